@@ -1,0 +1,17 @@
+// Window units: positions and sizes are designed in twips; 15 twips make one pixel at 96 dpi.
+#pragma once
+
+namespace platform {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to logical pixels, rounded to the nearest pixel.
+constexpr int tw(double twips) {
+  const double px = twips / kTwipsPerPixel;
+  return static_cast<int>(px >= 0 ? px + 0.5 : px - 0.5);
+}
+
+// Logical pixels to twips.
+constexpr double toTwips(double pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace platform
