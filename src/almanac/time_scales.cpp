@@ -1,0 +1,1 @@
+#include "almanac/records.h"
