@@ -12,6 +12,7 @@
 //   Pi = 4 atan(1).
 // - Angle helpers (bringing an angle into 0..360 by floor or once, degree/minute display
 //   parts) are in "almanac/angles.h".
+// - Faults (division by zero, overflow) are thrown as AlmanacFault: "almanac/fault.h".
 // - Everything of the almanac library lives in namespace almanac.
 #pragma once
 
@@ -165,6 +166,8 @@ struct AltCorrections {
     double DRLo = 0;            // DR longitude, degrees, west positive
     double IEMin = 0;
     double IC = 0;              // index correction, arcmin
+    int16_t ICDeg = 0;          // display parts of |IC| as the form prints the index error,
+    double ICMin = 0;           //   minutes to 0.1' with 60.0' carried (N°00.0', not (N-1)°60.0')
     double HE = 0, HEFt = 0;
     double DsDistNm = 0;
     int16_t DipDeg = 0;
@@ -172,7 +175,8 @@ struct AltCorrections {
     double ICDip = 0;
     int16_t ICDipDeg = 0;
     double ICDipMin = 0;
-    double hs = 0, hsMin = 0;
+    double hs = 0, hsMin = 0;   // sextant altitude, arcmin; its minutes to 0.1' with 60.0' carried
+    int16_t hsDeg = 0;          // whole degrees of hs (after that carry)
     double ha = 0;
     int16_t haDeg = 0;
     double haMin = 0;
