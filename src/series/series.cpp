@@ -19,7 +19,8 @@ namespace {
 // Every step is one rounded double operation: x = C tau, x = x + B, the
 // cosine of the unreduced x (radians), times A, added to the sum; then the sum
 // is multiplied by tau `power` times in turn (not by a power of tau formed
-// apart). A non-finite product, sum or result throws; power 0 never reads tau.
+// apart). A non-finite product or result throws (a non-finite sum stays
+// non-finite to the result). With no terms and power 0, tau is never read.
 double Evaluate(std::span<const Term> terms, double tau, int power, const char *name) {
   double sum = 0.0;
   for (const Term &term : terms) {
@@ -164,6 +165,7 @@ double SaturnR2(double tau) { return Evaluate(tables::SaturnR2, tau, 2, "SaturnR
 double SaturnR3(double tau) { return Evaluate(tables::SaturnR3, tau, 3, "SaturnR3"); }
 double SaturnR4(double tau) { return Evaluate(tables::SaturnR4, tau, 4, "SaturnR4"); }
 double SaturnR5(double tau) { return Evaluate(tables::SaturnR5, tau, 5, "SaturnR5"); }
+
 // The variables, each added from the left in the callers' order.
 
 double EarthL(double tau) {
@@ -439,7 +441,8 @@ constexpr Evaluator kCatalogue[] = {
     {"SaturnR2", 'R', 2, tables::SaturnR2, &SaturnR2},
     {"SaturnR3", 'R', 3, tables::SaturnR3, &SaturnR3},
     {"SaturnR4", 'R', 4, tables::SaturnR4, &SaturnR4},
-    {"SaturnR5", 'R', 5, tables::SaturnR5, &SaturnR5},};
+    {"SaturnR5", 'R', 5, tables::SaturnR5, &SaturnR5},
+};
 
 }  // namespace
 
