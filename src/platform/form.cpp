@@ -120,7 +120,7 @@ Form &OpenForm(const QString &name) {
 Form &ShowForm(const QString &name) {
   Form &f = OpenForm(name);
   f.show();
-  f.raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) f.raise();
   f.activateWindow();
   return f;
 }

@@ -78,7 +78,7 @@ frmAbout::frmAbout() {
   QPalette linePalette = Line1->palette();
   linePalette.setColor(QPalette::Window, QColor(128, 128, 128));
   Line1->setPalette(linePalette);
-  Line1->setGeometry(tw(120), tw(2940), tw(6975), 1);
+  Line1->setGeometry(tw(120), tw(2820), tw(6975), 1);
 
   const QString pad(16, u' ');
   lblDisclaimer = new QLabel(
@@ -92,7 +92,7 @@ frmAbout::frmAbout() {
   setTextColour(lblDisclaimer, QColor(255, 0, 0));
   lblDisclaimer->setWordWrap(true);
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDisclaimer->setGeometry(tw(240), tw(3120), tw(5280), tw(1380));
+  lblDisclaimer->setGeometry(tw(240), tw(3000), tw(5280), tw(1440));
 
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
