@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -205,7 +206,13 @@ void Form::placeAtStart() {
   if (positioned_) {
     // The design position is that of the client area; the frame goes around it.
     const QPoint origin = screen->geometry().topLeft();
-    setGeometry(QRect(origin + QPoint(tw(startLeft_), tw(startTop_)), size()));
+    QRect client(origin + QPoint(tw(startLeft_), tw(startTop_)), size());
+    const QRect area = screen->availableGeometry();
+    if (client.right() > area.right()) client.moveRight(area.right());
+    if (client.bottom() > area.bottom()) client.moveBottom(area.bottom());
+    if (client.left() < area.left()) client.moveLeft(area.left());
+    if (client.top() < area.top()) client.moveTop(area.top());
+    setGeometry(client);
   } else if (centred_) {
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - size();

@@ -29,7 +29,6 @@
 // runs and the windows are released without their unload steps.
 #pragma once
 
-#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,6 +40,7 @@
 
 class QCloseEvent;
 class QKeyEvent;
+class QPushButton;
 
 namespace platform {
 
@@ -66,7 +66,8 @@ class Form : public QWidget {
 
   // Design properties, in twips. The client area is the window without title bar and frame.
   void setClientSizeTwips(int width, int height, bool fixedSize = true);
-  // Where the window first appears: its client area at (left, top) of the screen, or centred.
+  // Where the window first appears: its client area at (left, top) of the screen (moved in just
+  // enough to be whole on a smaller screen), or centred.
   void setStartPositionTwips(int left, int top);
   void setStartCentred();
 

@@ -243,6 +243,7 @@ QImage CaptureWindowImage(QWidget *window) {
 // ---- Printing a window ---------------------------------------------------------------------
 
 bool PrintActiveWindow(QWidget *window) {
+  if (!window) return false;
   const QString caption = window->windowTitle();
   const QImage image = CaptureWindowImage(window);
   QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
