@@ -11,8 +11,9 @@
 //                 holds. Any other character, Enter included, is discarded with a beep (silently
 //                 where `beep` is false). A box stops taking characters at `maxLength` (the
 //                 refused character beeps too); typing over a selection counts the selection as
-//                 gone. The focus never moves on by itself. Text set by code is not filtered and
-//                 not cut to the maximum length. Moving keys, Delete, Tab and Alt+letter (the
+//                 gone. The focus never moves on by itself. Text set by code, or pasted from
+//                 the box's context menu, is taken whole: neither filtered nor cut to the
+//                 maximum length (the change handler tests it like any other change). Moving keys, Delete, Tab and Alt+letter (the
 //                 access keys of the window) are not filtered. Enter goes on to the window when
 //                 it has a default push button (QPushButton::isDefault), which it then presses;
 //                 Esc goes on to the window.
