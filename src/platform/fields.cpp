@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTimer>
 
 namespace platform {
@@ -34,10 +33,13 @@ bool IsOwnFocusChange(Qt::FocusReason reason) {
          MsgBoxShowing() || g_refocusing;
 }
 
-bool WindowHasDefaultButton(const QWidget *w) {
-  for (const QPushButton *b : w->window()->findChildren<QPushButton *>())
-    if (b->isDefault() && b->isVisible() && b->isEnabled()) return true;
-  return false;
+// Offers Enter or Esc to the window (its default or cancel button); true when it took the key.
+bool WindowTakesKey(QWidget *box, QKeyEvent *event) {
+  QWidget *w = box->window();
+  if (w == box) return false;
+  event->accept();
+  QApplication::sendEvent(w, event);
+  return event->isAccepted();
 }
 
 }  // namespace
@@ -237,17 +239,10 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (WindowHasDefaultButton(this)) {
-      event->ignore();
-      return;
-    }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (WindowTakesKey(this, event)) return;
     refuse();
     event->accept();
-    return;
-  }
-  if (key == Qt::Key_Escape) {
-    event->ignore();
     return;
   }
   // Control+letter types a control character: the filter refuses it.

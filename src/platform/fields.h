@@ -13,10 +13,11 @@
 //                 refused character beeps too); typing over a selection counts the selection as
 //                 gone. The focus never moves on by itself. Text set by code, or pasted from
 //                 the box's context menu, is taken whole: neither filtered nor cut to the
-//                 maximum length (the change handler tests it like any other change). Moving keys, Delete, Tab and Alt+letter (the
-//                 access keys of the window) are not filtered. Enter goes on to the window when
-//                 it has a default push button (QPushButton::isDefault), which it then presses;
-//                 Esc goes on to the window.
+//                 maximum length (the change handler tests it like any other change). Moving
+//                 keys, Delete, Tab and Alt+letter (the access keys of the window) are not
+//                 filtered. Enter and Esc are first offered to the window, which presses its
+//                 default or cancel button with them; a window that does not take them has
+//                 them refused like any other key.
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -30,6 +31,7 @@ class KitWindow : public QWidget {
   QPushButton *cmdReduce, *cmdFault, *cmdDefault;
   Surface *surface;
 
+  QPushButton *defaultButton = nullptr;  // pressed by Enter, as a window's default button
   int reduceRuns = 0;
   int loDegChanges = 0;
   int pressureClicks = 0, dmsClicks = 0, dstClicks = 0;
@@ -131,6 +133,14 @@ class KitWindow : public QWidget {
     OnClick(cboPressure, [this] { ++pressureClicks; });
     OnClick(optHsDMS, [this] { ++dmsClicks; });
     OnClick(chkDST, [this] { ++dstClicks; });
+  }
+
+  void keyPressEvent(QKeyEvent *event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton) {
+      defaultButton->click();
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
 
   void cmdFault_Click() {
