@@ -80,7 +80,7 @@ TEST_F(Kit, GuardsNestAndTheInnermostReports) {
 }
 
 TEST_F(Kit, AFaultInAChangeHandlerIsReportedNotFatal) {
-  w->txtLoDeg->spec().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
+  w->txtLoDeg->config().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "5"));
   EXPECT_EQ(lastMessage(), "txtLoDeg could not be completed: no zone for this longitude.");
   EXPECT_EQ(w->txtLoDeg->text(), "5");

@@ -84,13 +84,13 @@ class KitWindow : public QWidget {
     txtZDh = new InputBox(this, "txtZDh",
                           ZoneHoursField([this] { return optZDManual->isChecked(); }));
     txtHE = new InputBox(this, "txtHE", QuantityField(4));
-    txtHE->spec().change = false;
+    txtHE->config().change = false;
 
-    FieldSpec t = SignedQuantityField(4);
+    FieldConfig t = SignedQuantityField(4);
     t.outOfRange = Outside(-40, 130);
     txtTemperature = new InputBox(this, "txtTemperature", t);
 
-    FieldSpec p = QuantityField(5);
+    FieldConfig p = QuantityField(5);
     p.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
     p.outOfRange = [this](const QString &text) {
       const bool mbar = cboPressure->currentText() == "mbar";
@@ -100,14 +100,14 @@ class KitWindow : public QWidget {
     };
     txtPressure = new InputBox(this, "txtPressure", p);
 
-    FieldSpec silent = QuantityField(3);
+    FieldConfig silent = QuantityField(3);
     silent.beep = false;
     txtSilent = new InputBox(this, "txtSilent", silent);
 
-    txtLDeg->spec().lock = {{txtLMin}, 90};
-    txtLoDeg->spec().lock = {{txtLoMin}, 180};
-    txtHsDeg->spec().lock = {{txtHsMin, txtHsSec}, 145};
-    txtLoDeg->spec().afterChange = [this] { ++loDegChanges; };
+    txtLDeg->config().lock = {{txtLMin}, 90};
+    txtLoDeg->config().lock = {{txtLoMin}, 180};
+    txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
+    txtLoDeg->config().afterChange = [this] { ++loDegChanges; };
 
     int y = 900;
     for (InputBox *b : {txtYear, txtTime, txtWEMin, txtLDeg, txtLMin, txtLoDeg, txtLoMin, txtHsDeg,
