@@ -1,0 +1,362 @@
+// Input boxes of the field families (see fields.h).
+#include "platform/fields.h"
+
+#include "numtext/numtext.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace platform {
+namespace {
+
+int g_beeps = 0;
+// Set while the guard takes the focus back to a box, so that the focus loss it causes in the
+// control the student went to is not taken for a leaving of that control.
+bool g_refocusing = false;
+
+// Per window, the box whose validation is in force: the box that has the focus, or the one the
+// focus is being taken back to.
+QHash<const QWidget *, QPointer<InputBox>> &holders() {
+  static QHash<const QWidget *, QPointer<InputBox>> h;
+  return h;
+}
+
+double ValOf(const QString &text) { return numtext::Val(text.toStdString()); }
+
+bool IsOwnFocusChange(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         MsgBoxShowing() || g_refocusing;
+}
+
+// Offers Enter or Esc to the window (its default or cancel button); true when it took the key.
+bool WindowTakesKey(QWidget *box, QKeyEvent *event) {
+  QWidget *w = box->window();
+  if (w == box) return false;
+  event->accept();
+  QApplication::sendEvent(w, event);
+  return event->isAccepted();
+}
+
+}  // namespace
+
+// ---- Tests ------------------------------------------------------------------------------------
+
+TextTest Above(double maximum) {
+  return [maximum](const QString &t) { return ValOf(t) > maximum; };
+}
+
+TextTest Outside(double low, double high) {
+  return [low, high](const QString &t) {
+    const double v = ValOf(t);
+    return v < low || v > high;
+  };
+}
+
+TextTest WhenLength(int chars, TextTest test) {
+  return [chars, test](const QString &t) { return t.length() >= chars && test(t); };
+}
+
+namespace {
+bool ClockPartsOutOfRange(const QString &t, int digits) {
+  if (ValOf(t.mid(0, 2)) > 23) return true;
+  if (ValOf(t.mid(2, 2)) > 59) return true;
+  return digits >= 6 && ValOf(t.mid(4, 2)) > 59;
+}
+}  // namespace
+
+TextTest ClockTimeOutOfRange(int digits) {
+  return [digits](const QString &t) {
+    return t.length() == digits && ClockPartsOutOfRange(t, digits);
+  };
+}
+
+TextTest ClockTimeKeepsFocus(int digits) {
+  return [digits](const QString &t) {
+    if (t.isEmpty()) return false;
+    return t.length() != digits || ClockPartsOutOfRange(t, digits);
+  };
+}
+
+TextTest YearKeepsFocus(int first, int last) {
+  return [first, last](const QString &t) {
+    const double v = ValOf(t);
+    return t.length() != 4 || v < first || v > last;
+  };
+}
+
+// ---- Families ---------------------------------------------------------------------------------
+
+FieldConfig DegreesField(int maxLength, double maximum) {
+  FieldConfig s;
+  s.family = FieldFamily::Degrees;
+  s.maxLength = maxLength;
+  s.outOfRange = Above(maximum);
+  s.keepFocus = Above(maximum);
+  return s;
+}
+
+FieldConfig MinutesField(int maxLength, double maximum) {
+  FieldConfig s;
+  s.family = FieldFamily::Minutes;
+  s.maxLength = maxLength;
+  s.point = true;
+  s.outOfRange = Above(maximum);
+  s.keepFocus = Above(maximum);
+  return s;
+}
+
+FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength) {
+  FieldConfig s;
+  s.family = FieldFamily::DmsMinutes;
+  s.maxLength = maxLength;
+  s.pointWhile = [dms] { return !dms(); };
+  const TextTest test = [dms](const QString &t) { return ValOf(t) > (dms() ? 59 : 59.9); };
+  s.outOfRange = test;
+  s.keepFocus = test;
+  return s;
+}
+
+FieldConfig SecondsField(int maxLength, double maximum) {
+  FieldConfig s;
+  s.family = FieldFamily::Seconds;
+  s.maxLength = maxLength;
+  s.outOfRange = Above(maximum);
+  s.keepFocus = Above(maximum);
+  return s;
+}
+
+FieldConfig ClockTimeField(int digits) {
+  FieldConfig s;
+  s.family = FieldFamily::ClockTime;
+  s.maxLength = digits;
+  s.outOfRange = ClockTimeOutOfRange(digits);
+  s.keepFocus = ClockTimeKeepsFocus(digits);
+  return s;
+}
+
+FieldConfig YearField(int first, int last) {
+  FieldConfig s;
+  s.family = FieldFamily::Year;
+  s.maxLength = 4;
+  s.outOfRange = WhenLength(4, Outside(first, last));
+  s.keepFocus = YearKeepsFocus(first, last);
+  return s;
+}
+
+FieldConfig ZoneHoursField(std::function<bool()> manual, double low, double high) {
+  FieldConfig s;
+  s.family = FieldFamily::ZoneHours;
+  s.maxLength = 3;
+  s.signs = QStringLiteral("+-");
+  s.baseColor = [manual] { return manual() ? NormalBackColor() : LockedBackColor(); };
+  const TextTest outside = Outside(low, high);
+  s.outOfRange = [manual, outside](const QString &t) { return manual() && outside(t); };
+  s.keepFocus = outside;
+  return s;
+}
+
+FieldConfig QuantityField(int maxLength, bool point) {
+  FieldConfig s;
+  s.family = FieldFamily::Quantity;
+  s.maxLength = maxLength;
+  s.point = point;
+  return s;
+}
+
+FieldConfig SignedQuantityField(int maxLength, bool point) {
+  FieldConfig s = QuantityField(maxLength, point);
+  s.family = FieldFamily::SignedQuantity;
+  s.signs = QStringLiteral("-");
+  return s;
+}
+
+FieldConfig WholeNumberField(int maxLength, double maximum) {
+  FieldConfig s;
+  s.family = FieldFamily::WholeNumber;
+  s.maxLength = maxLength;
+  if (maximum >= 0) s.outOfRange = Above(maximum);
+  return s;
+}
+
+// ---- The box ----------------------------------------------------------------------------------
+
+InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
+    : QLineEdit(parent), config_(std::move(config)) {
+  setObjectName(name);
+  setBackColor(NormalBackColor());
+  connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
+}
+
+double InputBox::value() const { return ValOf(text()); }
+double InputBox::valueComma() const { return numtext::ValComma(text().toStdString()); }
+
+bool InputBox::outOfRange() const { return config_.outOfRange && config_.outOfRange(text()); }
+bool InputBox::keepsFocus() const { return config_.keepFocus && config_.keepFocus(text()); }
+
+void InputBox::setBackColor(const QColor &color) {
+  back_ = color;
+  QPalette p = palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    p.setColor(group, QPalette::Base, color);
+  setPalette(p);
+}
+
+void InputBox::SelectAllText() {
+  setSelection(0, text().length());
+}
+
+bool InputBox::takesKey(QChar c) const {
+  if (c.isDigit() && c.unicode() < 128) return true;
+  if (c == QLatin1Char('.')) {
+    const bool allowed = config_.pointWhile ? config_.pointWhile() : config_.point;
+    return allowed && !text().contains(QLatin1Char('.'));
+  }
+  if (!config_.signs.isEmpty() && config_.signs.contains(c)) {
+    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+    return caret == 0;
+  }
+  return false;
+}
+
+void InputBox::refuse() {
+  if (config_.beep) Beep();
+}
+
+void InputBox::keyPressEvent(QKeyEvent *event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  // Access keys of the window's buttons and options.
+  if (mods & Qt::AltModifier) {
+    event->ignore();
+    return;
+  }
+  if (key == Qt::Key_Backspace && !(mods & Qt::ControlModifier)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (WindowTakesKey(this, event)) return;
+    refuse();
+    event->accept();
+    return;
+  }
+  // Control+letter types a control character: the filter refuses it.
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    refuse();
+    event->accept();
+    return;
+  }
+  const QString typed = event->text();
+  if (typed.isEmpty() || !typed.at(0).isPrint() || (mods & Qt::ControlModifier)) {
+    QLineEdit::keyPressEvent(event);  // moving, Delete, Tab and the like
+    return;
+  }
+  for (const QChar c : typed) {
+    if (!takesKey(c)) {
+      refuse();
+      event->accept();
+      return;
+    }
+    if (config_.maxLength > 0 &&
+        text().length() - selectedText().length() + 1 > config_.maxLength) {
+      refuse();
+      event->accept();
+      return;
+    }
+    insert(QString(c));
+  }
+  event->accept();
+}
+
+void InputBox::focusInEvent(QFocusEvent *event) {
+  QLineEdit::focusInEvent(event);
+  holders()[window()] = this;
+  // No selection when the focus comes back from a message box or another window, or is
+  // taken back by the validation: the student goes on where the caret was.
+  const Qt::FocusReason r = event->reason();
+  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || g_refocusing) return;
+  QPointer<InputBox> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->hasFocus()) self->SelectAllText();
+  });
+}
+
+void InputBox::focusOutEvent(QFocusEvent *event) {
+  QLineEdit::focusOutEvent(event);
+  if (IsOwnFocusChange(event->reason())) return;
+  if (!keepsFocus()) {
+    auto it = holders().find(window());
+    if (it != holders().end() && it.value() == this) holders().erase(it);
+    return;
+  }
+  // Keep the focus: take it back once the focus change in progress has finished.
+  QPointer<InputBox> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || self->hasFocus() || !self->isVisible() || !self->isEnabled()) return;
+    if (!self->keepsFocus()) return;
+    g_refocusing = true;
+    self->setFocus(Qt::OtherFocusReason);
+    g_refocusing = false;
+  });
+}
+
+void InputBox::textWasChanged(const QString &text) {
+  if (text == lastText_) return;
+  lastText_ = text;
+  Change();
+}
+
+void InputBox::Change() {
+  if (!config_.change) return;
+  Guard(objectName(), [this] {
+    const CompanionLock &lock = config_.lock;
+    const bool locks = !lock.companions.isEmpty();
+    const double degrees = value();
+    if (locks && degrees != lock.at) {
+      for (const auto &c : lock.companions)
+        if (c) c->setEnabled(true);
+    }
+    if (locks && degrees == lock.at) {
+      for (const auto &c : lock.companions) {
+        if (!c) continue;
+        if (lock.empty) c->setText(QString());
+        if (!c) continue;
+        c->setEnabled(false);
+        c->setBackColor(LockedBackColor());
+      }
+    }
+    setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
+    if (outOfRange()) {
+      setBackColor(ErrorBackColor());
+      MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+    }
+    if (locks && degrees < lock.at) {
+      for (const auto &c : lock.companions)
+        if (c) c->setBackColor(NormalBackColor());
+    }
+    if (config_.afterChange) config_.afterChange();
+  });
+}
+
+bool CommandBlocked(const QWidget *anyWidget) {
+  if (!anyWidget) return false;
+  const auto it = holders().constFind(anyWidget->window());
+  if (it == holders().constEnd() || !it.value()) return false;
+  const InputBox *box = it.value();
+  return box->isVisible() && box->isEnabled() && box->keepsFocus();
+}
+
+void Beep() {
+  ++g_beeps;
+  QApplication::beep();
+}
+
+int BeepCount() { return g_beeps; }
+void ResetBeepCount() { g_beeps = 0; }
+
+}  // namespace platform
