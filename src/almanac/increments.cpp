@@ -80,11 +80,11 @@ void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const Appar
     Split(hv.LHA, hv.LHADeg, hv.LHAMin);
 }
 
-// Steps shared by IandC and IandCP once the size of d is known (before rounding): the sense
-// and size of the d correction and the total declination.
+// Steps shared by IandC and IandCP once d is known (arcmin, rounded to 0.1'): the sense and
+// size of the d correction and the total declination.
 void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &a,
                         HourlyValues &hv) {
-    hv.d = std::floor(std::fabs(d) * 10 + 0.5) / 10;
+    hv.d = d;
 
     hv.dSign = 1;
     if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
@@ -158,14 +158,16 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
         d = (hv.DecNext - hv.DecHr) * 60;
     }
     if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
-    DCorrectionToTotDE(d, t, a, hv);
+    DCorrectionToTotDE(std::floor(std::fabs(d) * 10 + 0.5) / 10, t, a, hv);
 }
 
 void IandCP(const IandCControls &, const AlmanacInstant &t, const ApparentPlace &a,
             const AltCorrections &ac, HourlyValues &hv) {
     hv.vSign = static_cast<int16_t>(Sign(hv.v));
     IncrementToLHA(15, true, t, a, ac, hv);
-    DCorrectionToTotDE((hv.DecPgNext - hv.DecPgHr) * 60, t, a, hv);
+    // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
+    DCorrectionToTotDE(std::floor(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600 + 0.5) / 10, t, a,
+                       hv);
 }
 
 void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {

@@ -226,6 +226,13 @@ TEST(Increments, PlanetWithThePagesAverages) {
     EXPECT_EQ(s.hv.dSign, -1);
     EXPECT_DOUBLE_EQ(s.hv.dCorr, 0.6);
     EXPECT_NEAR(s.hv.TotDE, Dm(5, 5.4), 1e-12);
+
+    // The page average is rounded from |DecPgNext - DecPgHr| * 600: 0°00.7' to 0°02.05' is
+    // 1.35', which makes 1.4' (taken as * 60 * 10 the same difference falls to 1.3').
+    s.hv.DecPgHr = Dm(0, 0.7);
+    s.hv.DecPgNext = Dm(0, 2.05);
+    IandCP(s.c, s.t, s.a, s.ac, s.hv);
+    EXPECT_DOUBLE_EQ(s.hv.d, 1.4);
 }
 
 TEST(Increments, NoonSightDeclination) {
