@@ -9,6 +9,7 @@
 
 #include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -16,28 +17,29 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180;
 
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-double RoundHalfUp01(double x) { return std::floor(x * 10 + 0.5) / 10; }
-double RoundHalfAway01(double x) {
-    return Sign(x) * std::floor(std::fabs(x) * 10 + 0.5) / 10 + 0.0;  // + 0.0: no -0.0
-}
 double CosArcmin(double x) { return std::cos(x / 60 * kDeg); }
 double SinArcmin(double x) { return std::sin(x / 60 * kDeg); }
 
 // Whole degrees and minutes to 0.1' of a non-negative angle in arcmin, minutes of 60.0
 // carried into the degrees.
 void SplitArcmin(double x, int16_t &deg, double &min) {
-    double d = std::floor(x / 60);
-    double m = std::floor((x - 60 * d) * 10 + 0.5) / 10;
-    if (m >= 60) {
-        m = 0;
-        d += 1;
-    }
-    deg = ToInteger<int16_t>(d);
-    min = m;
+    const numtext::DegMin p = numtext::SplitArcminutes(x);
+    deg = ToInteger<int16_t>(p.deg);
+    min = p.min;
 }
 
 bool IsSunAprSep(int month) { return month >= 4 && month <= 9; }  // else October to March
+
+// The Sun table's semidiameter and parallax in altitude, averaged over the half-year.
+void SunTableSdAndPa(bool aprSep, ApparentPlace &a, AltCorrections &ac) {
+    if (aprSep) {
+        a.SD = 15.859;
+        ac.PA = 0.145 * CosArcmin(ac.ha);
+    } else {
+        a.SD = 16.1968;
+        ac.PA = 0.148 * CosArcmin(ac.ha);
+    }
+}
 
 // Steps shared by both windows: index correction, dip, sextant and apparent altitude, back
 // sight and refraction.
@@ -134,15 +136,7 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
     }
 
     // The Sun table's half-year semidiameter and parallax.
-    if (sun && srForm) {
-        if (aprSep) {
-            a.SD = 15.859;
-            ac.PA = 0.145 * CosArcmin(ac.ha);
-        } else {
-            a.SD = 16.1968;
-            ac.PA = 0.148 * CosArcmin(ac.ha);
-        }
-    }
+    if (sun && srForm) SunTableSdAndPa(aprSep, a, ac);
     if (center && (moon || sun)) {
         a.SD = 0;
         if (srForm) ac.PA = 0;
@@ -153,7 +147,7 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
     ac.Augm = 0;
     if (moon) {
         ac.Augm = (1738.0 / 6378) * a.HPMoon / (1 - SinArcmin(ac.ha) * SinArcmin(a.HPMoon)) - a.SD;
-        ac.Augm = std::floor(ac.Augm * 1000 + 0.5) / 1000;
+        ac.Augm = numtext::RoundHalfUp(ac.Augm, 3);
         if (center) ac.Augm = 0;
     }
     if (body == 62 || body == 64) ac.TotCorr = a.SD - ac.Refr;
@@ -198,15 +192,15 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
         const double R = MoonTableRefraction(ac.ha, t.GYear);
         ac.Refr = R;
         const double m = 57.66 * CosArcmin(ac.ha) - R + 15.706584 - 5.0;
-        ac.MainCorr = RoundHalfUp01(m);
-        const double hpr = RoundHalfUp01(a.HPMoon);
+        ac.MainCorr = numtext::RoundHalfUp(m, 1);
+        const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
         if (center) ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
         else if (body == 62) ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
         else ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
     }
 
-    ac.AddlCorr = RoundHalfUp01(ac.AddlCorr);
-    ac.AddlRef = RoundHalfUp01(ac.AddlRef);
+    ac.AddlCorr = numtext::RoundHalfUp(ac.AddlCorr, 1);
+    ac.AddlRef = numtext::RoundHalfUp(ac.AddlRef, 1);
 
     // SR Form total, with the form's -30' line of the Moon's upper limb and -15' of its
     // centre.
@@ -216,7 +210,7 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
         if (moon && center) ac.TotCorr -= 15;
     }
 
-    ac.TotCorr = RoundHalfAway01(ac.TotCorr);
+    ac.TotCorr = numtext::RoundHalfAway(ac.TotCorr, 1) + 0.0;  // + 0.0: no -0.0
     ac.Ho = ac.TotCorr + ac.ha;
     SetHoParts(ac);
     SetHaParts(ac);
@@ -243,15 +237,7 @@ AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacIn
 
     ac.TotCorr = -ac.Refr + ac.PA;
     // The form then shows the Sun table's half-year semidiameter and parallax.
-    if (srForm) {
-        if (aprSep) {
-            a.SD = 15.859;
-            ac.PA = 0.145 * CosArcmin(ac.ha);
-        } else {
-            a.SD = 16.1968;
-            ac.PA = 0.148 * CosArcmin(ac.ha);
-        }
-    }
+    if (srForm) SunTableSdAndPa(aprSep, a, ac);
     if (lower) ac.TotCorr += a.SD;
     if (upper) ac.TotCorr -= a.SD;
     if (upper && t.GYear >= 1954 && t.GYear <= 1969) ac.TotCorr -= 1.2;

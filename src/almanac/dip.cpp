@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "almanac/fault.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -70,9 +71,9 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
     else if (unit == "m ") ac.HEFt = ac.HE * 3.28095;
     else if (unit == "in") ac.HEFt = ac.HE / 12;
     else if (unit == "cm") ac.HEFt = ac.HE * 0.0328095;
-    if (unit == "m " || unit == "ft") ac.HE = std::floor(ac.HE * 10 + 0.5) / 10;
-    else if (unit == "in") ac.HE = std::floor(ac.HE / 12 * 10 + 0.5) / 10;
-    else if (unit == "cm") ac.HE = std::floor(ac.HE / 100 * 10 + 0.50000001) / 10;
+    if (unit == "m " || unit == "ft") ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+    else if (unit == "in") ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
+    else if (unit == "cm") ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
 
     // Dip-short distance in nautical miles.
     ac.DsDistNm = c.DsDist;
@@ -102,9 +103,9 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
         dip = DipMetresRule(ac.HE);
     }
 
-    dip = std::floor(dip * 10 + 0.500000000001) / 10;
+    dip = numtext::RoundHalfUp(dip, 1, 0.500000000001);
     ac.DipDeg = static_cast<int16_t>(std::floor(dip / 60));
-    ac.DipMin = std::floor((dip - 60 * ac.DipDeg) * 10 + 0.5) / 10;
+    ac.DipMin = numtext::RoundHalfUp(dip - 60 * ac.DipDeg, 1);
     r.Dip = dip;
     return r;
 }

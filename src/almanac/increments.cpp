@@ -6,15 +6,17 @@
 #include <type_traits>
 
 #include "almanac/fault.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
 namespace {
 
-double Sign(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+using numtext::Sgn;
 
 // Whole degrees by floor and minutes floor((x - degrees) 600 + lift) / 10; minutes of 60.0
-// become 0 and add one degree.
+// become 0 and add one degree. Not numtext::SplitFloor, which multiplies by 60 and then 10:
+// the two orders can differ in the last bit, and so on a half.
 template <typename DegT>
 void Split(double x, DegT &deg, double &min, double lift = 0.5) {
     double d = std::floor(Finite(x));
@@ -69,7 +71,7 @@ void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const Appar
                     hv.IncrMin / 60;
     } else {
         hv.TotGHA = hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
-        if (addV) hv.TotGHA += Sign(hv.GHAChange) * hv.vCorr / 60;
+        if (addV) hv.TotGHA += Sgn(hv.GHAChange) * hv.vCorr / 60;
     }
     Split(hv.TotGHA, hv.TotGHADeg, hv.TotGHAMin, 0.50000000001);
     if (hv.TotGHADeg >= 360) hv.TotGHADeg -= 360;
@@ -88,7 +90,7 @@ void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &
 
     hv.dSign = 1;
     if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
-        (hv.DecHr != 0 && hv.DecNext != 0 && Sign(hv.DecHr) != Sign(hv.DecNext)))
+        (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
         hv.dSign = -1;
     if (OnTheHour(t)) hv.d = 0;
     if (hv.d < 0.05) hv.dSign = 0;
@@ -102,8 +104,8 @@ void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &
         hv.TotDE = t.NAModeFlag ? hv.DecPgStar : hv.DecHr;
     } else {
         // The hour's declination as printed, corrected; across the equator the bracket
-        // turns negative and the name changes with it.
-        hv.TotDE = Sign(hv.DecHr) *
+        // turns negative and the name changes with it. Rounded from degrees * 600, as in Split.
+        hv.TotDE = Sgn(hv.DecHr) *
                    (std::floor(std::fabs(hv.DecHr) * 600 + 0.5) / 10 + hv.dSign * hv.dCorr) / 60;
     }
     Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
@@ -114,8 +116,7 @@ void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &
 double VdCorrection(int minute, double value, int year) {
     for (const TableEntry &e : kTableEntries)
         if (e.minute == minute && e.value == value) return year < 2002 ? e.before2002 : e.from2002;
-    const double x = (minute + 0.5) * value / 60;
-    return Sign(x) * std::floor(std::fabs(x) * 10 + 0.50000000000001) / 10;
+    return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, 0.50000000000001);
 }
 
 void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
@@ -142,9 +143,9 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
     }
     if (hv.GHAChange < 0) hv.GHAChange += 360;
 
-    hv.v = std::floor((hv.GHAChange - hv.IncrRate) * 60 * 10 + 0.5) / 10;
+    hv.v = numtext::RoundHalfUp((hv.GHAChange - hv.IncrRate) * 60, 1);
     if (planet && planetsAccurate && OnTheHour(t)) hv.v = 0;
-    hv.vSign = static_cast<int16_t>(Sign(hv.v));
+    hv.vSign = static_cast<int16_t>(Sgn(hv.v));
 
     IncrementToLHA(hv.IncrRate, planet || moon || (sun && sunAccurate), t, a, ac, hv);
 
@@ -152,18 +153,18 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
     if (moon) {
         Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
         Split(std::fabs(hv.DecNext), hv.DecNextDeg, hv.DecNextMin);
-        d = (Sign(hv.DecNext) * (hv.DecNextDeg + hv.DecNextMin / 60) -
-             Sign(hv.DecHr) * (hv.DecHrDeg + hv.DecHrMin / 60)) * 60;
+        d = (Sgn(hv.DecNext) * (hv.DecNextDeg + hv.DecNextMin / 60) -
+             Sgn(hv.DecHr) * (hv.DecHrDeg + hv.DecHrMin / 60)) * 60;
     } else {
         d = (hv.DecNext - hv.DecHr) * 60;
     }
     if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
-    DCorrectionToTotDE(std::floor(std::fabs(d) * 10 + 0.5) / 10, t, a, hv);
+    DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), t, a, hv);
 }
 
 void IandCP(const IandCControls &, const AlmanacInstant &t, const ApparentPlace &a,
             const AltCorrections &ac, HourlyValues &hv) {
-    hv.vSign = static_cast<int16_t>(Sign(hv.v));
+    hv.vSign = static_cast<int16_t>(Sgn(hv.v));
     IncrementToLHA(15, true, t, a, ac, hv);
     // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
     DCorrectionToTotDE(std::floor(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600 + 0.5) / 10, t, a,
@@ -177,13 +178,13 @@ void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {
     double d = (hv.DecNext - hv.DecHr) * 60;
     hv.dSign = 1;
     if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
-        (hv.DecHr != 0 && hv.DecNext != 0 && Sign(hv.DecHr) != Sign(hv.DecNext)))
+        (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
         hv.dSign = -1;
     d = std::fabs(d);
     if (d < 0.05) hv.dSign = 0;
-    hv.d = std::floor(d * 10 + 0.5) / 10;
-    hv.dCorr = std::floor(std::fabs((t.UTm + 0.5) * hv.d / 60) * 10 + 0.50000000000001) / 10;
-    hv.TotDE = Sign(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
+    hv.d = numtext::RoundHalfUp(d, 1);
+    hv.dCorr = numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, 0.50000000000001);
+    hv.TotDE = Sgn(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
     Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
 
     t.NAModeFlag = false;

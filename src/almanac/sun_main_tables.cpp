@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "almanac/fault.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -56,11 +57,6 @@ constexpr std::array<int, 54> kAprSepPre2004 = {
     dm(39, 50), dm(42, 31), dm(45, 31), dm(48, 55), dm(52, 44), dm(57, 2),  dm(61, 51),
     dm(67, 17), dm(73, 16), dm(79, 43), dm(86, 32), dm(90, 0)};
 
-double RoundHalfAway01(double x) {
-    const double s = x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0);
-    return s * std::floor(std::fabs(x) * 10 + 0.5) / 10 + 0.0;  // + 0.0: no -0.0
-}
-
 }  // namespace
 
 double SunMainCorrection(double ha, int year, int month, bool upperLimb) {
@@ -84,21 +80,17 @@ double SunMainCorrection(double ha, int year, int month, bool upperLimb) {
 }
 
 void SetHaParts(AltCorrections &ac) {
-    int deg = static_cast<int>(Finite(ac.ha) / 60);  // truncated toward zero
-    double min = std::floor(std::fabs(ac.ha - 60 * deg) * 10 + 0.5) / 10;
-    if (min >= 60) {
-        min = 0;
-        deg += ac.ha < 0 ? -1 : 1;
-    }
-    ac.haDeg = static_cast<int16_t>(deg);
-    ac.haMin = min;
+    const numtext::DegMin p = numtext::SplitArcminutes(Finite(ac.ha));
+    ac.haDeg = ToInteger<int16_t>(p.negative ? -p.deg : p.deg);
+    ac.haMin = p.min;
 }
 
 void SetHoParts(AltCorrections &ac, bool absoluteMinutes) {
     double deg = static_cast<double>(static_cast<long long>(Finite(ac.Ho) / 60));  // toward zero
     double rest = ac.Ho - 60 * deg;
     if (absoluteMinutes) rest = std::fabs(rest);
-    double min = std::floor(rest * 10 + 0.5) / 10;
+    // Signed minutes are rounded as they stand (half up), not by their magnitude.
+    double min = numtext::RoundHalfUp(rest, 1);
     if (min >= 60) {
         min = 0;
         deg += ac.Ho < 0 ? -1 : 1;
@@ -113,7 +105,7 @@ void SetHoParts(AltCorrections &ac, bool absoluteMinutes) {
 void SunMainAlt(bool upperLimb, const AlmanacInstant &t, AltCorrections &ac) {
     ac.Refr = SunMainCorrection(ac.ha, t.GYear, t.GMonth, upperLimb);
     ac.MainCorr = ac.Refr;
-    ac.TotCorr = RoundHalfAway01(ac.MainCorr - ac.AddlRef);
+    ac.TotCorr = numtext::RoundHalfAway(ac.MainCorr - ac.AddlRef, 1) + 0.0;  // + 0.0: no -0.0
     SetHaParts(ac);
     ac.Ho = ac.TotCorr + ac.ha;
     SetHoParts(ac);
