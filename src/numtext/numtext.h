@@ -1,0 +1,154 @@
+// Number texts and the shared rounding rules of every window and worksheet.
+//
+// One place for what the windows do with numbers as text:
+//   - reading a box's number (Val: its leading numeric characters, an empty box reads 0),
+//   - the number-to-text conversion (Str: a leading blank for a value that is not negative),
+//   - format patterns ("0", "00", "000", "#0", "00.0", "0.0", "##0.0", "00#", "+0.00", ...),
+//   - Int (floor) and Fix (truncation toward zero),
+//   - half-up rounding with the small excess some steps add to the half, half-away-from-zero
+//     rounding of totals, half-to-even rounding where a step asks for it,
+//   - degrees and minutes to 0.1' with 60.0' carried into the degrees.
+// No window or core re-implements these. Qt-free: strings are UTF-8 std::string.
+//
+// Faults: a text conversion of a non-finite value (infinity, NaN) throws NonFiniteValue, so a
+// computation fault that reaches the output ends the command inside its guard instead of
+// printing nonsense on a worksheet.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace numtext {
+
+// Thrown by the text conversions when handed an infinity or a NaN.
+struct NonFiniteValue : std::domain_error {
+  NonFiniteValue() : std::domain_error("a result is not a finite number") {}
+};
+
+// Throws NonFiniteValue unless x is finite; returns x.
+double RequireFinite(double x);
+
+// ---------------------------------------------------------------------------------------------
+// Reading numbers from box texts
+
+// The leading number of a box's text: optional blanks, an optional "+" or "-", digits with at
+// most one decimal point; reading stops at the first other character. An empty text, or one
+// without leading digits ("", "-", ".", "abc"), reads 0. "12.5x" reads 12.5, ".5" reads 0.5,
+// "1.2.3" reads 1.2, " -7" reads -7.
+double Val(std::string_view text);
+
+// As Val, with every comma read as the decimal point first ("12,5" reads 12.5). Only the
+// position readers that accept a comma use it.
+double ValComma(std::string_view text);
+
+// The text with every "," replaced by "." (the DR minutes strings kept for the worksheets).
+std::string CommaToPoint(std::string_view text);
+
+// ---------------------------------------------------------------------------------------------
+// Whole parts and signs
+
+// Int: the greatest whole number not above x (floor): Int(-2.5) = -3.
+double Int(double x);
+// Fix: x truncated toward zero: Fix(-2.5) = -2.
+double Fix(double x);
+// Sgn: 1, 0 or -1.
+int Sgn(double x);
+
+// ---------------------------------------------------------------------------------------------
+// Rounding
+
+// Half up to `decimals` places, as Int(x * 10^decimals + half) / 10^decimals, computed in that
+// order. `half` is 0.5, or the 0.5 with a small excess that a step adds so that a value on a
+// half goes up (0.500000000001, 0.50000000000001, ...). RoundHalfUp(-2.25, 1) = -2.2.
+double RoundHalfUp(double x, int decimals = 0, double half = 0.5);
+
+// Half away from zero, for totals: Sgn(x) * Int(|x| * 10^decimals + half) / 10^decimals.
+// RoundHalfAway(-2.25, 1) = -2.3.
+double RoundHalfAway(double x, int decimals = 0, double half = 0.5);
+
+// The nearest whole number, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2). The rounding of a conversion to a whole number where a step names it.
+double RoundHalfEven(double x);
+
+// ---------------------------------------------------------------------------------------------
+// Number to text
+
+// Str: the number as the number-to-text conversion writes it: a leading blank when x is zero
+// or positive, "-" when negative, then the shortest decimal form with at most 15 significant
+// digits, no leading zero before the point, no trailing zeros and no trailing point:
+// Str(12) = " 12", Str(0.5) = " .5", Str(-0.25) = "-.25", Str(0) = " 0". Magnitudes from
+// 1E+15 up and below 1E-04 are written with an exponent: " 1E+15", " 2.5E-05".
+std::string Str(double x);
+
+// Str of a single-precision value: 7 significant digits (Str(0.1f) = " .1").
+std::string StrSingle(float x);
+
+// The number as a print statement writes a number without a pattern: Str(x) followed by one
+// blank (" 12 ", "-3.5 ").
+std::string PrintText(double x);
+std::string PrintTextSingle(float x);
+
+// The plain form: Str without its leading blank ("12", "-.5"), as a label or a box shows a
+// number written without a pattern.
+std::string PlainText(double x);
+
+// Number of characters of a text written by these functions (UTF-8 aware: "°" counts one).
+int Len(std::string_view text);
+
+// Format: x written with a number pattern.
+//   "0" a digit always shown; "#" a digit shown only when significant; "." the decimal point
+//   (always written when the pattern has one); any other character is written as it stands.
+//   The integer part shows at least as many digits as there are placeholders from the first
+//   "0" of the integer part to the point ("00" -> 05, "00#" -> 005, "#0" -> 0, "##" -> nothing
+//   for 0); digits beyond the pattern's integer places are still written (Format(123, "00") =
+//   "123"). The value is rounded to the pattern's decimals half away from zero, on the value's
+//   15-significant-digit decimal form (Format(2.675, "0.00") = "2.68", Format(0.15, "0.0") =
+//   "0.2"). A negative value is written with "-" in front of the whole text ("-+5" for "+0"),
+//   unless it rounds to zero, which is written without a sign (Format(-0.04, "0.0") = "0.0").
+// Examples: Format(5, "00") = "05"; Format(59.96, "00.0") = "60.0"; Format(0.5, "##.00000") =
+// ".50000"; Format(0, "#") = ""; Format(7, "000") = "007".
+std::string Format(double x, std::string_view pattern);
+
+// Format of a single-precision value (its 7-significant-digit decimal form).
+std::string FormatSingle(float x, std::string_view pattern);
+
+// ---------------------------------------------------------------------------------------------
+// Degrees and minutes to 0.1'
+
+// Minutes rounded to 0.1' half up: Int(minutes * 10 + half) / 10.
+double RoundMinutes(double minutes, double half = 0.5);
+
+// The parts of an angle as a worksheet shows them.
+struct DegMin {
+  double deg;     // whole degrees
+  double min;     // minutes to 0.1', 0 <= min < 60
+  bool negative;  // the angle was below zero (the magnitude forms carry the sign here)
+};
+
+// Floor form: deg = Int(x), min = Int((x - deg) * 60 * 10 + half) / 10; minutes that come out
+// as 60.0 become 0 and deg grows by one. The angle is deg + min/60 (deg may be negative:
+// -0.5 gives -1 and 30.0). SplitFloor(123.99999) = 124, 0.0.
+DegMin SplitFloor(double degrees, double half = 0.5);
+
+// Magnitude form: the parts of |x| as SplitFloor makes them, with the sign in `negative`
+// (-12.0583333 gives 12, 3.5, negative). The form of a declination with its name, or of an
+// altitude whose "-" is printed apart. The same as whole degrees truncated toward zero with
+// the minutes of the remainder's magnitude.
+DegMin SplitMagnitude(double degrees, double half = 0.5);
+
+// Magnitude form of an angle given in arc-minutes: deg = Fix(|m| / 60), min = Int((|m| - 60 *
+// deg) * 10 + half) / 10, 60.0 carried; negative when m < 0. (Altitudes held in minutes.)
+DegMin SplitArcminutes(double minutes, double half = 0.5);
+
+// The parts back as degrees, with the sign: (deg + min/60), negated for `negative`.
+double DegMinValue(const DegMin &p);
+
+// "12°03.5'": the magnitude form's degrees with "0", the degree sign, the minutes with "00.0"
+// and an apostrophe; a negative angle is written with a leading "-".
+std::string DegMinText(double degrees);
+
+// The degree sign (character 176) in UTF-8.
+inline constexpr const char *kDegree = "\u00B0";
+
+}  // namespace numtext

@@ -1,0 +1,201 @@
+// Number texts: reading boxes, Str, Format patterns, rounding and degrees-and-minutes.
+#include "numtext/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace numtext;
+
+TEST(Val, ReadsTheLeadingNumberOfABox) {
+  struct Case {
+    const char *text;
+    double value;
+  };
+  const Case cases[] = {
+      {"", 0},        {"   ", 0},      {"-", 0},        {".", 0},          {"abc", 0},
+      {"146", 146},   {"59.9", 59.9},  {".5", 0.5},     {"12.5x", 12.5},   {"1.2.3", 1.2},
+      {" -7", -7},    {"+12", 12},     {"-0.5", -0.5},  {"12,5", 12},      {"5 3", 5},
+      {"0030", 30},   {"7.", 7},       {"-.25", -0.25}, {"29.83", 29.83},  {"1e3", 1},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Val, TheCommaReadersTakeACommaForThePoint) {
+  EXPECT_EQ(ValComma("12,5"), 12.5);
+  EXPECT_EQ(ValComma("0,25"), 0.25);
+  EXPECT_EQ(ValComma("3.5"), 3.5);
+  EXPECT_EQ(CommaToPoint("12,5"), "12.5");
+  EXPECT_EQ(CommaToPoint(""), "");
+}
+
+TEST(WholeParts, IntFloorsAndFixTruncates) {
+  EXPECT_EQ(Int(2.7), 2);
+  EXPECT_EQ(Int(-2.5), -3);
+  EXPECT_EQ(Int(-3), -3);
+  EXPECT_EQ(Fix(2.7), 2);
+  EXPECT_EQ(Fix(-2.5), -2);
+  EXPECT_EQ(Sgn(-0.1), -1);
+  EXPECT_EQ(Sgn(0), 0);
+  EXPECT_EQ(Sgn(4), 1);
+}
+
+TEST(Rounding, HalfUpHalfAwayAndHalfEven) {
+  EXPECT_EQ(RoundHalfUp(3.45, 1), std::floor(3.45 * 10 + 0.5) / 10);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(2.25, 1), 2.3);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(-2.25, 1), -2.2);
+  EXPECT_DOUBLE_EQ(RoundHalfAway(-2.25, 1), -2.3);
+  EXPECT_DOUBLE_EQ(RoundHalfAway(2.25, 1), 2.3);
+  EXPECT_EQ(RoundHalfUp(2.5), 3);
+  EXPECT_EQ(RoundHalfUp(-2.5), -2);
+  EXPECT_EQ(RoundHalfAway(-2.5), -3);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(0.1234, 3), 0.123);
+
+  // The small excess lifts a value that lies a hair below the half in binary: 100 * 1.005 is
+  // 100.49999999999999, so Int(100 * 1.005 + 0.5) stays at 100 without it.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(1.005, 2), 1.0);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(1.005, 2, 0.500000000001), 1.01);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(0.285, 2), 0.28);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(0.285, 2, 0.50000000000001), 0.29);
+
+  // Ties go to the even neighbour (an altitude of 4.5 is shown as 4).
+  const double even[][2] = {{4.5, 4}, {5.5, 6}, {2.5, 2}, {-2.5, -2}, {-3.5, -4},
+                            {2.4999, 2}, {2.5001, 3}, {0.5, 0}, {-0.5, 0}, {7, 7}};
+  for (const auto &c : even) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
+}
+
+TEST(Str, WritesTheNumberAsTheConversionDoes) {
+  struct Case {
+    double x;
+    const char *text;
+  };
+  const Case cases[] = {
+      {12, " 12"},
+      {0.5, " .5"},
+      {0, " 0"},
+      {-0.0, " 0"},
+      {-0.25, "-.25"},
+      {-12, "-12"},
+      {360, " 360"},
+      {3.46, " 3.46"},
+      {1.0 / 3, " .333333333333333"},
+      {2.0 / 3, " .666666666666667"},
+      {123456789012345, " 123456789012345"},
+      {1e15, " 1E+15"},
+      {1.5e20, " 1.5E+20"},
+      {0.0001, " .0001"},
+      {0.000025, " 2.5E-05"},
+      {-0.000025, "-2.5E-05"},
+      {0.1 + 0.2, " .3"},
+      {2004, " 2004"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Str(c.x), c.text) << c.x;
+  EXPECT_EQ(Len(Str(12)), 3);
+  EXPECT_EQ(Len(Str(-0.5)), 3);
+  EXPECT_EQ(StrSingle(0.1f), " .1");
+  EXPECT_EQ(StrSingle(1.0f / 3), " .3333333");
+  EXPECT_EQ(StrSingle(12345678.0f), " 1.234568E+07");
+  EXPECT_EQ(PrintText(12), " 12 ");
+  EXPECT_EQ(PrintText(-3.5), "-3.5 ");
+  EXPECT_EQ(PlainText(12), "12");
+  EXPECT_EQ(PlainText(-0.5), "-.5");
+  EXPECT_EQ(Len("12\u00B003.5'"), 8);
+}
+
+TEST(Format, WritesThePatternsOfTheWorksheets) {
+  struct Case {
+    double x;
+    const char *pattern;
+    const char *text;
+  };
+  const Case cases[] = {
+      {5, "00", "05"},          {0, "00", "00"},          {123, "00", "123"},
+      {7, "000", "007"},        {359, "000", "359"},      {5, "00#", "005"},
+      {45, "00#", "045"},       {360, "00#", "360"},      {0, "#0", "0"},
+      {12, "#0", "12"},         {0, "0", "0"},            {12.5, "0", "13"},
+      {-12.5, "0", "-13"},      {0, "#", ""},             {0, "##", ""},
+      {0, "###", ""},           {7, "##", "7"},           {25, "###", "25"},
+      {3.46, "00.0", "03.5"},   {59.96, "00.0", "60.0"},  {59.94, "00.0", "59.9"},
+      {9.96, "#0.0", "10.0"},   {0.04, "#0.0", "0.0"},    {-0.04, "0.0", "0.0"},
+      {-1.25, "0.0", "-1.3"},   {0.15, "0.0", "0.2"},     {2.675, "0.00", "2.68"},
+      {1.2345, "0.000", "1.235"}, {15.25, "00.000", "15.250"}, {0.5, "##.00000", ".50000"},
+      {12.3456789, "##.00000", "12.34568"}, {1.5, "+0.00", "+1.50"}, {2.5, "+#0.0", "+2.5"},
+      {-5, "+0", "-+5"},        {1234.56, "###0.0", "1234.6"}, {0.05, "##0.0", "0.1"},
+      {5, "#.##", "5."},        {5.1, "0.0#", "5.1"},     {5.123, "0.0#", "5.12"},
+      {999.96, "0.0", "1000.0"}, {0.96, "#.0", "1.0"},    {0.04, "#.0", ".0"},
+      {1e16, "0", "10000000000000000"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
+  EXPECT_EQ(FormatSingle(0.15f, "0.0"), "0.2");
+  EXPECT_EQ(FormatSingle(2.675f, "0.00"), "2.68");
+}
+
+TEST(Format, NonFiniteValuesAreAFaultNotAText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(Str(inf), NonFiniteValue);
+  EXPECT_THROW(Str(nan), NonFiniteValue);
+  EXPECT_THROW(Format(-inf, "0.0"), NonFiniteValue);
+  EXPECT_THROW(DegMinText(nan), NonFiniteValue);
+  EXPECT_THROW(RequireFinite(1.0 / std::sqrt(0.0)), NonFiniteValue);
+  EXPECT_EQ(RequireFinite(2.5), 2.5);
+}
+
+TEST(DegreesAndMinutes, MinutesToATenthWithSixtyCarried) {
+  struct Case {
+    double degrees;
+    double deg, min;
+  };
+  const Case floorCases[] = {
+      {12.0 + 3.46 / 60, 12, 3.5},
+      {2.99999, 3, 0.0},            // an increment just under 3 is 3°00.0', not 2°60.0'
+      {123.99999, 124, 0.0},        // a GHA less than 0.05' below 124°
+      {359.9999, 360, 0.0},         // the caller decides whether 360 wraps
+      {45.5, 45, 30.0},
+      {-0.5, -1, 30.0},             // floor form: -1° + 30'
+      {0, 0, 0},
+      {10.0 + 59.94 / 60, 10, 59.9},
+      {10.0 + 59.95 / 60, 11, 0.0},
+  };
+  for (const auto &c : floorCases) {
+    const DegMin p = SplitFloor(c.degrees);
+    EXPECT_EQ(p.deg, c.deg) << c.degrees;
+    EXPECT_DOUBLE_EQ(p.min, c.min) << c.degrees;
+  }
+
+  // Magnitude form of a southern declination of 12°03.46': 12°03.5' S, and the value that
+  // the worksheet's later steps use, -(12 + 3.5/60).
+  const DegMin s = SplitMagnitude(-(12 + 3.46 / 60));
+  EXPECT_EQ(s.deg, 12);
+  EXPECT_DOUBLE_EQ(s.min, 3.5);
+  EXPECT_TRUE(s.negative);
+  EXPECT_DOUBLE_EQ(DegMinValue(s), -(12 + 3.5 / 60));
+  const DegMin small = SplitMagnitude(-0.5);
+  EXPECT_EQ(small.deg, 0);
+  EXPECT_DOUBLE_EQ(small.min, 30.0);
+  EXPECT_TRUE(small.negative);
+
+  // Altitudes in arc-minutes: an Ho less than 0.05' below 45° is 45°00.0'.
+  const DegMin ho = SplitArcminutes(45 * 60 - 0.04);
+  EXPECT_EQ(ho.deg, 45);
+  EXPECT_DOUBLE_EQ(ho.min, 0.0);
+  const DegMin ha = SplitArcminutes(-75.26);
+  EXPECT_EQ(ha.deg, 1);
+  EXPECT_DOUBLE_EQ(ha.min, 15.3);
+  EXPECT_TRUE(ha.negative);
+
+  // The lift of a split goes into the rounding of the minutes.
+  EXPECT_DOUBLE_EQ(RoundMinutes(12.35), std::floor(12.35 * 10 + 0.5) / 10);
+  const double belowHalf = std::nextafter(0.25, 0.0);  // minutes a hair below 0.25'
+  EXPECT_DOUBLE_EQ(RoundMinutes(belowHalf), 0.2);
+  EXPECT_DOUBLE_EQ(RoundMinutes(belowHalf, 0.500000000001), 0.3);
+  EXPECT_DOUBLE_EQ(RoundMinutes(0.25), 0.3);
+  EXPECT_DOUBLE_EQ(SplitFloor(3 + 0.35 / 60, 0.50000000001).min,
+                   std::floor((0.35 / 60 + 3 - 3) * 60 * 10 + 0.50000000001) / 10);
+
+  EXPECT_EQ(DegMinText(12 + 3.46 / 60), "12\u00B003.5'");
+  EXPECT_EQ(DegMinText(-(5 + 59.96 / 60)), "-6\u00B000.0'");
+  EXPECT_EQ(DegMinText(0), "0\u00B000.0'");
+  EXPECT_EQ(DegMinText(-0.0001), "0\u00B000.0'");
+}
