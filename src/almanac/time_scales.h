@@ -1,0 +1,118 @@
+// Time scales and zone description: from the date, watch time, watch error, zone
+// description and DR longitude a window shows to the instant every almanac routine works
+// on (zone time, UT, Greenwich date, Julian dates, Delta T and T).
+//
+// Calling order: ZoneTime (or the window's own setting of ZTSec), Greenwich, Delta_T,
+// Julian. Delta_T needs the month as Greenwich leaves it (1..12); Julian needs DeltaT.
+//
+// The sight reduction window uses CheckDate, AutoZDCalc, ZoneTime, Greenwich, Delta_T and
+// Julian; the sight planner CheckDate, AutoZDCalc, GreenwichPlanner, Delta_T and
+// JulianPlanner; the noon sight window CheckDate, AutoZDCalcNoon, GreenwichNoon, Delta_T
+// and JulianNoon.
+//
+// The inputs are the texts of the window's controls as typed; a number is read from the
+// leading numeric characters of a text, an empty text reading as 0.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "almanac/records.h"
+
+namespace almanac {
+
+// The message a window shows when CheckDate finds a date that does not exist.
+inline constexpr const char *kInvalidDateMessage = "Invalid date";
+
+// The date as the window shows it.
+struct DateInput {
+    std::string Day;   // text of the day list cboDay, "1".."31"; empty when none is chosen
+    int Month = 0;     // number of the month chosen in cboMonth, 1..12; 0 when none is chosen
+    std::string Year;  // text of the year box txtYear
+};
+
+// The date with the zone description, as Greenwich reads them.
+struct ZoneDateInput {
+    DateInput Date;
+    std::string ZDh;        // text of txtZDh: "+5", "-10", "0" ...
+    bool ZDManual = false;  // the Manual option optZDManual is on
+    std::string ZDm;        // text of the minutes list cboZDm: "00", "30", "45"
+    bool DST = false;       // the daylight-saving box chkDST is ticked
+};
+
+// The watch as the sight reduction window shows it.
+struct WatchInput {
+    std::string Time;   // txtTime, "hhmmss"
+    std::string WEMin;  // txtWEMin, watch error minutes
+    std::string WESec;  // txtWESec, watch error seconds
+    std::string WE;     // text of cboWE: "fast" or "slow"
+};
+
+// The DR longitude and the zone-description mode as AutoZDCalc reads them.
+struct LongitudeInput {
+    bool ZDAuto = false;  // the Auto option optZDAuto is on
+    std::string LoDeg;    // txtLoDeg
+    std::string LoMin;    // txtLoMin
+    std::string Lo;       // text of cboLo: "W " or "E "
+};
+
+// Gregorian leap year.
+bool IsLeapYear(int year);
+
+enum class DateCheck {
+    Incomplete,  // a list is empty or the year is not four characters: nothing checked
+    Valid,
+    Invalid,     // the day does not exist in that month of that year
+};
+
+// Checks that the date exists. On Invalid it sets DateInvalidFlag to true (it never sets
+// it to false) and the window shows kInvalidDateMessage.
+DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
+
+// Zone description from the longitude alone. Only with Auto on: DRLo := degrees +
+// minutes/60 (unsigned), ZD := Int(DRLo/15 + 0.5), negative east. Returns the text for
+// txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in);
+
+// The noon sight window's copy: DRLo and ZD are computed whatever the option; the text
+// for txtZDh is returned only under Auto.
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in);
+
+// Watch time and watch error to zone time: WT, WE, ZTSec (not wrapped), ZTDaySec (wrapped
+// into 0..86400) and ZTh, ZTm, ZTs.
+void ZoneTime(AlmanacInstant &t, const WatchInput &in);
+
+// Zone date and zone time (ZTSec) to UT and the Greenwich date: LYear, LLeap, LDayOfYear,
+// ZD, ZDSec, UTSec, UTh, UTm, UTs, GYear, GLeap, GDayOfYear, GMonth, GDay, GMonthName.
+// With NAModeFlag set and a body other than Polaris (BodyNumber 0) it makes the
+// almanac-page pass: PageDay, the middle day of the three-day page, UTSec = 43200.
+void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber);
+
+// The sight planner's copy: no almanac-page pass; the daylight-saving hour is left out
+// while SkipDSTFlag is set, and UTh, UTm, UTs are kept as the caller set them while
+// KeepUTFlag is set (the day roll-over then works on those).
+void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in);
+
+// The noon sight window's copy: ZD is the record's own (set by the window, daylight
+// saving included), ZDSec := |ZD| * (sign(ZD) * 3600) rounded; no almanac-page pass.
+void GreenwichNoon(AlmanacInstant &t, const DateInput &in);
+
+// Delta T = TT - UT (seconds) by the polynomials of Espenak and Meeus (2006), chosen by
+// the whole Greenwich year; DecYear = GYear + (GMonth - 0.5)/12 in single precision. A
+// Greenwich year of 1900 takes the polynomial of 1901-1920 and 2100 that of 2051-2099;
+// outside 1900..2100 DeltaT is left unchanged.
+void Delta_T(AlmanacInstant &t);
+
+// Julian dates and T of the instant, of its whole UT hour and of the next hour; TSight is
+// a copy of T. In January and February GMonth becomes 13 or 14 until the next Greenwich.
+// With NAModeFlag set and BodyNumber not 0 the UT is first set to 12h 0m 0s.
+void Julian(AlmanacInstant &t, int32_t BodyNumber);
+
+// The noon sight window's copy: as Julian without the almanac-page step and TSight.
+void JulianNoon(AlmanacInstant &t);
+
+// The sight planner's copy: GDayFrac, JDYear, GMonth, JD and T of the one instant only.
+void JulianPlanner(AlmanacInstant &t);
+
+}  // namespace almanac
