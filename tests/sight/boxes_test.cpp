@@ -102,8 +102,8 @@ TEST(LawOfCosinesBox, ColumnsOfTheBox) {
   EXPECT_EQ(At(L[3], 78, 8), "12.05833");
   EXPECT_EQ(L[4], "(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->   Hc 30.12346\u00B0");
   EXPECT_EQ(L[5], "(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->   Z  N 123.5\u00B0 W");
-  EXPECT_EQ(L[6], "Hc 30\u00B007.4'");
-  EXPECT_EQ(L[7], "Ho 30\u00B009.7'");
+  EXPECT_EQ(L[6], "Hc  30\u00B007.4'");  // degrees end in column 6
+  EXPECT_EQ(L[7], "Ho  30\u00B009.7'");
   EXPECT_EQ(At(L[8], 1, 30), " a      2.3 nm T  Ho > Hc....T");
   EXPECT_EQ(At(L[8], 70, 7), "Zn 237\u00B0");
 }
