@@ -227,6 +227,37 @@ TEST(CompleteReduction, PolarisAboveTheTablesIsRefused) {
   EXPECT_TRUE(r.Form.Lines.empty());
 }
 
+TEST(CompleteReduction, ThreeSavedStarsFixThePosition) {
+  // Evening stars of 15 March 2024 (19-30-00 ZT, Greenwich 16 March): saved for a fix, the
+  // lines cross at the position the altitudes were taken at.
+  struct Case { const char *name; int item; reference::Star star; };
+  const reference::Star kCapella{reference::Hms(5, 16, 41.35871), reference::Dms(45, 59, 52.7693),
+                                 75.52, -427.13, 77.29, 30.2};
+  const reference::Star kProcyon{reference::Hms(7, 39, 18.11950), reference::Dms(5, 13, 29.9552),
+                                 -716.57, -1034.58, 285.93, -3.2};
+  const Case cases[] = {{"Sirius", 18, kSirius}, {"Capella", 12, kCapella}, {"Procyon", 20, kProcyon}};
+  SavedSights store;
+  for (const Case &c : cases) {
+    const reference::Place p = reference::StarPlace(reference::At(2024, 3, 16, 0, 30, 0), c.star);
+    SightInputs in = Sight(2024, 3, 16, 0, 30, 0,
+                           reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
+    in.BodyName = c.name;
+    in.BodyItem = c.item;
+    SightState state;
+    const ReduceResult r = ReduceSight(in, state);
+    ASSERT_EQ(r.Stop, ReduceStop::None);
+    ASSERT_EQ(store.Save(r.Snapshot), SavedSights::SaveResult::Saved);
+  }
+  std::vector<FixSight> ticked;
+  for (const auto &rec : store.FixData())
+    if (rec) ticked.push_back(ToFixSight(*rec));
+  ASSERT_EQ(ticked.size(), 3u);
+  const FixResult fix = EstablishFix(ticked);
+  ASSERT_EQ(fix.Status, FixStatus::Fixed);
+  EXPECT_NEAR(fix.L, kTrueLat, 0.3 / 60);
+  EXPECT_NEAR(fix.Lo, kTrueLo, 0.3 / 60 / std::cos(kTrueLat * reference::kPi / 180));
+}
+
 #else
 
 TEST(CompleteReduction, NeedsTheIndependentSky) {
