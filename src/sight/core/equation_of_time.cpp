@@ -14,7 +14,7 @@ EquationOfTime EquationOfTimePress(SightState s) {
   EquationOfTime out;
 
   // The Julian date of the sight by the formula of the time scales (Gregorian term folded in).
-  t.JD = std::floor(365.25 * (t.JDYear + 4716)) + std::floor(30.6001 * (t.GMonth + 1)) +
+  t.JD = numtext::Int(365.25 * (t.JDYear + 4716)) + numtext::Int(30.6001 * (t.GMonth + 1)) +
          t.GDayFrac - 1537.5;
   const bool sunSight = a.BodyNumber == 64 || a.BodyNumber == 65;
   if (sunSight) {

@@ -303,7 +303,7 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
   f.At(78, Paren(SignChar(ac.TotCorr)));
   {
     const double v = std::fabs(ac.TotCorr);
-    int w = Len(Str(v)) + (v == std::floor(v) ? 2 : 0);
+    int w = Len(Str(v)) + (v == numtext::Int(v) ? 2 : 0);
     if (w < 4) w = 4;
     f.At(89 - w, Format(v, "0.0") + "'");
   }
