@@ -118,7 +118,8 @@ struct Reducer {
     almanac::Obliquity(t(), s.Earth);
   }
 
-  // The body's place at the hour set by Hour (the Sun, the Moon or a planet).
+  // The body's place at the hour set by Hour (the Sun, the Moon or a planet); the planets'
+  // series work from the Julian date of that hour.
   void Place(double JD) {
     if (moon()) {
       almanac::Moon(t(), s.Earth, a());
@@ -217,11 +218,13 @@ struct Reducer {
         almanac::HourAngles(t(), s.Earth, a(), h(), ac());
       } else if (sun() || planet()) {
         Hour(t().THr, t().JDHr);
+        t().JD = t().JDHr;
         Place(t().JDHr);
         h().DecPgHr = a().Dec;
         almanac::HourAnglesHour(t(), s.Earth, a(), h());
         h().GHAHr = h().GHAHour;
         Hour(t().TNext, t().JDNext);
+        t().JD = t().JDNext;
         Place(t().JDNext);
         h().DecPgNext = a().Dec;
         almanac::HourAnglesHour(t(), s.Earth, a(), h());
