@@ -493,3 +493,95 @@ TEST(SightForm, DeclinationAsPrintedIsKept) {
   EXPECT_DOUBLE_EQ(state.Hours.TotDE, -(1 + 42.4 / 60));
   EXPECT_NE(r.Box.Lines[3].find("1.70667"), std::string::npos);
 }
+
+TEST(ReductionPasses, StarPageValuesComeFromTheMiddleOfThePage) {
+  // ZT 23-00-00 on 3 January with ZD +5 is 4 January at Greenwich, still on the page of 1 to 3
+  // January: SHA and declination of 12h UT of 2 January.
+  SightInputs late = Body(SunSight(), "Vega", 49);
+  late.DayText = "3 ";
+  late.Month = 1;
+  late.MonthText = "Jan";
+  late.TimeText = "230000";
+  SightInputs noonOfPage = late;
+  noonOfPage.DayText = "2 ";
+  noonOfPage.TimeText = "070000";
+  noonOfPage.StarsOption = kStarsAccurate;
+  SightState a, b;
+  ReduceSight(late, a);
+  ReduceSight(noonOfPage, b);
+  EXPECT_EQ(a.Inst.GDay, 4);
+  EXPECT_EQ(a.Hours.SHAPg[0], b.Place.SHADeg);
+  EXPECT_EQ(a.Hours.SHAPg[1], b.Place.SHAMin);
+  EXPECT_EQ(a.Hours.DecPgStar, b.Hours.DecHr);
+}
+
+TEST(ReductionPasses, SunLimbsShareTheirAlmanacValues) {
+  for (const char *option : {kSunAccurate, kSunNA}) {
+    SightInputs lower = SunSight();
+    lower.SunOption = option;
+    SightInputs upper = lower;
+    upper.Limb = Limb::Upper;
+    const ReduceResult l = Reduce(lower), u = Reduce(upper);
+    for (int line = 12; line <= 19; ++line)
+      EXPECT_EQ(At(Line(l, line), 1, 58), At(Line(u, line), 1, 58)) << option << " line " << line;
+  }
+}
+
+TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
+  // Venus a crescent before inferior conjunction; the page's hourly GHA and declination carry
+  // the phase correction in 1985, not in 1980, and never with accurate values.
+  struct Case { const char *year, *day; int month; const char *monthText; bool corrected; };
+  const Case cases[] = {{"1980", "15", 5, "May", false}, {"1985", "10", 3, "Mar", true}};
+  for (const Case &c : cases) {
+    SightInputs na = Body(SunSight(), "Venus", 58);
+    na.YearText = c.year;
+    na.DayText = c.day;
+    na.Month = c.month;
+    na.MonthText = c.monthText;
+    SightInputs accurate = na;
+    accurate.PlanetsOption = kPlanetsAccurate;
+    SightState sn, sa;
+    ReduceSight(na, sn);
+    ReduceSight(accurate, sa);
+    SCOPED_TRACE(c.year);
+    if (c.corrected) {
+      EXPECT_NE(sn.Place.VPhGHA, 0.0);
+      EXPECT_NEAR(sn.Hours.GHAHr, sa.Hours.GHAHr + sn.Place.VPhGHA / 60, 1e-9);
+    } else {
+      EXPECT_DOUBLE_EQ(sn.Hours.GHAHr, sa.Hours.GHAHr);
+      EXPECT_DOUBLE_EQ(sn.Hours.DecHr, sa.Hours.DecHr);
+    }
+  }
+}
+
+TEST(ReductionPasses, MoonParallaxOfTheNearerHour) {
+  auto hp = [](const char *zoneTime, const char *lat = "41") {
+    SightInputs in = Body(SunSight(), "Moon", 62);
+    in.TimeText = zoneTime;  // UT = ZT + 5 h
+    in.LDegText = lat;
+    in.LMinText = "";
+    SightState s;
+    ReduceSight(in, s);
+    return s;
+  };
+  EXPECT_EQ(hp("092900").Place.HPMoon, hp("090000").Place.HPMoon);  // 14h29m: the HP of 14h
+  EXPECT_EQ(hp("093000").Place.HPMoon, hp("100000").Place.HPMoon);  // 14h30m: the HP of 15h
+  EXPECT_NE(hp("092900").Place.HPMoon, hp("093000").Place.HPMoon);
+  // On the equator the Earth's oblateness changes nothing: PA = HP cos h.
+  const SightState eq = hp("093000", "0");
+  EXPECT_DOUBLE_EQ(eq.Alt.PA, eq.Place.HPMoon * std::cos((eq.Alt.ha + eq.Alt.TotCorrNoPA) / 60 *
+                                                         3.14159265358979323846 / 180));
+  // Away from it the parallax is corrected.
+  const SightState north = hp("093000", "41");
+  EXPECT_NE(north.Alt.PA, north.Place.HPMoon * std::cos((north.Alt.ha + north.Alt.TotCorrNoPA) /
+                                                        60 * 3.14159265358979323846 / 180));
+}
+
+TEST(ReductionPasses, NoParallaxForStarsAndJupiter) {
+  for (const auto &[name, item] : {std::pair{"Vega", 49}, std::pair{"Jupiter", 60}}) {
+    SightState s;
+    ReduceSight(Body(SunSight(), name, item), s);
+    EXPECT_EQ(s.Place.HP, 0.0) << name;
+    EXPECT_EQ(s.Alt.PA, 0.0) << name;
+  }
+}
