@@ -216,7 +216,9 @@ void Form1::buildControls() {
                        {3480, 5470, 6120, 5470, 1}};
     for (const L &l : lines) {
       auto *w = new QWidget(this);
-      const int x = tw(std::min(l.x1, l.x2)), y = tw(std::min(l.y1, l.y2));
+      // A wide line is centred on its coordinate.
+      const int x = tw(std::min(l.x1, l.x2)) - (l.x1 == l.x2 ? l.width / 2 : 0);
+      const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
       const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
       const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
       w->setGeometry(x, y, wpx, hpx);
@@ -548,6 +550,8 @@ void Form1::Form_Load() {
   cboPressure->setCurrentIndex(0);
   cboBody->setCurrentIndex(0);
   optLower->setChecked(true);
+  // The saved sights outlast the window: with two or more, the fix can be reached at once.
+  cmdFix->setVisible(data_.IU() > 1);
   UpdateCommandButtons();
 }
 

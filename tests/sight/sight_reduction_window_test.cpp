@@ -519,6 +519,8 @@ TEST_F(SightWindow, SaveForFixKeepsTheReductionAsItWasAndRefusesAFiftyFirst) {
   showForTest(*w);
   EXPECT_EQ(w->data().IU(), 2);
   EXPECT_TRUE(w->txtLDeg->text().isEmpty());
+  EXPECT_FALSE(w->cmdSave->isVisible());
+  EXPECT_TRUE(w->cmdFix->isVisible());
 
   // Fill the store to fifty through the window, then one more.
   TypeSunSight();
