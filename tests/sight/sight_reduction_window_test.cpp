@@ -153,6 +153,68 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_EQ(w->cboBody->itemData(49).toInt(), 0);
 }
 
+TEST_F(SightWindow, TheTwentyBoxesTakeTheirFamiliesLengthsAndRanges) {
+  struct Box {
+    const char *name;
+    int maxLength;
+    const char *tip;
+    const char *outOfRange;  // typed into the box: "Out of Range" (nullptr: not typed here)
+    const char *inRange;     // then typed to put it right
+  };
+  const Box boxes[] = {
+      {"txtYear", 4, "Range 1901 to 2099", "2100", "2024"},
+      {"txtTime", 6, "Range 000000 to 235959", "240000", "235959"},
+      {"txtWEMin", 1, "Range 0 to 9", nullptr, nullptr},
+      {"txtWESec", 2, "Range 0 to 59", "60", "1"},
+      {"txtZDh", 3, "Range -14 to +12.  Lo E is -.", nullptr, nullptr},
+      {"txtSightNo", 2, "Range 0 to 99", nullptr, nullptr},
+      {"txtLDeg", 2, "Range 0 to 90", "91", "1"},
+      {"txtLMin", 4, "Range 0 to 59.9", "60", "1"},
+      {"txtLoDeg", 3, "Range 0 to 180", "181", "1"},
+      {"txtLoMin", 4, "Range 0 to 59.9", "60.5", "1"},
+      {"txtHsDeg", 3, "Range 0 to 145", "146", "1"},
+      {"txtHsMin", 4, "Range 0 to 59.9 (DM.m) or 59 (DMS)", "60", "1"},
+      {"txtHsSec", 2, "Range 0 to 59", nullptr, nullptr},
+      {"txtIEdeg", 1, "Range 0 to 9; to right of index mark", nullptr, nullptr},
+      {"txtIEmin", 4, "Range 0 to 59.9 (DM.m) or 59 (DMS)", "60", "1"},
+      {"txtIESec", 2, "Range 0 to 59", nullptr, nullptr},
+      {"txtHE", 4, "Max. 4 characters", nullptr, nullptr},
+      {"txtDsDist", 5, "Limited to five characters", nullptr, nullptr},
+      {"txtTemperature", 4, "Range -40 to 130 (F) or -40 to 55 (C)", nullptr, nullptr},
+      {"txtPressure", 5, "Range 28 to 32 (in Hg) or 950 to 1100 (mb)", nullptr, nullptr},
+  };
+  for (const Box &b : boxes) {
+    SCOPED_TRACE(b.name);
+    platform::InputBox *x = box(*w, b.name);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->spec().maxLength, b.maxLength);
+    EXPECT_EQ(x->toolTip(), QString::fromUtf8(b.tip));
+    if (!b.outOfRange) continue;
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, b.name, b.outOfRange));
+    EXPECT_EQ(messages().value(messages().size() - 1), "Out of Range");
+    EXPECT_EQ(x->backColor(), platform::ErrorBackColor());
+    EXPECT_FALSE(moveFocus(*w, "txtSightNo"));  // the focus stays until the value is put right
+    ASSERT_TRUE(typeInto(*w, b.name, b.inRange));
+  }
+  // The degrees at their maximum lock their minutes (and seconds).
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "90"));
+  EXPECT_FALSE(w->txtLMin->isEnabled());
+  EXPECT_EQ(w->txtLMin->backColor(), platform::LockedBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  EXPECT_TRUE(w->txtLMin->isEnabled());
+  EXPECT_EQ(w->txtLMin->backColor(), platform::NormalBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "145"));
+  EXPECT_FALSE(w->txtHsMin->isEnabled() || w->txtHsSec->isEnabled());
+  // The pressure takes no point while its unit is millibars.
+  click(*w, "optStdTPNo");
+  choose(*w, "cboPressure", "mbar");
+  platform::ResetBeepCount();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "10."));
+  EXPECT_EQ(w->txtPressure->text(), "10");
+  EXPECT_EQ(platform::BeepCount(), 1);
+}
+
 TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   TypeSunSight();
   click(*w, "cmdReduce");
