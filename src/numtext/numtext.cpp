@@ -145,6 +145,7 @@ void RoundDecimal(double x, int significant, int decimals, std::string &whole, s
 
 std::string FormatDigits(double x, std::string_view pattern, int significant) {
   RequireFinite(x);
+  if (pattern.empty()) return SignedGeneral(x, significant, false);
   const Pattern p = ParsePattern(pattern);
   std::string whole, frac;
   RoundDecimal(x, significant, p.decimals, whole, frac);

@@ -106,6 +106,7 @@ int Len(std::string_view text);
 //   15-significant-digit decimal form (Format(2.675, "0.00") = "2.68", Format(0.15, "0.0") =
 //   "0.2"). A negative value is written with "-" in front of the whole text ("-+5" for "+0"),
 //   unless it rounds to zero, which is written without a sign (Format(-0.04, "0.0") = "0.0").
+// An empty pattern writes the plain form (PlainText).
 // Examples: Format(5, "00") = "05"; Format(59.96, "00.0") = "60.0"; Format(0.5, "##.00000") =
 // ".50000"; Format(0, "#") = ""; Format(7, "000") = "007".
 std::string Format(double x, std::string_view pattern);

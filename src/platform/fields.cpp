@@ -9,7 +9,6 @@
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTimer>
 
 namespace platform {
@@ -34,10 +33,13 @@ bool IsOwnFocusChange(Qt::FocusReason reason) {
          MsgBoxShowing() || g_refocusing;
 }
 
-bool WindowHasDefaultButton(const QWidget *w) {
-  for (const QPushButton *b : w->window()->findChildren<QPushButton *>())
-    if (b->isDefault() && b->isVisible() && b->isEnabled()) return true;
-  return false;
+// Offers Enter or Esc to the window (its default or cancel button); true when it took the key.
+bool WindowTakesKey(QWidget *box, QKeyEvent *event) {
+  QWidget *w = box->window();
+  if (w == box) return false;
+  event->accept();
+  QApplication::sendEvent(w, event);
+  return event->isAccepted();
 }
 
 }  // namespace
@@ -89,8 +91,8 @@ TextTest YearKeepsFocus(int first, int last) {
 
 // ---- Families ---------------------------------------------------------------------------------
 
-FieldSpec DegreesField(int maxLength, double maximum) {
-  FieldSpec s;
+FieldConfig DegreesField(int maxLength, double maximum) {
+  FieldConfig s;
   s.family = FieldFamily::Degrees;
   s.maxLength = maxLength;
   s.outOfRange = Above(maximum);
@@ -98,8 +100,8 @@ FieldSpec DegreesField(int maxLength, double maximum) {
   return s;
 }
 
-FieldSpec MinutesField(int maxLength, double maximum) {
-  FieldSpec s;
+FieldConfig MinutesField(int maxLength, double maximum) {
+  FieldConfig s;
   s.family = FieldFamily::Minutes;
   s.maxLength = maxLength;
   s.point = true;
@@ -108,8 +110,8 @@ FieldSpec MinutesField(int maxLength, double maximum) {
   return s;
 }
 
-FieldSpec DmsMinutesField(std::function<bool()> dms, int maxLength) {
-  FieldSpec s;
+FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength) {
+  FieldConfig s;
   s.family = FieldFamily::DmsMinutes;
   s.maxLength = maxLength;
   s.pointWhile = [dms] { return !dms(); };
@@ -119,8 +121,8 @@ FieldSpec DmsMinutesField(std::function<bool()> dms, int maxLength) {
   return s;
 }
 
-FieldSpec SecondsField(int maxLength, double maximum) {
-  FieldSpec s;
+FieldConfig SecondsField(int maxLength, double maximum) {
+  FieldConfig s;
   s.family = FieldFamily::Seconds;
   s.maxLength = maxLength;
   s.outOfRange = Above(maximum);
@@ -128,8 +130,8 @@ FieldSpec SecondsField(int maxLength, double maximum) {
   return s;
 }
 
-FieldSpec ClockTimeField(int digits) {
-  FieldSpec s;
+FieldConfig ClockTimeField(int digits) {
+  FieldConfig s;
   s.family = FieldFamily::ClockTime;
   s.maxLength = digits;
   s.outOfRange = ClockTimeOutOfRange(digits);
@@ -137,8 +139,8 @@ FieldSpec ClockTimeField(int digits) {
   return s;
 }
 
-FieldSpec YearField(int first, int last) {
-  FieldSpec s;
+FieldConfig YearField(int first, int last) {
+  FieldConfig s;
   s.family = FieldFamily::Year;
   s.maxLength = 4;
   s.outOfRange = WhenLength(4, Outside(first, last));
@@ -146,8 +148,8 @@ FieldSpec YearField(int first, int last) {
   return s;
 }
 
-FieldSpec ZoneHoursField(std::function<bool()> manual, double low, double high) {
-  FieldSpec s;
+FieldConfig ZoneHoursField(std::function<bool()> manual, double low, double high) {
+  FieldConfig s;
   s.family = FieldFamily::ZoneHours;
   s.maxLength = 3;
   s.signs = QStringLiteral("+-");
@@ -158,23 +160,23 @@ FieldSpec ZoneHoursField(std::function<bool()> manual, double low, double high) 
   return s;
 }
 
-FieldSpec QuantityField(int maxLength, bool point) {
-  FieldSpec s;
+FieldConfig QuantityField(int maxLength, bool point) {
+  FieldConfig s;
   s.family = FieldFamily::Quantity;
   s.maxLength = maxLength;
   s.point = point;
   return s;
 }
 
-FieldSpec SignedQuantityField(int maxLength, bool point) {
-  FieldSpec s = QuantityField(maxLength, point);
+FieldConfig SignedQuantityField(int maxLength, bool point) {
+  FieldConfig s = QuantityField(maxLength, point);
   s.family = FieldFamily::SignedQuantity;
   s.signs = QStringLiteral("-");
   return s;
 }
 
-FieldSpec WholeNumberField(int maxLength, double maximum) {
-  FieldSpec s;
+FieldConfig WholeNumberField(int maxLength, double maximum) {
+  FieldConfig s;
   s.family = FieldFamily::WholeNumber;
   s.maxLength = maxLength;
   if (maximum >= 0) s.outOfRange = Above(maximum);
@@ -183,8 +185,8 @@ FieldSpec WholeNumberField(int maxLength, double maximum) {
 
 // ---- The box ----------------------------------------------------------------------------------
 
-InputBox::InputBox(QWidget *parent, const QString &name, FieldSpec spec)
-    : QLineEdit(parent), spec_(std::move(spec)) {
+InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
+    : QLineEdit(parent), config_(std::move(config)) {
   setObjectName(name);
   setBackColor(NormalBackColor());
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
@@ -193,8 +195,8 @@ InputBox::InputBox(QWidget *parent, const QString &name, FieldSpec spec)
 double InputBox::value() const { return ValOf(text()); }
 double InputBox::valueComma() const { return numtext::ValComma(text().toStdString()); }
 
-bool InputBox::outOfRange() const { return spec_.outOfRange && spec_.outOfRange(text()); }
-bool InputBox::keepsFocus() const { return spec_.keepFocus && spec_.keepFocus(text()); }
+bool InputBox::outOfRange() const { return config_.outOfRange && config_.outOfRange(text()); }
+bool InputBox::keepsFocus() const { return config_.keepFocus && config_.keepFocus(text()); }
 
 void InputBox::setBackColor(const QColor &color) {
   back_ = color;
@@ -211,10 +213,10 @@ void InputBox::SelectAllText() {
 bool InputBox::takesKey(QChar c) const {
   if (c.isDigit() && c.unicode() < 128) return true;
   if (c == QLatin1Char('.')) {
-    const bool allowed = spec_.pointWhile ? spec_.pointWhile() : spec_.point;
+    const bool allowed = config_.pointWhile ? config_.pointWhile() : config_.point;
     return allowed && !text().contains(QLatin1Char('.'));
   }
-  if (!spec_.signs.isEmpty() && spec_.signs.contains(c)) {
+  if (!config_.signs.isEmpty() && config_.signs.contains(c)) {
     const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
     return caret == 0;
   }
@@ -222,7 +224,7 @@ bool InputBox::takesKey(QChar c) const {
 }
 
 void InputBox::refuse() {
-  if (spec_.beep) Beep();
+  if (config_.beep) Beep();
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event) {
@@ -237,17 +239,10 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (WindowHasDefaultButton(this)) {
-      event->ignore();
-      return;
-    }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (WindowTakesKey(this, event)) return;
     refuse();
     event->accept();
-    return;
-  }
-  if (key == Qt::Key_Escape) {
-    event->ignore();
     return;
   }
   // Control+letter types a control character: the filter refuses it.
@@ -267,8 +262,8 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
       event->accept();
       return;
     }
-    if (spec_.maxLength > 0 &&
-        text().length() - selectedText().length() + 1 > spec_.maxLength) {
+    if (config_.maxLength > 0 &&
+        text().length() - selectedText().length() + 1 > config_.maxLength) {
       refuse();
       event->accept();
       return;
@@ -317,9 +312,9 @@ void InputBox::textWasChanged(const QString &text) {
 }
 
 void InputBox::Change() {
-  if (!spec_.change) return;
+  if (!config_.change) return;
   Guard(objectName(), [this] {
-    const CompanionLock &lock = spec_.lock;
+    const CompanionLock &lock = config_.lock;
     const bool locks = !lock.companions.isEmpty();
     const double degrees = value();
     if (locks && degrees != lock.at) {
@@ -335,16 +330,16 @@ void InputBox::Change() {
         c->setBackColor(LockedBackColor());
       }
     }
-    setBackColor(spec_.baseColor ? spec_.baseColor() : NormalBackColor());
+    setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
     if (outOfRange()) {
       setBackColor(ErrorBackColor());
-      MsgBox(spec_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+      MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
     }
     if (locks && degrees < lock.at) {
       for (const auto &c : lock.companions)
         if (c) c->setBackColor(NormalBackColor());
     }
-    if (spec_.afterChange) spec_.afterChange();
+    if (config_.afterChange) config_.afterChange();
   });
 }
 

@@ -1,9 +1,9 @@
 // Input boxes: the field families of the windows, one implementation configured per box.
 //
 // An InputBox is a single-line text box with the four handlers every input box of the program
-// has, built in and configured by a FieldSpec:
+// has, built in and configured by a FieldConfig:
 //
-//  Key filter     Backspace and the digits always pass. A "." passes where the spec allows a
+//  Key filter     Backspace and the digits always pass. A "." passes where the config allows a
 //                 point (`point`, or while `pointWhile` returns true) and the text holds no "."
 //                 yet, looked up in the whole text (a point inside the selection that the key
 //                 would replace still counts). A sign of `signs` ("-", "+-") passes only while
@@ -11,11 +11,13 @@
 //                 holds. Any other character, Enter included, is discarded with a beep (silently
 //                 where `beep` is false). A box stops taking characters at `maxLength` (the
 //                 refused character beeps too); typing over a selection counts the selection as
-//                 gone. The focus never moves on by itself. Text set by code is not filtered and
-//                 not cut to the maximum length. Moving keys, Delete, Tab and Alt+letter (the
-//                 access keys of the window) are not filtered. Enter goes on to the window when
-//                 it has a default push button (QPushButton::isDefault), which it then presses;
-//                 Esc goes on to the window.
+//                 gone. The focus never moves on by itself. Text set by code, or pasted from
+//                 the box's context menu, is taken whole: neither filtered nor cut to the
+//                 maximum length (the change handler tests it like any other change). Moving
+//                 keys, Delete, Tab and Alt+letter (the access keys of the window) are not
+//                 filtered. Enter and Esc are first offered to the window, which presses its
+//                 default or cancel button with them; a window that does not take them has
+//                 them refused like any other key.
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
@@ -39,15 +41,20 @@
 //                 OnCommand (controls.h), or test CommandBlocked(button) first.
 //
 //  Focus          SelectAllText runs when the box gets the focus from another control (queued,
-//                 so that the mouse click that gave the focus does not undo the selection).
+//                 so that the mouse click that gave the focus does not undo the selection); not
+//                 when the focus comes back from a message box or another window, nor when the
+//                 validation takes it back: the student goes on where the caret was.
+//
+// A new box shows NormalBackColor. setBackColor sets any of the four back colours, shown in
+// every state of the box (a disabled, locked box shows LockedBackColor).
 //
 // The family factories below give each family's keys, maximum length and tests; a window takes
 // the factory for each box of its table and adjusts what differs:
 //
 //   txtLDeg = new InputBox(this, "txtLDeg", DegreesField(2, 90));
 //   txtLMin = new InputBox(this, "txtLMin", MinutesField());
-//   txtLDeg->spec().lock = {{txtLMin}, 90};
-//   txtLoDeg->spec().afterChange = [this] { AutoZDCalc(); };
+//   txtLDeg->config().lock = {{txtLMin}, 90};
+//   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
 //   auto p = QuantityField(5);
 //   p.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
 //   p.outOfRange = [this](const QString &t) { ... };
@@ -93,7 +100,7 @@ struct CompanionLock {
   bool empty = true;                     // the companions are emptied when locked
 };
 
-struct FieldSpec {
+struct FieldConfig {
   FieldFamily family = FieldFamily::Quantity;
   int maxLength = 0;  // characters the box takes by typing; 0 for no limit
 
@@ -134,30 +141,30 @@ TextTest YearKeepsFocus(int first, int last);
 // ---- The families -----------------------------------------------------------------------------
 
 // Whole degrees up to `maximum`: out of range and focus kept above it.
-FieldSpec DegreesField(int maxLength, double maximum);
+FieldConfig DegreesField(int maxLength, double maximum);
 // Decimal minutes: one point; out of range and focus kept above `maximum`.
-FieldSpec MinutesField(int maxLength = 4, double maximum = 59.9);
+FieldConfig MinutesField(int maxLength = 4, double maximum = 59.9);
 // Minutes of an angle typed as DM.m or DMS: a point only under DM.m; above 59.9 (DM.m) or 59
 // (DMS) out of range and focus kept. `dms` tells whether the DMS format is chosen.
-FieldSpec DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
+FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
 // Whole seconds: out of range and focus kept above `maximum`.
-FieldSpec SecondsField(int maxLength = 2, double maximum = 59);
+FieldConfig SecondsField(int maxLength = 2, double maximum = 59);
 // Clock time "hhmmss" (6 digits) or "hhmm" (4): tested only when complete; left only empty or
 // complete and in range.
-FieldSpec ClockTimeField(int digits = 6);
+FieldConfig ClockTimeField(int digits = 6);
 // Year of four digits from `first` to `last`: tested when four characters long; left only
 // with four characters in range (an empty year box keeps the focus).
-FieldSpec YearField(int first = 1901, int last = 2099);
+FieldConfig YearField(int first = 1901, int last = 2099);
 // Signed zone hours: "+" or "-" at the start, three characters. The back colour is
 // LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`
 // is out of range. The focus is kept below `low` or above `high` whatever `manual` says.
-FieldSpec ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
+FieldConfig ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
 // A quantity: digits and (where `point`) one point; no test.
-FieldSpec QuantityField(int maxLength, bool point = true);
+FieldConfig QuantityField(int maxLength, bool point = true);
 // A signed quantity: "-" at the start, digits and (where `point`) one point; no test.
-FieldSpec SignedQuantityField(int maxLength, bool point = true);
+FieldConfig SignedQuantityField(int maxLength, bool point = true);
 // A plain count: digits; out of range above `maximum` when given (no validation).
-FieldSpec WholeNumberField(int maxLength, double maximum = -1);
+FieldConfig WholeNumberField(int maxLength, double maximum = -1);
 
 // ---- The box ----------------------------------------------------------------------------------
 
@@ -166,13 +173,13 @@ class InputBox : public QLineEdit {
 
  public:
   // A box named `name` (its Qt object name, as tests find it) on `parent`.
-  InputBox(QWidget *parent, const QString &name, FieldSpec spec = {});
+  InputBox(QWidget *parent, const QString &name, FieldConfig config = {});
 
   // The box's configuration; a window may change it at any time (the tests read it when they
   // run, so a test that depends on an option can also be written as a closure).
-  FieldSpec &spec() { return spec_; }
-  const FieldSpec &spec() const { return spec_; }
-  void configure(FieldSpec spec) { spec_ = std::move(spec); }
+  FieldConfig &config() { return config_; }
+  const FieldConfig &config() const { return config_; }
+  void configure(FieldConfig config) { config_ = std::move(config); }
 
   // The number in the box: numtext::Val of the text (an empty box reads 0).
   double value() const;
@@ -206,7 +213,7 @@ class InputBox : public QLineEdit {
   void textWasChanged(const QString &text);
   void refuse();
 
-  FieldSpec spec_;
+  FieldConfig config_;
   QColor back_;
   QString lastText_;
 };

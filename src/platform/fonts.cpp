@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace platform {
 namespace {
 
 const char *const kWineFontDir = "/usr/share/wine/fonts/";
-const char *const kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "symbol.ttf", "ms_sans_serif.ttf"};
+const char *const kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
 
 bool g_loaded = false;
 QStringList g_added;
@@ -43,7 +44,7 @@ QStringList FontFamilies(const QString &name) {
     return {kTahoma, "Liberation Sans", "DejaVu Sans"};
   if (n.compare(kMsSansSerif, Qt::CaseInsensitive) == 0)
     return {kMsSansSerif, kTahoma, "Liberation Sans", "DejaVu Sans"};
-  if (n.compare(kSymbol, Qt::CaseInsensitive) == 0) return {kSymbol, "DejaVu Sans"};
+  if (IsSymbolName(n)) return {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"};
   return {n, "DejaVu Sans"};
 }
 
@@ -58,21 +59,31 @@ QFont WindowFont(const QString &name, double points, bool bold, bool italic, boo
   f.setItalic(italic);
   f.setUnderline(underline);
   const bool courier = name.compare(kCourierNew, Qt::CaseInsensitive) == 0;
-  f.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
+  if (courier) f.setStyleHint(QFont::TypeWriter);
+  else if (IsSymbolName(name)) f.setStyleHint(QFont::Serif);
+  else f.setStyleHint(QFont::SansSerif);
   // Worksheet columns are whole pixels wide, as the desktop the windows were laid out on drew
   // them (8-point Courier New: 7 pixels), so that the printed columns meet the window's lines.
   if (courier) f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 
-// The name a window gave is kept on the font itself, as the first of its families.
-QString FontName(const QFont &font) {
-  const QStringList fams = font.families();
-  return fams.isEmpty() ? font.family() : fams.first();
+double ColumnWidth(const QFont &font) {
+  const QFontMetricsF fm(font);
+  if (QFontInfo(font).fixedPitch()) return fm.horizontalAdvance(QLatin1Char('0'));
+  const double avg = fm.averageCharWidth();
+  const double em = fm.height();
+  if (avg > 0 && avg <= em) return avg;
+  // Weights per thousand of the letters a to z and of the blank in English text.
+  static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20,
+                                  56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2};
+  double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
+  for (int i = 0; i < 26; ++i) sum += weights[i] * fm.horizontalAdvance(QChar('a' + i));
+  return sum / 1000;
 }
 
-bool IsSymbolFont(const QFont &font) {
-  return FontName(font).compare(kSymbol, Qt::CaseInsensitive) == 0;
+bool IsSymbolName(const QString &name) {
+  return name.trimmed().compare(kSymbol, Qt::CaseInsensitive) == 0;
 }
 
 QString SymbolText(const QString &text) {

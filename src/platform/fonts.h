@@ -3,20 +3,25 @@
 // fixed-column lists), "Arial" (the planner's twilight table, parts of the currents worksheet)
 // and "Symbol" (Greek letters).
 //
-// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (regular and bold), Symbol
-// and MS Sans Serif from /usr/share/wine/fonts to the program. Courier New and Arial come from
+// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (regular and bold) and MS
+// Sans Serif from /usr/share/wine/fonts to the program. Courier New and Arial come from
 // fonts-liberation, whose Liberation Mono and Liberation Sans have the same character widths.
 // Every name falls back cleanly: Tahoma and MS Sans Serif to Liberation Sans then DejaVu Sans,
 // Courier New to Liberation Mono then DejaVu Sans Mono, Arial to Liberation Sans then DejaVu
-// Sans, Symbol to DejaVu Sans (which has the Greek letters).
+// Sans.
 //
 // Sizes are in points at 96 dots per inch, rounded to whole pixels as the windows were
 // designed: 8 and 8.25 points are 11 pixels, 9.75 points 13, 12 points 16. A font's size in
 // pixels is therefore the same on every screen, and so are the columns of a worksheet.
 //
-// The Symbol font shows Greek letters for Latin ones ("D" is a capital delta, "a" alpha, "p"
-// pi). Text meant for it is written through SymbolText, which gives the Greek letters
-// themselves; the window surface does so by itself when its font is "Symbol".
+// Greek letters. The windows name the Symbol font, which shows Greek letters for Latin ones
+// ("D" a capital delta, "a" alpha, "p" pi). Here Greek is written as Greek: SymbolText turns the
+// Latin letters into the Greek ones, and WindowFont("Symbol") is a serif face with Greek letters
+// (Liberation Serif, else DejaVu Serif). The symbol.ttf of fonts-wine is not used: it is
+// symbol-encoded, and Greek text drawn with it comes out as other signs (a delta as an empty
+// set). A label showing a delta is written
+//     lbl->setFont(WindowFont("Symbol", 8.25)); lbl->setText(SymbolText("D"));
+// and the window surface turns text printed in its "Symbol" font into Greek by itself.
 #pragma once
 
 #include <QFont>
@@ -45,11 +50,14 @@ int PointsToPixels(double points);
 QFont WindowFont(const QString &name, double points = 8.25, bool bold = false,
                  bool italic = false, bool underline = false);
 
-// The name a window gave a font made by WindowFont ("Courier New", not the family that serves).
-QString FontName(const QFont &font);
+// Width of one character column of the font in pixels: the fixed advance of a fixed-pitch
+// font, the average character width of any other (the font's own figure where it is sound,
+// else the weighted average of the lower-case letters and the blank that defines it; the MS
+// Sans Serif of fonts-wine states an unusable one).
+double ColumnWidth(const QFont &font);
 
-// True when the font was asked for as "Symbol".
-bool IsSymbolFont(const QFont &font);
+// True for the name "Symbol" (any case).
+bool IsSymbolName(const QString &name);
 
 // The Greek letters the Symbol font shows for the Latin letters of `text` ("D" -> "Δ",
 // "a" -> "α"); other characters stay as they are.

@@ -24,11 +24,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kZoneColumns = 14;
 constexpr double kColumnSlack = 1e-6;  // a position on a column boundary belongs to that column
 
-double ColumnWidthOf(const QFont &f) {
-  const QFontMetricsF fm(f);
-  if (QFontInfo(f).fixedPitch()) return fm.horizontalAdvance(QLatin1Char('0'));
-  return fm.averageCharWidth();
-}
+double ColumnWidthOf(const QFont &f) { return ColumnWidth(f); }
 
 Qt::PenStyle PenStyleOf(DrawStyle s) {
   switch (s) {
@@ -152,7 +148,7 @@ double Surface::ColumnWidthPixels() const { return ColumnWidthOf(CurrentFont());
 double Surface::LineHeightPixels() const { return QFontMetricsF(CurrentFont()).height(); }
 
 double Surface::TextWidth(const QString &text) const {
-  const QString shown = IsSymbolFont(CurrentFont()) ? SymbolText(text) : text;
+  const QString shown = IsSymbolName(fontName_) ? SymbolText(text) : text;
   return QFontMetricsF(CurrentFont()).horizontalAdvance(shown) / scaleX();
 }
 
@@ -171,7 +167,7 @@ void Surface::SetBackColor(const std::optional<QColor> &c) {
 
 void Surface::printText(const QString &text) {
   const QFont f = CurrentFont();
-  const QString shown = IsSymbolFont(f) ? SymbolText(text) : text;
+  const QString shown = IsSymbolName(fontName_) ? SymbolText(text) : text;
   const QFontMetricsF fm(f);
   const double w = fm.horizontalAdvance(shown);
   if (!shown.trimmed().isEmpty()) {
@@ -182,6 +178,7 @@ void Surface::printText(const QString &text) {
     t.columnWidth = ColumnWidthOf(f);
     t.column = static_cast<int>(std::lround(px_ / t.columnWidth)) + 1;
     t.lineHeight = fm.height();
+    t.ascent = fm.ascent();
     t.width = w;
     t.font = f;
     t.fontName = fontName_;
@@ -339,8 +336,7 @@ void Surface::paintEvent(QPaintEvent *) {
       p.setRenderHint(QPainter::Antialiasing, false);
       p.setFont(t.font);
       p.setPen(t.color);
-      const double ascent = QFontMetricsF(t.font).ascent();
-      p.drawText(QPointF(std::round(t.pixel.x()), std::round(t.pixel.y()) + ascent), t.text);
+      p.drawText(QPointF(std::round(t.pixel.x()), std::round(t.pixel.y()) + t.ascent), t.text);
       continue;
     }
     const SurfaceShape &s = shapes_[ref.index];

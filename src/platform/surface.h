@@ -90,6 +90,7 @@ struct SurfaceText {
   int column = 1;      // character column of its start (1 at the left edge)
   double columnWidth;  // pixels per column of its font
   double lineHeight;   // pixels per line of its font
+  double ascent;       // pixels from the top to the base line
   double width;        // pixels
   QFont font;
   QString fontName;    // the name the window gave ("Courier New")

@@ -127,6 +127,8 @@ TEST(Format, WritesThePatternsOfTheWorksheets) {
       {1e16, "0", "10000000000000000"},
   };
   for (const auto &c : cases) EXPECT_EQ(Format(c.x, c.pattern), c.text) << c.x << " " << c.pattern;
+  EXPECT_EQ(Format(-0.5, ""), "-.5");
+  EXPECT_EQ(Format(12, ""), "12");
   EXPECT_EQ(FormatSingle(0.15f, "0.0"), "0.2");
   EXPECT_EQ(FormatSingle(2.675f, "0.00"), "2.68");
 }

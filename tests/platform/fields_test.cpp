@@ -122,12 +122,17 @@ TEST_F(Fields, EnterAndForeignCharactersAreRefusedWithABeepInEveryBox) {
     EXPECT_EQ(BeepCount(), 5);
     EXPECT_EQ(box(*w, name)->text(), "");
   }
-  // With a default button the window takes Enter and presses it.
+  // A window with a default button takes Enter and presses it, unless a box holds the focus.
   typeKeys(*w, "txtYear", "2004");
-  w->cmdReduce->setDefault(true);
+  w->defaultButton = w->cmdReduce;
   ASSERT_TRUE(moveFocus(*w, "txtHE"));
   ResetBeepCount();
   pressKey(*w, "txtHE", Qt::Key_Return);
+  EXPECT_EQ(BeepCount(), 0);
+  EXPECT_EQ(w->reduceRuns, 1);
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  pressKey(*w, "txtLDeg", Qt::Key_Return);
+  EXPECT_EQ(w->reduceRuns, 1);
   EXPECT_EQ(BeepCount(), 0);
 }
 

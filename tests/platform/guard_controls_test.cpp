@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QScreen>
 
 #include <memory>
@@ -78,7 +80,7 @@ TEST_F(Kit, GuardsNestAndTheInnermostReports) {
 }
 
 TEST_F(Kit, AFaultInAChangeHandlerIsReportedNotFatal) {
-  w->txtLoDeg->spec().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
+  w->txtLoDeg->config().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "5"));
   EXPECT_EQ(lastMessage(), "txtLoDeg could not be completed: no zone for this longitude.");
   EXPECT_EQ(w->txtLoDeg->text(), "5");
@@ -135,15 +137,24 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
   const QFont courier = WindowFont("Courier New", 8);
   EXPECT_TRUE(QFontInfo(courier).fixedPitch());
   EXPECT_EQ(courier.pixelSize(), 11);
-  EXPECT_EQ(FontName(courier), "Courier New");
   EXPECT_FALSE(QFontInfo(WindowFont("Arial")).fixedPitch());
   EXPECT_EQ(WindowFont("Tahoma", 9.75).pixelSize(), 13);
   EXPECT_EQ(PointsToPixels(12), 16);
+  // A column is one character cell, of a sound width in every face the windows name.
+  EXPECT_DOUBLE_EQ(ColumnWidth(courier), QFontMetricsF(courier).horizontalAdvance("0"));
+  for (const char *name : {"Tahoma", "MS Sans Serif", "Arial", "Symbol"}) {
+    const QFont f = WindowFont(name, 8.25);
+    EXPECT_GT(ColumnWidth(f), 3) << name;
+    EXPECT_LT(ColumnWidth(f), 10) << name;
+  }
   EXPECT_EQ(FontFamilies("Courier New").mid(1), (QStringList{"Liberation Mono", "DejaVu Sans Mono"}));
   // A name the machine does not have still gives a usable font.
   EXPECT_FALSE(ServingFamily("No Such Face").isEmpty());
 
-  EXPECT_TRUE(IsSymbolFont(WindowFont("Symbol")));
+  EXPECT_TRUE(IsSymbolName("Symbol"));
+  EXPECT_FALSE(IsSymbolName("Tahoma"));
+  // The Greek letters come from a face that has them as Greek.
+  EXPECT_TRUE(QRawFont::fromFont(WindowFont("Symbol")).supportsCharacter(QChar(0x0394)));
   EXPECT_EQ(SymbolText("D"), "\u0394");
   EXPECT_EQ(SymbolText("a p 1"), "\u03B1 \u03C0 1");
 }

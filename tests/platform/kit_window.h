@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -30,6 +31,7 @@ class KitWindow : public QWidget {
   QPushButton *cmdReduce, *cmdFault, *cmdDefault;
   Surface *surface;
 
+  QPushButton *defaultButton = nullptr;  // pressed by Enter, as a window's default button
   int reduceRuns = 0;
   int loDegChanges = 0;
   int pressureClicks = 0, dmsClicks = 0, dstClicks = 0;
@@ -82,13 +84,13 @@ class KitWindow : public QWidget {
     txtZDh = new InputBox(this, "txtZDh",
                           ZoneHoursField([this] { return optZDManual->isChecked(); }));
     txtHE = new InputBox(this, "txtHE", QuantityField(4));
-    txtHE->spec().change = false;
+    txtHE->config().change = false;
 
-    FieldSpec t = SignedQuantityField(4);
+    FieldConfig t = SignedQuantityField(4);
     t.outOfRange = Outside(-40, 130);
     txtTemperature = new InputBox(this, "txtTemperature", t);
 
-    FieldSpec p = QuantityField(5);
+    FieldConfig p = QuantityField(5);
     p.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
     p.outOfRange = [this](const QString &text) {
       const bool mbar = cboPressure->currentText() == "mbar";
@@ -98,14 +100,14 @@ class KitWindow : public QWidget {
     };
     txtPressure = new InputBox(this, "txtPressure", p);
 
-    FieldSpec silent = QuantityField(3);
+    FieldConfig silent = QuantityField(3);
     silent.beep = false;
     txtSilent = new InputBox(this, "txtSilent", silent);
 
-    txtLDeg->spec().lock = {{txtLMin}, 90};
-    txtLoDeg->spec().lock = {{txtLoMin}, 180};
-    txtHsDeg->spec().lock = {{txtHsMin, txtHsSec}, 145};
-    txtLoDeg->spec().afterChange = [this] { ++loDegChanges; };
+    txtLDeg->config().lock = {{txtLMin}, 90};
+    txtLoDeg->config().lock = {{txtLoMin}, 180};
+    txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
+    txtLoDeg->config().afterChange = [this] { ++loDegChanges; };
 
     int y = 900;
     for (InputBox *b : {txtYear, txtTime, txtWEMin, txtLDeg, txtLMin, txtLoDeg, txtLoMin, txtHsDeg,
@@ -131,6 +133,14 @@ class KitWindow : public QWidget {
     OnClick(cboPressure, [this] { ++pressureClicks; });
     OnClick(optHsDMS, [this] { ++dmsClicks; });
     OnClick(chkDST, [this] { ++dstClicks; });
+  }
+
+  void keyPressEvent(QKeyEvent *event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton) {
+      defaultButton->click();
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
 
   void cmdFault_Click() {

@@ -1,7 +1,8 @@
 // Helpers for window tests: act as the student does and read what the student would read.
 //
 //   using namespace wtest;
-//   showForTest(w);                      // shown and active, so the focus moves as on screen
+//   auto &w = showWindow<Form1>();       // opened through the registry, shown and active
+//   showForTest(w);                      // (a window built in the test: shown and active)
 //   recordMessages();                    // message boxes are recorded and answered, not shown
 //   typeInto(w, "txtHsDeg", "146");      // Tab to the box (its text selected), type the keys
 //   EXPECT_EQ(lastMessage(), "Out of Range");
@@ -13,6 +14,7 @@
 #pragma once
 
 #include "platform/fields.h"
+#include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 
@@ -39,6 +41,14 @@ inline void showForTest(QWidget &w) {
   w.activateWindow();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&w)) << "the window did not become active";
   processEvents();
+}
+
+// Opens a registered window through the registry, shows it and makes it active.
+template <class F>
+F &showWindow() {
+  F &f = platform::Show<F>();
+  showForTest(f);
+  return f;
 }
 
 // The control `name` of the window, of type T.
