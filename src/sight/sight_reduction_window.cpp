@@ -184,9 +184,9 @@ void Form1::buildControls() {
     c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
     return c;
   };
-  auto box = [this](const char *name, FieldSpec spec, int left, int top, int width,
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(spec));
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
     b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
     b->setToolTip(QString::fromUtf8(tip));
     return b;
@@ -493,12 +493,12 @@ void Form1::connectHandlers() {
   using platform::OnCommand;
 
   // Boxes with calls of their own.
-  txtLDeg->spec().lock = {{txtLMin}, 90};
-  txtLoDeg->spec().lock = {{txtLoMin}, 180};
-  txtHsDeg->spec().lock = {{txtHsMin, txtHsSec}, 145};
-  txtLoDeg->spec().afterChange = [this] { AutoZDCalc(); };
-  txtLoMin->spec().afterChange = [this] { AutoZDCalc(); };
-  txtYear->spec().afterChange = [this] { CheckDate(); };
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
+  txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
+  txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
+  txtYear->config().afterChange = [this] { CheckDate(); };
 
   OnClick(cboBody, [this] { cboBody_Click(); });
   OnClick(cboDay, [this] { cboDay_Click(); });

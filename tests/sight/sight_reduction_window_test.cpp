@@ -187,7 +187,7 @@ TEST_F(SightWindow, TheTwentyBoxesTakeTheirFamiliesLengthsAndRanges) {
     SCOPED_TRACE(b.name);
     platform::InputBox *x = box(*w, b.name);
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->spec().maxLength, b.maxLength);
+    EXPECT_EQ(x->config().maxLength, b.maxLength);
     EXPECT_EQ(x->toolTip(), QString::fromUtf8(b.tip));
     if (!b.outOfRange) continue;
     clearMessages();
