@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
 #include "shell/select_printer_window.h"
+#include "sight/sight_reduction_window.h"
 
 #include <iterator>
 
@@ -20,7 +21,7 @@ void Register() {
 
 // To add a window: include its header above and put &Register<ItsClass> in its line.
 const WindowEntry kWindows[] = {
-    {"Form1", "Sight Reduction", true, nullptr},
+    {"Form1", "Sight Reduction", true, &Register<sight::Form1>},
     {"Form2", "Sight Planner", true, nullptr},
     {"Form3", "Zenobar", true, &Register<Form3>},
     {"Form4", "Establish Fix", true, nullptr},

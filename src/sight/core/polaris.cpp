@@ -1,0 +1,83 @@
+#include "sight/core/polaris.h"
+
+#include <cmath>
+
+#include "sight/core/rounding.h"
+
+namespace sight {
+
+double PolarisTableLatitude(double phi0) {
+  // Columns of the a1 table: {upper bound of the band, latitude of the column}.
+  static const double kBands[][2] = {
+      {5, 0},     {15, 10},   {25, 20},   {35, 30},   {42.5, 40}, {47.5, 45}, {52.5, 50},
+      {57.5, 55}, {61, 60},   {63, 62},   {65, 64},   {67, 66},   {69, 68},
+  };
+  for (const auto &b : kBands)
+    if (phi0 < b[0]) return b[1];
+  return phi0;
+}
+
+PolarisCorrections PolarisCorrection(const PolarisInput &in) {
+  PolarisCorrections r;
+
+  double lha = in.GHAAries - in.DRLo;
+  if (lha < 0) lha += 360.0;
+  if (lha >= 360.0) lha -= 360.0;
+  r.PolLHAAries = lha;
+  const DegMin lhaParts = SplitFloor(lha);
+  r.PolLHAAriesDeg = lhaParts.Deg;
+  r.PolLHAAriesMin = lhaParts.Min;
+
+  // Polar distances multiply as degrees and enter sin as angles; t is the star's LHA.
+  const double pm = 90.0 - in.PolDecMean;
+  const double tm = in.PolSHAMean + lha;
+  const double pa = 90.0 - in.Dec;
+  const double ta = in.SHA + lha;
+  const double sinTm = std::sin(Rad(tm));
+  const double sinTa = std::sin(Rad(ta));
+  const double meanTerm = 0.5 * pm * std::sin(Rad(pm)) * sinTm * sinTm * std::tan(Rad(50.0));
+
+  const double a0 = RoundTenth(60.0 * (meanTerm - pm * std::cos(Rad(tm))) + 58.8);
+  if (a0 >= 60.0) {
+    r.PolA0Deg = 1;
+    r.PolA0Min = a0 - 60.0;
+  } else {
+    r.PolA0Deg = 0;
+    r.PolA0Min = a0;
+  }
+
+  const double phi0 = in.DRLatTyped ? in.Lat : in.Ho / 60.0;
+  r.PolTableLat = PolarisTableLatitude(phi0);
+
+  const double apparentTerm =
+      0.5 * pa * std::sin(Rad(pa)) * sinTa * sinTa * std::tan(Rad(r.PolTableLat));
+  r.PolA1 = RoundTenth(60.0 * (apparentTerm - meanTerm) + 0.6);
+  r.PolA2 = RoundTenth(60.0 * (pm * std::cos(Rad(tm)) - pa * std::cos(Rad(ta))) + 0.6);
+
+  const double total = r.PolA0Deg * 60.0 + r.PolA0Min + r.PolA1 + r.PolA2;
+  if (total >= 60.0) {
+    r.PolCorrDeg = 1;
+    r.PolCorrMin = total - 60.0;
+  } else {
+    r.PolCorrDeg = 0;
+    r.PolCorrMin = total;
+  }
+  r.PolarisCorr = total - 60.0;
+  return r;
+}
+
+PolarisLatitudeResult PolarisLatitude(double hoDeg, double hoMin, double polarisCorr, double lat) {
+  PolarisLatitudeResult r;
+  r.PolarisLat = (hoDeg * 60.0 + hoMin + polarisCorr) / 60.0;
+  const DegMin parts = SplitTrunc(r.PolarisLat);
+  r.PolarisLatDeg = parts.Deg;
+  r.PolarisLatMin = parts.Min;
+  r.PolarisLatName = r.PolarisLat > 0 ? 'N' : (r.PolarisLat < 0 ? 'S' : ' ');
+  r.PolLDiff = std::fabs(r.PolarisLat - lat);
+  const DegMin diff = SplitFloor(r.PolLDiff);
+  r.PolLDiffDeg = diff.Deg;
+  r.PolLDiffMin = diff.Min;
+  return r;
+}
+
+}  // namespace sight

@@ -1,0 +1,101 @@
+// The store of reduced sights kept for a fix: up to fifty, in the order of saving, and the
+// records of the (at most twelve) sights the fix window lists.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sight/core/fix.h"
+
+namespace sight {
+
+// One saved sight: a snapshot of the reduction that produced it, texts included.
+struct SavedSight {
+  int ZTh = 0, ZTm = 0, ZTs = 0;  // zone time of the sight
+  double Zn = 0;                  // azimuth, whole degrees: Int(ZN + 0.5)
+  double Intercept = 0;           // Ho - Hc, minutes of arc to 0.1, positive toward
+  std::string InterceptSide;      // "T", "A", or " " for 0
+  std::string BodyName;           // the body as named in the body list
+  double DRLat = 0;               // degrees, south negative
+  std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
+  double DRLo = 0;                // degrees, west positive
+  std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
+  double GHA = 0;                 // total GHA, degrees
+  double Dec = 0;                 // the law of cosines' declination: + same name as the DR latitude
+  double HoDegrees = 0;           // Ho in degrees
+};
+
+// The values the reduction leaves for a save.
+struct SightSnapshotInput {
+  int ZTh = 0, ZTm = 0, ZTs = 0;
+  double ZN = 0;
+  double Intercept = 0;
+  std::string BodyName;
+  double Lat = 0, DRLo = 0;
+  std::string LDegText, LMinText, LName, LoDegText, LoMinText, LoName;
+  double TotGHA = 0;
+  double SightDec = 0;
+  double Ho = 0;  // minutes of arc
+};
+
+// The snapshot, with the intercept rounded once more (sign(a) Int(10 |a| + 0.5) / 10), its side
+// and the azimuth in whole degrees (359.5 or more gives 360).
+SavedSight SnapshotSight(const SightSnapshotInput &in);
+
+// The record of one listed sight as the fix window reads it (items 0 to 17).
+struct FixDataRecord {
+  int ZTh = 0, ZTm = 0, ZTs = 0;  // 0, 1, 2
+  double Zn = 0;                  // 3
+  double Intercept = 0;           // 4
+  double DRLat = 0;               // 5
+  double DRLo = 0;                // 6
+  std::string BodyName;           // 7
+  std::string DRLatDegText;       // 8
+  std::string DRLatMinText;       // 9
+  std::string InterceptSide;      // 10
+  std::string DRLoDegText;        // 11
+  std::string DRLoMinText;        // 12
+  std::string DRLatName;          // 13
+  std::string DRLoName;           // 14
+  double GHA = 0;                 // 15
+  double Dec = 0;                 // 16: north positive (negated for a saved "S " latitude)
+  double HoDegrees = 0;           // 17
+};
+
+// The sight of a record as the least-squares fix reads it.
+FixSight ToFixSight(const FixDataRecord &r);
+
+inline constexpr int kSavedSightsCapacity = 50;
+inline constexpr int kFixListRows = 12;
+
+// Shown when a Save for Fix finds the store full; nothing is saved.
+inline constexpr const char *kStoreFullMessage =
+    "Fifty sights are saved, the most the store holds.  This sight was not saved.";
+
+class SavedSights {
+ public:
+  enum class SaveResult { Saved, Full };
+
+  // Appends a sight; refuses when fifty are stored.
+  SaveResult Save(const SavedSight &s);
+
+  // Number of saved sights (IU), 0..50.
+  int Count() const { return static_cast<int>(sights_.size()); }
+  // Saved sight k, 1..Count().
+  const SavedSight &Sight(int k) const { return sights_.at(k - 1); }
+
+  // The listed sights are the last twelve saved, oldest first: row k (1..12) is saved sight
+  // ListOffset() + k, for k up to ListRows().
+  int ListOffset() const;
+  int ListRows() const;
+
+  // Records 1..12 of the listed sights (index 0 is record 1); those without a sight are empty.
+  std::array<std::optional<FixDataRecord>, kFixListRows> FixData() const;
+
+ private:
+  std::vector<SavedSight> sights_;
+};
+
+}  // namespace sight

@@ -1,0 +1,115 @@
+#include "sight/core/polaris.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace sight;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+double rad(double d) { return d * kPi / 180; }
+
+// Polaris about the year 2024: mean and apparent places a little apart.
+PolarisInput Star(double ghaAries, double drLo, double lat) {
+  PolarisInput in;
+  in.PolSHAMean = 317.0;
+  in.PolDecMean = 89.35;
+  in.SHA = 317.3;
+  in.Dec = 89.352;
+  in.GHAAries = ghaAries;
+  in.DRLo = drLo;
+  in.Lat = lat;
+  return in;
+}
+
+}  // namespace
+
+TEST(Polaris, TableLatitudeBands) {
+  struct Case { double phi0, table; };
+  const Case cases[] = {
+      {-30, 0}, {0, 0},     {4.99, 0},  {5, 10},   {24.9, 20}, {35, 40},  {42.4, 40},
+      {42.5, 45}, {47.5, 50}, {57.4, 55}, {57.5, 60}, {60.9, 60}, {61, 62}, {66.99, 66},
+      {67, 68},  {68.99, 68}, {69, 69},  {72.3, 72.3},
+  };
+  for (const Case &c : cases) EXPECT_EQ(PolarisTableLatitude(c.phi0), c.table) << c.phi0;
+}
+
+// The table method must give the latitude at which the apparent star has the altitude Ho,
+// to the table's own accuracy (a-values to 0.1').
+TEST(Polaris, LatitudeAgreesWithTheExactAltitude) {
+  for (double lat : {0.0, 3.0, 17.0, 33.0, 41.2, 44.0, 51.0, 56.5, 62.0, 66.0, 68.5}) {
+    for (double ghaAries = 0; ghaAries < 360; ghaAries += 23) {
+      const PolarisInput in = Star(ghaAries, 70.25, lat);
+      const double t = in.SHA + ghaAries - in.DRLo;
+      const double h = std::asin(std::sin(rad(lat)) * std::sin(rad(in.Dec)) +
+                                 std::cos(rad(lat)) * std::cos(rad(in.Dec)) * std::cos(rad(t))) *
+                       180 / kPi;
+      const double hoDeg = std::trunc(h);
+      const double hoMin = std::floor((h - hoDeg) * 600 + 0.5) / 10;
+      const PolarisCorrections c = PolarisCorrection(in);
+      const PolarisLatitudeResult r = PolarisLatitude(hoDeg, hoMin, c.PolarisCorr, lat);
+      SCOPED_TRACE(testing::Message() << "lat " << lat << " GHA Aries " << ghaAries);
+      EXPECT_NEAR(r.PolarisLat, lat, 0.2 / 60);
+      EXPECT_NEAR(r.PolLDiff, std::fabs(r.PolarisLat - lat), 1e-12);
+      // The pieces add up as the table does.
+      EXPECT_NEAR(c.PolA0Deg * 60 + c.PolA0Min + c.PolA1 + c.PolA2 - 60, c.PolarisCorr, 1e-9);
+      EXPECT_NEAR(c.PolCorrDeg * 60 + c.PolCorrMin - 60, c.PolarisCorr, 1e-9);
+      EXPECT_GE(c.PolA1, 0.0);
+      EXPECT_LE(c.PolA1, 1.5);
+      EXPECT_GE(c.PolA2, 0.0);
+      EXPECT_LE(c.PolA2, 1.2);
+    }
+  }
+}
+
+TEST(Polaris, AValuesAreRoundedToATenth) {
+  const PolarisCorrections c = PolarisCorrection(Star(123.4, 70.25, 40));
+  for (double v : {c.PolA0Min, c.PolA1, c.PolA2})
+    EXPECT_NEAR(v * 10, std::round(v * 10), 1e-9) << v;
+  EXPECT_TRUE(c.PolA0Deg == 0 || c.PolA0Deg == 1);
+  EXPECT_LT(c.PolA0Min, 60.0);
+}
+
+TEST(Polaris, ApproximateLatitudeFromHoWhenNoDRLatitude) {
+  PolarisInput in = Star(200, 70, 0);
+  in.DRLatTyped = false;
+  in.Ho = 42.5 * 60;  // on a band boundary: the higher row
+  EXPECT_EQ(PolarisCorrection(in).PolTableLat, 45);
+  in.Ho = 61 * 60;
+  EXPECT_EQ(PolarisCorrection(in).PolTableLat, 62);
+  in.DRLatTyped = true;  // a typed 0 is a DR latitude of 0
+  EXPECT_EQ(PolarisCorrection(in).PolTableLat, 0);
+}
+
+TEST(Polaris, LHAOfAriesFoldedAndCarried) {
+  // 359°59.97' prints 360°00.0'.
+  const PolarisCorrections c = PolarisCorrection(Star(10, 10 + 0.03 / 60, 40));
+  EXPECT_NEAR(c.PolLHAAries, 359 + 59.97 / 60, 1e-9);
+  EXPECT_EQ(c.PolLHAAriesDeg, 360);
+  EXPECT_EQ(c.PolLHAAriesMin, 0.0);
+  // East longitude (negative) past 360 comes back into range.
+  const PolarisCorrections e = PolarisCorrection(Star(350, -20, 40));
+  EXPECT_NEAR(e.PolLHAAries, 10, 1e-9);
+}
+
+TEST(Polaris, LatitudeParts) {
+  struct Case { double hoDeg, hoMin, corr, lat; double deg, min; char name; double dDeg, dMin; };
+  const Case cases[] = {
+      {40, 12.3, -25.1, 40.0, 39, 47.2, 'N', 0, 12.8},
+      {40, 0.0, 0.0, 41.5, 40, 0.0, 'N', 1, 30.0},
+      {0, 30.0, -30.0, 0.0, 0, 0.0, ' ', 0, 0.0},
+      {45, 59.98, 0.0, 45.0, 46, 0.0, 'N', 1, 0.0},  // 45°59.98' carries to 46°00.0'
+      {0, 10.0, -20.0, 0.0, 0, -10.0, 'S', 0, 10.0},
+  };
+  for (const Case &c : cases) {
+    const PolarisLatitudeResult r = PolarisLatitude(c.hoDeg, c.hoMin, c.corr, c.lat);
+    SCOPED_TRACE(testing::Message() << c.hoDeg << " " << c.hoMin << " " << c.corr);
+    EXPECT_EQ(r.PolarisLatDeg, c.deg);
+    EXPECT_NEAR(r.PolarisLatMin, c.min, 1e-9);
+    EXPECT_EQ(r.PolarisLatName, c.name);
+    EXPECT_EQ(r.PolLDiffDeg, c.dDeg);
+    EXPECT_NEAR(r.PolLDiffMin, c.dMin, 1e-9);
+  }
+}
