@@ -178,6 +178,7 @@ TEST(MeridianDiagram, WestSolidEastDashed) {
   const auto steps = Of(west, El::VerticalCircle);
   ASSERT_GE(steps.size(), 120u);
   for (size_t i = 1; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].style, DiagramStyle::Solid);
     EXPECT_EQ(steps[i].x1, steps[i - 1].x2);  // no gaps
     EXPECT_EQ(steps[i].y1, steps[i - 1].y2);
   }

@@ -128,8 +128,11 @@ struct Diagram {
 
 // One half-ellipse of first semi-axis 3000 from one end of its first axis to the other: the
 // first axis turned to `tilt` (radians), the second axis `ratio` times the first. A body west
-// of the meridian (Zn 180 or more) draws every step in the style in force; a body east draws
-// dashes and gaps of four steps.
+// of the meridian (Zn 180 or more) draws every step, each as its own line; a body east draws
+// dashes and gaps of four steps. A step (about 79 units, five pixels) is shorter than one dash
+// of a dashed pen, which starts its pattern afresh at every line, so the steps of a body west
+// are drawn whole whatever the style in force: they are given as solid lines, and the curve
+// shows no gaps.
 void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, float ratio,
                  std::uint32_t colour) {
   const double ct = std::cos(tilt), st = std::sin(tilt);
@@ -142,7 +145,6 @@ void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, f
     const float yr = static_cast<float>(x * st - y * ct);
     return Pt{xr, yr};
   };
-  const DiagramStyle entry = fig.style;
   const float step = kPiS / 120.0f;
   Pt current = point(0.0f);
   int k = 0;
@@ -150,7 +152,7 @@ void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, f
     ++k;
     const Pt p = point(a);
     if (d.zn >= 180.0f)
-      fig.Line(e, current, p, colour, entry);
+      fig.Line(e, current, p, colour, DiagramStyle::Solid);
     else if ((k / 4) % 2 != 0)
       fig.Line(e, current, p, colour, DiagramStyle::Solid);
     current = p;
