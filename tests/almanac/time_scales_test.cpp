@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/fault.h"
 #include "almanac/time_scales.h"
 
 using namespace almanac;
@@ -249,6 +250,11 @@ TEST(ZoneTime, WatchErrorAcrossMidnight) {
         EXPECT_EQ(t.ZTm, c.m);
         EXPECT_EQ(t.ZTs, c.s);
     }
+}
+
+TEST(ZoneTime, AWatchErrorBeyondTheFieldIsAFaultNotAWrongTime) {
+    AlmanacInstant t;
+    EXPECT_THROW(ZoneTime(t, {"120000", "99999", "0", "slow"}), AlmanacFault);
 }
 
 TEST(ZoneTime, UnwrappedZoneTimeCarriesTheDateOver) {

@@ -1,0 +1,62 @@
+// The way from the sextant altitude hs to the observed altitude Ho, as a student works it
+// on the sight reduction form: index correction, dip, apparent altitude, then either the
+// Nautical Almanac's tabular corrections (SR Form) or the physical parameters behind them
+// (Parameters).
+#pragma once
+
+#include <string>
+
+#include "almanac/dip.h"
+#include "almanac/records.h"
+#include "almanac/refraction.h"
+
+namespace almanac {
+
+enum class Limb { Lower, Upper, Center };
+
+// What the altitude correction reads of the window. Boxes are numbers read from their
+// leading numeric text (an empty box is 0); lists are the texts of their selected items.
+struct AltitudeControls {
+    bool HsDMS = false;               // optHsDMS: degrees-minutes-seconds entry (else DM.m,
+                                      //   whose seconds are ignored and emptied by the window)
+    double HsDeg = 0, HsMin = 0, HsSec = 0;  // txtHsDeg, txtHsMin, txtHsSec
+    double IEDeg = 0, IEMinutes = 0, IESec = 0;  // txtIEdeg, txtIEmin, txtIESec
+    std::string IE = "on the arc";    // cboIE: "on the arc", "off the arc (val.)",
+                                      //   "off the arc (rdg.)"
+    Limb limb = Limb::Lower;          // optLower, optUpper, optCenter
+    DipControls dip;                  // height of eye, dip-short distance, horizon
+    RefractionControls refraction;    // temperature, pressure, SR Form or Parameters
+};
+
+struct AltitudeResult {
+    // Dip found the dip-short distance beyond the natural horizon and used the natural
+    // horizon (see DipResult).
+    bool DsBeyondHorizon = false;
+};
+
+// Altitude correction of the sight reduction window, for the body a.BodyNumber (0 Polaris,
+// 1-57 stars, 58-61 Venus, Mars, Jupiter, Saturn, 62/63 Moon lower limb or centre/upper
+// limb, 64/65 Sun lower limb or centre/upper limb; the upper limb is taken from the body
+// number, the centre from c.limb).
+// Reads t.GYear and t.GMonth (January and February also as 13 and 14), a.SunR0 (AU),
+// a.Delta (planet, AU), a.SD and a.HPMoon (Sun, Moon; arcmin) and ac.PA, the parallax in
+// altitude that the driver computed from TotCorrNoPA of the previous call.
+// Writes, in ac: IEMin, IC, ICDeg/ICMin, ICDip and its parts, hs, hsDeg/hsMin, ha, BackSight,
+// the refraction fields, PA (Sun in SR Form, centre), Augm, TotCorrNoPA, MainCorr, AddlCorr,
+// AddlRef (rounded to 0.1'), TotCorr, Ho and the parts haDeg/haMin, HoDeg/HoMin; in a: HP
+// (not for the Moon), SD (stars, planets, the Sun in SR Form, centre) and VenusSD.
+// Angle parts are rounded to 0.1' with minutes of 60.0 carried into the degrees.
+// Throws AlmanacFault where Dip and Refraction do (a dip-short distance of 0, a temperature
+// of -273 °C or lower, an apparent altitude below the refraction formula's pole), for a
+// zero distance of the Sun or a planet, and for any result that is not finite.
+AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
+                                  ApparentPlace &a, AltCorrections &ac);
+
+// The noon sight window's altitude correction: the Sun only, limb from c.limb. Its own
+// horizontal parallax and parallax in altitude, and its own total (no Moon, planet or star
+// branches, no TotCorrNoPA, Augm or AddlCorr); the Sun table path as above. Reads
+// t.GYear, t.GMonth and a.SunR0; writes HP and SD in a and the fields above in ac.
+AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
+                                      ApparentPlace &a, AltCorrections &ac);
+
+}  // namespace almanac

@@ -1,0 +1,48 @@
+// Dip of the visible horizon for one sight.
+#pragma once
+
+#include <string>
+
+#include "almanac/records.h"
+
+namespace almanac {
+
+// The horizon a sight was taken against (one of the window's four horizon options).
+enum class Horizon { Natural, DipShort, Artificial, Bubble };
+
+// What Dip reads of the window: the height of eye and the dip-short distance as numbers
+// read from their boxes (an empty box is 0), their units as the texts of the selected list
+// items, and the selected horizon.
+struct DipControls {
+    double HeightOfEye = 0;           // txtHE
+    std::string HeightUnit = "ft";    // cboHE: "ft", "in", "m " (trailing blank), "cm"
+    double DsDist = 0;                // txtDsDist
+    std::string DsUnit = "yards";     // cboDsUnit: "feet", "yards", "meters",
+                                      //   "statute miles", "nautical miles"
+    Horizon horizon = Horizon::Natural;
+};
+
+struct DipResult {
+    double Dip = 0;  // arcmin, >= 0, a multiple of 0.1'
+    // The dip-short distance lay beyond the natural horizon (1.169 sqrt(HEFt) nmi); the
+    // natural horizon was used for this dip. The window then tells the student "Dip short
+    // distance exceeded distance to natural horizon.  Natural horizon will be used.",
+    // selects the natural horizon and empties the distance box (once per command); until
+    // it does, every call gives the same natural dip and reports this again.
+    bool DsBeyondHorizon = false;
+};
+
+// Dip (arcmin) by the selected horizon: the Nautical Almanac's dip table for a natural
+// horizon (feet rule for "ft" and "in", metres rule for "m " and "cm"), the dip-short
+// formula for a nearer waterline, 0 for an artificial or bubble horizon. Rounded to 0.1'.
+// Writes HE (height of eye rounded to 0.1 in feet for "ft"/"in", metres for "m "/"cm"),
+// HEFt (feet, not rounded), DsDistNm, DipDeg and DipMin.
+// Throws AlmanacFault for a dip-short horizon with a distance that is not
+// positive (the window refuses it before the reduction).
+DipResult Dip(const DipControls &c, AltCorrections &ac);
+
+// The natural-horizon dip rules before rounding (arcmin), height of eye in feet or metres.
+double DipFeetRule(double h);
+double DipMetresRule(double h);
+
+}  // namespace almanac

@@ -1,0 +1,55 @@
+// Increments and corrections: what a student does with the daily pages and the Increments
+// and Corrections pages of the Nautical Almanac. From the body's GHA and declination at the
+// whole UT hour and at the next hour come v and d, the GHA increment for the minutes and
+// seconds of UT, the v and d corrections as the printed table gives them, the total GHA,
+// the LHA and the total declination, each also as whole degrees and minutes to 0.1' (minutes
+// of 60.0 carried into the degrees) for the sight reduction form.
+#pragma once
+
+#include <string>
+
+#include "almanac/records.h"
+#include "almanac/time_scales.h"
+
+namespace almanac {
+
+// The almanac options of the sight reduction window, as the texts of the selected items.
+struct IandCControls {
+    std::string Planets = "NA vals. of v/d, GHA/Dec";  // cboPlanets, or
+                                                       //   "Accurate vals. of v/d, GHA/Dec"
+    std::string Sun = "NA val. of hourly GHA/d";       // cboSun, or
+                                                       //   "Accurate val. of hourly GHA/d"
+};
+
+// The general routine of the sight reduction window, for every body a.BodyNumber.
+// Reads hv.GHAHr, GHANext (for a star: of Aries), DecHr, DecNext (for a star its declination
+// at the sight), DecPgHr, DecPgNext, DecPgStar, SHAPg; a.SHADeg, a.SHAMin; t.NAModeFlag,
+// t.UTm, t.UTs, t.GYear; ac.DRLo (degrees, west positive).
+// Writes IncrRate, GHAChange, v, vSign, Incr, vCorr, TotGHA, LHA, d, dSign, dCorr, TotDE and
+// the parts GHAHr/GHANext (the next hour's for the Moon only), Incr, TotGHA, LHA, DecHr and
+// DecNext (Moon only) and TotDE. The Sun's d comes from the page pass (DecPgHr, DecPgNext)
+// with "NA val. of hourly GHA/d" and from the sight's own hours (DecHr, DecNext) with
+// "Accurate val. of hourly GHA/d".
+void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
+           const AltCorrections &ac, HourlyValues &hv);
+
+// A planet with "NA vals. of v/d, GHA/Dec": v (and GHAChange) as the page pass's IandC left
+// them, d the page average |DecPgNext - DecPgHr|, the sense of the d correction from the
+// sight's own DecHr and DecNext; otherwise as IandC.
+void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
+            const AltCorrections &ac, HourlyValues &hv);
+
+// The noon sight window's routine: the Sun's d, its correction and the total declination
+// only, from hv.DecHr and hv.DecNext (degrees) at the whole hour and the next hour. It runs
+// GreenwichNoon for the date so that t.UTm is the minute of the observation (the window has
+// set ZTSec and ZD); no printed-table entries and no whole-hour rule. Writes d, dSign, dCorr,
+// TotDE, TotDEDeg, TotDEMin and the instant's Greenwich fields.
+void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv);
+
+// The v or d correction (arcmin) of the Increments and Corrections table for the whole
+// minute `minute` and the tabulated value `value` (arcmin, to 0.1'), in the edition of
+// `year`: (minute + 0.5) value / 60 rounded to 0.1', a half up and away from zero, except
+// at the nine entries the printed table fixes (four of which changed in 2002).
+double VdCorrection(int minute, double value, int year);
+
+}  // namespace almanac

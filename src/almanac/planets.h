@@ -1,0 +1,56 @@
+// The apparent places of Venus, Mars, Jupiter and Saturn from the VSOP87D series (Meeus,
+// Astronomical Algorithms, 2nd ed., chapter 33), and the displacement of Venus' centre of
+// light from the centre of its disk (chapter 48) for the almanac years that tabulate the
+// centre of light.
+//
+// Planets / PlanetsPlanner
+// Given:
+//   body        sight reduction window: place.BodyNumber 58 Venus, 59 Mars, 60 Jupiter,
+//               61 Saturn; sight planner: place.PlannerBody 60 to 63 for the same.
+//   inst.JD     Julian date of the instant on the UT scale (no Delta T in any pass).
+//   inst.T      planner only: Julian centuries of TT; its first pass takes tau = T/10.
+//   inst.Pi     the window's pi.
+//   earth.Dpsi, earth.Eps  nutation in longitude and true obliquity, degrees.
+// Returned:
+//   HelL, Beta(heliocentric), HelR  the planet's heliocentric place of the last pass
+//               (radians, radians, AU)
+//   Delta       geocentric distance of the last pass, AU
+//   LightTime   0.0057755183 Delta, days, of the last pass
+//   EarthHelB, EarthHelR  the Earth's heliocentric latitude (radians) and radius vector
+//               (AU) of the first pass; SunL0 holds the Earth's longitude of that pass
+//               until the Sun's mean elements overwrite it
+//   Lambda, Beta  apparent ecliptic longitude and latitude, radians
+//   RA, Dec     apparent right ascension (0 <= RA < 360) and declination, degrees
+//   SinDec      sine of the declination
+//   T           10 tau of the third pass: (JD - 2451545 - light time of pass 2) / 36525
+//   SunE..SunLon, AberPi, AberLon, AberLat  from the Sun's mean elements and AberrationLB
+//   VenusRA, VenusDec  copies of RA and Dec for Venus (sight reduction window only)
+// Notes:
+//   1. Light time by exactly three passes; the Earth is placed in the first pass only.
+//   2. No correction to the FK5 system.
+//   3. A body code that is not a planet throws AlmanacFault before anything is
+//      written; a floating-point fault throws AlmanacFault.
+#pragma once
+
+#include "almanac/records.h"
+
+namespace almanac {
+
+// Sight reduction window.
+void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+
+// Sight planner: its first pass takes tau from inst.T (TT), its later passes from JD (UT);
+// no VenusRA/VenusDec.
+void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+
+// The Venus phase correction.
+// Given: SunRAV, SunDecV (the Sun's alpha0, delta0, degrees, from SunforVenus), VenusRA,
+//   VenusDec (degrees, from Planets), VenusSD (arcmin, as the altitude correction last
+//   wrote it) and the window's pi (inst.Pi).
+// Returned: VPhGHA and VPhDec, arcmin: -k sin chi and k cos chi with k = VenusSD - 0.1' and
+//   chi = |arctan J| folded into the first quadrant (J the tangent of the position angle of
+//   the bright limb); both 0 when k < 0.
+// A zero denominator of J throws AlmanacFault before anything is written.
+void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place);
+
+}  // namespace almanac

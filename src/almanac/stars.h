@@ -1,0 +1,41 @@
+// Apparent places of Polaris and the 57 navigational stars: the J2000.0 catalogue place
+// carried to the date by its proper motion (linear in time), precessed rigorously (IAU 1976),
+// corrected for nutation (Meeus, Astronomical Algorithms, 2nd ed., 23.1) and annual
+// aberration (23.3).
+//
+// Given:
+//   the star         a catalogue entry (star_catalogue.h): RA (hours), Dec (degrees) of
+//                    J2000.0, proper motions (s of time and arcsec per Julian century)
+//   inst.JD          Julian date of the instant (UT)
+//   inst.Pi          the window's pi
+// Returned:
+//   YearsJ2000       (JD - 2451545) / 365.25, Julian years
+//   NutRA, NutDec    nutation in RA and Dec, degrees
+//   AberRA, AberDec  annual aberration, degrees
+//   RA               apparent right ascension as an angle, degrees, not reduced into 0..360
+//                    (a precessed place just below 0 comes back just above 360)
+//   Dec              apparent declination, degrees, south negative
+// and what the routines it runs leave: inst.T = (JD - 2451545)/36525 (Precession, no Delta
+// T), the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0, Eps (degrees), AberPi, all
+// for that T.
+//
+// A catalogue index outside 0..57 throws AlmanacFault before anything is written;
+// floating-point faults of Earth orientation throw as those routines do.
+#pragma once
+
+#include "almanac/records.h"
+#include "almanac/star_catalogue.h"
+
+namespace almanac {
+
+// The apparent place of any catalogue entry.
+void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
+               ApparentPlace &place);
+
+// Sight reduction window: the star place.BodyNumber (0..57).
+void Stars(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
+
+// Sight planner: the star place.PlannerBody (0..57).
+void Stars2(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
+
+}  // namespace almanac

@@ -1,0 +1,99 @@
+// Colours of the windows: the four back colours of input boxes and colour numbers.
+//
+// The back colours are fixed values of the classic desktop scheme, so that every window and
+// every test sees the same colour whatever the desktop's theme:
+//   NormalBackColor    the system window colour (white): a box in order.
+//   ErrorBackColor     pure red (255): a box whose value is out of range.
+//   LockedBackColor    the system inactive-border colour (light grey): a box locked by another
+//                      input (minutes and seconds while the degrees stand at their maximum).
+//   InactiveBackColor  the system grey-text colour: an input made irrelevant by a direct entry.
+// Set them on an input box with InputBox::setBackColor (fields.h); on any other widget with
+// SetBackColor below.
+//
+// Colour numbers: a window-system colour number is blue * 65536 + green * 256 + red (255 pure
+// red, 32768 dark green, 16711680 pure blue, 16711935 magenta); numbers with the top bit set
+// (0x80000000 and above) name system colours. ColorFromNumber turns either into a QColor.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace platform {
+
+inline QColor NormalBackColor() { return QColor(255, 255, 255); }
+inline QColor ErrorBackColor() { return QColor(255, 0, 0); }
+inline QColor LockedBackColor() { return QColor(212, 208, 200); }
+inline QColor InactiveBackColor() { return QColor(128, 128, 128); }
+
+// System colours by their index (the low byte of 0x800000nn), classic scheme.
+inline QColor SystemColor(int index) {
+  switch (index) {
+    case 0: return QColor(212, 208, 200);   // scroll bar
+    case 1: return QColor(58, 110, 165);    // desktop
+    case 2: return QColor(10, 36, 106);     // active caption
+    case 3: return QColor(128, 128, 128);   // inactive caption
+    case 4: return QColor(212, 208, 200);   // menu
+    case 5: return NormalBackColor();       // window background
+    case 6: return QColor(0, 0, 0);         // window frame
+    case 7: return QColor(0, 0, 0);         // menu text
+    case 8: return QColor(0, 0, 0);         // window text
+    case 9: return QColor(255, 255, 255);   // caption text
+    case 10: return QColor(212, 208, 200);  // active border
+    case 11: return LockedBackColor();      // inactive border
+    case 12: return QColor(128, 128, 128);  // application workspace
+    case 13: return QColor(10, 36, 106);    // highlight
+    case 14: return QColor(255, 255, 255);  // highlight text
+    case 15: return QColor(212, 208, 200);  // button face
+    case 16: return QColor(128, 128, 128);  // button shadow
+    case 17: return InactiveBackColor();    // grey text
+    case 18: return QColor(0, 0, 0);        // button text
+    case 19: return QColor(212, 208, 200);  // inactive caption text
+    case 20: return QColor(255, 255, 255);  // button highlight
+    case 21: return QColor(64, 64, 64);     // dark shadow
+    case 22: return QColor(212, 208, 200);  // light
+    case 23: return QColor(0, 0, 0);        // tool-tip text
+    case 24: return QColor(255, 255, 225);  // tool-tip background
+    default: return QColor(0, 0, 0);
+  }
+}
+
+// A colour number (blue * 65536 + green * 256 + red, or a system colour 0x800000nn).
+inline QColor ColorFromNumber(std::uint32_t number) {
+  if (number & 0x80000000u) return SystemColor(static_cast<int>(number & 0xFFu));
+  return QColor(static_cast<int>(number & 0xFFu), static_cast<int>((number >> 8) & 0xFFu),
+                static_cast<int>((number >> 16) & 0xFFu));
+}
+
+// The colour number of a colour (blue * 65536 + green * 256 + red).
+inline std::uint32_t ColorNumber(const QColor &c) {
+  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+         (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+// Back colour of a widget (a label, a frame, a picture area), in every state: enabled, disabled
+// and inactive alike, as the window draws it.
+inline void SetBackColor(QWidget *w, const QColor &c) {
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Base, c);
+    p.setColor(group, QPalette::Window, c);
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// Fore colour (text colour) of a widget; a disabled control keeps its greyed text.
+inline void SetForeColor(QWidget *w, const QColor &c) {
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::WindowText, c);
+    p.setColor(group, QPalette::Text, c);
+    p.setColor(group, QPalette::ButtonText, c);
+  }
+  w->setPalette(p);
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// Events of the standard controls as the windows expect them.
+//
+// A click handler runs whenever the control's value changes, whether the student changed it or
+// the code did: selecting a list item by code (setCurrentIndex, SelectListText) runs the list's
+// click handler, setting an option button on by code (setChecked(true)) runs its click
+// handler, changing a check box by code runs its click handler. A write that leaves the value
+// as it was raises nothing (some chains of handlers end only because of that). Every handler
+// runs inside the command guard (guard.h), named by `calculation` or else by the control's name.
+//
+// Lists start with no selection: FillList fills a list without raising anything and leaves it
+// on no item (index -1); the window's load then selects the design item by code, which runs the
+// click handler as the windows expect.
+//
+// Command buttons are connected with OnCommand: a click does nothing while an input box of the
+// window keeps the focus because its value may not be left (fields.h); otherwise the handler
+// runs inside the guard.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QRadioButton;
+
+namespace platform {
+
+// Fills a drop-down list or a list box with `items` without raising its click handler and
+// leaves it with no selection.
+void FillList(QComboBox *list, const QStringList &items);
+void FillList(QListWidget *list, const QStringList &items);
+
+// Selects the item whose text is `text` (the windows compare list texts, never indexes); runs
+// the click handler when the selection changes. Returns false, changing nothing, when no item
+// has that text.
+bool SelectListText(QComboBox *list, const QString &text);
+
+// Click handlers.
+void OnClick(QComboBox *list, std::function<void()> handler, const QString &calculation = {});
+void OnClick(QListWidget *list, std::function<void()> handler, const QString &calculation = {});
+// An option button's handler runs when the option becomes selected.
+void OnClick(QRadioButton *option, std::function<void()> handler, const QString &calculation = {});
+// A check box's handler runs when it is ticked or unticked.
+void OnClick(QCheckBox *check, std::function<void()> handler, const QString &calculation = {});
+
+// A command button: refused while a box of its window keeps the focus; otherwise `handler`
+// runs inside the guard named `calculation` (the button's object name when empty).
+void OnCommand(QAbstractButton *button, std::function<void()> handler,
+               const QString &calculation = {});
+
+}  // namespace platform

@@ -1,0 +1,223 @@
+// Input boxes: the field families of the windows, one implementation configured per box.
+//
+// An InputBox is a single-line text box with the four handlers every input box of the program
+// has, built in and configured by a FieldSpec:
+//
+//  Key filter     Backspace and the digits always pass. A "." passes where the spec allows a
+//                 point (`point`, or while `pointWhile` returns true) and the text holds no "."
+//                 yet, looked up in the whole text (a point inside the selection that the key
+//                 would replace still counts). A sign of `signs` ("-", "+-") passes only while
+//                 the caret (the selection start) is at position 0, whatever the text already
+//                 holds. Any other character, Enter included, is discarded with a beep (silently
+//                 where `beep` is false). A box stops taking characters at `maxLength` (the
+//                 refused character beeps too); typing over a selection counts the selection as
+//                 gone. The focus never moves on by itself. Text set by code is not filtered and
+//                 not cut to the maximum length. Moving keys, Delete, Tab and Alt+letter (the
+//                 access keys of the window) are not filtered. Enter goes on to the window when
+//                 it has a default push button (QPushButton::isDefault), which it then presses;
+//                 Esc goes on to the window.
+//
+//  Change         Runs after every change of the text: typed, pasted or set by code (setText).
+//                 A write that leaves the text as it was raises nothing. In order:
+//                   1. companions of a degrees box (see `lock`): enabled when the degrees
+//                      differ from `lock.at`; at `lock.at` emptied (their own change handlers
+//                      run, nested), disabled and given LockedBackColor;
+//                   2. the box's back colour becomes NormalBackColor (or `baseColor()`);
+//                   3. `outOfRange(text)`: when true the back colour becomes ErrorBackColor and
+//                      the message box "Out of Range" (`rangeMessage`) is shown; the text stays
+//                      as typed and the box stays red until a later change passes the test;
+//                   4. companions get NormalBackColor when the degrees are below `lock.at`;
+//                   5. `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
+//                 Every keystroke that leaves the value out of range shows the message again.
+//                 A fault thrown by `afterChange` is reported by the command guard (guard.h).
+//
+//  Validation     When the focus is about to leave the box for another control of the window
+//                 and `keepFocus(text)` is true, the focus is taken back to the box (no message).
+//                 A focus loss caused by our own message box, by another window becoming active
+//                 or by a popup is not a leaving and triggers nothing. Command buttons refuse to
+//                 act while the window's box holds the focus this way: connect them with
+//                 OnCommand (controls.h), or test CommandBlocked(button) first.
+//
+//  Focus          SelectAllText runs when the box gets the focus from another control (queued,
+//                 so that the mouse click that gave the focus does not undo the selection).
+//
+// The family factories below give each family's keys, maximum length and tests; a window takes
+// the factory for each box of its table and adjusts what differs:
+//
+//   txtLDeg = new InputBox(this, "txtLDeg", DegreesField(2, 90));
+//   txtLMin = new InputBox(this, "txtLMin", MinutesField());
+//   txtLDeg->spec().lock = {{txtLMin}, 90};
+//   txtLoDeg->spec().afterChange = [this] { AutoZDCalc(); };
+//   auto p = QuantityField(5);
+//   p.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
+//   p.outOfRange = [this](const QString &t) { ... };
+//
+// Numbers are read from the text with numtext::Val (value()) or, in the position readers that
+// take a comma, numtext::ValComma (valueComma()).
+#pragma once
+
+#include "platform/colours.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+class InputBox;
+
+enum class FieldFamily {
+  Degrees,         // whole degrees: digits
+  Minutes,         // decimal minutes: digits and one point
+  DmsMinutes,      // minutes under DM.m (one point) or DMS (whole)
+  Seconds,         // whole seconds: digits
+  ClockTime,       // "hhmmss" or "hhmm": digits, tested only when complete
+  Year,            // four digits, tested only when complete
+  ZoneHours,       // signed whole hours: digits, "+" or "-" at the start
+  Quantity,        // a quantity: digits and one point
+  SignedQuantity,  // a signed quantity: digits, one point, "-" at the start
+  WholeNumber,     // a plain count: digits
+};
+
+// A test on a box's text. For `outOfRange`: true means out of range. For `keepFocus`: true means
+// the focus may not leave the box.
+using TextTest = std::function<bool(const QString &text)>;
+
+// How a degrees box at its maximum locks its minutes and seconds boxes.
+struct CompanionLock {
+  QList<QPointer<InputBox>> companions;  // none: no lock
+  double at = 0;                         // the degrees value that locks them (90, 180, 145)
+  bool empty = true;                     // the companions are emptied when locked
+};
+
+struct FieldSpec {
+  FieldFamily family = FieldFamily::Quantity;
+  int maxLength = 0;  // characters the box takes by typing; 0 for no limit
+
+  // Key filter.
+  bool point = false;                // one "." may be typed
+  std::function<bool()> pointWhile;  // if set: "." may be typed (once) only while it is true
+  QString signs;                     // signs that may be typed with the caret at the start
+  bool beep = true;                  // a refused key sounds the beep
+
+  // Change handler.
+  bool change = true;                 // false: the box has no change handler at all
+  std::function<QColor()> baseColor;  // step 2 colour; NormalBackColor when not set
+  TextTest outOfRange;                // step 3 test; not set: never out of range
+  QString rangeMessage = QStringLiteral("Out of Range");
+  std::function<void()> afterChange;  // step 5
+  CompanionLock lock;                 // steps 1 and 4
+
+  // Validation handler; not set: the box can always be left.
+  TextTest keepFocus;
+};
+
+// ---- The standard tests -----------------------------------------------------------------------
+
+// Val(text) > maximum.
+TextTest Above(double maximum);
+// Val(text) < low or Val(text) > high.
+TextTest Outside(double low, double high);
+// `test` only when the text has at least `chars` characters (a complete year, a pressure).
+TextTest WhenLength(int chars, TextTest test);
+// A clock time of `digits` digits ("hhmmss" 6, "hhmm" 4): complete and hh > 23, mm > 59 or
+// ss > 59 (the parts read from characters 1-2, 3-4, 5-6).
+TextTest ClockTimeOutOfRange(int digits);
+// A clock time may be left only empty or complete and in range.
+TextTest ClockTimeKeepsFocus(int digits);
+// A year may be left only with exactly four characters from `first` to `last`.
+TextTest YearKeepsFocus(int first, int last);
+
+// ---- The families -----------------------------------------------------------------------------
+
+// Whole degrees up to `maximum`: out of range and focus kept above it.
+FieldSpec DegreesField(int maxLength, double maximum);
+// Decimal minutes: one point; out of range and focus kept above `maximum`.
+FieldSpec MinutesField(int maxLength = 4, double maximum = 59.9);
+// Minutes of an angle typed as DM.m or DMS: a point only under DM.m; above 59.9 (DM.m) or 59
+// (DMS) out of range and focus kept. `dms` tells whether the DMS format is chosen.
+FieldSpec DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
+// Whole seconds: out of range and focus kept above `maximum`.
+FieldSpec SecondsField(int maxLength = 2, double maximum = 59);
+// Clock time "hhmmss" (6 digits) or "hhmm" (4): tested only when complete; left only empty or
+// complete and in range.
+FieldSpec ClockTimeField(int digits = 6);
+// Year of four digits from `first` to `last`: tested when four characters long; left only
+// with four characters in range (an empty year box keeps the focus).
+FieldSpec YearField(int first = 1901, int last = 2099);
+// Signed zone hours: "+" or "-" at the start, three characters. The back colour is
+// LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`
+// is out of range. The focus is kept below `low` or above `high` whatever `manual` says.
+FieldSpec ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
+// A quantity: digits and (where `point`) one point; no test.
+FieldSpec QuantityField(int maxLength, bool point = true);
+// A signed quantity: "-" at the start, digits and (where `point`) one point; no test.
+FieldSpec SignedQuantityField(int maxLength, bool point = true);
+// A plain count: digits; out of range above `maximum` when given (no validation).
+FieldSpec WholeNumberField(int maxLength, double maximum = -1);
+
+// ---- The box ----------------------------------------------------------------------------------
+
+class InputBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  // A box named `name` (its Qt object name, as tests find it) on `parent`.
+  InputBox(QWidget *parent, const QString &name, FieldSpec spec = {});
+
+  // The box's configuration; a window may change it at any time (the tests read it when they
+  // run, so a test that depends on an option can also be written as a closure).
+  FieldSpec &spec() { return spec_; }
+  const FieldSpec &spec() const { return spec_; }
+  void configure(FieldSpec spec) { spec_ = std::move(spec); }
+
+  // The number in the box: numtext::Val of the text (an empty box reads 0).
+  double value() const;
+  // The same with a comma read as the decimal point.
+  double valueComma() const;
+
+  // The change test and the validation test on the present text.
+  bool outOfRange() const;
+  bool keepsFocus() const;
+
+  // Back colour, shown in every state (a locked, disabled box shows LockedBackColor).
+  void setBackColor(const QColor &color);
+  QColor backColor() const { return back_; }
+
+  // Selects the whole text (caret at 0, selection over the text), so that typing replaces it.
+  void SelectAllText();
+
+  // Runs the change handler now, as a change of the text would.
+  void Change();
+
+  // The key filter's decision for one typed character (with the box's present text and
+  // selection); true when the character is taken.
+  bool takesKey(QChar c) const;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+
+ private:
+  void textWasChanged(const QString &text);
+  void refuse();
+
+  FieldSpec spec_;
+  QColor back_;
+  QString lastText_;
+};
+
+// True while a box of `anyWidget`'s window holds the focus because its value may not be left:
+// a command button of that window does nothing then.
+bool CommandBlocked(const QWidget *anyWidget);
+
+// The system beep for a refused key; counted, so tests can see it.
+void Beep();
+int BeepCount();
+void ResetBeepCount();
+
+}  // namespace platform

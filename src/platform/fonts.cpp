@@ -1,0 +1,100 @@
+// The fonts the windows name (see fonts.h).
+#include "platform/fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+const char *const kWineFontDir = "/usr/share/wine/fonts/";
+const char *const kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "symbol.ttf", "ms_sans_serif.ttf"};
+
+bool g_loaded = false;
+QStringList g_added;
+
+}  // namespace
+
+QStringList LoadFonts() {
+  if (g_loaded) return g_added;
+  g_loaded = true;
+  for (const char *file : kWineFonts) {
+    const QString path = QString::fromLatin1(kWineFontDir) + QString::fromLatin1(file);
+    if (!QFile::exists(path)) continue;
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) continue;
+    for (const QString &family : QFontDatabase::applicationFontFamilies(id))
+      if (!g_added.contains(family)) g_added << family;
+  }
+  return g_added;
+}
+
+QStringList FontFamilies(const QString &name) {
+  const QString n = name.trimmed();
+  if (n.compare(kCourierNew, Qt::CaseInsensitive) == 0)
+    return {kCourierNew, "Liberation Mono", "DejaVu Sans Mono"};
+  if (n.compare(kArial, Qt::CaseInsensitive) == 0)
+    return {kArial, "Liberation Sans", "DejaVu Sans"};
+  if (n.compare(kTahoma, Qt::CaseInsensitive) == 0)
+    return {kTahoma, "Liberation Sans", "DejaVu Sans"};
+  if (n.compare(kMsSansSerif, Qt::CaseInsensitive) == 0)
+    return {kMsSansSerif, kTahoma, "Liberation Sans", "DejaVu Sans"};
+  if (n.compare(kSymbol, Qt::CaseInsensitive) == 0) return {kSymbol, "DejaVu Sans"};
+  return {n, "DejaVu Sans"};
+}
+
+int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont WindowFont(const QString &name, double points, bool bold, bool italic, bool underline) {
+  LoadFonts();
+  QFont f;
+  f.setFamilies(FontFamilies(name));
+  f.setPixelSize(PointsToPixels(points));
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  f.setStyleHint(name.compare(kCourierNew, Qt::CaseInsensitive) == 0 ? QFont::TypeWriter
+                                                                     : QFont::SansSerif);
+  return f;
+}
+
+// The name a window gave is kept on the font itself, as the first of its families.
+QString FontName(const QFont &font) {
+  const QStringList fams = font.families();
+  return fams.isEmpty() ? font.family() : fams.first();
+}
+
+bool IsSymbolFont(const QFont &font) {
+  return FontName(font).compare(kSymbol, Qt::CaseInsensitive) == 0;
+}
+
+QString SymbolText(const QString &text) {
+  // The Symbol font's Latin-to-Greek letters.
+  static const char16_t upper[26] = {
+      u'\u0391', u'\u0392', u'\u03A7', u'\u0394', u'\u0395', u'\u03A6', u'\u0393',
+      u'\u0397', u'\u0399', u'\u03D1', u'\u039A', u'\u039B', u'\u039C', u'\u039D',
+      u'\u039F', u'\u03A0', u'\u0398', u'\u03A1', u'\u03A3', u'\u03A4', u'\u03A5',
+      u'\u03C2', u'\u03A9', u'\u039E', u'\u03A8', u'\u0396'};
+  static const char16_t lower[26] = {
+      u'\u03B1', u'\u03B2', u'\u03C7', u'\u03B4', u'\u03B5', u'\u03C6', u'\u03B3',
+      u'\u03B7', u'\u03B9', u'\u03D5', u'\u03BA', u'\u03BB', u'\u03BC', u'\u03BD',
+      u'\u03BF', u'\u03C0', u'\u03B8', u'\u03C1', u'\u03C3', u'\u03C4', u'\u03C5',
+      u'\u03D6', u'\u03C9', u'\u03BE', u'\u03C8', u'\u03B6'};
+  QString out = text;
+  for (QChar &c : out) {
+    const char16_t u = c.unicode();
+    if (u >= 'A' && u <= 'Z') c = QChar(upper[u - 'A']);
+    else if (u >= 'a' && u <= 'z') c = QChar(lower[u - 'a']);
+  }
+  return out;
+}
+
+QString ServingFamily(const QString &name) {
+  return QFontInfo(WindowFont(name)).family();
+}
+
+}  // namespace platform

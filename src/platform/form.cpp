@@ -1,0 +1,274 @@
+#include "platform/form.h"
+
+#include "platform/units.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <vector>
+
+namespace platform {
+
+FormData::~FormData() = default;
+
+// ---- Registry ------------------------------------------------------------------------------
+
+namespace {
+
+struct Slot {
+  QString name;
+  FormDataFactory makeData;
+  FormFactory makeForm;
+  bool runsExitRule = true;
+  std::unique_ptr<FormData> data;
+  QPointer<Form> form;
+};
+
+// Slots in the order they were made known; the shell declares them in the exit rule's order.
+std::vector<std::unique_ptr<Slot>> &allSlots() {
+  static std::vector<std::unique_ptr<Slot>> s;
+  return s;
+}
+
+std::function<void()> g_exitRule;
+std::function<void()> g_ender;
+bool g_ending = false;
+
+Slot *findSlot(const QString &name) {
+  for (auto &s : allSlots())
+    if (s->name == name) return s.get();
+  return nullptr;
+}
+
+Slot &declare(const QString &name) {
+  if (Slot *s = findSlot(name)) return *s;
+  allSlots().push_back(std::make_unique<Slot>());
+  allSlots().back()->name = name;
+  return *allSlots().back();
+}
+
+Slot &registered(const QString &name) {
+  Slot *s = findSlot(name);
+  if (!s || !s->makeData || !s->makeForm)
+    qFatal("Window %s is not part of this program", qPrintable(name));
+  return *s;
+}
+
+}  // namespace
+
+// Lets the registry run a window's protected steps.
+struct FormRegistryAccess {
+  static void attach(Form &f, const QString &name) { f.name_ = name; }
+  static void load(Form &f) { f.Form_Load(); }
+};
+
+void RegisterForm(const QString &name, FormDataFactory makeData, FormFactory makeForm,
+                  bool runsExitRule) {
+  Slot &s = declare(name);
+  s.makeData = std::move(makeData);
+  s.makeForm = std::move(makeForm);
+  s.runsExitRule = runsExitRule;
+}
+
+bool FormRegistered(const QString &name) {
+  const Slot *s = findSlot(name);
+  return s && s->makeData && s->makeForm;
+}
+
+void SetRunsExitRule(const QString &name, bool on) { declare(name).runsExitRule = on; }
+
+static bool slotRunsExitRule(const QString &name) {
+  const Slot *s = findSlot(name);
+  return s && s->runsExitRule;
+}
+
+WindowState StateOf(const QString &name) {
+  const Slot *s = findSlot(name);
+  if (!s || !s->data) return WindowState::NotCreated;
+  if (!s->form) return WindowState::Closed;
+  return s->form->isVisible() ? WindowState::OpenVisible : WindowState::OpenHidden;
+}
+
+bool IsClosing(const QString &name) {
+  const Slot *s = findSlot(name);
+  return s && s->form && s->form->isClosing();
+}
+
+FormData &CreateForm(const QString &name) {
+  Slot &s = registered(name);
+  if (!s.data) s.data = s.makeData();
+  return *s.data;
+}
+
+Form &OpenForm(const QString &name) {
+  Slot &s = registered(name);
+  if (!s.data) s.data = s.makeData();
+  if (!s.form) {
+    Form *f = s.makeForm(*s.data);
+    FormRegistryAccess::attach(*f, name);
+    s.form = f;
+    FormRegistryAccess::load(*f);
+  }
+  return *s.form;
+}
+
+Form &ShowForm(const QString &name) {
+  Form &f = OpenForm(name);
+  f.show();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) f.raise();
+  f.activateWindow();
+  return f;
+}
+
+Form *OpenFormOrNull(const QString &name) {
+  const Slot *s = findSlot(name);
+  return s ? s->form.data() : nullptr;
+}
+
+void SetExitRule(std::function<void()> rule) { g_exitRule = std::move(rule); }
+
+void RunExitRule() {
+  if (g_exitRule && !g_ending) g_exitRule();
+}
+
+void EndProgram() {
+  if (g_ending) return;
+  g_ending = true;
+  for (auto &s : allSlots())
+    if (s->form) s->form->hide();
+  if (g_ender)
+    g_ender();
+  else
+    QCoreApplication::exit(0);
+}
+
+bool ProgramEnding() { return g_ending; }
+
+void ReleaseAllForms() {
+  for (auto &s : allSlots()) {
+    delete s->form.data();
+    s->form = nullptr;
+    s->data.reset();
+  }
+}
+
+void SetProgramEnder(std::function<void()> ender) { g_ender = std::move(ender); }
+
+void RestartRunForTest() {
+  ReleaseAllForms();
+  g_ending = false;
+}
+
+namespace detail {
+void wrongType(const char *name, const char *what) {
+  qFatal("The %s registered as %s is of another class", what, name);
+}
+}  // namespace detail
+
+// ---- Form ----------------------------------------------------------------------------------
+
+Form::Form() : QWidget(nullptr, Qt::Window) {}
+
+Form::~Form() = default;
+
+void Form::setClientSizeTwips(int width, int height, bool fixedSize) {
+  if (fixedSize) {
+    setFixedSize(tw(width), tw(height));
+  } else {
+    resize(tw(width), tw(height));
+  }
+}
+
+void Form::setStartPositionTwips(int left, int top) {
+  positioned_ = true;
+  centred_ = false;
+  startLeft_ = left;
+  startTop_ = top;
+}
+
+void Form::setStartCentred() {
+  centred_ = true;
+  positioned_ = false;
+}
+
+void Form::setDefaultButton(QPushButton *button) { defaultButton_ = button; }
+void Form::setCancelButton(QPushButton *button) { cancelButton_ = button; }
+
+void Form::placeAtStart() {
+  QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  if (positioned_) {
+    // The design position is that of the client area; the frame goes around it.
+    const QPoint origin = screen->geometry().topLeft();
+    QRect client(origin + QPoint(tw(startLeft_), tw(startTop_)), size());
+    const QRect area = screen->availableGeometry();
+    if (client.right() > area.right()) client.moveRight(area.right());
+    if (client.bottom() > area.bottom()) client.moveBottom(area.bottom());
+    if (client.left() < area.left()) client.moveLeft(area.left());
+    if (client.top() < area.top()) client.moveTop(area.top());
+    setGeometry(client);
+  } else if (centred_) {
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    move(area.x() + (area.width() - width() - frame.width()) / 2,
+         area.y() + (area.height() - height() - frame.height()) / 2);
+  }
+}
+
+void Form::showEvent(QShowEvent *event) {
+  if (!placed_) {
+    placed_ = true;
+    // A focused command button is pressed by Enter, as everywhere in the program.
+    for (QPushButton *b : findChildren<QPushButton *>()) b->setAutoDefault(true);
+    placeAtStart();
+  }
+  QWidget::showEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event) {
+  const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+    defaultButton_->click();
+    return;
+  }
+  if (plain && event->key() == Qt::Key_Escape && cancelButton_ && cancelButton_->isEnabled() &&
+      cancelButton_->isVisible()) {
+    cancelButton_->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event) {
+  event->accept();
+  if (g_ending || closing_) return;
+  closing_ = true;
+  if (!Form_QueryUnload()) {
+    if (!g_ending) {
+      closing_ = false;
+      event->ignore();
+    }
+    return;
+  }
+  if (g_ending) return;
+  Form_Unload();
+  if (g_ending) return;
+  const bool registeredWindow = !name_.isEmpty() && findSlot(name_) &&
+                                findSlot(name_)->form.data() == this;
+  if (registeredWindow && slotRunsExitRule(name_)) RunExitRule();
+  if (g_ending) return;
+  if (registeredWindow) {
+    // Closed: the controls go, the window's lasting data stays in its slot.
+    findSlot(name_)->form = nullptr;
+    deleteLater();
+  }
+}
+
+}  // namespace platform

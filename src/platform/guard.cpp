@@ -1,0 +1,36 @@
+// The command guard (see guard.h).
+#include "platform/guard.h"
+
+#include "platform/messages.h"
+
+#include <exception>
+
+namespace platform {
+
+QString GuardMessage(const QString &calculation, const QString &reason) {
+  QString r = reason.trimmed();
+  while (r.endsWith('.')) r.chop(1);
+  return QStringLiteral("%1 could not be completed: %2.").arg(calculation, r);
+}
+
+bool Guard(const QString &calculation, const std::function<void()> &computation, QWidget *parent) {
+  QString reason;
+  try {
+    computation();
+    return true;
+  } catch (const std::exception &e) {
+    reason = QString::fromUtf8(e.what());
+  } catch (...) {
+    reason = QStringLiteral("an unexpected fault");
+  }
+  if (reason.trimmed().isEmpty()) reason = QStringLiteral("an unexpected fault");
+  MsgBox(GuardMessage(calculation, reason), MsgButtons::Ok, MsgIcon::Exclamation, QString(), parent);
+  return false;
+}
+
+double Divide(double a, double b) {
+  if (b == 0) throw ComputationFault("division by zero");
+  return a / b;
+}
+
+}  // namespace platform

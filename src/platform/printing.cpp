@@ -1,0 +1,282 @@
+#include "platform/printing.h"
+
+#include "platform/messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+PrinterBackend systemBackend() {
+  PrinterBackend b;
+  b.names = [] { return QPrinterInfo::availablePrinterNames(); };
+  b.defaultName = [] { return QPrinterInfo::defaultPrinterName(); };
+  b.setUp = [](QPrinter &p, const QString &name) { p.setPrinterName(name); };
+  return b;
+}
+
+PrinterBackend &backend() {
+  static PrinterBackend b = systemBackend();
+  return b;
+}
+
+// Empty until the first question about it: then the start-of-run choice.
+QString g_current;
+
+QStringList systemPrinters() {
+  QStringList names = backend().names();
+  names.removeAll(PdfPrinterName());  // a system printer of the same name could not be told apart
+  return names;
+}
+
+}  // namespace
+
+QString PdfPrinterName() { return QStringLiteral("PDF file (working folder)"); }
+
+QStringList InstalledPrinters() {
+  QStringList names = systemPrinters();
+  names << PdfPrinterName();
+  return names;
+}
+
+QString CurrentPrinter() {
+  if (g_current.isEmpty()) {
+    const QStringList system = systemPrinters();
+    const QString def = backend().defaultName();
+    if (!def.isEmpty() && system.contains(def))
+      g_current = def;
+    else if (!system.isEmpty())
+      g_current = system.first();
+    else
+      g_current = PdfPrinterName();
+  }
+  return g_current;
+}
+
+bool MakeCurrentPrinter(const QString &name) {
+  for (const QString &p : InstalledPrinters()) {
+    if (p == name) {
+      g_current = p;
+      return true;
+    }
+  }
+  return false;
+}
+
+QString PdfFileFor(const QString &documentName) {
+  QString safe;
+  for (const QChar c : documentName)
+    safe += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
+  if (safe.trimmed().isEmpty()) safe = QStringLiteral("Zenobar");
+  return QDir::current().absoluteFilePath(safe + QStringLiteral(".pdf"));
+}
+
+void SetPrinterBackend(PrinterBackend b, bool keepCurrentPrinter) {
+  backend() = (b.names && b.defaultName && b.setUp) ? std::move(b) : systemBackend();
+  if (!keepCurrentPrinter) g_current.clear();
+}
+
+// ---- PrintJob ------------------------------------------------------------------------------
+
+PrintJob::PrintJob(const QString &documentName)
+    : documentName_(documentName),
+      printerName_(CurrentPrinter()),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  printer_->setDocName(documentName);
+  if (printerName_ == PdfPrinterName()) {
+    pdfFile_ = PdfFileFor(documentName);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfFile_);
+  } else if (!systemPrinters().contains(printerName_)) {
+    error_ = QStringLiteral("the printer \"%1\" is not installed.").arg(printerName_);
+  } else {
+    backend().setUp(*printer_, printerName_);
+    if (!printer_->isValid())
+      error_ = QStringLiteral("the printer \"%1\" is not available.").arg(printerName_);
+  }
+}
+
+PrintJob::~PrintJob() {
+  if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool PrintJob::begin() {
+  if (!ok()) return false;
+  if (!pdfFile_.isEmpty()) {
+    // QPrinter says no more than that it failed; the file tells why.
+    QFile probe(pdfFile_);
+    if (!probe.open(QIODevice::WriteOnly)) {
+      error_ = QStringLiteral("the file \"%1\" cannot be written (%2).")
+                   .arg(QDir::toNativeSeparators(pdfFile_), probe.errorString());
+      return false;
+    }
+    probe.close();
+  }
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(printer_.get())) {
+    error_ = QStringLiteral("the printer \"%1\" could not start the document.").arg(printerName_);
+    return false;
+  }
+  return true;
+}
+
+QPainter &PrintJob::painter() { return *painter_; }
+
+bool PrintJob::finish() {
+  if (!ok()) return false;
+  if (!painter_ || !painter_->isActive()) {
+    error_ = QStringLiteral("the document was never started.");
+    return false;
+  }
+  if (!painter_->end()) {
+    error_ = QStringLiteral("the printer \"%1\" did not accept the document.").arg(printerName_);
+    return false;
+  }
+  if (!pdfFile_.isEmpty() && QFileInfo(pdfFile_).size() == 0) {
+    error_ = QStringLiteral("the file \"%1\" could not be written.")
+                 .arg(QDir::toNativeSeparators(pdfFile_));
+    return false;
+  }
+  return true;
+}
+
+// ---- Fitting -------------------------------------------------------------------------------
+
+int RoundHalfEven(double x) {
+  const double f = std::floor(x);
+  const double d = x - f;
+  double r;
+  if (d > 0.5)
+    r = f + 1;
+  else if (d < 0.5)
+    r = f;
+  else
+    r = std::fmod(f, 2.0) == 0 ? f : f + 1;
+  return static_cast<int>(r);
+}
+
+PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double dpiY,
+                           double printableWidth, double printableHeight, int pageWidth,
+                           int pageHeight) {
+  const int imageWidth = RoundHalfEven(1440.0 * pixelWidth / dpiX);
+  const int imageHeight = RoundHalfEven(1440.0 * pixelHeight / dpiY);
+  PagePlacement p{imageWidth, imageHeight, 0, 0};
+  if (printableWidth < imageWidth) {
+    p.width = RoundHalfEven(printableWidth);
+    p.height = RoundHalfEven(printableWidth / imageWidth * imageHeight);
+  }
+  // Still taller than the page: reduced to the printable height, in proportion.
+  if (printableHeight < p.height) {
+    p.height = RoundHalfEven(printableHeight);
+    p.width = RoundHalfEven(printableHeight / imageHeight * imageWidth);
+  }
+  p.left = (pageWidth - p.width) / 2.0;
+  p.top = (pageHeight - p.height) / 2.0;
+  return p;
+}
+
+// ---- Capture -------------------------------------------------------------------------------
+
+namespace {
+
+// The client area under a title bar drawn in the manner of the program's windows.
+QImage clientImageWithCaption(QWidget *window) {
+  const QPixmap client = window->grab();
+  const qreal dpr = client.devicePixelRatio();
+  const int border = 1;
+  const int titleHeight = 20;
+  const QSize logical = client.deviceIndependentSize().toSize();
+  QImage image(QSize(logical.width() + 2 * border, logical.height() + titleHeight + 2 * border) *
+                   dpr,
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(QColor(128, 128, 128));
+  QPainter p(&image);
+  const QRect title(border, border, logical.width(), titleHeight);
+  QLinearGradient g(title.topLeft(), title.topRight());
+  g.setColorAt(0, QColor(0, 0, 128));
+  g.setColorAt(1, QColor(16, 132, 208));
+  p.fillRect(title, g);
+  QFont f = window->font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+             window->windowTitle());
+  p.drawPixmap(QPoint(border, border + titleHeight), client);
+  return image;
+}
+
+}  // namespace
+
+QImage CaptureWindowImage(QWidget *window) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible()) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    // Only where a window manager draws a title bar is there one to copy from the screen.
+    if (frame.top() < client.top()) {
+      if (QScreen *screen = window->screen()) {
+        const QPoint at = frame.topLeft() - screen->geometry().topLeft();
+        const QPixmap shot =
+            screen->grabWindow(0, at.x(), at.y(), frame.width(), frame.height());
+        if (!shot.isNull()) return shot.toImage();
+      }
+    }
+  }
+  return clientImageWithCaption(window);
+}
+
+// ---- Printing a window ---------------------------------------------------------------------
+
+bool PrintActiveWindow(QWidget *window) {
+  if (!window) return false;
+  const QString caption = window->windowTitle();
+  const QImage image = CaptureWindowImage(window);
+  QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const qreal dpr = image.devicePixelRatio();
+  const double dpiX = (screen ? screen->logicalDotsPerInchX() : 96.0) * dpr;
+  const double dpiY = (screen ? screen->logicalDotsPerInchY() : 96.0) * dpr;
+
+  PrintJob job(caption);
+  bool printed = false;
+  if (job.ok()) {
+    // Positions count from the corner of the whole page, so that the image is centred on it.
+    job.printer().setFullPage(true);
+    if (job.begin()) {
+      const QPageLayout layout = job.printer().pageLayout();
+      const QRectF page = layout.fullRect(QPageLayout::Point);
+      const QRectF printable = layout.paintRect(QPageLayout::Point);
+      const PagePlacement at = FitAndCentre(
+          image.width(), image.height(), dpiX, dpiY, printable.width() * 20.0,
+          printable.height() * 20.0, RoundHalfEven(page.width() * 20.0),
+          RoundHalfEven(page.height() * 20.0));
+      const double perTwip = job.printer().resolution() / 1440.0;
+      QPainter &p = job.painter();
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(QRectF(at.left * perTwip, at.top * perTwip, at.width * perTwip,
+                         at.height * perTwip),
+                  image);
+      printed = job.finish();
+    }
+  }
+  if (!printed)
+    MsgBox(QStringLiteral("The window \"%1\" could not be printed: %2").arg(caption, job.error()),
+           MsgButtons::Ok, MsgIcon::Exclamation);
+  return printed;
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// Printing: the printers the student can choose, the current printer, documents on it, and the
+// printing of a window's image on one page.
+//
+// The printers are the system's (Qt's QPrinterInfo, through CUPS) in the system's order, then a
+// built-in PDF printer that writes "<document name>.pdf" into the working directory, so that a
+// machine without a printer can still print. The current printer is this program's own choice
+// for the run: at start the system's default printer (the first system printer when none is the
+// default, the PDF printer when there is no system printer); only MakeCurrentPrinter changes it.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace platform {
+
+// Device name of the built-in PDF printer.
+QString PdfPrinterName();
+
+// Device names of the installed printers in the system's order, the PDF printer last.
+QStringList InstalledPrinters();
+// The current printer's device name.
+QString CurrentPrinter();
+// Makes the printer whose device name equals `name` (exactly, case counts) the current printer;
+// false, and the current printer unchanged, when no installed printer has that name.
+bool MakeCurrentPrinter(const QString &name);
+
+// The file the PDF printer writes for a document: "<name>.pdf" in the working directory, every
+// character of the name other than letters, digits, blank, '-' and '_' replaced by '_'.
+QString PdfFileFor(const QString &documentName);
+
+// One document on the current printer. Set up the printer (page layout, full page), then begin(),
+// paint, and finish(). A failure at any step leaves ok() false and error() saying why.
+class PrintJob {
+ public:
+  explicit PrintJob(const QString &documentName);
+  ~PrintJob();
+  PrintJob(const PrintJob &) = delete;
+  PrintJob &operator=(const PrintJob &) = delete;
+
+  QPrinter &printer() { return *printer_; }
+  bool begin();          // starts the document; the painter is ready when it returns true
+  QPainter &painter();   // valid after a successful begin()
+  bool finish();         // ends the document and hands it to the printer
+  bool ok() const { return error_.isEmpty(); }
+  const QString &error() const { return error_; }
+  const QString &printerName() const { return printerName_; }
+
+ private:
+  QString documentName_;
+  QString printerName_;
+  QString pdfFile_;
+  QString error_;
+  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// ---- A window's image on one page --------------------------------------------------------
+
+// Where an image goes on the page, in twips: printed size, and position of its top left corner
+// from the top left corner of the whole page (a half twip stays).
+struct PagePlacement {
+  int width;
+  int height;
+  double left;
+  double top;
+};
+
+// Nearest integer, a tie to the even one.
+int RoundHalfEven(double x);
+
+// Fits an image of `pixelWidth` x `pixelHeight` screen pixels (at `dpiX`, `dpiY` pixels per
+// inch) on a page: its size in twips is 1440 per screen inch, each rounded half to even; wider
+// than the printable width it is reduced to that width, and still taller than the printable
+// height it is reduced to that height, both in proportion; it is centred on the whole page
+// (`pageWidth` x `pageHeight` twips).
+PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double dpiY,
+                           double printableWidth, double printableHeight, int pageWidth,
+                           int pageHeight);
+
+// The window's image as the screen shows it, title bar and frame included, where the platform
+// allows it (X11 with a window manager); elsewhere its client area under a drawn title bar that
+// carries the window's caption.
+QImage CaptureWindowImage(QWidget *window);
+
+// Prints the image of `window` (the window whose Print button was pressed) on one page of the
+// current printer, as one finished document. A failure shows a message box saying that the window
+// could not be printed and why; the result tells whether it printed.
+bool PrintActiveWindow(QWidget *window);
+
+// ---- Test support ---------------------------------------------------------------------------
+
+// Where the system's printers come from. The default asks QPrinterInfo; a test puts in its own
+// printers (usually PDF files under their names).
+struct PrinterBackend {
+  std::function<QStringList()> names;                       // in the system's order
+  std::function<QString()> defaultName;                     // empty: no default
+  std::function<void(QPrinter &, const QString &)> setUp;   // aims a QPrinter at a printer
+};
+// Installs `backend` (an empty one gives the system's back). Unless `keepCurrentPrinter`, the
+// current printer goes back to its start-of-run choice.
+void SetPrinterBackend(PrinterBackend backend, bool keepCurrentPrinter = false);
+
+}  // namespace platform

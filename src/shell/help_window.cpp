@@ -1,0 +1,78 @@
+#include "shell/help_window.h"
+
+#include "platform/fonts.h"
+#include "platform/units.h"
+#include "shell/help_topics.h"
+#include "shell/icons.h"
+#include "shell/print_help_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace shell {
+
+using platform::tw;
+
+namespace {
+constexpr int kRowTop[] = {0, 360, 720};
+constexpr int kButtonHeight = 375;
+}  // namespace
+
+Form6::Form6() {
+  setWindowTitle(QStringLiteral("Zenobar Help"));
+  setClientSizeTwips(11415, 8625);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+
+  const auto &topics = HelpTopics();
+  for (int i = 0; i < kHelpTopicCount; ++i) {
+    const HelpTopic &t = topics[i];
+    auto *b = new QPushButton(QString::fromUtf8(t.caption), this);
+    b->setObjectName(QString::fromLatin1(t.button));
+    b->setGeometry(tw(t.left), tw(kRowTop[t.row]), tw(t.width), tw(kButtonHeight));
+    b->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
+    connect(b, &QPushButton::clicked, this, [this, i] { SelectTopic(i); });
+    buttons_[i] = b;
+
+    // The texts lie one on another below the buttons; only the one in front shows.
+    auto *e = new QPlainTextEdit(this);
+    e->setObjectName(QString::fromLatin1(t.textBox));
+    e->setGeometry(0, tw(1080), tw(11400), tw(7575));
+    e->setReadOnly(true);
+    e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(t.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    e->setPlainText(HelpText(i));
+    e->hide();
+    texts_[i] = e;
+  }
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(11102), 0, tw(310), tw(310));
+  cmdPrint->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+}
+
+void Form6::Form_Load() { cmdHelpGeneral_Click(); }
+
+void Form6::SelectTopic(int topic) {
+  if (topic < 0 || topic >= kHelpTopicCount) return;
+  const QString tahoma = QString::fromLatin1(platform::kTahoma);
+  for (int i = 0; i < kHelpTopicCount; ++i)
+    buttons_[i]->setFont(platform::WindowFont(tahoma, 8.25, i == topic));
+  if (front_ == topic) return;
+  texts_[topic]->show();
+  texts_[topic]->raise();
+  if (front_ >= 0) texts_[front_]->hide();
+  front_ = topic;
+}
+
+// Opens the help-printing window; the help window itself is not printed.
+void Form6::cmdPrint_Click() { platform::Show<frmPrintHelp>(); }
+
+}  // namespace shell

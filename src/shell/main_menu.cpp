@@ -1,0 +1,125 @@
+#include "shell/main_menu.h"
+
+#include "platform/units.h"
+#include "shell/graphic_button.h"
+#include "shell/icons.h"
+
+#include <QLabel>
+#include <QMap>
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+using platform::tw;
+
+QFont tahoma(double points) {
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(points);
+  return f;
+}
+
+struct MenuButton {
+  int top, left, width, height;
+  const char *name;
+  const char *caption;
+  int tab;
+  const char *opens;
+};
+
+// Positions and sizes in twips.
+const MenuButton kButtons[] = {
+    {120, 120, 855, 855, "cmdHelp", "&Help", 18, "Form6"},
+    {120, 10920, 855, 855, "cmdAbout", "Abo&ut", 19, "frmAbout"},
+    {1080, 120, 1378, 855, "cmdFavorites", "&Favorite Places", 10, "Form7"},
+    {1080, 2640, 2055, 855, "cmdPlanning", "Sight &Planner", 0, "Form2"},
+    {1080, 4920, 2055, 855, "cmdReduction", "Sight &Reduction && Fix", 1, "Form1"},
+    {1080, 7200, 2055, 855, "cmdNoon", "&Noon Sight", 2, "Form5"},
+    {1080, 10400, 1378, 855, "cmdSelectPrinter", "&Select Printer", 17, "frmSelectPrinter"},
+    {2040, 120, 1575, 855, "SRMethod", "SR Meth&ods && Fix", 3, "Form8"},
+    {2040, 1800, 1575, 855, "cmdYellow", "&Yellow Pages (I&&C)", 4, "Form19"},
+    {2040, 3480, 1575, 855, "cmdCTSSOA", "Wind && &Current", 5, "Form13"},
+    {2040, 5160, 1575, 855, "cmdAveraging", "Sight A&veraging", 6, "Form9"},
+    {2040, 6840, 1575, 855, "cmdCPA", "Mo&Board", 7, "Form20"},
+    {2040, 8520, 1575, 855, "cmdArcTime", "&Arcs and Times", 8, "Form10"},
+    {2040, 10200, 1575, 855, "cmdSailings", "The Sailin&gs", 9, "Form12"},
+    {3000, 120, 1378, 855, "cmdLengthDeg", "&Length of Degree", 11, "Form18"},
+    {3000, 1586, 1378, 855, "cmd60DST", "&60D=ST", 12, "Form16"},
+    {3000, 3052, 1378, 855, "cmdTVMDC", "TV&MDC", 13, "Form17"},
+    {3000, 4518, 1378, 855, "cmdDistances", "&Distances", 14, "Form14"},
+    {3000, 5984, 1378, 855, "cmdTwoBearings", "&2/3 Bearings", 15, "Form21"},
+    {3000, 7450, 1378, 855, "cmdInterpolate", "Nav&ig. Math", 16, "Form15"},
+    {3000, 8916, 1378, 855, "cmdTides", "&Tides", 22, "Form23"},
+    {3000, 10382, 1378, 855, "cmdCurrents", "Curr&ents", 23, "Form24"},
+};
+
+}  // namespace
+
+Form3::Form3() {
+  setWindowTitle(QStringLiteral("Zenobar"));
+  setClientSizeTwips(11880, 3960);
+  setStartPositionTwips(6645, 4020);
+  setFont(tahoma(8.25));
+
+  const QColor back(173, 192, 214);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, back);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  auto label = [&](const char *name, const QString &text, double points, int left, int top,
+                   int width, int height) {
+    auto *l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(tahoma(points));
+    QPalette lp = l->palette();
+    lp.setColor(QPalette::Window, back);
+    lp.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    l->setPalette(lp);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The caption stays whole: a font a little wider than the design's widens the label
+    // about its centre instead of cutting the ends off.
+    const int designWidth = tw(width);
+    const int needed = l->fontMetrics().horizontalAdvance(text) + 4;
+    const int w = std::max(designWidth, needed);
+    l->setGeometry(tw(left) - (w - designWidth) / 2, tw(top), w, tw(height));
+    return l;
+  };
+  Label1 = label("Label1", QStringLiteral("Zenobar"), 24, 4440, 0, 3135, 495);
+  Label2 = label("Label2", QStringLiteral("for the VLMR/KDQ QL/Q student"), 14.25, 3960, 480,
+                 3975, 375);
+
+  QMap<int, QPushButton *> byTab;
+  for (const MenuButton &b : kButtons) {
+    const QString name = QString::fromLatin1(b.name);
+    const QString window = QString::fromLatin1(b.opens);
+    auto *button = new GraphicButton(MenuIcon(name), QString::fromLatin1(b.caption), this);
+    button->setObjectName(name);
+    button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
+    // A window that is not part of the program yet keeps its button disabled.
+    button->setEnabled(platform::FormRegistered(window));
+    connect(button, &QPushButton::clicked, this, [this, window] { showWindow(window); });
+    buttons_.insert(name, button);
+    opens_.insert(name, window);
+    byTab.insert(b.tab, button);
+  }
+  QWidget *previous = nullptr;
+  for (QPushButton *b : byTab) {
+    if (previous) setTabOrder(previous, b);
+    previous = b;
+  }
+  // The focus starts on "Sight Planner", or on the first button after it that can take it.
+  for (QPushButton *b : byTab) {
+    if (b->isEnabled()) {
+      b->setFocus();
+      break;
+    }
+  }
+}
+
+void Form3::showWindow(const QString &windowName) {
+  if (platform::FormRegistered(windowName)) platform::ShowForm(windowName);
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// frmSelectPrinter: the printer-choice window; the printer chosen with OK is the current printer
+// for the rest of the run (window images and help topics print on it).
+#pragma once
+
+#include "platform/form.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace shell {
+
+// Makes the installed printer whose device name equals `printer_name` (exactly, case counts)
+// the current printer and returns true; false, and nothing changed, when none matches.
+bool SelectPrinter(const QString &printer_name);
+
+class frmSelectPrinter : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "frmSelectPrinter";
+  frmSelectPrinter();
+
+  QComboBox *cboPrinterList = nullptr;
+  QPushButton *cmdOKButton = nullptr;
+  QPushButton *CancelButton = nullptr;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void cmdOKButton_Click();
+  void CancelButton_Click();
+};
+
+}  // namespace shell

@@ -1,0 +1,40 @@
+// The program's 32 windows, the exit rule, and start-up.
+//
+// Every window has one slot in the registry of platform/form.h, named as the window is named
+// ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all; a window whose
+// class is built is registered there by its one line, and from then on the main menu's button
+// for it is enabled. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>().
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace shell {
+
+struct WindowEntry {
+  const char *name;
+  const char *caption;
+  bool counted;              // counted by the exit rule, and runs it when it closes
+  void (*registerClass)();   // nullptr while the window is not part of the program
+};
+
+// The 32 windows: the 30 counted ones in the exit rule's order, then the two that are not.
+const WindowEntry *Windows(int *count);
+
+// The counted windows in the exit rule's order.
+QStringList CountedWindows();
+
+// Declares every window's slot, registers the classes that exist and installs the exit rule.
+// Run once at start, before any window is created.
+void InstallWindows();
+
+// The exit rule, run by every counted window as the last step of its closing: when no other
+// counted window is open and visible (a minimised window is visible, a hidden one is not), the
+// program ends, without any other window's unload step. The window that is closing is not
+// counted, even when its own closing work has hidden it. The rule creates and opens nothing.
+void ExitIfLastWindow();
+
+// Start-up: shows the main menu.
+void StartProgram();
+
+}  // namespace shell

@@ -1,0 +1,265 @@
+#include "sight/core/boxes.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace sight {
+
+using numtext::Format;
+using numtext::kDegree;
+
+namespace {
+
+// A number whose last character stands in column `last`.
+void EndingIn(Worksheet &w, int last, const std::string &text) {
+  w.Tab(last + 1 - Columns(text));
+  w.Print(text);
+}
+
+// Degrees whose last digit stands in column `last`, then the degree sign, minutes and "'".
+void AngleEndingIn(Worksheet &w, int last, double deg, double min, const char *degFormat = "0") {
+  EndingIn(w, last, Format(deg, degFormat));
+  w.Print(kDegree);
+  w.Print(Format(min, "00.0"));
+  w.Print("'");
+}
+
+// A value with five decimals whose point stands in column `point`, the integer digits counted
+// from `intDigitsOf` as the form counts them.
+void FiveDecimalsAt(Worksheet &w, int point, double value, double intDigitsOf) {
+  w.Tab(point - Columns(Format(intDigitsOf, "0")));
+  w.Print(Format(value, "0.00000"));
+  w.Print(kDegree);
+}
+
+// "Hc " or "Ho ": a "-" just before the degrees of a negative altitude, the degrees ending in
+// column 6, the minutes without sign.
+void AltitudeLine(Worksheet &w, const char *caption, bool negative, double deg, double min) {
+  w.Print(caption);
+  const std::string d = Format(std::fabs(deg), "0");
+  const int first = 7 - Columns(d);
+  if (negative) {
+    w.Tab(first - 1);
+    w.Print("-");
+  }
+  w.Tab(first);
+  w.Print(d);
+  w.Print(kDegree);
+  w.Print(Format(std::fabs(min), "00.0"));
+  w.Print("'");
+  w.EndLine();
+}
+
+}  // namespace
+
+TextBlock DisplayLOC(const LocBoxInput &in) {
+  Worksheet w;
+  w.Tab(23);
+  w.Print("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD");
+  w.EndLine();
+
+  w.Tab(45);
+  w.Print("LHA");
+  AngleEndingIn(w, 51, in.LHADeg, in.LHAMin);
+  w.Tab(60);
+  w.Print("-------> LHA");
+  FiveDecimalsAt(w, 80, in.LHA, in.LHADeg);
+  w.EndLine();
+
+  const double latDeg = numtext::Val(in.LDegText);
+  w.Tab(45);
+  w.Print("Lat");
+  AngleEndingIn(w, 51, latDeg, numtext::Val(in.LatMinText));
+  w.Print(in.LName);
+  w.Tab(60);
+  w.Print("-------> Lat (+)");
+  FiveDecimalsAt(w, 80, std::fabs(in.Lat), latDeg);
+  w.EndLine();
+
+  w.Tab(45);
+  w.Print("Dec");
+  AngleEndingIn(w, 51, in.TotDEDeg, in.TotDEMin);
+  w.Print(in.TotDE > 0 ? "N" : (in.TotDE < 0 ? "S" : " "));
+  w.Tab(60);
+  w.Print("-------> Dec (");
+  const bool contrary = in.LName == "S " ? in.TotDE >= 0 : in.TotDE <= 0;
+  w.Print(contrary ? "-)" : "+)");
+  FiveDecimalsAt(w, 80, std::fabs(in.TotDE), in.TotDEDeg);
+  w.EndLine();
+
+  w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
+  w.Print("   Hc ");
+  w.Print(Format(std::floor(in.Loc.Hc * 1e5 + 0.5) / 1e5, "0.00000"));
+  w.Print(kDegree);
+  w.EndLine();
+
+  w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
+  w.Print("   Z  ");
+  w.Print(in.LName);
+  w.Print(Format(numtext::RoundHalfUp(in.Loc.Z, 1), "0.0"));
+  w.Print(kDegree);
+  w.Print(in.LHA <= 180.0 ? " W" : " E");
+  w.EndLine();
+
+  AltitudeLine(w, "Hc ", in.Loc.Hc < 0, in.Loc.HcDeg, in.Loc.HcMin);
+  AltitudeLine(w, "Ho ", in.Ho < 0, in.HoDeg, in.HoMin);
+
+  w.Print(" a");
+  const double r = numtext::RoundHalfUp(std::fabs(in.Loc.Intercept), 1);
+  EndingIn(w, 11, Format(r, "0.0"));
+  w.Print(" nm ");
+  if (r != 0 && in.Loc.Intercept > 0) w.Print("T  Ho > Hc....Toward");
+  if (r != 0 && in.Loc.Intercept < 0) w.Print("A  Hc > Ho....Away");
+  w.Tab(70);
+  w.Print("Zn ");
+  w.Print(Format(in.Loc.ZN, "000"));
+  w.Print(kDegree);
+  w.EndLine();
+
+  switch (in.EP.Status) {
+    case EPStatus::DRAtPole:
+      w.Print(kEPAtPoleText);
+      break;
+    case EPStatus::BeyondPole:
+      w.Print(kEPBeyondPoleText);
+      break;
+    case EPStatus::Computed: {
+      const EPResult &ep = in.EP;
+      w.Print("EP L ");
+      w.Print(Format(ep.EPLatDeg, "0"));
+      w.Print(kDegree);
+      w.Print(Format(ep.EPLatMin, "00.0"));
+      w.Print("'");
+      w.Print(ep.EPLat > 0 ? "N" : (ep.EPLat < 0 ? "S" : " "));
+      w.Print("   EP Lo ");
+      w.Print(Format(ep.EPLoDeg, "0"));
+      w.Print(kDegree);
+      w.Print(Format(ep.EPLoMin, "00.0"));
+      w.Print("'");
+      w.Print(ep.EPLo > 0 ? "W" : (ep.EPLo < 0 ? "E" : " "));
+      break;
+    }
+  }
+  w.EndLine();
+  return {kBoxTopTwips, w.Lines()};
+}
+
+TextBlock DisplayPolaris(const PolarisBoxInput &in) {
+  const PolarisCorrections &c = in.Corr;
+  const PolarisLatitudeResult &lat = in.Latitude;
+  Worksheet w;
+
+  auto correction = [&](const char *blanks) {
+    if (c.PolarisCorr == 0) {
+      w.Print(" )");
+      w.Print(blanks);
+      w.Print("00.0'");
+    } else {
+      w.Print(c.PolarisCorr > 0 ? "+)" : "-)");
+      w.Print(blanks);
+      w.Print(Format(std::fabs(c.PolarisCorr), "00.0"));
+      w.Print("'");
+    }
+  };
+
+  w.Tab(32);
+  w.Print("LATITUDE by ALTITUDE of POLARIS");
+  w.EndLine();
+
+  w.Print("LHA Aries      ");
+  w.Print(Format(c.PolLHAAriesDeg, "##0"));
+  w.Print(kDegree);
+  w.Print(Format(c.PolLHAAriesMin, "00.0"));
+  w.Print("'");
+  w.Tab(38);
+  w.Print("Polaris Correction");
+  w.Tab(73);
+  w.Print("Latitude Computation");
+  w.EndLine();
+
+  w.Tab(42);
+  w.Print("a0     ");
+  w.Print(Format(c.PolA0Deg, "0"));
+  w.Print(kDegree);
+  w.Print(Format(c.PolA0Min, "00.0"));
+  w.Print("'");
+  w.Tab(77);
+  w.Print("Ho     ");
+  {
+    const std::string d = Format(std::fabs(in.HoDeg), "##0");
+    if (in.Ho < 0) {
+      w.Tab(85 - Columns(d));
+      w.Print("-");
+    }
+    EndingIn(w, 85, d);
+    w.Print(kDegree);
+    w.Print(Format(std::fabs(in.HoMin), "00.0"));
+    w.Print("'");
+  }
+  w.EndLine();
+
+  w.Tab(42);
+  w.Print("a1       ");
+  w.Print(Format(c.PolA1, "00.0"));
+  w.Print("'");
+  w.Tab(75);
+  w.Print("Corr (");
+  correction("    ");
+  w.EndLine();
+
+  w.Tab(42);
+  w.Print("a2       ");
+  w.Print(Format(c.PolA2, "00.0"));
+  w.Print("'");
+  w.Tab(76);
+  w.Print("Lat     ");
+  AngleEndingIn(w, 85, std::fabs(lat.PolarisLatDeg), std::fabs(lat.PolarisLatMin), "#0");
+  w.Print(std::string(1, lat.PolarisLatName));
+  w.EndLine();
+
+  w.Tab(39);
+  w.Print("Total");
+  AngleEndingIn(w, 49, c.PolCorrDeg, c.PolCorrMin);
+  w.Tab(73);
+  if (in.DRLatTyped) {
+    w.Print("DR Lat   ");
+    AngleEndingIn(w, 85, numtext::Val(in.LDegText), numtext::ValComma(in.LMinText));
+    w.Print(in.LName);
+  }
+  w.EndLine();
+
+  w.Tab(41);
+  w.Print("    (-) 1");
+  w.Print(kDegree);
+  w.Print("00.0'");
+  w.Tab(73);
+  if (in.DRLatTyped) {
+    w.Print("l diff");
+    AngleEndingIn(w, 85, lat.PolLDiffDeg, lat.PolLDiffMin);
+  }
+  w.EndLine();
+
+  w.Tab(40);
+  w.Print("Corr (");
+  correction("   ");
+  w.Tab(77);
+  w.Print("Zn      ");
+  w.Print(Format(numtext::RoundHalfUp(in.ZN, 1), "##0.0"));
+  w.Print(kDegree);
+  w.EndLine();
+
+  w.Print("EP L  ");
+  AngleEndingIn(w, 9, std::fabs(lat.PolarisLatDeg), std::fabs(lat.PolarisLatMin), "#0");
+  w.Print(std::string(1, lat.PolarisLatName));
+  w.EndLine();
+
+  w.Print("EP Lo ");
+  AngleEndingIn(w, 9, numtext::Val(in.LoDegText), numtext::ValComma(in.LoMinText));
+  w.Print(in.LoName);
+  w.EndLine();
+
+  return {kBoxTopTwips, w.Lines()};
+}
+
+}  // namespace sight

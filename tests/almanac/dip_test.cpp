@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "almanac/dip.h"
+#include "almanac/fault.h"
+
+using namespace almanac;
+
+namespace {
+
+DipControls Natural(double height, const char *unit) {
+    DipControls c;
+    c.HeightOfEye = height;
+    c.HeightUnit = unit;
+    c.horizon = Horizon::Natural;
+    return c;
+}
+
+DipControls DipShort(double heightFt, double distance, const char *unit) {
+    DipControls c = Natural(heightFt, "ft");
+    c.DsDist = distance;
+    c.DsUnit = unit;
+    c.horizon = Horizon::DipShort;
+    return c;
+}
+
+}  // namespace
+
+struct NaturalDipCase {
+    double height;
+    const char *unit;
+    double he;   // HE as the form prints it (feet or metres, 0.1)
+    double dip;  // arcmin
+};
+
+// The dip table's rows and edges in every unit of the height of eye.
+const NaturalDipCase kNaturalDip[] = {
+    {10, "ft", 10.0, 3.1},    {120, "in", 10.0, 3.1},   {2, "ft", 2.0, 1.4},
+    {1.9, "ft", 1.9, 1.3},    {7.6, "ft", 7.6, 2.6},    {7.7, "ft", 7.7, 2.7},
+    {8.0, "ft", 8.0, 2.7},    {70.5, "ft", 70.5, 8.1},  {100, "ft", 100.0, 9.7},
+    {110, "ft", 110.0, 10.2}, {112, "ft", 112.0, 10.3}, {115, "ft", 115.0, 10.4},
+    {155, "ft", 155.0, 12.1}, {160, "ft", 160.0, 12.3}, {0, "ft", 0.0, 0.0},
+    {0.5, "m ", 0.5, 0.9},    {1.6, "m ", 1.6, 2.3},    {1.7, "m ", 1.7, 2.3},
+    {3, "m ", 3.0, 3.0},      {21.4, "m ", 21.4, 8.1},  {21.5, "m ", 21.5, 8.2},
+    {48, "m ", 48.0, 12.2},   {50, "m ", 50.0, 12.4},   {305, "cm", 3.1, 3.1},
+    {245, "cm", 2.5, 2.8},
+};
+
+TEST(Dip, NaturalHorizonInEveryUnit) {
+    for (const auto &k : kNaturalDip) {
+        SCOPED_TRACE(::testing::Message() << k.height << " " << k.unit);
+        AltCorrections ac;
+        DipResult r = Dip(Natural(k.height, k.unit), ac);
+        EXPECT_DOUBLE_EQ(r.Dip, k.dip);
+        EXPECT_FALSE(r.DsBeyondHorizon);
+        EXPECT_DOUBLE_EQ(ac.HE, k.he);
+        EXPECT_EQ(ac.DipDeg, 0);
+        EXPECT_DOUBLE_EQ(ac.DipMin, k.dip);
+    }
+}
+
+TEST(Dip, HeightOfEyeInFeetIsKeptUnrounded) {
+    AltCorrections ac;
+    Dip(Natural(305, "cm"), ac);
+    EXPECT_GT(ac.HEFt, 10.0);
+    EXPECT_DOUBLE_EQ(ac.HEFt, 305 * 0.0328095);
+    Dip(Natural(3, "m "), ac);
+    EXPECT_DOUBLE_EQ(ac.HEFt, 3 * 3.28095);
+    Dip(Natural(30, "in"), ac);
+    EXPECT_DOUBLE_EQ(ac.HEFt, 2.5);
+    EXPECT_DOUBLE_EQ(ac.HE, 2.5);
+}
+
+TEST(Dip, ArtificialAndBubbleHorizonsHaveNoDip) {
+    for (Horizon h : {Horizon::Artificial, Horizon::Bubble}) {
+        DipControls c = Natural(10, "ft");
+        c.horizon = h;
+        AltCorrections ac;
+        EXPECT_EQ(Dip(c, ac).Dip, 0.0);
+        EXPECT_DOUBLE_EQ(ac.HE, 10.0);
+        EXPECT_DOUBLE_EQ(ac.HEFt, 10.0);
+        EXPECT_EQ(ac.DipDeg, 0);
+        EXPECT_EQ(ac.DipMin, 0.0);
+    }
+}
+
+struct DipShortCase {
+    double heightFt;
+    double distance;
+    const char *unit;
+    double dip;
+    int deg;
+    double min;
+};
+
+const DipShortCase kDipShort[] = {
+    {10, 1, "nautical miles", 6.1, 0, 6.1},
+    {10, 500, "yards", 23.0, 0, 23.0},
+    {10, 1852, "meters", 6.1, 0, 6.1},
+    {10, 6076.1, "feet", 6.1, 0, 6.1},
+    {10, 1, "statute miles", 6.9, 0, 6.9},
+    {50, 0.1, "nautical miles", 282.3, 4, 42.3},  // more than 4°, no upper limit
+};
+
+TEST(Dip, DipShortOfTheHorizon) {
+    for (const auto &k : kDipShort) {
+        SCOPED_TRACE(::testing::Message() << k.heightFt << " ft, " << k.distance << " " << k.unit);
+        AltCorrections ac;
+        DipResult r = Dip(DipShort(k.heightFt, k.distance, k.unit), ac);
+        EXPECT_NEAR(r.Dip, k.dip, 1e-9);
+        EXPECT_FALSE(r.DsBeyondHorizon);
+        EXPECT_EQ(ac.DipDeg, k.deg);
+        EXPECT_NEAR(ac.DipMin, k.min, 1e-9);
+    }
+}
+
+TEST(Dip, DistanceBeyondTheNaturalHorizonUsesTheNaturalHorizon) {
+    // 10 ft: the horizon lies 1.169 sqrt(10) = 3.70 nmi off.
+    AltCorrections ac;
+    DipResult r = Dip(DipShort(10, 4, "nautical miles"), ac);
+    EXPECT_TRUE(r.DsBeyondHorizon);
+    EXPECT_DOUBLE_EQ(r.Dip, 3.1);
+    EXPECT_DOUBLE_EQ(ac.DsDistNm, 4.0);
+
+    // A waterline exactly at the horizon is still dip short (and its dip is the horizon's).
+    r = Dip(DipShort(100, 1.169 * std::sqrt(100.0), "nautical miles"), ac);
+    EXPECT_FALSE(r.DsBeyondHorizon);
+    EXPECT_DOUBLE_EQ(r.Dip, 9.7);
+}
+
+TEST(Dip, ZeroDipShortDistanceIsAFault) {
+    AltCorrections ac;
+    EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), AlmanacFault);
+    EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), AlmanacFault);
+}

@@ -1,0 +1,364 @@
+// Input boxes of the field families on the kit's test window.
+#include "kit_window.h"
+#include "support/window_test.h"
+
+#include <QFocusEvent>
+#include <QTimer>
+
+#include <memory>
+
+using namespace wtest;
+
+namespace {
+
+class Fields : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    ResetBeepCount();
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+  }
+  void TearDown() override {
+    w.reset();
+    platform::StopScriptingMessages();
+  }
+  std::unique_ptr<KitWindow> w;
+};
+
+struct KeyCase {
+  const char *box;
+  const char *keys;
+  const char *text;     // the box's text afterwards
+  bool red;             // ErrorBackColor afterwards
+  int beeps;
+  int messages;         // "Out of Range" boxes shown
+  const char *before;   // option to click first, or nullptr
+};
+
+const KeyCase kKeys[] = {
+    // Degrees: digits only, range test at every change.
+    {"txtLDeg", "45", "45", false, 0, 0, nullptr},
+    {"txtLDeg", "95", "95", true, 0, 1, nullptr},
+    {"txtLDeg", "9a5", "95", true, 1, 1, nullptr},
+    {"txtLDeg", "4.5", "45", false, 1, 0, nullptr},
+    {"txtLDeg", "123", "12", false, 1, 0, nullptr},        // maximum length 2
+    {"txtLDeg", "'%", "", false, 2, 0, nullptr},
+    {"txtLoDeg", "181", "181", true, 0, 1, nullptr},
+    {"txtHsDeg", "146", "146", true, 0, 1, nullptr},
+    // Minutes: one point, looked up in the whole text.
+    {"txtLMin", "1.2.3", "1.23", false, 1, 0, nullptr},
+    {"txtLMin", "59.95", "59.9", false, 1, 0, nullptr},
+    {"txtLMin", "60", "60", true, 0, 1, nullptr},
+    {"txtLMin", "59.9", "59.9", false, 0, 0, nullptr},
+    {"txtLMin", "-5", "5", false, 1, 0, nullptr},
+    // DMS minutes: a point only under DM.m; 59 is the bound under DMS.
+    {"txtHsMin", "59.9", "59.9", false, 0, 0, nullptr},
+    {"txtHsMin", "5.9", "59", false, 1, 0, "optHsDMS"},
+    {"txtHsMin", "60", "60", true, 0, 1, "optHsDMS"},
+    // Seconds.
+    {"txtHsSec", "59", "59", false, 0, 0, nullptr},
+    {"txtHsSec", "60", "60", true, 0, 1, nullptr},
+    // Clock time: tested only when complete.
+    {"txtTime", "2400", "2400", false, 0, 0, nullptr},
+    {"txtTime", "240000", "240000", true, 0, 1, nullptr},
+    {"txtTime", "235960", "235960", true, 0, 1, nullptr},
+    {"txtTime", "2359591", "235959", false, 1, 0, nullptr},
+    // Year: tested only with four characters.
+    {"txtYear", "210", "210", false, 0, 0, nullptr},
+    {"txtYear", "2100", "2100", true, 0, 1, nullptr},
+    {"txtYear", "1900", "1900", true, 0, 1, nullptr},
+    {"txtYear", "2099", "2099", false, 0, 0, nullptr},
+    // Zone hours under Manual: a sign only with the caret at the start.
+    {"txtZDh", "-14", "-14", false, 0, 0, nullptr},
+    {"txtZDh", "+12", "+12", false, 0, 0, nullptr},
+    {"txtZDh", "-15", "-15", true, 0, 1, nullptr},
+    {"txtZDh", "13", "13", true, 0, 1, nullptr},
+    {"txtZDh", "1-", "1", false, 1, 0, nullptr},
+    {"txtZDh", "5.", "5", false, 1, 0, nullptr},
+    // Signed quantity: "-" at the start, one point.
+    {"txtTemperature", "-40", "-40", false, 0, 0, nullptr},
+    {"txtTemperature", "5-", "5", false, 1, 0, nullptr},
+    {"txtTemperature", "-41", "-41", true, 0, 1, nullptr},
+    // Pressure in inches: tested from two characters.
+    {"txtPressure", "3", "3", false, 0, 0, nullptr},
+    {"txtPressure", "35", "35", true, 0, 1, nullptr},
+    {"txtPressure", "29.83", "29.83", false, 0, 0, nullptr},
+    // A box without a change handler takes what its filter lets through.
+    {"txtHE", "99.9", "99.9", false, 0, 0, nullptr},
+    {"txtWEMin", "9", "9", false, 0, 0, nullptr},
+    // Boxes that discard refused keys without a beep.
+    {"txtSilent", "1a.2.", "1.2", false, 0, 0, nullptr},
+};
+
+}  // namespace
+
+TEST_F(Fields, EachFamilyFiltersKeysAndTestsItsRange) {
+  for (const KeyCase &c : kKeys) {
+    SCOPED_TRACE(std::string(c.box) + " \"" + c.keys + "\"");
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    clearMessages();
+    if (c.before) click(*w, c.before);
+    ResetBeepCount();
+    ASSERT_TRUE(typeInto(*w, c.box, QString::fromLatin1(c.keys)));
+    InputBox *b = box(*w, c.box);
+    EXPECT_EQ(b->text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(b->backColor(), c.red ? ErrorBackColor() : NormalBackColor());
+    EXPECT_EQ(BeepCount(), c.beeps);
+    EXPECT_EQ(messages().size(), c.messages);
+    for (const QString &m : messages()) EXPECT_EQ(m, "Out of Range");
+  }
+}
+
+TEST_F(Fields, EnterAndForeignCharactersAreRefusedWithABeepInEveryBox) {
+  for (const char *name : {"txtTime", "txtLDeg", "txtLMin", "txtHsMin", "txtZDh", "txtHE",
+                           "txtTemperature", "txtPressure", "txtYear"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(moveFocus(*w, name));
+    ResetBeepCount();
+    pressKey(*w, name, Qt::Key_Return);
+    typeKeys(*w, name, "'% x");
+    EXPECT_EQ(BeepCount(), 5);
+    EXPECT_EQ(box(*w, name)->text(), "");
+  }
+  // With a default button the window takes Enter and presses it.
+  typeKeys(*w, "txtYear", "2004");
+  w->cmdReduce->setDefault(true);
+  ASSERT_TRUE(moveFocus(*w, "txtHE"));
+  ResetBeepCount();
+  pressKey(*w, "txtHE", Qt::Key_Return);
+  EXPECT_EQ(BeepCount(), 0);
+}
+
+TEST_F(Fields, TheOnePointRuleCountsAPointInsideTheSelection) {
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "1.5"));
+  InputBox *b = w->txtLMin;
+  b->setSelection(1, 2);  // ".5" selected
+  ResetBeepCount();
+  typeKeys(*w, "txtLMin", ".");
+  EXPECT_EQ(b->text(), "1.5");
+  EXPECT_EQ(BeepCount(), 1);
+  // Typing a digit over the selection replaces it, also at the maximum length.
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "12.5"));
+  b->selectAll();
+  typeKeys(*w, "txtLMin", "7");
+  EXPECT_EQ(b->text(), "7");
+}
+
+TEST_F(Fields, ASignIsTakenOnlyWithTheCaretAtTheStart) {
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "5"));
+  InputBox *b = w->txtZDh;
+  b->setCursorPosition(0);
+  typeKeys(*w, "txtZDh", "+");
+  EXPECT_EQ(b->text(), "+5");
+  b->setCursorPosition(0);
+  typeKeys(*w, "txtZDh", "-");  // taken at the start even before a sign
+  EXPECT_EQ(b->text(), "-+5");
+  ResetBeepCount();
+  b->setCursorPosition(1);
+  typeKeys(*w, "txtZDh", "-");
+  EXPECT_EQ(BeepCount(), 1);
+}
+
+TEST_F(Fields, UnitDependentPointsAndTests) {
+  choose(*w, "cboPressure", "mbar");
+  ResetBeepCount();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "10.1"));
+  EXPECT_EQ(w->txtPressure->text(), "101");
+  EXPECT_EQ(BeepCount(), 1);
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "900"));
+  EXPECT_TRUE(messages().isEmpty());  // not tested before four characters
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "9000"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(w->txtPressure->backColor(), ErrorBackColor());
+}
+
+TEST_F(Fields, EveryKeystrokeOutOfRangeShowsTheMessageAgain) {
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "6"));
+  typeKeys(*w, "txtLMin", "12");  // 61, 612: two messages
+  EXPECT_EQ(messages().size(), 2);
+  pressKey(*w, "txtLMin", Qt::Key_Backspace);  // 61 still out of range
+  EXPECT_EQ(messages().size(), 3);
+  pressKey(*w, "txtLMin", Qt::Key_Backspace);  // 6: back to normal
+  EXPECT_EQ(messages().size(), 3);
+  EXPECT_EQ(w->txtLMin->backColor(), NormalBackColor());
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "1819"));  // 181 red, the 9 refused for length
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+}
+
+TEST_F(Fields, AnOutOfRangeBoxKeepsTheFocusAndBlocksCommands) {
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+
+  click(*w, "cmdReduce");
+  EXPECT_EQ(w->reduceRuns, 0);
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_FALSE(moveFocus(*w, "txtLMin"));
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_EQ(messages().size(), 1);  // holding the focus shows nothing further
+
+  // The access key does not get round it either.
+  w->cmdReduce->click();
+  EXPECT_EQ(w->reduceRuns, 0);
+
+  // Corrected, the box lets go and the command runs.
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  click(*w, "cmdReduce");
+  EXPECT_EQ(w->reduceRuns, 1);
+  EXPECT_TRUE(moveFocus(*w, "txtLMin"));
+}
+
+TEST_F(Fields, ClockTimesAndYearsMayBeLeftOnlyComplete) {
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1230"));
+  EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  typeKeys(*w, "txtTime", "15");
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1"));
+  pressKey(*w, "txtTime", Qt::Key_Backspace);  // an emptied time may be left
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+
+  ASSERT_TRUE(typeInto(*w, "txtYear", "210"));
+  EXPECT_EQ(w->txtYear->backColor(), NormalBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  pressKey(*w, "txtYear", Qt::Key_Backspace);
+  pressKey(*w, "txtYear", Qt::Key_Backspace);
+  pressKey(*w, "txtYear", Qt::Key_Backspace);
+  EXPECT_EQ(w->txtYear->text(), "");
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));  // an empty year is refused
+  typeKeys(*w, "txtYear", "2004");
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+}
+
+TEST_F(Fields, ZoneHoursHoldTheFocusWhateverTheOption) {
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "+12"));
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+  click(*w, "optZDAuto");
+  clearMessages();
+  w->txtZDh->setText("-15");  // under Auto no message, the box stays locked grey
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(w->txtZDh->backColor(), LockedBackColor());
+  ASSERT_TRUE(moveFocus(*w, "txtZDh"));
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+}
+
+TEST_F(Fields, DegreesAtTheirMaximumLockTheMinutesAndSeconds) {
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "30.5"));
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "90"));
+  EXPECT_EQ(w->txtLMin->text(), "");
+  EXPECT_FALSE(w->txtLMin->isEnabled());
+  EXPECT_EQ(w->txtLMin->backColor(), LockedBackColor());
+  EXPECT_EQ(w->txtLDeg->backColor(), NormalBackColor());
+  pressKey(*w, "txtLDeg", Qt::Key_Backspace);
+  EXPECT_TRUE(w->txtLMin->isEnabled());
+  EXPECT_EQ(w->txtLMin->backColor(), NormalBackColor());
+
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "12.5"));
+  ASSERT_TRUE(typeInto(*w, "txtHsSec", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "145"));
+  for (InputBox *b : {w->txtHsMin, w->txtHsSec}) {
+    EXPECT_EQ(b->text(), "");
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->backColor(), LockedBackColor());
+  }
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "45"));
+  for (InputBox *b : {w->txtHsMin, w->txtHsSec}) {
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_EQ(b->backColor(), NormalBackColor());
+  }
+
+  // 180 of longitude locks its minutes; each change of the degrees runs the window's call.
+  const int before = w->loDegChanges;
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "180"));
+  EXPECT_EQ(w->loDegChanges, before + 3);
+  EXPECT_FALSE(w->txtLoMin->isEnabled());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(Fields, CodeWritesRunTheChangeHandlerAndUnchangedWritesRaiseNothing) {
+  w->txtLoDeg->setText("45");
+  EXPECT_EQ(w->loDegChanges, 1);
+  w->txtLoDeg->setText("45");
+  EXPECT_EQ(w->loDegChanges, 1);
+  w->txtLoDeg->setText("190");  // a code write is range-tested like typing
+  EXPECT_EQ(w->loDegChanges, 2);
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(w->txtLoDeg->backColor(), ErrorBackColor());
+  // Text set by code is neither filtered nor cut to the maximum length.
+  w->txtLDeg->setText("12.5x");
+  EXPECT_EQ(w->txtLDeg->text(), "12.5x");
+  EXPECT_EQ(w->txtLDeg->value(), 12.5);
+  // An explicit call runs the handler on an unchanged text.
+  w->txtLoDeg->Change();
+  EXPECT_EQ(w->loDegChanges, 3);
+  EXPECT_EQ(messages().size(), 2);
+}
+
+TEST_F(Fields, FocusSelectsTheWholeText) {
+  w->txtLDeg->setText("45");
+  ASSERT_TRUE(moveFocus(*w, "txtLDeg"));
+  EXPECT_EQ(w->txtLDeg->selectedText(), "45");
+  // A mouse click into the box selects it all as well.
+  w->txtLMin->setText("12.5");
+  QTest::mouseClick(w->txtLMin, Qt::LeftButton, {}, QPoint(3, 5));
+  processEvents();
+  EXPECT_EQ(focused(), w->txtLMin);
+  EXPECT_EQ(w->txtLMin->selectedText(), "12.5");
+}
+
+TEST_F(Fields, AFocusLossCausedByOurOwnMessageBoxIsNotALeaving) {
+  // The responder stands for a message box: while it is up the focus goes to another window.
+  int shown = 0;
+  recordMessages([&](const MsgRecord &) {
+    ++shown;
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtLDeg, &out);
+    processEvents();
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->txtLDeg, &in);
+    return MsgAnswer::Ok;
+  });
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  processEvents();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_EQ(w->txtLDeg->text(), "95");
+  EXPECT_FALSE(w->txtLDeg->hasSelectedText());  // the caret stays where the typing left it
+}
+
+TEST_F(Fields, ARealMessageBoxShowsOnceAndHandsTheFocusBack) {
+  platform::StopScriptingMessages();
+  int shown = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget *box = QApplication::activeModalWidget()) {
+      ++shown;
+      box->close();
+    }
+  });
+  closer.start(20);
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  for (int i = 0; i < 10; ++i) {
+    QTest::qWait(20);
+    processEvents();
+  }
+  closer.stop();
+  // Without a window manager the window is not made active again by itself.
+  showForTest(*w);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+  click(*w, "cmdReduce");
+  EXPECT_EQ(w->reduceRuns, 0);
+  EXPECT_EQ(focused(), w->txtLDeg);
+}
+
+TEST_F(Fields, ReadingTheNumberOfABox) {
+  w->txtLMin->setText("12,5");
+  EXPECT_EQ(w->txtLMin->value(), 12);
+  EXPECT_EQ(w->txtLMin->valueComma(), 12.5);
+  w->txtLMin->setText("");
+  EXPECT_EQ(w->txtLMin->value(), 0);
+}

@@ -1,0 +1,159 @@
+// The command guard, the events of lists, options and check boxes, fonts and centring.
+#include "kit_window.h"
+#include "platform/center.h"
+#include "support/window_test.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QScreen>
+
+#include <memory>
+
+using namespace wtest;
+
+namespace {
+
+class Kit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+  }
+  void TearDown() override {
+    w.reset();
+    platform::StopScriptingMessages();
+  }
+  std::unique_ptr<KitWindow> w;
+};
+
+}  // namespace
+
+TEST_F(Kit, AFaultInsideACommandShowsTheMessageAndLeavesTheWindowWorking) {
+  struct Case {
+    KitWindow::Fault fault;
+    const char *message;
+  };
+  const Case cases[] = {
+      {KitWindow::Fault::Core,
+       "Sight reduction could not be completed: the almanac has no data for this date."},
+      {KitWindow::Fault::Divide, "Sight reduction could not be completed: division by zero."},
+      {KitWindow::Fault::NonFinite,
+       "Sight reduction could not be completed: a result is not a finite number."},
+      {KitWindow::Fault::Unknown, "Sight reduction could not be completed: an unexpected fault."},
+  };
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "12.5"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message);
+    clearMessages();
+    w->fault = c.fault;
+    click(*w, "cmdFault");
+    EXPECT_EQ(messages(), QStringList{c.message});
+    EXPECT_EQ(surfaceLines(*w), QStringList{"Working"});  // what was printed before stays
+    EXPECT_EQ(w->txtLDeg->text(), "45");                  // the inputs as typed
+    EXPECT_EQ(w->txtLMin->text(), "12.5");
+  }
+  // The window goes on working.
+  clearMessages();
+  w->fault = KitWindow::Fault::None;
+  click(*w, "cmdFault");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(surfaceLines(*w), (QStringList{"Working", "Done"}));
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+}
+
+TEST_F(Kit, GuardsNestAndTheInnermostReports) {
+  bool after = false;
+  const bool outer = Guard("Outer", [&] {
+    const bool inner = Guard("Inner", [] { throw ComputationFault("division by zero"); });
+    EXPECT_FALSE(inner);
+    after = true;
+  });
+  EXPECT_TRUE(outer);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(messages(), QStringList{"Inner could not be completed: division by zero."});
+  EXPECT_EQ(Divide(3, 4), 0.75);
+}
+
+TEST_F(Kit, AFaultInAChangeHandlerIsReportedNotFatal) {
+  w->txtLoDeg->spec().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "5"));
+  EXPECT_EQ(lastMessage(), "txtLoDeg could not be completed: no zone for this longitude.");
+  EXPECT_EQ(w->txtLoDeg->text(), "5");
+}
+
+TEST_F(Kit, ListsAndOptionsSetByCodeRunTheirClickHandlers) {
+  // Filled lists start with no selection and raise nothing while being filled.
+  EXPECT_EQ(w->cboPressure->currentIndex(), -1);
+  EXPECT_EQ(w->pressureClicks, 0);
+  w->cboPressure->setCurrentIndex(0);
+  EXPECT_EQ(w->pressureClicks, 1);
+  w->cboPressure->setCurrentIndex(0);  // unchanged: nothing
+  EXPECT_EQ(w->pressureClicks, 1);
+  EXPECT_TRUE(SelectListText(w->cboPressure, "mbar"));
+  EXPECT_EQ(w->pressureClicks, 2);
+  EXPECT_FALSE(SelectListText(w->cboPressure, "hPa"));
+  EXPECT_EQ(w->cboPressure->currentText(), "mbar");
+  FillList(w->cboPressure, {"in Hg", "mbar"});
+  EXPECT_EQ(w->cboPressure->currentIndex(), -1);
+  EXPECT_EQ(w->pressureClicks, 2);
+
+  // Options: selected by code or by a click, the handler runs once; selecting it again
+  // raises nothing, nor does the option that was turned off.
+  w->optHsDMS->setChecked(true);
+  EXPECT_EQ(w->dmsClicks, 1);
+  w->optHsDMS->setChecked(true);
+  click(*w, "optHsDMS");
+  EXPECT_EQ(w->dmsClicks, 1);
+  click(*w, "optHsDMm");
+  EXPECT_TRUE(w->optHsDMm->isChecked());
+  EXPECT_EQ(w->dmsClicks, 1);
+  click(*w, "optHsDMS");
+  EXPECT_EQ(w->dmsClicks, 2);
+
+  // Check boxes: every change of value, either way.
+  w->chkDST->setChecked(true);
+  w->chkDST->setChecked(true);
+  click(*w, "chkDST");
+  EXPECT_FALSE(w->chkDST->isChecked());
+  EXPECT_EQ(w->dstClicks, 2);
+}
+
+TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
+  const QStringList added = LoadFonts();
+  if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
+    EXPECT_TRUE(added.contains("Tahoma"));
+    EXPECT_EQ(ServingFamily("Tahoma"), "Tahoma");
+  }
+  if (QFile::exists("/usr/share/wine/fonts/ms_sans_serif.ttf")) {
+    EXPECT_EQ(ServingFamily("MS Sans Serif"), "MS Sans Serif");
+  }
+  EXPECT_EQ(LoadFonts(), added);  // a second call adds nothing
+
+  const QFont courier = WindowFont("Courier New", 8);
+  EXPECT_TRUE(QFontInfo(courier).fixedPitch());
+  EXPECT_EQ(courier.pixelSize(), 11);
+  EXPECT_EQ(FontName(courier), "Courier New");
+  EXPECT_FALSE(QFontInfo(WindowFont("Arial")).fixedPitch());
+  EXPECT_EQ(WindowFont("Tahoma", 9.75).pixelSize(), 13);
+  EXPECT_EQ(PointsToPixels(12), 16);
+  EXPECT_EQ(FontFamilies("Courier New").mid(1), (QStringList{"Liberation Mono", "DejaVu Sans Mono"}));
+  // A name the machine does not have still gives a usable font.
+  EXPECT_FALSE(ServingFamily("No Such Face").isEmpty());
+
+  EXPECT_TRUE(IsSymbolFont(WindowFont("Symbol")));
+  EXPECT_EQ(SymbolText("D"), "\u0394");
+  EXPECT_EQ(SymbolText("a p 1"), "\u03B1 \u03C0 1");
+}
+
+TEST(Centre, CenterOnScreenPlacesTheWindowInTheMiddle) {
+  QWidget w;
+  w.resize(400, 300);
+  CenterOnScreen(&w);
+  const QRect screen = w.screen()->geometry();
+  const QRect frame = w.frameGeometry();
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+}

@@ -1,0 +1,357 @@
+// Printing a window's image, the printer choice, and the About and Credits windows.
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "shell/about_window.h"
+#include "shell/credits_window.h"
+#include "shell/select_printer_window.h"
+#include "shell/windows.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using platform::PagePlacement;
+using platform::WindowState;
+
+namespace {
+
+// ---- Fitting an image on the page ----------------------------------------------------------
+
+struct FitCase {
+  const char *title;
+  int pixelWidth, pixelHeight;
+  double dpiX, dpiY;
+  double printableWidth, printableHeight;
+  int pageWidth, pageHeight;
+  PagePlacement expected;
+};
+
+// Letter paper: 12240 x 15840 twips, printable 11520 x 15120 (a quarter inch all round).
+const FitCase kFits[] = {
+    {"narrow: printed at its screen size, centred", 400, 300, 96, 96, 11520, 15120, 12240, 15840,
+     {6000, 4500, 3120, 5670}},
+    {"as wide as the printable width: not reduced", 768, 300, 96, 96, 11520, 15120, 12240, 15840,
+     {11520, 4500, 360, 5670}},
+    {"wide: reduced to the printable width, the height in proportion", 1000, 500, 96, 96, 11520,
+     15120, 12240, 15840, {11520, 5760, 360, 5040}},
+    {"tall: reduced to the printable height, the width in proportion", 400, 1200, 96, 96, 11520,
+     15120, 12240, 15840, {5040, 15120, 3600, 360}},
+    {"wide and tall: the height decides", 1000, 2000, 96, 96, 11520, 15120, 12240, 15840,
+     {7560, 15120, 2340, 360}},
+    {"screen size in twips: a tie goes to the even twip (7.5 -> 8, 22.5 -> 22)", 1, 3, 192, 192,
+     11520, 15120, 12240, 15840, {8, 22, 6116, 7909}},
+    {"reduced height: a tie goes to the even twip (7.5 -> 8)", 12000, 10, 1440, 1440, 9000, 15120,
+     12240, 15840, {9000, 8, 1620, 7916}},
+    {"reduced height: a tie goes to the even twip (4.5 -> 4)", 12000, 6, 1440, 1440, 9000, 15120,
+     12240, 15840, {9000, 4, 1620, 7918}},
+    {"a fractional printable width rounds to the even twip", 1000, 500, 96, 96, 10799.5, 15120,
+     12240, 15840, {10800, 5400, 720, 5220}},
+    {"half a twip of position stays", 401, 300, 96, 96, 11520, 15120, 12240, 15840,
+     {6015, 4500, 3112.5, 5670}},
+    {"other pixel densities: 120 dpi", 600, 300, 120, 120, 11520, 15120, 12240, 15840,
+     {7200, 3600, 2520, 6120}},
+};
+
+TEST(Printing, FitAndCentre) {
+  for (const FitCase &c : kFits) {
+    SCOPED_TRACE(c.title);
+    const PagePlacement p =
+        platform::FitAndCentre(c.pixelWidth, c.pixelHeight, c.dpiX, c.dpiY, c.printableWidth,
+                               c.printableHeight, c.pageWidth, c.pageHeight);
+    EXPECT_EQ(p.width, c.expected.width);
+    EXPECT_EQ(p.height, c.expected.height);
+    EXPECT_DOUBLE_EQ(p.left, c.expected.left);
+    EXPECT_DOUBLE_EQ(p.top, c.expected.top);
+  }
+}
+
+TEST(Printing, PdfFileNamesAreSafe) {
+  const struct {
+    const char *caption;
+    const char *file;
+  } kNames[] = {
+      {"Sight Reduction", "Sight Reduction.pdf"},
+      {"Wind & Current", "Wind _ Current.pdf"},
+      {"60D = ST", "60D _ ST.pdf"},
+      {"Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings",
+       "Distance by Two Bearings_Fix by Cross Bearings_CMG by Three Bearings.pdf"},
+      {"Arc-Time, LMT-ZT Conversion", "Arc-Time_ LMT-ZT Conversion.pdf"},
+      {"../..", "_____.pdf"},
+      {"", "Zenobar.pdf"},
+  };
+  for (const auto &n : kNames) {
+    const QString path = platform::PdfFileFor(QString::fromUtf8(n.caption));
+    EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(n.file));
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::current().absolutePath());
+  }
+}
+
+// ---- Printing on printers ------------------------------------------------------------------
+
+// Pages and images of a PDF file, read from its object dictionaries.
+struct PdfContents {
+  int pages = 0;
+  int images = 0;
+  int largestImageWidth = 0;
+  int largestImageHeight = 0;
+};
+
+PdfContents ReadPdf(const QString &path) {
+  QFile f(path);
+  PdfContents c;
+  if (!f.open(QIODevice::ReadOnly)) return c;
+  const QString pdf = QString::fromLatin1(f.readAll());
+  c.pages = int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+  const QRegularExpression image(
+      QStringLiteral("/Subtype\\s*/Image[^>]*?/Width\\s+(\\d+)[^>]*?/Height\\s+(\\d+)"));
+  for (auto it = image.globalMatch(pdf); it.hasNext();) {
+    const auto m = it.next();
+    ++c.images;
+    c.largestImageWidth = std::max(c.largestImageWidth, m.captured(1).toInt());
+    c.largestImageHeight = std::max(c.largestImageHeight, m.captured(2).toInt());
+  }
+  return c;
+}
+
+// System printers for a test: each writes a PDF file named after it into `dir`.
+platform::PrinterBackend FilePrinters(const QStringList &names, const QString &defaultName,
+                                      const QString &dir) {
+  platform::PrinterBackend b;
+  b.names = [names] { return names; };
+  b.defaultName = [defaultName] { return defaultName; };
+  b.setUp = [dir](QPrinter &p, const QString &name) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QDir(dir).filePath(name + QStringLiteral(".pdf")));
+  };
+  return b;
+}
+
+class ShellWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+    shell::InstallWindows();
+    platform::ScriptMessages();
+    platform::SetProgramEnder([this] { ended_ = true; });
+    platform::RestartRunForTest();
+    platform::SetPrinterBackend(FilePrinters({}, {}, dir_.path()));
+    // The main menu stays open, so that closing a window does not end the run.
+    platform::ShowForm(QStringLiteral("Form3"));
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetProgramEnder(nullptr);
+    platform::SetPrinterBackend({});
+    platform::StopScriptingMessages();
+    QDir::setCurrent(previousDir_);
+  }
+
+  QString file(const QString &name) const { return QDir(dir_.path()).filePath(name); }
+
+  QTemporaryDir dir_;
+  QString previousDir_;
+  bool ended_ = false;
+};
+
+TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
+  EXPECT_EQ(platform::InstalledPrinters(), QStringList{platform::PdfPrinterName()});
+  EXPECT_EQ(platform::CurrentPrinter(), platform::PdfPrinterName());
+
+  auto &about = platform::Show<shell::frmAbout>();
+  ASSERT_TRUE(platform::PrintActiveWindow(&about));
+  EXPECT_TRUE(platform::RecordedMessages().isEmpty());
+
+  const QString pdf = file(QStringLiteral("About Zenobar for the QL_Q Student.pdf"));
+  ASSERT_TRUE(QFile::exists(pdf));
+  const PdfContents c = ReadPdf(pdf);
+  EXPECT_EQ(c.pages, 1);
+  EXPECT_EQ(c.images, 1);
+  // The image is the window with a title bar over it.
+  EXPECT_EQ(c.largestImageWidth, about.width() + 2);
+  EXPECT_GT(c.largestImageHeight, about.height());
+}
+
+TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
+  auto &about = platform::Show<shell::frmAbout>();
+  const QImage image = platform::CaptureWindowImage(&about);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), about.width() + 2);
+  // The red warning is in the picture, and the title bar is not the window's grey.
+  bool red = false;
+  for (int y = 0; y < image.height() && !red; ++y)
+    for (int x = 0; x < image.width() && !red; ++x) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+  const QColor title = image.pixelColor(3, 5);
+  EXPECT_TRUE(title.blue() > 100 && title.red() < 40 && title.green() < 40);
+}
+
+TEST_F(ShellWindows, AFailedPrintSaysWhy) {
+  // A folder where the PDF file should go: the file cannot be written.
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Credits.pdf")));
+  auto &credits = platform::Show<shell::frmCredits>();
+  EXPECT_FALSE(platform::PrintActiveWindow(&credits));
+  ASSERT_EQ(platform::RecordedMessages().size(), 1);
+  const QString text = platform::RecordedMessages().first().text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The window \"Credits\" could not be printed: ")))
+      << qPrintable(text);
+  EXPECT_TRUE(text.contains(QStringLiteral("Credits.pdf"))) << qPrintable(text);
+}
+
+TEST_F(ShellWindows, AChosenPrinterReceivesTheNextPrint) {
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+
+  auto &choice = platform::Show<shell::frmSelectPrinter>();
+  EXPECT_EQ(choice.windowTitle(), QStringLiteral("Select Printer"));
+  QStringList listed;
+  for (int i = 0; i < choice.cboPrinterList->count(); ++i)
+    listed << choice.cboPrinterList->itemText(i);
+  EXPECT_EQ(listed, (QStringList{"Alpha", "Beta", platform::PdfPrinterName()}));
+  EXPECT_EQ(choice.cboPrinterList->currentText(), QStringLiteral("Alpha"));
+
+  choice.cboPrinterList->setCurrentIndex(1);
+  choice.cmdOKButton->click();
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Beta"));
+
+  auto &about = platform::Show<shell::frmAbout>();
+  ASSERT_TRUE(platform::PrintActiveWindow(&about));
+  EXPECT_TRUE(QFile::exists(file(QStringLiteral("Beta.pdf"))));
+  EXPECT_FALSE(QFile::exists(file(QStringLiteral("Alpha.pdf"))));
+  EXPECT_EQ(ReadPdf(file(QStringLiteral("Beta.pdf"))).pages, 1);
+
+  // Opened again, the window lists the printers afresh with the current one selected.
+  auto &again = platform::Show<shell::frmSelectPrinter>();
+  EXPECT_EQ(again.cboPrinterList->currentText(), QStringLiteral("Beta"));
+  EXPECT_EQ(again.cboPrinterList->count(), 3);
+}
+
+TEST_F(ShellWindows, AMissingCurrentPrinterLeavesNoSelectionAndOkChangesNothing) {
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  ASSERT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+  // Alpha goes away during the run.
+  platform::SetPrinterBackend(FilePrinters({"Beta", "Gamma"}, "Beta", dir_.path()), true);
+
+  auto &choice = platform::Show<shell::frmSelectPrinter>();
+  EXPECT_EQ(choice.cboPrinterList->currentIndex(), -1);
+  choice.cmdOKButton->click();
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+
+  // Printing on it fails with a message, and nothing is printed elsewhere.
+  auto &about = platform::Show<shell::frmAbout>();
+  EXPECT_FALSE(platform::PrintActiveWindow(&about));
+  ASSERT_EQ(platform::RecordedMessages().size(), 1);
+  EXPECT_TRUE(platform::RecordedMessages().first().text.contains(QStringLiteral("\"Alpha\"")));
+  EXPECT_FALSE(QFile::exists(file(QStringLiteral("Beta.pdf"))));
+}
+
+TEST_F(ShellWindows, SelectPrinterMatchesDeviceNamesExactly) {
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  EXPECT_FALSE(shell::SelectPrinter(QStringLiteral("beta")));
+  EXPECT_FALSE(shell::SelectPrinter(QString()));
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+  EXPECT_TRUE(shell::SelectPrinter(platform::PdfPrinterName()));
+  EXPECT_EQ(platform::CurrentPrinter(), platform::PdfPrinterName());
+}
+
+TEST_F(ShellWindows, PrinterChoiceKeysAndCancel) {
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+
+  // Esc closes without a change, whatever the list shows.
+  auto &a = platform::Show<shell::frmSelectPrinter>();
+  a.cboPrinterList->setCurrentIndex(1);
+  QTest::keyClick(a.cboPrinterList, Qt::Key_Escape);
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+
+  // Cancel does the same.
+  auto &b = platform::Show<shell::frmSelectPrinter>();
+  b.cboPrinterList->setCurrentIndex(1);
+  b.CancelButton->click();
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
+
+  // Enter in the list presses OK.
+  auto &c = platform::Show<shell::frmSelectPrinter>();
+  c.cboPrinterList->setCurrentIndex(1);
+  QTest::keyClick(c.cboPrinterList, Qt::Key_Return);
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
+  EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Beta"));
+  EXPECT_FALSE(ended_);
+}
+
+// ---- About and Credits ---------------------------------------------------------------------
+
+TEST_F(ShellWindows, AboutShowsTitleVersionToolsAndWarning) {
+  auto &about = platform::Show<shell::frmAbout>();
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About Zenobar for the QL/Q Student"));
+  EXPECT_EQ(about.lblTitle->text(), QStringLiteral("Zenobar for the QL/Q Student"));
+  EXPECT_EQ(about.lblVersion->text(), QStringLiteral("Version 5.8.0"));
+  const QStringList lines = about.lblDescription->text().split(u'\n');
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], QStringLiteral("Twilight Calculator, Sun/Moon Rise/Set, Star Finder, "
+                                     "Sight Reduction & Fix, Noon Sight"));
+  EXPECT_EQ(lines[6], QStringLiteral("Tides, Currents"));
+  EXPECT_TRUE(about.lblDisclaimer->text().contains(QStringLiteral("Warning:   NOT FOR NAVIGATION")));
+  EXPECT_EQ(about.lblDisclaimer->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(about.size(), QSize(481, 309));
+  EXPECT_EQ(about.focusWidget(), about.cmdOK);
+}
+
+TEST_F(ShellWindows, EnterAndEscCloseAbout) {
+  const struct {
+    const char *how;
+    Qt::Key key;
+    bool onCredits;  // the key pressed while the focus is on the Credits button
+  } kKeys[] = {{"Enter on OK", Qt::Key_Return, false},
+               {"Esc on OK", Qt::Key_Escape, false},
+               {"Esc on Credits", Qt::Key_Escape, true}};
+  for (const auto &k : kKeys) {
+    SCOPED_TRACE(k.how);
+    auto &about = platform::Show<shell::frmAbout>();
+    QTest::keyClick(k.onCredits ? about.cmdCredits : about.cmdOK, k.key);
+    EXPECT_EQ(platform::StateOf(QStringLiteral("frmAbout")), WindowState::Closed);
+  }
+  // Enter on the Credits button presses that button, as on any command button.
+  auto &about = platform::Show<shell::frmAbout>();
+  QTest::keyClick(about.cmdCredits, Qt::Key_Return);
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::OpenVisible);
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmAbout")), WindowState::OpenVisible);
+  EXPECT_FALSE(ended_);
+}
+
+TEST_F(ShellWindows, CreditsOpensOnceAndClosingItNeverEndsTheProgram) {
+  auto &about = platform::Show<shell::frmAbout>();
+  about.cmdCredits->click();
+  auto *credits = platform::IfOpen<shell::frmCredits>();
+  ASSERT_NE(credits, nullptr);
+  about.cmdCredits->click();
+  EXPECT_EQ(platform::IfOpen<shell::frmCredits>(), credits);
+  EXPECT_EQ(credits->windowTitle(), QStringLiteral("Credits"));
+  EXPECT_TRUE(credits->Text1->isReadOnly());
+  EXPECT_TRUE(credits->Text1->toPlainText().contains(QStringLiteral("VSOP87")));
+
+  // Credits stays open when About closes; it runs no exit rule, so closing it with no counted
+  // window on the screen (the menu hidden) does not end the program.
+  about.close();
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::OpenVisible);
+  platform::OpenFormOrNull(QStringLiteral("Form3"))->hide();
+  credits->close();
+  EXPECT_FALSE(ended_);
+  EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::Closed);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Helpers for window tests: act as the student does and read what the student would read.
+//
+//   using namespace wtest;
+//   showForTest(w);                      // shown and active, so the focus moves as on screen
+//   recordMessages();                    // message boxes are recorded and answered, not shown
+//   typeInto(w, "txtHsDeg", "146");      // Tab to the box (its text selected), type the keys
+//   EXPECT_EQ(lastMessage(), "Out of Range");
+//   click(w, "cmdReduce");               // a mouse click: the button takes the focus first
+//   EXPECT_TRUE(surfaceLines(w).empty());
+//
+// Controls are found by their object names (the names of the window's controls). A control
+// that is missing fails the test at once.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/messages.h"
+#include "platform/surface.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace wtest {
+
+// Lets queued work run (SelectAllText, the validation's return of the focus, repaints).
+inline void processEvents() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Shows the window and makes it the active one, as the student's window is.
+inline void showForTest(QWidget &w) {
+  w.show();
+  w.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&w)) << "the window did not become active";
+  processEvents();
+}
+
+// The control `name` of the window, of type T.
+template <class T = QWidget>
+T *find(const QWidget &w, const char *name) {
+  T *c = w.findChild<T *>(QString::fromLatin1(name));
+  if (!c) ADD_FAILURE() << "no control named " << name;
+  return c;
+}
+
+inline platform::InputBox *box(const QWidget &w, const char *name) {
+  return find<platform::InputBox>(w, name);
+}
+
+// The focus widget of the application.
+inline QWidget *focused() { return QApplication::focusWidget(); }
+
+// Moves the focus to the control as the Tab key would (the control that had it is validated
+// first). Returns true when the focus arrived there.
+inline bool moveFocus(const QWidget &w, const char *name) {
+  QWidget *c = find<QWidget>(w, name);
+  if (!c) return false;
+  c->setFocus(Qt::TabFocusReason);
+  processEvents();
+  return focused() == c;
+}
+
+// Types `keys` into the box without moving the focus first (the keys go where the caret is).
+inline void typeKeys(const QWidget &w, const char *name, const QString &keys) {
+  QWidget *c = find<QWidget>(w, name);
+  if (!c) return;
+  QTest::keyClicks(c, keys);
+  processEvents();
+}
+
+// Tabs to the box (its whole text is then selected, so typing replaces it; a box that already
+// has the focus gets its text selected likewise) and types `keys`.
+// Returns false, typing nothing, when the focus could not leave the box that holds it.
+inline bool typeInto(const QWidget &w, const char *name, const QString &keys) {
+  QWidget *c = find<QWidget>(w, name);
+  if (!c) return false;
+  if (focused() == c) {
+    // Already there: as if the student tabbed out and back, the whole text is selected.
+    if (auto *e = qobject_cast<QLineEdit *>(c)) e->selectAll();
+  } else if (!moveFocus(w, name)) {
+    return false;
+  }
+  typeKeys(w, name, keys);
+  return true;
+}
+
+// Presses one key in the control (Backspace, Delete, Enter, an arrow...).
+inline void pressKey(const QWidget &w, const char *name, Qt::Key key,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget *c = find<QWidget>(w, name);
+  if (!c) return;
+  QTest::keyClick(c, key, modifiers);
+  processEvents();
+}
+
+// Clicks a button, option or check box with the mouse: it takes the focus first, so a box
+// that may not be left gets its focus back and a command button refuses to act.
+inline void click(const QWidget &w, const char *name) {
+  auto *b = find<QAbstractButton>(w, name);
+  if (!b) return;
+  QTest::mouseClick(b, Qt::LeftButton);
+  processEvents();
+}
+
+// Writes a text into a box by code (its change handler runs when the text changes).
+inline void setText(const QWidget &w, const char *name, const QString &text) {
+  if (auto *e = find<QLineEdit>(w, name)) e->setText(text);
+  processEvents();
+}
+
+// Chooses a list item by its text, as the student picks it.
+inline void choose(const QWidget &w, const char *name, const QString &item) {
+  auto *list = find<QComboBox>(w, name);
+  if (!list) return;
+  const int i = list->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (i < 0) {
+    ADD_FAILURE() << "list " << name << " has no item \"" << item.toStdString() << "\"";
+    return;
+  }
+  list->setCurrentIndex(i);
+  processEvents();
+}
+
+// The window's surface (the first one, or the one named `name`).
+inline platform::Surface &surfaceOf(const QWidget &w, const char *name = nullptr) {
+  platform::Surface *s = name ? w.findChild<platform::Surface *>(QString::fromLatin1(name))
+                              : w.findChild<platform::Surface *>();
+  if (!s) {
+    ADD_FAILURE() << "the window has no surface";
+    static platform::Surface none(nullptr);
+    return none;
+  }
+  return *s;
+}
+
+// The printed lines of the window's surface, each text at its column.
+inline QStringList surfaceLines(const QWidget &w) { return surfaceOf(w).lines(); }
+
+// Message boxes: from now on recorded and answered (Ok, Yes by default; or by `answer`).
+inline void recordMessages(platform::MsgResponder answer = {}) {
+  platform::ScriptMessages(std::move(answer));
+}
+inline QStringList messages() { return platform::RecordedMessageTexts(); }
+inline QString lastMessage() {
+  const QStringList m = messages();
+  return m.isEmpty() ? QString() : m.last();
+}
+inline void clearMessages() { platform::ClearRecordedMessages(); }
+
+}  // namespace wtest
