@@ -1,0 +1,149 @@
+// The projection on the plane of the celestial meridian, drawn from stand-ins of the two windows
+// that reduce sights.
+#include "sight/meridian_projection_window.h"
+
+#include "platform/surface.h"
+#include "stand_in_reduction.h"
+#include "support/window_test.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cmath>
+
+using namespace wtest;
+using standin::Rad;
+
+namespace {
+
+// A consistent reduction of a body of declination dec at hour angle lha from latitude lat.
+sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
+  double hc, zn;
+  standin::AltAz(lat, 0, lha, dec, hc, zn);
+  return {lat, hc, std::floor(zn + 0.5), lha, dec};
+}
+
+class MeridianProjectionWindow : public standin::StandInTest {
+ protected:
+  standin::ReductionData &form1() { return standin::Data("Form1"); }
+  standin::ReductionData &form8() { return standin::Data("Form8"); }
+
+  // The latest reduction in `source`, as its reduction command leaves the flags.
+  void reduceIn(standin::ReductionData &source, const sight::MeridianDiagramInput &in) {
+    form1().FlagSRFLoCNASR = &source == &form1();
+    form8().FlagSRFLoCNASR = &source == &form8();
+    source.input = in;
+  }
+
+  sight::Form22 *projection() { return platform::IfOpen<sight::Form22>(); }
+
+  // Where the label was printed, in the figure's scale.
+  static QPointF labelAt(sight::Form22 &w, const char *text) {
+    for (const platform::SurfaceText &t : surfaceOf(w).texts())
+      if (t.text == text) return t.user;
+    ADD_FAILURE() << "no label " << text;
+    return {};
+  }
+  static int arcs(sight::Form22 &w) {
+    int n = 0;
+    for (const platform::SurfaceShape &s : surfaceOf(w).shapes()) n += s.start.has_value();
+    return n;
+  }
+  static int dots(sight::Form22 &w) {
+    int n = 0;
+    for (const platform::SurfaceShape &s : surfaceOf(w).shapes()) n += s.filled;
+    return n;
+  }
+};
+
+void ExpectAt(QPointF p, double r, double angle) {
+  EXPECT_NEAR(p.x(), r * std::cos(Rad(angle)), 0.5);
+  EXPECT_NEAR(p.y(), r * std::sin(Rad(angle)), 0.5);
+}
+
+}  // namespace
+
+TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForIt) {
+  reduceIn(form1(), Reduction(40, 15, 50));
+  form1().cmdMerDiag_Click();
+  sight::Form22 *w = projection();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), "Projection on the Plane of the Celestial Meridian");
+  EXPECT_TRUE(form1().FlagMD);
+  EXPECT_FALSE(form8().FlagMD);
+  EXPECT_TRUE(find<QRadioButton>(*w, "optEllipse")->isChecked());
+  ExpectAt(labelAt(*w, "Pn"), 3300, 140);
+  ExpectAt(labelAt(*w, "Ps"), 3100, 320);
+  ExpectAt(labelAt(*w, "Q"), 3200, 50);
+  EXPECT_EQ(dots(*w), 1);
+  EXPECT_EQ(arcs(*w), 0);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(find<QLabel>(*w, "lvlLHA")->text(), "Local Hour Angle (LHA)");
+
+  // The methods window asks next, for a southern sight: Ps stands above the south point.
+  reduceIn(form8(), Reduction(-30, -10, 300));
+  form8().cmdMerDiag_Click();
+  EXPECT_FALSE(form1().FlagMD);
+  EXPECT_TRUE(form8().FlagMD);
+  ExpectAt(labelAt(*w, "Ps"), 3200, 30);
+  ExpectAt(labelAt(*w, "Pn"), 3200, 210);
+}
+
+TEST_F(MeridianProjectionWindow, BadSight) {
+  sight::MeridianDiagramInput in = Reduction(40, -30, 0);
+  in.Hc = 60;
+  reduceIn(form1(), in);
+  form1().cmdMerDiag_Click();
+  sight::Form22 *w = projection();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(messages(), QStringList{"Bad sight.  Check data."});
+  EXPECT_EQ(dots(*w), 0);
+  EXPECT_FALSE(surfaceOf(*w).shapes().empty());  // the frame and the parallels stay
+}
+
+// The options redraw the latest reduction, from whichever window holds it, in the chosen
+// variant; with no reduction they redraw nothing.
+TEST_F(MeridianProjectionWindow, OptionsRedrawTheLatestReduction) {
+  reduceIn(form1(), Reduction(40, 15, 50));
+  form1().cmdMerDiag_Click();
+  sight::Form22 &w = *projection();
+  showForTest(w);
+
+  click(w, "optCircle");
+  EXPECT_EQ(form1().merDiagRuns, 2);
+  EXPECT_EQ(arcs(w), 2);  // the vertical and the hour circle
+
+  // A reduction in the methods window: the next option click draws that one.
+  reduceIn(form8(), Reduction(-30, -10, 300));
+  click(w, "optEllipse");
+  EXPECT_EQ(form1().merDiagRuns, 2);
+  EXPECT_EQ(form8().merDiagRuns, 1);
+  EXPECT_TRUE(form8().FlagMD);
+  EXPECT_FALSE(form1().FlagMD);
+  EXPECT_EQ(arcs(w), 0);
+  ExpectAt(labelAt(w, "Ps"), 3200, 30);
+
+  // No window holds a reduction: the figure stays as it is.
+  form8().FlagSRFLoCNASR = false;
+  const size_t shapes = surfaceOf(w).shapes().size();
+  click(w, "optCircle");
+  EXPECT_EQ(surfaceOf(w).shapes().size(), shapes);
+  EXPECT_EQ(form8().merDiagRuns, 1);
+}
+
+TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
+  platform::ShowForm("Form1");
+  reduceIn(form1(), Reduction(40, 15, 310));
+  click(*platform::OpenFormOrNull("Form1"), "cmdMerDiag");
+  EXPECT_FALSE(find<QWidget>(*platform::OpenFormOrNull("Form1"), "cmdMerDiag")->isEnabled());
+  platform::OpenFormOrNull("Form1")->close();
+  processEvents();
+  ASSERT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
+
+  sight::Form22 &w = *projection();
+  click(w, "optCircle");
+  EXPECT_EQ(form1().merDiagRuns, 2);
+  EXPECT_EQ(arcs(w), 2);
+  EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
+}
