@@ -24,10 +24,21 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kZoneColumns = 14;
 constexpr double kColumnSlack = 1e-6;  // a position on a column boundary belongs to that column
 
+// Width of one character column: the fixed advance of a fixed-pitch font; for any other font
+// its average character width as the windows were laid out with it: the lowercase letters and
+// the blank weighted by their frequency in English text (per thousand). (The
+// average a font file states may be taken over all its glyphs, as the Tahoma and Liberation
+// files here do, which makes columns a third wider; the MS Sans Serif file states one of 611
+// pixels.)
 double ColumnWidthOf(const QFont &f) {
   const QFontMetricsF fm(f);
   if (QFontInfo(f).fixedPitch()) return fm.horizontalAdvance(QLatin1Char('0'));
-  return fm.averageCharWidth();
+  static const int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6,  35, 20,
+                                   56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
+  constexpr int kBlankWeight = 166;
+  double sum = kBlankWeight * fm.horizontalAdvance(QLatin1Char(' '));
+  for (int i = 0; i < 26; ++i) sum += kWeights[i] * fm.horizontalAdvance(QChar(u'a' + i));
+  return std::max(1.0, sum / 1000.0);
 }
 
 Qt::PenStyle PenStyleOf(DrawStyle s) {
@@ -180,7 +191,7 @@ void Surface::printText(const QString &text) {
     t.pixel = QPointF(px_, py_);
     t.user = ToScale(t.pixel);
     t.columnWidth = ColumnWidthOf(f);
-    t.column = static_cast<int>(std::lround(px_ / t.columnWidth)) + 1;
+    t.column = Column();  // the column the text starts in
     t.lineHeight = fm.height();
     t.width = w;
     t.font = f;
