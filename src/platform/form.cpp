@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/center.h"
 #include "platform/units.h"
 
 #include <QCloseEvent>
@@ -214,10 +215,7 @@ void Form::placeAtStart() {
     if (client.top() < area.top()) client.moveTop(area.top());
     setGeometry(client);
   } else if (centred_) {
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    move(area.x() + (area.width() - width() - frame.width()) / 2,
-         area.y() + (area.height() - height() - frame.height()) / 2);
+    CenterOnScreen(this);
   }
 }
 

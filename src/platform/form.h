@@ -3,7 +3,8 @@
 // A window passes through four states:
 //   not created   - its registry slot is empty;
 //   closed        - its lasting data (FormData) exists, it has no controls;
-//   open, hidden  - its controls exist (a Form widget), its load step has run, it is off the screen;
+//   open, hidden  - its controls exist (a Form widget), its load step has run, it is not on
+//                   the screen;
 //   open, visible - on the screen (a minimised window is visible).
 // The lasting data (tables, saved sights, public values, flags) lives for the whole run. The
 // widget with its controls is built anew at every opening, so boxes and lists come back with

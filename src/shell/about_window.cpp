@@ -1,5 +1,6 @@
 #include "shell/about_window.h"
 
+#include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/credits_window.h"
 #include "shell/icons.h"
@@ -13,10 +14,7 @@ namespace {
 using platform::tw;
 
 QFont tahoma(double points, bool bold = false) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  return f;
+  return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points, bold);
 }
 
 void setTextColour(QWidget *w, const QColor &c) {

@@ -1,5 +1,6 @@
 #include "shell/credits_window.h"
 
+#include "platform/fonts.h"
 #include "platform/units.h"
 
 #include <QPlainTextEdit>
@@ -35,9 +36,7 @@ frmCredits::frmCredits() {
   setWindowTitle(QStringLiteral("Credits"));
   setClientSizeTwips(5130, 2805);
   setStartCentred();
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(8.25);
-  setFont(f);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
 
   QStringList lines;
   for (const char *l : kCredits) lines << QString::fromLatin1(l);

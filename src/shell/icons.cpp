@@ -214,7 +214,8 @@ const QHash<QString, Drawing> &drawings() {
          p.drawLine(QPointF(5, 24), QPointF(28, 6));
          p.setPen(Qt::NoPen);
          p.setBrush(kNavy);
-         const QPointF dots[] = {{8, 19}, {11, 22}, {14, 15}, {17, 17}, {20, 11}, {23, 13}, {26, 7}};
+         const QPointF dots[] = {{8, 19},  {11, 22}, {14, 15}, {17, 17},
+                                 {20, 11}, {23, 13}, {26, 7}};
          for (const QPointF &d : dots) p.drawEllipse(d, 1.6, 1.6);
          p.setBrush(Qt::NoBrush);
        }},

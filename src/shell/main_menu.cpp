@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/graphic_button.h"
 #include "shell/icons.h"
@@ -15,9 +16,7 @@ namespace {
 using platform::tw;
 
 QFont tahoma(double points) {
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(points);
-  return f;
+  return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points);
 }
 
 struct MenuButton {

@@ -1,5 +1,6 @@
 #include "shell/select_printer_window.h"
 
+#include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 
@@ -18,9 +19,7 @@ frmSelectPrinter::frmSelectPrinter() {
   setWindowTitle(QStringLiteral("Select Printer"));
   setClientSizeTwips(6030, 2175);
   setStartCentred();
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(8.25);
-  setFont(f);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
 
   cboPrinterList = new QComboBox(this);
   cboPrinterList->setObjectName(QStringLiteral("cboPrinterList"));

@@ -6,8 +6,10 @@
 #include "shell/main_menu.h"
 #include "shell/windows.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -376,8 +378,12 @@ TEST_F(Registry, MainMenuButtonsOpenTheirWindowsOrStayDisabled) {
   EXPECT_EQ(menu.button(QStringLiteral("cmdSelectPrinter"))->nextInFocusChain(),
             menu.button(QStringLiteral("cmdHelp")));
 
-  // About, pressed twice, is one window.
-  menu.button(QStringLiteral("cmdAbout"))->click();
+  // The access key of "Abo&ut" presses it; pressed twice, About is one window.
+  menu.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&menu));
+  QTest::keyClick(menu.windowHandle(), Qt::Key_U, Qt::AltModifier);
+  // An access key presses its button as a click does, which shows for a moment first.
+  EXPECT_TRUE(QTest::qWaitFor([] { return platform::IfOpen<shell::frmAbout>() != nullptr; }));
   auto *about = platform::IfOpen<shell::frmAbout>();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());

@@ -191,7 +191,8 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
   // The red warning is in the picture, and the title bar is not the window's grey.
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y)
-    for (int x = 0; x < image.width() && !red; ++x) red = image.pixelColor(x, y) == QColor(255, 0, 0);
+    for (int x = 0; x < image.width() && !red; ++x)
+      red = image.pixelColor(x, y) == QColor(255, 0, 0);
   EXPECT_TRUE(red);
   const QColor title = image.pixelColor(3, 5);
   EXPECT_TRUE(title.blue() > 100 && title.red() < 40 && title.green() < 40);
@@ -305,7 +306,8 @@ TEST_F(ShellWindows, AboutShowsTitleVersionToolsAndWarning) {
   EXPECT_EQ(lines[0], QStringLiteral("Twilight Calculator, Sun/Moon Rise/Set, Star Finder, "
                                      "Sight Reduction & Fix, Noon Sight"));
   EXPECT_EQ(lines[6], QStringLiteral("Tides, Currents"));
-  EXPECT_TRUE(about.lblDisclaimer->text().contains(QStringLiteral("Warning:   NOT FOR NAVIGATION")));
+  EXPECT_TRUE(
+      about.lblDisclaimer->text().contains(QStringLiteral("Warning:   NOT FOR NAVIGATION")));
   EXPECT_EQ(about.lblDisclaimer->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(about.size(), QSize(481, 309));
   EXPECT_EQ(about.focusWidget(), about.cmdOK);
