@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -41,6 +44,30 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
 }
 
 }  // namespace
+
+// An arc of the figure. The arc of a circle whose centre lies far outside the window (an hour
+// circle close to the six o'clock circle has a radius of up to some 10^9 units) is drawn as short
+// chords computed here in double precision, which the painter draws exactly; a painter's own arc
+// of that size loses its way.
+void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
+  constexpr double kLargestPaintedRadius = 100000;  // units of the figure, about 6700 pixels
+  if (it.radius <= kLargestPaintedRadius) {
+    surface->Circle(it.x1, it.y1, it.radius, colour, it.start, it.end);
+    return;
+  }
+  const double sweep = ArcSweep(it.start, it.end);
+  const int chords = std::clamp(static_cast<int>(std::ceil(sweep * it.radius / 150.0)), 8, 2000);
+  auto point = [&](int i) {
+    const double a = it.start + sweep * i / chords;
+    return QPointF(it.x1 + it.radius * std::cos(a), it.y1 + it.radius * std::sin(a));
+  };
+  QPointF from = point(0);
+  for (int i = 1; i <= chords; ++i) {
+    const QPointF to = point(i);
+    surface->Line(from.x(), from.y(), to.x(), to.y(), colour);
+    from = to;
+  }
+}
 
 std::vector<MeridianDiagramSource *> MeridianSources() {
   std::vector<MeridianDiagramSource *> out;
@@ -138,7 +165,7 @@ void Form22::Draw(const MeridianDiagram &d) {
         surface->SetFillStyle(platform::FillStyle::Transparent);
         break;
       case DiagramItem::Kind::Arc:
-        surface->Circle(it.x1, it.y1, it.radius, colour, it.start, it.end);
+        DrawArc(it, colour);
         break;
       case DiagramItem::Kind::Text:
         surface->SetCurrent(it.x1, it.y1);

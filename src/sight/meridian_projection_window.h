@@ -7,6 +7,7 @@
 #include "sight/core/projection.h"
 #include "sight/hand_offs.h"
 
+class QColor;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -50,6 +51,7 @@ class Form22 : public platform::Form {
   void optCircle_Click();
   void cmdPrint_Click();
   void Draw(const MeridianDiagram &d);
+  void DrawArc(const DiagramItem &it, const QColor &colour);
 };
 
 // The windows the projection draws from, in the order it tests them (the sight reduction window,

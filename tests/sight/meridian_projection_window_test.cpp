@@ -147,3 +147,27 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
   EXPECT_EQ(arcs(w), 2);
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
 }
+
+// Near the six o'clock circle the hour circle's centre lies far off (clamped at some 10^8
+// units): its arc is drawn in chords, all of them on the figure (the clamped centre may carry
+// the arc's end a few units past the pole).
+TEST_F(MeridianProjectionWindow, AnHourCircleOfHugeRadiusStaysOnTheFigure) {
+  for (double lha : {90.0, 89.99, 270.02}) {
+    SCOPED_TRACE(lha);
+    reduceIn(form1(), Reduction(40, 15, lha));
+    form1().cmdMerDiag_Click();
+    sight::Form22 &w = *projection();
+    click(w, "optCircle");
+    int greenLines = 0;
+    for (const platform::SurfaceShape &s : surfaceOf(w).shapes()) {
+      EXPECT_LE(s.radius, 100000);
+      if (s.kind != platform::SurfaceShape::Kind::Line) continue;
+      for (QPointF p : {s.u1, s.u2}) {
+        EXPECT_LE(std::hypot(p.x(), p.y()), 3050) << p.x() << " " << p.y();
+      }
+      greenLines += s.color == QColor(0, 128, 0);
+    }
+    EXPECT_GE(greenLines, 8);
+    click(w, "optEllipse");
+  }
+}
