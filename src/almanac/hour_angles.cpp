@@ -13,7 +13,6 @@ namespace almanac {
 
 namespace {
 
-
 // Whole degrees into a 16-bit field.
 int16_t ToInt16(double x) { return ToInteger<int16_t>(x); }
 

@@ -12,7 +12,6 @@ namespace almanac {
 
 namespace {
 
-
 // The factor of a term whose multiple of M is m: E for |m| = 1, E squared for |m| = 2.
 double EccentricityFactor(int m, double E) {
     double f = 1.0;

@@ -14,7 +14,6 @@ namespace almanac {
 
 namespace {
 
-
 // The L, B and R groups of one planet, each the sum of its evaluators from the left.
 struct SeriesGroups {
     double (*L)(double);

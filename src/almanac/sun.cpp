@@ -14,7 +14,6 @@ namespace almanac {
 
 namespace {
 
-
 // The apparent-place path (steps 9 to 15): HelL, Beta, HelR, Lambda, then RA and Dec in
 // radians and SinDec from EclipticToEquatorial. T itself is not touched: tau is local.
 void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {

@@ -4,13 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "numtext/numtext.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
@@ -19,17 +16,16 @@
 #include "platform/units.h"
 #include "shell/icons.h"
 #include "sight/core/fix.h"
+#include "sight/core/fix_text.h"
+#include "sight/sight_reduction_window.h"
 
 namespace sight {
 
 namespace {
 
-using numtext::Format;
 using platform::PrintItem;
 using platform::Tab;
 using platform::tw;
-
-const std::string kDeg = numtext::kDegree;
 
 // Where the list, the fix and the failure text begin, twips from the top.
 constexpr int kListTop = 1000;
@@ -49,32 +45,12 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left,
   return l;
 }
 
-std::string ZoneTimeText(int h, int m, int s) {
-  return Format(h, "00") + "-" + Format(m, "00") + "-" + Format(s, "00");
-}
-
-// One row of the list: body, zone time, intercept with its side, azimuth, and the DR as typed,
-// its degree signs in columns 69 and 85 whatever the number of degree digits.
-std::vector<PrintItem> RowItems(const SavedSight &s) {
-  const std::string latDeg = Format(numtext::Val(s.DRLatDegText), "#0");
-  const std::string loDeg = Format(numtext::Val(s.DRLoDegText), "##0");
-  // The minutes as the window's position reader takes them (a comma is a decimal point).
-  const std::string lat = latDeg + kDeg + Format(numtext::ValComma(s.DRLatMinText), "00.0") +
-                          "'" + s.DRLatName;
-  const std::string lo = loDeg + kDeg + Format(numtext::ValComma(s.DRLoMinText), "00.0") + "'" +
-                         s.DRLoName;
-  return {Tab(9),
-          s.BodyName,
-          Tab(27),
-          ZoneTimeText(s.ZTh, s.ZTm, s.ZTs),
-          Tab(44),
-          Format(std::fabs(s.Intercept), "0.0") + " " + s.InterceptSide,
-          Tab(56),
-          Format(s.Zn, "000") + kDeg,
-          Tab(69 - numtext::Len(latDeg)),
-          lat,
-          Tab(85 - numtext::Len(loDeg)),
-          lo};
+// The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
+// window is part of the program.
+Form1Data *SightReductionData() {
+  const QString name = QString::fromLatin1(Form1::kName);
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
 }
 
 // Boxes are shown for the listed sights once two are saved.
@@ -83,22 +59,6 @@ int BoxesShown(const SavedSights &store) {
 }
 
 }  // namespace
-
-FixSightsSource *FixSource() {
-  const QString name = QStringLiteral("Form1");
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<FixSightsSource *>(&platform::CreateForm(name));
-}
-
-void OpenEstablishFix() {
-  Form4 &f = platform::Open<Form4>();
-  f.ResetChecks(0);
-  platform::Show<Form4>();
-  FixSightsSource *source = FixSource();
-  f.ResetChecks(source ? BoxesShown(source->SavedSightsStore()) : 0);
-  f.WriteFixScreen();
-  if (source) source->FixData();
-}
 
 Form4::Form4() {
   setWindowTitle(QStringLiteral("Establish Fix"));
@@ -142,72 +102,66 @@ Form4::Form4() {
   platform::OnCommand(Command1, [this] { Command1_Click(); });
 }
 
-void Form4::ResetChecks(int rows) {
-  for (int k = 0; k < kFixListRows; ++k) {
-    Check[k]->setVisible(k < rows);
-    Check[k]->setChecked(false);
-  }
-}
-
 void Form4::WriteFixScreen() {
   surface->ScaleDefault();
   surface->Cls();
-  surface->SetCurrent(0, kListTop);
-  FixSightsSource *source = FixSource();
-  if (!source) return;
-  const SavedSights &store = source->SavedSightsStore();
+  Form1Data *d = SightReductionData();
+  if (!d) return;
+  const SavedSights &store = d->Store;
+  listOffset_ = store.ListOffset();
   // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
   // height (two lines of the window's font on the screens the window was laid out for).
   for (int k = 1; k <= store.ListRows(); ++k) {
+    std::vector<PrintItem> row;
+    for (const ColumnText &c : FixListRow(store.Sight(listOffset_ + k))) {
+      row.push_back(Tab(c.Column));
+      row.push_back(c.Text);
+    }
     surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface->Print(RowItems(store.Sight(store.ListOffset() + k)));
+    surface->Print(row);
   }
 }
 
 void Form4::cmdFix_Click() {
   std::vector<FixSight> selection;
-  if (FixSightsSource *source = FixSource()) {
-    // Sights saved since the boxes were set up shift the list of the last twelve: list, boxes
+  if (Form1Data *d = SightReductionData()) {
+    // Sights saved since the list was printed shift the list of the last twelve: list, boxes
     // and records are packed again together, and each ticked sight keeps its tick at the row
     // where it now stands (a sight no longer listed drops out).
     std::set<int> ticked;
     for (int k = 0; k < kFixListRows; ++k)
-      if (Check[k]->isChecked() && source->FixDataRecords()[k])
-        ticked.insert(source->IJ() + k + 1);
-    source->FixData();
-    const int shown = BoxesShown(source->SavedSightsStore());
+      if (Check[k]->isChecked() && d->FixDataRecords[k]) ticked.insert(listOffset_ + k + 1);
+    d->FixData();
+    const int offset = d->Store.ListOffset();
+    const int shown = BoxesShown(d->Store);
     for (int k = 0; k < kFixListRows; ++k) {
       Check[k]->setVisible(k < shown);
-      Check[k]->setChecked(k < shown && ticked.count(source->IJ() + k + 1) > 0);
+      Check[k]->setChecked(k < shown && ticked.count(offset + k + 1) > 0);
     }
     for (int k = 0; k < kFixListRows; ++k)
-      if (Check[k]->isChecked() && source->FixDataRecords()[k])
-        selection.push_back(ToFixSight(*source->FixDataRecords()[k]));
+      if (Check[k]->isChecked() && d->FixDataRecords[k])
+        selection.push_back(ToFixSight(*d->FixDataRecords[k]));
   }
   WriteFixScreen();
   if (selection.size() < 2) {
-    platform::MsgBox(QString::fromLatin1(kTooFewSightsMessage));
+    platform::MsgBox(QString::fromLatin1(kSelectTwoSightsMessage));
     return;
   }
 
   const FixResult r = EstablishFix(selection);
   if (r.Status != FixStatus::Fixed) {
     surface->SetCurrent(0, kFailureTop);
-    surface->Print({"Fix cannot be established."});
-    surface->Print({"Selected sights have unacceptable cuts or excessively large intercepts."});
+    surface->Print({kFixNotEstablished});
+    surface->Print({kFixNotEstablishedReason});
     return;
   }
-  const std::string time = ZoneTimeText(r.ZTh, r.ZTm, r.ZTs);
   surface->SetCurrent(0, kResultTop);
-  surface->Print({"Fix at ZT = " + time});
-  surface->Print();
-  surface->Print({"Fix L  =  " + Format(r.LatDeg, "#0") + kDeg + Format(r.LatMin, "00.0") + "'" +
-                  std::string(1, r.LatName)});
-  surface->Print({"Fix Lo = " + Format(r.LoDeg, "##0") + kDeg + Format(r.LoMin, "00.0") + "'" +
-                  std::string(1, r.LoName)});
-  std::string line = "Fix is " + Format(r.Distance, "##0.0") + " nautical miles from " + time + " DR";
-  if (r.Distance != 0) line += ", at a bearing of " + Format(r.Bearing, "000") + kDeg + " True";
-  surface->Print({line});
+  for (const std::string &line : FixLines(r)) {
+    if (line.empty())
+      surface->Print();
+    else
+      surface->Print({line});
+  }
 }
 
 void Form4::Command1_Click() { platform::PrintActiveWindow(this); }

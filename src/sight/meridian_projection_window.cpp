@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -16,14 +17,13 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "shell/icons.h"
+#include "sight/sight_reduction_window.h"
 
 namespace sight {
 
 namespace {
 
 using platform::tw;
-
-const char *const kSourceNames[] = {"Form1", "Form8"};
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   int width, int height) {
@@ -41,6 +41,50 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
     case DiagramStyle::Solid: break;
   }
   return platform::DrawStyle::Solid;
+}
+
+// The sight reduction window's lasting data, while that window is part of the program.
+Form1Data *SightReductionData() {
+  const QString name = QString::fromLatin1(Form1::kName);
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
+}
+
+// The sight reduction methods window's, likewise.
+MeridianDiagramSource *MethodsData() {
+  const QString name = QStringLiteral("Form8");
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
+}
+
+// One window the projection can draw from: its two flags, its latest reduction and its
+// Meridian Diagram command.
+struct Source {
+  bool *FlagMD;
+  bool *FlagSRFLoCNASR;
+  MeridianDiagramInput Input;
+  std::function<void()> cmdMerDiag_Click;
+};
+
+// The windows in the order the projection tests them.
+std::vector<Source> Sources() {
+  std::vector<Source> out;
+  if (Form1Data *d = SightReductionData()) {
+    out.push_back({&d->FlagMD, &d->FlagSRFLoCNASR, d->MeridianDiagram(), [d] {
+                     if (Form1 *f = platform::IfOpen<Form1>()) {
+                       f->cmdMerDiag_Click();
+                       return;
+                     }
+                     // Closed: the same drawing, without opening the window for it.
+                     d->FlagMD = true;
+                     if (MeridianDiagramSource *m = MethodsData()) m->FlagMD = false;
+                     platform::Show<Form22>().DisplayMerDiag();
+                   }});
+  }
+  if (MeridianDiagramSource *m = MethodsData())
+    out.push_back({&m->FlagMD, &m->FlagSRFLoCNASR, m->MeridianInput(),
+                   [m] { m->cmdMerDiag_Click(); }});
+  return out;
 }
 
 }  // namespace
@@ -69,20 +113,9 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
   }
 }
 
-std::vector<MeridianDiagramSource *> MeridianSources() {
-  std::vector<MeridianDiagramSource *> out;
-  for (const char *n : kSourceNames) {
-    const QString name = QString::fromLatin1(n);
-    if (!platform::FormRegistered(name)) continue;
-    if (auto *s = dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name)))
-      out.push_back(s);
-  }
-  return out;
-}
-
 void ShowMeridianDiagram(MeridianDiagramSource &source) {
-  for (MeridianDiagramSource *s : MeridianSources()) s->FlagMD = s == &source;
   source.FlagMD = true;
+  if (Form1Data *d = SightReductionData()) d->FlagMD = false;
   platform::Show<Form22>().DisplayMerDiag();
 }
 
@@ -137,11 +170,11 @@ Form22::Form22() {
 void Form22::DisplayMerDiag() {
   surface->ScaleDefault();
   surface->Cls();
-  for (MeridianDiagramSource *s : MeridianSources()) {
-    if (!s->FlagMD) continue;
+  for (const Source &s : Sources()) {
+    if (!*s.FlagMD) continue;
     const MeridianVariant variant =
         optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
-    Draw(DrawMeridianDiagram(s->MeridianInput(), variant));
+    Draw(DrawMeridianDiagram(s.Input, variant));
     return;
   }
 }
@@ -179,11 +212,9 @@ void Form22::Draw(const MeridianDiagram &d) {
   if (d.badSight) platform::MsgBox(QString::fromLatin1(kBadSightMessage));
 }
 
-// Both options redraw the latest reduction, from whichever window holds it, in the variant now
-// selected; with no reduction nothing is redrawn.
 void Form22::optEllipse_Click() {
-  for (MeridianDiagramSource *s : MeridianSources())
-    if (s->FlagSRFLoCNASR) s->cmdMerDiag_Click();
+  for (const Source &s : Sources())
+    if (*s.FlagSRFLoCNASR) s.cmdMerDiag_Click();
 }
 
 void Form22::optCircle_Click() { optEllipse_Click(); }

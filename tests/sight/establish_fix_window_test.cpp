@@ -3,7 +3,7 @@
 
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "stand_in_reduction.h"
+#include "fix_and_projection_fixture.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -13,24 +13,23 @@
 #include <vector>
 
 using namespace wtest;
-using standin::Star;
+using fixture::Star;
 
 namespace {
 
-class EstablishFixWindow : public standin::StandInTest {
+class EstablishFixWindow : public fixture::WindowTest {
  protected:
-  standin::ReductionData &form1() { return standin::Data("Form1"); }
-
   // Saves sights named S1, S2, ... of the worked example's three stars.
   void saveNamed(int count) {
-    const int first = form1().store.Count();
+    const int first = form1().Store.Count();
     for (int i = first; i < first + count; ++i)
-      ASSERT_EQ(form1().store.Save(Star(i, "S" + std::to_string(i + 1))),
+      ASSERT_EQ(form1().Store.Save(Star(i, "S" + std::to_string(i + 1))),
                 sight::SavedSights::SaveResult::Saved);
   }
 
+  // The sight reduction window's Establish Fix.
   sight::Form4 &open() {
-    sight::OpenEstablishFix();
+    platform::Open<sight::Form1>().cmdFix_Click();
     auto *f = platform::IfOpen<sight::Form4>();
     EXPECT_NE(f, nullptr);
     return *f;
@@ -83,7 +82,7 @@ TEST_F(EstablishFixWindow, ListsTheLastTwelveSavedOldestFirst) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(listedBodies(f), Names(c.first, c.last));
     EXPECT_EQ(visibleBoxes(f), c.last - c.first + 1);
-    const auto &records = form1().FixDataRecords();
+    const auto &records = form1().FixDataRecords;
     for (int k = 0; k < 12; ++k) {
       if (c.first + k <= c.last) {
         ASSERT_TRUE(records[k].has_value());
@@ -118,7 +117,7 @@ TEST_F(EstablishFixWindow, RowColumns) {
   wide.Intercept = 12.4, wide.InterceptSide = "T", wide.Zn = 0;
   wide.DRLatDegText = "45", wide.DRLatMinText = "7,5", wide.DRLatName = "N ";
   wide.DRLoDegText = "122", wide.DRLoMinText = "30", wide.DRLoName = "W ";
-  for (const auto &s : {kochab, small, wide}) form1().store.Save(s);
+  for (const auto &s : {kochab, small, wide}) form1().Store.Save(s);
   sight::Form4 &f = open();
 
   struct Cell {
@@ -152,7 +151,7 @@ TEST_F(EstablishFixWindow, RowColumns) {
 
 // Three stars observed at 40°00.0'N 70°00.0'W, saved at the DR 40°10.0'N 70°15.0'W.
 TEST_F(EstablishFixWindow, FixOfThreeStars) {
-  for (int i = 0; i < 3; ++i) form1().store.Save(Star(i));
+  for (int i = 0; i < 3; ++i) form1().Store.Save(Star(i));
   sight::Form4 &f = open();
   for (int k = 1; k <= 3; ++k) click(f, ("Check" + std::to_string(k)).c_str());
   click(f, "cmdFix");
@@ -179,7 +178,7 @@ TEST_F(EstablishFixWindow, FixOfThreeStars) {
 
 TEST_F(EstablishFixWindow, Refusals) {
   // One ticked sight: only the message; the list is printed again.
-  for (int i = 0; i < 3; ++i) form1().store.Save(Star(i));
+  for (int i = 0; i < 3; ++i) form1().Store.Save(Star(i));
   sight::Form4 &f = open();
   click(f, "Check2");
   click(f, "cmdFix");
@@ -195,8 +194,8 @@ TEST_F(EstablishFixWindow, Refusals) {
     sight::SavedSight a = Star(0), b = Star(1);
     a.Zn = 0;
     b.Zn = secondZn;
-    form1().store.Save(a);
-    form1().store.Save(b);
+    form1().Store.Save(a);
+    form1().Store.Save(b);
     sight::Form4 &g = open();
     click(g, "Check1");
     click(g, "Check2");
@@ -223,8 +222,7 @@ TEST_F(EstablishFixWindow, SightsSavedWhileOpenAreRepackedAtCalculateFix) {
   saveNamed(1);         // S14: the list now shows S3 .. S14
   click(f, "cmdFix");
   EXPECT_EQ(listedBodies(f), Names(3, 14));
-  EXPECT_EQ(form1().FixDataRecords()[0]->BodyName, "S3");
-  EXPECT_EQ(form1().IJ(), 2);
+  EXPECT_EQ(form1().FixDataRecords[0]->BodyName, "S3");
   for (int k = 1; k <= 12; ++k)
     EXPECT_EQ(box(f, k)->isChecked(), k == 3 || k == 11) << "Check" << k;  // S5 and S13
   EXPECT_EQ(visibleBoxes(f), 12);
@@ -244,21 +242,25 @@ TEST_F(EstablishFixWindow, SightsSavedWhileOpenAreRepackedAtCalculateFix) {
   EXPECT_FALSE(box(g, 2)->isChecked());
 
   // Establish Fix again unticks every box.
-  sight::OpenEstablishFix();
+  open();
   for (int k = 1; k <= 12; ++k) EXPECT_FALSE(box(g, k)->isChecked());
 }
 
 TEST_F(EstablishFixWindow, DesignOfTheWindow) {
-  form1().store.Save(Star(0));
-  sight::Form4 &f = open();
+  form1().Store.Save(Star(0));
+  sight::Form4 &f = platform::Show<sight::Form4>();
+  f.WriteFixScreen();
   EXPECT_EQ(f.windowTitle(), "Establish Fix");
   EXPECT_EQ(f.size(), QSize(7395 / 15, 7860 / 15));
   EXPECT_EQ(find<QAbstractButton>(f, "cmdFix")->text(), "Calculate &Fix");
   EXPECT_EQ(find<QWidget>(f, "Command1")->toolTip(), "Print window");
   EXPECT_EQ(find<QLabel>(f, "lblSelect")->text(), "Select at least two sights for fix determination:");
+  for (int k = 1; k <= 12; ++k)
+    EXPECT_EQ(box(f, k)->geometry().topLeft(), QPoint(16, platform::tw(980 + 389 * (k - 1))));
   // One saved sight is listed, but no box is offered before the second.
   EXPECT_EQ(listedBodies(f).size(), 1u);
   EXPECT_EQ(visibleBoxes(f), 0);
-  for (int k = 1; k <= 12; ++k)
-    EXPECT_EQ(box(f, k)->geometry().topLeft(), QPoint(16, platform::tw(980 + 389 * (k - 1))));
+  click(f, "cmdFix");
+  EXPECT_EQ(visibleBoxes(f), 0);
+  EXPECT_EQ(messages(), QStringList{"You must select at least two sights."});
 }

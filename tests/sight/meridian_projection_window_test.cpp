@@ -3,7 +3,7 @@
 #include "sight/meridian_projection_window.h"
 
 #include "platform/surface.h"
-#include "stand_in_reduction.h"
+#include "fix_and_projection_fixture.h"
 #include "support/window_test.h"
 
 #include <QLabel>
@@ -12,28 +12,38 @@
 #include <cmath>
 
 using namespace wtest;
-using standin::Rad;
+using fixture::Rad;
 
 namespace {
 
 // A consistent reduction of a body of declination dec at hour angle lha from latitude lat.
 sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
   double hc, zn;
-  standin::AltAz(lat, 0, lha, dec, hc, zn);
+  fixture::AltAz(lat, 0, lha, dec, hc, zn);
   return {lat, hc, std::floor(zn + 0.5), lha, dec};
 }
 
-class MeridianProjectionWindow : public standin::StandInTest {
+class MeridianProjectionWindow : public fixture::WindowTest {
  protected:
-  standin::ReductionData &form1() { return standin::Data("Form1"); }
-  standin::ReductionData &form8() { return standin::Data("Form8"); }
-
-  // The latest reduction in `source`, as its reduction command leaves the flags.
-  void reduceIn(standin::ReductionData &source, const sight::MeridianDiagramInput &in) {
-    form1().FlagSRFLoCNASR = &source == &form1();
-    form8().FlagSRFLoCNASR = &source == &form8();
-    source.input = in;
+  // The latest reduction in the sight reduction window or in the methods window, as their
+  // reduction commands leave the values and the flags.
+  void reduceInForm1(const sight::MeridianDiagramInput &in) {
+    sight::Form1Data &d = form1();
+    d.Lat = in.Lat;
+    d.Hc = in.Hc;
+    d.ZN = in.ZN;
+    d.LHA = in.LHA;
+    d.TotDE = in.TotDE;
+    d.FlagSRFLoCNASR = true;
+    form8().FlagSRFLoCNASR = false;
   }
+  void reduceInForm8(const sight::MeridianDiagramInput &in) {
+    form8().input = in;
+    form8().FlagSRFLoCNASR = true;
+    form1().FlagSRFLoCNASR = false;
+  }
+  // The sight reduction window's Meridian Diagram command (its button may be disabled).
+  static void merDiagOfForm1() { platform::Show<sight::Form1>().cmdMerDiag_Click(); }
 
   sight::Form22 *projection() { return platform::IfOpen<sight::Form22>(); }
 
@@ -64,8 +74,8 @@ void ExpectAt(QPointF p, double r, double angle) {
 }  // namespace
 
 TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForIt) {
-  reduceIn(form1(), Reduction(40, 15, 50));
-  form1().cmdMerDiag_Click();
+  reduceInForm1(Reduction(40, 15, 50));
+  merDiagOfForm1();
   sight::Form22 *w = projection();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -82,7 +92,7 @@ TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForI
   EXPECT_EQ(find<QLabel>(*w, "lvlLHA")->text(), "Local Hour Angle (LHA)");
 
   // The methods window asks next, for a southern sight: Ps stands above the south point.
-  reduceIn(form8(), Reduction(-30, -10, 300));
+  reduceInForm8(Reduction(-30, -10, 300));
   form8().cmdMerDiag_Click();
   EXPECT_FALSE(form1().FlagMD);
   EXPECT_TRUE(form8().FlagMD);
@@ -93,8 +103,8 @@ TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForI
 TEST_F(MeridianProjectionWindow, BadSight) {
   sight::MeridianDiagramInput in = Reduction(40, -30, 0);
   in.Hc = 60;
-  reduceIn(form1(), in);
-  form1().cmdMerDiag_Click();
+  reduceInForm1(in);
+  merDiagOfForm1();
   sight::Form22 *w = projection();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(messages(), QStringList{"Bad sight.  Check data."});
@@ -105,47 +115,63 @@ TEST_F(MeridianProjectionWindow, BadSight) {
 // The options redraw the latest reduction, from whichever window holds it, in the chosen
 // variant; with no reduction they redraw nothing.
 TEST_F(MeridianProjectionWindow, OptionsRedrawTheLatestReduction) {
-  reduceIn(form1(), Reduction(40, 15, 50));
-  form1().cmdMerDiag_Click();
+  reduceInForm1(Reduction(40, 15, 50));
+  merDiagOfForm1();
   sight::Form22 &w = *projection();
   showForTest(w);
 
   click(w, "optCircle");
-  EXPECT_EQ(form1().merDiagRuns, 2);
   EXPECT_EQ(arcs(w), 2);  // the vertical and the hour circle
+  EXPECT_EQ(form8().merDiagRuns, 0);
 
   // A reduction in the methods window: the next option click draws that one.
-  reduceIn(form8(), Reduction(-30, -10, 300));
+  reduceInForm8(Reduction(-30, -10, 300));
   click(w, "optEllipse");
-  EXPECT_EQ(form1().merDiagRuns, 2);
   EXPECT_EQ(form8().merDiagRuns, 1);
   EXPECT_TRUE(form8().FlagMD);
   EXPECT_FALSE(form1().FlagMD);
   EXPECT_EQ(arcs(w), 0);
   ExpectAt(labelAt(w, "Ps"), 3200, 30);
 
-  // No window holds a reduction: the figure stays as it is.
-  form8().FlagSRFLoCNASR = false;
-  const size_t shapes = surfaceOf(w).shapes().size();
+  // And back to a reduction in the sight reduction window.
+  reduceInForm1(Reduction(40, 15, 50));
   click(w, "optCircle");
-  EXPECT_EQ(surfaceOf(w).shapes().size(), shapes);
+  EXPECT_TRUE(form1().FlagMD);
   EXPECT_EQ(form8().merDiagRuns, 1);
+  ExpectAt(labelAt(w, "Pn"), 3300, 140);
+
+  // No window holds a reduction: the figure stays as it is.
+  form1().FlagSRFLoCNASR = false;
+  const size_t shapes = surfaceOf(w).shapes().size();
+  click(w, "optEllipse");
+  EXPECT_EQ(surfaceOf(w).shapes().size(), shapes);
+  EXPECT_EQ(arcs(w), 2);
 }
 
 TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
-  platform::ShowForm("Form1");
-  reduceIn(form1(), Reduction(40, 15, 310));
-  click(*platform::OpenFormOrNull("Form1"), "cmdMerDiag");
-  EXPECT_FALSE(find<QWidget>(*platform::OpenFormOrNull("Form1"), "cmdMerDiag")->isEnabled());
-  platform::OpenFormOrNull("Form1")->close();
+  sight::Form1 &f1 = platform::Show<sight::Form1>();
+  reduceInForm1(Reduction(40, 15, 310));
+  f1.cmdMerDiag_Click();
+  EXPECT_FALSE(f1.cmdMerDiag->isEnabled());
+  f1.close();
   processEvents();
   ASSERT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
 
   sight::Form22 &w = *projection();
   click(w, "optCircle");
-  EXPECT_EQ(form1().merDiagRuns, 2);
   EXPECT_EQ(arcs(w), 2);
+  EXPECT_TRUE(form1().FlagMD);
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
+
+  // The methods window closed likewise.
+  platform::ShowForm("Form8");
+  reduceInForm8(Reduction(-30, -10, 300));
+  form8().cmdMerDiag_Click();
+  platform::OpenFormOrNull("Form8")->close();
+  processEvents();
+  click(w, "optEllipse");
+  EXPECT_EQ(form8().merDiagRuns, 2);
+  EXPECT_EQ(platform::StateOf("Form8"), platform::WindowState::Closed);
 }
 
 // Near the six o'clock circle the hour circle's centre lies far off (clamped at some 10^8
@@ -154,8 +180,8 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
 TEST_F(MeridianProjectionWindow, AnHourCircleOfHugeRadiusStaysOnTheFigure) {
   for (double lha : {90.0, 89.99, 270.02}) {
     SCOPED_TRACE(lha);
-    reduceIn(form1(), Reduction(40, 15, lha));
-    form1().cmdMerDiag_Click();
+    reduceInForm1(Reduction(40, 15, lha));
+    merDiagOfForm1();
     sight::Form22 &w = *projection();
     click(w, "optCircle");
     int greenLines = 0;

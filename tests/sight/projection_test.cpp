@@ -21,7 +21,7 @@ double deg(double r) { return r * 180 / kPi; }
 MeridianDiagramInput Sight(double lat, double dec, double lha) {
   MeridianDiagramInput in;
   in.Lat = lat;
-  in.Dec = dec;
+  in.TotDE = dec;
   in.LHA = lha;
   in.Hc = deg(std::asin(std::sin(rad(lat)) * std::sin(rad(dec)) +
                         std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(rad(lha))));

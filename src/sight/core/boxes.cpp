@@ -90,7 +90,7 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
 
   w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
   w.Print("   Hc ");
-  w.Print(Format(std::floor(in.Loc.Hc * 1e5 + 0.5) / 1e5, "0.00000"));
+  w.Print(Format(numtext::RoundHalfUp(in.Loc.Hc, 5), "0.00000"));
   w.Print(kDegree);
   w.EndLine();
 

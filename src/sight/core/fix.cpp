@@ -69,7 +69,7 @@ void DistanceAndBearing(double drLat, double drLo, double lat, double lo, FixRes
     bearing = r.dLo < 0 ? r.C : 360.0 - r.C;
   else
     bearing = r.dLo < 0 ? 180.0 - r.C : 180.0 + r.C;
-  r.Bearing = std::floor(bearing + 0.5);
+  r.Bearing = numtext::RoundHalfUp(bearing);
   const double distance =
       r.dL != 0 ? std::fabs(r.dL * 60.0 / std::cos(Rad(r.C))) : std::fabs(r.dLo) * 60.0 * cosM;
   r.Distance = RoundTenth(distance);

@@ -50,7 +50,7 @@ LocResult LawOfCosines(const LocInput &in) {
     r.ZN = east ? 180.0 - r.Z : 180.0 + r.Z;
 
   const bool polarisLatitude = in.BodyNumber == 0 && !in.PolarisFullReduction;
-  if (!polarisLatitude) r.ZN = std::floor(r.ZN + 0.5);
+  if (!polarisLatitude) r.ZN = numtext::RoundHalfUp(r.ZN);
   if (r.ZN == 360.0) r.ZN = 0.0;
   return r;
 }
@@ -58,7 +58,7 @@ LocResult LawOfCosines(const LocInput &in) {
 EPResult EstimatedPosition(const EPInput &in) {
   EPResult r;
   r.Intercept = RoundTenthAway(in.Intercept);
-  r.ZN = in.PolarisListLatitude ? in.ZN : std::floor(in.ZN + 0.5);
+  r.ZN = in.PolarisListLatitude ? in.ZN : numtext::RoundHalfUp(in.ZN);
 
   // Mercator sailing has no meridional parts at a pole: nothing to compute there.
   if (std::fabs(in.Lat) >= 90.0) {
@@ -94,7 +94,7 @@ EPResult EstimatedPosition(const EPInput &in) {
   r.EPLat = Deg(L2);
 
   auto parts = [](double v, double &deg, double &min) {
-    deg = std::floor(std::fabs(v));
+    deg = numtext::Int(std::fabs(v));
     min = (std::fabs(v) - deg) * 60.0;
     if (RoundTenth(min) == 60.0) {
       deg += 1.0;

@@ -385,7 +385,7 @@ double ArcSweep(double start, double end) {
 }
 
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
-  if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.Dec))
+  if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
     throw std::domain_error("the meridian diagram needs finite latitude, altitude, azimuth, "
                             "hour angle and declination");
   MeridianDiagram out;
@@ -395,7 +395,7 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   d.hc = in.Hc;
   d.zn = static_cast<float>(in.ZN);
   d.lha = static_cast<float>(in.LHA);
-  d.dec = in.Dec;
+  d.dec = in.TotDE;
   d.ellipses = variant == MeridianVariant::Ellipses;
 
   const auto fore = kMeridianForeColour;

@@ -21,11 +21,11 @@ namespace sight {
 
 // The five values of the latest reduction that the figure is drawn from. Degrees.
 struct MeridianDiagramInput {
-  double Lat = 0;  // DR latitude, south negative
-  double Hc = 0;   // computed altitude
-  double ZN = 0;   // true azimuth, 0..360
-  double LHA = 0;  // local hour angle, 0..360
-  double Dec = 0;  // declination, south negative
+  double Lat = 0;    // DR latitude, south negative
+  double Hc = 0;     // computed altitude
+  double ZN = 0;     // true azimuth, 0..360
+  double LHA = 0;    // local hour angle, 0..360
+  double TotDE = 0;  // declination, south negative
 };
 
 enum class MeridianVariant { Ellipses, Circles };

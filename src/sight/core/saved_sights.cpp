@@ -14,7 +14,7 @@ SavedSight SnapshotSight(const SightSnapshotInput &in) {
   s.ZTs = in.ZTs;
   s.Intercept = RoundTenthAway(in.Intercept);
   s.InterceptSide = std::string(1, s.Intercept > 0 ? 'T' : (s.Intercept < 0 ? 'A' : ' '));
-  s.Zn = std::floor(in.ZN + 0.5);
+  s.Zn = numtext::RoundHalfUp(in.ZN);
   s.BodyName = in.BodyName;
   s.DRLat = in.Lat;
   s.DRLatDegText = in.LDegText;

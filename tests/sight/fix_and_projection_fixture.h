@@ -1,14 +1,13 @@
-// Stand-ins for the windows that reduce sights (the sight reduction window "Form1" and the sight
-// reduction methods window "Form8"), registered under their names for the window tests of the
-// fix window and the projection: lasting data with saved sights and a latest reduction, and a
-// window with a Meridian Diagram button.
+// The window tests of the fix window and the projection: the sight reduction window, the fix
+// window and the projection registered, and a stand-in for the sight reduction methods window
+// ("Form8") whose lasting data is a MeridianDiagramSource with a Meridian Diagram button.
 #pragma once
 
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "sight/establish_fix_window.h"
-#include "sight/hand_offs.h"
 #include "sight/meridian_projection_window.h"
+#include "sight/sight_reduction_window.h"
 
 #include <QPushButton>
 
@@ -18,58 +17,44 @@
 #include <memory>
 #include <string>
 
-namespace standin {
+namespace fixture {
 
-struct ReductionData : platform::FormData, sight::MeridianDiagramSource, sight::FixSightsSource {
-  explicit ReductionData(const QString &n) : name(n) {}
-  QString name;
-  sight::SavedSights store;
+struct MethodsData : platform::FormData, sight::MeridianDiagramSource {
   sight::MeridianDiagramInput input;
   int merDiagRuns = 0;
 
-  const sight::SavedSights &SavedSightsStore() const override { return store; }
   sight::MeridianDiagramInput MeridianInput() const override { return input; }
   void cmdMerDiag_Click() override {
     ++merDiagRuns;
     sight::ShowMeridianDiagram(*this);
-    if (platform::Form *f = platform::OpenFormOrNull(name))
+    if (platform::Form *f = platform::OpenFormOrNull(QStringLiteral("Form8")))
       if (auto *b = f->findChild<QPushButton *>(QStringLiteral("cmdMerDiag"))) b->setEnabled(false);
   }
 };
 
-class Reduction : public platform::Form {
+class Methods : public platform::Form {
  public:
-  explicit Reduction(ReductionData &data) : data_(data) {
-    setWindowTitle(data.name);
+  explicit Methods(MethodsData &data) {
     cmdMerDiag = new QPushButton(QStringLiteral("&Meridian Diagram"), this);
     cmdMerDiag->setObjectName(QStringLiteral("cmdMerDiag"));
-    connect(cmdMerDiag, &QPushButton::clicked, this, [this] { data_.cmdMerDiag_Click(); });
+    connect(cmdMerDiag, &QPushButton::clicked, this, [&data] { data.cmdMerDiag_Click(); });
   }
   QPushButton *cmdMerDiag;
-
- private:
-  ReductionData &data_;
 };
 
-inline const char *const kNames[] = {"Form1", "Form8"};
-
-inline ReductionData &Data(const char *name) {
-  return dynamic_cast<ReductionData &>(platform::CreateForm(QString::fromLatin1(name)));
-}
-
-// A fresh run with both stand-ins registered, message boxes recorded and the program's end
-// caught; everything taken away again afterwards.
-class StandInTest : public ::testing::Test {
+// A fresh run with message boxes recorded and the program's end caught; the stand-in taken away
+// again afterwards.
+class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char *n : kNames) {
-      const QString name = QString::fromLatin1(n);
-      platform::RegisterForm(
-          name, [name] { return std::make_unique<ReductionData>(name); },
-          [](platform::FormData &d) -> platform::Form * {
-            return new Reduction(static_cast<ReductionData &>(d));
-          });
-    }
+    platform::RegisterForm<sight::Form1>();
+    platform::RegisterForm<sight::Form4>();
+    platform::RegisterForm<sight::Form22>();
+    platform::RegisterForm(
+        QStringLiteral("Form8"), [] { return std::make_unique<MethodsData>(); },
+        [](platform::FormData &d) -> platform::Form * {
+          return new Methods(static_cast<MethodsData &>(d));
+        });
     platform::SetProgramEnder([] {});
     platform::RestartRunForTest();
     platform::ScriptMessages();
@@ -77,9 +62,14 @@ class StandInTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::RestartRunForTest();
-    for (const char *n : kNames) platform::RegisterForm(QString::fromLatin1(n), {}, {});
+    platform::RegisterForm(QStringLiteral("Form8"), {}, {});
     platform::SetProgramEnder(nullptr);
     platform::StopScriptingMessages();
+  }
+
+  static sight::Form1Data &form1() { return platform::Data<sight::Form1>(); }
+  static MethodsData &form8() {
+    return dynamic_cast<MethodsData &>(platform::CreateForm(QStringLiteral("Form8")));
   }
 };
 
@@ -140,4 +130,4 @@ inline sight::SavedSight Star(int i, const std::string &name = {}) {
   }
 }
 
-}  // namespace standin
+}  // namespace fixture

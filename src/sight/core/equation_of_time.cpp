@@ -1,0 +1,57 @@
+#include "sight/core/equation_of_time.h"
+
+#include <cmath>
+
+#include "almanac/hour_angles.h"
+#include "almanac/sun.h"
+#include "numtext/numtext.h"
+
+namespace sight {
+
+EquationOfTime EquationOfTimePress(SightState s) {
+  almanac::AlmanacInstant &t = s.Inst;
+  almanac::ApparentPlace &a = s.Place;
+  EquationOfTime out;
+
+  // The Julian date of the sight by the formula of the time scales (Gregorian term folded in).
+  t.JD = numtext::Int(365.25 * (t.JDYear + 4716)) + numtext::Int(30.6001 * (t.GMonth + 1)) +
+         t.GDayFrac - 1537.5;
+  const bool sunSight = a.BodyNumber == 64 || a.BodyNumber == 65;
+  if (sunSight) {
+    almanac::Sun(t, s.Earth, a);
+    almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+    // The mean Sun: its GHA is 15 UT + 180 degrees.
+    out.OtherSun = {15.0 * t.UTHours - s.Alt.DRLo - 90.0, false, "O"};
+  }
+  t.T = t.TSight;
+  if (!sunSight) {
+    a.BodyNumber = 64;
+    almanac::Sun(t, s.Earth, a);
+    almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+    out.OtherSun = {s.Hours.GHARounded - s.Alt.DRLo + 90.0, false, "o"};
+  }
+  a.BodyNumber = 64;
+  almanac::Sun(t, s.Earth, a);
+  almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+  long eqt = static_cast<long>(numtext::RoundHalfEven(s.Hours.GHARounded * 240.0 - t.UTSec));
+
+  // Within a day's half either way: the difference of the Sun's hour angle and the clock.
+  while (std::labs(eqt) >= 1020) {
+    if (eqt >= 0) {
+      eqt -= 43200;
+      if (eqt < 0) break;
+    } else {
+      eqt += 43200;
+      if (eqt >= 0) break;
+    }
+  }
+  out.EqTSeconds = eqt;
+
+  const float minutes = std::floor(static_cast<float>(std::labs(eqt)) / 60.0f);
+  const float seconds = static_cast<float>(std::labs(eqt)) - 60.0f * minutes;
+  out.Text = std::string(eqt > 0 ? "(+)" : (eqt < 0 ? "(-)" : "   ")) +
+             numtext::FormatSingle(minutes, "00") + "m" + numtext::FormatSingle(seconds, "00") + "s";
+  return out;
+}
+
+}  // namespace sight

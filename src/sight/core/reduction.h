@@ -1,0 +1,163 @@
+// The reduction of one sight, from the inputs as the sight reduction window holds them to
+// intercept and azimuth (or latitude by Polaris), with the printed form, the box under it and
+// the time diagram. The window reads its boxes into SightInputs, calls ReduceSight inside its
+// command guard, shows the messages the result names and prints the text blocks.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "almanac/altitude_correction.h"
+#include "almanac/records.h"
+#include "sight/core/law_of_cosines.h"
+#include "sight/core/polaris.h"
+#include "sight/core/projection.h"
+#include "sight/core/saved_sights.h"
+#include "sight/core/time_diagram.h"
+#include "sight/core/worksheet.h"
+
+namespace sight {
+
+// Texts of the window's almanac option lists that the reduction compares.
+inline constexpr const char *kSunNA = "NA val. of hourly GHA/d";
+inline constexpr const char *kSunAccurate = "Accurate val. of hourly GHA/d";
+inline constexpr const char *kStarsNA = "NA vals. of SHA/Dec";
+inline constexpr const char *kStarsAccurate = "Accurate vals. of SHA/Dec";
+inline constexpr const char *kPlanetsNA = "NA vals. of v/d, GHA/Dec";
+inline constexpr const char *kPlanetsAccurate = "Accurate vals. of v/d, GHA/Dec";
+inline constexpr const char *kPolarisLatitude = "Latitude by altitude of Polaris";
+inline constexpr const char *kPolarisFull = "Full reduction of Polaris sight";
+
+// Messages of the reduction.
+inline constexpr const char *kIEReadingZeroMessage =
+    "For IE off the arc (rdg.), degree value cannot be zero.";
+inline constexpr const char *kDsDistanceZeroMessage =
+    "You must enter a non-zero value for Ds distance";
+inline constexpr const char *kOutOfRangeMessage = "Out of Range";
+inline constexpr const char *kPolarisRangeMessage =
+    "Approximate latitude exceeds range of Nautical Almanac Polaris Tables.  Calculation aborted.";
+inline constexpr const char *kDsBeyondHorizonMessage =
+    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
+inline constexpr const char *kLimbHorizonCaution =
+    "Caution:  Improper combination of limb and horizon.";
+
+enum class ZDMode { Auto, Manual, UT };
+
+// One sight as the window's boxes, lists and options hold it: box texts as typed, list items
+// as their texts (blanks included), options as values.
+struct SightInputs {
+  std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
+  int Month = 0;                     // item data of cboMonth, 1..12
+  std::string MonthText;             // cboMonth: "Jan" .. "Dec"
+  std::string YearText;              // txtYear
+  std::string TimeText;              // txtTime, hhmmss
+  std::string WEMinText, WESecText;  // txtWEMin, txtWESec
+  std::string WEText = "fast";       // cboWE: "fast" or "slow"
+  ZDMode ZD = ZDMode::Auto;          // optZDAuto, optZDManual, optZDUT
+  std::string ZDhText;               // txtZDh as it stands (Auto and UT write it)
+  std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
+  bool DST = false;                  // chkDST
+  std::string SightNoText;           // txtSightNo
+  std::string BodyName = "Sun";      // text of cboBody
+  int BodyItem = 64;                 // item data of cboBody (the lower-limb code)
+  almanac::Limb Limb = almanac::Limb::Lower;  // optLower, optUpper, optCenter
+  std::string SunOption = kSunNA;             // cboSun
+  std::string StarsOption = kStarsNA;         // cboStars
+  std::string PlanetsOption = kPlanetsNA;     // cboPlanets
+  std::string PolarisOption = kPolarisLatitude;  // cboPolaris
+  std::string LDegText, LMinText;    // txtLDeg, txtLMin
+  std::string LName = "N ";          // cboL: "N " or "S "
+  std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin
+  std::string LoName = "W ";         // cboLo: "W " or "E "
+  bool HsDMS = false;                // optHsDMS (else DM.m)
+  std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
+  std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
+  std::string IEText = "on the arc";  // cboIE
+  almanac::Horizon Horizon = almanac::Horizon::Natural;
+  std::string HEText;                // txtHE
+  std::string HEUnit = "ft";         // cboHE: "ft", "in", "m ", "cm"
+  std::string DsDistText;            // txtDsDist
+  std::string DsUnit = "yards";      // cboDsUnit
+  bool StdTP = true;                 // OptStdTPYes (else optStdTPNo)
+  std::string TemperatureText = "50";
+  std::string TemperatureUnit = "F ";  // "F " or "C "
+  std::string PressureText = "29.83";
+  std::string PressureUnit = "in Hg";  // "in Hg" or "mbar"
+  almanac::HoMode Mode = almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
+};
+
+// What the window keeps of its reductions for the whole run: the almanac records and the
+// public values the other windows read.
+struct SightState {
+  almanac::AlmanacInstant Inst;
+  almanac::EarthAngles Earth;
+  almanac::ApparentPlace Place;
+  almanac::HourlyValues Hours;
+  almanac::AltCorrections Alt;
+  double Lat = 0;             // DR latitude, degrees, south negative
+  std::string LMinStr, LoMinStr;  // DR minutes as read, a comma turned into a point
+  LocResult Loc;              // Hc, Z, ZN, intercept, the law of cosines' declination
+  EPResult EP;
+  PolarisCorrections PolarisCorr;
+  PolarisLatitudeResult PolarisLat;
+};
+
+// A message that lets the reduction go on.
+struct Warning {
+  enum class Kind {
+    TemperatureOutOfRange,  // txtTemperature turns red; "Out of Range"
+    PressureOutOfRange,     // txtPressure turns red; "Out of Range"
+    DsBeyondHorizon,        // natural horizon selected, the Ds box emptied
+  };
+  Kind kind;
+  std::string Text;
+};
+
+enum class ReduceStop {
+  None,
+  InvalidDate,        // "Invalid date"
+  IEReadingZero,      // kIEReadingZeroMessage
+  DsDistanceZero,     // kDsDistanceZeroMessage; the focus goes to txtDsDist
+  PolarisOutOfRange,  // kPolarisRangeMessage; the printed output is cleared
+};
+
+// The values the meridian projection draws from: MeridianDiagramInput (sight/core/projection.h).
+
+struct ReduceResult {
+  ReduceStop Stop = ReduceStop::None;
+  std::string StopMessage;         // the message of the stop, empty when none
+  std::vector<Warning> Warnings;   // in the order they are shown, before the output
+  bool HorizonSetToNatural = false;  // select optHorizonNatural and empty txtDsDist
+  bool PolarisLatitude = false;    // the latitude road was taken
+  bool ClearOutput = false;        // the printed output is to be cleared (Polaris range)
+
+  // A finished reduction (Stop == None): the form, the box under it, the diagram.
+  TextBlock Form;                  // the sight reduction form
+  TextBlock Box;                   // the law-of-cosines box, or the Polaris box
+  bool ShowEqT = true;             // cmdEqT visible
+  std::optional<TimeDiagram> Diagram;  // none for latitude by Polaris
+  bool OfferSave = false;          // cmdSave and cmdMerDiag shown (not after Polaris)
+  SavedSight Snapshot;             // what Save for Fix stores for this reduction
+  MeridianDiagramInput MeridianDiagram;
+};
+
+// Reduces the sight. Stops with a message for a date that does not exist, an off-the-arc
+// reading of 0 degrees and a dip-short horizon without distance; warns of temperature and
+// pressure out of range and of a dip-short distance beyond the horizon. Latitude by Polaris
+// stops with a message when Ho exceeds the Polaris tables. Computation faults of the almanac
+// are thrown (the window's command guard shows them).
+ReduceResult ReduceSight(const SightInputs &in, SightState &state);
+
+// The body code of the sight: the list's item, 65 or 63 for the upper limb of the Sun or Moon.
+int SightBodyNumber(const SightInputs &in);
+
+// Whether the limb and horizon chosen call for the caution kLimbHorizonCaution: the Sun or the
+// Moon (body above 61) with Center on a natural or dip-short horizon, or with Lower or Upper
+// on a bubble horizon.
+bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon horizon);
+
+// The altitude controls as the almanac reads them from the inputs.
+almanac::AltitudeControls AltitudeControlsOf(const SightInputs &in);
+
+}  // namespace sight

@@ -1,0 +1,380 @@
+#include "sight/core/sight_form.h"
+
+#include <cmath>
+#include <string>
+
+#include "almanac/dip.h"
+#include "numtext/numtext.h"
+
+namespace sight {
+
+using numtext::Format;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+
+namespace {
+
+// The worksheet with the form's two aligned items.
+class Form {
+ public:
+  Worksheet w;
+
+  // Angle at column c: the degrees placed by the length of their number text, so that the
+  // degree sign falls in column c - 1; `shown` is what is written (the degrees themselves, or
+  // their magnitude where a name or a "-" elsewhere carries the sign).
+  void Angle(int c, double deg, double min, double shown) {
+    w.Tab(c - Len(Str(deg)));
+    w.Print(Format(shown, "0"));
+    w.Print(kDegree);
+    w.Print(Format(min, "00.0"));
+    w.Print("'");
+  }
+  void Angle(int c, double deg, double min) { Angle(c, deg, min, deg); }
+
+  // Decimal at column c: the decimal point of a value below 1000 falls in column c - 1.
+  void Decimal(int c, double x, const char *format) {
+    w.Tab(c - Len(Str(numtext::Int(x))));
+    w.Print(Format(x, format));
+  }
+
+  void At(int c, const std::string &text) {
+    w.Tab(c);
+    w.Print(text);
+  }
+  void Put(const std::string &text) { w.Print(text); }
+  void End() { w.EndLine(); }
+};
+
+const char *SignChar(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
+std::string Paren(const char *sign) { return std::string("(") + sign + ")"; }
+
+// Characters from..from+1 (1-based) of a text, as far as it goes.
+std::string Mid2(const std::string &s, size_t from) {
+  if (s.size() < from) return "";
+  return s.substr(from - 1, 2);
+}
+
+// Minutes that would print as 60.0 are carried into the degrees.
+void Carry(double &deg, double &min) {
+  if (Format(min, "00.0") == "60.0") {
+    deg += 1;
+    min = 0;
+  }
+}
+
+}  // namespace
+
+SightForm DisplaySR(const SightInputs &in, SightState &state) {
+  const almanac::AlmanacInstant &t = state.Inst;
+  const almanac::ApparentPlace &a = state.Place;
+  const almanac::HourlyValues &h = state.Hours;
+  const almanac::AltCorrections &ac = state.Alt;
+  const almanac::EarthAngles &e = state.Earth;
+
+  const int body = a.BodyNumber;
+  const bool sun = body == 64 || body == 65;
+  const bool moon = body == 62 || body == 63;
+  const bool planet = body >= 58 && body <= 61;
+  const bool starOrPolaris = body >= 0 && body <= 57;
+  const bool star = body >= 1 && body <= 57;
+  const bool polarisLatitude = body == 0 && in.PolarisOption == kPolarisLatitude;
+  const bool srForm = in.Mode == almanac::HoMode::SRForm;
+  const bool parameters = !srForm;
+  const bool limb = in.Limb != almanac::Limb::Center;
+  const bool center = in.Limb == almanac::Limb::Center;
+  const bool natural = in.Horizon == almanac::Horizon::Natural ||
+                       in.Horizon == almanac::Horizon::DipShort;
+  const bool artificial = in.Horizon == almanac::Horizon::Artificial;
+  const bool wholeHour = t.UTm == 0 && t.UTs == 0;
+  const bool sunNA = sun && in.SunOption == kSunNA;
+
+  SightForm out;
+  out.ShowEqT = !(in.BodyName == "Polaris" && in.PolarisOption == kPolarisLatitude);
+
+  const char *vSign = (sunNA || wholeHour || h.vSign == 0 || starOrPolaris)
+                          ? " ) "
+                          : (h.vSign > 0 ? "+) " : "-) ");
+  const char *dSign = (h.dSign == 0 || starOrPolaris || wholeHour)
+                          ? " ) "
+                          : (h.dSign > 0 ? "+) " : "-) ");
+  const bool vShown = (sun && in.SunOption == kSunAccurate) || ((planet || moon) && !wholeHour);
+  const bool dShown = !starOrPolaris && !wholeHour;
+
+  Form f;
+
+  // 1
+  f.At(14, "TIME");
+  f.At(41, "SIGHT DATA");
+  f.At(73, "ALTITUDE");
+  f.End();
+
+  // 2
+  f.At(1, "Date");
+  f.At(15, in.DayText + " " + in.MonthText + " " + in.YearText);
+  f.At(35, "Sight No. " + in.SightNoText);
+  f.At(60, "Ht of eye");
+  if (natural) {
+    f.At(75, Format(ac.HE, "0.0"));
+    if (in.HEUnit == "ft" || in.HEUnit == "in") f.At(85, "ft");
+    if (in.HEUnit == "m " || in.HEUnit == "cm") f.At(85, "m");
+  }
+  f.End();
+
+  // 3
+  f.At(1, "WT");
+  f.At(15, Mid2(in.TimeText, 1));
+  f.At(17, "-" + Mid2(in.TimeText, 3));
+  f.At(20, "-" + Mid2(in.TimeText, 5));
+  f.At(35, "Body");
+  if ((sun || moon) && in.Limb == almanac::Limb::Lower) f.At(43, in.BodyName + " L.L.");
+  if ((sun || moon) && in.Limb == almanac::Limb::Upper) f.At(43, in.BodyName + " U.L.");
+  if (moon && center) f.At(43, "Moon Center");
+  if (sun && center) f.At(43, "Sun Center");
+  f.At(60, "hs");
+  f.Angle(92, ac.hsDeg, ac.hsMin);
+  f.End();
+
+  // 4
+  f.At(1, "WE");
+  f.At(12, Paren(t.WE == 0 ? " " : (in.WEText == "fast" ? "-" : "+")));
+  f.At(19, in.WEMinText);
+  f.At(20, "-" + (in.WESecText.empty() ? std::string() : Format(numtext::Val(in.WESecText), "00")));
+  const bool drLatShown = !(polarisLatitude && in.LDegText.empty() && in.LMinText.empty());
+  if (drLatShown) {
+    f.At(35, "DR L");
+    f.Angle(52, numtext::Val(in.LDegText), numtext::Val(state.LMinStr));
+    f.Put(in.LName);
+  }
+  f.At(64, "IC");
+  f.At(78, Paren(ac.IC == 0 ? " " : (in.IEText == "on the arc" ? "-" : "+")));
+  {
+    // The index error as read: whole degrees ending in column 82, the degree sign in 83.
+    const std::string deg = Format(ac.ICDeg, "0");
+    f.At(83 - Len(deg), deg);
+    f.Put(kDegree);
+    f.Put(Format(ac.ICMin, "00.0") + "'");
+  }
+  f.End();
+
+  // 5
+  f.At(1, "ZT");
+  f.At(15, Format(t.ZTh, "00") + "-" + Format(t.ZTm, "00") + "-" + Format(t.ZTs, "00"));
+  f.At(35, "DR Lo");
+  f.Angle(52, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
+  f.Put(in.LoName);
+  f.At(64, "Dip");
+  if (natural) {
+    f.At(78, "(-)");
+    if (ac.DipDeg == 0) {
+      almanac::AltCorrections scratch = ac;
+      const double dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
+      f.Decimal(87, dip, "#0.0");
+      f.At(88, "'");
+    } else {
+      f.Angle(84, ac.DipDeg, ac.DipMin);
+    }
+  }
+  f.End();
+
+  // 6
+  f.At(1, "ZD");
+  f.At(12, Paren(SignChar(t.ZD)));
+  {
+    const double hours = numtext::Int(std::fabs(t.ZD));
+    f.w.Spc(3 - Len(Str(hours)));
+    f.Put(Format(hours, "#0"));
+    if (in.ZD == ZDMode::Manual && in.ZDmText != "00") f.Put("-" + in.ZDmText);
+  }
+  f.At(67, "Corr");
+  f.At(78, Paren(SignChar(ac.ICDip)));
+  {
+    double deg = ac.ICDipDeg, min = ac.ICDipMin;
+    Carry(deg, min);
+    const std::string d = Format(deg, "0");
+    f.At(83 - Len(d), d);
+    f.Put(kDegree);
+    f.Put(Format(min, "00.0") + "'");
+  }
+  f.End();
+
+  // 7
+  f.At(1, "UT (GMT)");
+  f.At(15, Format(t.UTh, "00") + "-" + Format(t.UTm, "00") + "-" + Format(t.UTs, "00"));
+  f.At(60, "ha");
+  if (ac.ha < 0) f.At(91 - Len(Str(ac.haDeg)), "-");
+  f.Angle(92, ac.haDeg, ac.haMin, std::fabs(ac.haDeg));
+  f.End();
+
+  // 8
+  f.At(1, "G Day/Mo/Yr");
+  f.At(14, Str(t.GDay) + " " + t.GMonthName + Str(t.GYear));
+  f.At(67, "HP Moon");
+  if (moon) f.At(75, Format(numtext::RoundHalfUp(a.HPMoon, 1), "00.0") + "'");
+  f.End();
+
+  // 9
+  f.At(10, "ALMANAC - LHA");
+  if (parameters) {
+    f.At(64, "Refraction");
+    f.At(78, "(-)");
+    f.Decimal(87, numtext::RoundHalfUp(ac.Refr, 3), "0.000");
+    f.Put("'");
+  } else {
+    f.At(64, "Main");
+    f.At(78, Paren(SignChar(ac.MainCorr)));
+    f.At(84, Format(numtext::RoundHalfUp(std::fabs(ac.MainCorr), 1), "00.0") + "'");
+  }
+  f.End();
+
+  // 10
+  f.At(1, "SHA *");
+  if (star && t.NAModeFlag) {
+    f.Angle(20, h.SHAPg[0], h.SHAPg[1]);
+  } else if (star || (body == 0 && in.PolarisOption == kPolarisFull)) {
+    f.Angle(20, a.SHADeg, a.SHAMin);
+  }
+  if (parameters) {
+    f.At(64, "Parallax");
+    f.At(78, "(+)");
+    f.Decimal(87, ac.PA, "0.000");
+    f.Put("'");
+  } else {
+    f.At(64, "Add'l (, Pl");
+    if (moon || body == 58 || body == 59) {
+      f.At(78, "(+)");
+      f.At(84, Format(ac.AddlCorr, "00.0") + "'");
+    }
+  }
+  f.End();
+
+  // 11
+  f.At(1, "GHA ");
+  if (starOrPolaris) f.Put("Aries");
+  else if (planet) f.Put(in.BodyName);
+  else if (moon) f.Put("Moon");
+  else f.Put("Sun");
+  if (parameters && limb) {
+    f.At(64, "Semi-diameter");
+    f.At(78, std::string("(") + (body == 62 || body == 64 ? "+)" : (body == 63 || body == 65 ? "-)" : " )")));
+    f.At(84, Format(a.SD, "00.000") + "'");
+  }
+  if (srForm && limb) {
+    f.At(64, "UL ( -30.0'");
+    if (body == 63) {
+      f.At(78, "(-)");
+      f.At(84, "30.0'");
+    }
+  }
+  if (srForm && moon && center) {
+    f.At(64, artificial ? "AH ( superimp." : "Bubble sextant");
+    f.At(78, "(-)");
+    f.At(84, "15.0'");
+  }
+  f.End();
+
+  // 12
+  f.At(1, Format(t.UTh, "00"));
+  f.At(4, "hr");
+  f.Angle(20, h.GHAHrDeg, h.GHAHrMin);
+  if (parameters && moon && limb) {
+    f.At(64, "Augmentation");
+    f.At(78, body == 62 ? "(+)" : "(-)");
+    f.At(85, Format(ac.Augm, "0.000") + "'");
+  }
+  if (parameters && body == 65 && t.GYear >= 1954 && t.GYear <= 1969)
+    f.At(64, "Irradiation   (-)    1.2'");
+  if (srForm) {
+    f.At(64, "Add'l Ref");
+    if (!in.StdTP) {
+      f.At(78, ac.AddlRef > 0 ? "(-)" : (ac.AddlRef < 0 ? "(+)" : "( )"));
+      f.At(85, Format(std::fabs(ac.AddlRef), "0.0") + "'");
+    }
+  }
+  f.End();
+
+  // 13
+  f.At(1, Format(t.UTm, "00"));
+  f.At(4, "m");
+  f.At(6, Format(t.UTs, "00"));
+  f.At(9, "s");
+  if (!wholeHour) f.Angle(20, h.IncrDeg, h.IncrMin);
+  f.At(67, "Corr");
+  f.At(78, Paren(SignChar(ac.TotCorr)));
+  {
+    const double v = std::fabs(ac.TotCorr);
+    int w = Len(Str(v)) + (v == numtext::Int(v) ? 2 : 0);
+    if (w < 4) w = 4;
+    f.At(89 - w, Format(v, "0.0") + "'");
+  }
+  f.End();
+
+  // 14
+  f.At(1, std::string("v (") + vSign);
+  if (vShown) f.Put(Format(std::fabs(h.v), "0.0") + "'");
+  f.At(60, "Ho");
+  if (ac.Ho < 0) f.At(91 - Len(Str(ac.HoDeg)), "-");
+  f.Angle(92, ac.HoDeg, std::fabs(ac.HoMin), std::fabs(ac.HoDeg));
+  f.End();
+
+  // 15
+  f.At(7, std::string("v corr (") + vSign);
+  if (vShown) {
+    int w = Len(Str(std::fabs(h.vCorr)));
+    if (w < 4) w = 4;
+    f.At(25 - w, Format(std::fabs(h.vCorr), "0.0") + "'");
+  }
+  f.At(40, "ALMANAC - Dec");
+  f.End();
+
+  // 16
+  f.At(1, "Tot GHA");
+  if (polarisLatitude) f.Angle(20, e.GHAAriesTotDeg, e.GHAAriesTotMin);
+  else f.Angle(20, h.TotGHADeg, h.TotGHAMin);
+  f.At(35, "Dec ");
+  if (!starOrPolaris) f.Put(Format(t.UTh, "00"));
+  f.At(42, "hr");
+  if (!starOrPolaris) {
+    f.Angle(52, h.DecHrDeg, h.DecHrMin);
+    f.Put(h.DecHr > 0 ? "N" : (h.DecHr < 0 ? "S" : " "));
+  }
+  f.End();
+
+  // 17
+  f.At(1, std::string("DR Lo (") +
+              (ac.DRLo == 0 ? " " : (in.LoName == "W " ? "-" : (in.LoName == "E " ? "+" : " "))) +
+              ")");
+  f.Angle(20, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
+  if (ac.DRLo != 0) f.Put(in.LoName);
+  f.At(35, std::string("d (") + dSign);
+  if (dShown) f.Put(Format(std::fabs(h.d), "0.0") + "'");
+  f.End();
+
+  // 18
+  f.At(1, "LHA");
+  if (polarisLatitude) f.Angle(20, e.LHAAriesDeg, e.LHAAriesMin);
+  else f.Angle(20, h.LHADeg, h.LHAMin);
+  f.At(38, std::string("d corr (") + dSign);
+  if (dShown) {
+    int w = Len(Str(h.dCorr));
+    if (w < 4) w = 4;
+    f.At(57 - w, Format(h.dCorr, "0.0") + "'");
+  }
+  f.End();
+
+  // 19
+  f.At(35, "Dec");
+  f.Angle(52, h.TotDEDeg, h.TotDEMin);
+  f.Put(h.TotDE > 0 ? "N" : (h.TotDE < 0 ? "S" : " "));
+  if (artificial) f.At(60, "ha adjusted for artificial horizon");
+  else if (ac.BackSight) f.At(60, "ha adjusted for back sight");
+  f.End();
+
+  // The declination as the form shows it, for the box and the projection that read it.
+  state.Hours.TotDE = numtext::Sgn(h.TotDE) * (h.TotDEDeg + h.TotDEMin / 60.0);
+
+  out.Block = {kFormTopTwips, f.w.Lines()};
+  return out;
+}
+
+}  // namespace sight

@@ -1,0 +1,937 @@
+#include "sight/sight_reduction_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <set>
+
+#include "almanac/time_scales.h"
+#include "numtext/numtext.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "sight/equation_of_time.h"
+#include "sight/time_diagram_view.h"
+
+namespace sight {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+// Heights of the controls, twips.
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kOptionHeight = 240;
+constexpr int kLabelHeight = 225;
+
+// The body list: name and body number, in the list's order.
+struct BodyItem {
+  const char *name;
+  int number;
+};
+const BodyItem kBodies[] = {
+    {"Sun", 64},           {"Moon", 62},          {"Venus", 58},         {"Mars", 59},
+    {"Jupiter", 60},       {"Saturn", 61},        {"Acamar", 7},         {"Achernar", 5},
+    {"Acrux", 30},         {"Adhara", 19},        {"Aldebaran", 10},     {"Alioth", 32},
+    {"Alkaid", 34},        {"Al Na'ir", 55},      {"Alnilam", 15},       {"Alphard", 25},
+    {"Alphecca", 41},      {"Alpheratz", 1},      {"Altair", 51},        {"Ankaa", 2},
+    {"Antares", 42},       {"Arcturus", 37},      {"Atria", 43},         {"Avior", 22},
+    {"Bellatrix", 13},     {"Betelgeuse", 16},    {"Canopus", 17},       {"Capella", 12},
+    {"Deneb", 53},         {"Denebola", 28},      {"Diphda", 4},         {"Dubhe", 27},
+    {"Elnath", 14},        {"Eltanin", 47},       {"Enif", 54},          {"Fomalhaut", 56},
+    {"Gacrux", 31},        {"Gienah", 29},        {"Hadar", 35},         {"Hamal", 6},
+    {"Kaus Australis", 48}, {"Kochab", 40},       {"Markab", 57},        {"Menkar", 8},
+    {"Menkent", 36},       {"Miaplacidus", 24},   {"Mirfak", 9},         {"Nunki", 50},
+    {"Peacock", 52},       {"Polaris", 0},        {"Pollux", 21},        {"Procyon", 20},
+    {"Rasalhague", 46},    {"Regulus", 26},       {"Rigel", 11},         {"Rigil Kentaurus", 38},
+    {"Sabik", 44},         {"Schedar", 3},        {"Shaula", 45},        {"Sirius", 18},
+    {"Spica", 33},         {"Suhail", 23},        {"Vega", 49},          {"Zubenelgenubi", 39},
+};
+
+const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+bool IsPlanetName(const QString &name) {
+  return name == "Venus" || name == "Mars" || name == "Jupiter" || name == "Saturn";
+}
+
+}  // namespace
+
+// ---- The lasting data -------------------------------------------------------------------------
+
+void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
+
+// ---- The EqT button ---------------------------------------------------------------------------
+
+void PressButton::mousePressEvent(QMouseEvent *event) {
+  event->accept();
+  if (held_) return;
+  held_ = true;
+  setDown(true);
+  if (onPress) onPress();
+}
+
+void PressButton::mouseReleaseEvent(QMouseEvent *event) {
+  event->accept();
+  if (!held_) return;
+  held_ = false;
+  setDown(false);
+  if (onRelease) onRelease();
+}
+
+void PressButton::keyPressEvent(QKeyEvent *event) {
+  // The keyboard does not operate the button.
+  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+void PressButton::keyReleaseEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Space) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyReleaseEvent(event);
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form1::Form1(Form1Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Sight Reduction"));
+  setClientSizeTwips(10110, 8520);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::SetBackColor(this, platform::SystemColor(5));
+
+  buildControls();
+  connectHandlers();
+}
+
+void Form1::buildControls() {
+  using namespace platform;
+  // The surface lies under every control.
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    const int width = std::max(l->sizeHint().width(), 4);
+    l->setGeometry(tw(left), tw(top), width, tw(kLabelHeight));
+    return l;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
+    return c;
+  };
+  auto box = [this](const char *name, FieldSpec spec, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(spec));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
+    return o;
+  };
+  auto group = [this](std::initializer_list<QRadioButton *> options) {
+    auto *g = new QButtonGroup(this);
+    for (QRadioButton *o : options) g->addButton(o);
+    return g;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // The lines of the input band and of the form.
+  auto drawLines = [this] {
+    struct L { double x1, y1, x2, y2; int width; };
+    const L lines[] = {{3480, 2450, 3480, 0, 1},    {6120, 2450, 6120, 0, 1},
+                       {0, 2530, 10200, 2530, 2},   {3480, 2530, 3480, 6460, 1},
+                       {6120, 2530, 6120, 6460, 1}, {0, 6460, 10080, 6460, 1},
+                       {3480, 4200, 0, 4200, 1},    {3480, 3550, 6120, 3550, 1},
+                       {3480, 5470, 6120, 5470, 1}};
+    for (const L &l : lines) {
+      auto *w = new QWidget(this);
+      const int x = tw(std::min(l.x1, l.x2)), y = tw(std::min(l.y1, l.y2));
+      const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
+      const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
+      w->setGeometry(x, y, wpx, hpx);
+      SetBackColor(w, QColor(0, 0, 0));
+      w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+  };
+  drawLines();
+
+  // Left column: date, watch time, watch error, zone description.
+  lblDate = label("lblDate", "Date", 120, 30);
+  lblDay = label("lblDay", "Day", 600, 30);
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  cboDay = list("cboDay", days, 940, 0, 615);
+  lblMonth = label("lblMonth", "Mo.", 1600, 30);
+  QStringList months;
+  for (const char *m : kMonths) months << QString::fromLatin1(m);
+  cboMonth = list("cboMonth", months, 1920, 0, 735);
+  for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
+  lblYear = label("lblYear", "Yr.", 2700, 30);
+  txtYear = box("txtYear", YearField(1901, 2099), 2900, 0, 540, "Range 1901 to 2099");
+
+  lblTime = label("lblTime", "WT (hhmmss)", 120, 390);
+  lblTime->setToolTip("Watch Time");
+  txtTime = box("txtTime", ClockTimeField(6), 1320, 360, 855, "Range 000000 to 235959");
+
+  lblWE = label("lblWE", "WE", 120, 750);
+  lblWE->setToolTip("Watch Error");
+  txtWEMin = box("txtWEMin", WholeNumberField(1, 9), 600, 720, 240, "Range 0 to 9");
+  lblWEmin = label("lblWEmin", "min", 850, 750);
+  txtWESec = box("txtWESec", SecondsField(2, 59), 1320, 720, 360, "Range 0 to 59");
+  lblWEsec = label("lblWEsec", "sec", 1690, 750);
+  cboWE = list("cboWE", {"fast", "slow"}, 2160, 720, 900);
+
+  lblZDAutoManual = label("lblZDAutoManual", "ZD", 120, 1200);
+  lblZDAutoManual->setToolTip("Zone Description ");
+  optZDAuto = option(this, "optZDAuto", "Auto", 480, 1190, 720);
+  optZDAuto->setToolTip("ZD based on longitude alone");
+  optZDManual = option(this, "optZDManual", "Manual", 1200, 1190, 930);
+  optZDManual->setToolTip("ZD can be set for civil standard time zone");
+  optZDUT = option(this, "optZDUT", "UT (GMT)", 2130, 1190, 1100);
+  grpZD = group({optZDAuto, optZDManual, optZDUT});
+
+  lblZD = label("lblZD", "ZD", 120, 1470);
+  lblZD->setToolTip("Zone Description");
+  txtZDh = box("txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+               480, 1440, 360, "Range -14 to +12.  Lo E is -.");
+  lblZDh = label("lblZDh", "h", 850, 1470);
+  cboZDm = list("cboZDm", {"00", "30", "45"}, 1080, 1440, 600);
+  lblZDm = label("lblZDm", "m", 1690, 1470);
+  chkDST = new QCheckBox(this);
+  chkDST->setObjectName("chkDST");
+  chkDST->setGeometry(tw(2040), tw(1470), tw(240), tw(kOptionHeight));
+  chkDST->setToolTip("Check if Dayslight Saving is in effect");
+  lblZDDST = label("lblZDDST", "DST", 2290, 1470);
+
+  // Middle column: sight number, body, limb, body options, DR position, Reduce Sight.
+  lblSightNo = label("lblSightNo", "Sight No.", 3600, 30);
+  auto sightNo = WholeNumberField(2);
+  sightNo.change = false;
+  txtSightNo = box("txtSightNo", sightNo, 4560, 0, 400, "Range 0 to 99");
+
+  lblBody = label("lblBody", "Body", 3600, 340);
+  QStringList bodies;
+  for (const BodyItem &b : kBodies) bodies << QString::fromLatin1(b.name);
+  cboBody = list("cboBody", bodies, 4560, 310, 1455);
+  for (int i = 0; i < static_cast<int>(std::size(kBodies)); ++i)
+    cboBody->setItemData(i, kBodies[i].number);
+
+  frmLimb = new QGroupBox(QStringLiteral("Limb"), this);
+  frmLimb->setObjectName("frmLimb");
+  frmLimb->setGeometry(tw(3550), tw(610), tw(2515), tw(500));
+  optLower = option(frmLimb, "optLower", "Lower ", 3630 - 3550, 210, 770);
+  optUpper = option(frmLimb, "optUpper", "Upper", 4400 - 3550, 210, 800);
+  optCenter = option(frmLimb, "optCenter", "Center", 5200 - 3550, 210, 800);
+  frmLimb->installEventFilter(this);
+
+  cboSun = list("cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500,
+                1140, 2632);
+  cboStars = list("cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500, 1140,
+                  2632);
+  cboPlanets = list("cboPlanets", {"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"},
+                    3500, 1140, 2632);
+  cboPolaris = list("cboPolaris",
+                    {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}, 3500,
+                    1140, 2632);
+
+  lblDRL = label("lblDRL", "DR L", 3600, 1500);
+  txtLDeg = box("txtLDeg", DegreesField(2, 90), 4320, 1470, 360, "Range 0 to 90");
+  lblLDeg = label("lblLDeg", degree, 4695, 1470);
+  txtLMin = box("txtLMin", MinutesField(4, 59.9), 4800, 1470, 480, "Range 0 to 59.9");
+  lblLMin = label("lblLMin", "'", 5295, 1470);
+  cboL = list("cboL", {"N ", "S "}, 5400, 1470, 615);
+
+  lblDRLo = label("lblDRLo", "DR Lo", 3600, 1830);
+  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 4200, 1800, 480, "Range 0 to 180");
+  lblLoDeg = label("lblLoDeg", degree, 4695, 1800);
+  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 4800, 1800, 480, "Range 0 to 59.9");
+  lblLoMin = label("lblLoMin", "'", 5295, 1800);
+  cboLo = list("cboLo", {"W ", "E "}, 5400, 1800, 615);
+
+  cmdReduce = new QPushButton(QStringLiteral("&Reduce Sight"), this);
+  cmdReduce->setObjectName("cmdReduce");
+  cmdReduce->setGeometry(tw(3600), tw(2100), tw(2415), tw(330));
+
+  // Right column: altitude, index error, horizon, temperature and pressure.
+  lblHsFormat = label("lblHsFormat", "hs/IE format", 6240, 0);
+  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
+  optHsDMm = option(this, "optHsDMm", "DM.m", 7320, -10, 900);
+  optHsDMS = option(this, "optHsDMS", "DMS", 8280, -10, 800);
+  grpHs = group({optHsDMm, optHsDMS});
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(9780), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  const auto dms = [this] { return optHsDMS->isChecked(); };
+  lblHs = label("lblHs", "hs", 6240, 255);
+  lblHs->setToolTip("Sextant Altitude");
+  txtHsDeg = box("txtHsDeg", DegreesField(3, 145), 6720, 225, 480, "Range 0 to 145");
+  lblHsDeg = label("lblHsDeg", degree, 7210, 225);
+  txtHsMin = box("txtHsMin", DmsMinutesField(dms, 4), 7320, 225, 480,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblHsMin = label("lblHsMin", "'", 7810, 225);
+  txtHsSec = box("txtHsSec", SecondsField(2, 59), 7920, 225, 480, "Range 0 to 59");
+  lblHsSec = label("lblHsSec", "\"", 8410, 225);
+
+  lblIE = label("lblIE", "IE", 6240, 580);
+  lblIE->setToolTip("Index Error");
+  txtIEdeg = box("txtIEdeg", DegreesField(1, 9), 6960, 550, 240,
+                 "Range 0 to 9; to right of index mark");
+  lblIEdeg = label("lblIEdeg", degree, 7210, 550);
+  txtIEmin = box("txtIEmin", DmsMinutesField(dms, 4), 7320, 550, 480,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblIEMin = label("lblIEMin", "'", 7810, 550);
+  txtIESec = box("txtIESec", SecondsField(2, 59), 7920, 550, 480, "Range 0 to 59");
+  lblIEsec = label("lblIEsec", "\"", 8410, 550);
+  cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 8520, 550,
+               1500);
+
+  lblHorizon = label("lblHorizon", "Hor.", 6240, 855);
+  optHorizonNatural = option(this, "optHorizonNatural", "Natural", 6650, 840, 840);
+  optHorizonArtificial = option(this, "optHorizonArtificial", "Artificial", 7490, 840, 860);
+  optHorizonDipShort = option(this, "optHorizonDipShort", "Dip Short", 8350, 840, 940);
+  optHorizonBubble = option(this, "optHorizonBubble", "Bubble", 9290, 840, 800);
+  grpHorizon = group({optHorizonNatural, optHorizonArtificial, optHorizonDipShort,
+                      optHorizonBubble});
+
+  lblHE = label("lblHE", "HE", 6240, 1110);
+  lblHE->setToolTip("Height of Eye");
+  auto he = QuantityField(4, true);
+  he.change = false;
+  txtHE = box("txtHE", he, 6600, 1080, 600, "Max. 4 characters");
+  cboHE = list("cboHE", {"ft", "in", "m ", "cm"}, 7320, 1080, 600);
+
+  lblDsDist = label("lblDsDist", "Ds distance", 6240, 1435);
+  lblDsDist->setToolTip("Distance to dip short horizon");
+  auto ds = QuantityField(5, true);
+  ds.change = false;
+  txtDsDist = box("txtDsDist", ds, 7200, 1405, 600, "Limited to five characters");
+  cboDsUnit = list("cboDsUnit", {"feet", "yards", "meters", "statute miles", "nautical miles"},
+                   7920, 1405, 1500);
+
+  lblStdT_P = label("lblStdT_P", "Std. temp. and press.", 6240, 1735);
+  OptStdTPYes = option(this, "OptStdTPYes", "Yes", 7920, 1720, 720);
+  optStdTPNo = option(this, "optStdTPNo", "No", 8640, 1720, 720);
+  grpStdTP = group({OptStdTPYes, optStdTPNo});
+
+  lblTemperature = label("lblTemperature", "Temp.", 6240, 2030);
+  auto temperature = SignedQuantityField(4, true);
+  temperature.outOfRange = [this](const QString &text) {
+    const double v = numtext::Val(S(text));
+    if (cboTemperature->currentText() == "C ") return v < -40 || v > 55;
+    return v < -40 || v > 130;
+  };
+  txtTemperature = box("txtTemperature", temperature, 6720, 2000, 480,
+                       "Range -40 to 130 (F) or -40 to 55 (C)");
+  lblTempDeg = label("lblTempDeg", degree, 7210, 2000);
+  cboTemperature = list("cboTemperature", {"F ", "C "}, 7320, 2000, 540);
+  lblPressure = label("lblPressure", "Press.", 7920, 2030);
+  auto pressure = QuantityField(5, true);
+  pressure.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
+  pressure.outOfRange = [this](const QString &text) {
+    const double v = numtext::Val(S(text));
+    if (cboPressure->currentText() == "mbar")
+      return optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
+    return text.length() >= 2 && (v < 28 || v > 32);
+  };
+  txtPressure = box("txtPressure", pressure, 8400, 2000, 660,
+                    "Range 28 to 32 (in Hg) or 950 to 1100 (mb)");
+  cboPressure = list("cboPressure", {"in Hg", "mbar"}, 9120, 2000, 900);
+
+  lblHoCorrs = label("lblHoCorrs", "Show Ho corrections as", 6240, 2315);
+  optHoSRForm = option(this, "optHoSRForm", "SR Form", 8040, 2300, 960);
+  optHoSRForm->setToolTip("Main, Add'l, etc.");
+  optHoParameters = option(this, "optHoParameters", "Parameters", 9000, 2300, 1080);
+  optHoParameters->setToolTip("Refraction, parallax, etc.");
+  grpHo = group({optHoSRForm, optHoParameters});
+
+  // The time diagram's button and the labels of the observer's meridian.
+  cmdEqT = new PressButton(QStringLiteral("EqT"), this);
+  cmdEqT->setObjectName("cmdEqT");
+  cmdEqT->setGeometry(tw(5580), tw(5130), tw(480), tw(285));
+  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
+  lblM = label("lblM", "M", 4755, 3540);
+  lblSmallm = label("lblSmallm", "m", 4755, 5280);
+  for (QLabel *l : {lblM, lblSmallm}) {
+    l->setFont(courier);
+    l->setGeometry(tw(4755), l->y(), tw(135), tw(165));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  // Save for Fix, Establish Fix and Meridian Diagram, at the lower right.
+  const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
+  auto command = [this, &sans](const char *name, const QString &caption, int top) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(sans);
+    b->setGeometry(tw(8640), tw(top), tw(1380), tw(360));
+    return b;
+  };
+  cmdSave = command("cmdSave", "&Save for Fix", 7320);
+  cmdFix = command("cmdFix", "&Establish Fix", 7725);
+  cmdMerDiag = command("cmdMerDiag", "&Meridian Diagram", 8130);
+
+  // Design states.
+  optZDAuto->setChecked(true);
+  optLower->setChecked(true);
+  optHsDMm->setChecked(true);
+  optHorizonNatural->setChecked(true);
+  OptStdTPYes->setChecked(true);
+  optHoSRForm->setChecked(true);
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(LockedBackColor());
+  txtTemperature->setText("50");
+  txtPressure->setText("29.83");
+  ShowDsRow(false);
+  ShowTemperatureRows(false);
+  ShowSecondsBoxes(false);
+  ShowManualZD(false);
+  for (QComboBox *c : {cboStars, cboPlanets, cboPolaris}) c->setVisible(false);
+  ShowDiagramLabels(false);
+  cmdSave->setVisible(false);
+  cmdFix->setVisible(false);
+  cmdMerDiag->setVisible(false);
+  cmdEqT->setVisible(false);  // shown with the first time diagram
+
+  // The tab order of the inputs.
+  QWidget *const order[] = {
+      cboDay,          cboMonth,          txtYear,        txtTime,          txtWEMin,
+      txtWESec,        cboWE,             optZDAuto,      optZDManual,      txtZDh,
+      cboZDm,          txtSightNo,        cboBody,        cboPolaris,       txtLDeg,
+      txtLMin,         cboL,              txtLoDeg,       txtLoMin,         cboLo,
+      optHsDMm,        optHsDMS,          txtHsDeg,       txtHsMin,         txtHsSec,
+      txtIEdeg,        txtIEmin,          txtIESec,       cboIE,            optHorizonNatural,
+      optHorizonArtificial, optHorizonDipShort, txtHE,    cboHE,            txtDsDist,
+      cboDsUnit,       txtTemperature,    cboTemperature, txtPressure,      cboPressure,
+      cmdReduce,       cmdSave,           cmdFix,         cmdPrint,         optHoSRForm,
+      optHoParameters, chkDST,            cmdEqT,         OptStdTPYes,      optStdTPNo,
+      cmdMerDiag,      cboSun,            cboStars,       cboPlanets,       optZDUT,
+      optLower,        optUpper,          optCenter,      optHorizonBubble};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+
+  // Boxes with calls of their own.
+  txtLDeg->spec().lock = {{txtLMin}, 90};
+  txtLoDeg->spec().lock = {{txtLoMin}, 180};
+  txtHsDeg->spec().lock = {{txtHsMin, txtHsSec}, 145};
+  txtLoDeg->spec().afterChange = [this] { AutoZDCalc(); };
+  txtLoMin->spec().afterChange = [this] { AutoZDCalc(); };
+  txtYear->spec().afterChange = [this] { CheckDate(); };
+
+  OnClick(cboBody, [this] { cboBody_Click(); });
+  OnClick(cboDay, [this] { cboDay_Click(); });
+  OnClick(cboMonth, [this] { cboMonth_Click(); });
+  OnClick(cboLo, [this] { cboLo_Click(); });
+  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
+  OnClick(cboPressure, [this] { cboPressure_Click(); });
+
+  OnClick(optLower, [this] { optLower_Click(); });
+  OnClick(optUpper, [this] { optUpper_Click(); });
+  OnClick(optCenter, [this] { optCenter_Click(); });
+  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
+  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
+  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
+  OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
+  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
+  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
+  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
+  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
+  OnClick(optZDAuto, [this] { optZDAuto_Click(); });
+  OnClick(optZDManual, [this] { optZDManual_Click(); });
+  OnClick(optZDUT, [this] { optZDUT_Click(); });
+  OnClick(optHoSRForm, [this] { optHoSRForm_Click(); }, QStringLiteral("Sight reduction"));
+  OnClick(optHoParameters, [this] { optHoParameters_Click(); },
+          QStringLiteral("Sight reduction"));
+
+  OnCommand(cmdReduce, [this] { cmdReduce_Click(); }, QStringLiteral("Sight reduction"));
+  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
+  OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
+  OnCommand(cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  cmdEqT->onPress = [this] {
+    platform::Guard(QStringLiteral("Equation of time"), [this] { cmdEqT_MouseDown(); }, this);
+  };
+  cmdEqT->onRelease = [this] {
+    platform::Guard(QStringLiteral("Sight reduction"), [this] { cmdEqT_MouseUp(); }, this);
+  };
+}
+
+void Form1::Form_Load() {
+  const QDate today = platform::Today();
+  cboDay->setCurrentIndex(today.day() - 1);
+  platform::SelectListText(cboMonth, QString::fromLatin1(kMonths[today.month() - 1]));
+  txtYear->setText(QString::number(today.year()));
+  for (QComboBox *c : {cboPolaris, cboSun, cboStars, cboPlanets, cboWE, cboL, cboLo, cboIE, cboHE})
+    c->setCurrentIndex(0);
+  cboDsUnit->setCurrentIndex(1);
+  cboTemperature->setCurrentIndex(0);
+  cboPressure->setCurrentIndex(0);
+  cboBody->setCurrentIndex(0);
+  optLower->setChecked(true);
+  UpdateCommandButtons();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event) {
+  // A click on the limb frame outside its options.
+  if (watched == frmLimb && event->type() == QEvent::MouseButtonRelease)
+    platform::Guard(QStringLiteral("frmLimb"), [this] { frmLimb_Click(); }, this);
+  return platform::Form::eventFilter(watched, event);
+}
+
+// ---- Showing and hiding groups ----------------------------------------------------------------
+
+void Form1::ShowHeightOfEyeRow(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(on);
+}
+void Form1::ShowDsRow(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblDsDist, txtDsDist, cboDsUnit})
+    w->setVisible(on);
+}
+void Form1::ShowTemperatureRows(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblTemperature, txtTemperature, lblTempDeg,
+                                                     cboTemperature, lblPressure, txtPressure,
+                                                     cboPressure})
+    w->setVisible(on);
+}
+void Form1::ShowSecondsBoxes(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIEsec})
+    w->setVisible(on);
+}
+void Form1::ShowManualZD(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(on);
+}
+void Form1::ShowDST(bool on) {
+  chkDST->setVisible(on);
+  lblZDDST->setVisible(on);
+}
+void Form1::ShowDiagramLabels(bool on) {
+  lblM->setVisible(on);
+  lblSmallm->setVisible(on);
+}
+
+// Establish Fix and Meridian Diagram open windows of their own; while those windows are not part
+// of the program the buttons stay disabled.
+void Form1::UpdateCommandButtons() {
+  cmdFix->setEnabled(platform::FormRegistered(QStringLiteral("Form4")));
+  if (!platform::FormRegistered(QStringLiteral("Form22"))) cmdMerDiag->setEnabled(false);
+}
+
+// ---- Lists and options ------------------------------------------------------------------------
+
+int Form1::SelectedBodyItem() const {
+  const QVariant v = cboBody->currentData();
+  return v.isValid() ? v.toInt() : 64;
+}
+
+void Form1::Caution() { platform::MsgBox(QString::fromLatin1(kLimbHorizonCaution)); }
+
+void Form1::cboBody_Click() {
+  const QString body = cboBody->currentText();
+  const bool sunOrMoon = body == "Sun" || body == "Moon";
+  cboSun->setVisible(body == "Sun");
+  cboPolaris->setVisible(body == "Polaris");
+  cboPlanets->setVisible(IsPlanetName(body));
+  cboStars->setVisible(!sunOrMoon && body != "Polaris" && !IsPlanetName(body));
+  frmLimb->setVisible(sunOrMoon);
+  if (!sunOrMoon && body != "Polaris")
+    platform::SelectListText(cboPolaris, QString::fromLatin1(kPolarisLatitude));
+  BodyNumber() = SelectedBodyItem();
+  if (BodyNumber() > 61) {
+    almanac::Limb limb = optCenter->isChecked()  ? almanac::Limb::Center
+                         : optUpper->isChecked() ? almanac::Limb::Upper
+                                                 : almanac::Limb::Lower;
+    almanac::Horizon horizon = optHorizonNatural->isChecked()    ? almanac::Horizon::Natural
+                               : optHorizonDipShort->isChecked() ? almanac::Horizon::DipShort
+                               : optHorizonBubble->isChecked()   ? almanac::Horizon::Bubble
+                                                                 : almanac::Horizon::Artificial;
+    if (LimbHorizonCaution(BodyNumber(), limb, horizon)) Caution();
+  }
+}
+
+void Form1::cboDay_Click() { CheckDate(); }
+void Form1::cboMonth_Click() { CheckDate(); }
+void Form1::cboLo_Click() { AutoZDCalc(); }
+
+void Form1::cboTemperature_Click() {
+  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
+  txtTemperature->Change();
+}
+
+void Form1::cboPressure_Click() {
+  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
+  txtPressure->Change();
+}
+
+void Form1::frmLimb_Click() {
+  if (!optUpper->isChecked()) return;
+  if (cboBody->currentText() == "Sun") BodyNumber() = 65;
+  if (cboBody->currentText() == "Moon") BodyNumber() = 63;
+}
+
+void Form1::optLower_Click() {
+  if (optHorizonBubble->isChecked()) Caution();
+}
+void Form1::optUpper_Click() {
+  if (optHorizonBubble->isChecked()) Caution();
+}
+void Form1::optCenter_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) Caution();
+}
+
+void Form1::optHorizonNatural_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(false);
+  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+}
+void Form1::optHorizonArtificial_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  BodyNumber() = SelectedBodyItem();
+}
+void Form1::optHorizonDipShort_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(true);
+  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+}
+void Form1::optHorizonBubble_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  BodyNumber() = SelectedBodyItem();
+  if (BodyNumber() > 61 && !optCenter->isChecked()) Caution();
+}
+
+void Form1::optHsDMm_Click() {
+  ShowSecondsBoxes(false);
+  txtHsMin->clear();
+  txtIEmin->clear();
+}
+void Form1::optHsDMS_Click() {
+  ShowSecondsBoxes(true);
+  txtHsMin->clear();
+  txtIEmin->clear();
+  txtHsSec->clear();
+  txtIESec->clear();
+}
+
+void Form1::OptStdTPYes_Click() {
+  ShowTemperatureRows(false);
+  txtTemperature->setText("50");
+  platform::SelectListText(cboTemperature, "F ");
+  txtPressure->setText("29.83");
+  platform::SelectListText(cboPressure, "in Hg");
+}
+void Form1::optStdTPNo_Click() { ShowTemperatureRows(true); }
+
+void Form1::optZDAuto_Click() {
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(platform::LockedBackColor());
+  ShowManualZD(false);
+  ShowDST(true);
+  platform::SelectListText(cboZDm, "00");
+  AutoZDCalc();
+}
+void Form1::optZDManual_Click() {
+  txtZDh->setEnabled(true);
+  txtZDh->setBackColor(platform::NormalBackColor());
+  ShowManualZD(true);
+  ShowDST(true);
+}
+void Form1::optZDUT_Click() {
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(platform::LockedBackColor());
+  ShowManualZD(false);
+  ShowDST(false);
+  chkDST->setChecked(false);
+  txtZDh->setText("0");
+}
+
+void Form1::optHoSRForm_Click() {
+  if (!platform::CommandBlocked(this)) cmdReduce_Click();
+}
+void Form1::optHoParameters_Click() {
+  if (!platform::CommandBlocked(this)) cmdReduce_Click();
+}
+
+void Form1::AutoZDCalc() {
+  const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()),
+                                   S(txtLoMin->text()), S(cboLo->currentText())};
+  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, data_.State.Alt, lo);
+  if (zd) txtZDh->setText(Q(*zd));
+}
+
+void Form1::CheckDate() {
+  const almanac::DateInput date{S(cboDay->currentText()), cboMonth->currentData().toInt(),
+                                S(txtYear->text())};
+  if (almanac::CheckDate(data_.State.Inst, date) == almanac::DateCheck::Invalid)
+    platform::MsgBox(QString::fromLatin1(almanac::kInvalidDateMessage));
+}
+
+void Form1::LatLong() {
+  SightState &s = data_.State;
+  s.LMinStr = numtext::CommaToPoint(S(txtLMin->text()));
+  s.LoMinStr = numtext::CommaToPoint(S(txtLoMin->text()));
+  s.Lat = numtext::Val(S(txtLDeg->text())) + numtext::Val(s.LMinStr) / 60.0;
+  if (cboL->currentText() == "S ") s.Lat = -s.Lat;
+  s.Alt.DRLo = numtext::Val(S(txtLoDeg->text())) + numtext::Val(s.LoMinStr) / 60.0;
+  if (cboLo->currentText() == "E ") s.Alt.DRLo = -s.Alt.DRLo;
+  data_.Lat = s.Lat;
+}
+
+SightInputs Form1::Inputs() const {
+  SightInputs in;
+  in.DayText = S(cboDay->currentText());
+  in.Month = cboMonth->currentData().toInt();
+  in.MonthText = S(cboMonth->currentText());
+  in.YearText = S(txtYear->text());
+  in.TimeText = S(txtTime->text());
+  in.WEMinText = S(txtWEMin->text());
+  in.WESecText = S(txtWESec->text());
+  in.WEText = S(cboWE->currentText());
+  in.ZD = optZDManual->isChecked() ? ZDMode::Manual
+          : optZDUT->isChecked()   ? ZDMode::UT
+                                   : ZDMode::Auto;
+  in.ZDhText = S(txtZDh->text());
+  in.ZDmText = S(cboZDm->currentText());
+  in.DST = chkDST->isChecked();
+  in.SightNoText = S(txtSightNo->text());
+  in.BodyName = S(cboBody->currentText());
+  in.BodyItem = SelectedBodyItem();
+  in.Limb = optCenter->isChecked()  ? almanac::Limb::Center
+            : optUpper->isChecked() ? almanac::Limb::Upper
+                                    : almanac::Limb::Lower;
+  in.SunOption = S(cboSun->currentText());
+  in.StarsOption = S(cboStars->currentText());
+  in.PlanetsOption = S(cboPlanets->currentText());
+  in.PolarisOption = S(cboPolaris->currentText());
+  in.LDegText = S(txtLDeg->text());
+  in.LMinText = S(txtLMin->text());
+  in.LName = S(cboL->currentText());
+  in.LoDegText = S(txtLoDeg->text());
+  in.LoMinText = S(txtLoMin->text());
+  in.LoName = S(cboLo->currentText());
+  in.HsDMS = optHsDMS->isChecked();
+  in.HsDegText = S(txtHsDeg->text());
+  in.HsMinText = S(txtHsMin->text());
+  in.HsSecText = S(txtHsSec->text());
+  in.IEDegText = S(txtIEdeg->text());
+  in.IEMinText = S(txtIEmin->text());
+  in.IESecText = S(txtIESec->text());
+  in.IEText = S(cboIE->currentText());
+  in.Horizon = optHorizonDipShort->isChecked()     ? almanac::Horizon::DipShort
+               : optHorizonArtificial->isChecked() ? almanac::Horizon::Artificial
+               : optHorizonBubble->isChecked()     ? almanac::Horizon::Bubble
+                                                   : almanac::Horizon::Natural;
+  in.HEText = S(txtHE->text());
+  in.HEUnit = S(cboHE->currentText());
+  in.DsDistText = S(txtDsDist->text());
+  in.DsUnit = S(cboDsUnit->currentText());
+  in.StdTP = OptStdTPYes->isChecked();
+  in.TemperatureText = S(txtTemperature->text());
+  in.TemperatureUnit = S(cboTemperature->currentText());
+  in.PressureText = S(txtPressure->text());
+  in.PressureUnit = S(cboPressure->currentText());
+  in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
+  return in;
+}
+
+// ---- Reduce Sight -----------------------------------------------------------------------------
+
+void Form1::PrintBlock(const TextBlock &block) {
+  surface_->SetCurrent(0, block.TopTwips);
+  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+}
+
+void Form1::cmdReduce_Click() {
+  data_.FlagSRFLoCNASR = true;
+  const SightInputs in = Inputs();
+  const ReduceResult r = ReduceSight(in, data_.State);
+
+  switch (r.Stop) {
+    case ReduceStop::InvalidDate:
+    case ReduceStop::IEReadingZero:
+      platform::MsgBox(Q(r.StopMessage));
+      return;
+    case ReduceStop::DsDistanceZero:
+      txtDsDist->setFocus();
+      platform::MsgBox(Q(r.StopMessage));
+      return;
+    default:
+      break;
+  }
+
+  surface_->ScaleDefault();
+  // The warnings let the reduction go on; each is shown once.
+  std::set<Warning::Kind> shown;
+  for (const Warning &w : r.Warnings) {
+    if (!shown.insert(w.kind).second) continue;
+    switch (w.kind) {
+      case Warning::Kind::TemperatureOutOfRange:
+        txtTemperature->setBackColor(platform::ErrorBackColor());
+        break;
+      case Warning::Kind::PressureOutOfRange:
+        txtPressure->setBackColor(platform::ErrorBackColor());
+        break;
+      case Warning::Kind::DsBeyondHorizon:
+        break;
+    }
+    platform::MsgBox(Q(w.Text));
+    if (w.kind == Warning::Kind::DsBeyondHorizon) {
+      optHorizonNatural->setChecked(true);
+      txtDsDist->clear();
+    }
+  }
+
+  if (r.Stop == ReduceStop::PolarisOutOfRange) {
+    // The latitude ran once: its records stay, its printed output goes.
+    const SightState &s = data_.State;
+    data_.Lat = s.Lat;
+    data_.Hc = s.Loc.Hc;
+    data_.ZN = s.Loc.ZN;
+    data_.LHA = s.Hours.LHA;
+    data_.TotDE = s.Hours.TotDE;
+    data_.Snapshot.reset();
+    ShowDiagramLabels(false);
+    cmdEqT->setVisible(false);
+    cmdSave->setVisible(false);
+    cmdMerDiag->setVisible(false);
+    platform::MsgBox(Q(r.StopMessage));
+    surface_->Cls();
+    return;
+  }
+
+  const MeridianDiagramInput &m = r.MeridianDiagram;
+  data_.Lat = m.Lat;
+  data_.Hc = m.Hc;
+  data_.ZN = m.ZN;
+  data_.LHA = m.LHA;
+  data_.TotDE = m.TotDE;
+
+  surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8);
+  surface_->Cls();
+  cmdEqT->setVisible(r.ShowEqT);
+  PrintBlock(r.Form);
+  PrintBlock(r.Box);
+  if (r.Diagram) {
+    DrawTimeDiagram(*surface_, *r.Diagram);
+    ShowDiagramLabels(true);
+  }
+  if (r.PolarisLatitude) {
+    ShowDiagramLabels(false);
+    data_.Snapshot.reset();
+    cmdSave->setVisible(false);
+    cmdMerDiag->setVisible(false);
+  } else if (r.OfferSave) {
+    data_.Snapshot = r.Snapshot;
+    cmdSave->setVisible(true);
+    cmdMerDiag->setVisible(true);
+    cmdMerDiag->setEnabled(true);
+  }
+  UpdateCommandButtons();
+}
+
+// ---- Save for Fix, Establish Fix, Meridian Diagram, Print -------------------------------------
+
+void Form1::cmdSave_Click() {
+  if (!data_.Snapshot) return;
+  if (data_.Store.Save(*data_.Snapshot) == SavedSights::SaveResult::Full) {
+    platform::MsgBox(QString::fromLatin1(kStoreFullMessage));
+    return;
+  }
+  if (data_.IU() > 1) cmdFix->setVisible(true);
+  cmdSave->setVisible(false);
+}
+
+void Form1::cmdFix_Click() {
+  data_.FixData();
+  const QString fix = QStringLiteral("Form4");
+  if (!platform::FormRegistered(fix)) return;
+  platform::Form &f = platform::OpenForm(fix);
+  for (int k = 1; k <= kFixListRows; ++k) {
+    if (auto *c = f.findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k))) {
+      c->setVisible(false);
+      c->setChecked(false);
+    }
+  }
+  platform::ShowForm(fix);
+  const int rows = std::min(data_.IU(), kFixListRows);
+  for (int k = 1; k <= rows; ++k)
+    if (auto *c = f.findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k))) c->setVisible(true);
+  QMetaObject::invokeMethod(&f, "WriteFixScreen");
+}
+
+void Form1::cmdMerDiag_Click() {
+  data_.FlagMD = true;
+  const QString projection = QStringLiteral("Form22");
+  if (platform::FormRegistered(projection)) {
+    platform::Form &f = platform::ShowForm(projection);
+    QMetaObject::invokeMethod(&f, "DisplayMerDiag");
+  }
+  cmdMerDiag->setEnabled(false);
+}
+
+void Form1::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+// ---- The equation of time ---------------------------------------------------------------------
+
+void Form1::cmdEqT_MouseDown() {
+  if (platform::CommandBlocked(this)) return;
+  SightState &s = data_.State;
+  const EquationOfTime e = EquationOfTimePress(s.Inst, s.Earth, s.Place, s.Hours, s.Alt);
+  DrawRay(*surface_, e.SunAngleDeg, Q(e.SunLabel));
+  surface_->SetCurrentY(kEqTTextY);
+  surface_->SetCurrentX(kEqTTextX);
+  surface_->Print({Q(e.Text)});
+}
+
+void Form1::cmdEqT_MouseUp() {
+  if (platform::CommandBlocked(this)) return;
+  cmdReduce_Click();
+}
+
+}  // namespace sight

@@ -1,0 +1,179 @@
+// Form1: the sight reduction window: the inputs of one sight, Reduce Sight, the sight reduction
+// form with the law-of-cosines or Polaris box, the time diagram, and Save for Fix.
+#pragma once
+
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "sight/core/reduction.h"
+#include "sight/core/saved_sights.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace sight {
+
+// What the sight reduction window keeps for the whole run: its almanac records, the saved
+// sights, and the values the fix window and the meridian projection read.
+struct Form1Data : platform::FormData {
+  SightState State;    // the almanac records and the results of the latest reduction
+  SavedSights Store;   // the sights saved for a fix (fifty at most)
+
+  // The latest reduction, as the meridian projection reads it (degrees; south negative).
+  double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
+  // This window last pressed Meridian Diagram / holds the latest reduction.
+  bool FlagMD = false;
+  bool FlagSRFLoCNASR = false;
+
+  // What Save for Fix stores: the snapshot of the latest finished reduction (none before the
+  // first, and none after latitude by Polaris).
+  std::optional<SavedSight> Snapshot;
+
+  // FixData1 to FixData12: the records of the listed sights as the fix window reads them,
+  // FixDataRecords[k - 1] for FixDatak; filled by FixData().
+  std::array<std::optional<FixDataRecord>, kFixListRows> FixDataRecords;
+  const std::optional<FixDataRecord> &FixDataK(int k) const { return FixDataRecords.at(k - 1); }
+  // Packs the last listed sights of the store into FixData1 to FixData12.
+  void FixData();
+
+  // The last saved sight's index and the number of saved sights (always equal).
+  int II() const { return Store.Count(); }
+  int IU() const { return Store.Count(); }
+
+  MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }
+};
+
+// The EqT button: reports a press and a release with any mouse button; the keyboard does not
+// operate it.
+class PressButton : public QPushButton {
+ public:
+  PressButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+  std::function<void()> onPress, onRelease;
+
+ protected:
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+
+ private:
+  bool held_ = false;
+};
+
+class Form1 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form1";
+  using Data = Form1Data;
+
+  explicit Form1(Form1Data &data);
+
+  Form1Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // Reads the DR position: Lat, DRLo, LMinStr, LoMinStr.
+  void LatLong();
+  // The inputs of the sight as the controls hold them.
+  SightInputs Inputs() const;
+
+  // Handlers (also run by code, as the student's own choices run them).
+  void cmdReduce_Click();
+  void cmdSave_Click();
+  void cmdFix_Click();
+  void cmdMerDiag_Click();
+  void cmdPrint_Click();
+  void cmdEqT_MouseDown();
+  void cmdEqT_MouseUp();
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+
+  QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblTime, *lblWE, *lblWEmin, *lblWEsec,
+      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblSightNo, *lblBody, *lblDRL,
+      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblHsFormat, *lblHs, *lblHsDeg,
+      *lblHsMin, *lblHsSec, *lblIE, *lblIEdeg, *lblIEMin, *lblIEsec, *lblHorizon, *lblHE,
+      *lblDsDist, *lblStdT_P, *lblTemperature, *lblTempDeg, *lblPressure, *lblHoCorrs, *lblM,
+      *lblSmallm;
+
+  QComboBox *cboDay, *cboMonth, *cboWE, *cboZDm, *cboBody, *cboSun, *cboStars, *cboPlanets,
+      *cboPolaris, *cboL, *cboLo, *cboIE, *cboHE, *cboDsUnit, *cboTemperature, *cboPressure;
+
+  platform::InputBox *txtYear, *txtTime, *txtWEMin, *txtWESec, *txtZDh, *txtSightNo, *txtLDeg,
+      *txtLMin, *txtLoDeg, *txtLoMin, *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin,
+      *txtIESec, *txtHE, *txtDsDist, *txtTemperature, *txtPressure;
+
+  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter, *optHsDMm,
+      *optHsDMS, *optHorizonNatural, *optHorizonArtificial, *optHorizonDipShort,
+      *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm, *optHoParameters;
+
+  QCheckBox *chkDST;
+  QGroupBox *frmLimb;
+  QPushButton *cmdReduce, *cmdSave, *cmdFix, *cmdMerDiag, *cmdPrint;
+  PressButton *cmdEqT;
+
+ protected:
+  void Form_Load() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+
+  // List and option handlers.
+  void cboBody_Click();
+  void cboDay_Click();
+  void cboMonth_Click();
+  void cboLo_Click();
+  void cboTemperature_Click();
+  void cboPressure_Click();
+  void frmLimb_Click();
+  void optLower_Click();
+  void optUpper_Click();
+  void optCenter_Click();
+  void optHorizonNatural_Click();
+  void optHorizonArtificial_Click();
+  void optHorizonDipShort_Click();
+  void optHorizonBubble_Click();
+  void optHsDMm_Click();
+  void optHsDMS_Click();
+  void OptStdTPYes_Click();
+  void optStdTPNo_Click();
+  void optZDAuto_Click();
+  void optZDManual_Click();
+  void optZDUT_Click();
+  void optHoSRForm_Click();
+  void optHoParameters_Click();
+
+  // The zone description from the DR longitude (Auto) and the date check.
+  void AutoZDCalc();
+  void CheckDate();
+  void Caution();
+
+  int SelectedBodyItem() const;
+  int &BodyNumber() { return data_.State.Place.BodyNumber; }
+  void ShowHeightOfEyeRow(bool on);
+  void ShowDsRow(bool on);
+  void ShowTemperatureRows(bool on);
+  void ShowSecondsBoxes(bool on);
+  void ShowManualZD(bool on);
+  void ShowDST(bool on);
+  void ShowDiagramLabels(bool on);
+  void UpdateCommandButtons();
+  void PrintBlock(const TextBlock &block);
+
+  Form1Data &data_;
+  QButtonGroup *grpZD, *grpHs, *grpHorizon, *grpStdTP, *grpHo;
+};
+
+}  // namespace sight

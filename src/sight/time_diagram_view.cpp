@@ -1,0 +1,51 @@
+#include "sight/time_diagram_view.h"
+
+#include <cmath>
+
+namespace sight {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double Rad(double degrees) { return degrees * kPi / 180.0; }
+
+// Ticks between two radii at every `steps`-th part of the turn; the loop runs in single
+// precision from 0 to a full turn, both ends as its arithmetic reaches them.
+void Ticks(platform::Surface &s, int steps, double inner, double outer) {
+  const float full = static_cast<float>(2.0 * kPi);
+  const float step = static_cast<float>(2.0 * kPi / steps);
+  for (float a = 0; a <= full; a += step) {
+    const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));
+    s.Line(inner * c, inner * n, outer * c, outer * n);
+  }
+}
+
+}  // namespace
+
+void DrawRay(platform::Surface &s, double angleDeg, const QString &label) {
+  const double c = std::cos(Rad(angleDeg)), n = std::sin(Rad(angleDeg));
+  s.Line(0, 0, kDiagramRadius * c, kDiagramRadius * n);
+  if (label.isEmpty()) return;
+  // An invisible line leaves the position at the label's place.
+  s.SetDrawStyle(platform::DrawStyle::Transparent);
+  s.Line(0, 0, kDiagramLabelRadius * c, kDiagramLabelRadius * n);
+  s.SetCurrentY(s.CurrentY() + kDiagramLabelRaise);
+  s.Print({label});
+  s.SetDrawStyle(platform::DrawStyle::Solid);
+}
+
+void DrawTimeDiagram(platform::Surface &s, const TimeDiagram &diagram) {
+  s.Scale(kDiagramLeft, kDiagramTop, kDiagramRight, kDiagramBottom);
+  s.SetDrawStyle(platform::DrawStyle::Solid);
+  s.Circle(0, 0, kDiagramRadius);
+  Ticks(s, 72, 650, kDiagramRadius);  // every 5 degrees
+  Ticks(s, 24, 600, 650);             // every hour
+  for (const DiagramRay &ray : diagram.Rays) {
+    s.SetDrawStyle(ray.Dotted ? platform::DrawStyle::Dot : platform::DrawStyle::Solid);
+    DrawRay(s, ray.AngleDeg, QString::fromStdString(ray.Label));
+  }
+  s.SetDrawStyle(platform::DrawStyle::Solid);
+}
+
+}  // namespace sight

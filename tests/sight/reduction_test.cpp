@@ -1,0 +1,587 @@
+// The reduction driver's checks and messages, the sight reduction form's column rules, the
+// time diagram and the hand-offs of a reduction.
+#include "sight/core/reduction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "numtext/numtext.h"
+#include "text_columns.h"
+
+using namespace sight;
+using almanac::Horizon;
+using almanac::Limb;
+
+namespace {
+
+// A Sun sight of 15 March 2024, zone time 14-30-12, ZD +5, near 41°30'N 70°15'W.
+SightInputs SunSight() {
+  SightInputs in;
+  in.DayText = "15";
+  in.Month = 3;
+  in.MonthText = "Mar";
+  in.YearText = "2024";
+  in.TimeText = "143012";
+  in.ZDhText = "+5";
+  in.SightNoText = "3";
+  in.LDegText = "41";
+  in.LMinText = "30.5";
+  in.LoDegText = "70";
+  in.LoMinText = "15.2";
+  in.HsDegText = "35";
+  in.HsMinText = "12.3";
+  in.HEText = "16";
+  return in;
+}
+
+SightInputs Body(SightInputs in, const char *name, int item) {
+  in.BodyName = name;
+  in.BodyItem = item;
+  return in;
+}
+
+ReduceResult Reduce(const SightInputs &in) {
+  SightState state;
+  return ReduceSight(in, state);
+}
+
+// Line n (1-based) of the printed form.
+const std::string &Line(const ReduceResult &r, int n) { return r.Form.Lines.at(n - 1); }
+
+}  // namespace
+
+TEST(ReductionChecks, StopsWithTheirMessages) {
+  struct Case {
+    const char *what;
+    SightInputs in;
+    ReduceStop stop;
+    const char *message;
+  };
+  SightInputs feb31 = SunSight();
+  feb31.DayText = "31";
+  feb31.Month = 2;
+  feb31.MonthText = "Feb";
+  SightInputs shortYear = SunSight();
+  shortYear.YearText = "202";
+  SightInputs ieReading = SunSight();
+  ieReading.IEText = "off the arc (rdg.)";
+  ieReading.IEMinText = "58.0";
+  SightInputs dsEmpty = SunSight();
+  dsEmpty.Horizon = Horizon::DipShort;
+  SightInputs dsZero = dsEmpty;
+  dsZero.DsDistText = "0";
+  const Case cases[] = {
+      {"31 February", feb31, ReduceStop::InvalidDate, "Invalid date"},
+      {"a year not of four digits", shortYear, ReduceStop::InvalidDate, "Invalid date"},
+      {"off the arc read at 0 degrees", ieReading, ReduceStop::IEReadingZero,
+       "For IE off the arc (rdg.), degree value cannot be zero."},
+      {"dip short without distance", dsEmpty, ReduceStop::DsDistanceZero,
+       "You must enter a non-zero value for Ds distance"},
+      {"dip short at distance 0", dsZero, ReduceStop::DsDistanceZero,
+       "You must enter a non-zero value for Ds distance"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SightState state;
+    state.Loc.Intercept = 12.3;  // a previous reduction stays as it was
+    const ReduceResult r = ReduceSight(c.in, state);
+    EXPECT_EQ(r.Stop, c.stop);
+    EXPECT_EQ(r.StopMessage, c.message);
+    EXPECT_TRUE(r.Form.Lines.empty());
+    EXPECT_FALSE(r.ClearOutput);
+    EXPECT_EQ(state.Loc.Intercept, 12.3);
+  }
+  // With a degree value the reading off the arc reduces.
+  ieReading.IEDegText = "1";
+  EXPECT_EQ(Reduce(ieReading).Stop, ReduceStop::None);
+}
+
+TEST(ReductionChecks, TemperatureAndPressureOnlyWarn) {
+  struct Case { const char *t, *tUnit, *p, *pUnit; int warnings; };
+  const Case cases[] = {
+      {"131", "F ", "29.83", "in Hg", 1}, {"130", "F ", "29.83", "in Hg", 0},
+      {"-41", "F ", "29.83", "in Hg", 1}, {"56", "C ", "1010", "mbar", 1},
+      {"55", "C ", "1100", "mbar", 0},    {"50", "F ", "27.9", "in Hg", 1},
+      {"50", "F ", "949", "mbar", 1},     {"131", "F ", "33", "in Hg", 2},
+  };
+  for (const Case &c : cases) {
+    SightInputs in = SunSight();
+    in.StdTP = false;
+    in.TemperatureText = c.t;
+    in.TemperatureUnit = c.tUnit;
+    in.PressureText = c.p;
+    in.PressureUnit = c.pUnit;
+    const ReduceResult r = Reduce(in);
+    SCOPED_TRACE(testing::Message() << c.t << c.tUnit << " " << c.p << c.pUnit);
+    EXPECT_EQ(r.Stop, ReduceStop::None);
+    ASSERT_EQ(static_cast<int>(r.Warnings.size()), c.warnings);
+    for (const Warning &w : r.Warnings) EXPECT_EQ(w.Text, "Out of Range");
+    if (c.warnings == 2) {
+      EXPECT_EQ(r.Warnings[0].kind, Warning::Kind::TemperatureOutOfRange);
+      EXPECT_EQ(r.Warnings[1].kind, Warning::Kind::PressureOutOfRange);
+    }
+    EXPECT_EQ(r.Form.Lines.size(), 19u);  // the reduction is printed all the same
+  }
+}
+
+TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
+  SightInputs in = SunSight();
+  in.Horizon = Horizon::DipShort;
+  in.DsDistText = "9";
+  in.DsUnit = "nautical miles";  // the natural horizon from 16 ft lies about 4.7 miles off
+  const ReduceResult r = Reduce(in);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  ASSERT_EQ(r.Warnings.size(), 1u);
+  EXPECT_EQ(r.Warnings[0].kind, Warning::Kind::DsBeyondHorizon);
+  EXPECT_EQ(r.Warnings[0].Text,
+            "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.");
+  EXPECT_TRUE(r.HorizonSetToNatural);
+  // The same dip as a natural-horizon sight.
+  const ReduceResult natural = Reduce(SunSight());
+  EXPECT_EQ(Line(r, 5), Line(natural, 5));
+  EXPECT_EQ(r.Box.Lines, natural.Box.Lines);
+}
+
+TEST(ReductionChecks, LimbAndHorizonCaution) {
+  struct Case { int body; Limb limb; Horizon horizon; bool caution; };
+  const Case cases[] = {
+      {64, Limb::Center, Horizon::Natural, true},    {64, Limb::Center, Horizon::DipShort, true},
+      {64, Limb::Center, Horizon::Artificial, false}, {64, Limb::Center, Horizon::Bubble, false},
+      {62, Limb::Lower, Horizon::Bubble, true},      {63, Limb::Upper, Horizon::Bubble, true},
+      {62, Limb::Center, Horizon::Bubble, false},    {62, Limb::Lower, Horizon::Natural, false},
+      {49, Limb::Lower, Horizon::Bubble, false},     {58, Limb::Center, Horizon::Natural, false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(LimbHorizonCaution(c.body, c.limb, c.horizon), c.caution) << c.body;
+}
+
+TEST(Reduction, BodyNumberOfTheLimb) {
+  SightInputs in = SunSight();
+  in.Limb = Limb::Upper;
+  EXPECT_EQ(SightBodyNumber(in), 65);
+  EXPECT_EQ(SightBodyNumber(Body(in, "Moon", 62)), 63);
+  EXPECT_EQ(SightBodyNumber(Body(in, "Vega", 49)), 49);
+  in.Limb = Limb::Center;
+  EXPECT_EQ(SightBodyNumber(in), 64);
+}
+
+TEST(Reduction, RepeatedReductionsAgree) {
+  SightState state;
+  const ReduceResult a = ReduceSight(SunSight(), state);
+  const ReduceResult b = ReduceSight(SunSight(), state);
+  EXPECT_EQ(a.Form.Lines, b.Form.Lines);
+  EXPECT_EQ(a.Box.Lines, b.Box.Lines);
+  // A Polaris latitude after a Moon sight in parameters mode takes nothing from it.
+  SightInputs moon = Body(SunSight(), "Moon", 62);
+  moon.Mode = almanac::HoMode::Parameters;
+  SightInputs polaris = Body(SunSight(), "Polaris", 0);
+  polaris.Mode = almanac::HoMode::Parameters;
+  polaris.HsDegText = "41";
+  SightState fresh, afterMoon;
+  ReduceSight(moon, afterMoon);
+  const ReduceResult p1 = ReduceSight(polaris, fresh);
+  const ReduceResult p2 = ReduceSight(polaris, afterMoon);
+  EXPECT_EQ(p1.Form.Lines, p2.Form.Lines);
+  EXPECT_EQ(p1.Box.Lines, p2.Box.Lines);
+  // Nor from a star reduced with the page's values just before.
+  SightState afterStar;
+  ReduceSight(Body(SunSight(), "Vega", 49), afterStar);
+  EXPECT_EQ(ReduceSight(polaris, afterStar).Box.Lines, p1.Box.Lines);
+}
+
+TEST(Reduction, HandsOnTheSightForSaveAndTheProjection) {
+  SightInputs in = SunSight();
+  in.LMinText = "30,5";  // a comma from another window reads as the decimal point
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_TRUE(r.OfferSave);
+  EXPECT_EQ(state.LMinStr, "30.5");
+  EXPECT_DOUBLE_EQ(state.Lat, 41 + 30.5 / 60);
+  const SavedSight &s = r.Snapshot;
+  EXPECT_EQ(s.BodyName, "Sun");
+  EXPECT_EQ(s.ZTh, 14);
+  EXPECT_EQ(s.ZTm, 30);
+  EXPECT_EQ(s.ZTs, 12);
+  EXPECT_EQ(s.DRLatMinText, "30,5");  // the text as typed
+  EXPECT_EQ(s.DRLatName, "N ");
+  EXPECT_EQ(s.DRLoName, "W ");
+  EXPECT_DOUBLE_EQ(s.DRLo, 70 + 15.2 / 60);
+  EXPECT_EQ(s.Zn, state.Loc.ZN);
+  EXPECT_EQ(s.Intercept, state.Loc.Intercept);
+  EXPECT_EQ(s.InterceptSide, state.Loc.Intercept > 0 ? "T" : "A");
+  EXPECT_DOUBLE_EQ(s.GHA, state.Hours.TotGHA);
+  EXPECT_DOUBLE_EQ(s.Dec, state.Loc.LoCDec);
+  EXPECT_DOUBLE_EQ(s.HoDegrees, state.Alt.Ho / 60);
+  // The projection reads the declination as printed.
+  EXPECT_DOUBLE_EQ(r.MeridianDiagram.TotDE, -(1 + 42.4 / 60));
+  EXPECT_DOUBLE_EQ(r.MeridianDiagram.Hc, state.Loc.Hc);
+  EXPECT_DOUBLE_EQ(r.MeridianDiagram.Lat, state.Lat);
+}
+
+TEST(TimeDiagram, RaysOfEachKindOfBody) {
+  struct Case { const char *name; int item; const char *labels; };
+  const Case cases[] = {
+      {"Sun", 64, "gGo"}, {"Moon", 62, "gG(O"}, {"Venus", 58, "gGPO"}, {"Vega", 49, "gGV*O"},
+  };
+  for (const Case &c : cases) {
+    SightState state;
+    const ReduceResult r = ReduceSight(Body(SunSight(), c.name, c.item), state);
+    ASSERT_TRUE(r.Diagram.has_value());
+    std::string labels;
+    for (const DiagramRay &ray : r.Diagram->Rays) labels += ray.Label;
+    EXPECT_EQ(labels, c.labels) << c.name;
+    const auto &rays = r.Diagram->Rays;
+    // The observer's meridian: solid up, dotted down; Greenwich by the longitude west.
+    EXPECT_EQ(rays[0].AngleDeg, 90);
+    EXPECT_FALSE(rays[0].Dotted);
+    EXPECT_EQ(rays[1].AngleDeg, 270);
+    EXPECT_TRUE(rays[1].Dotted);
+    const double lo = 70 + 15.2 / 60;
+    EXPECT_DOUBLE_EQ(rays[2].AngleDeg, -lo - 90);
+    EXPECT_TRUE(rays[2].Dotted);
+    EXPECT_DOUBLE_EQ(rays[3].AngleDeg, 90 - lo);
+    // The body at 90 degrees plus its LHA.
+    const DiagramRay &bodyRay = c.item <= 57 ? rays[5] : rays[4];
+    // (for a star the diagram then refreshes the LHA from the sight's instant)
+    EXPECT_NEAR(bodyRay.AngleDeg, state.Hours.LHA + 90, 0.01);
+    if (c.item < 64) {
+      // The mean Sun at 15 UT - Lo - 90: UT 19h30m12s.
+      EXPECT_NEAR(rays.back().AngleDeg, 15 * (19 + 30 / 60.0 + 12 / 3600.0) - lo - 90, 1e-9);
+    }
+  }
+}
+
+// The form's lines and columns (the rules of the printed worksheet).
+TEST(SightForm, HeaderAndTimeColumn) {
+  SightInputs in = SunSight();
+  in.DayText = "5 ";  // the day list's items 1 to 9 carry a blank
+  in.WEMinText = "1";
+  in.WESecText = "5";
+  in.WEText = "slow";
+  const ReduceResult r = Reduce(in);
+  EXPECT_EQ(At(Line(r, 1), 14, 4), "TIME");
+  EXPECT_EQ(At(Line(r, 1), 41, 10), "SIGHT DATA");
+  EXPECT_EQ(At(Line(r, 1), 73, 8), "ALTITUDE");
+  EXPECT_EQ(At(Line(r, 2), 15, 12), "5  Mar 2024 ");
+  EXPECT_EQ(At(Line(r, 2), 35, 11), "Sight No. 3");
+  EXPECT_EQ(At(Line(r, 3), 15, 8), "14-30-12");
+  EXPECT_EQ(At(Line(r, 3), 43, 8), "Sun L.L.");
+  EXPECT_EQ(At(Line(r, 4), 12, 3), "(+)");
+  EXPECT_EQ(At(Line(r, 4), 19, 4), "1-05");
+  EXPECT_EQ(At(Line(r, 5), 15, 8), "14-31-17");  // zone time: watch slow by 1 m 5 s
+  EXPECT_EQ(At(Line(r, 7), 15, 8), "19-31-17");
+  EXPECT_EQ(At(Line(r, 8), 14, 12), " 5 Mar 2024 ");
+}
+
+TEST(SightForm, HeightOfEyeUnits) {
+  struct Case { const char *he, *unit, *shown, *name; };
+  const Case cases[] = {{"120", "in", "10.0", "ft"}, {"305", "cm", "3.1", "m"}, {"16", "ft", "16.0", "ft"},
+                        {"5", "m ", "5.0", "m"}};
+  for (const Case &c : cases) {
+    SightInputs in = SunSight();
+    in.HEText = c.he;
+    in.HEUnit = c.unit;
+    const std::string line = Line(Reduce(in), 2);
+    EXPECT_EQ(At(line, 75, numtext::Len(c.shown)), c.shown) << c.he << c.unit;
+    EXPECT_EQ(At(line, 85, 2), c.name) << c.he << c.unit;
+  }
+  SightInputs artificial = SunSight();
+  artificial.Horizon = Horizon::Artificial;
+  const ReduceResult r = Reduce(artificial);
+  EXPECT_EQ(Line(r, 2).substr(Line(r, 2).size() - 9), "Ht of eye");
+  EXPECT_EQ(Line(r, 5).substr(Line(r, 5).size() - 3), "Dip");
+  EXPECT_EQ(At(Line(r, 19), 60, 34), "ha adjusted for artificial horizon");
+}
+
+TEST(SightForm, MinutesOfSixtyCarry) {
+  // 35° 59' 59" typed in degrees, minutes and seconds is written 36°00.0'.
+  SightInputs in = SunSight();
+  in.HsDMS = true;
+  in.HsDegText = "35";
+  in.HsMinText = "59";
+  in.HsSecText = "59";
+  in.IEDegText = "0";
+  in.IEMinText = "59";
+  in.IESecText = "59";
+  in.IEText = "off the arc (val.)";
+  const ReduceResult r = Reduce(in);
+  EXPECT_EQ(At(Line(r, 3), 89, 8), "36\u00B000.0'");
+  EXPECT_EQ(At(Line(r, 4), 78, 3), "(+)");
+  EXPECT_EQ(At(Line(r, 4), 82, 7), "1\u00B000.0'");
+  for (const std::string &line : r.Form.Lines) EXPECT_EQ(line.find("60.0'"), std::string::npos) << line;
+}
+
+TEST(SightForm, IndexCorrectionAndDip) {
+  SightInputs in = SunSight();
+  in.IEDegText = "2";
+  in.IEMinText = "22.3";
+  in.IEText = "off the arc (rdg.)";
+  ReduceResult r = Reduce(in);
+  EXPECT_EQ(At(Line(r, 4), 78, 11), "(+) 1\u00B037.7'");  // read 2°22.3' off the arc: +1°37.7'
+  EXPECT_EQ(At(Line(r, 5), 78, 3), "(-)");
+  EXPECT_EQ(At(Line(r, 5), 85, 4), "3.9'");          // first digit in 85, point in 86
+  EXPECT_EQ(At(Line(r, 6), 78, 11), "(+) 1\u00B033.8'");
+
+  in = SunSight();
+  in.HEText = "160";  // dip 12.3'
+  r = Reduce(in);
+  EXPECT_EQ(At(Line(r, 5), 84, 5), "12.3'");
+  in.HEText = "9999";  // a dip of more than a degree is written like the IC line
+  r = Reduce(in);
+  EXPECT_EQ(ColumnOf(At(Line(r, 5), 60, 40), "\u00B0") + 59, 83);
+}
+
+TEST(SightForm, ZoneDescription) {
+  struct Case { ZDMode mode; const char *zdh, *zdm; const char *shown; int column; };
+  const Case cases[] = {
+      {ZDMode::Manual, "+5", "30", "(+) 5-30", 12},
+      {ZDMode::Manual, "+10", "00", "(+)10", 12},
+      {ZDMode::Auto, "+5", "00", "(+) 5", 12},
+      {ZDMode::UT, "0", "00", "( ) 0", 12},
+      {ZDMode::Manual, "-8", "45", "(-) 8-45", 12},
+  };
+  for (const Case &c : cases) {
+    SightInputs in = SunSight();
+    in.ZD = c.mode;
+    in.ZDhText = c.zdh;
+    in.ZDmText = c.zdm;
+    const ReduceResult r = Reduce(in);
+    EXPECT_EQ(At(Line(r, 6), c.column, numtext::Len(c.shown) + 1), std::string(c.shown) + " ") << c.zdh;
+  }
+}
+
+TEST(SightForm, WholeHourAndTheSunsOptions) {
+  SightInputs in = SunSight();
+  in.TimeText = "140000";
+  ReduceResult r = Reduce(in);  // NA hourly GHA: no v at all
+  EXPECT_EQ(At(Line(r, 13), 1, 9), "00 m 00 s");
+  EXPECT_EQ(At(Line(r, 13), 10, 20), std::string(20, ' '));  // no increment
+  EXPECT_EQ(Line(r, 14).substr(0, 6), "v ( ) ");
+  EXPECT_EQ(At(Line(r, 14), 7, 4), "    ");
+  EXPECT_EQ(Line(r, 15).substr(6, 12), "v corr ( )  ");
+  EXPECT_EQ(At(Line(r, 17), 35, 10), "d ( ) ");  // and nothing after
+  EXPECT_EQ(At(Line(r, 18), 38, 20), "d corr ( ) ");
+
+  in.SunOption = kSunAccurate;  // accurate: v and its correction shown on the hour too
+  r = Reduce(in);
+  EXPECT_EQ(Line(r, 14).substr(0, 6), "v ( ) ");
+  EXPECT_NE(At(Line(r, 14), 7, 3), "   ");
+  EXPECT_NE(ColumnOf(Line(r, 15), "'"), 0);
+
+  in.TimeText = "143012";
+  in.SunOption = kSunNA;
+  r = Reduce(in);
+  EXPECT_EQ(Line(r, 14).substr(0, 6), "v ( ) ");  // the page's hourly GHA: never a v
+  EXPECT_EQ(At(Line(r, 17), 35, 4), "d (-");
+}
+
+TEST(SightForm, StarLines) {
+  const ReduceResult r = Reduce(Body(SunSight(), "Vega", 49));
+  EXPECT_EQ(At(Line(r, 3), 35, 9), "Body     ");
+  EXPECT_EQ(ColumnOf(Line(r, 10), "\u00B0"), 19);  // the SHA's degree sign
+  EXPECT_EQ(Line(r, 11).substr(0, 9), "GHA Aries");
+  EXPECT_EQ(At(Line(r, 16), 35, 9), "Dec    hr");
+  EXPECT_EQ(At(Line(r, 17), 35, 6), "d ( ) ");
+  EXPECT_EQ(At(Line(r, 18), 38, 10), "d corr ( )");
+  EXPECT_EQ(ColumnOf(Line(r, 19), "\u00B0"), 51);
+  EXPECT_TRUE(r.ShowEqT);
+}
+
+TEST(SightForm, PolarisLatitudeLines) {
+  SightInputs in = Body(SunSight(), "Polaris", 0);
+  in.HsDegText = "41";
+  ReduceResult r = Reduce(in);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_FALSE(r.ShowEqT);
+  EXPECT_EQ(Line(r, 10).find("\u00B0"), std::string::npos);  // no SHA
+  EXPECT_NE(Line(r, 4).find("DR L"), std::string::npos);
+  in.LDegText = "";
+  in.LMinText = "";
+  r = Reduce(in);
+  EXPECT_EQ(Line(r, 4).find("DR L"), std::string::npos);
+  in.LMinText = "0";  // a single 0 counts as a DR latitude
+  r = Reduce(in);
+  EXPECT_NE(Line(r, 4).find("DR L"), std::string::npos);
+  EXPECT_NE(r.Box.Lines[5].find("DR Lat"), std::string::npos);
+}
+
+TEST(SightForm, NegativeAltitudes) {
+  SightInputs in = SunSight();
+  in.HsDegText = "0";
+  in.HsMinText = "1.0";
+  in.HEText = "100";  // dip 9.7': ha -8.7'
+  const ReduceResult r = Reduce(in);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_EQ(At(Line(r, 7), 89, 8), "-0\u00B008.7'");
+  EXPECT_EQ(At(Line(r, 14), 89, 3), "-0\u00B0");
+  EXPECT_EQ(ColumnOf(Line(r, 14), "\u00B0"), 91);
+}
+
+TEST(SightForm, AltitudeCorrectionLines) {
+  // Moon upper limb, SR Form: the upper-limb line of the form.
+  SightInputs moon = Body(SunSight(), "Moon", 62);
+  moon.Limb = Limb::Upper;
+  ReduceResult r = Reduce(moon);
+  EXPECT_EQ(At(Line(r, 11), 64, 11), "UL ( -30.0'");
+  EXPECT_EQ(At(Line(r, 11), 78, 3), "(-)");
+  EXPECT_EQ(At(Line(r, 11), 84, 5), "30.0'");
+  EXPECT_EQ(At(Line(r, 8), 67, 7), "HP Moon");
+  EXPECT_EQ(ColumnOf(Line(r, 8), "'"), 79);
+  // Moon centre: artificial horizon or bubble.
+  moon.Limb = Limb::Center;
+  moon.Horizon = Horizon::Artificial;
+  EXPECT_EQ(At(Line(Reduce(moon), 11), 64, 14), "AH ( superimp.");
+  moon.Horizon = Horizon::Bubble;
+  r = Reduce(moon);
+  EXPECT_EQ(At(Line(r, 11), 64, 14), "Bubble sextant");
+  EXPECT_EQ(At(Line(r, 11), 78, 12), "(-)   15.0'");
+  EXPECT_EQ(At(Line(r, 3), 43, 11), "Moon Center");
+  // Moon in parameters mode: refraction, parallax, semidiameter, augmentation.
+  moon.Limb = Limb::Lower;
+  moon.Horizon = Horizon::Natural;
+  moon.Mode = almanac::HoMode::Parameters;
+  r = Reduce(moon);
+  EXPECT_EQ(At(Line(r, 9), 64, 10), "Refraction");
+  EXPECT_EQ(ColumnOf(Line(r, 9), "."), 86);
+  EXPECT_EQ(At(Line(r, 10), 64, 8), "Parallax");
+  EXPECT_EQ(At(Line(r, 11), 64, 18), "Semi-diameter (+) ");
+  EXPECT_EQ(At(Line(r, 12), 64, 12), "Augmentation");
+  EXPECT_EQ(At(Line(r, 12), 78, 3), "(+)");
+  // Sun upper limb in parameters mode in 1960: irradiation.
+  SightInputs sun = SunSight();
+  sun.YearText = "1960";
+  sun.Limb = Limb::Upper;
+  sun.Mode = almanac::HoMode::Parameters;
+  r = Reduce(sun);
+  EXPECT_EQ(At(Line(r, 12), 64, 25), "Irradiation   (-)    1.2'");
+  sun.YearText = "1970";
+  EXPECT_EQ(Reduce(sun).Form.Lines[11].find("Irradiation"), std::string::npos);
+  // Sun centre in SR Form: line 11 ends after its caption.
+  sun = SunSight();
+  sun.Limb = Limb::Center;
+  EXPECT_EQ(Line(Reduce(sun), 11), "GHA Sun");
+  // Non-standard temperature and pressure: the additional refraction with its sign.
+  sun = SunSight();
+  sun.StdTP = false;
+  sun.TemperatureText = "-10";
+  r = Reduce(sun);
+  EXPECT_EQ(At(Line(r, 12), 64, 9), "Add'l Ref");
+  EXPECT_EQ(At(Line(r, 12), 78, 3), "(-)");  // cold air refracts more: the correction subtracts
+}
+
+TEST(SightForm, TotalCorrectionColumn) {
+  // The total's decimal point stays in column 86, its apostrophe in 88.
+  const ReduceResult sun = Reduce(SunSight());
+  EXPECT_EQ(ColumnOf(At(Line(sun, 13), 80, 9), ".") + 79, 86);
+  EXPECT_EQ(ColumnOf(At(Line(sun, 13), 80, 9), "'") + 79, 88);
+  SightInputs moon = Body(SunSight(), "Moon", 62);
+  const ReduceResult m = Reduce(moon);
+  EXPECT_EQ(ColumnOf(At(Line(m, 13), 80, 9), ".") + 79, 86);
+  SightInputs star = Body(SunSight(), "Vega", 49);
+  star.HsDegText = "60";
+  const ReduceResult st = Reduce(star);  // a total below one minute: 0.6
+  EXPECT_EQ(At(Line(st, 13), 85, 4), "0.6'");
+}
+
+TEST(SightForm, DeclinationAsPrintedIsKept) {
+  SightState state;
+  const ReduceResult r = ReduceSight(SunSight(), state);
+  EXPECT_EQ(At(Line(r, 19), 50, 9), "1\u00B042.4'S");
+  EXPECT_DOUBLE_EQ(state.Hours.TotDE, -(1 + 42.4 / 60));
+  EXPECT_NE(r.Box.Lines[3].find("1.70667"), std::string::npos);
+}
+
+TEST(ReductionPasses, StarPageValuesComeFromTheMiddleOfThePage) {
+  // ZT 23-00-00 on 3 January with ZD +5 is 4 January at Greenwich, still on the page of 1 to 3
+  // January: SHA and declination of 12h UT of 2 January.
+  SightInputs late = Body(SunSight(), "Vega", 49);
+  late.DayText = "3 ";
+  late.Month = 1;
+  late.MonthText = "Jan";
+  late.TimeText = "230000";
+  SightInputs noonOfPage = late;
+  noonOfPage.DayText = "2 ";
+  noonOfPage.TimeText = "070000";
+  noonOfPage.StarsOption = kStarsAccurate;
+  SightState a, b;
+  ReduceSight(late, a);
+  ReduceSight(noonOfPage, b);
+  EXPECT_EQ(a.Inst.GDay, 4);
+  EXPECT_EQ(a.Hours.SHAPg[0], b.Place.SHADeg);
+  EXPECT_EQ(a.Hours.SHAPg[1], b.Place.SHAMin);
+  EXPECT_EQ(a.Hours.DecPgStar, b.Hours.DecHr);
+}
+
+TEST(ReductionPasses, SunLimbsShareTheirAlmanacValues) {
+  for (const char *option : {kSunAccurate, kSunNA}) {
+    SightInputs lower = SunSight();
+    lower.SunOption = option;
+    SightInputs upper = lower;
+    upper.Limb = Limb::Upper;
+    const ReduceResult l = Reduce(lower), u = Reduce(upper);
+    for (int line = 12; line <= 19; ++line)
+      EXPECT_EQ(At(Line(l, line), 1, 58), At(Line(u, line), 1, 58)) << option << " line " << line;
+  }
+}
+
+TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
+  // Venus a crescent before inferior conjunction; the page's hourly GHA and declination carry
+  // the phase correction in 1985, not in 1980, and never with accurate values.
+  struct Case { const char *year, *day; int month; const char *monthText; bool corrected; };
+  const Case cases[] = {{"1980", "15", 5, "May", false}, {"1985", "10", 3, "Mar", true}};
+  for (const Case &c : cases) {
+    SightInputs na = Body(SunSight(), "Venus", 58);
+    na.YearText = c.year;
+    na.DayText = c.day;
+    na.Month = c.month;
+    na.MonthText = c.monthText;
+    SightInputs accurate = na;
+    accurate.PlanetsOption = kPlanetsAccurate;
+    SightState sn, sa;
+    ReduceSight(na, sn);
+    ReduceSight(accurate, sa);
+    SCOPED_TRACE(c.year);
+    if (c.corrected) {
+      EXPECT_NE(sn.Place.VPhGHA, 0.0);
+      EXPECT_NEAR(sn.Hours.GHAHr, sa.Hours.GHAHr + sn.Place.VPhGHA / 60, 1e-9);
+    } else {
+      EXPECT_DOUBLE_EQ(sn.Hours.GHAHr, sa.Hours.GHAHr);
+      EXPECT_DOUBLE_EQ(sn.Hours.DecHr, sa.Hours.DecHr);
+    }
+  }
+}
+
+TEST(ReductionPasses, MoonParallaxOfTheNearerHour) {
+  auto hp = [](const char *zoneTime, const char *lat = "41") {
+    SightInputs in = Body(SunSight(), "Moon", 62);
+    in.TimeText = zoneTime;  // UT = ZT + 5 h
+    in.LDegText = lat;
+    in.LMinText = "";
+    SightState s;
+    ReduceSight(in, s);
+    return s;
+  };
+  EXPECT_EQ(hp("092900").Place.HPMoon, hp("090000").Place.HPMoon);  // 14h29m: the HP of 14h
+  EXPECT_EQ(hp("093000").Place.HPMoon, hp("100000").Place.HPMoon);  // 14h30m: the HP of 15h
+  EXPECT_NE(hp("092900").Place.HPMoon, hp("093000").Place.HPMoon);
+  // On the equator the Earth's oblateness changes nothing: PA = HP cos h.
+  const SightState eq = hp("093000", "0");
+  EXPECT_DOUBLE_EQ(eq.Alt.PA, eq.Place.HPMoon * std::cos((eq.Alt.ha + eq.Alt.TotCorrNoPA) / 60 *
+                                                         3.14159265358979323846 / 180));
+  // Away from it the parallax is corrected.
+  const SightState north = hp("093000", "41");
+  EXPECT_NE(north.Alt.PA, north.Place.HPMoon * std::cos((north.Alt.ha + north.Alt.TotCorrNoPA) /
+                                                        60 * 3.14159265358979323846 / 180));
+}
+
+TEST(ReductionPasses, NoParallaxForStarsAndJupiter) {
+  for (const auto &[name, item] : {std::pair{"Vega", 49}, std::pair{"Jupiter", 60}}) {
+    SightState s;
+    ReduceSight(Body(SunSight(), name, item), s);
+    EXPECT_EQ(s.Place.HP, 0.0) << name;
+    EXPECT_EQ(s.Alt.PA, 0.0) << name;
+  }
+}
