@@ -57,8 +57,11 @@ QFont WindowFont(const QString &name, double points, bool bold, bool italic, boo
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
-  f.setStyleHint(name.compare(kCourierNew, Qt::CaseInsensitive) == 0 ? QFont::TypeWriter
-                                                                     : QFont::SansSerif);
+  const bool courier = name.compare(kCourierNew, Qt::CaseInsensitive) == 0;
+  f.setStyleHint(courier ? QFont::TypeWriter : QFont::SansSerif);
+  // Worksheet columns are whole pixels wide, as the desktop the windows were laid out on drew
+  // them (8-point Courier New: 7 pixels), so that the printed columns meet the window's lines.
+  if (courier) f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 

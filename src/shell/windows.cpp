@@ -9,6 +9,7 @@
 #include "shell/select_printer_window.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
+#include "sight/sight_reduction_window.h"
 
 #include <iterator>
 
@@ -22,7 +23,7 @@ void Register() {
 
 // To add a window: include its header above and put &Register<ItsClass> in its line.
 const WindowEntry kWindows[] = {
-    {"Form1", "Sight Reduction", true, nullptr},
+    {"Form1", "Sight Reduction", true, &Register<sight::Form1>},
     {"Form2", "Sight Planner", true, nullptr},
     {"Form3", "Zenobar", true, &Register<Form3>},
     {"Form4", "Establish Fix", true, &Register<sight::Form4>},

@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QPointer>
 #include <QRadioButton>
+#include <QApplication>
 
 #include <algorithm>
 #include <initializer_list>
@@ -25,7 +28,7 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
-#include "sight/equation_of_time.h"
+#include "sight/core/equation_of_time.h"
 #include "sight/time_diagram_view.h"
 
 namespace sight {
@@ -70,6 +73,37 @@ const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
+
+// Option buttons and check boxes with the small indicator and the narrow gap of the desktop the
+// window was laid out on, so that each caption fits between its option and the next one.
+class OptionStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return 13;
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle *OptionStyleInstance() {
+  // One for the run, released with the application.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new OptionStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
 
 bool IsPlanetName(const QString &name) {
   return name == "Venus" || name == "Mars" || name == "Jupiter" || name == "Saturn";
@@ -162,6 +196,7 @@ void Form1::buildControls() {
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
     o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
+    o->setStyle(OptionStyleInstance());
     return o;
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
@@ -235,6 +270,7 @@ void Form1::buildControls() {
   lblZDm = label("lblZDm", "m", 1690, 1470);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
+  chkDST->setStyle(OptionStyleInstance());
   chkDST->setGeometry(tw(2040), tw(1470), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
   lblZDDST = label("lblZDDST", "DST", 2290, 1470);
@@ -921,9 +957,10 @@ void Form1::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 void Form1::cmdEqT_MouseDown() {
   if (platform::CommandBlocked(this)) return;
-  SightState &s = data_.State;
-  const EquationOfTime e = EquationOfTimePress(s.Inst, s.Earth, s.Place, s.Hours, s.Alt);
-  DrawRay(*surface_, e.SunAngleDeg, Q(e.SunLabel));
+  // Worked on a copy of the records: the release reduces the sight again.
+  const EquationOfTime e = EquationOfTimePress(data_.State);
+  surface_->SetDrawStyle(platform::DrawStyle::Solid);
+  DrawRay(*surface_, e.OtherSun.AngleDeg, Q(e.OtherSun.Label));
   surface_->SetCurrentY(kEqTTextY);
   surface_->SetCurrentX(kEqTTextX);
   surface_->Print({Q(e.Text)});

@@ -1,0 +1,556 @@
+// The sight reduction window as the student uses it: typing a sight, Reduce Sight, the form and
+// the box printed, the refusals and warnings, the time diagram's EqT button and Save for Fix.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <cmath>
+
+#include "platform/clock.h"
+#include "platform/form.h"
+#include "shell/help_topics.h"
+#include "shell/main_menu.h"
+#include "shell/windows.h"
+#include "sight/core/reduction.h"
+#include "sight/sight_reduction_window.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using sight::Form1;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+double Rad(double d) { return d * kPi / 180.0; }
+double Deg(double r) { return r * 180.0 / kPi; }
+
+class SightWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    platform::RestartRunForTest();
+    w = &platform::Show<Form1>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetClock(QDateTime());
+    platform::StopScriptingMessages();
+  }
+
+  // A Sun sight off Block Island, typed as the student types it.
+  void TypeSunSight() {
+    choose(*w, "cboDay", "15");
+    choose(*w, "cboMonth", "Mar");
+    ASSERT_TRUE(typeInto(*w, "txtYear", "2024"));
+    ASSERT_TRUE(typeInto(*w, "txtTime", "143025"));
+    ASSERT_TRUE(typeInto(*w, "txtWEMin", "0"));
+    ASSERT_TRUE(typeInto(*w, "txtWESec", "12"));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "41"));
+    ASSERT_TRUE(typeInto(*w, "txtLMin", "22.5"));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+    ASSERT_TRUE(typeInto(*w, "txtLoMin", "15.3"));
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", "10.0"));
+    ASSERT_TRUE(typeInto(*w, "txtIEmin", "2.1"));
+    ASSERT_TRUE(typeInto(*w, "txtHE", "12"));
+  }
+
+  // The same sight as the reduction reads it.
+  static sight::SightInputs SunSightInputs() {
+    sight::SightInputs in;
+    in.DayText = "15";
+    in.Month = 3;
+    in.MonthText = "Mar";
+    in.YearText = "2024";
+    in.TimeText = "143025";
+    in.WEMinText = "0";
+    in.WESecText = "12";
+    in.ZDhText = "+5";
+    in.LDegText = "41";
+    in.LMinText = "22.5";
+    in.LoDegText = "71";
+    in.LoMinText = "15.3";
+    in.HsDegText = "34";
+    in.HsMinText = "10.0";
+    in.IEMinText = "2.1";
+    in.HEText = "12";
+    return in;
+  }
+
+  // The lines the window printed at its left edge: the form, then the box under it (the time
+  // diagram's labels stand elsewhere).
+  QStringList PrintedLines() const {
+    QStringList out;
+    for (const platform::SurfaceText &t : surfaceOf(*w).texts())
+      if (t.pixel.x() == 0) out << t.text;
+    return out;
+  }
+  QStringList TextsOf(const std::vector<std::string> &lines) const {
+    QStringList out;
+    for (const std::string &l : lines) out << QString::fromStdString(l);
+    return out;
+  }
+  // The printed line that contains `what`.
+  QString LineWith(const QString &what) const {
+    for (const QString &l : PrintedLines())
+      if (l.contains(what)) return l;
+    return {};
+  }
+  // The last printed line that starts with `prefix` (the box follows the form).
+  QString LineStarting(const QString &prefix) const {
+    const QStringList lines = PrintedLines();
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it)
+      if (it->startsWith(prefix)) return *it;
+    return {};
+  }
+  static double Number(const QString &line, const QString &pattern) {
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(line);
+    EXPECT_TRUE(m.hasMatch()) << line.toStdString() << " / " << pattern.toStdString();
+    return m.captured(1).toDouble();
+  }
+
+  Form1 *w = nullptr;
+};
+
+TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
+  EXPECT_EQ(w->windowTitle(), "Sight Reduction");
+  EXPECT_EQ(w->size(), QSize(674, 568));
+  EXPECT_EQ(w->cboDay->currentText(), "15");
+  EXPECT_EQ(w->cboMonth->currentText(), "Mar");
+  EXPECT_EQ(w->txtYear->text(), "2024");
+  EXPECT_EQ(w->cboBody->currentText(), "Sun");
+  EXPECT_EQ(w->data().State.Place.BodyNumber, 64);
+  EXPECT_TRUE(w->cboSun->isVisible());
+  EXPECT_EQ(w->cboSun->currentText(), "NA val. of hourly GHA/d");
+  EXPECT_FALSE(w->cboStars->isVisible() || w->cboPlanets->isVisible() || w->cboPolaris->isVisible());
+  EXPECT_TRUE(w->frmLimb->isVisible());
+  EXPECT_TRUE(w->optLower->isChecked());
+  EXPECT_TRUE(w->optHorizonNatural->isChecked());
+  EXPECT_TRUE(w->txtHE->isVisible());
+  EXPECT_FALSE(w->txtDsDist->isVisible());
+  EXPECT_FALSE(w->txtTemperature->isVisible());
+  EXPECT_FALSE(w->txtHsSec->isVisible());
+  EXPECT_FALSE(w->txtZDh->isEnabled());
+  EXPECT_EQ(w->txtZDh->text(), "+0");
+  EXPECT_EQ(w->txtTemperature->text(), "50");
+  EXPECT_EQ(w->txtPressure->text(), "29.83");
+  EXPECT_EQ(w->cboDsUnit->currentText(), "yards");
+  EXPECT_EQ(w->cmdReduce->text(), "&Reduce Sight");
+  EXPECT_FALSE(w->cmdSave->isVisible() || w->cmdFix->isVisible() || w->cmdMerDiag->isVisible());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(messages().isEmpty());
+  // The body list: 64 bodies, each with its body number.
+  EXPECT_EQ(w->cboBody->count(), 64);
+  EXPECT_EQ(w->cboBody->itemText(13), "Al Na'ir");
+  EXPECT_EQ(w->cboBody->itemData(13).toInt(), 55);
+  EXPECT_EQ(w->cboBody->itemText(49), "Polaris");
+  EXPECT_EQ(w->cboBody->itemData(49).toInt(), 0);
+}
+
+TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+  // The window reads its boxes as the sight was typed: the form and box are those of the sight.
+  sight::SightState state;
+  const sight::ReduceResult expected = sight::ReduceSight(SunSightInputs(), state);
+  ASSERT_EQ(expected.Stop, sight::ReduceStop::None);
+  EXPECT_EQ(PrintedLines(), TextsOf(expected.Form.Lines) + TextsOf(expected.Box.Lines));
+  EXPECT_EQ(LineWith("Body").mid(34, 16), "Body    Sun L.L.");  // columns 35 and 43
+  // The form starts 2500 twips down, the box 6460, in Courier New.
+  const auto &texts = surfaceOf(*w).texts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NEAR(texts.front().pixel.y(), 2500.0 / 15, 0.01);
+  EXPECT_EQ(texts.front().fontName, "Courier New");
+  for (const auto &t : texts)
+    if (t.text.contains("INTERCEPT and AZIMUTH")) {
+      EXPECT_NEAR(t.pixel.y(), 6460.0 / 15, 0.01);
+    }
+
+  // Hc, Z and Zn worked again from the LHA, latitude and declination the box prints.
+  const double lha = Number(LineWith("-------> LHA"), "LHA\\s+([0-9.]+)°$");
+  const double lat = Number(LineWith("-------> Lat"), "Lat \\(\\+\\)\\s+([0-9.]+)°$");
+  const QString decLine = LineWith("-------> Dec");
+  double dec = Number(decLine, "Dec \\([+-]\\)\\s*([0-9.]+)°$");
+  if (decLine.contains("Dec (-)")) dec = -dec;
+  const double hc = Deg(std::asin(std::cos(Rad(lha)) * std::cos(Rad(lat)) * std::cos(Rad(dec)) +
+                                  std::sin(Rad(lat)) * std::sin(Rad(dec))));
+  EXPECT_NEAR(Number(LineWith("= sin Hc"), "Hc ([0-9.]+)°$"), hc, 2e-5);
+  const double z = Deg(std::acos((std::sin(Rad(dec)) - std::sin(Rad(lat)) * std::sin(Rad(hc))) /
+                                 (std::cos(Rad(lat)) * std::cos(Rad(hc)))));
+  EXPECT_NEAR(Number(LineWith("= cos Z"), "Z  N ([0-9.]+)° W"), z, 0.051);
+  const double zn = std::floor(360.0 - z + 0.5);  // a body west (LHA below 180) in north latitude
+  EXPECT_EQ(Number(LineWith("Zn "), "Zn (\\d{3})°"), zn);
+  // The intercept from the altitudes as printed.
+  const double hcMin = Number(LineStarting("Hc "), "^Hc\\s+(\\d+)°") * 60 +
+                       Number(LineStarting("Hc "), "°([0-9.]+)'");
+  const double hoMin = Number(LineStarting("Ho "), "^Ho\\s+(\\d+)°") * 60 +
+                       Number(LineStarting("Ho "), "°([0-9.]+)'");
+  const QString a = LineWith(" nm ");
+  EXPECT_NEAR(Number(a, "a\\s+([0-9.]+) nm"), std::fabs(hoMin - hcMin), 1e-9);
+  EXPECT_TRUE(a.contains(hoMin > hcMin ? "T  Ho > Hc....Toward" : "A  Hc > Ho....Away"));
+
+  // The values other windows read, and the buttons after a reduction.
+  const Form1::Data &d = w->data();
+  EXPECT_NEAR(d.Lat, 41 + 22.5 / 60, 1e-12);
+  EXPECT_EQ(d.ZN, zn);
+  EXPECT_NEAR(d.LHA, lha, 5e-6);
+  EXPECT_TRUE(d.FlagSRFLoCNASR);
+  EXPECT_FALSE(d.FlagMD);
+  EXPECT_TRUE(w->cmdSave->isVisible());
+  EXPECT_TRUE(w->cmdMerDiag->isVisible());
+  EXPECT_FALSE(w->cmdMerDiag->isEnabled());  // the projection is not part of the program yet
+  EXPECT_TRUE(w->cmdEqT->isVisible());
+  EXPECT_TRUE(w->findChild<QWidget *>("lblM")->isVisible());
+
+  // Reduce twice without a change: the same output.
+  const QStringList first = surfaceLines(*w);
+  click(*w, "cmdReduce");
+  EXPECT_EQ(surfaceLines(*w), first);
+}
+
+TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  const platform::Surface &s = surfaceOf(*w);
+  QStringList labels;
+  for (const auto &t : s.texts())
+    if (t.pixel.x() != 0) labels << t.text;
+  EXPECT_EQ(labels, (QStringList{"g", "G", "o"}));
+  // The equator circle of radius 700 about the pole, 4805 twips from the left, 4510 down.
+  int circles = 0;
+  for (const auto &sh : s.shapes()) {
+    if (sh.kind != platform::SurfaceShape::Kind::Circle) continue;
+    ++circles;
+    EXPECT_NEAR(sh.p1.x(), 4805.0 / 15, 0.01);
+    EXPECT_NEAR(sh.p1.y(), 4510.0 / 15, 0.01);
+    EXPECT_NEAR(sh.rx, 700.0 / 15, 0.01);
+  }
+  EXPECT_EQ(circles, 1);
+  // Greenwich is 71 15.3' east of the meridian (straight up) for a DR 71 15.3' W.
+  for (const auto &t : s.texts()) {
+    if (t.text != "G") continue;
+    const double angle = std::atan2(t.user.y() - 100, t.user.x());
+    EXPECT_NEAR(Deg(angle), 90 - (71 + 15.3 / 60), 1e-6);
+  }
+}
+
+TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  const QStringList before = surfaceLines(*w);
+  const size_t texts = surfaceOf(*w).texts().size();
+
+  // Any mouse button: the right one here.
+  QTest::mousePress(w->cmdEqT, Qt::RightButton);
+  processEvents();
+  const auto &after = surfaceOf(*w).texts();
+  ASSERT_EQ(after.size(), texts + 2);
+  EXPECT_EQ(after[texts].text, "O");
+  // In mid-March the apparent Sun runs about nine minutes behind the mean Sun.
+  const QString eqt = after[texts + 1].text;
+  const QRegularExpressionMatch m =
+      QRegularExpression("^\\(-\\)(\\d\\d)m(\\d\\d)s$").match(eqt);
+  ASSERT_TRUE(m.hasMatch()) << eqt.toStdString();
+  EXPECT_GE(m.captured(1).toInt(), 8);
+  EXPECT_LE(m.captured(1).toInt(), 9);
+  EXPECT_NEAR(after[texts + 1].user.x(), -1300, 1e-6);
+  EXPECT_NEAR(after[texts + 1].user.y(), -800, 1e-6);
+
+  QTest::mouseRelease(w->cmdEqT, Qt::RightButton);
+  processEvents();
+  EXPECT_EQ(surfaceLines(*w), before);
+  EXPECT_EQ(surfaceOf(*w).texts().size(), texts);
+  EXPECT_TRUE(messages().isEmpty());
+
+  // The keyboard does not operate it.
+  w->cmdEqT->setFocus();
+  QTest::keyClick(w->cmdEqT, Qt::Key_Space);
+  processEvents();
+  EXPECT_EQ(surfaceOf(*w).texts().size(), texts);
+}
+
+TEST_F(SightWindow, RefusalsShowTheirMessageAndLeaveThePreviousOutput) {
+  struct Case {
+    const char *name;
+    std::function<void(Form1 &)> set;
+    QString message;
+    const char *focus;  // where the focus goes, or nullptr
+  };
+  const Case cases[] = {
+      {"a day the month does not have",
+       [](Form1 &f) {
+         choose(f, "cboDay", "31");
+         choose(f, "cboMonth", "Feb");  // "Invalid date" at once, as the date changes
+       },
+       "Invalid date", nullptr},
+      {"off the arc read with 0 degrees",
+       [](Form1 &f) { choose(f, "cboIE", "off the arc (rdg.)"); },
+       "For IE off the arc (rdg.), degree value cannot be zero.", nullptr},
+      {"dip short without a distance",
+       [](Form1 &f) { click(f, "optHorizonDipShort"); },
+       "You must enter a non-zero value for Ds distance", "txtDsDist"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    TypeSunSight();
+    click(*w, "cmdReduce");
+    const QStringList printed = surfaceLines(*w);
+    ASSERT_FALSE(printed.isEmpty());
+    w->cmdSave->click();  // the reduction is saved...
+    c.set(*w);
+    clearMessages();
+    click(*w, "cmdReduce");
+    EXPECT_EQ(messages(), QStringList{c.message});
+    EXPECT_EQ(surfaceLines(*w), printed);  // ...and stays on the window
+    EXPECT_FALSE(w->cmdSave->isVisible());
+    if (c.focus) {
+      EXPECT_EQ(focused(), w->findChild<QWidget *>(c.focus));
+    }
+  }
+}
+
+TEST_F(SightWindow, AnAltitudeOutOfRangeBlocksTheReduction) {
+  TypeSunSight();
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "146"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(w->txtHsDeg->backColor(), platform::ErrorBackColor());
+  clearMessages();
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(focused(), w->txtHsDeg);
+  // Nor does the choice of the corrections' display reduce it.
+  click(*w, "optHoParameters");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  // Put right, the sight reduces.
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
+  click(*w, "cmdReduce");
+  EXPECT_FALSE(surfaceOf(*w).empty());
+}
+
+TEST_F(SightWindow, TheLimbAndHorizonCautionWarnsAndChangesNothing) {
+  const QString caution = sight::kLimbHorizonCaution;
+  struct Step {
+    const char *what;
+    std::function<void(Form1 &)> act;
+    bool caution;
+  };
+  const Step steps[] = {
+      {"Center with the Sun on a natural horizon", [](Form1 &f) { click(f, "optCenter"); }, true},
+      {"then an artificial horizon", [](Form1 &f) { click(f, "optHorizonArtificial"); }, false},
+      {"the Moon, Upper, natural",
+       [](Form1 &f) {
+         choose(f, "cboBody", "Moon");
+         click(f, "optUpper");
+         click(f, "optHorizonNatural");
+       },
+       false},
+      {"a bubble with the upper limb", [](Form1 &f) { click(f, "optHorizonBubble"); }, true},
+      {"Lower on the bubble", [](Form1 &f) { click(f, "optLower"); }, true},
+      {"Center on the bubble", [](Form1 &f) { click(f, "optCenter"); }, false},
+      {"Lower again", [](Form1 &f) { click(f, "optLower"); }, true},
+      {"a star with Lower and the bubble", [](Form1 &f) { choose(f, "cboBody", "Vega"); },
+       false},
+      {"the Moon after it", [](Form1 &f) { choose(f, "cboBody", "Moon"); }, true},
+  };
+  for (const Step &s : steps) {
+    SCOPED_TRACE(s.what);
+    clearMessages();
+    s.act(*w);
+    EXPECT_EQ(messages(), s.caution ? QStringList{caution} : QStringList{});
+  }
+  // Every choice stays as made.
+  EXPECT_EQ(w->cboBody->currentText(), "Moon");
+  EXPECT_TRUE(w->optLower->isChecked());
+  EXPECT_TRUE(w->optHorizonBubble->isChecked());
+}
+
+TEST_F(SightWindow, OptionsShowAndHideTheInputsASightNeeds) {
+  click(*w, "optCenter");
+  EXPECT_FALSE(w->txtHE->isVisible());
+  click(*w, "optLower");  // Lower after Center does not bring the height of eye back...
+  EXPECT_FALSE(w->txtHE->isVisible());
+  click(*w, "optHorizonDipShort");  // ...a horizon that needs it does
+  EXPECT_TRUE(w->txtHE->isVisible());
+  EXPECT_TRUE(w->txtDsDist->isVisible());
+  click(*w, "optHorizonNatural");
+  EXPECT_FALSE(w->txtDsDist->isVisible());
+  clearMessages();  // the cautions of the Sun's centre on these horizons
+
+  // Polaris keeps its latitude choice only while no star or planet comes between.
+  choose(*w, "cboBody", "Polaris");
+  EXPECT_TRUE(w->cboPolaris->isVisible());
+  EXPECT_FALSE(w->frmLimb->isVisible());
+  choose(*w, "cboPolaris", "Full reduction of Polaris sight");
+  choose(*w, "cboBody", "Sun");
+  choose(*w, "cboBody", "Polaris");
+  EXPECT_EQ(w->cboPolaris->currentText(), "Full reduction of Polaris sight");
+  choose(*w, "cboBody", "Jupiter");
+  EXPECT_TRUE(w->cboPlanets->isVisible());
+  choose(*w, "cboBody", "Polaris");
+  EXPECT_EQ(w->cboPolaris->currentText(), "Latitude by altitude of Polaris");
+
+  // The zone description modes.
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "75"));
+  EXPECT_EQ(w->txtZDh->text(), "+5");
+  click(*w, "optZDUT");
+  EXPECT_EQ(w->txtZDh->text(), "0");
+  EXPECT_FALSE(w->chkDST->isVisible());
+  click(*w, "optZDManual");
+  EXPECT_TRUE(w->txtZDh->isEnabled());
+  EXPECT_TRUE(w->cboZDm->isVisible());
+  click(*w, "optZDAuto");
+  EXPECT_EQ(w->txtZDh->text(), "+5");
+  EXPECT_FALSE(w->cboZDm->isVisible());
+
+  // The format of hs and IE empties the minutes; the units put in their standard values.
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "12.4"));
+  click(*w, "optHsDMS");
+  EXPECT_TRUE(w->txtHsMin->text().isEmpty());
+  EXPECT_TRUE(w->txtHsSec->isVisible());
+  click(*w, "optStdTPNo");
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "30.1"));
+  choose(*w, "cboPressure", "mbar");
+  EXPECT_EQ(w->txtPressure->text(), "1010");
+  choose(*w, "cboTemperature", "C ");
+  EXPECT_EQ(w->txtTemperature->text(), "10");
+  click(*w, "OptStdTPYes");
+  EXPECT_EQ(w->txtTemperature->text(), "50");
+  EXPECT_EQ(w->txtPressure->text(), "29.83");
+  EXPECT_EQ(w->cboPressure->currentText(), "in Hg");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(SightWindow, ADipShortDistanceBeyondTheHorizonIsReportedOncePerReduction) {
+  TypeSunSight();
+  click(*w, "optHorizonDipShort");
+  ASSERT_TRUE(typeInto(*w, "txtDsDist", "20"));
+  choose(*w, "cboDsUnit", "nautical miles");
+  clearMessages();
+  click(*w, "cmdReduce");
+  EXPECT_EQ(messages(), QStringList{sight::kDsBeyondHorizonMessage});
+  EXPECT_TRUE(w->optHorizonNatural->isChecked());
+  EXPECT_TRUE(w->txtDsDist->text().isEmpty());
+  EXPECT_FALSE(w->txtDsDist->isVisible());
+  EXPECT_FALSE(PrintedLines().isEmpty());
+  // The natural horizon from now on: no further message.
+  clearMessages();
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(SightWindow, TemperatureOutOfRangeWarnsAndTheReductionGoesOn) {
+  TypeSunSight();
+  click(*w, "optStdTPNo");
+  ASSERT_TRUE(typeInto(*w, "txtTemperature", "131"));
+  clearMessages();
+  click(*w, "cmdReduce");
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(w->txtTemperature->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(PrintedLines().isEmpty());
+}
+
+TEST_F(SightWindow, ParametersReducesAtOnce) {
+  TypeSunSight();
+  click(*w, "optHoParameters");
+  EXPECT_FALSE(LineWith("Refraction").isEmpty());
+  EXPECT_FALSE(LineWith("Semi-diameter").isEmpty());
+  click(*w, "optHoSRForm");
+  EXPECT_TRUE(LineWith("Refraction").isEmpty());
+  EXPECT_FALSE(LineWith("Main").isEmpty());
+}
+
+TEST_F(SightWindow, PolarisBeyondTheTablesClearsTheOutput) {
+  TypeSunSight();
+  choose(*w, "cboBody", "Polaris");
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
+  click(*w, "cmdReduce");
+  EXPECT_FALSE(LineWith("LATITUDE by ALTITUDE of POLARIS").isEmpty());
+  EXPECT_FALSE(w->cmdSave->isVisible());
+  EXPECT_FALSE(w->cmdEqT->isVisible());
+  EXPECT_FALSE(w->findChild<QWidget *>("lblM")->isVisible());
+
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "70"));
+  clearMessages();
+  click(*w, "cmdReduce");
+  EXPECT_EQ(messages(), QStringList{sight::kPolarisRangeMessage});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(SightWindow, SaveForFixKeepsTheReductionAsItWasAndRefusesAFiftyFirst) {
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  // The DR boxes changed after Reduce: the saved sight is the one reduced.
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "42"));
+  click(*w, "cmdSave");
+  Form1::Data &d = w->data();
+  ASSERT_EQ(d.IU(), 1);
+  EXPECT_EQ(d.Store.Sight(1).DRLatDegText, "41");
+  EXPECT_EQ(d.Store.Sight(1).BodyName, "Sun");
+  EXPECT_NEAR(d.Store.Sight(1).DRLat, 41 + 22.5 / 60, 1e-12);
+  EXPECT_EQ(d.Store.Sight(1).Zn, d.ZN);
+  EXPECT_FALSE(w->cmdSave->isVisible());  // one reduction is saved once
+  EXPECT_FALSE(w->cmdFix->isVisible());
+
+  click(*w, "cmdReduce");
+  click(*w, "cmdSave");
+  EXPECT_EQ(d.IU(), 2);
+  EXPECT_TRUE(w->cmdFix->isVisible());
+  EXPECT_FALSE(w->cmdFix->isEnabled());  // the fix window is not part of the program yet
+  d.FixData();
+  EXPECT_TRUE(d.FixDataK(1).has_value());
+  EXPECT_EQ(d.FixDataK(2)->DRLatDegText, "42");
+  EXPECT_FALSE(d.FixDataK(3).has_value());
+
+  // The store lasts while the window is closed and opened again; the boxes do not.
+  w->close();
+  processEvents();
+  w = &platform::Show<Form1>();
+  showForTest(*w);
+  EXPECT_EQ(w->data().IU(), 2);
+  EXPECT_TRUE(w->txtLDeg->text().isEmpty());
+
+  // Fill the store to fifty through the window, then one more.
+  TypeSunSight();
+  for (int i = 3; i <= 50; ++i) {
+    click(*w, "cmdReduce");
+    click(*w, "cmdSave");
+  }
+  ASSERT_EQ(w->data().IU(), 50);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  click(*w, "cmdReduce");
+  click(*w, "cmdSave");
+  EXPECT_EQ(messages(), QStringList{sight::kStoreFullMessage});
+  EXPECT_EQ(w->data().IU(), 50);
+}
+
+TEST_F(SightWindow, TheMainMenuOpensTheWindowAndItsHelpTopicIsThere) {
+  shell::InstallWindows();
+  EXPECT_TRUE(platform::FormRegistered("Form1"));
+  auto &menu = platform::Show<shell::Form3>();
+  QPushButton *button = menu.button("cmdReduction");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  button->click();
+  EXPECT_EQ(platform::IfOpen<Form1>(), w);
+  platform::SetExitRule({});
+
+  const int topic = shell::HelpTopicIndex("txtHelpSRF");
+  ASSERT_TRUE(shell::HelpTextExists(topic));
+  const QStringList lines = shell::HelpText(topic).split('\n');
+  EXPECT_EQ(lines.first(), "SIGHT REDUCTION & FIX");
+  EXPECT_EQ(lines[1], "");
+  for (const QString &l : lines) EXPECT_LE(l.size(), 155) << l.toStdString();
+}
+
+}  // namespace
