@@ -71,10 +71,10 @@ QFont WindowFont(const QString &name, double points, bool bold, bool italic, boo
 double ColumnWidth(const QFont &font) {
   const QFontMetricsF fm(font);
   if (QFontInfo(font).fixedPitch()) return fm.horizontalAdvance(QLatin1Char('0'));
-  const double avg = fm.averageCharWidth();
-  const double em = fm.height();
-  if (avg > 0 && avg <= em) return avg;
-  // Weights per thousand of the letters a to z and of the blank in English text.
+  // The average character width as the windows were laid out with it: the lowercase letters
+  // and the blank weighted by their frequency in English text (per thousand). The average a
+  // font file states may be taken over all its glyphs (a third wider for the Tahoma and
+  // Liberation files here; MS Sans Serif states 611 pixels), which would push columns apart.
   static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20,
                                   56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2};
   double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));

@@ -176,7 +176,7 @@ void Surface::printText(const QString &text) {
     t.pixel = QPointF(px_, py_);
     t.user = ToScale(t.pixel);
     t.columnWidth = ColumnWidthOf(f);
-    t.column = static_cast<int>(std::lround(px_ / t.columnWidth)) + 1;
+    t.column = Column();  // the column the text starts in
     t.lineHeight = fm.height();
     t.ascent = fm.ascent();
     t.width = w;

@@ -7,6 +7,8 @@
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
 #include "shell/select_printer_window.h"
+#include "sight/establish_fix_window.h"
+#include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 
 #include <iterator>
@@ -24,7 +26,7 @@ const WindowEntry kWindows[] = {
     {"Form1", "Sight Reduction", true, &Register<sight::Form1>},
     {"Form2", "Sight Planner", true, nullptr},
     {"Form3", "Zenobar", true, &Register<Form3>},
-    {"Form4", "Establish Fix", true, nullptr},
+    {"Form4", "Establish Fix", true, &Register<sight::Form4>},
     {"Form5", "Noon Sight", true, nullptr},
     {"Form6", "Zenobar Help", true, &Register<Form6>},
     {"Form7", "Favorite Places", true, nullptr},
@@ -43,7 +45,8 @@ const WindowEntry kWindows[] = {
     {"Form20", "MoBoard", true, nullptr},
     {"Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", true,
      nullptr},
-    {"Form22", "Projection on the Plane of the Celestial Meridian", true, nullptr},
+    {"Form22", "Projection on the Plane of the Celestial Meridian", true,
+     &Register<sight::Form22>},
     {"Form23", "Height of Tide at Desired Time", true, nullptr},
     {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
     {"Form25", "Vertical Clearances", true, nullptr},

@@ -12,6 +12,7 @@
 #include "almanac/records.h"
 #include "sight/core/law_of_cosines.h"
 #include "sight/core/polaris.h"
+#include "sight/core/projection.h"
 #include "sight/core/saved_sights.h"
 #include "sight/core/time_diagram.h"
 #include "sight/core/worksheet.h"
@@ -121,11 +122,7 @@ enum class ReduceStop {
   PolarisOutOfRange,  // kPolarisRangeMessage; the printed output is cleared
 };
 
-// The values the meridian projection draws from (degrees; latitude and declination south
-// negative).
-struct MeridianDiagramInput {
-  double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
-};
+// The values the meridian projection draws from: MeridianDiagramInput (sight/core/projection.h).
 
 struct ReduceResult {
   ReduceStop Stop = ReduceStop::None;

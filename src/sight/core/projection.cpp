@@ -1,0 +1,474 @@
+#include "sight/core/projection.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace sight {
+
+namespace {
+
+// The figure works in single precision: pi and 2 pi as 4 atan 1 and 8 atan 1 held in singles,
+// the latitude, azimuth and hour angle as singles, and every point stored as singles. The
+// trigonometry itself is evaluated in double precision.
+const float kPiS = static_cast<float>(std::atan(1.0) * 4.0);
+const float kTwoPiS = static_cast<float>(std::atan(1.0) * 8.0);
+const double kPiD = kPiS;
+const double kTwoPiD = kTwoPiS;
+
+double Rad(double deg) { return deg * kPiD / 180.0; }
+
+struct Pt {
+  float x = 0, y = 0;
+};
+
+// P(r, a), a in degrees.
+Pt P(double r, double deg) {
+  const double a = Rad(deg);
+  return {static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
+}
+
+Pt Neg(Pt p) { return {-p.x, -p.y}; }
+
+bool Finite(double x) { return std::isfinite(x); }
+
+double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+// An angle into [0, 2 pi): an arc's ends are directions.
+double Direction(double a) {
+  a = std::fmod(a, 2.0 * std::numbers::pi);
+  if (a < 0) a += 2.0 * std::numbers::pi;
+  if (a >= 2.0 * std::numbers::pi) a = 0;
+  return a;
+}
+
+// The figure under construction, with the pen state the steps set and rely on.
+class Figure {
+ public:
+  explicit Figure(MeridianDiagram &out) : out_(out) {}
+
+  DiagramStyle style = DiagramStyle::Solid;
+  int width = 2;
+
+  void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour) {
+    Line(e, a, b, colour, style);
+  }
+  void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour, DiagramStyle s) {
+    DiagramItem it;
+    it.kind = DiagramItem::Kind::Line;
+    it.element = e;
+    it.x1 = a.x;
+    it.y1 = a.y;
+    it.x2 = b.x;
+    it.y2 = b.y;
+    it.colour = colour;
+    it.width = width;
+    it.style = s;
+    Add(it);
+  }
+  void Circle(MeridianElement e, Pt c, double r, std::uint32_t colour, bool filled) {
+    DiagramItem it;
+    it.kind = DiagramItem::Kind::Circle;
+    it.element = e;
+    it.x1 = c.x;
+    it.y1 = c.y;
+    it.radius = r;
+    it.colour = colour;
+    it.filled = filled;
+    it.width = width;
+    // A pen wider than one pixel is always drawn solid.
+    it.style = width > 1 ? DiagramStyle::Solid : style;
+    Add(it);
+  }
+  void Arc(MeridianElement e, Pt c, double r, double start, double end, std::uint32_t colour) {
+    DiagramItem it;
+    it.kind = DiagramItem::Kind::Arc;
+    it.element = e;
+    it.x1 = c.x;
+    it.y1 = c.y;
+    it.radius = r;
+    it.start = Direction(start);
+    it.end = Direction(end);
+    it.colour = colour;
+    it.width = width;
+    it.style = style;
+    Add(it);
+  }
+  void Text(MeridianElement e, Pt at, const char *text) {
+    DiagramItem it;
+    it.kind = DiagramItem::Kind::Text;
+    it.element = e;
+    it.x1 = at.x;
+    it.y1 = at.y;
+    it.text = text;
+    it.colour = kMeridianForeColour;
+    Add(it);
+  }
+
+ private:
+  // An item whose numbers have no value is left out of the figure.
+  void Add(const DiagramItem &it) {
+    if (!Finite(it.x1) || !Finite(it.y1) || !Finite(it.x2) || !Finite(it.y2) ||
+        !Finite(it.radius) || !Finite(it.start) || !Finite(it.end))
+      return;
+    out_.items.push_back(it);
+  }
+  MeridianDiagram &out_;
+};
+
+// The values one display works with.
+struct Diagram {
+  float lat = 0, zn = 0, lha = 0;  // DiagLat, DiagZn, DiagLHA
+  double hc = 0, dec = 0;          // DiagHc, DiagDec
+  bool ellipses = true;
+  float bodyX = 0, bodyY = 0;
+  // Walk direction of the hour circle's construction line (Circles).
+  int walkStep = 0;
+};
+
+// One half-ellipse of first semi-axis 3000 from one end of its first axis to the other: the
+// first axis turned to `tilt` (radians), the second axis `ratio` times the first. A body west
+// of the meridian (Zn 180 or more) draws every step, each as its own line; a body east draws
+// dashes and gaps of four steps. A step (about 79 units, five pixels) is shorter than one dash
+// of a dashed pen, which starts its pattern afresh at every line, so the steps of a body west
+// are drawn whole whatever the style in force: they are given as solid lines, and the curve
+// shows no gaps.
+void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, float ratio,
+                 std::uint32_t colour) {
+  const double ct = std::cos(tilt), st = std::sin(tilt);
+  auto point = [&](float a) {
+    // PolarToXY, ScalePoint(1, ratio), RotatePoint(tilt), TranslatePoint(0, 0).
+    float x = static_cast<float>(3000.0 * std::cos(a));
+    float y = static_cast<float>(3000.0 * std::sin(a));
+    y = y * ratio;
+    const float xr = static_cast<float>(x * ct + y * st);
+    const float yr = static_cast<float>(x * st - y * ct);
+    return Pt{xr, yr};
+  };
+  const float step = kPiS / 120.0f;
+  Pt current = point(0.0f);
+  int k = 0;
+  for (float a = 0.0f; a <= 3.1415927f; a += step) {
+    ++k;
+    const Pt p = point(a);
+    if (d.zn >= 180.0f)
+      fig.Line(e, current, p, colour, DiagramStyle::Solid);
+    else if ((k / 4) % 2 != 0)
+      fig.Line(e, current, p, colour, DiagramStyle::Solid);
+    current = p;
+  }
+  fig.style = DiagramStyle::Solid;
+}
+
+// The vertical and hour circles as half-ellipses with their construction lines (Ellipses), and
+// in both variants the walk direction of the hour circle's construction line.
+void Ellipses(Figure &fig, Diagram &d) {
+  fig.width = 1;
+
+  // Vertical circle: zenith, the horizon point (-3000 cos Zn, 0), nadir.
+  const float vertTilt = kPiS / 2.0f;
+  const float vertRatio = static_cast<float>(-std::cos(Rad(d.zn)));
+  if (d.ellipses)
+    HalfEllipse(fig, d, MeridianElement::VerticalCircle, vertTilt, vertRatio,
+                kVerticalCircleColour);
+  fig.style = DiagramStyle::Dot;
+  const Pt v = P(3000, 180.0 - d.zn);
+  if (d.ellipses)
+    fig.Line(MeridianElement::VerticalConstruction, v, {v.x, 0.0f}, kVerticalCircleColour);
+
+  // Hour circle: from the Pn end of the polar axis through 3000 cos LHA towards Q to Ps.
+  fig.style = DiagramStyle::Dash;
+  const float hourTilt = static_cast<float>(Rad(180.0 - d.lat));
+  const float hourRatio = static_cast<float>(std::cos(Rad(d.lha)));
+  if (d.ellipses)
+    HalfEllipse(fig, d, MeridianElement::HourCircle, hourTilt, hourRatio, kHourCircleColour);
+  fig.style = DiagramStyle::Dot;
+  const Pt p1 = P(3000, double(d.lha) + 90.0 - d.lat);
+  const Pt p2 = P(3000, 90.0 - d.lha - d.lat);
+  const float h = static_cast<float>(
+      std::sqrt(double(p1.x - p2.x) * (p1.x - p2.x) + double(p1.y - p2.y) * (p1.y - p2.y)) / 2.0);
+  float s1 = 0, s2 = 0;
+  if (d.lha >= 0.0f && d.lha < 180.0f) {
+    s1 = 1;
+    s2 = -1;
+  } else if (d.lha >= 180.0f && d.lha < 360.0f) {
+    s1 = -1;
+    s2 = 1;
+  }
+  const double cosL = std::cos(Rad(d.lat)), sinL = std::sin(Rad(d.lat));
+  Pt m{static_cast<float>(p1.x + s1 * h * cosL), static_cast<float>(p1.y + s2 * h * sinL)};
+  if (d.ellipses) fig.Line(MeridianElement::HourConstruction, p1, m, kHourCircleColour);
+
+  // The walk of the Circles variant goes from the foot on the equator towards P1.
+  if (m.x - p1.x == 0.0f) m.x = p1.x + 1.0f;
+  const double slopeSign = Sgn(double(m.y - p1.y) / double(m.x - p1.x));
+  d.walkStep = 1;
+  if ((slopeSign == 1 && p1.y < m.y) || (slopeSign == -1 && p1.y > m.y)) d.walkStep = -1;
+  if (slopeSign == 0) d.walkStep = static_cast<int>(Sgn(p1.x));
+}
+
+// Where the construction line from f, parallel to the polar axis and walking in x by walkStep,
+// meets the meridian circle. False when the line has no such point.
+bool ConstructionEnd(Pt f, int walkStep, double lat, Pt &end) {
+  const double r2 = double(f.x) * f.x + double(f.y) * f.y;
+  const double c0 = r2 - 9000000.0;
+  if (walkStep == 0) {
+    // No direction to walk: only a foot already on the circle ends the line.
+    if (std::fabs(c0) < 15000.0) {
+      end = f;
+      return true;
+    }
+    return false;
+  }
+  const double cosL = std::cos(Rad(lat)), sinL = std::sin(Rad(lat));
+  if (cosL == 0.0) return false;  // the slope -sin L / cos L has no value
+  // Unit direction of the walk along the slope -sin L / cos L.
+  const double dx = walkStep * std::fabs(cosL);
+  const double dy = -walkStep * sinL * Sgn(cosL);
+  const double b = f.x * dx + f.y * dy;
+  const double disc = b * b - c0;
+  double t;
+  if (c0 <= 0.0) {
+    t = -b + std::sqrt(disc);  // from inside the circle: where the walk leaves it
+  } else if (disc >= 0.0 && -b - std::sqrt(disc) >= 0.0) {
+    t = -b - std::sqrt(disc);  // from outside, heading in: where the walk first reaches it
+  } else if (c0 < 15000.0) {
+    t = 0.0;  // on the circle already
+  } else {
+    return false;  // heading away: the walk would never reach the circle
+  }
+  end = {static_cast<float>(f.x + t * dx), static_cast<float>(f.y + t * dy)};
+  return Finite(end.x) && Finite(end.y);
+}
+
+// Both circles as circular arcs forced through the body's dot, with their construction lines.
+void DrawCircleArcs(Figure &fig, Diagram &d) {
+  fig.width = 1;
+  float bx = d.bodyX;
+  const float by = d.bodyY;
+  if (bx == 0.0f) bx = 1e-21f;
+
+  // Vertical circle through the zenith, the body and the nadir; its centre is on the horizon.
+  const float vm1 = (by - 3000.0f) / bx;
+  const float vm2 = (-3000.0f - by) / (-bx);
+  const double vcx =
+      (-6000.0 * vm1 * vm2 + double(bx) * vm1 - double(bx) * vm2) / (2.0 * (double(vm1) - vm2));
+  const double vr = std::sqrt(double(by) * by + (bx - vcx) * (bx - vcx));
+  const bool vertOK = Finite(vm1) && Finite(vm2) && Finite(vcx) && Finite(vr);
+
+  if (vertOK && std::fabs(vcx) < 0.0001) {
+    // The vertical circle is the meridian circle itself.
+    if (d.zn < 90.0f || d.zn > 270.0f) {
+      fig.style = DiagramStyle::Solid;
+      fig.Arc(MeridianElement::VerticalCircle, {0, 0}, 3000, kPiD / 2, 3 * kPiD / 2,
+              kVerticalCircleColour);
+    } else {
+      fig.style = DiagramStyle::Dash;
+      fig.Arc(MeridianElement::VerticalCircle, {0, 0}, 3000, 3 * kPiD / 2, kPiD / 2,
+              kVerticalCircleColour);
+    }
+  }
+  fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
+  const DiagramStyle vertStyle = fig.style;
+  if (d.zn == 90.0f) {
+    fig.style = DiagramStyle::Dash;
+    fig.Line(MeridianElement::VerticalCircle, {0, 3000}, {0, -3000}, kVerticalCircleColour);
+  }
+  if (d.zn == 270.0f) {
+    fig.style = DiagramStyle::Solid;
+    fig.Line(MeridianElement::VerticalCircle, {0, 3000}, {0, -3000}, kVerticalCircleColour);
+  }
+  if (d.zn != 90.0f && d.zn != 270.0f && vertOK && std::fabs(vcx) >= 0.0001 && vr < 1e10) {
+    const double q = std::atan(3000.0 / std::fabs(vcx));
+    double start, end;
+    if (vcx >= 0) {  // bulges north
+      start = kPiD - q;
+      end = kPiD + q;
+    } else {  // bulges south
+      start = kTwoPiD - q;
+      end = q;
+    }
+    fig.style = vertStyle;
+    fig.Arc(MeridianElement::VerticalCircle, {static_cast<float>(vcx), 0}, vr, start, end,
+            kVerticalCircleColour);
+  }
+
+  // Its construction line: from the arc's horizon crossing up (or down) to the meridian circle.
+  if (vertOK) {
+    float xh = static_cast<float>(vr - std::fabs(vcx));
+    double v = xh / 3000.0;
+    if (v == 1.0) v = -0.99999999999999;
+    if (v > -1.0 && v < 1.0) {
+      const double theta = std::atan(-v / std::sqrt(1.0 - v * v)) + kPiD / 2.0;
+      float yh = static_cast<float>(3000.0 * std::sin(theta));
+      if (d.zn >= 180.0f) yh = -yh;
+      if (vcx >= 0) xh = -xh;
+      fig.style = DiagramStyle::Dot;
+      fig.Line(MeridianElement::VerticalConstruction, {xh, 0}, {xh, yh}, kVerticalCircleColour);
+    }
+  }
+
+  // Hour circle through the Pn end of the polar axis (A), the body and the Ps end (C).
+  const double cosL = std::cos(Rad(d.lat)), sinL = std::sin(Rad(d.lat));
+  const Pt a{static_cast<float>(-3000.0 * cosL), static_cast<float>(3000.0 * sinL)};
+  const Pt c{static_cast<float>(3000.0 * cosL), static_cast<float>(-3000.0 * sinL)};
+  const float bxa = bx - a.x, bxc = bx - c.x;
+  if (bxa == 0.0f || bxc == 0.0f) return;  // a slope with no value
+  const float hm1 = (by - a.y) / bxa;
+  const float hm2 = (by - c.y) / bxc;
+  if (!Finite(hm1) || !Finite(hm2)) return;
+  if (hm1 == hm2) return;  // the body on the polar axis: no hour arc
+  if (hm1 == 0.0f) return;  // the body level with Pn: the bisector's slope has no value
+  double cx = (double(hm1) * hm2 * (double(c.y) - a.y) + double(hm1) * (double(bx) + c.x) -
+               double(hm2) * (double(a.x) + bx)) /
+              (2.0 * (double(hm1) - hm2));
+  if (cx > 214716800.0) cx = 214716800.0;
+  if (cx < -2183356799.0) cx = -2183356799.0;
+  double cy = -(cx - (double(a.x) + bx) / 2.0) / hm1 + (double(a.y) + by) / 2.0;
+  if (cy > 2199896192.0) cy = 2199896192.0;
+  if (cy < -2199889024.0) cy = -2199889024.0;
+  if (!Finite(cx) || !Finite(cy)) return;
+  const float radius =
+      static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
+
+  int sign;
+  if (double(a.x) != cx && double(c.x) != cx) {
+    const double alpha = std::atan((a.y - cy) / (a.x - cx));
+    const double gamma = std::atan((c.y - cy) / (c.x - cx));
+    double start, end;
+    if (cy >= 0) {  // either side: from Pn round to Ps
+      start = kPiD + alpha;
+      end = kTwoPiD + gamma;
+    } else if (cx >= 0) {
+      start = kPiD + gamma;
+      end = kPiD + alpha;
+    } else {
+      start = gamma;
+      end = kPiD + alpha;
+    }
+    if (std::fabs(end - start) >= kPiD) end -= kPiD;
+    if (start < 0) start += kTwoPiD;
+    if (start > kTwoPiD) start -= kTwoPiD;
+    if (start > end && start < end + kPiD) start -= kPiD;
+    if (end < 0) end += kTwoPiD;
+    if (end > kTwoPiD) end -= kTwoPiD;
+    if (cx < 0 && cy >= 0) {
+      start += kPiD;
+      if (start > kTwoPiD) start -= kTwoPiD;
+      end += kPiD;
+      if (end > kTwoPiD) end -= kTwoPiD;
+    }
+    fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
+    fig.Arc(MeridianElement::HourCircle, {static_cast<float>(cx), static_cast<float>(cy)}, radius,
+            start, end, kHourCircleColour);
+  }
+  sign = cy >= 0 ? -1 : 1;
+
+  // Its construction line: from the arc's crossing of the equator, parallel to the polar axis,
+  // to the meridian circle.
+  const Pt f{static_cast<float>(cx + sign * double(radius) * sinL),
+             static_cast<float>(cy + sign * double(radius) * cosL)};
+  Pt end;
+  if (ConstructionEnd(f, d.walkStep, d.lat, end)) {
+    fig.style = DiagramStyle::Dot;
+    fig.Line(MeridianElement::HourConstruction, f, end, kHourCircleColour);
+  }
+  fig.style = DiagramStyle::Solid;
+}
+
+}  // namespace
+
+double ArcSweep(double start, double end) {
+  double s = Direction(end) - Direction(start);
+  if (s <= 0) s += 2.0 * std::numbers::pi;
+  return s;
+}
+
+MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
+  if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
+    throw std::domain_error("the meridian diagram needs finite latitude, altitude, azimuth, "
+                            "hour angle and declination");
+  MeridianDiagram out;
+  Figure fig(out);
+  Diagram d;
+  d.lat = static_cast<float>(in.Lat);
+  d.hc = in.Hc;
+  d.zn = static_cast<float>(in.ZN);
+  d.lha = static_cast<float>(in.LHA);
+  d.dec = in.TotDE;
+  d.ellipses = variant == MeridianVariant::Ellipses;
+
+  const auto fore = kMeridianForeColour;
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+
+  // Meridian circle, horizon, prime vertical.
+  fig.Circle(MeridianElement::MeridianCircle, {0, 0}, 3000, fore, false);
+  fig.Line(MeridianElement::Horizon, {-3000, 0}, {3000, 0}, fore);
+  fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, fore);
+
+  // Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
+  auto polar = [](double r, float a) {
+    return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
+  };
+  const float tick5 = kTwoPiS / 72.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick5)
+    fig.Line(MeridianElement::Tick, polar(2900, a), polar(3000, a), fore);
+  const float tick10 = kTwoPiS / 36.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick10)
+    fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), fore);
+
+  // Equator, Q above the south side for a north latitude.
+  const float e = 90.0f - d.lat;
+  fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
+  fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
+  fig.Text(MeridianElement::EquatorLabel, Neg(P(3200, e)), "Q'");
+
+  // Polar axis, the elevated pole above the horizon.
+  if (d.lat >= 0.0f) {
+    const float p = 180.0f - d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3300, p), "Pn");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3100, p)), "Ps");
+  } else {
+    const float p = -d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3200, p), "Ps");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3200, p)), "Pn");
+  }
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+
+  // Parallel of altitude.
+  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(Rad(d.hc)));
+  d.bodyY = static_cast<float>(3000.0 * std::sin(Rad(d.hc)));
+  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY},
+           {altHalfWidth, d.bodyY}, kParallelOfAltitudeColour);
+
+  // Parallel of declination.
+  const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
+  const double t = Rad(d.dec + 270.0 + d.lat);
+  const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
+  fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
+
+  // The body where the two parallels cross.
+  if (std::fabs(d2.y - d1.y) > 0.001f) {
+    fig.style = DiagramStyle::Dash;
+    d.bodyX = d1.x + (d.bodyY - d1.y) * (d2.x - d1.x) / (d2.y - d1.y);
+    if (!(std::fabs(d.bodyX) <= 3000.0f)) {
+      out.badSight = true;
+      return out;
+    }
+    fig.Circle(MeridianElement::BodyDot, {d.bodyX, d.bodyY}, 75, fore, true);
+    out.hasBody = true;
+    out.BodyX = d.bodyX;
+    out.BodyY = d.bodyY;
+  }
+
+  Ellipses(fig, d);
+  // The arcs are forced through the body's dot: without a dot there are none.
+  if (!d.ellipses && out.hasBody) DrawCircleArcs(fig, d);
+  return out;
+}
+
+}  // namespace sight

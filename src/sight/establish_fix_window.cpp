@@ -1,0 +1,169 @@
+#include "sight/establish_fix_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/surface.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "sight/core/fix.h"
+#include "sight/core/fix_text.h"
+#include "sight/sight_reduction_window.h"
+
+namespace sight {
+
+namespace {
+
+using platform::PrintItem;
+using platform::Tab;
+using platform::tw;
+
+// Where the list, the fix and the failure text begin, twips from the top.
+constexpr int kListTop = 1000;
+constexpr int kResultTop = 6278;
+constexpr int kFailureTop = 6500;
+// Pitch of the check boxes and of the rows beside them, twips.
+constexpr int kRowPitch = 389;
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
+                  bool underline) {
+  auto *l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false,
+                                  underline));
+  l->adjustSize();
+  l->move(tw(left), tw(top));
+  return l;
+}
+
+// The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
+// window is part of the program.
+Form1Data *SightReductionData() {
+  const QString name = QString::fromLatin1(Form1::kName);
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
+}
+
+// Boxes are shown for the listed sights once two are saved.
+int BoxesShown(const SavedSights &store) {
+  return store.Count() >= 2 ? store.ListRows() : 0;
+}
+
+}  // namespace
+
+Form4::Form4() {
+  setWindowTitle(QStringLiteral("Establish Fix"));
+  setClientSizeTwips(7395, 7860);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+
+  surface = new platform::Surface(this);
+  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+
+  lblSelect = MakeLabel(this, "lblSelect", "Select at least two sights for fix determination:",
+                        120, 240, false);
+  lblSelect->setGeometry(tw(120), tw(240), tw(3375), tw(255));
+  lblBody = MakeLabel(this, "lblBody", "Body", 720, 600, true);
+  lblZT = MakeLabel(this, "lblZT", "Zone Time", 1920, 600, true);
+  lbla = MakeLabel(this, "lbla", "a (miles)", 3120, 600, true);
+  lblZN = MakeLabel(this, "lblZN", "Zn", 4200, 600, true);
+  lblL = MakeLabel(this, "lblL", "DR L", 5040, 600, true);
+  lbLo = MakeLabel(this, "lbLo", "DR Lo", 6240, 600, true);
+
+  for (int k = 0; k < kFixListRows; ++k) {
+    auto *c = new QCheckBox(this);
+    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
+    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
+    c->hide();
+    Check[k] = c;
+  }
+
+  cmdFix = new QPushButton(QStringLiteral("Calculate &Fix"), this);
+  cmdFix->setObjectName(QStringLiteral("cmdFix"));
+  cmdFix->setGeometry(tw(2760), tw(5698), tw(1815), tw(375));
+
+  Command1 = new QPushButton(this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(tw(7050), 0, tw(310), tw(310));
+  Command1->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  Command1->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  Command1->setToolTip(QStringLiteral("Print window"));
+
+  platform::OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
+  platform::OnCommand(Command1, [this] { Command1_Click(); });
+}
+
+void Form4::WriteFixScreen() {
+  surface->ScaleDefault();
+  surface->Cls();
+  Form1Data *d = SightReductionData();
+  if (!d) return;
+  const SavedSights &store = d->Store;
+  listOffset_ = store.ListOffset();
+  // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
+  // height (two lines of the window's font on the screens the window was laid out for).
+  for (int k = 1; k <= store.ListRows(); ++k) {
+    std::vector<PrintItem> row;
+    for (const ColumnText &c : FixListRow(store.Sight(listOffset_ + k))) {
+      row.push_back(Tab(c.Column));
+      row.push_back(c.Text);
+    }
+    surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
+    surface->Print(row);
+  }
+}
+
+void Form4::cmdFix_Click() {
+  std::vector<FixSight> selection;
+  if (Form1Data *d = SightReductionData()) {
+    // Sights saved since the list was printed shift the list of the last twelve: list, boxes
+    // and records are packed again together, and each ticked sight keeps its tick at the row
+    // where it now stands (a sight no longer listed drops out).
+    std::set<int> ticked;
+    for (int k = 0; k < kFixListRows; ++k)
+      if (Check[k]->isChecked() && d->FixDataRecords[k]) ticked.insert(listOffset_ + k + 1);
+    d->FixData();
+    const int offset = d->Store.ListOffset();
+    const int shown = BoxesShown(d->Store);
+    for (int k = 0; k < kFixListRows; ++k) {
+      Check[k]->setVisible(k < shown);
+      Check[k]->setChecked(k < shown && ticked.count(offset + k + 1) > 0);
+    }
+    for (int k = 0; k < kFixListRows; ++k)
+      if (Check[k]->isChecked() && d->FixDataRecords[k])
+        selection.push_back(ToFixSight(*d->FixDataRecords[k]));
+  }
+  WriteFixScreen();
+  if (selection.size() < 2) {
+    platform::MsgBox(QString::fromLatin1(kSelectTwoSightsMessage));
+    return;
+  }
+
+  const FixResult r = EstablishFix(selection);
+  if (r.Status != FixStatus::Fixed) {
+    surface->SetCurrent(0, kFailureTop);
+    surface->Print({kFixNotEstablished});
+    surface->Print({kFixNotEstablishedReason});
+    return;
+  }
+  surface->SetCurrent(0, kResultTop);
+  for (const std::string &line : FixLines(r)) {
+    if (line.empty())
+      surface->Print();
+    else
+      surface->Print({line});
+  }
+}
+
+void Form4::Command1_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace sight

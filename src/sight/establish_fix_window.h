@@ -1,0 +1,55 @@
+// Form4: Establish Fix, the least-squares fix from two to twelve of the saved sights.
+#pragma once
+
+#include <array>
+
+#include "platform/form.h"
+#include "sight/core/saved_sights.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Surface;
+}
+
+namespace sight {
+
+class Form4 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form4";
+  Form4();
+
+  QLabel *lblSelect = nullptr;
+  QLabel *lblBody = nullptr;
+  QLabel *lblZT = nullptr;
+  QLabel *lbla = nullptr;
+  QLabel *lblZN = nullptr;
+  QLabel *lblL = nullptr;
+  QLabel *lbLo = nullptr;
+  std::array<QCheckBox *, kFixListRows> Check{};  // Check1 .. Check12
+  QPushButton *cmdFix = nullptr;                   // "Calculate &Fix"
+  QPushButton *Command1 = nullptr;                 // print
+  platform::Surface *surface = nullptr;
+
+  // Clears the window and prints the list of the saved sights now listed (the last twelve
+  // saved, oldest first), row k beside check box k. The sight reduction window's Establish Fix
+  // runs it right after packing FixData1 to FixData12 from the same sights.
+  Q_INVOKABLE void WriteFixScreen();
+
+  // Calculate Fix: list, boxes and records are first brought up to the sights saved now (a
+  // ticked sight keeps its tick while it is listed); then the fix of the ticked sights with its
+  // time, and its distance and bearing from that sight's DR, or why there is none.
+  void cmdFix_Click();
+
+ private:
+  void Command1_Click();
+
+  // The saved sight (1..50) that row 1 of the printed list is, less one.
+  int listOffset_ = 0;
+};
+
+}  // namespace sight

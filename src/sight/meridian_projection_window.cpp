@@ -1,0 +1,224 @@
+#include "sight/meridian_projection_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/surface.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "sight/sight_reduction_window.h"
+
+namespace sight {
+
+namespace {
+
+using platform::tw;
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
+                  int width, int height) {
+  auto *l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
+  l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return l;
+}
+
+platform::DrawStyle StyleOf(DiagramStyle s) {
+  switch (s) {
+    case DiagramStyle::Dash: return platform::DrawStyle::Dash;
+    case DiagramStyle::Dot: return platform::DrawStyle::Dot;
+    case DiagramStyle::Solid: break;
+  }
+  return platform::DrawStyle::Solid;
+}
+
+// The sight reduction window's lasting data, while that window is part of the program.
+Form1Data *SightReductionData() {
+  const QString name = QString::fromLatin1(Form1::kName);
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
+}
+
+// The sight reduction methods window's, likewise.
+MeridianDiagramSource *MethodsData() {
+  const QString name = QStringLiteral("Form8");
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
+}
+
+// One window the projection can draw from: its two flags, its latest reduction and its
+// Meridian Diagram command.
+struct Source {
+  bool *FlagMD;
+  bool *FlagSRFLoCNASR;
+  MeridianDiagramInput Input;
+  std::function<void()> cmdMerDiag_Click;
+};
+
+// The windows in the order the projection tests them.
+std::vector<Source> Sources() {
+  std::vector<Source> out;
+  if (Form1Data *d = SightReductionData()) {
+    out.push_back({&d->FlagMD, &d->FlagSRFLoCNASR, d->MeridianDiagram(), [d] {
+                     if (Form1 *f = platform::IfOpen<Form1>()) {
+                       f->cmdMerDiag_Click();
+                       return;
+                     }
+                     // Closed: the same drawing, without opening the window for it.
+                     d->FlagMD = true;
+                     if (MeridianDiagramSource *m = MethodsData()) m->FlagMD = false;
+                     platform::Show<Form22>().DisplayMerDiag();
+                   }});
+  }
+  if (MeridianDiagramSource *m = MethodsData())
+    out.push_back({&m->FlagMD, &m->FlagSRFLoCNASR, m->MeridianInput(),
+                   [m] { m->cmdMerDiag_Click(); }});
+  return out;
+}
+
+}  // namespace
+
+// An arc of the figure. The arc of a circle whose centre lies far outside the window (an hour
+// circle close to the six o'clock circle has a radius of up to some 10^9 units) is drawn as short
+// chords computed here in double precision, which the painter draws exactly; a painter's own arc
+// of that size loses its way.
+void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
+  constexpr double kLargestPaintedRadius = 100000;  // units of the figure, about 6700 pixels
+  if (it.radius <= kLargestPaintedRadius) {
+    surface->Circle(it.x1, it.y1, it.radius, colour, it.start, it.end);
+    return;
+  }
+  const double sweep = ArcSweep(it.start, it.end);
+  const int chords = std::clamp(static_cast<int>(std::ceil(sweep * it.radius / 150.0)), 8, 2000);
+  auto point = [&](int i) {
+    const double a = it.start + sweep * i / chords;
+    return QPointF(it.x1 + it.radius * std::cos(a), it.y1 + it.radius * std::sin(a));
+  };
+  QPointF from = point(0);
+  for (int i = 1; i <= chords; ++i) {
+    const QPointF to = point(i);
+    surface->Line(from.x(), from.y(), to.x(), to.y(), colour);
+    from = to;
+  }
+}
+
+void ShowMeridianDiagram(MeridianDiagramSource &source) {
+  source.FlagMD = true;
+  if (Form1Data *d = SightReductionData()) d->FlagMD = false;
+  platform::Show<Form22>().DisplayMerDiag();
+}
+
+Form22::Form22() {
+  setWindowTitle(QStringLiteral("Projection on the Plane of the Celestial Meridian"));
+  setClientSizeTwips(6885, 6885);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+
+  surface = new platform::Surface(this);
+  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+
+  // The colour legend in the upper left corner.
+  lblL = MakeLabel(this, "lblL", "Latitude (L)", 0, 0, 1095, 255);
+  platform::SetForeColor(lblL, platform::ColorFromNumber(12582912));
+  lvlLHA = MakeLabel(this, "lvlLHA", "Local Hour Angle (LHA)", 0, 240, 1950, 255);
+  platform::SetForeColor(lvlLHA, platform::ColorFromNumber(kHourCircleColour));
+  lblDec = MakeLabel(this, "lblDec", "Declination (Dec)", 0, 480, 1575, 255);
+  platform::SetForeColor(lblDec, platform::ColorFromNumber(kParallelOfDeclinationColour));
+  lblHo = MakeLabel(this, "lblHo", "Altitude (h)", 0, 720, 975, 255);
+  platform::SetForeColor(lblHo, platform::ColorFromNumber(kParallelOfAltitudeColour));
+  lblZn = MakeLabel(this, "lblZn", "Azimuth (Zn)", 0, 960, 1130, 255);
+  platform::SetForeColor(lblZn, platform::ColorFromNumber(12583104));
+  // Zenith, north and south points, nadir.
+  lblZ = MakeLabel(this, "lblZ", "Z", 3400, 0, 135, 255);
+  lblN = MakeLabel(this, "lblN", "N", 0, 3400, 135, 255);
+  lblS = MakeLabel(this, "lblS", "S", 6750, 3400, 135, 255);
+  lblNa = MakeLabel(this, "lblNa", "Na", 3300, 6700, 255, 255);
+
+  Frame1 = new QGroupBox(QStringLiteral("Use"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(tw(120), tw(6000), tw(1095), tw(800));
+  optEllipse = new QRadioButton(QStringLiteral("Ellipses"), Frame1);
+  optEllipse->setObjectName(QStringLiteral("optEllipse"));
+  optEllipse->setGeometry(tw(120), tw(275), tw(855), tw(200));
+  optCircle = new QRadioButton(QStringLiteral("Circles"), Frame1);
+  optCircle->setObjectName(QStringLiteral("optCircle"));
+  optCircle->setGeometry(tw(120), tw(500), tw(800), tw(200));
+  optEllipse->setChecked(true);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(6600), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  platform::OnClick(optEllipse, [this] { optEllipse_Click(); }, QStringLiteral("Meridian diagram"));
+  platform::OnClick(optCircle, [this] { optCircle_Click(); }, QStringLiteral("Meridian diagram"));
+  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+void Form22::DisplayMerDiag() {
+  surface->ScaleDefault();
+  surface->Cls();
+  for (const Source &s : Sources()) {
+    if (!*s.FlagMD) continue;
+    const MeridianVariant variant =
+        optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
+    Draw(DrawMeridianDiagram(s.Input, variant));
+    return;
+  }
+}
+
+void Form22::Draw(const MeridianDiagram &d) {
+  surface->Scale(kMeridianScaleLeft, kMeridianScaleTop, kMeridianScaleRight, kMeridianScaleBottom);
+  surface->SetForeColor(platform::ColorFromNumber(kMeridianForeColour));
+  for (const DiagramItem &it : d.items) {
+    surface->SetDrawWidth(it.width);
+    surface->SetDrawStyle(StyleOf(it.style));
+    const QColor colour = platform::ColorFromNumber(it.colour);
+    switch (it.kind) {
+      case DiagramItem::Kind::Line:
+        surface->Line(it.x1, it.y1, it.x2, it.y2, colour);
+        break;
+      case DiagramItem::Kind::Circle:
+        surface->SetFillStyle(it.filled ? platform::FillStyle::Solid
+                                        : platform::FillStyle::Transparent);
+        surface->SetFillColor(platform::ColorFromNumber(it.fillColour));
+        surface->Circle(it.x1, it.y1, it.radius, colour);
+        surface->SetFillStyle(platform::FillStyle::Transparent);
+        break;
+      case DiagramItem::Kind::Arc:
+        DrawArc(it, colour);
+        break;
+      case DiagramItem::Kind::Text:
+        surface->SetCurrent(it.x1, it.y1);
+        surface->SetForeColor(colour);
+        surface->Print({QString::fromStdString(it.text)});
+        break;
+    }
+  }
+  surface->SetDrawStyle(platform::DrawStyle::Solid);
+  surface->SetDrawWidth(1);
+  if (d.badSight) platform::MsgBox(QString::fromLatin1(kBadSightMessage));
+}
+
+void Form22::optEllipse_Click() {
+  for (const Source &s : Sources())
+    if (*s.FlagSRFLoCNASR) s.cmdMerDiag_Click();
+}
+
+void Form22::optCircle_Click() { optEllipse_Click(); }
+
+void Form22::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace sight

@@ -1,0 +1,88 @@
+// Form22: the projection on the plane of the celestial meridian of the latest sight reduction.
+#pragma once
+
+#include <vector>
+
+#include "platform/form.h"
+#include "sight/core/projection.h"
+
+class QColor;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Surface;
+}
+
+namespace sight {
+
+// A window other than the sight reduction window whose latest reduction the projection can draw
+// (the sight reduction methods window): its lasting data (a platform::FormData registered as
+// "Form8") also derives from this.
+//
+// FlagMD: the window last asked for the meridian diagram. FlagSRFLoCNASR: the window holds the
+// latest reduction.
+class MeridianDiagramSource {
+ public:
+  virtual ~MeridianDiagramSource() = default;
+
+  bool FlagMD = false;
+  bool FlagSRFLoCNASR = false;
+
+  // Latitude, computed altitude, azimuth, LHA and declination of the latest reduction.
+  virtual MeridianDiagramInput MeridianInput() const = 0;
+
+  // The window's Meridian Diagram command, also run by the projection's options while the
+  // window's own button is disabled or the window is closed: ShowMeridianDiagram(*this), then the
+  // window's button disabled when the window is open. It must not open a closed window.
+  virtual void cmdMerDiag_Click() = 0;
+};
+
+// For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
+// FlagMD set, the sight reduction window's cleared), shows the projection (creating it on first
+// use) and draws it.
+void ShowMeridianDiagram(MeridianDiagramSource &source);
+
+class Form22 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form22";
+  Form22();
+
+  QLabel *lblL = nullptr;
+  QLabel *lvlLHA = nullptr;
+  QLabel *lblDec = nullptr;
+  QLabel *lblHo = nullptr;
+  QLabel *lblZn = nullptr;
+  QLabel *lblZ = nullptr;
+  QLabel *lblN = nullptr;
+  QLabel *lblS = nullptr;
+  QLabel *lblNa = nullptr;
+  QGroupBox *Frame1 = nullptr;
+  QRadioButton *optEllipse = nullptr;
+  QRadioButton *optCircle = nullptr;
+  QPushButton *cmdPrint = nullptr;
+  platform::Surface *surface = nullptr;
+
+  // Clears the window and draws the figure from the window whose FlagMD is set (the sight
+  // reduction window first, then the sight reduction methods window); with no such window it
+  // draws nothing. A body whose parallels cross outside the circle shows
+  // "Bad sight.  Check data." over a figure without circles.
+  Q_INVOKABLE void DisplayMerDiag();
+
+  // Both options: the Meridian Diagram command of the window that holds the latest reduction
+  // runs again, so the figure is redrawn in the variant now selected; a closed window is not
+  // opened for it. With no reduction nothing is redrawn.
+  void optEllipse_Click();
+  void optCircle_Click();
+
+ private:
+  void cmdPrint_Click();
+  void Draw(const MeridianDiagram &d);
+  void DrawArc(const DiagramItem &it, const QColor &colour);
+};
+
+}  // namespace sight

@@ -1,0 +1,344 @@
+#include "sight/core/projection.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+using namespace sight;
+using Kind = DiagramItem::Kind;
+using El = MeridianElement;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+double rad(double d) { return d * kPi / 180; }
+double deg(double r) { return r * 180 / kPi; }
+
+// A consistent reduction: Hc and Zn of a body of declination dec at hour angle lha seen from
+// latitude lat (exact triangle, south negative).
+MeridianDiagramInput Sight(double lat, double dec, double lha) {
+  MeridianDiagramInput in;
+  in.Lat = lat;
+  in.TotDE = dec;
+  in.LHA = lha;
+  in.Hc = deg(std::asin(std::sin(rad(lat)) * std::sin(rad(dec)) +
+                        std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(rad(lha))));
+  double zn = deg(std::atan2(-std::cos(rad(dec)) * std::sin(rad(lha)),
+                             std::sin(rad(dec)) * std::cos(rad(lat)) -
+                                 std::cos(rad(dec)) * std::sin(rad(lat)) * std::cos(rad(lha))));
+  if (zn < 0) zn += 360;
+  in.ZN = zn;
+  return in;
+}
+
+std::vector<DiagramItem> Of(const MeridianDiagram &d, El e) {
+  std::vector<DiagramItem> out;
+  for (const DiagramItem &it : d.items)
+    if (it.element == e) out.push_back(it);
+  return out;
+}
+
+const DiagramItem *TextItem(const MeridianDiagram &d, const char *text) {
+  for (const DiagramItem &it : d.items)
+    if (it.kind == Kind::Text && it.text == text) return &it;
+  return nullptr;
+}
+
+double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+
+// Nearest approach of a half-ellipse (its step lines) to a point.
+double NearestStep(const std::vector<DiagramItem> &steps, double x, double y) {
+  double best = 1e30;
+  for (const DiagramItem &s : steps)
+    best = std::min({best, Dist(s.x1, s.y1, x, y), Dist(s.x2, s.y2, x, y)});
+  return best;
+}
+
+// True when direction a (radians) lies on the arc's counterclockwise sweep.
+bool OnArc(const DiagramItem &arc, double a) {
+  double from = std::fmod(a - arc.start + 4 * kPi, 2 * kPi);
+  return from <= ArcSweep(arc.start, arc.end) + 1e-6;
+}
+
+bool AllFinite(const MeridianDiagram &d) {
+  for (const DiagramItem &it : d.items)
+    for (double v : {double(it.x1), double(it.y1), double(it.x2), double(it.y2), it.radius,
+                     it.start, it.end})
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The poles and the equator's ends are labelled where the elevated pole stands above the
+// horizon on the side of its own name.
+TEST(MeridianDiagram, PoleAndEquatorLabels) {
+  struct Case {
+    double lat;
+    const char *label;
+    double r, angle;  // at P(r, angle)
+  };
+  const Case cases[] = {
+      {40, "Pn", 3300, 140}, {40, "Ps", 3100, 320}, {40, "Q", 3200, 50},
+      {40, "Q'", 3200, 230}, {-30, "Ps", 3200, 30}, {-30, "Pn", 3200, 210},
+      {-30, "Q", 3200, 120}, {0, "Pn", 3300, 180},  {0, "Ps", 3100, 0},
+      {0, "Q", 3200, 90},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lat << " " << c.label);
+    const MeridianDiagram d = DrawMeridianDiagram(Sight(c.lat, 10, 30), MeridianVariant::Ellipses);
+    const DiagramItem *t = TextItem(d, c.label);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->x1, c.r * std::cos(rad(c.angle)), 0.5);
+    EXPECT_NEAR(t->y1, c.r * std::sin(rad(c.angle)), 0.5);
+  }
+  // On the equator the polar axis is the horizon and the equator the prime vertical.
+  const MeridianDiagram d = DrawMeridianDiagram(Sight(0, 10, 30), MeridianVariant::Ellipses);
+  const DiagramItem axis = Of(d, El::PolarAxis).at(0);
+  EXPECT_NEAR(std::fabs(axis.x1), 3000, 0.5);
+  EXPECT_NEAR(axis.y1, 0, 0.5);
+  const DiagramItem eq = Of(d, El::Equator).at(0);
+  EXPECT_NEAR(eq.x1, 0, 0.5);
+  EXPECT_NEAR(std::fabs(eq.y1), 3000, 0.5);
+}
+
+TEST(MeridianDiagram, FrameTicksAndParallels) {
+  const MeridianDiagram d = DrawMeridianDiagram(Sight(40, 0, 90), MeridianVariant::Ellipses);
+  EXPECT_EQ(Of(d, El::MeridianCircle).size(), 1u);
+  // Every 5 degrees once round (the last may repeat the first) and every 10 degrees again.
+  const size_t ticks = Of(d, El::Tick).size();
+  EXPECT_GE(ticks, 72u + 36u);
+  EXPECT_LE(ticks, 74u + 38u);
+  for (const DiagramItem &t : Of(d, El::Tick)) {
+    EXPECT_NEAR(Dist(0, 0, t.x2, t.y2), t.x1 * t.x1 + t.y1 * t.y1 > 2850 * 2850 ? 3000 : 2900, 0.5);
+    EXPECT_EQ(t.width, 2);
+  }
+  // A body on the equator at LHA 90: the parallel of declination is the equator itself.
+  const DiagramItem dec = Of(d, El::ParallelOfDeclination).at(0);
+  const DiagramItem eq = Of(d, El::Equator).at(0);
+  EXPECT_NEAR(dec.x1, eq.x2, 0.5);
+  EXPECT_NEAR(dec.y1, eq.y2, 0.5);
+  EXPECT_EQ(dec.colour, kParallelOfDeclinationColour);
+
+  // Hc 0: the parallel of altitude lies on the horizon.
+  MeridianDiagramInput level = Sight(40, 0, 90);
+  level.Hc = 0;
+  const DiagramItem alt = Of(DrawMeridianDiagram(level, MeridianVariant::Ellipses),
+                             El::ParallelOfAltitude).at(0);
+  EXPECT_FLOAT_EQ(alt.x1, -3000);
+  EXPECT_FLOAT_EQ(alt.x2, 3000);
+  EXPECT_FLOAT_EQ(alt.y1, 0);
+}
+
+// The dot stands where the two parallels cross, and for a consistent reduction both
+// half-ellipses pass through it.
+TEST(MeridianDiagram, BodyWhereTheParallelsCross) {
+  for (double lat : {40.0, -30.0, 0.0}) {
+    SCOPED_TRACE(lat);
+    const MeridianDiagramInput in = Sight(lat, 15, 50);  // west of the meridian
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Ellipses);
+    ASSERT_TRUE(d.hasBody);
+    EXPECT_FALSE(d.badSight);
+    const DiagramItem dot = Of(d, El::BodyDot).at(0);
+    EXPECT_TRUE(dot.filled);
+    EXPECT_EQ(dot.radius, 75);
+    EXPECT_NEAR(dot.y1, 3000 * std::sin(rad(in.Hc)), 0.5);
+    // On the parallel of declination.
+    const DiagramItem dec = Of(d, El::ParallelOfDeclination).at(0);
+    const double cross = (dec.x2 - dec.x1) * (dot.y1 - dec.y1) - (dec.y2 - dec.y1) * (dot.x1 - dec.x1);
+    EXPECT_NEAR(cross / Dist(dec.x1, dec.y1, dec.x2, dec.y2), 0, 0.5);
+    // Both circles pass within a step of the ellipse (3000 pi / 120, about 79 units) of it.
+    EXPECT_LT(NearestStep(Of(d, El::VerticalCircle), dot.x1, dot.y1), 45);
+    EXPECT_LT(NearestStep(Of(d, El::HourCircle), dot.x1, dot.y1), 45);
+  }
+}
+
+TEST(MeridianDiagram, BadSightStopsAfterTheParallels) {
+  MeridianDiagramInput in = Sight(40, -30, 0);
+  in.Hc = 60;  // a body of 30 S never stands higher than 20 degrees at 40 N
+  for (MeridianVariant v : {MeridianVariant::Ellipses, MeridianVariant::Circles}) {
+    const MeridianDiagram d = DrawMeridianDiagram(in, v);
+    EXPECT_TRUE(d.badSight);
+    EXPECT_FALSE(d.hasBody);
+    ASSERT_FALSE(d.items.empty());
+    EXPECT_EQ(d.items.back().element, El::ParallelOfDeclination);
+    EXPECT_TRUE(Of(d, El::BodyDot).empty());
+    EXPECT_TRUE(Of(d, El::VerticalCircle).empty());
+    EXPECT_TRUE(Of(d, El::HourCircle).empty());
+  }
+  EXPECT_STREQ(kBadSightMessage, "Bad sight.  Check data.");
+}
+
+// West of the meridian the half-ellipses are drawn at every step; east of it in dashes and
+// gaps of four steps. The arcs of the Circles variant are solid west and dashed east.
+TEST(MeridianDiagram, WestSolidEastDashed) {
+  const MeridianDiagram west = DrawMeridianDiagram(Sight(40, 15, 50), MeridianVariant::Ellipses);
+  const auto steps = Of(west, El::VerticalCircle);
+  ASSERT_GE(steps.size(), 120u);
+  for (size_t i = 1; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i].style, DiagramStyle::Solid);
+    EXPECT_EQ(steps[i].x1, steps[i - 1].x2);  // no gaps
+    EXPECT_EQ(steps[i].y1, steps[i - 1].y2);
+  }
+  // Zenith to nadir (the parameter, summed in single precision, stops within a step of pi).
+  const double step = 3000 * kPi / 120;
+  EXPECT_NEAR(steps.front().x1, 0, 0.5);
+  EXPECT_NEAR(steps.front().y1, 3000, 0.5);
+  EXPECT_NEAR(Dist(steps.back().x2, steps.back().y2, 0, -3000), 0, step);
+  // The hour circle runs from Pn to Ps.
+  const auto hour = Of(west, El::HourCircle);
+  EXPECT_NEAR(hour.front().x1, 3000 * std::cos(rad(140)), 0.5);
+  EXPECT_NEAR(hour.front().y1, 3000 * std::sin(rad(140)), 0.5);
+  EXPECT_NEAR(Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(rad(320)),
+                   3000 * std::sin(rad(320))),
+              0, step);
+
+  const MeridianDiagram east = DrawMeridianDiagram(Sight(40, 15, 310), MeridianVariant::Ellipses);
+  const auto dashes = Of(east, El::VerticalCircle);
+  // Steps 4 to 7, 12 to 15, ... of about 120 are drawn.
+  EXPECT_GE(dashes.size(), 56u);
+  EXPECT_LE(dashes.size(), 64u);
+  for (const DiagramItem &s : dashes) EXPECT_EQ(s.style, DiagramStyle::Solid);
+  int gaps = 0;
+  for (size_t i = 1; i < dashes.size(); ++i)
+    if (dashes[i].x1 != dashes[i - 1].x2 || dashes[i].y1 != dashes[i - 1].y2) ++gaps;
+  EXPECT_GE(gaps, 13);
+
+  for (auto [lha, style] : {std::pair{50.0, DiagramStyle::Solid}, {310.0, DiagramStyle::Dash}}) {
+    const MeridianDiagram c = DrawMeridianDiagram(Sight(40, 15, lha), MeridianVariant::Circles);
+    for (El e : {El::VerticalCircle, El::HourCircle}) {
+      const auto arcs = Of(c, e);
+      ASSERT_EQ(arcs.size(), 1u);
+      EXPECT_EQ(arcs[0].kind, Kind::Arc);
+      EXPECT_EQ(arcs[0].style, style);
+    }
+  }
+}
+
+// The arcs of the Circles variant are forced through the dot, the vertical circle through the
+// zenith and nadir, the hour circle through both poles; each construction line ends on the
+// meridian circle.
+TEST(MeridianDiagram, CircularArcsThroughTheBody) {
+  struct Case {
+    double lat, dec, lha;
+  };
+  const Case cases[] = {{40, 15, 50}, {40, 15, 310}, {-30, -10, 70}, {-30, 25, 300},
+                        {10, 35, 20}, {55, -5, 120}, {20, 0, 250},   {70, 60, 160}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lat << " " << c.dec << " " << c.lha);
+    const MeridianDiagram d = DrawMeridianDiagram(Sight(c.lat, c.dec, c.lha), MeridianVariant::Circles);
+    ASSERT_TRUE(d.hasBody);
+    const double bx = d.BodyX, by = d.BodyY;
+
+    const auto vert = Of(d, El::VerticalCircle);
+    ASSERT_EQ(vert.size(), 1u);
+    const DiagramItem &v = vert[0];
+    EXPECT_NEAR(v.y1, 0, 1e-3);  // centre on the horizon
+    EXPECT_NEAR(Dist(v.x1, v.y1, bx, by), v.radius, 0.5);
+    EXPECT_NEAR(Dist(v.x1, v.y1, 0, 3000), v.radius, 0.5);
+    EXPECT_TRUE(OnArc(v, std::atan2(by - v.y1, bx - v.x1)));
+
+    const auto hour = Of(d, El::HourCircle);
+    ASSERT_EQ(hour.size(), 1u);
+    const DiagramItem &h = hour[0];
+    const double pnx = -3000 * std::cos(rad(c.lat)), pny = 3000 * std::sin(rad(c.lat));
+    EXPECT_NEAR(Dist(h.x1, h.y1, bx, by), h.radius, 0.5);
+    EXPECT_NEAR(Dist(h.x1, h.y1, pnx, pny), h.radius, 0.5);
+    EXPECT_NEAR(Dist(h.x1, h.y1, -pnx, -pny), h.radius, 0.5);
+    EXPECT_TRUE(OnArc(h, std::atan2(by - h.y1, bx - h.x1)));
+
+    for (El e : {El::VerticalConstruction, El::HourConstruction}) {
+      const auto lines = Of(d, e);
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].style, DiagramStyle::Dot);
+      EXPECT_NEAR(Dist(0, 0, lines[0].x2, lines[0].y2), 3000, 2.5);
+    }
+    // The hour construction starts on the equator (the line through the origin towards Q).
+    const DiagramItem hc = Of(d, El::HourConstruction)[0];
+    EXPECT_NEAR(hc.x1 * std::cos(rad(c.lat)) - hc.y1 * std::sin(rad(c.lat)), 0, 1.0);
+    EXPECT_NEAR(Of(d, El::VerticalConstruction)[0].y1, 0, 1e-3);
+  }
+}
+
+TEST(MeridianDiagram, PrimeVerticalIsTheStraightLine) {
+  // A body on the prime vertical: 20 N seen from 40 N rises due east and sets due west.
+  const double lat = 40, dec = 20;
+  const double hc = deg(std::asin(std::sin(rad(dec)) / std::sin(rad(lat))));
+  const double lha = deg(std::acos((std::sin(rad(hc)) - std::sin(rad(lat)) * std::sin(rad(dec))) /
+                                   (std::cos(rad(lat)) * std::cos(rad(dec)))));
+  for (auto [zn, hourAngle, style] :
+       {std::tuple{90.0, 360 - lha, DiagramStyle::Dash}, {270.0, lha, DiagramStyle::Solid}}) {
+    MeridianDiagramInput in{lat, hc, zn, hourAngle, dec};
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Circles);
+    ASSERT_TRUE(d.hasBody);
+    EXPECT_NEAR(d.BodyX, 0, 1);
+    const auto vert = Of(d, El::VerticalCircle);
+    ASSERT_EQ(vert.size(), 1u);
+    EXPECT_EQ(vert[0].kind, Kind::Line);
+    EXPECT_EQ(vert[0].style, style);
+    EXPECT_EQ(vert[0].x1, 0);
+    EXPECT_EQ(vert[0].y1, 3000);
+    EXPECT_EQ(vert[0].y2, -3000);
+  }
+}
+
+// Elements whose arithmetic has no value are left out; nothing is drawn from another display's
+// values and nothing is non-finite.
+TEST(MeridianDiagram, DegenerateElementsAreLeftOut) {
+  // At the pole the parallel of declination is level: no dot, so no arcs forced through one,
+  // while the half-ellipses need no dot.
+  for (double lat : {90.0, -90.0}) {
+    const MeridianDiagramInput in{lat, 30, 200, 70, lat > 0 ? 30.0 : -30.0};
+    const MeridianDiagram circles = DrawMeridianDiagram(in, MeridianVariant::Circles);
+    EXPECT_FALSE(circles.hasBody);
+    EXPECT_FALSE(circles.badSight);
+    EXPECT_TRUE(Of(circles, El::VerticalCircle).empty());
+    EXPECT_TRUE(Of(circles, El::HourCircle).empty());
+    EXPECT_TRUE(Of(circles, El::HourConstruction).empty());
+    EXPECT_TRUE(AllFinite(circles));
+    const MeridianDiagram ellipses = DrawMeridianDiagram(in, MeridianVariant::Ellipses);
+    EXPECT_FALSE(Of(ellipses, El::VerticalCircle).empty());
+    EXPECT_FALSE(Of(ellipses, El::HourCircle).empty());
+    EXPECT_TRUE(AllFinite(ellipses));
+  }
+
+  // The body level with the Pn end of the polar axis: the hour arc's centre has no value.
+  {
+    const MeridianDiagramInput in{40, 40, 300, 320, 40};
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Circles);
+    ASSERT_TRUE(d.hasBody);
+    EXPECT_FALSE(Of(d, El::VerticalCircle).empty());
+    EXPECT_TRUE(Of(d, El::HourCircle).empty());
+    EXPECT_TRUE(Of(d, El::HourConstruction).empty());
+  }
+
+  // Near the pole one step of the hour construction's walk would jump over the circle: the
+  // line still ends on it.
+  for (double lat : {89.9, -89.95}) {
+    SCOPED_TRACE(lat);
+    const MeridianDiagram d = DrawMeridianDiagram(Sight(lat, lat > 0 ? 30 : -30, 100),
+                                                  MeridianVariant::Circles);
+    ASSERT_TRUE(d.hasBody);
+    EXPECT_TRUE(AllFinite(d));
+    for (const DiagramItem &l : Of(d, El::HourConstruction))
+      EXPECT_NEAR(Dist(0, 0, l.x2, l.y2), 3000, 2.5);
+  }
+
+  // A body on the meridian (Zn 000 or 180): the vertical circle is the meridian circle itself
+  // or has no finite arc; either way nothing non-finite is drawn.
+  for (double lha : {0.0, 180.0}) {
+    const MeridianDiagram d = DrawMeridianDiagram(Sight(40, 15, lha), MeridianVariant::Circles);
+    EXPECT_TRUE(AllFinite(d));
+  }
+
+  EXPECT_THROW(DrawMeridianDiagram({std::nan(""), 0, 0, 0, 0}, MeridianVariant::Ellipses),
+               std::domain_error);
+}
+
+TEST(MeridianDiagram, ArcSweep) {
+  EXPECT_NEAR(ArcSweep(0, kPi / 2), kPi / 2, 1e-12);
+  EXPECT_NEAR(ArcSweep(3 * kPi / 2, kPi / 2), kPi, 1e-12);
+  EXPECT_NEAR(ArcSweep(1, 1), 2 * kPi, 1e-12);
+}
