@@ -459,6 +459,11 @@ TEST(SightForm, AltitudeCorrectionLines) {
   EXPECT_EQ(At(Line(r, 12), 64, 25), "Irradiation   (-)    1.2'");
   sun.YearText = "1970";
   EXPECT_EQ(Reduce(sun).Form.Lines[11].find("Irradiation"), std::string::npos);
+  // 1969: the Parameters total no longer takes the 1.2', so the form shows no such line.
+  sun.YearText = "1969";
+  EXPECT_EQ(Reduce(sun).Form.Lines[11].find("Irradiation"), std::string::npos);
+  sun.YearText = "1968";
+  EXPECT_NE(Reduce(sun).Form.Lines[11].find("Irradiation"), std::string::npos);
   // Sun centre in SR Form: line 11 ends after its caption.
   sun = SunSight();
   sun.Limb = Limb::Center;

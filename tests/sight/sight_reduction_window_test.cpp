@@ -33,6 +33,7 @@ class SightWindow : public ::testing::Test {
     recordMessages();
     platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
     platform::RestartRunForTest();
+    shell::InstallWindows();  // the program's whole window table, as at start-up
     w = &platform::Show<Form1>();
     showForTest(*w);
     clearMessages();
@@ -268,7 +269,7 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   EXPECT_FALSE(d.FlagMD);
   EXPECT_TRUE(w->cmdSave->isVisible());
   EXPECT_TRUE(w->cmdMerDiag->isVisible());
-  EXPECT_FALSE(w->cmdMerDiag->isEnabled());  // the projection is not part of the program yet
+  EXPECT_TRUE(w->cmdMerDiag->isEnabled());
   EXPECT_TRUE(w->cmdEqT->isVisible());
   EXPECT_TRUE(w->findChild<QWidget *>("lblM")->isVisible());
 
@@ -568,13 +569,15 @@ TEST_F(SightWindow, SaveForFixKeepsTheReductionAsItWasAndRefusesAFiftyFirst) {
   click(*w, "cmdSave");
   EXPECT_EQ(d.IU(), 2);
   EXPECT_TRUE(w->cmdFix->isVisible());
-  EXPECT_FALSE(w->cmdFix->isEnabled());  // the fix window is not part of the program yet
+  EXPECT_TRUE(w->cmdFix->isEnabled());
   d.FixData();
   EXPECT_TRUE(d.FixDataK(1).has_value());
   EXPECT_EQ(d.FixDataK(2)->DRLatDegText, "42");
   EXPECT_FALSE(d.FixDataK(3).has_value());
 
-  // The store lasts while the window is closed and opened again; the boxes do not.
+  // The store lasts while the window is closed and opened again; the boxes do not. The main
+  // menu stays open, so closing this window does not end the program.
+  platform::ShowForm(QStringLiteral("Form3"));
   w->close();
   processEvents();
   w = &platform::Show<Form1>();

@@ -282,7 +282,8 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
     f.At(78, body == 62 ? "(+)" : "(-)");
     f.At(85, Format(ac.Augm, "0.000") + "'");
   }
-  if (parameters && body == 65 && t.GYear >= 1954 && t.GYear <= 1969)
+  // Printed only in the years the Parameters total applies it, so the form adds up to Ho.
+  if (parameters && body == 65 && t.GYear >= 1954 && t.GYear <= 1968)
     f.At(64, "Irradiation   (-)    1.2'");
   if (srForm) {
     f.At(64, "Add'l Ref");
