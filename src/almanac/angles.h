@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "numtext/numtext.h"
+
 namespace almanac {
 
 // Brings x into 0 <= x < 360 by floor: x - 360 floor(x/360), applied only when x lies
@@ -21,21 +23,18 @@ inline double Reduce360Once(double x) {
 }
 
 // Degrees and minutes as a worksheet shows them: whole degrees by floor and minutes
-// rounded to 0.1' as floor(10 m + lift) / 10 (lift 0.5 is plain half-up; some steps add a
-// small excess to it); minutes of 60.0 become 0 and add one degree.
+// rounded to 0.1' as floor((angle - degrees) 60 10 + lift) / 10, multiplied in that order
+// (numtext::SplitFloor; lift 0.5 is plain half-up, some steps add a small excess to it);
+// minutes of 60.0 become 0 and add one degree. A step that multiplies by 600 at once keeps
+// its own arithmetic: the two orders can round a value on a half differently.
 struct DegMin {
     double Deg;
     double Min;
 };
 
 inline DegMin SplitDegMin(double angle, double lift = 0.5) {
-    double deg = std::floor(angle);
-    double min = std::floor(10.0 * (angle - deg) * 60.0 + lift) / 10.0;
-    if (min >= 60.0) {
-        min = 0.0;
-        deg += 1.0;
-    }
-    return {deg, min};
+    const numtext::DegMin p = numtext::SplitFloor(angle, lift);
+    return {p.deg, p.min};
 }
 
 }  // namespace almanac

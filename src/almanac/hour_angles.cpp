@@ -8,6 +8,7 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -23,14 +24,8 @@ struct Parts {
 };
 
 Parts Split(double x) {
-    Parts p;
-    p.Deg = std::floor(x);
-    p.Min = std::floor((x - p.Deg) * 60.0 * 10.0 + 0.5) / 10.0;
-    if (p.Min == 60.0) {
-        p.Min = 0.0;
-        p.Deg = p.Deg + 1.0;
-    }
-    return p;
+    const numtext::DegMin p = numtext::SplitFloor(x);
+    return {p.deg, p.min};
 }
 
 // Sight reduction window's wrap: degrees of 360 or more lose 360.
@@ -212,7 +207,7 @@ void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, Hour
     // 4. The printed page's hourly GHA, adjusted so that v may be ignored.
     hours.GHAHr = hours.GHAHr - (15.0 - hours.GHAChange) / 2.0;
     hours.SunGHA = hours.GHAHr;
-    // 5. Parts without the carry.
+    // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
     hours.SunGHADeg = std::floor(hours.SunGHA);
     hours.SunGHAMin = std::floor((hours.SunGHA - hours.SunGHADeg) * 600.0 + 0.5) / 10.0;
 }

@@ -1,49 +1,20 @@
 #include "almanac/time_scales.h"
 
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 #include "almanac/fault.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
 namespace {
 
-// The number a text begins with: blanks skipped, an optional sign, digits with at most
-// one decimal point and an optional exponent; reading stops at the first other
-// character. A text without a leading number reads as 0.
-double LeadingValue(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num += s[i++];
-    bool digits = false, point = false;
-    while (i < s.size()) {
-        char c = s[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        num += c;
-        ++i;
-    }
-    if (!digits) return 0.0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        size_t j = i + 1;
-        std::string exp = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exp += s[j++];
-        size_t k = j;
-        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) exp += s[k++];
-        if (k > j) num += exp;
-    }
-    return Finite(std::strtod(num.c_str(), nullptr));
-}
+// The number a box's text begins with, read as every window reads a box (numtext::Val:
+// blanks, an optional sign, digits with at most one point; a text without a leading
+// number reads as 0).
+double LeadingValue(std::string_view s) { return Finite(numtext::Val(s)); }
 
 // Mid(s, start, len) with start counted from 1, clipped to the text.
 std::string_view Mid(std::string_view s, size_t start, size_t len) {
@@ -216,7 +187,9 @@ bool AutoZD(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in) {
 }
 
 std::string ZDText(double ZD, bool east) {
-    return (east ? "-" : "+") + std::to_string(static_cast<long long>(std::fabs(ZD)));
+    std::string text = east ? "-" : "+";
+    text += std::to_string(static_cast<long long>(std::fabs(ZD)));
+    return text;
 }
 
 }  // namespace

@@ -105,6 +105,10 @@ TEST(HourAngles, PartsCarrySixtyMinutesAndWrapAsEachFieldDoes) {
     EXPECT_EQ(b.hours.LHAMin, 0.0);
     EXPECT_EQ(b.earth.GHAAriesTotDeg, 360);
     EXPECT_EQ(b.earth.GHAAriesTotMin, 0.0);
+    // Minutes as (x - degrees) 60 10: 2.8' here, where a single factor of 600 gives 2.7'.
+    Records c = WithTotalGHA(0.04583333333333333, 0.0, 300.0);
+    EXPECT_EQ(c.hours.TotGHAMin, 2.8);
+    EXPECT_EQ(c.hours.LHAMin, 2.8);
 }
 
 TEST(HourAngles, NegativeSHAKeepsPositiveMinutes) {

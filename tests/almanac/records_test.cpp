@@ -48,4 +48,9 @@ TEST(AngleHelpers, SplitCarriesSixtyMinutes) {
     DegMin b = SplitDegMin(12.0 + 59.97 / 60.0);
     EXPECT_EQ(b.Deg, 13.0);
     EXPECT_EQ(b.Min, 0.0);
+    // The minutes are (x - degrees) 60 10 in that order, as the worksheets' rule multiplies:
+    // 10 (x - degrees) 60 would give 1.2' here.
+    DegMin c = SplitDegMin(0.020833333333333332);
+    EXPECT_EQ(c.Deg, 0.0);
+    EXPECT_EQ(c.Min, 1.3);
 }

@@ -91,6 +91,12 @@ TEST(Greenwich, ZoneDescriptionFromTheBoxes) {
     EXPECT_EQ(t.ZDSec, 28800);
     EXPECT_EQ(t.LDayOfYear, 161);
     EXPECT_FALSE(t.LLeap);
+
+    // A box is read as every window reads it: the leading number only, no exponent.
+    in.DST = false;
+    in.ZDh = "+1e1";
+    Greenwich(t, in, 64);
+    EXPECT_EQ(t.ZD, 1.0);
 }
 
 TEST(Greenwich, AlmanacPagePassUsesTheMiddleDayOfThePage) {
