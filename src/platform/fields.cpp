@@ -256,6 +256,11 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     QLineEdit::keyPressEvent(event);  // moving, Delete, Tab and the like
     return;
   }
+  // A read-only box shows a value the window computes: typing changes nothing.
+  if (isReadOnly()) {
+    event->accept();
+    return;
+  }
   for (const QChar c : typed) {
     if (!takesKey(c)) {
       refuse();

@@ -151,6 +151,14 @@ TEST_F(Fields, TheOnePointRuleCountsAPointInsideTheSelection) {
   EXPECT_EQ(b->text(), "7");
 }
 
+TEST_F(Fields, AReadOnlyBoxTakesNoTyping) {
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "1.5"));
+  w->txtLMin->setReadOnly(true);
+  typeKeys(*w, "txtLMin", "7");
+  EXPECT_EQ(w->txtLMin->text(), "1.5");
+  w->txtLMin->setReadOnly(false);
+}
+
 TEST_F(Fields, ASignIsTakenOnlyWithTheCaretAtTheStart) {
   ASSERT_TRUE(typeInto(*w, "txtZDh", "5"));
   InputBox *b = w->txtZDh;
