@@ -13,7 +13,10 @@ namespace platform {
 namespace {
 
 const char *const kWineFontDir = "/usr/share/wine/fonts/";
-const char *const kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+// Only the regular Tahoma: the bold file of fonts-wine draws its letters no heavier than the
+// regular ones (it only sets them wider apart), so a bold caption would not stand out. Without
+// it a bold Tahoma is the regular face emboldened, which reads as bold.
+const char *const kWineFonts[] = {"tahoma.ttf", "ms_sans_serif.ttf"};
 
 bool g_loaded = false;
 QStringList g_added;

@@ -3,8 +3,9 @@
 // fixed-column lists), "Arial" (the planner's twilight table, parts of the currents worksheet)
 // and "Symbol" (Greek letters).
 //
-// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (regular and bold) and MS
-// Sans Serif from /usr/share/wine/fonts to the program. Courier New and Arial come from
+// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (the regular face; bold is
+// that face emboldened, since the bold file draws no heavier strokes) and MS Sans Serif from
+// /usr/share/wine/fonts to the program. Courier New and Arial come from
 // fonts-liberation, whose Liberation Mono and Liberation Sans have the same character widths.
 // Every name falls back cleanly: Tahoma and MS Sans Serif to Liberation Sans then DejaVu Sans,
 // Courier New to Liberation Mono then DejaVu Sans Mono, Arial to Liberation Sans then DejaVu
