@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -83,6 +84,27 @@ double ColumnWidth(const QFont &font) {
   double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
   for (int i = 0; i < 26; ++i) sum += weights[i] * fm.horizontalAdvance(QChar('a' + i));
   return sum / 1000;
+}
+
+LineMetrics WindowLineMetrics(const QFont &font) {
+  const QFontMetricsF fm(font);
+  LineMetrics m{fm.height(), fm.ascent()};
+  const QRawFont raw = QRawFont::fromFont(font);
+  if (!raw.isValid()) return m;
+  const QByteArray os2 = raw.fontTable("OS/2");
+  const QByteArray head = raw.fontTable("head");
+  if (os2.size() < 78 || head.size() < 20) return m;
+  auto u16 = [](const QByteArray &t, int at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(t[at])) << 8 |
+           static_cast<unsigned char>(t[at + 1]);
+  };
+  const unsigned unitsPerEm = u16(head, 18);
+  const unsigned winAscent = u16(os2, 74), winDescent = u16(os2, 76);
+  if (unitsPerEm == 0 || winAscent + winDescent == 0) return m;
+  const double scale = raw.pixelSize() / unitsPerEm;
+  m.ascent = winAscent * scale;
+  m.height = (winAscent + winDescent) * scale;
+  return m;
 }
 
 bool IsSymbolName(const QString &name) {

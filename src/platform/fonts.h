@@ -57,6 +57,16 @@ QFont WindowFont(const QString &name, double points = 8.25, bool bold = false,
 // Sans Serif of fonts-wine states an unusable one).
 double ColumnWidth(const QFont &font);
 
+// Height of a printed line and the distance from its top to the base line, in pixels, as the
+// desktop the windows were laid out on measures them: from the font's Windows ascent and descent
+// (the OS/2 table), else Qt's own. They differ from Qt's for a font that asks for its
+// typographic metrics (the Tahoma of fonts-wine: 13.3 pixels a line at 8.25 points, not 11).
+struct LineMetrics {
+  double height = 0;
+  double ascent = 0;
+};
+LineMetrics WindowLineMetrics(const QFont &font);
+
 // True for the name "Symbol" (any case).
 bool IsSymbolName(const QString &name);
 

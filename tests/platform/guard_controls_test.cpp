@@ -161,6 +161,20 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
   EXPECT_EQ(SymbolText("a p 1"), "\u03B1 \u03C0 1");
 }
 
+// Printed lines are as far apart as on the desktop the windows were laid out on: two lines of
+// Tahoma 8.25 points stand beside two check boxes 389 twips apart, and the 8-point Courier New
+// of the worksheets keeps its line of 12.5 pixels.
+TEST(Fonts, LineHeightsOfTheWindowsDesktop) {
+  if (ServingFamily("Tahoma") == "Tahoma") {
+    const LineMetrics tahoma = WindowLineMetrics(WindowFont("Tahoma", 8.25));
+    EXPECT_NEAR(2 * tahoma.height * 15, 389, 10);
+    EXPECT_NEAR(tahoma.ascent, 11, 0.5);
+  }
+  const LineMetrics courier = WindowLineMetrics(WindowFont("Courier New", 8));
+  EXPECT_NEAR(courier.height, 12.46, 0.05);
+  EXPECT_NEAR(courier.ascent, 9.16, 0.05);
+}
+
 // A bold caption (the help window's chosen topic, the projection's legend) must read as bold:
 // its letters are drawn with more ink than the regular ones, not only set wider apart.
 TEST(Fonts, BoldTahomaDrawsHeavierStrokes) {
