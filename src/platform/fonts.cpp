@@ -22,6 +22,34 @@ const char *const kWineFonts[] = {"tahoma.ttf", "ms_sans_serif.ttf"};
 bool g_loaded = false;
 QStringList g_added;
 
+// The Tahoma of fonts-wine as the desktop the windows were laid out on measures it: a line of
+// 8.25 points is 13 pixels (its Windows ascent 11 and descent 2), where it would otherwise be 11
+// (the ascent and descent of its small bitmap strikes, or its typographic ones, which its OS/2
+// table asks for). The bitmap strikes are never drawn here (the outlines are, smoothed), so
+// hiding them and clearing that request changes the spacing of lines and nothing else.
+QByteArray WithWindowsLineMetrics(QByteArray data) {
+  auto u16 = [&data](qsizetype at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(data[at])) << 8 |
+           static_cast<unsigned char>(data[at + 1]);
+  };
+  if (data.size() < 12) return data;
+  const unsigned tables = u16(4);
+  for (unsigned i = 0; i < tables; ++i) {
+    const qsizetype entry = 12 + 16 * static_cast<qsizetype>(i);
+    if (entry + 16 > data.size()) break;
+    const QByteArray tag = data.mid(entry, 4);
+    if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") {
+      data[entry] = 'x';  // a table no reader knows
+    } else if (tag == "OS/2") {
+      const qsizetype offset = static_cast<qsizetype>(u16(entry + 8)) << 16 | u16(entry + 10);
+      const qsizetype fsSelection = offset + 62;
+      if (fsSelection + 2 <= data.size())  // bit 7: use the typographic ascent and descent
+        data[fsSelection + 1] = static_cast<char>(data[fsSelection + 1] & ~0x80);
+    }
+  }
+  return data;
+}
+
 }  // namespace
 
 QStringList LoadFonts() {
@@ -29,8 +57,11 @@ QStringList LoadFonts() {
   g_loaded = true;
   for (const char *file : kWineFonts) {
     const QString path = QString::fromLatin1(kWineFontDir) + QString::fromLatin1(file);
-    if (!QFile::exists(path)) continue;
-    const int id = QFontDatabase::addApplicationFont(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    QByteArray data = f.readAll();
+    if (QLatin1String(file) == QLatin1String("tahoma.ttf")) data = WithWindowsLineMetrics(data);
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0) continue;
     for (const QString &family : QFontDatabase::applicationFontFamilies(id))
       if (!g_added.contains(family)) g_added << family;

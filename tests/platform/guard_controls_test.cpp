@@ -161,7 +161,7 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
   EXPECT_EQ(SymbolText("a p 1"), "\u03B1 \u03C0 1");
 }
 
-// Printed lines are as far apart as on the desktop the windows were laid out on: two lines of
+// Lines are as far apart as on the desktop the windows were laid out on: two lines of
 // Tahoma 8.25 points stand beside two check boxes 389 twips apart, and the 8-point Courier New
 // of the worksheets keeps its line of 12.5 pixels.
 TEST(Fonts, LineHeightsOfTheWindowsDesktop) {
@@ -169,6 +169,8 @@ TEST(Fonts, LineHeightsOfTheWindowsDesktop) {
     const LineMetrics tahoma = WindowLineMetrics(WindowFont("Tahoma", 8.25));
     EXPECT_NEAR(2 * tahoma.height * 15, 389, 10);
     EXPECT_NEAR(tahoma.ascent, 11, 0.5);
+    // The program's own text boxes and labels space their lines alike.
+    EXPECT_NEAR(QFontMetricsF(WindowFont("Tahoma", 8.25)).height(), tahoma.height, 0.05);
   }
   const LineMetrics courier = WindowLineMetrics(WindowFont("Courier New", 8));
   EXPECT_NEAR(courier.height, 12.46, 0.05);
