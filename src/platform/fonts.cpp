@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -13,10 +14,41 @@ namespace platform {
 namespace {
 
 const char *const kWineFontDir = "/usr/share/wine/fonts/";
-const char *const kWineFonts[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+// Only the regular Tahoma: the bold file of fonts-wine draws its letters no heavier than the
+// regular ones (it only sets them wider apart), so a bold caption would not stand out. Without
+// it a bold Tahoma is the regular face emboldened, which reads as bold.
+const char *const kWineFonts[] = {"tahoma.ttf", "ms_sans_serif.ttf"};
 
 bool g_loaded = false;
 QStringList g_added;
+
+// The Tahoma of fonts-wine as the desktop the windows were laid out on measures it: a line of
+// 8.25 points is 13 pixels (its Windows ascent 11 and descent 2), where it would otherwise be 11
+// (the ascent and descent of its small bitmap strikes, or its typographic ones, which its OS/2
+// table asks for). The bitmap strikes are never drawn here (the outlines are, smoothed), so
+// hiding them and clearing that request changes the spacing of lines and nothing else.
+QByteArray WithWindowsLineMetrics(QByteArray data) {
+  auto u16 = [&data](qsizetype at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(data[at])) << 8 |
+           static_cast<unsigned char>(data[at + 1]);
+  };
+  if (data.size() < 12) return data;
+  const unsigned tables = u16(4);
+  for (unsigned i = 0; i < tables; ++i) {
+    const qsizetype entry = 12 + 16 * static_cast<qsizetype>(i);
+    if (entry + 16 > data.size()) break;
+    const QByteArray tag = data.mid(entry, 4);
+    if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") {
+      data[entry] = 'x';  // a table no reader knows
+    } else if (tag == "OS/2") {
+      const qsizetype offset = static_cast<qsizetype>(u16(entry + 8)) << 16 | u16(entry + 10);
+      const qsizetype fsSelection = offset + 62;
+      if (fsSelection + 2 <= data.size())  // bit 7: use the typographic ascent and descent
+        data[fsSelection + 1] = static_cast<char>(data[fsSelection + 1] & ~0x80);
+    }
+  }
+  return data;
+}
 
 }  // namespace
 
@@ -25,8 +57,11 @@ QStringList LoadFonts() {
   g_loaded = true;
   for (const char *file : kWineFonts) {
     const QString path = QString::fromLatin1(kWineFontDir) + QString::fromLatin1(file);
-    if (!QFile::exists(path)) continue;
-    const int id = QFontDatabase::addApplicationFont(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    QByteArray data = f.readAll();
+    if (QLatin1String(file) == QLatin1String("tahoma.ttf")) data = WithWindowsLineMetrics(data);
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id < 0) continue;
     for (const QString &family : QFontDatabase::applicationFontFamilies(id))
       if (!g_added.contains(family)) g_added << family;
@@ -80,6 +115,27 @@ double ColumnWidth(const QFont &font) {
   double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
   for (int i = 0; i < 26; ++i) sum += weights[i] * fm.horizontalAdvance(QChar('a' + i));
   return sum / 1000;
+}
+
+LineMetrics WindowLineMetrics(const QFont &font) {
+  const QFontMetricsF fm(font);
+  LineMetrics m{fm.height(), fm.ascent()};
+  const QRawFont raw = QRawFont::fromFont(font);
+  if (!raw.isValid()) return m;
+  const QByteArray os2 = raw.fontTable("OS/2");
+  const QByteArray head = raw.fontTable("head");
+  if (os2.size() < 78 || head.size() < 20) return m;
+  auto u16 = [](const QByteArray &t, int at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(t[at])) << 8 |
+           static_cast<unsigned char>(t[at + 1]);
+  };
+  const unsigned unitsPerEm = u16(head, 18);
+  const unsigned winAscent = u16(os2, 74), winDescent = u16(os2, 76);
+  if (unitsPerEm == 0 || winAscent + winDescent == 0) return m;
+  const double scale = raw.pixelSize() / unitsPerEm;
+  m.ascent = winAscent * scale;
+  m.height = (winAscent + winDescent) * scale;
+  return m;
 }
 
 bool IsSymbolName(const QString &name) {

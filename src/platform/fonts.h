@@ -3,8 +3,9 @@
 // fixed-column lists), "Arial" (the planner's twilight table, parts of the currents worksheet)
 // and "Symbol" (Greek letters).
 //
-// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (regular and bold) and MS
-// Sans Serif from /usr/share/wine/fonts to the program. Courier New and Arial come from
+// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (the regular face; bold is
+// that face emboldened, since the bold file draws no heavier strokes) and MS Sans Serif from
+// /usr/share/wine/fonts to the program. Courier New and Arial come from
 // fonts-liberation, whose Liberation Mono and Liberation Sans have the same character widths.
 // Every name falls back cleanly: Tahoma and MS Sans Serif to Liberation Sans then DejaVu Sans,
 // Courier New to Liberation Mono then DejaVu Sans Mono, Arial to Liberation Sans then DejaVu
@@ -55,6 +56,16 @@ QFont WindowFont(const QString &name, double points = 8.25, bool bold = false,
 // else the weighted average of the lower-case letters and the blank that defines it; the MS
 // Sans Serif of fonts-wine states an unusable one).
 double ColumnWidth(const QFont &font);
+
+// Height of a printed line and the distance from its top to the base line, in pixels, as the
+// desktop the windows were laid out on measures them: from the font's Windows ascent and descent
+// (the OS/2 table), else Qt's own. They differ from Qt's for a font that asks for its
+// typographic metrics (the Tahoma of fonts-wine: 13.3 pixels a line at 8.25 points, not 11).
+struct LineMetrics {
+  double height = 0;
+  double ascent = 0;
+};
+LineMetrics WindowLineMetrics(const QFont &font);
 
 // True for the name "Symbol" (any case).
 bool IsSymbolName(const QString &name);

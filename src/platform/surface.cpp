@@ -145,7 +145,7 @@ QFont Surface::CurrentFont() const {
 }
 
 double Surface::ColumnWidthPixels() const { return ColumnWidthOf(CurrentFont()); }
-double Surface::LineHeightPixels() const { return QFontMetricsF(CurrentFont()).height(); }
+double Surface::LineHeightPixels() const { return WindowLineMetrics(CurrentFont()).height; }
 
 double Surface::TextWidth(const QString &text) const {
   const QString shown = IsSymbolName(fontName_) ? SymbolText(text) : text;
@@ -177,8 +177,9 @@ void Surface::printText(const QString &text) {
     t.user = ToScale(t.pixel);
     t.columnWidth = ColumnWidthOf(f);
     t.column = Column();  // the column the text starts in
-    t.lineHeight = fm.height();
-    t.ascent = fm.ascent();
+    const LineMetrics lm = WindowLineMetrics(f);
+    t.lineHeight = lm.height;
+    t.ascent = lm.ascent;
     t.width = w;
     t.font = f;
     t.fontName = fontName_;

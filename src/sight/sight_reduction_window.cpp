@@ -426,7 +426,8 @@ void Form1::buildControls() {
   // The time diagram's button and the labels of the observer's meridian.
   cmdEqT = new PressButton(QStringLiteral("EqT"), this);
   cmdEqT->setObjectName("cmdEqT");
-  cmdEqT->setGeometry(tw(5580), tw(5130), tw(480), tw(285));
+  // At the lower right of the diagram, clear of the form's hourly declination beneath it.
+  cmdEqT->setGeometry(tw(5580), tw(4950), tw(480), tw(285));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
   lblM = label("lblM", "M", 4755, 3540);
   lblSmallm = label("lblSmallm", "m", 4755, 5280);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
 #include <QScreen>
 
@@ -157,6 +159,45 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
   EXPECT_TRUE(QRawFont::fromFont(WindowFont("Symbol")).supportsCharacter(QChar(0x0394)));
   EXPECT_EQ(SymbolText("D"), "\u0394");
   EXPECT_EQ(SymbolText("a p 1"), "\u03B1 \u03C0 1");
+}
+
+// Lines are as far apart as on the desktop the windows were laid out on: two lines of
+// Tahoma 8.25 points stand beside two check boxes 389 twips apart, and the 8-point Courier New
+// of the worksheets keeps its line of 12.5 pixels.
+TEST(Fonts, LineHeightsOfTheWindowsDesktop) {
+  if (ServingFamily("Tahoma") == "Tahoma") {
+    const LineMetrics tahoma = WindowLineMetrics(WindowFont("Tahoma", 8.25));
+    EXPECT_NEAR(2 * tahoma.height * 15, 389, 10);
+    EXPECT_NEAR(tahoma.ascent, 11, 0.5);
+    // The program's own text boxes and labels space their lines alike.
+    EXPECT_NEAR(QFontMetricsF(WindowFont("Tahoma", 8.25)).height(), tahoma.height, 0.05);
+  }
+  const LineMetrics courier = WindowLineMetrics(WindowFont("Courier New", 8));
+  EXPECT_NEAR(courier.height, 12.46, 0.05);
+  EXPECT_NEAR(courier.ascent, 9.16, 0.05);
+}
+
+// A bold caption (the help window's chosen topic, the projection's legend) must read as bold:
+// its letters are drawn with more ink than the regular ones, not only set wider apart.
+TEST(Fonts, BoldTahomaDrawsHeavierStrokes) {
+  auto ink = [](const QFont &f) {
+    QImage img(160, 24, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(2, 17, QStringLiteral("General Sight Reduction"));
+    p.end();
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+  };
+  for (const char *name : {"Tahoma", "Courier New"}) {
+    const double regular = ink(WindowFont(name, 8.25));
+    const double bold = ink(WindowFont(name, 8.25, true));
+    EXPECT_GT(bold, 1.25 * regular) << name;
+  }
 }
 
 TEST(Centre, CenterOnScreenPlacesTheWindowInTheMiddle) {

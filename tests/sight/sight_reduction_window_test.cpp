@@ -305,6 +305,31 @@ TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
   }
 }
 
+// The buttons over the output area hide none of the printed form and box.
+TEST_F(SightWindow, TheButtonsOverTheOutputCoverNoPrintedText) {
+  TypeSunSight();
+  for (const char *body : {"Sun", "Moon", "Jupiter", "Sirius"}) {
+    SCOPED_TRACE(body);
+    choose(*w, "cboBody", body);
+    click(*w, "cmdReduce");
+    for (QWidget *b : {static_cast<QWidget *>(w->cmdEqT), static_cast<QWidget *>(w->cmdSave),
+                       static_cast<QWidget *>(w->cmdMerDiag)}) {
+      ASSERT_TRUE(b->isVisible());
+      for (const platform::SurfaceText &t : surfaceOf(*w).texts()) {
+        if (t.text.trimmed().size() == 1) continue;  // the diagram's labels
+        // Each printed character in its cell of the fixed-pitch font.
+        for (int i = 0; i < t.text.size(); ++i) {
+          if (t.text[i] == ' ') continue;
+          const QRectF cell(t.pixel.x() + i * t.columnWidth, t.pixel.y() + 1, t.columnWidth,
+                            t.lineHeight - 2);
+          EXPECT_FALSE(cell.intersects(QRectF(b->geometry())))
+              << b->objectName().toStdString() << " covers \"" << t.text.toStdString() << "\"";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {
   TypeSunSight();
   click(*w, "cmdReduce");
