@@ -40,14 +40,10 @@ std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top,
-              bool bold = false) {
+              bool heading = false) {
   auto *l = new QLabel(caption, parent);
   l->setObjectName(QString::fromLatin1(name));
-  if (bold) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
+  if (heading) l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true));
   l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), l->sizeHint().height());
   return l;
 }
@@ -93,9 +89,7 @@ QGroupBox *OperatorFrame(QWidget *parent, const char *frameName, const char *add
   minus = new QRadioButton(QStringLiteral("-"), f);
   minus->setObjectName(QString::fromLatin1(subtract));
   minus->setGeometry(tw(60), tw(315), tw(400), tw(240));
-  QFont bold = minus->font();
-  bold.setBold(true);
-  minus->setFont(bold);
+  minus->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
   plus->setChecked(true);
   return f;
 }
