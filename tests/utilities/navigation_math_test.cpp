@@ -2,6 +2,8 @@
 // and time zone.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "utilities/core/navigation_math.h"
 
 using namespace utilities;
@@ -67,6 +69,10 @@ TEST(NavigationMath, SingleInterpolation) {
   r = Interpolate(Grid("", "", "", "0", "2.5", "10", "-4", "6", "", ""));
   EXPECT_EQ(T(r.U3), "-1.5");
   EXPECT_FALSE(r.U1.has_value());
+  // A result beyond single precision is a fault for the command's guard, not an infinity.
+  const std::string huge = "1" + std::string(45, '0');
+  EXPECT_THROW(Interpolate(Grid("0", "0.5", "1", "", "", "", "1", "", huge.c_str(), "")),
+               std::overflow_error);
   // Five decimals, halves away from zero.
   EXPECT_DOUBLE_EQ(RoundFive(-0.000015), -0.00002);
   EXPECT_DOUBLE_EQ(RoundFive(0.123454), 0.12345);
