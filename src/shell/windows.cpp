@@ -10,6 +10,10 @@
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "utilities/distances_window.h"
+#include "utilities/increments_corrections_window.h"
+#include "utilities/length_of_degree_window.h"
+#include "utilities/navigation_math_window.h"
 
 #include <iterator>
 
@@ -36,12 +40,12 @@ const WindowEntry kWindows[] = {
     {"Form11", "Establish LoC Fix", true, nullptr},
     {"Form12", "The Sailings", true, nullptr},
     {"Form13", "Wind & Current", true, nullptr},
-    {"Form14", "Distances", true, nullptr},
-    {"Form15", "Navigation Math", true, nullptr},
+    {"Form14", "Distances", true, &Register<utilities::Form14>},
+    {"Form15", "Navigation Math", true, &Register<utilities::Form15>},
     {"Form16", "60D = ST", true, nullptr},
     {"Form17", "TVMDC", true, nullptr},
-    {"Form18", "Length of a degree", true, nullptr},
-    {"Form19", "Increments and Corrections", true, nullptr},
+    {"Form18", "Length of a degree", true, &Register<utilities::Form18>},
+    {"Form19", "Increments and Corrections", true, &Register<utilities::Form19>},
     {"Form20", "MoBoard", true, nullptr},
     {"Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", true,
      nullptr},

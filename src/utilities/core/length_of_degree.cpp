@@ -1,0 +1,86 @@
+#include "utilities/core/length_of_degree.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace utilities {
+
+namespace {
+
+constexpr double kMetersPerMile = 1852;
+constexpr double kFeetPerMeter = 3.2808399;
+constexpr double kFeetPerStatuteMile = 5280;
+
+float Whole(float x) { return static_cast<float>(std::floor(static_cast<double>(x) + 0.5)); }
+float Thousandths(float x) {
+  return static_cast<float>(std::floor(1000 * static_cast<double>(x) + 0.5) / 1000);
+}
+
+}  // namespace
+
+DegreeLengths LengthsOfDegree(double phi) {
+  DegreeLengths l;
+  l.Phi = phi;
+  const double pi = 4.0 * std::atan(1.0);
+  const double r = pi * phi / 180;
+
+  DegreeLength &sa = l.SphereLat;
+  sa.NauticalMiles = 60;
+  sa.Meters = 111120;
+  sa.Feet = static_cast<float>(sa.Meters * kFeetPerMeter);
+  sa.StatuteMiles = static_cast<float>(sa.Feet / kFeetPerStatuteMile);
+
+  DegreeLength &so = l.SphereLo;
+  so.NauticalMiles = static_cast<float>(60 * std::cos(r));
+  so.Meters = static_cast<float>(so.NauticalMiles * kMetersPerMile);
+  so.Feet = static_cast<float>(so.Meters * kFeetPerMeter);
+  so.StatuteMiles = static_cast<float>(so.Feet / kFeetPerStatuteMile);
+
+  DegreeLength &wa = l.WGS84Lat;
+  wa.Meters = static_cast<float>(111132.92 - 559.82 * std::cos(2 * r) + 1.175 * std::cos(4 * r) -
+                                 0.0023 * std::cos(6 * r));
+  wa.Feet = static_cast<float>(wa.Meters * kFeetPerMeter);
+  wa.StatuteMiles = static_cast<float>(wa.Feet / kFeetPerStatuteMile);
+  wa.NauticalMiles = static_cast<float>(wa.Meters / kMetersPerMile);
+
+  DegreeLength &wo = l.WGS84Lo;
+  wo.Meters = static_cast<float>(111412.84 * std::cos(r) - 93.5 * std::cos(3 * r) +
+                                 0.118 * std::cos(5 * r));
+  wo.Feet = static_cast<float>(wo.Meters * kFeetPerMeter);
+  wo.StatuteMiles = static_cast<float>(wo.Feet / kFeetPerStatuteMile);
+  wo.NauticalMiles = static_cast<float>(wo.Meters / kMetersPerMile);
+
+  for (DegreeLength *d : {&sa, &so, &wa, &wo}) {
+    d->Feet = Whole(d->Feet);
+    d->Meters = Whole(d->Meters);
+    d->StatuteMiles = Thousandths(d->StatuteMiles);
+    if (d != &sa) d->NauticalMiles = Thousandths(d->NauticalMiles);
+  }
+  return l;
+}
+
+std::vector<DegreeLengthLine> DegreeLengthTable(const DegreeLengths &l) {
+  using numtext::FormatSingle;
+  std::vector<DegreeLengthLine> lines;
+  lines.push_back({{{14, "Length of a Degree at Specified Latitude"}}});
+  lines.push_back({});
+  lines.push_back({{{35, "Sphere"}, {50, "WGS84 Spheroid"}}});
+  auto block = [&lines](const char *heading, const DegreeLength &s, const DegreeLength &w) {
+    lines.push_back({{{1, heading}}});
+    lines.push_back({{{5, "Feet"}, {35, FormatSingle(s.Feet, "#0")}, {54, FormatSingle(w.Feet, "#0")}}});
+    lines.push_back(
+        {{{5, "Meters"}, {35, FormatSingle(s.Meters, "#0")}, {54, FormatSingle(w.Meters, "#0")}}});
+    lines.push_back({{{5, "Statute Miles"},
+                      {35, FormatSingle(s.StatuteMiles, "#0.000")},
+                      {54, FormatSingle(w.StatuteMiles, "#0.000")}}});
+    lines.push_back({{{5, "Nautical Miles"},
+                      {35, FormatSingle(s.NauticalMiles, "#0.000")},
+                      {54, FormatSingle(w.NauticalMiles, "#0.000")}}});
+  };
+  block("Length of a degree of latitude", l.SphereLat, l.WGS84Lat);
+  block("Length of a degree of longitude", l.SphereLo, l.WGS84Lo);
+  return lines;
+}
+
+}  // namespace utilities

@@ -1,0 +1,255 @@
+#include "utilities/core/navigation_math.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "almanac/fault.h"
+#include "numtext/numtext.h"
+
+namespace utilities {
+
+namespace {
+
+using numtext::Format;
+using numtext::Int;
+
+double Val(const std::string &text) { return numtext::Val(text); }
+
+// Characters `from` (1-based) to `from + n - 1` of a text, as far as it reaches.
+std::string Mid(const std::string &text, size_t from, size_t n) {
+  return from - 1 < text.size() ? text.substr(from - 1, n) : std::string();
+}
+
+}  // namespace
+
+// ---- Sexagesimal-decimal converter ---------------------------------------------------------
+
+std::string ConverterMinutesText(double angle) {
+  return Format(Int((angle - Int(angle)) * 6000000 + 0.5) / 100000, "##.00000");
+}
+
+MinSecTexts ConverterMinSecTexts(const std::string &minutesText) {
+  const double m = Val(minutesText);
+  return {Format(Int(m), "00"), Format(Int((m - Int(m)) * 6000 + 0.5) / 100, "00.00")};
+}
+
+std::string ConverterDecimalDegreesText(double angle) {
+  return Format(Int(angle * 100000 + 0.5) / 100000, "##0.00000");
+}
+
+std::string ConverterHourMinSecText(double hours) {
+  const double m = (hours - Int(hours)) * 60;
+  return Format(Int(hours), "00") + Format(Int(m), "00") + Format(Int((m - Int(m)) * 60 + 0.5), "00");
+}
+
+HourMinTexts ConverterHourMinTexts(double hours) {
+  return {Format(Int(hours), "00"),
+          Format(Int((hours - Int(hours)) * 60 * 100000 + 0.5) / 100000, "#0.00000")};
+}
+
+std::string ConverterDecimalHoursText(double hours) {
+  return Format(Int(hours * 100000 + 0.5) / 100000, "##.00000");
+}
+
+double ConverterTimeOfHMS(const std::string &hhmmss) {
+  const std::string last = hhmmss.size() >= 2 ? hhmmss.substr(hhmmss.size() - 2) : hhmmss;
+  return Val(Mid(hhmmss, 1, 2)) + Val(Mid(hhmmss, 3, 2)) / 60 + Val(last) / 3600;
+}
+
+// ---- Interpolation --------------------------------------------------------------------------
+
+double RoundFive(double x) {
+  return numtext::Sgn(x) * Int(std::fabs(x) * 100000 + 0.5) / 100000;
+}
+
+float LinearStep(double B, double E, double e1, double e2, double e3) {
+  const float t = static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
+  const float s = static_cast<float>(B + t);
+  const float r = static_cast<float>(RoundFive(s));
+  // A result beyond what a single-precision box holds (typed values of many digits).
+  if (!std::isfinite(r) || !std::isfinite(t) || !std::isfinite(s))
+    throw std::overflow_error("a result is too large");
+  return r;
+}
+
+std::string InterpolationText(float x) { return numtext::StrSingle(x); }
+
+InterpolationResult Interpolate(const InterpolationInputs &in) {
+  InterpolationResult r;
+  auto refuse = [&r](const char *message) {
+    r.Message = message;
+    r.U1 = r.U2 = r.U3 = r.U4 = r.U5 = std::nullopt;
+    return r;
+  };
+  if (in.K1.empty()) return refuse(kNotEnoughDataMessage);
+  if (in.K2.empty() && in.K3.empty()) return refuse(kNotEnoughDataMessage);
+
+  // The desired entering value must lie strictly between the two tabulated ones.
+  auto between = [](const std::string &t1, double v1, double v2, double v3) {
+    if (!t1.empty() && v3 == v1) return false;
+    if (v3 > v1 && (v2 <= v1 || v2 >= v3)) return false;
+    if (v3 < v1 && (v2 >= v1 || v2 <= v3)) return false;
+    return true;
+  };
+  const double c1 = Val(in.C1), c2 = Val(in.C2), c3 = Val(in.C3);
+  const double r1 = Val(in.R1), r2 = Val(in.R2), r3 = Val(in.R3);
+  if (!between(in.C1, c1, c2, c3)) return refuse(kCheckCMessage);
+  if (!between(in.R1, r1, r2, r3)) return refuse(kCheckRMessage);
+
+  const bool single = in.K4.empty() && (in.K2.empty() || in.K3.empty());
+  r.Mode = single ? "Single" : "Double";
+  const double k1 = Val(in.K1), k2 = Val(in.K2), k3 = Val(in.K3), k4 = Val(in.K4);
+
+  if (!single) {
+    if ((k2 > k1 && k4 < k3) || (k2 < k1 && k4 > k3) || (k3 > k1 && k4 < k2) ||
+        (k3 < k1 && k4 > k2))
+      return refuse(kCheckKMessage);
+    for (const std::string *t : {&in.C1, &in.C2, &in.C3, &in.R1, &in.R2, &in.R3})
+      if (t->empty()) return refuse(kNotEnoughDataMessage);
+    r.U1 = LinearStep(k1, k3, c1, c2, c3);
+    r.U2 = LinearStep(k2, k4, c1, c2, c3);
+    r.U3 = LinearStep(k1, k2, r1, r2, r3);
+    r.U4 = LinearStep(k3, k4, r1, r2, r3);
+    r.U5 = LinearStep(*r.U3, *r.U4, c1, c2, c3);
+    return r;
+  }
+  if (in.K2.empty()) {  // along row R1
+    if (in.C1.empty() || in.C2.empty() || in.C3.empty()) return refuse(kNotEnoughDataMessage);
+    r.U1 = LinearStep(k1, k3, c1, c2, c3);
+  } else {  // along column C1
+    if (in.R1.empty() || in.R2.empty() || in.R3.empty()) return refuse(kNotEnoughDataMessage);
+    r.U3 = LinearStep(k1, k2, r1, r2, r3);
+  }
+  return r;
+}
+
+// ---- Angle addition -------------------------------------------------------------------------
+
+AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, double A3) {
+  AngleSumResult r;
+  double S = subtract1 ? A1 - A2 : A1 + A2;
+  S = subtract2 ? S - A3 : S + A3;
+  S = almanac::Finite(S);
+  while (S >= 360) S -= 360;
+  while (S < 0) S += 360;
+  r.S = S;
+  double D = std::floor(S);
+  float M = static_cast<float>((S - D) * 60);
+  M = static_cast<float>(std::floor(10.0 * M + 0.5) / 10);
+  if (M == 60.0f) {
+    M = 0;
+    D += 1;
+  }
+  if (D == 360) D = 0;
+  r.D = static_cast<int16_t>(D);
+  r.M = M;
+  r.Text = " " + Format(D, "0") + numtext::kDegree + numtext::FormatSingle(M, "00.0") + "'";
+  return r;
+}
+
+// ---- Time addition --------------------------------------------------------------------------
+
+TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
+  TimeSumResult r;
+  auto seconds = [](const MixedTime &t) {
+    return static_cast<float>(86400 * t.Days + 3600 * t.Hours + 60 * t.Minutes + t.Seconds);
+  };
+  const float T1 = seconds(t1), T2 = seconds(t2);
+  r.T = subtract ? static_cast<double>(T1) - T2 : static_cast<double>(T1) + T2;
+  // Whole days are formed as 32-bit products of 86400 s: 24,855 days at most.
+  const double days = std::trunc(r.T / 86400);
+  if (!std::isfinite(r.T) || std::fabs(days) > 24855) {
+    r.Message = kTimeTooLargeMessage;
+    return r;
+  }
+  const double T = std::fabs(r.T);
+  double dd = std::fabs(days);
+  double h = std::floor((T - dd * 86400) / 3600);
+  double m = std::floor((T - dd * 86400 - h * 3600) / 60);
+  const float rem = static_cast<float>(T - dd * 86400 - h * 3600 - m * 60);
+  double s = std::floor(static_cast<double>(rem) + 0.5);
+  // Seconds rounded up to 60 are carried, so that every place stays within its range.
+  if (s >= 60) {
+    s = 0;
+    m += 1;
+  }
+  if (m >= 60) {
+    m = 0;
+    h += 1;
+  }
+  if (h >= 24) {
+    h = 0;
+    dd += 1;
+  }
+  r.d = static_cast<float>(r.T < 0 ? -dd : dd);
+  r.h = static_cast<float>(h);
+  r.m = static_cast<float>(m);
+  r.s = static_cast<float>(s);
+  auto part = [](double n, bool singular, const char *one, const char *many) {
+    return " " + Format(n, "0") + (singular ? one : many);
+  };
+  r.Text = std::string(r.T < 0 ? "-" : "") + part(dd, dd == 1, " day", " days") +
+           part(h, h == 1, " hour", " hours") + part(m, m == 1, " minute", " minutes") +
+           part(s, s == 1, " second", " seconds");
+  return r;
+}
+
+// ---- Time of day ----------------------------------------------------------------------------
+
+int32_t ZoneSeconds(const std::string &hoursText, const std::string &minutesText, bool dst) {
+  double z = std::fabs(Val(hoursText)) + Val(minutesText) / 60;
+  if (!hoursText.empty() && hoursText[0] == '-') z = -z;
+  if (dst) z -= 1;
+  return almanac::ToInteger<int32_t>(z * 3600);
+}
+
+TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
+  TimeOfDayResult r;
+  const int32_t A = static_cast<int32_t>(3600 * Val(Mid(in.TimeText, 1, 2)) +
+                                         60 * Val(Mid(in.TimeText, 3, 2)));
+  const int32_t ZA = ZoneSeconds(in.ZDh1, in.ZDm1, in.DST1);
+  const float U = static_cast<float>(static_cast<double>(A) + ZA);
+  const float I = static_cast<float>(86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM));
+  float B = in.Subtract ? U - I : U + I;
+  const int32_t ZB = ZoneSeconds(in.ZDh2, in.ZDm2, in.DST2);
+  B = static_cast<float>(static_cast<double>(B) - ZB);
+  // The day count is a 16-bit number moved one day at a time.
+  if (!std::isfinite(B) || std::fabs(static_cast<double>(B)) >= 32767.0 * 86400) {
+    r.Message = kIntervalTooLongMessage;
+    return r;
+  }
+  int days = 0;
+  while (B >= 86400) {
+    B = B - 86400.0f;
+    ++days;
+  }
+  while (B < 0) {
+    B = B + 86400.0f;
+    --days;
+  }
+  r.B = B;
+  r.Days = static_cast<int16_t>(days);
+  const double hours = std::floor(B / 3600.0);
+  const double minutes = std::floor((B - 3600 * hours) / 60);
+  r.TimeText = Format(hours, "00") + Format(minutes, "00");
+  if (days == 1) r.DaysText = "+ 1 day";
+  else if (days == -1) r.DaysText = "- 1 day";
+  else if (days >= 2) r.DaysText = "+ " + Format(days, "0") + " days";
+  else if (days <= -2) r.DaysText = "- " + Format(-days, "0") + " days";
+  return r;
+}
+
+// ---- Time zone ------------------------------------------------------------------------------
+
+std::string ZoneDescriptionText(double deg, double min, const std::string &hemisphere) {
+  const double Lo = deg + min / 60;
+  double ZD = std::floor(Lo / 15 + 0.5);
+  std::string sign = "+";
+  if (hemisphere == "E ") {
+    ZD = -ZD;
+    sign = "-";
+  }
+  return sign + Format(std::fabs(ZD), "0");
+}
+
+}  // namespace utilities

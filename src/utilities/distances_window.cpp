@@ -1,0 +1,305 @@
+#include "utilities/distances_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include <initializer_list>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace utilities {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kResultTop = 3850;
+
+// An option button whose caption wraps onto further lines within its width.
+class WrappingOption : public QRadioButton {
+ public:
+  WrappingOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
+
+ protected:
+  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, this);
+    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, this);
+    const int line = fontMetrics().height();
+    o.rect = QRect(0, (line - indicator) / 2 + 1, indicator, indicator);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p, this);
+    const QRect text(indicator + spacing, 0, width() - indicator - spacing, height());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::WindowText));
+    const QRect used = p.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
+    if (hasFocus()) {
+      QStyleOptionFocusRect f;
+      f.initFrom(this);
+      f.rect = used.adjusted(-1, 0, 1, 0);
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
+    }
+  }
+};
+
+}  // namespace
+
+Form14::Form14() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Distances"));
+  setClientSizeTwips(8160, 4680);
+  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top,
+                      const char *tip = nullptr) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), tw(225));
+    if (tip) l->setToolTip(QString::fromUtf8(tip));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(285));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
+    return c;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  frameSelect = new QGroupBox(QStringLiteral("Select function"), this);
+  frameSelect->setObjectName("frameSelect");
+  frameSelect->setGeometry(tw(120), tw(60), tw(3495), tw(3660));
+  auto method = [this](const char *name, const char *caption, int top, int height) {
+    QRadioButton *o = new WrappingOption(QString::fromLatin1(caption), frameSelect);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(150), tw(top), tw(3240), tw(height));
+    return o;
+  };
+  optDistHorizon = method("optDistHorizon", "Distance of the Horizon", 300, 255);
+  optGeogRange = method("optGeogRange", "Geographical Range of Visibility", 720, 255);
+  optVertWaterTop = method(
+      "optVertWaterTop",
+      "Distance by Vertical Angle Measured Between Waterline at Object and Top of Object", 1140,
+      630);
+  optVertWaterSea = method("optVertWaterSea",
+                           "Distance by Vertical Angle Measured Between Waterline at Object and "
+                           "     Sea Horizon Beyond Object",
+                           1935, 630);
+  optVertSeaTop = method("optVertSeaTop",
+                         "Distance by Vertical Angle Measured Between Sea Horizon and Top of "
+                         "Object Beyond Sea Horizon",
+                         2730, 630);
+  auto *methods = new QButtonGroup(this);
+  for (QRadioButton *o :
+       {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop})
+    methods->addButton(o);
+
+  // The inputs, right of the frame.
+  constexpr int x = 3840;
+  lblHE = label("lblHE", "Height of Eye", x, 240);
+  txtHE = box("txtHE", QuantityField(4), 5400, 240, 600, "Max. 4 characters");
+  txtHE->config().change = false;
+  cboHE = list("cboHE", {"ft", "in", "m ", "cm"}, 6120, 232, 720);
+  lblHo = label("lblHo", "Height of Object", x, 645);
+  txtHO = box("txtHO", QuantityField(4), 5400, 645, 600, "Max. 4 characters");
+  txtHO->config().change = false;
+  cboHO = list("cboHO", {"ft", "m "}, 6120, 637, 720);
+
+  lblHsFormat = label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
+  optHsDMm = new QRadioButton(QStringLiteral("DM.m"), this);
+  optHsDMm->setObjectName("optHsDMm");
+  optHsDMm->setGeometry(tw(5400), tw(1065), tw(840), tw(255));
+  optHsDMS = new QRadioButton(QStringLiteral("DMS"), this);
+  optHsDMS->setObjectName("optHsDMS");
+  optHsDMS->setGeometry(tw(6360), tw(1065), tw(840), tw(255));
+  auto *formats = new QButtonGroup(this);
+  formats->addButton(optHsDMm);
+  formats->addButton(optHsDMS);
+
+  const auto dms = [this] { return optHsDMS->isChecked(); };
+  lblHs = label("lblHs", "Uncorrected Vertical Angle (hs)", x, 1455, "Sextant Altitude");
+  txtHsDeg = box("txtHsDeg", DegreesField(2, 89), 4080, 1740, 480, "Range 0 to 89");
+  lblHsDeg = label("lblHsDeg", degree, 4575, 1740);
+  txtHsMin = box("txtHsMin", DmsMinutesField(dms, 4), 4680, 1740, 600,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblHsMin = label("lblHsMin", "'", 5295, 1740);
+  txtHsSec = box("txtHsSec", SecondsField(2, 59), 5400, 1740, 480, "Range 0 to 59.");
+  lblHsSec = label("lblHsSec", "\"", 5895, 1740);
+
+  lblIE = label("lblIE", "Index Error (IE)", x, 2145, "Index Error");
+  txtIEdeg = box("txtIEdeg", DegreesField(1, 9), 4080, 2430, 480, "Range 0 to 9");
+  lblIEdeg = label("lblIEdeg", degree, 4575, 2430);
+  txtIEmin = box("txtIEmin", DmsMinutesField(dms, 4), 4680, 2430, 600,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblIEmin = label("lblIEmin", "'", 5295, 2430);
+  txtIESec = box("txtIESec", SecondsField(2, 59), 5400, 2430, 480, "Range 0 to 59");
+  lblIESec = label("lblIESec", "\"", 5895, 2430);
+  cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120, 2422,
+               1560);
+
+  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
+  cmdCalculate->setObjectName("cmdCalculate");
+  cmdCalculate->setGeometry(tw(x), tw(3060), tw(1335), tw(375));
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(7800), tw(0), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  // Design state: the horizon with DM.m; only the height of eye is shown.
+  optDistHorizon->setChecked(true);
+  optHsDMm->setChecked(true);
+  MethodChosen(true, false, false);
+
+  QWidget *const order[] = {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea,
+                            optVertSeaTop,  txtHE,        cboHE,           txtHO,
+                            cboHO,          optHsDMm,     optHsDMS,        txtHsDeg,
+                            txtHsMin,       txtHsSec,     txtIEdeg,        txtIEmin,
+                            txtIESec,       cboIE,        cmdCalculate,    cmdPrint};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  OnClick(optDistHorizon, [this] { optDistHorizon_Click(); });
+  OnClick(optGeogRange, [this] { optGeogRange_Click(); });
+  OnClick(optVertWaterTop, [this] { optVertWaterTop_Click(); });
+  OnClick(optVertWaterSea, [this] { optVertWaterSea_Click(); });
+  OnClick(optVertSeaTop, [this] { optVertSeaTop_Click(); });
+  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
+  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
+  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Distance"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  setDefaultButton(cmdCalculate);
+}
+
+void Form14::Form_Load() {
+  for (QComboBox *c : {cboHE, cboHO, cboIE}) c->setCurrentIndex(0);
+}
+
+DistanceMethod Form14::Method() const {
+  if (optGeogRange->isChecked()) return DistanceMethod::GeographicRange;
+  if (optVertWaterTop->isChecked()) return DistanceMethod::WaterlineTop;
+  if (optVertWaterSea->isChecked()) return DistanceMethod::WaterlineSea;
+  if (optVertSeaTop->isChecked()) return DistanceMethod::SeaHorizonTop;
+  return DistanceMethod::Horizon;
+}
+
+DistanceInputs Form14::Inputs() const {
+  auto S = [](const InputBox *b) { return b->text().toStdString(); };
+  DistanceInputs in;
+  in.Method = Method();
+  in.HEText = S(txtHE);
+  in.HEUnit = cboHE->currentText().toStdString();
+  in.HOText = S(txtHO);
+  in.HOUnit = cboHO->currentText().toStdString();
+  in.DMS = optHsDMS->isChecked();
+  in.HsDegText = S(txtHsDeg);
+  in.HsMinText = S(txtHsMin);
+  in.HsSecText = S(txtHsSec);
+  in.IEDegText = S(txtIEdeg);
+  in.IEMinText = S(txtIEmin);
+  in.IESecText = S(txtIESec);
+  in.IEText = cboIE->currentText().toStdString();
+  return in;
+}
+
+Heights Form14::HeightConversion() const { return utilities::HeightConversion(Inputs()); }
+
+VerticalAngle Form14::AltitudeCorrection(double dip) {
+  if (!optHsDMS->isChecked()) {
+    txtHsSec->clear();
+    txtIESec->clear();
+  }
+  return utilities::AltitudeCorrection(Inputs(), dip);
+}
+
+void Form14::ShowSeconds(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIESec})
+    w->setVisible(on);
+}
+
+void Form14::MethodChosen(bool he, bool ho, bool angle) {
+  surface_->Cls();
+  for (InputBox *b : {txtHE, txtHO, txtHsDeg, txtHsMin, txtHsSec, txtIEdeg, txtIEmin, txtIESec})
+    b->clear();
+  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(he);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblHo, txtHO, cboHO}) w->setVisible(ho);
+  for (QWidget *w : std::initializer_list<QWidget *>{
+           lblHs, txtHsDeg, lblHsDeg, txtHsMin, lblHsMin, lblIE, txtIEdeg, lblIEdeg, txtIEmin,
+           lblIEmin, cboIE, lblHsFormat, optHsDMm, optHsDMS})
+    w->setVisible(angle);
+  ShowSeconds(angle && optHsDMS->isChecked());
+}
+
+void Form14::optDistHorizon_Click() { MethodChosen(true, false, false); }
+void Form14::optGeogRange_Click() { MethodChosen(true, true, false); }
+void Form14::optVertWaterTop_Click() { MethodChosen(false, true, true); }
+void Form14::optVertWaterSea_Click() { MethodChosen(true, false, true); }
+void Form14::optVertSeaTop_Click() { MethodChosen(true, true, true); }
+
+void Form14::optHsDMm_Click() {
+  ShowSeconds(false);
+  txtHsMin->clear();
+  txtIEmin->clear();
+}
+
+void Form14::optHsDMS_Click() {
+  ShowSeconds(true);
+  for (InputBox *b : {txtHsMin, txtIEmin, txtHsSec, txtIESec}) b->clear();
+}
+
+void Form14::cmdCalculate_Click() {
+  surface_->Cls();
+  if (!optHsDMS->isChecked()) {
+    txtHsSec->clear();
+    txtIESec->clear();
+  }
+  const DistanceResult r = CalculateDistance(Inputs());
+  if (!r.Message.empty()) {
+    platform::MsgBox(QString::fromStdString(r.Message));
+    return;
+  }
+  surface_->SetCurrent(0, kResultTop);
+  for (const DistanceLine &line : r.Lines) {
+    std::vector<platform::PrintItem> items;
+    for (const DistanceLine::Item &item : line.Items) {
+      items.push_back(platform::Tab(item.Column));
+      items.push_back(QString::fromStdString(item.Text));
+    }
+    surface_->Print(items);
+  }
+}
+
+void Form14::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace utilities

@@ -1,0 +1,62 @@
+// Form19: Increments and Corrections: single entries of the almanac's yellow pages, forwards
+// (GHA increment and v or d correction) or backwards (the time of a GHA increment), recomputed
+// at every change.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "utilities/core/increments_corrections.h"
+
+class QEvent;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace utilities {
+
+class Form19 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form19";
+  Form19();
+
+  platform::Surface &surface() { return *surface_; }
+
+  void Form_Activate();
+  void optFwd_Click();
+  void optBack_Click();
+  void optSunPlanets_Click();
+  void optAries_Click();
+  void optMoon_Click();
+  void cmdPrint_Click();
+
+  // The hourly rate of the chosen object (0 before any choice), degrees per hour.
+  double Rate() const { return rate_; }
+
+  platform::Surface *surface_ = nullptr;
+  QGroupBox *frameFwdBack, *frameSelect;
+  QRadioButton *optFwd, *optBack, *optSunPlanets, *optAries, *optMoon;
+  QLabel *lblUT, *lblUTm, *lblUTs, *lblvd, *lblvdMin, *lblDailyPages, *lblGHAIncrement, *lblDeg,
+      *lblMin;
+  platform::InputBox *txtUTm, *txtUTs, *txtvd, *txtDeg, *txtMin;
+  QPushButton *cmdPrint;
+
+ protected:
+  void changeEvent(QEvent *event) override;
+
+ private:
+  void IncrementsCalc();
+  void BoxChange(platform::InputBox *box);
+  void txtMin_Change();
+  void ObjectChosen();
+  IncrementObject ChosenObject() const;
+  void ShowForwards(bool on);
+
+  double rate_ = 0;
+  bool leftForMessage_ = false;
+};
+
+}  // namespace utilities

@@ -1,0 +1,127 @@
+#include "utilities/length_of_degree_window.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "utilities/core/length_of_degree.h"
+
+namespace utilities {
+
+using platform::tw;
+
+namespace {
+constexpr int kClientWidth = 5415;
+constexpr int kClientHeight = 3780;
+}  // namespace
+
+Form18::Form18() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Length of a degree"));
+  setClientSizeTwips(kClientWidth, kClientHeight);
+  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), l->sizeHint().width(), tw(225));
+    return l;
+  };
+  lblLatitude = label("lblLatitude", "Latitude", 240, 150);
+  txtLDeg = new InputBox(this, QStringLiteral("txtLDeg"), DegreesField(2, 90));
+  txtLDeg->setGeometry(tw(1020), tw(120), tw(360), tw(285));
+  txtLDeg->setToolTip("Range 0 to 90");
+  lblLDeg = label("lblLDeg", QString(QChar(0x00B0)), 1395, 120);
+  txtLMin = new InputBox(this, QStringLiteral("txtLMin"), MinutesField(4, 59.9));
+  txtLMin->setGeometry(tw(1500), tw(120), tw(480), tw(285));
+  txtLMin->setToolTip("Range 0 to 59.9");
+  lblLMin = label("lblLMin", "'", 1995, 120);
+  lblNS = label("lblNS", "N/S", 2160, 150);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(kClientWidth - 330), tw(30), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  // The rule under the input row.
+  auto *rule = new QFrame(this);
+  rule->setObjectName("lineRule");
+  rule->setGeometry(0, tw(600), tw(kClientWidth), 1);
+  SetBackColor(rule, QColor(0, 0, 0));
+
+  setTabOrder(txtLDeg, txtLMin);
+  setTabOrder(txtLMin, cmdPrint);
+
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLDeg->config().afterChange = [this] { txtLDeg_Change(); };
+  txtLMin->config().afterChange = [this] { txtLMin_Change(); };
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form18::changeEvent(QEvent *event) {
+  platform::Form::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    leftForMessage_ = platform::MsgBoxShowing();
+    return;
+  }
+  if (leftForMessage_) {
+    leftForMessage_ = false;
+    return;
+  }
+  platform::Guard(QStringLiteral("Length of a degree"), [this] { Form_Activate(); }, this);
+}
+
+void Form18::Form_Activate() { DisplayDegreeLengths(); }
+
+// The kit's change handler has already locked or freed the minutes and coloured the box.
+void Form18::txtLDeg_Change() {
+  if (txtLDeg->outOfRange()) {
+    surface_->Cls();
+    return;
+  }
+  DisplayDegreeLengths();
+}
+
+void Form18::txtLMin_Change() {
+  if (txtLMin->outOfRange()) {
+    surface_->Cls();
+    return;
+  }
+  DisplayDegreeLengths();
+}
+
+void Form18::DisplayDegreeLengths() {
+  const double phi = txtLDeg->value() + txtLMin->value() / 60;
+  const DegreeLengths lengths = LengthsOfDegree(phi);
+  surface_->Cls();
+  surface_->SetCurrent(0, 720);
+  for (const DegreeLengthLine &line : DegreeLengthTable(lengths)) {
+    std::vector<platform::PrintItem> items;
+    for (const DegreeLengthLine::Item &item : line.Items) {
+      items.push_back(platform::Tab(item.Column));
+      items.push_back(QString::fromStdString(item.Text));
+    }
+    if (items.empty()) surface_->Print();
+    else surface_->Print(items);
+  }
+}
+
+void Form18::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace utilities

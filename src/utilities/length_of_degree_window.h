@@ -1,0 +1,45 @@
+// Form18: Length of a degree: the lengths of one degree of latitude and of longitude at a
+// latitude, on the sphere and on the WGS84 spheroid, printed at every activation and change.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+
+class QEvent;
+class QLabel;
+class QPushButton;
+
+namespace utilities {
+
+class Form18 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form18";
+  Form18();
+
+  platform::Surface &surface() { return *surface_; }
+
+  // Computes the sixteen lengths from the boxes and prints the table.
+  void DisplayDegreeLengths();
+  void Form_Activate();
+  void cmdPrint_Click();
+
+  platform::Surface *surface_ = nullptr;
+  QLabel *lblLatitude, *lblLDeg, *lblLMin, *lblNS;
+  platform::InputBox *txtLDeg, *txtLMin;
+  QPushButton *cmdPrint;
+
+ protected:
+  void changeEvent(QEvent *event) override;
+
+ private:
+  void txtLDeg_Change();
+  void txtLMin_Change();
+
+  // The window lost the activation to one of our message boxes: its return is no activation.
+  bool leftForMessage_ = false;
+};
+
+}  // namespace utilities

@@ -1,0 +1,117 @@
+// Form15: Navigation Math: interpolation, the sexagesimal-decimal converter, angle addition,
+// time addition, the time of day calculator and the time zone calculator, each in its own area.
+#pragma once
+
+#include <QColor>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace utilities {
+
+// The back colour of a computed box: light grey.
+inline QColor ShadedBackColor() { return QColor(224, 224, 224); }
+
+class Form15 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form15";
+  Form15();
+
+  // ---- Interpolation ----
+  void cmdInterpolate_Click();
+  void cmdClear_Click();
+  QString InterpolationMode;  // "Single" or "Double" after the entering values passed
+
+  // ---- Converter ----
+  void cmdConvert_Click();
+  void cmdClearConverter_Click();
+  void DisplayDegMin();
+  void DisplayDegMinSec();
+  void DisplayDecimalDegrees();
+  void DisplayHourMinSec();
+  void DisplayHourMin();
+  void DisplayDecimalHours();
+  double ConverterAngle = 0;  // decimal degrees
+  double ConverterTime = 0;   // decimal hours
+  bool AngleConverted = false;
+  bool TimeConverted = false;
+
+  // ---- Angle and time addition ----
+  void AngleSum();
+  void cmdClearAddSubtract_Click();
+  void cmdCalculateTimes_Click();
+  void cmdClearTimes_Click();
+
+  // ---- Time of day and time zone ----
+  void cmdCalculateToD_Click();
+  void cmdClearToD_Click();
+  void AutoZDCalc();
+  void cmdClearTZ_Click();
+
+  void cmdPrint_Click();
+
+  // ---- Controls ----
+  QLabel *lblInterpolation, *lblInterpolationHelp, *lblConverter, *lblConverterHelp,
+      *lblAngleAddition, *lblAngleRange, *lblTimeAddition, *lblTimeOfDay, *lblTimeZone;
+  platform::InputBox *txtC1, *txtC2, *txtC3, *txtR1, *txtR2, *txtR3, *txtK1, *txtK2, *txtK3,
+      *txtK4;
+  QLineEdit *txtU1, *txtU2, *txtU3, *txtU4, *txtU5;
+  QPushButton *cmdInterpolate, *cmdClear;
+
+  platform::InputBox *txtDegDMm, *txtMinDMm, *txtDegDMS, *txtMinDMS, *txtSecDMS, *txtDecDegs,
+      *txtTimeHMS, *txtHourHMm, *txtMinHMm, *txtDecHours;
+  QPushButton *cmdConvert, *cmdClearConverter;
+
+  platform::InputBox *txtDeg1, *txtMin1, *txtDeg2, *txtMin2, *txtDeg3, *txtMin3;
+  QGroupBox *frameOp1, *frameOp2, *frameOpTimes, *frameOpToD;
+  QRadioButton *optAdd1, *optSubtract1, *optAdd2, *optSubtract2;
+  QLineEdit *txtResult;
+  QPushButton *cmdClearAddSubtract;
+
+  QRadioButton *optAddTimes, *optSubtractTimes;
+  platform::InputBox *txtD1, *txtH1, *txtM1, *txtS1, *txtD2, *txtH2, *txtM2, *txtS2;
+  QLineEdit *txtCalcTime;
+  QPushButton *cmdCalculateTimes, *cmdClearTimes;
+
+  platform::InputBox *txtTime1, *txtZDh1, *txtZDh2, *txtIntD, *txtIntH, *txtIntM;
+  QComboBox *cboZDm1, *cboZDm2;
+  QCheckBox *chkDST1, *chkDST2;
+  QRadioButton *optAddToD, *optSubtractToD;
+  QLineEdit *txtTimeResult, *txtDays;
+  QPushButton *cmdCalculateToD, *cmdClearToD;
+
+  platform::InputBox *txtLoDeg, *txtLoMin;
+  QComboBox *cboLo;
+  QLineEdit *txtZD;
+  QPushButton *cmdClearTZ;
+
+  QPushButton *cmdPrint;
+
+ protected:
+  void Form_Load() override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void buildInterpolation();
+  void buildConverter();
+  void buildAddition();
+  void buildTimeOfDay();
+  void connectHandlers();
+
+  void ConverterChange(platform::InputBox *box);
+  void EmptyTimeOfDayResult();
+  // Writes a converter box, cut to its maximum length as typing would.
+  void WriteBox(platform::InputBox *box, const std::string &text);
+};
+
+}  // namespace utilities

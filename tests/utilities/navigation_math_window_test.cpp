@@ -1,0 +1,212 @@
+// The navigation math window: converter, interpolation, angle and time addition, time of day
+// and time zone as the student uses them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "platform/colours.h"
+#include "utilities/navigation_math_window.h"
+#include "window_fixture.h"
+
+using namespace wtest;
+using utilities::Form15;
+using utilities::ShadedBackColor;
+
+using NavMathWindow = UtilityWindow<Form15>;
+
+TEST_F(NavMathWindow, Opening) {
+  EXPECT_EQ(w->windowTitle(), "Navigation Math");
+  EXPECT_EQ(w->txtZD->text(), "+0");
+  EXPECT_EQ(w->cboLo->currentText(), "W ");
+  EXPECT_EQ(w->cboZDm1->currentText(), "00");
+  EXPECT_TRUE(w->optAdd1->isChecked() && w->optAdd2->isChecked() && w->optAddTimes->isChecked() &&
+              w->optAddToD->isChecked());
+  EXPECT_EQ(w->txtResult->text(), "");
+  EXPECT_EQ(w->txtU5->palette().color(QPalette::Base), ShadedBackColor());
+  EXPECT_TRUE(w->txtU5->isReadOnly());
+  EXPECT_FALSE(w->AngleConverted || w->TimeConverted);
+}
+
+TEST_F(NavMathWindow, ConverterAngleAndTime) {
+  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "1"));
+  EXPECT_EQ(w->txtDecDegs->backColor(), ShadedBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtMinDMm", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeHMS", "123456"));
+  click(*w, "cmdConvert");
+  EXPECT_EQ(w->txtDegDMS->text(), "1");
+  EXPECT_EQ(w->txtMinDMS->text(), "30");
+  EXPECT_EQ(w->txtSecDMS->text(), "00.00");
+  EXPECT_EQ(w->txtDecDegs->text(), "1.50000");
+  EXPECT_EQ(w->txtDecHours->text(), "12.58222");
+  EXPECT_EQ(w->txtHourHMm->text(), "12");
+  EXPECT_EQ(w->txtMinHMm->text(), "34.93333");
+  EXPECT_TRUE(w->AngleConverted && w->TimeConverted);
+  EXPECT_TRUE(w->txtDecDegs->isReadOnly() && w->txtSecDMS->isReadOnly());
+  EXPECT_FALSE(w->txtDegDMm->isReadOnly());
+  EXPECT_EQ(w->txtDegDMm->backColor(), platform::NormalBackColor());
+  EXPECT_EQ(w->txtDecDegs->backColor(), ShadedBackColor());
+  // A locked box takes no typing.
+  typeKeys(*w, "txtDecDegs", "7");
+  EXPECT_EQ(w->txtDecDegs->text(), "1.50000");
+
+  // A new value in the typed format is converted by Convert again.
+  ASSERT_TRUE(typeInto(*w, "txtMinDMm", "45"));
+  EXPECT_FALSE(w->AngleConverted);
+  click(*w, "cmdConvert");
+  EXPECT_EQ(w->txtDecDegs->text(), "1.75000");
+
+  click(*w, "cmdClearConverter");
+  for (platform::InputBox *b : {w->txtDegDMm, w->txtMinDMm, w->txtDegDMS, w->txtMinDMS,
+                                w->txtSecDMS, w->txtDecDegs, w->txtTimeHMS, w->txtHourHMm,
+                                w->txtMinHMm, w->txtDecHours}) {
+    EXPECT_EQ(b->text(), "");
+    EXPECT_FALSE(b->isReadOnly());
+    EXPECT_EQ(b->backColor(), platform::NormalBackColor());
+  }
+  EXPECT_FALSE(w->AngleConverted || w->TimeConverted);
+}
+
+TEST_F(NavMathWindow, ConverterResultsAtTheEdgeOfTheirRange) {
+  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "999"));
+  ASSERT_TRUE(typeInto(*w, "txtMinDMm", "59.99999"));
+  ASSERT_TRUE(typeInto(*w, "txtDecHours", "1.99999"));
+  clearMessages();
+  click(*w, "cmdConvert");
+  EXPECT_EQ(w->txtSecDMS->text(), "60.00");
+  EXPECT_EQ(w->txtDecDegs->text(), "1000.0000");
+  EXPECT_EQ(w->txtTimeHMS->text(), "015960");
+  EXPECT_EQ(w->txtMinHMm->text(), "59.99940");
+  EXPECT_EQ(messages(), (QStringList{"Out of Range", "Out of Range", "Out of Range"}));
+  EXPECT_EQ(w->txtDecDegs->backColor(), ShadedBackColor());
+  // Decimal degrees typed: degrees and minutes from the angle, seconds from those minutes.
+  click(*w, "cmdClearConverter");
+  ASSERT_TRUE(typeInto(*w, "txtDecDegs", "0.01"));
+  click(*w, "cmdConvert");
+  EXPECT_EQ(w->txtDegDMm->text(), "0");
+  EXPECT_EQ(w->txtMinDMm->text(), ".60000");
+  EXPECT_EQ(w->txtSecDMS->text(), "36.00");
+}
+
+TEST_F(NavMathWindow, AnIncompleteTimeHoldsTheFocus) {
+  ASSERT_TRUE(typeInto(*w, "txtTimeHMS", "1234"));
+  EXPECT_FALSE(moveFocus(*w, "txtHourHMm"));
+  EXPECT_TRUE(messages().isEmpty());
+  typeKeys(*w, "txtTimeHMS", "60");
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtHourHMm"));
+}
+
+TEST_F(NavMathWindow, Interpolation) {
+  const std::pair<const char *, const char *> grid[] = {
+      {"txtC1", "10"}, {"txtC2", "15"}, {"txtC3", "20"}, {"txtR1", "0"}, {"txtR2", "5"},
+      {"txtR3", "10"}, {"txtK1", "1"},  {"txtK2", "5"},  {"txtK3", "3"}, {"txtK4", "7"}};
+  for (const auto &[box, text] : grid) ASSERT_TRUE(typeInto(*w, box, text));
+  click(*w, "cmdInterpolate");
+  EXPECT_EQ(w->txtU1->text(), " 2");
+  EXPECT_EQ(w->txtU2->text(), " 6");
+  EXPECT_EQ(w->txtU3->text(), " 3");
+  EXPECT_EQ(w->txtU4->text(), " 5");
+  EXPECT_EQ(w->txtU5->text(), " 4");
+  EXPECT_EQ(w->InterpolationMode, "Double");
+  // A refusal empties every result.
+  ASSERT_TRUE(typeInto(*w, "txtK4", "-3"));
+  click(*w, "cmdInterpolate");
+  EXPECT_EQ(lastMessage(), "Check for incorrect K value(s).");
+  for (QLineEdit *u : {w->txtU1, w->txtU2, w->txtU3, w->txtU4, w->txtU5}) EXPECT_EQ(u->text(), "");
+  click(*w, "cmdClear");
+  EXPECT_EQ(w->txtC1->text(), "");
+  EXPECT_EQ(w->txtK4->text(), "");
+}
+
+TEST_F(NavMathWindow, AngleAddition) {
+  ASSERT_TRUE(typeInto(*w, "txtDeg1", "10"));
+  ASSERT_TRUE(typeInto(*w, "txtMin1", "20.5"));
+  ASSERT_TRUE(typeInto(*w, "txtDeg2", "350"));
+  ASSERT_TRUE(typeInto(*w, "txtMin2", "50"));
+  EXPECT_EQ(w->txtResult->text(), QString::fromUtf8(" 1\u00B010.5'"));
+  click(*w, "optSubtract1");
+  EXPECT_EQ(w->txtResult->text(), QString::fromUtf8(" 19\u00B030.5'"));
+  // Out of range is reported and still summed.
+  ASSERT_TRUE(typeInto(*w, "txtMin3", "65"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(w->txtMin3->backColor(), platform::ErrorBackColor());
+  EXPECT_EQ(w->txtResult->text(), QString::fromUtf8(" 20\u00B035.5'"));
+  pressKey(*w, "txtMin3", Qt::Key_Backspace);
+  click(*w, "cmdClearAddSubtract");
+  EXPECT_EQ(w->txtResult->text(), "");
+  EXPECT_EQ(w->txtDeg1->text(), "");
+}
+
+TEST_F(NavMathWindow, TimeAddition) {
+  click(*w, "cmdCalculateTimes");
+  EXPECT_EQ(w->txtCalcTime->text(), " 0 days 0 hours 0 minutes 0 seconds");
+  ASSERT_TRUE(typeInto(*w, "txtH1", "1"));
+  EXPECT_EQ(w->txtCalcTime->text(), "");
+  click(*w, "optSubtractTimes");
+  const std::pair<const char *, const char *> lower[] = {
+      {"txtD2", "1"}, {"txtH2", "2"}, {"txtM2", "3"}, {"txtS2", "4"}};
+  for (const auto &[box, text] : lower) ASSERT_TRUE(typeInto(*w, box, text));
+  click(*w, "cmdCalculateTimes");
+  EXPECT_EQ(w->txtCalcTime->text(), "- 1 day 1 hour 3 minutes 4 seconds");
+  click(*w, "optAddTimes");
+  EXPECT_EQ(w->txtCalcTime->text(), "");
+  click(*w, "cmdClearTimes");
+  EXPECT_EQ(w->txtS2->text(), "");
+  EXPECT_TRUE(w->optAddTimes->isChecked());
+}
+
+TEST_F(NavMathWindow, TimeOfDay) {
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "1200"));
+  ASSERT_TRUE(typeInto(*w, "txtZDh1", "5"));
+  ASSERT_TRUE(typeInto(*w, "txtIntD", "1"));
+  ASSERT_TRUE(typeInto(*w, "txtIntH", "6"));
+  ASSERT_TRUE(typeInto(*w, "txtZDh2", "-1"));
+  click(*w, "cmdCalculateToD");
+  EXPECT_EQ(w->txtTimeResult->text(), "0000");
+  EXPECT_EQ(w->txtDays->text(), "+ 2 days");
+  click(*w, "chkDST1");
+  EXPECT_EQ(w->txtTimeResult->text(), "");
+  EXPECT_EQ(w->txtDays->text(), "");
+
+  ASSERT_TRUE(typeInto(*w, "txtZDh2", "-14"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtIntM"));
+  ASSERT_TRUE(typeInto(*w, "txtZDh2", "-13"));
+  EXPECT_TRUE(moveFocus(*w, "txtIntM"));
+
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "2460"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "0000"));
+  click(*w, "cmdClearToD");
+  EXPECT_EQ(w->txtTime1->text(), "");
+  EXPECT_FALSE(w->chkDST1->isChecked());
+  click(*w, "cmdCalculateToD");
+  EXPECT_EQ(w->txtTimeResult->text(), "0000");
+  EXPECT_EQ(w->txtDays->text(), "");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(NavMathWindow, TimeZone) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "7"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "30"));
+  EXPECT_EQ(w->txtZD->text(), "+1");
+  choose(*w, "cboLo", "E ");
+  EXPECT_EQ(w->txtZD->text(), "-1");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "180"));
+  EXPECT_EQ(w->txtZD->text(), "-12");
+  EXPECT_EQ(w->txtLoMin->text(), "");
+  EXPECT_FALSE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoMin->backColor(), platform::LockedBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "999"));  // three characters: 999 stops at the limit
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(w->txtZD->text(), "-67");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "179"));
+  EXPECT_TRUE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoMin->backColor(), platform::NormalBackColor());
+  click(*w, "cmdClearTZ");
+  EXPECT_EQ(w->txtZD->text(), "");
+  EXPECT_EQ(w->txtLoDeg->text(), "");
+}
