@@ -62,7 +62,7 @@ bool WrappedOption::hitButton(const QPoint &pos) const { return rect().contains(
 
 Form20::Form20() {
   setWindowTitle(QStringLiteral("MoBoard"));
-  setClientSizeTwips(9000, 7000);
+  setClientSizeTwips(12000, 7200);
   setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   buildControls();
   connectHandlers();
@@ -120,18 +120,18 @@ void Form20::buildControls() {
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(8580), tw(60), tw(310), tw(310));
+  cmdPrint->setGeometry(tw(11580), tw(60), tw(310), tw(310));
   cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
   frmType = new QGroupBox(QStringLiteral("Type of calculation"), this);
   frmType->setObjectName("frmType");
-  frmType->setGeometry(tw(120), tw(480), tw(8760), tw(1560));
+  frmType->setGeometry(tw(120), tw(480), tw(11760), tw(1860));
   auto option = [this](const char *name, const char *caption, int i) {
     auto *o = new WrappedOption(QString::fromLatin1(caption), frmType);
     o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120 + i * 1720), tw(270), tw(1640), tw(1230));
+    o->setGeometry(tw(120 + i * 2340), tw(270), tw(2300), tw(1530));
     return o;
   };
   optCPATypeA = option("optCPATypeA",
@@ -157,62 +157,63 @@ void Form20::buildControls() {
                       4);
 
   // Type A: two observations, then own ship's course and speed.
-  Label1 = label("Label1", "Time1 (hhmm)", 240, 2265);
-  txtTime1 = box("txtTime1", time(), 2280, 2235, 720, "Range 0000 to 2359");
-  Label3 = label("Label3", "Bearing at Time1 (" + deg + ")", 240, 2625);
-  txtBearing1 = box("txtBearing1", direction(), 2280, 2595, 720, "Range 0 to 359.9");
-  Label2 = label("Label2", "Range at Time1 (nm)", 240, 2985);
-  txtRange1 = box("txtRange1", range(), 2280, 2955, 720, "Range 0 to 200.00");
-  Label4 = label("Label4", "Time2 (hhmm)", 4680, 2265);
-  txtTime2 = box("txtTime2", time(), 6720, 2235, 720, "Range 0000 to 2359");
-  Label6 = label("Label6", "Bearing at Time2 (" + deg + ")", 4680, 2625);
-  txtBearing2 = box("txtBearing2", direction(), 6720, 2595, 720, "Range 0 to 359.9");
-  Label5 = label("Label5", "Range at Time2 (nm)", 4680, 2985);
-  txtRange2 = box("txtRange2", range(), 6720, 2955, 720, "Range 0 to 200.00");
-  Label16 = label("Label16", "Vessel 1 Course (" + deg + ")", 240, 3465);
-  txtV1Course = box("txtV1Course", direction(), 2280, 3435, 720, "Range 0 to 359.9");
-  Label17 = label("Label17", "Vessel 1 Speed (kn)", 4680, 3465);
-  txtV1Speed = box("txtV1Speed", speed(), 6720, 3435, 720, "Range 0 to 99.9");
+  Label1 = label("Label1", "Time1 (hhmm)", 240, 2565);
+  txtTime1 = box("txtTime1", time(), 2280, 2535, 720, "Range 0000 to 2359");
+  Label3 = label("Label3", "Bearing at Time1 (" + deg + ")", 240, 2925);
+  txtBearing1 = box("txtBearing1", direction(), 2280, 2895, 720, "Range 0 to 359.9");
+  Label2 = label("Label2", "Range at Time1 (nm)", 240, 3285);
+  txtRange1 = box("txtRange1", range(), 2280, 3255, 720, "Range 0 to 200.00");
+  Label4 = label("Label4", "Time2 (hhmm)", 4680, 2565);
+  txtTime2 = box("txtTime2", time(), 6720, 2535, 720, "Range 0000 to 2359");
+  Label6 = label("Label6", "Bearing at Time2 (" + deg + ")", 4680, 2925);
+  txtBearing2 = box("txtBearing2", direction(), 6720, 2895, 720, "Range 0 to 359.9");
+  Label5 = label("Label5", "Range at Time2 (nm)", 4680, 3285);
+  txtRange2 = box("txtRange2", range(), 6720, 3255, 720, "Range 0 to 200.00");
+  Label16 = label("Label16", "Vessel 1 Course (" + deg + ")", 240, 3765);
+  txtV1Course = box("txtV1Course", direction(), 2280, 3735, 720, "Range 0 to 359.9");
+  Label17 = label("Label17", "Vessel 1 Speed (kn)", 4680, 3765);
+  txtV1Speed = box("txtV1Speed", speed(), 6720, 3735, 720, "Range 0 to 99.9");
 
   // Type B and intercept: a column for each vessel, the observation below.
-  Label8 = label("Label8", "Vessel 1", 2280, 2205);
-  Label15 = label("Label15", "Vessel 2", 6720, 2205);
-  Label10 = label("Label10", "Course1 (" + deg + ")", 240, 2545);
-  txtCourse1 = box("txtCourse1", direction(), 2280, 2515, 720, "Range 0 to 359.9");
-  Label9 = label("Label9", "Speed1 (kn)", 240, 2905);
-  txtSpeed1 = box("txtSpeed1", speed(), 2280, 2875, 720, "Range 0 to 99.9");
-  Label12 = label("Label12", "Course2 (" + deg + ")", 4680, 2545);
-  txtCourse2 = box("txtCourse2", direction(), 6720, 2515, 720, "Range 0 to 359.9");
-  Label11 = label("Label11", "Speed2 (kn)", 4680, 2905);
-  txtSpeed2 = box("txtSpeed2", speed(), 6720, 2875, 720, "Range 0 to 99.9");
-  Label14 = label("Label14", "Bearing (" + deg + ")", 240, 3465);
-  txtBearing = box("txtBearing", direction(), 2280, 3435, 720, "Range 0 to 359.9");
-  Label13 = label("Label13", "Range (nm)", 4680, 3465);
-  txtRange = box("txtRange", range(), 6720, 3435, 720, "Range 0 to 200.00");
+  Label8 = label("Label8", "Vessel 1", 2280, 2505);
+  Label15 = label("Label15", "Vessel 2", 6720, 2505);
+  Label10 = label("Label10", "Course1 (" + deg + ")", 240, 2845);
+  txtCourse1 = box("txtCourse1", direction(), 2280, 2815, 720, "Range 0 to 359.9");
+  Label9 = label("Label9", "Speed1 (kn)", 240, 3205);
+  txtSpeed1 = box("txtSpeed1", speed(), 2280, 3175, 720, "Range 0 to 99.9");
+  Label12 = label("Label12", "Course2 (" + deg + ")", 4680, 2845);
+  txtCourse2 = box("txtCourse2", direction(), 6720, 2815, 720, "Range 0 to 359.9");
+  Label11 = label("Label11", "Speed2 (kn)", 4680, 3205);
+  txtSpeed2 = box("txtSpeed2", speed(), 6720, 3175, 720, "Range 0 to 99.9");
+  Label14 = label("Label14", "Bearing (" + deg + ")", 240, 3765);
+  txtBearing = box("txtBearing", direction(), 2280, 3735, 720, "Range 0 to 359.9");
+  Label13 = label("Label13", "Range (nm)", 4680, 3765);
+  txtRange = box("txtRange", range(), 6720, 3735, 720, "Range 0 to 200.00");
 
   // The wind types: one column.
-  Label18 = label("Label18", "Vessel Course (" + deg + " True)", 240, 2265);
-  txtCourse = box("txtCourse", direction(), 3240, 2235, 720, "Range 0 to 359.9");
-  Label19 = label("Label19", "Vessel Speed (kn)", 240, 2625);
-  txtSpeed = box("txtSpeed", speed(), 3240, 2595, 720, "Range 0 to 99.9");
-  Label20 = label("Label20", "Apparent wind speed (kn)", 240, 2985);
-  Label22 = label("Label22", "True wind speed (kn)", 240, 2985);
-  txtWindSpeed = box("txtWindSpeed", speed(), 3240, 2955, 720, "Range 0 to 99.9");
-  Label21 = label("Label21", "Apparent wind from  (" + deg + " Relative)", 240, 3345);
-  Label23 = label("Label23", "True wind from (" + deg + ")", 240, 3345);
-  txtWindDir = box("txtWindDir", windDir, 3240, 3315, 720, "Range +/- 0 to 359.9");
+  Label18 = label("Label18", "Vessel Course (" + deg + " True)", 240, 2565);
+  txtCourse = box("txtCourse", direction(), 3240, 2535, 720, "Range 0 to 359.9");
+  Label19 = label("Label19", "Vessel Speed (kn)", 240, 2925);
+  txtSpeed = box("txtSpeed", speed(), 3240, 2895, 720, "Range 0 to 99.9");
+  Label20 = label("Label20", "Apparent wind speed (kn)", 240, 3285);
+  Label22 = label("Label22", "True wind speed (kn)", 240, 3285);
+  txtWindSpeed = box("txtWindSpeed", speed(), 3240, 3255, 720, "Range 0 to 99.9");
+  Label21 = label("Label21", "Apparent wind from  (" + deg + " Relative)", 240, 3645);
+  Label23 = label("Label23", "True wind from (" + deg + ")", 240, 3645);
+  txtWindDir = box("txtWindDir", windDir, 3240, 3615, 720, "Range +/- 0 to 359.9");
 
   cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
   cmdCalculate->setObjectName("cmdCalculate");
-  cmdCalculate->setGeometry(tw(3600), tw(4200), tw(1800), tw(405));
+  cmdCalculate->setGeometry(tw(5100), tw(4380), tw(1800), tw(405));
   cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
   cmdClear->setObjectName("cmdClear");
-  cmdClear->setGeometry(tw(7680), tw(6480), tw(1200), tw(375));
+  cmdClear->setGeometry(tw(10680), tw(6660), tw(1200), tw(375));
 
-  // Design state: type A.
+  // Design state: type A, the focus in its first box.
   optCPATypeA->setChecked(true);
   ShowType(Type::A);
   SetFocusOrder(Type::A);
+  txtTime1->setFocus();
 }
 
 void Form20::connectHandlers() {
