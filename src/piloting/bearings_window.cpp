@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -127,6 +128,10 @@ void Form21::buildControls() {
                 "the distance and time to object when object is abeam.          Assumes a "
                 "constant course and speed, moving towards object.",
                 120, 90, 5280, 600);
+  // The caption's runs of blanks break its lines where its first line ends.
+  Label1->resize(Label1->fontMetrics().horizontalAdvance(QStringLiteral(
+                     "    Calculates the distance of a fixed object by two bearings and")) + 6,
+                 Label1->height());
   frmBearings = new QGroupBox(QStringLiteral("Bearings are"), this);
   frmBearings->setObjectName("frmBearings");
   frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
@@ -157,40 +162,40 @@ void Form21::buildControls() {
   txtBearing2 = box("txtBearing2", bearing, 2400, 2130, 600, bearingTip);
   lblB2 = label(nullptr, "lblB2", deg + " Relative (off the bow)", 3060, 2160);
 
-  Label4 = label(nullptr, "Label4", "Distance traveled between bearings", 240, 2550);
-  lblDistance = label(nullptr, "lblDistance", "Distance", 240, 2880);
-  txtDist = box("txtDist", above(4, 99.9), 1080, 2850, 600, "Range 0 to 99.9");
-  lblnm = label(nullptr, "lblnm", "nm", 1740, 2880);
-  lblor = label(nullptr, "lblor", "OR", 2280, 2880);
-  lblLog1 = label(nullptr, "lblLog1", "Log1", 240, 3240);
-  txtLog1 = box("txtLog1", above(6, 9999.9), 1080, 3210, 840, "Range 0 to 9999.9");
-  lblLog1nm = label(nullptr, "lblLog1nm", "nm", 1980, 3240);
-  lblLog2 = label(nullptr, "lblLog2", "Log2", 240, 3600);
-  txtLog2 = box("txtLog2", above(6, 9999.9), 1080, 3570, 840, "Range 0 to 9999.9");
-  lblLog2nm = label(nullptr, "lblLog2nm", "nm", 1980, 3600);
+  Label4 = label(nullptr, "Label4", "Distance traveled between bearings", 240, 2490);
+  lblDistance = label(nullptr, "lblDistance", "Distance", 240, 2790);
+  txtDist = box("txtDist", above(4, 99.9), 1080, 2760, 600, "Range 0 to 99.9");
+  lblnm = label(nullptr, "lblnm", "nm", 1740, 2790);
+  lblor = label(nullptr, "lblor", "OR", 2280, 2790);
+  lblLog1 = label(nullptr, "lblLog1", "Log1", 240, 3120);
+  txtLog1 = box("txtLog1", above(6, 9999.9), 1080, 3090, 840, "Range 0 to 9999.9");
+  lblLog1nm = label(nullptr, "lblLog1nm", "nm", 1980, 3120);
+  lblLog2 = label(nullptr, "lblLog2", "Log2", 240, 3450);
+  txtLog2 = box("txtLog2", above(6, 9999.9), 1080, 3420, 840, "Range 0 to 9999.9");
+  lblLog2nm = label(nullptr, "lblLog2nm", "nm", 1980, 3450);
 
-  lblSpeed = label(nullptr, "lblSpeed", "Speed", 2880, 2880);
-  txtSpeed = box("txtSpeed", above(4, 99.9), 3960, 2850, 600, "Range 0 to 99.9");
-  lblkn = label(nullptr, "lblkn", "kn", 4620, 2880);
-  lblTime = label(nullptr, "lblTime", "Run Time", 2880, 3240);
-  txtTimeh = box("txtTimeh", WholeNumberField(2), 3960, 3210, 360, "Range 0 to 99");
-  lblh = label(nullptr, "lblh", "h", 4350, 3240);
+  lblSpeed = label(nullptr, "lblSpeed", "Speed", 2880, 2790);
+  txtSpeed = box("txtSpeed", above(4, 99.9), 4080, 2760, 600, "Range 0 to 99.9");
+  lblkn = label(nullptr, "lblkn", "kn", 4740, 2790);
+  lblTime = label(nullptr, "lblTime", "Run Time", 2880, 3120);
+  txtTimeh = box("txtTimeh", WholeNumberField(2), 4080, 3090, 360, "Range 0 to 99");
+  lblh = label(nullptr, "lblh", "h", 4470, 3120);
   FieldConfig minutes = WholeNumberField(2);
   minutes.outOfRange = [this](const QString &t) {
     MinuteLimit = txtTimeh->value() != 0 ? 59 : 99;
     return numtext::Val(S(t)) > MinuteLimit;
   };
   minutes.keepFocus = [this](const QString &t) { return numtext::Val(S(t)) > MinuteLimit; };
-  txtTimem = box("txtTimem", minutes, 4500, 3210, 360, "Range 0 to 99 or 59");
-  lblm = label(nullptr, "lblm", "m", 4890, 3240);
-  lblTime1 = label(nullptr, "lblTime1", "Time1 (hhmm)", 2880, 3600);
-  txtTime1 = box("txtTime1", ClockTimeField(4), 3960, 3570, 600, "Range 0000 to 2359");
-  lblTime2 = label(nullptr, "lblTime2", "Time2 (hhmm)", 2880, 3960);
-  txtTime2 = box("txtTime2", ClockTimeField(4), 3960, 3930, 600, "Range 0000 to 2359");
+  txtTimem = box("txtTimem", minutes, 4620, 3090, 360, "Range 0 to 99 or 59");
+  lblm = label(nullptr, "lblm", "m", 5010, 3120);
+  lblTime1 = label(nullptr, "lblTime1", "Time1 (hhmm)", 2880, 3450);
+  txtTime1 = box("txtTime1", ClockTimeField(4), 4080, 3420, 600, "Range 0000 to 2359");
+  lblTime2 = label(nullptr, "lblTime2", "Time2 (hhmm)", 2880, 3780);
+  txtTime2 = box("txtTime2", ClockTimeField(4), 4080, 3750, 600, "Range 0000 to 2359");
 
   // Calculate and Clear side by side under the run inputs, above the printed results.
-  cmdCalculateD = command("cmdCalculateD", "Calculate &Distance", 240, 4020, 1900);
-  cmdClearD = command("cmdClearD", "Clea&r", 2280, 4020, 900);
+  cmdCalculateD = command("cmdCalculateD", "Calculate &Distance", 240, 4110, 1900);
+  cmdClearD = command("cmdClearD", "Clea&r", 2280, 4110, 900);
 
   // ---- Fix by cross bearings ----
   Label15 = text("Label15", "Calculates a fix from two cross bearings on charted objects.", 5640,
@@ -281,7 +286,7 @@ void Form21::buildControls() {
     w->setVisible(false);
 
   QWidget *const order[] = {
-      optRel,   optTrue,   optMag,    optComp,   txtCourse,  txtBearing1,    txtBearing2,
+      txtCourse, txtBearing1, txtBearing2, optRel, optTrue, optMag, optComp,
       txtDist,  txtLog1,   txtLog2,   txtSpeed,  txtTimeh,   txtTimem,       txtTime1,
       txtTime2, cmdCalculateD, cmdClearD, txtL1Deg, txtL1Min, cboL1,        txtLo1Deg,
       txtLo1Min, cboLo1,   txtBg1,    txtL2Deg,  txtL2Min,   cboL2,          txtLo2Deg,
@@ -289,6 +294,7 @@ void Form21::buildControls() {
       txtFixLo, txtB1,     txtB2,     txtB3,     txtI1,      txtI2,          cmdCalculateC,
       cmdClearC, txtResultCourse, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  txtBearing1->setFocus();
 }
 
 void Form21::connectHandlers() {
