@@ -1,5 +1,7 @@
 #include "shell/windows.h"
 
+#include "piloting/bearings_window.h"
+#include "piloting/maneuvering_board_window.h"
 #include "platform/form.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
@@ -46,9 +48,9 @@ const WindowEntry kWindows[] = {
     {"Form17", "TVMDC", true, nullptr},
     {"Form18", "Length of a degree", true, &Register<utilities::Form18>},
     {"Form19", "Increments and Corrections", true, &Register<utilities::Form19>},
-    {"Form20", "MoBoard", true, nullptr},
+    {"Form20", "MoBoard", true, &Register<piloting::Form20>},
     {"Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", true,
-     nullptr},
+     &Register<piloting::Form21>},
     {"Form22", "Projection on the Plane of the Celestial Meridian", true,
      &Register<sight::Form22>},
     {"Form23", "Height of Tide at Desired Time", true, nullptr},

@@ -1,0 +1,525 @@
+#include "piloting/bearings_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "numtext/numtext.h"
+#include "piloting/core/bearings.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace piloting {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kLabelHeight = 225;
+
+std::string S(const QString &s) { return s.toStdString(); }
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+bool HoldsText(const InputBox *b) { return !b->text().isEmpty(); }
+
+// A box enabled with NormalBackColor, or disabled with InactiveBackColor, by the interlock.
+void Enable(InputBox *b, bool on) {
+  b->setEnabled(on);
+  b->setBackColor(on ? platform::NormalBackColor() : platform::InactiveBackColor());
+}
+
+}  // namespace
+
+Form21::Form21() {
+  setWindowTitle(
+      QStringLiteral("Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings"));
+  setClientSizeTwips(11520, 6360);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+}
+
+void Form21::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
+                      int top) {
+    auto *l = new QLabel(caption, parent ? parent : this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto text = [this](const char *name, const QString &caption, int left, int top, int width,
+                     int height) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    if (tip) b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(615), tw(300));
+    return c;
+  };
+  auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(360));
+    return b;
+  };
+  auto output = [this](const char *name, int left, int top, int width) {
+    auto *e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    e->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    return e;
+  };
+  auto rule = [this](int left, int top, int width, int height) {
+    auto *f = new QFrame(this);
+    f->setGeometry(tw(left), tw(top), std::max(tw(width), 1), std::max(tw(height), 1));
+    SetBackColor(f, QColor(0, 0, 0));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+  };
+  const QString deg = QString(QChar(0x00B0));
+  const auto above = [](int length, double maximum) {
+    FieldConfig c = QuantityField(length);
+    c.outOfRange = Above(maximum);
+    c.keepFocus = Above(maximum);
+    return c;
+  };
+
+  // The three tools: distance on the left, fix and CMG on the right.
+  rule(5520, 120, 1, 6120);
+  rule(5640, 3540, 5760, 1);
+
+  // ---- Distance by two bearings ----
+  Label1 = text("Label1",
+                "    Calculates the distance of a fixed object by two bearings and              "
+                "the distance and time to object when object is abeam.          Assumes a "
+                "constant course and speed, moving towards object.",
+                120, 90, 5280, 600);
+  // The caption's runs of blanks break its lines where its first line ends.
+  Label1->resize(Label1->fontMetrics().horizontalAdvance(QStringLiteral(
+                     "    Calculates the distance of a fixed object by two bearings and")) + 6,
+                 Label1->height());
+  frmBearings = new QGroupBox(QStringLiteral("Bearings are"), this);
+  frmBearings->setObjectName("frmBearings");
+  frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
+  auto option = [this](const char *name, const char *caption, int left, int width) {
+    auto *o = new QRadioButton(QString::fromLatin1(caption), frmBearings);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(left), tw(230), tw(width), tw(240));
+    return o;
+  };
+  optRel = option("optRel", "Relative (bow)", 120, 1500);
+  optTrue = option("optTrue", "True", 1740, 900);
+  optMag = option("optMag", "Magnetic", 2760, 1200);
+  optComp = option("optComp", "Compass", 4080, 1100);
+
+  lblVesselCourse = label(nullptr, "lblVesselCourse", "Vessel Course", 240, 1440);
+  FieldConfig course = above(3, 359);
+  txtCourse = box("txtCourse", course, 2400, 1410, 600, "Range 0 to 359");
+  lblCourse = label(nullptr, "lblCourse", deg + " True", 3060, 1440);
+
+  FieldConfig bearing = QuantityField(3);
+  bearing.outOfRange = [this](const QString &t) { return BearingOutOfRange(t); };
+  bearing.keepFocus = bearing.outOfRange;
+  const char *bearingTip = "Range 1 to 90 if relative; 0 to 359 otherwise";
+  Label2 = label(nullptr, "Label2", "First bearing to object", 240, 1800);
+  txtBearing1 = box("txtBearing1", bearing, 2400, 1770, 600, bearingTip);
+  lblB1 = label(nullptr, "lblB1", deg + " Relative (off the bow)", 3060, 1800);
+  Label3 = label(nullptr, "Label3", "Second bearing to object", 240, 2160);
+  txtBearing2 = box("txtBearing2", bearing, 2400, 2130, 600, bearingTip);
+  lblB2 = label(nullptr, "lblB2", deg + " Relative (off the bow)", 3060, 2160);
+
+  Label4 = label(nullptr, "Label4", "Distance traveled between bearings", 240, 2490);
+  lblDistance = label(nullptr, "lblDistance", "Distance", 240, 2790);
+  txtDist = box("txtDist", above(4, 99.9), 1080, 2760, 600, "Range 0 to 99.9");
+  lblnm = label(nullptr, "lblnm", "nm", 1740, 2790);
+  lblor = label(nullptr, "lblor", "OR", 2280, 2790);
+  lblLog1 = label(nullptr, "lblLog1", "Log1", 240, 3120);
+  txtLog1 = box("txtLog1", above(6, 9999.9), 1080, 3090, 840, "Range 0 to 9999.9");
+  lblLog1nm = label(nullptr, "lblLog1nm", "nm", 1980, 3120);
+  lblLog2 = label(nullptr, "lblLog2", "Log2", 240, 3450);
+  txtLog2 = box("txtLog2", above(6, 9999.9), 1080, 3420, 840, "Range 0 to 9999.9");
+  lblLog2nm = label(nullptr, "lblLog2nm", "nm", 1980, 3450);
+
+  lblSpeed = label(nullptr, "lblSpeed", "Speed", 2880, 2790);
+  txtSpeed = box("txtSpeed", above(4, 99.9), 4080, 2760, 600, "Range 0 to 99.9");
+  lblkn = label(nullptr, "lblkn", "kn", 4740, 2790);
+  lblTime = label(nullptr, "lblTime", "Run Time", 2880, 3120);
+  txtTimeh = box("txtTimeh", WholeNumberField(2), 4080, 3090, 360, "Range 0 to 99");
+  lblh = label(nullptr, "lblh", "h", 4470, 3120);
+  FieldConfig minutes = WholeNumberField(2);
+  minutes.outOfRange = [this](const QString &t) {
+    MinuteLimit = txtTimeh->value() != 0 ? 59 : 99;
+    return numtext::Val(S(t)) > MinuteLimit;
+  };
+  minutes.keepFocus = [this](const QString &t) { return numtext::Val(S(t)) > MinuteLimit; };
+  txtTimem = box("txtTimem", minutes, 4620, 3090, 360, "Range 0 to 99 or 59");
+  lblm = label(nullptr, "lblm", "m", 5010, 3120);
+  lblTime1 = label(nullptr, "lblTime1", "Time1 (hhmm)", 2880, 3450);
+  txtTime1 = box("txtTime1", ClockTimeField(4), 4080, 3420, 600, "Range 0000 to 2359");
+  lblTime2 = label(nullptr, "lblTime2", "Time2 (hhmm)", 2880, 3780);
+  txtTime2 = box("txtTime2", ClockTimeField(4), 4080, 3750, 600, "Range 0000 to 2359");
+
+  // Calculate and Clear side by side under the run inputs, above the printed results.
+  cmdCalculateD = command("cmdCalculateD", "Calculate &Distance", 240, 4110, 1900);
+  cmdClearD = command("cmdClearD", "Clea&r", 2280, 4110, 900);
+
+  // ---- Fix by cross bearings ----
+  Label15 = text("Label15", "Calculates a fix from two cross bearings on charted objects.", 5640,
+                 90, 5400, 240);
+  lblDRL = label(nullptr, "lblDRL", "L1", 5640, 510);
+  txtL1Deg = box("txtL1Deg", DegreesField(2, 90), 6000, 480, 360, "Range 0 to 90");
+  lblLDeg = label(nullptr, "lblLDeg", deg, 6375, 480);
+  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 6480, 480, 480, "Range 0 to 59.9");
+  lblLMin = label(nullptr, "lblLMin", "'", 6975, 480);
+  cboL1 = list("cboL1", {"N ", "S "}, 7080, 480);
+  lblDRLo = label(nullptr, "lblDRLo", "Lo1", 7920, 510);
+  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 8400, 480, 480, "Range 0 to 180");
+  lblLoDeg = label(nullptr, "lblLoDeg", deg, 8895, 480);
+  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 9000, 480, 480, "Range 0 to 59.9");
+  lblLoMin = label(nullptr, "lblLoMin", "'", 9495, 480);
+  cboLo1 = list("cboLo1", {"W ", "E "}, 9600, 480);
+  Label16 = label(nullptr, "Label16", "Bearing 1", 5640, 870);
+  txtBg1 = box("txtBg1", above(5, 359.9), 6480, 840, 600, "Range 0 to 359.9");
+  Label17 = label(nullptr, "Label17", deg + "T", 7140, 870);
+
+  Label24 = label(nullptr, "Label24", "L2", 5640, 1290);
+  txtL2Deg = box("txtL2Deg", DegreesField(2, 90), 6000, 1260, 360, "Range 0 to 90");
+  Label23 = label(nullptr, "Label23", deg, 6375, 1260);
+  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 6480, 1260, 480, "Range 0 to 59.9");
+  Label22 = label(nullptr, "Label22", "'", 6975, 1260);
+  cboL2 = list("cboL2", {"N ", "S "}, 7080, 1260);
+  Label21 = label(nullptr, "Label21", "Lo2", 7920, 1290);
+  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 8400, 1260, 480, "Range 0 to 180");
+  Label20 = label(nullptr, "Label20", deg, 8895, 1260);
+  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 9000, 1260, 480, "Range 0 to 59.9");
+  Label19 = label(nullptr, "Label19", "'", 9495, 1260);
+  cboLo2 = list("cboLo2", {"W ", "E "}, 9600, 1260);
+  Label25 = label(nullptr, "Label25", "Bearing 2", 5640, 1650);
+  txtBg2 = box("txtBg2", above(5, 359.9), 6480, 1620, 600, "Range 0 to 359.9");
+  Label18 = label(nullptr, "Label18", deg + "T", 7140, 1650);
+
+  chkReciprocal = new QCheckBox(QStringLiteral("Use reciprocal bearings"), this);
+  chkReciprocal->setObjectName("chkReciprocal");
+  chkReciprocal->setGeometry(tw(7920), tw(1620), tw(2400), tw(285));
+
+  cmdCalculateF2 = command("cmdCalculateF2", "Calculate &Fix from Cross Bearings", 5640, 2040, 3000);
+  cmdClearF2 = command("cmdClearF2", "Cle&ar", 8760, 2040, 900);
+
+  Label26 = label(nullptr, "Label26", "Fix L", 5640, 2550);
+  txtFixL = output("txtFixL", 6240, 2520, 1200);
+  Label27 = label(nullptr, "Label27", "Fix Lo", 7680, 2550);
+  txtFixLo = output("txtFixLo", 8400, 2520, 1320);
+  Label28 = label(nullptr, "Label28", "Bearing angular separation outside recommended range.",
+                  5640, 2940);
+
+  // ---- Course made good by three bearings ----
+  Label5 = text("Label5",
+                "Calculates the course made good (CMG) given three bearings on the same object at "
+                "different times and the time or distance intervals between them.  Bearings in "
+                "whole degrees.  Intervals in time or distance (see Help).",
+                5640, 3660, 5760, 600);
+  Label13 = label(nullptr, "Label13", "1st Bearing", 5640, 4410);
+  txtB1 = box("txtB1", DegreesField(3, 359), 6720, 4380, 480, "Range 0 to 359");
+  Label7 = label(nullptr, "Label7", deg, 7215, 4380);
+  Label11 = label(nullptr, "Label11", "2nd Bearing", 5640, 4770);
+  txtB2 = box("txtB2", DegreesField(3, 359), 6720, 4740, 480, "Range 0 to 359");
+  Label8 = label(nullptr, "Label8", deg, 7215, 4740);
+  Label6 = label(nullptr, "Label6", "3rd Bearing", 5640, 5130);
+  txtB3 = box("txtB3", DegreesField(3, 359), 6720, 5100, 480, "Range 0 to 359");
+  Label9 = label(nullptr, "Label9", deg, 7215, 5100);
+  Label12 = label(nullptr, "Label12", "1st Interval", 7800, 4590);
+  txtI1 = box("txtI1", QuantityField(5), 8880, 4560, 600, nullptr);
+  Label10 = label(nullptr, "Label10", "2nd Interval", 7800, 4950);
+  txtI2 = box("txtI2", QuantityField(5), 8880, 4920, 600, nullptr);
+
+  cmdCalculateC = command("cmdCalculateC", "Calculate &CMG", 5640, 5640, 1800);
+  cmdClearC = command("cmdClearC", "Cl&ear", 7560, 5640, 900);
+  Label14 = label(nullptr, "Label14", "CMG", 8760, 5700);
+  txtResultCourse = output("txtResultCourse", 9240, 5670, 720);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(11160), tw(60), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  // Start state.
+  optRel->setChecked(true);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse,
+                                                     Label14, txtResultCourse, Label26, Label27,
+                                                     Label28})
+    w->setVisible(false);
+
+  QWidget *const order[] = {
+      txtCourse, txtBearing1, txtBearing2, optRel, optTrue, optMag, optComp,
+      txtDist,  txtLog1,   txtLog2,   txtSpeed,  txtTimeh,   txtTimem,       txtTime1,
+      txtTime2, cmdCalculateD, cmdClearD, txtL1Deg, txtL1Min, cboL1,        txtLo1Deg,
+      txtLo1Min, cboLo1,   txtBg1,    txtL2Deg,  txtL2Min,   cboL2,          txtLo2Deg,
+      txtLo2Min, cboLo2,   txtBg2,    chkReciprocal, cmdCalculateF2, cmdClearF2, txtFixL,
+      txtFixLo, txtB1,     txtB2,     txtB3,     txtI1,      txtI2,          cmdCalculateC,
+      cmdClearC, txtResultCourse, cmdPrint};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  txtBearing1->setFocus();
+}
+
+void Form21::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+
+  txtL1Deg->config().lock = {{txtL1Min}, 90};
+  txtL2Deg->config().lock = {{txtL2Min}, 90};
+  txtLo1Deg->config().lock = {{txtLo1Min}, 180};
+  txtLo2Deg->config().lock = {{txtLo2Min}, 180};
+
+  for (InputBox *b : {txtDist, txtLog1, txtLog2, txtSpeed, txtTimeh, txtTime1, txtTime2})
+    b->config().afterChange = [this, b] { Interlock(b); };
+  txtTimem->config().afterChange = [this] { txtTimem_Change(); };
+
+  OnClick(optRel, [this] { optRel_Click(); });
+  OnClick(optTrue, [this] { optTrue_Click(); });
+  OnClick(optMag, [this] { optMag_Click(); });
+  OnClick(optComp, [this] { optComp_Click(); });
+
+  OnCommand(cmdCalculateD, [this] { cmdCalculateD_Click(); },
+            QStringLiteral("Distance by two bearings"));
+  OnCommand(cmdClearD, [this] { cmdClearD_Click(); });
+  OnCommand(cmdCalculateF2, [this] { cmdCalculateF2_Click(); },
+            QStringLiteral("Fix by cross bearings"));
+  OnCommand(cmdClearF2, [this] { cmdClearF2_Click(); });
+  OnCommand(cmdCalculateC, [this] { cmdCalculateC_Click(); },
+            QStringLiteral("Course made good"));
+  OnCommand(cmdClearC, [this] { cmdClearC_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form21::Form_Load() {
+  for (QComboBox *c : {cboL1, cboLo1, cboL2, cboLo2}) c->setCurrentIndex(0);
+}
+
+void Form21::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+// ---- Public procedures ----------------------------------------------------------------------
+
+void Form21::LatLong() {
+  L1 = CoordinateFromBoxes(S(txtL1Deg->text()), S(txtL1Min->text()), cboL1->currentText() == "S ");
+  Lo1 = CoordinateFromBoxes(S(txtLo1Deg->text()), S(txtLo1Min->text()),
+                            cboLo1->currentText() == "E ");
+  L2 = CoordinateFromBoxes(S(txtL2Deg->text()), S(txtL2Min->text()), cboL2->currentText() == "S ");
+  Lo2 = CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()),
+                            cboLo2->currentText() == "E ");
+}
+
+double Form21::Atan2(double y, double x) const { return piloting::Atan2(y, x, Pi); }
+
+// ---- Inputs ---------------------------------------------------------------------------------
+
+bool Form21::BearingOutOfRange(const QString &text) const {
+  const double v = numtext::Val(S(text));
+  if (type_ == BearingType::Relative) return !text.isEmpty() && (v < 1 || v > 90);
+  return v > 359;
+}
+
+void Form21::Interlock(InputBox *changed) {
+  const auto enable = [changed](InputBox *b, bool on) {
+    if (b == changed) {
+      b->setEnabled(on);  // the changed box keeps the colour of its own range test
+      return;
+    }
+    Enable(b, on);
+  };
+  if (changed == txtDist) {
+    const bool off = HoldsText(txtDist);
+    for (InputBox *b : {txtSpeed, txtTimeh, txtTimem, txtLog1, txtLog2, txtTime1, txtTime2})
+      enable(b, !off);
+  } else if (changed == txtLog1 || changed == txtLog2) {
+    const bool off = HoldsText(changed);
+    for (InputBox *b : {txtSpeed, txtTimeh, txtTimem, txtTime1, txtTime2, txtDist})
+      enable(b, !off);
+    enable(txtLog1, true);
+    enable(txtLog2, true);
+  } else if (changed == txtSpeed) {
+    const bool off = HoldsText(txtSpeed) || HoldsText(txtTime1) || HoldsText(txtTime2);
+    for (InputBox *b : {txtDist, txtLog1, txtLog2}) enable(b, !off);
+  } else if (changed == txtTimeh || changed == txtTimem) {
+    const bool off = HoldsText(txtSpeed) || HoldsText(txtTimeh) || HoldsText(txtTimem);
+    for (InputBox *b : {txtDist, txtLog1, txtLog2}) enable(b, !off);
+    const bool run = HoldsText(txtTimeh) || HoldsText(txtTimem);
+    for (InputBox *b : {txtTime1, txtTime2}) enable(b, !run);
+  } else if (changed == txtTime1 || changed == txtTime2) {
+    const bool off = HoldsText(txtSpeed) || HoldsText(txtTime1) || HoldsText(txtTime2);
+    for (InputBox *b : {txtDist, txtTimeh, txtTimem, txtLog1, txtLog2}) enable(b, !off);
+    if (!HoldsText(txtTime1) && !HoldsText(txtTime2))
+      for (InputBox *b : {txtTimeh, txtTimem}) enable(b, true);
+  }
+}
+
+void Form21::txtTimem_Change() {
+  Interlock(txtTimem);
+  // More than 59 minutes are whole hours typed as minutes: the hour box is then not used.
+  Enable(txtTimeh, txtTimem->value() <= 59);
+}
+
+// ---- Bearing type ---------------------------------------------------------------------------
+
+void Form21::SetBearingType(BearingType type) {
+  if (restoring_) return;
+  if (platform::CommandBlocked(this)) {
+    // A box keeps the focus: the type stays as it was.
+    restoring_ = true;
+    QRadioButton *shown = type_ == BearingType::Relative ? optRel
+                          : type_ == BearingType::True   ? optTrue
+                          : type_ == BearingType::Magnetic ? optMag
+                                                           : optComp;
+    shown->setChecked(true);
+    restoring_ = false;
+    return;
+  }
+  cmdClearD_Click();
+  type_ = type;
+  const bool relative = type == BearingType::Relative;
+  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse})
+    w->setVisible(!relative);
+  const QString deg = QString(QChar(0x00B0));
+  QString unit = deg + " Relative (off the bow)";
+  if (type == BearingType::True) unit = deg + " True";
+  if (type == BearingType::Magnetic) unit = deg + " Magnetic";
+  if (type == BearingType::Compass) unit = deg + " Compass";
+  if (!relative) lblCourse->setText(unit);
+  lblB1->setText(unit);
+  lblB2->setText(unit);
+  for (QLabel *l : {lblCourse, lblB1, lblB2}) l->resize(l->sizeHint().width(), l->height());
+}
+
+void Form21::optRel_Click() { SetBearingType(BearingType::Relative); }
+void Form21::optTrue_Click() { SetBearingType(BearingType::True); }
+void Form21::optMag_Click() { SetBearingType(BearingType::Magnetic); }
+void Form21::optComp_Click() { SetBearingType(BearingType::Compass); }
+
+// ---- Clear buttons --------------------------------------------------------------------------
+
+void Form21::cmdClearD_Click() {
+  surface_->Cls();
+  for (InputBox *b : {txtCourse, txtBearing1, txtBearing2, txtDist, txtSpeed, txtTimeh, txtTimem,
+                      txtLog1, txtLog2, txtTime1, txtTime2})
+    b->setText(QString());
+}
+
+void Form21::cmdClearF2_Click() {
+  for (InputBox *b : {txtBg1, txtBg2, txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg,
+                      txtL2Min, txtLo2Deg, txtLo2Min})
+    b->setText(QString());
+  for (QWidget *w : std::initializer_list<QWidget *>{Label26, Label27, txtFixL, txtFixLo, Label28})
+    w->setVisible(false);
+  chkReciprocal->setChecked(false);
+}
+
+void Form21::cmdClearC_Click() {
+  for (InputBox *b : {txtB1, txtB2, txtB3, txtI1, txtI2}) b->setText(QString());
+  Label14->setVisible(false);
+  txtResultCourse->setVisible(false);
+}
+
+// ---- Calculations ---------------------------------------------------------------------------
+
+void Form21::cmdCalculateD_Click() {
+  Pi = 4 * std::atan(1.0);
+  TwoBearingsInput in;
+  in.Course = S(txtCourse->text());
+  in.Bearing1 = S(txtBearing1->text());
+  in.Bearing2 = S(txtBearing2->text());
+  in.Time1 = S(txtTime1->text());
+  in.Time2 = S(txtTime2->text());
+  in.Timeh = S(txtTimeh->text());
+  in.Timem = S(txtTimem->text());
+  in.Log1 = S(txtLog1->text());
+  in.Log2 = S(txtLog2->text());
+  in.Dist = S(txtDist->text());
+  in.Speed = S(txtSpeed->text());
+  const TwoBearingsResult r = DistanceByTwoBearings(in);
+  if (!r.Message.empty()) {
+    platform::MsgBox(Q(r.Message));
+    return;
+  }
+  surface_->Cls();
+  surface_->SetCurrent(0, kTwoBearingsTop);
+  for (const std::string &line : r.Lines)
+    surface_->Print({platform::Tab(kTwoBearingsColumn), Q(line)});
+}
+
+void Form21::cmdCalculateF2_Click() {
+  Label28->setVisible(false);
+  Pi = 4 * std::atan(1.0);
+  LatLong();
+  const CrossBearingsFix fix = FixByCrossBearings(
+      {L1, Lo1, L2, Lo2, txtBg1->value(), txtBg2->value(), chkReciprocal->isChecked()});
+  if (!fix.Message.empty()) {
+    platform::MsgBox(Q(fix.Message));
+    return;
+  }
+  surface_->Cls();
+  Label26->setVisible(true);
+  txtFixL->setVisible(true);
+  txtFixL->setText(Q(fix.FixL));
+  Label27->setVisible(true);
+  txtFixLo->setVisible(true);
+  txtFixLo->setText(Q(fix.FixLo));
+  Label28->setVisible(fix.Warning);
+}
+
+void Form21::cmdCalculateC_Click() {
+  Pi = 4 * std::atan(1.0);
+  const ThreeBearings b = ReadThreeBearings(S(txtB1->text()), S(txtB2->text()), S(txtB3->text()),
+                                            S(txtI1->text()), S(txtI2->text()));
+  const std::string check = CheckThreeBearings(b);
+  if (!check.empty()) {
+    platform::MsgBox(Q(check));
+    return;
+  }
+  if (!BearingsInOrder(b)) {
+    const platform::MsgAnswer reply =
+        platform::MsgBox(QString::fromUtf8(kNotMonotonicQuestion), platform::MsgButtons::YesNo);
+    if (reply != platform::MsgAnswer::Yes) return;
+  }
+  const int cmg = CourseMadeGood(b);
+  surface_->Cls();
+  Label14->setVisible(true);
+  txtResultCourse->setVisible(true);
+  txtResultCourse->setText(Q(numtext::Format(cmg, "000")) + QChar(0x00B0));
+}
+
+}  // namespace piloting

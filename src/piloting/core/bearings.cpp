@@ -1,0 +1,301 @@
+#include "piloting/core/bearings.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "numtext/numtext.h"
+
+namespace piloting {
+
+namespace {
+
+using numtext::Format;
+using numtext::Int;
+using numtext::RoundHalfEven;
+using numtext::Val;
+
+double Pi() { return 4.0 * std::atan(1.0); }
+
+// The small number that keeps the arc sine's divisor from vanishing.
+constexpr double kSmall = 9.999999E-21;
+
+// Minutes of the day of a "hhmm" box: 60 * (first two characters) + (last two characters),
+// rounded to a whole number; an empty box gives 0.
+int ClockMinutes(const std::string &text) {
+  if (text.empty()) return 0;
+  const std::string hours = text.substr(0, 2);
+  const std::string minutes = text.size() >= 2 ? text.substr(text.size() - 2) : text;
+  return static_cast<int>(RoundHalfEven(60 * Val(hours) + Val(minutes)));
+}
+
+// Angle on the bow (0 to 90 ahead of the beam) of a bearing from the vessel's course.
+int AngleOnBow(double course, double bearing) {
+  int a = static_cast<int>(RoundHalfEven(course - bearing));
+  if (a < 0) a += 360;
+  if (a > 90) a = 360 - a;
+  return a;
+}
+
+// An argument of the arc sine or arc cosine that rounding has carried a hair beyond +-1 is
+// taken at the bound; one truly beyond it leaves the fix undefined.
+double Bounded(double s) {
+  if (!std::isfinite(s) || std::fabs(s) > 1 + 1e-9)
+    throw std::domain_error("the two objects and their bearings give no defined intersection");
+  if (s > 1) return 1;
+  if (s < -1) return -1;
+  return s;
+}
+
+// asin and acos as the fix forms them from the arc tangent.
+double ArcSin(double s) {
+  s = Bounded(s);
+  return std::atan(s / (std::sqrt(1 - s * s) + kSmall));
+}
+double ArcCos(double x, double pi) {
+  x = Bounded(x);
+  if (x == 1) return 0;
+  if (x == -1) return pi;
+  return std::atan(-x / std::sqrt(1 - x * x)) + pi / 2;
+}
+
+// Angle between two compass directions, 0 to 180.
+int Apart(int a, int b) {
+  int d = std::abs(a - b) % 360;
+  return d > 180 ? 360 - d : d;
+}
+
+}  // namespace
+
+double Atan2(double y, double x, double pi) {
+  if (x > 0) return std::atan(y / x);
+  if (x < 0) {
+    const double a = pi - std::atan(std::fabs(y / x));
+    return y >= 0 ? a : -a;
+  }
+  if (y == 0) return 0;
+  return y > 0 ? pi / 2 : -pi / 2;
+}
+
+// ---- Distance by two bearings ---------------------------------------------------------------
+
+TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
+  const double pi = Pi();
+  const double rad = pi / 180;
+  TwoBearingsResult r;
+
+  const double course = Val(in.Course);
+  r.A1 = AngleOnBow(course, Val(in.Bearing1));
+  r.A2 = AngleOnBow(course, Val(in.Bearing2));
+  if (r.A1 >= r.A2) {
+    r.Message = kIncorrectBearingsMessage;
+    return r;
+  }
+
+  const int T1 = ClockMinutes(in.Time1), T2 = ClockMinutes(in.Time2);
+  int run = T2 - T1;
+  const int runH = static_cast<int>(std::floor(run / 60.0));
+  const int runM = run - 60 * runH;
+  if (run < 0) {
+    r.Message = kTimesOrderMessage;
+    return r;
+  }
+  if (run == 0) run = static_cast<int>(RoundHalfEven(60 * Val(in.Timeh) + Val(in.Timem)));
+
+  const double log1 = Val(in.Log1), log2 = Val(in.Log2);
+  if (log1 > log2) {
+    r.Message = kLogsOrderMessage;
+    return r;
+  }
+
+  // The run: logs before a typed distance, either before speed and time.
+  double D = log2 - log1;
+  if (in.Log1.empty() && in.Log2.empty()) D = Val(in.Dist);
+  const double speed = Val(in.Speed);
+  if (D == 0) D = speed * run / 60;
+  r.D = D;
+
+  r.Dist2 = std::fabs(std::sin(r.A1 * rad) * D / std::sin((r.A2 - r.A1) * rad));
+  r.Abeam = std::fabs(std::sin(r.A2 * rad) * r.Dist2);
+  r.ToGo = std::sqrt(std::fabs(r.Dist2 * r.Dist2 - r.Abeam * r.Abeam));
+
+  // Time to abeam needs a speed to run at: a speed box that reads zero gives no time.
+  const bool hasSpeed = !in.Speed.empty();
+  const bool timed = hasSpeed && speed != 0;
+  double t = timed ? r.ToGo * 60 / speed : 0;
+
+  double clock = 0;
+  if (!in.Time2.empty()) {
+    const double X = T2 + t;
+    t = Int(10 * t + 0.5) / 10;
+    double H = Int(X / 60);
+    double M = Int((X / 60 - H) * 60 + 0.5);
+    if (M == 60) M = 0, H += 1;
+    H -= 24 * std::floor(H / 24);  // the time of day, however many days ahead
+    clock = 100 * H + M;
+  }
+
+  const double abeam = Int(100 * r.Abeam + 0.5) / 100;
+  t = Int(t + 0.5);
+
+  r.Lines.push_back("Distance of object at second bearing " + Format(r.Dist2, "0.00") + " nm");
+  r.Lines.push_back("Distance of object when abeam " + Format(abeam, "0.00") + " nm");
+  r.Lines.push_back("Distance until object is abeam " + Format(r.ToGo, "0.00") + " nm");
+  if (!in.Time1.empty() && in.Timem.empty() && in.Timeh.empty() && in.Dist.empty())
+    r.Lines.push_back("Run Time " + Format(runH, "##0") + "h" + Format(runM, "00") + "m");
+  if (hasSpeed && timed)
+    r.Lines.push_back("Time from second bearing to object abeam " + Format(t, "0") + " min.");
+  if (!in.Time2.empty() && (!hasSpeed || timed))
+    r.Lines.push_back("Time of object abeam " + Format(clock, "0000"));
+  return r;
+}
+
+// ---- Fix by cross bearings ------------------------------------------------------------------
+
+double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes,
+                           bool negative) {
+  const double v = Val(degrees) + Val(numtext::CommaToPoint(minutes)) / 60;
+  return negative ? -v : v;
+}
+
+CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
+  CrossBearingsFix fix;
+
+  float sep = static_cast<float>(std::fabs(in.Bg1 - in.Bg2));
+  if (sep >= 225) sep = 360 - sep;
+
+  const double pi = Pi();
+  const int rec = in.Reciprocal ? 0 : 180;
+  double lo1 = in.Lo1;
+  if (lo1 == in.Lo2) lo1 += 0.00001;  // never exactly one meridian
+
+  const double phi1 = in.L1 * pi / 180, lam1 = lo1 * pi / 180;
+  const double phi2 = in.L2 * pi / 180, lam2 = in.Lo2 * pi / 180;
+
+  const double h1 = std::sin((phi1 - phi2) / 2), h2 = std::sin((lam1 - lam2) / 2);
+  const double d12 = 2 * ArcSin(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2));
+
+  const double x1 = (std::sin(phi2) - std::sin(phi1) * std::cos(d12)) /
+                    (std::sin(d12) * std::cos(phi1));
+  const double x2 = (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) /
+                    (std::sin(d12) * std::cos(phi2));
+  double crs12, crs21;
+  if (std::sin(lam2 - lam1) < 0) {
+    crs12 = ArcCos(x1, pi);
+    crs21 = 2 * pi - ArcCos(x2, pi);
+  } else {
+    crs12 = 2 * pi - ArcCos(x1, pi);
+    crs21 = ArcCos(x2, pi);
+  }
+
+  // Directions of the bearing lines from the objects toward the vessel.
+  const double crs13 = (in.Bg1 + rec) * pi / 180;
+  const double crs23 = (in.Bg2 + rec) * pi / 180;
+
+  double ang1 = crs13 - crs12 + pi;
+  if (ang1 > 2 * pi) ang1 -= 2 * pi;
+  ang1 -= pi;
+  double ang2 = crs21 - crs23 + pi;
+  if (ang2 > 2 * pi) ang2 -= 2 * pi;
+  ang2 -= pi;
+
+  if (std::sin(ang1) == 0 && std::sin(ang2) == 0) {
+    fix.Message = kInfiniteIntersectionsMessage;
+    return fix;
+  }
+  if (std::sin(ang1) * std::sin(ang2) < 0) {
+    fix.Message = kAmbiguousIntersectionMessage;
+    return fix;
+  }
+
+  const double ang3 = ArcCos(-std::cos(ang1) * std::cos(ang2) +
+                                 std::sin(ang1) * std::sin(ang2) * std::cos(d12),
+                             pi);
+  const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
+                             std::cos(ang2) + std::cos(ang1) * std::cos(ang3), pi);
+  double lat3 = ArcSin(std::sin(phi1) * std::cos(dst13) +
+                       std::cos(phi1) * std::sin(dst13) * std::cos(crs13));
+  const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),
+                            std::cos(dst13) - std::sin(phi1) * std::sin(lat3), pi);
+  double lon3 = lam1 - dlon + pi;
+  if (lon3 > 2 * pi) lon3 -= 2 * pi;
+  lon3 -= pi;
+
+  lat3 = lat3 * 180 / pi;
+  lon3 = lon3 * 180 / pi;
+  if (std::fabs(lon3) > 180) lon3 = lon3 > 0 ? -(360 - std::fabs(lon3)) : 360 - std::fabs(lon3);
+  if (!std::isfinite(lat3) || !std::isfinite(lon3))
+    throw std::domain_error("the two objects and their bearings give no defined intersection");
+  fix.Lat = lat3;
+  fix.Lon = lon3;
+
+  const auto text = [](double angle, const char *name) {
+    double deg = std::trunc(std::fabs(angle));
+    double min = (std::fabs(angle) - deg) * 60;
+    if (Int(10 * min + 0.5) / 10 == 60) min = 0, deg += 1;
+    return Format(deg, "0") + numtext::kDegree + Format(min, "00.0") + "'" + name;
+  };
+  fix.FixL = text(lat3, lat3 > 0 ? "N" : lat3 == 0 ? " " : "S");
+  fix.FixLo = text(lon3, lon3 > 0 ? "W" : lon3 == 0 ? " " : "E");
+  fix.Warning = sep > 135 || sep < 45;
+  return fix;
+}
+
+// ---- Course made good by three bearings -----------------------------------------------------
+
+ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2,
+                                const std::string &b3, const std::string &i1,
+                                const std::string &i2) {
+  ThreeBearings b;
+  b.B1 = static_cast<int>(RoundHalfEven(Val(b1)));
+  b.B2 = static_cast<int>(RoundHalfEven(Val(b2)));
+  b.B3 = static_cast<int>(RoundHalfEven(Val(b3)));
+  b.I1 = static_cast<float>(Val(i1));
+  b.I2 = static_cast<float>(Val(i2));
+  return b;
+}
+
+std::string CheckThreeBearings(const ThreeBearings &b) {
+  if (b.I1 == 0 || b.I2 == 0) return kIntervalsZeroMessage;
+  if (b.B1 == b.B2 || b.B2 == b.B3 || b.B3 == b.B1) return kSameBearingsMessage;
+  return {};
+}
+
+bool BearingsInOrder(const ThreeBearings &b) {
+  return (b.B1 < b.B2 && b.B2 < b.B3) || (b.B1 > b.B2 && b.B2 > b.B3);
+}
+
+int CourseMadeGood(ThreeBearings b) {
+  const double pi = Pi();
+  const double rad = pi / 180;
+
+  // Unwrap across 0 so that the three run one way.
+  if (b.B2 < b.B3 && b.B3 < b.B1) b.B2 += 360, b.B3 += 360;
+  else if (b.B3 < b.B1 && b.B1 < b.B2) b.B3 += 360;
+  else if (b.B2 < b.B1 && b.B1 < b.B3) b.B1 += 360, b.B2 += 360;
+  else if (b.B1 < b.B3 && b.B3 < b.B2) b.B1 += 360;
+
+  // The track direction whose line the bearing lines cut in the ratio of the intervals: the
+  // distance from the object to the middle position, by the law of sines from each interval.
+  double min = 1000;
+  int best = -1;
+  for (int A = 0; A <= 180; ++A) {
+    const double R = std::fabs(b.I1 * std::sin((A - b.B1) * rad) / std::sin((b.B1 - b.B2) * rad) -
+                               b.I2 * std::sin((180 - A + b.B3) * rad) /
+                                   std::sin((b.B2 - b.B3) * rad));
+    if (A >= 1 && R < min) {
+      min = R;
+      best = A;
+    }
+  }
+  if (best < 0) throw std::domain_error("no track fits these bearings and intervals");
+
+  // Of the two directions of the line, the one about 90 degrees from the middle bearing on the
+  // side the bearings turn away from.
+  int alt = best - 180;
+  if (alt < 0) alt += 360;
+  int ref = b.B2 > b.B1 ? b.B2 - 90 : b.B2 + 90;
+  ref = ((ref % 360) + 360) % 360;
+  return Apart(alt, ref) < Apart(best, ref) ? alt : best;
+}
+
+}  // namespace piloting

@@ -1,0 +1,357 @@
+#include "piloting/core/maneuvering_board.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "numtext/numtext.h"
+
+namespace piloting {
+
+namespace {
+
+using numtext::Format;
+using numtext::FormatSingle;
+using numtext::Int;
+
+constexpr int kFirstLineTop = 5080;   // the results of the CPA and wind calculations
+constexpr int kAfterClosureTop = 5280;  // the line below "No further closure between vessels."
+constexpr int kInterceptTop = 5040;
+
+const std::string kDeg = numtext::kDegree;
+
+double Pi() { return 4.0 * std::atan(1.0); }
+
+// Direction table of the board: beta (0 to 90 degrees) placed by the signs of the components.
+double DirectionFromBeta(double beta, double e, double n) {
+  if (n >= 0) return e >= 0 ? 90 - beta : 270 + beta;
+  return e >= 0 ? 90 + beta : 270 - beta;
+}
+
+// Int(x * 10 + 0.5) / 10 and Int(x * 100 + 0.5) / 100: the board's own half-up rounding.
+double Tenths(double x) { return Int(x * 10 + 0.5) / 10; }
+double Hundredths(double x) { return Int(x * 100 + 0.5) / 100; }
+
+// Into 0 <= H < 24: a clock hour of the day.
+double HourOfDay(double h) { return h - 24 * std::floor(h / 24); }
+
+}  // namespace
+
+QuadrantSplitResult QuadrantSplit(double c) {
+  if (c < 0 || c >= 360) c -= 360 * std::floor(c / 360);
+  if (c < 90) return {c, 1, 1};
+  if (c < 180) return {180 - c, 1, -1};
+  if (c < 270) return {c - 180, -1, -1};
+  return {360 - c, -1, 1};
+}
+
+double DirectionFromComponents(double e, double n) {
+  const double beta = std::atan(std::fabs(n) / (std::fabs(e) + kMoBoardSmall)) * 180 / Pi();
+  return DirectionFromBeta(beta, e, n);
+}
+
+float ClockBoxMinutes(const std::string &text) {
+  if (text.empty()) return 0.0f;
+  const std::string hours = text.substr(0, 2);
+  const std::string minutes = text.size() >= 2 ? text.substr(text.size() - 2) : text;
+  return static_cast<float>(numtext::Val(hours) * 60 + numtext::Val(minutes));
+}
+
+// ---- CPA from two range-and-bearing observations ------------------------------------------
+
+MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
+  if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
+  if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
+  const double pi = Pi();
+  const double rad = pi / 180;
+  MoBoardReport out;
+
+  // Closure: the range still falls, or the contact passed through own ship's position between
+  // the observations (bearings exactly reciprocal).
+  if (in.R1 <= in.R2 && in.B1 != in.B2 + 180 && in.B1 != in.B2 - 180) {
+    out.lines.push_back({kFirstLineTop, kNoClosureLine});
+    out.ClosureFlag = false;
+  }
+
+  const double X1 = in.R1 * std::sin(in.B1 * rad), Y1 = in.R1 * std::cos(in.B1 * rad);
+  const double X2 = in.R2 * std::sin(in.B2 * rad), Y2 = in.R2 * std::cos(in.B2 * rad);
+  const double dX = X2 - X1, dY = Y2 - Y1;
+
+  // Direction of the CPA from own ship: the normal to the relative track.
+  double phi = std::atan((Y2 - Y1) / ((X1 - X2) + kMoBoardSmall));
+  const double J = in.R2 * std::cos(phi - in.B2 * rad);  // signed CPA range
+  if (J < 0) phi += pi;
+  double brgCPA = phi * 180 / pi;
+  if (brgCPA > 360) brgCPA -= 360;
+  if (brgCPA < 0) brgCPA += 360;
+
+  // Relative distance run between the observations; two identical observations give none.
+  const double D = std::sqrt(dX * dX + dY * dY);
+
+  // DRM. A relative movement due east or west (dY = 0) gives a = 90; with no movement, a = 0.
+  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / pi) : 0.0;
+  double drm;
+  int eR, nR;
+  if (dX >= 0 && dY >= 0) drm = a, eR = 1, nR = 1;
+  else if (dX >= 0) drm = 180 - a, eR = 1, nR = -1;
+  else if (dY < 0) drm = a - 180, eR = -1, nR = -1;
+  else drm = 360 - a, eR = -1, nR = 1;
+  if (drm > 360) drm -= 360;
+  if (drm < 0) drm += 360;
+
+  const float elapsed = in.T2 - in.T1;
+  float srm = static_cast<float>(D / elapsed * 60);
+
+  // Time to CPA: the distance along the relative track from the second observation to the
+  // CPA, by the law of sines; the arc sine is taken at its bounds when rounding carries s to
+  // or beyond +-1 (the second observation at the CPA itself). Ahead of the second observation
+  // the time counts positive; when the contact is already drawing away it counts negative.
+  float t = 0.0f;
+  if (D > 0) {
+    double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
+    double A;
+    if (s >= 1) A = pi / 2;
+    else if (s <= -1) A = -pi / 2;
+    else A = std::atan(s / std::sqrt(1 - s * s));
+    if (A < 0) A += 2 * pi;
+    const double d = std::fabs(in.R2 * std::sin(pi / 2 - A));
+    t = static_cast<float>(elapsed * d / D);
+    if (X2 * dX + Y2 * dY > 0) t = -t;
+  }
+
+  // Vessel 2's course and speed: the relative motion plus own ship's motion.
+  const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
+  const double E = eR * srm * std::sin(a * rad) + v1.east * in.S1 * std::sin(v1.L * rad);
+  const double N = nR * srm * std::cos(a * rad) + v1.north * in.S1 * std::cos(v1.L * rad);
+  double course = in.S1 == 0 ? drm : DirectionFromComponents(E, N);
+  double speed = std::sqrt(E * E + N * N);
+  if (course >= 360) course -= 360;
+  if (course < 0) course += 360;
+  course = Tenths(course);
+  speed = Tenths(speed);
+
+  // Clock time of the CPA, within the day.
+  const float K = in.T2 + t;
+  const float K60 = K / 60.0f;
+  double H = std::floor(K60);
+  const float frac = (K60 - static_cast<float>(H)) * 60.0f;
+  double M = std::floor(static_cast<double>(frac) + 0.5);
+  if (M == 60) M = 0, H += 1;
+  H = HourOfDay(H);
+  const float timeOfCPA = static_cast<float>(H * 100 + M);
+
+  const double cpa = Hundredths(std::fabs(J));
+  brgCPA = Tenths(brgCPA);
+  t = static_cast<float>(Tenths(t));
+  srm = static_cast<float>(Tenths(srm));
+  drm = Tenths(drm);
+
+  if (out.ClosureFlag) {
+    out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
+                                            FormatSingle(t, "0.0") + " minutes"});
+    out.lines.push_back({{}, "Bearing at CPA = " + Format(brgCPA, "000.0") + kDeg});
+    out.lines.push_back({{}, "Time of CPA = " + FormatSingle(timeOfCPA, "0000")});
+    out.lines.push_back({{}, "DRM = " + Format(drm, "000.0") + kDeg});
+  } else {
+    out.lines.push_back({kAfterClosureTop, "DRM = " + Format(drm, "000.0") + kDeg});
+  }
+  out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
+  out.lines.push_back({{}, "Vessel 2 Course = " + Format(course, "000.0") + kDeg});
+  out.lines.push_back({{}, "Vessel 2 Speed = " + Format(speed, "0.0") + " knots"});
+  return out;
+}
+
+// ---- CPA from courses and speeds ------------------------------------------------------------
+
+MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
+  const double pi = Pi();
+  const double rad = pi / 180;
+  MoBoardReport out;
+
+  const double N0 = in.R * std::cos(in.B * rad), E0 = in.R * std::sin(in.B * rad);
+  const double vN = in.S2 * std::cos(in.C2 * rad) - in.S1 * std::cos(in.C1 * rad);
+  const double vE = in.S2 * std::sin(in.C2 * rad) - in.S1 * std::sin(in.C1 * rad);
+
+  const double P = N0 * vN + E0 * vE;
+  if (!(P < 0)) {
+    out.lines.push_back({kFirstLineTop, kNoClosureLine});
+    out.ClosureFlag = false;
+  }
+  const double V2 = vN * vN + vE * vE + kMoBoardSmall;
+
+  const double a = std::atan(vE / (vN + kMoBoardSmall)) * 180 / pi;
+  double drm = vN >= 0 ? a : a + 180;
+  if (drm < 0) drm += 360;
+  if (drm > 360) drm -= 360;
+  const float srm = static_cast<float>(Tenths(std::sqrt(V2)));
+
+  const double Q = 2 * P;
+  const double cpa2 = std::fabs(in.R * in.R - Q * Q / (4 * V2));
+  float t = static_cast<float>(-Q / (2 * V2) * 60);
+
+  // Positions at the CPA: Vessel 2 from its start along its course, Vessel 1 along its own.
+  const double D1 = in.S1 * t / 60, D2 = in.S2 * t / 60;
+  const QuadrantSplitResult qB = QuadrantSplit(in.B);
+  const double E0s = qB.east * in.R * std::sin(qB.L * rad);
+  const double N0s = qB.north * in.R * std::cos(qB.L * rad);
+  const QuadrantSplitResult q1 = QuadrantSplit(in.C1);
+  const double Ev = q1.east * D1 * std::sin(q1.L * rad), Nv = q1.north * D1 * std::cos(q1.L * rad);
+  const QuadrantSplitResult q2 = QuadrantSplit(in.C2);
+  const double Ec = q2.east * D2 * std::sin(q2.L * rad) + E0s;
+  const double Nc = q2.north * D2 * std::cos(q2.L * rad) + N0s;
+  const double brgCPA = Tenths(DirectionFromComponents(Ec - Ev, Nc - Nv));
+
+  t = static_cast<float>(Tenths(t));
+  const double cpa = Hundredths(std::sqrt(cpa2));
+
+  if (out.ClosureFlag) {
+    out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
+                                            FormatSingle(t, "0.0") + " minutes"});
+    out.lines.push_back({{}, "Bearing at CPA = " + Format(brgCPA, "000.0") + kDeg});
+    out.lines.push_back({{}, "DRM = " + Format(drm, "000.0") + kDeg});
+  } else {
+    out.lines.push_back({kAfterClosureTop, "DRM = " + Format(drm, "000.0") + kDeg});
+  }
+  out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
+  return out;
+}
+
+// ---- Intercept course -----------------------------------------------------------------------
+
+namespace {
+
+// Hours to meet on course C: from the north components, or, for a contact bearing due east or
+// west (where both the north distance and the north closing speed vanish), from the components
+// along the line of sight. Zero when the course never closes the contact.
+double InterceptHours(const InterceptInput &in, double c, double rad) {
+  const double cosB = std::cos(in.B * rad);
+  double num, den;
+  if (std::fabs(cosB) < 1e-6) {
+    num = in.R;
+    den = in.S1 * std::cos((c - in.B) * rad) - in.S2 * std::cos((in.C2 - in.B) * rad);
+  } else {
+    num = in.R * cosB;
+    den = in.S1 * std::cos(c * rad) - in.S2 * std::cos(in.C2 * rad);
+  }
+  if (den == 0) return 0;
+  return num / den;
+}
+
+void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T, double S1) {
+  double H = Int(T);
+  float m = static_cast<float>((T - H) * 60);
+  float s = static_cast<float>(Int(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f) + 0.5));
+  m = static_cast<float>(Int(m));
+  if (s == 60) {
+    s = 0;
+    m += 1;
+    if (m == 60) m = 0, H += 1;
+  }
+  const double distance = Int(S1 * T * 10 + 0.5) / 10;
+  out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
+  out.lines.push_back({{}, "Time to intercept      " + numtext::PrintText(H) + "h" +
+                               numtext::PrintTextSingle(m) + "m" +
+                               numtext::PrintTextSingle(s) + "s"});
+  out.lines.push_back({{}, "Distance to intercept" + numtext::PrintText(distance) + "nm"});
+}
+
+}  // namespace
+
+MoBoardReport InterceptCourse(const InterceptInput &in) {
+  const double pi = Pi();
+  const double rad = pi / 180;
+  MoBoardReport out;
+  const auto notPossible = [&out] {
+    out.lines.push_back({kInterceptTop, kNoInterceptionLine});
+    return out;
+  };
+
+  // Own ship without speed reaches nothing.
+  if (in.S1 == 0) return notPossible();
+  // Sine of the angle between the line of sight and the course to steer.
+  const float x = static_cast<float>(in.S2 * std::sin((in.C2 - in.B) * rad) / in.S1);
+  if (std::fabs(x) > 1) return notPossible();
+  // |x| = 1: one tangent course, where both solutions coincide.
+  const bool single = std::fabs(x) == 1;
+  const float A = single ? static_cast<float>(std::copysign(pi / 2, x))
+                         : static_cast<float>(std::atan(x / std::sqrt(1 - static_cast<double>(x) * x)));
+  const float Adeg = static_cast<float>(A * 180 / pi);
+
+  float Ca = static_cast<float>(A * 180 / pi + in.B);
+  if (Ca < 0) Ca += 360;
+  if (Ca > 360) Ca -= 360;
+  float Cb = static_cast<float>(in.B + 180 - Adeg);
+  if (Cb < 0) Cb += 360;
+  if (Cb > 360) Cb -= 360;
+
+  double T = InterceptHours(in, Ca, rad);
+  if (T <= 0) return notPossible();
+  PrintSolution(out, kInterceptTop, Ca, T, in.S1);
+  if (single) return out;
+
+  T = InterceptHours(in, Cb, rad);
+  if (T <= 0) return out;
+  out.lines.push_back({{}, ""});
+  PrintSolution(out, {}, Cb, T, in.S1);
+  return out;
+}
+
+// ---- True and apparent wind -----------------------------------------------------------------
+
+MoBoardReport TrueWind(const WindInput &in) {
+  const double pi = Pi();
+  const double rad = pi / 180;
+
+  // True direction the apparent wind comes from.
+  float Da = static_cast<float>(in.C + in.Dw);
+  if (Da >= 360) Da -= 360;
+
+  // True wind = apparent wind (towards which it blows) + own ship's motion.
+  const QuadrantSplitResult q = QuadrantSplit(in.C);
+  const double E = q.east * in.S * std::sin(q.L * rad) + in.W * std::sin((Da - 180) * rad);
+  const double N = q.north * in.S * std::cos(q.L * rad) + in.W * std::cos((Da - 180) * rad);
+  const double beta = std::atan(std::fabs(N) / std::fabs(E + kMoBoardSmall)) * 180 / pi;
+  double direction = DirectionFromBeta(beta, E, N) - 180;
+  double speed = std::sqrt(E * E + N * N);
+  if (direction >= 360) direction -= 360;
+  if (direction < 0) direction += 360;
+  direction = Tenths(direction);
+  speed = Tenths(speed);
+
+  MoBoardReport out;
+  out.lines.push_back({kFirstLineTop, "True wind from " + Format(direction, "000.0") + kDeg +
+                                          " at " + Format(speed, "0.0") + " knots"});
+  return out;
+}
+
+MoBoardReport ApparentWind(const WindInput &in) {
+  const double pi = Pi();
+
+  // The true wind's direction relative to the bow, 0 to 2 pi.
+  double theta = in.Dw - in.C;
+  if (theta < 0) theta += 360;
+  theta = theta * pi / 180;
+  if (theta < 0) theta += 2 * pi;
+
+  double Va = std::sqrt(in.W * in.W + in.S * in.S + 2 * in.W * in.S * std::cos(theta));
+  if (Va == 0) Va = 1E-21;
+
+  // Cosine of the apparent wind's angle off the bow, kept within its bounds against rounding.
+  float x = static_cast<float>((in.W * std::cos(theta) + in.S) / Va);
+  if (x > 1) x = 1;
+  if (x < -1) x = -1;
+  if (x == 1) x = x - 1E-7f;
+  // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
+  const float alpha = x == -1 ? static_cast<float>(pi)
+                              : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + pi / 2);
+  float alphaDeg = static_cast<float>(alpha * 180 / pi);
+  if (theta > pi) alphaDeg = 360 - alphaDeg;
+  alphaDeg = static_cast<float>(Tenths(alphaDeg));
+  Va = Tenths(Va);
+
+  MoBoardReport out;
+  out.lines.push_back({kFirstLineTop, "Apparent wind from " + FormatSingle(alphaDeg, "000.0") +
+                                          kDeg + " relative at " + Format(Va, "0.0") + " knots"});
+  return out;
+}
+
+}  // namespace piloting

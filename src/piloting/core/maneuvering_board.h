@@ -1,0 +1,106 @@
+// The manoeuvring-board problems: the closest point of approach (CPA) from two range-and-bearing
+// observations or from both vessels' courses and speeds, the course to intercept a moving
+// vessel, and the true and the apparent wind.
+//
+// Frame: Vessel 1 (own ship) at the origin, x towards east, y towards north; a point at range R
+// and bearing B (degrees clockwise from north) is at x = R sin B, y = R cos B. Directions are
+// degrees in whatever reference the inputs use (true, magnetic or compass); ranges and
+// distances nautical miles, speeds knots, times minutes unless stated.
+//
+// Each calculation returns the lines the window prints on its surface, with the vertical
+// positions (twips) where a line starts a new block; the other lines follow one text line
+// below the previous one. Values the window holds as single precision are computed as floats,
+// so the printed figures round as the board's own arithmetic rounds them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace piloting {
+
+// The small number added to divisors that may be zero.
+inline constexpr double kMoBoardSmall = 9.999999E-21;
+
+inline constexpr const char *kRangesZeroMessage = "Ranges cannot be zero or blank.";
+inline constexpr const char *kTime2NextDayQuestion = "Is Time2 on the day after Time1?";
+inline constexpr const char *kNoClosureLine = "No further closure between vessels.";
+inline constexpr const char *kNoInterceptionLine = "Interception not possible.";
+
+// One printed line: `top` (twips from the top of the client area) where the line starts at a
+// named position, none where it goes one text line below the previous one. An empty text is
+// an empty print statement (a blank line).
+struct PrintedLine {
+  std::optional<int> top;
+  std::string text;
+};
+
+struct MoBoardReport {
+  std::vector<PrintedLine> lines;
+  bool ClosureFlag = true;  // false when "No further closure between vessels." was printed
+};
+
+// Quadrant split of a direction C (degrees, 0 <= C < 360; other values are first brought into
+// that range): the acute angle L (degrees) from the north-south axis and the signs of the
+// east and north components.
+struct QuadrantSplitResult {
+  double L;
+  int east;
+  int north;
+};
+QuadrantSplitResult QuadrantSplit(double c);
+
+// Direction (degrees, 0 to 360) of the vector with east component e and north component n:
+// beta = Atn(|n| / (|e| + small)), then by quadrant.
+double DirectionFromComponents(double e, double n);
+
+// A four-digit "hhmm" box as minutes of the day: Val(first two) * 60 + Val(last two), as a
+// single; an empty box gives 0.
+float ClockBoxMinutes(const std::string &text);
+
+// ---- CPA from two range-and-bearing observations ------------------------------------------
+
+struct CpaTypeAInput {
+  float T1 = 0, T2 = 0;  // minutes of the day; T2 already carried to the next day if it is
+  double R1 = 0, B1 = 0;  // range (nm, not zero) and bearing at Time1
+  double R2 = 0, B2 = 0;  // at Time2
+  double C1 = 0, S1 = 0;  // Vessel 1's course and speed (both may be zero)
+};
+// Requires R1, R2 not zero and T2 > T1 (the window asks and stops before); throws otherwise.
+// Prints the CPA, its bearing and clock time (unless no further closure), the DRM and SRM,
+// and Vessel 2's course and speed.
+MoBoardReport CpaTypeA(const CpaTypeAInput &in);
+
+// ---- CPA from courses and speeds ------------------------------------------------------------
+
+struct CpaTypeBInput {
+  double C1 = 0, S1 = 0;  // Vessel 1's course and speed
+  double C2 = 0, S2 = 0;  // Vessel 2's
+  double B = 0, R = 0;    // Vessel 2's bearing and range from Vessel 1 now
+};
+MoBoardReport CpaTypeB(const CpaTypeBInput &in);
+
+// ---- Intercept course -----------------------------------------------------------------------
+
+struct InterceptInput {
+  double S1 = 0;          // speed Vessel 1 is to make
+  double C2 = 0, S2 = 0;  // Vessel 2's course and speed
+  double B = 0, R = 0;    // Vessel 2's bearing and range from Vessel 1 now
+};
+// Every intercept course reached in positive time (none, one or two), the quicker first.
+MoBoardReport InterceptCourse(const InterceptInput &in);
+
+// ---- True and apparent wind -----------------------------------------------------------------
+
+struct WindInput {
+  double C = 0;    // vessel's course (true)
+  double S = 0;    // vessel's speed
+  double W = 0;    // wind speed: apparent (TrueWind) or true (ApparentWind)
+  double Dw = 0;   // wind from: relative to the bow (TrueWind) or true (ApparentWind)
+};
+// The true wind from the apparent wind felt on board.
+MoBoardReport TrueWind(const WindInput &in);
+// The apparent wind (relative to the bow) from the true wind.
+MoBoardReport ApparentWind(const WindInput &in);
+
+}  // namespace piloting

@@ -1,0 +1,81 @@
+// Form20: the manoeuvring board ("MoBoard"): CPA from two observations or from courses and
+// speeds, the intercept course, and the true and apparent wind.
+#pragma once
+
+#include <QRadioButton>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "piloting/core/maneuvering_board.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace piloting {
+
+// An option button whose long caption wraps within the button's width.
+class WrappedOption : public QRadioButton {
+ public:
+  WrappedOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent *event) override;
+  bool hitButton(const QPoint &pos) const override;
+};
+
+class Form20 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form20";
+
+  Form20();
+
+  platform::Surface &surface() { return *surface_; }
+
+  // Handlers (also run by code, as the student's own choices run them).
+  void optCPATypeA_Click();
+  void optCPATypeB_Click();
+  void optIntercept_Click();
+  void optWind_Click();
+  void optWindApp_Click();
+  void cmdClear_Click();
+  void cmdCalculate_Click();
+  void cmdPrint_Click();
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+      *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
+      *Label19, *Label20, *Label21, *Label22, *Label23;
+  platform::InputBox *txtTime1, *txtBearing1, *txtRange1, *txtTime2, *txtBearing2, *txtRange2,
+      *txtV1Course, *txtV1Speed, *txtCourse1, *txtSpeed1, *txtCourse2, *txtSpeed2, *txtBearing,
+      *txtRange, *txtCourse, *txtSpeed, *txtWindSpeed, *txtWindDir;
+  QGroupBox *frmType;
+  WrappedOption *optCPATypeA, *optCPATypeB, *optIntercept, *optWind, *optWindApp;
+  QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
+
+  // Window values of the calculations.
+  double PI = 0;
+  bool ClosureFlag = true;
+
+ private:
+  enum class Type { A, B, Intercept, Wind, WindApp };
+  void buildControls();
+  void connectHandlers();
+  void ShowType(Type type);
+  void SetFocusOrder(Type type);
+  void PrintReport(const MoBoardReport &report);
+  void CalculateTypeA();
+  // True when the type may not change now (a box keeps the focus): the option chosen is set
+  // back to the type shown.
+  bool TypeRefused();
+  WrappedOption *OptionOf(Type type) const;
+
+  Type shown_ = Type::A;
+  bool restoring_ = false;
+};
+
+}  // namespace piloting

@@ -1,0 +1,289 @@
+// The bearings window as the student uses it: distance by two bearings with its interlocked
+// run inputs, the cross-bearing fix and the course made good by three bearings.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "piloting/bearings_window.h"
+#include "platform/colours.h"
+#include "platform/form.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using piloting::Form21;
+
+namespace {
+
+const QString D = QString(QChar(0x00B0));
+const QString kIndent(14, QLatin1Char(' '));  // print column 15
+
+class BearingsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    w = &platform::Show<Form21>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::StopScriptingMessages();
+  }
+  bool visible(const char *name) { return find<QWidget>(*w, name)->isVisible(); }
+  bool enabled(const char *name) { return find<QWidget>(*w, name)->isEnabled(); }
+  QString text(const char *name) { return find<QLineEdit>(*w, name)->text(); }
+  QColor colour(const char *name) { return box(*w, name)->backColor(); }
+  QStringList printed() {
+    QStringList out;
+    for (const QString &l : surfaceLines(*w)) out << (l.startsWith(kIndent) ? l.mid(14) : "?" + l);
+    return out;
+  }
+  void typeAll(std::initializer_list<std::pair<const char *, const char *>> inputs) {
+    for (const auto &[name, keys] : inputs) ASSERT_TRUE(typeInto(*w, name, keys)) << name;
+  }
+
+  Form21 *w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BearingsWindow, StartStateAndBearingTypes) {
+  EXPECT_EQ(w->windowTitle(),
+            "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings");
+  EXPECT_TRUE(w->optRel->isChecked());
+  EXPECT_EQ(focused(), box(*w, "txtBearing1"));
+  for (const char *hidden : {"txtCourse", "lblVesselCourse", "Label14", "txtResultCourse",
+                             "Label26", "Label27", "Label28"})
+    EXPECT_FALSE(visible(hidden)) << hidden;
+  EXPECT_TRUE(visible("txtFixL") && visible("txtFixLo"));
+  EXPECT_EQ(find<QLabel>(*w, "lblB1")->text(), D + " Relative (off the bow)");
+  for (const char *list : {"cboL1", "cboL2"}) EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "N ");
+  for (const char *list : {"cboLo1", "cboLo2"}) EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "W ");
+
+  click(*w, "optTrue");
+  EXPECT_TRUE(visible("txtCourse"));
+  EXPECT_EQ(find<QLabel>(*w, "lblCourse")->text(), D + " True");
+  EXPECT_EQ(find<QLabel>(*w, "lblB2")->text(), D + " True");
+  typeAll({{"txtCourse", "350"}, {"txtBearing1", "20"}, {"txtBearing2", "50"}, {"txtDist", "5"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(printed()[0], "Distance of object at second bearing 5.00 nm");
+
+  click(*w, "optMag");
+  EXPECT_EQ(find<QLabel>(*w, "lblB1")->text(), D + " Magnetic");
+  for (const char *b : {"txtCourse", "txtBearing1", "txtBearing2", "txtDist"})
+    EXPECT_EQ(text(b), "") << b;
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  click(*w, "optRel");
+  EXPECT_FALSE(visible("txtCourse"));
+  EXPECT_EQ(find<QLabel>(*w, "lblB1")->text(), D + " Relative (off the bow)");
+}
+
+TEST_F(BearingsWindow, BearingRangesFollowTheType) {
+  struct Case { const char *keys; bool out; };
+  for (const Case &c : {Case{"0", true}, Case{"1", false}, Case{"90", false}, Case{"91", true},
+                        Case{"0.5", true}}) {
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, "txtBearing1", c.keys));
+    EXPECT_EQ(colour("txtBearing1") == platform::ErrorBackColor(), c.out) << c.keys;
+    EXPECT_EQ(messages().contains("Out of Range"), c.out) << c.keys;
+    EXPECT_EQ(moveFocus(*w, "txtBearing2"), !c.out) << c.keys;
+  }
+  // The type cannot change while the bearing is out of range.
+  click(*w, "optTrue");
+  EXPECT_TRUE(w->optRel->isChecked());
+  EXPECT_EQ(text("txtBearing1"), "0.5");
+  setText(*w, "txtBearing1", "");
+  EXPECT_TRUE(moveFocus(*w, "txtBearing2"));
+
+  click(*w, "optComp");
+  for (const Case &c : {Case{"0", false}, Case{"359", false}, Case{"360", true}}) {
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, "txtBearing2", c.keys));
+    EXPECT_EQ(messages().contains("Out of Range"), c.out) << c.keys;
+  }
+}
+
+TEST_F(BearingsWindow, DistanceFromSpeedAndTimes) {
+  typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "10"}, {"txtTime1", "1000"},
+           {"txtTime2", "1030"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(printed(), (QStringList{"Distance of object at second bearing 5.00 nm",
+                                    "Distance of object when abeam 4.33 nm",
+                                    "Distance until object is abeam 2.50 nm", "Run Time 0h30m",
+                                    "Time from second bearing to object abeam 15 min.",
+                                    "Time of object abeam 1045"}));
+  EXPECT_NEAR(surfaceOf(*w).texts()[0].user.y(), 4500, 1);
+
+  // A failed check keeps the earlier results.
+  setText(*w, "txtTime1", "2350");
+  setText(*w, "txtTime2", "0010");
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(lastMessage(), "Error:  Time1 later than Time2");
+  EXPECT_EQ(printed().size(), 6);
+  setText(*w, "txtBearing2", "30");
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(lastMessage(), "Incorrect bearings.  Not moving towards object.");
+
+  click(*w, "cmdClearD");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  for (const char *b : {"txtBearing1", "txtSpeed", "txtTime1", "txtTime2"}) {
+    EXPECT_EQ(text(b), "") << b;
+    EXPECT_TRUE(enabled(b)) << b;
+  }
+}
+
+TEST_F(BearingsWindow, RunInputsInterlock) {
+  typeAll({{"txtDist", "3"}});
+  for (const char *b : {"txtSpeed", "txtTimeh", "txtTimem", "txtLog1", "txtLog2", "txtTime1",
+                        "txtTime2"}) {
+    EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_EQ(colour(b), platform::InactiveBackColor()) << b;
+  }
+  pressKey(*w, "txtDist", Qt::Key_Backspace);
+  for (const char *b : {"txtSpeed", "txtTimeh", "txtLog2", "txtTime2"}) {
+    EXPECT_TRUE(enabled(b)) << b;
+    EXPECT_EQ(colour(b), platform::NormalBackColor()) << b;
+  }
+
+  // A speed, then a run time; the run time taken away again.
+  typeAll({{"txtSpeed", "10"}, {"txtTimem", "30"}});
+  for (const char *b : {"txtDist", "txtLog1", "txtLog2", "txtTime1", "txtTime2"})
+    EXPECT_FALSE(enabled(b)) << b;
+  pressKey(*w, "txtTimem", Qt::Key_Backspace);
+  pressKey(*w, "txtTimem", Qt::Key_Backspace);
+  EXPECT_TRUE(enabled("txtTime1") && enabled("txtTime2"));
+  EXPECT_FALSE(enabled("txtDist") || enabled("txtLog1"));
+
+  // Minutes: up to 99 without hours, 59 with; above 59 the hour box is not used.
+  clearMessages();
+  typeAll({{"txtTimem", "75"}});
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(enabled("txtTimeh"));
+  typeAll({{"txtTimem", "45"}, {"txtTimeh", "2"}, {"txtTimem", "59"}});
+  EXPECT_TRUE(messages().isEmpty());
+  typeAll({{"txtTimem", "60"}});
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(enabled("txtTimeh"));
+  EXPECT_EQ(colour("txtTimem"), platform::ErrorBackColor());
+}
+
+TEST_F(BearingsWindow, LogsAndLogOrder) {
+  typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtLog1", "15.5"}});
+  EXPECT_FALSE(enabled("txtDist") || enabled("txtSpeed") || enabled("txtTime1"));
+  EXPECT_TRUE(enabled("txtLog2"));
+  // Both log boxes take up to 9999.9.
+  clearMessages();
+  typeAll({{"txtLog2", "9999.9"}});
+  EXPECT_TRUE(messages().isEmpty());
+  typeAll({{"txtLog2", "12.3"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
+  typeAll({{"txtLog1", "10000"}});
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(colour("txtLog1"), platform::ErrorBackColor());  // the interlock leaves its own colour
+  typeAll({{"txtLog1", "12.3"}, {"txtLog2", "15.5"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(printed()[0], "Distance of object at second bearing 3.20 nm");
+}
+
+TEST_F(BearingsWindow, DegreesAtTheirBoundLockTheMinutes) {
+  typeAll({{"txtL1Min", "30"}, {"txtL1Deg", "90"}});
+  EXPECT_EQ(text("txtL1Min"), "");
+  EXPECT_FALSE(enabled("txtL1Min"));
+  EXPECT_EQ(colour("txtL1Min"), platform::LockedBackColor());
+  pressKey(*w, "txtL1Deg", Qt::Key_Backspace);
+  EXPECT_TRUE(enabled("txtL1Min"));
+  EXPECT_EQ(colour("txtL1Min"), platform::NormalBackColor());
+  typeAll({{"txtLo2Deg", "180"}});
+  EXPECT_FALSE(enabled("txtLo2Min"));
+}
+
+TEST_F(BearingsWindow, FixByCrossBearings) {
+  typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}});
+  click(*w, "cmdCalculateD");
+  ASSERT_FALSE(surfaceLines(*w).isEmpty());
+
+  typeAll({{"txtL1Deg", "41"}, {"txtL1Min", "0"}, {"txtLo1Deg", "71"}, {"txtLo1Min", "0"},
+           {"txtBg1", "123.5"}, {"txtL2Deg", "41"}, {"txtL2Min", "10"}, {"txtLo2Deg", "71"},
+           {"txtLo2Min", "0"}, {"txtBg2", "56.4"}});
+  platform::ResetBeepCount();
+  typeKeys(*w, "txtBg2", ",");
+  EXPECT_EQ(platform::BeepCount(), 1);  // a comma is not a key of the boxes
+  setText(*w, "txtL2Min", "10,0");      // but a pasted one reads as the point
+  click(*w, "cmdCalculateF2");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_DOUBLE_EQ(w->L2, 41 + 10 / 60.0);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());  // the distance results are gone
+  EXPECT_TRUE(visible("Label26") && visible("Label27"));
+  EXPECT_EQ(text("txtFixL"), "41" + D + "05.0'N");
+  EXPECT_EQ(text("txtFixLo"), "71" + D + "10.0'W");
+  EXPECT_FALSE(visible("Label28"));
+
+  // A poor cut: the warning.
+  typeAll({{"txtBg1", "150"}, {"txtBg2", "10"}});
+  click(*w, "cmdCalculateF2");
+  EXPECT_TRUE(visible("Label28"));
+
+  // Mirror in east longitude.
+  w->cboLo1->setCurrentIndex(1);
+  w->cboLo2->setCurrentIndex(1);
+  typeAll({{"txtBg1", "236.5"}, {"txtBg2", "303.6"}});
+  click(*w, "cmdCalculateF2");
+  EXPECT_EQ(text("txtFixLo"), "71" + D + "10.0'E");
+
+  // Diverging lines: the message, the last fix kept.
+  typeAll({{"txtBg1", "270"}, {"txtBg2", "90"}});
+  click(*w, "cmdCalculateF2");
+  EXPECT_EQ(lastMessage(), "Check data.  Ambiguous intersection.");
+  EXPECT_EQ(text("txtFixLo"), "71" + D + "10.0'E");
+
+  w->chkReciprocal->setChecked(true);
+  click(*w, "cmdClearF2");
+  for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})
+    EXPECT_FALSE(visible(hidden)) << hidden;
+  EXPECT_FALSE(w->chkReciprocal->isChecked());
+  EXPECT_EQ(text("txtBg1"), "");
+  EXPECT_EQ(w->cboLo1->currentText(), "E ");  // the lists stay
+}
+
+TEST_F(BearingsWindow, CourseMadeGood) {
+  typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}});
+  click(*w, "cmdCalculateD");
+
+  typeAll({{"txtB1", "73"}, {"txtB2", "101"}, {"txtB3", "123"}, {"txtI1", "1"}, {"txtI2", "2"}});
+  click(*w, "cmdCalculateC");
+  EXPECT_TRUE(visible("txtResultCourse") && visible("Label14"));
+  EXPECT_EQ(text("txtResultCourse"), "325" + D);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+
+  // Across 0: asked; No changes nothing, Yes unwraps.
+  typeAll({{"txtB1", "345"}, {"txtB2", "355"}, {"txtB3", "5"}, {"txtI2", "1"}});
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  click(*w, "cmdCalculateC");
+  ASSERT_EQ(platform::RecordedMessages().size(), 1);
+  EXPECT_EQ(platform::RecordedMessages()[0].buttons, platform::MsgButtons::YesNo);
+  EXPECT_EQ(lastMessage(), QString::fromUtf8(
+                               "Bearing values are not monotonically increasing or decreasing.  "
+                               "If correct (on both sides of 0\u00BA) press Yes.  If not, press No."));
+  EXPECT_EQ(text("txtResultCourse"), "325" + D);
+  recordMessages();
+  click(*w, "cmdCalculateC");
+  EXPECT_EQ(text("txtResultCourse"), "265" + D);
+
+  clearMessages();
+  typeAll({{"txtB3", "345"}});
+  click(*w, "cmdCalculateC");
+  EXPECT_EQ(lastMessage(), "Check data.  No two bearings can be the same.");
+  setText(*w, "txtI1", "");
+  click(*w, "cmdCalculateC");
+  EXPECT_EQ(lastMessage(), "Intervals cannot be zero or blank.");
+
+  click(*w, "cmdClearC");
+  EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));
+  EXPECT_EQ(text("txtB1"), "");
+}

@@ -1,0 +1,273 @@
+// The manoeuvring board window as the student uses it: the five types and their boxes, the
+// range tests, Clear, and Calculate printing each problem's results.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "piloting/maneuvering_board_window.h"
+#include "platform/colours.h"
+#include "platform/form.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using piloting::Form20;
+
+namespace {
+
+const QString D = QString(QChar(0x00B0));
+
+class MoBoardWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    w = &platform::Show<Form20>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::StopScriptingMessages();
+  }
+  bool visible(const char *name) { return find<QWidget>(*w, name)->isVisible(); }
+  QString text(const char *name) { return box(*w, name)->text(); }
+  QColor colour(const char *name) { return box(*w, name)->backColor(); }
+
+  Form20 *w = nullptr;
+};
+
+const char *const kTypeA[] = {"txtTime1", "txtBearing1", "txtRange1", "txtTime2",
+                              "txtBearing2", "txtRange2", "txtV1Course", "txtV1Speed"};
+const char *const kTypeB[] = {"txtCourse1", "txtSpeed1", "txtCourse2",
+                              "txtSpeed2",  "txtBearing", "txtRange"};
+const char *const kWind[] = {"txtCourse", "txtSpeed", "txtWindSpeed", "txtWindDir"};
+
+}  // namespace
+
+TEST_F(MoBoardWindow, TypesShowTheirOwnBoxesAndKeepTheTexts) {
+  EXPECT_EQ(w->windowTitle(), "MoBoard");
+  EXPECT_TRUE(w->optCPATypeA->isChecked());
+  for (const char *b : kTypeA) EXPECT_TRUE(visible(b)) << b;
+  for (const char *b : kTypeB) EXPECT_FALSE(visible(b)) << b;
+  for (const char *b : kWind) EXPECT_FALSE(visible(b)) << b;
+  EXPECT_TRUE(visible("Label7"));
+  EXPECT_FALSE(visible("Label8"));
+
+  ASSERT_TRUE(typeInto(*w, "txtRange1", "10"));
+  click(*w, "cmdCalculate");  // prints something to be cleared
+  clearMessages();
+  click(*w, "optCPATypeB");
+  for (const char *b : kTypeA) EXPECT_FALSE(visible(b)) << b;
+  for (const char *b : kTypeB) EXPECT_TRUE(visible(b)) << b;
+  EXPECT_TRUE(visible("Label8") && visible("Label15"));
+  EXPECT_EQ(focused(), box(*w, "txtCourse1"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+
+  ASSERT_TRUE(typeInto(*w, "txtCourse1", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtSpeed1", "12"));
+  click(*w, "optIntercept");
+  EXPECT_FALSE(visible("txtCourse1"));
+  EXPECT_FALSE(visible("Label10"));
+  EXPECT_TRUE(visible("txtSpeed1"));
+  EXPECT_EQ(text("txtSpeed1"), "12");
+  click(*w, "cmdClear");
+  EXPECT_EQ(text("txtSpeed1"), "");
+  EXPECT_EQ(focused(), box(*w, "txtSpeed1"));
+  click(*w, "optCPATypeB");
+  EXPECT_EQ(text("txtCourse1"), "45");  // Clear under intercept leaves it
+
+  click(*w, "optCPATypeA");
+  EXPECT_EQ(text("txtRange1"), "10");
+  EXPECT_EQ(focused(), box(*w, "txtTime1"));
+}
+
+TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
+  click(*w, "optWindApp");
+  EXPECT_TRUE(visible("Label22") && visible("Label23"));
+  EXPECT_FALSE(visible("Label20") || visible("Label21"));
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
+  ASSERT_TRUE(typeInto(*w, "txtWindSpeed", "15"));
+  ASSERT_TRUE(typeInto(*w, "txtWindDir", "90"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceLines(*w), QStringList{"Apparent wind from 056.3" + D + " relative at 18.0 knots"});
+
+  click(*w, "optWind");
+  for (const char *b : kWind) EXPECT_EQ(text(b), "") << b;
+  EXPECT_TRUE(visible("Label20") && visible("Label21"));
+  EXPECT_EQ(focused(), box(*w, "txtCourse"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
+  ASSERT_TRUE(typeInto(*w, "txtWindSpeed", "20"));
+  ASSERT_TRUE(typeInto(*w, "txtWindDir", "45"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceLines(*w), QStringList{"True wind from 073.7" + D + " at 14.7 knots"});
+  EXPECT_NEAR(surfaceOf(*w).texts()[0].user.y(), 5080, 1);
+}
+
+TEST_F(MoBoardWindow, RangeTestsAndTheFocus) {
+  struct Case { const char *box, *keys; bool message, holds; };
+  const Case cases[] = {
+      {"txtBearing1", "359.9", false, false}, {"txtBearing1", "360", true, true},
+      {"txtV1Speed", "99.9", false, false},   {"txtV1Speed", "100", true, true},
+      {"txtRange1", "200", false, false},     {"txtRange1", "200.01", true, true},
+      {"txtTime1", "236", false, true},       {"txtTime1", "2360", true, true},
+      {"txtTime1", "0000", false, false},     {"txtTime1", "2359", false, false},
+  };
+  for (const Case &c : cases) {
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, c.box, c.keys)) << c.box << " " << c.keys;
+    EXPECT_EQ(messages().contains("Out of Range"), c.message) << c.box << " " << c.keys;
+    EXPECT_EQ(moveFocus(*w, "txtRange2"), !c.holds) << c.box << " " << c.keys;
+    EXPECT_EQ(focused(), c.holds ? box(*w, c.box) : box(*w, "txtRange2"));
+    // Corrected (emptied), the box can be left.
+    if (c.holds) {
+      setText(*w, c.box, "");
+      EXPECT_TRUE(moveFocus(*w, "txtRange2"));
+    }
+  }
+  // 3599 is red; the point inserted makes 359.9 valid again.
+  click(*w, "optCPATypeB");
+  ASSERT_TRUE(typeInto(*w, "txtCourse1", "3599"));
+  EXPECT_EQ(colour("txtCourse1"), platform::ErrorBackColor());
+  pressKey(*w, "txtCourse1", Qt::Key_Left);
+  typeKeys(*w, "txtCourse1", ".");
+  EXPECT_EQ(text("txtCourse1"), "359.9");
+  EXPECT_EQ(colour("txtCourse1"), platform::NormalBackColor());
+}
+
+TEST_F(MoBoardWindow, WindDirectionKeys) {
+  click(*w, "optWind");
+  platform::ResetBeepCount();
+  for (const char *ok : {"-50", "+50", "310"}) {
+    ASSERT_TRUE(typeInto(*w, "txtWindDir", ok));
+    EXPECT_EQ(text("txtWindDir"), ok);
+  }
+  EXPECT_EQ(platform::BeepCount(), 0);
+  ASSERT_TRUE(typeInto(*w, "txtWindDir", "5-1.2.3'%"));
+  EXPECT_EQ(text("txtWindDir"), "51.23");
+  EXPECT_EQ(platform::BeepCount(), 4);
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtWindDir", "-400"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtSpeed"));
+}
+
+TEST_F(MoBoardWindow, ClearWaitsForAnOutOfRangeBearing) {
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "1430"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing1", "400"));
+  click(*w, "cmdClear");
+  EXPECT_EQ(text("txtTime1"), "1430");
+  click(*w, "optCPATypeB");  // the type cannot change either
+  EXPECT_TRUE(w->optCPATypeA->isChecked());
+  EXPECT_TRUE(visible("txtTime1"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing1", "40"));
+  click(*w, "cmdClear");
+  for (const char *b : kTypeA) EXPECT_EQ(text(b), "") << b;
+  EXPECT_EQ(focused(), box(*w, "txtTime1"));
+}
+
+TEST_F(MoBoardWindow, CpaTypeAFromTwoObservations) {
+  const QStringList inputs[] = {{"txtTime1", "1430"},  {"txtRange1", "10"},  {"txtBearing1", "30"},
+                                {"txtTime2", "1442"},  {"txtRange2", "7.5"}, {"txtBearing2", "34"},
+                                {"txtV1Course", "0"}, {"txtV1Speed", "12"}};
+  for (const QStringList &i : inputs)
+    ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(surfaceLines(*w),
+            (QStringList{"CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 108.3" + D,
+                         "Time of CPA = 1516", "DRM = 198.3" + D, "SRM = 12.9 knots",
+                         "Vessel 2 Course = 267.0" + D, "Vessel 2 Speed = 4.0 knots"}));
+  EXPECT_TRUE(w->ClosureFlag);
+
+  // A zero range: the message, and the surface cleared.
+  setText(*w, "txtRange2", "");
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(messages(), QStringList{"Ranges cannot be zero or blank."});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+}
+
+TEST_F(MoBoardWindow, Time2NotLaterAsksWhetherItIsTheNextDay) {
+  ASSERT_TRUE(typeInto(*w, "txtRange1", "4"));
+  ASSERT_TRUE(typeInto(*w, "txtRange2", "3"));
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "2350"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "0010"));
+
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  click(*w, "cmdCalculate");
+  ASSERT_EQ(platform::RecordedMessages().size(), 1);
+  EXPECT_EQ(platform::RecordedMessages()[0].text, "Is Time2 on the day after Time1?");
+  EXPECT_EQ(platform::RecordedMessages()[0].buttons, platform::MsgButtons::YesNo);
+  EXPECT_EQ(colour("txtTime2"), platform::ErrorBackColor());
+  EXPECT_EQ(focused(), box(*w, "txtTime2"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+
+  recordMessages();  // Yes
+  clearMessages();
+  click(*w, "cmdCalculate");
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], "CPA = 0.00 nm in 60.0 minutes");
+  EXPECT_EQ(lines[2], "Time of CPA = 0110");
+}
+
+TEST_F(MoBoardWindow, NoClosureLineStandsAboveTheMotion) {
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "1000"));
+  ASSERT_TRUE(typeInto(*w, "txtRange1", "5"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing1", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "1012"));
+  ASSERT_TRUE(typeInto(*w, "txtRange2", "6"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing2", "40"));
+  click(*w, "cmdCalculate");
+  const auto &texts = surfaceOf(*w).texts();
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0].text, "No further closure between vessels.");
+  EXPECT_NEAR(texts[0].user.y(), 5080, 1);
+  EXPECT_NEAR(texts[1].user.y(), 5280, 1);
+  EXPECT_FALSE(w->ClosureFlag);
+}
+
+TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
+  click(*w, "optCPATypeB");
+  const QStringList inputs[] = {{"txtCourse1", "0"},  {"txtSpeed1", "10"}, {"txtCourse2", "270"},
+                                {"txtSpeed2", "15"},  {"txtBearing", "45"}, {"txtRange", "8"}};
+  for (const QStringList &i : inputs)
+    ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceLines(*w),
+            (QStringList{"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + D,
+                         "DRM = 236.3" + D, "SRM = 18.0 knots"}));
+
+  click(*w, "optIntercept");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtSpeed1", "15"));
+  ASSERT_TRUE(typeInto(*w, "txtCourse2", "150"));
+  ASSERT_TRUE(typeInto(*w, "txtSpeed2", "20"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtRange", "10"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceLines(*w),
+            (QStringList{"Course to intercept   041.8" + D, "Time to intercept       0 h 21 m 3 s",
+                         "Distance to intercept 5.3 nm", "Course to intercept   138.2" + D,
+                         "Time to intercept       1 h 37 m 43 s",
+                         "Distance to intercept 24.4 nm"}));
+  // An empty line between the two solutions.
+  const auto &texts = surfaceOf(*w).texts();
+  EXPECT_NEAR(texts[0].user.y(), 5040, 1);
+  EXPECT_NEAR(texts[3].pixel.y() - texts[2].pixel.y(), 2 * texts[2].lineHeight, 0.01);
+  // Own speed emptied: nothing can be reached, and nothing fails.
+  setText(*w, "txtSpeed1", "");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(surfaceLines(*w), QStringList{"Interception not possible."});
+}
+
+TEST_F(MoBoardWindow, CalculateFollowsTheLastBoxOfTheType) {
+  EXPECT_EQ(w->txtV1Speed->nextInFocusChain(), w->cmdCalculate);
+  click(*w, "optCPATypeB");
+  EXPECT_EQ(w->txtRange->nextInFocusChain(), w->cmdCalculate);
+  EXPECT_EQ(w->txtV1Speed->nextInFocusChain(), w->txtCourse1);
+}
