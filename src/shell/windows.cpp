@@ -1,5 +1,9 @@
 #include "shell/windows.h"
 
+#include "piloting/deviation_window.h"
+#include "piloting/speed_time_distance_window.h"
+#include "piloting/tvmdc_window.h"
+#include "piloting/wind_current_window.h"
 #include "platform/form.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
@@ -35,11 +39,11 @@ const WindowEntry kWindows[] = {
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, nullptr},
     {"Form11", "Establish LoC Fix", true, nullptr},
     {"Form12", "The Sailings", true, nullptr},
-    {"Form13", "Wind & Current", true, nullptr},
+    {"Form13", "Wind & Current", true, &Register<piloting::Form13>},
     {"Form14", "Distances", true, nullptr},
     {"Form15", "Navigation Math", true, nullptr},
-    {"Form16", "60D = ST", true, nullptr},
-    {"Form17", "TVMDC", true, nullptr},
+    {"Form16", "60D = ST", true, &Register<piloting::Form16>},
+    {"Form17", "TVMDC", true, &Register<piloting::Form17>},
     {"Form18", "Length of a degree", true, nullptr},
     {"Form19", "Increments and Corrections", true, nullptr},
     {"Form20", "MoBoard", true, nullptr},
@@ -50,7 +54,7 @@ const WindowEntry kWindows[] = {
     {"Form23", "Height of Tide at Desired Time", true, nullptr},
     {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
     {"Form25", "Vertical Clearances", true, nullptr},
-    {"Form26", "Deviation Table", true, nullptr},
+    {"Form26", "Deviation Table", true, &Register<piloting::Form26>},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
     {"frmPointsOnGCR", "Points on Great Circle Route", true, nullptr},
