@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <ostream>
 
 #include "platform/clock.h"
 #include "platform/colours.h"
@@ -67,3 +68,6 @@ class PilotingWindows : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> dir_;
   QString previous_;
 };
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
