@@ -106,6 +106,7 @@ void Form26::buildControls() {
   for (int i = 1; i < kDeviationRows; ++i) setTabOrder(txtM[i - 1], txtM[i]);
   setTabOrder(txtM[kDeviationRows - 1], cmdClear);
   setTabOrder(cmdClear, cmdPrint);
+  txtM[0]->setFocus();
 }
 
 void Form26::connectHandlers() {

@@ -21,9 +21,9 @@ using platform::tw;
 namespace {
 constexpr int kBoxHeight = 285;
 constexpr int kLabelHeight = 225;
-constexpr int kSpeedRow = 1140;
-constexpr int kTimeRow = 1620;
-constexpr int kDistanceRow = 2100;
+constexpr int kSpeedRow = 900;
+constexpr int kTimeRow = 1380;
+constexpr int kDistanceRow = 1860;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
@@ -37,7 +37,7 @@ struct Lowered {
 
 Form16::Form16() {
   setWindowTitle(QStringLiteral("60D = ST"));
-  setClientSizeTwips(5760, 3180);
+  setClientSizeTwips(5760, 2940);
   setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   buildControls();
   connectHandlers();
@@ -115,12 +115,13 @@ void Form16::buildControls() {
   txtDistance = box("txtDistance", distance, 1380, kDistanceRow, 720, "Maximum 9999.9");
   lblnm = label("lblnm", "nm", 2160, kDistanceRow + 30);
 
-  cmdClear = command("cmdClear", "&Clear", 120, 2640);
+  cmdClear = command("cmdClear", "&Clear", 120, 2400);
 
   QWidget *const order[] = {txtSpeed, txtTime, txtd,   txth,        txtM,
                             txtDistance, cmdSpeed, cmdTime, cmdDistance, cmdClear,
                             cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  txtSpeed->setFocus();
 }
 
 void Form16::connectHandlers() {

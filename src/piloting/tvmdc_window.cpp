@@ -231,6 +231,7 @@ void Form17::buildControls() {
                             cboV,     cboD,         cboCV,       txtYI,        optDown,
                             optUp,    cmdClear,     cmdPrint,    chkDev};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  txtTrue->setFocus();
 }
 
 void Form17::connectHandlers() {

@@ -30,7 +30,7 @@ constexpr int kRow2 = 2340;  // speed, drift and wind
 
 Form13::Form13() {
   setWindowTitle(QStringLiteral("Wind & Current"));
-  setClientSizeTwips(7380, 4140);
+  setClientSizeTwips(8640, 4140);
   setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   buildControls();
   connectHandlers();
@@ -61,11 +61,11 @@ void Form13::buildControls() {
 
   Frame1 = new QGroupBox(QStringLiteral("Determine"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(tw(120), tw(60), tw(6660), tw(1140));
+  Frame1->setGeometry(tw(120), tw(60), tw(7980), tw(1140));
   auto option = [this](const char *name, const char *caption, int top) {
     auto *o = new QRadioButton(QString::fromLatin1(caption), Frame1);
     o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120), tw(top), tw(6420), tw(255));
+    o->setGeometry(tw(120), tw(top), tw(7740), tw(255));
     return o;
   };
   optCTSSOA = option("optCTSSOA",
@@ -82,7 +82,7 @@ void Form13::buildControls() {
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(6960), tw(60), tw(310), tw(310));
+  cmdPrint->setGeometry(tw(8220), tw(60), tw(310), tw(310));
   cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
@@ -108,9 +108,7 @@ void Form13::buildControls() {
   // Course or heading, and cruising speed.
   Label4 = label(nullptr, "Label4", "Intended Course", 120, kRow1 + 30);
   Label1 = label(nullptr, "Label1", "Heading", 120, kRow1 + 30);
-  auto dc = DegreesField(3, 359);
-  dc.beep = true;
-  txtDC = box("txtDC", dc, 1440, kRow1, 480, "Range 0 to 359");
+  txtDC = box("txtDC", DegreesField(3, 359), 1440, kRow1, 480, "Range 0 to 359");
   lblDCT = label(nullptr, "lblDCT", degree, 1935, kRow1);
 
   Label5 = label(nullptr, "Label5", "Cruising Speed", 120, kRow2 + 30);
@@ -163,6 +161,7 @@ void Form13::buildControls() {
                             txtSet,    txtDrift,  txtDriftAngle, cboWind,   cmdCalculate,
                             cmdClear,  cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  optCTSSOA->setFocus();
 }
 
 void Form13::connectHandlers() {
