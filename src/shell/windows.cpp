@@ -2,6 +2,10 @@
 
 #include "piloting/bearings_window.h"
 #include "piloting/maneuvering_board_window.h"
+#include "piloting/deviation_window.h"
+#include "piloting/speed_time_distance_window.h"
+#include "piloting/tvmdc_window.h"
+#include "piloting/wind_current_window.h"
 #include "platform/form.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
@@ -41,11 +45,11 @@ const WindowEntry kWindows[] = {
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, nullptr},
     {"Form11", "Establish LoC Fix", true, nullptr},
     {"Form12", "The Sailings", true, nullptr},
-    {"Form13", "Wind & Current", true, nullptr},
+    {"Form13", "Wind & Current", true, &Register<piloting::Form13>},
     {"Form14", "Distances", true, &Register<utilities::Form14>},
     {"Form15", "Navigation Math", true, &Register<utilities::Form15>},
-    {"Form16", "60D = ST", true, nullptr},
-    {"Form17", "TVMDC", true, nullptr},
+    {"Form16", "60D = ST", true, &Register<piloting::Form16>},
+    {"Form17", "TVMDC", true, &Register<piloting::Form17>},
     {"Form18", "Length of a degree", true, &Register<utilities::Form18>},
     {"Form19", "Increments and Corrections", true, &Register<utilities::Form19>},
     {"Form20", "MoBoard", true, &Register<piloting::Form20>},
@@ -56,7 +60,7 @@ const WindowEntry kWindows[] = {
     {"Form23", "Height of Tide at Desired Time", true, nullptr},
     {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
     {"Form25", "Vertical Clearances", true, nullptr},
-    {"Form26", "Deviation Table", true, nullptr},
+    {"Form26", "Deviation Table", true, &Register<piloting::Form26>},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
     {"frmPointsOnGCR", "Points on Great Circle Route", true, nullptr},

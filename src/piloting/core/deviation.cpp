@@ -1,0 +1,115 @@
+#include "piloting/core/deviation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "numtext/numtext.h"
+#include "piloting/core/tvmdc.h"
+
+namespace piloting {
+namespace {
+
+// Nearest whole degree, halves away from zero, with the small excess over the half.
+double R(double x) { return numtext::RoundHalfAway(x, 0, 0.500000000001); }
+
+// The heading written after an interpolation: below 0 plus 360, then 360 or more less 360.
+std::string W(double heading) {
+  if (heading < 0) heading += 360;
+  if (heading >= 360) heading -= 360;
+  return numtext::Format(heading, "00#");
+}
+
+DeviationInterpolation Finish(int row, double deviation, double otherHeading) {
+  DeviationInterpolation r;
+  r.RowIndex = row;
+  r.Deviation = deviation;
+  r.DeviationText = numtext::Format(std::fabs(deviation), "0");
+  r.DeviationName = deviation >= 0 ? "W " : "E ";
+  r.OtherHeadingText = W(otherHeading);
+  return r;
+}
+
+bool IsDigits(const std::string &s) {
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+std::string CompassRowText(int row) {
+  std::string s = std::to_string(CompassRowHeading(row));
+  while (s.size() < 3) s.insert(s.begin(), ' ');
+  return s;
+}
+
+std::int16_t UpdateDeviation(DeviationTable &table, int row, double magnetic) {
+  std::int16_t &d = table.at(static_cast<size_t>(row));
+  d = static_cast<std::int16_t>(numtext::RoundHalfEven(CompassRowHeading(row) - magnetic));
+  if (row == 0 && magnetic > 180) d = static_cast<std::int16_t>(360 - std::abs(d));
+  table[kDeviationRows] = table[0];
+  return d;
+}
+
+std::string DeviationMagnitudeText(std::int16_t deviation) {
+  return std::to_string(std::abs(static_cast<int>(deviation)));
+}
+
+std::string DeviationNameText(std::int16_t deviation) { return deviation < 0 ? "E" : "W"; }
+
+std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table) {
+  const double C = compass;
+  if (C >= 360) return std::nullopt;
+  const int row = static_cast<int>(numtext::Int(C / 45));
+  const double C0 = CompassRowHeading(row), C1 = CompassRowHeading(row + 1);
+  const int slope = table[row + 1] - table[row];
+  const double d = (C - C0) * slope / (C1 - C0);
+  const double deviation = R(table[row] + d);
+  return Finish(row, deviation, C - deviation);
+}
+
+DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
+                                  const DeviationTable &table) {
+  const double M = magnetic;
+  std::array<double, kDeviationRows + 1> T{};
+  for (int i = 0; i < kDeviationRows; ++i) T[i] = rows[i];
+  if (T[0] > 180) T[0] -= 360;
+
+  int k = 0;
+  while (k < kDeviationRows - 1 && T[k] < M) ++k;
+  int row = k > 0 ? k - 1 : 0;
+  if (T[kDeviationRows - 1] <= M) row = kDeviationRows - 1;
+
+  const double from = T[row];
+  const double to = row < kDeviationRows - 1 ? T[row + 1] : T[0] + 360;
+  const int slope = table[row + 1] - table[row];
+  // Equal magnetic headings at both ends leave the interval without a slope.
+  const double d = to != from ? (M - from) * slope / (to - from) : 0.0;
+  const double deviation = R(table[row] + d);
+  return Finish(row, deviation, M + deviation);
+}
+
+std::vector<std::string> DeviationFileLines(const std::array<std::string, kDeviationRows> &rows) {
+  return {rows.begin(), rows.end()};
+}
+
+DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines) {
+  DeviationFileRead r;
+  if (lines.size() > static_cast<size_t>(kDeviationRows)) {
+    r.Fault = "it has " + std::to_string(lines.size()) + " lines; a deviation table has eight";
+    return r;
+  }
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string &line = lines[i];
+    if (line.size() > 3 || !IsDigits(line)) {
+      r.Fault = "line " + std::to_string(i + 1) + " (\"" + line +
+                "\") is not a magnetic heading of up to three digits";
+      return r;
+    }
+  }
+  for (size_t i = 0; i < lines.size(); ++i) r.Rows[i] = lines[i];
+  r.Count = static_cast<int>(lines.size());
+  return r;
+}
+
+}  // namespace piloting

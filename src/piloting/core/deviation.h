@@ -1,0 +1,78 @@
+// The small deviation table: for the compass headings 0, 45, ..., 315 the magnetic heading the
+// student observed; the deviation at each, westerly positive; the interpolation of a deviation
+// for any compass or magnetic heading; and the lines of its file, Deviation_Table.txt.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace piloting {
+
+// Rows 0 to 7 are the compass headings 45 x row; row 8 (compass 360) is row 0 one turn on.
+inline constexpr int kDeviationRows = 8;
+
+// Deviation in whole degrees at compass heading 45 x i, westerly positive; entry 8 equals
+// entry 0. Every entry is 0 until its row is first changed.
+using DeviationTable = std::array<std::int16_t, kDeviationRows + 1>;
+
+// The fixed compass heading of row i, as the table shows it ("  0", " 45", ..., "360").
+std::string CompassRowText(int row);
+inline int CompassRowHeading(int row) { return 45 * row; }
+
+// Recomputes entry `row` (0 to 8) from the row's compass heading and the magnetic heading typed
+// for it (an empty box reads 0): compass - magnetic to the nearest whole degree, halves to the
+// even one. On the north row a magnetic heading above 180 lies just west of north: 357 gives 3
+// (westerly), while 3 gives -3 (easterly). Entry 8 follows entry 0. Returns the new entry.
+std::int16_t UpdateDeviation(DeviationTable &table, int row, double magnetic);
+
+// A deviation above this many degrees is not a realistic entry: the table flags the row.
+inline constexpr int kLargestRealisticDeviation = 7;
+
+// What the deviation column shows for an entry: its magnitude, and its name "E" for an
+// easterly (negative) deviation, else "W".
+std::string DeviationMagnitudeText(std::int16_t deviation);
+std::string DeviationNameText(std::int16_t deviation);
+
+// ---- Interpolation ----------------------------------------------------------------------------
+
+// A deviation interpolated for a heading, and the other heading that follows.
+struct DeviationInterpolation {
+  int RowIndex = 0;              // the table row at the start of the interval used
+  double Deviation = 0;          // rounded to whole degrees, halves away from zero
+  std::string DeviationText;     // its magnitude ("2")
+  std::string DeviationName;     // "W " for 0 or more, "E " below
+  std::string OtherHeadingText;  // the other heading, wrapped into 0..359, "00#"
+};
+
+// For a compass heading (from the table's fixed 45-degree grid); none at 360 or more.
+std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table);
+
+// For a magnetic heading, between the magnetic headings of the rows as they stand (not sorted;
+// the north row above 180 counts one turn back, -3 for 357). A heading below the north row is
+// extrapolated from the first interval, one above row 7 falls in the last interval, which runs
+// to the north row one turn on. An interval whose two magnetic headings are equal has no
+// slope: the deviation is that of the row at its start.
+DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
+                                  const DeviationTable &table);
+
+// ---- The file ---------------------------------------------------------------------------------
+
+inline constexpr const char *kDeviationFileName = "Deviation_Table.txt";
+
+// The file's lines for the magnetic boxes of rows 0 to 7, as typed.
+std::vector<std::string> DeviationFileLines(const std::array<std::string, kDeviationRows> &rows);
+
+// Reads the file's lines into the rows. The file holds at most eight lines, each empty or one
+// to three digits (a shorter file leaves the remaining rows empty; an empty file is a valid
+// table). Anything else is not taken: the result has no rows and says what is wrong.
+struct DeviationFileRead {
+  std::array<std::string, kDeviationRows> Rows;
+  int Count = 0;      // rows read
+  std::string Fault;  // empty when the file is a deviation table
+};
+DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines);
+
+}  // namespace piloting

@@ -1,0 +1,60 @@
+#include "piloting/core/speed_time_distance.h"
+
+#include <stdexcept>
+
+#include "numtext/numtext.h"
+
+namespace piloting {
+namespace {
+// The half with the small excess that sends a value on a half upward.
+constexpr double kHalf = 0.50000000000001;
+
+double Tenths(double x) { return numtext::Int(x * 10 + kHalf) / 10; }
+}  // namespace
+
+double TimeMinutes(bool totalHasText, double total, double days, double hours, double minutes) {
+  if (totalHasText) return total;
+  return days * 1440 + hours * 60 + minutes;
+}
+
+DistanceResult Distance(double speed, double minutes) {
+  DistanceResult r;
+  r.Distance = numtext::RequireFinite(speed * minutes / 60);
+  r.Exceeded = r.Distance > kDistanceLimit;
+  r.Text = r.Exceeded ? "------" : numtext::Format(Tenths(r.Distance), "0.0");
+  return r;
+}
+
+SpeedResult Speed(double distance, double minutes) {
+  if (minutes == 0) throw std::domain_error("the time is zero");
+  SpeedResult r;
+  r.Speed = numtext::RequireFinite(distance * 60 / minutes);
+  r.Exceeded = r.Speed > kSpeedLimit;
+  r.Text = r.Exceeded ? "-----" : numtext::Format(Tenths(r.Speed), "0.0");
+  return r;
+}
+
+TimeResult Time(double distance, double speed) {
+  if (speed == 0) throw std::domain_error("the speed is zero");
+  TimeResult r;
+  r.Minutes = numtext::RequireFinite(distance * 60 / speed);
+  r.Exceeded = r.Minutes > kTimeLimit;
+  if (r.Exceeded) {
+    r.Total = "-----";
+    r.Days = "--";
+    r.Hours = "---";
+    r.Mins = "--";
+    return r;
+  }
+  const double M = numtext::Int(r.Minutes + kHalf);
+  const double days = numtext::Int(M / 1440);
+  const double hours = numtext::Int(M / 60) - 24 * days;
+  const double mins = M - 60 * numtext::Int(M / 60);
+  r.Total = numtext::Format(M, "0");
+  r.Days = numtext::Format(days, "0");
+  r.Hours = numtext::Format(hours, "0");
+  r.Mins = numtext::Format(mins, "0");
+  return r;
+}
+
+}  // namespace piloting

@@ -1,0 +1,203 @@
+#include "piloting/core/wind_current.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace piloting {
+namespace {
+
+const double kPi = 4.0 * std::atan(1.0);
+constexpr int kResultTop = 3260;    // twips from the top of the window
+constexpr int kFailureTop = 3500;
+constexpr int kResultColumn = 32;
+constexpr int kFailureColumn = 5;
+constexpr double kNoMotion = 1e-9;  // knots
+
+// Whole degrees as a 16-bit integer holds them (the boxes take digits only).
+int Whole(double x) { return static_cast<int>(numtext::RoundHalfEven(x)); }
+
+double Sin(double deg) { return std::sin(deg * kPi / 180.0); }
+double Cos(double deg) { return std::cos(deg * kPi / 180.0); }
+double Asin(double x) { return std::asin(x) * 180.0 / kPi; }
+
+// A course into 0 to 360 by one turn at most, stored as a Single, then to tenths.
+float CourseToTenths(double course) {
+  float c = static_cast<float>(course);
+  if (c < 0) c += 360;
+  if (c >= 360) c -= 360;
+  return static_cast<float>(numtext::Int(10.0 * static_cast<double>(c) + 0.5) / 10.0);
+}
+
+double Tenths(double x) { return numtext::Int(10.0 * x + 0.5) / 10.0; }
+
+bool IsPort(const WindCurrentInputs &in) {
+  return in.Wind && std::string(in.Wind->text) == "Port";
+}
+bool IsStarboard(const WindCurrentInputs &in) {
+  return in.Wind && std::string(in.Wind->text) == "Starboard";
+}
+
+std::string Deg() { return numtext::kDegree; }
+
+WindCurrentResult CannotAchieve(WindCurrentResult r) {
+  r.Achievable = false;
+  r.TopTwips = kFailureTop;
+  r.Column = kFailureColumn;
+  r.Lines = {kCannotAchieve};
+  return r;
+}
+
+void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
+  const int DC = Whole(in.Course);
+  const int Set = Whole(in.Set);
+  const float CS = static_cast<float>(in.Speed);
+  const float Drift = static_cast<float>(in.Drift);
+  const double DA = in.DriftAngle;
+
+  // The direction the current comes from, relative to the desired course.
+  int from = Set + 180;
+  if (from >= 360) from -= 360;
+  const int theta = from - DC;
+
+  // Sine of the crab angle that cancels the cross-current at the cruising speed.
+  const double x = static_cast<double>(Drift) / static_cast<double>(CS) * Sin(theta);
+  if (std::fabs(x) > 1) {
+    r = CannotAchieve(r);
+    return;
+  }
+  const float CTS = CourseToTenths(DC + Asin(x));
+  float base = CTS;
+  double speed = 0;
+  if (in.Problem == CurrentProblem::CtsSoa) {
+    speed = Tenths(CS * std::sqrt(1 - x * x) - Drift * Cos(theta));
+  } else {
+    // The along-course need over the cosine of the crab angle found for the cruising speed.
+    const double cosCrab = std::sqrt(1 - x * x);
+    if (cosCrab == 0) {
+      r = CannotAchieve(r);
+      return;
+    }
+    const double ReqSpeed = (CS + Drift * Cos(theta)) / cosCrab;
+    if (ReqSpeed == 0) {
+      r = CannotAchieve(r);
+      return;
+    }
+    const double x2 = Drift / ReqSpeed * Sin(theta);
+    if (std::fabs(x2) > 1) {
+      r = CannotAchieve(r);
+      return;
+    }
+    base = CourseToTenths(DC + Asin(x2));
+    speed = Tenths(ReqSpeed);
+  }
+
+  // Leeway: the boat is steered into the wind by the drift angle.
+  float CTSL = base;
+  if (DA != 0) {
+    int windRel = DC - (in.Wind ? in.Wind->from : 0);
+    if (windRel < 0) windRel += 360;
+    double c = windRel < 180 ? base - DA : base + DA;
+    if (IsPort(in)) c = base - DA;
+    if (IsStarboard(in)) c = base + DA;
+    CTSL = static_cast<float>(c);
+  }
+  CTSL = CourseToTenths(CTSL);
+
+  r.CTS = base;
+  r.CTSL = CTSL;
+  r.Speed = speed;
+  r.TopTwips = kResultTop;
+  r.Column = kResultColumn;
+  const std::string course = numtext::FormatSingle(base, "000.0") + Deg();
+  const std::string leeway = numtext::FormatSingle(CTSL, "000.0") + Deg();
+  r.Lines = {"Course to Steer (CTS) without leeway  " + course,
+             "Course to Steer (CTS) with leeway       " + leeway};
+  if (in.Problem == CurrentProblem::CtsSoa)
+    r.Lines.push_back("Speed of Advance (SOA)  " + numtext::Format(speed, "0.0") + " knots");
+  else
+    r.Lines.push_back("Required speed    " + numtext::Format(speed, "0.0") + " knots");
+}
+
+// A course into 0 to 360 by one turn at most, then to whole degrees.
+double WholeCourse(double c) {
+  if (c < 0) c += 360;
+  if (c >= 360) c -= 360;
+  return numtext::Int(c + 0.5);
+}
+
+void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
+  const int H = Whole(in.Course);
+  const int Set = Whole(in.Set);
+  const float CS = static_cast<float>(in.Speed);
+  const float Drift = static_cast<float>(in.Drift);
+  const double DA = in.DriftAngle;
+
+  // The water vector plus the current vector, knots east and north.
+  const double E = CS * Sin(H) + Drift * Sin(Set);
+  const double N = CS * Cos(H) + Drift * Cos(Set);
+  r.SMG = Tenths(std::sqrt(E * E + N * N));
+
+  // No motion over the ground (the current cancels the boat's way, to rounding residue): the
+  // course made good has no direction.
+  if (std::sqrt(E * E + N * N) > kNoMotion) {
+    double CMG;
+    if (E == 0)
+      CMG = N > 0 ? 0 : 180;
+    else
+      CMG = 90 - std::atan(N / E) * 180.0 / kPi + (E < 0 ? 180 : 0);
+    CMG = WholeCourse(CMG);
+
+    // Leeway: the wind pushes the track away from the side it blows from.
+    double CMGL = CMG;
+    if (DA != 0) {
+      int windRel = static_cast<int>(CMG) - (in.Wind ? in.Wind->from : 0);
+      if (windRel < 0) windRel += 360;
+      CMGL = windRel < 180 ? CMG + DA : CMG - DA;
+      if (IsPort(in)) CMGL = CMG + DA;
+      if (IsStarboard(in)) CMGL = CMG - DA;
+    }
+    r.CMG = CMG;
+    r.CMGL = WholeCourse(CMGL);
+  }
+
+  // Without motion there is no course made good: its place shows dashes.
+  const auto course = [](const std::optional<double> &c) {
+    return c ? numtext::Format(*c, "000") + Deg() : std::string("---");
+  };
+  r.TopTwips = kResultTop;
+  r.Column = kResultColumn;
+  r.Lines = {"Course Made Good (CMG) without leeway " + course(r.CMG),
+             "Course Made Good (CMG) with leeway " + course(r.CMGL),
+             "Speed Made Good (SMG)  " + numtext::Format(r.SMG, "0.0") + " knots"};
+}
+
+}  // namespace
+
+const std::vector<WindItem> &WindItems() {
+  static const std::vector<WindItem> items = {
+      {"Port", 0},  {"Starboard", 0}, {"N ", 0},   {"NE", 45},  {"E ", 90},
+      {"SE", 135},  {"S ", 180},      {"SW", 225}, {"W ", 270}, {"NW", 315}};
+  return items;
+}
+
+WindCurrentResult SolveWindCurrent(const WindCurrentInputs &in) {
+  WindCurrentResult r;
+  if (in.DriftAngle != 0 && !in.Wind) {
+    r.Stop = WindCurrentStop::WindBlank;
+    r.Message = kWindBlankMessage;
+    return r;
+  }
+  if (static_cast<float>(in.Speed) == 0) {
+    r.Stop = WindCurrentStop::SpeedZero;
+    r.Message = kSpeedZeroMessage;
+    return r;
+  }
+  if (in.Problem == CurrentProblem::CmgSmg)
+    CourseMadeGood(in, r);
+  else
+    CourseToSteer(in, r);
+  return r;
+}
+
+}  // namespace piloting

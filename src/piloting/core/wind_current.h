@@ -1,0 +1,76 @@
+// Current sailing with leeway: the course to steer and speed of advance, the course to steer
+// and the speed required, and the course and speed made good, as the piloting course works
+// them with the set and average drift of the current and a leeway drift angle.
+//
+// Directions are in degrees (true, magnetic or compass, all of one kind), speeds in knots. The
+// set is the direction toward which the current flows; the wind is given by the direction it
+// comes from, or by "Port" or "Starboard" when it is nearly on the bow or the stern.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace piloting {
+
+enum class CurrentProblem {
+  CtsSoa,            // course to steer and resulting speed of advance
+  CtsRequiredSpeed,  // course to steer and the speed through the water required
+  CmgSmg,            // course and speed made good
+};
+
+// One item of the "Wind from" list: its text and the degrees the wind comes from.
+struct WindItem {
+  const char *text;
+  int from;
+};
+// "Port", "Starboard", "N ", "NE", ..., "NW" in the list's order.
+const std::vector<WindItem> &WindItems();
+
+// The inputs as the boxes read (an empty box reads 0).
+struct WindCurrentInputs {
+  CurrentProblem Problem = CurrentProblem::CtsSoa;
+  double Course = 0;      // desired course, or the heading for CmgSmg, degrees
+  double Speed = 0;       // cruising speed, knots
+  double Set = 0;         // set of the current, degrees
+  double Drift = 0;       // average drift, knots
+  double DriftAngle = 0;  // leeway drift angle, degrees
+  std::optional<WindItem> Wind;  // the selected "Wind from" item, if any
+};
+
+enum class WindCurrentStop {
+  None,
+  WindBlank,  // a drift angle with no wind chosen
+  SpeedZero,  // cruising speed 0 (the window puts the focus in the speed box)
+};
+
+inline constexpr const char *kWindBlankMessage =
+    "'Wind from' cannot be blank if 'Drift Angle' is not zero.";
+inline constexpr const char *kSpeedZeroMessage = "Cruising Speed cannot be 0.";
+inline constexpr const char *kCannotAchieve =
+    "You cannot achieve the desired course under these conditions.";
+
+// The result: the figures, and the lines the window prints, each at print column Column, from
+// TopTwips down.
+struct WindCurrentResult {
+  WindCurrentStop Stop = WindCurrentStop::None;
+  std::string Message;  // the stop's message
+
+  bool Achievable = true;  // false: the one line kCannotAchieve is printed instead
+  int TopTwips = 0;
+  int Column = 0;
+  std::vector<std::string> Lines;
+
+  // Courses to steer (CTS or CTS2) and with leeway (CTSL), to 0.1 degree; the speed of advance
+  // or the required speed, to 0.1 knot.
+  float CTS = 0, CTSL = 0;
+  double Speed = 0;
+  // Course made good without and with leeway (whole degrees; none without motion), speed made
+  // good to 0.1 knot.
+  std::optional<double> CMG, CMGL;
+  double SMG = 0;
+};
+
+WindCurrentResult SolveWindCurrent(const WindCurrentInputs &in);
+
+}  // namespace piloting

@@ -1,0 +1,216 @@
+#include "piloting/deviation_window.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "piloting/tvmdc_window.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/textfile.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+#include <vector>
+
+namespace piloting {
+
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kFirstRow = 480;
+constexpr int kRowPitch = 330;
+
+// A deviation above 7 degrees: a caution that the entry is not realistic.
+QColor LargeDeviationBackColor() { return platform::ColorFromNumber(65535); }
+
+QString FileName() { return QString::fromLatin1(kDeviationFileName); }
+
+}  // namespace
+
+Form26::Form26(Form26Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Deviation Table"));
+  setClientSizeTwips(3660, 3780);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+}
+
+void Form26::buildControls() {
+  using namespace platform;
+  auto heading = [this](const char *name, const char *caption, int left) {
+    auto *l = new QLabel(QString::fromUtf8(caption), this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    l->setGeometry(tw(left), tw(30), tw(840), tw(420));
+    return l;
+  };
+  lblCompass = heading("lblCompass", "Compass  (°)", 120);
+  lblMagnetic = heading("lblMagnetic", "Magnetic (°)", 1080);
+  lblDeviation = heading("lblDeviation", "Deviation (°)", 2040);
+
+  auto display = [this](const QString &name, int left, int top, int width) {
+    auto *d = new QLineEdit(this);
+    d->setObjectName(name);
+    d->setReadOnly(true);
+    d->setFocusPolicy(Qt::NoFocus);
+    d->setAlignment(Qt::AlignRight);
+    d->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    SetBackColor(d, NormalBackColor());
+    return d;
+  };
+  for (int i = 0; i <= kDeviationRows; ++i) {
+    const int top = kFirstRow + i * kRowPitch;
+    txtC[i] = display(QStringLiteral("txtC(%1)").arg(i), 240, top, 600);
+    txtC[i]->setText(QString::fromStdString(CompassRowText(i)));
+
+    auto magnetic = WholeNumberField(3);
+    magnetic.beep = false;
+    magnetic.change = false;  // the row change below
+    txtM[i] = new InputBox(this, QStringLiteral("txtM(%1)").arg(i), magnetic);
+    txtM[i]->setGeometry(tw(1200), tw(top), tw(600), tw(kBoxHeight));
+    txtM[i]->setToolTip(QStringLiteral("Range 0 to 359"));
+
+    D[i] = display(QStringLiteral("D(%1)").arg(i), 2160, top, 600);
+    txtEW[i] = display(QStringLiteral("txtEW(%1)").arg(i), 2820, top, 300);
+    txtEW[i]->setAlignment(Qt::AlignLeft);
+  }
+  // Compass 360 is the north row one turn on: never shown or typed.
+  for (QWidget *w : {static_cast<QWidget *>(txtC[kDeviationRows]),
+                     static_cast<QWidget *>(txtM[kDeviationRows]),
+                     static_cast<QWidget *>(D[kDeviationRows]),
+                     static_cast<QWidget *>(txtEW[kDeviationRows])})
+    w->setVisible(false);
+
+  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
+  cmdClear->setObjectName(QStringLiteral("cmdClear"));
+  cmdClear->setGeometry(tw(1080), tw(kFirstRow + kDeviationRows * kRowPitch + 120), tw(840),
+                        tw(360));
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(3300), tw(30), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  for (int i = 1; i < kDeviationRows; ++i) setTabOrder(txtM[i - 1], txtM[i]);
+  setTabOrder(txtM[kDeviationRows - 1], cmdClear);
+  setTabOrder(cmdClear, cmdPrint);
+  txtM[0]->setFocus();
+}
+
+void Form26::connectHandlers() {
+  for (int i = 0; i < kDeviationRows; ++i) {
+    connect(txtM[i], &QLineEdit::textChanged, this, [this, i] {
+      platform::Guard(txtM[i]->objectName(), [this, i] { txtM_Change(i); }, this);
+    });
+  }
+  platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+// ---- Rows -------------------------------------------------------------------------------------
+
+// Recomputes the row's deviation and shows it; a value above 359 is reported and used as typed.
+void Form26::UpdateRow(int Index) {
+  platform::InputBox *m = txtM[Index];
+  m->setBackColor(platform::NormalBackColor());
+  if (m->value() > 359) {
+    m->setBackColor(platform::ErrorBackColor());
+    platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
+                     platform::MsgIcon::None, QString(), this);
+    platform::Beep();
+  }
+  const std::int16_t d = UpdateDeviation(data_.DeviationTable, Index, m->value());
+  const std::string magnitude = DeviationMagnitudeText(d);
+  D[Index]->setText(QString::fromStdString(magnitude));
+  m->setBackColor(std::abs(d) > kLargestRealisticDeviation ? LargeDeviationBackColor()
+                                                           : platform::NormalBackColor());
+  txtEW[Index]->setText(QString::fromStdString(DeviationNameText(d)));
+}
+
+void Form26::txtM_Change(int Index) {
+  UpdateRow(Index);
+  // A row filled from the file is no change of the table the student is working with: the
+  // headings typed in the TVMDC window before the table opened stay.
+  if (loading_) return;
+  keepFile_ = false;
+  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->cmdClear_Click();
+}
+
+void Form26::cmdClear_Click() {
+  if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Question) == platform::MsgAnswer::No)
+    return;
+  for (int i = 0; i < kDeviationRows; ++i) {
+    txtM[i]->setText(QString());
+    D[i]->setText(QString());
+    txtEW[i]->setText(QString());
+    txtM[i]->setBackColor(platform::NormalBackColor());
+  }
+}
+
+void Form26::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+// ---- The file ---------------------------------------------------------------------------------
+
+void Form26::Form_Load() {
+  const QString name = FileName();
+  QString error;
+  if (!QFileInfo::exists(name)) {
+    // A first run: the file is made, empty, and the rows stay empty.
+    if (!platform::WriteTextLines(name, {}, &error))
+      platform::MsgBox(QStringLiteral("%1 could not be created: %2").arg(name, error));
+    return;
+  }
+  QStringList lines;
+  if (!platform::ReadTextLines(name, lines, &error)) {
+    keepFile_ = true;
+    platform::MsgBox(QStringLiteral("%1 could not be read: %2\nThe table starts empty; the file "
+                                    "is left as it is unless you type a new table.")
+                         .arg(name, error));
+    return;
+  }
+  std::vector<std::string> text;
+  for (const QString &line : lines) text.push_back(line.toStdString());
+  const DeviationFileRead read = ReadDeviationFile(text);
+  if (!read.Fault.empty()) {
+    keepFile_ = true;
+    platform::MsgBox(QStringLiteral("%1 is not a deviation table: %2.\nThe table starts empty; "
+                                    "the file is left as it is unless you type a new table.")
+                         .arg(name, QString::fromStdString(read.Fault)));
+    return;
+  }
+  loading_ = true;
+  for (int i = 0; i < read.Count; ++i) txtM[i]->setText(QString::fromStdString(read.Rows[i]));
+  loading_ = false;
+}
+
+bool Form26::SaveDeviationTable() {
+  std::array<std::string, kDeviationRows> rows;
+  for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->text().toStdString();
+  QStringList lines;
+  for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
+  QString error;
+  if (platform::WriteTextLines(FileName(), lines, &error)) return true;
+  platform::MsgBox(QStringLiteral("%1 could not be saved: %2\nThe file was left as it was.")
+                       .arg(FileName(), error));
+  return false;
+}
+
+void Form26::Form_Unload() {
+  if (!keepFile_) SaveDeviationTable();
+  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->chkDev->setChecked(false);
+}
+
+}  // namespace piloting

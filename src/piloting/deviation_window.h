@@ -1,0 +1,63 @@
+// Form26: the deviation table window: for the compass headings 0, 45, ..., 315 the magnetic
+// heading observed, the deviation that follows and its name; kept in Deviation_Table.txt.
+#pragma once
+
+#include <array>
+
+#include "piloting/core/deviation.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace piloting {
+
+// What lasts for the whole run: the table the TVMDC window interpolates.
+struct Form26Data : platform::FormData {
+  piloting::DeviationTable DeviationTable{};
+};
+
+class Form26 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form26";
+  using Data = Form26Data;
+
+  explicit Form26(Form26Data &data);
+
+  Form26Data &data() { return data_; }
+
+  // Handlers (also run by code).
+  void txtM_Change(int Index);
+  void cmdClear_Click();
+  void cmdPrint_Click();
+  // Writes the magnetic column to the file; false (after a message) when it could not.
+  bool SaveDeviationTable();
+
+  // ---- Controls, named as the window's controls (rows 0 to 8; row 8 is hidden) ----
+  QLabel *lblCompass, *lblMagnetic, *lblDeviation;
+  std::array<QLineEdit *, kDeviationRows + 1> txtC{};
+  std::array<platform::InputBox *, kDeviationRows + 1> txtM{};
+  std::array<QLineEdit *, kDeviationRows + 1> D{};
+  std::array<QLineEdit *, kDeviationRows + 1> txtEW{};
+  QPushButton *cmdClear, *cmdPrint;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  void UpdateRow(int Index);
+
+  Form26Data &data_;
+  bool loading_ = false;
+  // The file could not be taken as a deviation table: it is left as it is unless a row is typed.
+  bool keepFile_ = false;
+};
+
+}  // namespace piloting

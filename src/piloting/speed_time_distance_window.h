@@ -1,0 +1,58 @@
+// Form16: the speed-time-distance window ("60D = ST"): any one of speed, time and distance from
+// the other two; the time as a total in minutes or as days, hours and minutes.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace piloting {
+
+class Form16 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form16";
+
+  Form16();
+
+  // Handlers (also run by code).
+  void cmdDistance_Click();
+  void cmdSpeed_Click();
+  void cmdTime_Click();
+  void cmdClear_Click();
+  void cmdPrint_Click();
+  void ShowLimitMessage();
+
+  void txtTime_Change();
+  void txtd_Change();
+  void txth_Change();
+  void txtM_Change();
+
+  // The time in minutes as the commands read it.
+  double TimeMinutes() const;
+
+  // The last computed values (nautical miles, knots, minutes), each written by its command.
+  double CalculatedDistance = 0, CalculatedSpeed = 0, CalculatedTime = 0;
+  // Raised while a command writes its results; raised while the total-minutes box rules the
+  // three other time boxes.
+  bool CalcFlag = false;
+  bool TimeUpdateFlag = false;
+
+  // ---- Controls, named as the window's controls ----
+  QLabel *Label1, *Label2, *lblkn, *lblmin, *lblh, *lblm, *lblnm;
+  platform::InputBox *txtSpeed, *txtTime, *txtd, *txth, *txtM, *txtDistance;
+  QPushButton *cmdSpeed, *cmdTime, *cmdDistance, *cmdClear, *cmdPrint;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  // A change of days, hours or minutes (the rules of the two forms of the time).
+  void DayHourMinuteChanged();
+  // The range test of a time box: above `maximum` ErrorBackColor and "Out of Range".
+  void RangeTest(platform::InputBox *box, double maximum);
+};
+
+}  // namespace piloting

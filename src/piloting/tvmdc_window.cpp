@@ -1,0 +1,574 @@
+#include "piloting/tvmdc_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "numtext/numtext.h"
+#include "piloting/deviation_window.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace piloting {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kLabelHeight = 225;
+constexpr int kRowTop = 600;     // the True row
+constexpr int kRowPitch = 420;
+constexpr int kRightLeft = 4200; // the chart data section
+
+// A corrected variation above 99 degrees.
+QColor LargeVariationBackColor() { return platform::ColorFromNumber(51455); }
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// The two arrows of the direction frame: down under the left option, up under the right one.
+class DirectionArrows : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 2));
+    const int top = 4, bottom = height() - 4;
+    const int left = width() / 4, right = 3 * width() / 4;
+    p.drawLine(left, top, left, bottom);
+    p.drawLine(left, bottom, left - 6, bottom - 10);
+    p.drawLine(left, bottom, left + 6, bottom - 10);
+    p.drawLine(right, top, right, bottom);
+    p.drawLine(right, top, right - 6, top + 10);
+    p.drawLine(right, top, right + 6, top + 10);
+  }
+};
+
+}  // namespace
+
+// ---- The boxes of the left section ------------------------------------------------------------
+
+void HeadingBox::keyPressEvent(QKeyEvent *event) {
+  const bool take = !beforeKey || beforeKey(event);
+  if (take)
+    InputBox::keyPressEvent(event);
+  else
+    event->accept();  // discarded, without a beep
+  if (afterKey) afterKey(event);
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form17::Form17() {
+  setWindowTitle(QStringLiteral("TVMDC"));
+  setClientSizeTwips(8160, 3480);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+  Form_Initialize();
+}
+
+void Form17::buildControls() {
+  using namespace platform;
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
+    return c;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  chkDev = new QCheckBox(QStringLiteral("Use Small Deviation Table"), this);
+  chkDev->setObjectName(QStringLiteral("chkDev"));
+  chkDev->setGeometry(tw(120), tw(90), tw(3000), tw(255));
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(7740), tw(60), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  // The direction frame with its two options and arrows.
+  Frame1 = new QGroupBox(QStringLiteral("  Direction"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(tw(120), tw(kRowTop - 120), tw(1080), tw(2160));
+  optDown = new QRadioButton(Frame1);
+  optDown->setObjectName(QStringLiteral("optDown"));
+  optDown->setGeometry(tw(180), tw(270), tw(300), tw(255));
+  optDown->setToolTip(QStringLiteral("True to Compass"));
+  optUp = new QRadioButton(Frame1);
+  optUp->setObjectName(QStringLiteral("optUp"));
+  optUp->setGeometry(tw(660), tw(270), tw(300), tw(255));
+  optUp->setToolTip(QStringLiteral("Compass to True"));
+  auto *group = new QButtonGroup(this);
+  group->addButton(optDown);
+  group->addButton(optUp);
+  auto *arrows = new DirectionArrows(Frame1);
+  arrows->setGeometry(tw(60), tw(600), tw(960), tw(1440));
+  arrows->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  // The five rows.
+  auto heading = [this](const char *name, int maxLength, int top, const char *tip) {
+    auto config = WholeNumberField(maxLength);
+    config.beep = false;
+    auto *b = new HeadingBox(this, QString::fromLatin1(name), config);
+    b->setGeometry(tw(2280), tw(top), tw(540), tw(kBoxHeight));
+    b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  const int rows[] = {kRowTop, kRowTop + kRowPitch, kRowTop + 2 * kRowPitch,
+                      kRowTop + 3 * kRowPitch, kRowTop + 4 * kRowPitch};
+  lblTrue = label("lblTrue", "True", 1380, rows[0] + 30);
+  txtTrue = heading("txtTrue", 3, rows[0], "Range 0 to 359");
+  lblVariation = label("lblVariation", "Variation", 1380, rows[1] + 30);
+  txtVariation = heading("txtVariation", 2, rows[1], "Range 0 to 99");
+  cboV = list("cboV", {"W ", "E "}, 3060, rows[1], 600);
+  lblMagnetic = label("lblMagnetic", "Magnetic", 1380, rows[2] + 30);
+  txtMagnetic = heading("txtMagnetic", 3, rows[2], "Range 0 to 359");
+  lblDeviation = label("lblDeviation", "Deviation", 1380, rows[3] + 30);
+  txtDeviation = heading("txtDeviation", 1, rows[3], "Range 0 to 9");
+  cboD = list("cboD", {"W ", "E "}, 3060, rows[3], 600);
+  lblCompass = label("lblCompass", "Compass", 1380, rows[4] + 30);
+  txtCompass = heading("txtCompass", 3, rows[4], "Range 0 to 359");
+  for (int r : rows) label("", degree, 2840, r);
+
+  // The three headings are tested against 359; variation and deviation have no change handler.
+  txtTrue->config().outOfRange = Above(359);
+  txtTrue->config().keepFocus = Above(359);
+  for (HeadingBox *b : {txtMagnetic, txtCompass}) {
+    b->config().change = false;  // the window's own handlers (the deviation table's guards)
+    b->config().keepFocus = Above(359);
+  }
+  for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
+
+  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
+  cmdClear->setObjectName(QStringLiteral("cmdClear"));
+  cmdClear->setGeometry(tw(2280), tw(rows[4] + 480), tw(1095), tw(360));
+
+  // The line between the sections.
+  auto *line = new QWidget(this);
+  line->setGeometry(tw(kRightLeft - 180), 0, 1, tw(3480));
+  SetBackColor(line, QColor(0, 0, 0));
+
+  // Chart data.
+  lblChartData = label("lblChartData", "Chart Data", kRightLeft, 120);
+  QFont underlined = font();
+  underlined.setUnderline(true);
+  lblChartData->setFont(underlined);
+  lblChartData->adjustSize();
+
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  const int c1 = kRightLeft + 1500;
+  lblChartVariation = label("lblChartVariation", "Chart Variation", kRightLeft, 630);
+  txtCVDeg = box("txtCVDeg", WholeNumberField(2), c1, 600, 360, "Range 0 to 99");
+  label("", degree, c1 + 375, 600);
+  txtCVMin = box("txtCVMin", SecondsField(2, 59), c1 + 480, 600, 360, "Range 0 to 59");
+  label("", "'", c1 + 855, 600);
+  cboCV = list("cboCV", {"W ", "E "}, c1 + 960, 600, 600);
+  lblYear = label("lblYear", "Year", kRightLeft, 1050);
+  txtCY = box("txtCY", WholeNumberField(4), c1, 1020, 600, "Limited to 4 digits");
+
+  lblAnnualChange = label("lblAnnualChange", "Annual Change", kRightLeft, 1470);
+  txtChange = box("txtChange", SecondsField(0, 59), c1, 1440, 480, "Range 0 to 59");
+  label("", "'", c1 + 495, 1440);
+  cboIncDec = list("cboIncDec", {"Increasing", "Decreasing"}, c1 + 600, 1440, 1215);
+
+  lblYearOfInterest = label("lblYearOfInterest", "Year of Interest", kRightLeft, 1890);
+  txtYI = box("txtYI", WholeNumberField(4), c1, 1860, 600, "Limited to 4 digits");
+
+  lblCorrectedVariation =
+      label("lblCorrectedVariation", "Corrected Variation", kRightLeft, 2490);
+  auto display = [this](const char *name, int left, int top, int width) {
+    auto *d = new QLineEdit(this);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setReadOnly(true);
+    d->setFocusPolicy(Qt::NoFocus);
+    d->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    SetBackColor(d, NormalBackColor());
+    return d;
+  };
+  txtCorrVar = display("txtCorrVar", c1, 2460, 600);
+  label("", degree, c1 + 615, 2460);
+  txtEW = display("txtEW", c1 + 720, 2460, 420);
+  lblRounded = label("lblRounded", "(rounded to whole degrees)", c1 - 300, 2820);
+
+  optDown->setChecked(true);
+
+  QWidget *const order[] = {txtTrue,  txtVariation, txtMagnetic, txtDeviation, txtCompass,
+                            txtCVDeg, txtCVMin,     txtCY,       txtChange,    cboIncDec,
+                            cboV,     cboD,         cboCV,       txtYI,        optDown,
+                            optUp,    cmdClear,     cmdPrint,    chkDev};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  txtTrue->setFocus();
+}
+
+void Form17::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+  const std::pair<HeadingBox *, Box> boxes[] = {{txtTrue, Box::True},
+                                                {txtVariation, Box::Variation},
+                                                {txtMagnetic, Box::Magnetic},
+                                                {txtDeviation, Box::Deviation},
+                                                {txtCompass, Box::Compass}};
+  for (const auto &[b, which] : boxes) {
+    const Box w = which;
+    const QString name = b->objectName();
+    b->beforeKey = [this, w, name](QKeyEvent *e) {
+      bool take = true;
+      platform::Guard(name, [&] { take = KeyDown(w, e); }, this);
+      return take;
+    };
+    b->afterKey = [this, w, name](QKeyEvent *) {
+      platform::Guard(name, [&] { KeyUpDone(w); }, this);
+    };
+  }
+  connect(txtMagnetic, &QLineEdit::textChanged, this, [this] {
+    platform::Guard(QStringLiteral("txtMagnetic"), [this] { txtMagnetic_Change(); }, this);
+  });
+  connect(txtCompass, &QLineEdit::textChanged, this, [this] {
+    platform::Guard(QStringLiteral("txtCompass"), [this] { txtCompass_Change(); }, this);
+  });
+
+  OnClick(cboV, [this] { cboV_Click(); });
+  OnClick(cboD, [this] { cboD_Click(); });
+  OnClick(chkDev, [this] { chkDev_Click(); });
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+
+  for (InputBox *b : {txtCVDeg, txtCVMin, txtCY, txtChange, txtYI})
+    b->config().afterChange = [this] { CorrectedVariation(); };
+  OnClick(cboCV, [this] { CorrectedVariation(); });
+  OnClick(cboIncDec, [this] { CorrectedVariation(); });
+}
+
+void Form17::Form_Initialize() {
+  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation})
+    b->setText(QString());
+  values_ = CompassValues{};
+  MagneticDriven = false;
+  CompassDriven = false;
+}
+
+void Form17::Form_Load() {
+  platform::SelectListText(cboV, QStringLiteral("W "));
+  platform::SelectListText(cboD, QStringLiteral("W "));
+  platform::SelectListText(cboCV, QStringLiteral("W "));
+  platform::SelectListText(cboIncDec, QStringLiteral("Increasing"));
+  txtYI->setText(QString::number(platform::Today().year()));
+  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation})
+    b->setText(QString());
+  MagneticDriven = false;
+  CompassDriven = false;
+}
+
+// Clear: the initialisation twice, so that a heading refilled by the deviation table while the
+// first run empties the boxes is emptied by the second.
+void Form17::cmdClear_Click() {
+  Form_Initialize();
+  Form_Initialize();
+}
+
+void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+// ---- Helpers ----------------------------------------------------------------------------------
+
+bool Form17::TableInUse() const { return chkDev->isChecked(); }
+Carry Form17::Direction() const { return optUp->isChecked() ? Carry::Up : Carry::Down; }
+
+HeadingBox *Form17::BoxOf(Box which) const {
+  switch (which) {
+    case Box::True: return txtTrue;
+    case Box::Variation: return txtVariation;
+    case Box::Magnetic: return txtMagnetic;
+    case Box::Deviation: return txtDeviation;
+    case Box::Compass: return txtCompass;
+  }
+  return txtTrue;
+}
+
+float &Form17::ValueOf(Box which) {
+  switch (which) {
+    case Box::True: return values_.True;
+    case Box::Variation: return values_.Variation;
+    case Box::Magnetic: return values_.Magnetic;
+    case Box::Deviation: return values_.Deviation;
+    case Box::Compass: return values_.Compass;
+  }
+  return values_.True;
+}
+
+// The signed value of the variation or deviation box.
+float Form17::SignedBox(Box which) const {
+  if (which == Box::Variation) return Signed(txtVariation->value(), S(cboV->currentText()));
+  return Signed(txtDeviation->value(), S(cboD->currentText()));
+}
+
+void Form17::RangeTest(InputBox *box) {
+  box->setBackColor(platform::NormalBackColor());
+  if (box->value() > 359) {
+    box->setBackColor(platform::ErrorBackColor());
+    platform::MsgBox(QStringLiteral("Out of Range"), platform::MsgButtons::Ok,
+                     platform::MsgIcon::None, QString(), this);
+  }
+}
+
+// ---- Keys -------------------------------------------------------------------------------------
+
+// A key going down in one of the five boxes: the recomputation with the stored values as they
+// are; then, for a key that types a character, the box's stored value becomes the value its
+// text would have with the digit appended at the end (wherever the caret stands, whatever is
+// selected), and the recomputation runs again. Only digits the box has room for and Backspace
+// reach the box; everything else is discarded without a beep. Backspace and Delete recompute
+// once more from the shortened text.
+bool Form17::KeyDown(Box which, QKeyEvent *event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  if (key == Qt::Key_Delete) enterPending_ = true;
+  Recompute(which);
+
+  // Access keys of the window's buttons are not typed characters.
+  if (mods & Qt::AltModifier) return true;
+  const QString typed = event->text();
+  const bool backspace = key == Qt::Key_Backspace;
+  const bool character = backspace || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                         key == Qt::Key_Escape ||
+                         (!typed.isEmpty() && (typed.at(0).isPrint() || (mods & Qt::ControlModifier)));
+  if (!character) return true;  // moving keys, Delete, and the like
+
+  HeadingBox *box = BoxOf(which);
+  const QString before = box->text();
+  const bool digit = !(mods & Qt::ControlModifier) && typed.size() == 1 &&
+                     typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9');
+  const bool refused = which == Box::Deviation && TableInUse();
+  const bool room = before.length() < box->config().maxLength;
+  const bool takesDigit = digit && !refused && room;
+
+  float v = static_cast<float>(box->value());
+  if (takesDigit) v = 10 * v + static_cast<float>(typed.at(0).digitValue());
+  if (which == Box::Variation && cboV->currentText() == QStringLiteral("E ")) v = -v;
+  if (which == Box::Deviation && cboD->currentText() == QStringLiteral("E ")) v = -v;
+  ValueOf(which) = v;
+  if (backspace) enterPending_ = true;
+  Recompute(which);
+  return !refused && (takesDigit || backspace);
+}
+
+void Form17::KeyUpDone(Box which) {
+  if (!enterPending_) return;
+  enterPending_ = false;
+  EnterKeystroke(which);
+}
+
+// The Enter keystroke that follows Backspace and Delete, once the deletion has taken effect:
+// a key going down, then a non-digit key whose value is read from the shortened text.
+void Form17::EnterKeystroke(Box which) {
+  Recompute(which);
+  HeadingBox *box = BoxOf(which);
+  float v = static_cast<float>(box->value());
+  if (which == Box::Variation && cboV->currentText() == QStringLiteral("E ")) v = -v;
+  if (which == Box::Deviation && cboD->currentText() == QStringLiteral("E ")) v = -v;
+  ValueOf(which) = v;
+  Recompute(which);
+}
+
+void Form17::Recompute(Box which) {
+  switch (which) {
+    case Box::True: FromTrue(); break;
+    case Box::Variation: VariationChanged(); break;
+    case Box::Magnetic: FromMagnetic(); break;
+    case Box::Deviation: DeviationChanged(); break;
+    case Box::Compass: FromCompass(); break;
+  }
+}
+
+// ---- The recomputations -----------------------------------------------------------------------
+
+void Form17::FromTrue() {
+  piloting::FromTrue(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
+  txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
+  // With the table, the Magnetic box's change handler gives Deviation and Compass.
+  if (TableInUse()) return;
+  txtCompass->setText(Q(HeadingText(values_.Compass)));
+}
+
+void Form17::FromMagnetic() {
+  if (TableInUse()) return;
+  piloting::FromMagnetic(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
+  txtTrue->setText(Q(HeadingText(values_.True)));
+  txtCompass->setText(Q(HeadingText(values_.Compass)));
+}
+
+void Form17::FromCompass() {
+  if (TableInUse()) return;
+  piloting::FromCompass(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
+  txtTrue->setText(Q(HeadingText(values_.True)));
+  txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
+}
+
+void Form17::VariationChanged() {
+  piloting::VariationChanged(values_, Direction(), txtMagnetic->value(), TableInUse());
+  txtTrue->setText(Q(HeadingText(values_.True)));
+  txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
+  if (TableInUse()) return;
+  txtDeviation->setText(Q(MagnitudeText(values_.Deviation, "##")));
+  txtCompass->setText(Q(HeadingText(values_.Compass)));
+}
+
+void Form17::DeviationChanged() {
+  if (TableInUse()) return;
+  piloting::DeviationChanged(values_, Direction());
+  txtTrue->setText(Q(HeadingText(values_.True)));
+  txtVariation->setText(Q(MagnitudeText(values_.Variation, "###")));
+  txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
+  txtCompass->setText(Q(HeadingText(values_.Compass)));
+}
+
+void Form17::cboV_Click() {
+  values_.Variation = SignedBox(Box::Variation);
+  VariationChanged();
+}
+
+void Form17::cboD_Click() {
+  if (TableInUse()) return;
+  values_.Deviation = SignedBox(Box::Deviation);
+  DeviationChanged();
+}
+
+// ---- Magnetic and Compass with the deviation table --------------------------------------------
+
+// Once one of the two headings has driven an interpolation, changes of the other are ignored
+// until the guards are lowered, so that the interpolation's own write does not interpolate back.
+void Form17::txtMagnetic_Change() {
+  if (CompassDriven) return;
+  RangeTest(txtMagnetic);
+  if (!TableInUse()) return;
+  MagneticDriven = true;
+  CompassDriven = false;
+  DevInterpM();
+}
+
+void Form17::txtCompass_Change() {
+  if (MagneticDriven) return;
+  RangeTest(txtCompass);
+  if (!TableInUse()) return;
+  CompassDriven = true;
+  MagneticDriven = false;
+  DevInterpC();
+}
+
+void Form17::DevInterpC() {
+  if (MagneticDriven) return;
+  Form26 &table = platform::Open<Form26>();
+  const std::optional<DeviationInterpolation> r =
+      piloting::DevInterpC(txtCompass->value(), table.data().DeviationTable);
+  if (!r) return;
+  RowIndex = r->RowIndex;
+  InterpolatedDeviation = r->Deviation;
+  txtDeviation->setText(Q(r->DeviationText));
+  platform::SelectListText(cboD, Q(r->DeviationName));
+  txtMagnetic->setText(Q(r->OtherHeadingText));
+}
+
+void Form17::DevInterpM() {
+  if (CompassDriven) return;
+  Form26 &table = platform::Open<Form26>();
+  std::array<double, kDeviationRows> rows{};
+  for (int i = 0; i < kDeviationRows; ++i) rows[i] = table.txtM[i]->value();
+  TableMagnetic.fill(0);
+  for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
+  if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
+  const DeviationInterpolation r =
+      piloting::DevInterpM(txtMagnetic->value(), rows, table.data().DeviationTable);
+  RowIndex = r.RowIndex;
+  InterpolatedDeviation = r.Deviation;
+  txtDeviation->setText(Q(r.DeviationText));
+  platform::SelectListText(cboD, Q(r.DeviationName));
+  txtCompass->setText(Q(r.OtherHeadingText));
+}
+
+// The table box: ticked, the deviation table window is shown and gives the deviation; unticked,
+// it is only hidden (its rows and table stay) and the deviation is typed again.
+void Form17::chkDev_Click() {
+  const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
+  if (TableInUse()) {
+    platform::Show<Form26>();
+    if (both) {
+      values_.Magnetic = values_.True + values_.Variation;
+      FromTrue();
+      VariationChanged();
+      FromMagnetic();
+      DevInterpM();
+      DeviationChanged();
+      FromCompass();
+    } else {
+      txtMagnetic->setText(QString());
+      txtCompass->setText(QString());
+      txtDeviation->setText(QString());
+    }
+    cboD->setEnabled(false);
+    txtDeviation->setEnabled(false);
+  } else {
+    if (Form26 *table = platform::IfOpen<Form26>()) table->hide();
+    if (both) txtMagnetic_Change();
+    txtCompass->setText(QString());
+    txtDeviation->setText(QString());
+    cboD->setEnabled(true);
+    txtDeviation->setEnabled(true);
+    MagneticDriven = false;
+    CompassDriven = false;
+  }
+}
+
+// ---- Corrected variation ----------------------------------------------------------------------
+
+void Form17::CorrectedVariation() {
+  ChartVariationInputs in;
+  in.Degrees = txtCVDeg->value();
+  in.Minutes = txtCVMin->value();
+  in.Name = S(cboCV->currentText());
+  in.ChartYear = txtCY->value();
+  in.AnnualChange = txtChange->value();
+  in.Decreasing = cboIncDec->currentText() == QStringLiteral("Decreasing");
+  in.YearOfInterest = txtYI->value();
+  const std::optional<CorrectedVariationResult> r = piloting::CorrectedVariation(in);
+  // An annual change too large for the rule (already reported out of range) gives no result.
+  const bool large = !r || r->Large;
+  txtEW->setText(r ? Q(r->Name) : QString());
+  for (QLineEdit *d : {txtCorrVar, txtEW})
+    platform::SetBackColor(d, large ? LargeVariationBackColor() : platform::NormalBackColor());
+  txtCorrVar->setText(r ? Q(r->Text) : QString());
+}
+
+}  // namespace piloting

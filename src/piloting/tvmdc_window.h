@@ -1,0 +1,120 @@
+// Form17: the TVMDC window: True, Variation, Magnetic, Deviation and Compass of one heading,
+// recomputed at every key; the deviation from the small deviation table (Form26) while its box
+// is ticked; and the chart variation corrected to a year of interest.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "piloting/core/deviation.h"
+#include "piloting/core/tvmdc.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace piloting {
+
+// A box of the left section: every key goes first to the window, which works out the stored
+// value and recomputes, and then, where the window lets it, to the box.
+class HeadingBox : public platform::InputBox {
+  Q_OBJECT
+
+ public:
+  using InputBox::InputBox;
+  // Returns true when the box is to take the key as usual.
+  std::function<bool(QKeyEvent *)> beforeKey;
+  std::function<void(QKeyEvent *)> afterKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+};
+
+class Form17 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form17";
+
+  Form17();
+
+  // The five stored values (degrees; variation and deviation westerly positive).
+  const CompassValues &Values() const { return values_; }
+  bool MagneticDriven = false;
+  bool CompassDriven = false;
+
+  // Values of the latest interpolation.
+  int RowIndex = 0;
+  double InterpolatedDeviation = 0;
+  std::array<double, kDeviationRows + 1> TableMagnetic{};
+
+  // Public procedures.
+  void cmdClear_Click();
+  void DevInterpC();
+  void DevInterpM();
+
+  // Handlers (also run by code).
+  void Form_Initialize();
+  void chkDev_Click();
+  void cboV_Click();
+  void cboD_Click();
+  void cmdPrint_Click();
+  void txtMagnetic_Change();
+  void txtCompass_Change();
+  void CorrectedVariation();
+
+  // ---- Controls, named as the window's controls ----
+  QCheckBox *chkDev;
+  QGroupBox *Frame1;
+  QRadioButton *optDown, *optUp;
+  QLabel *lblTrue, *lblVariation, *lblMagnetic, *lblDeviation, *lblCompass;
+  HeadingBox *txtTrue, *txtVariation, *txtMagnetic, *txtDeviation, *txtCompass;
+  QComboBox *cboV, *cboD;
+  QPushButton *cmdClear, *cmdPrint;
+
+  QLabel *lblChartData, *lblChartVariation, *lblYear, *lblAnnualChange, *lblYearOfInterest,
+      *lblCorrectedVariation, *lblRounded;
+  platform::InputBox *txtCVDeg, *txtCVMin, *txtCY, *txtChange, *txtYI;
+  QComboBox *cboCV, *cboIncDec;
+  QLineEdit *txtCorrVar, *txtEW;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  enum class Box { True, Variation, Magnetic, Deviation, Compass };
+
+  void buildControls();
+  void connectHandlers();
+
+  // The recomputation procedures.
+  void FromTrue();
+  void FromMagnetic();
+  void FromCompass();
+  void VariationChanged();
+  void DeviationChanged();
+  void Recompute(Box which);
+
+  // The key handling of the five boxes.
+  bool KeyDown(Box which, QKeyEvent *event);
+  void KeyUpDone(Box which);
+  void EnterKeystroke(Box which);
+  void RangeTest(platform::InputBox *box);
+
+  bool TableInUse() const;
+  Carry Direction() const;
+  HeadingBox *BoxOf(Box which) const;
+  float &ValueOf(Box which);
+  float SignedBox(Box which) const;
+
+  CompassValues values_;
+  bool enterPending_ = false;
+};
+
+}  // namespace piloting

@@ -1,0 +1,243 @@
+#include "piloting/wind_current_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "numtext/numtext.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace piloting {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+constexpr int kBoxHeight = 285;
+constexpr int kLabelHeight = 225;
+constexpr int kRow1 = 1920;  // course, set and drift angle
+constexpr int kRow2 = 2340;  // speed, drift and wind
+}  // namespace
+
+Form13::Form13() {
+  setWindowTitle(QStringLiteral("Wind & Current"));
+  setClientSizeTwips(8640, 4140);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+  Form_Initialize();
+}
+
+void Form13::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
+                      int top) {
+    auto *l = new QLabel(caption, parent ? parent : this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  Frame1 = new QGroupBox(QStringLiteral("Determine"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(tw(120), tw(60), tw(7980), tw(1140));
+  auto option = [this](const char *name, const char *caption, int top) {
+    auto *o = new QRadioButton(QString::fromLatin1(caption), Frame1);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(120), tw(top), tw(7740), tw(255));
+    return o;
+  };
+  optCTSSOA = option("optCTSSOA",
+                     "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve "
+                     "Intended Course",
+                     270);
+  optCTSPLC = option("optCTSPLC",
+                     "Course to Steer (CTS) and required speed to achieve Intended Course and "
+                     "Crusing Speed",
+                     540);
+  optCMGSMG = option("optCMGSMG", "Course Made Good (CMG) and Speed Made Good (SMG)", 810);
+  auto *group = new QButtonGroup(this);
+  for (QRadioButton *o : {optCTSSOA, optCTSPLC, optCMGSMG}) group->addButton(o);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(8220), tw(60), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  Label15 = label(nullptr, "Label15", "Adjusting for current and/or leeway", 120, 1290);
+  QFont bold = font();
+  bold.setBold(true);
+  Label15->setFont(bold);
+  Label15->adjustSize();
+
+  // Column headings.
+  Label2 = label(nullptr, "Label2", "Intended Values", 120, 1620);
+  Label14 = label(nullptr, "Label14", "Actual Values", 120, 1620);
+  Label3 = label(nullptr, "Label3", "Current", 2640, 1620);
+  Label8 = label(nullptr, "Label8", "Leeway", 4920, 1620);
+  for (QLabel *l : {Label2, Label14, Label3, Label8}) {
+    QFont f = font();
+    f.setUnderline(true);
+    l->setFont(f);
+    l->adjustSize();
+  }
+
+  // Course or heading, and cruising speed.
+  Label4 = label(nullptr, "Label4", "Intended Course", 120, kRow1 + 30);
+  Label1 = label(nullptr, "Label1", "Heading", 120, kRow1 + 30);
+  txtDC = box("txtDC", DegreesField(3, 359), 1440, kRow1, 480, "Range 0 to 359");
+  lblDCT = label(nullptr, "lblDCT", degree, 1935, kRow1);
+
+  Label5 = label(nullptr, "Label5", "Cruising Speed", 120, kRow2 + 30);
+  auto cs = QuantityField(4, true);
+  cs.outOfRange = Above(99.9);
+  cs.keepFocus = Above(99.9);
+  txtCS = box("txtCS", cs, 1440, kRow2, 480, "Range 0.1 to 99.9");
+  // Below 0.1 (an empty box included) the box keeps the colour it had.
+  txtCS->config().baseColor = [this] {
+    return txtCS->value() < 0.1 ? txtCS->backColor() : NormalBackColor();
+  };
+  Label11 = label(nullptr, "Label11", "knots", 1965, kRow2 + 30);
+
+  // Current.
+  Label6 = label(nullptr, "Label6", "Set", 2640, kRow1 + 30);
+  txtSet = box("txtSet", DegreesField(3, 359), 3480, kRow1, 480, "Range 0 to 359");
+  lblST = label(nullptr, "lblST", degree, 3975, kRow1);
+  Label7 = label(nullptr, "Label7", "Avg. Drift", 2640, kRow2 + 30);
+  auto drift = QuantityField(4, true);
+  drift.outOfRange = Above(99.9);
+  drift.keepFocus = Above(99.9);
+  txtDrift = box("txtDrift", drift, 3480, kRow2, 480, "Range 0 to 99.9");
+  Label12 = label(nullptr, "Label12", "knots", 4005, kRow2 + 30);
+
+  // Leeway.
+  Label10 = label(nullptr, "Label10", "Drift Angle", 4920, kRow1 + 30);
+  txtDriftAngle = box("txtDriftAngle", DegreesField(3, 90), 5880, kRow1, 480, "Range 0 to 90");
+  Label9 = label(nullptr, "Label9", degree, 6375, kRow1);
+  Label13 = label(nullptr, "Label13", "Wind from", 4920, kRow2 + 30);
+  cboWind = new QComboBox(this);
+  cboWind->setObjectName(QStringLiteral("cboWind"));
+  QStringList items;
+  for (const WindItem &w : WindItems()) items << QString::fromLatin1(w.text);
+  FillList(cboWind, items);
+  for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
+  cboWind->setGeometry(tw(5880), tw(kRow2), tw(1200), tw(300));
+  cboWind->setToolTip(QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
+  cboWind->setEnabled(false);
+
+  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
+  cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
+  cmdCalculate->setGeometry(tw(1440), tw(2790), tw(1215), tw(360));
+  cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
+  cmdClear->setObjectName(QStringLiteral("cmdClear"));
+  cmdClear->setGeometry(tw(2880), tw(2790), tw(1215), tw(360));
+
+  optCTSSOA->setChecked(true);
+
+  QWidget *const order[] = {optCTSSOA, optCTSPLC, optCMGSMG, txtDC,         txtCS,
+                            txtSet,    txtDrift,  txtDriftAngle, cboWind,   cmdCalculate,
+                            cmdClear,  cmdPrint};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  optCTSSOA->setFocus();
+}
+
+void Form13::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+  txtDriftAngle->config().afterChange = [this] { txtDriftAngle_Change(); };
+  OnClick(optCTSSOA, [this] { optCTSSOA_Click(); });
+  OnClick(optCTSPLC, [this] { optCTSPLC_Click(); });
+  OnClick(optCMGSMG, [this] { optCMGSMG_Click(); });
+  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Wind and current"));
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+// The course and speed are intended values in the first two problems, actual ones in the third.
+void Form13::Form_Initialize() { optCTSSOA_Click(); }
+
+void Form13::optCTSSOA_Click() {
+  Label2->setVisible(true);
+  Label4->setVisible(true);
+  Label14->setVisible(false);
+  Label1->setVisible(false);
+}
+
+void Form13::optCTSPLC_Click() { optCTSSOA_Click(); }
+
+void Form13::optCMGSMG_Click() {
+  Label2->setVisible(false);
+  Label4->setVisible(false);
+  Label14->setVisible(true);
+  Label1->setVisible(true);
+}
+
+void Form13::txtDriftAngle_Change() {
+  if (txtDriftAngle->value() != 0) {
+    cboWind->setEnabled(true);
+  } else {
+    cboWind->setEnabled(false);
+    cboWind->setCurrentIndex(-1);
+  }
+}
+
+WindCurrentInputs Form13::Inputs() const {
+  WindCurrentInputs in;
+  in.Problem = optCMGSMG->isChecked()   ? CurrentProblem::CmgSmg
+               : optCTSPLC->isChecked() ? CurrentProblem::CtsRequiredSpeed
+                                        : CurrentProblem::CtsSoa;
+  in.Course = txtDC->value();
+  in.Speed = txtCS->value();
+  in.Set = txtSet->value();
+  in.Drift = txtDrift->value();
+  in.DriftAngle = txtDriftAngle->value();
+  const int i = cboWind->currentIndex();
+  if (i >= 0 && i < static_cast<int>(WindItems().size())) in.Wind = WindItems()[i];
+  return in;
+}
+
+void Form13::cmdCalculate_Click() {
+  const WindCurrentResult r = SolveWindCurrent(Inputs());
+  if (r.Stop == WindCurrentStop::SpeedZero) txtCS->setFocus();
+  if (r.Stop != WindCurrentStop::None) {
+    platform::MsgBox(QString::fromStdString(r.Message));
+    return;
+  }
+  surface_->Cls();
+  surface_->SetCurrentY(r.TopTwips);
+  for (const std::string &line : r.Lines)
+    surface_->Print({platform::Tab(r.Column), QString::fromStdString(line)});
+}
+
+void Form13::cmdClear_Click() {
+  surface_->Cls();
+  for (InputBox *b : {txtDC, txtCS, txtSet, txtDrift, txtDriftAngle}) b->setText(QString());
+  cboWind->setCurrentIndex(-1);
+}
+
+void Form13::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace piloting

@@ -1,0 +1,214 @@
+// The deviation table window and its file, as the TVMDC window opens, hides and closes it.
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+
+#include "piloting/deviation_window.h"
+#include "piloting/tvmdc_window.h"
+#include "piloting_fixture.h"
+
+using namespace wtest;
+using piloting::Form17;
+using piloting::Form26;
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+
+class DeviationWindow : public PilotingWindows {
+ protected:
+  // Opens the TVMDC window and ticks its table box, which shows the table window.
+  Form26 &Open() {
+    tvmdc = &showWindow<Form17>();
+    click(*tvmdc, "chkDev");
+    Form26 *t = platform::IfOpen<Form26>();
+    EXPECT_NE(t, nullptr);
+    if (t) showForTest(*t);
+    return *t;
+  }
+  // Types the magnetic heading of a row, after emptying the box.
+  void typeRow(Form26 &t, int row, const QString &keys) {
+    const QByteArray name = QStringLiteral("txtM(%1)").arg(row).toLatin1();
+    ASSERT_TRUE(typeInto(t, name.constData(), keys));
+    if (keys.isEmpty()) pressKey(t, name.constData(), Qt::Key_Backspace);
+  }
+  static QString cell(const Form26 &t, const char *column, int row) {
+    return text(t, QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(row).toLatin1());
+  }
+  static QColor rowBack(const Form26 &t, int row) {
+    return back(t, QStringLiteral("txtM(%1)").arg(row).toLatin1());
+  }
+  Form17 *tvmdc = nullptr;
+};
+
+TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndClosingWritesEightLines) {
+  ASSERT_FALSE(QFile::exists("Deviation_Table.txt"));
+  Form26 &t = Open();
+  EXPECT_EQ(t.windowTitle(), "Deviation Table");
+  EXPECT_TRUE(QFile::exists("Deviation_Table.txt"));
+  EXPECT_EQ(fileBytes(), QByteArray());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), "") << i;
+  EXPECT_EQ(cell(t, "txtC", 0), "  0");
+  EXPECT_EQ(cell(t, "txtC", 7), "315");
+  EXPECT_FALSE(find<QWidget>(t, "txtM(8)")->isVisible());
+  EXPECT_TRUE(messages().isEmpty());
+
+  t.close();
+  EXPECT_EQ(fileBytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+  EXPECT_FALSE(ended_);
+}
+
+TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
+  Form26 &t = Open();
+  showForTest(*tvmdc);
+  ASSERT_TRUE(typeInto(*tvmdc, "txtTrue", "100"));
+  showForTest(t);
+
+  struct Case { int row; const char *keys, *deviation, *name; bool yellow; };
+  const Case cases[] = {{1, "48", "3", "E", false},  {2, "80", "10", "W", true},
+                        {0, "357", "3", "W", false}, {0, "3", "3", "E", false},
+                        {0, "200", "160", "W", true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.keys);
+    typeRow(t, c.row, c.keys);
+    EXPECT_EQ(cell(t, "D", c.row), c.deviation);
+    EXPECT_EQ(cell(t, "txtEW", c.row), c.name);
+    EXPECT_EQ(rowBack(t, c.row), c.yellow ? kYellow : platform::NormalBackColor());
+  }
+  EXPECT_EQ(t.data().DeviationTable[8], t.data().DeviationTable[0]);
+  // Every change of a row cleared the TVMDC window's left section.
+  EXPECT_EQ(text(*tvmdc, "txtTrue"), "");
+
+  // Above 359: reported with a beep, used as typed, and the box ends yellow.
+  platform::ResetBeepCount();
+  typeRow(t, 3, "400");
+  EXPECT_EQ(lastMessage(), "Out of range");
+  EXPECT_EQ(platform::BeepCount(), 1);
+  EXPECT_EQ(cell(t, "D", 3), "265");
+  EXPECT_EQ(cell(t, "txtEW", 3), "E");
+  EXPECT_EQ(rowBack(t, 3), kYellow);
+
+  // An emptied row counts as magnetic 0.
+  typeRow(t, 2, "");
+  EXPECT_EQ(cell(t, "D", 2), "90");
+  EXPECT_EQ(cell(t, "txtEW", 2), "W");
+  EXPECT_EQ(rowBack(t, 2), kYellow);
+
+  // Letters and the point are refused without a beep; a fourth digit is refused.
+  platform::ResetBeepCount();
+  typeRow(t, 4, "18a.25");
+  EXPECT_EQ(cell(t, "txtM", 4), "182");
+  EXPECT_EQ(platform::BeepCount(), 0);
+}
+
+TEST_F(DeviationWindow, ClearAsksFirst) {
+  Form26 &t = Open();
+  typeRow(t, 2, "80");
+  typeRow(t, 1, "48");
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  click(t, "cmdClear");
+  EXPECT_EQ(lastMessage(), "Are you sure?");
+  EXPECT_EQ(cell(t, "txtM", 2), "80");
+
+  recordMessages();
+  click(t, "cmdClear");
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(cell(t, "txtM", i), "") << i;
+    EXPECT_EQ(cell(t, "D", i), "") << i;
+    EXPECT_EQ(cell(t, "txtEW", i), "") << i;
+    EXPECT_EQ(rowBack(t, i), platform::NormalBackColor()) << i;
+  }
+  // The table holds the value of an empty box for each row Clear emptied.
+  EXPECT_EQ(t.data().DeviationTable[2], 90);
+  EXPECT_EQ(t.data().DeviationTable[1], 45);
+  EXPECT_EQ(t.data().DeviationTable[3], 0);  // a row that was empty already keeps its entry
+}
+
+TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUnloadOnly) {
+  ASSERT_TRUE(writeFile("358\r\n42\r\n88\r\n"));  // a short file is read as far as it goes
+  // True and Variation typed before the first tick survive the table's loading.
+  tvmdc = &showWindow<Form17>();
+  ASSERT_TRUE(typeInto(*tvmdc, "txtTrue", "100"));
+  ASSERT_TRUE(typeInto(*tvmdc, "txtVariation", "2"));
+  Form26 &t = Open();
+  EXPECT_EQ(cell(t, "txtM", 0), "358");
+  EXPECT_EQ(cell(t, "D", 0), "2");
+  EXPECT_EQ(cell(t, "txtM", 2), "88");
+  EXPECT_EQ(cell(t, "txtM", 3), "");
+  EXPECT_EQ(text(*tvmdc, "txtTrue"), "100");
+  EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "102");
+  EXPECT_TRUE(messages().isEmpty());
+
+  // Unticked, the window is only hidden: nothing is written.
+  typeRow(t, 3, "135");
+  showForTest(*tvmdc);
+  click(*tvmdc, "chkDev");
+  EXPECT_FALSE(t.isVisible());
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n"));
+
+  // Ticked again, then closed: the rows as they stand go to the file.
+  click(*tvmdc, "chkDev");
+  EXPECT_EQ(platform::IfOpen<Form26>(), &t);
+  EXPECT_EQ(cell(t, "txtM", 3), "135");
+  t.close();
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n135\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+  // The table outlives the window.
+  EXPECT_EQ(platform::Data<Form26>().DeviationTable[3], 0);
+  EXPECT_EQ(platform::Data<Form26>().DeviationTable[0], 2);
+}
+
+TEST_F(DeviationWindow, RowsTypedWhileTheTableIsHiddenAreNotSavedWhenTheProgramEnds) {
+  ASSERT_TRUE(writeFile("1\r\n"));
+  Form26 &t = Open();
+  typeRow(t, 1, "46");
+  showForTest(*tvmdc);
+  click(*tvmdc, "chkDev");  // hidden
+  tvmdc->close();           // the last visible window: the program ends
+  EXPECT_TRUE(ended_);
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
+}
+
+// A file that is not a deviation table is reported, not taken, and not overwritten unless the
+// student types a new table.
+TEST_F(DeviationWindow, AMalformedFileIsReportedAndKept) {
+  const QByteArray bad("358\r\nforty\r\n88\r\n");
+  ASSERT_TRUE(writeFile(bad));
+  Form26 &t = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith(
+      "Deviation_Table.txt is not a deviation table: line 2 (\"forty\") is not a magnetic "
+      "heading of up to three digits."));
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), "") << i;
+  t.close();
+  EXPECT_EQ(fileBytes(), bad);
+
+  // Opened again (the file still malformed), a row typed: the new table replaces the file.
+  clearMessages();
+  click(*tvmdc, "chkDev");
+  Form26 *again = platform::IfOpen<Form26>();
+  ASSERT_NE(again, nullptr);
+  showForTest(*again);
+  typeRow(*again, 0, "2");
+  again->close();
+  EXPECT_EQ(fileBytes(), QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+}
+
+// The file's place taken by something that cannot be read or replaced (a folder): both failures
+// are reported and nothing is lost.
+TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
+  ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
+  Form26 &t = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read"));
+  typeRow(t, 0, "2");
+  clearMessages();
+  t.close();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
+  EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+  EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+}
+
+}  // namespace

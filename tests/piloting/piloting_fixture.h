@@ -1,0 +1,73 @@
+// The fixture of the piloting window tests: a fresh run of the program's whole window table in a
+// working directory of its own (where the deviation table keeps its file), message boxes
+// recorded, the clock fixed, and the program's end caught.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <ostream>
+
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+
+class PilotingWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_->path());
+    wtest::recordMessages();
+    platform::SetClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0)));
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    platform::SetProgramEnder([this] { ended_ = true; });
+    platform::ResetBeepCount();
+    wtest::clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetProgramEnder(nullptr);
+    platform::SetClock(QDateTime());
+    platform::StopScriptingMessages();
+    QDir::setCurrent(previous_);
+  }
+
+  // The text of a box or display box.
+  static QString text(const QWidget &w, const char *name) {
+    auto *e = wtest::find<QLineEdit>(w, name);
+    return e ? e->text() : QString();
+  }
+  static QColor back(const QWidget &w, const char *name) {
+    auto *b = wtest::box(w, name);
+    return b ? b->backColor() : QColor();
+  }
+  // The deviation table file as bytes ("" when missing).
+  static QByteArray fileBytes(const char *name = "Deviation_Table.txt") {
+    QFile f(QString::fromLatin1(name));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+  }
+  static bool writeFile(const QByteArray &bytes, const char *name = "Deviation_Table.txt") {
+    QFile f(QString::fromLatin1(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(bytes) == bytes.size();
+  }
+
+  bool ended_ = false;
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString previous_;
+};
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

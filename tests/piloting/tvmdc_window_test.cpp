@@ -1,0 +1,246 @@
+// The TVMDC window as the student uses it: the left section recomputed at every key, the
+// corrected variation, and the deviation from the small table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "piloting/deviation_window.h"
+#include "piloting/tvmdc_window.h"
+#include "piloting_fixture.h"
+
+using namespace wtest;
+using piloting::Form17;
+using piloting::Form26;
+
+namespace {
+
+class TvmdcWindow : public PilotingWindows {
+ protected:
+  void SetUp() override {
+    PilotingWindows::SetUp();
+    w = &showWindow<Form17>();
+  }
+  // True, Variation, Magnetic, Deviation, Compass as shown.
+  QStringList row() const {
+    return {text(*w, "txtTrue"), text(*w, "txtVariation"), text(*w, "txtMagnetic"),
+            text(*w, "txtDeviation"), text(*w, "txtCompass")};
+  }
+  // Ticks the table box with the worked table in the file, and comes back to this window.
+  void TickWithWorkedTable() {
+    ASSERT_TRUE(writeFile("358\r\n42\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
+    click(*w, "chkDev");
+    ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+    showForTest(*w);
+  }
+  // Empties a box of the left section (focus, whole text selected, Backspace) and types `keys`:
+  // a box that is full takes no digit, even over a selection.
+  bool retype(const char *name, const QString &keys) {
+    if (!typeInto(*w, name, QString())) return false;
+    pressKey(*w, name, Qt::Key_Backspace);
+    typeKeys(*w, name, keys);
+    return true;
+  }
+  Form17 *w = nullptr;
+};
+
+TEST_F(TvmdcWindow, EveryDigitRecomputesTheHeadings) {
+  EXPECT_EQ(w->windowTitle(), "TVMDC");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+  EXPECT_TRUE(find<QRadioButton>(*w, "optDown")->isChecked());
+  const char *const expected[] = {"002", "024", "245"};
+  ASSERT_TRUE(moveFocus(*w, "txtTrue"));
+  for (int i = 0; i < 3; ++i) {
+    typeKeys(*w, "txtTrue", QString::number(QStringLiteral("245").at(i).digitValue()));
+    EXPECT_EQ(text(*w, "txtMagnetic"), expected[i]);
+    EXPECT_EQ(text(*w, "txtCompass"), expected[i]);
+  }
+  // Backspace and Delete recompute from the shortened text.
+  pressKey(*w, "txtTrue", Qt::Key_Backspace);
+  EXPECT_EQ(row(), QStringList({"24", "", "024", "", "024"}));
+  pressKey(*w, "txtTrue", Qt::Key_Home);
+  pressKey(*w, "txtTrue", Qt::Key_Delete);
+  EXPECT_EQ(row(), QStringList({"4", "", "004", "", "004"}));
+}
+
+TEST_F(TvmdcWindow, VariationAndDeviationCarryDownAndUp) {
+  ASSERT_TRUE(retype("txtTrue", "350"));
+  ASSERT_TRUE(retype("txtVariation", "15"));
+  EXPECT_EQ(text(*w, "txtMagnetic"), "005");
+  choose(*w, "cboD", "E ");
+  ASSERT_TRUE(retype("txtDeviation", "3"));
+  EXPECT_EQ(row(), QStringList({"350", "15", "005", "3", "002"}));
+
+  click(*w, "cmdClear");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+  ASSERT_TRUE(retype("txtTrue", "10"));
+  choose(*w, "cboV", "E ");
+  ASSERT_TRUE(retype("txtVariation", "20"));
+  EXPECT_EQ(text(*w, "txtMagnetic"), "350");
+
+  // From Magnetic and from Compass.
+  click(*w, "cmdClear");
+  choose(*w, "cboV", "W ");
+  choose(*w, "cboD", "W ");
+  ASSERT_TRUE(retype("txtVariation", "10"));
+  ASSERT_TRUE(retype("txtMagnetic", "110"));
+  EXPECT_EQ(text(*w, "txtTrue"), "100");
+  choose(*w, "cboD", "E ");
+  ASSERT_TRUE(retype("txtDeviation", "5"));
+  ASSERT_TRUE(retype("txtCompass", "100"));
+  EXPECT_EQ(row(), QStringList({"095", "10", "105", "5", "100"}));
+
+  // Up: a variation change keeps Magnetic and moves True; a deviation change keeps Compass.
+  click(*w, "optUp");
+  ASSERT_TRUE(retype("txtVariation", "12"));
+  EXPECT_EQ(row(), QStringList({"093", "12", "105", "5", "100"}));
+  ASSERT_TRUE(retype("txtDeviation", "2"));
+  EXPECT_EQ(row(), QStringList({"090", "12", "102", "2", "100"}));
+}
+
+TEST_F(TvmdcWindow, ZeroMagnitudesWrittenBackEmptyTheirBoxes) {
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtDeviation", "4"));
+  EXPECT_EQ(text(*w, "txtVariation"), "");  // "###" of 0
+  ASSERT_TRUE(retype("txtVariation", "0"));
+  // The variation change wrote the deviation back: 4 stays, and 0 would be emptied.
+  EXPECT_EQ(text(*w, "txtDeviation"), "4");
+  ASSERT_TRUE(retype("txtDeviation", "0"));
+  ASSERT_TRUE(retype("txtVariation", "3"));
+  EXPECT_EQ(text(*w, "txtDeviation"), "");
+}
+
+TEST_F(TvmdcWindow, TheStoredValueIgnoresCaretAndSelectionAndFullBoxesRefuseDigits) {
+  ASSERT_TRUE(typeInto(*w, "txtVariation", "5"));
+  ASSERT_TRUE(typeInto(*w, "txtVariation", "7"));  // typed over the selected 5
+  EXPECT_EQ(text(*w, "txtVariation"), "7");
+  EXPECT_FLOAT_EQ(w->Values().Variation, 57);
+
+  platform::ResetBeepCount();
+  ASSERT_TRUE(retype("txtTrue", "1234a."));
+  EXPECT_EQ(text(*w, "txtTrue"), "123");
+  ASSERT_TRUE(retype("txtVariation", "123"));
+  EXPECT_EQ(text(*w, "txtVariation"), "12");
+  ASSERT_TRUE(retype("txtDeviation", "12"));
+  EXPECT_EQ(text(*w, "txtDeviation"), "1");
+  EXPECT_EQ(platform::BeepCount(), 0);  // refused without a beep
+
+  // A full box takes no digit, even with its whole text selected.
+  ASSERT_TRUE(retype("txtTrue", "245"));
+  ASSERT_TRUE(typeInto(*w, "txtTrue", "3"));
+  EXPECT_EQ(text(*w, "txtTrue"), "245");
+}
+
+TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
+  ASSERT_TRUE(retype("txtTrue", "400"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(back(*w, "txtTrue"), platform::ErrorBackColor());
+  EXPECT_EQ(text(*w, "txtMagnetic"), "040");
+  EXPECT_FALSE(moveFocus(*w, "txtVariation"));
+  pressKey(*w, "txtTrue", Qt::Key_Backspace);
+  EXPECT_EQ(back(*w, "txtTrue"), platform::NormalBackColor());
+  ASSERT_TRUE(retype("txtCompass", "999"));
+  EXPECT_EQ(back(*w, "txtCompass"), platform::ErrorBackColor());
+  EXPECT_EQ(text(*w, "txtMagnetic"), "639");  // one turn off at most
+}
+
+TEST_F(TvmdcWindow, CorrectedVariationFollowsEveryChange) {
+  EXPECT_EQ(text(*w, "txtYI"), "2026");
+  EXPECT_EQ(text(*w, "txtCorrVar"), " 0");
+  EXPECT_EQ(text(*w, "txtEW"), "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCVDeg", "12"));
+  ASSERT_TRUE(typeInto(*w, "txtCVMin", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtCY", "2000"));
+  ASSERT_TRUE(typeInto(*w, "txtChange", "8"));
+  choose(*w, "cboIncDec", "Decreasing");
+  EXPECT_EQ(text(*w, "txtCorrVar"), " 9");
+  EXPECT_EQ(text(*w, "txtEW"), "W ");
+
+  ASSERT_TRUE(typeInto(*w, "txtCVDeg", "0"));
+  choose(*w, "cboCV", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtChange", "5"));
+  EXPECT_EQ(text(*w, "txtCorrVar"), " 2");
+  EXPECT_EQ(text(*w, "txtEW"), "W");
+
+  ASSERT_TRUE(typeInto(*w, "txtCVMin", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtCY", "1000"));
+  ASSERT_TRUE(typeInto(*w, "txtYI", "9999"));
+  ASSERT_TRUE(typeInto(*w, "txtChange", "59"));
+  choose(*w, "cboIncDec", "Increasing");
+  EXPECT_EQ(text(*w, "txtCorrVar"), " 8849");
+  EXPECT_EQ(find<QLineEdit>(*w, "txtCorrVar")->palette().color(QPalette::Base),
+            QColor(255, 200, 0));
+
+  ASSERT_TRUE(typeInto(*w, "txtChange", "60"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  // An annual change too large for the rule: no result, and no failure.
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtChange", "99999"));
+  EXPECT_EQ(text(*w, "txtCorrVar"), "");
+  EXPECT_EQ(messages().size(), 4);  // at 99, 999, 9999 and 99999
+  EXPECT_EQ(messages().count("Out of Range"), 4);
+
+  // The left section's Clear leaves the chart data alone.
+  click(*w, "cmdClear");
+  EXPECT_EQ(text(*w, "txtChange"), "99999");
+}
+
+TEST_F(TvmdcWindow, WithTheTableTheDeviationIsInterpolated) {
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtVariation", "2"));
+  TickWithWorkedTable();
+  // Ticked with True and Variation typed: Magnetic 102, then Deviation and Compass from it.
+  EXPECT_EQ(row(), QStringList({"100", "2", "102", "1", "103"}));
+  EXPECT_EQ(find<QComboBox>(*w, "cboD")->currentText(), "W ");
+  EXPECT_FALSE(find<QComboBox>(*w, "cboD")->isEnabled());
+  EXPECT_FALSE(box(*w, "txtDeviation")->isEnabled());
+
+  // Compass typed: deviation and magnetic from the table; True stays.
+  click(*w, "cmdClear");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+  ASSERT_TRUE(retype("txtCompass", "100"));
+  EXPECT_EQ(row(), QStringList({"", "", "098", "2", "100"}));
+  // After an interpolation from Compass, Magnetic changes only itself.
+  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  EXPECT_EQ(row(), QStringList({"", "", "205", "2", "100"}));
+  click(*w, "cmdClear");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+
+  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  EXPECT_EQ(row(), QStringList({"", "", "205", "3", "202"}));
+  EXPECT_EQ(find<QComboBox>(*w, "cboD")->currentText(), "E ");
+  ASSERT_TRUE(retype("txtMagnetic", "359"));
+  EXPECT_EQ(text(*w, "txtCompass"), "001");
+  click(*w, "cmdClear");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+
+  // Unticking hides the table (it stays loaded) and empties Compass and Deviation.
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtVariation", "2"));
+  click(*w, "chkDev");
+  Form26 *table = platform::IfOpen<Form26>();
+  ASSERT_NE(table, nullptr);
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_EQ(row(), QStringList({"100", "2", "102", "", ""}));
+  EXPECT_TRUE(find<QComboBox>(*w, "cboD")->isEnabled());
+  EXPECT_FALSE(w->MagneticDriven || w->CompassDriven);
+
+  // Ticked again with True empty: Magnetic, Compass and Deviation are emptied.
+  ASSERT_TRUE(retype("txtTrue", ""));
+  pressKey(*w, "txtTrue", Qt::Key_Backspace);
+  click(*w, "chkDev");
+  EXPECT_EQ(platform::IfOpen<Form26>(), table);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(row(), QStringList({"", "2", "", "", ""}));
+}
+
+TEST_F(TvmdcWindow, ClearWithTheTableLeavesAllFiveEmptyWhicheverBoxDrove) {
+  TickWithWorkedTable();
+  for (const char *driver : {"txtCompass", "txtMagnetic"}) {
+    ASSERT_TRUE(typeInto(*w, driver, "10"));
+    EXPECT_NE(text(*w, "txtDeviation"), "");
+    click(*w, "cmdClear");
+    EXPECT_EQ(row(), QStringList({"", "", "", "", ""})) << driver;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The current sailing with leeway: the worked cases of the three problems.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "piloting/core/wind_current.h"
+
+using namespace piloting;
+
+namespace {
+
+std::optional<WindItem> Wind(const char *text) {
+  for (const WindItem &w : WindItems())
+    if (std::string(w.text) == text) return w;
+  ADD_FAILURE() << "no wind item " << text;
+  return std::nullopt;
+}
+
+WindCurrentInputs In(CurrentProblem p, double course, double speed, double set, double drift,
+                     double driftAngle = 0, const char *wind = nullptr) {
+  WindCurrentInputs in;
+  in.Problem = p;
+  in.Course = course;
+  in.Speed = speed;
+  in.Set = set;
+  in.Drift = drift;
+  in.DriftAngle = driftAngle;
+  if (wind) in.Wind = Wind(wind);
+  return in;
+}
+
+const std::string kDeg = "\u00B0";
+
+struct CtsCase {
+  const char *name;
+  WindCurrentInputs in;
+  const char *cts, *ctsl, *speed;
+};
+
+void PrintTo(const CtsCase &c, std::ostream *os) { *os << c.name; }
+
+class CourseToSteer : public ::testing::TestWithParam<CtsCase> {};
+
+TEST_P(CourseToSteer, PrintsCoursesAndSpeed) {
+  const CtsCase &c = GetParam();
+  const WindCurrentResult r = SolveWindCurrent(c.in);
+  ASSERT_EQ(r.Stop, WindCurrentStop::None);
+  ASSERT_TRUE(r.Achievable);
+  EXPECT_EQ(r.TopTwips, 3260);
+  EXPECT_EQ(r.Column, 32);
+  ASSERT_EQ(r.Lines.size(), 3u);
+  EXPECT_EQ(r.Lines[0], "Course to Steer (CTS) without leeway  " + std::string(c.cts) + kDeg);
+  EXPECT_EQ(r.Lines[1], "Course to Steer (CTS) with leeway       " + std::string(c.ctsl) + kDeg);
+  const std::string speedLine = c.in.Problem == CurrentProblem::CtsSoa
+                                    ? "Speed of Advance (SOA)  "
+                                    : "Required speed    ";
+  EXPECT_EQ(r.Lines[2], speedLine + c.speed + " knots");
+}
+
+const auto P1 = CurrentProblem::CtsSoa;
+const auto P2 = CurrentProblem::CtsRequiredSpeed;
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, CourseToSteer,
+    ::testing::Values(
+        CtsCase{"cross_current_soa", In(P1, 0, 6, 90, 2), "340.5", "340.5", "5.7"},
+        CtsCase{"cross_current_required", In(P2, 0, 6, 90, 2), "341.7", "341.7", "6.4"},
+        CtsCase{"leeway_wind_north", In(P1, 0, 6, 90, 2, 5, "N "), "340.5", "335.5", "5.7"},
+        CtsCase{"leeway_starboard", In(P1, 0, 6, 90, 2, 5, "Starboard"), "340.5", "345.5", "5.7"},
+        CtsCase{"leeway_wind_east", In(P1, 0, 6, 90, 2, 5, "E "), "340.5", "345.5", "5.7"},
+        CtsCase{"leeway_port", In(P2, 0, 6, 90, 2, 5, "Port"), "341.7", "336.7", "6.4"},
+        CtsCase{"head_current_soa", In(P1, 0, 6, 180, 2), "000.0", "000.0", "4.0"},
+        CtsCase{"head_current_required", In(P2, 0, 6, 180, 2), "000.0", "000.0", "8.0"},
+        CtsCase{"following_current_soa", In(P1, 0, 6, 0, 2), "000.0", "000.0", "8.0"},
+        CtsCase{"following_current_required", In(P2, 0, 6, 0, 2), "000.0", "000.0", "4.0"},
+        // CTS 358.0 (course 358, no current): starboard leeway carries it over north.
+        CtsCase{"leeway_over_north", In(P1, 358, 6, 0, 0, 5, "Starboard"), "358.0", "003.0",
+                "6.0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WindCurrent, ACurrentTooStrongForTheSpeedCannotBeOvercome) {
+  for (CurrentProblem p : {P1, P2}) {
+    const WindCurrentResult r = SolveWindCurrent(In(p, 0, 2, 90, 3));
+    EXPECT_FALSE(r.Achievable);
+    EXPECT_EQ(r.TopTwips, 3500);
+    EXPECT_EQ(r.Column, 5);
+    ASSERT_EQ(r.Lines.size(), 1u);
+    EXPECT_EQ(r.Lines[0], "You cannot achieve the desired course under these conditions.");
+  }
+}
+
+// The required speed has no value when the crab angle is a right angle (the cross current
+// equals the cruising speed) or the speed needed along the course is nil: the window says so
+// instead of printing a course that is not a number.
+TEST(WindCurrent, RequiredSpeedWithoutAValueIsReportedAsNotAchievable) {
+  EXPECT_FALSE(SolveWindCurrent(In(P2, 0, 2, 90, 2)).Achievable);
+  const WindCurrentResult crab = SolveWindCurrent(In(P1, 0, 2, 90, 2));
+  EXPECT_TRUE(crab.Achievable);  // problem 1 does not depend on those values
+  EXPECT_EQ(crab.Lines[2], "Speed of Advance (SOA)  0.0 knots");
+}
+
+TEST(WindCurrent, ChecksComeBeforeTheWork) {
+  const WindCurrentResult wind = SolveWindCurrent(In(P1, 0, 6, 90, 2, 5));
+  EXPECT_EQ(wind.Stop, WindCurrentStop::WindBlank);
+  EXPECT_EQ(wind.Message, "'Wind from' cannot be blank if 'Drift Angle' is not zero.");
+  for (CurrentProblem p : {P1, P2, CurrentProblem::CmgSmg}) {
+    EXPECT_EQ(SolveWindCurrent(In(p, 0, 0, 90, 2, 5)).Stop, WindCurrentStop::WindBlank);
+    const WindCurrentResult speed = SolveWindCurrent(In(p, 0, 0, 90, 2));
+    EXPECT_EQ(speed.Stop, WindCurrentStop::SpeedZero);
+    EXPECT_EQ(speed.Message, "Cruising Speed cannot be 0.");
+    EXPECT_TRUE(speed.Lines.empty());
+  }
+}
+
+struct CmgCase {
+  const char *name;
+  WindCurrentInputs in;
+  const char *cmg, *cmgl, *smg;
+};
+
+void PrintTo(const CmgCase &c, std::ostream *os) { *os << c.name; }
+
+class CourseMadeGood : public ::testing::TestWithParam<CmgCase> {};
+
+TEST_P(CourseMadeGood, PrintsCoursesAndSpeed) {
+  const CmgCase &c = GetParam();
+  const WindCurrentResult r = SolveWindCurrent(c.in);
+  ASSERT_EQ(r.Stop, WindCurrentStop::None);
+  ASSERT_EQ(r.Lines.size(), 3u);
+  EXPECT_EQ(r.Lines[0], "Course Made Good (CMG) without leeway " + std::string(c.cmg) + kDeg);
+  EXPECT_EQ(r.Lines[1], "Course Made Good (CMG) with leeway " + std::string(c.cmgl) + kDeg);
+  EXPECT_EQ(r.Lines[2], "Speed Made Good (SMG)  " + std::string(c.smg) + " knots");
+}
+
+const auto P3 = CurrentProblem::CmgSmg;
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, CourseMadeGood,
+    ::testing::Values(
+        CmgCase{"cross_current", In(P3, 0, 6, 90, 2), "018", "018", "6.3"},
+        CmgCase{"leeway_wind_west", In(P3, 0, 6, 90, 2, 5, "W "), "018", "023", "6.3"},
+        CmgCase{"leeway_port", In(P3, 0, 6, 90, 2, 5, "Port"), "018", "023", "6.3"},
+        CmgCase{"leeway_starboard", In(P3, 0, 6, 90, 2, 5, "Starboard"), "018", "013", "6.3"},
+        CmgCase{"no_current", In(P3, 0, 6, 0, 0), "000", "000", "6.0"},
+        CmgCase{"heading_south", In(P3, 180, 6, 0, 0), "180", "180", "6.0"},
+        CmgCase{"heading_west", In(P3, 270, 6, 0, 0), "270", "270", "6.0"},
+        // 359.6 rounds up to 360, which is printed as it stands; the course with leeway is
+        // brought into 0 to 360 once more, and shows 000.
+        CmgCase{"rounds_up_to_360", In(P3, 359, 6, 90, 0.063), "360", "000", "6.0"},
+        // Leeway carries the track back over north: 358 - 5 + 360 = 353; 3 + 5 = 8.
+        CmgCase{"leeway_wraps", In(P3, 3, 6, 0, 0, 5, "Starboard"), "003", "358", "6.0"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Current cancelling the boat's own way: there is no course made good, only a speed of 0.
+TEST(WindCurrent, NoMotionHasNoCourseMadeGood) {
+  const WindCurrentResult r = SolveWindCurrent(In(P3, 0, 2, 180, 2));
+  EXPECT_FALSE(r.CMG.has_value());
+  EXPECT_EQ(r.Lines[0], "Course Made Good (CMG) without leeway ---");
+  EXPECT_EQ(r.Lines[2], "Speed Made Good (SMG)  0.0 knots");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The wind and current window as the student uses it.
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "piloting/speed_time_distance_window.h"
+#include "piloting/wind_current_window.h"
+#include "piloting_fixture.h"
+
+using namespace wtest;
+using piloting::Form13;
+
+namespace {
+
+class WindCurrentWindow : public PilotingWindows {
+ protected:
+  void SetUp() override {
+    PilotingWindows::SetUp();
+    w = &showWindow<Form13>();
+  }
+  void TypeCrossCurrent() {
+    ASSERT_TRUE(typeInto(*w, "txtDC", "0"));
+    ASSERT_TRUE(typeInto(*w, "txtCS", "6"));
+    ASSERT_TRUE(typeInto(*w, "txtSet", "90"));
+    ASSERT_TRUE(typeInto(*w, "txtDrift", "2"));
+  }
+  QStringList printed() const {
+    QStringList out;
+    for (const QString &l : surfaceLines(*w)) out << l.trimmed();
+    return out;
+  }
+  Form13 *w = nullptr;
+};
+
+TEST_F(WindCurrentWindow, EachProblemPrintsItsResultsAtTheirPlace) {
+  EXPECT_EQ(w->windowTitle(), "Wind & Current");
+  EXPECT_TRUE(find<QRadioButton>(*w, "optCTSSOA")->isChecked());
+  TypeCrossCurrent();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed(), QStringList({"Course to Steer (CTS) without leeway  340.5°",
+                                    "Course to Steer (CTS) with leeway       340.5°",
+                                    "Speed of Advance (SOA)  5.7 knots"}));
+  const auto &first = surfaceOf(*w).texts().front();
+  EXPECT_EQ(first.column, 32);
+  EXPECT_DOUBLE_EQ(first.user.y(), 3260);
+
+  click(*w, "optCTSPLC");
+  EXPECT_EQ(printed().size(), 3);  // choosing a problem computes nothing and clears nothing
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "5"));
+  choose(*w, "cboWind", "N ");
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed(), QStringList({"Course to Steer (CTS) without leeway  341.7°",
+                                    "Course to Steer (CTS) with leeway       336.7°",
+                                    "Required speed    6.4 knots"}));
+
+  click(*w, "optCMGSMG");
+  EXPECT_TRUE(find<QLabel>(*w, "Label1")->isVisible());   // "Heading"
+  EXPECT_FALSE(find<QLabel>(*w, "Label4")->isVisible());  // "Intended Course"
+  EXPECT_TRUE(find<QLabel>(*w, "Label14")->isVisible());  // "Actual Values"
+  choose(*w, "cboWind", "W ");
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed(), QStringList({"Course Made Good (CMG) without leeway 018°",
+                                    "Course Made Good (CMG) with leeway 023°",
+                                    "Speed Made Good (SMG)  6.3 knots"}));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(WindCurrentWindow, ACurrentTooStrongReplacesTheResults) {
+  TypeCrossCurrent();
+  click(*w, "cmdCalculate");
+  ASSERT_TRUE(typeInto(*w, "txtCS", "2"));
+  ASSERT_TRUE(typeInto(*w, "txtDrift", "3"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed(),
+            QStringList({"You cannot achieve the desired course under these conditions."}));
+  EXPECT_EQ(surfaceOf(*w).texts().front().column, 5);
+  EXPECT_DOUBLE_EQ(surfaceOf(*w).texts().front().user.y(), 3500);
+}
+
+TEST_F(WindCurrentWindow, ChecksStopTheCalculationAndKeepWhatWasPrinted) {
+  TypeCrossCurrent();
+  click(*w, "cmdCalculate");
+  const QStringList before = printed();
+
+  // A drift angle enables the wind list; without a wind the calculation stops.
+  auto *wind = find<QComboBox>(*w, "cboWind");
+  EXPECT_FALSE(wind->isEnabled());
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "5"));
+  EXPECT_TRUE(wind->isEnabled());
+  EXPECT_EQ(wind->currentIndex(), -1);
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "'Wind from' cannot be blank if 'Drift Angle' is not zero.");
+  EXPECT_EQ(printed(), before);
+
+  // Emptying the drift angle disables and blanks the list.
+  choose(*w, "cboWind", "NE");
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", ""));
+  pressKey(*w, "txtDriftAngle", Qt::Key_Backspace);
+  EXPECT_FALSE(wind->isEnabled());
+  EXPECT_EQ(wind->currentIndex(), -1);
+
+  // A speed of 0: the focus goes to the speed box first.
+  ASSERT_TRUE(typeInto(*w, "txtCS", "0"));
+  ASSERT_TRUE(moveFocus(*w, "txtSet"));
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(messages(), QStringList({"Cruising Speed cannot be 0."}));
+  EXPECT_EQ(focused(), box(*w, "txtCS"));
+  EXPECT_EQ(printed(), before);
+}
+
+TEST_F(WindCurrentWindow, RangesColourTheBoxesAndHoldTheFocus) {
+  ASSERT_TRUE(typeInto(*w, "txtDC", "360"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(back(*w, "txtDC"), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtCS"));
+  ASSERT_TRUE(typeInto(*w, "txtDC", "359"));
+  EXPECT_EQ(back(*w, "txtDC"), platform::NormalBackColor());
+
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "91"));
+  EXPECT_EQ(back(*w, "txtDriftAngle"), platform::ErrorBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "90"));
+
+  // The speed keeps its error colour when emptied, until 0.1 or more is typed.
+  ASSERT_TRUE(typeInto(*w, "txtCS", "100"));
+  EXPECT_EQ(back(*w, "txtCS"), platform::ErrorBackColor());
+  pressKey(*w, "txtCS", Qt::Key_Backspace);  // "10" is in range
+  ASSERT_TRUE(typeInto(*w, "txtCS", "100"));
+  box(*w, "txtCS")->selectAll();
+  pressKey(*w, "txtCS", Qt::Key_Backspace);
+  EXPECT_EQ(text(*w, "txtCS"), "");
+  EXPECT_EQ(back(*w, "txtCS"), platform::ErrorBackColor());
+  typeKeys(*w, "txtCS", "0");
+  EXPECT_EQ(back(*w, "txtCS"), platform::ErrorBackColor());
+  typeKeys(*w, "txtCS", ".1");
+  EXPECT_EQ(back(*w, "txtCS"), platform::NormalBackColor());
+
+  // One point only, with a beep.
+  platform::ResetBeepCount();
+  typeKeys(*w, "txtCS", ".");
+  EXPECT_EQ(text(*w, "txtCS"), "0.1");
+  EXPECT_EQ(platform::BeepCount(), 1);
+}
+
+TEST_F(WindCurrentWindow, ClearEmptiesTheBoxesAndKeepsTheProblem) {
+  click(*w, "optCMGSMG");
+  TypeCrossCurrent();
+  ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "5"));
+  choose(*w, "cboWind", "Port");
+  click(*w, "cmdCalculate");
+  ASSERT_FALSE(surfaceOf(*w).empty());
+  click(*w, "cmdClear");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  for (const char *b : {"txtDC", "txtCS", "txtSet", "txtDrift", "txtDriftAngle"})
+    EXPECT_EQ(text(*w, b), "") << b;
+  EXPECT_EQ(find<QComboBox>(*w, "cboWind")->currentIndex(), -1);
+  EXPECT_FALSE(find<QComboBox>(*w, "cboWind")->isEnabled());
+  EXPECT_TRUE(find<QRadioButton>(*w, "optCMGSMG")->isChecked());
+
+  // Reopened, the window starts from its design values (another window keeps the program on).
+  platform::Show<piloting::Form16>();
+  w->close();
+  EXPECT_FALSE(ended_);
+  w = &showWindow<Form13>();
+  EXPECT_TRUE(find<QRadioButton>(*w, "optCTSSOA")->isChecked());
+  EXPECT_TRUE(find<QLabel>(*w, "Label4")->isVisible());
+}
+
+}  // namespace
