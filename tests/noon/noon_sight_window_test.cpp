@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "shell/windows.h"
 #include "support/window_test.h"
@@ -335,8 +336,11 @@ TEST_F(NoonWindow, TemperatureAndPressure) {
   EXPECT_FALSE(Visible("txtPressure"));
 }
 
-// The main menu's Noon Sight button opens the window.
+// The main menu's Noon Sight button opens the window; its help topic is there.
 TEST_F(NoonWindow, OpenedFromTheMainMenu) {
+  const int topic = shell::HelpTopicIndex("txtHelpNoon");
+  ASSERT_TRUE(shell::HelpTextExists(topic));
+  EXPECT_TRUE(shell::HelpText(topic).startsWith("NOON SIGHT\n\na. Purpose:"));
   platform::RestartRunForTest();
   shell::InstallWindows();
   auto &menu = platform::Show<shell::Form3>();
