@@ -351,3 +351,38 @@ TEST_F(NoonWindow, OpenedFromTheMainMenu) {
   click(menu, "cmdNoon");
   EXPECT_EQ(platform::StateOf("Form5"), platform::WindowState::OpenVisible);
 }
+
+// An impossible date is reported when chosen and again by Get Zone Time of LAN, which then does
+// nothing.
+TEST_F(NoonWindow, InvalidDateStopsTheTimeOfLAN) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+  choose(*w, "cboMonth", "Feb");
+  choose(*w, "cboDay", "30");
+  EXPECT_EQ(lastMessage(), "Invalid date");
+  clearMessages();
+  click(*w, "cmdLAN");
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_EQ(Text("txtTime"), "");
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  choose(*w, "cboDay", "28");
+  clearMessages();
+  click(*w, "cmdLAN");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(Text("txtTime").size(), 6);
+}
+
+// A noon sight worked from a typed time, without Get Zone Time of LAN, prints the time of LAN of
+// the date and longitude as they stand.
+TEST_F(NoonWindow, TimeOfLANBoxWithoutTheCommand) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "15.3"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "115400"));
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+  TypeAltitude();
+  click(*w, "optAzS");
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(LineWith("GHA Sun"), "  GHA Sun 16 h    57°49.4'");
+  EXPECT_EQ(LineWith("ZT of LAN   "), "     ZT of LAN   11-53-44");
+  EXPECT_EQ(LineWith("Dec 16 hr").left(20), "        Dec 16 hr   ");
+}
