@@ -13,6 +13,7 @@
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
 #include "shell/select_printer_window.h"
+#include "noon/noon_sight_window.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
@@ -37,7 +38,7 @@ const WindowEntry kWindows[] = {
     {"Form2", "Sight Planner", true, nullptr},
     {"Form3", "Zenobar", true, &Register<Form3>},
     {"Form4", "Establish Fix", true, &Register<sight::Form4>},
-    {"Form5", "Noon Sight", true, nullptr},
+    {"Form5", "Noon Sight", true, &Register<noon::Form5>},
     {"Form6", "Zenobar Help", true, &Register<Form6>},
     {"Form7", "Favorite Places", true, nullptr},
     {"Form8", "Sight Reduction Methods", true, nullptr},

@@ -1,0 +1,236 @@
+#include "noon/core/lan_time.h"
+
+#include <cmath>
+
+#include "almanac/earth_orientation.h"
+#include "almanac/fault.h"
+#include "almanac/hour_angles.h"
+#include "almanac/sun.h"
+#include "almanac/time_scales.h"
+#include "noon/core/angle_parts.h"
+#include "numtext/numtext.h"
+
+namespace noon {
+
+using numtext::Format;
+using numtext::Val;
+
+namespace {
+
+// Characters from..from+len-1 (1-based) of a text, as far as it goes.
+std::string Mid(const std::string &s, size_t from, size_t len) {
+  if (from - 1 >= s.size()) return {};
+  return s.substr(from - 1, len);
+}
+
+bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
+
+// The Sun's tabulated GHA at the whole UT hour of the zone time `ztSec` of the typed date, with
+// the zone description the instant holds.
+void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
+  almanac::AlmanacInstant &t = s.Inst;
+  t.ZTSec = ztSec;
+  almanac::GreenwichNoon(t, DateOf(in));
+  almanac::Delta_T(t);
+  almanac::JulianNoon(t);
+  almanac::Nutation(t, s.Earth);
+  almanac::Obliquity(t, s.Earth);
+  almanac::AriesNoon(t, s.Earth);
+  almanac::SunNoon(t, s.Earth, s.Place, Centre(in));
+  almanac::GHADec(t, s.Earth, s.Place, s.Hours, Centre(in));
+  LANValues &l = s.LAN;
+  l.BaseHourGHA = s.Hours.GHAHr;
+  l.GHADifference = l.LANGHA - l.BaseHourGHA;
+  if (l.GHADifference < 0) l.GHADifference += 360.0;
+}
+
+}  // namespace
+
+almanac::DateInput DateOf(const NoonInputs &in) { return {in.DayText, in.Month, in.YearText}; }
+
+std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
+  const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText, in.LoName};
+  return almanac::AutoZDCalcNoon(s.Inst, s.Alt, lo);
+}
+
+void Longitude(NoonState &s, const NoonInputs &in) {
+  double lo = Val(in.LoDegText) + numtext::ValComma(in.LoMinText) / 60.0;
+  if (in.LoName == "E ") lo = -lo;
+  s.Alt.DRLo = almanac::Finite(lo);
+}
+
+void ZoneInUse(NoonState &s, const NoonInputs &in) {
+  double zd = std::fabs(Val(in.ZDhText));
+  double inUse = zd;
+  if (in.ZD == ZDMode::Manual) inUse = zd + Val(in.ZDmText) / 60.0;
+  if (!in.ZDhText.empty() && in.ZDhText[0] == '-') {
+    zd = -zd;
+    inUse = -inUse;
+  }
+  if (in.DST) {
+    zd -= 1;
+    inUse -= 1;
+  }
+  s.Inst.ZD = zd;
+  s.ZDInUse = inUse;
+}
+
+std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
+  almanac::AlmanacInstant &t = s.Inst;
+  LANValues &l = s.LAN;
+  t.NAModeFlag = true;  // the actual instant, no almanac-page pass
+  t.DateInvalidFlag = false;
+
+  // The longitude's own whole-hour zone (no manual minutes, no daylight saving), so that the
+  // base instant is noon of that zone whatever the timepiece keeps.
+  std::optional<std::string> zdText = AutoZDCalc(s, in);
+  Longitude(s, in);
+  l.LANGHA = in.LoName == "W " ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+
+  BaseHour(in, s, 43200);
+  // LAN before 12:00: the difference has wrapped; once more from 11:00, and that result stands.
+  if (l.GHADifference >= 15) BaseHour(in, s, 39600);
+
+  Parts base = SplitNoon(l.BaseHourGHA);
+  if (base.Deg == 360) base.Deg = 0;
+  l.BaseHourGHADeg = base.Deg;
+  l.BaseHourGHAMin = base.Min;
+  l.LANBaseUTHour = t.UTh;
+  t.NAModeFlag = false;
+  return zdText;
+}
+
+TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
+  LANValues &l = s.LAN;
+  ZoneInUse(s, in);
+  const double zd = s.Inst.ZD;
+  const bool manual = in.ZD == ZDMode::Manual;
+
+  // The longitude is typed to 0.1', so its minutes need no carry.
+  l.LANGHA = in.LoName == "W " ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+  const Parts lanGHA = SplitNoon(l.LANGHA, false);
+  l.LANGHADeg = lanGHA.Deg;
+  l.LANGHAMin = lanGHA.Min;
+  const Parts diff = SplitNoon(l.GHADifference);
+  l.GHADiffDeg = diff.Deg;
+  l.GHADiffMin = diff.Min;
+
+  // The increment of time from the rounded parts; the later second when between two.
+  l.IncrementTime = (l.GHADiffMin / 60.0 + l.GHADiffDeg) * 4.0;
+  l.IncrMin = static_cast<int>(numtext::Int(l.IncrementTime));
+  l.IncrSec = static_cast<int>(numtext::Int((l.IncrementTime - l.IncrMin) * 60.0 + 0.5));
+  if (l.IncrSec == 60) {
+    l.IncrSec = 0;
+    l.IncrMin += 1;
+  }
+
+  // UT to zone time: the zone's sign reversed.
+  const double z = manual ? s.ZDInUse : zd;
+  l.ZTOfLAN = (l.LANBaseUTHour * 3600.0 + l.IncrMin * 60.0 + l.IncrSec - z * 3600.0) / 3600.0;
+  if (l.ZTOfLAN < 0) l.ZTOfLAN += 24;
+  if (l.ZTOfLAN >= 24) l.ZTOfLAN -= 24;
+  almanac::Finite(l.ZTOfLAN);
+  l.LANZTh = static_cast<int>(numtext::Int(l.ZTOfLAN));
+  l.LANZTm = static_cast<int>(numtext::Int((l.ZTOfLAN - l.LANZTh) * 3600.0 / 60.0));
+  l.LANZTs = static_cast<int>(
+      numtext::RoundHalfEven((l.ZTOfLAN - l.LANZTh) * 3600.0 - 60.0 * l.LANZTm));
+  if (l.LANZTs >= 60) {
+    l.LANZTs -= 60;
+    l.LANZTm += 1;
+  }
+  if (l.LANZTm >= 60) {
+    l.LANZTm -= 60;
+    l.LANZTh += 1;
+  }
+
+  // The angles of the box: the degrees right-aligned in three cells.
+  auto angle = [](double deg, double min) {
+    const std::string d = Format(deg, "##0");
+    return std::string(static_cast<size_t>(3 - Columns(d) > 0 ? 3 - Columns(d) : 0), ' ') + d +
+           numtext::kDegree + Format(min, "00.0") + "'";
+  };
+  auto hms = [](int h, int m, int sec) {
+    return Format(h, "00") + "-" + Format(m, "00") + "-" + Format(sec, "00");
+  };
+
+  Worksheet w;
+  w.At(10, "TIME OF LAN");
+  w.EndLine();
+  if (in.LoName == "W ") {
+    w.Print("           LoW   ");
+  } else {
+    w.Print("    360");
+    w.Print(numtext::kDegree);
+    w.Print(" - LoE   ");
+  }
+  w.Print(angle(l.LANGHADeg, l.LANGHAMin));
+  w.EndLine();
+  w.Print("  GHA Sun " + Format(l.LANBaseUTHour, "00") + " h   " +
+          angle(l.BaseHourGHADeg, l.BaseHourGHAMin));
+  w.EndLine();
+  w.Print("GHA Difference   " + angle(l.GHADiffDeg, l.GHADiffMin));
+  w.EndLine();
+  w.Print("                m " + Format(l.IncrMin, "00") + " s " + Format(l.IncrSec, "00"));
+  w.EndLine();
+  w.Print("     UT of LAN   " + hms(l.LANBaseUTHour, l.IncrMin, l.IncrSec));
+  w.EndLine();
+  {
+    const double signed_ = manual ? s.ZDInUse : zd;
+    const char *sign = signed_ > 0 ? "+" : (signed_ < 0 ? "-" : " ");
+    const std::string hours = Format(numtext::Int(std::fabs(zd)), "#0");
+    std::string line = std::string("          ZD(") + sign + ")  ";
+    line += std::string(static_cast<size_t>(2 - Columns(hours) > 0 ? 2 - Columns(hours) : 0), ' ');
+    line += hours;
+    if (manual && in.ZDmText != "00") line += "-" + in.ZDmText + "   (rev)";
+    else line += "      (rev)";
+    w.Print(line);
+  }
+  w.EndLine();
+  w.Print("     ZT of LAN   " + hms(l.LANZTh, l.LANZTm, l.LANZTs));
+  w.EndLine();
+  return {kLANBoxTopTwips, w.Lines()};
+}
+
+std::string LANTimeText(const NoonState &s) {
+  return Format(s.LAN.LANZTh, "00") + Format(s.LAN.LANZTm, "00") + Format(s.LAN.LANZTs, "00");
+}
+
+bool InObservedWindow(double t, bool dst) {
+  if (dst) return t >= kObservedFirstDST && t <= kObservedLastDST;
+  return t >= kObservedFirst && t <= kObservedLast;
+}
+
+ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
+  almanac::AlmanacInstant &t = s.Inst;
+  Longitude(s, in);
+  AutoZDCalc(s, in);  // ZD: the longitude's zone
+  switch (in.ZD) {
+    case ZDMode::Auto:
+      s.ZDInUse = t.ZD;
+      break;
+    case ZDMode::Manual:
+      s.ZDInUse = std::fabs(Val(in.ZDhText)) + Val(in.ZDmText) / 60.0;
+      if (!in.ZDhText.empty() && in.ZDhText[0] == '-') s.ZDInUse = -s.ZDInUse;
+      break;
+    case ZDMode::UT:
+      s.ZDInUse = 0;
+      break;
+  }
+  if (in.DST) {
+    t.ZD -= 1;
+    s.ZDInUse -= 1;
+  }
+  const std::string &text = in.TimeText;
+  s.ObservedZTSec = almanac::ToInteger<int32_t>(3600.0 * Val(Mid(text, 1, 2)) +
+                                                60.0 * Val(Mid(text, 3, 2)) + Val(Mid(text, 5, 2)));
+  // In the longitude's own zone: under Auto the time itself, under UT the UT less the
+  // longitude's zone, under Manual the time plus the difference between the two zones.
+  s.ObservedT = s.ObservedZTSec - (t.ZD - s.ZDInUse) * 3600.0;
+
+  ObservedTimeResult r;
+  r.Complete = Columns(text) == 6;
+  r.InWindow = InObservedWindow(s.ObservedT, in.DST);
+  return r;
+}
+
+}  // namespace noon

@@ -1,0 +1,69 @@
+// The zone time of local apparent noon (LAN) by the GHA method: the GHA the Sun must have at
+// LAN is the west longitude (or 360 less the east one); the tabulated GHA of the Sun at a whole
+// UT hour just before is taken from the almanac; the difference turned into minutes and seconds
+// of time (15 degrees an hour, 4 minutes a degree) is added to the hour, and UT is turned into
+// zone time. Also the window's readers of its longitude and zone description, and the test of a
+// typed Observed ZT of LAN.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "almanac/time_scales.h"
+#include "noon/core/noon_state.h"
+#include "noon/core/worksheet.h"
+
+namespace noon {
+
+// Where the TIME OF LAN box is printed.
+inline constexpr int kLANBoxTopTwips = 2400;
+
+// The acceptance window of an Observed ZT of LAN in the longitude's own zone, seconds of the day:
+// 11:13:28 to 12:44:27, or 12:13:28 to 13:44:27 with daylight saving (limits included).
+inline constexpr double kObservedFirst = 40408, kObservedLast = 45867;
+inline constexpr double kObservedFirstDST = 44008, kObservedLastDST = 49467;
+
+// The date as the almanac reads it.
+almanac::DateInput DateOf(const NoonInputs &in);
+
+// The zone description of the DR longitude alone: DRLo := degrees + minutes/60 (without sign),
+// ZD := Int(DRLo/15 + 0.5) hours, negative east. Under Auto returns the text for txtZDh
+// ("+5", "-8", "+0").
+std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in);
+
+// DRLo := degrees + minutes/60 of the DR longitude boxes (a comma read as the point), east
+// negative.
+void Longitude(NoonState &s, const NoonInputs &in);
+
+// ZD and ZDInUse from the zone boxes: ZD := |hours|, ZDInUse := ZD plus the minutes list under
+// Manual, both negated for an hours text beginning with "-", less one hour each with daylight
+// saving.
+void ZoneInUse(NoonState &s, const NoonInputs &in);
+
+// The time of LAN (the date has been checked): the longitude's zone and the signed longitude,
+// the tabulated GHA of the Sun at the UT hour of 12:00 of the longitude's own zone, or of 11:00
+// when LAN comes before noon, the GHA difference, and LANBaseUTHour. Returns the text that the
+// zone hours box shows under Auto.
+std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s);
+
+// The TIME OF LAN box from the values of LANTimeCalc and the zone boxes as they stand: the
+// increment of time, the UT and the zone time of LAN (LANZTh, LANZTm, LANZTs), printed from
+// kLANBoxTopTwips.
+TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s);
+
+// The zone time of LAN as the Observed ZT of LAN box takes it: "hhmmss".
+std::string LANTimeText(const NoonState &s);
+
+// The test of an Observed ZT of LAN once a time of LAN has been computed: ZD (the longitude's
+// zone) and ZDInUse (the timepiece's), daylight saving taken off both; ObservedZTSec; and
+// ObservedT, the observed time in the longitude's own zone. Leaves DRLo as AutoZDCalc does.
+struct ObservedTimeResult {
+  bool Complete = false;  // six characters
+  bool InWindow = false;  // ObservedT lies in the acceptance window of the DST state
+};
+ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s);
+
+// Whether t (seconds, in the longitude's zone) lies in the acceptance window.
+bool InObservedWindow(double t, bool dst);
+
+}  // namespace noon

@@ -1,0 +1,487 @@
+#include "noon/core/noon_sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "almanac/angles.h"
+#include "almanac/dip.h"
+#include "almanac/earth_orientation.h"
+#include "almanac/fault.h"
+#include "almanac/hour_angles.h"
+#include "almanac/increments.h"
+#include "almanac/sun.h"
+#include "almanac/time_scales.h"
+#include "noon/core/angle_parts.h"
+#include "noon/core/lan_time.h"
+#include "numtext/numtext.h"
+
+namespace noon {
+
+using numtext::Format;
+using numtext::Val;
+
+namespace {
+
+std::string Mid(const std::string &s, size_t from, size_t len) {
+  if (from - 1 >= s.size()) return {};
+  return s.substr(from - 1, len);
+}
+
+std::string Right(const std::string &s, size_t len) {
+  return len >= s.size() ? s : s.substr(s.size() - len);
+}
+
+bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
+
+almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
+  almanac::AltitudeControls c;
+  c.HsDMS = in.HsDMS;
+  c.HsDeg = Val(in.HsDegText);
+  c.HsMin = Val(in.HsMinText);
+  c.HsSec = Val(in.HsSecText);
+  c.IEDeg = Val(in.IEDegText);
+  c.IEMinutes = Val(in.IEMinText);
+  c.IESec = Val(in.IESecText);
+  c.IE = in.IEText;
+  c.limb = in.Limb;
+  c.dip.HeightOfEye = Val(in.HEText);
+  c.dip.HeightUnit = in.HEUnit;
+  c.dip.DsDist = Val(in.DsDistText);
+  c.dip.DsUnit = in.DsUnit;
+  c.dip.horizon = in.Horizon;
+  c.refraction.Temperature = Val(in.TemperatureText);
+  c.refraction.TemperatureUnit = in.TemperatureUnit;
+  c.refraction.Pressure = Val(in.PressureText);
+  c.refraction.PressureUnit = in.PressureUnit;
+  c.refraction.Mode = in.Mode;
+  return c;
+}
+
+// The observed time as the almanac's zone time: Greenwich converts with the whole hours of ZD,
+// so the time is moved by ZD - ZDInUse to give UT = observed zone time + ZDInUse.
+int32_t ObservedZoneSeconds(const NoonInputs &in, const NoonState &s) {
+  const std::string &text = in.TimeText;
+  const double h = Val(Mid(text, 1, 2)), m = Val(Mid(text, 3, 2)), sec = Val(Right(text, 2));
+  return almanac::ToInteger<int32_t>(h * 3600 + m * 60 + sec - (s.Inst.ZD - s.ZDInUse) * 3600);
+}
+
+const char *SignText(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
+std::string Paren(const char *sign) { return std::string("(") + sign + ")"; }
+const char *NameOf(double dec) { return dec > 0 ? "N" : (dec < 0 ? "S" : " "); }
+
+}  // namespace
+
+LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin, AtLAN at,
+                       double drl) {
+  LatitudeResult r;
+  const double z = zenithDistDeg + zenithDistMin / 60;
+  if (at == AtLAN::SunNorth) r.SunBearsNorth = true;
+  if (at == AtLAN::SunSouth) r.SunBearsSouth = true;
+  if (at == AtLAN::DRL) {
+    if (drl >= totDE) r.SunBearsSouth = true;
+    else r.SunBearsNorth = true;
+  }
+
+  const double dec = std::fabs(totDE);
+  double lat = 0;
+  if (totDE >= 0 && r.SunBearsNorth) {
+    if (dec > z) {
+      r.Case = 1;
+      lat = dec - z;
+      r.Name = "N";
+    } else {
+      r.Case = 2;
+      lat = z - dec;
+      r.Name = "S";
+    }
+    r.Op = "-";
+  } else if (totDE < 0 && r.SunBearsNorth) {
+    r.Case = 3;
+    lat = dec + z;
+    r.Name = "S";
+    r.Op = "+";
+  } else if (totDE >= 0 && r.SunBearsSouth) {
+    r.Case = 4;
+    lat = dec + z;
+    r.Name = "N";
+    r.Op = "+";
+  } else if (totDE < 0 && r.SunBearsSouth) {
+    if (dec <= z) {
+      r.Case = 5;
+      lat = z - dec;
+      r.Name = "N";
+    } else {
+      r.Case = 6;
+      lat = dec - z;
+      r.Name = "S";
+    }
+    r.Op = "-";
+  }
+  if (lat == 0) r.Name = " ";
+  if (r.Name == "S") lat = -lat;
+  r.NoonLat = lat + 0.0;
+  const Parts p = SplitNoon(std::fabs(r.NoonLat));
+  r.NoonLatDeg = p.Deg;
+  r.NoonLatMin = p.Min;
+  r.LDiff = std::fabs(r.NoonLat - drl) * 60;
+  return r;
+}
+
+double Latitude(const NoonInputs &in) {
+  double l = Val(in.DRLDegText) + numtext::ValComma(in.DRLMinText) / 60;
+  if (in.DRLName == "S ") l = -l;
+  return l;
+}
+
+ObservedLongitude LongitudeFromGHA(double gha) {
+  ObservedLongitude o;
+  gha = almanac::Reduce360Floor(almanac::Finite(gha));
+  o.Name = "W";
+  if (gha > 180) {
+    gha = 360 - gha;
+    o.Name = "E";
+  }
+  o.Lo = gha;
+  const Parts p = SplitNoon(gha);
+  o.Deg = p.Deg;
+  o.Min = p.Min;
+  if (o.Min == 0 && (o.Deg == 0 || o.Deg == 180)) o.Name.clear();
+  return o;
+}
+
+void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
+  almanac::AlmanacInstant &t = s.Inst;
+  t.NAModeFlag = true;
+  t.ZTSec = ObservedZoneSeconds(in, s);
+  almanac::GreenwichNoon(t, DateOf(in));
+  almanac::Delta_T(t);
+  almanac::JulianNoon(t);
+  almanac::Nutation(t, s.Earth);
+  almanac::Obliquity(t, s.Earth);
+  almanac::SunNoon(t, s.Earth, s.Place, Centre(in));
+  almanac::AriesNoon(t, s.Earth);
+  const ObservedLongitude o = LongitudeFromGHA(s.Earth.GHAAries - s.Place.RA);
+  s.Noon.ObservedLo = o.Lo;
+  s.Noon.ObservedLoDeg = o.Deg;
+  s.Noon.ObservedLoMin = o.Min;
+  s.Noon.ObservedLoName = o.Name;
+  t.NAModeFlag = false;
+}
+
+NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
+  // A working copy: a dip-short distance beyond the horizon turns the horizon to natural.
+  NoonInputs in = input;
+  NoonSightResult r;
+  r.IEReadingZero = in.IEText == "off the arc (rdg.)" && Val(in.IEDegText) == 0;
+
+  almanac::AlmanacInstant &t = s.Inst;
+  almanac::HourlyValues &h = s.Hours;
+  almanac::AltCorrections &ac = s.Alt;
+  NoonValues &n = s.Noon;
+
+  // The time of LAN for the date and longitude as they stand, for the TIME OF LAN box.
+  LANTimeCalc(in, s);
+  ZoneInUse(s, in);
+
+  // The instant of the observation first: the declination at its whole UT hour and the next.
+  Longitude(s, in);
+  LongitudeFromObservedLAN(in, s);
+  almanac::GHADec(t, s.Earth, s.Place, h, Centre(in));
+  t.ZTSec = ObservedZoneSeconds(in, s);
+  almanac::IandCNoon(t, DateOf(in), h);
+
+  if (in.At == AtLAN::None) {
+    r.Refusal = NoonSightResult::Stop::NoAtLAN;
+    r.RefusalMessage = kNoAtLANMessage;
+    return r;
+  }
+  if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
+    r.Refusal = NoonSightResult::Stop::DsDistanceZero;
+    r.RefusalMessage = kDsDistanceZeroMessage;
+    return r;
+  }
+
+  const almanac::AltitudeResult alt =
+      almanac::AltitudeCorrectionNoon(AltitudeControlsOf(in), t, s.Place, ac);
+  if (alt.DsBeyondHorizon) {
+    r.DsBeyondHorizon = true;
+    in.Horizon = almanac::Horizon::Natural;
+    in.DsDistText.clear();
+  }
+  n.SD = s.Place.SD;
+
+  const Parts decHr = SplitNoon(std::fabs(h.DecHr));
+  n.DecHrDeg = decHr.Deg;
+  n.DecHrMin = decHr.Min;
+  n.ZenithDist = almanac::Finite((5400 - ac.Ho) / 60);
+  const Parts z = SplitNoon(n.ZenithDist);
+  n.ZenithDistDeg = z.Deg;
+  n.ZenithDistMin = z.Min;
+
+  if (in.At == AtLAN::DRL) n.DRL = Latitude(in);
+  const LatitudeResult lat = LatCalc(h.TotDE, n.ZenithDistDeg, n.ZenithDistMin, in.At, n.DRL);
+  n.SunBearsNorth = lat.SunBearsNorth;
+  n.SunBearsSouth = lat.SunBearsSouth;
+  n.NoonLat = lat.NoonLat;
+  n.NoonLatDeg = lat.NoonLatDeg;
+  n.NoonLatMin = lat.NoonLatMin;
+  n.NoonLatName = lat.Name;
+  n.NoonLatOp = lat.Op;
+  n.LDiff = lat.LDiff;
+
+  LongitudeFromObservedLAN(in, s);
+  n.ObservedUTHour = t.UTh;
+
+  r.LANBox = DisplayLANTime(in, s);
+  r.Worksheet = DisplayNoonSight(in, s);
+  r.Diagram =
+      DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL, s.Place.Dec);
+  r.LongitudeLine = DisplayObservedLANLongitude(s);
+  return r;
+}
+
+TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
+  const almanac::AltCorrections &ac = s.Alt;
+  const almanac::HourlyValues &h = s.Hours;
+  const NoonValues &n = s.Noon;
+  const bool natural = in.Horizon == almanac::Horizon::Natural ||
+                       in.Horizon == almanac::Horizon::DipShort;
+  const bool artificial = in.Horizon == almanac::Horizon::Artificial;
+  const bool srForm = in.Mode == almanac::HoMode::SRForm;
+  const bool centre = in.Limb == almanac::Limb::Center;
+  const bool upper = in.Limb == almanac::Limb::Upper;
+  const bool newForm = in.Form == NoonForm::New;
+  const bool drl = in.At == AtLAN::DRL;
+
+  Worksheet w;
+  const double hoDeg = std::fabs(ac.HoDeg), hoMin = std::fabs(ac.HoMin);
+  const bool hoNegative = ac.Ho < 0;
+
+  // The right-hand box's line k, on the same printed line as the left box's line k.
+  auto right = [&](int k) {
+    if (newForm) {
+      switch (k) {
+        case 1:
+          w.At(40, "LATITUDE BY MERIDIAN TRANSIT");
+          break;
+        case 2:
+          w.At(47, std::string("90") + numtext::kDegree + "=");
+          w.At(52, std::string("89") + numtext::kDegree + "60.0'");
+          break;
+        case 3:
+          w.At(48, "-Ho");
+          w.Angle(54, hoDeg, hoMin, hoNegative);
+          break;
+        case 4:
+          w.At(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho");
+          w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
+          w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
+          break;
+        case 5:
+          w.At(48, "Dec");
+          w.Angle(54, h.TotDEDeg, h.TotDEMin);
+          w.Print(NameOf(h.TotDE));
+          break;
+        case 6:
+          w.At(39, "L=Dec+Co-Alt");
+          w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
+          w.Print(n.NoonLatName);
+          break;
+        case 7:
+          if (!drl) break;
+          w.At(47, "DR L");
+          w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
+          w.Print(in.DRLName);
+          break;
+        case 8:
+          if (!drl) break;
+          w.At(50, "a");
+          break;
+      }
+    } else {
+      switch (k) {
+        case 1:
+          w.At(44, "Latitude Computation");
+          break;
+        case 2:
+          w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'");
+          break;
+        case 3:
+          w.At(44, "Ho (-)");
+          w.Angle(54, hoDeg, hoMin, hoNegative);
+          break;
+        case 4:
+          w.At(49, "z");
+          w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
+          break;
+        case 5:
+          w.At(43, "Dec (" + n.NoonLatOp + ")");
+          w.Angle(54, h.TotDEDeg, h.TotDEMin);
+          w.Print(NameOf(h.TotDE));
+          break;
+        case 6:
+          w.At(47, "Lat");
+          w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
+          w.Print(n.NoonLatName);
+          break;
+        case 7:
+          if (!drl) break;
+          w.At(44, "DR Lat");
+          w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
+          w.Print(in.DRLName);
+          break;
+        case 8:
+          if (!drl) break;
+          w.At(44, "l diff");
+          break;
+      }
+    }
+    if (k == 8 && drl) {
+      // The miles end in column 58: the start from the length of the rounded value's plain
+      // text (its leading blank included), two columns more for a whole number.
+      const std::string miles = Format(n.LDiff, "##0.0");
+      const double rounded = Val(miles);
+      const int len = numtext::Len(numtext::Str(rounded));
+      w.At(rounded == numtext::Int(rounded) ? 58 - len : 60 - len, miles);
+      w.Print(newForm ? "' nm" : "'");
+    }
+    w.EndLine();
+  };
+
+  // Left box: ALTITUDE.
+  w.At(16, "ALTITUDE");
+  right(1);
+
+  w.At(1, "Ht of eye");
+  if (natural) {
+    w.At(15, Format(ac.HE, "0.0"));
+    if (in.HEUnit == "ft" || in.HEUnit == "in") w.At(25, "ft");
+    if (in.HEUnit == "m " || in.HEUnit == "cm") w.At(25, "m");
+  }
+  right(2);
+
+  w.At(1, "hs");
+  w.Angle(31, ac.hsDeg, ac.hsMin);
+  right(3);
+
+  // The index correction as read: its degrees in column 22, with 60.0' carried.
+  w.At(4, "IC");
+  w.At(18, Paren(ac.IC == 0 ? " " : (in.IEText == "on the arc" ? "-" : "+")));
+  w.At(22, Format(ac.ICDeg, "0"));
+  w.Print(numtext::kDegree);
+  w.Print(Format(ac.ICMin, "00.0"));
+  w.At(28, "'");
+  right(4);
+
+  w.At(4, "Dip");
+  if (natural) {
+    w.At(18, "(-)");
+    almanac::AltCorrections scratch = ac;
+    almanac::DipControls dipControls = AltitudeControlsOf(in).dip;
+    const double dip = almanac::Dip(dipControls, scratch).Dip;
+    if (scratch.DipDeg == 0) {
+      const std::string m = Format(dip, "#0.0");
+      w.At(28 - Columns(m), m);
+    } else {
+      const std::string d = Format(scratch.DipDeg, "#0");
+      w.At(23 - Columns(d), d);
+      w.At(23, numtext::kDegree);
+      w.Print(Format(scratch.DipMin, "00.0"));
+    }
+    w.At(28, "'");
+  }
+  right(5);
+
+  w.At(7, "Corr");
+  w.At(18, Paren(SignText(ac.ICDip)));
+  w.At(22, Format(ac.ICDipDeg, "0"));
+  w.Print(numtext::kDegree);
+  w.Print(Format(ac.ICDipMin, "00.0") + "'");
+  right(6);
+
+  w.At(1, "ha");
+  w.Angle(31, std::fabs(static_cast<double>(ac.haDeg)), ac.haMin, ac.ha < 0);
+  right(7);
+
+  if (srForm) {
+    w.At(4, "Main");
+    w.At(18, Paren(SignText(ac.MainCorr)));
+    w.At(24, Format(numtext::RoundHalfUp(std::fabs(ac.MainCorr), 1), "00.0") + "'");
+  } else {
+    w.At(4, "Refraction");
+    w.At(18, "(-)");
+    w.At(24, Format(numtext::RoundHalfUp(ac.Refr, 3), "00.000") + "'");
+  }
+  right(8);
+
+  // Lines 9 to 14 have no right-hand part.
+  if (srForm) {
+    w.At(4, "Add'l Ref");
+    if (!in.StdTP && ac.AddlRef != 0) {
+      w.At(18, ac.AddlRef > 0 ? "(-)" : "(+)");
+      w.At(25, Format(std::fabs(ac.AddlRef), "0.0") + "'");
+    }
+  } else {
+    w.At(4, "Parallax");
+    w.At(18, "(+)");
+    w.At(24, Format(ac.PA, "00.000") + "'");
+  }
+  w.EndLine();
+
+  if (srForm) {
+    w.EndLine();
+  } else if (!centre) {
+    w.At(4, "Semi-diameter");
+    w.At(18, upper ? "(-)" : "(+)");
+    w.At(24, Format(n.SD, "00.000") + "'");
+    w.EndLine();
+  }
+
+  if (!srForm && upper && s.Inst.GYear >= 1954 && s.Inst.GYear <= 1969)
+    w.At(4, "Irradiation   (-)    1.2'");
+  w.EndLine();
+
+  w.At(7, "Corr");
+  w.At(18, Paren(SignText(ac.TotCorr)));
+  w.At(24, Format(std::fabs(ac.TotCorr), "00.0") + "'");
+  w.EndLine();
+
+  w.At(1, "Ho");
+  w.Angle(31, hoDeg, hoMin, hoNegative);
+  w.EndLine();
+
+  if (artificial) w.Print(" ha adjusted for artificial horizon");
+  else if (ac.BackSight) w.Print("    ha adjusted for back sight");
+  w.EndLine();
+
+  // ALMANAC - Dec.
+  const char *dSign = h.dSign > 0 ? "+) " : (h.dSign < 0 ? "-) " : " ) ");
+  w.At(12, "ALMANAC - Dec");
+  w.EndLine();
+  w.At(9, "Dec " + Format(n.ObservedUTHour, "00"));
+  w.At(16, "hr");
+  w.Angle(25, n.DecHrDeg, n.DecHrMin);
+  w.Print(h.DecHr * 60 >= 0.05 ? "N" : (h.DecHr * 60 <= -0.05 ? "S" : " "));
+  w.EndLine();
+  w.At(9, std::string("d (") + dSign + Format(h.d, "0.0") + "'");
+  w.EndLine();
+  w.At(12, std::string("d corr (") + dSign);
+  w.At(31 - std::max(4, numtext::Len(numtext::Str(h.dCorr))), Format(h.dCorr, "0.0") + "'");
+  w.EndLine();
+  w.At(9, "Dec");
+  w.Angle(25, h.TotDEDeg, h.TotDEMin);
+  w.Print(NameOf(h.TotDE));
+
+  return {kNoonSheetTopTwips, w.Lines()};
+}
+
+TextBlock DisplayObservedLANLongitude(const NoonState &s) {
+  const NoonValues &n = s.Noon;
+  Worksheet w;
+  w.At(38, "Lo by obs. ZT of LAN " + Format(n.ObservedLoDeg, "0") + numtext::kDegree +
+               Format(n.ObservedLoMin, "00.0") + "'" + n.ObservedLoName);
+  w.EndLine();
+  return {kLongitudeLineTopTwips, w.Lines()};
+}
+
+}  // namespace noon

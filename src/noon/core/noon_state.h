@@ -1,0 +1,128 @@
+// The noon sight window's inputs as its controls hold them, and what the window keeps between
+// its commands while it is open: its own almanac records, the zone description of the timepiece,
+// the time of local apparent noon (LAN) and the noon sight's results.
+//
+// Units: angles in degrees (south and east negative) unless said; altitudes in arc-minutes;
+// times of day in seconds; zone descriptions in hours, west positive.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "almanac/altitude_correction.h"
+#include "almanac/records.h"
+
+namespace noon {
+
+// Messages of the window.
+inline constexpr const char *kOutOfRangeMessage = "Out of Range";
+inline constexpr const char *kLimbHorizonCaution =
+    "Caution:  Improper combination of limb and horizon.";
+inline constexpr const char *kNoAtLANMessage = "You must select a sun azimuth or DR L at LAN.";
+inline constexpr const char *kDsDistanceZeroMessage =
+    "You must enter a non-zero value for Ds distance";
+inline constexpr const char *kIEReadingZeroMessage =
+    "For IE off the arc (rdg.), degree value cannot be zero.";
+inline constexpr const char *kDsBeyondHorizonMessage =
+    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
+
+enum class ZDMode { Auto, Manual, UT };
+
+// The "At LAN (select one)" frame: none chosen, the Sun to the north, to the south, or a DR
+// latitude to compare with.
+enum class AtLAN { None, SunNorth, SunSouth, DRL };
+
+// The form of the latitude box and of the meridian diagram.
+enum class NoonForm { New, Old };
+
+// The window's inputs: box texts as typed, list items as their texts (blanks included), options
+// as values.
+struct NoonInputs {
+  std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
+  int Month = 0;                     // item data of cboMonth, 1..12
+  std::string YearText;              // txtYear
+  std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin (a comma may stand for the point)
+  std::string LoName = "W ";         // cboLo: "W " or "E "
+  ZDMode ZD = ZDMode::Auto;          // optZDAuto, optZDManual, optZDUT
+  std::string ZDhText = "+0";        // txtZDh as it stands
+  std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
+  bool DST = false;                  // chkDST
+  std::string TimeText;              // txtTime: the Observed ZT of LAN, hhmmss
+  almanac::Limb Limb = almanac::Limb::Lower;  // optLower, optUpper, optCenter
+  AtLAN At = AtLAN::None;            // optAzN, optAzS, optDRL
+  std::string DRLDegText, DRLMinText;  // txtDRLDeg, txtDRLMin
+  std::string DRLName = "N ";        // cboDRL: "N " or "S "
+  bool HsDMS = false;                // optHsDMS (else DM.m)
+  std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
+  std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
+  std::string IEText = "on the arc";  // cboIE
+  almanac::Horizon Horizon = almanac::Horizon::Natural;
+  std::string HEText;                // txtHE
+  std::string HEUnit = "ft";         // cboHE: "ft", "in", "m ", "cm"
+  std::string DsDistText;            // txtDsDist
+  std::string DsUnit = "feet";       // cboDsUnit
+  bool StdTP = true;                 // OptStdTPYes (else optStdTPNo)
+  std::string TemperatureText = "50";
+  std::string TemperatureUnit = "F ";  // "F " or "C "
+  std::string PressureText = "29.83";
+  std::string PressureUnit = "in Hg";  // "in Hg" or "mbar"
+  almanac::HoMode Mode = almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
+  NoonForm Form = NoonForm::New;     // optNew or optOld
+};
+
+// The time of LAN by the GHA method, and its worksheet's parts.
+struct LANValues {
+  double LANGHA = 0;             // GHA of the Sun at LAN: the west longitude, or 360 - east
+  double LANGHADeg = 0, LANGHAMin = 0;
+  double BaseHourGHA = 0;        // tabulated GHA of the Sun at the base instant's whole UT hour
+  double BaseHourGHADeg = 0, BaseHourGHAMin = 0;
+  double GHADifference = 0;      // LANGHA - BaseHourGHA, 0 <= x < 360
+  double GHADiffDeg = 0, GHADiffMin = 0;
+  double IncrementTime = 0;      // minutes of time for the GHA difference
+  int IncrMin = 0, IncrSec = 0;
+  int LANBaseUTHour = 0;         // UT hour (0..23) of the base instant
+  double ZTOfLAN = 0;            // zone time of LAN, hours, 0 <= x < 24
+  int LANZTh = 0, LANZTm = 0, LANZTs = 0;
+};
+
+// The noon sight's results.
+struct NoonValues {
+  double DecHrDeg = 0, DecHrMin = 0;          // |DecHr| as printed
+  double ZenithDist = 0;                      // (5400' - Ho)/60, degrees
+  double ZenithDistDeg = 0, ZenithDistMin = 0;  // as printed and as the latitude rule uses it
+  double DRL = 0;                             // DR latitude, read only with "DR L was"
+  bool SunBearsNorth = false, SunBearsSouth = false;
+  double NoonLat = 0;                         // the latitude found, south negative
+  double NoonLatDeg = 0, NoonLatMin = 0;
+  std::string NoonLatName;                    // "N", "S" or " "
+  std::string NoonLatOp;                      // "+" or "-", between declination and z
+  double LDiff = 0;                           // |NoonLat - DRL| in arc-minutes (miles)
+  int ObservedUTHour = 0;                     // whole UT hour of the observed time
+  double SD = 0;                              // semidiameter the altitude correction used
+  double ObservedLo = 0;                      // longitude by the observed time, 0..180
+  double ObservedLoDeg = 0, ObservedLoMin = 0;
+  std::string ObservedLoName;                 // "W", "E", or empty for 0 and 180 degrees
+};
+
+// What the window keeps while it is open (it starts afresh at every opening).
+struct NoonState {
+  almanac::AlmanacInstant Inst;
+  almanac::EarthAngles Earth;
+  almanac::ApparentPlace Place;
+  almanac::HourlyValues Hours;
+  almanac::AltCorrections Alt;   // Alt.DRLo: the DR longitude (see Longitude and AutoZDCalc)
+
+  // The timepiece's zone description, hours, east negative: ZD hours, manual minutes, sign and
+  // daylight saving. Every zone time of the window converts to UT as UT = ZT + ZDInUse.
+  double ZDInUse = 0;
+  // Get Zone Time of LAN has run since the window opened: from then on a typed Observed ZT of
+  // LAN must lie near the time of noon.
+  bool LANComputedFlag = false;
+  int32_t ObservedZTSec = 0;     // the Observed ZT of LAN, hh 3600 + mm 60 + ss
+  double ObservedT = 0;          // the same converted to the longitude's own zone, seconds
+
+  LANValues LAN;
+  NoonValues Noon;
+};
+
+}  // namespace noon

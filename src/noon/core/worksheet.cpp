@@ -1,0 +1,63 @@
+#include "noon/core/worksheet.h"
+
+#include "numtext/numtext.h"
+
+namespace noon {
+
+int Columns(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;  // lead bytes only
+  return n;
+}
+
+void Worksheet::Tab(int n) {
+  if (n < 1) n = 1;
+  if (column_ > n) EndLine();
+  Spc(n - column_);
+}
+
+void Worksheet::Spc(int n) {
+  if (n <= 0) return;
+  current_.append(static_cast<size_t>(n), ' ');
+  column_ += n;
+}
+
+void Worksheet::Print(std::string_view text) {
+  current_.append(text);
+  column_ += Columns(text);
+}
+
+void Worksheet::At(int n, std::string_view text) {
+  Tab(n);
+  Print(text);
+}
+
+void Worksheet::EndLine() {
+  lines_.push_back(current_);
+  current_.clear();
+  column_ = 1;
+}
+
+void Worksheet::Angle(int degreeColumn, double deg, double min, bool negative) {
+  const std::string d = numtext::Format(deg, "0");
+  const int start = degreeColumn - Columns(d);
+  if (negative) {
+    Tab(start - 1);
+    Print("-");
+  } else {
+    Tab(start);
+  }
+  Print(d);
+  Print(numtext::kDegree);
+  Print(numtext::Format(min, "00.0"));
+  Print("'");
+}
+
+std::vector<std::string> Worksheet::Lines() const {
+  std::vector<std::string> out = lines_;
+  if (!current_.empty()) out.push_back(current_);
+  return out;
+}
+
+}  // namespace noon

@@ -1,0 +1,918 @@
+#include "noon/noon_sight_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "almanac/time_scales.h"
+#include "numtext/numtext.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace noon {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+// Heights of the controls, twips.
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kOptionHeight = 240;
+constexpr int kLabelHeight = 225;
+
+const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// The system button-face colour: the zone hours box when the window is created, and the DR
+// latitude inputs once a sun azimuth is chosen.
+QColor DisabledBackColor() { return platform::SystemColor(15); }
+
+// Option buttons and check boxes with the small indicator and narrow gap of the desktop the
+// window was laid out on, so that each caption fits between its option and the next.
+class OptionStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return 13;
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle *OptionStyleInstance() {
+  static QPointer<QStyle> style;  // one for the run, released with the application
+  if (!style) {
+    style = new OptionStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+// The hourglass over the window while the almanac works; restored however the work ends.
+struct BusyPointer {
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer &) = delete;
+  BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+}  // namespace
+
+// ---- The dip-short distance box ----------------------------------------------------------------
+
+void CommaQuantityBox::keyPressEvent(QKeyEvent *event) {
+  if (event->text() == QStringLiteral(",") && !(event->modifiers() & Qt::AltModifier)) {
+    const int max = config().maxLength;
+    const int after = text().length() - selectedText().length() + 1;
+    if (max > 0 && after > max) {
+      platform::Beep();
+      event->accept();
+      return;
+    }
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  platform::InputBox::keyPressEvent(event);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+Form5::Form5() {
+  setWindowTitle(QStringLiteral("Noon Sight"));
+  setClientSizeTwips(7260, 8520);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::SetBackColor(this, platform::SystemColor(5));
+
+  buildControls();
+  connectHandlers();
+  Form_Initialize();
+}
+
+void Form5::buildControls() {
+  using namespace platform;
+  // The surface lies under every control.
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+
+  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    const int width = std::max(l->sizeHint().width(), 4);
+    l->setGeometry(tw(left), tw(top), width, tw(kLabelHeight));
+    return l;
+  };
+  auto list = [](QWidget *parent, const char *name, const QStringList &items, int left, int top,
+                 int width) {
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
+    return c;
+  };
+  auto place = [](InputBox *b, int left, int top, int width, const char *tip) {
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto box = [&place](QWidget *parent, const char *name, FieldConfig config, int left, int top,
+                      int width, const char *tip) {
+    return place(new InputBox(parent, QString::fromLatin1(name), std::move(config)), left, top,
+                 width, tip);
+  };
+  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
+    o->setStyle(OptionStyleInstance());
+    return o;
+  };
+  auto group = [this](std::initializer_list<QRadioButton *> options) {
+    auto *g = new QButtonGroup(this);
+    for (QRadioButton *o : options) g->addButton(o);
+    return g;
+  };
+  auto rule = [this](double x1, double y1, double x2, double y2, const char *name = nullptr) {
+    auto *w = new QWidget(this);
+    if (name) w->setObjectName(QString::fromLatin1(name));
+    const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
+    const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
+    const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
+    w->setGeometry(x, y, wpx, hpx);
+    SetBackColor(w, QColor(0, 0, 0));
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return w;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // The rules: inputs above 4500, the left column's time of LAN and observed time, and the
+  // areas of the worksheet, the diagram and the longitude below.
+  rule(3360, 0, 3360, 4500);
+  rule(0, 4500, 7260, 4500);
+  rule(0, 2280, 3360, 2280);
+  rule(0, 4080, 3360, 4080);
+  rule(3840, 4500, 3840, 8520);
+  rule(3840, 6180, 7260, 6180);
+  rule(3840, 8250, 7260, 8250);
+
+  // ---- Left column: date, DR longitude, zone description, time of LAN, observed time ----
+  lblDate = label(this, "lblDate", "Date", 60, 30);
+  lblDay = label(this, "lblDay", "Day", 480, 30);
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  cboDay = list(this, "cboDay", days, 780, 0, 615);
+  lblMonth = label(this, "lblMonth", "Mo.", 1440, 30);
+  QStringList months;
+  for (const char *m : kMonths) months << QString::fromLatin1(m);
+  cboMonth = list(this, "cboMonth", months, 1740, 0, 735);
+  for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
+  lblYear = label(this, "lblYear", "Yr.", 2520, 30);
+  txtYear = box(this, "txtYear", YearField(1901, 2099), 2760, 0, 540, "Range 1901 to 2099");
+
+  lblDRLo = label(this, "lblDRLo", "DR Lo", 60, 450);
+  txtLoDeg = box(this, "txtLoDeg", DegreesField(3, 180), 600, 420, 480, "Range 0 to 180");
+  lblLoDeg = label(this, "lblLoDeg", degree, 1090, 420);
+  txtLoMin = box(this, "txtLoMin", MinutesField(4, 59.9), 1200, 420, 480, "Range 0 to 59.9");
+  lblLoMin = label(this, "lblLoMin", "'", 1690, 420);
+  cboLo = list(this, "cboLo", {"W ", "E "}, 1800, 420, 615);
+
+  lblSelectZD = label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
+  lblZDAutoManual = label(this, "lblZDAutoManual", "ZD", 60, 1075);
+  lblZDAutoManual->setToolTip("Zone Description ");
+  optZDAuto = option(this, "optZDAuto", "Auto", 420, 1060, 720);
+  optZDAuto->setToolTip("ZD based on longitude alone");
+  optZDManual = option(this, "optZDManual", "Manual", 1140, 1060, 930);
+  optZDManual->setToolTip("ZD can be set for civil standard time zone");
+  optZDUT = option(this, "optZDUT", "UT (GMT)", 2070, 1060, 1200);
+  grpZD = group({optZDAuto, optZDManual, optZDUT});
+
+  lblZD = label(this, "lblZD", "ZD", 60, 1410);
+  lblZD->setToolTip("Zone Description");
+  txtZDh = box(this, "txtZDh",
+               ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12), 420, 1380,
+               360, "Range -14 to +12.  Lo E is -.");
+  lblZDh = label(this, "lblZDh", "h", 790, 1410);
+  cboZDm = list(this, "cboZDm", {"00", "30", "45"}, 960, 1380, 600);
+  lblZDm = label(this, "lblZDm", "m", 1570, 1410);
+  chkDST = new QCheckBox(this);
+  chkDST->setObjectName("chkDST");
+  chkDST->setStyle(OptionStyleInstance());
+  chkDST->setGeometry(tw(1920), tw(1410), tw(240), tw(kOptionHeight));
+  chkDST->setToolTip("Check if Dayslight Saving is in effect");
+  lblZDDST = label(this, "lblZDDST", "DST", 2170, 1410);
+
+  cmdLAN = new QPushButton(QStringLiteral("Get &Zone Time of LAN"), this);
+  cmdLAN->setObjectName("cmdLAN");
+  cmdLAN->setGeometry(tw(300), tw(1800), tw(2760), tw(375));
+
+  lblTime = label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
+  txtTime = box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
+                "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD");
+
+  // ---- Right column ----
+  frmLimb = new QGroupBox(QStringLiteral("Sun Limb"), this);
+  frmLimb->setObjectName("frmLimb");
+  frmLimb->setGeometry(tw(3420), 0, tw(2700), tw(495));
+  optLower = option(frmLimb, "optLower", "Lower", 120, 210, 800);
+  optUpper = option(frmLimb, "optUpper", "Upper", 960, 210, 800);
+  optCenter = option(frmLimb, "optCenter", "Center", 1800, 210, 840);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(6930), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  frmAtLAN = new QGroupBox(QStringLiteral("At LAN (select one)"), this);
+  frmAtLAN->setObjectName("frmAtLAN");
+  frmAtLAN->setGeometry(tw(3420), tw(525), tw(3780), tw(780));
+  optAzN = option(frmAtLAN, "optAzN", "sun was to north", 120, 210, 1700);
+  optAzS = option(frmAtLAN, "optAzS", "sun was to south", 1860, 210, 1800);
+  optDRL = option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
+  txtDRLDeg = box(frmAtLAN, "txtDRLDeg", DegreesField(2, 90), 1140, 465, 360, "Range 0 to 90");
+  lblDRLDeg = label(frmAtLAN, "lblDRLDeg", degree, 1510, 465);
+  txtDRLMin =
+      box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
+  lblDRLMin = label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
+  cboDRL = list(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
+
+  lblHsFormat = label(this, "lblHsFormat", "hs/IE format", 3480, 1365);
+  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
+  optHsDMm = option(this, "optHsDMm", "DM.m", 4560, 1350, 900);
+  optHsDMS = option(this, "optHsDMS", "DMS", 5520, 1350, 800);
+  grpHs = group({optHsDMm, optHsDMS});
+
+  const auto dms = [this] { return optHsDMS->isChecked(); };
+  lblHs = label(this, "lblHs", "hs", 3480, 1680);
+  lblHs->setToolTip("Sextant Altitude");
+  txtHsDeg = box(this, "txtHsDeg", DegreesField(3, 145), 3840, 1650, 480, "Range 0 to 145");
+  lblHsDeg = label(this, "lblHsDeg", degree, 4330, 1650);
+  txtHsMin = box(this, "txtHsMin", DmsMinutesField(dms, 4), 4440, 1650, 480,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblHsMin = label(this, "lblHsMin", "'", 4930, 1650);
+  txtHsSec = box(this, "txtHsSec", SecondsField(2, 59), 5040, 1650, 480, "Range 0 to 59");
+  lblHsSec = label(this, "lblHsSec", "\"", 5530, 1650);
+
+  lblIE = label(this, "lblIE", "IE", 3480, 2010);
+  lblIE->setToolTip("Index Error");
+  txtIEdeg = box(this, "txtIEdeg", DegreesField(1, 9), 4080, 1980, 240,
+                 "Range 0 to 9; to right of index mark");
+  lblIEdeg = label(this, "lblIEdeg", degree, 4330, 1980);
+  txtIEmin = box(this, "txtIEmin", DmsMinutesField(dms, 4), 4440, 1980, 480,
+                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
+  lblIEMin = label(this, "lblIEMin", "'", 4930, 1980);
+  // The seconds of the index error take any number of characters; the range holds them.
+  txtIESec = box(this, "txtIESec", SecondsField(0, 59), 5040, 1980, 480, "Range 0 to 59");
+  lblIEsec = label(this, "lblIEsec", "\"", 5530, 1980);
+  cboIE = list(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 5640,
+               1980, 1560);
+
+  lblHorizon = label(this, "lblHorizon", "Hor.", 3480, 2315);
+  optHorizonNatural = option(this, "optHorizonNatural", "Natural", 3840, 2300, 820);
+  optHorizonArtificial = option(this, "optHorizonArtificial", "Artificial", 4660, 2300, 860);
+  optHorizonDipShort = option(this, "optHorizonDipShort", "Dip Short", 5520, 2300, 940);
+  optHorizonBubble = option(this, "optHorizonBubble", "Bubble", 6460, 2300, 780);
+  grpHorizon = group({optHorizonNatural, optHorizonArtificial, optHorizonDipShort,
+                      optHorizonBubble});
+
+  lblHE = label(this, "lblHE", "HE", 3480, 2630);
+  lblHE->setToolTip("Height of Eye");
+  auto he = QuantityField(4, true);
+  he.change = false;
+  txtHE = box(this, "txtHE", he, 3840, 2600, 600, "Max. 4 characters");
+  cboHE = list(this, "cboHE", {"ft", "in", "m ", "cm"}, 4500, 2600, 600);
+
+  lblDsDist = label(this, "lblDsDist", "Ds distance", 3480, 2950);
+  lblDsDist->setToolTip("Distance to dip short horizon");
+  auto ds = QuantityField(5, true);
+  ds.change = false;
+  txtDsDist = place(new CommaQuantityBox(this, QStringLiteral("txtDsDist"), ds), 4440, 2920,
+                    600, "Limited to five characters");
+  cboDsUnit = list(this, "cboDsUnit",
+                   {"feet", "yards", "meters", "statute miles", "nautical miles"}, 5100, 2920,
+                   1500);
+
+  lblStdT_P = label(this, "lblStdT_P", "Std. temp. and press.", 3480, 3255);
+  OptStdTPYes = option(this, "OptStdTPYes", "Yes", 5160, 3240, 720);
+  optStdTPNo = option(this, "optStdTPNo", "No", 5880, 3240, 720);
+  grpStdTP = group({OptStdTPYes, optStdTPNo});
+
+  lblTemperature = label(this, "lblTemperature", "Temp.", 3480, 3570);
+  auto temperature = SignedQuantityField(4, true);
+  temperature.outOfRange = [this](const QString &text) {
+    const double v = numtext::Val(S(text));
+    if (cboTemperature->currentText() == "C ") return v < -40 || v > 55;
+    return v < -40 || v > 130;
+  };
+  txtTemperature = box(this, "txtTemperature", temperature, 3960, 3540, 480,
+                       "Range -40 to 130 (F) or -40 to 55 (C)");
+  lblTempDeg = label(this, "lblTempDeg", degree, 4450, 3540);
+  cboTemperature = list(this, "cboTemperature", {"F ", "C "}, 4560, 3540, 540);
+  lblPressure = label(this, "lblPressure", "Press.", 5160, 3570);
+  auto pressure = QuantityField(5, true);
+  pressure.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
+  pressure.outOfRange = [this](const QString &text) {
+    const double v = numtext::Val(S(text));
+    if (cboPressure->currentText() == "mbar")
+      return optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
+    return text.length() >= 2 && (v < 28 || v > 32);
+  };
+  txtPressure = box(this, "txtPressure", pressure, 5640, 3540, 660,
+                    "Range 28 to 32 (in Hg) or 950 to 1100 (mb)");
+  cboPressure = list(this, "cboPressure", {"in Hg", "mbar"}, 6360, 3540, 840);
+
+  lblHoCorrs = label(this, "lblHoCorrs", "Show Ho corrections as", 3480, 3865);
+  optHoSRForm = option(this, "optHoSRForm", "SR Form", 5280, 3850, 900);
+  optHoSRForm->setToolTip("Main, Add'l, etc.");
+  optHoParameters = option(this, "optHoParameters", "Parameters", 6180, 3850, 1060);
+  optHoParameters->setToolTip("Refraction, parallax, etc.");
+  grpHo = group({optHoSRForm, optHoParameters});
+
+  cmdNoonSight = new QPushButton(QStringLiteral("&Noon Sight"), this);
+  cmdNoonSight->setObjectName("cmdNoonSight");
+  cmdNoonSight->setGeometry(tw(3480), tw(4140), tw(1500), tw(330));
+  optNew = option(this, "optNew", "New form", 5160, 4185, 1020);
+  optOld = option(this, "optOld", "Old form", 6180, 4185, 1020);
+  grpForm = group({optNew, optOld});
+
+  // ---- The meridian diagram's controls ----
+  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
+  auto diagramLabel = [this, &courier](const char *name, const QString &caption, int left,
+                                       int top, int width, int height) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(courier);
+    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+  };
+  lblN = diagramLabel("lblN", "N", 4080, 7920, 135, 255);
+  lblS = diagramLabel("lblS", "S", 6900, 7920, 135, 255);
+  lblZ = diagramLabel("lblZ", "Z", 5505, 6240, 135, 240);
+  lbl50N = diagramLabel("lbl50N", QString::fromUtf8("50\u00BAN"), 5760, 6240, 495, 255);
+  lblEquator = diagramLabel("lblEquator", "EQUATOR", 5880, 7155, 735, 255);
+  lbl50S = diagramLabel("lbl50S", QString::fromUtf8("50\u00BAS"), 5760, 8040, 495, 240);
+  diagramLines.push_back(rule(5520, 6360, 5520, 8160, "Line6"));
+  diagramLines.push_back(rule(5400, 6360, 5640, 6360, "Line9"));
+  int n = 10;
+  for (int y : {6540, 6720, 6900, 7080}) {
+    const std::string name = "Line" + std::to_string(n++);
+    diagramLines.push_back(rule(5520, y, 5640, y, name.c_str()));
+  }
+  diagramLines.push_back(rule(5400, 7260, 5880, 7260, "Line14"));
+  n = 15;
+  for (int y : {7440, 7620, 7800, 7980}) {
+    const std::string name = "Line" + std::to_string(n++);
+    diagramLines.push_back(rule(5520, y, 5640, y, name.c_str()));
+  }
+  diagramLines.push_back(rule(5400, 8160, 5640, 8160, "Line19"));
+
+  // ---- Design states ----
+  optZDAuto->setChecked(true);
+  optLower->setChecked(true);
+  optHsDMm->setChecked(true);
+  optHorizonNatural->setChecked(true);
+  OptStdTPYes->setChecked(true);
+  optHoSRForm->setChecked(true);
+  optNew->setChecked(true);
+  txtZDh->setEnabled(false);
+  txtTemperature->setText("50");
+  txtPressure->setText("29.83");
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
+  ShowDsRow(false);
+  ShowTemperatureRows(false);
+  ShowSecondsBoxes(false);
+  ShowNoonCommand(false);
+  ShowOldFormControls(false);
+  ShowNewFormControls(false);
+
+  // The tab order of the inputs.
+  QWidget *const order[] = {
+      cboDay,           cboMonth,          txtYear,           txtLoDeg,
+      txtLoMin,         cboLo,             optZDAuto,         optZDManual,
+      optZDUT,          txtZDh,            cboZDm,            chkDST,
+      cmdLAN,           txtTime,           optLower,          optUpper,
+      optCenter,        optAzN,            optAzS,            optDRL,
+      txtDRLDeg,        txtDRLMin,         cboDRL,            optHsDMm,
+      optHsDMS,         txtHsDeg,          txtHsMin,          txtHsSec,
+      txtIEdeg,         txtIEmin,          txtIESec,          cboIE,
+      optHorizonNatural, optHorizonArtificial, optHorizonDipShort, optHorizonBubble,
+      txtHE,            cboHE,             txtDsDist,         cboDsUnit,
+      OptStdTPYes,      optStdTPNo,        txtTemperature,    cboTemperature,
+      txtPressure,      cboPressure,       optHoSRForm,       optHoParameters,
+      cmdNoonSight,     optNew,            optOld,            cmdPrint};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form5::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+
+  // The boxes' own calls.
+  txtDRLDeg->config().lock = {{txtDRLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
+  txtYear->config().afterChange = [this] {
+    CheckDate();
+    ClearNoonResults();
+  };
+  txtLoDeg->config().afterChange = [this] {
+    ClearNoonResults();
+    AutoZDCalc();
+  };
+  txtLoMin->config().afterChange = [this] {
+    ClearNoonResults();
+    AutoZDCalc();
+  };
+  txtZDh->config().afterChange = [this] { ClearNoonResults(); };
+  // The observed time: parts out of range are reported by the clock-time test; the rest is
+  // the acceptance rule. An incomplete time may be left.
+  txtTime->config().afterChange = [this] { txtTime_Change(); };
+  txtTime->config().keepFocus = [this](const QString &text) {
+    return text.length() == 6 && state_.LANComputedFlag &&
+           !InObservedWindow(state_.ObservedT, chkDST->isChecked());
+  };
+
+  OnClick(cboDay, [this] { cboDay_Click(); });
+  OnClick(cboMonth, [this] { cboMonth_Click(); });
+  OnClick(cboLo, [this] { cboLo_Click(); });
+  OnClick(cboZDm, [this] { cboZDm_Click(); });
+  OnClick(chkDST, [this] { chkDST_Click(); });
+  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
+  OnClick(cboPressure, [this] { cboPressure_Click(); });
+
+  OnClick(optZDAuto, [this] { optZDAuto_Click(); });
+  OnClick(optZDManual, [this] { optZDManual_Click(); });
+  OnClick(optZDUT, [this] { optZDUT_Click(); });
+  OnClick(optLower, [this] { optLower_Click(); });
+  OnClick(optUpper, [this] { optUpper_Click(); });
+  OnClick(optCenter, [this] { optCenter_Click(); });
+  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
+  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
+  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
+  OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
+  OnClick(optAzN, [this] { optAzN_Click(); });
+  OnClick(optAzS, [this] { optAzS_Click(); });
+  OnClick(optDRL, [this] { optDRL_Click(); });
+  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
+  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
+  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
+  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
+  for (QRadioButton *o : {optHoSRForm, optHoParameters, optNew, optOld})
+    OnClick(o, [this] { FormOption_Click(); }, QStringLiteral("Noon sight"));
+
+  OnCommand(cmdLAN, [this] { cmdLAN_Click(); }, QStringLiteral("Zone time of LAN"));
+  OnCommand(cmdNoonSight, [this] { cmdNoonSight_Click(); }, QStringLiteral("Noon sight"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+// The window's one-time set-up of its lists and zone box, each setting running its handlers.
+void Form5::Form_Initialize() {
+  platform::SelectListText(cboLo, "W ");
+  platform::SelectListText(cboDRL, "N ");
+  txtZDh->setBackColor(DisabledBackColor());
+  platform::SelectListText(cboZDm, "00");
+}
+
+void Form5::Form_Load() {
+  const QDate today = platform::Today();
+  cboDay->setCurrentIndex(today.day() - 1);
+  platform::SelectListText(cboMonth, QString::fromLatin1(kMonths[today.month() - 1]));
+  txtYear->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
+  for (QComboBox *c :
+       {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
+    c->setCurrentIndex(0);
+  state_.LANComputedFlag = false;
+  optLower->setChecked(true);
+}
+
+// ---- Showing and hiding groups ------------------------------------------------------------------
+
+void Form5::ShowHeightOfEyeRow(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(on);
+}
+void Form5::ShowDsRow(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblDsDist, txtDsDist, cboDsUnit})
+    w->setVisible(on);
+}
+void Form5::ShowTemperatureRows(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblTemperature, txtTemperature, lblTempDeg,
+                                                     cboTemperature, lblPressure, txtPressure,
+                                                     cboPressure})
+    w->setVisible(on);
+}
+void Form5::ShowSecondsBoxes(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIEsec})
+    w->setVisible(on);
+}
+void Form5::ShowNoonCommand(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdNoonSight, optNew, optOld})
+    w->setVisible(on);
+}
+void Form5::ShowOldFormControls(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblN, lblS, lblZ}) w->setVisible(on);
+}
+void Form5::ShowNewFormControls(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lbl50N, lbl50S, lblEquator})
+    w->setVisible(on);
+  for (QWidget *w : diagramLines) w->setVisible(on);
+}
+void Form5::EnableDRLatitude(bool on) {
+  const QColor back = on ? platform::NormalBackColor() : DisabledBackColor();
+  txtDRLDeg->setBackColor(back);
+  txtDRLMin->setBackColor(back);
+  platform::SetBackColor(cboDRL, back);
+  for (QWidget *w : std::initializer_list<QWidget *>{txtDRLDeg, txtDRLMin, cboDRL})
+    w->setEnabled(on);
+}
+
+// ---- The window's procedures --------------------------------------------------------------------
+
+NoonInputs Form5::Inputs() const {
+  NoonInputs in;
+  in.DayText = S(cboDay->currentText());
+  in.Month = cboMonth->currentData().toInt();
+  in.YearText = S(txtYear->text());
+  in.LoDegText = S(txtLoDeg->text());
+  in.LoMinText = S(txtLoMin->text());
+  in.LoName = S(cboLo->currentText());
+  in.ZD = optZDManual->isChecked() ? ZDMode::Manual
+          : optZDUT->isChecked()   ? ZDMode::UT
+                                   : ZDMode::Auto;
+  in.ZDhText = S(txtZDh->text());
+  in.ZDmText = S(cboZDm->currentText());
+  in.DST = chkDST->isChecked();
+  in.TimeText = S(txtTime->text());
+  in.Limb = optCenter->isChecked()  ? almanac::Limb::Center
+            : optUpper->isChecked() ? almanac::Limb::Upper
+                                    : almanac::Limb::Lower;
+  in.At = optAzN->isChecked()   ? AtLAN::SunNorth
+          : optAzS->isChecked() ? AtLAN::SunSouth
+          : optDRL->isChecked() ? AtLAN::DRL
+                                : AtLAN::None;
+  in.DRLDegText = S(txtDRLDeg->text());
+  in.DRLMinText = S(txtDRLMin->text());
+  in.DRLName = S(cboDRL->currentText());
+  in.HsDMS = optHsDMS->isChecked();
+  in.HsDegText = S(txtHsDeg->text());
+  in.HsMinText = S(txtHsMin->text());
+  in.HsSecText = S(txtHsSec->text());
+  in.IEDegText = S(txtIEdeg->text());
+  in.IEMinText = S(txtIEmin->text());
+  in.IESecText = S(txtIESec->text());
+  in.IEText = S(cboIE->currentText());
+  in.Horizon = optHorizonDipShort->isChecked()     ? almanac::Horizon::DipShort
+               : optHorizonArtificial->isChecked() ? almanac::Horizon::Artificial
+               : optHorizonBubble->isChecked()     ? almanac::Horizon::Bubble
+                                                   : almanac::Horizon::Natural;
+  in.HEText = S(txtHE->text());
+  in.HEUnit = S(cboHE->currentText());
+  in.DsDistText = S(txtDsDist->text());
+  in.DsUnit = S(cboDsUnit->currentText());
+  in.StdTP = !optStdTPNo->isChecked();
+  in.TemperatureText = S(txtTemperature->text());
+  in.TemperatureUnit = S(cboTemperature->currentText());
+  in.PressureText = S(txtPressure->text());
+  in.PressureUnit = S(cboPressure->currentText());
+  in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
+  in.Form = optOld->isChecked() ? NoonForm::Old : NoonForm::New;
+  return in;
+}
+
+void Form5::AutoZDCalc() {
+  const std::optional<std::string> text = noon::AutoZDCalc(state_, Inputs());
+  if (text) txtZDh->setText(Q(*text));
+}
+
+void Form5::CheckDate() {
+  if (almanac::CheckDate(state_.Inst, DateOf(Inputs())) == almanac::DateCheck::Invalid)
+    platform::MsgBox(QString::fromLatin1(almanac::kInvalidDateMessage));
+}
+
+// Removes the printed results and the offer of the noon sight once an input of the time of LAN
+// has changed.
+void Form5::ClearNoonResults() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  txtTime->clear();
+  ShowNoonCommand(false);
+  ShowOldFormControls(false);
+  ShowNewFormControls(false);
+}
+
+void Form5::Caution() { platform::MsgBox(QString::fromLatin1(kLimbHorizonCaution)); }
+
+void Form5::PrintBlock(const TextBlock &block) {
+  surface_->SetCurrent(0, block.TopTwips);
+  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+}
+
+// ---- Lists, the check box and the options -------------------------------------------------------
+
+void Form5::cboDay_Click() {
+  CheckDate();
+  ClearNoonResults();
+}
+void Form5::cboMonth_Click() {
+  CheckDate();
+  ClearNoonResults();
+}
+void Form5::cboLo_Click() {
+  ClearNoonResults();
+  AutoZDCalc();
+}
+void Form5::cboZDm_Click() { ClearNoonResults(); }
+void Form5::chkDST_Click() {
+  ClearNoonResults();
+  txtLoMin->setBackColor(platform::NormalBackColor());
+}
+
+void Form5::cboTemperature_Click() {
+  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
+  txtTemperature->Change();
+}
+void Form5::cboPressure_Click() {
+  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
+  txtPressure->Change();
+}
+
+void Form5::optZDAuto_Click() {
+  ClearNoonResults();
+  txtZDh->setBackColor(platform::LockedBackColor());
+  txtZDh->setEnabled(false);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
+  chkDST->setVisible(true);
+  lblZDDST->setVisible(true);
+  platform::SelectListText(cboZDm, "00");
+  AutoZDCalc();
+}
+void Form5::optZDManual_Click() {
+  ClearNoonResults();
+  txtZDh->setBackColor(platform::NormalBackColor());
+  txtZDh->setEnabled(true);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
+    w->setVisible(true);
+}
+void Form5::optZDUT_Click() {
+  ClearNoonResults();
+  txtZDh->setBackColor(platform::LockedBackColor());
+  txtZDh->setEnabled(false);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
+    w->setVisible(false);
+  chkDST->setChecked(false);
+  txtZDh->setText("0");
+}
+
+void Form5::optLower_Click() {
+  if (optHorizonBubble->isChecked()) Caution();
+}
+void Form5::optUpper_Click() {
+  if (optHorizonBubble->isChecked()) Caution();
+}
+void Form5::optCenter_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) Caution();
+}
+
+void Form5::optHorizonNatural_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(false);
+  if (optCenter->isChecked()) Caution();
+}
+void Form5::optHorizonDipShort_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(true);
+  if (optCenter->isChecked()) Caution();
+}
+void Form5::optHorizonArtificial_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+}
+void Form5::optHorizonBubble_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (!optCenter->isChecked()) Caution();
+}
+
+void Form5::optAzN_Click() { EnableDRLatitude(false); }
+void Form5::optAzS_Click() { EnableDRLatitude(false); }
+void Form5::optDRL_Click() { EnableDRLatitude(true); }
+
+void Form5::optHsDMm_Click() {
+  ShowSecondsBoxes(false);
+  txtHsMin->clear();
+  txtIEmin->clear();
+}
+void Form5::optHsDMS_Click() {
+  ShowSecondsBoxes(true);
+  txtHsMin->clear();
+  txtIEmin->clear();
+  txtHsSec->clear();
+  txtIESec->clear();
+}
+
+void Form5::OptStdTPYes_Click() {
+  ShowTemperatureRows(false);
+  txtTemperature->setText("50");
+  platform::SelectListText(cboTemperature, "F ");
+  txtPressure->setText("29.83");
+  platform::SelectListText(cboPressure, "in Hg");
+}
+void Form5::optStdTPNo_Click() { ShowTemperatureRows(true); }
+
+// The Ho-corrections and form options run the noon sight again, also while its button is hidden.
+void Form5::FormOption_Click() {
+  if (cmdNoonSight->isEnabled() && !platform::CommandBlocked(this)) cmdNoonSight_Click();
+}
+
+// The Observed ZT of LAN: taken at once before the first time of LAN is computed, afterwards
+// only near the time of noon of the longitude's zone.
+void Form5::txtTime_Change() {
+  const QString text = txtTime->text();
+  if (text.length() == 6 && !state_.LANComputedFlag) {
+    ShowNoonCommand(true);
+    return;
+  }
+  // The window's zone box follows the longitude under Auto.
+  AutoZDCalc();
+  NoonInputs in = Inputs();
+  in.TimeText = S(text);
+  const ObservedTimeResult r = ObservedTimeCheck(in, state_);
+  txtTime->setBackColor(platform::NormalBackColor());
+  if (!r.Complete) {
+    ShowNoonCommand(false);
+    return;
+  }
+  if (!r.InWindow) {
+    txtTime->setBackColor(platform::ErrorBackColor());
+    platform::MsgBox(QString::fromLatin1(kOutOfRangeMessage));
+    ShowNoonCommand(false);
+  } else {
+    ShowNoonCommand(true);
+  }
+}
+
+// ---- Get Zone Time of LAN -----------------------------------------------------------------------
+
+void Form5::cmdLAN_Click() {
+  state_.Inst.NAModeFlag = true;
+  state_.Inst.DateInvalidFlag = false;
+  CheckDate();
+  if (state_.Inst.DateInvalidFlag) {
+    state_.Inst.DateInvalidFlag = false;
+    state_.Inst.NAModeFlag = false;
+    return;
+  }
+  surface_->ScaleDefault();
+  ShowOldFormControls(false);
+  ShowNewFormControls(false);
+  surface_->Cls();
+  {
+    BusyPointer busy;
+    AutoZDCalc();
+    LANTimeCalc(Inputs(), state_);
+  }
+  const TextBlock box = DisplayLANTime(Inputs(), state_);
+  surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
+  PrintBlock(box);
+  txtTime->setText(Q(LANTimeText(state_)));
+  ShowNoonCommand(true);
+  state_.LANComputedFlag = true;
+  txtTime->setEnabled(true);
+  txtTime->setBackColor(platform::NormalBackColor());
+}
+
+// ---- Noon Sight ---------------------------------------------------------------------------------
+
+void Form5::cmdNoonSight_Click() {
+  const NoonInputs in = Inputs();
+  NoonSightResult r;
+  {
+    BusyPointer busy;
+    r = NoonSight(in, state_);
+  }
+  surface_->ScaleDefault();
+
+  const bool refused = r.Refusal != NoonSightResult::Stop::None;
+  if (refused) {
+    if (r.Refusal == NoonSightResult::Stop::DsDistanceZero) txtDsDist->setFocus();
+    platform::MsgBox(Q(r.RefusalMessage));
+  } else {
+    if (r.DsBeyondHorizon) {
+      platform::MsgBox(QString::fromLatin1(kDsBeyondHorizonMessage));
+      optHorizonNatural->setChecked(true);
+      txtDsDist->clear();
+    }
+    surface_->Cls();
+  }
+  if (r.IEReadingZero) {
+    platform::MsgBox(QString::fromLatin1(kIEReadingZeroMessage));
+    return;
+  }
+  if (refused) return;
+
+  surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
+  PrintBlock(r.LANBox);
+  PrintBlock(r.Worksheet);
+  DisplayMeridianDiagram(r.Diagram);
+  surface_->ScaleDefault();
+  PrintBlock(r.LongitudeLine);
+}
+
+void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
+  platform::Surface &s = *surface_;
+  const double pi = state_.Inst.Pi;
+  if (d.Form == NoonForm::Old) {
+    ShowNewFormControls(false);
+    s.Scale(kOldScaleLeft, kOldScaleTop, kOldScaleRight, kOldScaleBottom);
+    s.SetDrawStyle(platform::DrawStyle::Solid);
+    const float twoPi = static_cast<float>(8.0 * std::atan(1.0));
+    s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
+    s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
+    s.Line(0, 0, 0, kOldRadius);            // to the zenith
+    // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300: the loops run in single
+    // precision, both ends as their arithmetic reaches them.
+    auto ticks = [&s, twoPi](float step, double inner, double outer) {
+      for (float a = 0; a <= twoPi / 2; a += step) {
+        const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));
+        s.Line(inner * c, inner * n, outer * c, outer * n);
+      }
+    };
+    ticks(twoPi / 72, 1350, 1400);
+    ticks(twoPi / 36, 1300, 1350);
+    ShowOldFormControls(true);
+
+    auto radius = [&s, pi](const DiagramRadius &r) {
+      const double a = r.AngleDeg * pi / 180;
+      s.SetDrawStyle(platform::DrawStyle::Solid);
+      s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
+      s.SetDrawStyle(platform::DrawStyle::Transparent);
+      s.Line(0, 0, r.LabelRadius * std::cos(a), r.LabelRadius * std::sin(a));
+      s.SetCurrentY(s.CurrentY() + r.LabelRaise);
+      s.Print({Q(r.Label)});
+      s.SetDrawStyle(platform::DrawStyle::Solid);
+    };
+    radius(d.Old.Equator);
+    radius(d.Old.Pole);
+    radius(d.Old.Sun);
+    return;
+  }
+
+  ShowOldFormControls(false);
+  ShowNewFormControls(true);
+  s.Line(4900, d.New.SunY, 5520, d.New.SunY);
+  s.SetCurrent(5650, d.New.SunLabelY);
+  s.Print({"Sun"});
+  const double y1 = s.CurrentY();
+  s.SetFillStyle(platform::FillStyle::Transparent);
+  s.Circle(5520, d.New.SunY, 70);
+  s.SetFillStyle(platform::FillStyle::Solid);
+  s.Circle(5520, d.New.SunY, 23);
+  if (d.New.Observer) {
+    s.Line(4900, d.New.ObserverY, 5520, d.New.ObserverY);
+    s.SetCurrent(5650, d.New.ObserverLabelY);
+    s.Print({"Observer"});
+    const double y2 = s.CurrentY();
+    s.SetCurrent(4200, (y1 + y2) / 2 - 200);
+    s.Print({"Co-Alt"});
+  }
+}
+
+void Form5::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace noon

@@ -1,0 +1,143 @@
+// Form5: the noon sight window: the zone time of local apparent noon, the latitude by the Sun's
+// meridian altitude with its worksheet, the longitude from the observed time of noon, and the
+// meridian diagram.
+#pragma once
+
+#include <QPushButton>
+
+#include <vector>
+
+#include "noon/core/lan_time.h"
+#include "noon/core/meridian_diagram.h"
+#include "noon/core/noon_sight.h"
+#include "noon/core/noon_state.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace noon {
+
+// The dip-short distance box: a quantity box that also takes the comma, any number of times.
+class CommaQuantityBox : public platform::InputBox {
+ public:
+  using platform::InputBox::InputBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+};
+
+class Form5 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form5";
+
+  Form5();
+
+  platform::Surface &surface() { return *surface_; }
+  // What the window keeps while it is open.
+  NoonState &state() { return state_; }
+  // The inputs as the controls hold them.
+  NoonInputs Inputs() const;
+
+  // Commands (also run by code, as the options run the noon sight).
+  void cmdLAN_Click();
+  void cmdNoonSight_Click();
+  void cmdPrint_Click();
+
+  // The meridian diagram for the latest noon sight.
+  void DisplayMeridianDiagram(const MeridianDiagram &d);
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+
+  QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRLo, *lblLoDeg, *lblLoMin, *lblSelectZD,
+      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblTime, *lblDRLDeg, *lblDRLMin,
+      *lblHsFormat, *lblHs, *lblHsDeg, *lblHsMin, *lblHsSec, *lblIE, *lblIEdeg, *lblIEMin,
+      *lblIEsec, *lblHorizon, *lblHE, *lblDsDist, *lblStdT_P, *lblTemperature, *lblTempDeg,
+      *lblPressure, *lblHoCorrs;
+  // The meridian diagram's labels.
+  QLabel *lblN, *lblS, *lblZ, *lblEquator, *lbl50N, *lbl50S;
+  // The meridian diagram's scale: Line6 and Line9 to Line19.
+  std::vector<QWidget *> diagramLines;
+
+  QComboBox *cboDay, *cboMonth, *cboLo, *cboZDm, *cboDRL, *cboIE, *cboHE, *cboDsUnit,
+      *cboTemperature, *cboPressure;
+
+  platform::InputBox *txtYear, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime, *txtDRLDeg, *txtDRLMin,
+      *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin, *txtIESec, *txtHE, *txtDsDist,
+      *txtTemperature, *txtPressure;
+
+  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter, *optAzN,
+      *optAzS, *optDRL, *optHsDMm, *optHsDMS, *optHorizonNatural, *optHorizonArtificial,
+      *optHorizonDipShort, *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm,
+      *optHoParameters, *optNew, *optOld;
+
+  QCheckBox *chkDST;
+  QGroupBox *frmLimb, *frmAtLAN;
+  QPushButton *cmdLAN, *cmdNoonSight, *cmdPrint;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  void Form_Initialize();
+
+  // Handlers of the lists, the check box and the options.
+  void cboDay_Click();
+  void cboMonth_Click();
+  void cboLo_Click();
+  void cboZDm_Click();
+  void chkDST_Click();
+  void cboTemperature_Click();
+  void cboPressure_Click();
+  void optZDAuto_Click();
+  void optZDManual_Click();
+  void optZDUT_Click();
+  void optLower_Click();
+  void optUpper_Click();
+  void optCenter_Click();
+  void optHorizonNatural_Click();
+  void optHorizonArtificial_Click();
+  void optHorizonDipShort_Click();
+  void optHorizonBubble_Click();
+  void optAzN_Click();
+  void optAzS_Click();
+  void optDRL_Click();
+  void optHsDMm_Click();
+  void optHsDMS_Click();
+  void OptStdTPYes_Click();
+  void optStdTPNo_Click();
+  void FormOption_Click();  // optHoSRForm, optHoParameters, optNew, optOld
+  void txtTime_Change();
+
+  // The window's own procedures.
+  void AutoZDCalc();
+  void CheckDate();
+  void ClearNoonResults();
+  void Caution();
+  void PrintBlock(const TextBlock &block);
+
+  void ShowHeightOfEyeRow(bool on);
+  void ShowDsRow(bool on);
+  void ShowTemperatureRows(bool on);
+  void ShowSecondsBoxes(bool on);
+  void ShowNoonCommand(bool on);
+  void ShowOldFormControls(bool on);
+  void ShowNewFormControls(bool on);
+  void EnableDRLatitude(bool on);
+
+  NoonState state_;
+  QButtonGroup *grpZD, *grpHs, *grpHorizon, *grpStdTP, *grpHo, *grpForm;
+};
+
+}  // namespace noon

@@ -1,0 +1,388 @@
+// The noon sight window as the student uses it: opening, the locks and filters of its boxes, the
+// zone description, Get Zone Time of LAN, the Observed ZT of LAN, the noon sight with its
+// refusals, the two forms of the worksheet and diagram, and the clearing of stale results.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "noon/noon_sight_window.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/form.h"
+#include "shell/help_topics.h"
+#include "shell/main_menu.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using noon::Form5;
+
+namespace {
+
+class NoonWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    platform::RestartRunForTest();
+    shell::InstallWindows();  // the program's whole window table, as at start-up
+    w = &platform::Show<Form5>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetClock(QDateTime());
+    platform::StopScriptingMessages();
+  }
+
+  bool Visible(const char *name) const { return find<QWidget>(*w, name)->isVisible(); }
+  QColor Back(const char *name) const { return box(*w, name)->backColor(); }
+  QString Text(const char *name) const { return box(*w, name)->text(); }
+  bool Checked(const char *name) const { return find<QAbstractButton>(*w, name)->isChecked(); }
+
+  // Block Island, 71°15.3' W, and its time of LAN.
+  void TypeLongitudeAndGetLAN() {
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+    ASSERT_TRUE(typeInto(*w, "txtLoMin", "15.3"));
+    click(*w, "cmdLAN");
+  }
+  void TypeAltitude() {
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", "46"));
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", "30.0"));
+    ASSERT_TRUE(typeInto(*w, "txtIEmin", "2.0"));
+    ASSERT_TRUE(typeInto(*w, "txtHE", "10"));
+  }
+  QString LineWith(const QString &what) const {
+    for (const QString &l : surfaceLines(*w))
+      if (l.contains(what)) return l;
+    return {};
+  }
+
+  Form5 *w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
+  EXPECT_EQ(w->windowTitle(), "Noon Sight");
+  EXPECT_EQ(find<QComboBox>(*w, "cboDay")->currentText(), "15");
+  EXPECT_EQ(find<QComboBox>(*w, "cboMonth")->currentText(), "Mar");
+  EXPECT_EQ(Text("txtYear"), "2024");
+  EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
+  EXPECT_EQ(Text("txtZDh"), "+0");
+  EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
+  for (const char *o : {"optZDAuto", "optLower", "optHorizonNatural", "optHsDMm", "OptStdTPYes",
+                        "optHoSRForm", "optNew"})
+    EXPECT_TRUE(Checked(o)) << o;
+  for (const char *o : {"optAzN", "optAzS", "optDRL"}) EXPECT_FALSE(Checked(o)) << o;
+  for (const char *c : {"cmdNoonSight", "optNew", "optOld", "cboZDm", "txtHsSec", "txtIESec",
+                        "txtDsDist", "txtTemperature", "lblN", "lbl50N", "Line6", "Line19"})
+    EXPECT_FALSE(Visible(c)) << c;
+  EXPECT_TRUE(Visible("chkDST"));
+  EXPECT_EQ(Text("txtTemperature"), "50");
+  EXPECT_EQ(Text("txtPressure"), "29.83");
+  EXPECT_EQ(find<QComboBox>(*w, "cboDsUnit")->currentText(), "feet");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
+
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "122"));
+  EXPECT_EQ(Text("txtZDh"), "+8");
+  EXPECT_EQ(Back("txtZDh"), platform::LockedBackColor());
+  choose(*w, "cboLo", "E ");
+  EXPECT_EQ(Text("txtZDh"), "-8");
+}
+
+TEST_F(NoonWindow, DegreesAtTheirMaximumLockTheirMinutes) {
+  click(*w, "optDRL");
+  ASSERT_TRUE(typeInto(*w, "txtDRLMin", "12.5"));
+  ASSERT_TRUE(typeInto(*w, "txtDRLDeg", "90"));
+  EXPECT_EQ(Text("txtDRLMin"), "");
+  EXPECT_FALSE(box(*w, "txtDRLMin")->isEnabled());
+  EXPECT_EQ(Back("txtDRLMin"), platform::LockedBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtDRLDeg", "89"));
+  EXPECT_TRUE(box(*w, "txtDRLMin")->isEnabled());
+  EXPECT_EQ(Back("txtDRLMin"), platform::NormalBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtDRLDeg", "91"));
+  EXPECT_EQ(Back("txtDRLDeg"), platform::ErrorBackColor());
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_TRUE(box(*w, "txtDRLMin")->isEnabled());
+  EXPECT_FALSE(moveFocus(*w, "txtHsDeg"));  // the focus stays in the red box
+  ASSERT_TRUE(typeInto(*w, "txtDRLDeg", "45"));
+
+  click(*w, "optHsDMS");
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "145"));
+  EXPECT_FALSE(box(*w, "txtHsMin")->isEnabled());
+  EXPECT_FALSE(box(*w, "txtHsSec")->isEnabled());
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "144"));
+  EXPECT_TRUE(box(*w, "txtHsMin")->isEnabled());
+  EXPECT_TRUE(box(*w, "txtHsSec")->isEnabled());
+}
+
+TEST_F(NoonWindow, KeyFiltersAndTheManualZone) {
+  platform::ResetBeepCount();
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "7a+."));
+  EXPECT_EQ(Text("txtLoDeg"), "7");
+  EXPECT_EQ(platform::BeepCount(), 3);
+  ASSERT_TRUE(typeInto(*w, "txtYear", "20-2x4"));
+  EXPECT_EQ(Text("txtYear"), "2024");
+
+  click(*w, "optZDManual");
+  EXPECT_TRUE(box(*w, "txtZDh")->isEnabled());
+  EXPECT_TRUE(Visible("cboZDm"));
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "-5"));
+  EXPECT_EQ(Text("txtZDh"), "-5");
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "5-'%"));
+  EXPECT_EQ(Text("txtZDh"), "5");
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "+12"));
+  EXPECT_EQ(Back("txtZDh"), platform::NormalBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "-13"));
+  EXPECT_EQ(Back("txtZDh"), platform::NormalBackColor());
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "13"));
+  EXPECT_EQ(Back("txtZDh"), platform::ErrorBackColor());
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "4"));
+
+  click(*w, "optZDUT");
+  EXPECT_EQ(Text("txtZDh"), "0");
+  EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
+  EXPECT_FALSE(Visible("chkDST"));
+}
+
+// Before the first time of LAN any complete time is taken; afterwards only times near noon.
+TEST_F(NoonWindow, ObservedTimeBeforeAndAfterTheTimeOfLAN) {
+  ASSERT_TRUE(typeInto(*w, "txtTime", "150000"));
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+  EXPECT_TRUE(Visible("optOld"));
+  EXPECT_TRUE(messages().isEmpty());
+
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "75"));  // clears the time and hides the command
+  EXPECT_EQ(Text("txtTime"), "");
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  click(*w, "cmdLAN");
+  EXPECT_EQ(Text("txtTime").size(), 6);
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+
+  ASSERT_TRUE(typeInto(*w, "txtTime", "111327"));
+  EXPECT_EQ(Back("txtTime"), platform::ErrorBackColor());
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  EXPECT_FALSE(moveFocus(*w, "txtHsDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "111328"));
+  EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "124428"));
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1244"));  // incomplete: may be left, no command
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  EXPECT_TRUE(moveFocus(*w, "txtHsDeg"));
+
+  // Minutes and seconds above 59 inside the window: "Out of Range" once, then taken.
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "116099"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+
+  // With daylight saving the window moves an hour later.
+  click(*w, "chkDST");
+  ASSERT_TRUE(typeInto(*w, "txtTime", "121328"));
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "134428"));
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+}
+
+TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
+  TypeLongitudeAndGetLAN();
+  EXPECT_EQ(Text("txtTime"), "115344");
+  QStringList lines = surfaceLines(*w);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_EQ(lines.first(), "         TIME OF LAN");
+  EXPECT_EQ(lines.last(), "     ZT of LAN   11-53-44");
+  const auto &texts = surfaceOf(*w).texts();
+  EXPECT_NEAR(texts.front().user.y(), 2400, 1);
+
+  // No "At LAN" choice: the message, and the window as it was.
+  TypeAltitude();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(lastMessage(), "You must select a sun azimuth or DR L at LAN.");
+  EXPECT_EQ(surfaceLines(*w), lines);
+
+  click(*w, "optAzS");
+  EXPECT_FALSE(box(*w, "txtDRLDeg")->isEnabled());
+  EXPECT_EQ(Back("txtDRLDeg"), platform::SystemColor(15));
+  click(*w, "cmdNoonSight");
+  EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
+  EXPECT_TRUE(LineWith("L=Dec+Co-Alt").endsWith("41°34.8'N"));
+  EXPECT_TRUE(LineWith("Lo by obs. ZT of LAN").endsWith("71°15.4'W"));
+  EXPECT_TRUE(LineWith("TIME OF LAN").size() > 0);
+  for (const char *c : {"lbl50N", "lbl50S", "lblEquator", "Line6", "Line14"})
+    EXPECT_TRUE(Visible(c)) << c;
+  EXPECT_FALSE(Visible("lblN"));
+  EXPECT_FALSE(LineWith("Observer").isEmpty());
+  EXPECT_FALSE(LineWith("Co-Alt").isEmpty());
+
+  // The old form: the same sight in the other layout, the half circle with N, S and Z.
+  click(*w, "optOld");
+  EXPECT_TRUE(LineWith("Latitude Computation").startsWith("               ALTITUDE"));
+  EXPECT_TRUE(LineWith("Lat ").endsWith("41°34.8'N"));
+  for (const char *c : {"lblN", "lblS", "lblZ"}) EXPECT_TRUE(Visible(c)) << c;
+  EXPECT_FALSE(Visible("Line6"));
+  EXPECT_FALSE(LineWith("Pn").isEmpty());
+  // Parameters re-runs it too.
+  click(*w, "optHoParameters");
+  EXPECT_FALSE(LineWith("Semi-diameter").isEmpty());
+  click(*w, "optNew");
+  EXPECT_FALSE(Visible("lblN"));
+  EXPECT_TRUE(Visible("Line6"));
+
+  // Changing the altitude leaves the results; changing the date clears them.
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "31.0"));
+  EXPECT_FALSE(surfaceLines(*w).isEmpty());
+  choose(*w, "cboDay", "16");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  EXPECT_FALSE(Visible("Line6"));
+  EXPECT_EQ(Text("txtTime"), "");
+}
+
+// The form options run the noon sight also while its button is hidden.
+TEST_F(NoonWindow, FormOptionsRunTheNoonSightWhileHidden) {
+  click(*w, "optHoParameters");
+  EXPECT_EQ(lastMessage(), "You must select a sun azimuth or DR L at LAN.");
+  clearMessages();
+  click(*w, "optAzN");
+  click(*w, "optHoSRForm");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+}
+
+TEST_F(NoonWindow, RefusalsOfTheNoonSight) {
+  TypeLongitudeAndGetLAN();
+  TypeAltitude();
+  click(*w, "optAzS");
+
+  click(*w, "optHorizonDipShort");
+  EXPECT_TRUE(Visible("txtDsDist"));
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(lastMessage(), "You must enter a non-zero value for Ds distance");
+  EXPECT_EQ(focused(), box(*w, "txtDsDist"));
+
+  // A waterline beyond the horizon: the natural horizon is used and selected.
+  ASSERT_TRUE(typeInto(*w, "txtDsDist", "9000"));
+  choose(*w, "cboDsUnit", "nautical miles");
+  clearMessages();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(messages(), QStringList{"Dip short distance exceeded distance to natural horizon.  "
+                                    "Natural horizon will be used."});
+  EXPECT_TRUE(Checked("optHorizonNatural"));
+  EXPECT_EQ(Text("txtDsDist"), "");
+  EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+
+  // Off the arc as read with 0 degrees: the message after the computation, a blank window.
+  choose(*w, "cboIE", "off the arc (rdg.)");
+  clearMessages();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(messages(), QStringList{"For IE off the arc (rdg.), degree value cannot be zero."});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+}
+
+TEST_F(NoonWindow, LimbsAndHorizons) {
+  click(*w, "optCenter");
+  EXPECT_EQ(lastMessage(), "Caution:  Improper combination of limb and horizon.");
+  EXPECT_FALSE(Visible("txtHE"));
+  clearMessages();
+  click(*w, "optHorizonBubble");
+  EXPECT_TRUE(messages().isEmpty());
+  click(*w, "optLower");
+  EXPECT_EQ(lastMessage(), "Caution:  Improper combination of limb and horizon.");
+  clearMessages();
+  click(*w, "optHorizonArtificial");
+  click(*w, "optUpper");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(Visible("txtHE"));
+  click(*w, "optHorizonNatural");
+  EXPECT_TRUE(Visible("txtHE"));
+  EXPECT_FALSE(Visible("txtDsDist"));
+}
+
+TEST_F(NoonWindow, TemperatureAndPressure) {
+  click(*w, "optStdTPNo");
+  EXPECT_TRUE(Visible("txtTemperature"));
+  choose(*w, "cboTemperature", "C ");
+  EXPECT_EQ(Text("txtTemperature"), "10");
+  choose(*w, "cboPressure", "mbar");
+  EXPECT_EQ(Text("txtPressure"), "1010");
+  platform::ResetBeepCount();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "94."));
+  EXPECT_EQ(platform::BeepCount(), 1);
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "940"));
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "9400"));
+  EXPECT_EQ(Back("txtPressure"), platform::ErrorBackColor());
+  choose(*w, "cboPressure", "in Hg");
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "3"));
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtPressure", "33"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  click(*w, "OptStdTPYes");
+  EXPECT_EQ(Text("txtTemperature"), "50");
+  EXPECT_EQ(Text("txtPressure"), "29.83");
+  EXPECT_FALSE(Visible("txtPressure"));
+}
+
+// The main menu's Noon Sight button opens the window; its help topic is there.
+TEST_F(NoonWindow, OpenedFromTheMainMenu) {
+  const int topic = shell::HelpTopicIndex("txtHelpNoon");
+  ASSERT_TRUE(shell::HelpTextExists(topic));
+  EXPECT_TRUE(shell::HelpText(topic).startsWith("NOON SIGHT\n\na. Purpose:"));
+  platform::RestartRunForTest();
+  shell::InstallWindows();
+  auto &menu = platform::Show<shell::Form3>();
+  showForTest(menu);
+  auto *button = find<QPushButton>(menu, "cmdNoon");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isEnabled());
+  click(menu, "cmdNoon");
+  EXPECT_EQ(platform::StateOf("Form5"), platform::WindowState::OpenVisible);
+}
+
+// An impossible date is reported when chosen and again by Get Zone Time of LAN, which then does
+// nothing.
+TEST_F(NoonWindow, InvalidDateStopsTheTimeOfLAN) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+  choose(*w, "cboMonth", "Feb");
+  choose(*w, "cboDay", "30");
+  EXPECT_EQ(lastMessage(), "Invalid date");
+  clearMessages();
+  click(*w, "cmdLAN");
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_EQ(Text("txtTime"), "");
+  EXPECT_FALSE(Visible("cmdNoonSight"));
+  choose(*w, "cboDay", "28");
+  clearMessages();
+  click(*w, "cmdLAN");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(Text("txtTime").size(), 6);
+}
+
+// A noon sight worked from a typed time, without Get Zone Time of LAN, prints the time of LAN of
+// the date and longitude as they stand.
+TEST_F(NoonWindow, TimeOfLANBoxWithoutTheCommand) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "15.3"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "115400"));
+  EXPECT_TRUE(Visible("cmdNoonSight"));
+  TypeAltitude();
+  click(*w, "optAzS");
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(LineWith("GHA Sun"), "  GHA Sun 16 h    57°49.4'");
+  EXPECT_EQ(LineWith("ZT of LAN   "), "     ZT of LAN   11-53-44");
+  EXPECT_EQ(LineWith("Dec 16 hr").left(20), "        Dec 16 hr   ");
+}
