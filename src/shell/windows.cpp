@@ -10,6 +10,8 @@
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "tides/clearance_window.h"
+#include "tides/tide_window.h"
 
 #include <iterator>
 
@@ -47,9 +49,9 @@ const WindowEntry kWindows[] = {
      nullptr},
     {"Form22", "Projection on the Plane of the Celestial Meridian", true,
      &Register<sight::Form22>},
-    {"Form23", "Height of Tide at Desired Time", true, nullptr},
+    {"Form23", "Height of Tide at Desired Time", true, &Register<tides::Form23>},
     {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
-    {"Form25", "Vertical Clearances", true, nullptr},
+    {"Form25", "Vertical Clearances", true, &Register<tides::Form25>},
     {"Form26", "Deviation Table", true, nullptr},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
