@@ -11,6 +11,7 @@
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 #include "tides/clearance_window.h"
+#include "tides/current_window.h"
 #include "tides/tide_window.h"
 
 #include <iterator>
@@ -50,7 +51,8 @@ const WindowEntry kWindows[] = {
     {"Form22", "Projection on the Plane of the Celestial Meridian", true,
      &Register<sight::Form22>},
     {"Form23", "Height of Tide at Desired Time", true, &Register<tides::Form23>},
-    {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
+    {"Form24", "Set & Drift of Tidal Current at Desired Time", true,
+     &Register<tides::Form24>},
     {"Form25", "Vertical Clearances", true, &Register<tides::Form25>},
     {"Form26", "Deviation Table", true, nullptr},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},

@@ -91,10 +91,11 @@ void Form23::buildControls() {
   cmdPrint = PrintButton(this, 8800, 0);
   cmdPrint->setFont(sans);
 
-  // The caption reaches a few pixels under the box beside it: it stays in front.
-  Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390)->raise();
+  QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
   txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1800, 360, 615,
                    "Range 0000 to 2359");
+  // The caption reaches a few pixels under the box beside it: it stays in front.
+  lblDesTime->raise();
   Label(this, "lblDate", "Date", 3120, 390);
   Label(this, "lblDay", "Day", 3600, 390);
   QStringList days;
