@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include <map>
+#include <set>
 
 #include "platform/form.h"
 #include "shell/windows.h"
@@ -110,7 +111,13 @@ TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
                                        "  Values for Calculation:", "Fall (H-L)", "H",
                                        "  Application of Calculated Correction:", "H",
                                        " Subtract from H"}));
-  // Every row fits between the worksheet's grid lines: the last above 4680 twips.
+  // The rows are 195 twips apart, as the worksheet's grid lines are drawn: the last ends above
+  // the line at 4680.
+  std::set<double> tops;
+  for (const platform::SurfaceText &t : s.texts()) tops.insert(t.pixel.y());
+  ASSERT_EQ(tops.size(), 13u);
+  int row = 0;
+  for (double top : tops) EXPECT_DOUBLE_EQ(top, (2100 + 195 * row++) / 15.0);
   EXPECT_LT(s.texts().back().pixel.y() + s.texts().back().lineHeight, 4680 / 15.0 + 0.5);
 }
 
