@@ -246,8 +246,10 @@ TEST_F(CurrentWindow, CalculateAgainDuringTheWaitStartsAFreshChoice) {
 TEST_F(CurrentWindow, ClearKeepsTheMethodAndDisablesTheChoice) {
   TypeFlood();
   TypeEbb();
+  // Cleared while the calculation waits with all four boxes offered and none ticked: no box
+  // of the emptied times can be ticked afterwards.
   click(*w, "optA");
-  click(*w, "chkSBF");
+  ASSERT_TRUE(w->chkSBF->isEnabled() && w->chkE->isEnabled());
   click(*w, "cmdClear");
   EXPECT_TRUE(surfaceOf(*w).empty());
   EXPECT_TRUE(w->optA->isChecked());
@@ -260,6 +262,19 @@ TEST_F(CurrentWindow, ClearKeepsTheMethodAndDisablesTheChoice) {
   for (const char *name : {"txtLocation", "txtTab2Diff", "txtDesTime", "txtTimeFlood",
                            "txtSetFlood", "txtTab2FloodMult", "txtVelEbb"})
     EXPECT_TRUE(box(*w, name)->text().isEmpty()) << name;
+  click(*w, "chkSBF");
+  click(*w, "chkF");
+  EXPECT_FALSE(w->chkSBF->isChecked() || w->chkF->isChecked());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+
+  // Cleared with a box ticked: its rules leave all four disabled too.
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  click(*w, "chkSBF");
+  click(*w, "cmdClear");
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE})
+    EXPECT_FALSE(c->isEnabled() || c->isChecked());
 }
 
 TEST_F(CurrentWindow, ClosingDuringTheWaitEndsTheCalculation) {
