@@ -21,6 +21,9 @@
 #include "utilities/increments_corrections_window.h"
 #include "utilities/length_of_degree_window.h"
 #include "utilities/navigation_math_window.h"
+#include "tides/clearance_window.h"
+#include "tides/current_window.h"
+#include "tides/tide_window.h"
 
 #include <iterator>
 
@@ -58,9 +61,10 @@ const WindowEntry kWindows[] = {
      &Register<piloting::Form21>},
     {"Form22", "Projection on the Plane of the Celestial Meridian", true,
      &Register<sight::Form22>},
-    {"Form23", "Height of Tide at Desired Time", true, nullptr},
-    {"Form24", "Set & Drift of Tidal Current at Desired Time", true, nullptr},
-    {"Form25", "Vertical Clearances", true, nullptr},
+    {"Form23", "Height of Tide at Desired Time", true, &Register<tides::Form23>},
+    {"Form24", "Set & Drift of Tidal Current at Desired Time", true,
+     &Register<tides::Form24>},
+    {"Form25", "Vertical Clearances", true, &Register<tides::Form25>},
     {"Form26", "Deviation Table", true, &Register<piloting::Form26>},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},

@@ -1,0 +1,47 @@
+// Form25: the vertical clearances window: the height of MHW above MLLW, the vertical and actual
+// clearances under an overhead object and the depth clearance under the keel, for the height of
+// tide handed over by the tide window.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "tides/core/clearance.h"
+
+class QPushButton;
+
+namespace tides {
+
+class Form25 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form25";
+
+  Form25();
+
+  platform::Surface &surface() { return *surface_; }
+
+  // The boxes as the calculation reads them.
+  ClearanceInputs Inputs() const;
+
+  void cmdCalcVert_Click();
+  void cmdClear_Click();
+  void cmdPrint_Click();
+
+  // The four results of the latest Calculate.
+  ClearanceResult Results;
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+  platform::InputBox *txtHeight, *txtCH, *txtMTR, *txtMTL, *txtBH, *txtCD, *txtDraft;
+  QPushButton *cmdCalcVert, *cmdClear, *cmdPrint;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+};
+
+}  // namespace tides

@@ -1,0 +1,84 @@
+#include "tides/core/clearance.h"
+
+#include "numtext/numtext.h"
+
+namespace tides {
+namespace {
+
+using numtext::Int;
+
+// Int(x * 10 + 0.5) / 10 on a stored Single.
+float Tenths(float x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10); }
+
+std::string N(double x) { return numtext::PrintText(x); }
+std::string S(float x) { return numtext::PrintTextSingle(x); }
+
+}  // namespace
+
+ClearanceResult VerticalClearances(const ClearanceInputs &in) {
+  ClearanceResult r;
+  r.MHWHeight = static_cast<float>(in.MTR * 0.5 + in.MTL);
+  r.MHWHeight = Tenths(r.MHWHeight);
+  r.VertClearance = static_cast<float>(in.CH + r.MHWHeight - in.Ht);
+  r.ActualClearance = static_cast<float>(r.VertClearance - in.BH);
+  r.ActualClearance = Tenths(r.ActualClearance);
+  r.DepthClearance = static_cast<float>(in.CD + in.Ht - in.Draft);
+  return r;
+}
+
+ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResult &r) {
+  ClearanceSheet sheet;
+  // Lines 1 and 5 leave the position at their end; the tab back to a column to their left
+  // puts lines 2 and 6 on the next line.
+  sheet.Vertical.push_back(
+      PrintStatement().Text("  Height of MHW above MLLW = 1/2 Mean Range + Mean Tide"));
+  sheet.Vertical.back().endLine = false;
+  sheet.Vertical.push_back(PrintStatement()
+                               .Tab(30)
+                               .Text(" = 1/2 (")
+                               .Text(N(in.MTR))
+                               .Text(") + ")
+                               .Text(N(in.MTL))
+                               .Text(" = ")
+                               .Text(S(r.MHWHeight)));
+  sheet.Vertical.push_back(PrintStatement().Text(
+      "  Vertical Clearance = Charted Height + Height of MHW above MLLW - Height of Tide above "
+      "MLLW"));
+  sheet.Vertical.push_back(PrintStatement()
+                               .Tab(19)
+                               .Text(" = ")
+                               .Text(N(in.CH))
+                               .Text(" + ")
+                               .Text(S(r.MHWHeight))
+                               .Text(" - ")
+                               .Text(N(in.Ht))
+                               .Text(" = ")
+                               .Text(S(r.VertClearance)));
+  sheet.Vertical.push_back(
+      PrintStatement().Text("  Actual Clearance = Vertical Clearance - Boat Height"));
+  sheet.Vertical.back().endLine = false;
+  sheet.Vertical.push_back(PrintStatement()
+                               .Tab(18)
+                               .Text(" = ")
+                               .Text(S(r.VertClearance))
+                               .Text(" - ")
+                               .Text(N(in.BH))
+                               .Text(" = ")
+                               .Text(S(r.ActualClearance)));
+  sheet.Depth.push_back(PrintStatement().Text(
+      "  Depth Clearance (under keel) = Charted Depth + Height of Tide above MLLW - Boat's "
+      "Draft"));
+  sheet.Depth.push_back(PrintStatement()
+                            .Tab(30)
+                            .Text(" = ")
+                            .Text(N(in.CD))
+                            .Text(" + ")
+                            .Text(N(in.Ht))
+                            .Text(" - ")
+                            .Text(N(in.Draft))
+                            .Text(" = ")
+                            .Text(S(r.DepthClearance)));
+  return sheet;
+}
+
+}  // namespace tides

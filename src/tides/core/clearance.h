@@ -1,0 +1,46 @@
+// Vertical, actual and depth clearances of a passage under an overhead object.
+//
+// From the height of tide at the desired time and the chart and tide-table values:
+//   height of MHW above MLLW = 1/2 mean range + mean tide level        (to tenths)
+//   vertical clearance       = charted height + MHW above MLLW - tide  (not rounded)
+//   actual clearance         = vertical clearance - boat height        (to tenths)
+//   depth clearance          = charted depth + tide - draft            (not rounded)
+// All heights in one linear unit of the student's choice; nothing is converted. The inputs are
+// Doubles as the boxes read them; the four results are Singles: each is rounded to single
+// precision where it is stored, and a rounding to tenths works on that stored value
+// (Int(x * 10 + 0.5) / 10, the product in double precision), so a value whose exact decimal
+// ends in 5 hundredths goes the way its single-precision value lies.
+#pragma once
+
+#include "tides/core/print_statement.h"
+
+namespace tides {
+
+struct ClearanceInputs {
+  double Ht = 0;     // height of tide at the desired time (above MLLW)
+  double CH = 0;     // charted height of the object (above MHW)
+  double MTR = 0;    // mean tidal range (Table 2)
+  double MTL = 0;    // mean tide level (Table 2)
+  double BH = 0;     // boat (mast) height
+  double CD = 0;     // charted depth
+  double Draft = 0;  // boat's draft
+};
+
+struct ClearanceResult {
+  float MHWHeight = 0;
+  float VertClearance = 0;
+  float ActualClearance = 0;
+  float DepthClearance = 0;
+};
+
+ClearanceResult VerticalClearances(const ClearanceInputs &in);
+
+// The printed formulas: lines 1 to 6 (from 2460 twips) and lines 7 and 8 (from 5040 twips),
+// each result as its formula in words and the same formula in numbers.
+struct ClearanceSheet {
+  PrintBlock Vertical;
+  PrintBlock Depth;
+};
+ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResult &r);
+
+}  // namespace tides

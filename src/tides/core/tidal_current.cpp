@@ -1,0 +1,351 @@
+#include "tides/core/tidal_current.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "numtext/numtext.h"
+
+namespace tides {
+namespace {
+
+using numtext::Format;
+using numtext::FormatSingle;
+using numtext::Int;
+using numtext::Val;
+
+// A time difference of Table 2 applied to a Table 1 time: the sign typed before the hours goes
+// with the hours and the minutes together; the result is wrapped once into the day.
+int Localize(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
+  const int d = static_cast<int>(std::lround(60 * std::fabs(Val(hourBox)) + Val(minuteBox)));
+  int t = !hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d;
+  if (t >= 1440)
+    t -= 1440;
+  else if (t < 0)
+    t += 1440;
+  return t;
+}
+
+// A localized maximum velocity: ratio times velocity, stored as a Single, then to hundredths
+// (to tenths under the 50-90 rule), with exactly a half added.
+float LocalVelocity(const std::string &ratioBox, const std::string &velocityBox, bool tenths) {
+  const float v = static_cast<float>(Val(ratioBox) * Val(velocityBox));
+  const double scale = tenths ? 10 : 100;
+  return static_cast<float>(Int(v * scale + 0.5) / scale);
+}
+
+std::string VelocityText(float v, CurrentMethod method) {
+  return FormatSingle(v, method == CurrentMethod::Rule5090 ? "0.0" : "0.00");
+}
+
+// The interval between two times of the day, taken across midnight when that is shorter
+// (exactly 12 hours stays).
+int DayInterval(int a, int b) {
+  int i = std::abs(a - b);
+  if (i > 720) i = std::abs(i - 1440);
+  return i;
+}
+
+// The 50-90 rule's factor of the division point nearest the desired time.
+void Rule5090(CurrentWork &w) {
+  // A third of the slack-to-maximum time in whole minutes (stored as a Single first).
+  const float third = static_cast<float>(w.SlackMaxInterval / 3.0);
+  w.ThirdInterval = static_cast<float>(Int(third + 0.5));
+
+  // The two events and the desired time on one time line. When the pair lies across midnight
+  // the later event (the smaller clock time) is carried to the next day, and so is a desired
+  // time that lies after midnight.
+  int slack = w.SelectedSlackTime, maximum = w.SelectedMaxTime, desired = w.DesiredTime;
+  const bool acrossMidnight = std::abs(slack - maximum) > 720;
+  if (acrossMidnight) {
+    if (slack < maximum)
+      slack += 1440;
+    else
+      maximum += 1440;
+    if (desired < std::min(slack, maximum) - 720) desired += 1440;
+  }
+
+  w.RuleTimes[0] = static_cast<float>(std::min(slack, maximum));
+  for (int k = 1; k < 4; ++k) w.RuleTimes[k] = w.RuleTimes[k - 1] + w.ThirdInterval;
+  const float d = static_cast<float>(desired);
+  for (int k = 0; k < 4; ++k) w.RuleDistances[k] = std::fabs(w.RuleTimes[k] - d);
+
+  // From Time#1 on as long as the next point is not farther: midway takes the later point.
+  int nearest = 0;
+  while (nearest < 3 && w.RuleDistances[nearest + 1] <= w.RuleDistances[nearest]) ++nearest;
+
+  static const double kRising[] = {0, 0.5, 0.9, 1.0};
+  static const double kFalling[] = {1.0, 0.9, 0.5, 0};
+  w.VelocityFactor = slack <= maximum ? kRising[nearest] : kFalling[nearest];
+
+  for (int k = 0; k < 4; ++k) {
+    double t = w.RuleTimes[k];
+    if (acrossMidnight && t >= 1440) t -= 1440;  // a carried time is printed as its clock time
+    const double hours = Int(t / 60);
+    const double minutes = t - 60 * hours;
+    w.RuleTimeTexts[k] = Format(hours, "00") + Format(minutes, "00");
+  }
+}
+
+}  // namespace
+
+const std::string &CurrentBoxes::TimeOf(CurrentEvent e) const {
+  switch (e) {
+    case kSlackBeforeFlood: return TimeSlackBeforeFlood;
+    case kSlackBeforeEbb: return TimeSlackBeforeEbb;
+    case kMaxFlood: return TimeFlood;
+    case kMaxEbb: return TimeEbb;
+  }
+  return TimeSlackBeforeFlood;
+}
+
+double Table3BFactor(int slackDesiredInterval, int slackMaxInterval, double r) {
+  if (slackDesiredInterval == 60 && slackMaxInterval == 100) return 0.8;
+  if (r <= 0.087) return 0.2;
+  if (r < 0.149) return 0.3;
+  if (r < 0.208) return 0.4;
+  if (r < 0.29) return 0.5;
+  if (r < 0.366) return 0.6;
+  if (r < 0.486) return 0.7;
+  if (r < 0.594) return 0.8;
+  if (r < 0.767) return 0.9;
+  return 1.0;
+}
+
+CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentWork &w) {
+  CurrentStart start;
+  if (in.DesTime.empty()) {
+    start.Message = kNoDesiredTimeMessage;
+    start.Focus = "txtDesTime";
+    return start;
+  }
+  if ((in.TimeSlackBeforeFlood.empty() && in.TimeSlackBeforeEbb.empty()) ||
+      (in.TimeFlood.empty() && in.TimeEbb.empty())) {
+    start.Message = kNoSlackOrMaximumMessage;
+    return start;
+  }
+  if (in.VelFlood.empty() && in.VelEbb.empty()) {
+    start.Message = kNoVelocityMessage;
+    return start;
+  }
+
+  // The omitted Table 2 entries: no difference, a ratio of one.
+  CurrentBoxes b = in;
+  auto complete = [&start](std::string &text, const char *box, const char *empty,
+                           const char *minus) {
+    std::string now = text;
+    if (minus && text == "-")
+      now = minus;
+    else if (text.empty())
+      now = empty;
+    if (now != text) {
+      text = now;
+      start.Writes.push_back({box, now});
+    }
+  };
+  complete(b.Tab2SlackFHour, "txtTab2SlackFHour", "+0", "-0");
+  complete(b.Tab2SlackFMin, "txtTab2SlackFMin", "0", nullptr);
+  complete(b.Tab2FloodHour, "txtTab2FloodHour", "+0", "-0");
+  complete(b.Tab2FloodMin, "txtTab2FloodMin", "0", nullptr);
+  complete(b.Tab2FloodMult, "txtTab2FloodMult", "1", nullptr);
+  complete(b.Tab2SlackEHour, "txtTab2SlackEHour", "+0", "-0");
+  complete(b.Tab2SlackEMin, "txtTab2SlackEMin", "0", nullptr);
+  complete(b.Tab2EbbHour, "txtTab2EbbHour", "+0", "-0");
+  complete(b.Tab2EbbMin, "txtTab2EbbMin", "0", nullptr);
+  complete(b.Tab2EbbMult, "txtTab2EbbMult", "1", nullptr);
+
+  w.EventTime[kSlackBeforeFlood] = ClockMinutes(b.TimeSlackBeforeFlood);
+  w.EventTime[kSlackBeforeEbb] = ClockMinutes(b.TimeSlackBeforeEbb);
+  w.EventTime[kMaxFlood] = ClockMinutes(b.TimeFlood);
+  w.EventTime[kMaxEbb] = ClockMinutes(b.TimeEbb);
+  w.DesiredTime = ClockMinutes(b.DesTime);
+
+  w.LocalizedTime[kSlackBeforeFlood] =
+      Localize(w.EventTime[kSlackBeforeFlood], b.Tab2SlackFHour, b.Tab2SlackFMin);
+  w.LocalizedTime[kSlackBeforeEbb] =
+      Localize(w.EventTime[kSlackBeforeEbb], b.Tab2SlackEHour, b.Tab2SlackEMin);
+  w.LocalizedTime[kMaxFlood] = Localize(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
+  w.LocalizedTime[kMaxEbb] = Localize(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
+  for (int e = 0; e < 4; ++e) {
+    HoursMinutes hm = SplitMinutes(w.LocalizedTime[e]);
+    if (hm.hours >= 24) hm.hours -= 24;
+    w.LocalizedHM[e] = hm;
+  }
+
+  const bool tenths = method == CurrentMethod::Rule5090;
+  w.LocalizedVelocity[0] = LocalVelocity(b.Tab2FloodMult, b.VelFlood, tenths);
+  w.LocalizedVelocity[1] = LocalVelocity(b.Tab2EbbMult, b.VelEbb, tenths);
+  start.Ok = true;
+  return start;
+}
+
+PrintStatement LocalizedDataLine(const CurrentBoxes &in, CurrentMethod method,
+                                 const CurrentWork &w) {
+  PrintStatement s;
+  s.Text("  Localized Data:  ").Text(in.Tab2Diff);
+  auto time = [&w](CurrentEvent e) {
+    return ClockText(w.LocalizedHM[e].hours, w.LocalizedHM[e].minutes);
+  };
+  if (!in.TimeSlackBeforeFlood.empty()) s.Tab(74).Text(time(kSlackBeforeFlood));
+  if (!in.TimeFlood.empty())
+    s.Tab(90)
+        .Text(time(kMaxFlood))
+        .Tab(103)
+        .Text(VelocityText(w.LocalizedVelocity[0], method))
+        .Text(" kn");
+  if (!in.TimeSlackBeforeEbb.empty()) s.Tab(117).Text(time(kSlackBeforeEbb));
+  s.endLine = false;
+  if (!in.TimeEbb.empty()) {
+    s.Tab(133)
+        .Text(time(kMaxEbb))
+        .Tab(146)
+        .Text(VelocityText(w.LocalizedVelocity[1], method))
+        .Text(" kn");
+    s.endLine = true;
+  }
+  return s;
+}
+
+CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
+                            const CurrentChoice &c, CurrentWork &w) {
+  CurrentFinish finish;
+  const double Pi = 4 * std::atan(1.0);
+  const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
+  const bool rule = method == CurrentMethod::Rule5090;
+
+  // The selected slack and maximum.
+  if (c.SBF) w.SelectedSlackTime = w.LocalizedTime[kSlackBeforeFlood];
+  if (c.SBE) w.SelectedSlackTime = w.LocalizedTime[kSlackBeforeEbb];
+  if (c.F) w.SelectedMaxTime = w.LocalizedTime[kMaxFlood];
+  if (c.E) w.SelectedMaxTime = w.LocalizedTime[kMaxEbb];
+  if (((c.SBF || c.SBE) && w.DesiredTime == w.SelectedSlackTime) ||
+      ((c.F || c.E) && w.DesiredTime == w.SelectedMaxTime)) {
+    finish.Message = kCurrentDesiredTimeMessage;
+    return finish;
+  }
+
+  // The intervals (across midnight when shorter), split for printing before Table 3's steps.
+  w.SlackMaxInterval = DayInterval(w.SelectedSlackTime, w.SelectedMaxTime);
+  w.SlackDesiredInterval = DayInterval(w.SelectedSlackTime, w.DesiredTime);
+  w.SlackMaxHM = SplitMinutes(w.SlackMaxInterval);
+  w.SlackDesiredHM = SplitMinutes(w.SlackDesiredInterval);
+  if (table3) {
+    w.SlackMaxInterval = Table3Step(w.SlackMaxInterval);
+    w.SlackDesiredInterval = Table3Step(w.SlackDesiredInterval);
+  }
+  if (w.SlackMaxInterval == 0) {
+    finish.Message = kSlackAtMaximumMessage;
+    return finish;
+  }
+
+  // The velocity factor of the method.
+  w.IntervalRatio = static_cast<double>(w.SlackDesiredInterval) / w.SlackMaxInterval;
+  switch (method) {
+    case CurrentMethod::Calculation:
+    case CurrentMethod::Table3A:
+      w.VelocityFactor = Int(std::sin(Pi / 2 * w.IntervalRatio) * 10 + 0.5) / 10;
+      break;
+    case CurrentMethod::Table3B:
+      w.VelocityFactor = Table3BFactor(w.SlackDesiredInterval, w.SlackMaxInterval, w.IntervalRatio);
+      break;
+    case CurrentMethod::Rule5090:
+      Rule5090(w);
+      break;
+  }
+
+  // The drift: the localized velocity of the ticked maximum times the factor.
+  const int maxIndex = c.E && !c.F ? 1 : 0;
+  w.PredictedVelocity = static_cast<float>(w.LocalizedVelocity[maxIndex] * w.VelocityFactor);
+
+  // The worksheet.
+  PrintBlock &ws = finish.Worksheet;
+  ws.push_back(PrintStatement().Text(
+      table3  ? "  Entering Arguments for Table 3 (from Localized Data):"
+      : rule  ? "  Entering Arguments for 50-90 Rule:"
+              : "  Entering Arguments for Calculation:",
+      true));
+  ws.push_back(PrintStatement()
+                   .Text("     Time Interval Between Selected Slack & Max.  ")
+                   .Tab(130)
+                   .Text(IntervalText(w.SlackMaxHM.hours, w.SlackMaxHM.minutes))
+                   .Text(" (")
+                   .Text(Format(w.SlackMaxInterval, "#"))
+                   .Text(" m)"));
+  const char *factorSource = table3 ? "Table 3" : rule ? "50-90 Rule (as percent change)" : "calculation";
+  if (!rule) {
+    ws.push_back(PrintStatement()
+                     .Text("     Time Interval Between Selected Slack & Desired Time  ")
+                     .Tab(130)
+                     .Text(IntervalText(w.SlackDesiredHM.hours, w.SlackDesiredHM.minutes)));
+    ws.push_back(PrintStatement()
+                     .Tab(51)
+                     .Text("Velocity Factor from ")
+                     .Text(factorSource)
+                     .Tab(133)
+                     .Text(Format(w.VelocityFactor, "0.0")));
+  } else {
+    ws.push_back(PrintStatement()
+                     .Text("     Time Interval Between Selected Slack & Max./3")
+                     .Tab(134)
+                     .Text(numtext::PrintTextSingle(w.ThirdInterval))
+                     .Text("m"));
+    PrintStatement times;
+    times.Text("     Time#1-4  ");
+    for (const std::string &t : w.RuleTimeTexts) times.Text(t + " ");
+    times.Tab(51)
+        .Text("Velocity Factor from ")
+        .Text(factorSource)
+        .Tab(133)
+        .Text(numtext::PrintText(w.VelocityFactor * 100) + "%");
+    ws.push_back(times);
+  }
+  ws.push_back(PrintStatement().Text(table3  ? "  Application of Table 3 Factor:"
+                                     : rule  ? "  Application of 50-90 Rule Factor:"
+                                             : "  Application of Calculated Factor:",
+                                     true));
+  ws.push_back(PrintStatement()
+                   .Text("     Max. Velocity at Local (Table 2) Substation: ")
+                   .Text("Max. F", c.F)
+                   .Text(" or ")
+                   .Text("Max. E", c.E)
+                   .Tab(131)
+                   .Text(VelocityText(w.LocalizedVelocity[maxIndex], method))
+                   .Text(" kn"));
+  ws.push_back(PrintStatement()
+                   .Text(table3  ? "     Table 3 Velocity Factor:"
+                         : rule  ? "     50-90 Rule Velocity Factor:"
+                                 : "     Calculated Velocity Factor:")
+                   .Tab(60)
+                   .Text("(Multiply)")
+                   .Tab(131)
+                   .Text("x " + Format(w.VelocityFactor, "0.0")));
+  ws.push_back(PrintStatement()
+                   .Text("  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
+                         "Substation")
+                   .Tab(115)
+                   .Text("Drift = ")
+                   .Tab(132)
+                   .Text(FormatSingle(w.PredictedVelocity, "0.0"))
+                   .Text(" kn"));
+  ws.push_back(PrintStatement()
+                   .Text("  DIRECTION")
+                   .Tab(45)
+                   .Text("Direction of Tidal Current (")
+                   .Text("F", c.F)
+                   .Text(" or ")
+                   .Text("E", c.E)
+                   .Text(") Desired"));
+  const std::string &set = c.F ? in.SetFlood : in.SetEbb;
+  ws.push_back(PrintStatement()
+                   .Text("  from Table 2")
+                   .Tab(50)
+                   .Text("Time at Local (Table 2) Substation")
+                   .Tab(115)
+                   .Text("Set = ")
+                   .Tab(133)
+                   .Text(Format(Val(set), "000") + numtext::kDegree));
+  finish.Ok = true;
+  return finish;
+}
+
+}  // namespace tides

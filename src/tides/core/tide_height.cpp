@@ -1,0 +1,353 @@
+#include "tides/core/tide_height.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "numtext/numtext.h"
+
+namespace tides {
+namespace {
+
+using numtext::Format;
+using numtext::FormatSingle;
+using numtext::Int;
+using numtext::Val;
+
+// Localized heights are rounded to tenths with this half, so that a height on a half goes up.
+constexpr double kHeightHalf = 0.5000000000001;
+// The correction and the predicted height are rounded to tenths with this half.
+constexpr double kTenthHalf = 0.500001;
+
+// Minutes of a Table 2 time difference applied to a reference time: the sign typed before the
+// hours goes with the hours and the minutes together ("-0" with 30 minutes is half an hour
+// earlier).
+int Localize(int reference, const std::string &hourBox, const std::string &minuteBox) {
+  const int difference = static_cast<int>(
+      std::lround(std::fabs(Val(hourBox)) * 60 + Val(minuteBox)));
+  return !hourBox.empty() && hourBox[0] == '-' ? reference - difference : reference + difference;
+}
+
+// A localized height: the reference height plus the Table 2 difference, or times the ratio that
+// follows a leading "*"; rounded to tenths.
+double LocalHeight(const std::string &heightBox, const std::string &differenceBox) {
+  const double height = Val(heightBox);
+  const double local = !differenceBox.empty() && differenceBox[0] == '*'
+                           ? height * Val(std::string_view(differenceBox).substr(1))
+                           : height + Val(differenceBox);
+  return numtext::RoundHalfUp(local, 1, kHeightHalf);
+}
+
+HoursMinutes SplitInterval(int minutes) { return SplitMinutes(minutes); }
+
+std::string Interval(const HoursMinutes &hm) { return IntervalText(hm.hours, hm.minutes); }
+
+}  // namespace
+
+int Table3Step(int minutes) {
+  const int hours = minutes / 60;
+  const int m = minutes - 60 * hours;
+  const int step = m < 10 ? 0 : m < 30 ? 20 : m < 50 ? 40 : 60;
+  return hours * 60 + step;
+}
+
+float TwelfthsFraction(int hoursOrStep) {
+  static const float kFractions[] = {0.0f, 0.05f, 0.25f, 0.5f, 0.75f, 0.95f, 1.0f};
+  if (hoursOrStep < 0) hoursOrStep = 0;
+  if (hoursOrStep > 6) hoursOrStep = 6;
+  return kFractions[hoursOrStep];
+}
+
+TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
+  TideRun run;
+  const double Pi = 4 * std::atan(1.0);
+  const bool table3 = method == TideMethod::Table3;
+  const bool rule = method == TideMethod::RuleOfTwelfths;
+  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  const bool rules = rule || altRule;
+
+  auto stop = [&run](TideStop why, const char *message, const char *focus = "") {
+    run.Stop = why;
+    run.Message = message;
+    run.Focus = focus;
+    return run;
+  };
+
+  // The required times.
+  if (in.DesTime.empty()) return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, "txtDesTime");
+  if (in.TimeHigh.empty()) return stop(TideStop::NoHighTime, kNoHighTimeMessage, "txtTimeHigh");
+  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, "txtTimeLow");
+
+  // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on
+  // the next day. The desired time is never shifted.
+  w.HighMinutes = ClockMinutes(in.TimeHigh);
+  w.LowMinutes = ClockMinutes(in.TimeLow);
+  if (std::abs(w.HighMinutes - w.LowMinutes) > 720) {
+    if (w.HighMinutes < w.LowMinutes)
+      w.HighMinutes += 1440;
+    else
+      w.LowMinutes += 1440;
+  }
+
+  // Empty and sign-only boxes are completed, in the box's own text.
+  TideBoxes b = in;
+  auto complete = [&run](std::string &text, const char *box, const char *empty,
+                         const char *minus) {
+    std::string now = text;
+    if (minus && text == "-")
+      now = minus;
+    else if (text.empty())
+      now = empty;
+    if (now != text) {
+      text = now;
+      run.Writes.push_back({box, now});
+    }
+  };
+  complete(b.HtHigh, "txtHtHigh", "0", "-0");
+  complete(b.HtLow, "txtHtLow", "0", "-0");
+  complete(b.Tab2HighHour, "txtTab2HighHour", "+0", "-0");
+  complete(b.Tab2HighMin, "txtTab2HighMin", "0", nullptr);
+  complete(b.Tab2HtHigh, "txtTab2HtHigh", "0", "-0");
+  complete(b.Tab2LowHour, "txtTab2LowHour", "+0", "-0");
+  complete(b.Tab2LowMin, "txtTab2LowMin", "0", nullptr);
+  complete(b.Tab2HtLow, "txtTab2HtLow", "0", "-0");
+
+  // Localized times and heights.
+  w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
+  w.LocalLow = Localize(w.LowMinutes, b.Tab2LowHour, b.Tab2LowMin);
+  w.LocalHighHM = SplitMinutes(w.LocalHigh);
+  w.LocalLowHM = SplitMinutes(w.LocalLow);
+  w.LocalHighHeight = LocalHeight(b.HtHigh, b.Tab2HtHigh);
+  w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
+  if (w.LocalHighHeight <= w.LocalLowHeight)
+    return stop(TideStop::TideHeights, kTideHeightsMessage);
+
+  // Intervals from the desired time and the duration of rise or fall.
+  w.DesiredMinutes = ClockMinutes(b.DesTime);
+  w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
+  w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
+  w.Duration = w.IntervalHigh + w.IntervalLow;
+  if (w.Duration == 0) return stop(TideStop::NoDuration, kCheckDataMessage);
+  w.IntervalHighHM = SplitInterval(w.IntervalHigh);
+  w.IntervalLowHM = SplitInterval(w.IntervalLow);
+  w.DurationHM = SplitInterval(w.Duration);
+
+  // Table 3 is entered with the duration on its 20-minute steps.
+  if (table3) {
+    w.Duration = Table3Step(w.Duration);
+    if (w.Duration == 0) return stop(TideStop::Table3NoDuration, kTable3DurationMessage);
+  }
+
+  // The nearer tide (a tie goes to the high) and the preceding tide.
+  const bool nearerHigh = w.IntervalHigh <= w.IntervalLow;
+  const int nearerTime = nearerHigh ? w.LocalHigh : w.LocalLow;
+  const bool highPrecedes = w.LocalHigh <= w.DesiredMinutes;
+  const bool lowPrecedes = w.LocalLow < w.DesiredMinutes;
+
+  // The range; Table 3 takes it to the nearest half unit.
+  w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
+  w.ActualRange = w.TideRange;
+  if (table3) w.TideRange = static_cast<float>(Int(2.0 * w.TideRange + 0.5) / 2);
+
+  // The time factor; Table 3 takes it to the nearest thirtieth (the product in single
+  // precision, halves up).
+  w.TimeFactor = static_cast<float>(
+      std::fabs(static_cast<double>(w.DesiredMinutes - nearerTime) / w.Duration));
+  if (table3) {
+    const float thirtieths = 30.0f * w.TimeFactor;
+    w.TimeFactor = static_cast<float>(Int(thirtieths + 0.5) / 30);
+  }
+
+  // The cosine curve: the correction of the calculation and of Table 3.
+  w.Correction =
+      static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
+
+  // The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).
+  if (rule) {
+    if (highPrecedes) w.RuleHours = w.IntervalHigh;
+    if (lowPrecedes) w.RuleHours = w.IntervalLow;
+    w.RuleHours = static_cast<int>(Int(w.RuleHours / 60.0 + 0.5));
+    w.TimeFactor = TwelfthsFraction(w.RuleHours);
+    w.Correction = w.TideRange * w.TimeFactor;
+  }
+
+  // The alternate Rule of Twelfths: the step of one sixth of the duration nearest the desired
+  // time; a desired time halfway between two steps takes the later.
+  if (altRule) {
+    w.RuleStep = static_cast<float>(w.Duration / 6.0);
+    if (highPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalHigh);
+    if (lowPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalLow);
+    const float desired = static_cast<float>(w.DesiredMinutes);
+    w.StepDistances[0] = std::fabs(w.StepTimes[0] - desired);
+    w.StepIndex = 6;
+    for (int i = 1; i <= 6; ++i) {
+      w.StepTimes[i] = w.StepTimes[i - 1] + w.RuleStep;
+      w.StepDistances[i] = std::fabs(w.StepTimes[i] - desired);
+      if (w.StepDistances[i] > w.StepDistances[i - 1]) {
+        w.StepIndex = i - 1;
+        break;
+      }
+    }
+    w.TimeFactor = TwelfthsFraction(w.StepIndex);
+    w.Correction = w.TideRange * w.TimeFactor;
+  }
+
+  // The correction and the predicted height, to tenths.
+  w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
+  if (!rules) {
+    w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
+                                                 : w.LocalLowHeight + w.Correction);
+  } else {
+    if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
+    if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
+  }
+  w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
+  run.HeightWritten = true;
+
+  // Line 1: the localized data (hours of the next day printed as of this day).
+  int highHours = w.LocalHighHM.hours, lowHours = w.LocalLowHM.hours;
+  if (highHours >= 24) highHours -= 24;
+  if (lowHours >= 24) lowHours -= 24;
+  PrintBlock &ws = run.Worksheet;
+  ws.push_back(PrintStatement()
+                   .Text("  Localized Data:  ")
+                   .Text(in.Tab2Diff)
+                   .Tab(75)
+                   .Text(ClockText(highHours, w.LocalHighHM.minutes))
+                   .Tab(88)
+                   .Text(SignedHeight(w.LocalHighHeight))
+                   .Tab(101)
+                   .Text(ClockText(lowHours, w.LocalLowHM.minutes))
+                   .Tab(113)
+                   .Text(SignedHeight(w.LocalLowHeight)));
+
+  // The worksheet holds only a desired time strictly between the localized tides.
+  const int first = w.LocalHigh < w.LocalLow ? w.LocalHigh : w.LocalLow;
+  const int last = w.LocalHigh < w.LocalLow ? w.LocalLow : w.LocalHigh;
+  if (!(first < w.DesiredMinutes && w.DesiredMinutes < last))
+    return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
+
+  // Line 2.
+  {
+    PrintStatement s;
+    s.Text("  Time Interval Between:", true);
+    if (!rules) s.Text("(Use smaller of the two.)").Tab(104).Text("Time Interval");
+    ws.push_back(s);
+  }
+
+  const std::string highInterval = Interval(w.IntervalHighHM);
+  const std::string lowInterval = Interval(w.IntervalLowHM);
+  const std::string precedingInterval = highPrecedes ? highInterval : lowInterval;
+  if (!rules) {
+    // Lines 3 to 7 of the cosine methods.
+    ws.push_back(PrintStatement()
+                     .Text("     Desired Time & Time of Local High Tide  ")
+                     .Text("DT~H", w.IntervalHigh < w.IntervalLow)
+                     .Tab(105)
+                     .Text(highInterval));
+    ws.push_back(PrintStatement()
+                     .Text("     Desired Time & Time of Local Low Tide  ")
+                     .Text("DT~L", w.IntervalHigh > w.IntervalLow)
+                     .Tab(105)
+                     .Text(lowInterval));
+    ws.push_back(PrintStatement().Text(
+        table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true));
+    ws.push_back(PrintStatement()
+                     .Text("     Duration of ")
+                     .Text("Rise (L-H)", lowPrecedes)
+                     .Text(" or ")
+                     .Text("Fall (H-L)", highPrecedes)
+                     .Tab(105)
+                     .Text(Interval(w.DurationHM)));
+    ws.push_back(PrintStatement()
+                     .Text("     Time Interval of ")
+                     .Text("H", nearerHigh)
+                     .Text(" or ")
+                     .Text("L", !nearerHigh)
+                     .Text(" (whichever is closer)")
+                     .Tab(105)
+                     .Text(nearerHigh ? highInterval : lowInterval));
+  } else {
+    // Lines 3 to 7 of the rules.
+    ws.push_back(PrintStatement()
+                     .Text("     Desired Time & Time of preceding Local ")
+                     .Text("High", highPrecedes)
+                     .Text(" or ")
+                     .Text("Low", lowPrecedes)
+                     .Text(" Tide")
+                     .Tab(105)
+                     .Text(precedingInterval));
+    ws.push_back(PrintStatement()
+                     .Text("     Time of Local High Tide & Time of Local Low Tide  ")
+                     .Tab(105)
+                     .Text(Interval(w.DurationHM)));
+    ws.push_back(PrintStatement().Text(
+        std::string("  Values for Rule of Twelfths") + (altRule ? " (alternate)" : "") + ":",
+        true));
+    ws.push_back(PrintStatement()
+                     .Text("     Time Interval from ")
+                     .Text("H", highPrecedes)
+                     .Text(" or ")
+                     .Text("L", lowPrecedes)
+                     .Text(" (whichever precedes desired time)")
+                     .Tab(105)
+                     .Text(precedingInterval));
+    ws.push_back(PrintStatement()
+                     .Text("     Rounded Time Interval (as percent change)")
+                     .Tab(107)
+                     .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) +
+                           "%"));
+  }
+
+  // Lines 8 to 13: the chosen tide is the nearer one (cosine methods) or the preceding one.
+  const bool chosenHigh = rules ? highPrecedes : nearerHigh;
+  const char *source = method == TideMethod::Calculation ? "calculation"
+                       : table3                          ? "Table 3"
+                       : rule                            ? "Rule of Twelfths"
+                                                         : "Rule of Twelfths (alternate)";
+  const std::string correction = FormatSingle(w.Correction, "0.0");
+  ws.push_back(PrintStatement()
+                   .Text("     Range of Tide at Local (Table 2) Substation")
+                   .Tab(107)
+                   .Text(FormatSingle(w.ActualRange, "0.0"))
+                   .Text(" ft"));
+  ws.push_back(PrintStatement()
+                   .Tab(31)
+                   .Text("Height of Tide Correction from ")
+                   .Text(source)
+                   .Tab(107)
+                   .Text(correction)
+                   .Text(" ft"));
+  ws.push_back(PrintStatement().Text(method == TideMethod::Calculation
+                                         ? "  Application of Calculated Correction:"
+                                     : table3 ? "  Application of Table 3 Correction:"
+                                              : "  Application of Rule of Twelfths Correction:",
+                                     true));
+  ws.push_back(PrintStatement()
+                   .Text("     Ht. of Tide at Local Substation:  ")
+                   .Text("H", chosenHigh)
+                   .Text(" or ")
+                   .Text("L", !chosenHigh)
+                   .Text(rules ? " whichever precedes desired time." : " whichever is closer in time.")
+                   .Tab(107)
+                   .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
+                   .Text(" ft"));
+  ws.push_back(PrintStatement()
+                   .Text(method == TideMethod::Calculation ? "     Calculated Correction:  "
+                         : table3                          ? "     Table 3 Correction:  "
+                                                           : "     Rule of Twelfths Correction:  ")
+                   .Text(" Subtract from H", chosenHigh)
+                   .Text(" or ")
+                   .Text("Add to L", !chosenHigh)
+                   .Tab(107)
+                   .Text((chosenHigh ? "-" : "+") + correction)
+                   .Text(" ft"));
+  ws.push_back(PrintStatement()
+                   .Tab(16)
+                   .Text("Predicted Height of Tide at Desired Time at Local (Table 2) Substation")
+                   .Tab(107)
+                   .Text(SignedHeightSingle(w.TideHeight))
+                   .Text(" ft"));
+  return run;
+}
+
+}  // namespace tides

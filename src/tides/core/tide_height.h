@@ -1,0 +1,119 @@
+// Height of tide at a desired time at a subordinate station.
+//
+// Given the reference station's high and low tide that bracket the desired time (Table 1 of
+// the tide tables) and the substation's Table 2 differences, CalculateTide localizes the two
+// tides and applies the height-of-tide correction of one of the four taught methods:
+//   Calculation     the cosine curve with the actual values:
+//                   correction = range / 2 x (1 - cos(pi x t / duration));
+//   Table3          the same curve entered with the steps of the published Table 3: the
+//                   duration to 20 minutes, the range to half units, t / duration to 1/30;
+//   RuleOfTwelfths  the interval from the preceding tide in whole hours, each hour worth
+//                   0, 5, 25, 50, 75, 95, 100 % of the range;
+//   AltRuleOfTwelfths  the same percentages for steps of one sixth of the duration.
+// It prints the working as the course's paper tide worksheet, the choices a student would
+// circle in bold. Times are minutes of the day; heights are in any one linear unit (the
+// worksheet labels them " ft"), kept in tenths.
+//
+// Arithmetic: the working values have the widths of the worksheet's own variables (Integer
+// minutes, Double localized heights, Single range, time factor, correction and height); each
+// Single is rounded to single precision where it is stored, products and sums are formed in
+// double precision from the stored values.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tides/core/print_statement.h"
+#include "tides/core/worksheet_texts.h"
+
+namespace tides {
+
+enum class TideMethod { Calculation, Table3, RuleOfTwelfths, AltRuleOfTwelfths };
+
+// The texts of the boxes the calculation reads, as typed.
+struct TideBoxes {
+  std::string DesTime;                                   // "hhmm"
+  std::string TimeHigh, TimeLow;                         // reference station, "hhmm"
+  std::string HtHigh, HtLow;                             // reference station heights
+  std::string Tab2HighHour, Tab2HighMin, Tab2HtHigh;     // Table 2 differences of the high
+  std::string Tab2LowHour, Tab2LowMin, Tab2HtLow;        // and of the low
+  std::string Tab2Diff;                                  // the substation's name (printed)
+};
+
+// The working values of the tide window. They outlive a run: a run that stops early leaves
+// the later ones as an earlier run left them, and a run refused by the window test leaves in
+// RuleHours, StepTimes and TideHeight what its own data gave (or, where no tide precedes the
+// desired time, what an earlier run left).
+struct TideWork {
+  int HighMinutes = 0, LowMinutes = 0;   // reference times after the midnight rule
+  int LocalHigh = 0, LocalLow = 0;       // localized times, minutes (may leave 0..1439)
+  HoursMinutes LocalHighHM{0, 0}, LocalLowHM{0, 0};
+  double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
+  int DesiredMinutes = 0;
+  int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
+  HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
+  int Duration = 0;                       // duration of rise or fall (Table 3: its step)
+  HoursMinutes DurationHM{0, 0};          // the duration as computed, for printing
+  float TideRange = 0;                    // range used by the correction
+  float ActualRange = 0;                  // range as computed, printed
+  float TimeFactor = 0;                   // t / duration, or the rules' fraction of the range
+  float Correction = 0;                   // tenths
+  int RuleHours = 0;                      // simplified rule: whole hours from the preceding tide
+  float RuleStep = 0;                     // alternate rule: duration / 6
+  int StepIndex = 0;                      // alternate rule: the step nearest the desired time
+  std::array<float, 7> StepTimes{}, StepDistances{};
+  float TideHeight = 0;                   // predicted height at the desired time, tenths
+};
+
+// Why a run stopped.
+enum class TideStop {
+  None,                // the worksheet is printed
+  NoDesiredTime,       // "You must enter a Desired Time."
+  NoHighTime,          // "You must enter a time of high tide."
+  NoLowTime,           // "You must enter a time of low tide."
+  TideHeights,         // the localized high not above the localized low
+  NoDuration,          // the desired time equal to both localized times
+  Table3NoDuration,    // Table 3: a duration under 10 minutes enters the table as 0
+  DesiredTimeOutside,  // the desired time not strictly between the localized times
+};
+
+inline constexpr const char *kNoDesiredTimeMessage = "You must enter a Desired Time.";
+inline constexpr const char *kNoHighTimeMessage = "You must enter a time of high tide.";
+inline constexpr const char *kNoLowTimeMessage = "You must enter a time of low tide.";
+inline constexpr const char *kTideHeightsMessage = "Check the tide heights.";
+inline constexpr const char *kCheckDataMessage = "Check the data.";
+inline constexpr const char *kTable3DurationMessage =
+    "Check the data.  Table 3 needs a Duration of Rise or Fall of at least 10 minutes.";
+inline constexpr const char *kTideWindowMessage =
+    "Check the data.  Desired Time must be between Localized Time of High and Localized Time "
+    "of Low.";
+
+// A text the calculation writes back into a box (an empty or sign-only box completed).
+struct BoxWrite {
+  std::string box;  // the box's name ("txtTab2HighHour")
+  std::string text;
+};
+
+struct TideRun {
+  TideStop Stop = TideStop::None;
+  std::string Message;            // the message box to show (OK only); empty when none
+  std::string Focus;              // the box that takes the focus with the message, or empty
+  std::vector<BoxWrite> Writes;   // the completed boxes, in the order they are written
+  bool HeightWritten = false;     // TideHeight was computed by this run
+  PrintBlock Worksheet;           // printed from 2100 twips down: empty when a check stopped
+                                  // the run, line 1 alone when the window test refused it
+};
+
+// One press of Calculate (or of a method option) with the boxes' texts as typed.
+TideRun CalculateTide(const TideBoxes &boxes, TideMethod method, TideWork &work);
+
+// The 20-minute step of the tide and current tables' Table 3 for an interval in minutes: its
+// minutes 0-9 go to the whole hour, 10-29 to 20, 30-49 to 40, 50-59 to the next hour.
+int Table3Step(int minutes);
+
+// The fraction of the range for whole hours (simplified rule) or a step (alternate rule):
+// 0, 0.05, 0.25, 0.5, 0.75, 0.95, 1; beyond 6, the whole range.
+float TwelfthsFraction(int hoursOrStep);
+
+}  // namespace tides

@@ -1,0 +1,33 @@
+// The number texts of the tide and current worksheets, from the shared rules of numtext.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tides {
+
+// A box holding a clock time "hhmm", in minutes of the day: 60 times the number in its first
+// two characters plus the number in its last two (an empty box gives 0).
+int ClockMinutes(std::string_view text);
+
+// Whole hours (the floor of minutes / 60) and the remaining minutes 0..59, also for a time
+// before midnight (-20 minutes are hour -1 and 40 minutes).
+struct HoursMinutes {
+  int hours;
+  int minutes;
+};
+HoursMinutes SplitMinutes(int minutes);
+
+// A clock time: the hours with "00" (a minus sign in front of negative hours), the minutes
+// with "00": "0010", "-0140".
+std::string ClockText(int hours, int minutes);
+
+// An interval: the whole hours as a plain number, " h ", the minutes with "00", " m":
+// " 2  h 05 m".
+std::string IntervalText(int hours, int minutes);
+
+// A signed height: "-" below zero, "+" otherwise, then the magnitude with "0.0".
+std::string SignedHeight(double x);
+std::string SignedHeightSingle(float x);
+
+}  // namespace tides

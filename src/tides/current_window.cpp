@@ -1,0 +1,430 @@
+#include "tides/current_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <initializer_list>
+#include <iterator>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "tides/window_kit.h"
+
+namespace tides {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kLocalizedDataTop = 2300;
+constexpr int kWorksheetTop = 2540;
+constexpr int kLineTwips = 195;
+const char *const kCalculation = "Set and drift";
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+}  // namespace
+
+Form24::Form24(Form24Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Set & Drift of Tidal Current at Desired Time"));
+  setClientSizeTwips(11520, 4500);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+}
+
+void Form24::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+
+  auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    if (tip) b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
+    return c;
+  };
+  auto button = [this](const char *name, const QString &caption, int left, int top, int width,
+                       int height) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return b;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // Heading: location, desired time and date; Clear and Print at the right.
+  Label(this, "lblLocation", "LOCATION", 120, 30);
+  txtLocation = box(new FreeTextBox(this, "txtLocation"), 1080, 0, 4095);
+  Label(this, "lblLocNo", "(#", 5400, 30);
+  txtLocNo = box(new InputBox(this, "txtLocNo", WholeNumberField(7)), 5640, 0, 735);
+  Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
+  cmdClear = button("cmdClear", "Clea&r", 9960, 120, 975, 375);
+  cmdPrint = PrintButton(this, 11160, 0);
+
+  Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
+  txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1920, 360, 615,
+                   "Range 0000 to 2359");
+  Label(this, "lblDate", "Date", 3120, 390);
+  Label(this, "lblDay", "Day", 3600, 390);
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  cboDay = list("cboDay", days, 3945, 360, 630);
+  Label(this, "lblMonth", "Mo.", 4605, 390);
+  cboMonth = list("cboMonth",
+                  {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
+                   "Dec"},
+                  4920, 360, 735);
+  Label(this, "lblYear", "Yr.", 5700, 390);
+  auto year = WholeNumberField(4);
+  year.change = false;
+  txtYear = box(new InputBox(this, "txtYear", year), 5895, 390, 495, "Range 1901 to 2099");
+
+  // Calculate and the method of the velocity factor, at the left under the heading.
+  cmdCurrents = button("cmdCurrents", "&Calculate", 120, 900, 900, 375);
+  fraMethod = new QGroupBox(QStringLiteral("Use Velocity Factor from"), this);
+  fraMethod->setObjectName(QStringLiteral("fraMethod"));
+  fraMethod->setGeometry(tw(1100), tw(740), tw(3840), tw(720));
+  auto option = [this](const char *name, const QString &caption, int left, int top) {
+    auto *o = new QRadioButton(caption, fraMethod);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setStyle(SmallIndicatorStyle());
+    o->setGeometry(tw(left), tw(top), tw(1500), tw(240));
+    return o;
+  };
+  optCalc = option("optCalc", "Calculation", 120, 240);
+  optA = option("optA", "Table 3A", 1680, 240);
+  optB = option("optB", "Table 3B", 1680, 450);
+  optRule = option("optRule", "50-90  Rule", 120, 450);
+
+  // Column titles and captions.
+  Label(this, "lblSlackF", "SLACK Before F", 5150, 740);
+  Label(this, "lblFlood", "MAX. FLOOD", 6840, 740);
+  Label(this, "lblSlackE", "SLACK Before E", 8400, 740);
+  Label(this, "lblEbb", "MAX. EBB", 10200, 740);
+  const QString set = QStringLiteral("Set (") + degree + QStringLiteral(")");
+  Label(this, "lblSetFlood", set, 6840, 1030);
+  Label(this, "lblSetEbb", set, 10080, 1030);
+  auto setBox = FieldConfig{};
+  setBox.maxLength = 3;
+  setBox.outOfRange = Above(359);
+  setBox.keepFocus = Above(359);
+  txtSetFlood = box(new FreeTextBox(this, "txtSetFlood", setBox), 7440, 1000, 375);
+  txtSetEbb = box(new FreeTextBox(this, "txtSetEbb", setBox), 10680, 1000, 375);
+  for (int left : {5400, 6600, 8640, 9840})
+    Label(this, "lblTime", "Time (hhmm)", left, 1350);
+  Label(this, "lblVelFlood", "Vel (kn)", 7600, 1350);
+  Label(this, "lblVelEbb", "Vel (kn)", 10840, 1350);
+
+  // Table 1: the reference station.
+  Label(this, "lblRefSta", "Ref. Station:", 240, 1590);
+  txtRefSta = box(new FreeTextBox(this, "txtRefSta"), 1440, 1560, 3495);
+  auto time = [&box, this](const char *name, int left) {
+    return box(new InputBox(this, QString::fromLatin1(name), ClockTimeField(4)), left, 1560, 615,
+               "Range 0000 to 2359");
+  };
+  auto velocity = QuantityField(5);
+  velocity.change = false;
+  txtTimeSlackBeforeFlood = time("txtTimeSlackBeforeFlood", 5400);
+  txtTimeFlood = time("txtTimeFlood", 6600);
+  txtVelFlood = box(new InputBox(this, "txtVelFlood", velocity), 7560, 1560, 615);
+  txtTimeSlackBeforeEbb = time("txtTimeSlackBeforeEbb", 8640);
+  txtTimeEbb = time("txtTimeEbb", 9840);
+  txtVelEbb = box(new InputBox(this, "txtVelEbb", velocity), 10800, 1560, 615);
+
+  // Table 2: the substation's differences.
+  Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, 1950);
+  auto display = [&box, this](const char *name, int left, int width) {
+    auto noChange = FieldConfig{};
+    noChange.change = false;
+    InputBox *b = box(new InputBox(this, QString::fromLatin1(name), noChange), left, 1920, width);
+    b->setEnabled(false);
+    b->setBackColor(DisplayBoxColor());
+    return b;
+  };
+  txtTab2Diff = display("txtTab2Diff", 1440, 2295);
+  Label(this, "lblSubStaNo", "(#", 3840, 1950);
+  txtSubStaNo = display("txtSubStaNo", 4080, 735);
+  Label(this, "lblSubStaNoEnd", ")", 4860, 1950);
+  auto hours = SignedQuantityField(2, false);
+  hours.signs = QStringLiteral("+-");
+  hours.change = false;
+  const auto minutes = SecondsField(2, 59);
+  auto ratio = QuantityField(5);
+  ratio.change = false;
+  auto difference = [&](const char *hourName, const char *minuteName, int left,
+                        InputBox *&hour, InputBox *&minute) {
+    hour = box(new InputBox(this, QString::fromLatin1(hourName), hours), left, 1920, 375);
+    Label(this, "lblH", "h", left + 380, 1950);
+    minute = box(new InputBox(this, QString::fromLatin1(minuteName), minutes), left + 480, 1920,
+                 375, "Range 0 to 59");
+    Label(this, "lblM", "m", left + 860, 1950);
+  };
+  difference("txtTab2SlackFHour", "txtTab2SlackFMin", 5280, txtTab2SlackFHour, txtTab2SlackFMin);
+  difference("txtTab2FloodHour", "txtTab2FloodMin", 6480, txtTab2FloodHour, txtTab2FloodMin);
+  Label(this, "lblFloodX", "x", 7560, 1950);
+  txtTab2FloodMult = box(new InputBox(this, "txtTab2FloodMult", ratio), 7680, 1920, 495);
+  difference("txtTab2SlackEHour", "txtTab2SlackEMin", 8520, txtTab2SlackEHour, txtTab2SlackEMin);
+  difference("txtTab2EbbHour", "txtTab2EbbMin", 9720, txtTab2EbbHour, txtTab2EbbMin);
+  Label(this, "lblEbbX", "x", 10800, 1950);
+  txtTab2EbbMult = box(new InputBox(this, "txtTab2EbbMult", ratio), 10920, 1920, 495);
+
+  // The choice boxes beside the localized times; hidden, disabled and unticked at design.
+  auto choice = [this](const char *name, int left) {
+    auto *c = new QCheckBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setStyle(SmallIndicatorStyle());
+    c->setGeometry(tw(left), tw(2310), tw(195), tw(195));
+    c->setVisible(false);
+    c->setEnabled(false);
+    return c;
+  };
+  chkSBF = choice("chkSBF", 5880);
+  chkF = choice("chkF", 7080);
+  chkSBE = choice("chkSBE", 9120);
+  chkE = choice("chkE", 10320);
+
+  optCalc->setChecked(true);
+
+  QWidget *const order[] = {
+      optCalc,           optA,                    optB,             optRule,
+      cmdClear,          cmdPrint,                cmdCurrents,      txtRefSta,
+      cboMonth,          txtYear,                 cboDay,           txtDesTime,
+      txtLocNo,          txtLocation,             txtTimeSlackBeforeFlood, txtSetFlood,
+      txtTimeFlood,      txtVelFlood,             txtTimeSlackBeforeEbb,   txtSetEbb,
+      txtTimeEbb,        txtVelEbb,               txtTab2SlackFHour, txtTab2SlackFMin,
+      txtTab2FloodHour,  txtTab2FloodMin,         txtTab2FloodMult, txtTab2SlackEHour,
+      txtTab2SlackEMin,  txtTab2EbbHour,          txtTab2EbbMin,    txtTab2EbbMult,
+      chkSBF,            chkF,                    chkSBE,           chkE};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form24::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+  txtLocation->config().afterChange = [this] { txtTab2Diff->setText(txtLocation->text()); };
+  txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
+
+  const QString calculation = QString::fromLatin1(kCalculation);
+  OnCommand(cmdCurrents, [this] { cmdCurrents_Click(); }, calculation);
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnClick(optCalc, [this] { optCalc_Click(); }, calculation);
+  OnClick(optA, [this] { optA_Click(); }, calculation);
+  OnClick(optB, [this] { optB_Click(); }, calculation);
+  OnClick(optRule, [this] { optRule_Click(); }, calculation);
+  OnClick(chkSBF, [this] { chkSBF_Click(); }, calculation);
+  OnClick(chkSBE, [this] { chkSBE_Click(); }, calculation);
+  OnClick(chkF, [this] { chkF_Click(); }, calculation);
+  OnClick(chkE, [this] { chkE_Click(); }, calculation);
+}
+
+// ---- The boxes ----------------------------------------------------------------------------------
+
+CurrentBoxes Form24::Boxes() const {
+  CurrentBoxes b;
+  b.DesTime = S(txtDesTime->text());
+  b.TimeSlackBeforeFlood = S(txtTimeSlackBeforeFlood->text());
+  b.TimeFlood = S(txtTimeFlood->text());
+  b.TimeSlackBeforeEbb = S(txtTimeSlackBeforeEbb->text());
+  b.TimeEbb = S(txtTimeEbb->text());
+  b.VelFlood = S(txtVelFlood->text());
+  b.VelEbb = S(txtVelEbb->text());
+  b.Tab2SlackFHour = S(txtTab2SlackFHour->text());
+  b.Tab2SlackFMin = S(txtTab2SlackFMin->text());
+  b.Tab2FloodHour = S(txtTab2FloodHour->text());
+  b.Tab2FloodMin = S(txtTab2FloodMin->text());
+  b.Tab2SlackEHour = S(txtTab2SlackEHour->text());
+  b.Tab2SlackEMin = S(txtTab2SlackEMin->text());
+  b.Tab2EbbHour = S(txtTab2EbbHour->text());
+  b.Tab2EbbMin = S(txtTab2EbbMin->text());
+  b.Tab2FloodMult = S(txtTab2FloodMult->text());
+  b.Tab2EbbMult = S(txtTab2EbbMult->text());
+  b.SetFlood = S(txtSetFlood->text());
+  b.SetEbb = S(txtSetEbb->text());
+  b.Tab2Diff = S(txtTab2Diff->text());
+  return b;
+}
+
+CurrentMethod Form24::Method() const {
+  if (optA->isChecked()) return CurrentMethod::Table3A;
+  if (optB->isChecked()) return CurrentMethod::Table3B;
+  if (optRule->isChecked()) return CurrentMethod::Rule5090;
+  return CurrentMethod::Calculation;
+}
+
+InputBox *Form24::boxNamed(const std::string &name) const {
+  return findChild<InputBox *>(Q(name));
+}
+
+// ---- The calculation ----------------------------------------------------------------------------
+
+void Form24::cmdCurrents_Click() {
+  // Start: a calculation that still waits for its choice is replaced by this one.
+  ++generation_;
+  pending_ = false;
+  surface_->Cls();
+  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setEnabled(false);
+  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setChecked(false);
+
+  const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
+  if (!start.Ok) {
+    platform::MsgBox(Q(start.Message));
+    if (!start.Focus.empty())
+      if (InputBox *b = boxNamed(start.Focus)) b->setFocus();
+    return;
+  }
+  for (const BoxWrite &w : start.Writes)
+    if (InputBox *b = boxNamed(w.box)) b->setText(Q(w.text));
+
+  // The localized data, with the choice boxes beside their times.
+  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);
+  PrintLocalizedData();
+
+  // The choice: the boxes of the entered times are offered; with only one slack and one
+  // maximum entered the window ticks both itself.
+  const std::pair<QCheckBox *, InputBox *> events[] = {{chkSBF, txtTimeSlackBeforeFlood},
+                                                       {chkF, txtTimeFlood},
+                                                       {chkSBE, txtTimeSlackBeforeEbb},
+                                                       {chkE, txtTimeEbb}};
+  int offered = 0;
+  for (const auto &[check, time] : events) {
+    if (time->text().isEmpty()) continue;
+    check->setEnabled(true);
+    ++offered;
+  }
+  pending_ = true;
+  if (offered == 2)
+    for (const auto &[check, time] : events)
+      if (check->isEnabled()) check->setChecked(true);
+  NoticeChoice();
+}
+
+void Form24::PrintLocalizedData() {
+  surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
+  surface_->SetCurrent(0, kLocalizedDataTop);
+  PrintStatements(*surface_, {LocalizedDataLine(Boxes(), Method(), data_.Work)});
+}
+
+void Form24::NoticeChoice() {
+  if (!pending_) return;
+  const bool slack = chkSBF->isChecked() || chkSBE->isChecked();
+  const bool maximum = chkF->isChecked() || chkE->isChecked();
+  if (!slack || !maximum) return;
+  // The calculation goes on from the event loop, after the handler that ticked the box.
+  const int generation = generation_;
+  QTimer::singleShot(0, this, [this, generation] {
+    platform::Guard(QString::fromLatin1(kCalculation),
+                    [this, generation] { FinishCalculation(generation); }, this);
+  });
+}
+
+void Form24::FinishCalculation(int generation) {
+  if (!pending_ || generation != generation_) return;
+  const CurrentChoice choice{chkSBF->isChecked(), chkF->isChecked(), chkSBE->isChecked(),
+                             chkE->isChecked()};
+  // A tick removed before the calculation went on: it waits for the next.
+  if (!(choice.SBF || choice.SBE) || !(choice.F || choice.E)) return;
+  pending_ = false;
+  const CurrentFinish finish = FinishCurrent(Boxes(), Method(), choice, data_.Work);
+  if (!finish.Ok) {
+    platform::MsgBox(Q(finish.Message));
+    return;
+  }
+  surface_->Cls();
+  PrintLocalizedData();
+  surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface_->SetCurrent(0, kWorksheetTop);
+  PrintStatements(*surface_, finish.Worksheet, kLineTwips);
+}
+
+// ---- The choice boxes ---------------------------------------------------------------------------
+
+void Form24::ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first,
+                         QCheckBox *second) {
+  if (box->isChecked()) partner->setEnabled(false);
+  if (!box->isChecked() && !partner->isChecked()) {
+    first->setEnabled(true);
+    second->setEnabled(true);
+  }
+  if (!box->isChecked()) DisableEmptyChoices();
+  NoticeChoice();
+}
+
+void Form24::DisableEmptyChoices() {
+  const std::pair<QCheckBox *, InputBox *> events[] = {{chkSBF, txtTimeSlackBeforeFlood},
+                                                       {chkF, txtTimeFlood},
+                                                       {chkSBE, txtTimeSlackBeforeEbb},
+                                                       {chkE, txtTimeEbb}};
+  for (const auto &[check, time] : events) {
+    if (!time->text().isEmpty()) continue;
+    check->setEnabled(false);
+    check->setChecked(false);
+  }
+}
+
+void Form24::chkSBF_Click() { ChoiceRules(chkSBF, chkSBE, chkSBF, chkSBE); }
+void Form24::chkSBE_Click() { ChoiceRules(chkSBE, chkSBF, chkSBF, chkSBE); }
+void Form24::chkF_Click() { ChoiceRules(chkF, chkE, chkF, chkE); }
+void Form24::chkE_Click() { ChoiceRules(chkE, chkF, chkF, chkE); }
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void Form24::cmdClear_Click() {
+  ++generation_;
+  pending_ = false;
+  surface_->Cls();
+  txtLocation->clear();
+  txtLocNo->clear();
+  txtDesTime->clear();
+  cboDay->setCurrentIndex(-1);
+  cboMonth->setCurrentIndex(-1);
+  for (InputBox *b :
+       {txtYear, txtRefSta, txtTimeSlackBeforeFlood, txtTimeFlood, txtVelFlood,
+        txtTimeSlackBeforeEbb, txtTimeEbb, txtVelEbb, txtTab2SlackFHour, txtTab2SlackFMin,
+        txtTab2SlackEHour, txtTab2SlackEMin, txtTab2FloodHour, txtTab2FloodMin, txtTab2FloodMult,
+        txtTab2EbbHour, txtTab2EbbMin, txtTab2EbbMult, txtSubStaNo, txtSetFlood, txtSetEbb})
+    b->clear();
+  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setChecked(false);
+  // Every time box is empty now: no box can be chosen.
+  DisableEmptyChoices();
+}
+
+void Form24::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+// Choosing a method runs the whole calculation again, unless a box holds the focus with a value
+// that may not be left.
+void Form24::optCalc_Click() {
+  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
+}
+void Form24::optA_Click() {
+  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
+}
+void Form24::optB_Click() {
+  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
+}
+void Form24::optRule_Click() {
+  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
+}
+
+}  // namespace tides

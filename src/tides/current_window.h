@@ -1,0 +1,96 @@
+// Form24: the current window: the set and drift of the tidal current at a desired time at a
+// subordinate station, laid out as the course's current worksheet, by the calculation, Table 3A,
+// Table 3B or the 50-90 rule.
+//
+// Calculate checks the inputs, localizes the four events and prints them; the student then ticks
+// the slack and the maximum that bracket the desired time (the window ticks them itself when only
+// one slack and one maximum were entered), and the worksheet follows. While the calculation waits
+// for that choice the window stays usable: the choice boxes, the method options, Calculate and
+// Clear all act. The waiting calculation is kept as pending work of the window, finished from the
+// event loop once one slack box and one maximum box are ticked together; a new calculation or
+// Clear replaces it, and closing the window discards it.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "tides/core/tidal_current.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace tides {
+
+// What the current window keeps for the whole run: its working values.
+struct Form24Data : platform::FormData {
+  CurrentWork Work;
+};
+
+class Form24 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form24";
+  using Data = Form24Data;
+
+  explicit Form24(Form24Data &data);
+
+  Form24Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // True while a calculation waits for the choice of slack and maximum.
+  bool WaitingForChoice() const { return pending_; }
+
+  // Handlers.
+  void cmdCurrents_Click();
+  void cmdClear_Click();
+  void cmdPrint_Click();
+  void optCalc_Click();
+  void optA_Click();
+  void optB_Click();
+  void optRule_Click();
+  void chkSBF_Click();
+  void chkSBE_Click();
+  void chkF_Click();
+  void chkE_Click();
+
+  CurrentBoxes Boxes() const;
+  CurrentMethod Method() const;
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+  platform::InputBox *txtLocation, *txtLocNo, *txtDesTime, *txtYear, *txtRefSta,
+      *txtTimeSlackBeforeFlood, *txtTimeFlood, *txtVelFlood, *txtTimeSlackBeforeEbb, *txtTimeEbb,
+      *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2Diff, *txtSubStaNo, *txtTab2SlackFHour,
+      *txtTab2SlackFMin, *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult,
+      *txtTab2SlackEHour, *txtTab2SlackEMin, *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
+  QComboBox *cboDay, *cboMonth;
+  QGroupBox *fraMethod;
+  QRadioButton *optCalc, *optA, *optB, *optRule;
+  QCheckBox *chkSBF, *chkF, *chkSBE, *chkE;
+  QPushButton *cmdCurrents, *cmdClear, *cmdPrint;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  platform::InputBox *boxNamed(const std::string &name) const;
+
+  // The click rules of a choice box with its partner; `first`, `second` the pair in the order
+  // in which both are enabled again.
+  void ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first, QCheckBox *second);
+  void DisableEmptyChoices();
+  // The waiting calculation: after every change of a tick it looks whether one slack and one
+  // maximum are ticked, and then finishes from the event loop.
+  void NoticeChoice();
+  void FinishCalculation(int generation);
+  void PrintLocalizedData();
+
+  Form24Data &data_;
+  bool pending_ = false;  // a calculation waits for the choice
+  int generation_ = 0;    // counts calculations, so that a superseded wait does not finish
+};
+
+}  // namespace tides

@@ -1,0 +1,328 @@
+#include "tides/tide_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <initializer_list>
+#include <iterator>
+
+#include "numtext/numtext.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "tides/clearance_window.h"
+#include "tides/window_kit.h"
+
+namespace tides {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kWorksheetTop = 2100;
+// The worksheet's lines are 195 twips apart, as its grid lines are drawn.
+constexpr int kLineTwips = 195;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+}  // namespace
+
+Form23::Form23(Form23Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Height of Tide at Desired Time"));
+  setClientSizeTwips(9120, 5295);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  buildControls();
+  connectHandlers();
+}
+
+void Form23::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    if (tip) b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
+    return c;
+  };
+  auto button = [this](const char *name, const QString &caption, int left, int top, int width,
+                       int height) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return b;
+  };
+  const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
+
+  // The fixed grid of the worksheet.
+  GridLine(this, 0, 720, 9120, 720);
+  GridLine(this, 0, 2040, 9120, 2040);
+  for (int y : {2280, 2880, 3660, 3860, 4440, 4680}) GridLine(this, 0, y, 9120, y);
+  GridLine(this, 5280, 720, 5280, 2280);
+  GridLine(this, 7200, 720, 7200, 4700);
+
+  // Location and desired time.
+  Label(this, "lblLocation", "LOCATION", 120, 30);
+  txtLocation = box(new FreeTextBox(this, "txtLocation"), 1080, 0, 4095);
+  Label(this, "lblLocNo", "(#", 5400, 30);
+  auto locNo = WholeNumberField(7);
+  txtLocNo = box(new InputBox(this, "txtLocNo", locNo), 5640, 0, 735);
+  Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
+  cmdPrint = PrintButton(this, 8800, 0);
+  cmdPrint->setFont(sans);
+
+  QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
+  txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1800, 360, 615,
+                   "Range 0000 to 2359");
+  // The caption reaches a few pixels under the box beside it: it stays in front.
+  lblDesTime->raise();
+  Label(this, "lblDate", "Date", 3120, 390);
+  Label(this, "lblDay", "Day", 3600, 390);
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  cboDay = list("cboDay", days, 3945, 360, 630);
+  Label(this, "lblMonth", "Mo.", 4605, 390);
+  cboMonth = list("cboMonth",
+                  {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
+                   "Dec"},
+                  4920, 360, 735);
+  Label(this, "lblYear", "Yr.", 5700, 390);
+  auto year = WholeNumberField(4);
+  year.change = false;
+  txtYear = box(new InputBox(this, "txtYear", year), 5895, 390, 495, "Range 1901 to 2099");
+  cmdClear = button("cmdClear", "Clea&r", 7800, 240, 975, 375);
+  cmdClear->setFont(sans);
+
+  // Calculate and the method.
+  cmdTides = button("cmdTides", "&Calculate", 120, 840, 900, 375);
+  fraMethod = new QGroupBox(QStringLiteral("Use correction from"), this);
+  fraMethod->setObjectName(QStringLiteral("fraMethod"));
+  fraMethod->setFont(sans);
+  fraMethod->setGeometry(tw(1100), tw(750), tw(4075), tw(500));
+  // The four options fit the frame in two rows: the first two on the caption's line, to its
+  // right, the two rules below.
+  auto option = [this](const char *name, const QString &caption) {
+    auto *o = new QRadioButton(caption, fraMethod);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setStyle(SmallIndicatorStyle());
+    return o;
+  };
+  optCalc = option("optCalc", "Calculation");
+  optTable3 = option("optTable3", "Table 3");
+  optAltRule = option("optAltRule", "Alt. Rule of 12ths");
+  optRule = option("optRule", "Rule of 12ths");
+  // The two rules keep the window's Tahoma; the frame and its other options MS Sans Serif.
+  optAltRule->setFont(font());
+  optRule->setFont(font());
+  auto place = [](QRadioButton *o, int x, int y) {
+    const int width = 13 + 3 + o->fontMetrics().horizontalAdvance(o->text()) + 4;
+    o->setGeometry(x, y, width, 15);
+    // On the caption's line the option hides the frame's border behind it.
+    o->setAutoFillBackground(y == 0);
+    return x + width + 4;
+  };
+  int x = 10 + fraMethod->fontMetrics().horizontalAdvance(fraMethod->title()) + 10;
+  x = place(optCalc, x, 0);
+  place(optTable3, x, 0);
+  x = place(optAltRule, 8, 16);
+  place(optRule, x, 16);
+
+  Label(this, "lblHigh", "HIGH", 6000, 780);
+  Label(this, "lblLow", "LOW", 7920, 780);
+  Label(this, "lblTimeHigh", "Time (hhmm)", 5400, 1080);
+  Label(this, "lblHtHigh", "Ht (ft)", 6600, 1080);
+  Label(this, "lblTimeLow", "Time (hhmm)", 7320, 1080);
+  Label(this, "lblHtLow", "Ht (ft)", 8500, 1080);
+
+  // The reference station.
+  Label(this, "lblRefSta", "Ref. Station:", 240, 1350);
+  txtRefSta = box(new FreeTextBox(this, "txtRefSta"), 1440, 1320, 3735);
+  auto height = SignedQuantityField(5);
+  height.signs = QStringLiteral("+-");
+  height.change = false;
+  txtTimeHigh = box(new InputBox(this, "txtTimeHigh", ClockTimeField(4)), 5520, 1320, 615,
+                    "Range 0000 to 2359");
+  txtHtHigh = box(new InputBox(this, "txtHtHigh", height), 6480, 1320, 615);
+  txtTimeLow = box(new InputBox(this, "txtTimeLow", ClockTimeField(4)), 7440, 1320, 615,
+                   "Range 0000 to 2359");
+  txtHtLow = box(new InputBox(this, "txtHtLow", height), 8400, 1320, 615);
+
+  // The Table 2 differences.
+  Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, 1710);
+  auto display = [&box, this](const char *name, int left, int width) {
+    auto noChange = FieldConfig{};
+    noChange.change = false;
+    InputBox *b = box(new InputBox(this, QString::fromLatin1(name), noChange), left, 1680, width);
+    b->setEnabled(false);
+    b->setBackColor(DisplayBoxColor());
+    return b;
+  };
+  txtTab2Diff = display("txtTab2Diff", 1440, 2415);
+  Label(this, "lblSubStaNo", "(#", 3960, 1710);
+  txtSubStaNo = display("txtSubStaNo", 4200, 735);
+  Label(this, "lblSubStaNoEnd", ")", 5040, 1710);
+  auto hours = SignedQuantityField(2, false);
+  hours.signs = QStringLiteral("+-");
+  auto minutes = SecondsField(2, 59);
+  auto difference = SignedQuantityField(5);
+  difference.signs = QStringLiteral("+-*");
+  difference.change = false;
+  txtTab2HighHour = box(new InputBox(this, "txtTab2HighHour", hours), 5400, 1680, 375);
+  Label(this, "lblHighH", "h", 5780, 1710);
+  txtTab2HighMin =
+      box(new InputBox(this, "txtTab2HighMin", minutes), 5880, 1680, 375, "Range 0 to 59");
+  Label(this, "lblHighM", "m", 6260, 1710);
+  txtTab2HtHigh = box(new InputBox(this, "txtTab2HtHigh", difference), 6480, 1680, 615);
+  txtTab2LowHour = box(new InputBox(this, "txtTab2LowHour", hours), 7320, 1680, 375);
+  Label(this, "lblLowH", "h", 7700, 1710);
+  txtTab2LowMin =
+      box(new InputBox(this, "txtTab2LowMin", minutes), 7800, 1680, 375, "Range 0 to 59");
+  Label(this, "lblLowM", "m", 8180, 1710);
+  txtTab2HtLow = box(new InputBox(this, "txtTab2HtLow", difference), 8400, 1680, 615);
+
+  cmdVertical = button("cmdVertical", "&Vertical Clearances", 3120, 4800, 2775, 375);
+
+  // Design states.
+  optCalc->setChecked(true);
+
+  QWidget *const order[] = {
+      txtLocation,    txtLocNo,       txtDesTime,    cboDay,         txtYear,
+      cboMonth,       txtRefSta,      txtTimeHigh,   txtHtHigh,      txtTimeLow,
+      txtHtLow,       txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
+      txtTab2LowMin,  txtTab2HtLow,   cmdTides,      cmdPrint,       cmdClear,
+      optCalc,        optTable3,      optAltRule,    optRule,        cmdVertical};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form23::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+  txtLocation->config().afterChange = [this] { txtTab2Diff->setText(txtLocation->text()); };
+  txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
+
+  const QString calculation = QStringLiteral("Height of tide");
+  OnCommand(cmdTides, [this] { cmdTides_Click(); }, calculation);
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(cmdVertical, [this] { cmdVertical_Click(); }, QStringLiteral("Vertical Clearances"));
+  OnClick(optCalc, [this] { optCalc_Click(); }, calculation);
+  OnClick(optTable3, [this] { optTable3_Click(); }, calculation);
+  OnClick(optRule, [this] { optRule_Click(); }, calculation);
+  OnClick(optAltRule, [this] { optAltRule_Click(); }, calculation);
+}
+
+void Form23::Form_Load() { data_.Flag = false; }
+
+// ---- The boxes ----------------------------------------------------------------------------------
+
+TideBoxes Form23::Boxes() const {
+  TideBoxes b;
+  b.DesTime = S(txtDesTime->text());
+  b.TimeHigh = S(txtTimeHigh->text());
+  b.TimeLow = S(txtTimeLow->text());
+  b.HtHigh = S(txtHtHigh->text());
+  b.HtLow = S(txtHtLow->text());
+  b.Tab2HighHour = S(txtTab2HighHour->text());
+  b.Tab2HighMin = S(txtTab2HighMin->text());
+  b.Tab2HtHigh = S(txtTab2HtHigh->text());
+  b.Tab2LowHour = S(txtTab2LowHour->text());
+  b.Tab2LowMin = S(txtTab2LowMin->text());
+  b.Tab2HtLow = S(txtTab2HtLow->text());
+  b.Tab2Diff = S(txtTab2Diff->text());
+  return b;
+}
+
+TideMethod Form23::Method() const {
+  if (optTable3->isChecked()) return TideMethod::Table3;
+  if (optRule->isChecked()) return TideMethod::RuleOfTwelfths;
+  if (optAltRule->isChecked()) return TideMethod::AltRuleOfTwelfths;
+  return TideMethod::Calculation;
+}
+
+InputBox *Form23::boxNamed(const std::string &name) const {
+  return findChild<InputBox *>(Q(name));
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void Form23::cmdTides_Click() {
+  data_.Flag = true;
+  surface_->Cls();
+  const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
+  for (const BoxWrite &w : run.Writes)
+    if (InputBox *b = boxNamed(w.box)) b->setText(Q(w.text));
+
+  if (run.Stop != TideStop::None && run.Stop != TideStop::DesiredTimeOutside) {
+    platform::MsgBox(Q(run.Message));
+    if (!run.Focus.empty())
+      if (InputBox *b = boxNamed(run.Focus)) b->setFocus();
+    return;
+  }
+  surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface_->SetCurrent(0, kWorksheetTop);
+  PrintStatements(*surface_, run.Worksheet, kLineTwips);
+  if (run.Stop == TideStop::DesiredTimeOutside) platform::MsgBox(Q(run.Message));
+}
+
+void Form23::cmdClear_Click() {
+  surface_->Cls();
+  txtLocation->clear();
+  txtLocNo->clear();
+  txtDesTime->clear();
+  cboDay->setCurrentIndex(-1);
+  cboMonth->setCurrentIndex(-1);
+  for (InputBox *b : {txtYear, txtRefSta, txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow,
+                      txtTab2Diff, txtSubStaNo, txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh,
+                      txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})
+    b->clear();
+  data_.Flag = false;
+}
+
+void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+void Form23::cmdVertical_Click() {
+  // Opening the clearance window runs its load before the height is written.
+  Form25 &clearances = platform::Open<Form25>();
+  if (data_.Flag)
+    clearances.txtHeight->setText(Q(numtext::FormatSingle(data_.TideHeight(), "0.0")));
+  else
+    clearances.txtHeight->clear();
+  platform::Show<Form25>();
+}
+
+// Choosing a method recalculates at once, unless a box holds the focus with a value that may
+// not be left.
+void Form23::optCalc_Click() {
+  if (!platform::CommandBlocked(this)) cmdTides_Click();
+}
+void Form23::optTable3_Click() {
+  if (!platform::CommandBlocked(this)) cmdTides_Click();
+}
+void Form23::optRule_Click() {
+  if (!platform::CommandBlocked(this)) cmdTides_Click();
+}
+void Form23::optAltRule_Click() {
+  if (!platform::CommandBlocked(this)) cmdTides_Click();
+}
+
+}  // namespace tides

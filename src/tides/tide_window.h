@@ -1,0 +1,75 @@
+// Form23: the tide window: the height of tide at a desired time at a subordinate station, laid
+// out as the course's tide worksheet, by the calculation, Table 3 or either Rule of Twelfths.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "tides/core/tide_height.h"
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace tides {
+
+// What the tide window keeps for the whole run: its working values and the public values that
+// the Vertical Clearances button and the clearance window read.
+struct Form23Data : platform::FormData {
+  TideWork Work;
+  // Calculate has been pressed since the window was loaded or cleared (also a run that stopped
+  // at a check).
+  bool Flag = false;
+  // The predicted height of tide of the latest run that computed one, in tenths.
+  float TideHeight() const { return Work.TideHeight; }
+};
+
+class Form23 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form23";
+  using Data = Form23Data;
+
+  explicit Form23(Form23Data &data);
+
+  Form23Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // Handlers.
+  void cmdTides_Click();
+  void cmdClear_Click();
+  void cmdPrint_Click();
+  void cmdVertical_Click();
+  void optCalc_Click();
+  void optTable3_Click();
+  void optRule_Click();
+  void optAltRule_Click();
+
+  // The boxes as the calculation reads them, and the chosen method.
+  TideBoxes Boxes() const;
+  TideMethod Method() const;
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+  platform::InputBox *txtLocation, *txtLocNo, *txtDesTime, *txtYear, *txtRefSta, *txtTimeHigh,
+      *txtHtHigh, *txtTimeLow, *txtHtLow, *txtTab2Diff, *txtSubStaNo, *txtTab2HighHour,
+      *txtTab2HighMin, *txtTab2HtHigh, *txtTab2LowHour, *txtTab2LowMin, *txtTab2HtLow;
+  QComboBox *cboDay, *cboMonth;
+  QGroupBox *fraMethod;
+  QRadioButton *optCalc, *optTable3, *optAltRule, *optRule;
+  QPushButton *cmdTides, *cmdClear, *cmdPrint, *cmdVertical;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  platform::InputBox *boxNamed(const std::string &name) const;
+
+  Form23Data &data_;
+};
+
+}  // namespace tides

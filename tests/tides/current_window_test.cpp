@@ -1,0 +1,346 @@
+// The current window as the student uses it: the inputs, Calculate with the choice of slack and
+// maximum (the window waiting for it while staying usable), the method options, Clear and the
+// choice boxes' rules.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+#include "platform/form.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+#include "tides/current_window.h"
+#include "tides/tide_window.h"
+
+using namespace wtest;
+using tides::Form24;
+
+namespace {
+
+QStringList Rows(const platform::Surface &s) {
+  std::map<long long, QString> rows;
+  for (const platform::SurfaceText &t : s.texts()) rows[std::llround(t.pixel.y())] += t.text;
+  QStringList out;
+  for (const auto &row : rows) out << row.second;
+  return out;
+}
+
+class CurrentWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    w = &platform::Show<Form24>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::StopScriptingMessages();
+  }
+
+  // The desired time and the flood: slack before flood 0600, maximum flood 0900 at 2.0 kn, 045.
+  void TypeFlood(const char *desired = "0740") {
+    ASSERT_TRUE(typeInto(*w, "txtLocation", "Sub"));
+    ASSERT_TRUE(typeInto(*w, "txtDesTime", desired));
+    ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeFlood", "0600"));
+    ASSERT_TRUE(typeInto(*w, "txtSetFlood", "45"));
+    ASSERT_TRUE(typeInto(*w, "txtTimeFlood", "0900"));
+    ASSERT_TRUE(typeInto(*w, "txtVelFlood", "2.0"));
+    ASSERT_TRUE(typeInto(*w, "txtTab2FloodMult", "0.6"));
+  }
+  // The ebb as well: slack before ebb 1200, maximum ebb 1500 at 1.8 kn, 225.
+  void TypeEbb() {
+    ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeEbb", "1200"));
+    ASSERT_TRUE(typeInto(*w, "txtSetEbb", "225"));
+    ASSERT_TRUE(typeInto(*w, "txtTimeEbb", "1500"));
+    ASSERT_TRUE(typeInto(*w, "txtVelEbb", "1.8"));
+  }
+  QStringList Printed() const { return Rows(surfaceOf(*w)); }
+  bool Ticked(QCheckBox *c) const { return c->isChecked(); }
+
+  Form24 *w = nullptr;
+};
+
+TEST_F(CurrentWindow, OpensWithHiddenChoiceBoxes) {
+  EXPECT_EQ(w->windowTitle(), "Set & Drift of Tidal Current at Desired Time");
+  EXPECT_EQ(w->size(), QSize(768, 300));
+  EXPECT_TRUE(w->optCalc->isChecked());
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) {
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_FALSE(c->isEnabled());
+    EXPECT_FALSE(c->isChecked());
+  }
+  EXPECT_EQ(w->cboDay->currentIndex(), -1);
+  EXPECT_FALSE(w->txtTab2Diff->isEnabled());
+  EXPECT_EQ(w->txtSubStaNo->backColor(), QColor(224, 224, 224));
+  EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(CurrentWindow, OneSlackAndOneMaximumGiveTheWorksheetAtOnce) {
+  TypeFlood();
+  click(*w, "cmdCurrents");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(w->chkSBF->isChecked() && w->chkF->isChecked());
+  EXPECT_FALSE(w->chkSBE->isEnabled() || w->chkE->isEnabled());
+  EXPECT_FALSE(w->WaitingForChoice());
+  // The completed Table 2 boxes.
+  EXPECT_EQ(w->txtTab2SlackFHour->text(), "+0");
+  EXPECT_EQ(w->txtTab2FloodMin->text(), "0");
+  EXPECT_EQ(w->txtTab2EbbMult->text(), "1");
+
+  const QStringList rows = Printed();
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[0], "  Localized Data:  Sub060009001.20 kn");
+  EXPECT_EQ(rows[1], "  Entering Arguments for Calculation:");
+  EXPECT_EQ(rows[3], "     Time Interval Between Selected Slack & Desired Time   1  h 40 m");
+  EXPECT_EQ(rows[8], "  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
+                     "SubstationDrift = 1.0 kn");
+  EXPECT_EQ(rows[10], QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°"));
+  const auto &texts = surfaceOf(*w).texts();
+  EXPECT_EQ(texts.front().fontName, "Arial");
+  EXPECT_DOUBLE_EQ(texts.front().pixel.y(), 2300 / 15.0);
+  // W1 at 2540 twips, bold; the worksheet lines 195 twips apart.
+  const platform::SurfaceText &w1 = texts[6];
+  EXPECT_EQ(w1.text, "  Entering Arguments for Calculation:");
+  EXPECT_TRUE(w1.font.bold());
+  EXPECT_EQ(w1.fontName, "Tahoma");
+  EXPECT_DOUBLE_EQ(w1.pixel.y(), 2540 / 15.0);
+  EXPECT_DOUBLE_EQ(texts.back().pixel.y(), (2540 + 9 * 195) / 15.0);
+}
+
+TEST_F(CurrentWindow, WithMoreTimesTheCalculationWaitsForTheChoice) {
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  EXPECT_TRUE(w->WaitingForChoice());
+  ASSERT_EQ(Printed().size(), 1);  // the localized data only
+  EXPECT_EQ(Printed()[0], "  Localized Data:  Sub060009001.20 kn120015001.80 kn");
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) {
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(c->isEnabled());
+    EXPECT_FALSE(c->isChecked());
+  }
+  // One slack at a time; unticking it offers both again.
+  click(*w, "chkSBF");
+  EXPECT_FALSE(w->chkSBE->isEnabled());
+  click(*w, "chkSBF");
+  EXPECT_TRUE(w->chkSBE->isEnabled() && w->chkSBF->isEnabled());
+  // The window stays usable while it waits.
+  ASSERT_TRUE(typeInto(*w, "txtRefSta", "Ref"));
+  EXPECT_EQ(Printed().size(), 1);
+  // A slack and a maximum: the worksheet follows.
+  click(*w, "chkSBE");
+  EXPECT_TRUE(w->WaitingForChoice());
+  click(*w, "chkE");
+  EXPECT_FALSE(w->WaitingForChoice());
+  EXPECT_EQ(Printed().size(), 11);
+  EXPECT_TRUE(Printed().contains(
+      QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 225°")));
+}
+
+TEST_F(CurrentWindow, AWaitEndsOnlyWithASlackAndAMaximumTickedTogether) {
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  // Two boxes ticked one after the other, but never one slack and one maximum together.
+  click(*w, "chkSBF");
+  click(*w, "chkSBF");
+  click(*w, "chkSBE");
+  EXPECT_TRUE(w->WaitingForChoice());
+  EXPECT_EQ(Printed().size(), 1);
+  click(*w, "chkF");
+  EXPECT_EQ(Printed().size(), 11);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(CurrentWindow, BoxesOfEventsWithoutATimeStayDisabled) {
+  TypeFlood();
+  ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeEbb", "1200"));
+  click(*w, "cmdCurrents");
+  EXPECT_FALSE(w->chkE->isEnabled());
+  click(*w, "chkE");
+  EXPECT_FALSE(w->chkE->isChecked());
+  // Unticking the slack before flood offers only it again: the slack before ebb has a time.
+  click(*w, "chkSBE");
+  click(*w, "chkSBE");
+  setText(*w, "txtTimeSlackBeforeEbb", "");
+  click(*w, "chkSBF");
+  click(*w, "chkSBF");
+  EXPECT_TRUE(w->chkSBF->isEnabled());
+  EXPECT_FALSE(w->chkSBE->isEnabled());
+}
+
+TEST_F(CurrentWindow, ChecksAndMessages) {
+  // A method chosen on an empty window: the message and the focus.
+  click(*w, "optB");
+  EXPECT_EQ(messages(), QStringList{"You must enter a Desired Time."});
+  processEvents();
+  EXPECT_EQ(focused(), w->txtDesTime);
+  EXPECT_FALSE(w->chkSBF->isVisible());
+
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "0740"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeFlood", "0900"));
+  clearMessages();
+  click(*w, "cmdCurrents");
+  EXPECT_EQ(lastMessage(),
+            "You must have at least one slack time and at least one flood or ebb time entered.");
+  ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeFlood", "0600"));
+  clearMessages();
+  click(*w, "cmdCurrents");
+  EXPECT_EQ(lastMessage(), "At least one of the Flood or Ebb Velocities must be greater than zero.");
+  EXPECT_TRUE(w->txtTab2SlackFHour->text().isEmpty());  // nothing written back
+  EXPECT_TRUE(surfaceOf(*w).empty());
+
+  // The desired time at the selected slack: line L stays, no worksheet.
+  ASSERT_TRUE(typeInto(*w, "txtVelFlood", "2"));
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "0600"));
+  clearMessages();
+  click(*w, "cmdCurrents");
+  EXPECT_EQ(lastMessage(), "Check the data.  Desired Time must be between Localized Time of "
+                           "selected Flood and Localized Time of selected Maximum.");
+  EXPECT_EQ(Printed().size(), 1);
+  EXPECT_TRUE(w->chkSBF->isChecked());
+}
+
+TEST_F(CurrentWindow, MethodOptionsRunTheCalculationAgain) {
+  TypeFlood();
+  click(*w, "cmdCurrents");
+  click(*w, "optRule");
+  EXPECT_EQ(Printed().value(0), "  Localized Data:  Sub060009001.2 kn");
+  EXPECT_EQ(Printed().value(1), "  Entering Arguments for 50-90 Rule:");
+  EXPECT_TRUE(Printed().value(4).startsWith("     Time#1-4  0600 0700 0800 0900 "));
+  EXPECT_TRUE(Printed().value(4).endsWith(" 90 %"));
+
+  // With more times the new method removes the ticks and waits for a new choice.
+  TypeEbb();
+  click(*w, "optA");
+  click(*w, "chkSBF");
+  click(*w, "chkF");
+  ASSERT_EQ(Printed().size(), 11);
+  click(*w, "optB");
+  EXPECT_TRUE(w->WaitingForChoice());
+  EXPECT_FALSE(w->chkSBF->isChecked() || w->chkF->isChecked());
+  EXPECT_EQ(Printed().size(), 1);
+}
+
+TEST_F(CurrentWindow, CalculateAgainDuringTheWaitStartsAFreshChoice) {
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  click(*w, "chkSBF");
+  click(*w, "cmdCurrents");
+  EXPECT_TRUE(w->WaitingForChoice());
+  EXPECT_FALSE(w->chkSBF->isChecked());
+  EXPECT_TRUE(w->chkSBE->isEnabled());
+  click(*w, "chkSBE");
+  click(*w, "chkE");
+  EXPECT_EQ(Printed().size(), 11);
+  // One worksheet, printed once.
+  EXPECT_EQ(Printed().filter("Entering Arguments").size(), 1);
+}
+
+TEST_F(CurrentWindow, ClearKeepsTheMethodAndDisablesTheChoice) {
+  TypeFlood();
+  TypeEbb();
+  // Cleared while the calculation waits with all four boxes offered and none ticked: no box
+  // of the emptied times can be ticked afterwards.
+  click(*w, "optA");
+  ASSERT_TRUE(w->chkSBF->isEnabled() && w->chkE->isEnabled());
+  click(*w, "cmdClear");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(w->optA->isChecked());
+  EXPECT_FALSE(w->WaitingForChoice());
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) {
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->isEnabled());
+    EXPECT_FALSE(c->isChecked());
+  }
+  for (const char *name : {"txtLocation", "txtTab2Diff", "txtDesTime", "txtTimeFlood",
+                           "txtSetFlood", "txtTab2FloodMult", "txtVelEbb"})
+    EXPECT_TRUE(box(*w, name)->text().isEmpty()) << name;
+  click(*w, "chkSBF");
+  click(*w, "chkF");
+  EXPECT_FALSE(w->chkSBF->isChecked() || w->chkF->isChecked());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+
+  // Cleared with a box ticked: its rules leave all four disabled too.
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  click(*w, "chkSBF");
+  click(*w, "cmdClear");
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE})
+    EXPECT_FALSE(c->isEnabled() || c->isChecked());
+}
+
+TEST_F(CurrentWindow, ClosingDuringTheWaitEndsTheCalculation) {
+  platform::Show<tides::Form23>();  // another window stays open: closing does not end the run
+  showForTest(*w);
+  TypeFlood();
+  TypeEbb();
+  click(*w, "cmdCurrents");
+  ASSERT_TRUE(w->WaitingForChoice());
+  w->chkSBF->setChecked(true);
+  w->chkF->setChecked(true);  // the finish is queued...
+  w->close();                 // ...and the window closes before it runs
+  processEvents();
+  EXPECT_EQ(platform::IfOpen<Form24>(), nullptr);
+  Form24 &again = platform::Show<Form24>();
+  showForTest(again);
+  EXPECT_TRUE(surfaceOf(again).empty());
+  EXPECT_FALSE(again.WaitingForChoice());
+  EXPECT_TRUE(again.txtTimeFlood->text().isEmpty());
+}
+
+TEST_F(CurrentWindow, BoxesTakeTheirKeys) {
+  ASSERT_TRUE(typeInto(*w, "txtLocation", "Race (E)"));
+  EXPECT_EQ(w->txtTab2Diff->text(), "Race (E)");
+  struct Case {
+    const char *box, *typed, *shown;
+  };
+  const Case cases[] = {
+      {"txtTab2FloodHour", "-5", "-5"},  {"txtTab2FloodHour", "+5", "+5"},
+      {"txtTab2FloodHour", "12", "12"},  {"txtTab2FloodHour", "1-", "1"},
+      {"txtTab2FloodHour", "1.", "1"},   {"txtTab2FloodHour", "123", "12"},
+      {"txtSetFlood", "abc", "abc"},     {"txtSetEbb", "-5", "-5"},
+      {"txtSetEbb", "1234", "123"},      {"txtYear", "1800", "1800"},
+      {"txtVelFlood", "1.2.", "1.2"},    {"txtTab2EbbMult", "0.75", "0.75"},
+      {"txtTab2SlackEMin", "6", "6"},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(typeInto(*w, c.box, c.typed)) << c.box;
+    EXPECT_EQ(box(*w, c.box)->text(), c.shown) << c.box << " " << c.typed;
+  }
+  EXPECT_TRUE(messages().isEmpty());
+  // A second point is refused also when the text holding the first is selected.
+  ASSERT_TRUE(typeInto(*w, "txtVelFlood", "."));
+  EXPECT_EQ(w->txtVelFlood->text(), "1.2");
+
+  struct Bad {
+    const char *box, *typed, *fixed;
+  };
+  const Bad bad[] = {{"txtSetFlood", "360", "359"},
+                     {"txtTab2SlackEMin", "60", "59"},
+                     {"txtTimeEbb", "2360", "2359"},
+                     {"txtDesTime", "1299", "1259"}};
+  for (const Bad &b : bad) {
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, b.box, b.typed)) << b.box;
+    EXPECT_EQ(lastMessage(), "Out of Range") << b.box;
+    EXPECT_FALSE(moveFocus(*w, "txtRefSta")) << b.box;
+    ASSERT_TRUE(typeInto(*w, b.box, b.fixed));
+    EXPECT_TRUE(moveFocus(*w, "txtRefSta")) << b.box;
+  }
+  // A time of three digits cannot be left; an empty one can.
+  ASSERT_TRUE(typeInto(*w, "txtTimeEbb", "123"));
+  EXPECT_FALSE(moveFocus(*w, "txtRefSta"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeEbb", ""));
+  pressKey(*w, "txtTimeEbb", Qt::Key_Backspace);
+  EXPECT_TRUE(moveFocus(*w, "txtRefSta"));
+}
+
+}  // namespace
