@@ -11,6 +11,7 @@
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 #include "utilities/arc_time_window.h"
+#include "utilities/favorite_places_window.h"
 #include "utilities/sight_averaging_window.h"
 
 #include <iterator>
@@ -31,7 +32,7 @@ const WindowEntry kWindows[] = {
     {"Form4", "Establish Fix", true, &Register<sight::Form4>},
     {"Form5", "Noon Sight", true, nullptr},
     {"Form6", "Zenobar Help", true, &Register<Form6>},
-    {"Form7", "Favorite Places", true, nullptr},
+    {"Form7", "Favorite Places", true, &Register<utilities::Form7>},
     {"Form8", "Sight Reduction Methods", true, nullptr},
     {"Form9", "Sight Averaging", true, &Register<utilities::Form9>},
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, &Register<utilities::Form10>},
