@@ -92,9 +92,9 @@ Form10::Form10() {
   lblDeg = label("lblDeg", degree, 2770, 300);
   txtMin = box("txtMin", MinutesField(4, 59.9), 2880, 300, 480, "Range 0 to 59.9");
   lblMin = label("lblMin", "'", 3370, 300);
-  lblTime = label("lblTime", "Time (hhmmss)", 1860, 690);
+  lblTime = label("lblTime", "Time (hhmmss)", 1860, 330);
   lblTime->setToolTip("Watch Time");
-  txtTime = box("txtTime", ClockTimeField(6), 2880, 660, 855, "Range 000000 to 235959");
+  txtTime = box("txtTime", ClockTimeField(6), 3120, 300, 855, "Range 000000 to 235959");
 
   // LMT and ZT.
   Frame2 = frame("Frame2", 4440, 1560);
@@ -106,7 +106,7 @@ Form10::Form10() {
 
   lblLMT = label("lblLMT", "LMT (hhmmss)", 6180, 330);
   lblZT = label("lblZT", "ZT (hhmmss)", 6180, 330);
-  txtTime2 = box("txtTime2", ClockTimeField(6), 7200, 300, 855, "Range 000000 to 235959");
+  txtTime2 = box("txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
   lblLo = label("lblLo", "Lo", 6180, 690);
   txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 6480, 660, 480, "Range 0 to 180");
   lblLoDeg = label("lblLoDeg", degree, 6970, 660);

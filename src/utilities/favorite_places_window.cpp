@@ -114,7 +114,7 @@ Form7::Form7() {
   const double column = ColumnWidth(courier);  // pixels per character of the list
   constexpr int kItemPadding = 3;                // pixels from the list's edge to its text
   const int listWidth = static_cast<int>(std::ceil(110 * column)) + 2 * kItemPadding + 20;
-  setClientSizeTwips(std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 5820);
+  setClientSizeTwips(std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
   setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
@@ -174,7 +174,7 @@ Form7::Form7() {
 
   // Lower section: a new place.
   auto *rule = new QWidget(this);
-  rule->setGeometry(0, tw(3540), 4000, 1);
+  rule->setGeometry(0, tw(3540), 4000, 1);  // as wide as the window
   SetBackColor(rule, SystemColor(16));
   lblNew = label("lblNew", "New Location:", kListLeft, 3630);
 
@@ -198,18 +198,18 @@ Form7::Form7() {
   lblLoMin = label("lblLoMin", "'", 5050, 4320);
   cboLo = list("cboLo", {"W ", "E "}, 5160, 4320, 615);
 
-  lblMinAz = label("lblMinAz", "Azimuth from", 240, 4770);
-  txtMinAz = box("txtMinAz", DegreesField(3, 360), 1320, 4740, 480, "Range 0 to 360");
-  lblMaxAz = label("lblMaxAz", "to", 1920, 4770);
-  txtMaxAz = box("txtMaxAz", DegreesField(3, 360), 2160, 4740, 480, "Range 0 to 360");
+  lblMinAz = label("lblMinAz", "Azimuth from", 240, 4920);
+  txtMinAz = box("txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
+  lblMaxAz = label("lblMaxAz", "to", 1920, 4920);
+  txtMaxAz = box("txtMaxAz", DegreesField(3, 360), 2160, 4890, 480, "Range 0 to 360");
 
   frmHorizon = new QGroupBox(QStringLiteral("Horizon"), this);
   frmHorizon->setObjectName("frmHorizon");
-  frmHorizon->setGeometry(tw(3120), tw(4560), tw(3600), tw(600));
+  frmHorizon->setGeometry(tw(3120), tw(4620), tw(3600), tw(600));
   auto option = [this](const char *name, const QString &text, int left, int width) {
     auto *o = new QRadioButton(text, frmHorizon);
     o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(270), tw(width), tw(240));
+    o->setGeometry(tw(left), tw(300), tw(width), tw(240));
     return o;
   };
   optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
@@ -219,28 +219,28 @@ Form7::Form7() {
   for (QRadioButton *o : {optHorizonNatural, optHorizonArtificial, optHorizonDipShort})
     grpHorizon->addButton(o);
 
-  lblDsDist = label("lblDsDist", "Ds distance", 6960, 4770);
+  lblDsDist = label("lblDsDist", "Ds distance", 6960, 4920);
   lblDsDist->setToolTip("Distance to dip short horizon");
   FieldConfig distance = QuantityField(static_cast<int>(kDsDistLength), true);
   distance.change = false;
-  txtDsDist = box("txtDsDist", distance, 7920, 4740, 600, "Limited to four characters");
+  txtDsDist = box("txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
   txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
   QStringList units;
   for (const char *u : kDsUnitItems) units << QString::fromLatin1(u);
-  cboDsUnit = list("cboDsUnit", units, 8640, 4740, 1500);
+  cboDsUnit = list("cboDsUnit", units, 8640, 4890, 1500);
 
-  lblZD = label("lblZD", "ZD", 240, 5310);
+  lblZD = label("lblZD", "ZD", 240, 5490);
   FieldConfig zone;
   zone.outOfRange = Outside(-14, 12);
   txtZD = new TextBox(this, "txtZD", static_cast<int>(kZoneLength), zone, false);
-  txtZD->setGeometry(tw(1080), tw(5280), tw(480), tw(kBoxHeight));
+  txtZD->setGeometry(tw(1080), tw(5460), tw(480), tw(kBoxHeight));
   txtZD->setToolTip("Range -14 to +12.  Lo E is -.");
   lblZDNote = label("lblZDNote",
                     "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole "
                     "hours only)",
-                    1680, 5310);
+                    1680, 5490);
 
-  cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5220, 2175);
+  cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
   txtLDeg->config().lock = {{txtLMin}, 90};
   txtLoDeg->config().lock = {{txtLoMin}, 180};

@@ -37,6 +37,8 @@ constexpr int kDegLeft = 1320;
 constexpr int kMinLeft = 1920;
 constexpr int kSecLeft = 2520;
 constexpr int kCheckLeft = 3120;
+// One printed line of the window font, Tahoma 8.25 pt, on the window's design: 200 twips.
+constexpr double kPrintLineTwips = 200;
 
 double ValOf(const QString &t) { return numtext::Val(t.toStdString()); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -336,6 +338,7 @@ void Form9::PrintBlock(const utilities::PrintBlock &block) {
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, block.TopTwips);
   for (const PrintStep &step : block.Steps) {
+    const double top = surface_->CurrentY();
     if (step.Printed) {
       std::vector<platform::PrintItem> items;
       for (const PrintCell &cell : step.Cells) {
@@ -344,7 +347,9 @@ void Form9::PrintBlock(const utilities::PrintBlock &block) {
       }
       surface_->Print(items);
     }
-    surface_->SetCurrentY(surface_->CurrentY() + step.DownTwips);
+    // A printed line takes the window font's line as the window was laid out with it, so that
+    // the rows keep to the input lines 360 twips apart whatever the font's height here.
+    surface_->SetCurrentY(top + (step.Printed ? kPrintLineTwips : 0) + step.DownTwips);
   }
 }
 

@@ -104,8 +104,8 @@ struct PrintCell {
   int Column;  // character column of the window's font, 1 at the left edge
   std::string Text;
 };
-// One step: a printed line (when `Printed`: its cells, then a new line), then `DownTwips` further
-// down.
+// One step: a printed line (when `Printed`: its cells; one line of the window font, 200 twips on
+// the window's design), then `DownTwips` further down.
 struct PrintStep {
   bool Printed = false;
   std::vector<PrintCell> Cells;
