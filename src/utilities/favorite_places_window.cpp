@@ -42,7 +42,8 @@ constexpr int kListLeft = 120;
 
 const char *const kNoSelection = "No location selected.";
 
-// The lines are single-byte text (ISO 8859-1), as the file stores them.
+// The lines are single-byte text (ISO 8859-1), as the file stores them; a character beyond it
+// (in a file an editor saved in UTF-8) reads as "?" in the core's fields, and stays in the list.
 std::string Bytes(const QString &s) {
   const QByteArray b = s.toLatin1();
   return std::string(b.constData(), static_cast<std::size_t>(b.size()));
@@ -310,7 +311,13 @@ void Form7::LoadList() {
                          .arg(file, loadError_));
     return;
   }
-  for (const QString &line : lines) AddLine(Latin1(LoadedPlaceLine(Bytes(line))));
+  for (QString line : lines) {
+    // The older long unit names are shortened in place; the rest of the line stays as read.
+    const std::string read = Bytes(line);
+    const std::string loaded = LoadedPlaceLine(read);
+    if (loaded != read) line.replace(92, 14, Latin1(loaded.substr(92, 14)));
+    AddLine(line);
+  }
 }
 
 bool Form7::SaveList() {

@@ -291,6 +291,21 @@ TEST_F(TextFile, WholeFilesOfSingleByteLines) {
   EXPECT_TRUE(lines.isEmpty());
 }
 
+TEST_F(TextFile, FilesSavedInUtf8AreReadAsSuchAndNoCharacterIsLost) {
+  QStringList lines;
+  QString error;
+  WriteBytes("Z\xC3\xBCrich 47\xC2\xB0\r\n", "utf8.txt");
+  ASSERT_TRUE(platform::ReadTextLines("utf8.txt", lines, &error));
+  EXPECT_EQ(lines, QStringList{QString::fromUtf8("Zürich 47°")});
+  ASSERT_TRUE(platform::WriteTextLines("utf8.txt", lines, &error));
+  EXPECT_EQ(FileBytes("utf8.txt"), QByteArray("Z\xFCrich 47\xB0\r\n"));  // single-byte again
+
+  const QStringList wide{QString::fromUtf8("\u0141\u00F3d\u017A 51\u00B0"), "plain"};
+  ASSERT_TRUE(platform::WriteTextLines("wide.txt", wide, &error));
+  ASSERT_TRUE(platform::ReadTextLines("wide.txt", lines, &error));
+  EXPECT_EQ(lines, wide);
+}
+
 TEST_F(TextFile, FailuresSayWhy) {
   QStringList lines{"left over"};
   QString error;
@@ -412,6 +427,28 @@ TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
   shortened.replace(92, 14, "nautical mi.  ");
   EXPECT_EQ(FileBytes(), "\r\nAlpha\r\n" + shortened + "\r\n" + odd + "\r\nZulu\r\n");
   EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PlacesWindow, APlaceFileSavedInUtf8KeepsItsNames) {
+  NewPlace p = Home();
+  p.Name = "Lodz";
+  p.ZD = "-1";
+  QString line = Line(p).replace(0, 4, QString::fromUtf8("\u0141\u00F3d\u017A"));
+  WriteBytes(line.toUtf8() + "\r\n");
+  Form7 &w = Open();
+  ASSERT_EQ(w.ListLines(), QStringList{line});
+  Select(w, 0);
+  click(w, "cmdUse");
+  auto &srf = platform::Open<sight::Form1>();
+  EXPECT_EQ(srf.txtLDeg->text(), "45");
+  EXPECT_EQ(srf.txtLoMin->text(), "05.5");
+  EXPECT_EQ(srf.txtZDh->text(), "-1");
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  w.close();
+  processEvents();
+  EXPECT_EQ(Open().ListLines(), (QStringList{line, Line(Home())}));
 }
 
 TEST_F(PlacesWindow, AddRemoveSaveAndClose) {
