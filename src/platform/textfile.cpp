@@ -6,17 +6,24 @@
 #include <QStringDecoder>
 
 namespace platform {
+namespace {
+
+void SetError(QString *error, const QString &text) {
+  if (error) *error = text;
+}
+
+}  // namespace
 
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error) {
   lines.clear();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = file.errorString();
+    SetError(error, file.errorString());
     return false;
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = file.errorString();
+    SetError(error, file.errorString());
     return false;
   }
   file.close();
@@ -25,33 +32,41 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error) 
   QString text = utf8.decode(bytes);
   if (utf8.hasError()) text = QString::fromLatin1(bytes);
 
-  if (text.isEmpty()) return true;
-  lines = text.split(QLatin1Char('\n'));
-  // The break after the last line ends it; it does not begin another.
-  if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
-  for (QString &line : lines)
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+    lines << text.mid(start, i - start);
+    if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines << text.mid(start);
   return true;
 }
 
 bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
+  bool singleByte = true;
+  for (const QString &line : lines)
+    for (const QChar c : line)
+      if (c.unicode() > 0xFF) singleByte = false;
   QByteArray bytes;
   for (const QString &line : lines) {
-    bytes += line.toUtf8();
+    bytes += singleByte ? line.toLatin1() : line.toUtf8();
     bytes += "\r\n";
   }
+
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    SetError(error, file.errorString());
+    return false;
+  }
   if (file.write(bytes) != bytes.size()) {
-    if (error) *error = file.errorString();
+    SetError(error, file.errorString());
     file.cancelWriting();
     return false;
   }
   if (!file.commit()) {
-    if (error) *error = file.errorString();
+    SetError(error, file.errorString());
     return false;
   }
   return true;

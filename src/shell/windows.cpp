@@ -24,6 +24,9 @@
 #include "tides/clearance_window.h"
 #include "tides/current_window.h"
 #include "tides/tide_window.h"
+#include "utilities/arc_time_window.h"
+#include "utilities/favorite_places_window.h"
+#include "utilities/sight_averaging_window.h"
 
 #include <iterator>
 
@@ -43,10 +46,10 @@ const WindowEntry kWindows[] = {
     {"Form4", "Establish Fix", true, &Register<sight::Form4>},
     {"Form5", "Noon Sight", true, &Register<noon::Form5>},
     {"Form6", "Zenobar Help", true, &Register<Form6>},
-    {"Form7", "Favorite Places", true, nullptr},
+    {"Form7", "Favorite Places", true, &Register<utilities::Form7>},
     {"Form8", "Sight Reduction Methods", true, nullptr},
-    {"Form9", "Sight Averaging", true, nullptr},
-    {"Form10", "Arc-Time, LMT-ZT Conversion", true, nullptr},
+    {"Form9", "Sight Averaging", true, &Register<utilities::Form9>},
+    {"Form10", "Arc-Time, LMT-ZT Conversion", true, &Register<utilities::Form10>},
     {"Form11", "Establish LoC Fix", true, nullptr},
     {"Form12", "The Sailings", true, nullptr},
     {"Form13", "Wind & Current", true, &Register<piloting::Form13>},

@@ -322,8 +322,11 @@ class Refuses : public platform::Form {
 };
 
 TEST_F(Registry, AWindowThatRefusesToCloseStaysOpenAndRunsNoRule) {
-  platform::RegisterForm<Refuses>();
-  auto &w = platform::Show<Refuses>();
+  // In the place of the program's own Form9 for this test.
+  platform::RegisterForm(
+      QStringLiteral("Form9"), [] { return std::make_unique<platform::FormData>(); },
+      [](platform::FormData &) -> platform::Form * { return new Refuses; });
+  auto &w = static_cast<Refuses &>(platform::ShowForm(QStringLiteral("Form9")));
   EXPECT_FALSE(w.close());
   EXPECT_EQ(platform::StateOf(QStringLiteral("Form9")), WindowState::OpenVisible);
   EXPECT_FALSE(g_ended);

@@ -1,0 +1,220 @@
+#include "utilities/arc_time_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "utilities/core/arc_time.h"
+
+namespace utilities {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kLabelHeight = 225;
+constexpr int kOptionHeight = 240;
+
+// Where the results are printed, twips.
+constexpr double kResultsTop = 1750;
+constexpr double kTimeLeft = 940;
+constexpr double kArcLeft = 930;
+constexpr double kRightLeft = 4500;
+
+std::string S(const QString &s) { return s.toStdString(); }
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+Form10::Form10() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Arc-Time, LMT-ZT Conversion"));
+  setClientSizeTwips(8640, 2500);
+  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto frame = [this](const char *name, int left, int width) {
+    auto *f = new QGroupBox(QStringLiteral("Convert"), this);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setGeometry(tw(left), tw(60), tw(width), tw(900));
+    return f;
+  };
+  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int top) {
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(120), tw(top), parent->width() - tw(180), tw(kOptionHeight));
+    return o;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // Arc and time.
+  Frame1 = frame("Frame1", 120, 1560);
+  optArcToTime = option(Frame1, "optArcToTime", "Arc to Time", 270);
+  optTimeToArc = option(Frame1, "optTimeToArc", "Time to Arc", 570);
+  grpArcTime = new QButtonGroup(this);
+  grpArcTime->addButton(optArcToTime);
+  grpArcTime->addButton(optTimeToArc);
+
+  lblArc = label("lblArc", "Arc", 1860, 330);
+  lblArc->setToolTip("Sextant Altitude");
+  txtDeg = box("txtDeg", DegreesField(3, 359), 2280, 300, 480, "Range 0 to 359");
+  lblDeg = label("lblDeg", degree, 2770, 300);
+  txtMin = box("txtMin", MinutesField(4, 59.9), 2880, 300, 480, "Range 0 to 59.9");
+  lblMin = label("lblMin", "'", 3370, 300);
+  lblTime = label("lblTime", "Time (hhmmss)", 1860, 330);
+  lblTime->setToolTip("Watch Time");
+  txtTime = box("txtTime", ClockTimeField(6), 3120, 300, 855, "Range 000000 to 235959");
+
+  // LMT and ZT.
+  Frame2 = frame("Frame2", 4440, 1560);
+  optLMTtoZT = option(Frame2, "optLMTtoZT", "LMT to ZT", 270);
+  optZTtoLMT = option(Frame2, "optZTtoLMT", "ZT to LMT", 570);
+  grpLmtZt = new QButtonGroup(this);
+  grpLmtZt->addButton(optLMTtoZT);
+  grpLmtZt->addButton(optZTtoLMT);
+
+  lblLMT = label("lblLMT", "LMT (hhmmss)", 6180, 330);
+  lblZT = label("lblZT", "ZT (hhmmss)", 6180, 330);
+  txtTime2 = box("txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
+  lblLo = label("lblLo", "Lo", 6180, 690);
+  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 6480, 660, 480, "Range 0 to 180");
+  lblLoDeg = label("lblLoDeg", degree, 6970, 660);
+  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 7080, 660, 480, "Range 0 to 59.9");
+  lblLoMin = label("lblLoMin", "'", 7570, 660);
+  cboLo = new QComboBox(this);
+  cboLo->setObjectName("cboLo");
+  FillList(cboLo, {"W ", "E "});
+  cboLo->setGeometry(tw(7680), tw(660), tw(615), tw(300));
+
+  cmdConvert = new QPushButton(QStringLiteral("&Convert"), this);
+  cmdConvert->setObjectName("cmdConvert");
+  cmdConvert->setGeometry(tw(3360), tw(1140), tw(1500), tw(375));
+  setDefaultButton(cmdConvert);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(8220), tw(1140), tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+
+  // Design states.
+  optArcToTime->setChecked(true);
+  optLMTtoZT->setChecked(true);
+  ShowArc(true);
+  lblZT->setVisible(false);
+
+  QWidget *const order[] = {optArcToTime, optTimeToArc, txtDeg,   txtMin,   txtTime,
+                            optLMTtoZT,   optZTtoLMT,   txtTime2, txtLoDeg, txtLoMin,
+                            cboLo,        cmdConvert,   cmdPrint};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  OnClick(optArcToTime, [this] { optArcToTime_Click(); });
+  OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });
+  OnClick(optLMTtoZT, [this] { optLMTtoZT_Click(); });
+  OnClick(optZTtoLMT, [this] { optZTtoLMT_Click(); });
+  OnCommand(cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form10::Form_Load() { platform::SelectListText(cboLo, "W "); }
+
+void Form10::ShowArc(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{lblArc, txtDeg, lblDeg, txtMin, lblMin})
+    w->setVisible(on);
+  lblTime->setVisible(!on);
+  txtTime->setVisible(!on);
+}
+
+void Form10::optArcToTime_Click() {
+  surface_->Cls();
+  txtDeg->clear();
+  txtMin->clear();
+  ShowArc(true);
+}
+
+void Form10::optTimeToArc_Click() {
+  surface_->Cls();
+  txtTime->clear();
+  ShowArc(false);
+}
+
+void Form10::optLMTtoZT_Click() {
+  surface_->Cls();
+  lblLMT->setVisible(true);
+  lblZT->setVisible(false);
+}
+
+void Form10::optZTtoLMT_Click() {
+  surface_->Cls();
+  lblLMT->setVisible(false);
+  lblZT->setVisible(true);
+}
+
+void Form10::cmdConvert_Click() {
+  ArcTimeInputs in;
+  in.ArcToTime = optArcToTime->isChecked();
+  in.Deg = S(txtDeg->text());
+  in.Min = S(txtMin->text());
+  in.Time = S(txtTime->text());
+  in.LmtToZt = optLMTtoZT->isChecked();
+  in.Time2 = S(txtTime2->text());
+  in.LoDeg = S(txtLoDeg->text());
+  in.LoMin = S(txtLoMin->text());
+  in.LoName = S(cboLo->currentText());
+  results_ = Convert(in);
+  Display();
+}
+
+void Form10::Display() {
+  const ArcTimeDisplay &r = results_;
+  surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface_->Cls();
+  if (r.Left) {
+    surface_->SetCurrent(r.LeftIsArc ? kArcLeft : kTimeLeft, kResultsTop);
+    surface_->Print({Q(*r.Left)});
+  }
+  if (r.RightTime) {
+    surface_->SetCurrent(kRightLeft, kResultsTop);
+    surface_->Print({Q(*r.RightTime)});
+    surface_->SetCurrentX(kRightLeft);
+    surface_->Print({Q(*r.RightZone)});
+  }
+}
+
+void Form10::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace utilities

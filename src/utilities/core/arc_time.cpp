@@ -1,0 +1,124 @@
+#include "utilities/core/arc_time.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "numtext/numtext.h"
+
+namespace utilities {
+namespace {
+
+using numtext::Format;
+using numtext::Int;
+using numtext::Val;
+
+// The number in `count` characters of `text` from character `start` (counted from 1).
+double Part(const std::string &text, std::size_t start, std::size_t count) {
+  if (start - 1 >= text.size()) return 0;
+  return Val(std::string_view(text).substr(start - 1, count));
+}
+
+// The number in the last two characters of `text`.
+double LastTwo(const std::string &text) {
+  const std::string_view v(text);
+  return Val(v.size() <= 2 ? v : v.substr(v.size() - 2));
+}
+
+}  // namespace
+
+ArcTime ArcToTime(double degrees, double minutes) {
+  const double a = degrees + minutes / 60;
+  const double h = a / 15;
+  ArcTime t;
+  t.Hours = static_cast<int>(Int(h));
+  float m = static_cast<float>((h - Int(h)) * 60);
+  float s = static_cast<float>((static_cast<double>(m) - Int(m)) * 60);
+  m = static_cast<float>(Int(m));
+  s = static_cast<float>(Int(static_cast<double>(s) + 0.5));
+  if (s == 60) {
+    s = 0;
+    m += 1;
+  }
+  if (m == 60) {
+    m = 0;
+    t.Hours += 1;
+  }
+  t.Minutes = m;
+  t.Seconds = s;
+  return t;
+}
+
+TimeArc TimeToArc(const std::string &time) {
+  const double t = Part(time, 1, 2) + Part(time, 3, 2) / 60 + Part(time, 5, 2) / 3600;
+  const double d = 15 * t;
+  TimeArc a;
+  a.Degrees = static_cast<float>(Int(d));
+  const float m = static_cast<float>((d - Int(d)) * 60);
+  a.Minutes = static_cast<float>(Int(static_cast<double>(m) * 10 + 0.5) / 10);
+  return a;
+}
+
+ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loMin,
+                                const std::string &loName) {
+  ZoneMeridianResult z;
+  z.Longitude = Val(loDeg) + Val(loMin) / 60;
+  int zone = static_cast<int>(Int(z.Longitude / 15 + 0.5));
+  if (loName == "E ") {
+    zone = -zone;
+    z.Longitude = -z.Longitude;
+  }
+  z.Meridian = 15 * zone;
+  return z;
+}
+
+ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, bool lmtToZt) {
+  const double c = (zone.Longitude - zone.Meridian) * 240;
+  const double t = Part(time, 1, 2) * 3600 + Part(time, 3, 2) * 60 + LastTwo(time);
+  double r = lmtToZt ? t + c : t - c;
+  if (r > 86400) r -= 86400;
+  if (r < 0) r += 86400;
+  ClockTime out;
+  out.Hours = static_cast<int>(Int(r / 3600));
+  out.Minutes = static_cast<int>(Int((r - 3600.0 * out.Hours) / 60));
+  out.Seconds =
+      static_cast<int>(numtext::RoundHalfEven(r - 3600.0 * out.Hours - 60.0 * out.Minutes));
+  if (out.Seconds == 60) {
+    out.Seconds = 0;
+    out.Minutes += 1;
+  }
+  if (out.Minutes == 60) {
+    out.Minutes = 0;
+    out.Hours += 1;
+  }
+  return out;
+}
+
+ArcTimeDisplay Convert(const ArcTimeInputs &in) {
+  ArcTimeDisplay d;
+  if (in.ArcToTime) {
+    const ArcTime t = ArcToTime(Val(in.Deg), Val(in.Min));
+    if (!in.Deg.empty() || !in.Min.empty())
+      d.Left = "Time         " + Format(t.Hours, "00") + "h" + numtext::FormatSingle(t.Minutes, "00") + "m" +
+               numtext::FormatSingle(t.Seconds, "00") + "s";
+  } else {
+    const TimeArc a = TimeToArc(in.Time);
+    if (!in.Time.empty()) {
+      d.Left = " Arc          " + numtext::FormatSingle(a.Degrees, "0") + numtext::kDegree +
+               numtext::FormatSingle(a.Minutes, "00.0") + "'";
+      d.LeftIsArc = true;
+    }
+  }
+
+  const ZoneMeridianResult zone = ZoneMeridian(in.LoDeg, in.LoMin, in.LoName);
+  const ClockTime r = ConvertLmtZt(in.Time2, zone, in.LmtToZt);
+  if (!in.Time2.empty() || !in.LoMin.empty() || !in.LoDeg.empty()) {
+    d.RightTime = std::string(in.LmtToZt ? "ZT         " : "LMT        ") + Format(r.Hours, "00") +
+                  "h" + Format(r.Minutes, "00") + "m" + Format(r.Seconds, "00") + "s";
+    d.RightZone = "ZM            " + numtext::PrintText(std::abs(zone.Meridian)) +
+                  numtext::kDegree +
+                  (zone.Meridian > 0 ? "W" : zone.Meridian < 0 ? "E" : "");
+  }
+  return d;
+}
+
+}  // namespace utilities

@@ -1,0 +1,69 @@
+// Arc and time, local mean time and zone time: the two conversions of the arc-time window.
+//
+// Arc to time at 15 degrees of arc to the hour; time to arc the reverse. LMT and ZT differ by the
+// longitude's distance from its zone meridian, 4 minutes of time (240 s) per degree, positive
+// west of the zone meridian: ZT = LMT + correction, LMT = ZT - correction.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace utilities {
+
+// Arc to time: whole hours, minutes and seconds (held in single precision, whole after
+// rounding; 60 s and 60 min carried, no 24-hour wrap).
+struct ArcTime {
+  int Hours = 0;
+  float Minutes = 0;
+  float Seconds = 0;
+};
+ArcTime ArcToTime(double degrees, double minutes);
+
+// Time to arc: whole degrees and minutes to 0.1' (single precision, no carry).
+struct TimeArc {
+  float Degrees = 0;
+  float Minutes = 0;
+};
+// `time` is "hhmmss": characters 1-2, 3-4 and 5-6 read as numbers.
+TimeArc TimeToArc(const std::string &time);
+
+// The longitude (decimal degrees, east negative) and its zone meridian (whole degrees, east
+// negative): z = Int(|longitude| / 15 + 0.5), zone meridian 15 z.
+struct ZoneMeridianResult {
+  double Longitude = 0;
+  int Meridian = 0;
+};
+ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loMin,
+                                const std::string &loName);
+
+// LMT to ZT (or back): the converted time of day as whole hours, minutes and seconds.
+struct ClockTime {
+  int Hours = 0;
+  int Minutes = 0;
+  int Seconds = 0;
+};
+// `time` is "hhmmss" (hours from characters 1-2, minutes from 3-4, seconds from the last two);
+// `lmtToZt` adds the correction, otherwise it is subtracted. A result beyond 86400 s is reduced
+// by a day and one below 0 raised by a day; the seconds are rounded half to even, then 60 s and
+// 60 min carried (no 24-hour wrap).
+ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, bool lmtToZt);
+
+// The window's inputs as its boxes hold them.
+struct ArcTimeInputs {
+  bool ArcToTime = true;  // "Arc to Time" chosen, else "Time to Arc"
+  std::string Deg, Min, Time;
+  bool LmtToZt = true;  // "LMT to ZT" chosen, else "ZT to LMT"
+  std::string Time2, LoDeg, LoMin, LoName;
+};
+
+// What Convert prints: the left column's line (arc to time or time to arc) when its input is
+// not empty, and the right column's two lines (converted time, zone meridian) when any of the
+// LMT-ZT inputs is not empty.
+struct ArcTimeDisplay {
+  std::optional<std::string> Left;
+  bool LeftIsArc = false;  // the left line is an arc (printed a little further left)
+  std::optional<std::string> RightTime, RightZone;
+};
+ArcTimeDisplay Convert(const ArcTimeInputs &in);
+
+}  // namespace utilities

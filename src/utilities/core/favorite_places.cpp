@@ -1,0 +1,141 @@
+#include "utilities/core/favorite_places.h"
+
+#include <algorithm>
+
+#include "numtext/numtext.h"
+
+namespace utilities {
+namespace {
+
+constexpr char kDegreeByte = '\xB0';
+
+// `text` right-aligned in `width` characters (a longer text stands whole).
+std::string RightAligned(const std::string &text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// A box's number as a whole number, right-aligned in `width` characters.
+std::string WholeField(const std::string &box, std::size_t width) {
+  return RightAligned(numtext::Format(numtext::Val(box), "0"), width);
+}
+
+// A typed text for a field of `length` characters: cut to the field, control characters
+// (a line break pasted into a box) made blanks.
+std::string FieldText(std::string text, std::size_t length) {
+  if (text.size() > length) text.resize(length);
+  for (char &c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) c = ' ';
+  }
+  return text;
+}
+
+// The characters of `line` from column `column` (counted from 1), at most `count` of them:
+// those that exist.
+std::string Field(std::string_view line, std::size_t column, std::size_t count) {
+  if (column - 1 >= line.size()) return {};
+  return std::string(line.substr(column - 1, count));
+}
+
+unsigned char Folded(char c) {
+  auto u = static_cast<unsigned char>(c);
+  if (u >= 'A' && u <= 'Z') return static_cast<unsigned char>(u + 32);
+  // Latin-1 capitals with accents, but not the multiplication sign.
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<unsigned char>(u + 32);
+  return u;
+}
+
+}  // namespace
+
+ComposedPlace ComposePlaceLine(const NewPlace &in) {
+  ComposedPlace out;
+  const bool dipShort = in.Horizon == PlaceHorizon::DipShort;
+  const std::string dist = dipShort ? FieldText(in.DsDist, kDsDistLength) : std::string();
+  if (dipShort && numtext::Val(dist) == 0) {
+    out.DsDistanceMissing = true;
+    return out;
+  }
+
+  const std::string name = FieldText(in.Name, kPlaceNameLength);
+  std::string line = name + std::string(37 - name.size(), ' ');
+  line += WholeField(in.LatDeg, 2) + kDegreeByte;
+  line += numtext::Format(numtext::Val(in.LatMin), "00.0") + "'" + in.LatName + "  ";
+  line += WholeField(in.LoDeg, 3) + kDegreeByte;
+  line += numtext::Format(numtext::Val(in.LoMin), "00.0") + "'" + in.LoName + "    ";
+  line += WholeField(in.MinAz, 3) + kDegreeByte + "     ";
+  line += WholeField(in.MaxAz, 3) + kDegreeByte + "    ";
+  line += in.Horizon == PlaceHorizon::Natural      ? "NH"
+          : in.Horizon == PlaceHorizon::Artificial ? "AH"
+                                                   : "DS";
+  line += "   ";
+  line += RightAligned(dist, kDsDistLength) + " ";
+  const int unit = std::clamp(in.DsUnit, 0, 4);
+  line += dipShort ? kDsUnitFields[static_cast<std::size_t>(unit)] : "            ";
+  line += " ";
+  line += FieldText(in.ZD, kZoneLength);
+  out.Line = std::move(line);
+  return out;
+}
+
+std::string LoadedPlaceLine(std::string line) {
+  if (Field(line, 93, 14) == "nautical miles")
+    line.replace(92, 14, "nautical mi.  ");
+  else if (Field(line, 93, 13) == "statute miles")
+    line.replace(92, 13, "statute mi.  ");
+  return line;
+}
+
+bool ListOrderLess(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Folded(x) < Folded(y); });
+}
+
+std::size_t SortedPosition(const std::vector<std::string> &items, std::string_view line) {
+  const auto it = std::upper_bound(
+      items.begin(), items.end(), line,
+      [](std::string_view l, const std::string &item) { return ListOrderLess(l, item); });
+  return static_cast<std::size_t>(it - items.begin());
+}
+
+PlaceFields TakeApartPlaceLine(std::string_view line) {
+  PlaceFields f;
+  f.LatDeg = Field(line, 38, 2);
+  f.LatMin = Field(line, 41, 4);
+  f.LoDeg = Field(line, 50, 3);
+  f.LoMin = Field(line, 54, 4);
+  f.MinZn = Field(line, 65, 3);
+  f.MaxZn = Field(line, 74, 3);
+  f.DsDist = Field(line, 87, 5);
+  f.North = Field(line, 46, 1) == "N";
+  f.West = Field(line, 59, 1) == "W";
+
+  const std::string code = Field(line, 82, 2);
+  if (code == "DS")
+    f.Horizon = PlaceHorizon::DipShort;
+  else if (code == "AH")
+    f.Horizon = PlaceHorizon::Artificial;
+  else if (code == "NH")
+    f.Horizon = PlaceHorizon::Natural;
+
+  if (f.Horizon == PlaceHorizon::DipShort) {
+    const std::string unit = Field(line, 93, 12);
+    for (std::size_t i = 0; i < kDsUnitFields.size(); ++i)
+      if (unit == kDsUnitFields[i]) f.DsUnit = static_cast<int>(i);
+  }
+
+  const std::string zone = Field(line, 106, 3);
+  if (zone.empty()) {
+    f.Zone = PlaceZone::Automatic;
+  } else {
+    const double hours = numtext::Val(zone);
+    if (hours == 0) {
+      f.Zone = PlaceZone::Universal;
+    } else {
+      f.Zone = PlaceZone::Manual;
+      f.ZoneHours = numtext::PlainText(hours);
+    }
+  }
+  return f;
+}
+
+}  // namespace utilities

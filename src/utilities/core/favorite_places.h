@@ -1,0 +1,111 @@
+// Favourite places: the fixed-column line of one stored place (FavoritePlaceRecord), as the
+// file Favorite_Places.txt keeps it and the favourite places list shows it.
+//
+// A line is single-byte text, one byte per character in ISO 8859-1 as the file stores it: the
+// degree sign is the byte 0xB0, the minute sign the apostrophe. Columns, counted from 1:
+//
+//    1-37  Name     the name, left-aligned, blank-padded (35 characters at most, so 36-37 blank)
+//   38-39  LatDeg   whole degrees of latitude, right-aligned        40 "°"
+//   41-44  LatMin   minutes "00.0"                                  45 "'"
+//   46-47  LatName  "N " or "S "                                    48-49 blanks
+//   50-52  LoDeg    whole degrees of longitude, right-aligned       53 "°"
+//   54-57  LoMin    minutes "00.0"                                  58 "'"
+//   59-60  LoName   "W " or "E "                                    61-64 blanks
+//   65-67  MinZn    lower azimuth of the range, right-aligned       68 "°", 69-73 blanks
+//   74-76  MaxZn    upper azimuth of the range, right-aligned       77 "°", 78-81 blanks
+//   82-83  Horizon  "NH" natural, "AH" artificial, "DS" dip short   84-86 blanks
+//   87-91  DsDist   the dip-short distance as typed, right-aligned (blanks unless "DS")
+//      92  blank
+//  93-104  DsUnit   the unit's 12-character form (blanks unless "DS")
+//     105  blank
+// 106-108  ZD       the zone description as typed (0 to 3 characters); the line ends with it
+//
+// Four operations: composing a line from the new-place inputs, the change a line gets when it is
+// loaded (the long unit names of older files shortened), the order of the sorted list, and taking
+// a line apart into the texts and choices it writes into the celestial windows. Taking apart
+// never fails: a field beyond the end of a short line reads as the characters that exist.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace utilities {
+
+// The horizon a stored place selects.
+enum class PlaceHorizon { Natural, Artificial, DipShort };
+
+// The dip-short distance units, in the order of the unit lists of the favourite places, sight
+// reduction and noon sight windows (list index 0 to 4), and their 12-character forms.
+inline constexpr std::array<const char *, 5> kDsUnitItems = {"feet", "yards", "meters",
+                                                             "statute miles", "nautical miles"};
+inline constexpr std::array<const char *, 5> kDsUnitFields = {
+    "feet        ", "yards       ", "meters      ", "statute mi. ", "nautical mi."};
+
+// Lengths of the name, distance and zone description fields.
+inline constexpr std::size_t kPlaceNameLength = 35;
+inline constexpr std::size_t kDsDistLength = 5;
+inline constexpr std::size_t kZoneLength = 3;
+
+// Refusal of Add: a dip-short place whose distance reads as 0.
+inline constexpr const char *kDsDistanceMessage =
+    "You must enter a non-zero value for Ds distance";
+
+// The inputs of a new place as their boxes and lists hold them (ISO 8859-1 texts).
+struct NewPlace {
+  std::string Name;
+  std::string LatDeg, LatMin, LatName;  // LatName: the list's text, "N " or "S "
+  std::string LoDeg, LoMin, LoName;     // LoName: "W " or "E "
+  std::string MinAz, MaxAz;
+  PlaceHorizon Horizon = PlaceHorizon::Natural;
+  std::string DsDist;  // read only for the dip-short horizon
+  int DsUnit = 1;      // list index 0 to 4
+  std::string ZD;
+};
+
+// Add: the composed line, or the refusal of a dip-short place without a distance.
+struct ComposedPlace {
+  bool DsDistanceMissing = false;  // refused: kDsDistanceMessage, no line
+  std::string Line;
+};
+
+// Composes the line of a new place. Numbers are read as the boxes' leading numeric characters
+// (an empty box reads 0). The name, the distance and the zone description are cut to their
+// fields' lengths and a control character in them becomes a blank, so that every line keeps its
+// columns and stays one line of the file.
+ComposedPlace ComposePlaceLine(const NewPlace &in);
+
+// A line as the list shows it after loading: an older line with "nautical miles" or
+// "statute miles" from column 93 reads "nautical mi.  " or "statute mi.  " (the same length).
+std::string LoadedPlaceLine(std::string line);
+
+// The order of the sorted list: ascending by the whole line, compared without regard to the case
+// of letters (digits and blanks come before letters). ListOrderLess(a, b) is true when a stands
+// before b.
+bool ListOrderLess(std::string_view a, std::string_view b);
+
+// Where a new line goes in a list already in that order: after every item that does not come
+// after it, so that equal lines stand together in the order they were added.
+std::size_t SortedPosition(const std::vector<std::string> &items, std::string_view line);
+
+// The zone description a stored place selects.
+enum class PlaceZone { Automatic, Universal, Manual };
+
+// A line taken apart: the texts and choices it writes into the celestial windows.
+struct PlaceFields {
+  // Text fields exactly as they stand, leading blanks included (possibly shorter or empty).
+  std::string LatDeg, LatMin, LoDeg, LoMin, MinZn, MaxZn, DsDist;
+  bool North = false;  // column 46 is "N"; otherwise south
+  bool West = false;   // column 59 is "W"; otherwise east
+  std::optional<PlaceHorizon> Horizon;  // none for an unrecognised code
+  std::optional<int> DsUnit;            // dip short only: the unit's list index when recognised
+  PlaceZone Zone = PlaceZone::Automatic;
+  std::string ZoneHours;  // manual: the hours written plainly ("-5", "12", "5.5")
+};
+
+PlaceFields TakeApartPlaceLine(std::string_view line);
+
+}  // namespace utilities

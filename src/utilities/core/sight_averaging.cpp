@@ -1,0 +1,211 @@
+#include "utilities/core/sight_averaging.h"
+
+#include "numtext/numtext.h"
+
+namespace utilities {
+namespace {
+
+using numtext::Int;
+using numtext::Val;
+
+double Part(const std::string &text, std::size_t start, std::size_t count) {
+  if (start - 1 >= text.size()) return 0;
+  return Val(std::string_view(text).substr(start - 1, count));
+}
+
+}  // namespace
+
+double WatchTimeSeconds(const std::string &time) {
+  return 3600 * Part(time, 1, 2) + 60 * Part(time, 3, 2) + Part(time, 5, 2);
+}
+
+double AltitudeSeconds(const SightLineText &line) {
+  return 3600 * Val(line.HsDeg) + 60 * Val(line.HsMin) + Val(line.HsSec);
+}
+
+bool HasTime(const SightLineText &line) { return !line.Time.empty(); }
+
+bool HasAltitude(const SightLineText &line) {
+  return !line.HsDeg.empty() || !line.HsMin.empty() || !line.HsSec.empty();
+}
+
+bool IsEmptyLine(const SightLineText &line) { return !HasTime(line) && !HasAltitude(line); }
+
+RunCount CheckRun(const SightLines &lines) {
+  int times = 0, altitudes = 0;
+  for (const SightLineText &l : lines) {
+    if (HasTime(l)) ++times;
+    if (HasAltitude(l)) ++altitudes;
+  }
+  RunCount c;
+  if (times != altitudes) {
+    c.Check = RunCheck::DataMismatch;
+    return c;
+  }
+  c.N = times;
+  if (c.N < 2) {
+    c.Check = RunCheck::TooFewLines;
+    return c;
+  }
+  for (int i = 0; i < c.N; ++i)
+    if (IsEmptyLine(lines[static_cast<std::size_t>(i)])) c.Check = RunCheck::MissingData;
+  return c;
+}
+
+std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
+  SightAnalysis a;
+  a.N = N;
+  for (int i = 0; i < N; ++i) {
+    const SightLineText &l = lines[static_cast<std::size_t>(i)];
+    a.Ticked[static_cast<std::size_t>(i)] = l.Ticked;
+    if (!l.Ticked) continue;
+    const double t = WatchTimeSeconds(l.Time);
+    a.n += 1;
+    a.SumT2 += t * t;
+  }
+  if (a.n < 2) return std::nullopt;
+
+  for (int i = 0; i < N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (!a.Ticked[k]) continue;
+    a.T[k] = WatchTimeSeconds(lines[k].Time);
+    a.H[k] = AltitudeSeconds(lines[k]);
+    a.SumT += a.T[k];
+    a.SumH += a.H[k];
+    a.SumTH += a.T[k] * a.H[k];
+  }
+
+  a.MeanH = a.SumH / a.n;
+  a.MeanT = a.SumT / a.n;
+  const double denominator = a.SumT2 - a.n * a.MeanT * a.MeanT;
+  if (denominator == 0)
+    throw AveragingFault("the checked sights all have the same watch time");
+  a.SlopeSeconds = (a.SumTH - a.n * a.MeanT * a.MeanH) / denominator;
+  a.Slope = a.SlopeSeconds / 60;
+  a.Intercept = a.MeanH / 60 - a.Slope * a.MeanT;
+
+  for (int i = 0; i < N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (a.Ticked[k])
+      a.Residual[k] = static_cast<float>(a.H[k] / 60 - (a.Intercept + a.Slope * a.T[k]));
+  }
+
+  for (int i = 0; i < N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (!a.Ticked[k]) continue;
+    for (int j = i + 1; j < N; ++j) {
+      const auto m = static_cast<std::size_t>(j);
+      if (!a.Ticked[m]) continue;
+      SightDifference d;
+      d.Next = j;
+      d.Seconds = static_cast<int>(a.T[m] - a.T[k]);
+      d.Minutes = static_cast<float>((a.H[m] - a.H[k]) / 60);
+      if (d.Seconds != 0)
+        d.Rate = static_cast<float>(static_cast<double>(d.Minutes) / d.Seconds);
+      a.Difference[k] = d;
+      break;
+    }
+  }
+  return a;
+}
+
+std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
+  int n = 0;
+  double sumT = 0, sumH = 0;
+  for (int i = 0; i < N; ++i) {
+    const SightLineText &l = lines[static_cast<std::size_t>(i)];
+    if (!l.Ticked) continue;
+    n += 1;
+    sumT += WatchTimeSeconds(l.Time);
+  }
+  if (n == 0) return std::nullopt;
+
+  SightAverages av;
+  const double meanT = sumT / n;
+  av.Hours = static_cast<int>(Int(meanT / 3600));
+  av.Minutes = static_cast<int>(Int((meanT - 3600.0 * av.Hours) / 60));
+  av.Seconds = static_cast<int>(Int(meanT - 3600.0 * av.Hours - 60.0 * av.Minutes + 0.5));
+  if (av.Seconds == 60) {
+    av.Seconds = 0;
+    av.Minutes += 1;
+  }
+  if (av.Minutes == 60) {
+    av.Minutes = 0;
+    av.Hours += 1;
+  }
+
+  for (int i = 0; i < N; ++i) {
+    const SightLineText &l = lines[static_cast<std::size_t>(i)];
+    if (l.Ticked) sumH += AltitudeSeconds(l);
+  }
+  const double meanH = sumH / n;
+  av.Degrees = static_cast<int>(Int(meanH / 3600));
+  const float minutes = static_cast<float>((meanH - 3600.0 * av.Degrees) / 60);
+  av.AltMinutes = static_cast<float>(Int(10 * static_cast<double>(minutes) + 0.5) / 10);
+  if (av.AltMinutes == 60) {
+    av.AltMinutes = 0;
+    av.Degrees += 1;
+  }
+  return av;
+}
+
+std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a,
+                                      const std::array<bool, kAveragingLines> &ticked) {
+  using numtext::FormatSingle;
+  PrintBlock residuals;
+  residuals.TopTwips = 1150;
+  for (int i = 0; i < a.N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    PrintStep s;
+    if (ticked[k] && a.Ticked[k]) {
+      float &r = a.Residual[k];
+      r = static_cast<float>(Int(10 * static_cast<double>(r) + 0.5) / 10);
+      s.Printed = true;
+      s.Cells.push_back({65, (r > 0 ? "+" : "") + FormatSingle(r, "#0.0")});
+    }
+    s.DownTwips = s.Printed ? 160 : 360;
+    residuals.Steps.push_back(std::move(s));
+  }
+
+  PrintBlock differences;
+  differences.TopTwips = ticked[0] ? 1300 : 1400;
+  for (int i = 0; i + 1 < a.N; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    int next = i + 1;
+    while (next < a.N && !ticked[static_cast<std::size_t>(next)]) ++next;
+    PrintStep s;
+    const std::optional<SightDifference> &d = a.Difference[k];
+    if (ticked[k] && a.Ticked[k] && next < a.N && d && d->Next == next) {
+      s.Printed = true;
+      s.Cells.push_back({81, numtext::Format(d->Seconds, "#0")});
+      s.Cells.push_back({94, FormatSingle(d->Minutes, d->Minutes > 0 ? "+#0.0" : "#0.0")});
+      if (d->Rate)
+        s.Cells.push_back({108, FormatSingle(*d->Rate, *d->Rate >= 0 ? "+0.00" : "0.00")});
+    }
+    s.DownTwips = s.Printed ? 160 : 360;
+    differences.Steps.push_back(std::move(s));
+  }
+  return {residuals, differences};
+}
+
+PrintBlock AveragesPrint(const SightAverages &av) {
+  using numtext::Format;
+  PrintBlock b;
+  b.TopTwips = 6000;
+  PrintStep heading;
+  heading.Printed = true;
+  heading.Cells = {{12, "Average WT"}, {33, "Average hs"}};
+  b.Steps.push_back(heading);
+
+  PrintStep values;
+  values.Printed = true;
+  const std::string degrees = Format(av.Degrees, "0");
+  values.Cells = {
+      {13, Format(av.Hours, "00") + "-" + Format(av.Minutes, "00") + "-" + Format(av.Seconds, "00")},
+      {36 - numtext::Len(degrees), degrees},
+      {36, std::string(numtext::kDegree) + numtext::FormatSingle(av.AltMinutes, "00.0") + "'"}};
+  b.Steps.push_back(values);
+  return b;
+}
+
+}  // namespace utilities

@@ -1,0 +1,485 @@
+#include "utilities/favorite_places_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/textfile.h"
+#include "platform/units.h"
+#include "utilities/core/favorite_places.h"
+
+namespace utilities {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kLabelHeight = 225;
+constexpr int kListTop = 525;
+constexpr int kListHeight = 2400;
+constexpr int kListLeft = 120;
+
+const char *const kNoSelection = "No location selected.";
+
+// The lines are single-byte text (ISO 8859-1), as the file stores them; a character beyond it
+// (in a file an editor saved in UTF-8) reads as "?" in the core's fields, and stays in the list.
+std::string Bytes(const QString &s) {
+  const QByteArray b = s.toLatin1();
+  return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+QString Latin1(const std::string &s) {
+  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// ---- Writing into the celestial windows -------------------------------------------------------
+// Each write goes to the window's single instance through the registry, by the names of the
+// window and of its control, so that it runs that window's own handlers: a text set runs the
+// box's change handler, a list item chosen its click handler, an option chosen its click
+// handler. A window that is not open is created and loaded hidden; one that is not part of the
+// program is left alone.
+
+template <class T>
+T *Target(const char *form, const char *control) {
+  const QString name = QString::fromLatin1(form);
+  if (!platform::FormRegistered(name)) return nullptr;
+  return platform::OpenForm(name).findChild<T *>(QString::fromLatin1(control));
+}
+
+void WriteBox(const char *form, const char *control, const std::string &text) {
+  if (auto *box = Target<QLineEdit>(form, control)) box->setText(Latin1(text));
+}
+
+void ChooseItem(const char *form, const char *control, int index) {
+  if (auto *list = Target<QComboBox>(form, control)) list->setCurrentIndex(index);
+}
+
+void ChooseOption(const char *form, const char *control) {
+  if (auto *option = Target<QRadioButton>(form, control)) option->setChecked(true);
+}
+
+}  // namespace
+
+// ---- The free-text boxes ----------------------------------------------------------------------
+
+TextBox::TextBox(QWidget *parent, const QString &name, int maxLength, platform::FieldConfig config,
+                 bool selectAllOnFocus)
+    : InputBox(parent, name, std::move(config)), selectAllOnFocus_(selectAllOnFocus) {
+  this->config().maxLength = maxLength;
+  setMaxLength(maxLength);  // also holds a pasted text to the field's length
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event) {
+  const QString typed = event->text();
+  const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
+                         !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+  if (character)
+    QLineEdit::keyPressEvent(event);  // any character, up to the length
+  else
+    InputBox::keyPressEvent(event);
+}
+
+void TextBox::focusInEvent(QFocusEvent *event) {
+  if (selectAllOnFocus_)
+    InputBox::focusInEvent(event);
+  else
+    QLineEdit::focusInEvent(event);
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form7::Form7() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Favorite Places"));
+  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
+  const double column = ColumnWidth(courier);  // pixels per character of the list
+  constexpr int kItemPadding = 3;                // pixels from the list's edge to its text
+  const int listWidth = static_cast<int>(std::ceil(110 * column)) + 2 * kItemPadding + 20;
+  setClientSizeTwips(std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
+  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
+    return c;
+  };
+  auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(375));
+    return b;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // Upper section: the list under its column captions.
+  lblSelect = label("lblSelect", "Select location:", kListLeft, 60);
+  auto caption = [&](const char *name, const QString &text, int columnNumber) {
+    QLabel *l = label(name, text, 0, 300);
+    l->move(tw(kListLeft) + kItemPadding + static_cast<int>((columnNumber - 1) * column), l->y());
+    return l;
+  };
+  lblName = caption("lblName", "Name", 1);
+  lblLatitude = caption("lblLatitude", "Latitude", 38);
+  lblLongitude = caption("lblLongitude", "Longitude", 50);
+  lblFromZn = caption("lblFromZn", "From Zn", 63);
+  lblToZn = caption("lblToZn", "To Zn", 73);
+  lblHor = caption("lblHor", "Hor", 82);
+  lblDipShort = caption("lblDipShort", "Dip short distance", 87);
+  lblZDColumn = caption("lblZDColumn", "ZD", 106);
+
+  lstFavorites = new QListWidget(this);
+  lstFavorites->setObjectName("lstFavorites");
+  lstFavorites->setFont(courier);
+  lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), listWidth, tw(kListHeight));
+  lstFavorites->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstFavorites->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  cmdUse = command("cmdUse", "&Use Location", kListLeft, 3045, 1695);
+  cmdRemoveLocation = command("cmdRemoveLocation", "&Remove Location", 1935, 3045, 1695);
+  cmdSave = command("cmdSave", "&Save Location List", 3750, 3045, 1935);
+
+  // Lower section: a new place.
+  auto *rule = new QWidget(this);
+  rule->setGeometry(0, tw(3540), 4000, 1);  // as wide as the window
+  SetBackColor(rule, SystemColor(16));
+  lblNew = label("lblNew", "New Location:", kListLeft, 3630);
+
+  lblNewName = label("lblNewName", "Name", 240, 3930);
+  FieldConfig name;
+  name.change = false;
+  txtNewName = new TextBox(this, "txtNewName", static_cast<int>(kPlaceNameLength), name, true);
+  txtNewName->setGeometry(tw(1080), tw(3900), tw(3600), tw(kBoxHeight));
+  txtNewName->setToolTip("Max. 35 characters");
+
+  lblL = label("lblL", "Latitude", 240, 4350);
+  txtLDeg = box("txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
+  lblLDeg = label("lblLDeg", degree, 1450, 4320);
+  txtLMin = box("txtLMin", MinutesField(4, 59.9), 1560, 4320, 480, "Range 0 to 59.9");
+  lblLMin = label("lblLMin", "'", 2050, 4320);
+  cboL = list("cboL", {"N ", "S "}, 2160, 4320, 615);
+  lblLo = label("lblLo", "Longitude", 3120, 4350);
+  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 3960, 4320, 480, "Range 0 to 180");
+  lblLoDeg = label("lblLoDeg", degree, 4450, 4320);
+  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 4560, 4320, 480, "Range 0 to 59.9");
+  lblLoMin = label("lblLoMin", "'", 5050, 4320);
+  cboLo = list("cboLo", {"W ", "E "}, 5160, 4320, 615);
+
+  lblMinAz = label("lblMinAz", "Azimuth from", 240, 4920);
+  txtMinAz = box("txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
+  lblMaxAz = label("lblMaxAz", "to", 1920, 4920);
+  txtMaxAz = box("txtMaxAz", DegreesField(3, 360), 2160, 4890, 480, "Range 0 to 360");
+
+  frmHorizon = new QGroupBox(QStringLiteral("Horizon"), this);
+  frmHorizon->setObjectName("frmHorizon");
+  frmHorizon->setGeometry(tw(3120), tw(4620), tw(3600), tw(600));
+  auto option = [this](const char *name, const QString &text, int left, int width) {
+    auto *o = new QRadioButton(text, frmHorizon);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(left), tw(300), tw(width), tw(240));
+    return o;
+  };
+  optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
+  optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);
+  optHorizonDipShort = option("optHorizonDipShort", "Dip Short", 2280, 1200);
+  grpHorizon = new QButtonGroup(this);
+  for (QRadioButton *o : {optHorizonNatural, optHorizonArtificial, optHorizonDipShort})
+    grpHorizon->addButton(o);
+
+  lblDsDist = label("lblDsDist", "Ds distance", 6960, 4920);
+  lblDsDist->setToolTip("Distance to dip short horizon");
+  FieldConfig distance = QuantityField(static_cast<int>(kDsDistLength), true);
+  distance.change = false;
+  txtDsDist = box("txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
+  txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
+  QStringList units;
+  for (const char *u : kDsUnitItems) units << QString::fromLatin1(u);
+  cboDsUnit = list("cboDsUnit", units, 8640, 4890, 1500);
+
+  lblZD = label("lblZD", "ZD", 240, 5490);
+  FieldConfig zone;
+  zone.outOfRange = Outside(-14, 12);
+  txtZD = new TextBox(this, "txtZD", static_cast<int>(kZoneLength), zone, false);
+  txtZD->setGeometry(tw(1080), tw(5460), tw(480), tw(kBoxHeight));
+  txtZD->setToolTip("Range -14 to +12.  Lo E is -.");
+  lblZDNote = label("lblZDNote",
+                    "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole "
+                    "hours only)",
+                    1680, 5490);
+
+  cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
+
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+
+  // Design states.
+  txtMinAz->setText("0");
+  txtMaxAz->setText("360");
+  optHorizonNatural->setChecked(true);
+  ShowDsInputs(false);
+
+  QWidget *const order[] = {lstFavorites, cmdUse,     cmdRemoveLocation,    cmdSave,
+                            txtNewName,   txtLDeg,    txtLMin,              cboL,
+                            txtLoDeg,     txtLoMin,   cboLo,                txtMinAz,
+                            txtMaxAz,     optHorizonNatural, optHorizonArtificial,
+                            optHorizonDipShort, txtDsDist, cboDsUnit, txtZD, cmdAddLocation};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
+  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
+  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
+  OnCommand(cmdAddLocation, [this] { cmdAddLocation_Click(); }, QStringLiteral("Add New Location"));
+  OnCommand(cmdRemoveLocation, [this] { cmdRemoveLocation_Click(); },
+            QStringLiteral("Remove Location"));
+  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save Location List"));
+  OnCommand(cmdUse, [this] { cmdUse_Click(); }, QStringLiteral("Use Location"));
+  connect(lstFavorites, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
+    if (!platform::CommandBlocked(this))
+      platform::Guard(QStringLiteral("Use Location"), [this] { lstFavorites_DblClick(); }, this);
+  });
+}
+
+void Form7::Form_Load() {
+  platform::SelectListText(cboL, "N ");
+  platform::SelectListText(cboLo, "W ");
+  platform::SelectListText(cboDsUnit, "yards");
+  changeCount_ = 0;
+  LoadList();
+}
+
+// ---- The list and its file --------------------------------------------------------------------
+
+QStringList Form7::ListLines() const {
+  QStringList lines;
+  for (int i = 0; i < lstFavorites->count(); ++i) lines << lstFavorites->item(i)->text();
+  return lines;
+}
+
+void Form7::AddLine(const QString &line) {
+  std::vector<std::string> items;
+  for (const QString &l : ListLines()) items.push_back(Bytes(l));
+  const std::size_t at = SortedPosition(items, Bytes(line));
+  lstFavorites->insertItem(static_cast<int>(at), line);
+}
+
+void Form7::LoadList() {
+  const QString file = QString::fromLatin1(kFavoritePlacesFile);
+  if (!QFileInfo::exists(file)) {
+    // No file yet: the list starts empty and an empty file is made for it.
+    platform::WriteTextLines(file, {}, nullptr);
+    return;
+  }
+  QStringList lines;
+  if (!platform::ReadTextLines(file, lines, &loadError_)) {
+    loadFailed_ = true;
+    platform::MsgBox(QStringLiteral("The list of favorite places could not be read from %1: %2. "
+                                    "The list will not be saved over that file.")
+                         .arg(file, loadError_));
+    return;
+  }
+  for (QString line : lines) {
+    // The older long unit names are shortened in place; the rest of the line stays as read.
+    const std::string read = Bytes(line);
+    const std::string loaded = LoadedPlaceLine(read);
+    if (loaded != read) line.replace(92, 14, Latin1(loaded.substr(92, 14)));
+    AddLine(line);
+  }
+}
+
+bool Form7::SaveList() {
+  const QString file = QString::fromLatin1(kFavoritePlacesFile);
+  if (loadFailed_) {
+    platform::MsgBox(QStringLiteral("The list was not saved: %1 could not be read when this "
+                                    "window opened (%2), and saving would replace the places it "
+                                    "holds.")
+                         .arg(file, loadError_));
+    return false;
+  }
+  QString error;
+  if (!platform::WriteTextLines(file, ListLines(), &error)) {
+    platform::MsgBox(
+        QStringLiteral("The list could not be saved in %1: %2.").arg(file, error));
+    return false;
+  }
+  changeCount_ = 0;
+  return true;
+}
+
+bool Form7::HasSelection() const {
+  const QListWidgetItem *item = lstFavorites->currentItem();
+  return item && item->isSelected();
+}
+
+// ---- Horizon options --------------------------------------------------------------------------
+
+void Form7::ShowDsInputs(bool on) {
+  lblDsDist->setVisible(on);
+  txtDsDist->setVisible(on);
+  cboDsUnit->setVisible(on);
+}
+
+void Form7::optHorizonNatural_Click() { ShowDsInputs(false); }
+void Form7::optHorizonArtificial_Click() { ShowDsInputs(false); }
+void Form7::optHorizonDipShort_Click() { ShowDsInputs(true); }
+
+// ---- Commands ---------------------------------------------------------------------------------
+
+void Form7::cmdAddLocation_Click() {
+  ++changeCount_;
+  NewPlace in;
+  if (optHorizonDipShort->isChecked()) {
+    in.Horizon = PlaceHorizon::DipShort;
+  } else {
+    in.Horizon = optHorizonArtificial->isChecked() ? PlaceHorizon::Artificial
+                                                   : PlaceHorizon::Natural;
+    txtDsDist->clear();
+  }
+  in.Name = Bytes(txtNewName->text());
+  in.LatDeg = Bytes(txtLDeg->text());
+  in.LatMin = Bytes(txtLMin->text());
+  in.LatName = Bytes(cboL->currentText());
+  in.LoDeg = Bytes(txtLoDeg->text());
+  in.LoMin = Bytes(txtLoMin->text());
+  in.LoName = Bytes(cboLo->currentText());
+  in.MinAz = Bytes(txtMinAz->text());
+  in.MaxAz = Bytes(txtMaxAz->text());
+  in.DsDist = Bytes(txtDsDist->text());
+  in.DsUnit = std::max(0, cboDsUnit->currentIndex());
+  in.ZD = Bytes(txtZD->text());
+
+  const ComposedPlace place = ComposePlaceLine(in);
+  if (place.DsDistanceMissing) {
+    txtDsDist->setFocus();
+    platform::MsgBox(QString::fromLatin1(kDsDistanceMessage));
+    return;
+  }
+  AddLine(Latin1(place.Line));
+}
+
+void Form7::cmdRemoveLocation_Click() {
+  ++changeCount_;
+  if (!HasSelection()) {
+    platform::MsgBox(QString::fromLatin1(kNoSelection));
+    return;
+  }
+  if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo) !=
+      platform::MsgAnswer::Yes)
+    return;
+  delete lstFavorites->takeItem(lstFavorites->currentRow());
+  lstFavorites->setCurrentRow(-1);
+  lstFavorites->clearSelection();
+}
+
+void Form7::cmdSave_Click() { SaveList(); }
+
+void Form7::lstFavorites_DblClick() { cmdUse_Click(); }
+
+void Form7::cmdUse_Click() {
+  if (!HasSelection()) {
+    platform::MsgBox(QString::fromLatin1(kNoSelection));
+    return;
+  }
+  const PlaceFields f = TakeApartPlaceLine(Bytes(lstFavorites->currentItem()->text()));
+  const int latItem = f.North ? 0 : 1;
+  const int loItem = f.West ? 0 : 1;
+
+  // The position: sight reduction, sight planner, noon sight, sight reduction methods.
+  for (const char *form : {"Form1", "Form2"}) {
+    WriteBox(form, "txtLDeg", f.LatDeg);
+    WriteBox(form, "txtLMin", f.LatMin);
+    ChooseItem(form, "cboL", latItem);
+    WriteBox(form, "txtLoDeg", f.LoDeg);
+    WriteBox(form, "txtLoMin", f.LoMin);
+    ChooseItem(form, "cboLo", loItem);
+  }
+  WriteBox("Form5", "txtDRLDeg", f.LatDeg);
+  WriteBox("Form5", "txtDRLMin", f.LatMin);
+  ChooseItem("Form5", "cboDRL", latItem);
+  WriteBox("Form5", "txtLoDeg", f.LoDeg);
+  WriteBox("Form5", "txtLoMin", f.LoMin);
+  WriteBox("Form8", "txtLDeg", f.LatDeg);
+  WriteBox("Form8", "txtLMin", f.LatMin);
+  ChooseItem("Form8", "cboL", latItem);
+  WriteBox("Form8", "txtLoDeg", f.LoDeg);
+  WriteBox("Form8", "txtLoMin", f.LoMin);
+  ChooseItem("Form8", "cboLo", loItem);
+  ChooseItem("Form5", "cboLo", loItem);
+
+  // The planner's azimuth range.
+  WriteBox("Form2", "txtLowAz", f.MinZn);
+  WriteBox("Form2", "txtHighAz", f.MaxZn);
+
+  // The horizon: sight reduction and noon sight.
+  if (f.Horizon == PlaceHorizon::DipShort) {
+    ChooseOption("Form1", "optHorizonDipShort");
+    WriteBox("Form1", "txtDsDist", f.DsDist);
+    if (f.DsUnit) {
+      ChooseItem("Form1", "cboDsUnit", *f.DsUnit);
+      ChooseItem("Form5", "cboDsUnit", *f.DsUnit);
+    }
+    ChooseOption("Form5", "optHorizonDipShort");
+    WriteBox("Form5", "txtDsDist", f.DsDist);
+  } else if (f.Horizon == PlaceHorizon::Artificial) {
+    ChooseOption("Form1", "optHorizonArtificial");
+    ChooseOption("Form5", "optHorizonArtificial");
+  } else if (f.Horizon == PlaceHorizon::Natural) {
+    ChooseOption("Form1", "optHorizonNatural");
+    ChooseOption("Form5", "optHorizonNatural");
+  }
+
+  // The zone description: sight reduction, sight planner, noon sight.
+  const char *const zoneForms[] = {"Form1", "Form2", "Form5"};
+  const char *const zoneOption = f.Zone == PlaceZone::Automatic   ? "optZDAuto"
+                                 : f.Zone == PlaceZone::Universal ? "optZDUT"
+                                                                  : "optZDManual";
+  for (const char *form : zoneForms) ChooseOption(form, zoneOption);
+  if (f.Zone == PlaceZone::Manual)
+    for (const char *form : zoneForms) WriteBox(form, "txtZDh", f.ZoneHours);
+}
+
+// ---- Closing ----------------------------------------------------------------------------------
+
+bool Form7::Form_QueryUnload() {
+  if (changeCount_ == 0) return true;
+  if (platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgButtons::YesNo) !=
+      platform::MsgAnswer::Yes)
+    return true;
+  // A list that could not be saved keeps the window open, so that no place is lost unawares.
+  return SaveList();
+}
+
+}  // namespace utilities

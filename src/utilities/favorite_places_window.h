@@ -1,0 +1,91 @@
+// Form7: Favorite Places: the list of stored places kept in Favorite_Places.txt, the inputs of a
+// new place, and Use, which writes a stored place into the position, horizon and zone inputs of
+// the sight reduction, sight planner, noon sight and sight reduction methods windows.
+#pragma once
+
+#include "platform/fields.h"
+#include "platform/form.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace utilities {
+
+// The file of the stored places, in the working directory.
+inline constexpr const char *kFavoritePlacesFile = "Favorite_Places.txt";
+
+// A box that takes any character up to its length (the name and the zone description).
+class TextBox : public platform::InputBox {
+  Q_OBJECT
+
+ public:
+  TextBox(QWidget *parent, const QString &name, int maxLength, platform::FieldConfig config,
+          bool selectAllOnFocus);
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+
+ private:
+  bool selectAllOnFocus_;
+};
+
+class Form7 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form7";
+  Form7();
+
+  // Handlers (also run by code, as the student's own presses run them).
+  void cmdAddLocation_Click();
+  void cmdRemoveLocation_Click();
+  void cmdSave_Click();
+  void cmdUse_Click();
+  void lstFavorites_DblClick();
+
+  // Presses of Add and Remove since the list was loaded or saved.
+  int ChangeCount() const { return changeCount_; }
+  // The list's lines as the file stores them (one byte per character, ISO 8859-1).
+  QStringList ListLines() const;
+
+  // ---- Controls, named as the window's controls ----
+  QLabel *lblSelect, *lblName, *lblLatitude, *lblLongitude, *lblFromZn, *lblToZn, *lblHor,
+      *lblDipShort, *lblZDColumn, *lblNew, *lblNewName, *lblL, *lblLDeg, *lblLMin, *lblLo,
+      *lblLoDeg, *lblLoMin, *lblMinAz, *lblMaxAz, *lblDsDist, *lblZD, *lblZDNote;
+  QListWidget *lstFavorites;
+  QPushButton *cmdUse, *cmdRemoveLocation, *cmdSave, *cmdAddLocation;
+  TextBox *txtNewName, *txtZD;
+  platform::InputBox *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtMinAz, *txtMaxAz, *txtDsDist;
+  QComboBox *cboL, *cboLo, *cboDsUnit;
+  QGroupBox *frmHorizon;
+  QRadioButton *optHorizonNatural, *optHorizonArtificial, *optHorizonDipShort;
+
+ protected:
+  void Form_Load() override;
+  bool Form_QueryUnload() override;
+
+ private:
+  void optHorizonNatural_Click();
+  void optHorizonArtificial_Click();
+  void optHorizonDipShort_Click();
+  void ShowDsInputs(bool on);
+  void LoadList();
+  bool SaveList();
+  void AddLine(const QString &line);
+  bool HasSelection() const;
+
+  QButtonGroup *grpHorizon;
+  int changeCount_ = 0;
+  // The file was there but could not be read: the list does not hold its places, and saving the
+  // list over it would lose them.
+  bool loadFailed_ = false;
+  QString loadError_;
+};
+
+}  // namespace utilities

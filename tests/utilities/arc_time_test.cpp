@@ -1,0 +1,217 @@
+// Arc and time, LMT and ZT: the conversions and the Arc-Time window as the student uses it.
+#include <QComboBox>
+#include <QLabel>
+
+#include "shell/windows.h"
+#include "support/window_test.h"
+#include "utilities/arc_time_window.h"
+#include "utilities/core/arc_time.h"
+
+using namespace wtest;
+using utilities::ArcTimeDisplay;
+using utilities::ArcTimeInputs;
+using utilities::Form10;
+
+namespace {
+
+ArcTimeInputs ArcIn(const char *deg, const char *min) {
+  ArcTimeInputs in;
+  in.Deg = deg;
+  in.Min = min;
+  return in;
+}
+
+ArcTimeInputs TimeIn(const char *time) {
+  ArcTimeInputs in;
+  in.ArcToTime = false;
+  in.Time = time;
+  return in;
+}
+
+ArcTimeInputs ZoneIn(bool lmtToZt, const char *time, const char *deg, const char *min,
+                     const char *name) {
+  ArcTimeInputs in;
+  in.Deg.clear();
+  in.LmtToZt = lmtToZt;
+  in.Time2 = time;
+  in.LoDeg = deg;
+  in.LoMin = min;
+  in.LoName = name;
+  return in;
+}
+
+struct LeftCase {
+  ArcTimeInputs in;
+  const char *left;
+};
+
+TEST(ArcTime, ArcAndTimeBothWays) {
+  const LeftCase cases[] = {
+      {ArcIn("45", "30.0"), "Time         03h02m00s"},
+      {ArcIn("359", "59.9"), "Time         24h00m00s"},  // carried into the hour, no wrap
+      {ArcIn("0", "0.3"), "Time         00h00m01s"},
+      {ArcIn("", "15"), "Time         00h01m00s"},
+      {TimeIn("030200"), " Arc          45\u00B030.0'"},
+      {TimeIn("000001"), " Arc          0\u00B000.3'"},  // 0.25' rounds up
+      {TimeIn("000003"), " Arc          0\u00B000.8'"},  // 0.75'
+      {TimeIn("235959"), " Arc          359\u00B059.8'"},
+  };
+  for (const LeftCase &c : cases) {
+    const ArcTimeDisplay d = utilities::Convert(c.in);
+    ASSERT_TRUE(d.Left.has_value()) << c.left;
+    EXPECT_EQ(*d.Left, c.left);
+    EXPECT_EQ(d.LeftIsArc, !c.in.ArcToTime);
+    EXPECT_FALSE(d.RightTime.has_value());
+  }
+  // An empty input prints nothing in its column.
+  EXPECT_FALSE(utilities::Convert(ArcIn("", "")).Left.has_value());
+  EXPECT_FALSE(utilities::Convert(TimeIn("")).Left.has_value());
+}
+
+struct ZoneCase {
+  ArcTimeInputs in;
+  const char *time;
+  const char *zone;
+};
+
+TEST(ArcTime, LocalMeanTimeAndZoneTime) {
+  const ZoneCase cases[] = {
+      {ZoneIn(true, "120000", "80", "00.0", "W "), "ZT         12h20m00s",
+       "ZM             75 \u00B0W"},
+      {ZoneIn(false, "120000", "80", "00.0", "W "), "LMT        11h40m00s",
+       "ZM             75 \u00B0W"},
+      // A correction of 0.8 s: the seconds and minutes carry into the hour.
+      {ZoneIn(true, "115959", "75", "00.2", "W "), "ZT         12h00m00s",
+       "ZM             75 \u00B0W"},
+      {ZoneIn(true, "235959", "75", "00.2", "W "), "ZT         24h00m00s",
+       "ZM             75 \u00B0W"},
+      {ZoneIn(true, "000000", "80", "00.0", "E "), "ZT         23h40m00s",
+       "ZM             75 \u00B0E"},
+      {ZoneIn(true, "120000", "7", "30.0", "W "), "ZT         11h30m00s",
+       "ZM             15 \u00B0W"},
+      {ZoneIn(true, "120000", "7", "29.9", "W "), "ZT         12h30m00s",
+       "ZM             0 \u00B0"},
+      {ZoneIn(true, "120000", "180", "", "W "), "ZT         12h00m00s",
+       "ZM             180 \u00B0W"},
+      {ZoneIn(true, "120000", "172", "30", "E "), "ZT         12h30m00s",
+       "ZM             180 \u00B0E"},
+      // Longitude empty: ZT equals LMT at zone meridian 0.
+      {ZoneIn(true, "101010", "", "", "W "), "ZT         10h10m10s", "ZM             0 \u00B0"},
+      // Exactly a day stays a day.
+      {ZoneIn(true, "235000", "2", "30", "W "), "ZT         24h00m00s", "ZM             0 \u00B0"},
+  };
+  for (const ZoneCase &c : cases) {
+    const ArcTimeDisplay d = utilities::Convert(c.in);
+    ASSERT_TRUE(d.RightTime.has_value()) << c.time;
+    EXPECT_EQ(*d.RightTime, c.time);
+    EXPECT_EQ(*d.RightZone, c.zone) << c.time;
+  }
+  EXPECT_FALSE(utilities::Convert(ZoneIn(true, "", "", "", "W ")).RightTime.has_value());
+}
+
+TEST(ArcTime, HalfSecondsOfTheCorrectionGoToTheEvenSecond) {
+  // 0° 00.125' W: a correction of 0.5 s.
+  const utilities::ZoneMeridianResult z{0.125 / 60, 0};
+  EXPECT_EQ(utilities::ConvertLmtZt("120000", z, true).Seconds, 0);   // 0.5 -> 0
+  EXPECT_EQ(utilities::ConvertLmtZt("120001", z, true).Seconds, 2);   // 1.5 -> 2
+  EXPECT_EQ(utilities::ConvertLmtZt("120002", z, false).Seconds, 2);  // 1.5 -> 2
+}
+
+// ---- The window -----------------------------------------------------------------------------
+
+class ArcTimeWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    w = &showWindow<Form10>();
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::StopScriptingMessages();
+  }
+  Form10 *w = nullptr;
+};
+
+TEST_F(ArcTimeWindow, ConvertPrintsBothColumns) {
+  EXPECT_EQ(w->windowTitle(), "Arc-Time, LMT-ZT Conversion");
+  EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
+  EXPECT_FALSE(box(*w, "txtTime")->isVisible());
+  ASSERT_TRUE(typeInto(*w, "txtDeg", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtMin", "30.0"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "120000"));
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "80"));
+  click(*w, "cmdConvert");
+  const auto &texts = surfaceOf(*w).texts();
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "Time         03h02m00s");
+  EXPECT_DOUBLE_EQ(texts[0].user.x(), 940);
+  EXPECT_DOUBLE_EQ(texts[0].user.y(), 1750);
+  EXPECT_EQ(texts[1].text, "ZT         12h20m00s");
+  EXPECT_DOUBLE_EQ(texts[1].user.x(), 4500);
+  EXPECT_DOUBLE_EQ(texts[1].user.y(), 1750);
+  EXPECT_EQ(texts[2].text, "ZM             75 \u00B0W");
+  EXPECT_DOUBLE_EQ(texts[2].user.x(), 4500);
+  EXPECT_GT(texts[2].user.y(), 1750);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ArcTimeWindow, OptionsClearTheResultsAndSwapTheInputs) {
+  ASSERT_TRUE(typeInto(*w, "txtDeg", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "120000"));
+  click(*w, "cmdConvert");
+  ASSERT_FALSE(surfaceLines(*w).isEmpty());
+
+  click(*w, "optTimeToArc");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_FALSE(box(*w, "txtDeg")->isVisible());
+  EXPECT_TRUE(box(*w, "txtTime")->isVisible());
+  ASSERT_TRUE(typeInto(*w, "txtTime", "030200"));
+  click(*w, "cmdConvert");
+  EXPECT_EQ(surfaceOf(*w).texts().front().text, " Arc          45\u00B030.0'");
+  EXPECT_DOUBLE_EQ(surfaceOf(*w).texts().front().user.x(), 930);
+
+  click(*w, "optArcToTime");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_TRUE(box(*w, "txtDeg")->text().isEmpty());  // emptied when the option is chosen
+
+  click(*w, "optZTtoLMT");
+  EXPECT_TRUE(find<QLabel>(*w, "lblZT")->isVisible());
+  EXPECT_FALSE(find<QLabel>(*w, "lblLMT")->isVisible());
+  EXPECT_EQ(box(*w, "txtTime2")->text(), "120000");  // the time stays
+  click(*w, "cmdConvert");
+  EXPECT_EQ(surfaceOf(*w).texts().front().text, "LMT        12h00m00s");
+}
+
+TEST_F(ArcTimeWindow, OutOfRangeInputsKeepTheFocus) {
+  ASSERT_TRUE(typeInto(*w, "txtDeg", "360"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(box(*w, "txtDeg")->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtMin"));
+  click(*w, "cmdConvert");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtDeg", "359"));
+
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "126000"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtLoDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "1230"));  // incomplete: not tested, but not left
+  EXPECT_FALSE(moveFocus(*w, "txtLoDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "123000"));
+  EXPECT_TRUE(moveFocus(*w, "txtLoDeg"));
+
+  // 180 degrees empties and locks the minutes; 179 unlocks them.
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "12.5"));
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "180"));
+  EXPECT_TRUE(box(*w, "txtLoMin")->text().isEmpty());
+  EXPECT_FALSE(box(*w, "txtLoMin")->isEnabled());
+  EXPECT_EQ(box(*w, "txtLoMin")->backColor(), platform::LockedBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "179"));
+  EXPECT_TRUE(box(*w, "txtLoMin")->isEnabled());
+  EXPECT_EQ(box(*w, "txtLoMin")->backColor(), platform::NormalBackColor());
+}
+
+}  // namespace

@@ -1,0 +1,730 @@
+// Favourite places: the fixed-column line, the file kept through the text-file helper, and the
+// window: Add, Remove, Save, closing, and Use writing a place into the celestial windows.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/textfile.h"
+#include "shell/windows.h"
+#include "sight/sight_reduction_window.h"
+#include "support/window_test.h"
+#include "utilities/core/favorite_places.h"
+#include "utilities/favorite_places_window.h"
+
+using namespace wtest;
+using namespace utilities;
+
+namespace {
+
+const std::string kDeg = "\xB0";  // the degree sign as the file stores it
+
+NewPlace Home() {
+  NewPlace p;
+  p.Name = "Home";
+  p.LatDeg = "45";
+  p.LatMin = "30";
+  p.LatName = "N ";
+  p.LoDeg = "122";
+  p.LoMin = "5.5";
+  p.LoName = "W ";
+  p.MinAz = "0";
+  p.MaxAz = "360";
+  return p;
+}
+
+// The characters of a line at columns first..last (counted from 1).
+std::string Columns(const std::string &line, std::size_t first, std::size_t last) {
+  return line.substr(first - 1, last - first + 1);
+}
+
+// ---- The line ---------------------------------------------------------------------------------
+
+TEST(FavoritePlaceLine, NaturalHorizonWithoutZone) {
+  const ComposedPlace c = ComposePlaceLine(Home());
+  ASSERT_FALSE(c.DsDistanceMissing);
+  const std::string &l = c.Line;
+  EXPECT_EQ(l, "Home" + std::string(33, ' ') + "45" + kDeg + "30.0'N   122" + kDeg + "05.5'W     " +
+                   "  0" + kDeg + "     360" + kDeg + "    NH" + std::string(22, ' '));
+  ASSERT_EQ(l.size(), 105u);
+  EXPECT_EQ(Columns(l, 38, 39), "45");
+  EXPECT_EQ(Columns(l, 41, 44), "30.0");
+  EXPECT_EQ(Columns(l, 46, 46), "N");
+  EXPECT_EQ(Columns(l, 50, 52), "122");
+  EXPECT_EQ(Columns(l, 54, 57), "05.5");
+  EXPECT_EQ(Columns(l, 59, 59), "W");
+  EXPECT_EQ(Columns(l, 65, 67), "  0");
+  EXPECT_EQ(Columns(l, 74, 76), "360");
+  EXPECT_EQ(Columns(l, 82, 83), "NH");
+  EXPECT_EQ(Columns(l, 84, 105), std::string(22, ' '));
+
+  const PlaceFields f = TakeApartPlaceLine(l);
+  EXPECT_EQ(f.LatDeg, "45");
+  EXPECT_EQ(f.LatMin, "30.0");
+  EXPECT_TRUE(f.North);
+  EXPECT_EQ(f.LoDeg, "122");
+  EXPECT_EQ(f.LoMin, "05.5");
+  EXPECT_TRUE(f.West);
+  EXPECT_EQ(f.MinZn, "  0");
+  EXPECT_EQ(f.MaxZn, "360");
+  EXPECT_EQ(f.Horizon, PlaceHorizon::Natural);
+  EXPECT_EQ(f.DsDist, "     ");
+  EXPECT_FALSE(f.DsUnit);
+  EXPECT_EQ(f.Zone, PlaceZone::Automatic);
+}
+
+TEST(FavoritePlaceLine, DipShortWithZone) {
+  NewPlace p = Home();
+  p.Horizon = PlaceHorizon::DipShort;
+  p.DsDist = "500";
+  p.DsUnit = 1;
+  p.ZD = "-8";
+  const std::string l = ComposePlaceLine(p).Line;
+  ASSERT_EQ(l.size(), 107u);
+  EXPECT_EQ(Columns(l, 82, 83), "DS");
+  EXPECT_EQ(Columns(l, 87, 92), "  500 ");
+  EXPECT_EQ(Columns(l, 93, 105), "yards        ");
+  EXPECT_EQ(Columns(l, 106, 107), "-8");
+  const PlaceFields f = TakeApartPlaceLine(l);
+  EXPECT_EQ(f.Horizon, PlaceHorizon::DipShort);
+  EXPECT_EQ(f.DsDist, "  500");
+  EXPECT_EQ(f.DsUnit, 1);
+  EXPECT_EQ(f.Zone, PlaceZone::Manual);
+  EXPECT_EQ(f.ZoneHours, "-8");
+
+  // Half a nautical mile, zone +5.
+  p.DsDist = "0.5";
+  p.DsUnit = 4;
+  p.ZD = "5";
+  const PlaceFields g = TakeApartPlaceLine(ComposePlaceLine(p).Line);
+  EXPECT_EQ(g.DsDist, "  0.5");
+  EXPECT_EQ(g.DsUnit, 4);
+  EXPECT_EQ(g.Zone, PlaceZone::Manual);
+  EXPECT_EQ(g.ZoneHours, "5");
+
+  // An artificial horizon stores no distance even when one was typed.
+  p.Horizon = PlaceHorizon::Artificial;
+  const std::string a = ComposePlaceLine(p).Line;
+  EXPECT_EQ(Columns(a, 82, 105), "AH" + std::string(22, ' '));
+}
+
+TEST(FavoritePlaceLine, SmallDegreesAndEmptyBoxes) {
+  NewPlace p = Home();
+  p.LatDeg = "5";
+  p.LatName = "S ";
+  p.LoDeg = "0";
+  p.LoMin = "";
+  p.LoName = "E ";
+  const std::string l = ComposePlaceLine(p).Line;
+  EXPECT_EQ(Columns(l, 38, 39), " 5");
+  EXPECT_EQ(Columns(l, 50, 53), "  0" + kDeg);
+  EXPECT_EQ(Columns(l, 54, 57), "00.0");
+  const PlaceFields f = TakeApartPlaceLine(l);
+  EXPECT_FALSE(f.North);
+  EXPECT_FALSE(f.West);
+  EXPECT_EQ(f.LatDeg, " 5");
+}
+
+TEST(FavoritePlaceLine, DipShortNeedsADistance) {
+  NewPlace p = Home();
+  p.Horizon = PlaceHorizon::DipShort;
+  for (const char *d : {"", "0", ".", "0.0"}) {
+    p.DsDist = d;
+    const ComposedPlace c = ComposePlaceLine(p);
+    EXPECT_TRUE(c.DsDistanceMissing) << d;
+    EXPECT_TRUE(c.Line.empty());
+  }
+}
+
+struct ZoneCase {
+  const char *zd;
+  PlaceZone zone;
+  const char *hours;
+};
+
+TEST(FavoritePlaceLine, ZoneDescriptions) {
+  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},  {"0", PlaceZone::Universal, ""},
+                            {"00", PlaceZone::Universal, ""}, {" ", PlaceZone::Universal, ""},
+                            {"abc", PlaceZone::Universal, ""}, {"-5", PlaceZone::Manual, "-5"},
+                            {"+12", PlaceZone::Manual, "12"},  {"5.5", PlaceZone::Manual, "5.5"},
+                            {"-15", PlaceZone::Manual, "-15"}};
+  for (const ZoneCase &c : cases) {
+    NewPlace p = Home();
+    p.ZD = c.zd;
+    const std::string l = ComposePlaceLine(p).Line;
+    EXPECT_EQ(l.size(), 105 + std::string(c.zd).size()) << c.zd;
+    const PlaceFields f = TakeApartPlaceLine(l);
+    EXPECT_EQ(f.Zone, c.zone) << c.zd;
+    EXPECT_EQ(f.ZoneHours, c.hours) << c.zd;
+  }
+}
+
+TEST(FavoritePlaceLine, TypedTextsKeepTheColumns) {
+  NewPlace p = Home();
+  p.Name = "A name pasted with\r\na line break and far too long for its field";
+  p.ZD = "-10x";
+  const std::string l = ComposePlaceLine(p).Line;
+  EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
+  EXPECT_EQ(Columns(l, 1, 37), "A name pasted with  a line break an  ");
+  EXPECT_EQ(Columns(l, 38, 39), "45");
+  EXPECT_EQ(l.substr(105), "-10");
+}
+
+TEST(FavoritePlaceLine, OldUnitNamesAreShortenedOnLoading) {
+  NewPlace p = Home();
+  p.Horizon = PlaceHorizon::DipShort;
+  p.DsDist = "2";
+  std::string old = ComposePlaceLine(p).Line;
+  old.replace(92, 14, "nautical miles");  // an older file: the long name, zone "" lost
+  std::string loaded = LoadedPlaceLine(old);
+  EXPECT_EQ(loaded.size(), old.size());
+  EXPECT_EQ(Columns(loaded, 93, 106), "nautical mi.  ");
+  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, 4);
+  EXPECT_FALSE(TakeApartPlaceLine(old).DsUnit);
+
+  old.replace(92, 14, "statute miles -");
+  loaded = LoadedPlaceLine(old);
+  EXPECT_EQ(Columns(loaded, 93, 107), "statute mi.   -");
+  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, 3);
+  EXPECT_EQ(LoadedPlaceLine("short"), "short");
+}
+
+TEST(FavoritePlaceLine, MalformedLinesNeverFail) {
+  const PlaceFields e = TakeApartPlaceLine("");
+  EXPECT_EQ(e.LatDeg, "");
+  EXPECT_EQ(e.MinZn, "");
+  EXPECT_FALSE(e.North);
+  EXPECT_FALSE(e.West);
+  EXPECT_FALSE(e.Horizon);
+  EXPECT_EQ(e.Zone, PlaceZone::Automatic);
+
+  const PlaceFields s = TakeApartPlaceLine(std::string(40, 'x') + "12");
+  EXPECT_EQ(s.LatDeg, "xx");
+  EXPECT_EQ(s.LatMin, "12");
+  EXPECT_EQ(s.LoDeg, "");
+
+  std::string odd(110, '?');
+  odd.replace(81, 2, "XX");
+  const PlaceFields o = TakeApartPlaceLine(odd);
+  EXPECT_FALSE(o.Horizon);
+  EXPECT_FALSE(o.DsUnit);
+  EXPECT_EQ(o.Zone, PlaceZone::Universal);
+}
+
+TEST(FavoritePlaceLine, SortedListOrder) {
+  std::vector<std::string> items;
+  for (const char *name : {"boston", "Annapolis", "10 Mile Point", "Boston", "annapolis", "Zeta"}) {
+    NewPlace p = Home();
+    p.Name = name;
+    const std::string line = ComposePlaceLine(p).Line;
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(SortedPosition(items, line)), line);
+  }
+  std::vector<std::string> names;
+  for (const std::string &l : items) names.push_back(l.substr(0, l.find("  ")));
+  EXPECT_EQ(names, (std::vector<std::string>{"10 Mile Point", "Annapolis", "annapolis", "boston",
+                                              "Boston", "Zeta"}));
+  EXPECT_TRUE(ListOrderLess("", "a"));
+  EXPECT_FALSE(ListOrderLess("B", "b"));
+  EXPECT_TRUE(ListOrderLess("9", "a"));
+}
+
+// ---- The file ---------------------------------------------------------------------------------
+
+class InTempDir : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous_); }
+
+  static QByteArray FileBytes(const char *name = kFavoritePlacesFile) {
+    QFile f(QString::fromLatin1(name));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+    return f.readAll();
+  }
+  static void WriteBytes(const QByteArray &bytes, const char *name = kFavoritePlacesFile) {
+    QFile f(QString::fromLatin1(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString previous_;
+};
+
+using TextFile = InTempDir;
+
+TEST_F(TextFile, WholeFilesOfSingleByteLines) {
+  NewPlace p = Home();
+  p.Horizon = PlaceHorizon::DipShort;
+  p.DsDist = "500";
+  p.ZD = "-8";
+  const QString line = QString::fromLatin1(ComposePlaceLine(p).Line.c_str());
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines("places.txt", {line}, &error)) << error.toStdString();
+  const QByteArray bytes = FileBytes("places.txt");
+  EXPECT_EQ(bytes.size(), 109);  // 107 characters and CR LF
+  EXPECT_TRUE(bytes.endsWith("-8\r\n"));
+  EXPECT_EQ(static_cast<unsigned char>(bytes.at(39)), 0xB0);  // the degree sign in column 40
+
+  QStringList lines;
+  ASSERT_TRUE(platform::ReadTextLines("places.txt", lines, &error));
+  EXPECT_EQ(lines, QStringList{line});
+
+  // Line ends of any kind, a last line without one, empty lines kept; every byte read back.
+  WriteBytes("a\r\n\r\nb\nc\rd\xB0\x01", "mixed.txt");
+  ASSERT_TRUE(platform::ReadTextLines("mixed.txt", lines, &error));
+  EXPECT_EQ(lines, (QStringList{"a", "", "b", "c", QString::fromLatin1("d\xB0\x01")}));
+  ASSERT_TRUE(platform::WriteTextLines("mixed.txt", lines, &error));
+  EXPECT_EQ(FileBytes("mixed.txt"), QByteArray("a\r\n\r\nb\r\nc\r\nd\xB0\x01\r\n"));
+
+  ASSERT_TRUE(platform::WriteTextLines("empty.txt", {}, &error));
+  EXPECT_EQ(FileBytes("empty.txt"), QByteArray());
+  ASSERT_TRUE(platform::ReadTextLines("empty.txt", lines, &error));
+  EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(TextFile, FilesSavedInUtf8AreReadAsSuchAndNoCharacterIsLost) {
+  QStringList lines;
+  QString error;
+  WriteBytes("Z\xC3\xBCrich 47\xC2\xB0\r\n", "utf8.txt");
+  ASSERT_TRUE(platform::ReadTextLines("utf8.txt", lines, &error));
+  EXPECT_EQ(lines, QStringList{QString::fromUtf8("Zürich 47°")});
+  ASSERT_TRUE(platform::WriteTextLines("utf8.txt", lines, &error));
+  EXPECT_EQ(FileBytes("utf8.txt"), QByteArray("Z\xFCrich 47\xB0\r\n"));  // single-byte again
+
+  const QStringList wide{QString::fromUtf8("\u0141\u00F3d\u017A 51\u00B0"), "plain"};
+  ASSERT_TRUE(platform::WriteTextLines("wide.txt", wide, &error));
+  ASSERT_TRUE(platform::ReadTextLines("wide.txt", lines, &error));
+  EXPECT_EQ(lines, wide);
+}
+
+TEST_F(TextFile, FailuresSayWhy) {
+  QStringList lines{"left over"};
+  QString error;
+  EXPECT_FALSE(platform::ReadTextLines("missing.txt", lines, &error));
+  EXPECT_TRUE(lines.isEmpty());
+  EXPECT_FALSE(error.isEmpty());
+  error.clear();
+  EXPECT_FALSE(platform::WriteTextLines("no such folder/x.txt", {"a"}, &error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+// A stand-in for the noon sight window, with the controls the favourite places window writes
+// into, while the real window is not part of the program.
+class NoonStandIn : public platform::Form {
+ public:
+  static constexpr const char kName[] = "Form5";
+  NoonStandIn() {
+    for (const char *b : {"txtDRLDeg", "txtDRLMin", "txtLoDeg", "txtLoMin", "txtDsDist", "txtZDh"})
+      new platform::InputBox(this, QString::fromLatin1(b));
+    for (const char *c : {"cboDRL", "cboLo", "cboDsUnit"}) {
+      auto *list = new QComboBox(this);
+      list->setObjectName(QString::fromLatin1(c));
+    }
+    platform::FillList(findChild<QComboBox *>("cboDRL"), {"N ", "S "});
+    platform::FillList(findChild<QComboBox *>("cboLo"), {"W ", "E "});
+    platform::FillList(findChild<QComboBox *>("cboDsUnit"),
+                       {"feet", "yards", "meters", "statute miles", "nautical miles"});
+    auto *horizon = new QWidget(this);
+    auto *zone = new QWidget(this);
+    for (const char *o : {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort"})
+      (new QRadioButton(horizon))->setObjectName(QString::fromLatin1(o));
+    for (const char *o : {"optZDAuto", "optZDManual", "optZDUT"})
+      (new QRadioButton(zone))->setObjectName(QString::fromLatin1(o));
+  }
+};
+
+class PlacesWindow : public InTempDir {
+ protected:
+  void SetUp() override {
+    InTempDir::SetUp();
+    recordMessages();
+    platform::SetProgramEnder([] {});
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    if (!platform::FormRegistered("Form5")) platform::RegisterForm<NoonStandIn>();
+    // The main menu stays open, so that closing this window does not end the program.
+    showForTest(platform::ShowForm("Form3"));
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetProgramEnder({});
+    platform::StopScriptingMessages();
+    InTempDir::TearDown();
+  }
+
+  Form7 &Open() {
+    Form7 &w = showWindow<Form7>();
+    return w;
+  }
+  static QListWidget *List(const Form7 &w) { return find<QListWidget>(w, "lstFavorites"); }
+  static void Select(Form7 &w, int row) {
+    List(w)->setCurrentRow(row);
+    processEvents();
+  }
+  // Types the place of the first line edge case (Home, 45°30'N 122°05.5'W, natural horizon).
+  static void TypeHome(Form7 &w, const char *name = "Home") {
+    ASSERT_TRUE(typeInto(w, "txtNewName", name));
+    ASSERT_TRUE(typeInto(w, "txtLDeg", "45"));
+    ASSERT_TRUE(typeInto(w, "txtLMin", "30"));
+    ASSERT_TRUE(typeInto(w, "txtLoDeg", "122"));
+    ASSERT_TRUE(typeInto(w, "txtLoMin", "5.5"));
+  }
+  static QString Line(NewPlace p) {
+    return QString::fromLatin1(ComposePlaceLine(p).Line.c_str());
+  }
+};
+
+TEST_F(PlacesWindow, MissingFileGivesAnEmptyListAndAnEmptyFile) {
+  Form7 &w = Open();
+  EXPECT_EQ(w.windowTitle(), "Favorite Places");
+  EXPECT_EQ(List(w)->count(), 0);
+  EXPECT_EQ(FileBytes(), QByteArray());
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(find<QComboBox>(w, "cboDsUnit")->currentText(), "yards");
+  EXPECT_EQ(box(w, "txtMaxAz")->text(), "360");
+  EXPECT_FALSE(box(w, "txtDsDist")->isVisible());
+}
+
+TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
+  NewPlace ds = Home();
+  ds.Name = "Dock";
+  ds.Horizon = PlaceHorizon::DipShort;
+  ds.DsDist = "2";
+  ds.DsUnit = 4;
+  std::string old = ComposePlaceLine(ds).Line;
+  old.replace(92, 14, "nautical miles");
+  const QByteArray oldLine(old.data(), static_cast<qsizetype>(old.size()));
+  const QByteArray odd("not a place at all \xB0\xFF");
+  WriteBytes("Zulu\r\n" + oldLine + "\r\n\r\n" + odd + "\nAlpha");
+  Form7 &w = Open();
+  EXPECT_TRUE(messages().isEmpty());
+  const QStringList shown = w.ListLines();
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown[0], "");
+  EXPECT_EQ(shown[1], "Alpha");
+  EXPECT_TRUE(shown[2].startsWith("Dock"));
+  EXPECT_EQ(shown[2].mid(92, 14), "nautical mi.  ");
+  EXPECT_EQ(shown[3], QString::fromLatin1(odd));
+  EXPECT_EQ(shown[4], "Zulu");
+  EXPECT_TRUE(List(w)->selectedItems().isEmpty());
+
+  // The file keeps the long unit name until the list is saved.
+  EXPECT_TRUE(FileBytes().contains("nautical miles"));
+  click(w, "cmdSave");
+  QByteArray shortened = oldLine;
+  shortened.replace(92, 14, "nautical mi.  ");
+  EXPECT_EQ(FileBytes(), "\r\nAlpha\r\n" + shortened + "\r\n" + odd + "\r\nZulu\r\n");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PlacesWindow, APlaceFileSavedInUtf8KeepsItsNames) {
+  NewPlace p = Home();
+  p.Name = "Lodz";
+  p.ZD = "-1";
+  QString line = Line(p).replace(0, 4, QString::fromUtf8("\u0141\u00F3d\u017A"));
+  WriteBytes(line.toUtf8() + "\r\n");
+  Form7 &w = Open();
+  ASSERT_EQ(w.ListLines(), QStringList{line});
+  Select(w, 0);
+  click(w, "cmdUse");
+  auto &srf = platform::Open<sight::Form1>();
+  EXPECT_EQ(srf.txtLDeg->text(), "45");
+  EXPECT_EQ(srf.txtLoMin->text(), "05.5");
+  EXPECT_EQ(srf.txtZDh->text(), "-1");
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  w.close();
+  processEvents();
+  EXPECT_EQ(Open().ListLines(), (QStringList{line, Line(Home())}));
+}
+
+TEST_F(PlacesWindow, AddRemoveSaveAndClose) {
+  Form7 &w = Open();
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  ASSERT_EQ(List(w)->count(), 1);
+  EXPECT_EQ(w.ListLines()[0], Line(Home()));
+  EXPECT_EQ(w.ChangeCount(), 1);
+
+  // Dip short without a distance is refused.
+  click(w, "optHorizonDipShort");
+  EXPECT_TRUE(box(w, "txtDsDist")->isVisible());
+  click(w, "cmdAddLocation");
+  EXPECT_EQ(lastMessage(), "You must enter a non-zero value for Ds distance");
+  EXPECT_EQ(focused(), box(w, "txtDsDist"));
+  EXPECT_EQ(List(w)->count(), 1);
+  EXPECT_EQ(w.ChangeCount(), 2);
+
+  // The same name again, and one before it: both kept, in order.
+  ASSERT_TRUE(typeInto(w, "txtDsDist", "500"));
+  ASSERT_TRUE(typeInto(w, "txtZD", "-8"));
+  click(w, "cmdAddLocation");
+  ASSERT_TRUE(typeInto(w, "txtNewName", "Anchorage"));
+  click(w, "optHorizonNatural");
+  click(w, "cmdAddLocation");
+  EXPECT_TRUE(box(w, "txtDsDist")->text().isEmpty());  // emptied for a natural horizon
+  QStringList lines = w.ListLines();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[0].startsWith("Anchorage"));
+  EXPECT_TRUE(lines[1].startsWith("Home"));
+  EXPECT_TRUE(lines[2].startsWith("Home"));
+  EXPECT_EQ(lines[1].size(), 107);  // the whole line orders them: "DS" before "NH"
+
+  clearMessages();
+  click(w, "cmdRemoveLocation");
+  EXPECT_EQ(lastMessage(), "No location selected.");
+  EXPECT_EQ(w.ChangeCount(), 5);
+
+  click(w, "cmdSave");
+  EXPECT_EQ(w.ChangeCount(), 0);
+  EXPECT_EQ(FileBytes(), (lines.join("\r\n") + "\r\n").toLatin1());
+
+  // Remove with No keeps the item; with Yes it goes.
+  Select(w, 0);
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  click(w, "cmdRemoveLocation");
+  EXPECT_EQ(lastMessage(), "Are you sure?");
+  EXPECT_EQ(List(w)->count(), 3);
+  recordMessages();
+  click(w, "cmdRemoveLocation");
+  EXPECT_EQ(List(w)->count(), 2);
+  EXPECT_EQ(List(w)->currentRow(), -1);
+
+  // Closing with changes asks; No closes without saving.
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  w.close();
+  processEvents();
+  EXPECT_EQ(lastMessage(), "Save Location List?");
+  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+  EXPECT_EQ(FileBytes(), (lines.join("\r\n") + "\r\n").toLatin1());
+
+  // Reopened: the list as saved; removing everything and saving on closing leaves an empty file.
+  recordMessages();
+  Form7 &again = Open();
+  EXPECT_EQ(again.ListLines(), lines);
+  for (int i = 0; i < 3; ++i) {
+    Select(again, 0);
+    click(again, "cmdRemoveLocation");
+  }
+  again.close();
+  processEvents();
+  EXPECT_EQ(lastMessage(), "Save Location List?");
+  EXPECT_EQ(FileBytes(), QByteArray());
+  EXPECT_EQ(Open().ListLines(), QStringList());
+}
+
+TEST_F(PlacesWindow, RemoveWithNothingSelectedStillCountsAsAChange) {
+  Form7 &w = Open();
+  click(w, "cmdRemoveLocation");
+  EXPECT_EQ(lastMessage(), "No location selected.");
+  click(w, "cmdUse");
+  EXPECT_EQ(lastMessage(), "No location selected.");
+  clearMessages();
+  w.close();
+  processEvents();
+  EXPECT_EQ(messages(), QStringList{"Save Location List?"});
+}
+
+TEST_F(PlacesWindow, InputBoxes) {
+  Form7 &w = Open();
+  ASSERT_TRUE(typeInto(w, "txtLoMin", "12.5"));
+  ASSERT_TRUE(typeInto(w, "txtLoDeg", "180"));
+  EXPECT_TRUE(box(w, "txtLoMin")->text().isEmpty());
+  EXPECT_FALSE(box(w, "txtLoMin")->isEnabled());
+  EXPECT_EQ(box(w, "txtLoMin")->backColor(), platform::LockedBackColor());
+  ASSERT_TRUE(typeInto(w, "txtLoDeg", "179"));
+  EXPECT_TRUE(box(w, "txtLoMin")->isEnabled());
+  EXPECT_EQ(box(w, "txtLoMin")->backColor(), platform::NormalBackColor());
+
+  ASSERT_TRUE(typeInto(w, "txtMaxAz", "361"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(w, "txtZD"));
+  ASSERT_TRUE(typeInto(w, "txtMaxAz", "360"));
+
+  // The zone box takes any text, warns out of range and can be left; the name takes 35.
+  clearMessages();
+  ASSERT_TRUE(typeInto(w, "txtZD", "-15"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(box(w, "txtZD")->backColor(), platform::ErrorBackColor());
+  EXPECT_TRUE(moveFocus(w, "txtNewName"));
+  ASSERT_TRUE(typeInto(w, "txtZD", "UTC"));
+  EXPECT_EQ(box(w, "txtZD")->text(), "UTC");
+  ASSERT_TRUE(typeInto(w, "txtNewName", QString(40, 'n')));
+  EXPECT_EQ(box(w, "txtNewName")->text().size(), 35);
+  click(w, "cmdAddLocation");
+  EXPECT_TRUE(w.ListLines().value(0).endsWith("UTC"));
+}
+
+TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
+  Form7 &w = Open();
+  TypeHome(w);
+  click(w, "optHorizonDipShort");
+  ASSERT_TRUE(typeInto(w, "txtDsDist", "0.5"));
+  choose(w, "cboDsUnit", "nautical miles");
+  ASSERT_TRUE(typeInto(w, "txtZD", "-5"));
+  ASSERT_TRUE(typeInto(w, "txtMinAz", "90"));
+  ASSERT_TRUE(typeInto(w, "txtMaxAz", "270"));
+  choose(w, "cboL", "S ");
+  click(w, "cmdAddLocation");
+  Select(w, 0);
+  ASSERT_EQ(platform::StateOf("Form1"), platform::WindowState::NotCreated);
+  clearMessages();
+  click(w, "cmdUse");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+  // The sight reduction window was created and loaded, not shown.
+  EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::OpenHidden);
+  auto &srf = platform::Open<sight::Form1>();
+  EXPECT_EQ(srf.txtLDeg->text(), "45");
+  EXPECT_EQ(srf.txtLMin->text(), "30.0");
+  EXPECT_EQ(srf.cboL->currentText(), "S ");
+  EXPECT_EQ(srf.txtLoDeg->text(), "122");
+  EXPECT_EQ(srf.txtLoMin->text(), "05.5");
+  EXPECT_EQ(srf.cboLo->currentText(), "W ");
+  EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
+  EXPECT_FALSE(srf.txtDsDist->isHidden());
+  EXPECT_EQ(srf.txtDsDist->text(), "  0.5");
+  EXPECT_EQ(srf.cboDsUnit->currentText(), "nautical miles");
+  EXPECT_TRUE(srf.optZDManual->isChecked());
+  EXPECT_EQ(srf.txtZDh->text(), "-5");
+
+  // The noon sight window got the same place through its own control names.
+  platform::Form &noon = platform::OpenForm("Form5");
+  EXPECT_EQ(box(noon, "txtDRLDeg")->text(), "45");
+  EXPECT_EQ(box(noon, "txtDRLMin")->text(), "30.0");
+  EXPECT_EQ(find<QComboBox>(noon, "cboDRL")->currentText(), "S ");
+  EXPECT_EQ(box(noon, "txtLoMin")->text(), "05.5");
+  EXPECT_EQ(find<QComboBox>(noon, "cboLo")->currentText(), "W ");
+  EXPECT_TRUE(find<QRadioButton>(noon, "optHorizonDipShort")->isChecked());
+  EXPECT_EQ(box(noon, "txtDsDist")->text(), "  0.5");
+  EXPECT_EQ(find<QComboBox>(noon, "cboDsUnit")->currentIndex(), 4);
+  EXPECT_TRUE(find<QRadioButton>(noon, "optZDManual")->isChecked());
+  EXPECT_EQ(box(noon, "txtZDh")->text(), "-5");
+
+  // The main menu later shows the sight reduction window with what was written.
+  showWindow<sight::Form1>();
+  EXPECT_EQ(srf.txtLDeg->text(), "45");
+  EXPECT_TRUE(srf.txtDsDist->isVisible());
+
+  // This window's inputs and change count are left alone.
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_EQ(box(w, "txtDsDist")->text(), "0.5");
+}
+
+TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
+  NewPlace ah = Home();
+  ah.Name = "Artificial";
+  ah.Horizon = PlaceHorizon::Artificial;
+  ah.ZD = "0";
+  NewPlace nh = Home();
+  nh.Name = "Natural";
+  NewPlace ds = Home();
+  ds.Name = "Short";
+  ds.Horizon = PlaceHorizon::DipShort;
+  ds.DsDist = "300";
+  ds.DsUnit = 0;
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(ah), Line(nh), Line(ds), ""},
+                                       &error));
+  Form7 &w = Open();
+  ASSERT_EQ(w.ListLines().size(), 4);
+  auto &srf = platform::Open<sight::Form1>();
+  platform::Form &noon = platform::OpenForm("Form5");
+
+  Select(w, 1);  // Artificial: universal time
+  click(w, "cmdUse");
+  EXPECT_TRUE(srf.optHorizonArtificial->isChecked());
+  EXPECT_TRUE(srf.txtDsDist->isHidden());
+  EXPECT_TRUE(srf.optZDUT->isChecked());
+  EXPECT_EQ(srf.txtZDh->text(), "0");
+  EXPECT_TRUE(find<QRadioButton>(noon, "optZDUT")->isChecked());
+  EXPECT_TRUE(find<QRadioButton>(noon, "optHorizonArtificial")->isChecked());
+
+  Select(w, 3);  // dip short, then natural: the dip-short inputs hide again
+  click(w, "cmdUse");
+  EXPECT_FALSE(srf.txtDsDist->isHidden());
+  EXPECT_EQ(srf.cboDsUnit->currentText(), "feet");
+  EXPECT_TRUE(srf.optZDAuto->isChecked());
+  EXPECT_EQ(srf.txtZDh->text(), "+8");  // Auto: from the longitude, as the window sets it
+  // A double-click on the natural place (its first click selects it).
+  const QPoint natural = List(w)->visualItemRect(List(w)->item(2)).center();
+  QTest::mouseClick(List(w)->viewport(), Qt::LeftButton, {}, natural);
+  QTest::mouseDClick(List(w)->viewport(), Qt::LeftButton, {}, natural);
+  processEvents();
+  EXPECT_TRUE(srf.optHorizonNatural->isChecked());
+  EXPECT_TRUE(srf.txtDsDist->isHidden());
+
+  // The empty line: empty texts, south and east, automatic zone, horizon left alone.
+  Select(w, 0);
+  click(w, "cmdUse");
+  EXPECT_EQ(srf.txtLDeg->text(), "");
+  EXPECT_EQ(srf.cboL->currentText(), "S ");
+  EXPECT_EQ(srf.cboLo->currentText(), "E ");
+  EXPECT_TRUE(srf.optHorizonNatural->isChecked());
+  EXPECT_TRUE(srf.optZDAuto->isChecked());
+  EXPECT_EQ(box(noon, "txtLoDeg")->text(), "");
+}
+
+TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
+  ASSERT_TRUE(QDir().mkdir(kFavoritePlacesFile));  // there, but no file that can be read
+  Form7 &w = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("The list of favorite places could not be read"));
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_TRUE(lastMessage().startsWith("The list was not saved"));
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_TRUE(QFileInfo(kFavoritePlacesFile).isDir());
+
+  // Closing: Yes cannot save, so the window stays open; No closes it.
+  w.close();
+  processEvents();
+  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  w.close();
+  processEvents();
+  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+}
+
+TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
+  const QByteArray before = FileBytes();
+  Form7 &w = Open();
+  TypeHome(w, "Second");
+  click(w, "cmdAddLocation");
+  // A folder now stands where the file was: nothing can be written there.
+  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  ASSERT_TRUE(QDir().mkdir(kFavoritePlacesFile));
+  click(w, "cmdSave");
+  EXPECT_TRUE(lastMessage().startsWith("The list could not be saved in Favorite_Places.txt"))
+      << lastMessage().toStdString();
+  EXPECT_EQ(w.ChangeCount(), 1);
+  ASSERT_TRUE(QDir().rmdir(kFavoritePlacesFile));
+  WriteBytes(before);
+  click(w, "cmdSave");
+  EXPECT_EQ(w.ChangeCount(), 0);
+  EXPECT_EQ(FileBytes(), before + (Line([] {
+                                     NewPlace p = Home();
+                                     p.Name = "Second";
+                                     return p;
+                                   }())
+                                       .toLatin1() +
+                                   "\r\n"));
+}
+
+}  // namespace
