@@ -1,0 +1,1 @@
+// The sailings window (Form12).
