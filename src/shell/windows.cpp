@@ -6,6 +6,7 @@
 #include "shell/help_window.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
+#include "sailings/sailings_window.h"
 #include "shell/select_printer_window.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
@@ -34,7 +35,7 @@ const WindowEntry kWindows[] = {
     {"Form9", "Sight Averaging", true, nullptr},
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, nullptr},
     {"Form11", "Establish LoC Fix", true, nullptr},
-    {"Form12", "The Sailings", true, nullptr},
+    {"Form12", "The Sailings", true, &Register<sailings::Form12>},
     {"Form13", "Wind & Current", true, nullptr},
     {"Form14", "Distances", true, nullptr},
     {"Form15", "Navigation Math", true, nullptr},
