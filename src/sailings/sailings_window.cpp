@@ -142,8 +142,9 @@ void Form12::buildControls() {
   auto check = [this](const char *name, const QString &caption, int left, int top, int width) {
     auto *c = new QCheckBox(caption, this);
     c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
     c->setStyle(OptionStyleInstance());
+    c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()),
+                   tw(kOptionHeight));
     return c;
   };
   auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
@@ -220,30 +221,30 @@ void Form12::buildControls() {
 
   // The start position, and the second position.
   lblL1 = label(this, "lblL1", "L1", 120, 1950);
-  txtL1Deg = box("txtL1Deg", DegreesField(2, 84), 600, 1920, 360, "Range 0 to 84");
-  Label2 = label(this, "Label2", degree, 975, 1920);
-  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 1080, 1920, 480, "Range 0 to 59.9");
-  Label3 = label(this, "Label3", "'", 1575, 1920);
-  cboL1 = list("cboL1", {"N ", "S "}, 1680, 1920, 615);
+  txtL1Deg = box("txtL1Deg", DegreesField(2, 84), 720, 1920, 360, "Range 0 to 84");
+  Label2 = label(this, "Label2", degree, 1095, 1920);
+  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 1200, 1920, 480, "Range 0 to 59.9");
+  Label3 = label(this, "Label3", "'", 1695, 1920);
+  cboL1 = list("cboL1", {"N ", "S "}, 1800, 1920, 615);
   lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
-  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 480, 2280, 480, "Range 0 to 180");
-  Label5 = label(this, "Label5", degree, 975, 2280);
-  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 1080, 2280, 480, "Range 0 to 59.9");
-  Label6 = label(this, "Label6", "'", 1575, 2280);
-  cboLo1 = list("cboLo1", {"W ", "E "}, 1680, 2280, 615);
+  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 600, 2280, 480, "Range 0 to 180");
+  Label5 = label(this, "Label5", degree, 1095, 2280);
+  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 1200, 2280, 480, "Range 0 to 59.9");
+  Label6 = label(this, "Label6", "'", 1695, 2280);
+  cboLo1 = list("cboLo1", {"W ", "E "}, 1800, 2280, 615);
 
   lblL2 = label(this, "lblL2", "L2", 120, 3870);
-  txtL2Deg = box("txtL2Deg", DegreesField(2, 84), 600, 3840, 360, "Range 0 to 84");
-  lblLDeg = label(this, "lblLDeg", degree, 975, 3840);
-  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 1080, 3840, 480, "Range 0 to 59.9");
-  lblLMin = label(this, "lblLMin", "'", 1575, 3840);
-  cboL2 = list("cboL2", {"N ", "S "}, 1680, 3840, 615);
+  txtL2Deg = box("txtL2Deg", DegreesField(2, 84), 720, 3840, 360, "Range 0 to 84");
+  lblLDeg = label(this, "lblLDeg", degree, 1095, 3840);
+  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 1200, 3840, 480, "Range 0 to 59.9");
+  lblLMin = label(this, "lblLMin", "'", 1695, 3840);
+  cboL2 = list("cboL2", {"N ", "S "}, 1800, 3840, 615);
   lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
-  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 480, 4200, 480, "Range 0 to 180");
-  lblLoDeg = label(this, "lblLoDeg", degree, 975, 4200);
-  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 1080, 4200, 480, "Range 0 to 59.9");
-  lblLoMin = label(this, "lblLoMin", "'", 1575, 4200);
-  cboLo2 = list("cboLo2", {"W ", "E "}, 1680, 4200, 615);
+  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 600, 4200, 480, "Range 0 to 180");
+  lblLoDeg = label(this, "lblLoDeg", degree, 1095, 4200);
+  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 1200, 4200, 480, "Range 0 to 59.9");
+  lblLoMin = label(this, "lblLoMin", "'", 1695, 4200);
+  cboLo2 = list("cboLo2", {"W ", "E "}, 1800, 4200, 615);
 
   // The DR and fix captions cover the position captions in Set and Drift.
   lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
@@ -325,6 +326,16 @@ void Form12::buildControls() {
   txtL3Min = box("txtL3Min", MinutesField(0, 59.9), 4440, 3015, 480, "Range 0 to 59.9");
   Label15 = label(this, "Label15", "'", 4935, 3015);
   cboL3 = list("cboL3", {"N", "S"}, 5040, 3015, 500);
+  {
+    // The method frame follows the check box's caption, the limit's boxes their caption.
+    const int width = std::max(optMethod1->sizeHint().width(), optMethod2->sizeHint().width());
+    for (QRadioButton *o : {optMethod1, optMethod2}) o->resize(width, o->height());
+    Frame3->setGeometry(std::max(Frame3->x(), chkComposite->geometry().right() + 6), Frame3->y(),
+                        std::max(Frame3->width(), width + tw(180)), Frame3->height());
+    const int dx = std::max(0, lblLimLat->geometry().right() + 5 - txtL3Deg->x());
+    for (QWidget *w : std::initializer_list<QWidget *>{txtL3Deg, Label16, txtL3Min, Label15, cboL3})
+      w->move(w->x() + dx, w->y());
+  }
 
   // The chosen mid-latitude for a CLS SAPS plot.
   chkML = check("chkML", "Use this mid-latitude for CLS SAPS plot", 120, 3480, 3000);
