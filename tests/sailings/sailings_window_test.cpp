@@ -11,6 +11,7 @@
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "sailings/sailings_window.h"
+#include "shell/main_menu.h"
 #include "shell/windows.h"
 #include "support/window_test.h"
 
@@ -493,6 +494,24 @@ TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
   EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
+  click(*w, "optMercatorS");
+  TypeStart("30", "", "N ", "10", "", "E ");
+  TypeSecond("35", "", "N ", "15", "", "E ");
+  click(*w, "cmdCalculate");
+  platform::Show<shell::Form3>();  // another window stays open, so the program goes on
+  w->close();
+  processEvents();
+  EXPECT_EQ(platform::StateOf("Form12"), platform::WindowState::Closed);
+  EXPECT_NEAR(platform::Data<Form12>().Course(), 40.3, 1e-12);
+  w = &platform::Show<Form12>();
+  showForTest(*w);
+  EXPECT_TRUE(w->optMidLat->isChecked());
+  EXPECT_TRUE(w->txtL1Deg->text().isEmpty());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_NEAR(w->data().Course(), 40.3, 1e-12);
 }
 
 TEST(SailingsShell, TheMainMenuOpensTheSailings) {
