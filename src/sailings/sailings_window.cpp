@@ -642,7 +642,7 @@ void Form12::Perform(const Printout &out) {
         break;
       case PrintOp::Kind::Statement: {
         std::vector<PrintItem> items;
-        for (const PrintPiece &p : op.pieces)
+        for (const PrintToken &p : op.tokens)
           items.push_back(p.tab ? platform::Tab(p.column) : PrintItem(Q(p.text)));
         surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
         break;

@@ -31,7 +31,7 @@ std::string DegMinText(int deg, double min) {
 std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 
 // The line of an arrival latitude or longitude: its degrees end in column 55.
-std::vector<PrintPiece> PositionLine(const std::string &caption, int deg, double min) {
+std::vector<PrintToken> PositionLine(const std::string &caption, int deg, double min) {
   const int width = numtext::Len(numtext::Str(deg));
   return {Tab(44), Txt(caption), Tab(57 - width), Txt(DegMinText(deg, min))};
 }
@@ -139,7 +139,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   if (gc && !in.chkComposite) {
     Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
-    std::vector<PrintPiece> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
+    std::vector<PrintToken> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
                                     Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (s.LVertex > 0) line.push_back(Txt("N"));
     if (s.LVertex < 0) line.push_back(Txt("S"));
@@ -190,7 +190,7 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.ElapsedMin != 0)
     out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
   if (in.chkDriftAngle) {
-    std::vector<PrintPiece> line = {Tab(26), Txt("Drift Angle"), Tab(52),
+    std::vector<PrintToken> line = {Tab(26), Txt("Drift Angle"), Tab(52),
                                     Txt(Format(s.DriftAng, "#0") + kDegree)};
     const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
     if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));

@@ -15,8 +15,8 @@ void Printout::MoveY(int twips) {
   ops_.push_back(PrintOp{PrintOp::Kind::MoveY, twips, {}, false, {}});
 }
 
-void Printout::Print(std::vector<PrintPiece> pieces, bool keepOpen) {
-  ops_.push_back(PrintOp{PrintOp::Kind::Statement, 0, std::move(pieces), keepOpen, {}});
+void Printout::Print(std::vector<PrintToken> tokens, bool keepOpen) {
+  ops_.push_back(PrintOp{PrintOp::Kind::Statement, 0, std::move(tokens), keepOpen, {}});
 }
 
 void Printout::Message(const std::string &text) {
@@ -66,7 +66,7 @@ std::vector<std::string> RenderLines(const Printout &out) {
         break;
       case PrintOp::Kind::Statement:
         started = true;
-        for (const PrintPiece &p : op.pieces) {
+        for (const PrintToken &p : op.tokens) {
           if (p.tab) {
             if (column > p.column) endLine();
             while (column < p.column) {

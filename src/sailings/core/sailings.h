@@ -110,7 +110,7 @@ struct SailingsState {
 // ---- What a command does to the window, in order ----------------------------------------------
 
 // One item of a print statement: a text, or a move to print column n (Tab).
-struct PrintPiece {
+struct PrintToken {
   bool tab = false;
   int column = 0;
   std::string text;
@@ -120,7 +120,7 @@ struct PrintOp {
   enum class Kind { Clear, MoveY, Statement, Message, UntickComposite };
   Kind kind = Kind::Statement;
   int y = 0;                        // MoveY: twips from the top of the client area
-  std::vector<PrintPiece> pieces;   // Statement
+  std::vector<PrintToken> tokens;   // Statement
   bool keepOpen = false;            // Statement: the line stays open for the next statement
   std::string text;                 // Message
 };
@@ -129,8 +129,8 @@ class Printout {
  public:
   void Cls();
   void MoveY(int twips);
-  // A print statement; "tab:n" items come from Tab(n).
-  void Print(std::vector<PrintPiece> pieces, bool keepOpen = false);
+  // A print statement: texts and column moves (Tab), the line ended unless kept open.
+  void Print(std::vector<PrintToken> tokens, bool keepOpen = false);
   void Message(const std::string &text);
   void UntickComposite();
 
@@ -142,8 +142,8 @@ class Printout {
   std::vector<PrintOp> ops_;
 };
 
-inline PrintPiece Tab(int column) { return PrintPiece{true, column, {}}; }
-inline PrintPiece Txt(std::string text) { return PrintPiece{false, 0, std::move(text)}; }
+inline PrintToken Tab(int column) { return PrintToken{true, column, {}}; }
+inline PrintToken Txt(std::string text) { return PrintToken{false, 0, std::move(text)}; }
 
 // The printed lines after the last clearing, laid out one character per column (a text ruler
 // for checking the printouts; the window prints in its own font at the same columns).
