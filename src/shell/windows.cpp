@@ -12,6 +12,7 @@
 #include "shell/help_window.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
+#include "sailings/sailings_window.h"
 #include "shell/select_printer_window.h"
 #include "noon/noon_sight_window.h"
 #include "sight/establish_fix_window.h"
@@ -51,7 +52,7 @@ const WindowEntry kWindows[] = {
     {"Form9", "Sight Averaging", true, &Register<utilities::Form9>},
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, &Register<utilities::Form10>},
     {"Form11", "Establish LoC Fix", true, nullptr},
-    {"Form12", "The Sailings", true, nullptr},
+    {"Form12", "The Sailings", true, &Register<sailings::Form12>},
     {"Form13", "Wind & Current", true, &Register<piloting::Form13>},
     {"Form14", "Distances", true, &Register<utilities::Form14>},
     {"Form15", "Navigation Math", true, &Register<utilities::Form15>},

@@ -1,0 +1,243 @@
+// Composite sailing: a great-circle route held below a limiting latitude. Method 1 follows the
+// great circle to where it crosses the limit, the parallel to where it crosses again, and the
+// great circle on; method 2 follows the great circles from each end that touch the limit, and
+// the parallel between their points of contact.
+#include <cmath>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+
+namespace {
+
+// The limit as typed, in degrees (south negative).
+double LimitDegrees(const SailingsInputs &in) {
+  double l3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
+  if (in.cboL3 == "S") l3 = -l3;
+  return l3;
+}
+
+// The destination longitude as typed.
+double TypedLo2(const SailingsInputs &in) {
+  double lo = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
+  if (in.cboLo2 == "E ") lo = -lo;
+  return lo;
+}
+
+// Steps shared by both methods: the limit in radians and the check of the ends. False when an
+// end lies beyond the limit (after the message).
+bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, double l3deg) {
+  s.L3 = Rad(s, l3deg);
+  s.FlagBeyondLimit = false;
+  if (std::fabs(s.L2) - std::fabs(l3deg) > 0.001 || std::fabs(s.L1) - std::fabs(l3deg) > 0.001) {
+    out.Message(kMsgBeyondLimit);
+    s.FlagBeyondLimit = true;
+    return false;
+  }
+  return true;
+}
+
+// The great circle does not reach the limit: plain great-circle sailing.
+void NotCrossing(SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Message(kMsgNoCrossing);
+  in.chkComposite = false;
+  out.UntickComposite();
+  GreatCircleSailing(in, s, out);
+}
+
+// A longitude in radians, whole turns off, to degrees within -180..180.
+double LimitLongitude(const SailingsState &s, double rad, bool raiseNegative) {
+  while (rad >= 2.0 * s.Pi) rad -= 2.0 * s.Pi;
+  if (raiseNegative && rad < 0) rad += 2.0 * s.Pi;
+  return Normalise(Deg(s, rad));
+}
+
+// Whole degrees and unrounded minutes of a meeting longitude's magnitude; minutes that would
+// print as 60.0 carried into the degrees.
+void SplitMeeting(double lo, int &deg, double &min) {
+  const double m = std::fabs(lo);
+  deg = static_cast<int>(Int(m));
+  min = (m - deg) * 60.0;
+  if (Int(min * 10.0 + 0.5) / 10.0 == 60.0) {
+    min = 0;
+    deg += 1;
+  }
+}
+
+double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
+
+double RoundTenth(double x) { return Int(x * 10.0 + 0.5) / 10.0; }
+
+void Totals(SailingsState &s) {
+  s.Leg1Dist = RoundTenth(s.Leg1Dist);
+  s.Leg2Dist = RoundTenth(s.Leg2Dist);
+  s.Leg3Dist = RoundTenth(s.Leg3Dist);
+  s.CompDist = static_cast<float>(s.Leg1Dist + s.Leg2Dist + s.Leg3Dist);
+}
+
+}  // namespace
+
+void CD(SailingsState &s) {
+  const double startL = s.LegL1, endL = s.LegL2;
+  s.LegDLo = s.LegLo2 - s.LegLo1;
+  s.LegDLoSign = s.LegDLo < 0 ? -1 : 1;
+  if (s.LegDLo > 180) {
+    s.LegDLo = 360.0 - s.LegDLo;
+    s.LegDLoSign = -1;
+  } else if (s.LegDLo < -180) {
+    s.LegDLo = 360.0 - std::fabs(s.LegDLo);
+    s.LegDLoSign = 1;
+  }
+  s.LegL1Sign = Sgn(s.LegL1);
+  const bool mirrored = s.LegL1 < 0 || (s.LegL1 == 0 && s.LegL2 < 0);
+  s.LegL2 = (Sgn(s.LegL1) * Sgn(s.LegL2) < 0) ? -std::fabs(s.LegL2) : std::fabs(s.LegL2);
+  s.LegL1 = std::fabs(s.LegL1);
+
+  const double p1 = Rad(s, s.LegL1), p2 = Rad(s, s.LegL2);
+  const double cosd =
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, s.LegDLo));
+  const double d = ArcCosG(cosd, s.Pi);
+  const double den = std::sin(d) * std::cos(p1);
+  // A leg of no length (an end on the limit) has no course of its own.
+  s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
+  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180) s.LegCourseAngle = ArcCosG(s.LegCourseAngle, s.Pi);
+  s.LegCourseAngleDeg = Deg(s, s.LegCourseAngle);
+  s.LegDist = Int(Deg(s, d) * 60.0 * 10.0 + 0.5) / 10.0;
+
+  const double c = s.LegCourseAngleDeg;
+  if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;
+  if (s.LegDLoSign == -1) s.LegCourse = mirrored ? 180.0 - c : c;
+  if (s.LegLo1 == s.LegLo2) s.LegCourse = endL < startL ? 180.0 : 0.0;
+  if (std::fabs(Deg(s, s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1) s.LegCourse = AlongParallelCourse(s.Course);
+}
+
+void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
+  const double l3deg = LimitDegrees(in);
+  if (!LimitAndEnds(in, s, out, l3deg)) return;
+
+  const double p1 = Rad(s, s.L1), p2 = Rad(s, s.L2), p3 = s.L3;
+  s.DLo = s.Lo1 - s.Lo2;  // unreduced
+  const double l12 = Rad(s, s.DLo);
+  s.CrossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
+  s.CrossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
+             std::sin(p2) * std::cos(p1) * std::cos(p3);
+  s.CrossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
+  s.CrossLon = Atan2(s.CrossB, s.CrossA, s.Pi);
+  const double r = std::sqrt(s.CrossA * s.CrossA + s.CrossB * s.CrossB);
+  if (r < std::fabs(s.CrossC) || r == 0) {
+    NotCrossing(in, s, out);
+    return;
+  }
+  s.CrossRatio = s.CrossC / r;
+  s.CrossDLon = ArcCosU(s.CrossRatio, s.Pi);  // a circle touching the limit meets it once
+
+  // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
+  auto meeting = [&s](double v) {
+    v += s.Pi;
+    while (v >= 2.0 * s.Pi) v -= 2.0 * s.Pi;
+    v -= s.Pi;
+    return Normalise(Deg(s, v));
+  };
+  const double lo1 = Rad(s, s.Lo1);
+  s.LoLim1 = meeting(lo1 - s.CrossDLon + s.CrossLon);
+  s.LoLim2 = meeting(lo1 + s.CrossDLon + s.CrossLon);
+  if (s.CrossLon < 0) std::swap(s.LoLim1, s.LoLim2);
+  SplitMeeting(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
+  SplitMeeting(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+
+  s.LegL1 = s.L1;
+  s.LegLo1 = s.Lo1;
+  s.LegL2 = l3deg;
+  s.LegLo2 = s.LoLim1;
+  CD(s);
+  s.Leg1Course = s.LegCourse;
+  if (l3deg == s.L1) s.Leg1Course = AlongParallelCourse(s.Course);
+  s.Leg1Dist = s.LegDist;
+
+  s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
+  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+
+  s.LegL1 = l3deg;
+  s.LegLo1 = s.LoLim2;
+  s.LegL2 = s.L2;
+  s.LegLo2 = TypedLo2(in);
+  CD(s);
+  s.Leg3Dist = s.LegDist;
+
+  FinalGCCourse(in, s, out);
+  s.CompFinalCourse = s.FinalCourse;
+  if (s.L2 == s.L3) s.CompFinalCourse = AlongParallelCourse(s.Course);
+  Totals(s);
+}
+
+void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
+  // The highest latitude of the great circle between the ends.
+  const double x = std::fabs(std::sin(Rad(s, s.Course)) * std::cos(Rad(s, s.L1)));
+  double highest = x == 1 ? s.L2 : Deg(s, ArcCosU(x, s.Pi));
+  FinalGCCourse(in, s, out);
+  if (s.CourseQuadrant == s.FinalQuadrant) {
+    const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
+    highest = end ? s.L2 : s.L1;
+    s.LoVertex = end ? s.Lo2 : s.Lo1;
+  }
+
+  const double l3deg = LimitDegrees(in);
+  if (!LimitAndEnds(in, s, out, l3deg)) return;
+  if (std::fabs(l3deg) > std::fabs(highest)) {
+    NotCrossing(in, s, out);
+    return;
+  }
+
+  s.DLo = Normalise(s.Lo2 - s.Lo1);
+  // Points of contact: cos DLoV = tan L / tan L3 from each end.
+  auto ratio = [&s](double l) {
+    double r = std::tan(Rad(s, l)) / std::tan(s.L3);
+    if (r == 1 || r == -1) r = -0.99999999999999;
+    return r;
+  };
+  s.DLoV1 = ArcCosU(ratio(s.L1), s.Pi);
+  if (s.DLo < 0) s.DLoV1 = -s.DLoV1;
+  s.LoLim1 = LimitLongitude(s, Rad(s, s.Lo1) + s.DLoV1, true);
+  s.DLoV2 = ArcCosU(ratio(s.L2), s.Pi);
+  if (s.DLo < 0) s.DLoV2 = -s.DLoV2;
+  s.LoLim2 = LimitLongitude(s, Rad(s, s.Lo2) - s.DLoV2, true);
+  // An end on the limit is its own point of contact.
+  if (s.L1 == l3deg) s.LoLim1 = s.Lo1;
+  if (s.L2 == l3deg) s.LoLim2 = s.Lo2;
+  SplitMeeting(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
+  SplitMeeting(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+
+  s.CompositeLeg = 1;
+  s.LegL1 = s.L1;
+  s.LegLo1 = s.Lo1;
+  s.LegL2 = l3deg;
+  s.LegLo2 = s.LoLim1;
+  CD(s);
+  s.Leg1Course = s.LegCourse;
+  s.Leg1Dist = s.L1 == l3deg ? 0.0 : s.LegDist;
+
+  s.CompositeLeg = 2;
+  s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
+  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+
+  // The last leg worked backwards from the destination.
+  s.CompositeLeg = 3;
+  s.LegL1 = s.L2;
+  s.LegLo1 = TypedLo2(in);
+  s.LegL2 = l3deg;
+  s.LegLo2 = s.LoLim2;
+  CD(s);
+  s.CompFinalCourse = s.LegCourse + 180.0;
+  if (s.CompFinalCourse >= 360) s.CompFinalCourse -= 360.0;
+  s.Leg3Dist = s.L2 == l3deg ? 0.0 : s.LegDist;
+
+  FinalGCCourse(in, s, out);
+  if (s.L2 == s.L3)
+    s.CompFinalCourse = s.Leg1Course > 0 && s.Leg1Course < 180 ? 90.0 : 270.0;
+  Totals(s);
+}
+
+}  // namespace sailings

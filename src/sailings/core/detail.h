@@ -1,0 +1,67 @@
+// Arithmetic shared by the sailings' procedures: conversions with the window's Pi, the arc
+// functions in the forms the sailings use, reading the boxes and the printed forms of courses
+// and positions.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "numtext/numtext.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings::detail {
+
+inline double Rad(const SailingsState &s, double deg) { return s.Pi * deg / 180.0; }
+inline double Deg(const SailingsState &s, double rad) { return rad * 180.0 / s.Pi; }
+
+inline double Val(const std::string &text) { return numtext::Val(text); }
+inline double Int(double x) { return numtext::Int(x); }
+inline int Sgn(double x) { return numtext::Sgn(x); }
+
+// The small addend that keeps a divisor off zero.
+inline constexpr double kTiny = 9.999999E-21;
+
+// Arc cosine from the arc tangent, guarded: ArcCos(1) = 0 and ArcCos(-1) = Pi without a
+// division by zero. An argument that rounding has pushed beyond +-1 is taken as +-1.
+inline double ArcCosG(double x, double pi) {
+  x = std::clamp(x, -1.0, 1.0);
+  return std::atan(-x / (std::sqrt(1.0 - x * x) + kTiny)) + pi / 2.0;
+}
+// Arc cosine from the arc tangent without the guard: at +-1 the quotient is infinite and the
+// arc tangent gives +-Pi/2, so the result is still 0 or Pi.
+inline double ArcCosU(double x, double pi) {
+  x = std::clamp(x, -1.0, 1.0);
+  return std::atan(-x / std::sqrt(1.0 - x * x)) + pi / 2.0;
+}
+// Arc sine from the arc tangent, unguarded and guarded.
+inline double ArcSinU(double x) {
+  x = std::clamp(x, -1.0, 1.0);
+  return std::atan(x / std::sqrt(1.0 - x * x));
+}
+inline double ArcSinG(double x) {
+  x = std::clamp(x, -1.0, 1.0);
+  return std::atan(x / (std::sqrt(1.0 - x * x) + kTiny));
+}
+
+// A longitude of magnitude above 180 brought to the other side: -Sgn(x) (360 - |x|).
+inline double Normalise(double lo) {
+  if (std::fabs(lo) > 180.0) return -Sgn(lo) * (360.0 - std::fabs(lo));
+  return lo;
+}
+
+// A clock time "hhmm" as minutes of the day: the first two and the last two characters.
+inline double ClockMinutes(const std::string &t) {
+  const std::string first = t.substr(0, std::min<size_t>(2, t.size()));
+  const std::string last = t.size() > 2 ? t.substr(t.size() - 2) : t;
+  return Val(first) * 60.0 + Val(last);
+}
+
+// A number stored in a 16-bit whole-number variable: rounded half to even; beyond the range the
+// command cannot go on.
+int WholeNumber(double x);
+
+// A course as printed: "087.35° True => 087° True".
+std::string CourseText(double c);
+
+}  // namespace sailings::detail

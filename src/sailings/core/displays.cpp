@@ -1,0 +1,219 @@
+// The result displays of the sailings window: the arrival position, course and distance, set
+// and drift, and the course and speed made good, printed below the inputs.
+#include <cmath>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+using numtext::Format;
+using numtext::kDegree;
+
+namespace {
+
+constexpr int kResultsTop = 4600;     // twips: just below the rule under the inputs
+constexpr int kResultsTitled = 4800;  // below a great-circle or composite title
+
+// Whole degrees and minutes to 0.1' of the magnitude, 60.0' carried.
+void Split(double x, int &deg, double &min) {
+  const numtext::DegMin p = numtext::SplitMagnitude(x);
+  deg = static_cast<int>(p.deg);
+  min = p.min;
+}
+
+std::string DegMinText(int deg, double min) {
+  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
+}
+
+// "W", "E" or " " after a longitude of a vertex or of a meeting point.
+std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
+
+// The line of an arrival latitude or longitude: its degrees end in column 55.
+std::vector<PrintToken> PositionLine(const std::string &caption, int deg, double min) {
+  const int width = numtext::Len(numtext::Str(deg));
+  return {Tab(44), Txt(caption), Tab(57 - width), Txt(DegMinText(deg, min))};
+}
+
+bool GreatCircleDestination(const SailingsInputs &in) {
+  return in.sailing == Sailing::GreatCircle && in.optL2Lo2GC;
+}
+
+}  // namespace
+
+void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Cls();
+  if (s.FlagML) return;
+  out.MoveY(kResultsTop);
+
+  Split(s.L2, s.L2Deg, s.L2Min);
+  auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
+  if (std::fabs(s.L2) < 0.01)
+    s.L2 = 0;
+  else
+    line.push_back(Txt(s.L2 > 0 ? "N" : "S"));
+  out.Print(line);
+
+  Split(s.Lo2, s.Lo2Deg, s.Lo2Min);
+  line = PositionLine("Lo2    ", s.Lo2Deg, s.Lo2Min);
+  if (std::fabs(s.Lo2) < 0.01)
+    s.Lo2 = 0;
+  else if (std::fabs(s.Lo2) <= 179.999)
+    line.push_back(Txt(s.Lo2 > 0 ? "W" : "E"));
+  out.Print(line);
+
+  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
+    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
+               Txt(Format(s.RunM, "00")), Txt("m")});
+  if (in.txtDist.empty() && !GreatCircleDestination(in))
+    out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
+
+  if (in.Mercator() && std::fabs(s.CourseAngle) != 90) {
+    out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.M1), "###0.0"))});
+    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(s.M2), "###0.0"))}, true);
+    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))},
+              true);
+  }
+  if (in.Mercator() && std::fabs(s.CourseAngle) == 90)
+    out.Print({Tab(18),
+               Txt("Calculated by conventional mid-latitude sailing for courses directly east or "
+                   "west.")});
+
+  if (in.sailing == Sailing::GreatCircle) {
+    Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
+    line = {Tab(31), Txt("Maximum latitude           "), Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
+    if (std::fabs(s.LVertex) < 0.01)
+      s.LVertex = 0;
+    else
+      line.push_back(Txt(s.LVertex > 0 ? "N" : "S"));
+    const bool pole = s.LVertex == 90 || s.LVertex == -90;
+    if (!pole) {
+      line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
+      line.push_back(Txt(WestEast(s.LoVertex)));
+    }
+    out.Print(line, pole);
+    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
+  }
+}
+
+void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Cls();
+  if (s.FlagML) return;
+  out.MoveY(kResultsTop);
+  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+
+  const bool gc = in.sailing == Sailing::GreatCircle;
+  const bool composite = gc && in.chkComposite;
+  if (gc) {
+    if (!in.chkComposite)
+      out.Print({Txt("Great Circle Sailing results:")});
+    else if (in.optMethod1)
+      out.Print({Txt("Composite Sailing results, Method 1:")});
+    else if (in.optMethod2)
+      out.Print({Txt("Composite Sailing results, Method 2:")});
+    out.MoveY(kResultsTitled);
+  }
+
+  s.TabCol = in.chkComposite ? 35 : 26;
+  if (gc) out.Print({Tab(s.TabCol), Txt("Initial ")}, true);
+  if (composite) {
+    s.Course = s.Leg1Course;
+    s.FinalCourse = s.CompFinalCourse;
+  }
+  for (double *c : {&s.Course, &s.FinalCourse}) {
+    *c = Int(*c * 100.0 + 0.5) / 100.0;
+    if (*c >= 360) *c -= 360.0;
+  }
+  if (!gc) out.Print({Tab(26)}, true);
+  out.Print({Txt("Course"), Tab(52), Txt(CourseText(s.Course))});
+
+  if (!composite)
+    out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
+
+  if (in.Mercator()) {
+    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.M1), "###0.0"))});
+    out.Print({Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.M2), "###0.0"))});
+    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+  }
+
+  if (gc && !in.chkComposite) {
+    Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
+    std::vector<PrintToken> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
+                                    Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
+    if (s.LVertex > 0) line.push_back(Txt("N"));
+    if (s.LVertex < 0) line.push_back(Txt("S"));
+    const bool pole = s.LVertex == 90 || s.LVertex == -90;
+    if (!pole) {
+      line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
+      line.push_back(Txt(WestEast(s.LoVertex)));
+    }
+    out.Print(line, pole);
+    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
+  }
+
+  if (composite) {
+    s.L3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
+    if (in.cboL3 == "S") s.L3 = -s.L3;
+    auto meeting = [](int deg, double min, double lo) {
+      return DegMinText(deg, min) + WestEast(lo);
+    };
+    auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
+    if (s.L1 != s.L3)
+      out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
+                 Txt(meeting(s.LoLim1Deg, s.LoLim1Min, s.LoLim1))});
+    if (s.L2 != s.L3)
+      out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
+                 Txt(meeting(s.LoLim2Deg, s.LoLim2Min, s.LoLim2))});
+    if (s.L1 != s.L3)
+      out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
+                 Txt(nm(s.Leg1Dist))});
+    out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "), Txt(nm(s.Leg2Dist))});
+    if (s.L2 != s.L3)
+      out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
+                 Txt(nm(s.Leg3Dist))});
+    out.Print({Tab(18), Txt("Total composite sailing distance       "),
+               Txt(numtext::FormatSingle(s.CompDist, "0.0") + " nm")});
+    s.TabCol = 36;
+    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
+  }
+}
+
+void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Cls();
+  if (s.FlagML) return;
+  out.MoveY(kResultsTop);
+  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+
+  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});
+  out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
+  if (s.ElapsedMin != 0)
+    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
+  if (in.chkDriftAngle) {
+    std::vector<PrintToken> line = {Tab(26), Txt("Drift Angle"), Tab(52),
+                                    Txt(Format(s.DriftAng, "#0") + kDegree)};
+    const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
+    if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
+    out.Print(line, s.CourseFix == s.CourseDR);
+  }
+  if (in.txtTimeh.empty() && in.txtTimem.empty() && s.ElapsedMin != 0)
+    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.RunH, "##0")), Txt("h"),
+               Txt(Format(s.RunM, "00")), Txt("m")});
+  if (in.Mercator()) {
+    out.Print({Tab(26), Txt("M1"), Tab(52),
+               Txt(Format(Int(std::fabs(s.M1) * 10.0 + 0.5) / 10.0, "###0.0"))});
+    out.Print({Tab(26), Txt("M2"), Tab(52),
+               Txt(Format(Int(std::fabs(s.M2) * 10.0 + 0.5) / 10.0, "###0.0"))});
+    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+  }
+}
+
+void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
+  out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")),
+             Txt(" nm")});
+  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Course))});
+  if (s.ElapsedMin != 0)
+    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(s.SMG, "0.0")), Txt(" kn")});
+}
+
+}  // namespace sailings

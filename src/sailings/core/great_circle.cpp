@@ -1,0 +1,296 @@
+// Great-circle sailing on a sphere: initial course and distance with the vertex and the final
+// course, or the destination from an initial course and a distance. A minute of arc of a great
+// circle is one nautical mile.
+#include <cmath>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+
+double Atan2(double y, double x, double pi) {
+  if (x > 0) return std::atan(y / x);
+  if (x == 0) return y == 0 ? 0.0 : Sgn(y) * pi / 2.0;
+  return (pi - std::atan(std::fabs(y / x))) * Sgn(y);
+}
+
+double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
+
+namespace {
+
+// Difference of longitude to - from, reduced to at most 180 in magnitude, with its direction:
+// +1 west, -1 east.
+void ReduceDLo(double from, double to, double &dlo, int &sign) {
+  dlo = to - from;
+  sign = dlo < 0 ? -1 : 1;
+  if (dlo > 180) {
+    dlo = 360.0 - dlo;
+    sign = -1;
+  } else if (dlo < -180) {
+    dlo = 360.0 - std::fabs(dlo);
+    sign = 1;
+  }
+}
+
+// 180°W and 180°E are one meridian.
+bool SameMeridian(double lo1, double lo2) {
+  return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);
+}
+
+bool OppositeMeridians(double lo1, double lo2) {
+  return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
+}
+
+void SplitLoVertex(SailingsState &s) {
+  const numtext::DegMin p = numtext::SplitMagnitude(s.LoVertex);
+  s.LoVertexDeg = static_cast<int>(p.deg);
+  s.LoVertexMin = p.min;
+}
+
+// One great-circle leg worked as the course teaches it: the start reflected into the northern
+// hemisphere, the distance and the course angle by the cosine formulas, the quadrant from the
+// direction of the difference of longitude. `l1`, `l2` are reflected in place.
+struct Leg {
+  double d = 0;           // radians
+  double courseAngle = 0; // radians (the cosine where the angle is not formed)
+  double course = 0;      // degrees; unchanged when dloSign is 0
+  int l1Sign = 0;
+};
+void WorkLeg(const SailingsState &s, double &l1, double &l2, double dlo, int dloSign,
+             double previousCourse, Leg &leg) {
+  leg.l1Sign = Sgn(l1);
+  const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
+  l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
+  l1 = std::fabs(l1);
+  const double p1 = Rad(s, l1), p2 = Rad(s, l2);
+  const double cosd = std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, dlo));
+  leg.d = ArcCosG(cosd, s.Pi);
+  const double den = std::sin(leg.d) * std::cos(p1);
+  // A leg of no length has no course of its own: its cosine is left at 1.
+  leg.courseAngle = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
+  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosG(leg.courseAngle, s.Pi);
+  const double c = Deg(s, leg.courseAngle);
+  leg.course = previousCourse;
+  if (dloSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
+  if (dloSign == -1) leg.course = mirrored ? 180.0 - c : c;
+}
+
+// The route along a meridian from the start passed over the pole: the longitudes of the ends
+// have different signs (a computed longitude below 0.00001 counts as 0).
+bool PassedOverPole(const SailingsState &s) {
+  const double lo2 = std::fabs(s.Lo2) < 0.00001 ? 0.0 : s.Lo2;
+  return Sgn(s.Lo1) != Sgn(lo2);
+}
+
+// The highest point of the route and the final course.
+void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
+  const double x = std::fabs(std::sin(Rad(s, c)) * std::cos(Rad(s, s.L1)));
+  if (x == 1) {
+    // Along the equator: every point is the highest; the start stands for it.
+    s.LVertex = s.L2;
+    s.LoVertex = s.Lo1;
+  } else {
+    const double lv = ArcCosU(x, s.Pi);  // Clairaut: cos Lv = |sin C cos L1|
+    FinalGCCourse(in, s, out);
+    if (s.CourseQuadrant == s.FinalQuadrant) {
+      const bool start = std::fabs(s.L2) < std::fabs(s.L1);
+      s.LVertex = start ? s.L1 : s.L2;
+      s.LoVertex = start ? s.Lo1 : s.Lo2;
+    } else {
+      int sign = std::fabs(s.L1) > std::fabs(s.L2)   ? Sgn(s.L1)
+                 : std::fabs(s.L2) > std::fabs(s.L1) ? Sgn(s.L2)
+                 : Sgn(s.L1) == Sgn(s.L2)             ? Sgn(s.L1)
+                                                      : 0;
+      // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
+      if (sign == 0) sign = std::cos(Rad(s, c)) >= 0 ? 1 : -1;
+      s.LVertex = sign * lv;
+      s.DLoVertex = ArcSinG(std::cos(Rad(s, c)) / std::sin(s.LVertex));
+      if (s.DLoSign == -1) s.DLoVertex = -s.DLoVertex;
+      s.LoVertex = Normalise(Deg(s, s.DLoVertex) + s.Lo1);
+      s.LVertex = Deg(s, s.LVertex);
+    }
+  }
+  SplitLoVertex(s);
+  if (destination && (c == 0 || c == 180)) {
+    if (PassedOverPole(s))
+      s.LVertex = c == 0 ? 90.0 : -90.0;
+    else
+      s.LVertex = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+  }
+  FinalGCCourse(in, s, out);
+  if (s.CourseQuadrant == s.FinalQuadrant)
+    s.LVertex = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+}
+
+void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
+  const bool sameMeridian = SameMeridian(s.Lo1, s.Lo2);
+  if (s.L1 == s.L2 && sameMeridian) {
+    out.Message(kMsgSamePositions);
+    s.FlagSamePos = true;
+    return;
+  }
+  if (s.L1 == -s.L2 && OppositeMeridians(s.Lo1, s.Lo2)) {
+    out.Cls();
+    out.Message(kMsgAntipodes);
+    return;
+  }
+  if (!sameMeridian && in.chkComposite && !in.optMethod1 && !in.optMethod2) {
+    out.Message(kMsgSelectMethod);
+    return;
+  }
+
+  if (sameMeridian) {
+    if (in.chkComposite) {
+      out.Message(kMsgCompositeNotNeeded);
+      in.chkComposite = false;
+      out.UntickComposite();
+    }
+    s.Course = s.FinalCourse = s.L1 > s.L2 ? 180.0 : 0.0;
+    s.Distance = std::fabs(s.L2 - s.L1) * 60.0;
+    const bool start = std::fabs(s.L1) > std::fabs(s.L2);
+    s.LVertex = start ? s.L1 : s.L2;
+    s.LoVertex = start ? s.Lo1 : s.Lo2;
+    SplitLoVertex(s);
+    DisplayCD(in, s, out);
+    return;
+  }
+
+  if (OppositeMeridians(s.Lo1, s.Lo2) || std::fabs(s.L1) == 90 || std::fabs(s.L2) == 90) {
+    if (OppositeMeridians(s.Lo1, s.Lo2)) {
+      // Over the pole of the end farther from the equator (the start's when level).
+      const double decider = std::fabs(s.L2) > std::fabs(s.L1) ? s.L2 : s.L1;
+      const double p = decider > 0 ? 1.0 : -1.0;
+      s.Course = p > 0 ? 0.0 : 180.0;
+      s.FinalCourse = p > 0 ? 180.0 : 0.0;
+      s.LVertex = p * 90.0;
+      s.Distance = (180.0 - p * s.L1 - p * s.L2) * 60.0;
+    } else {
+      // An end at a pole: no composite route keeps below a limit from there.
+      if (in.chkComposite) {
+        out.Message(kMsgBeyondLimit);
+        s.FlagBeyondLimit = true;
+        out.Cls();
+        return;
+      }
+      if (s.L1 == 90 || s.L2 == -90) s.Course = s.FinalCourse = 180.0;
+      if (s.L1 == -90 || s.L2 == 90) s.Course = s.FinalCourse = 0.0;
+      s.Distance = std::fabs(s.L1 - s.L2) * 60.0;
+      s.LVertex = std::fabs(s.L1) == 90 ? s.L1 : s.L2;
+    }
+    // The composite methods do not take a route over the pole: the great circle is printed.
+    SailingsInputs plain = in;
+    plain.chkComposite = false;
+    DisplayCD(plain, s, out);
+    return;
+  }
+
+  // The general route.
+  ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
+  Leg leg;
+  WorkLeg(s, s.L1, s.L2, s.DLo, s.DLoSign, s.Course, leg);
+  s.L1Sign = leg.l1Sign;
+  s.Distance = Deg(s, leg.d) * 60.0;
+  s.CourseAngle = leg.courseAngle;
+  s.CourseAngleDeg = Deg(s, s.CourseAngle);
+  s.Course = leg.course;
+  s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
+  FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
+
+  if (in.chkComposite) {
+    s.FlagBeyondLimit = false;
+    if (in.optMethod1)
+      GCCrossings(in, s, out);
+    else if (in.optMethod2)
+      GCVertices(in, s, out);
+    if (s.FlagBeyondLimit) {
+      out.Cls();
+      return;
+    }
+  }
+  Vertex(in, s, out, s.Course, false);
+  DisplayCD(in, s, out);
+}
+
+void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+  const double dist = Val(in.txtDist);
+  const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
+  const double c = Val(in.txtCourse);
+  const double cr = Rad(s, c);
+  const double p1 = Rad(s, s.L1);
+  const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
+  const double p2 = ArcSinU(x);
+  const double dlo = Atan2(std::sin(cr) * std::sin(d) * std::cos(p1),
+                           std::cos(d) - std::sin(p1) * std::sin(p2), s.Pi);
+  double lo2 = Rad(s, s.Lo1) - dlo;
+  if ((c == 0 && s.L1 == -90) || (c == 180 && s.L1 == 90)) lo2 = Rad(s, s.Lo1);
+  s.L2 = Deg(s, p2);
+  s.Lo2 = Deg(s, lo2);
+  // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
+  if (c == 0 && dist > (90.0 - s.L1) * 60.0) s.Lo2 = -(180.0 - s.Lo2);
+  s.Lo2 = Normalise(s.Lo2);
+  ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
+  s.CourseQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+  Vertex(in, s, out, c, true);
+  DisplayDestination(in, s, out);
+}
+
+}  // namespace
+
+void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.optICD) LatLong(in, s, out);
+  double l3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
+  if (in.cboL3 == "S") l3 = -l3;
+  s.L3 = l3;
+  if (s.L2 == s.L3 && in.chkComposite) return;
+
+  // The reversed route, from the destination to the start.
+  s.RevL1 = s.L2;
+  s.RevLo1 = s.Lo2;
+  s.RevL2 = s.L1;
+  s.RevLo2 = s.Lo1;
+  ReduceDLo(s.Lo2, s.Lo1, s.RevDLo, s.RevDLoSign);
+  if (std::fabs(s.RevDLo) < 1E-6) {
+    s.RevDLo = 0;
+    s.RevDLoSign = 0;
+  }
+  const bool destination = !in.optICD;
+  const double c = Val(in.txtCourse);
+  // A destination function run of no length keeps the typed course.
+  if (destination && s.RevDLoSign == 0) s.RevCourse = c + 180.0;
+  Leg leg;
+  WorkLeg(s, s.RevL1, s.RevL2, s.RevDLo, s.RevDLoSign, s.RevCourse, leg);
+  s.RevL1Sign = leg.l1Sign;
+  s.RevDist = Deg(s, leg.d) * 60.0;
+  s.RevCourseAngle = leg.courseAngle;
+  s.RevCourseAngleDeg = Deg(s, leg.courseAngle);
+  s.RevCourse = leg.course;
+
+  if (destination && (c == 0 || c == 180)) s.RevCourse = PassedOverPole(s) ? c : c + 180.0;
+
+  s.FinalCourse = s.RevCourse + 180.0;
+  if (s.FinalCourse >= 360) s.FinalCourse -= 360.0;
+  if (in.chkComposite && in.optMethod1) s.CompFinalCourse = s.FinalCourse;
+  s.FinalQuadrant = static_cast<int>(Int(s.FinalCourse / 90.0)) + 1;
+}
+
+void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.optICD)
+    InitialCourseDistance(in, s, out);
+  else if (in.optL2Lo2GC)
+    DestinationGC(in, s, out);
+}
+
+void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
+  s.FlagSamePos = false;
+  LatLong(in, s, out);
+  if (s.FlagML) return;
+  if (in.chkDriftAngle) DriftAngle(s);
+  if (in.Rhumb())
+    RhumbLineSailing(in, s, out);
+  else
+    GreatCircleSailing(in, s, out);
+}
+
+}  // namespace sailings

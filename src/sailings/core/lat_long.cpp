@@ -1,0 +1,79 @@
+// Reading the route inputs, the CLS SAPS checks, and the meridional parts.
+#include <cmath>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+
+void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  s.FlagML = false;
+  s.L1 = Val(in.txtL1Deg) + Val(in.txtL1Min) / 60.0;
+  if (in.cboL1 == "S ") s.L1 = -s.L1;
+  s.Lo1 = Val(in.txtLo1Deg) + Val(in.txtLo1Min) / 60.0;
+  if (in.cboLo1 == "E ") s.Lo1 = -s.Lo1;
+  s.L2 = Val(in.txtL2Deg) + Val(in.txtL2Min) / 60.0;
+  if (in.cboL2 == "S ") s.L2 = -s.L2;
+  s.Lo2 = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
+  if (in.cboLo2 == "E ") s.Lo2 = -s.Lo2;
+
+  if (in.sailing == Sailing::MidLat && in.chkML) {
+    const bool fixedEnds = in.optCD || in.optSD;
+    if (fixedEnds && std::fabs(s.L1 - s.L2) > 1) {
+      out.Message(kMsgMaxDiffLat);
+      s.FlagML = true;
+      return;
+    }
+    if (fixedEnds && std::fabs(s.Lo1 - s.Lo2) > 1) {
+      out.Message(kMsgMaxDiffLo);
+      s.FlagML = true;
+      return;
+    }
+    s.LmSAPS = Val(in.txtMLDeg) + Val(in.cboMLmin) / 60.0;
+    if (in.cboML == "S ") s.LmSAPS = -s.LmSAPS;
+    TestML(in, s, out);
+  }
+
+  s.PriorFixL = Val(in.txtFix1LD) + Val(in.txtFix1LM) / 60.0;
+  if (in.cboFix1L == "S ") s.PriorFixL = -s.PriorFixL;
+  s.PriorFixLo = Val(in.txtFix1LoD) + Val(in.txtFix1LoM) / 60.0;
+  if (in.cboFix1Lo == "E") s.PriorFixLo = -s.PriorFixLo;
+}
+
+void TestML(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  // A one-degree sheet reaches half a degree either side of its mid-latitude.
+  const bool startOff = std::fabs(s.L1 - s.LmSAPS) > 0.5;
+  const bool endOff = std::fabs(s.L2 - s.LmSAPS) > 0.5;
+  if (startOff || (endOff && !in.optL2Lo2)) {
+    out.Message(kMsgUnacceptableML);
+    out.Cls();
+    s.FlagML = true;
+  }
+}
+
+// Meridional parts by the series of the figure of the Earth:
+//   M = 7915.704468 log10 tan(45° + L/2) - a sin L - b sin^3 L - c sin^5 L   (minutes of arc)
+// with a, b, c of the Clarke 1866 spheroid or of the WGS72 ellipsoid.
+double MeridionalPart(double latDeg, bool clarke, double pi) {
+  const double a = clarke ? 23.268932 : 23.0133633;
+  const double b = clarke ? 0.0525 : 0.051353;
+  const double c = clarke ? 0.000213 : 0.000206;
+  const double l = std::fabs(latDeg);
+  const double sl = std::sin(l * pi / 180.0);
+  return 7915.704468 * (std::log(std::tan((45.0 + l / 2.0) * pi / 180.0)) / std::log(10.0)) -
+         a * sl - b * std::pow(sl, 3.0) - c * std::pow(sl, 5.0);
+}
+
+void MeridionalParts(const SailingsInputs &in, SailingsState &s) {
+  const bool clarke = in.sailing == Sailing::MercatorS;
+  s.M1 = MeridionalPart(s.L1, clarke, s.Pi);
+  s.M2 = MeridionalPart(s.L2, clarke, s.Pi);
+  if (Sgn(s.L1) == Sgn(s.L2))
+    s.MeridDiff = std::fabs(s.M2 - s.M1);
+  else
+    s.MeridDiff = std::fabs(s.M1) + std::fabs(s.M2);
+}
+
+}  // namespace sailings

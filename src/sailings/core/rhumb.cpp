@@ -1,0 +1,283 @@
+// Rhumb-line sailing: course and distance between two positions, the destination from a course
+// and a distance, set and drift with the course and speed made good, and the drift angle.
+#include <cmath>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+
+namespace {
+
+// Difference of longitude Lo2 - Lo1 brought within +-180 (west positive); exactly 180 keeps its
+// sign.
+double ReducedDLo(double lo1, double lo2) {
+  double d = lo2 - lo1;
+  if (std::fabs(d) > 180.0) d = -Sgn(d) * (360.0 - std::fabs(d));
+  return d;
+}
+
+// Difference of isometric latitude between two latitudes (radians), and the ratio q of the
+// difference of latitude to it (cos phi1 along a parallel).
+void IsometricLeg(SailingsState &s, double phi1, double phi2) {
+  s.DPhi = std::log(std::tan(phi2 / 2.0 + s.Pi / 4.0) / std::tan(phi1 / 2.0 + s.Pi / 4.0));
+  if (std::fabs(s.LatDiff) < std::sqrt(1E-15))
+    s.Q = std::cos(phi1);
+  else
+    s.Q = Rad(s, s.LatDiff) / s.DPhi;
+}
+
+// The angle of the vector (DPhi, dLambda) from north, -Pi..Pi, in the half-angle form that needs
+// no division by zero for a route along a meridian (Pi for a route due south).
+double HalfAngleCourse(const SailingsState &s) {
+  const double dl = Rad(s, s.DLo);
+  return 2.0 * std::atan((std::sqrt(dl * dl + s.DPhi * s.DPhi) - s.DPhi) /
+                         ((s.DLo + kTiny) * s.Pi / 180.0));
+}
+
+// Elapsed time from the clock times, or from the run-time boxes. False after the message for
+// clock times in the wrong order.
+bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
+  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
+  s.ElapsedMin = s.Time2Min - s.Time1Min;
+  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
+  s.RunM = s.ElapsedMin - 60 * s.RunH;
+  if (s.ElapsedMin < 0) {
+    out.Message(kMsgTimeOrder);
+    return false;
+  }
+  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
+  return true;
+}
+
+// The course angle of a true course for the destination: from the nearer meridian, negative for
+// a course with an easterly component.
+void CourseAngleOf(double c, SailingsState &s) {
+  if (c >= 0 && c < 90)
+    s.CourseAngle = -c;
+  else if (c >= 90 && c < 180)
+    s.CourseAngle = c - 180.0;
+  else if (c >= 180 && c < 270)
+    s.CourseAngle = c - 180.0;
+  else if (c >= 270 && c < 360)
+    s.CourseAngle = 360.0 - c;
+}
+
+void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!ElapsedTime(in, s, out)) return;
+
+  // The distance run: typed, from the log readings, or from speed and time.
+  if (Val(in.txtLog1) > Val(in.txtLog2)) {
+    out.Message(kMsgLogOrder);
+    return;
+  }
+  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
+  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
+  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+
+  const double c = Val(in.txtCourse);
+  CourseAngleOf(c, s);
+
+  s.LatDiff = std::cos(Rad(s, s.CourseAngle)) * s.Distance / 60.0;
+  if (c > 90 && c < 270) s.LatDiff = -s.LatDiff;
+  s.L2 = s.L1 + s.LatDiff;
+
+  const bool meridian = c == 0 || c == 180;
+  if (in.sailing == Sailing::MidLat && std::fabs(s.L2) >= 85) {
+    out.Message(kMsgMidLatTooHigh);
+    return;
+  }
+  if (in.sailing != Sailing::MidLat && meridian && std::fabs(s.L2) > 90) {
+    out.Cls();
+    out.Message(kMsgCrossesPole);
+    return;
+  }
+  if (!meridian && std::fabs(s.L2) > 90) {
+    out.Message(kMsgTooFar);
+    return;
+  }
+
+  switch (in.sailing) {
+    case Sailing::MidLat:
+      s.Lm = (s.L1 + s.L2) / 2.0;
+      if (in.chkML) {
+        if (std::fabs(s.L1 - s.L2) > 1) {
+          out.Message(kMsgSAPSL2);
+          out.Cls();
+          return;
+        }
+        s.Lm = s.LmSAPS;
+      }
+      s.DLo = std::sin(Rad(s, s.CourseAngle)) * s.Distance / std::cos(Rad(s, s.Lm)) / 60.0;
+      if (in.chkML && std::fabs(s.DLo) > 1) {
+        out.Message(kMsgSAPSLo2);
+        out.Cls();
+        return;
+      }
+      break;
+    case Sailing::MercatorE:
+    case Sailing::MercatorS:
+      if (std::fabs(s.CourseAngle) != 90) {
+        MeridionalParts(in, s);
+        s.DLo = std::tan(Rad(s, s.CourseAngle)) * s.MeridDiff / 60.0;
+      } else {
+        // Due east or west: parallel sailing.
+        s.DLo = std::sin(Rad(s, s.CourseAngle)) * s.Distance / std::cos(Rad(s, s.L1)) / 60.0;
+      }
+      break;
+    case Sailing::AccurateRhumb: {
+      s.Course = Val(in.txtCourse);
+      const double tc = Rad(s, s.Course);
+      const double d = Rad(s, s.Distance / 60.0);
+      const double phi1 = Rad(s, s.L1);
+      const double phi = phi1 + d * std::cos(tc);
+      IsometricLeg(s, phi1, phi);
+      // A run ending exactly on the south pole has no isometric latitude there; along the
+      // meridian the difference of longitude is 0.
+      if (!std::isfinite(s.DPhi) || !std::isfinite(s.Q) || s.Q == 0)
+        s.DLo = 0;
+      else
+        s.DLo = Deg(s, -d * std::sin(tc) / s.Q);
+      s.L2 = Deg(s, phi);
+      break;
+    }
+    case Sailing::GreatCircle:
+      return;
+  }
+
+  s.Lo2 = s.Lo1 + s.DLo;
+  // Whole turns off (exactly as subtracting 360 until below 360), then across 180.
+  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
+  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
+  DisplayDestination(in, s, out);
+}
+
+void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  RhumbCourseDistance(in, s, out);
+  if (s.FlagSamePos) return;
+  s.Course = Int(s.Course * 10.0 + 0.5) / 10.0;
+  DisplayCD(in, s, out);
+}
+
+void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!ElapsedTime(in, s, out)) return;
+  RhumbCourseDistance(in, s, out);
+  if (s.FlagSamePos) return;
+  if (s.ElapsedMin != 0) s.Drift = std::fabs(s.Distance / (s.ElapsedMin / 60.0));
+  DisplaySD(in, s, out);
+  if (!in.chkDriftAngle) return;
+
+  // The leg from the prior fix to the fix, by the selected sailing.
+  s.L1 = s.PriorFixL;
+  s.Lo1 = s.PriorFixLo;
+  RhumbCourseDistance(in, s, out);
+  if (s.FlagSamePos || s.FlagML) return;
+  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+  if (s.ElapsedMin != 0) {
+    s.SMG = s.Distance / (s.ElapsedMin / 60.0);
+    s.SMG = Int(s.SMG * 10.0 + 0.5) / 10.0;
+  }
+  DisplayCMGSMG(in, s, out);
+}
+
+}  // namespace
+
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (s.FlagML) return;
+  if (s.L1 == s.L2 && s.Lo1 == s.Lo2) {
+    out.Message(kMsgSamePositions);
+    s.FlagSamePos = true;
+    return;
+  }
+  s.LatDiff = s.L2 - s.L1;
+  s.DLo = ReducedDLo(s.Lo1, s.Lo2);
+
+  const bool accurate = in.sailing == Sailing::AccurateRhumb;
+  switch (in.sailing) {
+    case Sailing::MidLat:
+      s.Lm = (s.L1 + s.L2) / 2.0;
+      if (in.chkML) {
+        s.Lm = s.LmSAPS;
+        TestML(in, s, out);
+      }
+      if (s.LatDiff == 0)
+        s.CourseAngle = s.Pi / 2.0;
+      else
+        s.CourseAngle =
+            std::fabs(std::atan(s.DLo * 60.0 * std::cos(Rad(s, s.Lm)) / (s.LatDiff * 60.0)));
+      s.CourseAngleDeg = Deg(s, s.CourseAngle);
+      break;
+    case Sailing::MercatorE:
+    case Sailing::MercatorS:
+      MeridionalParts(in, s);
+      if (s.MeridDiff == 0)
+        s.CourseAngle = s.Pi / 2.0;
+      else
+        s.CourseAngle = std::atan(s.DLo * 60.0 / s.MeridDiff);
+      s.CourseAngleDeg = Deg(s, s.CourseAngle);
+      break;
+    case Sailing::AccurateRhumb: {
+      IsometricLeg(s, Rad(s, s.L1), Rad(s, s.L2));
+      s.Distance = std::sqrt(s.Q * s.Q * s.DLo * s.DLo + s.LatDiff * s.LatDiff);
+      const double tc = HalfAngleCourse(s);
+      s.CourseAngle = tc;
+      s.CourseAngleDeg = Deg(s, tc);
+      if (s.DLo == 0 && s.L2 > s.L1) s.CourseAngleDeg = 0;
+      break;
+    }
+    case Sailing::GreatCircle:
+      return;
+  }
+
+  const double a = std::fabs(s.CourseAngleDeg);
+  if (s.DLo < 0)
+    s.Course = (s.LatDiff >= 0 || accurate) ? a : 180.0 - a;
+  else
+    s.Course = (s.LatDiff >= 0 || accurate) ? 360.0 - a : 180.0 + a;
+  if (s.Course >= 360) s.Course -= 360.0;
+
+  if (!accurate) s.Distance = s.LatDiff / std::cos(s.CourseAngle);
+  if (s.L1 == s.L2) s.Distance = std::cos(Rad(s, s.L1)) * s.DLo;  // parallel sailing
+  s.Distance *= 60.0;
+}
+
+void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.optL2Lo2)
+    Destination(in, s, out);
+  else if (in.optCD)
+    CourseAndDistance(in, s, out);
+  else if (in.optSD)
+    SetAndDrift(in, s, out);
+}
+
+namespace {
+// True course from the prior fix to a position by the accurate rhumb line, 0 < course <= 360.
+double CourseFromPriorFix(SailingsState &s, double l, double lo) {
+  s.LatDiff = l - s.PriorFixL;
+  s.DLo = ReducedDLo(s.PriorFixLo, lo);
+  IsometricLeg(s, Rad(s, s.PriorFixL), Rad(s, l));
+  const double tc = HalfAngleCourse(s);
+  s.CourseAngle = tc;
+  s.CourseAngleDeg = Deg(s, tc);
+  const double a = std::fabs(s.CourseAngleDeg);
+  s.Course = s.DLo < 0 ? a : 360.0 - a;
+  return s.Course;
+}
+}  // namespace
+
+void DriftAngle(SailingsState &s) {
+  s.CourseFix = CourseFromPriorFix(s, s.L2, s.Lo2);
+  s.CourseDR = CourseFromPriorFix(s, s.L1, s.Lo1);
+  double d = std::fabs(s.CourseFix - s.CourseDR);
+  s.FlagDriftFold = false;
+  if (d > 180) {
+    d = 360.0 - d;
+    s.FlagDriftFold = true;
+  }
+  s.DriftAng = Int(d + 0.5);
+}
+
+}  // namespace sailings

@@ -1,0 +1,228 @@
+// The sailings: what the sailings window reads, keeps and prints.
+//
+// SailingsInputs is the window's controls as the computations read them (texts of the boxes and
+// lists, the options and check boxes). SailingsState holds the window's variables: the public
+// results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the route-point windows
+// read, and the working values of every sailing, kept from one command to the next as the
+// worksheets and the point lists rely on. Printout is what a command does to the window, in
+// order: clearing the results, printing statements, message boxes, unticking the composite box.
+//
+// Conventions: angles in decimal degrees unless a name says radians; latitude negative for
+// south, longitude negative for east (west positive); distances in nautical miles.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sailings {
+
+enum class Sailing { MidLat, MercatorE, MercatorS, AccurateRhumb, GreatCircle };
+
+// The window's controls, named as the controls are named.
+struct SailingsInputs {
+  Sailing sailing = Sailing::MidLat;
+  // Function options: each group keeps its selection while the other is in use.
+  bool optL2Lo2 = false, optCD = true, optSD = false;  // rhumb-line sailings
+  bool optICD = true, optL2Lo2GC = false;              // great circle
+  bool chkComposite = false, optMethod1 = false, optMethod2 = false;
+  bool chkDriftAngle = false;
+  bool chkML = false;
+
+  std::string txtL1Deg, txtL1Min, cboL1 = "N ", txtLo1Deg, txtLo1Min, cboLo1 = "W ";
+  std::string txtL2Deg, txtL2Min, cboL2 = "N ", txtLo2Deg, txtLo2Min, cboLo2 = "W ";
+  std::string txtCourse, txtDist, txtLog1, txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh,
+      txtTimem;
+  std::string txtMLDeg, cboMLmin, cboML = "N ";
+  std::string txtFix1LD, txtFix1LM, cboFix1L = "N ", txtFix1LoD, txtFix1LoM, cboFix1Lo = "W";
+  std::string txtL3Deg, txtL3Min, cboL3 = "N";
+
+  bool Rhumb() const { return sailing != Sailing::GreatCircle; }
+  bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
+};
+
+// The window's variables.
+struct SailingsState {
+  // Public values, read by the route-point windows.
+  double L1 = 0, Lo1 = 0, L2 = 0, Lo2 = 0;
+  double Course = 0;
+  double CourseAngle = 0;  // see RhumbLineSailing and RhumbCourseDistance for its unit
+  double Distance = 0;
+  double LatDiff = 0;
+
+  double Pi = 0;  // 4 arctan 1, set when the window is created
+
+  // Flags.
+  bool FlagML = false;        // the chosen mid-latitude for a CLS SAPS plot was refused
+  bool FlagSamePos = false;   // the two positions were the same
+  bool FlagBeyondLimit = false;
+
+  // Reading of the inputs.
+  double LmSAPS = 0, PriorFixL = 0, PriorFixLo = 0;
+
+  // Rhumb-line sailing.
+  double Lm = 0, DLo = 0, Q = 0, DPhi = 0, CourseAngleDeg = 0;
+  int Time1Min = 0, Time2Min = 0, ElapsedMin = 0, RunH = 0, RunM = 0;
+  double Drift = 0, SMG = 0;
+  double M1 = 0, M2 = 0, MeridDiff = 0;
+
+  // Drift angle.
+  double CourseFix = 0, CourseDR = 0, DriftAng = 0;
+  bool FlagDriftFold = false;
+
+  // Displays.
+  int L2Deg = 0, Lo2Deg = 0, LVertexDeg = 0;
+  double L2Min = 0, Lo2Min = 0, LVertexMin = 0;
+  int TabCol = 26;
+
+  // Great circle.
+  int DLoSign = 1, L1Sign = 0;
+  double FinalCourse = 0;
+  int CourseQuadrant = 1, FinalQuadrant = 1;
+  double LVertex = 0, LoVertex = 0, LoVertexMin = 0, DLoVertex = 0;
+  int LoVertexDeg = 0;
+  double RevL1 = 0, RevLo1 = 0, RevL2 = 0, RevLo2 = 0, RevDLo = 0, RevDist = 0;
+  int RevDLoSign = 0, RevL1Sign = 0;
+  double RevCourseAngle = 0, RevCourseAngleDeg = 0, RevCourse = 0;
+
+  // Composite sailing.
+  double L3 = 0;  // degrees at the end of every calculation (radians inside the methods)
+  double LoLim1 = 0, LoLim2 = 0, LoLim1Min = 0, LoLim2Min = 0;
+  int LoLim1Deg = 0, LoLim2Deg = 0;
+  double Leg1Course = 0, CompFinalCourse = 0;
+  double Leg1Dist = 0, Leg2Dist = 0, Leg3Dist = 0;
+  float CompDist = 0;
+  double LegDLo = 0;
+  int CompositeLeg = 0;
+  double CrossA = 0, CrossB = 0, CrossC = 0, CrossLon = 0, CrossDLon = 0, CrossRatio = 0;
+  double DLoV1 = 0, DLoV2 = 0;
+  double LegL1 = 0, LegLo1 = 0, LegL2 = 0, LegLo2 = 0, LegDist = 0, LegCourse = 0;
+  int LegDLoSign = 0, LegL1Sign = 0;
+  double LegCourseAngle = 0, LegCourseAngleDeg = 0;
+
+  // Simplified traverse table.
+  std::string CourseNS, CourseEW;
+  float TravFactor = 0, CompC = 0, Dep = 0, LmMin = 0;
+  int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
+
+  SailingsState();
+};
+
+// ---- What a command does to the window, in order ----------------------------------------------
+
+// One item of a print statement: a text, or a move to print column n (Tab).
+struct PrintToken {
+  bool tab = false;
+  int column = 0;
+  std::string text;
+};
+
+struct PrintOp {
+  enum class Kind { Clear, MoveY, Statement, Message, UntickComposite };
+  Kind kind = Kind::Statement;
+  int y = 0;                        // MoveY: twips from the top of the client area
+  std::vector<PrintToken> tokens;   // Statement
+  bool keepOpen = false;            // Statement: the line stays open for the next statement
+  std::string text;                 // Message
+};
+
+class Printout {
+ public:
+  void Cls();
+  void MoveY(int twips);
+  // A print statement: texts and column moves (Tab), the line ended unless kept open.
+  void Print(std::vector<PrintToken> tokens, bool keepOpen = false);
+  void Message(const std::string &text);
+  void UntickComposite();
+
+  const std::vector<PrintOp> &Ops() const { return ops_; }
+  std::vector<std::string> Messages() const;
+  bool Empty() const { return ops_.empty(); }
+
+ private:
+  std::vector<PrintOp> ops_;
+};
+
+inline PrintToken Tab(int column) { return PrintToken{true, column, {}}; }
+inline PrintToken Txt(std::string text) { return PrintToken{false, 0, std::move(text)}; }
+
+// The printed lines after the last clearing, laid out one character per column (a text ruler
+// for checking the printouts; the window prints in its own font at the same columns).
+std::vector<std::string> RenderLines(const Printout &out);
+
+// ---- The messages ----------------------------------------------------------------------------
+
+inline constexpr const char kMsgMaxDiffLat[] = "Maximum difference in latitude for CLS SAPS plot is 1\u00BA.";
+inline constexpr const char kMsgMaxDiffLo[] = "Maximum difference in longitude for CLS SAPS plot is 1\u00BA.";
+inline constexpr const char kMsgUnacceptableML[] =
+    "Unacceptable mid-latitude.  Requires more than 1\u00BA of latitude for CLS SAPS.";
+inline constexpr const char kMsgTimeOrder[] = "Error:  Time1 later than Time2";
+inline constexpr const char kMsgLogOrder[] = "Error:  Log1 greater than Log2";
+inline constexpr const char kMsgMidLatTooHigh[] = "Latitude too high for Mid-Latitude sailing.";
+inline constexpr const char kMsgCrossesPole[] = "Course crosses pole into other hemisphere.";
+inline constexpr const char kMsgTooFar[] =
+    "Distance too large.  Cannot go this far along this rhumb line.";
+inline constexpr const char kMsgSAPSL2[] =
+    "Calculated L2 more than 1\u00BA from L1.  CLS SAPS cannot be used.";
+inline constexpr const char kMsgSAPSLo2[] =
+    "Calculated Lo2 more than 1\u00BA from Lo1.  CLS SAPS cannot be used.";
+inline constexpr const char kMsgSamePositions[] = "Initial and final positions are the same.";
+inline constexpr const char kMsgAntipodes[] =
+    "Distance 10800 nm.  Course between antipodal points is undefined.";
+inline constexpr const char kMsgSelectMethod[] = "You must select a method.";
+inline constexpr const char kMsgCompositeNotNeeded[] =
+    "Composite Sailing not needed and will be disabled.";
+inline constexpr const char kMsgBeyondLimit[] =
+    "Destination cannot be reached without exceeding latitude limit.";
+inline constexpr const char kMsgNoCrossing[] =
+    "Great Circle does not cross latitude limit.  Composite Sailing will not be used.";
+inline constexpr const char kMsgTraverseTooHigh[] =
+    "Latitude too high for Simplified Traverse Table, a form of mid-latitude sailing.";
+inline constexpr const char kMsgEnterLimit[] = "Enter a latitude limit from 1 to 89 degrees";
+
+// ---- The procedures of the sailings ----------------------------------------------------------
+
+// Reads the positions, the chosen mid-latitude and the prior fix from the inputs.
+void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The check that both latitudes lie on a one-degree plotting sheet about LmSAPS.
+void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+// Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
+// 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
+double MeridionalPart(double latDeg, bool clarke, double pi);
+// M1, M2 and MeridDiff of L1 and L2 for the selected Mercator sailing.
+void MeridionalParts(const SailingsInputs &in, SailingsState &s);
+
+// Rhumb-line course and distance from L1, Lo1 to L2, Lo2 by the selected rhumb-line sailing.
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The selected rhumb-line function by the selected sailing, with its printout.
+void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The drift angle from the prior fix (accurate rhumb-line courses).
+void DriftAngle(SailingsState &s);
+
+// The result displays.
+void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out);
+void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out);
+void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out);
+void DisplayCMGSMG(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+// Great-circle sailing, with composite sailing when ticked. May untick the composite box
+// (in `in`, and as an operation of the printout).
+void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out);
+void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out);
+double Atan2(double y, double x, double pi);
+double ModFP(double y, double x);
+
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit), and the
+// course and distance of one great-circle leg.
+void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
+void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
+void CD(SailingsState &s);
+
+// Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
+// sailing. FlagML set afterwards means the chosen mid-latitude was refused and nothing ran.
+void Calculate(SailingsInputs &in, SailingsState &s, Printout &out);
+
+// The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo).
+void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+}  // namespace sailings

@@ -1,0 +1,178 @@
+// The arrival position by the simplified traverse table, worked as by hand: every factor to one
+// decimal, the differences of latitude and longitude to whole minutes before they are applied,
+// the answer in whole minutes.
+#include <cmath>
+#include <stdexcept>
+
+#include "sailings/core/detail.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+using namespace detail;
+using numtext::Format;
+using numtext::kDegree;
+
+namespace {
+
+// A factor of the table: the cosine in single precision, to 0.1.
+float Factor(double cosine) {
+  const float f = static_cast<float>(cosine);
+  const float tenfold = f * 10.0f;
+  return static_cast<float>(Int(static_cast<double>(tenfold) + 0.5) / 10.0);
+}
+
+// Whole degrees and whole minutes of a magnitude, 60' carried.
+void SplitWhole(double x, int &deg, double &min) {
+  const double m = std::fabs(x);
+  deg = static_cast<int>(Int(m));
+  min = Int((m - deg) * 60.0 + 0.5);
+  if (min == 60) {
+    min = 0;
+    deg += 1;
+  }
+}
+
+std::string WholeDegMin(int deg, double min) {
+  return Format(deg, "0") + kDegree + Format(min, "00") + "'";
+}
+
+std::string LatLetter(double l) { return std::fabs(l) < 0.01 ? "" : (l > 0 ? "N" : "S"); }
+std::string LoLetter(double lo) {
+  if (std::fabs(lo) < 0.01 || std::fabs(lo) > 179.999) return "";
+  return lo > 0 ? "W" : "E";
+}
+
+}  // namespace
+
+void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  LatLong(in, s, out);
+
+  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
+  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
+  s.ElapsedMin = s.Time2Min - s.Time1Min;
+  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
+  s.RunM = s.ElapsedMin - 60 * s.RunH;
+  if (s.ElapsedMin < 0) {
+    out.Message(kMsgTimeOrder);
+    return;
+  }
+  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
+  if (Val(in.txtLog1) > Val(in.txtLog2)) {
+    out.Message(kMsgLogOrder);
+    return;
+  }
+  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
+  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
+  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+
+  // The quadrantal course.
+  const double c = Val(in.txtCourse);
+  double angle = 0;
+  if (c >= 0 && c < 90) {
+    angle = c;
+    s.CourseNS = "N";
+    s.CourseEW = "E";
+  } else if (c >= 90 && c < 180) {
+    angle = 180.0 - c;
+    s.CourseNS = "S";
+    s.CourseEW = "E";
+  } else if (c >= 180 && c < 270) {
+    angle = c - 180.0;
+    s.CourseNS = "S";
+    s.CourseEW = "W";
+  } else if (c >= 270 && c < 360) {
+    angle = 360.0 - c;
+    s.CourseNS = "N";
+    s.CourseEW = "W";
+  }
+  s.CourseAngle = angle;
+
+  out.Cls();
+  out.MoveY(4600);
+
+  // 1. Difference of latitude from the factor of C.
+  s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
+  s.LatDiff = s.TravFactor * s.Distance;
+  s.LatDiff = Int(s.LatDiff * 10.0 + 0.5) / 10.0;
+  s.DLatMin = static_cast<int>(Int(s.LatDiff + 0.5));
+  out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
+             Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
+             Txt(numtext::PrintTextSingle(s.TravFactor))});
+
+  // 2. Departure from the factor of the complement.
+  s.CompC = static_cast<float>(90.0 - s.CourseAngle);
+  s.TravFactor = Factor(std::cos(Rad(s, s.CompC)));
+  s.Dep = static_cast<float>(s.TravFactor * s.Distance);
+  s.Dep = static_cast<float>(Int(static_cast<double>(s.Dep * 10.0f) + 0.5) / 10.0);
+  out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
+             Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+  out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
+             Txt(numtext::Str(s.DLatMin)), Txt("'")});
+  out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Dep)), Txt(" nm")});
+
+  if (c > 90 && c < 270) s.DLatMin = -s.DLatMin;
+  s.L2 = s.L1 + s.DLatMin / 60.0;
+  if (std::fabs(s.L2) >= 85) {
+    out.Message(kMsgTraverseTooHigh);
+    return;
+  }
+
+  // 5. Arrival latitude in whole minutes.
+  SplitWhole(s.L2, s.L2Deg, s.L2Min);
+  const std::string l2Letter = LatLetter(s.L2);
+  if (l2Letter.empty()) s.L2 = 0;
+  out.Print({Tab(30), Txt("5. L2 = "), Txt(WholeDegMin(s.L2Deg, s.L2Min)), Txt(l2Letter)});
+  s.L2 = Sgn(s.L2) * (s.L2Deg + s.L2Min / 60.0);
+  s.Lm = (s.L1 + s.L2) / 2.0;
+
+  // 6. Mid-latitude and its factor.
+  s.TravFactor = Factor(std::fabs(std::cos(Rad(s, s.Lm))));
+  s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
+  s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
+  s.LmMin = static_cast<float>(Int(static_cast<double>(s.LmMin * 10.0f) + 0.5) / 10.0);
+  if (s.LmMin == 60.0f) {
+    s.LmMin = 0;
+    s.LmDeg += 1;
+  }
+  s.LmMinR = static_cast<int>(Int(static_cast<double>(s.LmMin) + 0.5));
+  const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
+  const int roundedDeg = s.LmMinR == 60 ? s.LmDeg + 1 : s.LmDeg;
+  const int roundedMin = s.LmMinR == 60 ? 0 : s.LmMinR;
+  out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(s.LmDeg, "0") + kDegree),
+             Txt(numtext::FormatSingle(s.LmMin, "00.0") + "'"), Txt(lmLetter)},
+            true);
+  out.Print({Txt(" rounded to "), Txt(WholeDegMin(roundedDeg, roundedMin)), Txt(lmLetter)}, true);
+  out.Print({Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+
+  // 7. Difference of longitude from the departure.
+  if (s.TravFactor == 0) throw std::domain_error("division by zero");
+  const float ratio = s.Dep / s.TravFactor;
+  s.DLo = Int(static_cast<double>(ratio * 10.0f) + 0.5) / 10.0;
+  s.DLoMin = static_cast<int>(Int(std::fabs(s.DLo) + 0.5)) * Sgn(s.DLo);
+  out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),
+             Txt("' rounded to "), Txt(numtext::Str(std::abs(s.DLoMin))), Txt("'")});
+
+  if (c > 0 && c < 180) s.DLoMin = -s.DLoMin;
+  s.Lo2 = s.Lo1 + s.DLoMin / 60.0;
+  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
+  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
+
+  // 8. Arrival longitude in whole minutes.
+  SplitWhole(s.Lo2, s.Lo2Deg, s.Lo2Min);
+  const std::string lo2Letter = LoLetter(s.Lo2);
+  if (std::fabs(s.Lo2) < 0.01) s.Lo2 = 0;
+  out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)), Txt(lo2Letter)});
+
+  out.Print({Tab(30), Txt("Answer:  Arrival Position = L2 "), Txt(WholeDegMin(s.L2Deg, s.L2Min)),
+             Txt(LatLetter(s.L2)), Txt("  Lo2 "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)),
+             Txt(lo2Letter), Txt(" by Simplified Traverse Table")});
+
+  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
+    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
+               Txt(Format(s.RunM, "00")), Txt("m")});
+  if (in.txtDist.empty())
+    out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
+}
+
+}  // namespace sailings

@@ -1,0 +1,970 @@
+#include "sailings/sailings_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+
+#include "numtext/numtext.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace sailings {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kOptionHeight = 240;
+constexpr int kLabelHeight = 225;
+
+// The functions, in the order of the columns of the function table.
+enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// Option buttons and check boxes with the small indicator and narrow gap of the desktop the
+// window was laid out on.
+class OptionStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                  const QWidget *widget = nullptr) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return 13;
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return 3;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle *OptionStyleInstance() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new OptionStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+void ShowAll(std::initializer_list<QWidget *> widgets, bool on) {
+  for (QWidget *w : widgets) w->setVisible(on);
+}
+
+void Unlock(InputBox *b) {
+  b->setEnabled(true);
+  b->setBackColor(platform::NormalBackColor());
+}
+
+void Lock(InputBox *b) {
+  b->setEnabled(false);
+  b->setBackColor(platform::LockedBackColor());
+}
+
+bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
+
+}  // namespace
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form12::Form12(Form12Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("The Sailings"));
+  setClientSizeTwips(8250, 7335);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::SetBackColor(this, platform::SystemColor(15));
+
+  buildControls();
+  configureBoxes();
+  connectHandlers();
+}
+
+void Form12::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  const QString degree = QString(QChar(0x00B0));
+  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
+    return l;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
+    return c;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+  };
+  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(QString::fromLatin1(name));
+    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
+    o->setStyle(OptionStyleInstance());
+    return o;
+  };
+  auto check = [this](const char *name, const QString &caption, int left, int top, int width) {
+    auto *c = new QCheckBox(caption, this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setStyle(OptionStyleInstance());
+    c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()),
+                   tw(kOptionHeight));
+    return c;
+  };
+  auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
+                      int height) {
+    auto *g = new QGroupBox(caption, this);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return g;
+  };
+  // Lines and the rectangle: thin black frames.
+  auto line = [this](const char *name, int x1, int y1, int x2, int y2) {
+    auto *f = new QFrame(this);
+    f->setObjectName(QString::fromLatin1(name));
+    const bool horizontal = y1 == y2;
+    f->setGeometry(tw(std::min(x1, x2)), tw(std::min(y1, y2)),
+                   horizontal ? tw(std::abs(x2 - x1)) : 1, horizontal ? 1 : tw(std::abs(y2 - y1)));
+    SetBackColor(f, QColor(0, 0, 0));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return f;
+  };
+
+  // The sailing.
+  Frame1 = frame("Frame1", "Select Sailing", 720, 240, 6855, 840);
+  optMidLat = option(Frame1, "optMidLat", "Mid-Latitude", 120, 450, 1200);
+  optMercatorE = option(Frame1, "optMercatorE", "Mercator (WGS72 ellipsoid)", 1380, 330, 2700);
+  optMercatorS =
+      option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
+  optAccurateRhumb = option(Frame1, "optAccurateRhumb", "  Accurate Rhumb Line", 4140, 450, 1620);
+  optGreatCircle = option(Frame1, "optGreatCircle", "Great Circle", 5760, 450, 1050);
+  {
+    // Each option as wide as its caption, the columns spread over the frame.
+    const int mercator = std::max(optMercatorE->sizeHint().width(), optMercatorS->sizeHint().width());
+    const int widths[] = {optMidLat->sizeHint().width(), mercator,
+                          optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
+    const int total = widths[0] + widths[1] + widths[2] + widths[3];
+    // Where the captions are wider than the design's, the frame reaches toward the Print button.
+    const int needed = total + 3 * 6 + tw(180);
+    if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+    const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
+    int x = tw(90);
+    QRadioButton *const columns[][2] = {{optMidLat, nullptr},
+                                        {optMercatorE, optMercatorS},
+                                        {optAccurateRhumb, nullptr},
+                                        {optGreatCircle, nullptr}};
+    for (int k = 0; k < 4; ++k) {
+      for (QRadioButton *o : columns[k])
+        if (o) o->setGeometry(x, o->y(), widths[k], o->height());
+      x += widths[k] + gap;
+    }
+  }
+  grpSailing = new QButtonGroup(this);
+  for (QRadioButton *o : {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle})
+    grpSailing->addButton(o);
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(7920), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  // The function.
+  frameCalculate = frame("frameCalculate", "Calculate", 480, 1200, 7335, 600);
+  optCD = option(frameCalculate, "optCD", "Course and Distance", 240, 330, 2100);
+  optL2Lo2 = option(frameCalculate, "optL2Lo2", "Destination L and Lo", 2640, 330, 2100);
+  optSD = option(frameCalculate, "optSD", "Set and Drift", 5040, 330, 1600);
+  grpRhumbFunction = new QButtonGroup(this);
+  for (QRadioButton *o : {optCD, optL2Lo2, optSD}) grpRhumbFunction->addButton(o);
+  frameCalculateGC = frame("frameCalculateGC", "Calculate", 480, 1200, 7335, 600);
+  optICD = option(frameCalculateGC, "optICD", "Initial Course and Distance", 240, 330, 2500);
+  optL2Lo2GC = option(frameCalculateGC, "optL2Lo2GC", "Destination L and Lo", 2880, 330, 2100);
+  grpGCFunction = new QButtonGroup(this);
+  for (QRadioButton *o : {optICD, optL2Lo2GC}) grpGCFunction->addButton(o);
+
+  // The start position, and the second position.
+  lblL1 = label(this, "lblL1", "L1", 120, 1950);
+  txtL1Deg = box("txtL1Deg", DegreesField(2, 84), 720, 1920, 360, "Range 0 to 84");
+  Label2 = label(this, "Label2", degree, 1095, 1920);
+  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 1200, 1920, 480, "Range 0 to 59.9");
+  Label3 = label(this, "Label3", "'", 1695, 1920);
+  cboL1 = list("cboL1", {"N ", "S "}, 1800, 1920, 615);
+  lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
+  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 600, 2280, 480, "Range 0 to 180");
+  Label5 = label(this, "Label5", degree, 1095, 2280);
+  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 1200, 2280, 480, "Range 0 to 59.9");
+  Label6 = label(this, "Label6", "'", 1695, 2280);
+  cboLo1 = list("cboLo1", {"W ", "E "}, 1800, 2280, 615);
+
+  lblL2 = label(this, "lblL2", "L2", 120, 3870);
+  txtL2Deg = box("txtL2Deg", DegreesField(2, 84), 720, 3840, 360, "Range 0 to 84");
+  lblLDeg = label(this, "lblLDeg", degree, 1095, 3840);
+  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 1200, 3840, 480, "Range 0 to 59.9");
+  lblLMin = label(this, "lblLMin", "'", 1695, 3840);
+  cboL2 = list("cboL2", {"N ", "S "}, 1800, 3840, 615);
+  lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
+  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 600, 4200, 480, "Range 0 to 180");
+  lblLoDeg = label(this, "lblLoDeg", degree, 1095, 4200);
+  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 1200, 4200, 480, "Range 0 to 59.9");
+  lblLoMin = label(this, "lblLoMin", "'", 1695, 4200);
+  cboLo2 = list("cboLo2", {"W ", "E "}, 1800, 4200, 615);
+
+  // The DR and fix captions cover the position captions in Set and Drift.
+  lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
+  lblDRLo = label(this, "lblDRLo", "DR Lo", 120, 2310);
+  lblFixL = label(this, "lblFixL", "Fix L", 120, 3870);
+  lblFixLo = label(this, "lblFixLo", "Fix Lo", 120, 4230);
+  for (QLabel *l : {lblDRL, lblDRLo, lblFixL, lblFixLo}) SetBackColor(l, SystemColor(15));
+
+  // The true course.
+  lblCourse = label(this, "lblCourse", "True Course", 2760, 1950);
+  txtCourse = box("txtCourse", QuantityField(5), 3720, 1920, 600, "Range 0 to 359.9");
+  lblCourseDeg = label(this, "lblCourseDeg", degree, 4335, 1920);
+  lblInitial = label(this, "lblInitial", "(Initial)", 2880, 2150);
+
+  // The ways of giving the distance (left) and the time (right), in their frame.
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName("Shape1");
+  Shape1->setFrameShape(QFrame::Box);
+  Shape1->setGeometry(tw(2760), tw(2355), tw(5415), tw(1095));
+  Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Line2 = line("Line2", 4560, 2355, 4560, 3450);
+  Line3 = line("Line3", 4680, 2355, 4680, 3450);
+  Line4 = line("Line4", 2760, 3060, 3480, 3060);
+  Line6 = line("Line6", 3840, 3060, 6240, 3060);
+  Line5 = line("Line5", 6600, 3060, 8175, 3060);
+  lblor = label(this, "lblor", "OR", 3555, 2955);
+  lblor2 = label(this, "lblor2", "OR", 6315, 2955);
+
+  lblLog1 = label(this, "lblLog1", "Log1", 2880, 2430);
+  txtLog1 = box("txtLog1", QuantityField(6), 3360, 2400, 720, "Range 0 to 9999.9");
+  lblLog1nm = label(this, "lblLog1nm", "nm", 4140, 2430);
+  lblLog2 = label(this, "lblLog2", "Log2", 2880, 2730);
+  txtLog2 = box("txtLog2", QuantityField(6), 3360, 2700, 720, "Range 0 to 9999.9");
+  lblLog2nm = label(this, "lblLog2nm", "nm", 4140, 2730);
+  lblDistance = label(this, "lblDistance", "Distance", 2800, 3135);
+  txtDist = box("txtDist", QuantityField(7), 3480, 3105, 600, "Range 0 to 10800");
+  lblnm = label(this, "lblnm", "nm", 4140, 3135);
+
+  lblTime1 = label(this, "lblTime1", "Time1 (hhmm)", 5520, 2430);
+  txtTime1 = box("txtTime1", ClockTimeField(4), 6600, 2400, 600, "Range 0000 to 2359");
+  lblTime2 = label(this, "lblTime2", "Time2 (hhmm)", 5520, 2730);
+  txtTime2 = box("txtTime2", ClockTimeField(4), 6600, 2700, 600, "Range 0000 to 2359");
+  lblSpeed = label(this, "lblSpeed", "Speed", 4800, 3135);
+  txtSpeed = box("txtSpeed", QuantityField(4), 5280, 3105, 480, "Range 0 to 99.9");
+  lblkn = label(this, "lblkn", "kn", 5800, 3135);
+  lblTime = label(this, "lblTime", "Run Time", 6240, 3135);
+  txtTimeh = box("txtTimeh", WholeNumberField(2), 6960, 3105, 360, "Range 0 to 99");
+  lblh = label(this, "lblh", "h", 7335, 3135);
+  txtTimem = box("txtTimem", WholeNumberField(3), 7440, 3105, 480, "Range 0 to 999 or 59");
+  lblm = label(this, "lblm", "m", 7935, 3135);
+
+  // The prior fix, at the place of the true course.
+  chkDriftAngle = check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",
+                        2745, 1920, 4700);
+  Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
+  txtFix1LD = box("txtFix1LD", DegreesField(2, 89), 3720, 2160, 360, "Range 0 to 89");
+  Label13 = label(this, "Label13", degree, 4095, 2160);
+  txtFix1LM = box("txtFix1LM", MinutesField(4, 59.9), 4200, 2160, 480, "Range 0 to 59.9");
+  Label12 = label(this, "Label12", "'", 4695, 2160);
+  cboFix1L = list("cboFix1L", {"N ", "S "}, 4800, 2160, 615);
+  Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
+  txtFix1LoD = box("txtFix1LoD", DegreesField(3, 180), 3600, 2475, 480, "Range 0 to 180");
+  Label10 = label(this, "Label10", degree, 4095, 2475);
+  txtFix1LoM = box("txtFix1LoM", MinutesField(4, 59.9), 4200, 2475, 480, "Range 0 to 59.9");
+  Label9 = label(this, "Label9", "'", 4695, 2475);
+  cboFix1Lo = list("cboFix1Lo", {"W", "E"}, 4800, 2475, 615);
+
+  // Composite sailing.
+  chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
+  Frame3 = frame("Frame3", QString(), 4800, 2385, 975, 600);
+  optMethod1 = option(Frame3, "optMethod1", "Method 1", 90, 75, 840);
+  optMethod2 = option(Frame3, "optMethod2", "Method 2", 90, 315, 840);
+  grpMethod = new QButtonGroup(this);
+  grpMethod->addButton(optMethod1);
+  grpMethod->addButton(optMethod2);
+  lblLimLat = label(this, "lblLimLat", "Latitude limit", 3000, 3045);
+  txtL3Deg = box("txtL3Deg", DegreesField(0, 89), 3960, 3015, 360, "Range 1 to 89");
+  Label16 = label(this, "Label16", degree, 4335, 3015);
+  txtL3Min = box("txtL3Min", MinutesField(0, 59.9), 4440, 3015, 480, "Range 0 to 59.9");
+  Label15 = label(this, "Label15", "'", 4935, 3015);
+  cboL3 = list("cboL3", {"N", "S"}, 5040, 3015, 500);
+  {
+    // The method frame follows the check box's caption, the limit's boxes their caption.
+    const int width = std::max(optMethod1->sizeHint().width(), optMethod2->sizeHint().width());
+    for (QRadioButton *o : {optMethod1, optMethod2}) o->resize(width, o->height());
+    Frame3->setGeometry(std::max(Frame3->x(), chkComposite->geometry().right() + 6), Frame3->y(),
+                        std::max(Frame3->width(), width + tw(180)), Frame3->height());
+    const int dx = std::max(0, lblLimLat->geometry().right() + 5 - txtL3Deg->x());
+    for (QWidget *w : std::initializer_list<QWidget *>{txtL3Deg, Label16, txtL3Min, Label15, cboL3})
+      w->move(w->x() + dx, w->y());
+  }
+
+  // The chosen mid-latitude for a CLS SAPS plot.
+  chkML = check("chkML", "Use this mid-latitude for CLS SAPS plot", 120, 3480, 3000);
+  chkML->resize(chkML->sizeHint().width(), chkML->height());
+  txtMLDeg = box("txtMLDeg", DegreesField(2, 55), 3240, 3450, 360, "Range 0 to 55");
+  Label4 = label(this, "Label4", degree, 3615, 3450);
+  cboMLmin = list("cboMLmin", {"00", "10", "20", "30", "40", "50"}, 3720, 3450, 600);
+  Label1 = label(this, "Label1", "'", 4335, 3450);
+  cboML = list("cboML", {"N ", "S "}, 4440, 3450, 615);
+  {
+    // The boxes follow the check box's caption.
+    const int dx = std::max(0, chkML->geometry().right() + 4 - txtMLDeg->x());
+    for (QWidget *w : std::initializer_list<QWidget *>{txtMLDeg, Label4, cboMLmin, Label1, cboML})
+      w->move(w->x() + dx, w->y());
+  }
+
+  // The commands, the rule over the results and the bottom row.
+  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
+  cmdCalculate->setObjectName("cmdCalculate");
+  cmdCalculate->setGeometry(tw(2760), tw(4080), tw(1560), tw(375));
+  cmdTraverse = new QPushButton(QStringLiteral("Calculate with \"Simplified &Traverse Table\""), this);
+  cmdTraverse->setObjectName("cmdTraverse");
+  cmdTraverse->setGeometry(tw(4560), tw(4080), tw(3480), tw(375));
+  Line1 = line("Line1", 0, 4560, 8250, 4560);
+
+  auto bottom = [this](const char *name, const QString &caption, int left, int width) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(tw(left), tw(6840), tw(width), tw(375));
+    return b;
+  };
+  cmdClearAll = bottom("cmdClearAll", "Clear &All", 120, 1800);
+  cmdPoints = bottom("cmdPoints", "&Points on Great Circle Route", 2040, 2760);
+  cmdRhumbPoints = bottom("cmdRhumbPoints", "Points on &Rhumb Line", 2040, 2760);
+  cmdClearSwap = bottom("cmdClearSwap", "Clear But &Use L2, Lo2 For New L1, Lo1", 4920, 3240);
+
+  // The captions of the DR position and the fix lie over the position captions.
+  for (QLabel *l : {lblDRL, lblDRLo, lblFixL, lblFixLo}) l->raise();
+
+  // Design state.
+  optMidLat->setChecked(true);
+  optCD->setChecked(true);
+  optICD->setChecked(true);
+  cmdRhumbPoints->setEnabled(false);
+  cmdPoints->setVisible(false);
+  cmdPoints->setEnabled(false);
+  cmdTraverse->setVisible(false);
+  lblInitial->setVisible(false);
+  chkDriftAngle->setVisible(false);
+  ShowAll({Label14, Label13, Label12, Label11, Label10, Label9, txtFix1LD, txtFix1LM, txtFix1LoD,
+           txtFix1LoM, cboFix1L, cboFix1Lo},
+          false);
+
+  // Tab order.
+  QWidget *const order[] = {
+      optMidLat,  optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle, cmdPrint,
+      txtCourse,  txtDist,      txtSpeed,     txtTimeh,         txtTimem,       txtL1Deg,
+      txtL1Min,   cboL1,        txtLo1Deg,    txtLo1Min,        cboLo1,         txtL2Deg,
+      txtL2Min,   cboL2,        txtLo2Deg,    txtLo2Min,        cboLo2,         cmdCalculate,
+      cmdTraverse, cmdClearAll, cmdPoints,    cmdRhumbPoints,   cmdClearSwap,   optCD,
+      optL2Lo2,   optSD,        optICD,       optL2Lo2GC,       chkML,          txtMLDeg,
+      cboMLmin,   cboML,        chkComposite, optMethod1,       optMethod2,     txtL3Deg,
+      txtL3Min,   cboL3,        chkDriftAngle, txtFix1LD,       txtFix1LM,      cboFix1L,
+      txtFix1LoD, txtFix1LoM,   cboFix1Lo,    txtLog1,          txtLog2,        txtTime1,
+      txtTime2};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- The input boxes --------------------------------------------------------------------------
+
+void Form12::configureBoxes() {
+  using namespace platform;
+  auto val = [](const QString &t) { return numtext::Val(S(t)); };
+
+  // Latitudes: the bound follows the sailing; the minutes lock at the pole under Great Circle.
+  for (InputBox *b : {txtL1Deg, txtL2Deg}) {
+    b->config().outOfRange = [this, val](const QString &t) { return val(t) > LatitudeBound(); };
+    b->config().keepFocus = b->config().outOfRange;
+  }
+  txtL1Deg->config().afterChange = [this] { LatitudeRules(txtL1Deg, txtL1Min, true); };
+  txtL2Deg->config().afterChange = [this] { LatitudeRules(txtL2Deg, txtL2Min, false); };
+
+  // Longitudes: 180 locks the minutes (emptied, except the prior fix's).
+  auto longitude = [val](InputBox *deg, InputBox *min, bool empty) {
+    deg->config().lock = {{min}, 180, empty};
+    deg->config().outOfRange = [val, min](const QString &t) {
+      const double v = val(t);
+      return v > 180 || (v == 180 && min->value() != 0);
+    };
+    deg->config().keepFocus = Above(180);
+  };
+  longitude(txtLo1Deg, txtLo1Min, true);
+  longitude(txtLo2Deg, txtLo2Min, true);
+  longitude(txtFix1LoD, txtFix1LoM, false);
+
+  txtFix1LD->config().afterChange = [this] {
+    if (txtFix1LD->value() <= 89) txtFix1LM->setBackColor(NormalBackColor());
+  };
+
+  // The chosen mid-latitude: whole degrees to 55 with minutes up to 30 there.
+  txtMLDeg->config().outOfRange = [this, val](const QString &t) {
+    const double v = val(t);
+    return v > 55 || (v == 55 && val(cboMLmin->currentText()) > 30);
+  };
+  txtMLDeg->config().afterChange = [this] {
+    cboMLmin->setEnabled(txtMLDeg->value() <= 54);
+    SetBackColor(cboMLmin, txtMLDeg->outOfRange() ? ErrorBackColor() : NormalBackColor());
+  };
+
+  // The latitude limit: 1 to 89, an empty box is not out of range.
+  txtL3Deg->config().outOfRange = [val](const QString &t) {
+    const double v = val(t);
+    return v > 89 || (v < 1 && !t.isEmpty());
+  };
+  txtL3Deg->config().keepFocus = txtL3Deg->config().outOfRange;
+
+  // Course, distance, logs, speed, run time and clock times.
+  txtCourse->config().outOfRange = Above(359.9);
+  txtCourse->config().keepFocus = Above(359.9);
+  txtDist->config().outOfRange = Above(10800);
+  txtSpeed->config().outOfRange = Above(99.9);
+  txtSpeed->config().keepFocus = Above(99.9);
+  for (InputBox *b : {txtLog1, txtLog2}) b->config().keepFocus = Above(9999.9);
+  txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
+  txtTimem->config().outOfRange = [this, val](const QString &t) {
+    RunMinLimit = txtTimeh->value() != 0 ? 59 : 999;
+    return val(t) > RunMinLimit;
+  };
+
+  txtDist->config().afterChange = [this] {
+    Switch(HasText(txtDist), {txtSpeed, txtTimeh, txtTimem, txtLog1, txtLog2, txtTime1, txtTime2});
+  };
+  for (InputBox *log : {txtLog1, txtLog2}) {
+    log->config().afterChange = [this, log] {
+      const bool any = HasText(log);
+      Switch(any, {txtSpeed, txtTimeh, txtTimem});
+      Switch(false, {txtLog1, txtLog2});
+      Switch(any, {txtTime1, txtTime2, txtDist});
+      LogRangeTest(log);
+    };
+  }
+  txtSpeed->config().afterChange = [this] {
+    Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2), {txtDist, txtLog1, txtLog2});
+  };
+  for (InputBox *clock : {txtTime1, txtTime2}) {
+    clock->config().afterChange = [this] {
+      Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2),
+             {txtDist, txtTimeh, txtTimem, txtLog1, txtLog2});
+      if (!HasText(txtTime1) && !HasText(txtTime2)) Switch(false, {txtTimeh, txtTimem});
+    };
+  }
+  for (InputBox *run : {txtTimeh, txtTimem}) {
+    run->config().afterChange = [this, run] {
+      Switch(HasText(txtSpeed) || HasText(txtTimeh) || HasText(txtTimem), {txtDist, txtLog1, txtLog2});
+      Switch(HasText(txtTimeh) || HasText(txtTimem), {txtTime1, txtTime2});
+      if (run == txtTimem) Switch(txtTimem->value() > 59, {txtTimeh});
+    };
+  }
+}
+
+void Form12::Switch(bool anyText, std::initializer_list<InputBox *> boxes) {
+  for (InputBox *b : boxes) {
+    b->setEnabled(!anyText);
+    b->setBackColor(anyText ? platform::InactiveBackColor() : platform::NormalBackColor());
+  }
+}
+
+void Form12::LogRangeTest(InputBox *box) {
+  if (box->value() > 9999.9) {
+    box->setBackColor(platform::ErrorBackColor());
+    platform::MsgBox(QStringLiteral("Out of Range"));
+  } else {
+    box->setBackColor(platform::NormalBackColor());
+  }
+}
+
+int Form12::LatitudeBound() const {
+  if (optMidLat->isChecked()) return 84;
+  if (optGreatCircle->isChecked()) return 90;
+  return 89;
+}
+
+void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
+  const double v = deg->value();
+  if (!optGreatCircle->isChecked()) {
+    if (v <= LatitudeBound()) Unlock(min);
+    return;
+  }
+  if (v != 90) {
+    Unlock(min);
+  } else {
+    min->clear();
+    Lock(min);
+  }
+  if (!start || !optL2Lo2GC->isChecked()) return;
+  // From a pole the only great circles are the meridians: the initial course is forced.
+  if (v == 90) {
+    txtCourse->setText(cboL1->currentText() == "S " ? "0" : "180");
+    Lock(txtCourse);
+  } else {
+    txtCourse->clear();
+    Unlock(txtCourse);
+  }
+}
+
+void Form12::txtL1Deg_Change() { txtL1Deg->Change(); }
+void Form12::txtL2Deg_Change() { txtL2Deg->Change(); }
+
+// ---- Handlers ---------------------------------------------------------------------------------
+
+void Form12::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+  OnClick(optMidLat, [this] { optMidLat_Click(); }, QStringLiteral("Mid-latitude sailing"));
+  OnClick(optMercatorE, [this] { optMercatorE_Click(); }, QStringLiteral("Mercator sailing"));
+  OnClick(optMercatorS, [this] { optMercatorS_Click(); }, QStringLiteral("Mercator sailing"));
+  OnClick(optAccurateRhumb, [this] { optAccurateRhumb_Click(); },
+          QStringLiteral("Accurate rhumb-line sailing"));
+  OnClick(optGreatCircle, [this] { optGreatCircle_Click(); },
+          QStringLiteral("Great-circle sailing"));
+  OnClick(optL2Lo2, [this] { optL2Lo2_Click(); });
+  OnClick(optCD, [this] { optCD_Click(); });
+  OnClick(optSD, [this] { optSD_Click(); });
+  OnClick(optICD, [this] { optICD_Click(); });
+  OnClick(optL2Lo2GC, [this] { optL2Lo2GC_Click(); });
+  OnClick(chkComposite, [this] { chkComposite_Click(); });
+  OnClick(chkDriftAngle, [this] { chkDriftAngle_Click(); });
+  OnClick(optMethod1, [this] { optMethod1_Click(); });
+  OnClick(optMethod2, [this] { optMethod2_Click(); });
+  OnClick(cboL1, [this] { cboL1_Click(); });
+  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("The sailing"));
+  OnCommand(cmdTraverse, [this] { cmdTraverse_Click(); },
+            QStringLiteral("The simplified traverse table"));
+  OnCommand(cmdClearAll, [this] { cmdClearAll_Click(); });
+  OnCommand(cmdClearSwap, [this] { cmdClearSwap_Click(); });
+  OnCommand(cmdRhumbPoints, [this] { cmdRhumbPoints_Click(); });
+  OnCommand(cmdPoints, [this] { cmdPoints_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form12::Form_Load() {
+  ShowCompositeInputs(false);
+  chkComposite->setVisible(false);
+  frameCalculate->setVisible(true);
+  frameCalculateGC->setVisible(false);
+  ShowAll({optL2Lo2, optCD, optSD}, true);
+  optCD->setChecked(true);
+  for (QComboBox *c : {cboL1, cboLo1, cboL2, cboLo2, cboFix1L, cboFix1Lo, cboML})
+    c->setCurrentIndex(0);
+  optCD_Click();
+  cboL3->setCurrentIndex(0);
+}
+
+SailingsInputs Form12::Inputs() const {
+  SailingsInputs in;
+  in.sailing = optGreatCircle->isChecked()     ? Sailing::GreatCircle
+               : optMercatorE->isChecked()     ? Sailing::MercatorE
+               : optMercatorS->isChecked()     ? Sailing::MercatorS
+               : optAccurateRhumb->isChecked() ? Sailing::AccurateRhumb
+                                               : Sailing::MidLat;
+  in.optL2Lo2 = optL2Lo2->isChecked();
+  in.optCD = optCD->isChecked();
+  in.optSD = optSD->isChecked();
+  in.optICD = optICD->isChecked();
+  in.optL2Lo2GC = optL2Lo2GC->isChecked();
+  in.chkComposite = chkComposite->isChecked();
+  in.optMethod1 = optMethod1->isChecked();
+  in.optMethod2 = optMethod2->isChecked();
+  in.chkDriftAngle = chkDriftAngle->isChecked();
+  in.chkML = chkML->isChecked();
+  in.txtL1Deg = S(txtL1Deg->text()), in.txtL1Min = S(txtL1Min->text());
+  in.cboL1 = S(cboL1->currentText());
+  in.txtLo1Deg = S(txtLo1Deg->text()), in.txtLo1Min = S(txtLo1Min->text());
+  in.cboLo1 = S(cboLo1->currentText());
+  in.txtL2Deg = S(txtL2Deg->text()), in.txtL2Min = S(txtL2Min->text());
+  in.cboL2 = S(cboL2->currentText());
+  in.txtLo2Deg = S(txtLo2Deg->text()), in.txtLo2Min = S(txtLo2Min->text());
+  in.cboLo2 = S(cboLo2->currentText());
+  in.txtCourse = S(txtCourse->text()), in.txtDist = S(txtDist->text());
+  in.txtLog1 = S(txtLog1->text()), in.txtLog2 = S(txtLog2->text());
+  in.txtSpeed = S(txtSpeed->text());
+  in.txtTime1 = S(txtTime1->text()), in.txtTime2 = S(txtTime2->text());
+  in.txtTimeh = S(txtTimeh->text()), in.txtTimem = S(txtTimem->text());
+  in.txtMLDeg = S(txtMLDeg->text()), in.cboMLmin = S(cboMLmin->currentText());
+  in.cboML = S(cboML->currentText());
+  in.txtFix1LD = S(txtFix1LD->text()), in.txtFix1LM = S(txtFix1LM->text());
+  in.cboFix1L = S(cboFix1L->currentText());
+  in.txtFix1LoD = S(txtFix1LoD->text()), in.txtFix1LoM = S(txtFix1LoM->text());
+  in.cboFix1Lo = S(cboFix1Lo->currentText());
+  in.txtL3Deg = S(txtL3Deg->text()), in.txtL3Min = S(txtL3Min->text());
+  in.cboL3 = S(cboL3->currentText());
+  return in;
+}
+
+void Form12::Perform(const Printout &out) {
+  using platform::PrintItem;
+  for (const PrintOp &op : out.Ops()) {
+    switch (op.kind) {
+      case PrintOp::Kind::Clear:
+        surface_->Cls();
+        break;
+      case PrintOp::Kind::MoveY:
+        surface_->SetCurrent(0, op.y);
+        break;
+      case PrintOp::Kind::Statement: {
+        std::vector<PrintItem> items;
+        for (const PrintToken &p : op.tokens)
+          items.push_back(p.tab ? platform::Tab(p.column) : PrintItem(Q(p.text)));
+        surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
+        break;
+      }
+      case PrintOp::Kind::Message:
+        platform::MsgBox(Q(op.text));
+        break;
+      case PrintOp::Kind::UntickComposite:
+        chkComposite->setChecked(false);
+        break;
+    }
+  }
+}
+
+void Form12::LatLong() {
+  SailingsInputs in = Inputs();
+  Printout out;
+  sailings::LatLong(in, data_.State, out);
+  Perform(out);
+}
+
+void Form12::ShowCompositeInputs(bool on) {
+  ShowAll({Frame3, lblLimLat, txtL3Deg, Label16, cboL3, txtL3Min, Label15}, on);
+}
+
+void Form12::MethodsOff() {
+  grpMethod->setExclusive(false);
+  optMethod1->setChecked(false);
+  optMethod2->setChecked(false);
+  grpMethod->setExclusive(true);
+}
+
+void Form12::RecalculateWhenPositionsDiffer() {
+  txtL1Deg_Change();
+  txtL2Deg_Change();
+  LatLong();
+  const SailingsState &s = data_.State;
+  if (s.L1 != s.L2 || s.Lo1 != s.Lo2) cmdCalculate_Click();
+}
+
+// Selecting a rhumb-line sailing keeps the inputs and recalculates when the positions differ.
+void Form12::RhumbSailingSelected(Sailing sailing) {
+  const bool midLat = sailing == Sailing::MidLat;
+  const QString tip = midLat ? QStringLiteral("Range 0 to 84") : QStringLiteral("Range 0 to 89");
+  txtL1Deg->setToolTip(tip);
+  txtL2Deg->setToolTip(tip);
+  cmdRhumbPoints->setVisible(true);
+  if (!midLat)
+    cmdTraverse->setVisible(false);
+  else if (optL2Lo2->isChecked())
+    cmdTraverse->setVisible(true);
+
+  chkComposite->setVisible(false);
+  ShowCompositeInputs(false);
+  MethodsOff();
+  frameCalculate->setVisible(true);
+  frameCalculateGC->setVisible(false);
+  surface_->Cls();
+
+  FlagSailing = true;
+  if (optL2Lo2->isChecked()) optL2Lo2_Click();
+  else if (optCD->isChecked()) optCD_Click();
+  else if (optSD->isChecked()) optSD_Click();
+  FlagSailing = false;
+
+  ShowAll({optICD, lblInitial, optL2Lo2GC}, false);
+  ShowAll({optL2Lo2, optCD, optSD}, true);
+  ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, midLat);
+  cmdPoints->setVisible(false);
+  RecalculateWhenPositionsDiffer();
+}
+
+void Form12::optMidLat_Click() { RhumbSailingSelected(Sailing::MidLat); }
+void Form12::optMercatorE_Click() { RhumbSailingSelected(Sailing::MercatorE); }
+void Form12::optMercatorS_Click() { RhumbSailingSelected(Sailing::MercatorS); }
+void Form12::optAccurateRhumb_Click() { RhumbSailingSelected(Sailing::AccurateRhumb); }
+
+void Form12::optGreatCircle_Click() {
+  cmdTraverse->setVisible(false);
+  txtL1Deg->setToolTip(QStringLiteral("Range 0 to 90"));
+  txtL2Deg->setToolTip(QStringLiteral("Range 0 to 90"));
+  cmdRhumbPoints->setVisible(false);
+  chkComposite->setChecked(false);
+  if (optICD->isChecked()) chkComposite->setVisible(true);
+  chkDriftAngle->setVisible(false);
+  frameCalculate->setVisible(false);
+  frameCalculateGC->setVisible(true);
+  surface_->Cls();
+
+  FlagSailing = true;
+  if (optL2Lo2GC->isChecked()) optL2Lo2GC_Click();
+  else if (optICD->isChecked()) optICD_Click();
+  FlagSailing = false;
+
+  cmdPoints->setVisible(true);
+  ShowAll({optL2Lo2, optCD, optSD}, false);
+  ShowAll({optL2Lo2GC, optICD}, true);
+  surface_->Cls();
+  cmdClearSwap->setVisible(true);
+  ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, false);
+  RecalculateWhenPositionsDiffer();
+}
+
+void Form12::optL2Lo2_Click() {
+  if (optMidLat->isChecked()) cmdTraverse->setVisible(true);
+  FunctionSelected(kDestination);
+}
+void Form12::optCD_Click() {
+  cmdTraverse->setVisible(false);
+  FunctionSelected(kCourseDistance);
+}
+void Form12::optSD_Click() {
+  cmdTraverse->setVisible(false);
+  FunctionSelected(kSetDrift);
+}
+void Form12::optICD_Click() {
+  if (optGreatCircle->isChecked()) chkComposite->setVisible(true);
+  FunctionSelected(kInitialCourse);
+}
+void Form12::optL2Lo2GC_Click() {
+  chkComposite->setVisible(false);
+  ShowCompositeInputs(false);
+  MethodsOff();
+  FunctionSelected(kDestinationGC);
+}
+
+// What each function shows and hides; a function chosen by the student empties every input.
+void Form12::FunctionSelected(int function) {
+  if (!FlagSailing) cmdClearAll_Click();
+  surface_->Cls();
+
+  auto in = [function](std::initializer_list<int> functions) {
+    return std::find(functions.begin(), functions.end(), function) != functions.end();
+  };
+  ShowAll({lblL2, txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2, lblLo2, txtLo2Deg, lblLoDeg,
+           txtLo2Min, lblLoMin, cboLo2},
+          in({kCourseDistance, kSetDrift, kInitialCourse}));
+  ShowAll({lblCourse, txtCourse, lblCourseDeg}, in({kDestination, kDestinationGC}));
+  if (function == kInitialCourse) lblInitial->setVisible(false);
+  if (function == kDestinationGC) lblInitial->setVisible(true);
+  ShowAll({lblDistance, txtDist, lblnm}, in({kDestination, kDestinationGC}));
+  lblor->setVisible(function == kDestination);
+  ShowAll({lblSpeed, txtSpeed, lblkn}, function == kDestination);
+  ShowAll({lblTime, txtTimeh, lblh, txtTimem, lblm}, in({kDestination, kSetDrift}));
+  lblor2->setVisible(function == kSetDrift);
+  ShowAll({lblLog1, lblLog2, lblLog1nm, lblLog2nm, txtLog1, txtLog2}, function == kDestination);
+  ShowAll({lblTime1, lblTime2, txtTime1, txtTime2}, in({kDestination, kSetDrift}));
+  ShowAll({Shape1, Line2, Line3, Line4, Line6}, function == kDestination);
+  Line5->setVisible(in({kDestination, kSetDrift}));
+  ShowAll({lblDRL, lblDRLo, lblFixL, lblFixLo}, function == kSetDrift);
+  cmdClearSwap->setVisible(function != kSetDrift);
+
+  const std::initializer_list<QWidget *> priorFix = {Label14,   Label13,   Label12,   Label11,
+                                                     Label10,   Label9,    txtFix1LD, txtFix1LM,
+                                                     txtFix1LoD, txtFix1LoM, cboFix1L,  cboFix1Lo};
+  if (in({kDestination, kInitialCourse})) {
+    ShowAll(priorFix, false);
+    for (InputBox *b : {txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM}) b->clear();
+  }
+  if (function == kSetDrift) {
+    chkDriftAngle->setVisible(true);
+  } else {
+    chkDriftAngle->setVisible(false);
+    chkDriftAngle->setChecked(false);  // hides and empties the prior fix when it was ticked
+  }
+}
+
+void Form12::chkComposite_Click() {
+  const bool on = chkComposite->isChecked();
+  ShowCompositeInputs(on);
+  cmdPoints->setText(on ? QStringLiteral("&Points on Composite Route")
+                        : QStringLiteral("&Points on Great Circle Route"));
+  if (!on) ClearGCPointWindow();
+}
+
+void Form12::optMethod1_Click() {
+  if (txtL3Deg->text().isEmpty())
+    platform::MsgBox(QString::fromUtf8(kMsgEnterLimit));
+  else
+    ClearGCPointWindow();
+}
+void Form12::optMethod2_Click() { optMethod1_Click(); }
+
+void Form12::chkDriftAngle_Click() {
+  const bool on = chkDriftAngle->isChecked();
+  ShowAll({Label14, Label13, Label12, Label11, Label10, Label9, txtFix1LD, txtFix1LM, txtFix1LoD,
+           txtFix1LoM, cboFix1L, cboFix1Lo},
+          on);
+  if (!on)
+    for (InputBox *b : {txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM}) b->clear();
+}
+
+void Form12::cboL1_Click() { txtL1Deg_Change(); }
+
+// ---- Route-point windows ----------------------------------------------------------------------
+
+void Form12::ClearPointWindow(const char *window, std::initializer_list<const char *> boxes) {
+  const QString name = QString::fromLatin1(window);
+  if (!platform::FormRegistered(name)) return;
+  // A window that is not open has nothing printed and its boxes are empty when it opens.
+  platform::Form *f = platform::OpenFormOrNull(name);
+  if (!f) return;
+  if (auto *s = f->findChild<platform::Surface *>()) s->Cls();
+  for (const char *b : boxes)
+    if (auto *e = f->findChild<QLineEdit *>(QString::fromLatin1(b))) e->clear();
+}
+
+void Form12::ClearGCPointWindow() { ClearPointWindow(kGCPointsWindow, {}); }
+
+void Form12::cmdRhumbPoints_Click() {
+  if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
+  const QString name = QString::fromLatin1(kRhumbPointsWindow);
+  if (platform::FormRegistered(name)) platform::ShowForm(name);
+  cmdRhumbPoints->setEnabled(false);
+}
+
+void Form12::cmdPoints_Click() {
+  const QString name = QString::fromLatin1(kGCPointsWindow);
+  if (platform::FormRegistered(name)) platform::ShowForm(name);
+  cmdPoints->setEnabled(false);
+}
+
+// ---- Calculate --------------------------------------------------------------------------------
+
+void Form12::cmdCalculate_Click() {
+  SailingsInputs in = Inputs();
+  Printout out;
+  Calculate(in, data_.State, out);
+  Perform(out);
+  const SailingsState &s = data_.State;
+  if (s.FlagML) {
+    txtMLDeg->setFocus();
+    return;
+  }
+
+  if (in.Rhumb()) {
+    const QString name = QString::fromLatin1(kRhumbPointsWindow);
+    cmdRhumbPoints->setEnabled(platform::FormRegistered(name));
+    ClearPointWindow(kRhumbPointsWindow, {"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"});
+    if (platform::FormRegistered(name) &&
+        platform::StateOf(name) == platform::WindowState::OpenVisible)
+      cmdRhumbPoints->setEnabled(false);
+  } else {
+    cmdPoints->setEnabled(platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
+    ClearPointWindow(kGCPointsWindow, {"txtLoPointDeg", "txtLoPointMin"});
+  }
+
+  // No point list for a route from or to a pole, along a meridian or over a pole.
+  const bool pole = s.L1 == 90 || s.L1 == -90 || s.L2 == 90 || s.L2 == -90;
+  const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
+  const bool sameMeridian =
+      s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
+  const bool opposite = std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 &&
+                        numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
+  if (pole || (gcInitial && (sameMeridian || opposite))) cmdPoints->setEnabled(false);
+  const double course = txtCourse->value();
+  if (optGreatCircle->isChecked() && optL2Lo2GC->isChecked() && (course == 0 || course == 180))
+    cmdPoints->setEnabled(false);
+}
+
+void Form12::cmdTraverse_Click() {
+  const SailingsInputs in = Inputs();
+  Printout out;
+  Traverse(in, data_.State, out);
+  Perform(out);
+}
+
+// ---- Clearing ---------------------------------------------------------------------------------
+
+void Form12::cmdClearAll_Click() {
+  surface_->Cls();
+  for (InputBox *b : {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg,
+                      txtLo2Min})
+    b->clear();
+  for (QComboBox *c : {cboL1, cboLo1, cboL2, cboLo2}) c->setCurrentIndex(0);
+  for (InputBox *b : {txtCourse, txtDist, txtSpeed, txtTimeh, txtTimem, txtMLDeg}) b->clear();
+  cboMLmin->setCurrentIndex(-1);
+  platform::SelectListText(cboML, QStringLiteral("N "));
+  chkML->setChecked(false);
+  for (InputBox *b : {txtLog1, txtLog2, txtTime1, txtTime2, txtFix1LD, txtFix1LM, txtFix1LoD,
+                      txtFix1LoM})
+    b->clear();
+  platform::SelectListText(cboL3, QStringLiteral("N"));
+  txtL3Deg->clear();
+  txtL3Min->clear();
+  chkComposite->setChecked(false);
+  MethodsOff();
+}
+
+void Form12::cmdClearSwap_Click() {
+  surface_->Cls();
+  const SailingsState &s = data_.State;
+  const bool destination =
+      optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();
+  const bool typed = optGreatCircle->isChecked() ? optICD->isChecked() : optCD->isChecked();
+  if (destination) {
+    // The destination as last printed becomes the start.
+    txtL1Deg->setText(Q(numtext::Format(s.L2Deg, "#0")));
+    txtL1Min->setText(Q(numtext::Format(s.L2Min, "00.0")));
+    txtLo1Deg->setText(Q(numtext::Format(s.Lo2Deg, "##0")));
+    txtLo1Min->setText(Q(numtext::Format(s.Lo2Min, "00.0")));
+    platform::SelectListText(cboL1, s.L2 >= 0 ? QStringLiteral("N ") : QStringLiteral("S "));
+    platform::SelectListText(cboLo1, s.Lo2 >= 0 ? QStringLiteral("W ") : QStringLiteral("E "));
+  } else if (typed) {
+    txtL1Deg->setText(txtL2Deg->text());
+    txtL1Min->setText(txtL2Min->text());
+    txtLo1Deg->setText(txtLo2Deg->text());
+    txtLo1Min->setText(txtLo2Min->text());
+    platform::SelectListText(cboL1, cboL2->currentText());
+    platform::SelectListText(cboLo1, cboLo2->currentText());
+  }
+  for (InputBox *b : {txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min, txtCourse, txtDist, txtSpeed,
+                      txtTime1, txtTime2, txtTimeh, txtTimem, txtLog1, txtLog2})
+    b->clear();
+  if (!chkML->isChecked()) {
+    txtMLDeg->clear();
+    cboMLmin->setCurrentIndex(-1);
+    platform::SelectListText(cboML, QStringLiteral("N "));
+    chkML->setChecked(false);
+  }
+}
+
+void Form12::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace sailings

@@ -1,0 +1,147 @@
+// Form12: the sailings window: the rhumb-line sailings (mid-latitude, Mercator on two figures of
+// the Earth, accurate rhumb line) and great-circle sailing with composite sailing, their
+// functions and inputs, Calculate, the simplified traverse table, and the results printed below
+// the inputs.
+#pragma once
+
+#include <QPushButton>
+
+#include <initializer_list>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "sailings/core/sailings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace sailings {
+
+// What the sailings window keeps for the whole run: its variables, among them the published
+// values that the route-point windows read.
+struct Form12Data : platform::FormData {
+  SailingsState State;  // creation sets Pi and clears FlagML
+
+  // The published values (degrees, south and east negative; nautical miles).
+  double L1() const { return State.L1; }
+  double Lo1() const { return State.Lo1; }
+  double L2() const { return State.L2; }
+  double Lo2() const { return State.Lo2; }
+  double Course() const { return State.Course; }
+  double CourseAngle() const { return State.CourseAngle; }
+  double Distance() const { return State.Distance; }
+  double LatDiff() const { return State.LatDiff; }
+};
+
+class Form12 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form12";
+  using Data = Form12Data;
+
+  // The two route-point windows this window opens.
+  static constexpr const char kGCPointsWindow[] = "frmPointsOnGCR";
+  static constexpr const char kRhumbPointsWindow[] = "frmPointsOnRhumb";
+
+  explicit Form12(Form12Data &data);
+
+  Form12Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // The controls as the computations read them.
+  SailingsInputs Inputs() const;
+  // Reads the positions into the window's variables (with the chosen mid-latitude's checks).
+  void LatLong();
+
+  // Handlers (also run by code, as the student's own choices run them).
+  void optMidLat_Click();
+  void optMercatorE_Click();
+  void optMercatorS_Click();
+  void optAccurateRhumb_Click();
+  void optGreatCircle_Click();
+  void optL2Lo2_Click();
+  void optCD_Click();
+  void optSD_Click();
+  void optICD_Click();
+  void optL2Lo2GC_Click();
+  void chkComposite_Click();
+  void chkDriftAngle_Click();
+  void optMethod1_Click();
+  void optMethod2_Click();
+  void cboL1_Click();
+  void cmdCalculate_Click();
+  void cmdTraverse_Click();
+  void cmdClearAll_Click();
+  void cmdClearSwap_Click();
+  void cmdRhumbPoints_Click();
+  void cmdPoints_Click();
+  void cmdPrint_Click();
+  // The latitude boxes' change handlers, re-run when the sailing changes.
+  void txtL1Deg_Change();
+  void txtL2Deg_Change();
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+
+  QGroupBox *Frame1, *frameCalculate, *frameCalculateGC, *Frame3;
+  QRadioButton *optMidLat, *optMercatorE, *optMercatorS, *optAccurateRhumb, *optGreatCircle,
+      *optCD, *optL2Lo2, *optSD, *optICD, *optL2Lo2GC, *optMethod1, *optMethod2;
+  QCheckBox *chkDriftAngle, *chkComposite, *chkML;
+
+  QLabel *lblL1, *Label2, *Label3, *lblLo1, *Label5, *Label6, *lblDRL, *lblDRLo;
+  QLabel *lblL2, *lblLDeg, *lblLMin, *lblLo2, *lblLoDeg, *lblLoMin, *lblFixL, *lblFixLo;
+  QLabel *lblCourse, *lblCourseDeg, *lblInitial;
+  QLabel *lblLog1, *lblLog1nm, *lblLog2, *lblLog2nm, *lblDistance, *lblnm;
+  QLabel *lblTime1, *lblTime2, *lblSpeed, *lblkn, *lblTime, *lblh, *lblm, *lblor, *lblor2;
+  QLabel *Label14, *Label13, *Label12, *Label11, *Label10, *Label9;
+  QLabel *lblLimLat, *Label16, *Label15, *Label4, *Label1;
+
+  platform::InputBox *txtL1Deg, *txtL1Min, *txtLo1Deg, *txtLo1Min, *txtL2Deg, *txtL2Min,
+      *txtLo2Deg, *txtLo2Min, *txtCourse, *txtLog1, *txtLog2, *txtDist, *txtTime1, *txtTime2,
+      *txtSpeed, *txtTimeh, *txtTimem, *txtFix1LD, *txtFix1LM, *txtFix1LoD, *txtFix1LoM,
+      *txtL3Deg, *txtL3Min, *txtMLDeg;
+  QComboBox *cboL1, *cboLo1, *cboL2, *cboLo2, *cboFix1L, *cboFix1Lo, *cboL3, *cboMLmin, *cboML;
+
+  QFrame *Line1, *Line2, *Line3, *Line4, *Line5, *Line6, *Shape1;
+  QPushButton *cmdPrint, *cmdCalculate, *cmdTraverse, *cmdClearAll, *cmdPoints, *cmdRhumbPoints,
+      *cmdClearSwap;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  void configureBoxes();
+
+  // Carries out what a computation did: clearing, printing, messages, the composite box.
+  void Perform(const Printout &out);
+
+  void RhumbSailingSelected(Sailing sailing);
+  void FunctionSelected(int function);
+  void RecalculateWhenPositionsDiffer();
+  int LatitudeBound() const;
+  void LatitudeRules(platform::InputBox *deg, platform::InputBox *min, bool start);
+  void ShowCompositeInputs(bool on);
+  void MethodsOff();
+  void ClearPointWindow(const char *window, std::initializer_list<const char *> boxes);
+  void ClearGCPointWindow();
+
+  // The mutual closing of the ways of giving a run's distance and time.
+  void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
+  void LogRangeTest(platform::InputBox *box);
+
+  Form12Data &data_;
+  bool FlagSailing = false;  // a sailing handler is re-running the function handler
+  int RunMinLimit = 999;
+  QButtonGroup *grpSailing, *grpRhumbFunction, *grpGCFunction, *grpMethod;
+};
+
+}  // namespace sailings

@@ -1,0 +1,362 @@
+// Great-circle and composite sailing with the worked routes of the course.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sailings/core/sailings.h"
+#include "sailings_fixture.h"
+
+using namespace sailings;
+using namespace sailtest;
+
+namespace {
+
+struct Sail {
+  SailingsInputs in;
+  SailingsState s;
+  Printout out;
+  void Calculate() {
+    out = Printout();
+    sailings::Calculate(in, s, out);
+  }
+  std::vector<std::string> Lines() const { return RenderLines(out); }
+};
+
+TEST(GreatCircle, ArcTangentAndRemainder) {
+  const double pi = 4 * std::atan(1.0);
+  EXPECT_EQ(Atan2(0, -1, pi), 0);
+  EXPECT_EQ(Atan2(1, 0, pi), pi / 2);
+  EXPECT_EQ(Atan2(0, 0, pi), 0);
+  EXPECT_NEAR(Atan2(1, -1, pi), 3 * pi / 4, 1e-15);
+  EXPECT_EQ(ModFP(7, 3), 1);
+  EXPECT_EQ(ModFP(-7, 3), -1);
+}
+
+TEST(GreatCircle, InitialCourseWorkedExample) {
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"37", "00.0", "N", "123", "00.0", "W"});
+  Second(r.in, {"35", "00.0", "N", "140", "00.0", "E"});
+  r.Calculate();
+  EXPECT_TRUE(r.out.Messages().empty());
+  EXPECT_NEAR(r.s.DLo, 97, 1e-9);
+  EXPECT_EQ(r.s.DLoSign, 1);
+  EXPECT_EQ(r.s.CourseQuadrant, 4);
+  EXPECT_EQ(r.s.FinalQuadrant, 3);
+  EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);   // stored back as shown
+  EXPECT_NEAR(r.s.Course, 302.51, 1e-9);
+  EXPECT_NEAR(r.s.FinalCourse, 235.30, 1e-9);
+  EXPECT_NEAR(r.s.LVertex, 47.6629, 5e-5);
+  EXPECT_NEAR(r.s.LoVertex, 169.6405, 5e-5);
+  EXPECT_DOUBLE_EQ(r.s.L1, 37);  // the typed positions are back
+  const auto lines = r.Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Great Circle Sailing results:");
+  EXPECT_EQ(lines[1], std::string(25, ' ') + "Initial Course" + std::string(12, ' ') +
+                          "302.51° True => 303° True");
+  EXPECT_EQ(lines[2], std::string(25, ' ') + "Distance" + std::string(18, ' ') + "4476.3 nm");
+  EXPECT_EQ(lines[3], std::string(25, ' ') + "Maximum latitude" + std::string(10, ' ') +
+                          "47°39.8'N at 169°38.4'W");
+  EXPECT_EQ(lines[4], std::string(25, ' ') + "Final Course" + std::string(14, ' ') +
+                          "235.30° True => 235° True");
+}
+
+TEST(GreatCircle, DestinationWorkedExample) {
+  Sail r;
+  DestinationGC(r.in);
+  Start(r.in, {"37", "", "N", "123", "", "W"});
+  r.in.txtCourse = "302.5";
+  r.in.txtDist = "4476.3";
+  r.Calculate();
+  EXPECT_NEAR(r.s.L2, 34.9929, 5e-5);
+  EXPECT_NEAR(r.s.Lo2, -140.0072, 5e-5);
+  const auto lines = r.Lines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], std::string(43, ' ') + "L2     " + "   34°59.6'N");
+  EXPECT_EQ(lines[1], std::string(43, ' ') + "Lo2    " + "  140°00.4'E");
+  EXPECT_EQ(lines[2].substr(30, 16), "Maximum latitude");
+  EXPECT_EQ(lines[3].substr(35, 12), "Final course");
+}
+
+// The special routes of the initial-course function.
+TEST(GreatCircle, SpecialRoutes) {
+  struct Case {
+    Pos a, b; const char *message; double course, finalCourse, distance, lVertex; bool cleared;
+  };
+  const Case cases[] = {
+      {{"0", "", "N", "0", "", "W"}, {"0", "", "N", "180", "", "W"}, kMsgAntipodes, 0, 0, 0, 0, true},
+      {{"10", "", "N", "20", "", "W"}, {"10", "", "S", "160", "", "E"}, kMsgAntipodes, 0, 0, 0, 0, true},
+      {{"90", "", "N", "10", "", "W"}, {"90", "", "S", "10", "", "W"}, nullptr, 180, 180, 10800, -90, false},
+      {{"20", "", "N", "30", "", "W"}, {"50", "", "N", "30", "", "W"}, nullptr, 0, 0, 1800, 50, false},
+      {{"60", "", "N", "10", "", "W"}, {"30", "", "S", "170", "", "E"}, nullptr, 0, 180, 9000, 90, false},
+      {{"0", "", "N", "10", "", "W"}, {"40", "", "S", "170", "", "E"}, nullptr, 180, 0, 8400, -90, false},
+      {{"40", "", "N", "20", "", "W"}, {"90", "", "N", "50", "", "W"}, nullptr, 0, 0, 3000, 90, false},
+      {{"40", "", "N", "180", "", "W"}, {"50", "", "N", "180", "", "E"}, nullptr, 0, 0, 600, 50, false},
+      {{"40", "", "N", "20", "", "W"}, {"40", "", "N", "20", "", "W"}, kMsgSamePositions, 0, 0, 0, 0, false},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    InitialCourse(r.in);
+    Start(r.in, c.a);
+    Second(r.in, c.b);
+    r.out.Print({Txt("earlier")});
+    sailings::Calculate(r.in, r.s, r.out);
+    if (c.message) {
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{c.message});
+      EXPECT_EQ(r.Lines().empty(), c.cleared);
+      continue;
+    }
+    EXPECT_TRUE(r.out.Messages().empty()) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.Course, c.course) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.FinalCourse, c.finalCourse) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.LVertex, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
+    // At a pole the maximum latitude has no longitude and the final course follows on the next
+    // line.
+    const auto lines = r.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    if (std::fabs(c.lVertex) == 90) {
+      EXPECT_EQ(lines[3].find(" at "), std::string::npos);
+    }
+    EXPECT_EQ(lines[4].substr(25, 12), "Final Course");
+  }
+}
+
+TEST(GreatCircle, GeneralRoutesOfTheSouth) {
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"30", "", "S", "10", "", "W"});
+  Second(r.in, {"30", "", "S", "100", "", "W"});
+  r.Calculate();
+  EXPECT_NEAR(r.s.Course, 243.43, 1e-9);  // 243.4349
+  EXPECT_NEAR(r.s.FinalCourse, 296.57, 1e-9);
+  EXPECT_LT(r.s.LVertex, -30);
+
+  Sail e;
+  InitialCourse(e.in);
+  Start(e.in, {"0", "", "N", "10", "", "W"});
+  Second(e.in, {"30", "", "S", "40", "", "W"});
+  e.Calculate();
+  EXPECT_NEAR(e.s.Course, 220.89, 1e-9);
+  EXPECT_NEAR(e.s.Distance, 2484.6, 1e-9);
+}
+
+TEST(GreatCircle, DestinationAlongMeridians) {
+  struct Case { Pos start; const char *course, *dist; double l2, lo2, finalCourse, lVertex; };
+  const Case cases[] = {
+      {{"80", "", "N", "10", "", "W"}, "0", "1200", 80, -170, 180, 90},
+      {{"80", "", "S", "10", "", "W"}, "180", "1200", -80, -170, 0, -90},
+      {{"10", "", "N", "0", "", "W"}, "0", "600", 20, 0, 0, 20},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    DestinationGC(r.in);
+    Start(r.in, c.start);
+    r.in.txtCourse = c.course;
+    r.in.txtDist = c.dist;
+    r.Calculate();
+    EXPECT_NEAR(r.s.L2, c.l2, 1e-3) << c.course;
+    EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9) << c.course;
+    EXPECT_NEAR(r.s.FinalCourse, c.finalCourse, 1e-9) << c.course;
+    EXPECT_NEAR(r.s.LVertex, c.lVertex, 1e-3) << c.course;
+  }
+}
+
+// 35°N 140°W to 40°N 120°E held below 45°N, by both methods.
+TEST(CompositeSailing, WorkedExample) {
+  struct Case {
+    bool method1; bool south; double loLim1, loLim2, leg1Course, leg1, leg2, leg3; float total;
+    double finalCourse;
+  };
+  const Case cases[] = {
+      {true, false, 160.7152, -132.0558, 308.628, 1120.4, 2852.3, 611.0, 4583.7f, 236.655},
+      {false, false, -174.4437, -152.9548, 300.320, 2147.4, 911.7, 1477.6, 4536.7f, 247.378},
+      {true, true, 160.7152, -132.0558, 231.372, 1120.4, 2852.3, 611.0, 4583.7f, 303.345},
+      {false, true, -174.4437, -152.9548, 239.680, 2147.4, 911.7, 1477.6, 4536.7f, 292.622},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    InitialCourse(r.in);
+    const char *h = c.south ? "S" : "N";
+    Start(r.in, {"35", "00.0", h, "140", "00.0", "W"});
+    Second(r.in, {"40", "00.0", h, "120", "00.0", "E"});
+    r.in.chkComposite = true;
+    r.in.optMethod1 = c.method1;
+    r.in.optMethod2 = !c.method1;
+    r.in.txtL3Deg = "45";
+    r.in.txtL3Min = "00.0";
+    r.in.cboL3 = h;
+    r.Calculate();
+    EXPECT_TRUE(r.out.Messages().empty());
+    EXPECT_NEAR(r.s.LoLim1, c.loLim1, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.LoLim2, c.loLim2, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Leg1Course, c.leg1Course, 5e-4) << c.method1 << c.south;
+    EXPECT_EQ(r.s.Leg1Dist, c.leg1);
+    EXPECT_EQ(r.s.Leg2Dist, c.leg2);
+    EXPECT_EQ(r.s.Leg3Dist, c.leg3);
+    EXPECT_EQ(r.s.CompDist, c.total);
+    EXPECT_NEAR(r.s.CompFinalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
+    EXPECT_EQ(r.s.L3, c.south ? -45 : 45);
+  }
+}
+
+TEST(CompositeSailing, Printout) {
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"35", "", "N", "140", "", "W"});
+  Second(r.in, {"40", "", "N", "120", "", "E"});
+  r.in.chkComposite = r.in.optMethod1 = true;
+  r.in.txtL3Deg = "45";
+  r.Calculate();
+  const auto lines = r.Lines();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "Composite Sailing results, Method 1:");
+  EXPECT_EQ(lines[1], std::string(34, ' ') + "Initial Course" + std::string(3, ' ') +
+                          "308.63° True => 309° True");
+  EXPECT_EQ(lines[2], std::string(18, ' ') + "Route reaches latitude limit at        160°42.9'W");
+  EXPECT_EQ(lines[3], std::string(19, ' ') + "Route leaves latitude limit at         132°03.3'E");
+  EXPECT_EQ(lines[4], std::string(9, ' ') + "Distance from departure to latitude limit       1120.4 nm");
+  EXPECT_EQ(lines[5], std::string(11, ' ') + "Distance along limiting latitude parallel       2852.3 nm");
+  EXPECT_EQ(lines[6], std::string(8, ' ') + "Distance from latitude limit to destination       611.0 nm");
+  EXPECT_EQ(lines[7], std::string(17, ' ') + "Total composite sailing distance       4583.7 nm");
+  EXPECT_EQ(lines[8], std::string(35, ' ') + "Final Course" + std::string(4, ' ') +
+                          "236.65° True => 237° True");
+}
+
+TEST(CompositeSailing, CrossingsOfASouthernLimit) {
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"30", "", "S", "10", "", "W"});
+  Second(r.in, {"35", "", "S", "100", "", "W"});
+  r.in.chkComposite = r.in.optMethod1 = true;
+  r.in.txtL3Deg = "40";
+  r.in.cboL3 = "S";
+  r.Calculate();
+  EXPECT_NEAR(r.s.LoLim1, 38.0996, 5e-5);
+  EXPECT_NEAR(r.s.LoLim2, 82.8864, 5e-5);
+}
+
+TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
+  // An end 0.1' beyond the limit is refused and the results are cleared.
+  {
+    Sail r;
+    InitialCourse(r.in);
+    Start(r.in, {"35", "", "N", "140", "", "W"});
+    Second(r.in, {"45", "00.1", "N", "120", "", "E"});
+    r.in.chkComposite = r.in.optMethod2 = true;
+    r.in.txtL3Deg = "45";
+    r.out.Print({Txt("earlier")});
+    sailings::Calculate(r.in, r.s, r.out);
+    EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
+    EXPECT_TRUE(r.Lines().empty());
+    EXPECT_TRUE(r.in.chkComposite);
+  }
+  // The destination on the limit: method 1 arrives along the parallel, method 2 is its own point
+  // of contact with a last leg of 0.0.
+  for (bool method1 : {true, false}) {
+    Sail r;
+    InitialCourse(r.in);
+    Start(r.in, {"35", "", "N", "140", "", "W"});
+    Second(r.in, {"45", "", "N", "120", "", "E"});
+    r.in.chkComposite = true;
+    r.in.optMethod1 = method1;
+    r.in.optMethod2 = !method1;
+    r.in.txtL3Deg = "45";
+    r.Calculate();
+    EXPECT_TRUE(r.out.Messages().empty());
+    EXPECT_EQ(r.s.FinalCourse, 270) << method1;
+    if (!method1) {
+      EXPECT_EQ(r.s.Leg3Dist, 0);
+      EXPECT_DOUBLE_EQ(r.s.LoLim2, -120);
+    }
+    const auto lines = r.Lines();
+    for (const std::string &l : lines) {
+      EXPECT_EQ(l.find("leaves latitude limit"), std::string::npos);
+      EXPECT_EQ(l.find("limit to destination"), std::string::npos);
+    }
+    EXPECT_TRUE(std::isfinite(r.s.CompDist));
+  }
+  // The start on the limit: method 2 leaves along the parallel with a first leg of 0.0.
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"45", "", "N", "140", "", "W"});
+  Second(r.in, {"35", "", "N", "120", "", "E"});
+  r.in.chkComposite = r.in.optMethod2 = true;
+  r.in.txtL3Deg = "45";
+  r.Calculate();
+  EXPECT_TRUE(r.out.Messages().empty());
+  EXPECT_EQ(r.s.Leg1Dist, 0);
+  EXPECT_EQ(r.s.Course, 270);
+  const auto lines = r.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[2].find("reaches"), std::string::npos);
+}
+
+TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
+  for (bool method1 : {true, false}) {
+    Sail r;
+    InitialCourse(r.in);
+    Start(r.in, {"35", "", "N", "140", "", "W"});
+    Second(r.in, {"40", "", "N", "120", "", "E"});
+    r.in.chkComposite = true;
+    r.in.optMethod1 = method1;
+    r.in.optMethod2 = !method1;
+    r.in.txtL3Deg = "70";
+    r.Calculate();
+    EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing});
+    EXPECT_FALSE(r.in.chkComposite);
+    EXPECT_EQ(r.out.Ops().back().kind, PrintOp::Kind::Statement);
+    const auto lines = r.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Great Circle Sailing results:");
+    EXPECT_NEAR(r.s.Course, 308.63, 1e-9);
+  }
+}
+
+TEST(CompositeSailing, MethodAndMeridianChecks) {
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, {"35", "", "N", "140", "", "W"});
+  Second(r.in, {"40", "", "N", "120", "", "E"});
+  r.in.chkComposite = true;
+  r.in.txtL3Deg = "45";
+  r.Calculate();
+  EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgSelectMethod});
+
+  Sail m;
+  InitialCourse(m.in);
+  Start(m.in, {"35", "", "N", "140", "", "W"});
+  Second(m.in, {"40", "", "N", "140", "", "W"});
+  m.in.chkComposite = true;
+  m.Calculate();
+  EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgCompositeNotNeeded});
+  EXPECT_FALSE(m.in.chkComposite);
+  EXPECT_EQ(m.Lines()[0], "Great Circle Sailing results:");
+  EXPECT_EQ(m.s.Distance, 300);
+
+  // From a pole no route keeps below a limit; over a pole the great circle is printed as such.
+  Sail p;
+  InitialCourse(p.in);
+  Start(p.in, {"90", "", "N", "140", "", "W"});
+  Second(p.in, {"40", "", "N", "120", "", "E"});
+  p.in.chkComposite = p.in.optMethod1 = true;
+  p.in.txtL3Deg = "45";
+  p.Calculate();
+  EXPECT_EQ(p.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
+  EXPECT_TRUE(p.Lines().empty());
+
+  Sail o;
+  InitialCourse(o.in);
+  Start(o.in, {"40", "", "N", "40", "", "W"});
+  Second(o.in, {"30", "", "N", "140", "", "E"});
+  o.in.chkComposite = o.in.optMethod1 = true;
+  o.in.txtL3Deg = "45";
+  o.Calculate();
+  EXPECT_TRUE(o.out.Messages().empty());
+  const auto lines = o.Lines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Great Circle Sailing results:");
+  EXPECT_EQ(o.s.Distance, 6600);
+}
+
+}  // namespace

@@ -1,0 +1,526 @@
+// The sailings window as the student uses it: choosing the sailing and the function, typing a
+// route, Calculate and the printed results, the two Clear commands, the route-point buttons and
+// the input boxes' ranges, locks and mutual closing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/colours.h"
+#include "platform/form.h"
+#include "sailings/sailings_window.h"
+#include "shell/main_menu.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using sailings::Form12;
+
+namespace {
+
+// Stand-ins for the two route-point windows: a surface and the boxes the sailings window empties.
+class PointsWindowStandIn : public platform::Form {
+ public:
+  PointsWindowStandIn(std::initializer_list<const char *> boxes) {
+    surface = new platform::Surface(this);
+    for (const char *b : boxes) (new QLineEdit(this))->setObjectName(QString::fromLatin1(b));
+  }
+  platform::Surface *surface;
+};
+class GCPoints : public PointsWindowStandIn {
+ public:
+  static constexpr const char kName[] = "frmPointsOnGCR";
+  GCPoints() : PointsWindowStandIn({"txtLoPointDeg", "txtLoPointMin"}) {}
+};
+class RhumbPoints : public PointsWindowStandIn {
+ public:
+  static constexpr const char kName[] = "frmPointsOnRhumb";
+  RhumbPoints() : PointsWindowStandIn({"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"}) {}
+};
+
+class SailingsWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    recordMessages();
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    w = &platform::Show<Form12>();
+    showForTest(*w);
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::StopScriptingMessages();
+  }
+
+  void TypeStart(const char *lat, const char *latMin, const char *ns, const char *lo,
+                 const char *loMin, const char *ew) {
+    ASSERT_TRUE(typeInto(*w, "txtL1Deg", lat));
+    if (*latMin) {
+      ASSERT_TRUE(typeInto(*w, "txtL1Min", latMin));
+    }
+    choose(*w, "cboL1", ns);
+    ASSERT_TRUE(typeInto(*w, "txtLo1Deg", lo));
+    if (*loMin) {
+      ASSERT_TRUE(typeInto(*w, "txtLo1Min", loMin));
+    }
+    choose(*w, "cboLo1", ew);
+  }
+  void TypeSecond(const char *lat, const char *latMin, const char *ns, const char *lo,
+                  const char *loMin, const char *ew) {
+    ASSERT_TRUE(typeInto(*w, "txtL2Deg", lat));
+    if (*latMin) {
+      ASSERT_TRUE(typeInto(*w, "txtL2Min", latMin));
+    }
+    choose(*w, "cboL2", ns);
+    ASSERT_TRUE(typeInto(*w, "txtLo2Deg", lo));
+    if (*loMin) {
+      ASSERT_TRUE(typeInto(*w, "txtLo2Min", loMin));
+    }
+    choose(*w, "cboLo2", ew);
+  }
+  QString Printed() const { return surfaceOf(*w).allText(); }
+  // A printed line without its blanks (the window's font is proportional, so the blanks
+  // between texts depend on their widths).
+  static QString Packed(const QString &line) { return QString(line).remove(' '); }
+  std::vector<platform::InputBox *> AllBoxes() const {
+    return {w->txtL1Deg, w->txtL1Min, w->txtLo1Deg, w->txtLo1Min, w->txtL2Deg, w->txtL2Min,
+            w->txtLo2Deg, w->txtLo2Min, w->txtCourse, w->txtDist, w->txtLog1, w->txtLog2,
+            w->txtSpeed, w->txtTime1, w->txtTime2, w->txtTimeh, w->txtTimem, w->txtMLDeg,
+            w->txtFix1LD, w->txtFix1LM, w->txtFix1LoD, w->txtFix1LoM, w->txtL3Deg, w->txtL3Min};
+  }
+
+  Form12 *w = nullptr;
+};
+
+TEST_F(SailingsWindow, OpensOnMidLatitudeCourseAndDistance) {
+  EXPECT_EQ(w->windowTitle(), "The Sailings");
+  EXPECT_EQ(w->size(), QSize(550, 489));
+  EXPECT_TRUE(w->optMidLat->isChecked());
+  EXPECT_TRUE(w->optCD->isChecked());
+  EXPECT_TRUE(w->frameCalculate->isVisible());
+  EXPECT_FALSE(w->frameCalculateGC->isVisible());
+  EXPECT_EQ(w->cboL1->currentText(), "N ");
+  EXPECT_EQ(w->cboLo2->currentText(), "W ");
+  EXPECT_EQ(w->cboFix1Lo->currentText(), "W");
+  EXPECT_EQ(w->cboMLmin->currentText(), "");
+  EXPECT_TRUE(w->chkML->isVisible());
+  EXPECT_FALSE(w->chkML->isChecked());
+  EXPECT_TRUE(w->cmdRhumbPoints->isVisible());
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+  EXPECT_FALSE(w->cmdPoints->isVisible());
+  EXPECT_FALSE(w->cmdTraverse->isVisible());
+  EXPECT_FALSE(w->chkComposite->isVisible());
+  EXPECT_FALSE(w->chkDriftAngle->isVisible());
+  EXPECT_FALSE(w->txtFix1LD->isVisible());
+  EXPECT_FALSE(w->txtCourse->isVisible());
+  EXPECT_TRUE(w->txtL2Deg->isVisible());
+  for (platform::InputBox *b : AllBoxes()) EXPECT_TRUE(b->text().isEmpty());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(w->txtL1Deg->toolTip(), "Range 0 to 84");
+  EXPECT_EQ(w->cmdTraverse->text(), "Calculate with \"Simplified &Traverse Table\"");
+}
+
+TEST_F(SailingsWindow, CourseAndDistanceIsPrintedBelowTheInputs) {
+  TypeStart("30", "", "N ", "10", "", "E ");
+  TypeSecond("35", "", "N ", "15", "", "E ");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].contains("Course")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].endsWith("040.10° True => 040° True")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].endsWith("392.5 nm"));
+  // Results start just below the rule under the inputs.
+  EXPECT_NEAR(surfaceOf(*w).texts().front().pixel.y(), 4600 / 15.0, 0.5);
+  EXPECT_NEAR(w->data().Course(), 40.1, 1e-12);
+  EXPECT_DOUBLE_EQ(w->data().Distance(), 392.5);
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());  // no point window in the program yet
+}
+
+TEST_F(SailingsWindow, ChangingTheSailingKeepsTheInputsAndRecalculates) {
+  click(*w, "optMercatorE");
+  TypeStart("30", "", "N ", "10", "", "E ");
+  TypeSecond("35", "", "N ", "15", "", "E ");
+  click(*w, "cmdCalculate");
+  const double wgs72 = w->data().State.M2;
+  click(*w, "optMercatorS");
+  EXPECT_EQ(w->txtL2Deg->text(), "35");
+  EXPECT_NE(w->data().State.M2, wgs72);
+  EXPECT_TRUE(Printed().contains("M1"));
+  EXPECT_FALSE(w->chkML->isVisible());
+  EXPECT_EQ(w->txtL1Deg->toolTip(), "Range 0 to 89");
+  // With no positions nothing is recalculated.
+  click(*w, "cmdClearAll");
+  click(*w, "optAccurateRhumb");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(SailingsWindow, ChangingTheFunctionEmptiesEveryInput) {
+  TypeStart("30", "", "S ", "10", "", "E ");
+  TypeSecond("35", "", "N ", "15", "", "E ");
+  click(*w, "cmdCalculate");
+  click(*w, "optSD");
+  for (platform::InputBox *b : AllBoxes()) EXPECT_TRUE(b->text().isEmpty());
+  EXPECT_EQ(w->cboL1->currentText(), "N ");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_TRUE(w->lblDRL->isVisible());
+  EXPECT_TRUE(w->lblFixLo->isVisible());
+  EXPECT_TRUE(w->chkDriftAngle->isVisible());
+  EXPECT_FALSE(w->cmdClearSwap->isVisible());
+  EXPECT_TRUE(w->txtTime1->isVisible());
+  EXPECT_FALSE(w->txtDist->isVisible());
+  click(*w, "chkDriftAngle");
+  EXPECT_TRUE(w->txtFix1LoD->isVisible());
+  click(*w, "optL2Lo2");
+  EXPECT_TRUE(w->cmdTraverse->isVisible());
+  EXPECT_FALSE(w->txtL2Deg->isVisible());
+  EXPECT_FALSE(w->txtFix1LoD->isVisible());
+  EXPECT_FALSE(w->chkDriftAngle->isChecked());
+  click(*w, "optMercatorS");
+  EXPECT_FALSE(w->cmdTraverse->isVisible());
+  click(*w, "optMidLat");
+  EXPECT_TRUE(w->cmdTraverse->isVisible());
+}
+
+TEST_F(SailingsWindow, SetAndDriftWithAPriorFix) {
+  click(*w, "optSD");
+  TypeStart("31", "", "N ", "40", "", "W ");
+  TypeSecond("31", "", "N ", "39", "50", "W ");
+  click(*w, "chkDriftAngle");
+  ASSERT_TRUE(typeInto(*w, "txtFix1LD", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtFix1LoD", "40"));
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "0800"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "1000"));
+  click(*w, "cmdCalculate");
+  const QString text = Printed();
+  EXPECT_TRUE(text.contains("8° to starboard")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Speed Made Good (SMG)")) << text.toStdString();
+  EXPECT_TRUE(Packed(text).contains("SpeedMadeGood(SMG)30.3kn")) << text.toStdString();
+  EXPECT_TRUE(w->txtTimeh->text().isEmpty());
+  EXPECT_FALSE(w->txtTimeh->isEnabled());  // the clock times closed the run time
+}
+
+TEST_F(SailingsWindow, DestinationAndTheTraverseTable) {
+  click(*w, "optL2Lo2");
+  TypeStart("40", "00.0", "N ", "70", "00.0", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
+  EXPECT_FALSE(w->txtSpeed->isEnabled());
+  EXPECT_EQ(w->txtLog1->backColor(), platform::InactiveBackColor());
+  click(*w, "cmdTraverse");
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_EQ(Packed(lines[4]), "5.L2=41°10'N");
+  EXPECT_EQ(Packed(lines[9]), "Answer:ArrivalPosition=L241°10'NLo268°32'WbySimplifiedTraverseTable");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(surfaceLines(*w)[0].endsWith("41°10.7'N")) << surfaceLines(*w)[0].toStdString();
+}
+
+TEST_F(SailingsWindow, ClearButUseTheDestinationAsTheNewStart) {
+  click(*w, "optL2Lo2");
+  TypeStart("11", "", "S ", "45", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "180"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "65.3"));
+  click(*w, "cmdCalculate");
+  ASSERT_TRUE(surfaceLines(*w)[0].endsWith("12°05.3'S")) << surfaceLines(*w)[0].toStdString();
+  click(*w, "cmdClearSwap");
+  EXPECT_EQ(w->txtL1Deg->text(), "12");
+  EXPECT_EQ(w->txtL1Min->text(), "05.3");
+  EXPECT_EQ(w->txtLo1Deg->text(), "45");
+  EXPECT_EQ(w->txtLo1Min->text(), "00.0");
+  EXPECT_EQ(w->cboL1->currentText(), "S ");
+  EXPECT_EQ(w->cboLo1->currentText(), "W ");
+  EXPECT_TRUE(w->txtCourse->text().isEmpty());
+  EXPECT_TRUE(w->txtDist->text().isEmpty());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(SailingsWindow, ClearButUseTheTypedSecondPositionKeepsAChosenMidLatitude) {
+  TypeStart("40", "10", "N ", "70", "", "W ");
+  TypeSecond("40", "05", "N ", "70", "30", "W ");
+  click(*w, "chkML");
+  ASSERT_TRUE(typeInto(*w, "txtMLDeg", "40"));
+  choose(*w, "cboMLmin", "10");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  click(*w, "cmdClearSwap");
+  EXPECT_EQ(w->txtL1Min->text(), "05");  // as typed
+  EXPECT_EQ(w->txtLo1Min->text(), "30");
+  EXPECT_TRUE(w->txtL2Deg->text().isEmpty());
+  EXPECT_TRUE(w->chkML->isChecked());
+  EXPECT_EQ(w->txtMLDeg->text(), "40");
+  EXPECT_EQ(w->cboMLmin->currentText(), "10");
+}
+
+TEST_F(SailingsWindow, RefusedMidLatitudeStopsCalculate) {
+  TypeStart("40", "", "N ", "70", "", "W ");
+  TypeSecond("41", "", "N ", "70", "", "W ");
+  click(*w, "chkML");
+  ASSERT_TRUE(typeInto(*w, "txtMLDeg", "40"));
+  choose(*w, "cboMLmin", "20");
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(),
+            "Unacceptable mid-latitude.  Requires more than 1º of latitude for CLS SAPS.");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  processEvents();
+  EXPECT_EQ(focused(), w->txtMLDeg);
+}
+
+TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
+  click(*w, "optGreatCircle");
+  EXPECT_TRUE(w->frameCalculateGC->isVisible());
+  EXPECT_TRUE(w->chkComposite->isVisible());
+  EXPECT_TRUE(w->cmdPoints->isVisible());
+  EXPECT_FALSE(w->cmdRhumbPoints->isVisible());
+  EXPECT_FALSE(w->chkML->isVisible());
+  click(*w, "chkComposite");
+  EXPECT_EQ(w->cmdPoints->text(), "&Points on Composite Route");
+  EXPECT_TRUE(w->txtL3Deg->isVisible());
+  click(*w, "optMethod1");
+  EXPECT_EQ(lastMessage(), "Enter a latitude limit from 1 to 89 degrees");
+  EXPECT_TRUE(w->optMethod1->isChecked());
+  TypeStart("35", "", "N ", "140", "", "W ");
+  TypeSecond("40", "", "N ", "120", "", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "45"));
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(Printed().startsWith("Composite Sailing results, Method 1:"));
+  EXPECT_TRUE(Printed().contains("4583.7 nm"));
+  // A limit the great circle never reaches: back to the great circle, the box unticked.
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "70"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(),
+            "Great Circle does not cross latitude limit.  Composite Sailing will not be used.");
+  EXPECT_FALSE(w->chkComposite->isChecked());
+  EXPECT_FALSE(w->txtL3Deg->isVisible());
+  EXPECT_EQ(w->cmdPoints->text(), "&Points on Great Circle Route");
+  EXPECT_TRUE(Printed().startsWith("Great Circle Sailing results:"));
+  // Clear All empties the limit and leaves the sailing and function.
+  click(*w, "chkComposite");
+  click(*w, "cmdClearAll");
+  EXPECT_TRUE(w->txtL3Deg->text().isEmpty());
+  EXPECT_FALSE(w->chkComposite->isChecked());
+  EXPECT_FALSE(w->optMethod1->isChecked());
+  EXPECT_TRUE(w->optGreatCircle->isChecked());
+  EXPECT_TRUE(w->optICD->isChecked());
+}
+
+// With the route-point windows in the program, Calculate enables their buttons by the rules.
+TEST_F(SailingsWindow, RoutePointButtons) {
+  platform::RegisterForm<GCPoints>();
+  platform::RegisterForm<RhumbPoints>();
+  click(*w, "optGreatCircle");
+  struct Case { const char *l1, *ns1, *lo1, *ew1, *l2, *ns2, *lo2, *ew2; bool enabled; };
+  const Case cases[] = {{"40", "N ", "10", "W ", "50", "N ", "30", "W ", true},
+                        {"90", "N ", "10", "W ", "50", "N ", "30", "W ", false},
+                        {"40", "N ", "40", "W ", "50", "N ", "140", "E ", false},
+                        {"40", "N ", "0", "W ", "50", "N ", "180", "W ", false},
+                        {"40", "N ", "30", "W ", "50", "N ", "30", "W ", false}};
+  for (const Case &c : cases) {
+    click(*w, "cmdClearAll");
+    TypeStart(c.l1, "", c.ns1, c.lo1, "", c.ew1);
+    TypeSecond(c.l2, "", c.ns2, c.lo2, "", c.ew2);
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(w->cmdPoints->isEnabled(), c.enabled) << c.l1 << " " << c.lo2;
+  }
+  click(*w, "optL2Lo2GC");
+  TypeStart("40", "", "N ", "10", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "180"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "600"));
+  click(*w, "cmdCalculate");
+  EXPECT_FALSE(w->cmdPoints->isEnabled());
+
+  // A rhumb-line Calculate clears the open point window and keeps its button disabled while
+  // that window is on the screen.
+  click(*w, "optMidLat");
+  click(*w, "optCD");
+  TypeStart("40", "", "N ", "10", "", "W ");
+  TypeSecond("41", "", "N ", "12", "", "W ");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(w->cmdRhumbPoints->isEnabled());
+  click(*w, "cmdRhumbPoints");
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+  auto &points = platform::Open<RhumbPoints>();
+  ASSERT_TRUE(points.isVisible());
+  points.surface->Print({"an earlier answer"});
+  points.findChild<QLineEdit *>("txtLDeg")->setText("12");
+  w->activateWindow();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(points.surface->empty());
+  EXPECT_TRUE(points.findChild<QLineEdit *>("txtLDeg")->text().isEmpty());
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+  points.close();
+  processEvents();
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+  w->activateWindow();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(w->cmdRhumbPoints->isEnabled());
+}
+
+TEST_F(SailingsWindow, LatitudeBoundFollowsTheSailing) {
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "85"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(w->txtL1Deg->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtL1Min"));
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "80"));
+  click(*w, "optMercatorE");
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "85"));
+  EXPECT_EQ(w->txtL1Deg->backColor(), platform::NormalBackColor());
+  clearMessages();
+  click(*w, "optMidLat");
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_EQ(w->txtL1Deg->backColor(), platform::ErrorBackColor());
+  click(*w, "optMercatorS");
+  EXPECT_EQ(w->txtL1Deg->backColor(), platform::NormalBackColor());
+}
+
+TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {
+  click(*w, "optGreatCircle");
+  click(*w, "optL2Lo2GC");
+  ASSERT_TRUE(typeInto(*w, "txtL1Min", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "90"));
+  EXPECT_TRUE(w->txtL1Min->text().isEmpty());
+  EXPECT_FALSE(w->txtL1Min->isEnabled());
+  EXPECT_EQ(w->txtL1Min->backColor(), platform::LockedBackColor());
+  EXPECT_EQ(w->txtCourse->text(), "180");
+  EXPECT_FALSE(w->txtCourse->isEnabled());
+  choose(*w, "cboL1", "S ");
+  EXPECT_EQ(w->txtCourse->text(), "0");
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "45"));
+  EXPECT_TRUE(w->txtCourse->text().isEmpty());
+  EXPECT_TRUE(w->txtCourse->isEnabled());
+  EXPECT_TRUE(w->txtL1Min->isEnabled());
+  // 180 locks the longitude minutes; the prior fix keeps its minutes, red but free to leave.
+  click(*w, "optMidLat");
+  ASSERT_TRUE(typeInto(*w, "txtLo1Min", "12"));
+  ASSERT_TRUE(typeInto(*w, "txtLo1Deg", "180"));
+  EXPECT_TRUE(w->txtLo1Min->text().isEmpty());
+  EXPECT_FALSE(w->txtLo1Min->isEnabled());
+  ASSERT_TRUE(typeInto(*w, "txtLo1Deg", "18"));
+  EXPECT_TRUE(w->txtLo1Min->isEnabled());
+  click(*w, "optSD");
+  click(*w, "chkDriftAngle");
+  ASSERT_TRUE(typeInto(*w, "txtFix1LoM", "30"));
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtFix1LoD", "180"));
+  EXPECT_EQ(w->txtFix1LoM->text(), "30");
+  EXPECT_FALSE(w->txtFix1LoM->isEnabled());
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_TRUE(moveFocus(*w, "txtFix1LD"));
+}
+
+TEST_F(SailingsWindow, MidLatitudeAndLimitBoxes) {
+  click(*w, "chkML");
+  ASSERT_TRUE(typeInto(*w, "txtMLDeg", "54"));
+  choose(*w, "cboMLmin", "50");
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtMLDeg", "55"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(w->cboMLmin->isEnabled());
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtMLDeg", "56"));
+  EXPECT_EQ(messages().size(), 1);  // at "56"
+  EXPECT_FALSE(moveFocus(*w, "txtL1Deg"));
+
+  click(*w, "optGreatCircle");
+  click(*w, "chkComposite");
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "0089"));
+  EXPECT_EQ(messages(), QStringList({"Out of Range", "Out of Range"}));  // "0" and "00"
+  EXPECT_EQ(w->txtL3Deg->text(), "0089");
+  EXPECT_EQ(w->txtL3Deg->backColor(), platform::NormalBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "90"));
+  EXPECT_EQ(w->txtL3Deg->backColor(), platform::ErrorBackColor());
+}
+
+// The ways of giving a distance or a time close each other.
+TEST_F(SailingsWindow, RunInputsCloseEachOther) {
+  click(*w, "optL2Lo2");
+  ASSERT_TRUE(typeInto(*w, "txtLog1", "100"));
+  ASSERT_TRUE(typeInto(*w, "txtLog2", "160"));
+  EXPECT_FALSE(w->txtDist->isEnabled());
+  EXPECT_FALSE(w->txtSpeed->isEnabled());
+  EXPECT_TRUE(w->txtLog1->isEnabled());
+  w->txtLog2->clear();
+  processEvents();
+  for (platform::InputBox *b : {w->txtDist, w->txtSpeed, w->txtTimeh, w->txtTime1})
+    EXPECT_TRUE(b->isEnabled());
+  w->txtLog1->clear();
+
+  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "0800"));
+  EXPECT_FALSE(w->txtTimeh->isEnabled());
+  w->txtSpeed->clear();
+  processEvents();
+  EXPECT_FALSE(w->txtDist->isEnabled());  // a clock time still holds text
+  w->txtTime1->clear();
+  processEvents();
+
+  ASSERT_TRUE(typeInto(*w, "txtTimem", "120"));
+  EXPECT_EQ(w->txtTimem->backColor(), platform::NormalBackColor());
+  EXPECT_FALSE(w->txtTimeh->isEnabled());
+  w->txtTimem->clear();
+  processEvents();
+  ASSERT_TRUE(typeInto(*w, "txtTimeh", "2"));
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtTimem", "75"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(w->txtTimem->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(w->txtTimeh->isEnabled());
+  EXPECT_EQ(w->txtTimeh->text(), "2");
+  EXPECT_TRUE(moveFocus(*w, "txtCourse"));
+
+  w->txtTimeh->clear();
+  w->txtTimem->clear();
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtDist", "10800.1"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_TRUE(moveFocus(*w, "txtCourse"));
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "360"));
+  EXPECT_FALSE(moveFocus(*w, "txtDist"));
+}
+
+TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
+  click(*w, "optL2Lo2");
+  TypeStart("30", "", "N ", "10", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtLog1", "100.0"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
+  click(*w, "optMercatorS");
+  TypeStart("30", "", "N ", "10", "", "E ");
+  TypeSecond("35", "", "N ", "15", "", "E ");
+  click(*w, "cmdCalculate");
+  platform::Show<shell::Form3>();  // another window stays open, so the program goes on
+  w->close();
+  processEvents();
+  EXPECT_EQ(platform::StateOf("Form12"), platform::WindowState::Closed);
+  EXPECT_NEAR(platform::Data<Form12>().Course(), 40.3, 1e-12);
+  w = &platform::Show<Form12>();
+  showForTest(*w);
+  EXPECT_TRUE(w->optMidLat->isChecked());
+  EXPECT_TRUE(w->txtL1Deg->text().isEmpty());
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_NEAR(w->data().Course(), 40.3, 1e-12);
+}
+
+TEST(SailingsShell, TheMainMenuOpensTheSailings) {
+  int count = 0;
+  const shell::WindowEntry *windows = shell::Windows(&count);
+  bool found = false;
+  for (int i = 0; i < count; ++i)
+    if (QString::fromLatin1(windows[i].name) == "Form12") found = windows[i].registerClass != nullptr;
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
