@@ -137,6 +137,10 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
         const auto a = static_cast<std::size_t>(p[0]), b = static_cast<std::size_t>(p[1]);
         if (r.Copy[a] == r.Copy[b]) r.Times[a] = r.Times[b] = "----";
     }
+    // In a polar night sunrise and sunset both settle on the Sun's upper meridian passage and
+    // neither has a neighbour of the same altitude in its sequence: the same time for both
+    // means the Sun does not rise.
+    if (r.Copy[4] == r.Copy[5]) r.Times[4] = r.Times[5] = "----";
     // 7.
     if (r.Times[4] == "----") r.Times[9] = "----";
     if (r.Times[5] == "----") r.Times[10] = "----";
