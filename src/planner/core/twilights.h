@@ -1,0 +1,69 @@
+// The Sun's rising, setting and twilights for the entered date and DR position: zone times of
+// the phenomena to the minute by iteration on the Sun's hour angle, the Sun's azimuth at
+// sunrise and sunset, the printed table, and the day/twilight/night indicator.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "planner/core/bodies.h"
+#include "planner/core/inputs.h"
+#include "planner/core/text_lines.h"
+
+namespace planner {
+
+// The altitudes of the Sun's centre for the phenomena, degrees.
+inline constexpr double kAstronomical = -18, kNautical = -12, kCivil = -6;
+inline constexpr double kSunriseUpperLimb = -0.833, kSunriseCentre = -0.7;
+
+struct TwilightResult {
+    // Index 1..10 (0 unused): 1..3 start of AM astronomical, nautical, civil twilight;
+    // 4 sunrise; 5 sunset; 6..8 end of PM civil, nautical, astronomical twilight; 9 and 10
+    // rise and set of the centre. "hhmm" or "----".
+    std::array<std::string, 11> Times;
+    std::array<std::string, 11> Copy;  // before the "----" pairing
+    float SunriseZn = 0, SunsetZn = 0, SunriseCenterZn = 0, SunsetCenterZn = 0;
+};
+
+// The working values of one phenomenon's iteration (Times).
+struct TwilightIteration {
+    double Altitude = 0;  // TwAltitude, degrees
+    int Sign = -1;        // TwSign: -1 morning, +1 evening
+    double Estimate = 6;  // TwEstimate, zone time hours
+    double Hours = 0, Minutes = 0;  // TwHours, TwMinutes of the last time formatted
+    std::string Text;     // TwText
+};
+
+// The two-digit text of 0..59 (TwoDigitTable).
+std::string TwoDigits(int n);
+
+// One phenomenon: up to four passes from it.Estimate; "----" when it has not converged.
+void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it);
+
+// The Sun's azimuth (0.1 degree) at the zone time zt seconds (SRSSAz).
+float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt);
+
+// All ten phenomena, the four azimuths and the pairing of phenomena that do not occur.
+// Requires the DR position in s (SetPosition); sets BelowHorizonFlag.
+TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone);
+
+// The printed table (or the latitude notice above 89 degrees) from y 1100 (1200), in Arial.
+PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
+                            const TwilightResult &tw);
+
+inline constexpr const char *kLatitudeMessage =
+    "Maximum latitude for times of solar and lunar phenomena is 89\u00BA.  No latitude "
+    "restriction on any other Sight Planner functions.";
+
+// The day/twilight/night indicator for the desired time.
+enum class Daylight { Unchanged, Night, Day, Twilight };
+struct WarningResult {
+    bool Run = false;   // false while txtTime is empty: nothing happens
+    bool Show = false;  // the box is made visible (|DRL| <= 89)
+    Daylight State = Daylight::Unchanged;
+    const char *Text() const;  // "Night", "Day", "Twilight" ("" when unchanged)
+};
+WarningResult Warning(const std::string &time, double DRL, double DRLo, double ZD,
+                      const TwilightResult &tw);
+
+}  // namespace planner
