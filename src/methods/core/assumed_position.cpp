@@ -1,0 +1,148 @@
+#include "methods/core/assumed_position.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Val;
+
+AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
+  AssumedPosition a;
+  a.LHA = Turns(v.GHA - v.Lo);
+  a.AsmLHA = Int(a.LHA + 0.5);
+  if (a.AsmLHA == 360) a.AsmLHA = 0;
+  a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
+  a.GHAMinWhole = static_cast<int>(Int(Val(in.GHAMin) + 0.5));
+  a.GHARounded = a.GHADegWhole + a.GHAMinWhole / 60.0;
+  // Whole turns off first, so that a GHA typed above 360 still gives the longitude's side.
+  double x = a.GHARounded - a.AsmLHA;
+  if (std::fabs(x) >= 360.0) x = std::fmod(x, 360.0);
+  const double m = std::fabs(x) < 180.0 ? std::fabs(x) : 360.0 - std::fabs(x);
+  a.AsmLo = v.Lo >= 0 ? m : -m;
+  a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo)));
+  int minutes = (a.AsmLo > 0 || in.LoDeg == "180") ? a.GHAMinWhole : 60 - a.GHAMinWhole;
+  if (minutes == 60) minutes = 0;
+  a.AsmLoMin = static_cast<float>(minutes);
+  a.AsmL = Int(v.L + 0.5);
+  return a;
+}
+
+namespace {
+
+double FoldLongitude(double lo) {
+  if (lo >= 360.0) lo = std::fmod(lo, 360.0);
+  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -numtext::Sgn(lo);
+  return lo;
+}
+
+}  // namespace
+
+APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
+  const double pi = Pi();
+  APEP r;
+  if (std::fabs(asmL) >= 90.0) {
+    r.Status = EPStatus::AtPole;
+    return r;
+  }
+  const double z = ZN * pi / 180.0;
+  const double phi0 = asmL * pi / 180.0;
+  const double d = intercept / 60.0 * pi / 180.0;
+  r.DLat = std::cos(z) * intercept / 60.0;
+  const double phi = d * std::cos(z) + phi0;
+  if (std::fabs(phi) >= pi / 2.0) {
+    r.Status = EPStatus::BeyondPole;
+    return r;
+  }
+  if (std::fabs(r.DLat) < std::sqrt(1e-15)) {
+    r.MercQ = std::cos(phi0);
+  } else {
+    r.MercLn = std::log(std::tan(phi / 2.0 + pi / 4.0) / std::tan(phi0 / 2.0 + pi / 4.0));
+    r.MercQ = (r.DLat * pi / 180.0) / r.MercLn;
+  }
+  r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / pi);
+  r.APEPL = phi * 180.0 / pi;
+  r.APEPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + asmLo));
+  r.APEPLParts = SplitMagnitude(r.APEPL);
+  r.APEPLoParts = SplitMagnitude(r.APEPLo);
+  return r;
+}
+
+DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot,
+                int hoDeg, double hoMin) {
+  const double pi = Pi();
+  const double z = ZN * pi / 180.0;
+  DRLOP r;
+  r.DRAPDLat = static_cast<float>(std::fabs(L - asmL) * 60.0);
+  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(L * pi / 180.0) * 60.0);
+  r.DRAPLatPart = static_cast<float>(std::fabs(r.DRAPDLat * std::cos(z)));
+  r.DRAPDepPart = static_cast<float>(std::fabs(r.DRAPDep * std::sin(z)));
+  if (((ZN >= 0 && ZN < 90) || (ZN > 270 && ZN <= 360)) && L < asmL) r.DRAPLatPart = -r.DRAPLatPart;
+  if (ZN >= 90 && ZN < 270 && L >= asmL) r.DRAPLatPart = -r.DRAPLatPart;
+  if (ZN >= 0 && ZN < 180 && Lo >= asmLo) r.DRAPDepPart = -r.DRAPDepPart;
+  if (ZN >= 180 && ZN < 360 && Lo < asmLo) r.DRAPDepPart = -r.DRAPDepPart;
+  r.HcAtDR = static_cast<float>(Htot * 60.0 + r.DRAPLatPart + r.DRAPDepPart);
+  r.DRLOPDistance = static_cast<float>(r.HcAtDR - (hoDeg * 60.0 + hoMin));
+  r.DRLOPDistance = static_cast<float>(Int(r.DRLOPDistance * 10.0 + 0.5) / 10.0);
+  return r;
+}
+
+EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
+  const double pi = Pi();
+  EPOnLOP r;
+  if (std::fabs(L) >= 90.0) {
+    r.Status = EPStatus::AtPole;  // no longitude to move along at a pole
+    return r;
+  }
+  const double z = ZN * pi / 180.0;
+  const double run = drLopDistance / 60.0;
+  r.EPL = L - run * std::cos(z);
+  r.EPLo = run * std::sin(z) / std::cos(L * pi / 180.0) + Lo;
+  if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
+  numtext::RequireFinite(r.EPLo);
+  r.EPLParts = SplitMagnitude(r.EPL);
+  r.EPLoParts = SplitMagnitude(r.EPLo);
+  return r;
+}
+
+namespace {
+
+std::string Position(const DegMin &p, double x, const char *plus, const char *minus) {
+  return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'" +
+         (x > 0 ? plus : (x < 0 ? minus : " "));
+}
+
+}  // namespace
+
+void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {
+  w.Spc(34);
+  if (apep.Status == EPStatus::Computed) {
+    w.Print("AP/EP L " + Position(apep.APEPLParts, apep.APEPL, "N", "S"));
+    w.Print("   AP/EP Lo " + Position(apep.APEPLoParts, apep.APEPLo, "W", "E"));
+  } else {
+    w.Print(std::string("AP/EP ") + NotComputedText(apep.Status));
+  }
+  w.EndLine();
+
+  w.Spc(34);
+  const float d = drlop.DRLOPDistance;
+  w.Print("DR-LOP Distance " + Format(std::fabs(d), "0.0") + " nm " +
+          (d < 0 ? "T" : (d > 0 ? "A" : " ")));
+  w.EndLine();
+
+  w.Spc(34);
+  if (ep.Status == EPStatus::Computed) {
+    w.Print("   EP L " + Position(ep.EPLParts, ep.EPL, "N", "S"));
+    w.Print("      EP Lo " + Position(ep.EPLoParts, ep.EPLo, "W", "E"));
+  } else {
+    w.Print(std::string("   EP ") + NotComputedText(ep.Status));
+  }
+  w.EndLine();
+}
+
+}  // namespace methods

@@ -1,0 +1,62 @@
+// The assumed position of the methods that enter their tables with whole degrees, and the three
+// positions these methods end with: the AP/EP (the intercept laid off from the AP along Zn), the
+// DR-LOP distance (from the DR position to the line of position) and the EP (the point of the
+// line of position nearest the DR position); with the worksheets' three closing lines.
+//
+// Angles in decimal degrees; latitudes south negative; longitudes west positive, east negative.
+#pragma once
+
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+
+namespace methods {
+
+struct AssumedPosition {
+  double LHA = 0;       // GHA - Lo unrounded, 0 <= LHA < 360
+  double AsmLHA = 0;    // whole degrees 0..359
+  int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
+  int GHAMinWhole = 0;
+  double GHARounded = 0;
+  double AsmLo = 0;     // west positive
+  int AsmLoDeg = 0;
+  float AsmLoMin = 0;   // whole minutes
+  double AsmL = 0;      // whole degrees, halves toward north
+};
+
+// The assumed-position step in the form NASR uses (v from DecimalDegrees).
+AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v);
+
+// The AP/EP: the AP (asmL, asmLo) moved by the intercept along ZN (Mercator sailing).
+struct APEP {
+  EPStatus Status = EPStatus::Computed;
+  double DLat = 0, MercQ = 0, MercLn = 0;
+  float DLo = 0;
+  double APEPL = 0, APEPLo = 0;
+  DegMin APEPLParts, APEPLoParts;
+};
+APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept);
+
+// The DR-LOP distance (single precision, arc-minutes). Positive: the line of position lies away
+// from the body as seen from the DR position; negative: toward it.
+struct DRLOP {
+  float DRAPDLat = 0, DRAPDep = 0, DRAPLatPart = 0, DRAPDepPart = 0;
+  float HcAtDR = 0;
+  float DRLOPDistance = 0;  // to 0.1
+};
+// L, Lo: DR; asmL, asmLo: AP; Htot: Hc at the AP, degrees; hoDeg, hoMin: Ho as the method left it.
+DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot,
+                int hoDeg, double hoMin);
+
+// The EP: the DR moved across the DR-LOP distance, against the azimuth when it is positive.
+struct EPOnLOP {
+  EPStatus Status = EPStatus::Computed;
+  double EPL = 0, EPLo = 0;
+  DegMin EPLParts, EPLoParts;
+};
+EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance);
+
+// The three closing lines of the worksheets of the assumed-position methods.
+void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep);
+
+}  // namespace methods

@@ -1,0 +1,115 @@
+#include "methods/core/decimal_degrees.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Int;
+using numtext::RoundHalfUp;
+using numtext::Val;
+
+double Pi() { return 4.0 * std::atan(1.0); }
+
+double Turns(double x) {
+  // The remainder is exact, as whole turns taken off one by one would be.
+  if (x >= 360.0 || x <= -360.0) x = std::fmod(x, 360.0);
+  if (x < 0) x += 360.0;
+  if (x >= 360.0) x -= 360.0;
+  return x;
+}
+
+DegMin SplitMagnitude(double x) {
+  const double a = std::fabs(x);
+  DegMin p;
+  p.Deg = static_cast<int>(Int(a));
+  p.Min = (a - p.Deg) * 60.0;
+  if (RoundHalfUp(p.Min, 1) == 60.0) {
+    p.Min = 0;
+    ++p.Deg;
+  }
+  return p;
+}
+
+DecimalValues DecimalDegrees(const Inputs &in) {
+  DecimalValues v;
+  v.GHA = Val(in.GHADeg) + Val(in.GHAMin) / 60.0;
+
+  v.DecAbs = Val(in.DecDeg) + Val(in.DecMin) / 60.0;
+  v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
+  v.DecDeg = static_cast<int>(Int(v.DecAbs));
+  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
+  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
+    v.DecMin = 0;
+    ++v.DecDeg;
+  }
+
+  v.HoDegrees = Val(in.HoDeg) + Val(in.HoMin) / 60.0;
+  v.HoArcmin = v.HoDegrees * 60.0;
+  v.HoDeg = static_cast<int>(Fix(v.HoArcmin / 60.0));
+  v.HoMin = v.HoArcmin - v.HoDeg * 60.0;
+  if (RoundHalfUp(v.HoMin, 1) == 60.0) {
+    v.HoMin = 0;
+    ++v.HoDeg;
+  }
+
+  v.L = RoundHalfUp(Val(in.LDeg) + Val(in.LMin) / 60.0, 5);
+  if (in.LName == "S ") v.L = -v.L;
+  v.Lo = Val(in.LoDeg) + Val(in.LoMin) / 60.0;
+  if (in.LoName == "E ") v.Lo = -v.Lo;
+
+  v.LHA = Turns(RoundHalfUp(v.GHA - v.Lo, 5));
+  v.LHADeg = static_cast<int>(Int(v.LHA));
+  v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
+  if (v.LHAMin == 60.0) {
+    v.LHAMin = 0;
+    ++v.LHADeg;
+  }
+  return v;
+}
+
+const char *NotComputedText(EPStatus s) {
+  switch (s) {
+    case EPStatus::AtPole: return "not computed: the position is at a pole";
+    case EPStatus::BeyondPole: return "not computed: the run would reach or pass a pole";
+    case EPStatus::Computed: break;
+  }
+  return "";
+}
+
+EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
+  const double pi = Pi();
+  EPResult r;
+  if (std::fabs(L) >= 90.0) {
+    r.Status = EPStatus::AtPole;
+    return r;
+  }
+  const double z = ZN * pi / 180.0;
+  r.DLat = std::cos(z) * intercept / 60.0;
+  const double phi1 = L * pi / 180.0;
+  const double phi2 = phi1 + (intercept / 60.0) * pi / 180.0 * std::cos(z);
+  if (std::fabs(phi2) >= pi / 2.0) {
+    r.Status = EPStatus::BeyondPole;
+    return r;
+  }
+  if (std::fabs(r.DLat) < std::sqrt(1e-15)) {
+    r.MercQ = std::cos(phi1);
+  } else {
+    r.MercLn = std::log(std::tan(pi / 4.0 + phi2 / 2.0) / std::tan(pi / 4.0 + phi1 / 2.0));
+    r.MercQ = (r.DLat * pi / 180.0) / r.MercLn;
+  }
+  r.DLo = static_cast<float>(-(intercept / 60.0) * (pi / 180.0) * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / pi);
+  r.EPL = phi2 * 180.0 / pi;
+  r.EPLo = static_cast<double>(r.DLo) + Lo;
+  if (r.EPLo >= 360.0) r.EPLo = std::fmod(r.EPLo, 360.0);
+  if (std::fabs(r.EPLo) > 180.0) r.EPLo = -numtext::Sgn(r.EPLo) * (360.0 - std::fabs(r.EPLo));
+  numtext::RequireFinite(r.EPLo);
+  r.EPLParts = SplitMagnitude(r.EPL);
+  r.EPLoParts = SplitMagnitude(r.EPLo);
+  return r;
+}
+
+}  // namespace methods

@@ -1,0 +1,74 @@
+// The signed decimal working values that every method starts from, and the estimated position
+// of the methods that reduce at the DR position.
+//
+// Angles in decimal degrees; latitudes and declinations south negative; longitudes west
+// positive, east negative.
+#pragma once
+
+#include "methods/core/inputs.h"
+
+namespace methods {
+
+// pi as 4 arctan 1, the value of every angle conversion of the methods.
+double Pi();
+
+// x brought into 0 <= x < 360 by whole turns.
+double Turns(double x);
+
+// Whole degrees and minutes (unrounded) of |x|; minutes that come to 60.0 at 0.1' are 0 with
+// the degrees one more. The sign is shown apart (a name letter).
+struct DegMin {
+  int Deg = 0;
+  double Min = 0;
+};
+DegMin SplitMagnitude(double x);
+
+// What DecimalDegrees leaves.
+struct DecimalValues {
+  double GHA = 0;        // as typed, 0 up to 719 59.9', not reduced
+  double DecAbs = 0;     // declination as typed, never negative
+  double Dec = 0;        // signed: south negative
+  int DecDeg = 0;        // whole degrees of DecAbs (carry at 0.1')
+  double DecMin = 0;     // minutes of DecAbs, unrounded
+  double HoDegrees = 0;  // Ho, degrees + minutes/60 (negative minutes lower it)
+  double HoArcmin = 0;   // HoDegrees x 60
+  int HoDeg = 0;         // whole degrees of Ho, toward zero
+  double HoMin = 0;      // minutes of Ho, signed like Ho, unrounded
+  double L = 0;          // DR latitude to five decimals, south negative
+  double Lo = 0;         // DR longitude, west positive, unrounded
+  double LHA = 0;        // GHA - Lo to five decimals, 0 <= LHA < 360
+  int LHADeg = 0;
+  double LHAMin = 0;     // minutes of LHA rounded to 0.1
+};
+
+// The typed inputs as signed decimal values and the LHA. Checks nothing: the boxes refused
+// out-of-range values, and an empty box reads 0.
+DecimalValues DecimalDegrees(const Inputs &in);
+
+// Whether a position could be laid off.
+enum class EPStatus {
+  Computed,
+  AtPole,      // the starting latitude is at a pole: no longitude to move along
+  BeyondPole,  // the run would reach or pass a pole
+};
+
+// Text printed in place of a position that was not computed.
+const char *NotComputedText(EPStatus s);
+
+// The estimated position: the DR moved by the intercept along Zn (Mercator sailing).
+struct EPResult {
+  EPStatus Status = EPStatus::Computed;
+  double DLat = 0;    // degrees
+  double MercQ = 0;   // departure factor
+  double MercLn = 0;  // ln of the ratio of the Mercator functions (0 when not needed)
+  float DLo = 0;      // degrees, single precision
+  double EPL = 0;     // south negative
+  double EPLo = 0;    // west positive, -180..180
+  DegMin EPLParts;    // of |EPL|
+  DegMin EPLoParts;   // of |EPLo|
+};
+
+// L, Lo: DR position; ZN: azimuth, degrees; intercept: nautical miles, positive toward.
+EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept);
+
+}  // namespace methods

@@ -1,0 +1,220 @@
+#include "methods/core/law_of_cosines.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::RoundHalfUp;
+using numtext::Str;
+using numtext::Val;
+
+LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
+  const bool rounded = precision == LocPrecision::Rounded;
+  const auto round5 = [&](double x) { return rounded ? RoundHalfUp(x, 5) : x; };
+  const double pi = Pi();
+  const double r = pi / 180.0;
+
+  LocValues out;
+  DecimalValues &v = out.V;
+  // Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places".
+  v = DecimalDegrees(in);  // GHA and the Ho values are the same in both readings
+  v.DecAbs = round5(Val(in.DecDeg) + Val(in.DecMin) / 60.0);
+  v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
+  v.DecDeg = static_cast<int>(Int(v.DecAbs));
+  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
+  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
+    v.DecMin = 0;
+    ++v.DecDeg;
+  }
+  v.L = round5(Val(in.LDeg) + Val(in.LMin) / 60.0);
+  if (in.LName == "S ") v.L = -v.L;
+  v.LHA = Turns(round5(v.GHA - v.Lo));
+  v.LHADeg = static_cast<int>(Int(v.LHA));
+  v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
+  if (v.LHAMin == 60.0) {
+    v.LHAMin = 0;
+    ++v.LHADeg;
+  }
+
+  // Step 7: the course's sign of the declination.
+  if (ContraryNames(in)) {
+    v.DecAbs = -v.DecAbs;
+    out.SignStr = "-";
+  }
+
+  // Steps 8 to 10: Hc.
+  const double phi = std::fabs(v.L) * r;
+  const double delta = v.DecAbs * r;
+  const double s = std::cos(phi) * std::cos(delta) * std::cos(v.LHA * r) +
+                   std::sin(delta) * std::sin(phi);
+  double hc;
+  if (std::fabs(s) >= 1.0)
+    hc = numtext::Sgn(s) * 90.0;
+  else
+    hc = std::atan(s / std::sqrt(1.0 - s * s)) * 180.0 / pi;
+  if (rounded) hc = RoundHalfUp(hc, 4);
+  out.Hc = hc;
+  out.Htot = hc;
+
+  // Steps 11 and 12: the intercept from the written altitudes.
+  int hcDeg = static_cast<int>(Fix(hc));
+  double hcMin = RoundHalfUp((hc - hcDeg) * 60.0, 1);
+  if (hcMin == 60.0) {
+    hcMin = 0;
+    ++hcDeg;
+  }
+  const double d = (v.HoDeg * 60.0 + v.HoMin) - (hcDeg * 60.0 + hcMin);
+  out.Intercept = numtext::Sgn(d) * Int(std::fabs(d) * 10.0 + 0.5) / 10.0;
+
+  // Step 13: the azimuth angle.
+  const double c = (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) /
+                   (std::cos(hc * r) * std::cos(phi));
+  if (std::isnan(c)) throw NoAzimuth();
+  double z;
+  if (c >= 1.0)
+    z = 0.0;
+  else if (c <= -1.0)
+    z = 180.0;
+  else
+    z = (-std::atan(c / std::sqrt(1.0 - c * c)) + 2.0 * std::atan(1.0)) * 180.0 / pi;
+  out.Z = Int(z * 10.0 + 0.5) / 10.0;
+
+  // Step 14: Zn, rounded once more to whole degrees.
+  double zn;
+  if (in.LName == "S ")
+    zn = v.LHA > 180.0 ? 180.0 - out.Z : 180.0 + out.Z;
+  else
+    zn = v.LHA > 180.0 ? out.Z : 360.0 - out.Z;
+  out.ZN = Int(zn + 0.5);
+  if (out.ZN == 360.0) out.ZN = 0;
+
+  // Step 15: Hc for the worksheet, the minutes as a magnitude.
+  out.HcDeg = static_cast<int>(Fix(hc));
+  out.HcMin = RoundHalfUp(std::fabs((hc - out.HcDeg) * 60.0), 1);
+  if (out.HcMin == 60.0) {
+    out.HcMin = 0;
+    out.HcDeg += numtext::Sgn(hc);
+  }
+  return out;
+}
+
+namespace {
+
+std::string DegMinText(double deg, double min) {
+  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
+}
+
+// " N" / "S", " W" / "E" style letter by the sign of a position.
+const char *NameBySign(double x, const char *plus, const char *minus) {
+  return x > 0 ? plus : (x < 0 ? minus : " ");
+}
+
+void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitude) {
+  w.Print(caption);
+  if (ep.Status != EPStatus::Computed) {
+    w.Print(NotComputedText(ep.Status));
+    w.EndLine();
+    return;
+  }
+  const DegMin &p = latitude ? ep.EPLParts : ep.EPLoParts;
+  w.Tab(11 - Len(Str(p.Deg)));
+  w.Print(DegMinText(p.Deg, p.Min));
+  w.Print(latitude ? NameBySign(ep.EPL, "N", "S") : NameBySign(ep.EPLo, "W", "E"));
+  w.EndLine();
+}
+
+}  // namespace
+
+TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) {
+  const DecimalValues &v = lv.V;
+  Sheet w;
+  w.Tab(23);
+  w.Print("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD");
+  w.EndLine();
+
+  w.Tab(45);
+  w.Print("LHA");
+  w.Tab(53 - Len(Str(v.LHADeg)));
+  w.Print(DegMinText(v.LHADeg, v.LHAMin));
+  w.Tab(60);
+  w.Print("-------> LHA");
+  w.Tab(81 - Len(Str(v.LHADeg)));
+  w.Print(Format(v.LHA, "0.00000") + kDegree);
+  w.EndLine();
+
+  const double typedLDeg = Val(in.LDeg);
+  w.Tab(45);
+  w.Print("Lat");
+  w.Tab(53 - Len(Str(typedLDeg)));
+  w.Print(DegMinText(typedLDeg, Val(in.LMin)));
+  w.Print(in.LName);
+  w.Tab(60);
+  w.Print("-------> Lat (+)");
+  w.Tab(81 - Len(Str(typedLDeg)));
+  w.Print(Format(std::fabs(v.L), "0.00000") + kDegree);
+  w.EndLine();
+
+  w.Tab(45);
+  w.Print("Dec");
+  w.Tab(53 - Len(Str(v.DecDeg)));
+  w.Print(DegMinText(v.DecDeg, v.DecMin));
+  if (v.DecAbs != 0) w.Print(in.DecName);
+  w.Tab(60);
+  w.Print("-------> Dec (" + lv.SignStr + ")");
+  w.Tab(81 - Len(Str(v.DecDeg)));
+  w.Print(Format(std::fabs(v.DecAbs), "0.00000") + kDegree);
+  w.EndLine();
+
+  w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
+  w.Print("   Hc ");
+  w.Print(Format(RoundHalfUp(lv.Hc, 5), "0.00000") + kDegree);
+  w.EndLine();
+
+  w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
+  w.Print("   Z  ");
+  w.Print(in.LName + " " + Format(lv.Z, "0.0") + kDegree);
+  w.Print(v.LHA <= 180.0 ? " W" : " E");
+  w.EndLine();
+
+  // Hc: the last digit of the degrees in column 6, a minus sign before a negative one.
+  w.Print("Hc ");
+  const int printCol = lv.Hc < 0 ? 7 : 8;
+  w.Tab(printCol - Len(Str(lv.HcDeg)));
+  if (lv.Hc < 0 && lv.HcDeg == 0) w.Print("-");
+  w.Print(Format(lv.HcDeg, "0") + kDegree + Format(lv.HcMin, "00.0") + "'");
+  w.EndLine();
+
+  w.Print("Ho ");
+  if (v.HoArcmin < 0) {
+    w.Tab(7 - Len(Str(v.HoDeg)));
+    w.Print("-");
+  }
+  w.Tab(8 - Len(Str(v.HoDeg)));
+  w.Print(DegMinText(std::abs(v.HoDeg), std::fabs(v.HoMin)));
+  w.EndLine();
+
+  const double a = std::fabs(lv.Intercept);
+  int col = Len(Str(Int(a * 10.0 + 0.5)));
+  if (a < 1.0) ++col;
+  w.Print(" a");
+  w.Tab(12 - col);
+  w.Print(Format(a, "0.0") + " nm ");
+  if (lv.Intercept > 0) w.Print("T  Ho > Hc....Toward");
+  if (lv.Intercept < 0) w.Print("A  Hc > Ho....Away");
+  w.Tab(70);
+  w.Print("Zn " + Format(lv.ZN, "000") + kDegree);
+  w.EndLine();
+
+  PositionLine(w, "EP L  ", ep, true);
+  PositionLine(w, "EP Lo ", ep, false);
+  return w.Block();
+}
+
+}  // namespace methods

@@ -1,0 +1,319 @@
+#include "methods/core/nasr.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+using numtext::Val;
+
+namespace {
+
+// The angle whose sine is q; +-90 degrees (in radians) when |q| >= 1.
+double ArcSine(double q) {
+  if (std::fabs(q) >= 1.0) return numtext::Sgn(q) * 2.0 * std::atan(1.0);
+  return std::atan(q / std::sqrt(1.0 - q * q));
+}
+
+float Tenth(double x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10.0); }
+
+const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
+
+}  // namespace
+
+NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
+  const double pi = Pi();
+  const double r = pi / 180.0;
+  NasrValues n;
+  n.Asm = AssumedPositionStep(in, v);
+  const AssumedPosition &a = n.Asm;
+
+  n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
+  const double aDeg = std::fabs(n.AArc / r);
+  n.ADeg = static_cast<int>(Int(aDeg));
+  n.AMin = static_cast<int>(Int((aDeg - n.ADeg) * 60.0 + 0.5));
+  if (n.AMin == 60) {
+    n.AMin = 0;
+    ++n.ADeg;
+  }
+
+  n.Z1Arc = ArcSine(std::cos(a.AsmLHA * r) / std::cos(n.AArc));
+  n.Z1 = Tenth(n.Z1Arc / r);
+
+  n.BArc = ArcSine(std::sin(n.Z1Arc) * std::cos(a.AsmL * r));
+  const double b = n.BArc / r;
+  n.BDeg = static_cast<int>(Int(std::fabs(b)));
+  n.BMin = Int((std::fabs(b) - n.BDeg) * 60.0 + 0.5);
+  if (n.BMin == 60) {
+    n.BMin = 0;
+    ++n.BDeg;
+  }
+
+  n.BSign = n.Z1Sign = (a.LHA <= 90 || a.LHA >= 270) ? "+" : "-";
+  n.SignStr = "+";
+
+  n.DecDeg = v.DecDeg;
+  n.DecMinWhole = static_cast<int>(Int(Val(in.DecMin) + 0.5));
+  if (n.DecMinWhole == 60) {
+    n.DecMinWhole = 0;
+    ++n.DecDeg;
+  }
+
+  n.BMinutes = Int(b * 60.0 + 0.5);
+  n.DecAbs = Int(v.DecAbs * 60.0 + 0.50000000001);
+  if (ContraryNames(in)) {
+    n.DecAbs = -n.DecAbs;
+    n.SignStr = "-";
+  }
+
+  n.FValue = (n.BMinutes + n.DecAbs) / 60.0;
+  n.FNearest = static_cast<int>(Int(n.FValue + 0.5));
+  n.FDeg = static_cast<int>(Fix(n.FValue));
+  n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
+  if (n.FMin == 60) {
+    n.FMin = 0;
+    n.FDeg += n.FValue < 0 ? -1 : 1;
+  }
+  n.FSign = SignOf(n.FValue);
+
+  n.ANearest = static_cast<int>(Int(n.AMin / 60.0 + n.ADeg + 0.5));
+
+  n.HArc = ArcSine(std::sin(std::abs(n.FNearest) * r) * std::cos(n.ANearest * r));
+  if (n.FValue < 0) n.HArc = -n.HArc;
+  const double h = n.HArc / r;
+  n.HDeg = static_cast<int>(Fix(h));
+  n.HMin = static_cast<int>(Int((h - n.HDeg) * 60.0 + 0.5));
+  if (n.HMin == 60) {
+    n.HMin = 0;
+    ++n.HDeg;
+  }
+
+  n.Z2Arc = ArcSine(std::cos(n.FNearest * r) / std::cos(n.HArc));
+  if (n.FValue < 0) n.Z2Arc = pi - n.Z2Arc;
+  n.Z2 = Tenth(n.Z2Arc / r);
+  n.Z2Nearest = static_cast<float>(Int(n.Z2 + 0.5));
+  if (n.HArc < 0) n.Z2Nearest = 180.0f - n.Z2Nearest;
+
+  n.PArc = ArcSine(std::fabs(std::sin(n.Z2Arc) * std::cos(n.ANearest * r)));
+  n.PNearest = static_cast<int>(Int(n.PArc / r + 0.5));
+
+  n.Z2Sign = n.FValue <= 90 ? "+" : "-";
+
+  // corr 1 = F' x sin P, F' counted from the degree the table was entered with.
+  const double sinP = std::sin(n.PNearest * r);
+  if (n.HArc >= 0)
+    n.Corr1 = n.FValue - n.FNearest >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
+  else
+    n.Corr1 = sinP * n.FMin * numtext::Sgn(n.FValue);
+  n.Corr1 = Int(n.Corr1 + 0.50000000000001);
+  if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) n.Corr1 -= 1;
+  if ((n.FValue < 90 && n.FMin >= 30) || (n.FValue > 90 && n.FMin < 30)) n.Corr1 = -n.Corr1;
+  n.Corr1Sign = SignOf(n.Corr1);
+
+  // corr 2 = A' x cos Z2, A' counted from the degree the table was entered with.
+  const double cosZ2 = std::cos(n.Z2Nearest * r);
+  if (n.AMin == 0)
+    n.Corr2 = 0;
+  else
+    n.Corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
+  n.Corr2 = Int(n.Corr2 + 0.50000000000001);
+  if (table == AuxTable::NA && Int(std::fabs(n.Z2Nearest) + 0.5) == 60 && n.AMin % 2 != 0)
+    n.Corr2 -= 1;
+  if (n.AMin < 30) n.Corr2 = -n.Corr2;
+  n.Corr2Sign = SignOf(n.Corr2);
+
+  n.ZSum = static_cast<double>(n.Z1) + static_cast<double>(n.Z2);
+  n.ZAngle = Tenth(n.ZSum);
+  double zn;
+  const double z = n.ZAngle;
+  if (in.LName == "S ")
+    zn = a.LHA >= 180 ? 180.0 - z : 180.0 + z;
+  else
+    zn = a.LHA >= 180 ? z : 360.0 - z;
+  if (zn < 0) zn += 360.0;
+  if (zn >= 360) zn -= 360.0;
+  n.ZN = Int(zn + 0.5);
+
+  n.Htot = (n.HDeg * 60.0 + n.HMin + n.Corr1 + n.Corr2) / 60.0;
+  n.HcSign = numtext::Sgn(n.Htot);
+  n.NAHcDeg = static_cast<int>(Fix(n.Htot));
+  n.NAHcMin = static_cast<int>(numtext::RoundHalfAway((n.Htot - n.NAHcDeg) * 60.0));
+  if (n.NAHcMin == 60) {
+    n.NAHcMin = 0;
+    ++n.NAHcDeg;
+  } else if (n.NAHcMin == -60) {
+    n.NAHcMin = 0;
+    --n.NAHcDeg;
+  }
+
+  n.HoDeg = v.HoDeg;
+  n.HoArcmin = v.HoArcmin;
+  n.HoMin = Int(v.HoMin + 0.5);
+  n.Intercept = (n.HoDeg * 60.0 + n.HoMin) - (n.NAHcDeg * 60.0 + n.NAHcMin);
+  return n;
+}
+
+namespace {
+
+// A number whose last digit stands in column c (its sign, if printed, one column further left
+// of the blank that Str keeps for it).
+void RightTo(Sheet &w, int c, double n, const std::string &text) {
+  w.Tab(c + 2 - Len(Str(n)));
+  w.Print(text);
+}
+
+// A "0.0" value whose last digit stands in column 87.
+void TenthTo87(Sheet &w, float x) {
+  int width = Len(numtext::StrSingle(x));
+  if (x == static_cast<float>(Int(x))) width += 2;
+  w.Tab(89 - width);
+  w.Print(numtext::FormatSingle(x, "0.0"));
+}
+
+// The printed sign of a correction: swapped when H is negative, as H and Hc are printed as
+// magnitudes with a minus mark.
+std::string CorrSign(const std::string &sign, double corr, bool hNegative) {
+  if (!hNegative || corr == 0) return sign;
+  return sign == "+" ? "-" : (sign == "-" ? "+" : sign);
+}
+
+}  // namespace
+
+TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep,
+                      const DRLOP &drlop, const EPOnLOP &ep) {
+  const AssumedPosition &a = n.Asm;
+  Sheet w;
+  w.Tab(15);
+  w.Print("INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES");
+  w.EndLine();
+
+  w.Print("Calc. of Asm Lo and Asm LHA");
+  w.Spc(20);
+  w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree + (a.AsmL == 0 ? " " : in.LName));
+  w.Print("    Asm LHA " + Format(a.AsmLHA, "0") + kDegree);
+  w.EndLine();
+
+  w.Print("   Tot GHA");
+  RightTo(w, 16, a.GHADegWhole, Format(a.GHADegWhole, "0"));
+  w.Print(kDegree + Format(a.GHAMinWhole, "00") + "'");
+  w.Spc(14);
+  w.Print("A ");
+  RightTo(w, 38, n.ADeg, Format(n.ADeg, "0"));
+  w.Print(kDegree + Format(n.AMin, "00") + "'");
+  w.Spc(12);
+  w.Print("B (" + n.BSign + ")");
+  RightTo(w, 62, n.BDeg, Format(n.BDeg, "0"));
+  w.Print(kDegree + Format(n.BMin, "00") + "'");
+  w.Spc(10);
+  w.Print("Z1 (" + n.Z1Sign + ")");
+  TenthTo87(w, std::fabs(n.Z1));
+  w.Print(kDegree);
+  w.EndLine();
+
+  const char *loName = a.AsmLo > 0 ? "W" : (a.AsmLo < 0 ? "E" : " ");
+  w.Print(std::string("   Asm Lo (") + (a.AsmLo > 0 ? "-" : (a.AsmLo < 0 ? "+" : " ")) + ")");
+  RightTo(w, 16, a.AsmLoDeg, Format(a.AsmLoDeg, "0"));
+  w.Print(kDegree + numtext::FormatSingle(a.AsmLoMin, "00") + "'" + loName);
+  w.Spc(31);
+  w.Print("Dec (" + n.SignStr + ")");
+  RightTo(w, 62, n.DecDeg, Format(n.DecDeg, "0"));
+  w.Print(kDegree + Format(n.DecMinWhole, "00") + "'" + in.DecName);
+  w.EndLine();
+
+  w.Print("   Asm LHA");
+  RightTo(w, 16, a.AsmLHA, Format(a.AsmLHA, "0"));
+  w.Print(kDegree);
+  w.Spc(37);
+  w.Print("F (" + n.FSign + ")");
+  RightTo(w, 62, std::abs(n.FDeg), Format(std::abs(n.FDeg), "0"));
+  w.Print(kDegree + Format(n.FMin, "00") + "'");
+  w.EndLine();
+
+  w.Spc(50);
+  w.Print("A " + Format(n.ANearest, "0") + kDegree);
+  w.Spc(10);
+  w.Print("F " + Format(std::abs(n.FNearest), "0") + kDegree);
+  w.EndLine();
+
+  w.Spc(34);
+  w.Print("H  ");
+  RightTo(w, 44, std::abs(n.HDeg), Format(std::abs(n.HDeg), "0"));
+  w.Print(kDegree + Format(std::abs(n.HMin), "00") + "'");
+  w.Tab(59);
+  w.Print("P " + Format(n.PNearest, "0") + kDegree);
+  w.Tab(77);
+  w.Print("Z2 (" + n.Z2Sign + ")");
+  TenthTo87(w, std::fabs(n.Z2));
+  w.Print(kDegree);
+  w.EndLine();
+
+  const bool hNegative = n.HArc < 0;
+  w.Spc(34);
+  w.Print("corr 1 (" + CorrSign(n.Corr1Sign, n.Corr1, hNegative) + ")");
+  w.Tab(46);
+  w.Print(Format(std::fabs(n.Corr1), "00") + "'");
+  w.Tab(54);
+  w.Print("(F' " + Format(n.FMin, "00") + ", P\u00BA");
+  w.Tab(68 - Len(Format(n.PNearest, "00")));
+  w.Print(Format(n.PNearest, "00") + ")");
+  if (hNegative) {
+    w.Tab(75);
+    w.Print("(supplement of " + Format(180.0 - static_cast<double>(n.Z2), "0.0") + kDegree + ")");
+  }
+  w.EndLine();
+
+  w.Spc(34);
+  w.Print("corr 2 (" + CorrSign(n.Corr2Sign, n.Corr2, hNegative) + ")");
+  w.Tab(46);
+  w.Print(Format(std::fabs(n.Corr2), "00") + "'");
+  w.Tab(54);
+  w.Print("(A' " + Format(n.AMin, "00") + ", Z2\u00BA");
+  const std::string z2 = Format(Fix(n.Z2Nearest), "0");
+  w.Tab(68 - Len(z2));
+  w.Print(z2 + ")");
+  w.EndLine();
+
+  w.Spc(34);
+  w.Print("Hc");
+  if (n.HcSign == -1) w.Print("     -");
+  RightTo(w, 44, std::abs(n.NAHcDeg), Format(std::abs(n.NAHcDeg), "0"));
+  w.Print(kDegree + Format(std::abs(n.NAHcMin), "00") + "'");
+  if (n.HcSign == -1) w.Print("(Change sign to minus)");
+  w.Tab(77);
+  w.Print("Z   " + in.LName);
+  TenthTo87(w, n.ZAngle);
+  w.Print(kDegree);
+  w.Print(a.LHA <= 180 ? " W" : " E");
+  w.EndLine();
+
+  w.Spc(34);
+  w.Print("Ho ");
+  if (n.HoArcmin < 0) w.Print("    -");
+  RightTo(w, 44, n.HoDeg, Format(n.HoDeg, "0"));
+  w.Print(kDegree + Format(std::fabs(n.HoMin), "00") + "'");
+  w.EndLine();
+
+  w.Spc(34);
+  w.Print("a");
+  const double a_ = Int(std::fabs(n.Intercept) + 0.5);
+  w.Tab(48 - Len(Str(a_)));
+  w.Print(numtext::PrintText(a_));
+  w.Print("nm ");
+  if (n.Intercept > 0) w.Print("T  Ho > Hc....Toward");
+  if (n.Intercept < 0) w.Print("A  Hc > Ho....Away");
+  w.Tab(81);
+  w.Print("Zn " + Format(n.ZN, "000") + kDegree);
+  w.EndLine();
+
+  ClosingLines(w, apep, drlop, ep);
+  return w.Block();
+}
+
+}  // namespace methods

@@ -1,0 +1,61 @@
+// The Nautical Almanac's concise sight reduction tables (NASR): every tabulated quantity
+// computed from its formula and rounded as the table prints it, the auxiliary table's two
+// corrections in either edition, and the worksheet.
+#pragma once
+
+#include <string>
+
+#include "methods/core/assumed_position.h"
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+
+namespace methods {
+
+enum class AuxTable {
+  NA,    // "Pre-1999/post-2004 Almanac ": half of an odd F' or A' rounded down
+  VLMR,  // "1999-2004 Almanac": rounded up
+};
+
+struct NasrValues {
+  AssumedPosition Asm;
+  double AArc = 0;
+  int ADeg = 0, AMin = 0;
+  double Z1Arc = 0;
+  float Z1 = 0;
+  double BArc = 0;
+  int BDeg = 0;
+  double BMin = 0;
+  double BMinutes = 0;
+  double DecAbs = 0;  // declination in whole minutes, negative for contrary name
+  int DecDeg = 0;     // whole degrees with the carry of DecMinWhole
+  int DecMinWhole = 0;
+  double FValue = 0;
+  int FNearest = 0, FDeg = 0, FMin = 0;
+  int ANearest = 0;
+  double HArc = 0;
+  int HDeg = 0, HMin = 0;
+  double Z2Arc = 0;
+  float Z2 = 0, Z2Nearest = 0;
+  double PArc = 0;
+  int PNearest = 0;
+  double Corr1 = 0, Corr2 = 0;
+  double ZSum = 0;
+  float ZAngle = 0;
+  double ZN = 0;        // whole degrees
+  double Htot = 0;      // Hc, degrees
+  int NAHcDeg = 0, NAHcMin = 0, HcSign = 0;
+  int HoDeg = 0;
+  double HoMin = 0;     // whole minutes
+  double HoArcmin = 0;
+  double Intercept = 0; // whole minutes, positive toward
+  std::string BSign, Z1Sign, SignStr, FSign, Z2Sign, Corr1Sign, Corr2Sign;
+};
+
+NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table);
+
+// The worksheet, with the closing lines of the AP/EP, the DR-LOP distance and the EP.
+TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep,
+                      const DRLOP &drlop, const EPOnLOP &ep);
+
+}  // namespace methods
