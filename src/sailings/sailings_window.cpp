@@ -23,6 +23,8 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
+#include "sailings/core/gc_points.h"
+#include "sailings/points_on_gcr_window.h"
 
 namespace sailings {
 
@@ -860,9 +862,24 @@ void Form12::cmdRhumbPoints_Click() {
 }
 
 void Form12::cmdPoints_Click() {
-  const QString name = QString::fromLatin1(kGCPointsWindow);
-  if (platform::FormRegistered(name)) platform::ShowForm(name);
-  cmdPoints->setEnabled(false);
+  auto &w = platform::Open<frmPointsOnGCR>();
+  const SailingsInputs in = Inputs();
+  w.setWindowTitle(Q(GCPointsCaption(in)));
+  w.cmdWaypoint->setEnabled(GCPointLatitudeEnabled(in));
+  Printout out;
+  // The list is shown as far as it was made when a fault ends it (the guard reports it).
+  auto finish = [&] {
+    w.Perform(out);
+    platform::Show<frmPointsOnGCR>();
+    cmdPoints->setEnabled(false);
+  };
+  try {
+    PointsOnGCR(in, data_.State, out);
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
 }
 
 // ---- Calculate --------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "shell/help_window.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
+#include "sailings/points_on_gcr_window.h"
+#include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/select_printer_window.h"
 #include "noon/noon_sight_window.h"
@@ -72,8 +74,9 @@ const WindowEntry kWindows[] = {
     {"Form26", "Deviation Table", true, &Register<piloting::Form26>},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
-    {"frmPointsOnGCR", "Points on Great Circle Route", true, nullptr},
-    {"frmPointsOnRhumb", "Points on Rhumb Line", true, nullptr},
+    {"frmPointsOnGCR", "Points on Great Circle Route", true, &Register<sailings::frmPointsOnGCR>},
+    {"frmPointsOnRhumb", "Points on Rhumb Line", true,
+     &Register<sailings::frmPointsOnRhumb>},
     {"frmCredits", "Credits", false, &Register<frmCredits>},
     {"frmPrintHelp", "Print Help Topics", false, &Register<frmPrintHelp>},
 };

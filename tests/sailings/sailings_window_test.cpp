@@ -10,6 +10,7 @@
 
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
 #include "shell/windows.h"
@@ -20,25 +21,7 @@ using sailings::Form12;
 
 namespace {
 
-// Stand-ins for the two route-point windows: a surface and the boxes the sailings window empties.
-class PointsWindowStandIn : public platform::Form {
- public:
-  PointsWindowStandIn(std::initializer_list<const char *> boxes) {
-    surface = new platform::Surface(this);
-    for (const char *b : boxes) (new QLineEdit(this))->setObjectName(QString::fromLatin1(b));
-  }
-  platform::Surface *surface;
-};
-class GCPoints : public PointsWindowStandIn {
- public:
-  static constexpr const char kName[] = "frmPointsOnGCR";
-  GCPoints() : PointsWindowStandIn({"txtLoPointDeg", "txtLoPointMin"}) {}
-};
-class RhumbPoints : public PointsWindowStandIn {
- public:
-  static constexpr const char kName[] = "frmPointsOnRhumb";
-  RhumbPoints() : PointsWindowStandIn({"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"}) {}
-};
+using RhumbPoints = sailings::frmPointsOnRhumb;
 
 class SailingsWindow : public ::testing::Test {
  protected:
@@ -138,7 +121,7 @@ TEST_F(SailingsWindow, CourseAndDistanceIsPrintedBelowTheInputs) {
   EXPECT_NEAR(surfaceOf(*w).texts().front().pixel.y(), 4600 / 15.0, 0.5);
   EXPECT_NEAR(w->data().Course(), 40.1, 1e-12);
   EXPECT_DOUBLE_EQ(w->data().Distance(), 392.5);
-  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());  // no point window in the program yet
+  EXPECT_TRUE(w->cmdRhumbPoints->isEnabled());
 }
 
 TEST_F(SailingsWindow, ChangingTheSailingKeepsTheInputsAndRecalculates) {
@@ -313,8 +296,6 @@ TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
 
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
-  platform::RegisterForm<GCPoints>();
-  platform::RegisterForm<RhumbPoints>();
   click(*w, "optGreatCircle");
   struct Case { const char *l1, *ns1, *lo1, *ew1, *l2, *ns2, *lo2, *ew2; bool enabled; };
   const Case cases[] = {{"40", "N ", "10", "W ", "50", "N ", "30", "W ", true},
@@ -348,11 +329,11 @@ TEST_F(SailingsWindow, RoutePointButtons) {
   EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
   auto &points = platform::Open<RhumbPoints>();
   ASSERT_TRUE(points.isVisible());
-  points.surface->Print({"an earlier answer"});
+  points.surface_->Print({"an earlier answer"});
   points.findChild<QLineEdit *>("txtLDeg")->setText("12");
   w->activateWindow();
   click(*w, "cmdCalculate");
-  EXPECT_TRUE(points.surface->empty());
+  EXPECT_TRUE(points.surface_->empty());
   EXPECT_TRUE(points.findChild<QLineEdit *>("txtLDeg")->text().isEmpty());
   EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
   points.close();

@@ -1,0 +1,297 @@
+// Points on a great-circle route, and on a composite route by method 1, at whole 5 degrees of
+// longitude, with the accurate rhumb-line legs between them.
+#include "sailings/core/gc_points.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "numtext/numtext.h"
+#include "sailings/core/detail.h"
+
+namespace sailings {
+namespace points {
+
+using detail::Int;
+using detail::kTiny;
+
+double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
+
+RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
+  RhumbLeg g;
+  g.LatDiff = toL - fromL;
+  g.DLo = toLo - fromLo;
+  if (std::fabs(g.DLo) > 180.0) g.DLo = -detail::Sgn(g.DLo) * (360.0 - std::fabs(g.DLo));
+  g.DPhi = std::log(std::tan(pi * toL / 180.0 / 2.0 + pi / 4.0) /
+                    std::tan(pi * fromL / 180.0 / 2.0 + pi / 4.0));
+  if (std::sqrt(1E-15) > std::fabs(g.LatDiff))
+    g.Q = std::cos(pi * fromL / 180.0);
+  else
+    g.Q = (pi * g.LatDiff / 180.0) / g.DPhi;
+  double distance = std::sqrt(g.Q * g.Q * g.DLo * g.DLo + g.LatDiff * g.LatDiff) * 60.0;
+  const double dlo = g.DLo * pi / 180.0;
+  g.CourseAngle =
+      2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) / ((g.DLo + kTiny) * pi / 180.0));
+  g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
+  double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
+  g.Course = numtext::RequireFinite(Int(course + 0.5));
+  g.Distance = numtext::RequireFinite(Int(distance * 10.0 + 0.5) / 10.0);
+  return g;
+}
+
+Parts Split(double x) {
+  Parts p;
+  const double a = std::fabs(x);
+  p.deg = static_cast<int>(Int(a));
+  p.min = (a - p.deg) * 60.0;
+  if (Int(p.min * 10.0 + 0.5) / 10.0 == 60.0) {
+    p.min = 0;
+    p.deg += 1;
+  }
+  return p;
+}
+
+void PrintPosition(Printout &out, double loDeg, double loMin, const std::string &loLetter,
+                   double latDeg, double latMin, const std::string &latLetter) {
+  const std::string lo = numtext::Format(loDeg, "0");
+  const std::string lat = numtext::Format(latDeg, "0");
+  const std::string deg = numtext::kDegree;
+  out.Print({Tab(5 - numtext::Len(lo)),
+             Txt(lo + deg + numtext::Format(loMin, "00.0") + "'" + loLetter),
+             Tab(16 - numtext::Len(lat)),
+             Txt(lat + deg + numtext::Format(latMin, "00.0") + "'" + latLetter)},
+            true);
+}
+
+void PrintPoint(Printout &out, double lat, double lo) {
+  lo = detail::Normalise(lo);
+  const Parts a = Split(lat), o = Split(lo);
+  const bool meridian180 = std::fabs(lo) == 180.0;
+  const std::string loLetter = lo > 0 && !meridian180 ? "W" : lo < 0 && !meridian180 ? "E" : " ";
+  const std::string latLetter = lat > 0 ? "N" : lat < 0 ? "S" : " ";
+  PrintPosition(out, o.deg, o.min, loLetter, a.deg, a.min, latLetter);
+}
+
+void PrintLeg(Printout &out, double course, double distance) {
+  const std::string d = numtext::Format(distance, "##0.0");
+  out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
+}
+
+void PrintTotal(Printout &out, float total) {
+  out.Print({Tab(14), Txt("Total rhumb line distance = " + numtext::FormatSingle(total, "0.0") +
+                          " nm")});
+}
+
+}  // namespace points
+
+using namespace points;
+using detail::Val;
+
+std::string GCPointsCaption(const SailingsInputs &in) {
+  if (in.chkComposite && in.optMethod1) return "Points on Composite Route, Method 1";
+  if (in.chkComposite && in.optMethod2) return "Points on Composite Route, Method 2";
+  return "Points on Great Circle Route";
+}
+
+bool GCPointLatitudeEnabled(const SailingsInputs &in) {
+  return !(in.chkComposite && in.optMethod2);
+}
+
+double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo, double pi) {
+  const double r = pi / 180.0;
+  const double den = std::cos(L1 * r) * std::cos(L2 * r) * std::sin((Lo1 - Lo2) * r);
+  if (den == 0.0)
+    throw std::domain_error("the great circle runs along a meridian or through a pole");
+  const double num = std::sin(L1 * r) * std::cos(L2 * r) * std::sin((lo - Lo2) * r) -
+                     std::sin(L2 * r) * std::cos(L1 * r) * std::sin((lo - Lo1) * r);
+  return numtext::RequireFinite(std::atan(num / den) * 180.0 / pi);
+}
+
+namespace {
+
+double Typed(const std::string &deg, const std::string &min, const std::string &list,
+             const char *negative) {
+  const double v = Val(deg) + Val(min) / 60.0;
+  return list == negative ? -v : v;
+}
+
+// The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
+// window displayed it (Destination L and Lo), with its sign from the computed position.
+void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
+  if (in.optL2Lo2GC) {
+    lat = s.L2Deg + s.L2Min / 60.0;
+    if (s.L2 < 0) lat = -lat;
+    lo = s.Lo2Deg + s.Lo2Min / 60.0;
+    if (s.Lo2 < 0) lo = -lo;
+  } else {
+    lat = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2, "S ");
+    lo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2, "E ");
+  }
+}
+
+void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout &out) {
+  if (in.optL2Lo2GC) {
+    const std::string loLetter = s.Lo2 < 0 ? "E " : s.Lo2 > 0 ? "W " : "";
+    PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
+  } else {
+    const double lo = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
+    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), lo != 0 ? in.cboLo2 : "",
+                  Val(in.txtL2Deg), Val(in.txtL2Min), in.cboL2);
+  }
+  out.Print({});
+}
+
+void Keep(SailingsState &s, const RhumbLeg &g) {
+  s.LatDiff = g.LatDiff;
+  s.DLo = g.DLo;
+  s.DPhi = g.DPhi;
+  s.Q = g.Q;
+  s.CourseAngle = g.CourseAngle;
+  s.CourseAngleDeg = g.CourseAngleDeg;
+  s.Course = g.Course;
+  s.Distance = g.Distance;
+}
+
+}  // namespace
+
+void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.chkComposite && in.optMethod2) {
+    PointsM2(in, s, out);
+    return;
+  }
+  const double pi = s.Pi;
+  out.Cls();
+  out.MoveY(490);
+
+  // The longitudes on the list scale. The window's own positions are left as the Calculate
+  // left them, so that a second listing (Point Latitude) reads the same route.
+  double Lo1 = s.Lo1, Lo2 = s.Lo2, Lim1 = s.LoLim1, Lim2 = s.LoLim2;
+  for (double *v : {&Lo1, &Lo2, &Lim1, &Lim2})
+    if (*v < 0) *v = 360.0 - std::fabs(*v);
+  int step = Lo2 - Lo1 >= 0 ? 5 : -5;
+  const double d = Lo2 - Lo1;
+  if (std::fabs(d) > 180.0 && Lo2 > Lo1) {
+    Lo1 += 360.0;
+    step = -5;
+  } else if (std::fabs(d) > 180.0 && Lo2 < Lo1) {
+    Lo2 += 360.0;
+    step = 5;
+  }
+  const double lo = std::min(Lo1, Lo2), hi = std::max(Lo1, Lo2);
+  for (double *v : {&Lim1, &Lim2})
+    if (*v < lo || *v > hi) *v += 360.0;
+  s.DLoSign = step > 0 ? 1 : -1;
+
+  // Distance along the route in the direction of travel, degrees of longitude.
+  auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
+
+  const bool composite = in.chkComposite && in.optMethod1;
+  const double L3 = s.L3;
+  const bool startOnLimit = composite && s.L1 == L3;
+  const bool destOnLimit = composite && s.L2 == L3;
+
+  float total = 0;
+  int prevCourse = 0;
+  RhumbLeg last;
+
+  // The start line.
+  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), in.cboLo1, Val(in.txtL1Deg),
+                Val(in.txtL1Min), s.L1 != 0 ? in.cboL1 : "");
+  double fromL = s.L1, fromLo = Lo1;
+
+  auto listPoint = [&](double lat, double ptLo) {
+    last = Leg(fromL, fromLo, lat, ptLo, pi);
+    total += static_cast<float>(last.Distance);
+    prevCourse = static_cast<int>(last.Course);
+    if (last.Distance != 0) {
+      PrintLeg(out, last.Course, last.Distance);
+      PrintPoint(out, lat, ptLo);
+    }
+    fromL = lat;
+    fromLo = ptLo;
+  };
+  // The stretch along the limiting parallel as one leg, ending at the leaving point.
+  auto listLeaving = [&] {
+    const double course = step > 0 ? 270 : 90;
+    total += static_cast<float>(s.Leg2Dist);
+    prevCourse = static_cast<int>(course);
+    last.Course = course;
+    last.Distance = s.Leg2Dist;
+    PrintLeg(out, course, s.Leg2Dist);
+    PrintPoint(out, L3, Lim2);
+    fromL = L3;
+    fromLo = Lim2;
+  };
+
+  // 0: on the great circle before the limit; 1: along the limit; 2: on the great circle after.
+  int phase = startOnLimit ? 1 : 0;
+  const double m = Mod5(Lo1);
+  const int first = detail::WholeNumber(Lo1 - m) + (step > 0 && m != 0 ? 5 : 0);
+  const bool before = step > 0 ? first < Lo2 : first > Lo2;
+  if (before) {
+    for (int lo5 = first;; lo5 += step) {
+      bool listed = false;
+      if (composite) {
+        if (phase == 0 && along(lo5) >= along(Lim1)) {
+          listPoint(L3, Lim1);
+          phase = 1;
+          listed = along(lo5) == along(Lim1);
+        }
+        if (phase == 1 && !destOnLimit && along(lo5) >= along(Lim2)) {
+          listLeaving();
+          phase = 2;
+          listed = listed || along(lo5) == along(Lim2);
+        }
+        if (phase == 1) listed = true;
+      }
+      if (!listed) listPoint(GCLatitudeAt(s.L1, Lo1, s.L2, Lo2, lo5, pi), lo5);
+      if (std::fabs(lo5 - Lo2) <= 5) break;
+    }
+  }
+  if (composite && phase == 0) {
+    listPoint(L3, Lim1);
+    phase = 1;
+  }
+  if (composite && phase == 1 && !destOnLimit) listLeaving();
+
+  // The last leg, to the destination.
+  double toL = 0, toLo = 0;
+  Destination(in, s, toL, toLo);
+  if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
+  if (destOnLimit) {
+    last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
+    last.Distance = s.Leg2Dist;
+  } else {
+    last = Leg(fromL, fromLo, toL, toLo, pi);
+  }
+  total += static_cast<float>(last.Distance);
+  PrintLeg(out, last.Course, last.Distance);
+  PrintDestination(in, s, out);
+
+  total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+  PrintTotal(out, total);
+  Keep(s, last);
+}
+
+GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
+                              const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
+                              const std::string &cboLoPoint) {
+  const double pi = 4.0 * std::atan(1.0);
+  const double L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1, "S ");
+  const double Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1, "E ");
+  double L2 = s.L2, Lo2 = s.Lo2;
+  if (!in.optL2Lo2GC) {
+    L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2, "S ");
+    Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2, "E ");
+  }
+  const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint, "E ");
+  GCPointAnswer a;
+  a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo, pi);
+  const Parts p = Split(a.lat);
+  a.deg = p.deg;
+  a.min = p.min;
+  a.text = numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
+           (a.lat > 0 ? "N" : a.lat < 0 ? "S" : " ");
+  return a;
+}
+
+}  // namespace sailings

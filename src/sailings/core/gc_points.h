@@ -1,0 +1,94 @@
+// Points on a great-circle or composite route: the departure, the route's crossings of every
+// whole 5 degrees of longitude, the destination, and the accurate rhumb line from each listed
+// point to the next with the total of those rhumb-line legs. Also the latitude at which the
+// route's great circle crosses any longitude.
+//
+// The list is printed into the great-circle point window in a fixed-width font, at character
+// columns: longitude with its degree sign in column 5, latitude with its degree sign in column
+// 16, the course of the leg to the next point from column 30 ("000"), its distance with the
+// decimal point in column 46, and the total line from column 14.
+//
+// Longitudes on the list scale: west longitudes as they are (0 to 180), east longitudes as
+// 360 - |Lo|, one end raised by 360 when the route crosses 0 or 180 degrees, so that growing
+// values mean sailing west.
+//
+// Conventions: degrees, latitude negative south, longitude negative east; nautical miles.
+#pragma once
+
+#include <string>
+
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+// Caption of the point window for the composite settings of the sailings window.
+std::string GCPointsCaption(const SailingsInputs &in);
+// True when the window's Point Latitude answers (not for composite method 2).
+bool GCPointLatitudeEnabled(const SailingsInputs &in);
+
+// The point list of the last great-circle Calculate (plain great circle or composite method 1;
+// composite method 2 hands over to PointsM2). `out` receives the clearing of the point window,
+// the move to its first line (490 twips) and the list. Leaves the last leg's LatDiff, DLo,
+// Course, CourseAngle, CourseAngleDeg, Q, DPhi and Distance in `s`. A route along a meridian or
+// with an end at a pole has no list: std::domain_error.
+void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+// The list of a composite route sailed by method 2: two great circles tangent to the limiting
+// parallel joined by the stretch along it.
+void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+// Latitude (degrees) of the great circle through (L1, Lo1) and (L2, Lo2) at the longitude `lo`
+// (any longitude scale; only differences are used). std::domain_error for a great circle along
+// a meridian or through a pole, which has no single latitude at a longitude.
+double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo, double pi);
+
+// Point Latitude of the point window: the latitude of the route's great circle at the typed
+// longitude (`txtLoPointDeg`, `txtLoPointMin`, `cboLoPoint`), through the start as typed in the
+// sailings window and the destination as typed (Initial Course and Distance) or as computed
+// (Destination L and Lo). `text` is the answer as printed: "49°19.2'N".
+struct GCPointAnswer {
+  double lat = 0;
+  int deg = 0;
+  double min = 0;  // unrounded, 60.0 carried
+  std::string text;
+};
+GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
+                              const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
+                              const std::string &cboLoPoint);
+
+// ---- Parts shared by the two lists ------------------------------------------------------------
+
+namespace points {
+
+// One accurate rhumb-line leg between two points (degrees, unrounded): course in whole degrees
+// from 0 to 360 inclusive (a leg due north is 360), distance rounded to 0.1 nm.
+struct RhumbLeg {
+  double LatDiff = 0, DLo = 0, DPhi = 0, Q = 0;
+  double CourseAngle = 0, CourseAngleDeg = 0;  // radians, degrees
+  double Course = 0, Distance = 0;
+};
+RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi);
+
+// Whole degrees and unrounded minutes of |x|; minutes that would read 60.0 carried.
+struct Parts {
+  int deg = 0;
+  double min = 0;
+};
+Parts Split(double x);
+
+// A position on a list line: the longitude's degrees end in column 4, its degree sign in column
+// 5; the latitude's degrees end in column 15. `loLetter` and `latLetter` follow the minutes.
+void PrintPosition(Printout &out, double loDeg, double loMin, const std::string &loLetter,
+                   double latDeg, double latMin, const std::string &latLetter);
+// A computed point: longitude on the list scale (above 180 brought to east, negative).
+void PrintPoint(Printout &out, double lat, double lo);
+// The course (column 30) and distance (point in column 46) ending the open line.
+void PrintLeg(Printout &out, double course, double distance);
+// The total line at column 14.
+void PrintTotal(Printout &out, float total);
+
+// ModFP(y, 5) = y - 5 Fix(y / 5).
+double Mod5(double y);
+
+}  // namespace points
+}  // namespace sailings

@@ -1,0 +1,124 @@
+// A point on the last computed rhumb line, by mid-latitude sailing over the whole route.
+#include "sailings/core/rhumb_points.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+#include "sailings/core/detail.h"
+
+namespace sailings {
+namespace {
+
+using detail::Int;
+using detail::Val;
+
+// Rounds x to 0.1' with 60.0' carried, keeping its sign; none when x is not finite or its whole
+// degrees do not fit the 16-bit whole number that holds them.
+std::optional<double> Rounded(double x) {
+  if (!std::isfinite(x) || std::fabs(x) >= 32768.0) return std::nullopt;
+  double deg = Int(std::fabs(x));
+  double min = (std::fabs(x) - deg) * 60.0;
+  min = Int(min * 10.0 + 0.5) / 10.0;
+  if (min == 60.0) {
+    min = 0;
+    deg += 1;
+  }
+  return (deg + min / 60.0) * detail::Sgn(x);
+}
+
+std::string Text(double x, const char *positive, const char *negative, bool blankAt180) {
+  const numtext::DegMin p = numtext::SplitMagnitude(x);
+  const double a = std::fabs(x);
+  const bool blank = a == 0 || (blankAt180 && a == 180.0);
+  return numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
+         (blank ? " " : x > 0 ? positive : negative);
+}
+
+}  // namespace
+
+RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
+                            const RhumbPointInputs &p) {
+  RhumbPointAnswer a;
+  const double pi = 4.0 * std::atan(1.0);
+
+  // A. The route and the point.
+  double L1 = Val(in.txtL1Deg) + Val(in.txtL1Min) / 60.0;
+  if (in.cboL1 == "S ") L1 = -L1;
+  double Lo1 = Val(in.txtLo1Deg) + Val(in.txtLo1Min) / 60.0, Lo1w = Lo1;
+  if (in.cboLo1 == "E ") {
+    Lo1 = -Lo1;
+    Lo1w = 360.0 - Lo1w;
+  }
+  const double L2 = s.L2, Lo2 = s.Lo2;
+  const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
+  double L = Val(p.txtLDeg) + Val(p.txtLMin) / 60.0;
+  if (p.cboL == "S ") L = -L;
+  double Lo = Val(p.txtLoDeg) + Val(p.txtLoMin) / 60.0, Low = Lo;
+  if (p.cboLo == "E ") {
+    Lo = -Lo;
+    Low = 360.0 - Low;
+  }
+  const double C = in.optL2Lo2 ? s.CourseAngle * pi / 180.0 : s.CourseAngle;
+  a.latTyped = !p.txtLDeg.empty() || !p.txtLMin.empty();
+  a.loTyped = !p.txtLoDeg.empty() || !p.txtLoMin.empty();
+
+  // B. On the route?
+  if (a.latTyped) {
+    if (L1 > L2 && (L > L1 || L < L2)) a.warning = true;
+    if (L2 > L1 && (L > L2 || L < L1)) a.warning = true;
+  }
+  if (a.loTyped) {
+    double lo = Lo, lo1 = Lo1, lo2 = Lo2;
+    if (std::fabs(Lo2 - Lo1) > 180.0) lo = Low, lo1 = Lo1w, lo2 = Lo2w;
+    if (lo1 > lo2 && (lo < lo2 || lo > lo1)) a.warning = true;
+    if (lo2 > lo1 && (lo < lo1 || lo > lo2)) a.warning = true;
+  }
+
+  // C. The course, for the quadrant only.
+  const double course = in.txtCourse.empty() ? s.Course : Val(in.txtCourse);
+  const double Lm = (L1 + L2) / 2.0 * pi / 180.0;
+
+  // D. Latitude at the typed longitude.
+  if (a.loTyped) {
+    int side = 1;
+    if ((course < 90 && Low > Lo1w) || (course >= 90 && course < 180 && Low < Lo1w) ||
+        (course >= 180 && course < 270 && Low > Lo1w) || (course >= 270 && course < 360 && Low < Lo1w))
+      side = -1;
+    double DLo = Low - Lo1w;
+    if (std::fabs(DLo) > 180.0) {
+      DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+      side = -side;
+    }
+    const double D = std::fabs(std::cos(Lm) * DLo / std::sin(C));
+    a.latitude = Rounded(side * D * std::cos(C) + L1);
+  }
+
+  // E. Longitude at the typed latitude.
+  if (a.latTyped) {
+    int side = 1;
+    if ((course < 90 && L > L1) || (course >= 90 && course < 180 && L < L1) ||
+        (course >= 180 && course < 270 && L > L1) || (course >= 270 && course < 360 && L < L1))
+      side = -1;
+    const double D = std::fabs((L1 - L) / std::cos(C));
+    double DLo = std::sin(std::fabs(C)) * D / std::cos(Lm);
+    if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+    double lo = side * DLo + Lo1;
+    if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
+    a.longitude = Rounded(lo);
+  }
+  return a;
+}
+
+void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out) {
+  out.Cls();
+  out.MoveY(2000);
+  out.Print({Tab(9), Txt("Longitude"), Tab(43), Txt("Latitude")});
+  if (a.latTyped && a.longitude) out.Print({Tab(9), Txt(Text(*a.longitude, "W", "E", true))}, true);
+  if (a.loTyped && a.latitude)
+    out.Print({Tab(43), Txt(Text(*a.latitude, "N", "S", false))});
+  else
+    out.Print({});
+  if (a.warning) out.Print({Tab(7), Txt(kMsgBeyondRhumbLine)});
+}
+
+}  // namespace sailings

@@ -1,0 +1,47 @@
+// A point on the last computed rhumb line: the longitude at which it reaches a typed latitude,
+// the latitude at which it reaches a typed longitude, by mid-latitude sailing with the
+// mid-latitude of the whole route, and a warning when a typed coordinate lies outside the
+// route's span.
+//
+// The route: its start as typed in the sailings window's start boxes, its end the window's
+// published L2, Lo2, its quadrant from the course box (else the published Course), and its
+// course angle the published CourseAngle (degrees after Destination L and Lo, radians after
+// Course and Distance or Set and Drift).
+//
+// Conventions: degrees, latitude negative south, longitude negative east.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+// The rhumb-line point window's boxes and lists.
+struct RhumbPointInputs {
+  std::string txtLDeg, txtLMin, cboL = "N ";
+  std::string txtLoDeg, txtLoMin, cboLo = "W ";
+};
+
+struct RhumbPointAnswer {
+  bool latTyped = false, loTyped = false;
+  // The answers, rounded to 0.1' (degrees, with their sign). None where the line has no
+  // answer: a typed longitude on a route along a meridian, a typed latitude off the start's
+  // parallel on a route along a parallel (or any answer beyond the whole degrees it is held in).
+  std::optional<double> longitude;  // for the typed latitude
+  std::optional<double> latitude;   // for the typed longitude
+  bool warning = false;             // a typed coordinate lies outside the route's span
+};
+
+RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
+                            const RhumbPointInputs &p);
+
+// Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers
+// under them and the warning line.
+void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out);
+
+inline constexpr const char kMsgBeyondRhumbLine[] =
+    "Warning:  Point(s) beyond limits of rhumb line course.";
+
+}  // namespace sailings

@@ -1,0 +1,143 @@
+#include "sailings/points_on_gcr_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include "numtext/numtext.h"
+#include "platform/center.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "sailings/core/gc_points.h"
+#include "sailings/sailings_window.h"
+#include "shell/icons.h"
+
+namespace sailings {
+
+using platform::tw;
+
+frmPointsOnGCR::frmPointsOnGCR() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Points on Great Circle Route"));
+  setClientSizeTwips(8595, 8520);
+  const QString courier = QString::fromLatin1(kCourierNew), tahoma = QString::fromLatin1(kTahoma);
+  setFont(WindowFont(courier, 8.25));
+  SetBackColor(this, SystemColor(5));
+
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(courier, 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top, int width,
+                      int height, const QString &font, bool underline) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    QFont f = WindowFont(font, 8.25);
+    f.setUnderline(underline);
+    l->setFont(f);
+    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return l;
+  };
+  Label5 = label("Label5", "Rhumb line to next point", 2640, 0, 2535, 255, courier, false);
+  Label2 = label("Label2", "Longitude", 240, 240, 975, 255, courier, true);
+  Label1 = label("Label1", "Latitude", 1440, 240, 855, 255, courier, true);
+  Label6 = label("Label6", QString::fromUtf8("Course (ºT)"), 2640, 240, 1215, 255, courier, true);
+  Label7 = label("Label7", "Distance (nm)", 3960, 240, 1455, 255, courier, true);
+  auto *line = new QFrame(this);
+  line->setObjectName(QStringLiteral("Line1"));
+  line->setGeometry(tw(5520), 0, 1, tw(8500));
+  SetBackColor(line, QColor(0, 0, 0));
+  Label3 = label("Label3", "Individual Point on Great Circle", 6000, 480, 2415, 255, tahoma, true);
+  Label4 = label("Label4", "(not necessarily on route)", 6120, 720, 1935, 255, tahoma, false);
+  lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
+  lblWaypointLo->setWordWrap(true);
+
+  txtLoPointDeg = new InputBox(this, QStringLiteral("txtLoPointDeg"), DegreesField(3, 180));
+  txtLoPointDeg->setGeometry(tw(6720), tw(1080), tw(495), tw(285));
+  txtLoPointDeg->setToolTip(QStringLiteral("Range 0 to 180"));
+  lblLoDeg = label("lblLoDeg", QString(QChar(0x00B0)), 7210, 1080, 135, 255, tahoma, false);
+  txtLoPointMin = new InputBox(this, QStringLiteral("txtLoPointMin"), MinutesField(4, 59.9));
+  txtLoPointMin->setGeometry(tw(7320), tw(1080), tw(495), tw(285));
+  txtLoPointMin->setToolTip(QStringLiteral("Range 0 to 59.9"));
+  lblLoMin = label("lblLoMin", "'", 7810, 1080, 135, 255, tahoma, false);
+  // 180 empties and locks the minutes; 180 with minutes typed is out of range.
+  txtLoPointDeg->config().lock = {{txtLoPointMin}, 180};
+  txtLoPointDeg->config().outOfRange = [this](const QString &t) {
+    const double v = numtext::Val(t.toStdString());
+    return v > 180 || (v == 180 && txtLoPointMin->value() != 0);
+  };
+  for (InputBox *b : {txtLoPointDeg, txtLoPointMin}) b->setFont(WindowFont(tahoma, 8.25));
+
+  cboLoPoint = new QComboBox(this);
+  cboLoPoint->setObjectName(QStringLiteral("cboLoPoint"));
+  FillList(cboLoPoint, {QStringLiteral("W "), QStringLiteral("E ")});
+  cboLoPoint->setGeometry(tw(7920), tw(1080), tw(615), tw(315));
+  cboLoPoint->setFont(WindowFont(tahoma, 8.25));
+
+  cmdWaypoint = new QPushButton(QStringLiteral("&Point Latitude"), this);
+  cmdWaypoint->setObjectName(QStringLiteral("cmdWaypoint"));
+  cmdWaypoint->setGeometry(tw(6360), tw(1560), tw(1335), tw(495));
+  cmdWaypoint->setFont(WindowFont(tahoma, 8.25));
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(8280), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  setTabOrder(txtLoPointDeg, txtLoPointMin);
+  setTabOrder(txtLoPointMin, cboLoPoint);
+  setTabOrder(cboLoPoint, cmdWaypoint);
+  setTabOrder(cmdWaypoint, cmdPrint);
+
+  OnCommand(cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+void frmPointsOnGCR::Form_Load() {
+  platform::CenterOnScreen(this);
+  cboLoPoint->setCurrentIndex(0);
+}
+
+void frmPointsOnGCR::Perform(const Printout &out) {
+  for (const PrintOp &op : out.Ops()) {
+    switch (op.kind) {
+      case PrintOp::Kind::Clear:
+        surface_->Cls();
+        break;
+      case PrintOp::Kind::MoveY:
+        surface_->SetCurrent(0, op.y);
+        break;
+      case PrintOp::Kind::Statement: {
+        std::vector<platform::PrintItem> items;
+        for (const PrintPiece &p : op.pieces)
+          items.push_back(p.tab ? platform::Tab(p.column)
+                                : platform::PrintItem(QString::fromStdString(p.text)));
+        surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+// The latitude of the route's great circle at the typed longitude, beside the list printed anew.
+void frmPointsOnGCR::cmdWaypoint_Click() {
+  auto &sailings = platform::Open<Form12>();
+  const SailingsInputs in = sailings.Inputs();
+  const GCPointAnswer a =
+      GCPointLatitude(in, sailings.data().State, txtLoPointDeg->text().toStdString(),
+                      txtLoPointMin->text().toStdString(), cboLoPoint->currentText().toStdString());
+  sailings.cmdPoints_Click();
+  surface_->SetCurrent(6550, 2200);
+  surface_->Print({platform::PrintItem(QString::fromStdString(a.text))});
+}
+
+void frmPointsOnGCR::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace sailings

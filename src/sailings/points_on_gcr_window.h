@@ -1,0 +1,43 @@
+// frmPointsOnGCR: the great-circle point window: the waypoints of a great-circle or composite
+// route at whole 5 degrees of longitude with the rhumb-line legs between them, and the latitude
+// of the route's great circle at any longitude.
+#pragma once
+
+#include <QPushButton>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+#include "sailings/core/sailings.h"
+
+class QComboBox;
+class QLabel;
+
+namespace sailings {
+
+class frmPointsOnGCR : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "frmPointsOnGCR";
+  frmPointsOnGCR();
+
+  platform::Surface &surface() { return *surface_; }
+  // Carries out a listing: clearing, moving to the first line, printing.
+  void Perform(const Printout &out);
+
+  void cmdWaypoint_Click();
+  void cmdPrint_Click();
+
+  platform::Surface *surface_ = nullptr;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *lblWaypointLo, *lblLoDeg,
+      *lblLoMin;
+  platform::InputBox *txtLoPointDeg, *txtLoPointMin;
+  QComboBox *cboLoPoint;
+  QPushButton *cmdWaypoint, *cmdPrint;
+
+ protected:
+  void Form_Load() override;
+};
+
+}  // namespace sailings

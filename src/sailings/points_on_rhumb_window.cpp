@@ -1,0 +1,143 @@
+#include "sailings/points_on_rhumb_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include "platform/center.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "sailings/core/rhumb_points.h"
+#include "sailings/sailings_window.h"
+#include "shell/icons.h"
+
+namespace sailings {
+
+using platform::tw;
+
+frmPointsOnRhumb::frmPointsOnRhumb() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Points on Rhumb Line"));
+  setClientSizeTwips(4575, 3135);
+  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  SetBackColor(this, SystemColor(15));
+
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top, int width,
+                      int height) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return l;
+  };
+  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
+                    const char *tip) {
+    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
+    b->setGeometry(tw(left), tw(top), tw(width), tw(285));
+    b->setToolTip(QString::fromLatin1(tip));
+    return b;
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    FillList(c, items);
+    c->setGeometry(tw(left), tw(top), tw(555), tw(315));
+    return c;
+  };
+  const QString degree(QChar(0x00B0));
+
+  Label1 = label("Label1",
+                 "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
+                 "longitude and/or latitude will be calculated.",
+                 120, 360, 4200, 435);
+  Label1->setWordWrap(true);
+  lblLatitude = label("lblLatitude", "Latitude", 360, 840, 1200, 225);
+  txtLDeg = box("txtLDeg", DegreesField(2, 90), 120, 1080, 360, "Range 0 to 90");
+  lblLDeg = label("lblLDeg", degree, 490, 1080, 120, 225);
+  txtLMin = box("txtLMin", MinutesField(4, 59.9), 600, 1080, 480, "Range 0 to 59.9");
+  lblLMin = label("lblLMin", "'", 1090, 1080, 90, 225);
+  cboL = list("cboL", {QStringLiteral("N "), QStringLiteral("S ")}, 1200, 1065);
+  lblLongitude = label("lblLongitude", "Longitude", 2640, 840, 1200, 225);
+  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 2280, 1080, 480, "Range 0 to 180");
+  lblLoDeg = label("lblLoDeg", degree, 2770, 1080, 120, 225);
+  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 2880, 1080, 480, "Range 0 to 59.9");
+  lblLoMin = label("lblLoMin", "'", 3370, 1080, 90, 225);
+  cboLo = list("cboLo", {QStringLiteral("W "), QStringLiteral("E ")}, 3480, 1065);
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+
+  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
+  cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
+  cmdCalculate->setGeometry(tw(1710), tw(1500), tw(1155), tw(345));
+  cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
+  cmdClear->setObjectName(QStringLiteral("cmdClear"));
+  cmdClear->setGeometry(tw(1710), tw(2700), tw(1155), tw(345));
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+  cmdPrint->setGeometry(tw(4260), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  Line1 = new QFrame(this);
+  Line1->setObjectName(QStringLiteral("Line1"));
+  Line1->setGeometry(0, tw(1920), tw(4560), 1);
+  SetBackColor(Line1, QColor(0, 0, 0));
+
+  // Tab order: the boxes and lists, Print, Calculate, Clear.
+  QWidget *order[] = {txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate,
+                      cmdClear};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+void frmPointsOnRhumb::Form_Load() {
+  platform::CenterOnScreen(this);
+  cboL->setCurrentIndex(0);
+  cboLo->setCurrentIndex(0);
+}
+
+void frmPointsOnRhumb::cmdCalculate_Click() {
+  auto &sailings = platform::Open<Form12>();
+  RhumbPointInputs p;
+  p.txtLDeg = txtLDeg->text().toStdString();
+  p.txtLMin = txtLMin->text().toStdString();
+  p.cboL = cboL->currentText().toStdString();
+  p.txtLoDeg = txtLoDeg->text().toStdString();
+  p.txtLoMin = txtLoMin->text().toStdString();
+  p.cboLo = cboLo->currentText().toStdString();
+  Printout out;
+  RhumbPointPrint(RhumbPoint(sailings.Inputs(), sailings.data().State, p), out);
+  for (const PrintOp &op : out.Ops()) {
+    if (op.kind == PrintOp::Kind::Clear) {
+      surface_->Cls();
+    } else if (op.kind == PrintOp::Kind::MoveY) {
+      surface_->SetCurrent(0, op.y);
+    } else if (op.kind == PrintOp::Kind::Statement) {
+      std::vector<platform::PrintItem> items;
+      for (const PrintPiece &piece : op.pieces)
+        items.push_back(piece.tab ? platform::Tab(piece.column)
+                                  : platform::PrintItem(QString::fromStdString(piece.text)));
+      surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
+    }
+  }
+  sailings.cmdRhumbPoints->setEnabled(false);
+}
+
+void frmPointsOnRhumb::cmdClear_Click() {
+  for (platform::InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->clear();
+  surface_->Cls();
+}
+
+void frmPointsOnRhumb::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace sailings

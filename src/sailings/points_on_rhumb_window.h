@@ -1,0 +1,41 @@
+// frmPointsOnRhumb: the rhumb-line point window: the longitude at which the last computed rhumb
+// line reaches a typed latitude and the latitude at which it reaches a typed longitude.
+#pragma once
+
+#include <QPushButton>
+
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+
+namespace sailings {
+
+class frmPointsOnRhumb : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "frmPointsOnRhumb";
+  frmPointsOnRhumb();
+
+  platform::Surface &surface() { return *surface_; }
+
+  void cmdCalculate_Click();
+  void cmdClear_Click();
+  void cmdPrint_Click();
+
+  platform::Surface *surface_ = nullptr;
+  QLabel *Label1, *lblLatitude, *lblLDeg, *lblLMin, *lblLongitude, *lblLoDeg, *lblLoMin;
+  platform::InputBox *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin;
+  QComboBox *cboL, *cboLo;
+  QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
+  QFrame *Line1;
+
+ protected:
+  void Form_Load() override;
+};
+
+}  // namespace sailings
