@@ -114,7 +114,7 @@ void frmPointsOnGCR::Perform(const Printout &out) {
         break;
       case PrintOp::Kind::Statement: {
         std::vector<platform::PrintItem> items;
-        for (const PrintPiece &p : op.pieces)
+        for (const PrintToken &p : op.tokens)
           items.push_back(p.tab ? platform::Tab(p.column)
                                 : platform::PrintItem(QString::fromStdString(p.text)));
         surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);

@@ -124,7 +124,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
       surface_->SetCurrent(0, op.y);
     } else if (op.kind == PrintOp::Kind::Statement) {
       std::vector<platform::PrintItem> items;
-      for (const PrintPiece &piece : op.pieces)
+      for (const PrintToken &piece : op.tokens)
         items.push_back(piece.tab ? platform::Tab(piece.column)
                                   : platform::PrintItem(QString::fromStdString(piece.text)));
       surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
