@@ -5,10 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
@@ -50,36 +48,6 @@ std::string S(const QString &s) { return s.toStdString(); }
 // latitude inputs once a sun azimuth is chosen.
 QColor DisabledBackColor() { return platform::SystemColor(15); }
 
-// Option buttons and check boxes with the small indicator and narrow gap of the desktop the
-// window was laid out on, so that each caption fits between its option and the next.
-class OptionStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                  const QWidget *widget = nullptr) const override {
-    switch (metric) {
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-      case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-        return 13;
-      case PM_RadioButtonLabelSpacing:
-      case PM_CheckBoxLabelSpacing:
-        return 3;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
-
-QStyle *OptionStyleInstance() {
-  static QPointer<QStyle> style;  // one for the run, released with the application
-  if (!style) {
-    style = new OptionStyle;
-    style->setParent(qApp);
-  }
-  return style;
-}
-
 // The hourglass over the window while the almanac works; restored however the work ends.
 struct BusyPointer {
   BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -89,23 +57,6 @@ struct BusyPointer {
 };
 
 }  // namespace
-
-// ---- The dip-short distance box ----------------------------------------------------------------
-
-void CommaQuantityBox::keyPressEvent(QKeyEvent *event) {
-  if (event->text() == QStringLiteral(",") && !(event->modifiers() & Qt::AltModifier)) {
-    const int max = config().maxLength;
-    const int after = text().length() - selectedText().length() + 1;
-    if (max > 0 && after > max) {
-      platform::Beep();
-      event->accept();
-      return;
-    }
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  platform::InputBox::keyPressEvent(event);
-}
 
 // ---- The window ---------------------------------------------------------------------------------
 
@@ -157,7 +108,7 @@ void Form5::buildControls() {
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
     o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
-    o->setStyle(OptionStyleInstance());
+    o->setStyle(platform::OptionStyle());
     return o;
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
@@ -229,7 +180,7 @@ void Form5::buildControls() {
   lblZDm = label(this, "lblZDm", "m", 1570, 1410);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
-  chkDST->setStyle(OptionStyleInstance());
+  chkDST->setStyle(platform::OptionStyle());
   chkDST->setGeometry(tw(1920), tw(1410), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
   lblZDDST = label(this, "lblZDDST", "DST", 2170, 1410);
@@ -320,8 +271,8 @@ void Form5::buildControls() {
   lblDsDist->setToolTip("Distance to dip short horizon");
   auto ds = QuantityField(5, true);
   ds.change = false;
-  txtDsDist = place(new CommaQuantityBox(this, QStringLiteral("txtDsDist"), ds), 4440, 2920,
-                    600, "Limited to five characters");
+  ds.comma = true;  // the distance also takes the comma, any number of times
+  txtDsDist = box(this, "txtDsDist", ds, 4440, 2920, 600, "Limited to five characters");
   cboDsUnit = list(this, "cboDsUnit",
                    {"feet", "yards", "meters", "statute miles", "nautical miles"}, 5100, 2920,
                    1500);

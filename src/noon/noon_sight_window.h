@@ -24,15 +24,6 @@ class QRadioButton;
 
 namespace noon {
 
-// The dip-short distance box: a quantity box that also takes the comma, any number of times.
-class CommaQuantityBox : public platform::InputBox {
- public:
-  using platform::InputBox::InputBox;
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override;
-};
-
 class Form5 : public platform::Form {
   Q_OBJECT
 

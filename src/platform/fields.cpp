@@ -216,6 +216,7 @@ bool InputBox::takesKey(QChar c) const {
     const bool allowed = config_.pointWhile ? config_.pointWhile() : config_.point;
     return allowed && !text().contains(QLatin1Char('.'));
   }
+  if (c == QLatin1Char(',')) return config_.comma;
   if (!config_.signs.isEmpty() && config_.signs.contains(c)) {
     const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
     return caret == 0;

@@ -6,7 +6,8 @@
 //  Key filter     Backspace and the digits always pass. A "." passes where the config allows a
 //                 point (`point`, or while `pointWhile` returns true) and the text holds no "."
 //                 yet, looked up in the whole text (a point inside the selection that the key
-//                 would replace still counts). A sign of `signs` ("-", "+-") passes only while
+//                 would replace still counts). A "," passes where the config allows a comma
+//                 (`comma`), as often as it is typed; it does not count as the point. A sign of `signs` ("-", "+-") passes only while
 //                 the caret (the selection start) is at position 0, whatever the text already
 //                 holds. Any other character, Enter included, is discarded with a beep (silently
 //                 where `beep` is false). A box stops taking characters at `maxLength` (the
@@ -108,6 +109,7 @@ struct FieldConfig {
   bool point = false;                // one "." may be typed
   std::function<bool()> pointWhile;  // if set: "." may be typed (once) only while it is true
   QString signs;                     // signs that may be typed with the caret at the start
+  bool comma = false;                // "," may be typed, any number of times (read by ValComma)
   bool beep = true;                  // a refused key sounds the beep
 
   // Change handler.

@@ -1,6 +1,8 @@
 #include "platform/form.h"
 
 #include "platform/center.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
 #include "platform/units.h"
 
 #include <QCloseEvent>
@@ -217,6 +219,20 @@ void Form::placeAtStart() {
   } else if (centred_) {
     CenterOnScreen(this);
   }
+}
+
+void Form::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) {
+    leftForMessage_ = MsgBoxShowing();
+    return;
+  }
+  if (leftForMessage_) {
+    leftForMessage_ = false;
+    return;
+  }
+  Guard(activateCalculation(), [this] { Form_Activate(); }, this);
 }
 
 void Form::showEvent(QShowEvent *event) {

@@ -87,10 +87,17 @@ class Form : public QWidget {
   virtual bool Form_QueryUnload() { return true; }
   // Unload step: the window's own closing work. The exit rule runs after it.
   virtual void Form_Unload() {}
+  // Activation step: runs each time the window becomes the active window, inside the command
+  // guard named activateCalculation(); not when the window gets the activation back from one
+  // of our own message boxes (it had lost it to that box).
+  virtual void Form_Activate() {}
+  // The calculation the activation step's guard names in its message: the window's title.
+  virtual QString activateCalculation() const { return windowTitle(); }
 
   void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
  private:
   friend struct FormRegistryAccess;
@@ -98,6 +105,7 @@ class Form : public QWidget {
 
   QString name_;
   bool closing_ = false;
+  bool leftForMessage_ = false;  // the activation went to one of our message boxes
   bool placed_ = false;
   bool centred_ = false;
   bool positioned_ = false;

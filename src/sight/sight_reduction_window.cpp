@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QProxyStyle>
-#include <QPointer>
 #include <QRadioButton>
 #include <QApplication>
 
@@ -25,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
@@ -73,37 +72,6 @@ const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
-
-// Option buttons and check boxes with the small indicator and the narrow gap of the desktop the
-// window was laid out on, so that each caption fits between its option and the next one.
-class OptionStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                  const QWidget *widget = nullptr) const override {
-    switch (metric) {
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-      case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-        return 13;
-      case PM_RadioButtonLabelSpacing:
-      case PM_CheckBoxLabelSpacing:
-        return 3;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
-
-QStyle *OptionStyleInstance() {
-  // One for the run, released with the application.
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new OptionStyle;
-    style->setParent(qApp);
-  }
-  return style;
-}
 
 bool IsPlanetName(const QString &name) {
   return name == "Venus" || name == "Mars" || name == "Jupiter" || name == "Saturn";
@@ -196,7 +164,7 @@ void Form1::buildControls() {
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(QString::fromLatin1(name));
     o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
-    o->setStyle(OptionStyleInstance());
+    o->setStyle(platform::OptionStyle());
     return o;
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
@@ -272,7 +240,7 @@ void Form1::buildControls() {
   lblZDm = label("lblZDm", "m", 1690, 1470);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
-  chkDST->setStyle(OptionStyleInstance());
+  chkDST->setStyle(platform::OptionStyle());
   chkDST->setGeometry(tw(2040), tw(1470), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
   lblZDDST = label("lblZDDST", "DST", 2290, 1470);

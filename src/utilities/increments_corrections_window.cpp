@@ -1,7 +1,6 @@
 #include "utilities/increments_corrections_window.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -130,20 +128,6 @@ Form19::Form19() {
   OnClick(optAries, [this] { optAries_Click(); });
   OnClick(optMoon, [this] { optMoon_Click(); });
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
-}
-
-void Form19::changeEvent(QEvent *event) {
-  platform::Form::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (!isActiveWindow()) {
-    leftForMessage_ = platform::MsgBoxShowing();
-    return;
-  }
-  if (leftForMessage_) {
-    leftForMessage_ = false;
-    return;
-  }
-  platform::Guard(QStringLiteral("Increments and corrections"), [this] { Form_Activate(); }, this);
 }
 
 void Form19::Form_Activate() { IncrementsCalc(); }

@@ -25,7 +25,7 @@ class Form19 : public platform::Form {
 
   platform::Surface &surface() { return *surface_; }
 
-  void Form_Activate();
+  void Form_Activate() override;
   void optFwd_Click();
   void optBack_Click();
   void optSunPlanets_Click();
@@ -45,7 +45,9 @@ class Form19 : public platform::Form {
   QPushButton *cmdPrint;
 
  protected:
-  void changeEvent(QEvent *event) override;
+  QString activateCalculation() const override {
+    return QStringLiteral("Increments and corrections");
+  }
 
  private:
   void IncrementsCalc();
@@ -56,7 +58,6 @@ class Form19 : public platform::Form {
   void ShowForwards(bool on);
 
   double rate_ = 0;
-  bool leftForMessage_ = false;
 };
 
 }  // namespace utilities

@@ -1,6 +1,5 @@
 #include "utilities/length_of_degree_window.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -8,8 +7,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
@@ -71,20 +68,6 @@ Form18::Form18() {
   txtLDeg->config().afterChange = [this] { txtLDeg_Change(); };
   txtLMin->config().afterChange = [this] { txtLMin_Change(); };
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
-}
-
-void Form18::changeEvent(QEvent *event) {
-  platform::Form::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange) return;
-  if (!isActiveWindow()) {
-    leftForMessage_ = platform::MsgBoxShowing();
-    return;
-  }
-  if (leftForMessage_) {
-    leftForMessage_ = false;
-    return;
-  }
-  platform::Guard(QStringLiteral("Length of a degree"), [this] { Form_Activate(); }, this);
 }
 
 void Form18::Form_Activate() { DisplayDegreeLengths(); }

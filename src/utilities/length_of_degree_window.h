@@ -23,7 +23,7 @@ class Form18 : public platform::Form {
 
   // Computes the sixteen lengths from the boxes and prints the table.
   void DisplayDegreeLengths();
-  void Form_Activate();
+  void Form_Activate() override;
   void cmdPrint_Click();
 
   platform::Surface *surface_ = nullptr;
@@ -31,15 +31,9 @@ class Form18 : public platform::Form {
   platform::InputBox *txtLDeg, *txtLMin;
   QPushButton *cmdPrint;
 
- protected:
-  void changeEvent(QEvent *event) override;
-
  private:
   void txtLDeg_Change();
   void txtLMin_Change();
-
-  // The window lost the activation to one of our message boxes: its return is no activation.
-  bool leftForMessage_ = false;
 };
 
 }  // namespace utilities

@@ -89,6 +89,12 @@ const KeyCase kKeys[] = {
     {"txtWEMin", "9", "9", false, 0, 0, nullptr},
     // Boxes that discard refused keys without a beep.
     {"txtSilent", "1a.2.", "1.2", false, 0, 0, nullptr},
+    // A box that also takes the comma: any number of them, the one point besides, five
+    // characters in all.
+    {"txtDistance", "1,2,5", "1,2,5", false, 0, 0, nullptr},
+    {"txtDistance", "1,5.2.", "1,5.2", false, 1, 0, nullptr},
+    {"txtDistance", "12,5,1", "12,5,", false, 1, 0, nullptr},
+    {"txtHE", "1,5", "15", false, 1, 0, nullptr},
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ using namespace platform;
 class KitWindow : public QWidget {
  public:
   InputBox *txtYear, *txtTime, *txtWEMin, *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtHsDeg,
-      *txtHsMin, *txtHsSec, *txtZDh, *txtHE, *txtTemperature, *txtPressure, *txtSilent;
+      *txtHsMin, *txtHsSec, *txtZDh, *txtHE, *txtTemperature, *txtPressure, *txtSilent,
+      *txtDistance;
   QRadioButton *optHsDMm, *optHsDMS, *optZDAuto, *optZDManual;
   QComboBox *cboPressure;
   QCheckBox *chkDST;
@@ -103,6 +104,10 @@ class KitWindow : public QWidget {
     FieldConfig silent = QuantityField(3);
     silent.beep = false;
     txtSilent = new InputBox(this, "txtSilent", silent);
+    FieldConfig distance = QuantityField(5);
+    distance.comma = true;
+    distance.change = false;
+    txtDistance = new InputBox(this, "txtDistance", distance);
 
     txtLDeg->config().lock = {{txtLMin}, 90};
     txtLoDeg->config().lock = {{txtLoMin}, 180};
@@ -111,7 +116,8 @@ class KitWindow : public QWidget {
 
     int y = 900;
     for (InputBox *b : {txtYear, txtTime, txtWEMin, txtLDeg, txtLMin, txtLoDeg, txtLoMin, txtHsDeg,
-                        txtHsMin, txtHsSec, txtZDh, txtHE, txtTemperature, txtPressure, txtSilent}) {
+                        txtHsMin, txtHsSec, txtZDh, txtHE, txtTemperature, txtPressure, txtSilent,
+                        txtDistance}) {
       b->setGeometry(tw(120), tw(y), tw(900), tw(285));
       y += 300;
     }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "sight/core/worksheet.h"
 #include "text_columns.h"
 
 using namespace sight;
@@ -42,25 +41,6 @@ LocBoxInput Box() {
 }
 
 }  // namespace
-
-TEST(Worksheet, TabSpcAndTheNextLine) {
-  Worksheet w;
-  w.Tab(5);
-  w.Print("ab");
-  w.Print("\u00B0");
-  EXPECT_EQ(w.Column(), 8);
-  w.Tab(8);  // already there: no move
-  w.Print("c");
-  w.Tab(3);  // passed: column 3 of the next line
-  w.Print("d");
-  w.Spc(2);
-  w.Print("e");
-  w.EndLine();
-  const auto lines = w.Lines();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "    ab\u00B0c");
-  EXPECT_EQ(lines[1], "  d  e");
-}
 
 TEST(LawOfCosinesBox, ColumnsOfTheBox) {
   const TextBlock b = DisplayLOC(Box());

@@ -41,7 +41,7 @@ std::optional<BackwardEntry> IncrementsBackward(double d, double n, double rate)
   BackwardEntry e;
   e.t = (d + n / 60) * 60 / rate;
   e.Minutes = std::floor(e.t);
-  e.Seconds = std::floor((e.t - e.Minutes) * 60 + 0.5);
+  e.Seconds = numtext::RoundHalfUp((e.t - e.Minutes) * 60);
   return e;
 }
 

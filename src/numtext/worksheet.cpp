@@ -1,15 +1,10 @@
-#include "noon/core/worksheet.h"
+#include "numtext/worksheet.h"
 
 #include "numtext/numtext.h"
 
-namespace noon {
+namespace numtext {
 
-int Columns(std::string_view text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;  // lead bytes only
-  return n;
-}
+int Columns(std::string_view text) { return Len(text); }
 
 void Worksheet::Tab(int n) {
   if (n < 1) n = 1;
@@ -40,7 +35,7 @@ void Worksheet::EndLine() {
 }
 
 void Worksheet::Angle(int degreeColumn, double deg, double min, bool negative) {
-  const std::string d = numtext::Format(deg, "0");
+  const std::string d = Format(deg, "0");
   const int start = degreeColumn - Columns(d);
   if (negative) {
     Tab(start - 1);
@@ -49,8 +44,8 @@ void Worksheet::Angle(int degreeColumn, double deg, double min, bool negative) {
     Tab(start);
   }
   Print(d);
-  Print(numtext::kDegree);
-  Print(numtext::Format(min, "00.0"));
+  Print(kDegree);
+  Print(Format(min, "00.0"));
   Print("'");
 }
 
@@ -60,4 +55,4 @@ std::vector<std::string> Worksheet::Lines() const {
   return out;
 }
 
-}  // namespace noon
+}  // namespace numtext
