@@ -1,12 +1,163 @@
-// Points on a composite route sailed by method 2.
-#include <stdexcept>
+// Points on a composite route sailed by method 2: the great circle from the start to its point
+// of contact with the limiting parallel, the stretch along the parallel, and the great circle
+// from the second point of contact to the destination, listed at whole 5 degrees of longitude
+// with the accurate rhumb-line legs between the listed points.
+#include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "numtext/numtext.h"
+#include "sailings/core/detail.h"
 #include "sailings/core/gc_points.h"
 
 namespace sailings {
 
-void PointsM2(const SailingsInputs &, SailingsState &, Printout &) {
-  throw std::logic_error("the method-2 point list is not available");
+using namespace points;
+using detail::Int;
+using detail::Val;
+
+namespace {
+
+double Typed(const std::string &deg, const std::string &min, bool negative) {
+  const double v = Val(deg) + Val(min) / 60.0;
+  return negative ? -v : v;
+}
+
+double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
+
+// The first whole 5 degrees of longitude reached from `lo` sailing in the direction of `step`
+// (`lo` itself when it is a whole 5 degrees), for a longitude on either side of 0.
+int FirstWhole5(double lo, int step) {
+  const double m = Mod5(lo);
+  double first = lo - m;  // towards 0
+  if (m != 0 && (step > 0) == (lo > 0)) first += step;
+  return detail::WholeNumber(first);
+}
+
+}  // namespace
+
+void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  const double pi = s.Pi;
+  out.Cls();
+  out.MoveY(490);
+
+  // The longitudes on the list scale. The window's own route values stay as the Calculate left
+  // them.
+  double Lo1 = ListScale(s.Lo1), Lo2 = ListScale(s.Lo2);
+  double Lim1 = ListScale(s.LoLim1), Lim2 = ListScale(s.LoLim2);
+  int step = Lo2 - Lo1 < 0 ? -5 : 5;
+  if (std::fabs(Lo2 - Lo1) > 180.0) {
+    if (Lo2 > Lo1) {
+      Lo1 += 360.0;
+      step = -5;
+    } else {
+      Lo2 += 360.0;
+      step = 5;
+    }
+  }
+  const double lo = std::min(Lo1, Lo2), hi = std::max(Lo1, Lo2);
+  for (double *v : {&Lim1, &Lim2})
+    if (*v < lo || *v > hi) *v += 360.0;
+  const int dir = step > 0 ? 1 : -1;
+  s.DLoSign = dir;
+
+  // The ends and the limit as typed; an end typed on the limit is its own point of contact.
+  const double startL = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
+  const double destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2 == "S ");
+  const double destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
+  const double limitL = Typed(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+  const bool startOnLimit = startL == limitL;
+  const bool destOnLimit = destL == limitL;
+  const double L1 = in.cboL1 == "S " ? -std::fabs(s.L1) : std::fabs(s.L1);
+  const double L3 = in.cboL3 == "S" ? -std::fabs(s.L3) : std::fabs(s.L3);
+
+  float total = 0;
+  RhumbLeg last;
+  last.Course = s.Course;  // the composite initial course, until a leg is listed
+  bool open = false;       // a row has been printed and waits for its leg
+  double fromL = 0, fromLo = 0;
+
+  // Lists a point: the leg from the last listed point ends that row, then the point's own row.
+  // A point on the meridian of the last listed point is that point, listed once.
+  auto list = [&](double lat, double ptLo) {
+    if (open) {
+      if (ptLo == fromLo) return;
+      last = Leg(fromL, fromLo, lat, ptLo, pi);
+      total += static_cast<float>(last.Distance);
+      PrintLeg(out, last.Course, last.Distance);
+    }
+    PrintPoint(out, lat, ptLo);
+    open = true;
+    fromL = lat;
+    fromLo = ptLo;
+  };
+
+  // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first
+  // computed row is the start.
+  if (Mod5(Lo1) != 0) {
+    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), in.cboLo1, Val(in.txtL1Deg),
+                  Val(in.txtL1Min), in.cboL1);
+    open = true;
+    fromL = L1;
+    fromLo = Lo1;
+  }
+
+  // Leg 1: the great circle through the start touching the parallel, at every whole 5 degrees
+  // before the first point of contact, then that point.
+  s.CompositeLeg = 1;
+  if (!startOnLimit) {
+    for (int lo5 = FirstWhole5(Lo1, step); (lo5 - Lim1) * dir < 0; lo5 += step)
+      list(GCLatitudeAt(L1, Lo1, L3, Lim1, lo5, pi), lo5);
+  }
+  list(L3, Lim1);
+
+  // Leg 2: along the parallel as one leg, to the second point of contact.
+  s.CompositeLeg = 2;
+  double dlo = std::fabs(Lim2 - Lim1);
+  if (dlo > 180.0) dlo = 360.0 - dlo;
+  const double parallel = Int(dlo * 60.0 * std::cos(L3 * pi / 180.0) * 10.0 + 0.5) / 10.0;
+  total += static_cast<float>(parallel);
+  const RhumbLeg into = last;
+  last = RhumbLeg{};
+  last.DLo = dlo;
+  last.Course = into.Course <= 0 || into.Course >= 180 ? 270 : 90;
+  last.Distance = parallel;
+  PrintLeg(out, last.Course, last.Distance);
+  PrintPoint(out, L3, Lim2);
+  fromL = L3;
+  fromLo = Lim2;
+
+  // Leg 3: the great circle through the destination touching the parallel, at every whole 5
+  // degrees beyond the second point of contact up to the destination.
+  s.CompositeLeg = 3;
+  const double endLo = ListScale(destLo);
+  double startLo = Lim2;
+  if (std::fabs(endLo - startLo) > 180.0) startLo -= 360.0;
+  fromLo = startLo;
+  if (!destOnLimit) {
+    for (int lo5 = FirstWhole5(startLo, step); (lo5 - endLo) * dir <= 0; lo5 += step)
+      list(GCLatitudeAt(L3, startLo, destL, endLo, lo5, pi), lo5);
+  }
+
+  // The destination, from the boxes, when no pass listed it.
+  if (Mod5(endLo) != 0 && !destOnLimit) {
+    last = Leg(fromL, detail::Normalise(fromLo), destL, destLo, pi);
+    total += static_cast<float>(last.Distance);
+    total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+    PrintLeg(out, last.Course, last.Distance);
+    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), in.cboLo2.substr(0, 1),
+                  Val(in.txtL2Deg), Val(in.txtL2Min), in.cboL2);
+  }
+  PrintTotal(out, total);
+
+  s.LatDiff = last.LatDiff;
+  s.DLo = last.DLo;
+  s.DPhi = last.DPhi;
+  s.Q = last.Q;
+  s.CourseAngle = last.CourseAngle;
+  s.CourseAngleDeg = last.CourseAngleDeg;
+  s.Course = last.Course;
+  s.Distance = last.Distance;
 }
 
 }  // namespace sailings
