@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -45,17 +46,11 @@ void Form13::buildControls() {
 
   auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
                       int top) {
-    auto *l = new QLabel(caption, parent ? parent : this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(parent ? parent : this, name, caption, left, top, kLabelHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   const QString degree = QString(QChar(0x00B0));
 
