@@ -14,8 +14,8 @@
 
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
-#include "platform/clock.h"
 #include "platform/build.h"
+#include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

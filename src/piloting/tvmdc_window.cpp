@@ -13,8 +13,8 @@
 
 #include "numtext/numtext.h"
 #include "piloting/deviation_window.h"
-#include "platform/clock.h"
 #include "platform/build.h"
+#include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
