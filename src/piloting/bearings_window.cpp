@@ -124,10 +124,7 @@ void Form21::buildControls() {
   frmBearings->setObjectName("frmBearings");
   frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
   auto option = [this](const char *name, const char *caption, int left, int width) {
-    auto *o = new QRadioButton(QString::fromLatin1(caption), frmBearings);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(230), tw(width), tw(240));
-    return o;
+    return Option(frmBearings, name, QString::fromLatin1(caption), left, 230, width, 240, false);
   };
   optRel = option("optRel", "Relative (bow)", 120, 1500);
   optTrue = option("optTrue", "True", 1740, 900);

@@ -58,10 +58,7 @@ void Form13::buildControls() {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(tw(120), tw(60), tw(7980), tw(1140));
   auto option = [this](const char *name, const char *caption, int top) {
-    auto *o = new QRadioButton(QString::fromLatin1(caption), Frame1);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120), tw(top), tw(7740), tw(255));
-    return o;
+    return Option(Frame1, name, QString::fromLatin1(caption), 120, top, 7740, 255, false);
   };
   optCTSSOA = option("optCTSSOA",
                      "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve "

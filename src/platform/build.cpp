@@ -41,11 +41,11 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
 }
 
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
-                     int left, int top, int width, int height) {
+                     int left, int top, int width, int height, bool small) {
   auto *o = new QRadioButton(caption, parent);
   o->setObjectName(name);
   o->setGeometry(tw(left), tw(top), tw(width), tw(height));
-  o->setStyle(OptionStyle());
+  if (small) o->setStyle(OptionStyle());
   return o;
 }
 

@@ -29,9 +29,10 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, 
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip = nullptr);
 
-// An option button in the small option style (option_style.h).
+// An option button, in the small option style (option_style.h) unless `small` is false (the
+// windows whose options keep the desktop's own indicator).
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
-                     int left, int top, int width, int height);
+                     int left, int top, int width, int height, bool small = true);
 
 // A check box in the small option style, at least as wide as its caption.
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,

@@ -196,10 +196,7 @@ Form7::Form7() {
   frmHorizon->setObjectName("frmHorizon");
   frmHorizon->setGeometry(tw(3120), tw(4620), tw(3600), tw(600));
   auto option = [this](const char *name, const QString &text, int left, int width) {
-    auto *o = new QRadioButton(text, frmHorizon);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(300), tw(width), tw(240));
-    return o;
+    return Option(frmHorizon, name, text, left, 300, width, 240, false);
   };
   optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
   optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);

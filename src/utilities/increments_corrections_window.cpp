@@ -48,10 +48,7 @@ Form19::Form19() {
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(top), tw(width), tw(255));
-    return o;
+    return Option(parent, name, caption, left, top, width, 255, false);
   };
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     auto *l = new QLabel(caption, this);
