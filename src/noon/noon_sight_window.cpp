@@ -14,6 +14,7 @@
 
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -79,37 +80,19 @@ void Form5::buildControls() {
   surface_->setObjectName(QStringLiteral("surface"));
 
   auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    const int width = std::max(l->sizeHint().width(), 4);
-    l->setGeometry(tw(left), tw(top), width, tw(kLabelHeight));
-    return l;
+    return Label(parent, name, caption, left, top, kLabelHeight);
   };
   auto list = [](QWidget *parent, const char *name, const QStringList &items, int left, int top,
                  int width) {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
-    return c;
+    return List(parent, name, items, left, top, width, kListHeight);
   };
-  auto place = [](InputBox *b, int left, int top, int width, const char *tip) {
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
-  };
-  auto box = [&place](QWidget *parent, const char *name, FieldConfig config, int left, int top,
-                      int width, const char *tip) {
-    return place(new InputBox(parent, QString::fromLatin1(name), std::move(config)), left, top,
-                 width, tip);
+  auto box = [](QWidget *parent, const char *name, FieldConfig config, int left, int top,
+                int width, const char *tip) {
+    return Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
-    o->setStyle(platform::OptionStyle());
-    return o;
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
     auto *g = new QButtonGroup(this);

@@ -15,6 +15,7 @@
 
 #include "numtext/numtext.h"
 #include "piloting/core/bearings.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -63,10 +64,7 @@ void Form21::buildControls() {
 
   auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
                       int top) {
-    auto *l = new QLabel(caption, parent ? parent : this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(parent ? parent : this, name, caption, left, top, kLabelHeight);
   };
   auto text = [this](const char *name, const QString &caption, int left, int top, int width,
                      int height) {
@@ -79,23 +77,13 @@ void Form21::buildControls() {
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    if (tip) b->setToolTip(QString::fromLatin1(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(615), tw(300));
-    return c;
+    return List(this, name, items, left, top, 615, 300);
   };
   auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(360));
-    return b;
+    return Button(this, name, caption, left, top, width, 360);
   };
   auto output = [this](const char *name, int left, int top, int width) {
     auto *e = new QLineEdit(this);
@@ -136,10 +124,7 @@ void Form21::buildControls() {
   frmBearings->setObjectName("frmBearings");
   frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
   auto option = [this](const char *name, const char *caption, int left, int width) {
-    auto *o = new QRadioButton(QString::fromLatin1(caption), frmBearings);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(230), tw(width), tw(240));
-    return o;
+    return Option(frmBearings, name, QString::fromLatin1(caption), left, 230, width, 240, false);
   };
   optRel = option("optRel", "Relative (bow)", 120, 1500);
   optTrue = option("optTrue", "True", 1740, 900);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "piloting/core/speed_time_distance.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -46,23 +47,14 @@ Form16::Form16() {
 void Form16::buildControls() {
   using namespace platform;
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto command = [this](const char *name, const char *caption, int left, int top) {
-    auto *b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(top), tw(1095), tw(360));
-    return b;
+    return Button(this, name, QString::fromLatin1(caption), left, top, 1095, 360);
   };
 
   Label2 = new QLabel(QStringLiteral("Enter at least two of the values.   Press the button of the "

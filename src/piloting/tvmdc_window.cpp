@@ -13,6 +13,7 @@
 
 #include "numtext/numtext.h"
 #include "piloting/deviation_window.h"
+#include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -89,17 +90,10 @@ Form17::Form17() {
 void Form17::buildControls() {
   using namespace platform;
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
-    return c;
+    return List(this, name, items, left, top, width, 300);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -185,10 +179,7 @@ void Form17::buildControls() {
 
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromLatin1(tip));
-    return b;
+    return platform::Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   const int c1 = kRightLeft + 1500;
   lblChartVariation = label("lblChartVariation", "Chart Variation", kRightLeft, 630);

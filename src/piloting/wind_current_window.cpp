@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -45,17 +46,11 @@ void Form13::buildControls() {
 
   auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
                       int top) {
-    auto *l = new QLabel(caption, parent ? parent : this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(parent ? parent : this, name, caption, left, top, kLabelHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -63,10 +58,7 @@ void Form13::buildControls() {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(tw(120), tw(60), tw(7980), tw(1140));
   auto option = [this](const char *name, const char *caption, int top) {
-    auto *o = new QRadioButton(QString::fromLatin1(caption), Frame1);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120), tw(top), tw(7740), tw(255));
-    return o;
+    return Option(Frame1, name, QString::fromLatin1(caption), 120, top, 7740, 255, false);
   };
   optCTSSOA = option("optCTSSOA",
                      "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve "

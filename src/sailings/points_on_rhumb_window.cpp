@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -38,17 +39,10 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(285));
-    b->setToolTip(QString::fromLatin1(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, 285, tip);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(555), tw(315));
-    return c;
+    return List(this, name, items, left, top, 555, 315);
   };
   const QString degree(QChar(0x00B0));
 

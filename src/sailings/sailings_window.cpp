@@ -1,6 +1,5 @@
 #include "sailings/sailings_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,18 +7,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
+#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
@@ -43,36 +42,6 @@ enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDesti
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
-
-// Option buttons and check boxes with the small indicator and narrow gap of the desktop the
-// window was laid out on.
-class OptionStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                  const QWidget *widget = nullptr) const override {
-    switch (metric) {
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-      case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-        return 13;
-      case PM_RadioButtonLabelSpacing:
-      case PM_CheckBoxLabelSpacing:
-        return 3;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
-
-QStyle *OptionStyleInstance() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new OptionStyle;
-    style->setParent(qApp);
-  }
-  return style;
-}
 
 void ShowAll(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);
@@ -114,40 +83,21 @@ void Form12::buildControls() {
 
   const QString degree = QString(QChar(0x00B0));
   auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(parent, name, caption, left, top, kLabelHeight);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
-    return c;
+    return List(this, name, items, left, top, width, kListHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
-    o->setStyle(OptionStyleInstance());
-    return o;
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
   };
   auto check = [this](const char *name, const QString &caption, int left, int top, int width) {
-    auto *c = new QCheckBox(caption, this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setStyle(OptionStyleInstance());
-    c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()),
-                   tw(kOptionHeight));
-    return c;
+    return Check(this, name, caption, left, top, width, kOptionHeight);
   };
   auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
@@ -355,19 +305,14 @@ void Form12::buildControls() {
   }
 
   // The commands, the rule over the results and the bottom row.
-  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
-  cmdCalculate->setObjectName("cmdCalculate");
-  cmdCalculate->setGeometry(tw(2760), tw(4080), tw(1560), tw(375));
-  cmdTraverse = new QPushButton(QStringLiteral("Calculate with \"Simplified &Traverse Table\""), this);
-  cmdTraverse->setObjectName("cmdTraverse");
-  cmdTraverse->setGeometry(tw(4560), tw(4080), tw(3480), tw(375));
+  cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 2760, 4080, 1560, 375);
+  cmdTraverse = Button(this, "cmdTraverse",
+                       QStringLiteral("Calculate with \"Simplified &Traverse Table\""), 4560, 4080,
+                       3480, 375);
   Line1 = line("Line1", 0, 4560, 8250, 4560);
 
   auto bottom = [this](const char *name, const QString &caption, int left, int width) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(6840), tw(width), tw(375));
-    return b;
+    return Button(this, name, caption, left, 6840, width, 375);
   };
   cmdClearAll = bottom("cmdClearAll", "Clear &All", 120, 1800);
   cmdPoints = bottom("cmdPoints", "&Points on Great Circle Route", 2040, 2760);

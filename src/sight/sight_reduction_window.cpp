@@ -17,6 +17,7 @@
 
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -139,33 +140,18 @@ void Form1::buildControls() {
   surface_->setObjectName(QStringLiteral("surface"));
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    const int width = std::max(l->sizeHint().width(), 4);
-    l->setGeometry(tw(left), tw(top), width, tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
-    return c;
+    return List(this, name, items, left, top, width, kListHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(top), tw(width), tw(kOptionHeight));
-    o->setStyle(platform::OptionStyle());
-    return o;
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
     auto *g = new QButtonGroup(this);
@@ -408,10 +394,8 @@ void Form1::buildControls() {
   // Save for Fix, Establish Fix and Meridian Diagram, at the lower right.
   const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
   auto command = [this, &sans](const char *name, const QString &caption, int top) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton *b = Button(this, name, caption, 8640, top, 1380, 360);
     b->setFont(sans);
-    b->setGeometry(tw(8640), tw(top), tw(1380), tw(360));
     return b;
   };
   cmdSave = command("cmdSave", "&Save for Fix", 7320);

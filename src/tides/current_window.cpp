@@ -11,11 +11,13 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
@@ -58,18 +60,11 @@ void Form24::buildControls() {
     return b;
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
-    return c;
+    return List(this, name, items, left, top, width, kListHeight);
   };
   auto button = [this](const char *name, const QString &caption, int left, int top, int width,
                        int height) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return b;
+    return Button(this, name, caption, left, top, width, height);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -106,11 +101,7 @@ void Form24::buildControls() {
   fraMethod->setObjectName(QStringLiteral("fraMethod"));
   fraMethod->setGeometry(tw(1100), tw(740), tw(3840), tw(720));
   auto option = [this](const char *name, const QString &caption, int left, int top) {
-    auto *o = new QRadioButton(caption, fraMethod);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setStyle(SmallIndicatorStyle());
-    o->setGeometry(tw(left), tw(top), tw(1500), tw(240));
-    return o;
+    return Option(fraMethod, name, caption, left, top, 1500, 240);
   };
   optCalc = option("optCalc", "Calculation", 120, 240);
   optA = option("optA", "Table 3A", 1680, 240);
@@ -193,7 +184,7 @@ void Form24::buildControls() {
   auto choice = [this](const char *name, int left) {
     auto *c = new QCheckBox(this);
     c->setObjectName(QString::fromLatin1(name));
-    c->setStyle(SmallIndicatorStyle());
+    c->setStyle(platform::OptionStyle());
     c->setGeometry(tw(left), tw(2310), tw(195), tw(195));
     c->setVisible(false);
     c->setEnabled(false);

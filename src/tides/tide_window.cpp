@@ -10,11 +10,13 @@
 #include <iterator>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
@@ -59,18 +61,11 @@ void Form23::buildControls() {
     return b;
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(kListHeight));
-    return c;
+    return List(this, name, items, left, top, width, kListHeight);
   };
   auto button = [this](const char *name, const QString &caption, int left, int top, int width,
                        int height) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return b;
+    return Button(this, name, caption, left, top, width, height);
   };
   const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
 
@@ -124,7 +119,7 @@ void Form23::buildControls() {
   auto option = [this](const char *name, const QString &caption) {
     auto *o = new QRadioButton(caption, fraMethod);
     o->setObjectName(QString::fromLatin1(name));
-    o->setStyle(SmallIndicatorStyle());
+    o->setStyle(platform::OptionStyle());
     return o;
   };
   optCalc = option("optCalc", "Calculation");

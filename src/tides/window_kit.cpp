@@ -2,10 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -72,39 +69,6 @@ void PrintStatements(platform::Surface &surface, const PrintBlock &block, int li
       keepPitch(true);
     }
   }
-}
-
-namespace {
-
-class SmallIndicator : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                  const QWidget *widget = nullptr) const override {
-    switch (metric) {
-      case PM_ExclusiveIndicatorWidth:
-      case PM_ExclusiveIndicatorHeight:
-      case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-        return 13;
-      case PM_RadioButtonLabelSpacing:
-      case PM_CheckBoxLabelSpacing:
-        return 3;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-  }
-};
-
-}  // namespace
-
-QStyle *SmallIndicatorStyle() {
-  // One for the run, released with the application.
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = new SmallIndicator;
-    style->setParent(qApp);
-  }
-  return style;
 }
 
 QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width) {

@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class QStyle;
 class QWidget;
 
 namespace platform {
@@ -38,10 +37,6 @@ class FreeTextBox : public platform::InputBox {
 // With `lineTwips`, printed lines follow one another that many twips apart (the line pitch the
 // worksheet's grid was drawn for) instead of the font's own line height.
 void PrintStatements(platform::Surface &surface, const PrintBlock &block, int lineTwips = 0);
-
-// Option buttons and check boxes with the small indicator and narrow gap of the desktop the
-// windows were laid out on.
-QStyle *SmallIndicatorStyle();
 
 // A fixed line of the form (a line control), `width` pixels wide, between two points in twips.
 QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width = 1);

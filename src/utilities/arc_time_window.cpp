@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -52,17 +53,11 @@ Form10::Form10() {
   surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto frame = [this](const char *name, int left, int width) {
     auto *f = new QGroupBox(QStringLiteral("Convert"), this);

@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -83,17 +84,10 @@ Form14::Form14() {
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(285));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, 285, tip);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
-    return c;
+    return List(this, name, items, left, top, width, 300);
   };
   const QString degree = QString(QChar(0x00B0));
 

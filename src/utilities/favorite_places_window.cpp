@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -119,30 +120,17 @@ Form7::Form7() {
   setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    auto *c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    FillList(c, items);
-    c->setGeometry(tw(left), tw(top), tw(width), tw(300));
-    return c;
+    return List(this, name, items, left, top, width, 300);
   };
   auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(375));
-    return b;
+    return Button(this, name, caption, left, top, width, 375);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -208,10 +196,7 @@ Form7::Form7() {
   frmHorizon->setObjectName("frmHorizon");
   frmHorizon->setGeometry(tw(3120), tw(4620), tw(3600), tw(600));
   auto option = [this](const char *name, const QString &text, int left, int width) {
-    auto *o = new QRadioButton(text, frmHorizon);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(300), tw(width), tw(240));
-    return o;
+    return Option(frmHorizon, name, text, left, 300, width, 240, false);
   };
   optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
   optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);

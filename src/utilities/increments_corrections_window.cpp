@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -47,10 +48,7 @@ Form19::Form19() {
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(left), tw(top), tw(width), tw(255));
-    return o;
+    return Option(parent, name, caption, left, top, width, 255, false);
   };
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     auto *l = new QLabel(caption, this);
@@ -60,10 +58,7 @@ Form19::Form19() {
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
                     const char *tip) {
-    auto *b = new InputBox(this, QString::fromLatin1(name), std::move(config));
-    b->setGeometry(tw(left), tw(top), tw(width), tw(285));
-    b->setToolTip(QString::fromUtf8(tip));
-    return b;
+    return Box(this, name, std::move(config), left, top, width, 285, tip);
   };
   const QString degree = QString(QChar(0x00B0));
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -50,10 +51,7 @@ QLabel *Label(QWidget *parent, const char *name, const QString &caption, int lef
 
 InputBox *Box(QWidget *parent, const char *name, FieldConfig config, int left, int top, int width,
               const char *tip = nullptr) {
-  auto *b = new InputBox(parent, QString::fromLatin1(name), std::move(config));
-  b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-  if (tip) b->setToolTip(QString::fromUtf8(tip));
-  return b;
+  return platform::Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
 }
 
 // A box that only the tool writes: locked against typing and out of the tab order.
@@ -70,10 +68,7 @@ QLineEdit *ResultBox(QWidget *parent, const char *name, int left, int top, int w
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top,
                     int width) {
-  auto *b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setGeometry(tw(left), tw(top), tw(width), tw(345));
-  return b;
+  return platform::Button(parent, name, caption, left, top, width, 345);
 }
 
 // A frame holding the "+" (selected at the start) and "-" operator options.

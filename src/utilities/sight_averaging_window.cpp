@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -67,16 +68,10 @@ Form9::Form9() {
   surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
 
   auto label = [this](const QString &name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(name);
-    l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(kLabelHeight));
-    return l;
+    return Label(this, name, caption, left, top, kLabelHeight);
   };
   auto command = [this](const char *name, const QString &caption, int left, int width) {
-    auto *b = new QPushButton(caption, this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(tw(left), tw(4920), tw(width), tw(375));
-    return b;
+    return Button(this, name, caption, left, 4920, width, 375);
   };
   const QString degree = QString(QChar(0x00B0));
 

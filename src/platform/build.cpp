@@ -1,0 +1,69 @@
+#include "platform/build.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/controls.h"
+#include "platform/option_style.h"
+#include "platform/units.h"
+
+namespace platform {
+
+QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left,
+              int top, int height) {
+  auto *l = new QLabel(caption, parent);
+  l->setObjectName(name);
+  l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(height));
+  return l;
+}
+
+QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
+                int top, int width, int height) {
+  auto *c = new QComboBox(parent);
+  c->setObjectName(name);
+  FillList(c, items);
+  c->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return c;
+}
+
+InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
+              int width, int height, const char *tip) {
+  auto *b = new InputBox(parent, name, std::move(config));
+  b->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  if (tip) b->setToolTip(QString::fromUtf8(tip));
+  return b;
+}
+
+QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
+                     int left, int top, int width, int height, bool small) {
+  auto *o = new QRadioButton(caption, parent);
+  o->setObjectName(name);
+  o->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  if (small) o->setStyle(OptionStyle());
+  return o;
+}
+
+QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
+                 int left, int top, int width, int height) {
+  auto *c = new QCheckBox(caption, parent);
+  c->setObjectName(name);
+  c->setStyle(OptionStyle());
+  c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()), tw(height));
+  return c;
+}
+
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption,
+                    int left, int top, int width, int height) {
+  auto *b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return b;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The standard controls of a window, built with an object name and a geometry in twips
+// (units.h). Heights are the window's own (labels, lists and boxes differ between windows), so
+// each builder takes them as an argument.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/fields.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+
+// A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
+QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left,
+              int top, int height);
+
+// A drop-down list filled with `items` (no selection yet, controls.h).
+QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
+                int top, int width, int height);
+
+// An input box configured by `config`, with its tool tip when `tip` is given.
+InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
+              int width, int height, const char *tip = nullptr);
+
+// An option button, in the small option style (option_style.h) unless `small` is false (the
+// windows whose options keep the desktop's own indicator).
+QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
+                     int left, int top, int width, int height, bool small = true);
+
+// A check box in the small option style, at least as wide as its caption.
+QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
+                 int left, int top, int width, int height);
+
+// A command button.
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption,
+                    int left, int top, int width, int height);
+
+}  // namespace platform
