@@ -9,6 +9,7 @@
 #include "almanac/dip.h"
 #include "almanac/records.h"
 #include "almanac/refraction.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -58,5 +59,37 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
 // t.GYear, t.GMonth and a.SunR0; writes HP and SD in a and the fields above in ac.
 AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
                                       ApparentPlace &a, AltCorrections &ac);
+
+// The altitude controls from a window's inputs as typed: any record that holds the altitude
+// boxes' texts (HsDegText, HsMinText, HsSecText, IEDegText, IEMinText, IESecText, HEText,
+// DsDistText, TemperatureText, PressureText), the lists' item texts (IEText, HEUnit, DsUnit,
+// TemperatureUnit, PressureUnit) and the options (HsDMS, Limb, Horizon, Mode). Boxes read as
+// their leading number, an empty box as zero.
+template <class Inputs>
+AltitudeControls AltitudeControlsFromTexts(const Inputs &in) {
+  using numtext::Val;
+  AltitudeControls c;
+  c.HsDMS = in.HsDMS;
+  c.HsDeg = Val(in.HsDegText);
+  c.HsMin = Val(in.HsMinText);
+  c.HsSec = Val(in.HsSecText);
+  c.IEDeg = Val(in.IEDegText);
+  c.IEMinutes = Val(in.IEMinText);
+  c.IESec = Val(in.IESecText);
+  c.IE = in.IEText;
+  c.limb = in.Limb;
+  c.dip.HeightOfEye = Val(in.HEText);
+  c.dip.HeightUnit = in.HEUnit;
+  c.dip.DsDist = Val(in.DsDistText);
+  c.dip.DsUnit = in.DsUnit;
+  c.dip.horizon = in.Horizon;
+  c.refraction.Temperature = Val(in.TemperatureText);
+  c.refraction.TemperatureUnit = in.TemperatureUnit;
+  c.refraction.Pressure = Val(in.PressureText);
+  c.refraction.PressureUnit = in.PressureUnit;
+  c.refraction.Mode = in.Mode;
+  return c;
+}
+
 
 }  // namespace almanac

@@ -34,27 +34,7 @@ std::string Right(const std::string &s, size_t len) {
 bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
 
 almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
-  almanac::AltitudeControls c;
-  c.HsDMS = in.HsDMS;
-  c.HsDeg = Val(in.HsDegText);
-  c.HsMin = Val(in.HsMinText);
-  c.HsSec = Val(in.HsSecText);
-  c.IEDeg = Val(in.IEDegText);
-  c.IEMinutes = Val(in.IEMinText);
-  c.IESec = Val(in.IESecText);
-  c.IE = in.IEText;
-  c.limb = in.Limb;
-  c.dip.HeightOfEye = Val(in.HEText);
-  c.dip.HeightUnit = in.HEUnit;
-  c.dip.DsDist = Val(in.DsDistText);
-  c.dip.DsUnit = in.DsUnit;
-  c.dip.horizon = in.Horizon;
-  c.refraction.Temperature = Val(in.TemperatureText);
-  c.refraction.TemperatureUnit = in.TemperatureUnit;
-  c.refraction.Pressure = Val(in.PressureText);
-  c.refraction.PressureUnit = in.PressureUnit;
-  c.refraction.Mode = in.Mode;
-  return c;
+  return almanac::AltitudeControlsFromTexts(in);
 }
 
 // The observed time as the almanac's zone time: Greenwich converts with the whole hours of ZD,
