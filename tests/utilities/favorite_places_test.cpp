@@ -7,11 +7,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "shell/windows.h"
 #include "sight/sight_reduction_window.h"
+#include "support/file_size_limit.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
@@ -698,6 +701,65 @@ TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
   w.close();
   processEvents();
   EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+}
+
+// A line longer than any place line is left out and named by its number and first characters.
+TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
+  const QByteArray home = Line(Home()).toLatin1();
+  WriteBytes("Zulu\r\n" + QByteArray(1 << 20, 'x') + "\r\n" + home + "\r\n" +
+             QByteArray(109, 'y') + "\r\n");
+  Form7 &w = Open();
+  EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(lastMessage(), "Left out of the list, longer than a place line: line 2 (\"" +
+                               QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
+                               "...\") of Favorite_Places.txt. Saving the list leaves them out "
+                               "of the file.");
+}
+
+// A pipe or an oversized file in the file's place is refused unread and never written over.
+TEST_F(PlacesWindow, APipeOrAnOversizedFileIsRefusedUntouched) {
+  const QByteArray big = QByteArray(5 << 20, ' ');
+  WriteBytes(big);
+  Form7 &w = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(lastMessage(), "The list of favorite places could not be read from "
+                           "Favorite_Places.txt: it is larger than 4096 KB, far more than such a "
+                           "file holds. The list will not be saved over that file.");
+  EXPECT_EQ(List(w)->count(), 0);
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_TRUE(lastMessage().startsWith("The list was not saved"));
+  EXPECT_EQ(FileBytes(), big);
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  w.close();
+  processEvents();
+
+  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  ASSERT_EQ(::mkfifo(kFavoritePlacesFile, 0600), 0);
+  recordMessages();
+  Open();
+  EXPECT_TRUE(lastMessage().contains("it is not a regular file")) << lastMessage().toStdString();
+}
+
+// A save that fails at the disk (a full one, or here the process's file-size limit) keeps the old
+// file whole, says why, and keeps the changes to save again.
+TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
+  const QByteArray before = FileBytes();
+  Form7 &w = Open();
+  TypeHome(w, "Second");
+  click(w, "cmdAddLocation");
+  {
+    FileSizeLimit limit(64);
+    click(w, "cmdSave");
+  }
+  EXPECT_EQ(lastMessage(), "The list could not be saved in Favorite_Places.txt: File too large.");
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kFavoritePlacesFile});
 }
 
 TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {

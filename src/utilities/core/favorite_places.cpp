@@ -97,6 +97,15 @@ std::size_t SortedPosition(const std::vector<std::string> &items, std::string_vi
   return static_cast<std::size_t>(it - items.begin());
 }
 
+std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines) {
+  std::vector<std::size_t> order(lines.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&lines](std::size_t a, std::size_t b) {
+    return ListOrderLess(lines[a], lines[b]);
+  });
+  return order;
+}
+
 PlaceFields TakeApartPlaceLine(std::string_view line) {
   PlaceFields f;
   f.LatDeg = Field(line, 38, 2);

@@ -45,6 +45,10 @@ inline constexpr std::array<const char *, 5> kDsUnitItems = {"feet", "yards", "m
 inline constexpr std::array<const char *, 5> kDsUnitFields = {
     "feet        ", "yards       ", "meters      ", "statute mi. ", "nautical mi."};
 
+// The longest line of the layout (the zone description ends in column 108): a longer line in the
+// file is no place line.
+inline constexpr std::size_t kPlaceLineMaxLength = 108;
+
 // Lengths of the name, distance and zone description fields.
 inline constexpr std::size_t kPlaceNameLength = 35;
 inline constexpr std::size_t kDsDistLength = 5;
@@ -90,6 +94,10 @@ bool ListOrderLess(std::string_view a, std::string_view b);
 // Where a new line goes in a list already in that order: after every item that does not come
 // after it, so that equal lines stand together in the order they were added.
 std::size_t SortedPosition(const std::vector<std::string> &items, std::string_view line);
+
+// The list of a whole file in one pass: the indices of `lines` in list order, equal lines in
+// the order of the file (the order that adding them one by one gives).
+std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines);
 
 // The zone description a stored place selects.
 enum class PlaceZone { Automatic, Universal, Manual };
