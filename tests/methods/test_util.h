@@ -1,6 +1,8 @@
 // Helpers of the methods tests: a sight as typed, and reading worksheet lines by column.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "methods/core/inputs.h"
@@ -43,4 +45,9 @@ inline std::string At(const std::string &line, int column, int n) {
     ++col;
   }
   return out;
+}
+
+// The line begins with the text.
+inline void ExpectStarts(const std::string &line, const std::string &text) {
+  EXPECT_EQ(line.substr(0, text.size()), text);
 }
