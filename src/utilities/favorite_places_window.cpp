@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -93,14 +94,40 @@ TextBox::TextBox(QWidget *parent, const QString &name, int maxLength, platform::
   setMaxLength(maxLength);  // also holds a pasted text to the field's length
 }
 
+namespace {
+
+bool SingleByte(const QString &text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// Takes only texts of single-byte characters (a paste holding another is refused whole).
+class SingleByteValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    return SingleByte(input) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+void TextBox::RefuseWideCharacters() {
+  singleByte_ = true;
+  setValidator(new SingleByteValidator(this));
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();
   const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-  if (character)
+  if (character && singleByte_ && !SingleByte(typed)) {
+    platform::Beep();
+    event->accept();
+  } else if (character) {
     QLineEdit::keyPressEvent(event);  // any character, up to the length
-  else
+  } else {
     InputBox::keyPressEvent(event);
+  }
 }
 
 void TextBox::focusInEvent(QFocusEvent *event) {
@@ -177,6 +204,7 @@ Form7::Form7() {
   txtNewName = new TextBox(this, "txtNewName", static_cast<int>(kPlaceNameLength), name, true);
   txtNewName->setGeometry(tw(1080), tw(3900), tw(3600), tw(kBoxHeight));
   txtNewName->setToolTip("Max. 35 characters");
+  txtNewName->RefuseWideCharacters();
 
   lblL = label("lblL", "Latitude", 240, 4350);
   txtLDeg = box("txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
@@ -389,9 +417,10 @@ void Form7::cmdAddLocation_Click() {
   in.ZD = Bytes(txtZD->text());
 
   const ComposedPlace place = ComposePlaceLine(in);
-  if (place.DsDistanceMissing) {
-    txtDsDist->setFocus();
-    platform::MsgBox(QString::fromLatin1(kDsDistanceMessage));
+  if (place.DsDistanceMissing || place.ZoneRefused) {
+    (place.DsDistanceMissing ? static_cast<QLineEdit *>(txtDsDist) : txtZD)->setFocus();
+    platform::MsgBox(
+        QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage));
     return;
   }
   AddLine(Latin1(place.Line));

@@ -18,7 +18,9 @@
 //      92  blank
 //  93-104  DsUnit   the unit's 12-character form (blanks unless "DS")
 //     105  blank
-// 106-108  ZD       the zone description as typed (0 to 3 characters); the line ends with it
+// 106-108  ZD       the zone description as typed (0 to 3 characters); the line ends with it.
+//                   Blanks or nothing: the automatic zone; reading as 0: universal time;
+//                   another number: a manual zone of that many hours
 //
 // Four operations: composing a line from the new-place inputs, the change a line gets when it is
 // loaded (the long unit names of older files shortened), the order of the sorted list, and taking
@@ -58,6 +60,10 @@ inline constexpr std::size_t kZoneLength = 3;
 inline constexpr const char *kDsDistanceMessage =
     "You must enter a non-zero value for Ds distance";
 
+// Refusal of Add: a zone description that selects no zone.
+inline constexpr const char *kZoneMessage =
+    "Zone description must be blank, 0, or a whole number from -14 to +12.";
+
 // The inputs of a new place as their boxes and lists hold them (ISO 8859-1 texts).
 struct NewPlace {
   std::string Name;
@@ -70,11 +76,17 @@ struct NewPlace {
   std::string ZD;
 };
 
-// Add: the composed line, or the refusal of a dip-short place without a distance.
+// Add: the composed line, or the refusal of a dip-short place without a distance or of a zone
+// description that selects no zone.
 struct ComposedPlace {
   bool DsDistanceMissing = false;  // refused: kDsDistanceMessage, no line
+  bool ZoneRefused = false;        // refused: kZoneMessage, no line
   std::string Line;
 };
+
+// A zone description Add stores: blanks (or nothing) for the automatic zone, 0 for universal
+// time, a whole number from -14 to +12 (a sign allowed, blanks around it) for a manual zone.
+bool ZoneDescriptionAccepted(std::string_view zd);
 
 // Composes the line of a new place. Numbers are read as the boxes' leading numeric characters
 // (an empty box reads 0). The name, the distance and the zone description are cut to their
