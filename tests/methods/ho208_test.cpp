@@ -38,14 +38,6 @@ Inputs AtGHA(const std::string &deg, const std::string &min) {
   return in;
 }
 
-void ExpectItems(const std::vector<std::string> &l,
-                 std::initializer_list<std::tuple<int, int, const char *>> items) {
-  for (const auto &[row, col, text] : items) {
-    ASSERT_LT(static_cast<size_t>(row), l.size());
-    EXPECT_EQ(At(l[row], col, numtext::Len(text)), text) << row << " " << col;
-  }
-}
-
 }  // namespace
 
 TEST(HO208, WorkedExample) {

@@ -43,14 +43,6 @@ Inputs WithKd(int kdDeg, double kdMin) {
   return in;
 }
 
-void ExpectItems(const std::vector<std::string> &l,
-                 std::initializer_list<std::tuple<int, int, const char *>> items) {
-  for (const auto &[row, col, text] : items) {
-    ASSERT_LT(static_cast<size_t>(row), l.size());
-    EXPECT_EQ(At(l[row], col, numtext::Len(text)), text) << row << " " << col;
-  }
-}
-
 }  // namespace
 
 TEST(Weems, WorkedExample) {
