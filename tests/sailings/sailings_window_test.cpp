@@ -209,6 +209,24 @@ TEST_F(SailingsWindow, ClearButUseTheDestinationAsTheNewStart) {
   EXPECT_TRUE(surfaceOf(*w).empty());
 }
 
+// A destination printed as 0°00.5' keeps its hemisphere in the new start.
+TEST_F(SailingsWindow, ClearButUseKeepsTheHemisphereOfANearZeroDestination) {
+  click(*w, "optL2Lo2");
+  struct Case { const char *l1, *lo1, *ew1, *course, *dist, *ns, *ew; };
+  const Case cases[] = {{"10", "10", "E ", "180", "10.5", "S ", "E "},
+                        {"0", "0.2", "W ", "090", "0.5", "N ", "E "}};
+  for (const Case &c : cases) {
+    TypeStart("0", c.l1, "N ", "0", c.lo1, c.ew1);
+    ASSERT_TRUE(typeInto(*w, "txtCourse", c.course));
+    ASSERT_TRUE(typeInto(*w, "txtDist", c.dist));
+    click(*w, "cmdCalculate");
+    click(*w, "cmdClearSwap");
+    EXPECT_EQ(w->cboL1->currentText(), c.ns) << c.course;
+    EXPECT_EQ(w->cboLo1->currentText(), c.ew) << c.course;
+  }
+  EXPECT_EQ(w->txtLo1Min->text(), "00.3");
+}
+
 TEST_F(SailingsWindow, ClearButUseTheTypedSecondPositionKeepsAChosenMidLatitude) {
   TypeStart("40", "10", "N ", "70", "", "W ");
   TypeSecond("40", "05", "N ", "70", "30", "W ");
@@ -345,6 +363,21 @@ TEST_F(SailingsWindow, LatitudeBoundFollowsTheSailing) {
   EXPECT_EQ(w->txtL1Deg->backColor(), platform::ErrorBackColor());
   click(*w, "optMercatorS");
   EXPECT_EQ(w->txtL1Deg->backColor(), platform::NormalBackColor());
+}
+
+// A route beyond the new sailing's bound: one message, nothing computed, the result gone.
+TEST_F(SailingsWindow, SwitchingBeyondTheBoundComputesNothing) {
+  click(*w, "optMercatorE");
+  TypeStart("88", "", "N ", "70", "", "W ");
+  TypeSecond("87", "", "N ", "60", "", "W ");
+  click(*w, "cmdCalculate");
+  ASSERT_FALSE(surfaceOf(*w).empty());
+  clearMessages();
+  click(*w, "optMidLat");
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_EQ(w->txtL2Deg->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
 }
 
 TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {
