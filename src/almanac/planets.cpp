@@ -121,19 +121,20 @@ void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place) {
     const double Pi = inst.Pi;
     const double a0 = place.SunRAV * Pi / 180.0, d0 = place.SunDecV * Pi / 180.0;
     const double a = place.VenusRA * Pi / 180.0, d = place.VenusDec * Pi / 180.0;
-    // 1. Tangent of the position angle of the bright limb.
+    // 1. Position angle of the bright limb, north through east, from the full quadrant of its
+    //    numerator and denominator: the limb faces the Sun.
+    const double num = std::cos(d0) * std::sin(a0 - a);
     const double den = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
-    const double J = Divide(std::cos(d0) * std::sin(a0 - a), den);
-    // 2. Folded into the first quadrant.
-    double chi = std::atan(J);
-    if (chi < 0.0) chi = chi + 2.0 * Pi;
-    if (chi > Pi / 2.0 && chi <= Pi) chi = Pi - chi;
-    if (chi > Pi && chi <= 3.0 * Pi / 2.0) chi = chi - Pi;
-    if (chi > 3.0 * Pi / 2.0 && chi <= 2.0 * Pi) chi = 2.0 * Pi - chi;
-    // 3. and 4.
+    if (num == 0.0 && den == 0.0)
+        throw AlmanacFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
+    const double chi = std::atan2(num, den);
+    // 2. The centre of light lies k toward the bright limb: north by k cos chi, east by
+    //    k sin chi on the sky, that is k sin chi / cos delta of right ascension, which lowers
+    //    the GHA by as much.
     const double k = place.VenusSD - 0.1;
-    place.VPhGHA = -k * std::sin(chi);
+    place.VPhGHA = Finite(-k * std::sin(chi) / std::cos(d));
     place.VPhDec = k * std::cos(chi);
+    // 3. No correction for a disk smaller than the allowance.
     if (k < 0.0) {
         place.VPhGHA = 0.0;
         place.VPhDec = 0.0;

@@ -47,10 +47,13 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
 // Given: SunRAV, SunDecV (the Sun's alpha0, delta0, degrees, from SunforVenus), VenusRA,
 //   VenusDec (degrees, from Planets), VenusSD (arcmin, as the altitude correction last
 //   wrote it) and the window's pi (inst.Pi).
-// Returned: VPhGHA and VPhDec, arcmin: -k sin chi and k cos chi with k = VenusSD - 0.1' and
-//   chi = |arctan J| folded into the first quadrant (J the tangent of the position angle of
-//   the bright limb); both 0 when k < 0.
-// A zero denominator of J throws AlmanacFault before anything is written.
+// Returned: VPhGHA and VPhDec, arcmin, the move of the centre of light toward the bright
+//   limb: -k sin chi / cos delta of GHA and k cos chi of declination (signed: add it to the
+//   signed declination), with k = VenusSD - 0.1' and chi the position angle of the bright
+//   limb, north through east, taken in its full quadrant (Meeus, chapter 48); both 0 when
+//   k < 0.
+// Venus exactly at the Sun's place (no bright limb) throws AlmanacFault before anything is
+// written.
 void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place);
 
 }  // namespace almanac

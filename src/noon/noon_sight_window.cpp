@@ -396,10 +396,7 @@ void Form5::connectHandlers() {
   // The observed time: parts out of range are reported by the clock-time test; the rest is
   // the acceptance rule. An incomplete time may be left.
   txtTime->config().afterChange = [this] { txtTime_Change(); };
-  txtTime->config().keepFocus = [this](const QString &text) {
-    return text.length() == 6 && state_.LANComputedFlag &&
-           !InObservedWindow(state_.ObservedT, chkDST->isChecked());
-  };
+  txtTime->config().keepFocus = [this](const QString &text) { return TimeKeepsFocus(text); };
 
   OnClick(cboDay, [this] { cboDay_Click(); });
   OnClick(cboMonth, [this] { cboMonth_Click(); });
@@ -689,15 +686,35 @@ void Form5::OptStdTPYes_Click() {
 }
 void Form5::optStdTPNo_Click() { ShowTemperatureRows(true); }
 
-// The Ho-corrections and form options run the noon sight again, also while its button is hidden.
+// The Ho-corrections and form options run the noon sight again while its button is offered.
 void Form5::FormOption_Click() {
-  if (cmdNoonSight->isEnabled() && !platform::CommandBlocked(this)) cmdNoonSight_Click();
+  if (cmdNoonSight->isVisibleTo(this) && cmdNoonSight->isEnabled() &&
+      !platform::CommandBlocked(this))
+    cmdNoonSight_Click();
+}
+
+// Whether the Observed ZT of LAN box may not be left with `text`, judged from the text itself
+// whoever wrote it: a complete time with an hour above 23 or minutes or seconds above 59, and
+// once a time of LAN has been computed, a complete time away from the time of noon.
+bool Form5::TimeKeepsFocus(const QString &text) const {
+  if (text.length() != 6) return false;
+  if (platform::ClockTimeOutOfRange(6)(text)) return true;
+  if (!state_.LANComputedFlag) return false;
+  NoonState probe = state_;
+  NoonInputs in = Inputs();
+  in.TimeText = S(text);
+  return !ObservedTimeCheck(in, probe).InWindow;
 }
 
 // The Observed ZT of LAN: taken at once before the first time of LAN is computed, afterwards
-// only near the time of noon of the longitude's zone.
+// only near the time of noon of the longitude's zone; never with an impossible clock time.
 void Form5::txtTime_Change() {
   const QString text = txtTime->text();
+  if (text.length() == 6 && platform::ClockTimeOutOfRange(6)(text)) {
+    // Red with "Out of Range" from the box's own test; no noon sight on it.
+    ShowNoonCommand(false);
+    return;
+  }
   if (text.length() == 6 && !state_.LANComputedFlag) {
     ShowNoonCommand(true);
     return;
@@ -763,6 +780,10 @@ void Form5::cmdNoonSight_Click() {
   surface_->ScaleDefault();
 
   const bool refused = r.Refusal != NoonSightResult::Stop::None;
+  if (r.Refusal == NoonSightResult::Stop::InvalidDate) {
+    platform::MsgBox(Q(r.RefusalMessage));
+    return;
+  }
   if (refused) {
     if (r.Refusal == NoonSightResult::Stop::DsDistanceZero) txtDsDist->setFocus();
     platform::MsgBox(Q(r.RefusalMessage));

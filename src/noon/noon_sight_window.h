@@ -110,6 +110,7 @@ class Form5 : public platform::Form {
   void optStdTPNo_Click();
   void FormOption_Click();  // optHoSRForm, optHoParameters, optNew, optOld
   void txtTime_Change();
+  bool TimeKeepsFocus(const QString &text) const;
 
   // The window's own procedures.
   void AutoZDCalc();

@@ -34,6 +34,9 @@ QColor LargeDeviationBackColor() { return platform::ColorFromNumber(65535); }
 
 QString FileName() { return QString::fromLatin1(kDeviationFileName); }
 
+// Far above the eight short lines of a table.
+constexpr qint64 kDeviationFileMaxBytes = 64 * 1024;
+
 }  // namespace
 
 Form26::Form26(Form26Data &data) : data_(data) {
@@ -170,13 +173,13 @@ void Form26::Form_Load() {
   if (!QFileInfo::exists(name)) {
     // A first run: the file is made, empty, and the rows stay empty.
     if (!platform::WriteTextLines(name, {}, &error))
-      platform::MsgBox(QStringLiteral("%1 could not be created: %2").arg(name, error));
+      platform::MsgBox(QStringLiteral("%1 could not be created: %2.").arg(name, error));
     return;
   }
   QStringList lines;
-  if (!platform::ReadTextLines(name, lines, &error)) {
+  if (!platform::ReadTextLines(name, lines, &error, kDeviationFileMaxBytes)) {
     keepFile_ = true;
-    platform::MsgBox(QStringLiteral("%1 could not be read: %2\nThe table starts empty; the file "
+    platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty; the file "
                                     "is left as it is unless you type a new table.")
                          .arg(name, error));
     return;
@@ -184,16 +187,18 @@ void Form26::Form_Load() {
   std::vector<std::string> text;
   for (const QString &line : lines) text.push_back(line.toStdString());
   const DeviationFileRead read = ReadDeviationFile(text);
-  if (!read.Fault.empty()) {
-    keepFile_ = true;
-    platform::MsgBox(QStringLiteral("%1 is not a deviation table: %2.\nThe table starts empty; "
-                                    "the file is left as it is unless you type a new table.")
-                         .arg(name, QString::fromStdString(read.Fault)));
-    return;
-  }
   loading_ = true;
-  for (int i = 0; i < read.Count; ++i) txtM[i]->setText(QString::fromStdString(read.Rows[i]));
+  for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(QString::fromStdString(read.Rows[i]));
   loading_ = false;
+  if (!read.BadLines.empty()) {
+    keepFile_ = true;
+    platform::MsgBox(QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
+                                    "Those rows start empty; the file is left as it is unless you "
+                                    "change a row.")
+                         .arg(name, platform::QuotedLines(QList<int>(read.BadLines.begin(),
+                                                                     read.BadLines.end()),
+                                                          lines)));
+  }
 }
 
 bool Form26::SaveDeviationTable() {
@@ -203,7 +208,7 @@ bool Form26::SaveDeviationTable() {
   for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
   QString error;
   if (platform::WriteTextLines(FileName(), lines, &error)) return true;
-  platform::MsgBox(QStringLiteral("%1 could not be saved: %2\nThe file was left as it was.")
+  platform::MsgBox(QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
                        .arg(FileName(), error));
   return false;
 }

@@ -2,8 +2,17 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
 
 namespace platform {
 namespace {
@@ -12,35 +21,94 @@ void SetError(QString *error, const QString &text) {
   if (error) *error = text;
 }
 
-}  // namespace
+QString NotRegular() { return QStringLiteral("it is not a regular file"); }
 
-bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error) {
-  lines.clear();
-  QFile file(fileName);
+QString TooLarge(qint64 maxBytes) {
+  return QStringLiteral("it is larger than %1 KB, far more than such a file holds")
+      .arg(maxBytes / 1024);
+}
+
+// Opens the file for reading only when it is a regular file, without waiting on a pipe or a
+// device that stands in its place.
+bool OpenRegular(QFile &file, QString *error) {
+#ifdef Q_OS_UNIX
+  const QByteArray path = QFile::encodeName(file.fileName());
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    SetError(error, NotRegular());
+    return false;
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    SetError(error, file.errorString());
+    return false;
+  }
+  return true;
+#else
+  if (QFileInfo::exists(file.fileName()) && !QFileInfo(file.fileName()).isFile()) {
+    SetError(error, NotRegular());
+    return false;
+  }
   if (!file.open(QIODevice::ReadOnly)) {
     SetError(error, file.errorString());
     return false;
   }
-  const QByteArray bytes = file.readAll();
+  return true;
+#endif
+}
+
+// One line's bytes as characters: UTF-8 where they are valid UTF-8, else one byte a character.
+QString DecodeLine(const QByteArray &bytes) {
+  for (const char b : bytes)
+    if (static_cast<unsigned char>(b) >= 0x80) {
+      // Valid UTF-8 exactly when it encodes back to the same bytes (an invalid or cut sequence
+      // decodes to a replacement character, which does not).
+      const QString text = QString::fromUtf8(bytes);
+      return text.toUtf8() == bytes ? text : QString::fromLatin1(bytes);
+    }
+  return QString::fromLatin1(bytes);
+}
+
+}  // namespace
+
+bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes) {
+  lines.clear();
+  QFile file(fileName);
+  if (!OpenRegular(file, error)) return false;
+  if (file.size() > maxBytes) {
+    SetError(error, TooLarge(maxBytes));
+    return false;
+  }
+  // Read one byte past the bound, in case the file grew since its size was taken.
+  QByteArray bytes = file.read(maxBytes + 1);
   if (file.error() != QFileDevice::NoError) {
     SetError(error, file.errorString());
     return false;
   }
+  if (bytes.size() > maxBytes) {
+    SetError(error, TooLarge(maxBytes));
+    return false;
+  }
   file.close();
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString text = utf8.decode(bytes);
-  if (utf8.hasError()) text = QString::fromLatin1(bytes);
-
+  // CR and LF bytes never stand inside a UTF-8 sequence: the lines are cut on bytes.
   qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-    lines << text.mid(start, i - start);
-    if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = bytes.at(i);
+    if (c != '\r' && c != '\n') continue;
+    lines << DecodeLine(bytes.mid(start, i - start));
+    if (c == '\r' && i + 1 < n && bytes.at(i + 1) == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines << text.mid(start);
+  if (start < n) lines << DecodeLine(bytes.mid(start));
   return true;
 }
 
@@ -55,12 +123,24 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     bytes += "\r\n";
   }
 
+  // Unbuffered, so that every byte is written here and a failure is seen here with the system's
+  // reason; commit would otherwise put a short (even empty) temporary file in place of the old
+  // one when the disk is full. A short write is followed by the rest, whose failure says why.
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     SetError(error, file.errorString());
     return false;
   }
-  if (file.write(bytes) != bytes.size()) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+    if (n <= 0) {
+      SetError(error, file.errorString());
+      file.cancelWriting();
+      return false;
+    }
+    done += n;
+  }
+  if (!file.flush() || file.error() != QFileDevice::NoError) {
     SetError(error, file.errorString());
     file.cancelWriting();
     return false;
@@ -70,6 +150,26 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     return false;
   }
   return true;
+}
+
+QString QuotedLine(int lineNumber, const QString &line) {
+  constexpr int kQuoted = 40;
+  QString shown = line.left(kQuoted);
+  for (QChar &c : shown)
+    if (!c.isPrint()) c = QLatin1Char(' ');
+  if (line.size() > kQuoted) shown += QStringLiteral("...");
+  return QStringLiteral("line %1 (\"%2\")").arg(lineNumber).arg(shown);
+}
+
+QString QuotedLines(const QList<int> &lineNumbers, const QStringList &lines) {
+  constexpr int kNamed = 3;
+  QStringList named;
+  for (int i = 0; i < lineNumbers.size() && i < kNamed; ++i)
+    named << QuotedLine(lineNumbers[i], lines.value(lineNumbers[i] - 1));
+  QString text = named.join(QStringLiteral(", "));
+  if (lineNumbers.size() > kNamed)
+    text += QStringLiteral(" and %1 more").arg(lineNumbers.size() - kNamed);
+  return text;
 }
 
 }  // namespace platform

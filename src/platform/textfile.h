@@ -6,26 +6,44 @@
 //
 // ReadTextLines gives the file's lines without their line ends: CR LF, a lone LF or a lone CR ends
 // a line, and the line end after the last line does not start another (empty) line, so an empty
-// file has no lines and "48\r\n\r\n" has the two lines "48" and "". The bytes are read as UTF-8
-// where the whole file is valid UTF-8 (plain ASCII, or a file saved by an editor that writes
-// UTF-8), otherwise as ISO 8859-1, where every byte is one character.
+// file has no lines and "48\r\n\r\n" has the two lines "48" and "". Each line is read by
+// characters: as UTF-8 where its bytes are valid UTF-8 (plain ASCII, or a line an editor saved in
+// UTF-8), otherwise as ISO 8859-1, where every byte is one character; a UTF-8 byte-order mark at
+// the start of the file is dropped. Only a regular file is read (a folder, a pipe or a device in
+// the file's place is refused without waiting on it), and only up to maxBytes: a larger file is
+// refused whole, unread.
 //
 // WriteTextLines writes every line followed by CR LF, in ISO 8859-1; only when a line holds a
 // character beyond it is the whole file written in UTF-8, so that no character is ever lost. The
 // write goes through QSaveFile: the lines go to a temporary file beside the old one, which
-// replaces it only when all was written, so a write that fails leaves the old file as it was.
+// replaces it only when every byte reached the disk without error, so a write that fails (a full
+// disk included) leaves the old file as it was. The new file replaces the old one: a hard link
+// to the old file keeps the old content.
 //
 // Both return false on failure, with a sentence saying why in *error (when error is not null);
 // reading then leaves `lines` empty. A missing file is such a failure: a caller that takes a
 // missing file for an empty one tests QFileInfo::exists first.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
-bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error);
+// A bound far above any file the program writes itself.
+inline constexpr qint64 kTextFileMaxBytes = 4 * 1024 * 1024;
+
+bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error,
+                   qint64 maxBytes = kTextFileMaxBytes);
 bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error);
+
+// A line of a file named in a message: `line 3 ("its first 40 characters...")`, never more, so
+// that a message about a huge line stays one short line.
+QString QuotedLine(int lineNumber, const QString &line);
+
+// Several such lines (numbers counted from 1, in order): the first three quoted, then "and N
+// more".
+QString QuotedLines(const QList<int> &lineNumbers, const QStringList &lines);
 
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "shell/icons.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
+#include "sailings/points_on_rhumb_window.h"
 
 namespace sailings {
 
@@ -718,6 +719,7 @@ void Form12::optL2Lo2GC_Click() {
 
 // What each function shows and hides; a function chosen by the student empties every input.
 void Form12::FunctionSelected(int function) {
+  DropRoute();
   if (!FlagSailing) cmdClearAll_Click();
   surface_->Cls();
 
@@ -801,30 +803,34 @@ void Form12::ClearGCPointWindow() { ClearPointWindow(kGCPointsWindow, {}); }
 
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
+  if (!data_.LastRoute) return;
   const QString name = QString::fromLatin1(kRhumbPointsWindow);
-  if (platform::FormRegistered(name)) platform::ShowForm(name);
+  if (platform::FormRegistered(name)) platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
   cmdRhumbPoints->setEnabled(false);
 }
 
 void Form12::cmdPoints_Click() {
   auto &w = platform::Open<frmPointsOnGCR>();
-  const SailingsInputs in = Inputs();
-  w.setWindowTitle(Q(GCPointsCaption(in)));
-  w.cmdWaypoint->setEnabled(GCPointLatitudeEnabled(in));
-  Printout out;
+  w.SetRoute(data_.LastRoute);
   // The list is shown as far as it was made when a fault ends it (the guard reports it).
   auto finish = [&] {
-    w.Perform(out);
     platform::Show<frmPointsOnGCR>();
     cmdPoints->setEnabled(false);
   };
   try {
-    PointsOnGCR(in, data_.State, out);
+    w.ListRoute();
   } catch (...) {
     finish();
     throw;
   }
   finish();
+}
+
+// The route-point buttons go with the route they would list.
+void Form12::DropRoute() {
+  data_.LastRoute.reset();
+  cmdPoints->setEnabled(false);
+  cmdRhumbPoints->setEnabled(false);
 }
 
 // ---- Calculate --------------------------------------------------------------------------------
@@ -840,16 +846,21 @@ void Form12::cmdCalculate_Click() {
     return;
   }
 
+  // The route this run printed, or none: an open point window of the sailing works on it.
+  data_.LastRoute = PrintedRoute(in, s);
+  const bool route = data_.LastRoute.has_value();
   if (in.Rhumb()) {
     const QString name = QString::fromLatin1(kRhumbPointsWindow);
-    cmdRhumbPoints->setEnabled(platform::FormRegistered(name));
+    cmdRhumbPoints->setEnabled(route && platform::FormRegistered(name));
     ClearPointWindow(kRhumbPointsWindow, {"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"});
+    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) points->SetRoute(data_.LastRoute);
     if (platform::FormRegistered(name) &&
         platform::StateOf(name) == platform::WindowState::OpenVisible)
       cmdRhumbPoints->setEnabled(false);
   } else {
-    cmdPoints->setEnabled(platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
+    cmdPoints->setEnabled(route && platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
     ClearPointWindow(kGCPointsWindow, {"txtLoPointDeg", "txtLoPointMin"});
+    if (auto *points = platform::IfOpen<frmPointsOnGCR>()) points->SetRoute(data_.LastRoute);
   }
 
   // No point list for a route from or to a pole, along a meridian or over a pole.
@@ -875,6 +886,7 @@ void Form12::cmdTraverse_Click() {
 // ---- Clearing ---------------------------------------------------------------------------------
 
 void Form12::cmdClearAll_Click() {
+  DropRoute();
   surface_->Cls();
   for (InputBox *b : {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg,
                       txtLo2Min})
@@ -895,6 +907,7 @@ void Form12::cmdClearAll_Click() {
 }
 
 void Form12::cmdClearSwap_Click() {
+  DropRoute();
   surface_->Cls();
   const SailingsState &s = data_.State;
   const bool destination =

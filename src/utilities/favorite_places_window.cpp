@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,9 @@ constexpr int kListHeight = 2400;
 constexpr int kListLeft = 120;
 
 const char *const kNoSelection = "No location selected.";
+
+// Far above any list of places (10,000 places take about 1 MB).
+constexpr qint64 kPlacesFileMaxBytes = 4 * 1024 * 1024;
 
 // The lines are single-byte text (ISO 8859-1), as the file stores them; a character beyond it
 // (in a file an editor saved in UTF-8) reads as "?" in the core's fields, and stays in the list.
@@ -90,14 +94,40 @@ TextBox::TextBox(QWidget *parent, const QString &name, int maxLength, platform::
   setMaxLength(maxLength);  // also holds a pasted text to the field's length
 }
 
+namespace {
+
+bool SingleByte(const QString &text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// Takes only texts of single-byte characters (a paste holding another is refused whole).
+class SingleByteValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    return SingleByte(input) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+void TextBox::RefuseWideCharacters() {
+  singleByte_ = true;
+  setValidator(new SingleByteValidator(this));
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();
   const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-  if (character)
+  if (character && singleByte_ && !SingleByte(typed)) {
+    platform::Beep();
+    event->accept();
+  } else if (character) {
     QLineEdit::keyPressEvent(event);  // any character, up to the length
-  else
+  } else {
     InputBox::keyPressEvent(event);
+  }
 }
 
 void TextBox::focusInEvent(QFocusEvent *event) {
@@ -155,6 +185,7 @@ Form7::Form7() {
   lstFavorites->setFont(courier);
   lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), listWidth, tw(kListHeight));
   lstFavorites->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstFavorites->setUniformItemSizes(true);  // one line each: a long list lays out at once
   lstFavorites->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   cmdUse = command("cmdUse", "&Use Location", kListLeft, 3045, 1695);
@@ -173,6 +204,7 @@ Form7::Form7() {
   txtNewName = new TextBox(this, "txtNewName", static_cast<int>(kPlaceNameLength), name, true);
   txtNewName->setGeometry(tw(1080), tw(3900), tw(3600), tw(kBoxHeight));
   txtNewName->setToolTip("Max. 35 characters");
+  txtNewName->RefuseWideCharacters();
 
   lblL = label("lblL", "Latitude", 240, 4350);
   txtLDeg = box("txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
@@ -289,20 +321,38 @@ void Form7::LoadList() {
     return;
   }
   QStringList lines;
-  if (!platform::ReadTextLines(file, lines, &loadError_)) {
+  if (!platform::ReadTextLines(file, lines, &loadError_, kPlacesFileMaxBytes)) {
     loadFailed_ = true;
     platform::MsgBox(QStringLiteral("The list of favorite places could not be read from %1: %2. "
                                     "The list will not be saved over that file.")
                          .arg(file, loadError_));
     return;
   }
-  for (QString line : lines) {
+  // The whole file is ordered at once and the list filled in one pass.
+  QList<int> tooLong;
+  QStringList shown;
+  std::vector<std::string> bytes;
+  for (int i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (static_cast<std::size_t>(line.size()) > kPlaceLineMaxLength) {
+      tooLong << i + 1;
+      continue;
+    }
     // The older long unit names are shortened in place; the rest of the line stays as read.
     const std::string read = Bytes(line);
     const std::string loaded = LoadedPlaceLine(read);
     if (loaded != read) line.replace(92, 14, Latin1(loaded.substr(92, 14)));
-    AddLine(line);
+    shown << line;
+    bytes.push_back(Bytes(line));
   }
+  QStringList ordered;
+  ordered.reserve(shown.size());
+  for (const std::size_t i : ListOrder(bytes)) ordered << shown[static_cast<qsizetype>(i)];
+  lstFavorites->addItems(ordered);
+  if (!tooLong.isEmpty())
+    platform::MsgBox(QStringLiteral("Left out of the list, longer than a place line: %1 of %2. "
+                                    "Saving the list leaves them out of the file.")
+                         .arg(platform::QuotedLines(tooLong, lines), file));
 }
 
 bool Form7::SaveList() {
@@ -367,9 +417,10 @@ void Form7::cmdAddLocation_Click() {
   in.ZD = Bytes(txtZD->text());
 
   const ComposedPlace place = ComposePlaceLine(in);
-  if (place.DsDistanceMissing) {
-    txtDsDist->setFocus();
-    platform::MsgBox(QString::fromLatin1(kDsDistanceMessage));
+  if (place.DsDistanceMissing || place.ZoneRefused) {
+    (place.DsDistanceMissing ? static_cast<QLineEdit *>(txtDsDist) : txtZD)->setFocus();
+    platform::MsgBox(
+        QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage));
     return;
   }
   AddLine(Latin1(place.Line));

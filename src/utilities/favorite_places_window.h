@@ -27,12 +27,17 @@ class TextBox : public platform::InputBox {
   TextBox(QWidget *parent, const QString &name, int maxLength, platform::FieldConfig config,
           bool selectAllOnFocus);
 
+  // Refuses a character that a single-byte line of the file cannot hold: a typed one with a
+  // beep, a pasted text holding one whole.
+  void RefuseWideCharacters();
+
  protected:
   void keyPressEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
 
  private:
   bool selectAllOnFocus_;
+  bool singleByte_ = false;
 };
 
 class Form7 : public platform::Form {

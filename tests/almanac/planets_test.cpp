@@ -1,10 +1,13 @@
 // The planets' apparent places and the Venus phase correction.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/planets.h"
 #include "almanac/records.h"
+#include "almanac/sun.h"
 
 using namespace almanac;
 
@@ -103,9 +106,8 @@ TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
 
 namespace {
 
-// The correction computed by hand: chi = |arctan J| folded into the first quadrant.
-void ExpectPhase(double sunRA, double sunDec, double venusRA, double venusDec, double sd,
-                 double gha, double dec) {
+// The correction for the Sun and Venus at given places (degrees) and a semidiameter (arcmin).
+ApparentPlace Phase(double sunRA, double sunDec, double venusRA, double venusDec, double sd) {
     AlmanacInstant inst;
     ApparentPlace place;
     place.SunRAV = sunRA;
@@ -114,27 +116,77 @@ void ExpectPhase(double sunRA, double sunDec, double venusRA, double venusDec, d
     place.VenusDec = venusDec;
     place.VenusSD = sd;
     VenusPhaseCorrection(inst, place);
-    EXPECT_NEAR(place.VPhGHA, gha, 1e-9) << sunRA << " " << venusRA;
-    EXPECT_NEAR(place.VPhDec, dec, 1e-9) << sunRA << " " << venusRA;
+    return place;
 }
 
 }  // namespace
 
-TEST(Planets, VenusPhaseCorrection) {
-    // Sun at (30, 10), Venus at (10, 0): J = cos10 sin20 / sin10 = 1.939693; chi = 62.726 deg.
+TEST(Planets, VenusPhaseCorrectionByHand) {
+    // Sun at (30, 10), Venus at (10, 0): J = cos10 sin20 / sin10 = 1.939693; chi = 62.726 deg,
+    // the bright limb to the north-east: the GHA lowered, the declination raised.
     const double chi = std::atan(std::cos(10 / kDeg) * std::sin(20 / kDeg) / std::sin(10 / kDeg));
-    ExpectPhase(30, 10, 10, 0, 0.5, -0.4 * std::sin(chi), 0.4 * std::cos(chi));
-    // Venus east of the Sun: J = -1.939693, folded to |arctan J|: the same correction,
-    // lowering the GHA all the same.
-    ExpectPhase(10, 10, 30, 0, 0.5, -0.4 * std::sin(chi), 0.4 * std::cos(chi));
+    ApparentPlace p = Phase(30, 10, 10, 0, 0.5);
+    EXPECT_NEAR(p.VPhGHA, -0.4 * std::sin(chi), 1e-12);
+    EXPECT_NEAR(p.VPhDec, 0.4 * std::cos(chi), 1e-12);
+    // Venus east of the Sun: the bright limb to the north-west, the GHA raised.
+    p = Phase(10, 10, 30, 0, 0.5);
+    EXPECT_NEAR(p.VPhGHA, 0.4 * std::sin(chi), 1e-12);
+    EXPECT_NEAR(p.VPhDec, 0.4 * std::cos(chi), 1e-12);
+    // Venus north of the Sun: the declination lowered, whatever its sign.
+    p = Phase(10, -5, 10, 3, 0.5);
+    EXPECT_NEAR(p.VPhGHA, 0, 1e-12);
+    EXPECT_NEAR(p.VPhDec, -0.4, 1e-12);
+    // Both on the equator: the limb due east, k / cos 0 of GHA.
+    p = Phase(30, 0, 10, 0, 0.5);
+    EXPECT_NEAR(p.VPhGHA, -0.4, 1e-12);
+    EXPECT_NEAR(p.VPhDec, 0, 1e-12);
+    // At 60 degrees of declination a move of k on the sky is 2k of GHA.
+    p = Phase(11, 60, 10, 60, 0.5);
+    EXPECT_NEAR(p.VPhGHA * std::cos(60 / kDeg), -0.4 * std::sin(std::atan2(
+        std::cos(60 / kDeg) * std::sin(1 / kDeg),
+        std::sin(60 / kDeg) * std::cos(60 / kDeg) * (1 - std::cos(1 / kDeg)))), 1e-12);
     // A semidiameter of 0.1' gives 0 from the formula, a smaller one no correction at all.
-    ExpectPhase(30, 10, 10, 0, 0.1, 0.0, 0.0);
-    ExpectPhase(30, 10, 10, 0, 0.05, 0.0, 0.0);
-    // Sun and Venus on the equator: the position angle's denominator is zero.
-    AlmanacInstant inst;
-    ApparentPlace place;
-    place.SunRAV = 30;
-    place.VenusRA = 10;
-    place.VenusSD = 0.5;
-    EXPECT_THROW(VenusPhaseCorrection(inst, place), AlmanacFault);
+    p = Phase(30, 10, 10, 0, 0.1);
+    EXPECT_EQ(p.VPhGHA, 0.0);
+    EXPECT_EQ(p.VPhDec, 0.0);
+    p = Phase(30, 10, 10, 0, 0.05);
+    EXPECT_EQ(p.VPhGHA, 0.0);
+    EXPECT_EQ(p.VPhDec, 0.0);
+    // Venus at the Sun's very place has no bright limb.
+    EXPECT_THROW(Phase(30, 10, 30, 10, 0.5), AlmanacFault);
+}
+
+// Venus as evening and morning star, north and south of the equator: the centre of light moves
+// toward the Sun on the sky, by k.
+TEST(Planets, VenusPhaseCorrectionPointsTowardTheSun) {
+    struct Case { const char *what; double jd; };
+    const Case cases[] = {
+        {"2020 Mar 24, evening star, north", 2458932.5},
+        {"2020 Aug 13, morning star, north", 2459074.5},
+        {"2021 Oct 29, evening star, south", 2459516.5},
+        {"2022 Mar 20, morning star, south", 2459658.5},
+        {"1951 Sep 2, evening star, south", 2433891.5},
+        {"1987 Jan 15, morning star, south", 2446810.5},
+        {"2023 Jul 30, near inferior conjunction", 2460155.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f(c.jd);
+        Planets(f.inst, f.earth, f.place);
+        f.place.VenusSD = 8.41 / 60 / f.place.Delta;
+        SunforVenus(f.inst, f.earth, f.place);
+        VenusPhaseCorrection(f.inst, f.place);
+        const double k = f.place.VenusSD - 0.1;
+        const double dec = f.place.VenusDec / kDeg, sunDec = f.place.SunDecV / kDeg;
+        const double dRA = (f.place.SunRAV - f.place.VenusRA) / kDeg;
+        // The direction from Venus to the Sun on the sky (east, north), and the displacement.
+        const double east = std::cos(sunDec) * std::sin(dRA);
+        const double north = std::sin(sunDec) * std::cos(dec) -
+                             std::cos(sunDec) * std::sin(dec) * std::cos(dRA);
+        const double moveEast = -f.place.VPhGHA * std::cos(dec);
+        const double moveNorth = f.place.VPhDec;
+        EXPECT_GT(moveEast * east + moveNorth * north, 0);
+        EXPECT_NEAR(std::hypot(moveEast, moveNorth), k, 1e-12);
+        EXPECT_GT(k, 0.05);
+    }
 }

@@ -166,6 +166,11 @@ const ObservedCase kObserved[] = {
     {ZDMode::Manual, "-3", "30", false, "45", "E ", "113000", false},
     // Minutes and seconds above 59 are counted as they stand: 11:60:99 is 12:01:39.
     {ZDMode::Auto, "+5", "00", false, "75", "W ", "116099", true},
+    // Across the date line the two zones lie a day apart: the difference is taken modulo a day.
+    {ZDMode::Manual, "-13", "00", false, "170", "W ", "122000", true},
+    {ZDMode::Manual, "-13", "00", false, "170", "W ", "110000", false},
+    {ZDMode::Manual, "+12", "00", false, "170", "E ", "124000", true},
+    {ZDMode::Manual, "+12", "00", false, "170", "E ", "144000", false},
 };
 
 TEST(ObservedTime, AcceptanceWindowOfTheLongitudesZone) {

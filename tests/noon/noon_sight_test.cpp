@@ -251,6 +251,41 @@ TEST(NoonSight, RefusalsAndTheIndexErrorReading) {
   EXPECT_TRUE(NoonSight(in, s).IEReadingZero);
   in.IEDegText = "1";
   EXPECT_FALSE(NoonSight(in, s).IEReadingZero);
+
+  // A date that does not exist is refused before anything else.
+  in = BlockIsland();
+  in.DayText = "31";
+  in.Month = 2;
+  in.IEText = "off the arc (rdg.)";
+  r = NoonSight(in, s);
+  EXPECT_EQ(r.Refusal, NoonSightResult::Stop::InvalidDate);
+  EXPECT_EQ(r.RefusalMessage, "Invalid date");
+  EXPECT_FALSE(r.IEReadingZero);
+  EXPECT_TRUE(r.Worksheet.Lines.empty());
+  EXPECT_FALSE(s.Inst.DateInvalidFlag);
+}
+
+// With a DR latitude between the Sun's tabulated declination (with its d correction) and its
+// apparent declination, the old form draws the Sun on the side the latitude rule took.
+TEST(NoonSight, OldDiagramDrawsTheSunOnTheRulesSide) {
+  NoonInputs in = BlockIsland();
+  in.DayText = "2";
+  in.LoDegText = "75";
+  in.LoMinText = "";
+  in.TimeText = "120800";
+  in.At = AtLAN::DRL;
+  in.DRLDegText = "6";
+  in.DRLMinText = "49.7";
+  in.DRLName = "S ";
+  in.Form = NoonForm::Old;
+  NoonState s;
+  const NoonSightResult r = NoonSight(in, s);
+  ASSERT_EQ(r.Refusal, NoonSightResult::Stop::None);
+  // The DR latitude lies between the two declinations.
+  ASSERT_LE(s.Hours.TotDE, s.Noon.DRL);
+  ASSERT_GT(s.Place.Dec, s.Noon.DRL);
+  EXPECT_TRUE(s.Noon.SunBearsSouth);
+  EXPECT_NEAR(r.Diagram.Old.Sun.AngleDeg, s.Alt.Ho / 60, 1e-12);
 }
 
 // A waterline beyond the natural horizon: the natural horizon is used and reported.
@@ -398,7 +433,7 @@ TEST(NoonSight, ManualZoneWithMinutes) {
 
 TEST(MeridianDiagram, BothFormsOfTheFigure) {
   // 35 N, declination 20 N, the Sun to the south at 75 degrees.
-  MeridianDiagram d = DisplayMeridianDiagram(NoonForm::Old, 35, 20, 4500, AtLAN::SunSouth, 0, 20);
+  MeridianDiagram d = DisplayMeridianDiagram(NoonForm::Old, 35, 20, 4500, AtLAN::SunSouth, 0);
   EXPECT_DOUBLE_EQ(d.Old.Equator.AngleDeg, 55);
   EXPECT_EQ(d.Old.Equator.Label, "Q");
   EXPECT_DOUBLE_EQ(d.Old.Pole.AngleDeg, 145);
@@ -409,7 +444,7 @@ TEST(MeridianDiagram, BothFormsOfTheFigure) {
   EXPECT_TRUE(d.New.Observer);
 
   // 30 S: the south pole, on the south side.
-  d = DisplayMeridianDiagram(NoonForm::Old, -30, -10, 4000, AtLAN::SunNorth, 0, -10);
+  d = DisplayMeridianDiagram(NoonForm::Old, -30, -10, 4000, AtLAN::SunNorth, 0);
   EXPECT_EQ(d.Old.Pole.Label, "Ps");
   EXPECT_DOUBLE_EQ(d.Old.Pole.AngleDeg, 30);
   EXPECT_DOUBLE_EQ(d.Old.Pole.LabelRadius, 1500);
@@ -417,21 +452,21 @@ TEST(MeridianDiagram, BothFormsOfTheFigure) {
   EXPECT_DOUBLE_EQ(d.New.ObserverY, 7800);
 
   // On the equator the pole lies along the horizon to the north point.
-  d = DisplayMeridianDiagram(NoonForm::Old, 0, 10, 4800, AtLAN::SunNorth, 0, 10);
+  d = DisplayMeridianDiagram(NoonForm::Old, 0, 10, 4800, AtLAN::SunNorth, 0);
   EXPECT_DOUBLE_EQ(d.Old.Pole.AngleDeg, 180);
   EXPECT_EQ(d.Old.Pole.Label, "Pn");
 
   // The observer is marked up to 50 degrees, 50 included.
-  EXPECT_TRUE(DisplayMeridianDiagram(NoonForm::New, 50, 10, 3000, AtLAN::SunSouth, 0, 10).New.Observer);
+  EXPECT_TRUE(DisplayMeridianDiagram(NoonForm::New, 50, 10, 3000, AtLAN::SunSouth, 0).New.Observer);
   EXPECT_DOUBLE_EQ(
-      DisplayMeridianDiagram(NoonForm::New, -50, 10, 3000, AtLAN::SunSouth, 0, 10).New.ObserverY,
+      DisplayMeridianDiagram(NoonForm::New, -50, 10, 3000, AtLAN::SunSouth, 0).New.ObserverY,
       8160);
   EXPECT_FALSE(
-      DisplayMeridianDiagram(NoonForm::New, 50.1, 10, 3000, AtLAN::SunSouth, 0, 10).New.Observer);
+      DisplayMeridianDiagram(NoonForm::New, 50.1, 10, 3000, AtLAN::SunSouth, 0).New.Observer);
 
   // A DR latitude at the Sun's declination draws the Sun on the south side.
-  d = DisplayMeridianDiagram(NoonForm::Old, 40, 12, 3720, AtLAN::DRL, 12, 12);
+  d = DisplayMeridianDiagram(NoonForm::Old, 40, 12, 3720, AtLAN::DRL, 12);
   EXPECT_DOUBLE_EQ(d.Old.Sun.AngleDeg, 62);
-  d = DisplayMeridianDiagram(NoonForm::Old, 40, 12, 3720, AtLAN::DRL, 11.9, 12);
+  d = DisplayMeridianDiagram(NoonForm::Old, 40, 12, 3720, AtLAN::DRL, 11.9);
   EXPECT_DOUBLE_EQ(d.Old.Sun.AngleDeg, 118);
 }

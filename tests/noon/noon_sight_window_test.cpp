@@ -180,13 +180,6 @@ TEST_F(NoonWindow, ObservedTimeBeforeAndAfterTheTimeOfLAN) {
   EXPECT_FALSE(Visible("cmdNoonSight"));
   EXPECT_TRUE(moveFocus(*w, "txtHsDeg"));
 
-  // Minutes and seconds above 59 inside the window: "Out of Range" once, then taken.
-  clearMessages();
-  ASSERT_TRUE(typeInto(*w, "txtTime", "116099"));
-  EXPECT_EQ(messages(), QStringList{"Out of Range"});
-  EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
-  EXPECT_TRUE(Visible("cmdNoonSight"));
-
   // With daylight saving the window moves an hour later.
   click(*w, "chkDST");
   ASSERT_TRUE(typeInto(*w, "txtTime", "121328"));
@@ -249,15 +242,115 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   EXPECT_EQ(Text("txtTime"), "");
 }
 
-// The form options run the noon sight also while its button is hidden.
-TEST_F(NoonWindow, FormOptionsRunTheNoonSightWhileHidden) {
-  click(*w, "optHoParameters");
-  EXPECT_EQ(lastMessage(), "You must select a sun azimuth or DR L at LAN.");
-  clearMessages();
+// The form options run the noon sight only while its button is offered: with no time typed
+// there is nothing to reduce.
+TEST_F(NoonWindow, FormOptionsRunTheNoonSightOnlyWhileItsButtonIsShown) {
   click(*w, "optAzN");
+  click(*w, "optHoParameters");
   click(*w, "optHoSRForm");
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+
+  TypeLongitudeAndGetLAN();
+  TypeAltitude();
+  click(*w, "optHoParameters");
+  EXPECT_FALSE(LineWith("Refraction").isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// Get Zone Time of LAN writes the time; the student clicks into the box without retyping: the
+// box judges the time it shows, so the focus leaves and the noon sight runs.
+TEST_F(NoonWindow, TheComputedTimeOfLANCanBeLeft) {
+  struct Case { const char *deg, *min, *name; bool manual; const char *zdh, *zdm; };
+  const Case cases[] = {{"70", "15", "W ", false, "", ""}, {"45", "", "E ", true, "-3", "30"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.deg);
+    choose(*w, "cboLo", c.name);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", c.deg));
+    ASSERT_TRUE(typeInto(*w, "txtLoMin", c.min));
+    if (c.manual) {
+      click(*w, "optZDManual");
+      ASSERT_TRUE(typeInto(*w, "txtZDh", c.zdh));
+      choose(*w, "cboZDm", c.zdm);
+    }
+    click(*w, "optAzS");
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", "26"));
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", "41.9"));
+    ASSERT_TRUE(typeInto(*w, "txtHE", "9"));
+    click(*w, "cmdLAN");
+    ASSERT_EQ(Text("txtTime").size(), 6);
+    ASSERT_TRUE(moveFocus(*w, "txtTime"));
+    EXPECT_TRUE(moveFocus(*w, "txtHsDeg"));
+    ASSERT_TRUE(moveFocus(*w, "txtTime"));
+    click(*w, "cmdNoonSight");
+    EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+    EXPECT_TRUE(messages().isEmpty());
+  }
+}
+
+// A clock time with an hour above 23, or minutes or seconds above 59, is refused before and
+// after the first time of LAN: red, "Out of Range", the focus kept and no noon sight.
+TEST_F(NoonWindow, ImpossibleObservedTimesAreRefused) {
+  struct Case { const char *time; bool taken; };
+  const Case cases[] = {{"246000", false}, {"116500", false}, {"115960", false},
+                        {"235959", true}};
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "75"));
+  for (bool afterLAN : {false, true}) {
+    if (afterLAN) click(*w, "cmdLAN");
+    for (const Case &c : cases) {
+      // After the time of LAN only a time near noon is taken: 23:59:59 is out of its window.
+      const bool taken = c.taken && !afterLAN;
+      SCOPED_TRACE(std::string(c.time) + (afterLAN ? " after LAN" : " before LAN"));
+      clearMessages();
+      ASSERT_TRUE(typeInto(*w, "txtTime", c.time));
+      EXPECT_EQ(Visible("cmdNoonSight"), taken);
+      EXPECT_EQ(Back("txtTime"), taken ? platform::NormalBackColor() : platform::ErrorBackColor());
+      EXPECT_EQ(messages(), taken ? QStringList{} : QStringList{"Out of Range"});
+      EXPECT_EQ(moveFocus(*w, "txtHsDeg"), taken);
+      ASSERT_TRUE(typeInto(*w, "txtTime", ""));
+      pressKey(*w, "txtTime", Qt::Key_Backspace);
+    }
+    ASSERT_TRUE(typeInto(*w, "txtTime", "120000"));
+    EXPECT_TRUE(Visible("cmdNoonSight"));
+  }
+}
+
+// Near the date line, with a zone kept a day from the longitude's own, the time of LAN that the
+// window computed is taken.
+TEST_F(NoonWindow, TimeOfLANAcrossTheDateLine) {
+  struct Case { const char *name, *zdh; };
+  for (const Case &c : {Case{"W ", "-13"}, Case{"E ", "+12"}}) {
+    SCOPED_TRACE(c.zdh);
+    choose(*w, "cboLo", c.name);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "170"));
+    click(*w, "optZDManual");
+    ASSERT_TRUE(typeInto(*w, "txtZDh", c.zdh));
+    click(*w, "cmdLAN");
+    const QString lan = Text("txtTime");
+    ASSERT_EQ(lan.size(), 6);
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, "txtTime", lan));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
+    EXPECT_TRUE(Visible("cmdNoonSight"));
+    EXPECT_TRUE(moveFocus(*w, "txtHsDeg"));
+    click(*w, "optZDAuto");
+  }
+}
+
+// The noon sight checks the date first: a date that does not exist reduces nothing.
+TEST_F(NoonWindow, NoonSightRefusesAnImpossibleDate) {
+  TypeLongitudeAndGetLAN();
+  TypeAltitude();
+  click(*w, "optAzS");
+  const QString time = Text("txtTime");
+  choose(*w, "cboMonth", "Feb");
+  choose(*w, "cboDay", "31");
+  ASSERT_TRUE(typeInto(*w, "txtTime", time));
+  clearMessages();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
 }
 
 TEST_F(NoonWindow, RefusalsOfTheNoonSight) {

@@ -142,31 +142,33 @@ TEST(DeviationFile, LinesAreTheMagneticColumnAsTyped) {
   EXPECT_EQ(lines[0], "358");
   EXPECT_EQ(lines[2], "");
   const DeviationFileRead back = ReadDeviationFile(lines);
-  EXPECT_TRUE(back.Fault.empty());
-  EXPECT_EQ(back.Count, 8);
+  EXPECT_TRUE(back.BadLines.empty());
   EXPECT_EQ(back.Rows, rows);
 }
 
-TEST(DeviationFile, ShortFilesAreValidAndMalformedOnesAreRefusedWhole) {
-  EXPECT_TRUE(ReadDeviationFile({}).Fault.empty());
-  const DeviationFileRead three = ReadDeviationFile({"1", "46", "999"});
-  EXPECT_TRUE(three.Fault.empty());
-  EXPECT_EQ(three.Count, 3);
-  EXPECT_EQ(three.Rows[2], "999");
-  EXPECT_EQ(three.Rows[3], "");
-
-  struct Bad { std::vector<std::string> lines; const char *fault; };
-  const Bad bad[] = {
-      {{"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "it has 9 lines; a deviation table has eight"},
-      {{"48", "abc"}, "line 2 (\"abc\") is not a magnetic heading of up to three digits"},
-      {{"1000"}, "line 1 (\"1000\") is not a magnetic heading of up to three digits"},
-      {{" 48"}, "line 1 (\" 48\") is not a magnetic heading of up to three digits"},
-      {{"-3"}, "line 1 (\"-3\") is not a magnetic heading of up to three digits"}};
-  for (const Bad &b : bad) {
-    const DeviationFileRead r = ReadDeviationFile(b.lines);
-    EXPECT_EQ(r.Fault, b.fault);
-    EXPECT_EQ(r.Count, 0);
-    EXPECT_EQ(r.Rows[0], "");
+// What an editor leaves is read; a line without a heading empties its row alone.
+TEST(DeviationFile, LinesAreReadOneByOne) {
+  using Rows = std::array<std::string, kDeviationRows>;
+  struct Case {
+    std::vector<std::string> lines;
+    Rows rows;
+    std::vector<int> bad;
+  };
+  const Case cases[] = {
+      {{}, Rows{}, {}},
+      {{"1", "46", "999"}, Rows{"1", "46", "999"}, {}},
+      {{" 358 ", "\t42", "88  "}, Rows{"358", "42", "88"}, {}},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "", "  "}, Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
+       {}},
+      {{"358", "44.5", "88", "abc", "182"}, Rows{"358", "", "88", "", "182"}, {2, 4}},
+      {{"1000", "-3", "4 5"}, Rows{}, {1, 2, 3}},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "9"}, Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
+       {9}},
+      {{std::string(1 << 20, '7'), "42"}, Rows{"", "42"}, {1}}};
+  for (const Case &c : cases) {
+    const DeviationFileRead r = ReadDeviationFile(c.lines);
+    EXPECT_EQ(r.Rows, c.rows) << c.lines.size();
+    EXPECT_EQ(r.BadLines, c.bad) << c.lines.size();
   }
 }
 

@@ -170,29 +170,55 @@ TEST_F(DeviationWindow, RowsTypedWhileTheTableIsHiddenAreNotSavedWhenTheProgramE
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
 }
 
-// A file that is not a deviation table is reported, not taken, and not overwritten unless the
-// student types a new table.
-TEST_F(DeviationWindow, AMalformedFileIsReportedAndKept) {
-  const QByteArray bad("358\r\nforty\r\n88\r\n");
-  ASSERT_TRUE(writeFile(bad));
+// A file with lines that hold no heading: the other rows are read, the odd lines are named in one
+// short message, and the file is kept unless a row changes; then every row read is written.
+TEST_F(DeviationWindow, AnOddLineEmptiesItsRowAloneAndKeepsTheFile) {
+  const QByteArray odd("358 \r42\r\n44.5\n 135\r\nabc\r\n\r\n272\r\n316\r\n\r\n\r\n");
+  ASSERT_TRUE(writeFile(odd));
   Form26 &t = Open();
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(lastMessage().startsWith(
-      "Deviation_Table.txt is not a deviation table: line 2 (\"forty\") is not a magnetic "
-      "heading of up to three digits."));
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), "") << i;
+  EXPECT_EQ(lastMessage(),
+            "Deviation_Table.txt holds no magnetic heading of up to three digits in line 3 "
+            "(\"44.5\"), line 5 (\"abc\").\nThose rows start empty; the file is left as it is "
+            "unless you change a row.");
+  const char *const rows[] = {"358", "42", "", "135", "", "", "272", "316"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), rows[i]) << i;
+  EXPECT_EQ(cell(t, "D", 1), "3");
   t.close();
-  EXPECT_EQ(fileBytes(), bad);
+  EXPECT_EQ(fileBytes(), odd);
 
-  // Opened again (the file still malformed), a row typed: the new table replaces the file.
+  // Opened again, a row typed: the rows that were read are kept with it.
   clearMessages();
   click(*tvmdc, "chkDev");
   Form26 *again = platform::IfOpen<Form26>();
   ASSERT_NE(again, nullptr);
   showForTest(*again);
-  typeRow(*again, 0, "2");
+  typeRow(*again, 2, "88");
   again->close();
-  EXPECT_EQ(fileBytes(), QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n135\r\n\r\n\r\n272\r\n316\r\n"));
+}
+
+// A huge line is named by its number and first characters only; a file far too large for a table,
+// or a pipe in its place, is refused unread and left alone.
+TEST_F(DeviationWindow, HugeLinesAndFilesGiveShortMessages) {
+  const QByteArray huge = QByteArray(1 << 20, '9') + "\r\n";
+  ASSERT_TRUE(writeFile("1\r\n" + huge));
+  Form26 &t = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read: it is larger than "
+                                       "64 KB"))
+      << lastMessage().toStdString();
+  EXPECT_LT(lastMessage().size(), 200);
+  t.close();
+  EXPECT_EQ(fileBytes(), "1\r\n" + huge);
+
+  ASSERT_TRUE(writeFile("1\r\n" + QByteArray(60000, '9') + "\r\n"));
+  clearMessages();
+  click(*tvmdc, "chkDev");
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().contains("in line 2 (\"" + QString(40, '9') + "...\")."));
+  EXPECT_LT(lastMessage().size(), 250);
+  EXPECT_EQ(cell(*platform::IfOpen<Form26>(), "txtM", 0), "1");
 }
 
 // The file's place taken by something that cannot be read or replaced (a folder): both failures

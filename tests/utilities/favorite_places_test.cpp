@@ -7,11 +7,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "shell/windows.h"
 #include "sight/sight_reduction_window.h"
+#include "support/file_size_limit.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
@@ -146,27 +149,44 @@ struct ZoneCase {
   const char *hours;
 };
 
+// Blanks select the automatic zone, 0 universal time, a whole number from -14 to +12 a manual
+// zone; Add refuses anything else.
 TEST(FavoritePlaceLine, ZoneDescriptions) {
-  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},  {"0", PlaceZone::Universal, ""},
-                            {"00", PlaceZone::Universal, ""}, {" ", PlaceZone::Universal, ""},
-                            {"abc", PlaceZone::Universal, ""}, {"-5", PlaceZone::Manual, "-5"},
-                            {"+12", PlaceZone::Manual, "12"},  {"5.5", PlaceZone::Manual, "5.5"},
-                            {"-15", PlaceZone::Manual, "-15"}};
+  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},   {" ", PlaceZone::Automatic, ""},
+                            {"   ", PlaceZone::Automatic, ""}, {"0", PlaceZone::Universal, ""},
+                            {"00", PlaceZone::Universal, ""},  {"-0", PlaceZone::Universal, ""},
+                            {"-5", PlaceZone::Manual, "-5"},   {"+12", PlaceZone::Manual, "12"},
+                            {" 5", PlaceZone::Manual, "5"},    {"-14", PlaceZone::Manual, "-14"}};
   for (const ZoneCase &c : cases) {
     NewPlace p = Home();
     p.ZD = c.zd;
-    const std::string l = ComposePlaceLine(p).Line;
-    EXPECT_EQ(l.size(), 105 + std::string(c.zd).size()) << c.zd;
-    const PlaceFields f = TakeApartPlaceLine(l);
+    const ComposedPlace composed = ComposePlaceLine(p);
+    ASSERT_FALSE(composed.ZoneRefused) << c.zd;
+    EXPECT_EQ(composed.Line.size(), 105 + std::string(c.zd).size()) << c.zd;
+    const PlaceFields f = TakeApartPlaceLine(composed.Line);
     EXPECT_EQ(f.Zone, c.zone) << c.zd;
     EXPECT_EQ(f.ZoneHours, c.hours) << c.zd;
   }
+  for (const char *zd : {"abc", "5.5", "99", "13", "-15", "+", "1-", "UTC", "-10x", "1 2"}) {
+    NewPlace p = Home();
+    p.ZD = zd;
+    const ComposedPlace composed = ComposePlaceLine(p);
+    EXPECT_TRUE(composed.ZoneRefused) << zd;
+    EXPECT_TRUE(composed.Line.empty()) << zd;
+  }
+  EXPECT_EQ(std::string(kZoneMessage),
+            "Zone description must be blank, 0, or a whole number from -14 to +12.");
+
+  // Lines of older files are still read as they stand.
+  const std::string line = ComposePlaceLine(Home()).Line;
+  EXPECT_EQ(TakeApartPlaceLine(line + "5.5").ZoneHours, "5.5");
+  EXPECT_EQ(TakeApartPlaceLine(line + "abc").Zone, PlaceZone::Universal);
 }
 
 TEST(FavoritePlaceLine, TypedTextsKeepTheColumns) {
   NewPlace p = Home();
   p.Name = "A name pasted with\r\na line break and far too long for its field";
-  p.ZD = "-10x";
+  p.ZD = "-10";
   const std::string l = ComposePlaceLine(p).Line;
   EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
   EXPECT_EQ(Columns(l, 1, 37), "A name pasted with  a line break an  ");
@@ -185,6 +205,8 @@ TEST(FavoritePlaceLine, OldUnitNamesAreShortenedOnLoading) {
   EXPECT_EQ(Columns(loaded, 93, 106), "nautical mi.  ");
   EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, 4);
   EXPECT_FALSE(TakeApartPlaceLine(old).DsUnit);
+  // Its zone field is the blank the shorter name left: the automatic zone, as stored.
+  EXPECT_EQ(TakeApartPlaceLine(loaded).Zone, PlaceZone::Automatic);
 
   old.replace(92, 14, "statute miles -");
   loaded = LoadedPlaceLine(old);
@@ -451,6 +473,31 @@ TEST_F(PlacesWindow, APlaceFileSavedInUtf8KeepsItsNames) {
   EXPECT_EQ(Open().ListLines(), (QStringList{line, Line(Home())}));
 }
 
+// A line an editor added in UTF-8 to the program's single-byte file is read by characters: its
+// degree signs keep the columns, and Use writes the place it holds.
+TEST_F(PlacesWindow, AUtf8LineWithDegreeSignsKeepsItsColumns) {
+  NewPlace p = Home();
+  p.Name = "Seattle";
+  p.LatDeg = "47";
+  p.LatMin = "36.5";
+  p.LoMin = "20";
+  p.ZD = "0";
+  const QString seattle = Line(p);
+  WriteBytes(Line(Home()).toLatin1() + "\r\n" + seattle.toUtf8() + "\r\n");
+  Form7 &w = Open();
+  ASSERT_EQ(w.ListLines(), (QStringList{Line(Home()), seattle}));
+  Select(w, 1);
+  click(w, "cmdUse");
+  auto &srf = platform::Open<sight::Form1>();
+  EXPECT_EQ(srf.txtLDeg->text(), "47");
+  EXPECT_EQ(srf.txtLMin->text(), "36.5");
+  EXPECT_EQ(srf.cboL->currentText(), "N ");
+  EXPECT_EQ(srf.txtLoDeg->text(), "122");
+  EXPECT_EQ(srf.txtLoMin->text(), "20.0");
+  EXPECT_EQ(srf.cboLo->currentText(), "W ");
+  EXPECT_TRUE(srf.optZDUT->isChecked());
+}
+
 TEST_F(PlacesWindow, AddRemoveSaveAndClose) {
   Form7 &w = Open();
   TypeHome(w);
@@ -554,7 +601,8 @@ TEST_F(PlacesWindow, InputBoxes) {
   EXPECT_FALSE(moveFocus(w, "txtZD"));
   ASSERT_TRUE(typeInto(w, "txtMaxAz", "360"));
 
-  // The zone box takes any text, warns out of range and can be left; the name takes 35.
+  // The zone box takes any text, warns out of range and can be left; Add refuses what selects
+  // no zone and gives it the focus. The name takes 35.
   clearMessages();
   ASSERT_TRUE(typeInto(w, "txtZD", "-15"));
   EXPECT_EQ(lastMessage(), "Out of Range");
@@ -564,8 +612,43 @@ TEST_F(PlacesWindow, InputBoxes) {
   EXPECT_EQ(box(w, "txtZD")->text(), "UTC");
   ASSERT_TRUE(typeInto(w, "txtNewName", QString(40, 'n')));
   EXPECT_EQ(box(w, "txtNewName")->text().size(), 35);
+  for (const char *zd : {"UTC", "-15", "5.5", "99"}) {
+    ASSERT_TRUE(typeInto(w, "txtZD", zd));
+    clearMessages();
+    click(w, "cmdAddLocation");
+    EXPECT_EQ(lastMessage(),
+              "Zone description must be blank, 0, or a whole number from -14 to +12.");
+    EXPECT_EQ(focused(), box(w, "txtZD"));
+    EXPECT_EQ(List(w)->count(), 0);
+  }
+  EXPECT_EQ(w.ChangeCount(), 4);
+  ASSERT_TRUE(typeInto(w, "txtZD", "-14"));
   click(w, "cmdAddLocation");
-  EXPECT_TRUE(w.ListLines().value(0).endsWith("UTC"));
+  EXPECT_TRUE(w.ListLines().value(0).endsWith("-14"));
+}
+
+// The file holds one byte a character: the name box refuses, with a beep, a character it cannot
+// hold, typed or pasted.
+TEST_F(PlacesWindow, TheNameBoxTakesOnlyCharactersTheFileCanHold) {
+  Form7 &w = Open();
+  ASSERT_TRUE(moveFocus(w, "txtNewName"));
+  // Key presses that carry the characters, as a keyboard layout gives them.
+  auto type = [&w](const QString &keys) {
+    for (const QChar c : keys) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(box(w, "txtNewName"), &press);
+    }
+  };
+  platform::ResetBeepCount();
+  type(QString::fromUtf8("Łódź"));
+  EXPECT_EQ(box(w, "txtNewName")->text(), QString::fromUtf8("ód"));
+  EXPECT_EQ(platform::BeepCount(), 2);
+  box(w, "txtNewName")->clear();
+  type(QString::fromUtf8("Zürich"));
+  EXPECT_EQ(platform::BeepCount(), 2);
+  box(w, "txtNewName")->selectAll();
+  box(w, "txtNewName")->insert(QString::fromUtf8("Gdańsk"));  // as a paste inserts it
+  EXPECT_EQ(box(w, "txtNewName")->text(), QString::fromUtf8("Zürich"));
 }
 
 TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
@@ -698,6 +781,65 @@ TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
   w.close();
   processEvents();
   EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+}
+
+// A line longer than any place line is left out and named by its number and first characters.
+TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
+  const QByteArray home = Line(Home()).toLatin1();
+  WriteBytes("Zulu\r\n" + QByteArray(1 << 20, 'x') + "\r\n" + home + "\r\n" +
+             QByteArray(109, 'y') + "\r\n");
+  Form7 &w = Open();
+  EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(lastMessage(), "Left out of the list, longer than a place line: line 2 (\"" +
+                               QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
+                               "...\") of Favorite_Places.txt. Saving the list leaves them out "
+                               "of the file.");
+}
+
+// A pipe or an oversized file in the file's place is refused unread and never written over.
+TEST_F(PlacesWindow, APipeOrAnOversizedFileIsRefusedUntouched) {
+  const QByteArray big = QByteArray(5 << 20, ' ');
+  WriteBytes(big);
+  Form7 &w = Open();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(lastMessage(), "The list of favorite places could not be read from "
+                           "Favorite_Places.txt: it is larger than 4096 KB, far more than such a "
+                           "file holds. The list will not be saved over that file.");
+  EXPECT_EQ(List(w)->count(), 0);
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_TRUE(lastMessage().startsWith("The list was not saved"));
+  EXPECT_EQ(FileBytes(), big);
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  w.close();
+  processEvents();
+
+  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  ASSERT_EQ(::mkfifo(kFavoritePlacesFile, 0600), 0);
+  recordMessages();
+  Open();
+  EXPECT_TRUE(lastMessage().contains("it is not a regular file")) << lastMessage().toStdString();
+}
+
+// A save that fails at the disk (a full one, or here the process's file-size limit) keeps the old
+// file whole, says why, and keeps the changes to save again.
+TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
+  const QByteArray before = FileBytes();
+  Form7 &w = Open();
+  TypeHome(w, "Second");
+  click(w, "cmdAddLocation");
+  {
+    FileSizeLimit limit(64);
+    click(w, "cmdSave");
+  }
+  EXPECT_EQ(lastMessage(), "The list could not be saved in Favorite_Places.txt: File too large.");
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kFavoritePlacesFile});
 }
 
 TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {

@@ -225,7 +225,9 @@ ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
                                                 60.0 * Val(Mid(text, 3, 2)) + Val(Mid(text, 5, 2)));
   // In the longitude's own zone: under Auto the time itself, under UT the UT less the
   // longitude's zone, under Manual the time plus the difference between the two zones.
+  // Taken modulo one day: across the date line the two zones differ by more than twelve hours.
   s.ObservedT = s.ObservedZTSec - (t.ZD - s.ZDInUse) * 3600.0;
+  s.ObservedT -= 86400.0 * std::floor(s.ObservedT / 86400.0);
 
   ObservedTimeResult r;
   r.Complete = Columns(text) == 6;

@@ -7,7 +7,7 @@
 namespace noon {
 
 MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double totDE, double ho,
-                                       AtLAN at, double drl, double dec) {
+                                       AtLAN at, double drl) {
   MeridianDiagram d;
   d.Form = form;
   almanac::Finite(noonLat);
@@ -19,7 +19,7 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
   if (noonLat >= 0) d.Old.Pole = {180 - noonLat, 1600, 150, "Pn"};
   else d.Old.Pole = {-noonLat, 1500, 150, "Ps"};
   const double h = ho / 60;
-  const bool south = at == AtLAN::SunSouth || (at == AtLAN::DRL && drl >= dec);
+  const bool south = at == AtLAN::SunSouth || (at == AtLAN::DRL && drl >= totDE);
   d.Old.Sun = {south ? h : 180 - h, 1550, 150, "O"};
 
   // New form.

@@ -55,9 +55,9 @@ struct MeridianDiagram {
 };
 
 // The figure for the latest noon sight: NoonLat, TotDE (degrees), Ho (arc-minutes), the At LAN
-// choice with the DR latitude, and the Sun's apparent declination `dec` at the observed time,
-// which places the Sun on the south or the north side for a DR latitude.
+// choice with the DR latitude. With a DR latitude the Sun is drawn on the side the latitude
+// rule took: south when the DR latitude is at or north of TotDE.
 MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double totDE, double ho,
-                                       AtLAN at, double drl, double dec);
+                                       AtLAN at, double drl);
 
 }  // namespace noon

@@ -159,6 +159,15 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   almanac::AltCorrections &ac = s.Alt;
   NoonValues &n = s.Noon;
 
+  // A date that does not exist is reduced for no day at all.
+  if (almanac::CheckDate(t, DateOf(in)) == almanac::DateCheck::Invalid) {
+    t.DateInvalidFlag = false;
+    r.Refusal = NoonSightResult::Stop::InvalidDate;
+    r.RefusalMessage = almanac::kInvalidDateMessage;
+    r.IEReadingZero = false;
+    return r;
+  }
+
   // The time of LAN for the date and longitude as they stand, for the TIME OF LAN box.
   LANTimeCalc(in, s);
   ZoneInUse(s, in);
@@ -215,7 +224,7 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   r.LANBox = DisplayLANTime(in, s);
   r.Worksheet = DisplayNoonSight(in, s);
   r.Diagram =
-      DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL, s.Place.Dec);
+      DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL);
   r.LongitudeLine = DisplayObservedLANLongitude(s);
   return r;
 }

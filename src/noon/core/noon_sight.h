@@ -57,7 +57,7 @@ void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s);
 // The Noon Sight command.
 struct NoonSightResult {
   // A refusal: the message, and nothing computed further or displayed.
-  enum class Stop { None, NoAtLAN, DsDistanceZero };
+  enum class Stop { None, InvalidDate, NoAtLAN, DsDistanceZero };
   Stop Refusal = Stop::None;
   std::string RefusalMessage;
   // The dip-short distance lay beyond the natural horizon: the window shows

@@ -95,20 +95,17 @@ std::vector<std::string> DeviationFileLines(const std::array<std::string, kDevia
 
 DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines) {
   DeviationFileRead r;
-  if (lines.size() > static_cast<size_t>(kDeviationRows)) {
-    r.Fault = "it has " + std::to_string(lines.size()) + " lines; a deviation table has eight";
-    return r;
-  }
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string &line = lines[i];
-    if (line.size() > 3 || !IsDigits(line)) {
-      r.Fault = "line " + std::to_string(i + 1) + " (\"" + line +
-                "\") is not a magnetic heading of up to three digits";
-      return r;
-    }
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;  // empty or blank: an empty row, or nothing
+    const std::size_t last = line.find_last_not_of(" \t");
+    const std::string number = line.substr(first, last - first + 1);
+    if (i < static_cast<std::size_t>(kDeviationRows) && number.size() <= 3 && IsDigits(number))
+      r.Rows[i] = number;
+    else
+      r.BadLines.push_back(static_cast<int>(i + 1));
   }
-  for (size_t i = 0; i < lines.size(); ++i) r.Rows[i] = lines[i];
-  r.Count = static_cast<int>(lines.size());
   return r;
 }
 

@@ -65,13 +65,13 @@ inline constexpr const char *kDeviationFileName = "Deviation_Table.txt";
 // The file's lines for the magnetic boxes of rows 0 to 7, as typed.
 std::vector<std::string> DeviationFileLines(const std::array<std::string, kDeviationRows> &rows);
 
-// Reads the file's lines into the rows. The file holds at most eight lines, each empty or one
-// to three digits (a shorter file leaves the remaining rows empty; an empty file is a valid
-// table). Anything else is not taken: the result has no rows and says what is wrong.
+// Reads lines 1 to 8 of the file into rows 0 to 7, tolerating what an editor leaves: blanks
+// around a number, blank lines at the end. A line of one to three digits gives its row; an empty
+// or blank line, or a line the file does not have, leaves its row empty; any other line leaves its
+// row empty and is named in BadLines, as is every line after the eighth that is not blank.
 struct DeviationFileRead {
   std::array<std::string, kDeviationRows> Rows;
-  int Count = 0;      // rows read
-  std::string Fault;  // empty when the file is a deviation table
+  std::vector<int> BadLines;  // line numbers, counted from 1
 };
 DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines);
 

@@ -40,6 +40,16 @@ bool GreatCircleDestination(const SailingsInputs &in) {
   return in.sailing == Sailing::GreatCircle && in.optL2Lo2GC;
 }
 
+// The printed line is the run's route.
+void MarkRoute(SailingsState &s) {
+  s.RoutePrinted = true;
+  s.RouteL1 = s.L1;
+  s.RouteLo1 = s.Lo1;
+  s.RouteCourse = s.Course;
+  s.RouteCourseAngle = s.CourseAngle;
+  s.RouteDistance = s.Distance;
+}
+
 }  // namespace
 
 void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -95,6 +105,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     out.Print(line, pole);
     out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
   }
+  MarkRoute(s);
 }
 
 void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -177,6 +188,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.TabCol = 36;
     out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }
+  MarkRoute(s);
 }
 
 void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -206,6 +218,7 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
                Txt(Format(Int(std::fabs(s.M2) * 10.0 + 0.5) / 10.0, "###0.0"))});
     out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
   }
+  MarkRoute(s);
 }
 
 void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {

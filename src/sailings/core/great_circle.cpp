@@ -284,6 +284,7 @@ void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.FlagSamePos = false;
+  s.RoutePrinted = false;
   LatLong(in, s, out);
   if (s.FlagML) return;
   if (in.chkDriftAngle) DriftAngle(s);
@@ -291,6 +292,17 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
     RhumbLineSailing(in, s, out);
   else
     GreatCircleSailing(in, s, out);
+}
+
+std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
+  if (!s.RoutePrinted || s.FlagML) return std::nullopt;
+  Route r{in, s};
+  r.s.L1 = s.RouteL1;
+  r.s.Lo1 = s.RouteLo1;
+  r.s.Course = s.RouteCourse;
+  r.s.CourseAngle = s.RouteCourseAngle;
+  r.s.Distance = s.RouteDistance;
+  return r;
 }
 
 }  // namespace sailings

@@ -11,6 +11,7 @@
 // south, longitude negative for east (west positive); distances in nautical miles.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,12 @@ struct SailingsState {
   double LatDiff = 0;
 
   double Pi = 0;  // 4 arctan 1, set when the window is created
+
+  // The route the last run printed: set by the result displays, cleared by Calculate. The start,
+  // course and distance are those of the printed line (for Set and Drift the set line, which
+  // the prior-fix leg after it overwrites in L1, Lo1, Course, CourseAngle and Distance).
+  bool RoutePrinted = false;
+  double RouteL1 = 0, RouteLo1 = 0, RouteCourse = 0, RouteCourseAngle = 0, RouteDistance = 0;
 
   // Flags.
   bool FlagML = false;        // the chosen mid-latitude for a CLS SAPS plot was refused
@@ -105,6 +112,13 @@ struct SailingsState {
   int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
 
   SailingsState();
+};
+
+// A route as a completed Calculate printed it: the inputs it read and the window's variables it
+// left. The route-point windows work on such a copy, never on the window's live boxes.
+struct Route {
+  SailingsInputs in;
+  SailingsState s;
 };
 
 // ---- What a command does to the window, in order ----------------------------------------------
@@ -217,6 +231,10 @@ double ModFP(double y, double x);
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
 void CD(SailingsState &s);
+
+// The route the last Calculate printed, or nothing when it was refused or stopped before its
+// results.
+std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s);
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. FlagML set afterwards means the chosen mid-latitude was refused and nothing ran.

@@ -238,7 +238,7 @@ struct Reducer {
       almanac::SunforVenus(t(), s.Earth, a());
       almanac::VenusPhaseCorrection(t(), a());
       h().GHAHr += a().VPhGHA / 60.0;
-      h().DecHr = Sgn(h().DecHr) * (std::fabs(h().DecHr) + a().VPhDec / 60.0);
+      h().DecHr += a().VPhDec / 60.0;
     }
 
     if (!star()) {

@@ -45,7 +45,24 @@ unsigned char Folded(char c) {
   return u;
 }
 
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
 }  // namespace
+
+bool ZoneDescriptionAccepted(std::string_view zd) {
+  if (Blank(zd)) return true;
+  zd.remove_prefix(zd.find_first_not_of(' '));
+  zd.remove_suffix(zd.size() - 1 - zd.find_last_not_of(' '));
+  const bool negative = zd.front() == '-';
+  if (zd.front() == '-' || zd.front() == '+') zd.remove_prefix(1);
+  if (zd.empty() || zd.size() > 2) return false;
+  int hours = 0;
+  for (const char c : zd) {
+    if (c < '0' || c > '9') return false;
+    hours = hours * 10 + (c - '0');
+  }
+  return negative ? hours <= 14 : hours <= 12;
+}
 
 ComposedPlace ComposePlaceLine(const NewPlace &in) {
   ComposedPlace out;
@@ -53,6 +70,10 @@ ComposedPlace ComposePlaceLine(const NewPlace &in) {
   const std::string dist = dipShort ? FieldText(in.DsDist, kDsDistLength) : std::string();
   if (dipShort && numtext::Val(dist) == 0) {
     out.DsDistanceMissing = true;
+    return out;
+  }
+  if (in.ZD.size() > kZoneLength || !ZoneDescriptionAccepted(in.ZD)) {
+    out.ZoneRefused = true;
     return out;
   }
 
@@ -97,6 +118,15 @@ std::size_t SortedPosition(const std::vector<std::string> &items, std::string_vi
   return static_cast<std::size_t>(it - items.begin());
 }
 
+std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines) {
+  std::vector<std::size_t> order(lines.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&lines](std::size_t a, std::size_t b) {
+    return ListOrderLess(lines[a], lines[b]);
+  });
+  return order;
+}
+
 PlaceFields TakeApartPlaceLine(std::string_view line) {
   PlaceFields f;
   f.LatDeg = Field(line, 38, 2);
@@ -124,7 +154,7 @@ PlaceFields TakeApartPlaceLine(std::string_view line) {
   }
 
   const std::string zone = Field(line, 106, 3);
-  if (zone.empty()) {
+  if (Blank(zone)) {
     f.Zone = PlaceZone::Automatic;
   } else {
     const double hours = numtext::Val(zone);

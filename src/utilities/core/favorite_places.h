@@ -18,7 +18,9 @@
 //      92  blank
 //  93-104  DsUnit   the unit's 12-character form (blanks unless "DS")
 //     105  blank
-// 106-108  ZD       the zone description as typed (0 to 3 characters); the line ends with it
+// 106-108  ZD       the zone description as typed (0 to 3 characters); the line ends with it.
+//                   Blanks or nothing: the automatic zone; reading as 0: universal time;
+//                   another number: a manual zone of that many hours
 //
 // Four operations: composing a line from the new-place inputs, the change a line gets when it is
 // loaded (the long unit names of older files shortened), the order of the sorted list, and taking
@@ -45,6 +47,10 @@ inline constexpr std::array<const char *, 5> kDsUnitItems = {"feet", "yards", "m
 inline constexpr std::array<const char *, 5> kDsUnitFields = {
     "feet        ", "yards       ", "meters      ", "statute mi. ", "nautical mi."};
 
+// The longest line of the layout (the zone description ends in column 108): a longer line in the
+// file is no place line.
+inline constexpr std::size_t kPlaceLineMaxLength = 108;
+
 // Lengths of the name, distance and zone description fields.
 inline constexpr std::size_t kPlaceNameLength = 35;
 inline constexpr std::size_t kDsDistLength = 5;
@@ -53,6 +59,10 @@ inline constexpr std::size_t kZoneLength = 3;
 // Refusal of Add: a dip-short place whose distance reads as 0.
 inline constexpr const char *kDsDistanceMessage =
     "You must enter a non-zero value for Ds distance";
+
+// Refusal of Add: a zone description that selects no zone.
+inline constexpr const char *kZoneMessage =
+    "Zone description must be blank, 0, or a whole number from -14 to +12.";
 
 // The inputs of a new place as their boxes and lists hold them (ISO 8859-1 texts).
 struct NewPlace {
@@ -66,11 +76,17 @@ struct NewPlace {
   std::string ZD;
 };
 
-// Add: the composed line, or the refusal of a dip-short place without a distance.
+// Add: the composed line, or the refusal of a dip-short place without a distance or of a zone
+// description that selects no zone.
 struct ComposedPlace {
   bool DsDistanceMissing = false;  // refused: kDsDistanceMessage, no line
+  bool ZoneRefused = false;        // refused: kZoneMessage, no line
   std::string Line;
 };
+
+// A zone description Add stores: blanks (or nothing) for the automatic zone, 0 for universal
+// time, a whole number from -14 to +12 (a sign allowed, blanks around it) for a manual zone.
+bool ZoneDescriptionAccepted(std::string_view zd);
 
 // Composes the line of a new place. Numbers are read as the boxes' leading numeric characters
 // (an empty box reads 0). The name, the distance and the zone description are cut to their
@@ -90,6 +106,10 @@ bool ListOrderLess(std::string_view a, std::string_view b);
 // Where a new line goes in a list already in that order: after every item that does not come
 // after it, so that equal lines stand together in the order they were added.
 std::size_t SortedPosition(const std::vector<std::string> &items, std::string_view line);
+
+// The list of a whole file in one pass: the indices of `lines` in list order, equal lines in
+// the order of the file (the order that adding them one by one gives).
+std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines);
 
 // The zone description a stored place selects.
 enum class PlaceZone { Automatic, Universal, Manual };

@@ -1,0 +1,298 @@
+#include "methods/core/ho211.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+using numtext::Val;
+
+double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
+  if (v == HO211Version::Compact) return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
+  if (s == MinuteStep::Tenths) return Int(10.0 * m + 0.5) / 10.0;
+  return Int(2.0 * m + 0.5) / 2.0;
+}
+
+Angle211 Split211(double x, HO211Version v, MinuteStep s) {
+  Angle211 a;
+  a.Deg = static_cast<int>(Int(x));
+  a.Min = RoundMinutes211((x - a.Deg) * 60.0, v, s);
+  if (a.Min >= 60.0) {
+    a.Min -= 60.0;
+    ++a.Deg;
+  }
+  return a;
+}
+
+double InverseA(double a) {
+  const double x = 1.0 / std::pow(10.0, a / 100000.0);
+  if (x >= 1.0) return 90.0;
+  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
+}
+
+bool InForbiddenZone(double K) { return K >= 82.0 && K <= 98.0; }
+
+std::string RefusalT211(HO211Version v) {
+  return v == HO211Version::Compact
+             ? "For Compact H.O. 211 without interpolation, meridian angle t must be at least 0.5'."
+             : "For Original H.O. 211 without interpolation, meridian angle t must be at least 0.3'.";
+}
+
+std::string RefusalDec211(HO211Version v) {
+  return v == HO211Version::Compact
+             ? "For Compact H.O. 211 without interpolation, Dec must be at least 0.5'."
+             : "For Original H.O. 211 without interpolation, Dec must be at least 0.3'.";
+}
+
+namespace {
+
+// A sum or difference of table values, to 0.1 in single precision.
+float SumRound(double x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10.0); }
+
+float Thousandth(double x) { return static_cast<float>(Int(x * 1000.0 + 0.5) / 1000.0); }
+
+}  // namespace
+
+Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
+  Ho211Values h;
+  h.LHA = Turns(v.GHA - v.Lo);
+  h.MerAngle = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
+  h.T = Split211(h.MerAngle, ver, MinuteStep::MeridianAngle);
+  if (h.T.Value() == 0) {
+    h.Refusal = RefusalT211(ver);
+    return h;
+  }
+  h.At = Csc211(h.T.Value(), ver);
+
+  h.DecMin = RoundMinutes211(Val(in.DecMin), ver, MinuteStep::Entry);
+  h.DecEntry = Val(in.DecDeg) + h.DecMin / 60.0;
+  h.DecShown = {static_cast<int>(Val(in.DecDeg)), h.DecMin};
+  if (h.DecShown.Min >= 60.0) {
+    h.DecShown.Min -= 60.0;
+    ++h.DecShown.Deg;
+  }
+  if (h.DecEntry == 0) {
+    h.Refusal = RefusalDec211(ver);
+    return h;
+  }
+  h.Bd = Sec211(h.DecEntry, ver);
+  h.Ad = Csc211(h.DecEntry, ver);
+
+  // A(t) + B(d) = A(R); A(d) - B(R) = A(K).
+  h.AR = SumRound(h.At + h.Bd);
+  h.R = InverseA(h.AR);
+  h.REntry = Split211(h.R, ver, MinuteStep::Entry);
+  h.BR = Sec211(h.REntry.Value(), ver);
+  h.AK = SumRound(static_cast<double>(h.Ad) - h.BR);
+  h.K = InverseA(h.AK);
+  if (InForbiddenZone(h.K)) {
+    // The table is interpolated here: B(R) of the exact R, to 0.001.
+    h.BR = Thousandth(Sec211Raw(h.R));
+    h.AK = static_cast<float>(static_cast<double>(h.Ad) - h.BR);
+    h.K = InverseA(h.AK);
+    h.AK = Thousandth(h.AK);
+  }
+  if (h.T.Value() > 90.0) h.K = 180.0 - h.K;
+  h.KEntry = Split211(h.K, ver, MinuteStep::Entry);
+
+  // K ~ L, B(R) + B(K ~ L) = A(Hc).
+  const double L = ver == HO211Version::Compact ? Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0
+                                                : Val(in.LDeg) + Val(in.LMin) / 60.0;
+  const bool same = !ContraryNames(in);
+  h.KL = same ? std::fabs(L - h.KEntry.Value()) : h.KEntry.Value() + L;
+  h.KLEntry = Split211(h.KL, ver, MinuteStep::Entry);
+  h.BKL = Sec211(h.KLEntry.Value(), ver);
+  h.AHc = SumRound(static_cast<double>(h.BR) + h.BKL);
+  h.Hc211 = InverseA(h.AHc);
+  h.Htot = h.KL > 90.0 ? -h.Hc211 : h.Hc211;
+  h.HcEntryParts = Split211(h.Hc211, ver, MinuteStep::Entry);
+  h.HcEntry = h.KL > 90.0 ? -h.HcEntryParts.Value() : h.HcEntryParts.Value();
+  h.BHc = Sec211(std::fabs(h.HcEntry), ver);
+
+  // Ho at the table's precision and the intercept.
+  h.HoDegrees = Val(in.HoDeg) + Val(in.HoMin) / 60.0;
+  h.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
+  h.HoMin = RoundMinutes211(Val(in.HoMin), ver, MinuteStep::Tenths);
+  if (h.HoMin >= 60.0) {
+    h.HoMin -= 60.0;
+    ++h.HoDeg;
+  }
+  h.Intercept = (h.HoDeg * 60.0 + h.HoMin) - h.HcEntry * 60.0;
+
+  // A(R) - B(Hc) = A(Z).
+  const float az = static_cast<float>(static_cast<double>(h.AR) - h.BHc);
+  if (az <= 0) {
+    h.AZ = 0;
+    h.Z = 90.0;
+  } else {
+    h.Z = InverseA(az);
+    h.AZ = SumRound(az);
+  }
+  if (!(same && h.K > L)) h.Z = 180.0 - h.Z;
+  h.ZEntry = Split211(h.Z, ver, MinuteStep::Entry);
+  if (in.LName == "S ")
+    h.ZN = h.LHA > 180.0 ? 180.0 - h.Z : 180.0 + h.Z;
+  else
+    h.ZN = h.LHA > 180.0 ? h.Z : 360.0 - h.Z;
+  h.L = in.LName == "S " ? -L : L;
+  return h;
+}
+
+namespace ho211print {
+
+void Angle(Sheet &w, int degreeColumn, int deg, double min, HO211Version v, bool negative) {
+  const char *fmt = v == HO211Version::Compact ? "00" : "00.0";
+  std::string m = Format(min, fmt);
+  if (m == "60" || m == "60.0") {
+    m = Format(0, fmt);
+    ++deg;
+  }
+  const std::string d = Format(deg, "0");
+  const int start = degreeColumn - Len(d);
+  if (negative) {
+    w.Tab(start - 1);
+    w.Print("-");
+  }
+  w.Tab(start);
+  w.Print(d + kDegree + m + "'");
+}
+
+std::string TableFormat(double value, HO211Version v) {
+  return value < TenthsThreshold(v) ? "0.0" : "0";
+}
+
+std::string SumFormat(double value) { return value != std::floor(value) ? "0.0" : "0"; }
+
+void Value(Sheet &w, int c, const std::string &label, double value, const std::string &fmt) {
+  w.At(c, label);
+  const std::string text = Format(value, fmt);
+  const size_t point = text.find('.');
+  const int whole = static_cast<int>(point == std::string::npos ? text.size() : point);
+  w.Tab(c + 9 - whole);
+  w.Print(text);
+}
+
+void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap) {
+  w.Tab(column);
+  if (ep.Status != EPStatus::Computed) {
+    w.Print(std::string("EP ") + NotComputedText(ep.Status));
+    w.EndLine();
+    return;
+  }
+  const auto part = [](const DegMin &p) {
+    return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'";
+  };
+  w.Print("EP L " + part(ep.EPLParts) + (ep.EPL > 0 ? "N" : (ep.EPL < 0 ? "S" : " ")));
+  w.Print(std::string(gap) + "EP Lo " + part(ep.EPLoParts) +
+          (ep.EPLo > 0 ? "W" : (ep.EPLo < 0 ? "E" : " ")));
+  w.EndLine();
+}
+
+}  // namespace ho211print
+
+TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
+                     HO211Version ver) {
+  using namespace ho211print;
+  const bool compact = ver == HO211Version::Compact;
+  const bool zone = InForbiddenZone(h.K);
+  const auto table = [&](double x) { return TableFormat(x, ver); };
+  Sheet w;
+  w.At(24, "INTERCEPT and AZIMUTH by AGETON'S METHOD (H.O. 211)");
+  w.EndLine();
+
+  w.Print("t*");
+  Angle(w, 12, h.T.Deg, h.T.Min, ver);
+  w.Print(h.LHA <= 180.0 ? "W" : "E");
+  Value(w, 25, "A", h.At, table(h.At));
+  w.EndLine();
+
+  w.Print("Dec*");
+  Angle(w, 12, h.DecShown.Deg, h.DecShown.Min, ver);
+  w.Print(in.DecName);
+  Value(w, 25, "B+", h.Bd, table(h.Bd));
+  Value(w, 45, "A", h.Ad, table(h.Ad));
+  w.EndLine();
+
+  Value(w, 25, "A", h.AR, SumFormat(h.AR));
+  Value(w, 45, "B-", h.BR, table(h.BR));
+  if (zone) w.Print("**");
+  Value(w, 65, "B", h.BR, table(h.BR));
+  Value(w, 85, "A", h.AR, SumFormat(h.AR));
+  w.EndLine();
+
+  w.Print("K");
+  Angle(w, 12, h.KEntry.Deg, h.KEntry.Min, ver);
+  w.Print(in.DecName + "  <- <- <- <- <- <- <-");
+  if (compact) w.Print(" <- ");
+  Value(w, 45, "A", h.AK, SumFormat(h.AK));
+  w.EndLine();
+
+  w.Print("DR L");
+  const double lMin = compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin);
+  Angle(w, 12, static_cast<int>(Val(in.LDeg)), lMin, ver);
+  w.Print(in.LName);
+  w.EndLine();
+
+  w.Print("K ~ L");
+  Angle(w, 12, h.KLEntry.Deg, h.KLEntry.Min, ver);
+  w.Print("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->");
+  if (compact) w.Print(" -> ");
+  Value(w, 65, "B+", h.BKL, table(h.BKL));
+  w.EndLine();
+
+  w.Print("Hc");
+  Angle(w, 12, h.HcEntryParts.Deg, h.HcEntryParts.Min, ver, h.KL > 90.0);
+  w.Print("  <- <- <- <- <- <- <- <- <- <- <- <- <- <- ");
+  if (compact) w.Print("<- ");
+  Value(w, 65, "A", h.AHc, SumFormat(h.AHc));
+  Value(w, 85, "B-", h.BHc, table(h.BHc));
+  w.EndLine();
+
+  w.Print("Ho");
+  if (h.HoMin < 0) w.At(10, "-");
+  Angle(w, 12, h.HoDeg, std::fabs(h.HoMin), ver);
+  if (h.HoDegrees > h.HcEntry) w.Print("    Observed greater - Toward");
+  if (h.HoDegrees < h.HcEntry) w.Print("    Computed greater - Away");
+  w.EndLine();
+
+  const double a = std::fabs(h.Intercept);
+  w.Print("a");
+  w.Tab(16 - Len(Str(Fix(a))));
+  w.Print(compact ? Format(Int(a + 0.5), "0") : Format(Int(a * 10.0 + 0.5) / 10.0, "0.0"));
+  w.Print(" miles ");
+  w.Print(h.HcEntry < h.HoDegrees ? "T" : (h.HcEntry > h.HoDegrees ? "A" : " "));
+  w.At(30, "Zn");
+  w.At(33, Format(h.ZN, "000") + kDegree + " <- <- <- <- <- ");
+  w.At(53, "Z " + in.LName + " ");
+  w.Print(Format(h.ZEntry.Deg, "0") + kDegree + Format(h.ZEntry.Min, compact ? "00" : "00.0") +
+          "'");
+  w.Print(h.LHA <= 180.0 ? " W" : " E");
+  w.Print(" <- <- <- <- <- ");
+  if (compact) w.Print("<-");
+  Value(w, 85, "A", h.AZ, SumFormat(h.AZ));
+  w.EndLine();
+
+  EPLine(w, 30, ep, "      ");
+
+  w.Print("*Table entry values");
+  if (zone) {
+    w.At(23, std::string("**If K is between 82") + kDegree + " and 98" + kDegree +
+                 " this B is interpolated.");
+    w.EndLine();
+    w.At(25, std::string("VLMR rule:  Discard the sight if K is between 82") + kDegree +
+                 " and 98" + kDegree);
+    w.EndLine();
+    w.At(36, " or use Sadler Technique.");
+  }
+  w.EndLine();
+  return w.Block();
+}
+
+}  // namespace methods

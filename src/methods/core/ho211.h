@@ -1,0 +1,103 @@
+// H.O. 211, the Compact or the Original table: the reduction at the DR position through the
+// auxiliary angles R and K, every A and B value computed and rounded as the table prints it,
+// the forbidden zone of K (82 to 98 degrees), and the worksheet. Also the pieces Sadler's
+// technique shares with it: the entry rounding of minutes, the inverse lookup of an A value and
+// the worksheet's printing of entry angles and table values.
+//
+// Angles in decimal degrees; latitudes and declinations are magnitudes with their names in the
+// lists; LHA 0..360; intercepts in minutes of arc, positive toward.
+#pragma once
+
+#include <string>
+
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+#include "methods/core/table_functions.h"
+
+namespace methods {
+
+// How the minutes of an angle are rounded. Compact: whole minutes (the meridian angle with
+// 0.50000001 for the half). Original: half minutes for table entries, tenths for the observed
+// altitude and for Sadler's half sum.
+enum class MinuteStep { Entry, MeridianAngle, Tenths };
+double RoundMinutes211(double minutes, HO211Version v, MinuteStep s);
+
+// Whole degrees of x >= 0 and its rounded minutes; minutes that come to 60 are 0 with the
+// degrees one more.
+struct Angle211 {
+  int Deg = 0;
+  double Min = 0;
+  double Value() const { return Deg + Min / 60.0; }
+};
+Angle211 Split211(double x, HO211Version v, MinuteStep s);
+
+// The angle (degrees) whose A value is a: its sine is 1 / 10^(a / 100000); 90 when that is 1 or
+// more (a not positive).
+double InverseA(double a);
+
+// True when K lies in the forbidden zone of H.O. 211 (82 to 98 degrees).
+bool InForbiddenZone(double K);
+
+// The refusals' messages (the meridian angle or the declination below the table's first entry).
+std::string RefusalT211(HO211Version v);
+std::string RefusalDec211(HO211Version v);
+
+struct Ho211Values {
+  std::string Refusal;  // not empty: the message shown; the reduction stopped there
+  double LHA = 0;       // GHA - Lo by whole turns, unrounded
+  double MerAngle = 0;  // t: LHA, or 360 - LHA above 180 (named E)
+  Angle211 T;           // t at the table entry
+  double DecMin = 0;    // declination minutes at the entry
+  double DecEntry = 0;
+  Angle211 DecShown;    // the declination as the worksheet shows it (carried)
+  double At = 0, Bd = 0;
+  float Ad = 0, AR = 0;
+  double R = 0;         // exact
+  Angle211 REntry;
+  float BR = 0, AK = 0;
+  double K = 0;         // after 180 - K for t above 90
+  Angle211 KEntry;
+  double KL = 0;        // exact K ~ L
+  Angle211 KLEntry;
+  float BKL = 0, AHc = 0;
+  double Hc211 = 0;     // never negative
+  Angle211 HcEntryParts;
+  double HcEntry = 0;   // signed
+  float BHc = 0;
+  double HoDegrees = 0; // typed Ho
+  int HoDeg = 0;
+  double HoMin = 0;     // rounded per version; may be negative
+  double Intercept = 0;
+  float AZ = 0;
+  double Z = 0;
+  Angle211 ZEntry;
+  double ZN = 0;
+  double Htot = 0;      // signed Hc for the meridian projection
+  double L = 0;         // DR latitude at the entry, south negative
+};
+
+// The reduction (v from DecimalDegrees: only its GHA and Lo are read).
+Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version version);
+
+// The worksheet, with the EP laid off from the DR (EstimatedPosition of L, Lo, ZN, Intercept).
+// In the forbidden zone it carries the zone notes (the window then shows chkSadler).
+TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
+                     HO211Version version);
+
+// Printing shared with the Sadler worksheet.
+namespace ho211print {
+// An entry angle with its degree sign in column `degreeColumn`, a "-" directly before a
+// negative one; minutes "00" (Compact) or "00.0" (Original), carried when they print as 60.
+void Angle(Sheet &w, int degreeColumn, int deg, double min, HO211Version v, bool negative = false);
+// "0.0" below the version's threshold, else "0".
+std::string TableFormat(double value, HO211Version v);
+// "0.0" when the value has a fractional part, else "0".
+std::string SumFormat(double value);
+// At label column c the label, then the value (format `fmt`) with its units digit in c + 8.
+void Value(Sheet &w, int c, const std::string &label, double value, const std::string &fmt);
+// The EP line: "EP L ", latitude, then `gap` and "EP Lo ", longitude.
+void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap);
+}  // namespace ho211print
+
+}  // namespace methods

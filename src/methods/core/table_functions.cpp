@@ -1,0 +1,59 @@
+#include "methods/core/table_functions.h"
+
+#include <cmath>
+
+#include "methods/core/decimal_degrees.h"
+
+namespace methods {
+
+double FoldCsc(double x) { return (x < 0 || x > 180.0) ? 360.0 - x : x; }
+
+double FoldSec(double x) { return (x >= 90.0 && x <= 270.0) ? x - 180.0 : x; }
+
+double TenthsThreshold(HO211Version v) { return v == HO211Version::Compact ? 166.0 : 239.0; }
+
+namespace {
+
+// 100000 log10 r, held in single precision.
+float Log211(double r) { return static_cast<float>(std::log(r) / std::log(10.0) * 100000.0); }
+
+// The table's rounding of a single-precision value.
+float TableRound(float v, HO211Version version) {
+  if (v < TenthsThreshold(version))
+    return static_cast<float>(std::floor(10.0 * static_cast<double>(v) + 0.5) / 10.0);
+  return static_cast<float>(std::floor(static_cast<double>(v) + 0.5));
+}
+
+double Scale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
+
+// log10 r in single precision, then scaled and held in single precision again.
+float LogS(double r, STableVersion v) {
+  const float s = static_cast<float>(std::log(r) / std::log(10.0));
+  return static_cast<float>(static_cast<double>(s) * Scale(v));
+}
+
+}  // namespace
+
+float Csc211Raw(double x) {
+  return Log211(1.0 / std::fabs(std::sin(FoldCsc(x) * Pi() / 180.0)));
+}
+
+float Sec211Raw(double x) {
+  return Log211(1.0 / std::fabs(std::cos(FoldSec(x) * Pi() / 180.0)));
+}
+
+float Csc211(double x, HO211Version v) { return TableRound(Csc211Raw(x), v); }
+
+float Sec211(double x, HO211Version v) { return TableRound(Sec211Raw(x), v); }
+
+float CscS(double x, STableVersion v) {
+  x = FoldCsc(x);
+  if (x == 0) return v == STableVersion::Pepperday ? 999.999f : 1000.0f;
+  return LogS(1.0 / std::fabs(std::sin(x * Pi() / 180.0)), v);
+}
+
+float SecS(double x, STableVersion v) {
+  return LogS(1.0 / std::fabs(std::cos(FoldSec(x) * Pi() / 180.0)), v);
+}
+
+}  // namespace methods

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "methods/core/ho211.h"
+#include "methods/core/sadler.h"
+#include "test_util.h"
+
+using namespace methods;
+
+namespace {
+
+constexpr HO211Version kC = HO211Version::Compact;
+constexpr HO211Version kO = HO211Version::Original;
+
+struct SadlerRun {
+  Ho211Values h;  // the H.O. 211 reduction that showed the box
+  SadlerValues s;
+  TextBlock sheet;
+};
+
+// As the student goes: H.O. 211 first, then the box ticked.
+SadlerRun Technique(const Inputs &in, HO211Version ver) {
+  SadlerRun r;
+  const DecimalValues v = DecimalDegrees(in);
+  r.h = HO211(in, v, ver);
+  r.s = Sadler(in, v, ver, r.h.K);
+  if (r.s.Refusal.empty())
+    r.sheet = DisplaySadler(in, r.s, EstimatedPosition(r.s.L, v.Lo, r.s.ZN, r.s.Intercept), ver);
+  return r;
+}
+
+const Inputs kFirst = Sight("89", "30", "5", "0", "N ", "3", "40", "40", "0", "N ", "0", "0", "W ");
+const Inputs kSecond = Sight("90", "12", "2", "0", "N ", "1", "10", "40", "0", "N ", "0", "0", "W ");
+
+
+}  // namespace
+
+TEST(Sadler, FirstWorkedExampleCompact) {
+  const SadlerRun r = Technique(kFirst, kC);
+  EXPECT_TRUE(InForbiddenZone(r.h.K));
+  EXPECT_NEAR(r.h.K, 84.3, 0.2);  // the tables' rounding: 84.19
+  const SadlerValues &s = r.s;
+  ASSERT_EQ(s.Refusal, "");
+  EXPECT_EQ(s.TEntry.Deg, 89);
+  EXPECT_EQ(s.TEntry.Min, 30);
+  EXPECT_EQ(s.Bt, 205916);
+  EXPECT_EQ(s.At, 1.7f);
+  EXPECT_EQ(s.Ad, 105970);
+  EXPECT_EQ(s.Bd, 165.6f);
+  EXPECT_EQ(s.AL, 19193);
+  EXPECT_EQ(s.BL, 11575);
+  EXPECT_EQ(s.SumA, 125163);
+  EXPECT_EQ(s.H1Parts.Deg, 3);
+  EXPECT_EQ(s.H1Parts.Min, 13);
+  EXPECT_NEAR(s.H1Ho, 6.8783, 5e-5);
+  EXPECT_NEAR(s.H1HoMin, 52.695, 5e-4);
+  EXPECT_EQ(s.HalfParts.Deg, 3);
+  EXPECT_EQ(s.HalfParts.Min, 26);
+  EXPECT_EQ(s.BHalf, 78.3f);
+  EXPECT_EQ(s.Ah2, 217578.3f);
+  EXPECT_EQ(s.H2Deg, 0);
+  EXPECT_EQ(s.H2Min, 23);
+  EXPECT_EQ(s.HcParts.Deg, 3);
+  EXPECT_EQ(s.HcParts.Min, 36);
+  EXPECT_EQ(s.BHc, 85.8f);
+  EXPECT_NEAR(s.Intercept, 4, 1e-9);
+  EXPECT_EQ(s.AZ, 81.5f);
+  EXPECT_EQ(s.ZParts.Deg, 86);
+  EXPECT_EQ(s.ZParts.Min, 29);
+  EXPECT_NEAR(s.ZN, 273.5, 0.05);
+  EXPECT_NEAR(s.Htot, 3.6, 1e-12);
+}
+
+TEST(Sadler, FirstWorkedExampleOriginal) {
+  const SadlerValues s = Technique(kFirst, kO).s;
+  ASSERT_EQ(s.Refusal, "");
+  EXPECT_EQ(s.H1Parts.Deg, 3);
+  EXPECT_EQ(s.H1Parts.Min, 12.5);
+  EXPECT_EQ(s.HalfParts.Min, 26.3);
+  EXPECT_EQ(s.H2Deg, 0);
+  EXPECT_EQ(s.H2Min, 23.0);
+  EXPECT_EQ(s.HcParts.Min, 35.5);
+  EXPECT_EQ(s.BHc, 85.4f);
+  EXPECT_NEAR(s.Intercept, 4.5, 1e-9);
+  EXPECT_EQ(s.AZ, 81.9f);
+  EXPECT_EQ(s.ZParts.Deg, 86);
+  EXPECT_EQ(s.ZParts.Min, 29.0);
+}
+
+TEST(Sadler, SecondWorkedExampleHasANegativeH2) {
+  const SadlerRun r = Technique(kSecond, kC);
+  EXPECT_NEAR(r.h.K, 95.7, 1.0);  // the tables' rounding: 96.42
+  EXPECT_TRUE(InForbiddenZone(r.h.K));
+  const SadlerValues &s = r.s;
+  ASSERT_EQ(s.Refusal, "");
+  EXPECT_EQ(s.TEntry.Deg, 90);
+  EXPECT_EQ(s.TEntry.Min, 12);
+  EXPECT_EQ(s.H1Parts.Min, 17);
+  EXPECT_EQ(s.HalfParts.Deg, 1);
+  EXPECT_EQ(s.HalfParts.Min, 14);
+  EXPECT_NEAR(s.H2, -0.1532, 5e-5);
+  EXPECT_EQ(s.H2Deg, -1);
+  EXPECT_EQ(s.H2Min, 51);
+  EXPECT_EQ(s.HcParts.Deg, 1);
+  EXPECT_EQ(s.HcParts.Min, 8);
+  EXPECT_NEAR(s.Intercept, 2, 1e-9);
+  EXPECT_EQ(s.AZ, 18.3f);
+  EXPECT_EQ(s.ZParts.Deg, 88);
+  EXPECT_EQ(s.ZParts.Min, 20);
+  EXPECT_NEAR(s.ZN, 271.7, 0.05);
+  // h2 prints as "-" 0 09', Hc as 1 08'.
+  ExpectStarts(r.sheet.Lines[8], "h2        -0\u00B009'");
+  ExpectStarts(r.sheet.Lines[9], "Hc(h1+h2)  1\u00B008'");
+}
+
+TEST(DisplaySadler, FirstWorkedExampleLines) {
+  const TextBlock c = Technique(kFirst, kC).sheet;
+  ASSERT_EQ(c.Lines.size(), 15u);
+  EXPECT_EQ(At(c.Lines[0], 22, 14), "INTERCEPT and ");
+  ExpectStarts(c.Lines[1], "t*        89\u00B030'W");
+  EXPECT_EQ(At(c.Lines[1], 45, 9), "B  205916");
+  EXPECT_EQ(At(c.Lines[1], 65, 11), "A       1.7");
+  ExpectStarts(c.Lines[2], "Dec*       5\u00B000'N ");
+  EXPECT_EQ(At(c.Lines[2], 25, 9), "A  105970");
+  EXPECT_EQ(At(c.Lines[2], 45, 11), "B+    165.6");
+  ExpectStarts(c.Lines[3], "DR L      40\u00B000'N ");
+  ExpectStarts(c.Lines[4], "h1         3\u00B013'");
+  EXPECT_EQ(At(c.Lines[4], 25, 9), "A  125163");
+  ExpectStarts(c.Lines[5], "Ho         3\u00B040'");
+  ExpectStarts(c.Lines[6], "h1+Ho      6\u00B053'");
+  ExpectStarts(c.Lines[7], "(h1+Ho)/2  3\u00B026'");
+  EXPECT_EQ(At(c.Lines[7], 45, 11), "B-     78.3");
+  EXPECT_EQ(At(c.Lines[8], 45, 9), "A  217578");
+  ExpectStarts(c.Lines[9], "Hc(h1+h2)  3\u00B036'");
+  EXPECT_EQ(At(c.Lines[9], 65, 11), "B-     85.8");
+  EXPECT_EQ(c.Lines[10], "Ho         3\u00B040'    Observed greater - Toward");
+  ExpectStarts(c.Lines[11], "a             4 miles T");
+  EXPECT_EQ(At(c.Lines[11], 28, 7), "Zn 274\u00B0");
+  EXPECT_EQ(At(c.Lines[11], 42, 13), "Z N  86\u00B029' W");
+  EXPECT_EQ(At(c.Lines[11], 65, 11), "A      81.5");
+  EXPECT_EQ(At(c.Lines[12], 25, 5), "EP L ");
+  EXPECT_EQ(c.Lines[13], "");
+  EXPECT_EQ(c.Lines[14], std::string(24, ' ') + "*Table entry values");
+
+  const TextBlock o = Technique(kFirst, kO).sheet;
+  ExpectStarts(o.Lines[4], "h1         3\u00B012.5'");
+  ExpectStarts(o.Lines[7], "(h1+Ho)/2  3\u00B026.3'");
+  ExpectStarts(o.Lines[9], "Hc(h1+h2)  3\u00B035.5'");
+  ExpectStarts(o.Lines[11], "a             4.5 miles T");
+}
+
+TEST(Sadler, MeridianAngleThatRoundsTo90HandsBackToHO211) {
+  struct Case {
+    const char *ghaDeg, *ghaMin;
+    HO211Version ver;
+    bool refused;
+  } cases[] = {
+      {"89", "59.5", kC, true},  {"90", "0.4", kC, true},   {"89", "59.4", kC, false},
+      {"90", "0.5", kC, false},  {"89", "59.8", kO, true},  {"90", "0.2", kO, true},
+      {"89", "59.7", kO, false}, {"90", "0.3", kO, false},
+  };
+  for (const Case &c : cases) {
+    const Inputs in = Sight(c.ghaDeg, c.ghaMin, "5", "0", "N ", "3", "40", "40", "0", "N ", "0",
+                            "0", "W ");
+    const SadlerValues s = Technique(in, c.ver).s;
+    EXPECT_EQ(s.RerunHO211, c.refused) << c.ghaDeg << " " << c.ghaMin;
+    if (c.refused) {
+      EXPECT_EQ(s.Refusal,
+                c.ver == kC ? "For Sadler Technique using Compact H.O. 211 without interpolation, "
+                              "meridian angle t must be at least 0.5' away from 90\u00BA."
+                            : "For Sadler Technique using Original H.O. 211 without "
+                              "interpolation, meridian angle t must be at least 0.3' away from "
+                              "90\u00BA.");
+    }
+  }
+}
+
+TEST(Sadler, RefusalsAndGuards) {
+  // A sine of h2 above 1: the typed Ho is far from the sight's altitude.
+  const Inputs far = Sight("10", "0", "5", "0", "N ", "89", "0", "40", "0", "N ", "0", "0", "W ");
+  const SadlerValues s = Sadler(far, DecimalDegrees(far), kC, 84);
+  EXPECT_EQ(s.Refusal, kCheckInputData);
+  EXPECT_FALSE(s.RerunHO211);
+  // A declination of 0 0.3' typed after the H.O. 211 worksheet: taken as typed.
+  Inputs small = kFirst;
+  small.DecDeg = "0";
+  small.DecMin = "0.3";
+  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kC, 84).Refusal, "");
+  small.DecMin = "0";
+  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kO, 84).Refusal, RefusalDec211(kO));
+  // Latitude 0: taken as 1e-15 degrees.
+  Inputs equator = kFirst;
+  equator.LDeg = "0";
+  const SadlerValues e = Sadler(equator, DecimalDegrees(equator), kC, 84);
+  EXPECT_EQ(e.L, 1e-15);
+  EXPECT_EQ(e.AL, 1675812);
+  EXPECT_EQ(e.H1Parts.Deg, 0);
+  EXPECT_EQ(e.H1Parts.Min, 0);
+}
+
+TEST(Sadler, QuadrantOfZ) {
+  // South latitude, same names, K not above |L|: Z is replaced by 180 - Z.
+  const Inputs south = Sight("89", "30", "5", "0", "S ", "3", "40", "40", "0", "S ", "0", "0",
+                             "W ");
+  const SadlerValues s = Sadler(south, DecimalDegrees(south), kC, 30);
+  EXPECT_GT(s.Z, 90);
+  EXPECT_NEAR(s.ZN, 180 + s.Z, 1e-12);
+  const SadlerValues k = Sadler(south, DecimalDegrees(south), kC, 84);
+  EXPECT_NEAR(k.Z, 180 - s.Z, 1e-12);
+  // Contrary names: h1 negative, Hc = h2 - |h1|.
+  Inputs contrary = kFirst;
+  contrary.DecName = "S ";
+  const SadlerValues c = Sadler(contrary, DecimalDegrees(contrary), kC, 84);
+  EXPECT_LT(c.H1, 0);
+  EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - c.H1Parts.Value(), 1e-12);
+  EXPECT_GT(c.Z, 90);
+}
