@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -23,8 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/units.h"
-#include "shell/windows.h"
-#include "support/window_test.h"
+#include "support/program_test.h"
 #include "utilities/favorite_places_window.h"
 
 using namespace wtest;
@@ -32,27 +30,16 @@ using planner::Form2;
 
 namespace {
 
-class PlannerWindow : public ::testing::Test {
+class PlannerWindow : public ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    QDir::setCurrent(dir.path());
-    recordMessages();
-    platform::SetProgramEnder([] {});
+  PlannerWindow() : ProgramTest(WorkDir::Temporary) {
     platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();
+  }
+  void SetUp() override {
     // The main menu stays open, so that closing the planner does not end the program.
     showForTest(platform::ShowForm("Form3"));
     w = &showWindow<Form2>();
     clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetClock(QDateTime());
-    platform::SetProgramEnder({});
-    platform::StopScriptingMessages();
-    QDir::setCurrent(QDir::tempPath());
   }
 
   // 40 N 74 W, zone +5 by the longitude.
@@ -85,7 +72,6 @@ class PlannerWindow : public ::testing::Test {
     return static_cast<int>(std::floor(t.pixel.x() / width + 1e-6)) + 1;
   }
 
-  QTemporaryDir dir;
   Form2 *w = nullptr;
 };
 
