@@ -13,7 +13,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -23,20 +23,8 @@ namespace {
 
 using RhumbPoints = sailings::frmPointsOnRhumb;
 
-class SailingsWindow : public ::testing::Test {
+class SailingsWindow : public OneWindow<Form12> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form12>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
 
   void TypeStart(const char *lat, const char *latMin, const char *ns, const char *lo,
                  const char *loMin, const char *ew) {
@@ -74,8 +62,6 @@ class SailingsWindow : public ::testing::Test {
             w->txtSpeed, w->txtTime1, w->txtTime2, w->txtTimeh, w->txtTimem, w->txtMLDeg,
             w->txtFix1LD, w->txtFix1LM, w->txtFix1LoD, w->txtFix1LoM, w->txtL3Deg, w->txtL3Min};
   }
-
-  Form12 *w = nullptr;
 };
 
 TEST_F(SailingsWindow, OpensOnMidLatitudeCourseAndDistance) {
