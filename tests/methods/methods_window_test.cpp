@@ -9,30 +9,16 @@
 #include "methods/sight_reduction_methods_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
-#include "shell/windows.h"
 #include "sight/sight_reduction_window.h"
-#include "support/window_test.h"
+#include "support/program_test.h"
 
 using namespace wtest;
 using methods::Form8;
 
 namespace {
 
-class MethodsWindow : public ::testing::Test {
+class MethodsWindow : public OneWindow<Form8> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form8>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
-
   // A sight typed box by box: GHA, Dec, Ho, DR L, DR Lo (degrees and minutes) and the names.
   void Type(const char *ghaDeg, const char *ghaMin, const char *decDeg, const char *decMin,
             const char *decName, const char *hoDeg, const char *hoMin, const char *lDeg,
@@ -70,8 +56,6 @@ class MethodsWindow : public ::testing::Test {
   }
   bool Visible(const char *name) const { return find<QWidget>(*w, name)->isVisible(); }
   bool Enabled(const char *name) const { return find<QWidget>(*w, name)->isEnabled(); }
-
-  Form8 *w = nullptr;
 };
 
 }  // namespace
