@@ -12,7 +12,6 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
-#include "sailings/sailings_window.h"
 #include "shell/icons.h"
 
 namespace sailings {
@@ -101,6 +100,31 @@ frmPointsOnGCR::frmPointsOnGCR() {
 void frmPointsOnGCR::Form_Load() {
   platform::CenterOnScreen(this);
   cboLoPoint->setCurrentIndex(0);
+  cmdWaypoint->setEnabled(false);
+}
+
+void frmPointsOnGCR::SetRoute(const std::optional<Route> &route) {
+  route_.reset();
+  if (route && !route->in.Rhumb()) route_ = route;
+  if (route_) setWindowTitle(QString::fromStdString(GCPointsCaption(route_->in)));
+  cmdWaypoint->setEnabled(route_ && GCPointLatitudeEnabled(route_->in));
+}
+
+void frmPointsOnGCR::ListRoute() {
+  if (!route_) {
+    surface_->Cls();
+    return;
+  }
+  // The listing works on a copy: every listing of the route starts from the same values.
+  SailingsState s = route_->s;
+  Printout out;
+  try {
+    PointsOnGCR(route_->in, s, out);
+  } catch (...) {
+    Perform(out);
+    throw;
+  }
+  Perform(out);
 }
 
 void frmPointsOnGCR::Perform(const Printout &out) {
@@ -128,12 +152,11 @@ void frmPointsOnGCR::Perform(const Printout &out) {
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
 void frmPointsOnGCR::cmdWaypoint_Click() {
-  auto &sailings = platform::Open<Form12>();
-  const SailingsInputs in = sailings.Inputs();
+  if (!route_) return;
   const GCPointAnswer a =
-      GCPointLatitude(in, sailings.data().State, txtLoPointDeg->text().toStdString(),
+      GCPointLatitude(route_->in, route_->s, txtLoPointDeg->text().toStdString(),
                       txtLoPointMin->text().toStdString(), cboLoPoint->currentText().toStdString());
-  sailings.cmdPoints_Click();
+  ListRoute();
   surface_->SetCurrent(6550, 2200);
   surface_->Print({platform::PrintItem(QString::fromStdString(a.text))});
 }

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
@@ -26,6 +28,12 @@ class frmPointsOnGCR : public platform::Form {
   // Carries out a listing: clearing, moving to the first line, printing.
   void Perform(const Printout &out);
 
+  // The route the window lists, as the sailings window's Calculate printed it (none: nothing to
+  // list, Point Latitude disabled).
+  void SetRoute(const std::optional<Route> &route);
+  // Prints the list of the route, anew.
+  void ListRoute();
+
   void cmdWaypoint_Click();
   void cmdPrint_Click();
 
@@ -38,6 +46,9 @@ class frmPointsOnGCR : public platform::Form {
 
  protected:
   void Form_Load() override;
+
+ private:
+  std::optional<Route> route_;
 };
 
 }  // namespace sailings

@@ -98,10 +98,17 @@ void frmPointsOnRhumb::Form_Load() {
   platform::CenterOnScreen(this);
   cboL->setCurrentIndex(0);
   cboLo->setCurrentIndex(0);
+  cmdCalculate->setEnabled(false);
+}
+
+void frmPointsOnRhumb::SetRoute(const std::optional<Route> &route) {
+  route_.reset();
+  if (route && route->in.Rhumb()) route_ = route;
+  cmdCalculate->setEnabled(route_.has_value());
 }
 
 void frmPointsOnRhumb::cmdCalculate_Click() {
-  auto &sailings = platform::Open<Form12>();
+  if (!route_) return;
   RhumbPointInputs p;
   p.txtLDeg = txtLDeg->text().toStdString();
   p.txtLMin = txtLMin->text().toStdString();
@@ -110,7 +117,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   p.txtLoMin = txtLoMin->text().toStdString();
   p.cboLo = cboLo->currentText().toStdString();
   Printout out;
-  RhumbPointPrint(RhumbPoint(sailings.Inputs(), sailings.data().State, p), out);
+  RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   for (const PrintOp &op : out.Ops()) {
     if (op.kind == PrintOp::Kind::Clear) {
       surface_->Cls();
@@ -124,7 +131,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
       surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
     }
   }
-  sailings.cmdRhumbPoints->setEnabled(false);
+  if (auto *sailings = platform::IfOpen<Form12>()) sailings->cmdRhumbPoints->setEnabled(false);
 }
 
 void frmPointsOnRhumb::cmdClear_Click() {

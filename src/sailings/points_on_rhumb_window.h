@@ -4,9 +4,12 @@
 
 #include <QPushButton>
 
+#include <optional>
+
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "sailings/core/sailings.h"
 
 class QComboBox;
 class QFrame;
@@ -23,6 +26,10 @@ class frmPointsOnRhumb : public platform::Form {
 
   platform::Surface &surface() { return *surface_; }
 
+  // The route the window works on, as the sailings window's Calculate printed it (none:
+  // Calculate disabled).
+  void SetRoute(const std::optional<Route> &route);
+
   void cmdCalculate_Click();
   void cmdClear_Click();
   void cmdPrint_Click();
@@ -36,6 +43,9 @@ class frmPointsOnRhumb : public platform::Form {
 
  protected:
   void Form_Load() override;
+
+ private:
+  std::optional<Route> route_;
 };
 
 }  // namespace sailings

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -24,6 +25,7 @@
 #include "shell/icons.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
+#include "sailings/points_on_rhumb_window.h"
 
 namespace sailings {
 
@@ -623,8 +625,24 @@ void Form12::MethodsOff() {
 }
 
 void Form12::RecalculateWhenPositionsDiffer() {
+  // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
+  // beyond it, and nothing computed from them.
   txtL1Deg_Change();
-  txtL2Deg_Change();
+  if (txtL1Deg->outOfRange()) {
+    const bool out = txtL2Deg->outOfRange();
+    auto test = std::exchange(txtL2Deg->config().outOfRange, {});
+    txtL2Deg_Change();
+    txtL2Deg->config().outOfRange = std::move(test);
+    if (out) txtL2Deg->setBackColor(platform::ErrorBackColor());
+  } else {
+    txtL2Deg_Change();
+  }
+  for (InputBox *b : {txtL1Deg, txtL2Deg}) {
+    if (b->outOfRange()) {
+      b->setFocus();
+      return;
+    }
+  }
   LatLong();
   const SailingsState &s = data_.State;
   if (s.L1 != s.L2 || s.Lo1 != s.Lo2) cmdCalculate_Click();
@@ -718,6 +736,7 @@ void Form12::optL2Lo2GC_Click() {
 
 // What each function shows and hides; a function chosen by the student empties every input.
 void Form12::FunctionSelected(int function) {
+  DropRoute();
   if (!FlagSailing) cmdClearAll_Click();
   surface_->Cls();
 
@@ -801,30 +820,34 @@ void Form12::ClearGCPointWindow() { ClearPointWindow(kGCPointsWindow, {}); }
 
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
+  if (!data_.LastRoute) return;
   const QString name = QString::fromLatin1(kRhumbPointsWindow);
-  if (platform::FormRegistered(name)) platform::ShowForm(name);
+  if (platform::FormRegistered(name)) platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
   cmdRhumbPoints->setEnabled(false);
 }
 
 void Form12::cmdPoints_Click() {
   auto &w = platform::Open<frmPointsOnGCR>();
-  const SailingsInputs in = Inputs();
-  w.setWindowTitle(Q(GCPointsCaption(in)));
-  w.cmdWaypoint->setEnabled(GCPointLatitudeEnabled(in));
-  Printout out;
+  w.SetRoute(data_.LastRoute);
   // The list is shown as far as it was made when a fault ends it (the guard reports it).
   auto finish = [&] {
-    w.Perform(out);
     platform::Show<frmPointsOnGCR>();
     cmdPoints->setEnabled(false);
   };
   try {
-    PointsOnGCR(in, data_.State, out);
+    w.ListRoute();
   } catch (...) {
     finish();
     throw;
   }
   finish();
+}
+
+// The route-point buttons go with the route they would list.
+void Form12::DropRoute() {
+  data_.LastRoute.reset();
+  cmdPoints->setEnabled(false);
+  cmdRhumbPoints->setEnabled(false);
 }
 
 // ---- Calculate --------------------------------------------------------------------------------
@@ -840,16 +863,21 @@ void Form12::cmdCalculate_Click() {
     return;
   }
 
+  // The route this run printed, or none: an open point window of the sailing works on it.
+  data_.LastRoute = PrintedRoute(in, s);
+  const bool route = data_.LastRoute.has_value();
   if (in.Rhumb()) {
     const QString name = QString::fromLatin1(kRhumbPointsWindow);
-    cmdRhumbPoints->setEnabled(platform::FormRegistered(name));
+    cmdRhumbPoints->setEnabled(route && platform::FormRegistered(name));
     ClearPointWindow(kRhumbPointsWindow, {"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"});
+    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) points->SetRoute(data_.LastRoute);
     if (platform::FormRegistered(name) &&
         platform::StateOf(name) == platform::WindowState::OpenVisible)
       cmdRhumbPoints->setEnabled(false);
   } else {
-    cmdPoints->setEnabled(platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
+    cmdPoints->setEnabled(route && platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
     ClearPointWindow(kGCPointsWindow, {"txtLoPointDeg", "txtLoPointMin"});
+    if (auto *points = platform::IfOpen<frmPointsOnGCR>()) points->SetRoute(data_.LastRoute);
   }
 
   // No point list for a route from or to a pole, along a meridian or over a pole.
@@ -875,6 +903,7 @@ void Form12::cmdTraverse_Click() {
 // ---- Clearing ---------------------------------------------------------------------------------
 
 void Form12::cmdClearAll_Click() {
+  DropRoute();
   surface_->Cls();
   for (InputBox *b : {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg,
                       txtLo2Min})
@@ -895,6 +924,7 @@ void Form12::cmdClearAll_Click() {
 }
 
 void Form12::cmdClearSwap_Click() {
+  DropRoute();
   surface_->Cls();
   const SailingsState &s = data_.State;
   const bool destination =
@@ -906,8 +936,8 @@ void Form12::cmdClearSwap_Click() {
     txtL1Min->setText(Q(numtext::Format(s.L2Min, "00.0")));
     txtLo1Deg->setText(Q(numtext::Format(s.Lo2Deg, "##0")));
     txtLo1Min->setText(Q(numtext::Format(s.Lo2Min, "00.0")));
-    platform::SelectListText(cboL1, s.L2 >= 0 ? QStringLiteral("N ") : QStringLiteral("S "));
-    platform::SelectListText(cboLo1, s.Lo2 >= 0 ? QStringLiteral("W ") : QStringLiteral("E "));
+    platform::SelectListText(cboL1, s.L2South ? QStringLiteral("S ") : QStringLiteral("N "));
+    platform::SelectListText(cboLo1, s.Lo2East ? QStringLiteral("E ") : QStringLiteral("W "));
   } else if (typed) {
     txtL1Deg->setText(txtL2Deg->text());
     txtL1Min->setText(txtL2Min->text());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <initializer_list>
+#include <optional>
 
 #include "platform/fields.h"
 #include "platform/form.h"
@@ -27,6 +28,9 @@ namespace sailings {
 // values that the route-point windows read.
 struct Form12Data : platform::FormData {
   SailingsState State;  // creation sets Pi and clears FlagML
+  // The route the last completed Calculate printed; dropped by a refused Calculate, the Clear
+  // commands and a change of sailing or function. The route-point buttons need it.
+  std::optional<Route> LastRoute;
 
   // The published values (degrees, south and east negative; nautical miles).
   double L1() const { return State.L1; }
@@ -133,6 +137,7 @@ class Form12 : public platform::Form {
   void MethodsOff();
   void ClearPointWindow(const char *window, std::initializer_list<const char *> boxes);
   void ClearGCPointWindow();
+  void DropRoute();
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

@@ -2,11 +2,13 @@
 #include <QComboBox>
 #include <QPushButton>
 
+#include <functional>
+
 #include "platform/form.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -16,18 +18,8 @@ using sailings::frmPointsOnRhumb;
 
 namespace {
 
-class RoutePointsWindows : public ::testing::Test {
+class RoutePointsWindows : public OneWindow<Form12> {
  protected:
-  void SetUp() override {
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    recordMessages();
-    w = &showWindow<Form12>();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
   void Route(const char *l1, const char *lo1, const char *ew1, const char *l2, const char *lo2,
              const char *ew2) {
     ASSERT_TRUE(typeInto(*w, "txtL1Deg", l1));
@@ -37,7 +29,6 @@ class RoutePointsWindows : public ::testing::Test {
     ASSERT_TRUE(typeInto(*w, "txtLo2Deg", lo2));
     choose(*w, "cboLo2", ew2);
   }
-  Form12 *w = nullptr;
 };
 
 TEST_F(RoutePointsWindows, GreatCircleListAndPointLatitude) {
@@ -80,6 +71,103 @@ TEST_F(RoutePointsWindows, RhumbLinePoint) {
   click(*p, "cmdClear");
   EXPECT_TRUE(p->txtLDeg->text().isEmpty());
   EXPECT_TRUE(p->surface().empty());
+}
+
+// The point windows work on the route the last completed Calculate printed, whatever the
+// sailings window shows afterwards; a refused run leaves nothing to list.
+TEST_F(RoutePointsWindows, RhumbPointKeepsItsRoute) {
+  struct Case {
+    const char *change;
+    std::function<void(Form12 &)> act;
+  };
+  const Case cases[] = {
+      {"Clear All", [](Form12 &s) { click(s, "cmdClearAll"); }},
+      {"Clear and swap", [](Form12 &s) { click(s, "cmdClearSwap"); }},
+      {"Great Circle", [](Form12 &s) { click(s, "optGreatCircle"); }},
+      {"closed", [](Form12 &s) {
+         s.close();
+         processEvents();
+       }},
+  };
+  for (const Case &c : cases) {
+    w = &showWindow<Form12>();
+    click(*w, "optMidLat");
+    click(*w, "cmdClearAll");
+    Route("30", "70", "W ", "40", "60", "W ");
+    click(*w, "cmdCalculate");
+    click(*w, "cmdRhumbPoints");
+    auto *p = platform::IfOpen<frmPointsOnRhumb>();
+    ASSERT_TRUE(p);
+    showForTest(*p);
+    c.act(*w);
+    if (auto *s = platform::IfOpen<Form12>()) {
+      EXPECT_FALSE(s->cmdRhumbPoints->isEnabled()) << c.change;
+    }
+    showForTest(*p);
+    ASSERT_TRUE(typeInto(*p, "txtLDeg", "35"));
+    click(*p, "cmdCalculate");
+    EXPECT_TRUE(surfaceOf(*p).allText().contains("65°00.0'W")) << c.change;
+    p->close();
+    processEvents();
+  }
+}
+
+TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
+  click(*w, "optSD");
+  Route("30", "70", "W ", "30", "69", "W ");
+  click(*w, "chkDriftAngle");
+  ASSERT_TRUE(typeInto(*w, "txtFix1LD", "29"));
+  ASSERT_TRUE(typeInto(*w, "txtFix1LoD", "70"));
+  click(*w, "cmdCalculate");
+  click(*w, "cmdRhumbPoints");
+  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "69"));
+  ASSERT_TRUE(typeInto(*p, "txtLoMin", "30"));
+  click(*p, "cmdCalculate");
+  EXPECT_TRUE(surfaceOf(*p).allText().contains("30°00.0'N")) << surfaceOf(*p).allText().toStdString();
+}
+
+TEST_F(RoutePointsWindows, GreatCircleListKeepsItsRouteAndARefusedRunListsNothing) {
+  click(*w, "optGreatCircle");
+  Route("35", "140", "W ", "40", "120", "E ");
+  click(*w, "cmdCalculate");
+  click(*w, "cmdPoints");
+  auto *p = platform::IfOpen<frmPointsOnGCR>();
+  ASSERT_TRUE(p);
+  const QStringList list = surfaceOf(*p).lines();
+  for (const char *change : {"cmdClearSwap", "close"}) {
+    if (QString(change) == "close") {
+      w->close();
+      processEvents();
+    } else {
+      click(*w, change);
+      EXPECT_FALSE(w->cmdPoints->isEnabled());
+    }
+    showForTest(*p);
+    ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", "180"));
+    click(*p, "cmdWaypoint");
+    const QStringList again = surfaceOf(*p).lines();
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_EQ(again.first().toStdString(), list.first().toStdString()) << change;  // the start
+    EXPECT_EQ(again.filter("Total").join("").toStdString(), list.last().toStdString()) << change;
+    EXPECT_TRUE(surfaceOf(*p).allText().contains("49°19.2'N")) << change;
+  }
+
+  // A composite route that would pass the limit: refused, nothing to list.
+  w = &showWindow<Form12>();
+  click(*w, "optGreatCircle");
+  Route("35", "140", "W ", "40", "120", "E ");
+  click(*w, "chkComposite");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "38"));
+  click(*w, "optMethod1");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "Destination cannot be reached without exceeding latitude limit.");
+  EXPECT_FALSE(w->cmdPoints->isEnabled());
+  EXPECT_TRUE(p->surface().empty());
+  EXPECT_FALSE(p->cmdWaypoint->isEnabled());
 }
 
 }  // namespace

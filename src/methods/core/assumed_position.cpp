@@ -11,13 +11,17 @@ using numtext::Int;
 using numtext::kDegree;
 using numtext::Val;
 
-AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
+namespace {
+
+// The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for
+// Weems, already whole); ghaMinWhole: the GHA minutes box in whole minutes.
+AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int ghaMinWhole) {
   AssumedPosition a;
-  a.LHA = Turns(v.GHA - v.Lo);
+  a.LHA = lha;
   a.AsmLHA = Int(a.LHA + 0.5);
   if (a.AsmLHA == 360) a.AsmLHA = 0;
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
-  a.GHAMinWhole = static_cast<int>(Int(Val(in.GHAMin) + 0.5));
+  a.GHAMinWhole = ghaMinWhole;
   a.GHARounded = a.GHADegWhole + a.GHAMinWhole / 60.0;
   // Whole turns off first, so that a GHA typed above 360 still gives the longitude's side.
   double x = a.GHARounded - a.AsmLHA;
@@ -29,6 +33,34 @@ AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
   if (minutes == 60) minutes = 0;
   a.AsmLoMin = static_cast<float>(minutes);
   a.AsmL = Int(v.L + 0.5);
+  return a;
+}
+
+}  // namespace
+
+AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
+  return Step(in, v, Turns(v.GHA - v.Lo), static_cast<int>(Int(Val(in.GHAMin) + 0.5)));
+}
+
+AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
+  const double ghaMin = Val(in.GHAMin);
+  const double lha = rules == AssumedRules::Weems ? Turns(Int(v.GHA - v.Lo + 0.5))
+                                                  : Turns(v.GHA - v.Lo);
+  const int minWhole = rules == AssumedRules::HO208
+                           ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
+                           : static_cast<int>(Int(ghaMin + 0.5));
+  AssumedPosition a = Step(in, v, lha, minWhole);
+
+  float minutes = (a.AsmLo > 0 || in.LoDeg == "180") ? static_cast<float>(ghaMin)
+                                                     : static_cast<float>(60.0 - ghaMin);
+  if (minutes == 60.0f) minutes = 0;
+  a.AsmLoMin = minutes;
+  // The printed degrees go with the typed minutes: the longitude with these minutes that lies
+  // within half a minute of AsmLo (which was built from the GHA in whole minutes), so that the
+  // typed GHA less a west, or plus an east, printed Asm Lo is the whole Asm LHA.
+  a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo) - minutes / 60.0 + 0.5));
+
+  if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
   return a;
 }
 
@@ -110,6 +142,15 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
   return r;
 }
 
+APPositions RunAPRoutines(const DecimalValues &v, double asmL, double asmLo, double ZN,
+                          double intercept, double Htot) {
+  APPositions r;
+  r.Apep = APEPNASR(asmL, asmLo, ZN, intercept);
+  r.Drlop = KPLOPNASR(v.L, v.Lo, asmL, asmLo, ZN, Htot, v.HoDeg, v.HoMin);
+  r.Ep = EPNASR(v.L, v.Lo, ZN, r.Drlop.DRLOPDistance);
+  return r;
+}
+
 namespace {
 
 std::string Position(const DegMin &p, double x, const char *plus, const char *minus) {
@@ -119,14 +160,21 @@ std::string Position(const DegMin &p, double x, const char *plus, const char *mi
 
 }  // namespace
 
+std::string APEPText(const APEP &apep) {
+  if (apep.Status != EPStatus::Computed) return std::string("AP/EP ") + NotComputedText(apep.Status);
+  return "AP/EP L " + Position(apep.APEPLParts, apep.APEPL, "N", "S") + "   AP/EP Lo " +
+         Position(apep.APEPLoParts, apep.APEPLo, "W", "E");
+}
+
+std::string EPText(const EPOnLOP &ep) {
+  if (ep.Status != EPStatus::Computed) return std::string("   EP ") + NotComputedText(ep.Status);
+  return "   EP L " + Position(ep.EPLParts, ep.EPL, "N", "S") + "      EP Lo " +
+         Position(ep.EPLoParts, ep.EPLo, "W", "E");
+}
+
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {
   w.Spc(34);
-  if (apep.Status == EPStatus::Computed) {
-    w.Print("AP/EP L " + Position(apep.APEPLParts, apep.APEPL, "N", "S"));
-    w.Print("   AP/EP Lo " + Position(apep.APEPLoParts, apep.APEPLo, "W", "E"));
-  } else {
-    w.Print(std::string("AP/EP ") + NotComputedText(apep.Status));
-  }
+  w.Print(APEPText(apep));
   w.EndLine();
 
   w.Spc(34);
@@ -136,12 +184,7 @@ void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP 
   w.EndLine();
 
   w.Spc(34);
-  if (ep.Status == EPStatus::Computed) {
-    w.Print("   EP L " + Position(ep.EPLParts, ep.EPL, "N", "S"));
-    w.Print("      EP Lo " + Position(ep.EPLoParts, ep.EPLo, "W", "E"));
-  } else {
-    w.Print(std::string("   EP ") + NotComputedText(ep.Status));
-  }
+  w.Print(EPText(ep));
   w.EndLine();
 }
 

@@ -6,6 +6,8 @@
 // Angles in decimal degrees; latitudes south negative; longitudes west positive, east negative.
 #pragma once
 
+#include <string>
+
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/inputs.h"
 #include "methods/core/sheet.h"
@@ -13,19 +15,30 @@
 namespace methods {
 
 struct AssumedPosition {
-  double LHA = 0;       // GHA - Lo unrounded, 0 <= LHA < 360
+  double LHA = 0;       // GHA - Lo unrounded (Weems: whole degrees), 0 <= LHA < 360
   double AsmLHA = 0;    // whole degrees 0..359
   int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
   int GHAMinWhole = 0;
   double GHARounded = 0;
   double AsmLo = 0;     // west positive
   int AsmLoDeg = 0;
-  float AsmLoMin = 0;   // whole minutes
-  double AsmL = 0;      // whole degrees, halves toward north
+  float AsmLoMin = 0;   // whole minutes (typed tenths in AssumedPositionTyped)
+  double AsmL = 0;      // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
 };
 
 // The assumed-position step in the form NASR uses (v from DecimalDegrees).
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v);
+
+// The step of the methods whose worksheets keep the typed tenths in the Asm Lo minutes: AsmLoMin
+// is the GHA minutes as typed (west, or a longitude box of "180") or 60 less them (east), and
+// AsmLoDeg the degrees that go with them (the typed GHA less a west, or plus an east, Asm Lo
+// is the whole Asm LHA). AsmLo itself is NASR's, from the GHA in whole minutes.
+enum class AssumedRules {
+  Tables,  // Pub. 249 and Pub. 229
+  Weems,   // the LHA rounded to whole degrees first and kept so (LHA = AsmLHA)
+  HO208,   // the GHA minutes rounded half to even; an assumed latitude of 0 held as 1E-10
+};
+AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules);
 
 // The AP/EP: the AP (asmL, asmLo) moved by the intercept along ZN (Mercator sailing).
 struct APEP {
@@ -55,6 +68,21 @@ struct EPOnLOP {
   DegMin EPLParts, EPLoParts;
 };
 EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance);
+
+// The three routines in the order a method command runs them, from the DR of v and the method's
+// AP, Zn, intercept and Hc (Ho as v holds it).
+struct APPositions {
+  APEP Apep;
+  DRLOP Drlop;
+  EPOnLOP Ep;
+};
+APPositions RunAPRoutines(const DecimalValues &v, double asmL, double asmLo, double ZN,
+                          double intercept, double Htot);
+
+// The texts of the AP/EP line ("AP/EP L ..   AP/EP Lo ..") and of the EP line ("   EP L ..
+// EP Lo .."), or what was not computed.
+std::string APEPText(const APEP &apep);
+std::string EPText(const EPOnLOP &ep);
 
 // The three closing lines of the worksheets of the assumed-position methods.
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep);

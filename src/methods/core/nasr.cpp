@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -15,12 +16,6 @@ using numtext::Str;
 using numtext::Val;
 
 namespace {
-
-// The angle whose sine is q; +-90 degrees (in radians) when |q| >= 1.
-double ArcSine(double q) {
-  if (std::fabs(q) >= 1.0) return numtext::Sgn(q) * 2.0 * std::atan(1.0);
-  return std::atan(q / std::sqrt(1.0 - q * q));
-}
 
 float Tenth(double x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10.0); }
 

@@ -40,6 +40,16 @@ bool GreatCircleDestination(const SailingsInputs &in) {
   return in.sailing == Sailing::GreatCircle && in.optL2Lo2GC;
 }
 
+// The printed line is the run's route.
+void MarkRoute(SailingsState &s) {
+  s.RoutePrinted = true;
+  s.RouteL1 = s.L1;
+  s.RouteLo1 = s.Lo1;
+  s.RouteCourse = s.Course;
+  s.RouteCourseAngle = s.CourseAngle;
+  s.RouteDistance = s.Distance;
+}
+
 }  // namespace
 
 void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -47,6 +57,8 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
   if (s.FlagML) return;
   out.MoveY(kResultsTop);
 
+  s.L2South = s.L2 < 0;
+  s.Lo2East = s.Lo2 < 0;
   Split(s.L2, s.L2Deg, s.L2Min);
   auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
   if (std::fabs(s.L2) < 0.01)
@@ -95,6 +107,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     out.Print(line, pole);
     out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
   }
+  MarkRoute(s);
 }
 
 void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -177,6 +190,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.TabCol = 36;
     out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }
+  MarkRoute(s);
 }
 
 void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -206,6 +220,7 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
                Txt(Format(Int(std::fabs(s.M2) * 10.0 + 0.5) / 10.0, "###0.0"))});
     out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
   }
+  MarkRoute(s);
 }
 
 void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {

@@ -34,11 +34,6 @@ void ReduceDLo(double from, double to, double &dlo, int &sign) {
   }
 }
 
-// 180°W and 180°E are one meridian.
-bool SameMeridian(double lo1, double lo2) {
-  return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);
-}
-
 bool OppositeMeridians(double lo1, double lo2) {
   return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
 }
@@ -284,6 +279,7 @@ void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.FlagSamePos = false;
+  s.RoutePrinted = false;
   LatLong(in, s, out);
   if (s.FlagML) return;
   if (in.chkDriftAngle) DriftAngle(s);
@@ -291,6 +287,17 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
     RhumbLineSailing(in, s, out);
   else
     GreatCircleSailing(in, s, out);
+}
+
+std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
+  if (!s.RoutePrinted || s.FlagML) return std::nullopt;
+  Route r{in, s};
+  r.s.L1 = s.RouteL1;
+  r.s.Lo1 = s.RouteLo1;
+  r.s.Course = s.RouteCourse;
+  r.s.CourseAngle = s.RouteCourseAngle;
+  r.s.Distance = s.RouteDistance;
+  return r;
 }
 
 }  // namespace sailings

@@ -3,7 +3,7 @@
 // mid-latitude of the whole route, and a warning when a typed coordinate lies outside the
 // route's span.
 //
-// The route: its start as typed in the sailings window's start boxes, its end the window's
+// The route (as the sailings window's Calculate printed it): its start as typed, its end the
 // published L2, Lo2, its quadrant from the course box (else the published Course), and its
 // course angle the published CourseAngle (degrees after Destination L and Lo, radians after
 // Course and Distance or Set and Drift).

@@ -11,6 +11,7 @@
 // south, longitude negative for east (west positive); distances in nautical miles.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct SailingsState {
 
   double Pi = 0;  // 4 arctan 1, set when the window is created
 
+  // The route the last run printed: set by the result displays, cleared by Calculate. The start,
+  // course and distance are those of the printed line (for Set and Drift the set line, which
+  // the prior-fix leg after it overwrites in L1, Lo1, Course, CourseAngle and Distance).
+  bool RoutePrinted = false;
+  double RouteL1 = 0, RouteLo1 = 0, RouteCourse = 0, RouteCourseAngle = 0, RouteDistance = 0;
+
   // Flags.
   bool FlagML = false;        // the chosen mid-latitude for a CLS SAPS plot was refused
   bool FlagSamePos = false;   // the two positions were the same
@@ -72,6 +79,9 @@ struct SailingsState {
   // Displays.
   int L2Deg = 0, Lo2Deg = 0, LVertexDeg = 0;
   double L2Min = 0, Lo2Min = 0, LVertexMin = 0;
+  // The hemispheres of the destination as last displayed, taken before a value that prints as
+  // 0°00.0' without its letter is set to 0.
+  bool L2South = false, Lo2East = false;
   int TabCol = 26;
 
   // Great circle.
@@ -105,6 +115,13 @@ struct SailingsState {
   int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
 
   SailingsState();
+};
+
+// A route as a completed Calculate printed it: the inputs it read and the window's variables it
+// left. The route-point windows work on such a copy, never on the window's live boxes.
+struct Route {
+  SailingsInputs in;
+  SailingsState s;
 };
 
 // ---- What a command does to the window, in order ----------------------------------------------
@@ -181,7 +198,10 @@ inline constexpr const char kMsgEnterLimit[] = "Enter a latitude limit from 1 to
 
 // ---- The procedures of the sailings ----------------------------------------------------------
 
-// Reads the positions, the chosen mid-latitude and the prior fix from the inputs.
+// Reads the positions and the prior fix from the inputs (clears FlagML).
+void ReadPositions(const SailingsInputs &in, SailingsState &s);
+// Reads the positions, the chosen mid-latitude and the prior fix from the inputs, with the
+// checks of the chosen mid-latitude.
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The check that both latitudes lie on a one-degree plotting sheet about LmSAPS.
 void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
@@ -217,6 +237,10 @@ double ModFP(double y, double x);
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
 void CD(SailingsState &s);
+
+// The route the last Calculate printed, or nothing when it was refused or stopped before its
+// results.
+std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s);
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. FlagML set afterwards means the chosen mid-latitude was refused and nothing ran.

@@ -1,0 +1,222 @@
+#include "methods/core/pub229.h"
+
+#include <cmath>
+
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::FormatSingle;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Sgn;
+using numtext::Val;
+
+namespace {
+
+// Minutes to 0.1 of an angle above its whole-degree part.
+double TenthMinutes(double angle, int deg) { return Int((angle - deg) * 600.0 + 0.5) / 10.0; }
+
+}  // namespace
+
+InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
+  InterpolationParts r;
+  const float d = std::fabs(tabD);
+  const int n = static_cast<int>(Int(static_cast<float>(d / 10.0f)));
+  r.D1Corr = static_cast<float>(Int(n * static_cast<double>(decIncr) / 60.0 * 100.0 + 0.5) / 10.0);
+  r.D2Corr = Int((d - 10.0 * n) * static_cast<double>(decIncr) / 60.0 * 10.0 + 0.5) / 10.0;
+  return r;
+}
+
+Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
+  const double r = Pi() / 180.0;
+  Pub229Values p;
+  p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
+  const AssumedPosition &a = p.Asm;
+
+  p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
+  p.DecIncr = static_cast<float>(Val(in.DecMin));
+  // Names as the lists show them (a latitude of 0 takes the name of its list).
+  const int k = ContraryNames(in) ? -1 : 1;
+  if (k < 0) p.AsmDec = -p.AsmDec;
+  p.DecStep = k;
+
+  p.Hc = TableAltitude(a.AsmL, p.AsmDec, a.AsmLHA);
+  p.TabHcDeg = static_cast<int>(Fix(p.Hc));
+  p.TabHcMin = TenthMinutes(p.Hc, p.TabHcDeg);
+  const auto neighbour = [&](int step, double &h, int &deg, double &min) {
+    h = TableAltitude(a.AsmL, p.AsmDec + step, a.AsmLHA);
+    deg = static_cast<int>(Int(h));
+    min = TenthMinutes(h, deg);
+  };
+  neighbour(k, p.HcNext, p.HcNextDeg, p.HcNextMin);
+  neighbour(-k, p.HcPrev, p.HcPrevDeg, p.HcPrevMin);
+  neighbour(2 * k, p.HcNext2, p.HcNext2Deg, p.HcNext2Min);
+
+  const double tab = p.TabHcDeg * 60.0 + p.TabHcMin;
+  const double next = p.HcNextDeg * 60.0 + p.HcNextMin;
+  p.TabD = static_cast<float>(next - tab);
+  p.TabDSgn = Sgn(p.TabD);
+  p.TabDSign = p.TabDSgn == -1 ? "-" : "+";
+  p.Parts = Pub229Interpolation(p.TabD, p.DecIncr);
+
+  p.DBelow = static_cast<float>(tab - (p.HcPrevDeg * 60.0 + p.HcPrevMin));
+  p.DAbove = static_cast<float>((p.HcNext2Deg * 60.0 + p.HcNext2Min) - next);
+  p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
+  p.DSDSgn = Sgn(p.DSD);
+  // The increment in minutes times 3 is taken as degrees: 0 at 0' and 60', 2.1/33 at 30'.
+  p.DSDCorr = ToTenth(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0);
+  if (p.DSDCorr <= 0.25 && !alwaysDSD) {
+    p.DSDCorr = 0;
+    p.DSDOmitted = true;
+  }
+
+  p.TotalCorr = static_cast<float>((p.Parts.D1Corr + p.Parts.D2Corr) * p.TabDSgn + p.DSDCorr);
+  p.TotalCorrSign = p.TotalCorr < 0 ? "-" : "+";
+
+  p.HcCorr = (tab + p.TotalCorr) / 60.0;
+  p.Htot = p.HcCorr;
+  p.HcCorrDeg = static_cast<int>(Fix(p.HcCorr));
+  p.HcCorrMin = TenthMinutes(p.HcCorr, p.HcCorrDeg);
+  if (std::fabs(p.HcCorrMin) == 60.0) {
+    p.HcCorrDeg += Sgn(p.HcCorrMin);
+    p.HcCorrMin = 0;
+  }
+  p.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin);
+
+  p.Z = TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc);
+  const double tabZ = ToTenth(p.Z);
+  p.TabZ = static_cast<float>(tabZ);
+  p.ZNext = ToTenth(TableAzimuthAngle(a.AsmL, p.AsmDec + k, p.HcNext));
+  // The difference of two tabulated tenths, taken from the tenths themselves (not from the
+  // single-precision Tab Z), so that equal values give a difference of 0.
+  p.ZDiff = p.ZNext - tabZ;
+  p.ZDiffSign = p.ZDiff > 0 ? "+" : (p.ZDiff < 0 ? "-" : " ");
+  const float product = static_cast<float>(p.DecIncr / 60.0 * p.ZDiff * 10.0);
+  p.ZCorr = static_cast<float>(Int(product + 0.5) / 10.0);
+  p.ZInterp = ToTenth(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ));
+  p.ZN = Int(TrueAzimuth(p.ZInterp, a.LHA, in.LName) + 0.5);
+  return p;
+}
+
+namespace {
+
+// A one-decimal value whose point stands in column 55 (53 when it is 10 or more), then "'".
+void TenthAt54(Sheet &w, double x) {
+  w.At(x >= 10 ? 53 : 54, Format(x, "0.0") + "'");
+}
+
+// An angle to 0.1 whose last digit stands in column 93 (89 for 100 or more, 90 for 10 or more).
+void TenthAngleAt91(Sheet &w, double x) {
+  w.At(x >= 100 ? 89 : (x >= 10 ? 90 : 91), Format(x, "0.0") + kDegree);
+}
+
+// An altitude in degrees and 0.1' (magnitudes), with "-" in column 14 when negative.
+void AltitudeAt18(Sheet &w, int deg, double min, bool negative) {
+  int d = std::abs(deg);
+  double m = std::fabs(min);
+  if (numtext::RoundMinutes(m) >= 60.0) {
+    m = 0;
+    ++d;
+  }
+  if (negative) w.At(14, "-");
+  AtWidth(w, 18, d, Format(d, "0") + kDegree + Format(m, "00.0") + "'");
+}
+
+}  // namespace
+
+TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Values &p,
+                     const APPositions &pos) {
+  const AssumedPosition &a = p.Asm;
+  Sheet w;
+  w.At(45, "Pub 229");
+  w.EndLine();
+
+  w.Print("Calc. of Asm Lo and LHA");
+  w.At(83, "Asm L ");
+  AtWidth(w, 92, a.AsmL,
+          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL != 0 ? in.LName : std::string(" ")));
+  w.EndLine();
+
+  const double g = Val(in.GHADeg);
+  w.Print("Tot GHA");
+  AtWidth(w, 18, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  w.At(83, "DEC and LAT ");
+  w.EndLine();
+
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AtWidth(w, 18, a.AsmLoDeg,
+          Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
+              NameBySign(a.AsmLo, "W", "E"));
+  w.At(30, "Dec");
+  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + in.DecName);
+  w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
+  if (in.LName == in.DecName)
+    w.At(84, "SAME NAME");
+  else
+    w.At(82, "CONTRARY NAME");
+  w.EndLine();
+
+  w.Print("LHA");
+  AtWidth(w, 18, a.AsmLHA, Format(a.AsmLHA, "0") + kDegree);
+  w.At(30, "d (" + p.TabDSign + ") " + FormatSingle(std::fabs(p.TabD), "0.0") + "'");
+  w.At(45, p.DSDOmitted ? std::string("DSD    '")
+                        : "DSD " + FormatSingle(std::fabs(p.DSD), "00.0") + "'");
+  w.At(62, "Z diff (" + p.ZDiffSign + ") " + Format(std::fabs(p.ZDiff), "0.0") + kDegree);
+  w.At(83, "Tab Z ");
+  TenthAngleAt91(w, p.TabZ);
+  w.EndLine();
+
+  w.Print("Tab Hc ");
+  AltitudeAt18(w, p.TabHcDeg, p.TabHcMin, p.Hc < 0);
+  w.At(40, "d1 corr. (" + p.TabDSign + ") ");
+  TenthAt54(w, p.Parts.D1Corr);
+  w.At(80, "Z corr (" + p.ZDiffSign + ") " + FormatSingle(std::fabs(p.ZCorr), "0.0") + kDegree);
+  w.EndLine();
+
+  const double total = std::fabs(static_cast<double>(p.TotalCorr));
+  w.Print("Tot corr");
+  w.At(13, " (" + p.TotalCorrSign + ") ");
+  w.At(total >= 10 ? 18 : 19, Format(total, "0.0") + "'");
+  w.At(40, "d2 corr. (" + p.TabDSign + ") ");
+  TenthAt54(w, p.Parts.D2Corr);
+  w.EndLine();
+
+  w.Print("Hc ");
+  AltitudeAt18(w, p.HcCorrDeg, p.HcCorrMin, p.HcCorr < 0);
+  w.At(40, "DSD corr (+) ");
+  if (p.DSDOmitted)
+    w.At(54, "   '");
+  else
+    TenthAt54(w, p.DSDCorr);
+  w.At(85, "Z " + in.LName);
+  TenthAngleAt91(w, p.ZInterp);
+  w.Print(a.LHA <= 180 ? " W" : " E");
+  w.EndLine();
+
+  w.Print("Ho ");
+  AltitudeAt18(w, v.HoDeg, v.HoMin, v.HoArcmin < 0);
+  w.At(40, "Tot corr (" + p.TotalCorrSign + ") ");
+  TenthAt54(w, total);
+  w.EndLine();
+
+  w.Spc(13);
+  w.Print("a ");
+  const double a_ = std::fabs(p.Intercept);
+  AtWidth(w, 21, Int(a_), Format(ToTenth(a_), "0.0") + " miles ");
+  if (p.Intercept > 0) w.Print("T  Observed greater - Toward");
+  if (p.Intercept < 0) w.Print("A  Computed greater - Away");
+  w.At(85, "Zn    " + Format(p.ZN, "000") + kDegree);
+  w.EndLine();
+  w.EndLine();
+  w.EndLine();
+
+  ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
+  return w.Block();
+}
+
+}  // namespace methods

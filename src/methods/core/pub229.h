@@ -1,0 +1,68 @@
+// The Pub. 229 method: Tab Hc, d and Tab Z for the whole assumed latitude, LHA and declination,
+// to the printed table's tenths; the altitude correction in its tens part (d1) and units and
+// tenths part (d2) as the interpolation table gives them, the double second difference and its
+// correction, Z interpolated for the declination increment; and its worksheet.
+#pragma once
+
+#include <string>
+
+#include "methods/core/assumed_position.h"
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+
+namespace methods {
+
+// The interpolation table's two parts for d (minutes) at an increment (minutes), to 0.1',
+// magnitudes.
+struct InterpolationParts {
+  float D1Corr = 0;   // for the tens of d
+  double D2Corr = 0;  // for the units and tenths of d
+};
+InterpolationParts Pub229Interpolation(float tabD, float decIncr);
+
+struct Pub229Values {
+  AssumedPosition Asm;  // Asm Lo minutes with the typed tenths
+  float AsmDec = 0;     // whole degrees, negative for contrary name
+  float DecIncr = 0;    // as typed, 0.1'
+  int DecStep = 1;      // one degree away from the equator
+  double Hc = 0;
+  int TabHcDeg = 0;     // toward zero
+  double TabHcMin = 0;  // 0.1', signed like Hc
+  double HcNext = 0, HcPrev = 0, HcNext2 = 0;
+  int HcNextDeg = 0, HcPrevDeg = 0, HcNext2Deg = 0;  // floor
+  double HcNextMin = 0, HcPrevMin = 0, HcNext2Min = 0;
+  float TabD = 0;
+  int TabDSgn = 0;
+  std::string TabDSign;
+  InterpolationParts Parts;
+  float DBelow = 0, DAbove = 0, DSD = 0;
+  int DSDSgn = 0;
+  double DSDCorr = 0;     // 0.1', 0 when left out
+  bool DSDOmitted = false;
+  float TotalCorr = 0;
+  std::string TotalCorrSign;
+  double HcCorr = 0;
+  int HcCorrDeg = 0;
+  double HcCorrMin = 0;   // 0.1', signed like Hc
+  double Intercept = 0;   // Ho's minutes less Hc to 0.1', positive toward
+  double Z = 0;
+  float TabZ = 0;
+  double ZNext = 0, ZDiff = 0;
+  std::string ZDiffSign;
+  float ZCorr = 0;
+  double ZInterp = 0;
+  double ZN = 0;          // whole degrees
+  double Htot = 0;        // = HcCorr
+};
+
+// alwaysDSD: "Always use DSD" ticked.
+Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD);
+
+// Whether the "Always use DSD" box can take the correction out: false when it is needed.
+inline bool DSDBoxEnabled(const Pub229Values &p) { return !(p.DSDCorr > 0.25); }
+
+TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Values &p,
+                     const APPositions &pos);
+
+}  // namespace methods

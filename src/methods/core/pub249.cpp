@@ -1,0 +1,152 @@
+#include "methods/core/pub249.h"
+
+#include <cmath>
+
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Sgn;
+using numtext::Val;
+
+Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
+  Pub249Values p;
+  p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
+  const AssumedPosition &a = p.Asm;
+
+  p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
+  p.DecIncr = static_cast<float>(Int(Val(in.DecMin) + 0.5));
+  // Names as the lists show them: a latitude of 0 takes the name of its list, for the sign of
+  // the declination and for the step to the next one alike.
+  const bool contrary = ContraryNames(in);
+  if (contrary) p.AsmDec = -p.AsmDec;
+  p.DecStep = contrary ? -1 : 1;
+
+  p.Hc = TableAltitude(a.AsmL, p.AsmDec, a.AsmLHA);
+  p.TabHcSign = Sgn(p.Hc);
+  p.TabHcDeg = static_cast<int>(Fix(p.Hc));
+  // The table's rounding takes a fraction from 0.49977 up.
+  p.TabHcMin = Int((p.Hc - p.TabHcDeg) * 60.0 + 0.50023);
+
+  p.HcNext = TableAltitude(a.AsmL, p.AsmDec + p.DecStep, a.AsmLHA);
+  p.HcNextDeg = static_cast<int>(Int(p.HcNext));
+  p.HcNextMin = Int((p.HcNext - p.HcNextDeg) * 60.0 + 0.5);
+
+  p.TabD = static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
+  p.TabD = static_cast<float>(Int(std::fabs(p.TabD) + 0.5) * Sgn(p.TabD));
+  p.TabDSign = p.TabD < 0 ? "-" : "+";
+
+  p.DCorr = p.DecIncr * p.TabD / 60.0f;
+  p.DCorr = static_cast<float>(Int(std::fabs(p.DCorr) + 0.5) * Sgn(p.TabD));
+  p.DCorrSign = p.DCorr < 0 ? "-" : "+";
+
+  p.HcCorr = (p.TabHcDeg * 60.0 + p.TabHcMin + p.DCorr) / 60.0;
+  p.HcCorrSign = Sgn(p.HcCorr);
+  p.Htot = p.HcCorr;
+  p.HcCorrDeg = static_cast<int>(Fix(p.HcCorr));
+  p.HcCorrMin = Int((p.HcCorr - p.HcCorrDeg) * 60.0 + 0.5);
+  if (p.HcCorrMin == 60) {
+    p.HcCorrMin = 0;
+    ++p.HcCorrDeg;
+  }
+
+  p.Intercept = Int((v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin) + 0.5);
+
+  // Tab Z from the tabulated altitude and declination, not from the corrected Hc.
+  p.Z = Int(TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc) + 0.5);
+  p.ZN = Int(TrueAzimuth(p.Z, a.LHA, in.LName) + 0.5);
+  return p;
+}
+
+namespace {
+
+// An altitude held as degrees toward zero and signed whole minutes, printed as magnitudes with
+// a "-" in column 38 when negative; minutes of 60 are shown as the next degree.
+void AltitudeAt42(Sheet &w, int deg, double min, bool negative) {
+  int d = std::abs(deg);
+  double m = std::fabs(min);
+  if (m >= 60) {
+    m -= 60;
+    ++d;
+  }
+  if (negative) w.At(38, "-");
+  AtWidth(w, 42, d, Format(d, "0") + kDegree + Format(m, "00") + "'");
+}
+
+}  // namespace
+
+TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Values &p,
+                     const APPositions &pos) {
+  const AssumedPosition &a = p.Asm;
+  Sheet w;
+  w.At(19, "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
+  w.EndLine();
+  w.Print("Calc. of Asm Lo and Asm LHA");
+  w.EndLine();
+
+  const double g = Val(in.GHADeg);
+  w.Print("GHA");
+  AtWidth(w, 22, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  w.At(30, "Tab Hc ");
+  AltitudeAt42(w, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1);
+  w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
+  w.At(77, "Tab Z " + in.LName);
+  AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
+  w.EndLine();
+
+  const char *loName = NameBySign(a.AsmLo, "W", "E");
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AtWidth(w, 22, a.AsmLoDeg,
+          Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + loName);
+  w.At(30, "d corr. (" + p.DCorrSign + ") " + Format(std::fabs(p.DCorr), "00") + "'");
+  w.EndLine();
+
+  w.Print("LHA");
+  AtWidth(w, 22, a.AsmLHA, Format(a.AsmLHA, "0") + kDegree);
+  w.At(30, "Hc ");
+  AltitudeAt42(w, p.HcCorrDeg, p.HcCorrMin, p.HcCorrSign == -1);
+  w.EndLine();
+
+  w.Print("Asm L ");
+  AtWidth(w, 22, a.AsmL,
+          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL != 0 ? in.LName : std::string(" ")));
+  w.At(30, "Ho ");
+  AltitudeAt42(w, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0);  // Ho in whole minutes
+  w.EndLine();
+
+  w.Print("Asm Dec");
+  AtWidth(w, 22, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + in.DecName + "       a ");
+  const double a_ = Int(std::fabs(p.Intercept) + 0.5);
+  AtWidth(w, 44, a_, numtext::PrintText(a_) + "nm ");
+  if (p.HcCorr < v.HoDegrees) w.Print("T  Ho > Hc....Toward");
+  if (p.HcCorr > v.HoDegrees) w.Print("A  Hc > Ho....Away");
+  w.EndLine();
+
+  w.Print("Dec Incr");
+  AtWidth(w, 22, p.DecIncr, numtext::FormatSingle(p.DecIncr, "00") + "'");
+  w.Spc(58);
+  w.Print("Zn  " + Format(p.ZN, "000") + kDegree);
+  w.EndLine();
+  w.EndLine();
+
+  w.Spc(33);
+  w.Print("d corr. Interpolation");
+  w.EndLine();
+  w.Spc(29);
+  w.Print("d corr. =" + numtext::PrintTextSingle(p.DecIncr) + "x " +
+          numtext::PrintTextSingle(p.TabD) + "/ 60 => " + p.DCorrSign +
+          Format(std::fabs(p.DCorr), "00"));
+  w.EndLine();
+  w.EndLine();
+
+  ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
+  return w.Block();
+}
+
+}  // namespace methods

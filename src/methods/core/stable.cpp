@@ -1,0 +1,238 @@
+#include "methods/core/stable.h"
+
+#include <cmath>
+#include <string>
+
+#include "methods/core/ho211.h"
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+using numtext::Val;
+
+namespace {
+
+double Scale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
+
+double Thousandth(double x) { return Int(x * 1000.0 + 0.5) / 1000.0; }
+
+// The angle whose S value is s: its sine is 1 / 10^(s / k); 90 when that is 1 or more.
+double InverseS(double s, STableVersion v) {
+  const double x = 1.0 / std::pow(10.0, s / Scale(v));
+  if (x >= 1.0) return 90.0;
+  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
+}
+
+}  // namespace
+
+STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver) {
+  STableValues s;
+  s.LHA = Turns(v.GHA - v.Lo);
+  s.LHADeg = static_cast<int>(Int(s.LHA));
+  s.LHAMin = Int((s.LHA - s.LHADeg) * 60.0 + 0.50000001);
+  if (s.LHAMin == 60.0) {
+    s.LHAMin = 0;
+    ++s.LHADeg;
+  }
+  s.T = s.LHADeg + s.LHAMin / 60.0;
+  s.St = s.T == 0 ? 999.999 : CscS(s.T, ver);
+  s.T = FoldCsc(s.T);
+  s.St = Thousandth(s.St);
+
+  s.D = Val(in.DecDeg) + v.DecMin / 60.0;
+  s.Cd = Thousandth(SecS(s.D, ver));
+  s.Sd = static_cast<float>(Thousandth(CscS(s.D, ver)));
+
+  // S(t) + C(d) = S(R); S(d) - C(R) = S(K).
+  s.SR = static_cast<float>(s.Cd + s.St);
+  s.R = InverseS(s.SR, ver);
+  s.RDeg = static_cast<int>(Int(s.R));
+  s.RMin = Int((s.R - s.RDeg) * 60.0 + 0.5);
+  s.CR = static_cast<float>(Thousandth(SecS(s.RDeg + s.RMin / 60.0, ver)));
+  s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
+  s.K = InverseS(s.SK, ver);
+  if (InForbiddenZone(s.K)) {
+    // Interpolated: C of the unrounded R.
+    s.CR = static_cast<float>(Thousandth(SecS(s.R, ver)));
+    s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
+    s.K = InverseS(s.SK, ver);
+    s.SK = static_cast<float>(Thousandth(s.SK));
+  }
+  if (s.T >= 90.0 && s.T <= 270.0) s.K = 180.0 - s.K;
+  s.KDeg = static_cast<int>(Int(s.K));
+  s.KMin = Int((s.K - s.KDeg) * 60.0 + 0.5);
+
+  // K ~ L; C(R) + C(K ~ L) = S(Hc).
+  const double L = Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0;
+  const bool same = !ContraryNames(in);
+  s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
+  s.KLDeg = static_cast<int>(Int(s.KL));
+  s.KLMin = Int((s.KL - s.KLDeg) * 60.0 + 0.5);
+  if (s.KLMin >= 60.0) {
+    s.KLMin -= 60.0;
+    ++s.KLDeg;
+  }
+  s.CKL = static_cast<float>(Thousandth(SecS(s.KLDeg + s.KLMin / 60.0, ver)));
+  s.SHc = static_cast<float>(static_cast<double>(s.CR) + s.CKL);
+  s.Htot = InverseS(s.SHc, ver);
+  if (s.KL > 90.0) s.Htot = -s.Htot;
+  s.HcDeg = static_cast<int>(Fix(s.Htot));
+  s.HcMin = Int((s.Htot - s.HcDeg) * 60.0 + 0.5);
+  if (s.HcMin >= 60.0) {
+    s.HcMin -= 60.0;
+    ++s.HcDeg;
+  }
+  s.CHc = static_cast<float>(Thousandth(SecS(s.HcDeg + s.HcMin / 60.0, ver)));
+
+  // Ho at the whole minute and the intercept.
+  s.HoMin = Int(Val(in.HoMin) + 0.5);
+  s.Ho = Val(in.HoDeg) + s.HoMin / 60.0;
+  s.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
+  s.Intercept = s.HoDeg * 60.0 + s.HoMin - (s.HcDeg * 60.0 + s.HcMin);
+
+  // S(R) - C(Hc) = S(Z).
+  const float sz = static_cast<float>(static_cast<double>(s.SR) - s.CHc);
+  if (sz <= 0) {
+    s.Z = 90.0;
+    s.SZ = 0;
+  } else {
+    s.Z = InverseS(sz, ver);
+    s.SZ = static_cast<float>(Thousandth(sz));
+  }
+  if (!(s.K > L && same)) s.Z = 180.0 - s.Z;
+  s.Z = Int(s.Z + 0.5);
+  if (in.LName == "S ")
+    s.ZN = s.LHA > 180.0 ? 180.0 - s.Z : 180.0 + s.Z;
+  else
+    s.ZN = s.LHA > 180.0 ? s.Z : 360.0 - s.Z;
+  s.L = in.LName == "S " ? -L : L;
+  return s;
+}
+
+namespace {
+
+// An angle with its degree sign in column 13, minutes "00"; a 60 is carried. `minus` puts a
+// "-" in the column before the degrees.
+void Angle(Sheet &w, int deg, double min, bool minus = false) {
+  std::string m = Format(min, "00");
+  if (m == "60") {
+    m = "00";
+    ++deg;
+  }
+  const int start = 14 - Len(Str(deg));
+  if (minus) w.At(start - 1, "-");
+  w.At(start, Format(deg, "0") + kDegree + m + "'");
+}
+
+// At column c the label, then the value with "0.000" ending in column c + 10.
+void Value(Sheet &w, int c, const char *label, double v) {
+  w.At(c, label);
+  w.At(c + 12 - (Len(Str(Int(v))) + 4), Format(v, "0.000"));
+}
+
+}  // namespace
+
+TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableValues &s,
+                        const EPResult &ep, STableVersion ver) {
+  const bool p = ver == STableVersion::Pepperday;
+  const bool zone = InForbiddenZone(s.K);
+  const auto label = [&](const char *pep, const char *far) { return p ? pep : far; };
+  Sheet w;
+  w.At(36, "S TABLE SIGHT COMPUTATION");
+  w.EndLine();
+
+  w.Print("LHA*");
+  if (!p && s.LHA > 180.0) {
+    // Farley names an eastern hour angle as 360 - LHA with a minus.
+    const double east = 360.0 - s.LHA;
+    int deg = static_cast<int>(Int(east));
+    double min = Int((east - deg) * 60.0 + 0.50000001);
+    if (min == 60.0) {
+      min = 0;
+      ++deg;
+    }
+    w.Print("    -");
+    Angle(w, deg, min);
+  } else {
+    Angle(w, s.LHADeg, s.LHAMin);
+  }
+  Value(w, 25, label("S", "S1"), s.St);
+  w.EndLine();
+
+  const bool north = in.DecName != "S ";
+  w.Print(p ? "Dec*    " + in.DecName : std::string("DEC*    ") + (north ? "+" : "-"));
+  Angle(w, static_cast<int>(Val(in.DecDeg)), v.DecMin);
+  Value(w, 25, label("C+", "C2"), s.Cd);
+  Value(w, 45, label("S", "S2"), s.Sd);
+  w.EndLine();
+
+  Value(w, 25, label("S", "S3"), s.SR);
+  Value(w, 45, label("C-", "C3"), s.CR);
+  if (zone) w.Print("**");
+  Value(w, 65, label("C", "C3"), s.CR);
+  Value(w, 85, label("S", "S3"), s.SR);
+  w.EndLine();
+
+  w.Print("K");
+  Angle(w, s.KDeg, s.KMin);
+  w.Print(" <- <- <- <- <- <- <- <- <- ");
+  Value(w, 45, label("S", "S4"), s.SK);
+  w.EndLine();
+
+  const bool latNorth = in.LName != "S ";
+  w.Print(p ? "lat     " + in.LName : std::string("LAT     ") + (latNorth ? "+" : "-"));
+  Angle(w, static_cast<int>(Val(in.LDeg)), Int(Val(in.LMin) + 0.5));
+  w.EndLine();
+
+  w.Print(std::string("K") + (ContraryNames(in) ? "+" : "-") + label("lat", "lat(K')"));
+  Angle(w, s.KLDeg, s.KLMin);
+  w.Print("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->");
+  Value(w, 65, label("C+", "C5"), s.CKL);
+  w.EndLine();
+
+  w.Print(label("Comp. alt", "Hc"));
+  Angle(w, std::abs(s.HcDeg), std::fabs(s.HcMin), s.KL > 90.0);
+  w.Print("  <- <- <- <- <- <- <- <- <- <- <- <- <- <- <- ");
+  Value(w, 65, label("S", "S6"), s.SHc);
+  Value(w, 85, label("C-", "C6"), s.CHc);
+  w.EndLine();
+
+  w.Print(label("obs.alt", "Ho"));
+  Angle(w, std::abs(s.HoDeg), std::fabs(s.HoMin), s.HoMin < 0);
+  w.EndLine();
+
+  const double a = s.Intercept;
+  w.Print(label("intercept", "Doffset"));
+  w.At(16 - Len(Str(Int(std::fabs(a)))), a > 0 ? "+" : (a < 0 ? "-" : " "));
+  w.Print(Format(Int(std::fabs(a) + 0.5), "0"));
+  if (p)
+    w.Print(a > 0 ? " Toward" : (a < 0 ? " Away" : " "));
+  else
+    w.Print(a > 0 ? "(Toward)" : (a < 0 ? "(Away)" : " "));
+  if (p)
+    w.At(25, "Azimuth");
+  else
+    w.At(30, "Zn");
+  w.At(33, Format(s.ZN, "000") + kDegree + " <- <- <-  ");
+  w.At(48, label("Mer. Bg. ", "Zo "));
+  w.Print(in.LName + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
+          " <- <- <- <- <- <- ");
+  Value(w, 85, label("S", "S7"), s.SZ);
+  w.EndLine();
+
+  ho211print::EPLine(w, 30, ep, "      ");
+
+  w.Print("*Table entry values");
+  if (zone)
+    w.At(23, std::string("**If K is between 82") + kDegree + " and 98" + kDegree +
+                 " this C is interpolated.");
+  return w.Block();
+}
+
+}  // namespace methods

@@ -1,0 +1,42 @@
+// What the table methods share: the guarded inverse functions the tables are computed with, the
+// logarithmic table functions, the altitude and azimuth angle of the navigational triangle at
+// whole-degree entering arguments, and the true azimuth from the azimuth angle.
+//
+// Angles in degrees unless said; radians are x * Pi() / 180.
+#pragma once
+
+#include <string>
+
+namespace methods {
+
+// The angle whose sine is s, radians, as arctan(s / sqrt(1 - s^2)); |s| >= 1 gives +-pi/2.
+double ArcSine(double s);
+
+// The angle whose cosine is c, degrees, as arctan(-c / sqrt(1 - c^2)) + 90; c >= 1 gives 0 and
+// c <= -1 gives 180.
+double ArcCosDegrees(double c);
+
+// 100000 log10(1 / |sin x|) and 100000 log10(1 / |cos x|), unrounded: the A and B of the
+// logarithmic tables (A of an altitude's cosecant, B of a secant).
+double LogCosecant(double x);
+double LogSecant(double x);
+
+// Int(10x + 0.5) / 10.
+double ToTenth(double x);
+
+// The altitude (degrees) at latitude |lat| for a declination dec signed by the course's
+// convention (negative for contrary name) and hour angle lha; the arcsine guarded.
+double TableAltitude(double lat, double dec, double lha);
+
+// The azimuth angle (degrees, 0 to 180, from the pole of the latitude's name) of a body of
+// declination dec (signed as above) at altitude hc, from latitude |lat|.
+double TableAzimuthAngle(double lat, double dec, double hc);
+
+// The true azimuth from the azimuth angle z: by the latitude's name ("N " or "S ") and the LHA
+// (above 180 the body is east, 180 or less west).
+double TrueAzimuth(double z, double lha, const std::string &latName);
+
+// The other hemisphere name: "N " for "S " and "S " for "N ".
+std::string OtherName(const std::string &name);
+
+}  // namespace methods

@@ -1,0 +1,261 @@
+#include "methods/core/weems.h"
+
+#include <cmath>
+
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Val;
+
+namespace {
+
+// Whole degrees and minutes of an angle with the minutes rounded by `round`, 60 carried.
+template <typename Round>
+void SplitRounded(double x, int &deg, double &min, Round round) {
+  deg = static_cast<int>(Int(x));
+  min = round((x - deg) * 60.0);
+  if (min == 60) {
+    min = 0;
+    ++deg;
+  }
+}
+
+double WholeMinutes(double m) { return Int(m + 0.5); }
+double TenthMinutes(double m) { return Int(m * 10.0 + 0.5) / 10.0; }
+
+// B of the table at K~d: whole from 10 degrees up, to 0.1 below.
+double TableB(double x, bool whole) {
+  const double b = LogSecant(x);
+  return whole ? Int(b + 0.5) : ToTenth(b);
+}
+
+}  // namespace
+
+WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
+  const double r = Pi() / 180.0;
+  WeemsValues w;
+  w.Asm = AssumedPositionTyped(in, v, AssumedRules::Weems);
+  const AssumedPosition &a = w.Asm;
+  const double lha = a.LHA;
+
+  w.MerAngle = lha <= 180 ? lha : 360 - lha;
+  const double t = w.MerAngle;
+  w.MerAngleWhole = static_cast<int>(Int(t + 0.5));
+
+  w.WeemsR = ArcSine(std::sin(lha * r) * std::cos(a.AsmL * r));
+  if (w.WeemsR == 0) w.WeemsR = 1e-10 * r;
+  const double rawA = 100000.0 * std::log10(1.0 / std::cos(w.WeemsR));
+  if (t == 0)
+    w.WeemsA = 0;
+  else if (t >= 21)
+    w.WeemsA = Int(rawA + 0.65);
+  else
+    w.WeemsA = Int(10.0 * rawA + 0.65) / 10.0;
+
+  const double theta = ArcSine(std::cos(a.AsmLHA * r) / std::cos(w.WeemsR));
+  const double kPrime = std::fabs(ArcSine(std::sin(theta) * std::cos(a.AsmL * r))) / r;
+  int kpDeg;
+  double kpMin;
+  SplitRounded(kPrime, kpDeg, kpMin, TenthMinutes);
+  w.WeemsKPrime = kpDeg + kpMin / 60.0;
+
+  w.Contrary = in.LName != in.DecName;
+  const double d = w.Contrary ? -v.DecAbs : v.DecAbs;
+  w.WeemsKd = 90.0 - (d + w.WeemsKPrime);
+  w.WeemsK = d + w.WeemsKd;
+  if (t > 90) {
+    w.WeemsK = 180.0 - w.WeemsK;
+    w.WeemsKd = w.WeemsK - d;
+  }
+  if (w.WeemsKd > 90) {
+    w.BelowHorizon = true;
+    return w;
+  }
+  SplitRounded(std::fabs(w.WeemsKd), w.WeemsKdDeg, w.WeemsKdMin, TenthMinutes);
+  SplitRounded(std::fabs(w.WeemsK), w.WeemsKDeg, w.WeemsKMin, TenthMinutes);
+
+  // Table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as shown.
+  const double m = w.WeemsKdMin;
+  const double kdShown = w.WeemsKdDeg * 60.0 + m;  // minutes
+  const bool bWhole = kdShown >= 600.0;
+  w.WeemsB = TableB(w.WeemsKdDeg + Int(m + 0.5) / 60.0, bWhole);
+  if (interpolateB && Int(m + 0.5) != m) {
+    const double entry = Int(m + 0.5);
+    const double neighbour = entry > m ? Int(m - 0.5) : Int(m + 1.5);
+    w.WeemsBNext = TableB(w.WeemsKdDeg + neighbour / 60.0, kdShown + 1.0 >= 600.0);
+    // The tenths of the minutes, as shown.
+    const double f = (Int(m * 10.0 + 0.5) - Int(m) * 10.0) / 10.0;
+    const double diff = std::fabs(w.WeemsB - w.WeemsBNext);
+    const double b = w.WeemsB >= w.WeemsBNext ? w.WeemsBNext + f * diff : w.WeemsB + f * diff;
+    w.WeemsB = bWhole ? Int(b + 0.5) : ToTenth(b);
+  }
+
+  const double ab = w.WeemsA + w.WeemsB;
+  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? ToTenth(ab) : Int(ab + 0.5);
+  w.Hc = ArcSine(std::pow(10.0, -w.WeemsAB / 100000.0)) / r;
+  SplitRounded(w.Hc, w.HcDeg, w.HcMin, interpolateB ? TenthMinutes : WholeMinutes);
+  w.Htot = w.Hc;
+  w.HcShown = w.HcDeg + w.HcMin / 60.0;
+  w.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (w.HcDeg * 60.0 + w.HcMin);
+
+  if (!w.Contrary && std::fabs(d) < std::fabs(v.L)) {
+    w.PrimeVertical = true;
+    w.PVAlt = ArcSine(std::sin(std::fabs(d) * r) / std::sin(std::fabs(v.L) * r)) / r;
+    SplitRounded(w.PVAlt, w.PVAltDeg, w.PVAltMin, TenthMinutes);
+  }
+
+  w.WeemsZ = TableAzimuthAngle(a.AsmL, d, w.Htot);
+  w.WeemsZn = ToTenth(TrueAzimuth(w.WeemsZ, lha, in.LName));
+  SplitRounded(w.WeemsZn, w.WeemsZnDeg, w.WeemsZnMin, WholeMinutes);
+  w.ZN = w.WeemsZn;
+
+  if (t != 0) {
+    w.WeemsAt = static_cast<float>(Int(LogCosecant(t) + 0.5));
+    w.WeemsBd = static_cast<float>(Int(LogSecant(v.DecDeg + Int(v.DecMin + 0.5) / 60.0) + 0.5));
+    w.WeemsBHc = static_cast<float>(Int(LogSecant(w.HcDeg + Int(w.HcMin + 0.5) / 60.0) + 0.5));
+    w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
+    const double z = w.WeemsAZ <= 0 ? 90.0 : ArcSine(std::pow(10.0, -w.WeemsAZ / 100000.0)) / r;
+    SplitRounded(z, w.WeemsTabZDeg, w.WeemsTabZMin, WholeMinutes);
+    w.WeemsTabZ = ToTenth(z);
+  }
+  return w;
+}
+
+namespace {
+
+// A table value whose units digit stands in column c (a decimal point and tenth follow it).
+void UnitsAt(Sheet &s, int c, double x, const char *pattern) {
+  const std::string text = Format(x, pattern);
+  const size_t point = text.find('.');
+  const int whole = static_cast<int>(point == std::string::npos ? text.size() : point);
+  s.At(c - whole + 1, text);
+}
+
+std::string DegMinText(int deg, double min) {
+  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
+}
+
+}  // namespace
+
+TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValues &w,
+                       bool interpolateB, const APPositions &pos) {
+  const AssumedPosition &a = w.Asm;
+  const bool west = a.LHA <= 180;
+  const bool tZero = w.MerAngle == 0;
+  Sheet s;
+  s.At(23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK");
+  s.EndLine();
+
+  const double g = Val(in.GHADeg);
+  s.Print("GHA");
+  AtWidth(s, 17, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  s.EndLine();
+
+  s.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AtWidth(s, 17, a.AsmLoDeg,
+          Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" +
+              NameBySign(a.AsmLo, "W", "E"));
+  s.At(45, "d");
+  const double n = Val(in.DecDeg);
+  AtWidth(s, 53, n, DegMinText(static_cast<int>(n), v.DecMin) + in.DecName + "-->  B");
+  UnitsAt(s, 72, w.WeemsBd, "#0");
+  s.Print("   (top, from d)");
+  s.EndLine();
+
+  s.Print("t*(LHA)");
+  AtWidth(s, 17, w.MerAngleWhole,
+          Format(w.MerAngleWhole, "0") + kDegree + (west ? "W" : "E") + " ----->");
+  s.At(26, "A");
+  UnitsAt(s, 35, w.WeemsA, (w.MerAngle >= 21 || w.WeemsA == 0) ? "#0" : "#0.0");
+  s.At(45, "K");
+  UnitsAt(s, 51, w.WeemsKDeg, "0");
+  s.Print(kDegree + Format(w.WeemsKMin, "00.0") + "'" + in.LName + "--> +B");
+  if (tZero) {
+    s.At(67, "infinite (bottom, from t)");
+  } else {
+    UnitsAt(s, 72, w.WeemsAt, "#0");
+    s.Print("   (bottom, from t)");
+  }
+  s.EndLine();
+
+  s.Print("Asm L* ");
+  AtWidth(s, 17, a.AsmL,
+          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL == 0 ? std::string(" ") : in.LName));
+  s.At(26, "B");
+  UnitsAt(s, 35, w.WeemsB, (w.WeemsB == Int(w.WeemsB) || w.WeemsKdDeg >= 10) ? "#0" : "#0.0");
+  s.At(39, "<--");
+  s.At(44, "K~d*");
+  UnitsAt(s, 51, w.WeemsKdDeg, "0");
+  s.Print(kDegree + Format(w.WeemsKdMin, "00.0") + "'");
+  s.EndLine();
+
+  s.At(26, "A+B");
+  UnitsAt(s, 35, w.WeemsAB, w.WeemsAB != Int(w.WeemsAB) ? "#0.0" : "#0");
+  s.At(38, " -B->");
+  s.At(44, "Hc");
+  AtWidth(s, 52, w.HcDeg, DegMinText(w.HcDeg, w.HcMin) + " ----> -B");
+  UnitsAt(s, 72, w.WeemsBHc, "#0");
+  s.Print("   (top, from Hc)");
+  s.EndLine();
+
+  s.At(44, "Ho");
+  AtWidth(s, 52, v.HoDeg, DegMinText(v.HoDeg, v.HoMin));
+  s.EndLine();
+
+  s.At(44, "a");
+  const double ia = std::fabs(w.Intercept);
+  AtWidth(s, 55, Int(ia), Format(ToTenth(ia), "0.0") + " nm");
+  s.Print(w.HcShown < v.HoDegrees ? " Towards" : (w.HcShown > v.HoDegrees ? " Away" : " "));
+  if (tZero) {
+    s.At(67, "infinite --B->");
+  } else {
+    UnitsAt(s, 72, w.WeemsAZ, "#0");
+    s.Print(" ----B->");
+  }
+  // The book's Z counts from north or south, whichever the body is nearer.
+  std::string prefix;
+  if (w.Contrary)
+    prefix = in.DecName;
+  else if (v.DecAbs >= std::fabs(v.L))
+    prefix = in.LName;
+  else
+    prefix = (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? "N " : "S ";
+  s.At(82, prefix + Format(w.WeemsTabZDeg, "#0") + kDegree + Format(w.WeemsTabZMin, "00") + "'" +
+               (west ? " W" : " E"));
+  s.EndLine();
+
+  s.At(25, APEPText(pos.Apep));
+  s.At(71, "(bottom)");
+  s.At(82, "Zn " + Format(w.WeemsZnDeg, "#0") + kDegree +
+               Format(w.WeemsZnMin, interpolateB ? "00.0" : "00") + "'");
+  s.EndLine();
+
+  const float dist = pos.Drlop.DRLOPDistance;
+  s.At(25, "DR-LOP Distance " + Format(std::fabs(dist), "0.0") + " nm " +
+               (dist < 0 ? "Towards" : (dist > 0 ? "Away" : " ")));
+  s.EndLine();
+  s.At(25, EPText(pos.Ep));
+  s.EndLine();
+
+  s.Print("*Table entry values");
+  s.EndLine();
+  if (w.PrimeVertical) {
+    s.At(26, "Note:  Body altitude when on prime vertical " + Format(w.PVAltDeg, "#0") + kDegree +
+                 Format(w.PVAltMin, "00.0") + "'.");
+    s.EndLine();
+    s.At(32, (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? " Body is north of observer"
+                                                    : " Body is south of observer");
+    s.EndLine();
+    s.At(32, " for Dec and DR L same name and Dec < DR L.");
+    s.EndLine();
+  }
+  return s.Block();
+}
+
+}  // namespace methods

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "methods/core/stable.h"
+#include "methods/core/table_functions.h"
+#include "test_util.h"
+
+using namespace methods;
+
+namespace {
+
+constexpr STableVersion kP = STableVersion::Pepperday;
+constexpr STableVersion kF = STableVersion::Farley;
+
+struct STableRun {
+  STableValues s;
+  TextBlock sheet;
+};
+
+STableRun Reduce(const Inputs &in, STableVersion ver) {
+  STableRun r;
+  const DecimalValues v = DecimalDegrees(in);
+  r.s = STable(in, v, ver);
+  r.sheet = DisplaySTable(in, v, r.s, EstimatedPosition(r.s.L, v.Lo, r.s.ZN, r.s.Intercept), ver);
+  return r;
+}
+
+// DR 30 00' N 0 00' W.
+Inputs At30N(const char *ghaDeg, const char *ghaMin, const char *decDeg, const char *decMin,
+             const char *decName, const char *hoDeg = "10", const char *hoMin = "0") {
+  return Sight(ghaDeg, ghaMin, decDeg, decMin, decName, hoDeg, hoMin, "30", "0", "N ", "0", "0",
+               "W ");
+}
+
+}  // namespace
+
+TEST(STable, HourAngleAtAndAcrossTheMeridian) {
+  // LHA 0 00': S(t) 999.999 in both versions, R 0, C(R) 0, K the declination, Hc 90 - K~L; a
+  // body due north gives Zn 360 and Z 0.
+  for (STableVersion ver : {kP, kF}) {
+    const STableRun r = Reduce(At30N("0", "0", "50", "0", "N ", "70", "0"), ver);
+    EXPECT_EQ(r.s.St, 999.999);
+    EXPECT_EQ(r.s.RDeg, 0);
+    EXPECT_EQ(r.s.RMin, 0);
+    EXPECT_EQ(r.s.CR, 0);
+    EXPECT_EQ(r.s.KDeg + r.s.KMin / 60, 50);  // minutes of 60 are not carried here
+    ExpectStarts(r.sheet.Lines[4], "K         50\u00B000'");
+    EXPECT_EQ(r.s.HcDeg, 70);
+    EXPECT_EQ(r.s.HcMin, 0);
+    EXPECT_EQ(r.s.Z, 0);
+    EXPECT_EQ(r.s.ZN, 360);
+    EXPECT_EQ(r.s.Intercept, 0);
+    EXPECT_EQ(At(r.sheet.Lines[9], 10, 7), "     0 ");  // no sign, no side
+    EXPECT_EQ(At(r.sheet.Lines[9], 33, 4), "360\u00B0");
+    EXPECT_NE(r.sheet.Lines[9].find(" 0\u00B0 W"), std::string::npos);
+  }
+  // LHA that rounds to 360 00': the version's S of 0 degrees.
+  EXPECT_EQ(Reduce(At30N("359", "59.8", "20", "0", "N "), kP).s.St, 999.999);
+  EXPECT_EQ(Reduce(At30N("359", "59.8", "20", "0", "N "), kF).s.St, 1000);
+  EXPECT_EQ(Reduce(At30N("359", "59.8", "20", "0", "N "), kF).s.LHADeg, 360);
+  // LHA 200: t folded to 160, S(160), K replaced by 180 - K.
+  const STableValues f = Reduce(At30N("200", "0", "20", "0", "N "), kP).s;
+  EXPECT_EQ(f.T, 160);
+  EXPECT_NEAR(f.St, std::floor(CscS(160, kP) * 1000.0 + 0.5) / 1000.0, 1e-12);
+  EXPECT_GT(f.K, 90);
+  // LHA exactly 180 in the north: Zn = 360 - Z.
+  const STableValues h = Reduce(At30N("180", "0", "20", "0", "S "), kP).s;
+  EXPECT_EQ(h.ZN, 360 - h.Z);
+}
+
+TEST(STable, AuxiliaryAnglesAndTheirGuards) {
+  // Declination 0: S(d) is the S of 0 degrees and K comes out 0.
+  const STableValues d0 = Reduce(At30N("40", "0", "0", "0", "N "), kP).s;
+  EXPECT_EQ(d0.Sd, 999.999f);
+  EXPECT_EQ(d0.KDeg, 0);
+  // t 90 00' with a declination of 0 00.0': S(R) exactly 0, R 90.
+  const STableValues r90 = Reduce(At30N("90", "0", "0", "0", "N "), kF).s;
+  EXPECT_EQ(r90.SR, 0);
+  EXPECT_EQ(r90.R, 90);
+  // K 85: C(R) again from the unrounded R; K 81.9 is not recomputed.
+  const STableRun k85 = Reduce(At30N("88", "0", "22", "0", "N "), kP);
+  EXPECT_NEAR(k85.s.K, 85.07, 0.01);
+  EXPECT_EQ(k85.s.CR, static_cast<float>(std::floor(SecS(k85.s.R, kP) * 1000.0 + 0.5) / 1000.0));
+  EXPECT_EQ(At(k85.sheet.Lines[3], 45, 13), "C-   40.057**");
+  EXPECT_EQ(k85.sheet.Lines[11], "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this C "
+                                  "is interpolated.");
+  const STableRun k82 = Reduce(At30N("86", "0", "26", "0", "N "), kP);
+  EXPECT_NEAR(k82.s.K, 81.9, 0.03);
+  EXPECT_EQ(k82.s.CR, static_cast<float>(
+                          std::floor(SecS(k82.s.RDeg + k82.s.RMin / 60.0, kP) * 1000.0 + 0.5) /
+                          1000.0));
+  EXPECT_EQ(k82.sheet.Lines[3].find("**"), std::string::npos);
+  EXPECT_EQ(k82.sheet.Lines[11], "*Table entry values");
+  // S(Z) not positive: Z 90, S(Z) 0.
+  const STableValues z = Reduce(At30N("88", "0", "1", "0", "N "), kP).s;
+  EXPECT_EQ(z.SZ, 0);
+  EXPECT_EQ(z.Z, 90);
+  // The versions differ in every value but agree on the angles.
+  const STableValues p = Reduce(At30N("50", "0", "20", "0", "N "), kP).s;
+  const STableValues q = Reduce(At30N("50", "0", "20", "0", "N "), kF).s;
+  EXPECT_NE(p.SR, q.SR);
+  EXPECT_EQ(p.HcDeg * 60 + p.HcMin, q.HcDeg * 60 + q.HcMin);
+}
+
+TEST(STable, NegativeAltitudes) {
+  // Contrary names, K~L above 90: Hc negative, degrees toward zero, minutes with the sign.
+  const STableRun a = Reduce(At30N("66", "0", "36", "0", "S "), kP);
+  EXPECT_GT(a.s.KL, 90);
+  EXPECT_EQ(a.s.HcDeg, 0);
+  EXPECT_EQ(a.s.HcMin, -30);
+  ExpectStarts(a.sheet.Lines[7], "Comp. alt -0\u00B030'");
+  EXPECT_EQ(a.s.Intercept, 630);
+  const STableRun b = Reduce(At30N("103", "0", "11", "0", "N "), kF);
+  EXPECT_EQ(b.s.HcDeg, -5);
+  EXPECT_EQ(b.s.HcMin, -30);
+  ExpectStarts(b.sheet.Lines[7], "Hc        -5\u00B030'");
+}
+
+TEST(DisplaySTable, LHA350InBothVersions) {
+  const Inputs in = Sight("350", "0", "20", "59.7", "N ", "", "-20", "30", "0", "N ", "0", "0",
+                          "W ");
+  const TextBlock p = Reduce(in, kP).sheet;
+  ASSERT_EQ(p.Lines.size(), 12u);
+  EXPECT_EQ(At(p.Lines[0], 36, 25), "S TABLE SIGHT COMPUTATION");
+  EXPECT_EQ(p.Lines[1], "LHA*     350\u00B000'        S    71.694");
+  EXPECT_EQ(p.Lines[2], "Dec*    N 21\u00B000'        C+    2.813         S    42.033");
+  EXPECT_EQ(p.Lines[3], std::string(24, ' ') + "S    74.507         C-    0.546         C     "
+                                                "0.546         S    74.507");
+  ExpectStarts(p.Lines[4], "K         21\u00B017' <- <- <- <- <- <- <- <- <- S    41.487");
+  EXPECT_EQ(p.Lines[5], "lat     N 30\u00B000'");
+  ExpectStarts(p.Lines[6], "K-lat      8\u00B043'  -> ");
+  EXPECT_EQ(p.Lines[8], "obs.alt   -0\u00B020'");
+  EXPECT_EQ(p.Lines[9], "intercept -4655 Away    Azimuth 133\u00B0 <- <- <-  Mer. Bg. N  133\u00B0 E "
+                        "<- <- <- <- <- <- S    12.632");
+  EXPECT_EQ(At(p.Lines[10], 30, 5), "EP L ");
+
+  const TextBlock f = Reduce(in, kF).sheet;
+  EXPECT_EQ(f.Lines[1], "LHA*    - 10\u00B000'        S1   76.033");
+  ExpectStarts(f.Lines[2], "DEC*    + 21\u00B000'        C2");
+  EXPECT_EQ(f.Lines[5], "LAT     + 30\u00B000'");
+  ExpectStarts(f.Lines[6], "K-lat(K')  8\u00B043'");
+  EXPECT_EQ(f.Lines[8], "Ho        -0\u00B020'");
+  ExpectStarts(f.Lines[9], "Doffset   -4655(Away)        Zn 133\u00B0 <- <- <-  Zo N  133\u00B0 E ");
+  EXPECT_EQ(At(f.Lines[9], 85, 11), "S7   13.396");
+}
