@@ -17,6 +17,7 @@
 #include "sailings/sailings_window.h"
 #include "shell/select_printer_window.h"
 #include "noon/noon_sight_window.h"
+#include "planner/sight_planner_window.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
@@ -44,7 +45,7 @@ void Register() {
 // To add a window: include its header above and put &Register<ItsClass> in its line.
 const WindowEntry kWindows[] = {
     {"Form1", "Sight Reduction", true, &Register<sight::Form1>},
-    {"Form2", "Sight Planner", true, nullptr},
+    {"Form2", "Sight Planner", true, &Register<planner::Form2>},
     {"Form3", "Zenobar", true, &Register<Form3>},
     {"Form4", "Establish Fix", true, &Register<sight::Form4>},
     {"Form5", "Noon Sight", true, &Register<noon::Form5>},

@@ -66,7 +66,7 @@ TEST(Pub229, WorkedExampleWithoutTheDSDBox) {
   const std::vector<std::string> &l = r.lines;
   ASSERT_EQ(l.size(), 15u);
   EXPECT_EQ(l[0], std::string(44, ' ') + "Pub 229");
-  struct Item { int row, col; const char *text; } items[] = {
+  ExpectItems(l, {
       {1, 1, "Calc. of Asm Lo and LHA"}, {1, 83, "Asm L 40\u00B0N "},
       {2, 1, "Tot GHA"}, {2, 14, "100\u00B030.4'"}, {2, 83, "DEC and LAT "},
       {3, 1, "Asm Lo (-)"}, {3, 15, "80\u00B030.4'W"}, {3, 30, "Dec 15\u00B0N "},
@@ -80,10 +80,7 @@ TEST(Pub229, WorkedExampleWithoutTheDSDBox) {
       {7, 85, "Z N 139.0\u00B0 W"},
       {8, 1, "Ho "}, {8, 15, "59\u00B052.0'"}, {8, 40, "Tot corr (+) 17.3'"},
       {9, 14, "a "}, {9, 19, "4.3 miles T  Observed greater - Toward"}, {9, 85, "Zn    221\u00B0"},
-  };
-  for (const Item &i : items) {
-    EXPECT_EQ(At(l[i.row], i.col, numtext::Len(i.text)), i.text) << i.row << " " << i.col;
-  }
+  });
   EXPECT_EQ(l[10], "");
   EXPECT_EQ(l[11], "");
   EXPECT_EQ(At(l[12], 35, 8), "AP/EP L ");

@@ -60,7 +60,7 @@ TEST(Pub249, WorkedExample) {
   EXPECT_EQ(l[0], std::string(18, ' ') + "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
   EXPECT_EQ(l[1], "Calc. of Asm Lo and Asm LHA");
   // Each item at its column (1-based; the degree sign counts one).
-  struct Item { int row, col; const char *text; } items[] = {
+  ExpectItems(l, {
       {2, 1, "GHA"}, {2, 18, "100\u00B030.4'"}, {2, 30, "Tab Hc "}, {2, 39, "59\u00B030'"},
       {2, 56, "d (+) 52'"}, {2, 77, "Tab Z N 139\u00B0 W"},
       {3, 1, "Asm Lo (-)"}, {3, 19, "80\u00B030.4'W"}, {3, 30, "d corr. (+) 17'"},
@@ -68,10 +68,7 @@ TEST(Pub249, WorkedExample) {
       {5, 1, "Asm L "}, {5, 19, "40\u00B0N"}, {5, 30, "Ho "}, {5, 39, "59\u00B052'"},
       {6, 1, "Asm Dec"}, {6, 19, "15\u00B0N        a "}, {6, 43, "5 nm T  Ho > Hc....Toward"},
       {7, 1, "Dec Incr"}, {7, 19, "20'"}, {7, 80, "Zn  221\u00B0"},
-  };
-  for (const Item &i : items) {
-    EXPECT_EQ(At(l[i.row], i.col, numtext::Len(i.text)), i.text) << i.row << " " << i.col;
-  }
+  });
   EXPECT_EQ(numtext::Len(l[7]), 87);
   EXPECT_EQ(l[8], "");
   EXPECT_EQ(l[9], std::string(33, ' ') + "d corr. Interpolation");

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "methods/core/inputs.h"
+#include "numtext/numtext.h"
 
 // A sight as the student types it (names "N "/"S ", "W "/"E ").
 inline methods::Inputs Sight(std::string ghaDeg, std::string ghaMin, std::string decDeg,
@@ -50,4 +54,13 @@ inline std::string At(const std::string &line, int column, int n) {
 // The line begins with the text.
 inline void ExpectStarts(const std::string &line, const std::string &text) {
   EXPECT_EQ(line.substr(0, text.size()), text);
+}
+
+// Each item (row from 0, column from 1, text) stands at its place on the worksheet lines.
+inline void ExpectItems(const std::vector<std::string> &l,
+                        std::initializer_list<std::tuple<int, int, const char *>> items) {
+  for (const auto &[row, col, text] : items) {
+    ASSERT_LT(static_cast<size_t>(row), l.size());
+    EXPECT_EQ(At(l[row], col, numtext::Len(text)), text) << row << " " << col;
+  }
 }

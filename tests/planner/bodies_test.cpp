@@ -174,7 +174,7 @@ TEST(PlannerLists, SunMoonBox) {
     ASSERT_EQ(b.Lines.size(), 3u);
     EXPECT_EQ(b.Lines[0].Plain(), " No acceptable Sun-Moon fix this date,");
     EXPECT_EQ(b.Lines[2].Plain(), " minimum altitude.");
-    r = {9.25, "09", "15", "11", "40", 47, 48};
+    r = {true, 9.25, "09", "15", "11", "40", 47, 48};
     b = DisplaySunMoon(r);
     EXPECT_EQ(b.Lines[1].Plain(), "                   0915 to 1140.");
     EXPECT_EQ(b.Lines[2].Plain(), "   Moon from 47% to 48% illuminated.");

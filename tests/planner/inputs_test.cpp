@@ -56,7 +56,7 @@ TEST(PlannerInputs, ChangeHandlers) {
 TEST(PlannerInputs, ValidationKeepsTheFocus) {
     struct Case { PlannerBox box; const char *text; bool refuses; };
     const Case cases[] = {
-        {PlannerBox::ZDh, "-14", true}, {PlannerBox::ZDh, "-13", false}, {PlannerBox::ZDh, "12", false},
+        {PlannerBox::ZDh, "-14", false}, {PlannerBox::ZDh, "-15", true}, {PlannerBox::ZDh, "12", false},
         {PlannerBox::Time, "236", true}, {PlannerBox::Time, "", false}, {PlannerBox::Time, "0000", false},
         {PlannerBox::Time, "2360", true}, {PlannerBox::Year, "", true}, {PlannerBox::Year, "1900", true},
         {PlannerBox::Year, "2099", false}, {PlannerBox::LDeg, "91", true}, {PlannerBox::LoDeg, "180", false},

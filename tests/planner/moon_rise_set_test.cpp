@@ -187,6 +187,31 @@ TEST(MoonRiseSet, ApproximateMethodCorrectsGreenwichTimesByLongitude) {
     EXPECT_EQ(ap.Note, "No moonrise this date.");
 }
 
+TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
+    // 82 W on zone +5: the Greenwich-meridian times plus 28 minutes. The same search at 75 W
+    // gives the uncorrected times; an event that the correction carries past 2400 is not
+    // printed, one that lands on 2400 or earlier is.
+    int carried = 0;
+    for (int day = 1; day <= 28; ++day) {
+        SCOPED_TRACE(day);
+        PlannerState g, a;
+        const MoonDataResult greenwich = MoonData(g, Place(day, 2, "2025", "40", "75", "+5"), true);
+        const MoonDataResult approx = MoonData(a, Place(day, 2, "2025", "40", "82", "+5"), true);
+        std::size_t kept = 0;
+        for (const MoonEvent &e : greenwich.Events) {
+            if (e.ZoneMinutes + 28 > 1440) {
+                ++carried;
+                continue;
+            }
+            ASSERT_LT(kept, approx.Events.size());
+            EXPECT_EQ(approx.Events[kept++].ZoneMinutes, e.ZoneMinutes + 28);
+        }
+        EXPECT_EQ(kept, approx.Events.size());
+        for (const MoonText &t : approx.Texts) EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
+    }
+    EXPECT_GE(carried, 1);
+}
+
 TEST(MoonRiseSet, LatitudeLimitAndInvalidDate) {
     struct Case { const char *deg, *min; bool searched; };
     const Case cases[] = {{"89", "0", true}, {"89", "0.6", false}, {"90", "", false}};

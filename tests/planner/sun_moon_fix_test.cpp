@@ -3,6 +3,7 @@
 // independent Sun and Moon.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(SunMoonFix, ScanAgreesWithAnIndependentSunAndMoon) {
         SetPosition(s, LatLong(in));
         const TwilightResult tw = Twilights(s, ZoneDateOf(in));
         const SunMoonResult r = SunMoonFix(s, in, tw);
-        EXPECT_EQ(r.FromHours != 0.0, c.found);
+        EXPECT_EQ(r.FixFound, c.found);
 
         // The same scan with the independent bodies, altitudes and azimuths rounded to whole
         // degrees as the planner's reduction leaves them.
@@ -156,7 +157,7 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
     PlannerState s2;
     SetPosition(s2, LatLong(high));
     const SunMoonResult none = SunMoonFix(s2, high, Twilights(s2, ZoneDateOf(high)));
-    EXPECT_EQ(none.FromHours, 0.0);
+    EXPECT_FALSE(none.FixFound);
     EXPECT_EQ(DisplaySunMoon(none).Lines[0].Plain(), " No acceptable Sun-Moon fix this date,");
 
     // An azimuth range that holds the Moon but not the afternoon Sun: no fix.
@@ -165,15 +166,50 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
     range.HighAz = "170";
     PlannerState s3;
     SetPosition(s3, LatLong(range));
-    EXPECT_EQ(SunMoonFix(s3, range, Twilights(s3, ZoneDateOf(range))).FromHours, 0.0);
+    EXPECT_FALSE(SunMoonFix(s3, range, Twilights(s3, ZoneDateOf(range))).FixFound);
 }
 
-TEST(SunMoonFix, MissingSunsetScansNothing) {
-    // No sunset: the scan ends at 0000 and finds nothing after a sunrise.
-    const PlannerInputs in = Place(6, 1, "40", "74", "+5");
-    PlannerState s;
-    SetPosition(s, LatLong(in));
-    TwilightResult tw = Twilights(s, ZoneDateOf(in));
-    tw.Times[5] = "----";
-    EXPECT_EQ(SunMoonFix(s, in, tw).FromHours, 0.0);
+TEST(SunMoonFix, ScanLimitsWhereTheSunDoesNotRiseOrSet) {
+    struct Case { const char *rise, *set; double lat; std::vector<ScanSpan> spans; };
+    const Case cases[] = {
+        {"0712", "1645", 40, {{25920, 60300}}},
+        {"----", "1645", 40, {{0, 60300}}},        // no sunrise: from 0000
+        {"0712", "----", 40, {{25920, 86100}}},    // no sunset: to 2355
+        {"----", "----", 70, {{0, 86100}}},        // midnight Sun (or polar night)
+        {"0712", "1645", 89.5, {{0, 86100}}},      // above 89: the table was not computed
+        {"0930", "0115", 40, {{34200, 86100}, {0, 4500}}},  // sunset after midnight
+    };
+    for (const Case &c : cases) {
+        TwilightResult tw;
+        tw.Times[4] = c.rise;
+        tw.Times[5] = c.set;
+        const std::vector<ScanSpan> spans = FixScanSpans(tw, c.lat);
+        ASSERT_EQ(spans.size(), c.spans.size()) << c.rise << " " << c.set;
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            EXPECT_EQ(spans[k].From, c.spans[k].From);
+            EXPECT_EQ(spans[k].To, c.spans[k].To);
+        }
+    }
+}
+
+TEST(SunMoonFix, MidnightSunDaysAreScanned) {
+    // 75 N in June 2025: the Sun never sets. Days with the Moon well placed give a period,
+    // some of them from 0000, which the box reports as a fix.
+    int periods = 0, fromMidnight = 0;
+    for (int day = 1; day <= 30; ++day) {
+        PlannerInputs in = Place(day, 6, "75", "0", "0");
+        in.MinimumAltitude = "5";
+        PlannerState s;
+        SetPosition(s, LatLong(in));
+        const TwilightResult tw = Twilights(s, ZoneDateOf(in));
+        ASSERT_EQ(tw.Times[4], "----");
+        const SunMoonResult r = SunMoonFix(s, in, tw);
+        if (!r.FixFound) continue;
+        ++periods;
+        if (r.FromHH + r.FromMM != "0000") continue;
+        ++fromMidnight;
+        EXPECT_EQ(DisplaySunMoon(r).Lines[1].Plain(), "                   0000 to " + r.ToHH + r.ToMM + ".");
+    }
+    EXPECT_GE(periods, 3);
+    EXPECT_GE(fromMidnight, 1);
 }

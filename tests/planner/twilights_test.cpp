@@ -1,6 +1,7 @@
 // Sun rising, setting and twilights against an independent low-precision Sun, polar day and
 // night, the printed table and the day/twilight/night indicator.
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,12 @@ TwilightResult RunTwilights(const PlannerInputs &in, PlannerState &s) {
     SetPosition(s, LatLong(in));
     return Twilights(s, ZoneDateOf(in));
 }
+
+// The indicator of a table with every time asks for no altitude.
+const std::function<double()> kNoSun = [] {
+    ADD_FAILURE() << "the Sun's altitude was asked for";
+    return 0.0;
+};
 
 int Minutes(const std::string &hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2)); }
 
@@ -178,15 +185,42 @@ TEST(Twilights, DayTwilightNightIndicator) {
                           {"0409", Daylight::Night}, {"2029", Daylight::Day}, {"2030", Daylight::Twilight},
                           {"2144", Daylight::Twilight}, {"2145", Daylight::Night}, {"1200", Daylight::Day}};
     for (const Case &c : cases) {
-        const WarningResult w = Warning(c.time, 40, 75, 5, tw);
+        const WarningResult w = Warning(c.time, 40, 75, 5, tw, kNoSun);
         EXPECT_TRUE(w.Show);
         EXPECT_EQ(w.State, c.state) << c.time;
     }
-    EXPECT_FALSE(Warning("", 40, 75, 5, tw).Run);
-    EXPECT_FALSE(Warning("1200", 89.5, 75, 5, tw).Show);
+    EXPECT_FALSE(Warning("", 40, 75, 5, tw, kNoSun).Run);
+    EXPECT_FALSE(Warning("1200", 89.5, 75, 5, tw, kNoSun).Show);
     // Daylight saving: ZD 4 at a longitude of zone 5 shifts every time by an hour alike; a
     // desired time shifted before midnight wraps to the evening.
-    EXPECT_EQ(Warning("0524", 40, 75, 4, tw).State, Daylight::Twilight);
-    EXPECT_STREQ(Warning("0525", 40, 75, 4, tw).Text(), "Day");
-    EXPECT_EQ(Warning("0030", 40, 75, 4, tw).State, Daylight::Night);
+    EXPECT_EQ(Warning("0524", 40, 75, 4, tw, kNoSun).State, Daylight::Twilight);
+    EXPECT_STREQ(Warning("0525", 40, 75, 4, tw, kNoSun).Text(), "Day");
+    EXPECT_EQ(Warning("0030", 40, 75, 4, tw, kNoSun).State, Daylight::Night);
+}
+
+TEST(Twilights, IndicatorWithoutTwilightsClassesByTheSun) {
+    // Under the midnight Sun and in the white nights the table misses the times the indicator
+    // compares: the Sun's own altitude at the desired time decides.
+    struct Case { const char *day; const char *lat; const char *time; Daylight state; };
+    const Case cases[] = {{"21", "70", "1200", Daylight::Day},
+                          {"21", "60", "2330", Daylight::Twilight},
+                          {"21", "70", "0000", Daylight::Day},
+                          {"21", "60", "1200", Daylight::Day}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.lat) + " " + c.time);
+        const PlannerInputs in = Position(c.day, 6, "2025", c.lat, "0", "0");
+        PlannerState s;
+        const TwilightResult tw = RunTwilights(in, s);
+        ASSERT_EQ(tw.Times[7], "----");
+        const WarningResult w = Warning(c.time, s.DRL, s.Alt.DRLo, 0, tw, [&] {
+            return SunCentreAltitude(s, ZoneDateOf(in), c.time);
+        });
+        EXPECT_EQ(w.State, c.state);
+    }
+    // The Sun's altitude agrees with an independent Sun: at 60 N at midnight it stands some
+    // 6.6 degrees below the horizon.
+    PlannerState s;
+    const PlannerInputs in = Position("21", 6, "2025", "60", "0", "0");
+    RunTwilights(in, s);
+    EXPECT_NEAR(SunCentreAltitude(s, ZoneDateOf(in), "2330"), SunAltitude(2025, 6, 21, 23.5, 60, 0), 0.05);
 }

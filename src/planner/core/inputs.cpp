@@ -145,7 +145,7 @@ bool ValidationRefuses(PlannerBox box, const std::string &text) {
             return !text.empty() &&
                    (Length(text) != 4 || TimeMinutes(text) > 59 || TimeHours(text) > 23);
         case PlannerBox::ZDh:
-            return v < -13 || v > 12;
+            return v < -14 || v > 12;
         default:
             return AboveBound(box, v);
     }
@@ -181,6 +181,12 @@ std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::Almana
     lo.LoMin = in.LoMin;
     lo.Lo = in.Lo;
     return almanac::AutoZDCalc(t, alt, lo);
+}
+
+std::string MonthText(int month) {
+    static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
 }
 
 int32_t DesiredZoneSeconds(const std::string &time) {

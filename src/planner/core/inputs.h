@@ -96,6 +96,9 @@ almanac::ZoneDateInput ZoneDateOf(const PlannerInputs &in);
 std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t,
                                         almanac::AltCorrections &alt);
 
+// The month list's text of month 1..12 ("Jan".."Dec"); empty for no month.
+std::string MonthText(int month);
+
 // The desired zone time of txtTime in seconds: 3600 Val(hh) + 60 Val(mm).
 int32_t DesiredZoneSeconds(const std::string &time);
 

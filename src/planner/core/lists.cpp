@@ -118,7 +118,7 @@ PrintBlock DisplaySunMoon(const SunMoonResult &r) {
         l.Items.push_back({0, std::move(text)});
         b.Lines.push_back(l);
     };
-    if (r.FromHours != 0.0) {
+    if (r.FixFound) {
         line("     Acceptable Sun-Moon fix from ");
         line("                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
         line("   Moon from " + numtext::FormatSingle(r.FromPct, "#0") + "% to " +

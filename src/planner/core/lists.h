@@ -39,7 +39,8 @@ ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &ra
 
 // The Sun-Moon fix results that the box prints.
 struct SunMoonResult {
-    double FromHours = 0;  // zone time of the first acceptable instant, hours; 0: none
+    bool FixFound = false;  // an acceptable instant was found (the box tests this)
+    double FromHours = 0;   // zone time of the first acceptable instant, hours
     std::string FromHH, FromMM, ToHH, ToMM;
     float FromPct = 0, ToPct = 0;
 };

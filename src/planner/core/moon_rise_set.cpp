@@ -118,7 +118,8 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
     const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
     // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
     // a rise nor a set; such a crossing is not printed.
-    if (n < 0 || !(rise || set)) return;
+    // A corrected time of the next day is dropped like one of the day before; 2400 stays.
+    if (n < 0 || n > 1440 || !(rise || set)) return;
     MoonEvent ev;
     ev.Rise = rise;
     ev.Hour = C;

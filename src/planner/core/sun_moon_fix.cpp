@@ -33,6 +33,17 @@ int32_t FixLimitSeconds(const std::string &hhmm) {
     return almanac::ToInteger<int32_t>((60.0 * numtext::Val(hh) + numtext::Val(mm)) * 60.0);
 }
 
+std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {
+    constexpr int32_t kLastStep = 23 * 3600 + 55 * 60;
+    const bool polar = std::fabs(DRL) > 89.0;
+    const bool noRise = polar || tw.Times[4] == "----";
+    const bool noSet = polar || tw.Times[5] == "----";
+    const int32_t S = noRise ? 0 : FixLimitSeconds(tw.Times[4]);
+    const int32_t E = noSet ? kLastStep : FixLimitSeconds(tw.Times[5]);
+    if (E < S) return {{S, kLastStep}, {0, E}};
+    return {{S, E}};
+}
+
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw) {
     const almanac::ZoneDateInput zone = ZoneDateOf(in);
     // 1.
@@ -42,42 +53,41 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
     // 2.
     const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
     const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
-    // 3.
-    const int32_t S = FixLimitSeconds(tw.Times[4]);
-    const int32_t E = FixLimitSeconds(tw.Times[5]);
-    // 4.
+    // 3. and 4.
     s.Inst.ListRunFlag = true;
     s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
-    for (int32_t zt = S; zt <= E; zt += 300) {
-        // 4.1
-        PlannerInstant(s, zone, zt);
-        almanac::Obliquity(s.Inst, s.Earth);
-        almanac::Nutation(s.Inst, s.Earth);
-        almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-        // 4.2 The Sun.
-        s.Place.PlannerBody = 58;
-        almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-        s.SSIndex = 1;
-        GHADec(s);
-        AltAz(s);
-        const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
-        // 4.3 The Moon.
-        s.Place.PlannerBody = 59;
-        almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-        s.SSIndex = 2;
-        GHADec(s);
-        MoonIllumination(s);
-        AltAz(s);
-        const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
-        // 4.4 to 4.7
-        if (FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) {
-            if (!fixFound) {
-                fixStartZT = zt;
-                fixFound = true;
-                startPercent = static_cast<float>(s.MoonPercent);
+    for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
+        for (int32_t zt = span.From; zt <= span.To; zt += 300) {
+            // 4.1
+            PlannerInstant(s, zone, zt);
+            almanac::Obliquity(s.Inst, s.Earth);
+            almanac::Nutation(s.Inst, s.Earth);
+            almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+            // 4.2 The Sun.
+            s.Place.PlannerBody = 58;
+            almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+            s.SSIndex = 1;
+            GHADec(s);
+            AltAz(s);
+            const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
+            // 4.3 The Moon.
+            s.Place.PlannerBody = 59;
+            almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
+            s.SSIndex = 2;
+            GHADec(s);
+            MoonIllumination(s);
+            AltAz(s);
+            const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
+            // 4.4 to 4.7
+            if (FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) {
+                if (!fixFound) {
+                    fixStartZT = zt;
+                    fixFound = true;
+                    startPercent = static_cast<float>(s.MoonPercent);
+                }
+                fixEndZT = zt;
+                endPercent = static_cast<float>(s.MoonPercent);
             }
-            fixEndZT = zt;
-            endPercent = static_cast<float>(s.MoonPercent);
         }
     }
     s.Inst.ListRunFlag = false;
@@ -89,6 +99,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
         hh = numtext::Format(h, "00");
         mm = numtext::Format(m, "00");
     };
+    r.FixFound = fixFound;
     r.FromHours = fixStartZT / 3600.0;
     parts(fixStartZT, r.FromHH, r.FromMM);
     parts(fixEndZT, r.ToHH, r.ToMM);

@@ -4,6 +4,8 @@
 // sunset.
 #pragma once
 
+#include <vector>
+
 #include "planner/core/bodies.h"
 #include "planner/core/inputs.h"
 #include "planner/core/lists.h"
@@ -22,7 +24,16 @@ bool FixQualifies(float hS, float ZnS, float hM, float ZnM, float minimumAltitud
 // Seconds of zone time of a twilight-table time "hhmm"; "----" reads as 0.
 int32_t FixLimitSeconds(const std::string &hhmm);
 
-// SunMoonFix: scans from sunrise (tw.Times[4]) to sunset (tw.Times[5]) at the date, zone and
+// The stretches of zone time (seconds, both ends included) that the scan steps through: from
+// sunrise to sunset. A missing sunrise starts the day at 0000, a missing sunset ends it at
+// 2355, and above 89 degrees of latitude both count as missing; a sunset before the sunrise in
+// zone time gives two stretches, sunrise to 2355 and 0000 to sunset.
+struct ScanSpan {
+    int32_t From = 0, To = 0;
+};
+std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL);
+
+// SunMoonFix: scans the stretches of FixScanSpans in five-minute steps at the date, zone and
 // DR position of `in` (the state's position must be set), with its minimum altitude and
 // azimuth range. Leaves the state's instant and place at the last step.
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw);

@@ -149,9 +149,6 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
 
 namespace {
 
-const char *const kMonthNames[13] = {"",    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 std::string ZnText(float zn) { return " (Zn " + numtext::FormatSingle(zn, "000.0") + kOrdinal + ")"; }
 
 }  // namespace
@@ -168,8 +165,7 @@ PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
         return b;
     }
     b.TopTwips = 1100;
-    const int month = in.Date.Month;
-    const std::string monthText = month >= 1 && month <= 12 ? kMonthNames[month] : "";
+    const std::string monthText = MonthText(in.Date.Month);
     PrintLine head;
     head.Bold = true;
     head.Items = {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " +
@@ -218,7 +214,7 @@ const char *WarningResult::Text() const {
 }
 
 WarningResult Warning(const std::string &time, double DRL, double DRLo, double ZD,
-                      const TwilightResult &tw) {
+                      const TwilightResult &tw, const std::function<double()> &sunAltitude) {
     WarningResult w;
     if (time.empty()) return w;
     w.Run = true;
@@ -236,6 +232,15 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
     int desired = minutesOf(time);
     if (desired < 0) desired += 1440;
     if (desired > 1440) desired -= 1440;
+    // A phenomenon that does not occur has no minute to compare with.
+    for (int i = 2; i <= 7; ++i) {
+        if (tw.Times[static_cast<std::size_t>(i)] != "----") continue;
+        const double h = sunAltitude();
+        w.State = h >= kSunriseUpperLimb ? Daylight::Day
+                  : h >= kNautical       ? Daylight::Twilight
+                                         : Daylight::Night;
+        return w;
+    }
     // 4.
     int m[8] = {};
     for (int i = 2; i <= 7; ++i) {
@@ -249,6 +254,16 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
     if ((m[2] <= desired && desired < m[4]) || (m[5] <= desired && desired < m[7]))
         w.State = Daylight::Twilight;
     return w;
+}
+
+double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
+                         const std::string &time) {
+    s.BelowHorizonFlag = true;
+    s.Inst.TwilightRunFlag = true;
+    s.Inst.ListRunFlag = false;
+    SunAt(s, zone, DesiredZoneSeconds(time));
+    AltAz(s);
+    return s.HcRad * 180.0 / s.Inst.Pi;
 }
 
 }  // namespace planner

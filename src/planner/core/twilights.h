@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "planner/core/bodies.h"
@@ -63,7 +64,15 @@ struct WarningResult {
     Daylight State = Daylight::Unchanged;
     const char *Text() const;  // "Night", "Day", "Twilight" ("" when unchanged)
 };
+// Where the table misses a time the indicator compares ("----"), the desired time is classed
+// by the altitude of the Sun's centre then, which `sunAltitude` gives (degrees; asked only in
+// that case): Day from -0.833, Twilight from -12, Night below.
 WarningResult Warning(const std::string &time, double DRL, double DRLo, double ZD,
-                      const TwilightResult &tw);
+                      const TwilightResult &tw, const std::function<double()> &sunAltitude);
+
+// The altitude of the Sun's centre (degrees) at the zone time `time` ("hhmm") of the entered
+// date from the state's DR position, worked on a copy of the state.
+double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
+                         const std::string &time);
 
 }  // namespace planner

@@ -1,0 +1,53 @@
+// links: planner_core almanac series numtext
+// The sight planner's body computation at the desired time (with and without the 70 helper
+// stars) and the Sun-Moon fix scan over a whole day.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "planner/core/helper_catalogue.h"
+#include "planner/core/sun_moon_fix.h"
+#include "planner/core/twilights.h"
+
+namespace {
+
+planner::PlannerInputs Place() {
+  planner::PlannerInputs in;
+  in.Date = {"6", 1, "2025"};
+  in.LDeg = "40";
+  in.LoDeg = "74";
+  in.Zone = planner::ZoneOption::Manual;
+  in.ZDh = "+5";
+  in.Time = "1800";
+  return in;
+}
+
+void Bodies(benchmark::State &st, const std::vector<planner::HelperStar> &helpers) {
+  const planner::PlannerInputs in = Place();
+  planner::PlannerState s;
+  planner::SetPosition(s, planner::LatLong(in));
+  planner::Twilights(s, planner::ZoneDateOf(in));
+  planner::SetStarMagnitudes(s);
+  for (auto _ : st) {
+    planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, helpers);
+    benchmark::DoNotOptimize(s.First.Entries.size());
+  }
+}
+
+void ComputeBodiesWithHelpers(benchmark::State &st) { Bodies(st, planner::HelperCatalogue()); }
+void ComputeBodiesWithoutHelpers(benchmark::State &st) { Bodies(st, {}); }
+
+// Sunrise to sunset of a winter day at 40 N.
+void SunMoonFixDay(benchmark::State &st) {
+  const planner::PlannerInputs in = Place();
+  planner::PlannerState s;
+  planner::SetPosition(s, planner::LatLong(in));
+  const planner::TwilightResult tw = planner::Twilights(s, planner::ZoneDateOf(in));
+  for (auto _ : st) benchmark::DoNotOptimize(planner::SunMoonFix(s, in, tw).FixFound);
+}
+
+}  // namespace
+
+BENCHMARK(ComputeBodiesWithHelpers)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComputeBodiesWithoutHelpers)->Unit(benchmark::kMillisecond);
+BENCHMARK(SunMoonFixDay)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,224 @@
+#include "methods/core/ho208.h"
+
+#include <cmath>
+
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+using numtext::Val;
+
+HO208Values HO208(const Inputs &in, const DecimalValues &v) {
+  const double r = Pi() / 180.0;
+  HO208Values h;
+  // Whole turns off, however large the typed GHA.
+  const double lha = Turns(v.GHA - v.Lo);
+  const double asmLHA = Int(lha + 0.5);
+  if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
+    h.Refusal = kHO208LHARefused;
+    return h;
+  }
+  h.MerAngle = lha <= 180 ? asmLHA : 360 - asmLHA;
+  const double t = h.MerAngle;
+  h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208);
+  const AssumedPosition &a = h.Asm;
+  h.H208d = std::fabs(Val(in.DecDeg) + v.DecMin / 60.0);
+
+  // On the equator the latitude takes the declination's name (the list is left as it is).
+  const bool equator = std::fabs(a.AsmL) <= 0.5;
+  h.LatName = equator ? in.DecName : in.LName;
+
+  const numtext::DegMin b = numtext::SplitMagnitude(std::atan(std::cos(t * r) / std::tan(a.AsmL * r)) / r);
+  h.H208bDeg = static_cast<int>(b.deg);
+  h.H208bMin = b.min;
+  h.H208b = std::fabs(b.deg + b.min / 60.0);
+  if (equator)
+    h.H208bName = in.DecName;
+  else
+    h.H208bName = t <= 90 ? h.LatName : OtherName(h.LatName);
+  h.H208ZPrimeName = h.H208bName;
+
+  h.H208R = ArcSine(std::sin(t * r) * std::cos(a.AsmL * r));
+  if (h.H208R == 0) h.H208R = 1e-10 * r;
+  h.H208A = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::cos(h.H208R)) + 0.5));
+  h.H208C = static_cast<float>(Int(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R))) + 0.5));
+  h.H208ZPrime = ToTenth(std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r);
+
+  const double db = h.H208bName == in.DecName ? h.H208d + h.H208b : h.H208d - h.H208b;
+  h.H208DB = static_cast<float>(std::fabs(db));
+  h.H208DBName = h.H208b <= h.H208d ? in.DecName : h.H208bName;
+  const numtext::DegMin dbParts = numtext::SplitMagnitude(h.H208DB);
+  h.H208DBDeg = static_cast<int>(dbParts.deg);
+  h.H208DBMin = dbParts.min;
+  h.H208DB = static_cast<float>(dbParts.deg + dbParts.min / 60.0);
+  if (h.H208DBDeg == 0 && h.H208DBMin == 0) {
+    h.Refusal = kHO208DBRefused;
+    return h;
+  }
+  const double dbr = static_cast<double>(h.H208DB) * r;
+
+  h.H208B = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::sin(dbr)) + 0.5));
+  if (h.LatName != in.DecName) h.H208d = -h.H208d;
+  h.H208AB = h.H208A + h.H208B;
+
+  const double x = std::sin(dbr) * std::cos(h.H208R);
+  const double hc = x == 1.0 ? 90.0 : std::atan(x / std::sqrt(1.0 - x * x) + 9.999999E-21) / r;
+  const numtext::DegMin hcParts = numtext::SplitMagnitude(hc);
+  h.HcDeg = static_cast<int>(hcParts.deg);
+  h.HcMin = hcParts.min;
+  h.Hc = h.HcDeg + h.HcMin / 60.0;
+  if (h.LatName != h.H208DBName) h.Hc = -h.Hc;
+  h.Htot = h.Hc;
+
+  const double cot = std::cos(dbr) / std::sin(dbr);
+  if (h.H208DB == 90.0f) {
+    h.H208D = 0;
+  } else {
+    h.H208D = static_cast<float>(Int(1000.0 * std::log10(std::fabs(cot)) + 0.5));
+    if (h.H208D < 0) h.H208D += 10000;
+  }
+  h.H208CD = h.H208C + h.H208D;
+  if (h.H208CD > 10000) h.H208CD -= 10000;
+
+  h.H208ZSecond = ToTenth(std::fabs(std::atan(cot / std::sin(h.H208R))) / r);
+  if (h.H208b + h.H208d < 0) h.H208ZSecond = 180 - h.H208ZSecond;
+  h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
+  h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
+                                         : std::fabs(h.H208ZPrime - h.H208ZSecond);
+  h.ZN = TrueAzimuth(h.Z, lha, h.LatName);
+
+  const double sign = h.Hc < 0 ? -1.0 : 1.0;
+  h.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (h.HcDeg * 60.0 + h.HcMin) * sign;
+  return h;
+}
+
+namespace {
+
+int LenOf(double x) { return Len(Str(x)); }
+
+// An angle whose degree sign stands in column p - 1: whole degrees, or with minutes.
+void AngleAt(Sheet &w, int p, double deg, const std::string &degText, const std::string &rest) {
+  w.Tab(p - LenOf(deg));
+  w.Print(degText + kDegree + rest);
+}
+
+std::string Minutes(double min) { return Format(min, "00.0") + "'"; }
+
+// A table value in format "0" that ends in column c - 2 (B, A+B at 57, D, C+D at 77).
+void TableValue(Sheet &w, int c, double x) {
+  w.Tab(c - (x < 1 ? 4 : LenOf(x) + 2));
+  w.Print(Format(x, "0"));
+}
+
+// Z', Z'' or Z in format "0.0" ending in column 93.
+void AzimuthValue(Sheet &w, double x) {
+  int width = LenOf(x);
+  if (x < 1)
+    width = 4;
+  else if (x == Int(x))
+    width += 2;
+  w.Tab(95 - width);
+  w.Print(Format(x, "0.0") + kDegree);
+}
+
+}  // namespace
+
+TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values &h,
+                     const APPositions &pos) {
+  const AssumedPosition &a = h.Asm;
+  const bool west = a.LHA <= 180;
+  Sheet w;
+  w.At(45, "H.O. 208");
+  w.EndLine();
+
+  const double g = Val(in.GHADeg);
+  w.Print("GHA");
+  AngleAt(w, 16, g, Format(g, "##0"), Minutes(Val(in.GHAMin)));
+  w.EndLine();
+
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AngleAt(w, 16, a.AsmLoDeg, Format(a.AsmLoDeg, "0"),
+          numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + NameBySign(a.AsmLo, "W", "E"));
+  w.EndLine();
+
+  w.Print("Asm LHA");
+  AngleAt(w, 16, a.AsmLHA, Format(a.AsmLHA, "0"), "");
+  w.EndLine();
+
+  w.Print("t");
+  AngleAt(w, 16, h.MerAngle, Format(h.MerAngle, "0"), west ? "W" : "E");
+  w.At(25, "d");
+  const double decDeg = Val(in.DecDeg);
+  AngleAt(w, 31, decDeg, Format(decDeg, "0"), Minutes(v.DecMin) + in.DecName);
+  w.EndLine();
+
+  // The assumed latitude in whole degrees: 0 for the 1E-10 that stands for the equator.
+  const double asmL = std::fabs(Int(a.AsmL));
+  w.Print("Asm L ");
+  AngleAt(w, 16, asmL, Format(asmL, "#0"), h.LatName);
+  w.At(25, "b");
+  AngleAt(w, 31, h.H208bDeg, Format(h.H208bDeg, "0"), Minutes(h.H208bMin) + h.H208bName);
+  w.Print("   ->");
+  w.At(45, "A");
+  w.Tab(55 - LenOf(h.H208A));
+  w.Print(numtext::FormatSingle(h.H208A, "0"));
+  w.At(65, "C");
+  w.Tab(75 - LenOf(h.H208C));
+  w.Print(numtext::FormatSingle(h.H208C, "0"));
+  w.At(85, "Z'");
+  AzimuthValue(w, h.H208ZPrime);
+  w.Print(" " + h.H208ZPrimeName);
+
+  w.At(23, "d+b");  // a new line: the print position is past column 23
+  AngleAt(w, 31, h.H208DBDeg, Format(h.H208DBDeg, "0"), Minutes(h.H208DBMin) + h.H208DBName);
+  w.Print("   ->");
+  w.At(45, "B");
+  TableValue(w, 57, h.H208B);
+  w.At(65, "D");
+  TableValue(w, 77, h.H208D);
+  w.EndLine();
+
+  w.Print("Hc");
+  if (h.Hc < 0) w.At(12 - LenOf(h.HcDeg), "-");
+  AngleAt(w, 13, h.HcDeg, Format(h.HcDeg, "0"), Minutes(h.HcMin));
+  w.At(30, "<-");
+  w.At(43, "A+B");
+  TableValue(w, 57, h.H208AB);
+  w.At(63, "C+D");
+  TableValue(w, 77, h.H208CD);
+  w.At(78, "->");
+  w.At(85, "Z\"");
+  AzimuthValue(w, h.H208ZSecond);
+  w.Print(" " + h.H208ZName);
+  w.EndLine();
+
+  w.Print("Ho");
+  if (v.HoArcmin < 0) w.At(12 - LenOf(v.HoDeg), "-");
+  w.Tab(13 - LenOf(Val(in.HoDeg)));
+  w.Print(Format(v.HoDeg, "0") + kDegree + Minutes(std::fabs(v.HoMin)));
+  w.At(85, "Z " + h.LatName + Format(h.Z, "0.0") + kDegree + (west ? " W" : " E"));
+  w.EndLine();
+
+  const double ia = std::fabs(h.Intercept);
+  w.Print("a");
+  w.Tab(16 - LenOf(Int(ia)));
+  w.Print(Format(ToTenth(ia), "0.0") + " nm ");
+  if (h.Hc < v.HoDegrees) w.Print("T     Observed greater - Toward");
+  if (h.Hc > v.HoDegrees) w.Print("A     Computed greater - Away");
+  w.At(85, "Zn");
+  w.At(91, Format(h.ZN, "000") + kDegree);
+  w.EndLine();
+  w.EndLine();
+
+  ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
+  return w.Block();
+}
+
+}  // namespace methods

@@ -1,0 +1,59 @@
+// The H.O. 208 method: the navigational triangle split by the perpendicular from the assumed
+// zenith to the body's hour circle; b, A, C and Z' from the meridian angle and the assumed
+// latitude, B, D and Z'' from d+b, Hc from d+b and R to 0.1', Z from Z' and Z''; A+B and C+D
+// as the tables give them (B and A of 100000 log10, C and D of 1000 log10 with the
+// characteristic of a negative logarithm raised by 10); and its worksheet.
+#pragma once
+
+#include <string>
+
+#include "methods/core/assumed_position.h"
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+
+namespace methods {
+
+// The refusals (the sign after 0 and 180 is the ordinal indicator, not the degree sign).
+inline constexpr const char *kHO208LHARefused =
+    "For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole degree cannot be 0\u00BA or "
+    "180\u00BA.";
+inline constexpr const char *kHO208DBRefused = "For H.O. 208, d+b cannot be 0\u00BA.";
+
+struct HO208Values {
+  // The message of a refused sight; empty when the sight was reduced.
+  std::string Refusal;
+  AssumedPosition Asm;    // LHA unrounded; AsmL 1E-10 for an assumed latitude of 0
+  double MerAngle = 0;    // t, whole degrees 1 to 179
+  // The latitude's name as the method uses it: the declination's at an assumed latitude of 0.
+  std::string LatName;
+  double H208d = 0;       // declination magnitude, negative for contrary name after B
+  double H208b = 0;
+  int H208bDeg = 0;
+  double H208bMin = 0;
+  std::string H208bName, H208ZPrimeName;
+  double H208R = 0;       // radians
+  float H208A = 0, H208C = 0;
+  double H208ZPrime = 0;
+  float H208DB = 0;
+  int H208DBDeg = 0;
+  double H208DBMin = 0;
+  std::string H208DBName;
+  float H208B = 0, H208AB = 0, H208D = 0, H208CD = 0;
+  double H208ZSecond = 0;
+  std::string H208ZName;
+  double Hc = 0;          // to 0.1', negative below the celestial horizon
+  int HcDeg = 0;
+  double HcMin = 0;       // of the magnitude
+  double Htot = 0;
+  double Z = 0;
+  double ZN = 0;          // to 0.1
+  double Intercept = 0;   // minutes, positive toward
+};
+
+HO208Values HO208(const Inputs &in, const DecimalValues &v);
+
+TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values &h,
+                     const APPositions &pos);
+
+}  // namespace methods

@@ -1,0 +1,706 @@
+#include "planner/sight_planner_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "almanac/time_scales.h"
+#include "numtext/numtext.h"
+#include "planner/core/helper_catalogue.h"
+#include "planner/core/moon_rise_set.h"
+#include "planner/core/star_finder_data.h"
+#include "planner/core/sun_moon_fix.h"
+#include "platform/build.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/option_style.h"
+#include "platform/printing.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+
+namespace planner {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+// Heights of the controls, twips.
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kOptionHeight = 240;
+constexpr int kLabelHeight = 225;
+
+const char *const kNoTimeMessage = "You must enter a desired ZT for body visibility.";
+const char *const kNoTimeDataMessage =
+    "You must enter a desired ZT for body visibility or Star Finder Data.";
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// The field of a box as the planner's rules state it: the family's keys, with the box's
+// maximum length, range test and validation.
+platform::FieldConfig PlannerField(platform::FieldConfig family, PlannerBox box,
+                                   std::function<ZoneOption()> zone) {
+  family.maxLength = MaxLength(box);
+  family.outOfRange = [box, zone](const QString &t) {
+    return OnChange(box, S(t), zone()).OutOfRange;
+  };
+  family.keepFocus = [box](const QString &t) { return ValidationRefuses(box, S(t)); };
+  return family;
+}
+
+// The busy pointer while a command works; the pointer comes back on every way out.
+class BusyPointer {
+ public:
+  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+  BusyPointer(const BusyPointer &) = delete;
+  BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+// A line control: a thin black rectangle, in twips.
+QFrame *LineControl(QWidget *parent, const char *name, int x1, int y1, int x2, int y2) {
+  auto *f = new QFrame(parent);
+  f->setObjectName(name);
+  const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
+  f->setGeometry(x, y, x1 == x2 ? 1 : tw(std::abs(x2 - x1)), y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
+  platform::SetBackColor(f, QColor(0, 0, 0));
+  f->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return f;
+}
+
+// Fore and back colours of the indicator, in every state (its frame is disabled).
+void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {
+  QPalette p = box->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Text, fore);
+    p.setColor(group, QPalette::Base, back);
+  }
+  box->setPalette(p);
+}
+
+}  // namespace
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form2::Form2(Form2Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Sight Planner"));
+  setClientSizeTwips(10455, 8520);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::SetBackColor(this, platform::SystemColor(5));
+
+  buildControls();
+  buildViewControls();
+  connectHandlers();
+}
+
+void Form2::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+
+  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
+    return Label(parent, name, caption, left, top, kLabelHeight);
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
+    return List(this, name, items, left, top, width, kListHeight);
+  };
+  auto zone = [this] {
+    return optZDManual->isChecked() ? ZoneOption::Manual
+           : optZDUT->isChecked()   ? ZoneOption::UT
+                                    : ZoneOption::Auto;
+  };
+  auto box = [&zone](QWidget *parent, const char *name, FieldConfig family, PlannerBox which,
+                     int left, int top, int width) {
+    return Box(parent, name, PlannerField(std::move(family), which, zone), left, top, width,
+               kBoxHeight, ToolTip(which));
+  };
+  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
+  };
+  auto group = [this](std::initializer_list<QRadioButton *> options) {
+    auto *g = new QButtonGroup(this);
+    for (QRadioButton *o : options) g->addButton(o);
+    return g;
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // The lines of the top band and under the Moon line.
+  Line1 = LineControl(this, "Line1", 3600, 0, 3600, 1100);
+  Line2 = LineControl(this, "Line2", 6840, 0, 6840, 1100);
+  Line3 = LineControl(this, "Line3", 0, 1100, 10455, 1100);
+  Line4 = LineControl(this, "Line4", 0, 2350, 10455, 2350);
+  Line5 = LineControl(this, "Line5", 0, 2600, 10455, 2600);
+
+  // Date and position.
+  lblDate = label(this, "lblDate", "Date", 60, 90);
+  lblDay = label(this, "lblDay", "Day", 480, 90);
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  cboDay = list("cboDay", days, 780, 60, 615);
+  lblMonth = label(this, "lblMonth", "Mo.", 1440, 90);
+  QStringList months;
+  for (int m = 1; m <= 12; ++m) months << Q(MonthText(m));
+  cboMonth = list("cboMonth", months, 1740, 60, 735);
+  for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
+  lblYear = label(this, "lblYear", "Yr.", 2520, 90);
+  txtYear = box(this, "txtYear", YearField(1901, 2099), PlannerBox::Year, 2820, 60, 600);
+
+  lblDRL = label(this, "lblDRL", "DR L", 60, 450);
+  txtLDeg = box(this, "txtLDeg", DegreesField(2, 90), PlannerBox::LDeg, 780, 420, 360);
+  lblLDeg = label(this, "lblLDeg", degree, 1150, 420);
+  txtLMin = box(this, "txtLMin", MinutesField(4, 59.9), PlannerBox::LMin, 1260, 420, 540);
+  lblLMin = label(this, "lblLMin", "'", 1810, 420);
+  cboL = list("cboL", {"N ", "S "}, 1920, 420, 615);
+
+  lblDRLo = label(this, "lblDRLo", "DR Lo", 60, 810);
+  txtLoDeg = box(this, "txtLoDeg", DegreesField(3, 180), PlannerBox::LoDeg, 660, 780, 480);
+  lblLoDeg = label(this, "lblLoDeg", degree, 1150, 780);
+  txtLoMin = box(this, "txtLoMin", MinutesField(4, 59.9), PlannerBox::LoMin, 1260, 780, 540);
+  lblLoMin = label(this, "lblLoMin", "'", 1810, 780);
+  cboLo = list("cboLo", {"W ", "E "}, 1920, 780, 615);
+
+  // Zone description of the timepiece.
+  Label1 = label(this, "Label1", "Select ZD of timepiece:", 3720, 90);
+  WEZDAutoManual = label(this, "WEZDAutoManual", "ZD", 3720, 450);
+  WEZDAutoManual->setToolTip("Zone Description ");
+  FrameZD = new QFrame(this);
+  FrameZD->setObjectName("FrameZD");
+  FrameZD->setGeometry(tw(4080), tw(420), tw(2700), tw(285));
+  optZDAuto = option(FrameZD, "optZDAuto", "Auto", 0, 20, 720);
+  optZDAuto->setToolTip("ZD based on longitude alone");
+  optZDManual = option(FrameZD, "optZDManual", "Manual", 720, 20, 930);
+  optZDManual->setToolTip("ZD can be set for civil standard time zone");
+  optZDUT = option(FrameZD, "optZDUT", "UT (GMT)", 1650, 20, 1040);
+  grpZD = group({optZDAuto, optZDManual, optZDUT});
+
+  lblWEZD = label(this, "lblWEZD", "ZD", 3720, 810);
+  lblWEZD->setToolTip("Zone Description");
+  txtZDh = box(this, "txtZDh",
+               ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+               PlannerBox::ZDh, 4080, 780, 420);
+  lblZDh = label(this, "lblZDh", "h", 4510, 810);
+  cboZDm = list("cboZDm", {"00", "30", "45"}, 4680, 780, 600);
+  lblZDm = label(this, "lblZDm", "m", 5290, 810);
+  chkDST = new QCheckBox(this);
+  chkDST->setObjectName("chkDST");
+  chkDST->setStyle(OptionStyle());
+  chkDST->setGeometry(tw(5640), tw(810), tw(240), tw(kOptionHeight));
+  chkDST->setToolTip("Check if Dayslight Saving is in effect");
+  lblZDDST = label(this, "lblZDDST", "DST", 5890, 810);
+
+  // The twilight command and its options.
+  FrameZn = new QGroupBox(QStringLiteral("Show Zn of - when on visible horizon"), this);
+  FrameZn->setObjectName("FrameZn");
+  FrameZn->setGeometry(tw(6930), tw(0), tw(3080), tw(560));
+  optLimb = option(FrameZn, "optLimb", "Upper Limb", 120, 250, 1300);
+  optCenter = option(FrameZn, "optCenter", "Center", 1560, 250, 1000);
+  grpZn = group({optLimb, optCenter});
+
+  cmdPrint = new QPushButton(this);
+  cmdPrint->setObjectName("cmdPrint");
+  cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip("Print window");
+
+  // The captions wrap onto two lines where the top band leaves them no room for one.
+  cmdTwilights = Button(this, "cmdTwilights", " Get &Twilight Times/\n  Moon Data", 6930, 620,
+                        1740, 450);
+  chkMoon = Check(this, "chkMoon", "Approximate Moon\nrise and set data", 8760, 650, 1600, 420);
+
+  // The desired time, its indicator and the minimum altitude.
+  lblEnterTime = label(this, "lblEnterTime", "Enter desired ZT for body visibility (hhmm)", 60,
+                       2700);
+  txtTime = box(this, "txtTime", ClockTimeField(4), PlannerBox::Time, 3300, 2670, 540);
+  frmWarning = new QFrame(this);
+  frmWarning->setObjectName("frmWarning");
+  frmWarning->setGeometry(tw(3960), tw(2640), tw(1200), tw(345));
+  frmWarning->setEnabled(false);
+  txtWarning = new QLineEdit(frmWarning);
+  txtWarning->setObjectName("txtWarning");
+  txtWarning->setGeometry(0, 0, tw(1200), tw(345));
+  txtWarning->setFont(WindowFont(QString::fromLatin1(kTahoma), 12));
+  txtWarning->setAlignment(Qt::AlignCenter);
+  txtWarning->setReadOnly(true);
+  lblMinimumAltitude = label(this, "lblMinimumAltitude", "Enter minimum altitude for Sun-Moon Fix",
+                             5400, 2700);
+  txtMinimumAltitude = box(this, "txtMinimumAltitude", DegreesField(2, 90),
+                           PlannerBox::MinimumAltitude, 8400, 2670, 360);
+  lblAltDeg = label(this, "lblAltDeg", degree, 8770, 2670);
+
+  // The display frame: the azimuth range and the three display commands.
+  FrameDisplay = new QGroupBox(QStringLiteral("Select desired display:"), this);
+  FrameDisplay->setObjectName("FrameDisplay");
+  FrameDisplay->setGeometry(0, tw(2985), tw(10455), tw(500));
+  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 225);
+  lblAz1->setToolTip("\"Clockwise\"");
+  txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 195, 420);
+  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 195);
+  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 225);
+  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 195,
+                  420);
+  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 195);
+  CmdVisible = Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500,
+                      180, 2520, 300);
+  CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 180, 1560, 300);
+  cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 180, 1500, 300);
+
+  // The Sun-Moon fix box.
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName("Shape1");
+  Shape1->setFrameShape(QFrame::Box);
+  Shape1->setLineWidth(1);
+  Shape1->setGeometry(tw(7245), tw(7680), tw(3000), tw(700));
+  Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  // Design states.
+  optZDAuto->setChecked(true);
+  optLimb->setChecked(true);
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(LockedBackColor());
+  {
+    // The zone written under Auto stays readable while the box is locked.
+    QPalette p = txtZDh->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, SystemColor(8));
+    txtZDh->setPalette(p);
+  }
+  lblZDh->setVisible(false);
+  cboZDm->setVisible(false);
+  lblZDm->setVisible(false);
+  txtMinimumAltitude->setText("15");
+  txtLowAz->setText("0");
+  txtHighAz->setText("360");
+  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, txtWarning,
+                                                     lblMinimumAltitude, txtMinimumAltitude,
+                                                     lblAltDeg, FrameDisplay, Shape1})
+    w->setVisible(false);
+}
+
+// The controls of the sky and horizon views, built hidden.
+void Form2::buildViewControls() {
+  using namespace platform;
+  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
+  };
+  auto group = [this](std::initializer_list<QRadioButton *> options) {
+    auto *g = new QButtonGroup(this);
+    for (QRadioButton *o : options) g->addButton(o);
+    return g;
+  };
+  auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
+                      int height) {
+    auto *f = new QGroupBox(caption, this);
+    f->setObjectName(name);
+    f->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    return f;
+  };
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    return Label(this, name, caption, left, top, kLabelHeight);
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  FrameView = frame("FrameView", "View", 60, 3600, 2520, 1020);
+  optOverhead = option(FrameView, "optOverhead", "Overhead", 120, 240, 2200);
+  optStarFinder = option(FrameView, "optStarFinder", "\"Star Finder\"", 120, 480, 2200);
+  optHorizon = option(FrameView, "optHorizon", "Horizon", 120, 720, 2200);
+  grpView = group({optOverhead, optStarFinder, optHorizon});
+
+  FrameDirection = frame("FrameDirection", "View toward", 60, 4680, 2520, 780);
+  optN = option(FrameDirection, "optN", "North", 120, 240, 1100);
+  optS = option(FrameDirection, "optS", "South", 1320, 240, 1100);
+  optE = option(FrameDirection, "optE", "East", 120, 480, 1100);
+  optW = option(FrameDirection, "optW", "West", 1320, 480, 1100);
+  grpDirection = group({optN, optS, optE, optW});
+
+  FrameBest = frame("FrameBest", "Best Bodies Aid", 60, 5520, 2520, 1620);
+  optOff = option(FrameBest, "optOff", "Off", 120, 240, 2200);
+  optTwo = option(FrameBest, "optTwo", "Two-body fix", 120, 480, 2200);
+  optThreeBoat = option(FrameBest, "optThreeBoat", "Three-body fix (boat)", 120, 720, 2200);
+  optThreeBoat->setToolTip("Most of horizon and sky available.");
+  optThreeBeach = option(FrameBest, "optThreeBeach", "Three-body fix (beach)", 120, 960, 2200);
+  optThreeBeach->setToolTip("Limited horizon or sky available.");
+  grpBest = group({optOff, optTwo, optThreeBoat, optThreeBeach});
+  cmdCCW = Button(FrameBest, "cmdCCW", "  Rotate CCW", 120, 1230, 1140, 300);
+  cmdCW = Button(FrameBest, "cmdCW", "  Rotate CW", 1320, 1230, 1140, 300);
+
+  chkFirst = Check(this, "chkFirst", "Show 1st Mag. Stars and S.S. Objects", 7800, 3600, 2600,
+                   kOptionHeight);
+  chkSecond = Check(this, "chkSecond", "Show 2nd Mag. Stars", 7800, 3870, 2600, kOptionHeight);
+  chkThird = Check(this, "chkThird", "Show 3rd Mag. Stars", 7800, 4140, 2600, kOptionHeight);
+  chkNames = Check(this, "chkNames", "Show Names", 7800, 4410, 2600, kOptionHeight);
+  chkLimit = Check(this, "chkLimit", "Limit azimuth range", 7800, 4680, 2600, kOptionHeight);
+  chkHelper = Check(this, "chkHelper", "Show Helpers", 7800, 4950, 2600, kOptionHeight);
+
+  lblAzimuth = label("lblAzimuth", "Azimuth", 7800, 5460);
+  lblAz = label("lblAz", "", 8640, 5460);
+  Label5 = label("Label5", degree, 9120, 5460);
+  lblAltitude = label("lblAltitude", "Altitude", 7800, 5730);
+  lblAlt = label("lblAlt", "", 8640, 5730);
+  Label7 = label("Label7", degree, 9120, 5730);
+  lblBody = label("lblBody", "Name", 7800, 6000);
+  lblBodyName = label("lblBodyName", "", 8640, 6000);
+  for (QLabel *l : {lblAz, lblAlt, lblBodyName}) l->resize(tw(1700), l->height());
+
+  lblN = label("lblN", "N", 0, 0);
+  lblS = label("lblS", "S", 0, 0);
+  lblE = label("lblE", "E", 0, 0);
+  lblW = label("lblW", "W", 0, 0);
+
+  optOverhead->setChecked(true);
+  optS->setChecked(true);
+  optOff->setChecked(true);
+  cmdCCW->setEnabled(false);
+  cmdCW->setEnabled(false);
+  chkFirst->setChecked(true);
+  chkSecond->setChecked(true);
+  chkThird->setChecked(true);
+  ShowViewControls(false);
+  // The views come with the sky charts.
+  CmdView->setEnabled(false);
+}
+
+void Form2::ShowViewControls(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{
+           FrameView, FrameDirection, FrameBest, chkFirst, chkSecond, chkThird, chkNames,
+           chkLimit, chkHelper, lblAzimuth, lblAz, Label5, lblAltitude, lblAlt, Label7, lblBody,
+           lblBodyName, lblN, lblS, lblE, lblW})
+    w->setVisible(on);
+}
+
+void Form2::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+  txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
+  txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
+  txtYear->config().afterChange = [this] { CheckDate(); };
+  txtTime->config().afterChange = [this] { txtTime_Change(); };
+
+  OnClick(cboDay, [this] { cboDay_Click(); });
+  OnClick(cboMonth, [this] { cboMonth_Click(); });
+  OnClick(cboLo, [this] { cboLo_Click(); });
+  OnClick(optZDAuto, [this] { optZDAuto_Click(); });
+  OnClick(optZDManual, [this] { optZDManual_Click(); });
+  OnClick(optZDUT, [this] { optZDUT_Click(); });
+
+  // The options of the table and the approximate Moon only reprint it.
+  const QString twilights = QStringLiteral("Twilight times");
+  auto rerun = [this] {
+    if (!platform::CommandBlocked(this)) cmdTwilights_Click();
+  };
+  OnClick(optLimb, rerun, twilights);
+  OnClick(optCenter, rerun, twilights);
+  OnClick(chkMoon, rerun, twilights);
+
+  OnCommand(cmdTwilights, [this] { cmdTwilights_Click(); }, twilights);
+  OnCommand(CmdVisible, [this] { CmdVisible_Click(); }, QStringLiteral("Visible bodies"));
+  OnCommand(cmdData, [this] { cmdData_Click(); }, QStringLiteral("Star finder data"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+
+  // The tab order of the inputs.
+  QWidget *const order[] = {
+      cboDay,   cboMonth,   txtYear,  txtLDeg,      txtLMin,    cboL,
+      txtLoDeg, txtLoMin,   cboLo,    optZDAuto,    optZDManual, txtZDh,
+      cboZDm,   cmdTwilights, txtTime, txtMinimumAltitude, cmdPrint, txtLowAz,
+      txtHighAz, CmdVisible, CmdView,  cmdData,      optOverhead, optStarFinder,
+      optHorizon, optN,     optS,     optE,         optW,       optOff,
+      optTwo,   optThreeBoat, optThreeBeach, cmdCCW, cmdCW,      chkFirst,
+      chkSecond, chkThird,  chkNames, chkLimit,     chkHelper,  optZDUT,
+      chkDST,   optLimb,    optCenter, chkMoon};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form2::Form_Load() {
+  // Load steps: today's date, the hemispheres.
+  const QDate today = platform::Today();
+  cboDay->setCurrentIndex(today.day() - 1);
+  platform::SelectListText(cboMonth, Q(MonthText(today.month())));
+  txtYear->setText(QString::number(today.year()));
+  cboL->setCurrentIndex(0);
+  cboLo->setCurrentIndex(0);
+  if (data_.SetUpDone) return;
+  // The set-up of the first opening in a run, after the load steps.
+  data_.SetUpDone = true;
+  cboL->setCurrentIndex(0);
+  cboLo->setCurrentIndex(0);
+  txtZDh->setBackColor(platform::SystemColor(15));
+  cboZDm->setCurrentIndex(0);
+}
+
+// ---- Inputs -----------------------------------------------------------------------------------
+
+PlannerInputs Form2::Inputs() const {
+  PlannerInputs in;
+  in.Date = {S(cboDay->currentText()), cboMonth->currentData().toInt(), S(txtYear->text())};
+  in.LDeg = S(txtLDeg->text());
+  in.LMin = S(txtLMin->text());
+  in.L = S(cboL->currentText());
+  in.LoDeg = S(txtLoDeg->text());
+  in.LoMin = S(txtLoMin->text());
+  in.Lo = S(cboLo->currentText());
+  in.Zone = optZDManual->isChecked() ? ZoneOption::Manual
+            : optZDUT->isChecked()   ? ZoneOption::UT
+                                     : ZoneOption::Auto;
+  in.ZDh = S(txtZDh->text());
+  in.ZDm = S(cboZDm->currentText());
+  in.DST = chkDST->isChecked();
+  in.Time = S(txtTime->text());
+  in.MinimumAltitude = S(txtMinimumAltitude->text());
+  in.LowAz = S(txtLowAz->text());
+  in.HighAz = S(txtHighAz->text());
+  in.CenterZn = optCenter->isChecked();
+  return in;
+}
+
+void Form2::cboDay_Click() { CheckDate(); }
+void Form2::cboMonth_Click() { CheckDate(); }
+
+void Form2::cboLo_Click() {
+  if (optZDAuto->isChecked()) txtZDh->setBackColor(platform::LockedBackColor());
+  AutoZDCalc();
+}
+
+void Form2::optZDAuto_Click() {
+  txtZDh->setBackColor(platform::LockedBackColor());
+  txtZDh->setEnabled(false);
+  lblZDh->setVisible(false);
+  cboZDm->setVisible(false);
+  lblZDm->setVisible(false);
+  chkDST->setVisible(true);
+  lblZDDST->setVisible(true);
+  platform::SelectListText(cboZDm, "00");
+  AutoZDCalc();
+}
+
+void Form2::optZDManual_Click() {
+  txtZDh->setBackColor(platform::NormalBackColor());
+  txtZDh->setEnabled(true);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
+    w->setVisible(true);
+}
+
+void Form2::optZDUT_Click() {
+  txtZDh->setBackColor(platform::LockedBackColor());
+  txtZDh->setEnabled(false);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
+    w->setVisible(false);
+  chkDST->setChecked(false);
+  txtZDh->setText("0");
+}
+
+void Form2::AutoZDCalc() {
+  const std::optional<std::string> zd =
+      AutoZoneText(Inputs(), data_.State.Inst, data_.State.Alt);
+  if (zd) txtZDh->setText(Q(*zd));
+}
+
+bool Form2::CheckDate() {
+  const PlannerInputs in = Inputs();
+  if (almanac::CheckDate(data_.State.Inst, in.Date) != almanac::DateCheck::Invalid) return true;
+  data_.DateInvalidFlag = true;
+  platform::MsgBox(QString::fromLatin1(almanac::kInvalidDateMessage));
+  return false;
+}
+
+void Form2::txtTime_Change() {
+  const QString t = txtTime->text();
+  if (t.length() == 4 && txtTime->outOfRange()) return;
+  if (!t.isEmpty() && t.length() < 4)
+    txtWarning->setVisible(false);
+  else
+    Warning();
+}
+
+// ---- Printing on the window -------------------------------------------------------------------
+
+void Form2::PrintBlock(const planner::PrintBlock &block) {
+  platform::Surface &s = *surface_;
+  s.SetCurrentY(block.TopTwips);
+  for (const PrintLine &line : block.Lines) {
+    s.SetCurrentX(block.XTwips);
+    s.SetFontUnderline(line.Underline);
+    // The columns are those of the regular face, so that bold rows stand in the same columns
+    // as the others (the desktop's whole-pixel character widths made them equal).
+    for (const planner::PrintItem &item : line.Items) {
+      s.SetFontBold(false);
+      if (item.Tab > 0) s.Print({platform::Tab(item.Tab)}, platform::LineEnd::Keep);
+      s.SetFontBold(line.Bold);
+      s.Print({Q(item.Text)}, platform::LineEnd::Keep);
+    }
+    s.SetFontBold(false);
+    s.Print();
+  }
+  s.SetFontBold(false);
+  s.SetFontUnderline(false);
+}
+
+void Form2::PrintMoonData(const MoonDataResult &moon) {
+  platform::Surface &s = *surface_;
+  for (const MoonText &t : moon.Texts) {
+    if (t.NextLine)
+      s.SetCurrentX(0);
+    else
+      s.SetCurrent(t.X, t.Y);
+    s.Print({Q(t.Text)});
+  }
+}
+
+void Form2::DisplayTwilights(const LatLongResult &pos) {
+  surface_->Cls();
+  Shape1->setVisible(false);
+  ShowViewControls(false);
+  surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
+  PrintBlock(planner::DisplayTwilights(Inputs(), pos, data_.Twilight));
+  surface_->SetCurrent(0, 4200);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay,
+                                                     CmdVisible, cmdData, lblMinimumAltitude,
+                                                     txtMinimumAltitude, lblAltDeg})
+    w->setVisible(true);
+  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay})
+    platform::SetForeColor(w, platform::SystemColor(18));
+}
+
+// ---- The commands -----------------------------------------------------------------------------
+
+void Form2::cmdTwilights_Click() {
+  Form2Data &d = data_;
+  PlannerState &s = d.State;
+  d.BodyPassFlag = false;
+  txtWarning->setVisible(false);
+  s.BelowHorizonFlag = true;
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
+  const PlannerInputs in = Inputs();
+  const LatLongResult pos = LatLong(in);
+  SetPosition(s, pos);
+  if (std::fabs(pos.DRL) > 89.0 && !d.LatLimitNoticeShown) {
+    platform::MsgBox(QString::fromUtf8(kLatitudeMessage));
+    d.LatLimitNoticeShown = true;
+  }
+  const almanac::ZoneDateInput zone = ZoneDateOf(in);
+  almanac::GreenwichPlanner(s.Inst, zone);
+  if (std::fabs(pos.DRL) <= 89.0) d.Twilight = Twilights(s, zone);
+  DisplayTwilights(pos);
+  if (d.ClearTimeOnTwilights) txtTime->clear();
+  d.ClearTimeOnTwilights = true;
+  PrintMoonData(MoonData(s, in, chkMoon->isChecked()));
+  // The bodies that follow are computed above the horizon only, however many Moon events the
+  // day had.
+  s.BelowHorizonFlag = false;
+  s.Inst.TwilightRunFlag = false;
+  d.BodyPassFlag = true;
+}
+
+void Form2::CmdVisible_Click() {
+  const BusyPointer busy;
+  Form2Data &d = data_;
+  d.LatLimitNoticeShown = true;
+  d.BodyPassFlag = true;
+  if (txtTime->text().isEmpty()) {
+    platform::MsgBox(QString::fromLatin1(kNoTimeMessage));
+    txtTime->setFocus();
+    return;
+  }
+  surface_->ScaleDefault();
+  d.ViewShown = false;
+  d.ClearTimeOnTwilights = false;
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
+  surface_->Cls();
+  for (QWidget *w : std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames,
+                                                     chkLimit})
+    w->setVisible(false);
+  cmdTwilights_Click();
+  PlannerState &s = d.State;
+  SetStarMagnitudes(s);
+  const PlannerInputs in = Inputs();
+  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  d.SunMoon = SunMoonFix(s, in, d.Twilight);
+  const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
+  VisibleList *lists[] = {&s.First, &s.Second, &s.Third};
+  const ListKind kinds[] = {ListKind::First, ListKind::Second, ListKind::Third};
+  surface_->SetDrawStyle(platform::DrawStyle::Solid);
+  for (int k = 0; k < 3; ++k) {
+    const ListDisplay list = DisplayList(*lists[k], kinds[k], range);
+    PrintBlock(list.Block);
+    if (!list.Note.Lines.empty()) PrintBlock(list.Note);
+    if (list.RuleX > 0) surface_->Line(list.RuleX, 3500, list.RuleX, 8500);
+  }
+  Shape1->setVisible(true);
+  PrintBlock(DisplaySunMoon(d.SunMoon));
+  Warning();
+  d.BodyPassFlag = false;
+}
+
+void Form2::cmdData_Click() {
+  Form2Data &d = data_;
+  d.LatLimitNoticeShown = true;
+  d.BodyPassFlag = true;
+  if (txtTime->text().isEmpty()) {
+    platform::MsgBox(QString::fromLatin1(kNoTimeDataMessage));
+    txtTime->setFocus();
+    return;
+  }
+  surface_->ScaleDefault();
+  d.ViewShown = false;
+  d.ClearTimeOnTwilights = false;
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
+  surface_->Cls();
+  cmdTwilights_Click();
+  PlannerState &s = d.State;
+  SetStarMagnitudes(s);
+  const PlannerInputs in = Inputs();
+  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  PrintBlock(DisplayData(in, LatLong(in), s));
+  Warning();
+  d.BodyPassFlag = false;
+}
+
+void Form2::Warning() {
+  const PlannerInputs in = Inputs();
+  const PlannerState &s = data_.State;
+  const WarningResult w = planner::Warning(
+      in.Time, s.DRL, s.Alt.DRLo, s.Inst.ZD, data_.Twilight,
+      [&] { return SunCentreAltitude(s, ZoneDateOf(in), in.Time); });
+  if (!w.Run) return;
+  if (w.Show) txtWarning->setVisible(true);
+  switch (w.State) {
+    case Daylight::Night: SetIndicatorColours(txtWarning, Qt::white, Qt::black); break;
+    case Daylight::Day: SetIndicatorColours(txtWarning, Qt::black, QColor(255, 255, 0)); break;
+    case Daylight::Twilight: SetIndicatorColours(txtWarning, Qt::white, QColor(0, 0, 255)); break;
+    case Daylight::Unchanged: return;
+  }
+  txtWarning->setText(QString::fromLatin1(w.Text()));
+}
+
+void Form2::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace planner

@@ -1,0 +1,116 @@
+// Form2: the sight planner window: twilights and the Moon line, the day/twilight/night
+// indicator, the visible-body lists with the Sun-Moon fix box and the star finder data.
+#pragma once
+
+#include <QPushButton>
+
+#include "planner/core/bodies.h"
+#include "planner/core/lists.h"
+#include "planner/core/text_lines.h"
+#include "planner/core/twilights.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/surface.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace planner {
+
+struct MoonDataResult;
+
+// What the sight planner keeps for the whole run: its almanac records and body data, the last
+// twilight table and Sun-Moon fix, and the window's flags.
+struct Form2Data : platform::FormData {
+  PlannerState State;
+  TwilightResult Twilight;  // the last table computed
+  SunMoonResult SunMoon;    // the last Sun-Moon fix scan
+
+  bool LatLimitNoticeShown = false;   // the 89 degree message has been shown (or made needless)
+  bool ClearTimeOnTwilights = false;  // the next twilight step empties the desired time
+  bool BodyPassFlag = false;          // a list, view or data command works on the bodies
+  bool DateInvalidFlag = false;       // the last date check found no such date
+  bool ViewShown = false;             // a sky or horizon view is on the window
+  bool SetUpDone = false;             // the first opening's set-up has run
+};
+
+class Form2 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form2";
+  using Data = Form2Data;
+
+  explicit Form2(Form2Data &data);
+
+  Form2Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // The inputs as the boxes and lists hold them.
+  PlannerInputs Inputs() const;
+
+  // Commands (also run by code, as the student's own clicks run them).
+  void cmdTwilights_Click();
+  void CmdVisible_Click();
+  void cmdData_Click();
+  void cmdPrint_Click();
+  // The day/twilight/night indicator for the desired time.
+  void Warning();
+
+  // ---- Controls, named as the window's controls ----
+  platform::Surface *surface_ = nullptr;
+
+  QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo,
+      *lblLoDeg, *lblLoMin, *Label1, *WEZDAutoManual, *lblWEZD, *lblZDh, *lblZDm, *lblZDDST,
+      *lblEnterTime, *lblMinimumAltitude, *lblAltDeg, *lblAz1, *lblLowAzDeg, *lblTo,
+      *lblHighAzDeg, *lblAzimuth, *lblAz, *Label5, *lblAltitude, *lblAlt, *Label7, *lblBody,
+      *lblBodyName, *lblN, *lblS, *lblE, *lblW;
+  QComboBox *cboDay, *cboMonth, *cboL, *cboLo, *cboZDm;
+  platform::InputBox *txtYear, *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime,
+      *txtMinimumAltitude, *txtLowAz, *txtHighAz;
+  QLineEdit *txtWarning;
+  QFrame *FrameZD, *frmWarning, *Shape1;
+  QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
+  QGroupBox *FrameZn, *FrameDisplay, *FrameView, *FrameDirection, *FrameBest;
+  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLimb, *optCenter, *optOverhead,
+      *optStarFinder, *optHorizon, *optN, *optS, *optE, *optW, *optOff, *optTwo,
+      *optThreeBoat, *optThreeBeach;
+  QCheckBox *chkDST, *chkMoon, *chkFirst, *chkSecond, *chkThird, *chkNames, *chkLimit,
+      *chkHelper;
+  QPushButton *cmdTwilights, *cmdPrint, *CmdVisible, *CmdView, *cmdData, *cmdCCW, *cmdCW;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+  void buildViewControls();
+  void connectHandlers();
+
+  void cboDay_Click();
+  void cboMonth_Click();
+  void cboLo_Click();
+  void optZDAuto_Click();
+  void optZDManual_Click();
+  void optZDUT_Click();
+  void txtTime_Change();
+
+  void AutoZDCalc();
+  // The date check: false (after "Invalid date") when the date does not exist.
+  bool CheckDate();
+  void DisplayTwilights(const LatLongResult &pos);
+  void PrintMoonData(const MoonDataResult &moon);
+  void PrintBlock(const planner::PrintBlock &block);
+  void ShowViewControls(bool on);
+
+  Form2Data &data_;
+  QButtonGroup *grpZD, *grpZn, *grpView, *grpDirection, *grpBest;
+};
+
+}  // namespace planner

@@ -1,0 +1,371 @@
+// The sight planner window as the student uses it: opening, the date lists, the twilight
+// command, the list and data commands with their refusals, the printed page, and a place
+// written in by the favourite places window.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+#include "planner/sight_planner_window.h"
+#include "platform/clock.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "shell/windows.h"
+#include "support/window_test.h"
+#include "utilities/favorite_places_window.h"
+
+using namespace wtest;
+using planner::Form2;
+
+namespace {
+
+class PlannerWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QDir::setCurrent(dir.path());
+    recordMessages();
+    platform::SetProgramEnder([] {});
+    platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
+    platform::RestartRunForTest();
+    shell::InstallWindows();
+    // The main menu stays open, so that closing the planner does not end the program.
+    showForTest(platform::ShowForm("Form3"));
+    w = &showWindow<Form2>();
+    clearMessages();
+  }
+  void TearDown() override {
+    platform::RestartRunForTest();
+    platform::SetClock(QDateTime());
+    platform::SetProgramEnder({});
+    platform::StopScriptingMessages();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+  // 40 N 74 W, zone +5 by the longitude.
+  void TypePlace() {
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "40"));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "74"));
+  }
+  void Twilights() { click(*w, "cmdTwilights"); }
+  void List(const char *time) {
+    Twilights();
+    ASSERT_TRUE(typeInto(*w, "txtTime", time));
+    click(*w, "CmdVisible");
+  }
+
+  // The printed texts whose user y is `y` (twips).
+  std::vector<platform::SurfaceText> TextsAt(double y) const {
+    std::vector<platform::SurfaceText> out;
+    for (const platform::SurfaceText &t : w->surface().texts())
+      if (std::fabs(t.user.y() - y) < 1) out.push_back(t);
+    return out;
+  }
+  const platform::SurfaceText *Text(const QString &text) const {
+    for (const platform::SurfaceText &t : w->surface().texts())
+      if (t.text == text) return &t;
+    return nullptr;
+  }
+  // The print column of a text, in the columns of the regular Arial the lists are laid out in.
+  static int Column(const platform::SurfaceText &t) {
+    const double width = platform::ColumnWidth(platform::WindowFont("Arial", 8.25));
+    return static_cast<int>(std::floor(t.pixel.x() / width + 1e-6)) + 1;
+  }
+
+  QTemporaryDir dir;
+  Form2 *w = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlannerWindow, OpensOnTodayWithTheDesignStates) {
+  auto check = [](Form2 &f, bool first) {
+    EXPECT_EQ(f.cboDay->currentText(), "6 ");
+    EXPECT_EQ(f.cboMonth->currentText(), "Jan");
+    EXPECT_EQ(f.txtYear->text(), "2025");
+    EXPECT_EQ(f.cboL->currentText(), "N ");
+    EXPECT_EQ(f.cboLo->currentText(), "W ");
+    EXPECT_TRUE(f.optZDAuto->isChecked());
+    EXPECT_TRUE(f.optLimb->isChecked());
+    EXPECT_FALSE(f.txtZDh->isEnabled());
+    EXPECT_EQ(f.txtZDh->text(), "+0");
+    EXPECT_EQ(f.txtZDh->backColor(),
+              first ? platform::SystemColor(15) : platform::LockedBackColor());
+    EXPECT_EQ(f.cboZDm->currentIndex(), first ? 0 : -1);
+    for (QWidget *c : std::initializer_list<QWidget *>{
+             f.txtTime, f.lblEnterTime, f.txtWarning, f.FrameDisplay, f.txtMinimumAltitude,
+             f.FrameView, f.FrameDirection, f.FrameBest, f.chkFirst, f.lblAz, f.lblBodyName,
+             f.lblN, f.Shape1})
+      EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+    EXPECT_TRUE(f.chkFirst->isChecked());
+    EXPECT_FALSE(f.chkNames->isChecked());
+    EXPECT_TRUE(f.optS->isChecked());
+    EXPECT_FALSE(f.cmdCW->isEnabled());
+    EXPECT_TRUE(f.surface().empty());
+  };
+  check(*w, true);
+  w->close();
+  processEvents();
+  platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(23, 0)));
+  check(showWindow<Form2>(), false);
+}
+
+TEST_F(PlannerWindow, DateListsCheckTheDate) {
+  choose(*w, "cboDay", "31");
+  choose(*w, "cboMonth", "Apr");
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  clearMessages();
+  choose(*w, "cboDay", "30");
+  EXPECT_TRUE(messages().isEmpty());
+  TypePlace();
+  Twilights();
+  EXPECT_TRUE(surfaceLines(*w).join("\n").contains("for 30 Apr 2025"));
+
+  choose(*w, "cboDay", "29");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2023"));
+  choose(*w, "cboMonth", "Feb");
+  EXPECT_EQ(lastMessage(), "Invalid date");
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2024"));
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtYear", "202"));
+  choose(*w, "cboDay", "31");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PlannerWindow, TheLatitudeMessageOncePerRun) {
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "89"));
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "30"));
+  Twilights();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Maximum latitude for times of solar and lunar"));
+  EXPECT_TRUE(surfaceLines(*w).join("\n").contains("Latitude exceeds 89"));
+  EXPECT_FALSE(w->txtWarning->isVisible());
+  Twilights();
+  w->close();
+  processEvents();
+  Form2 &again = showWindow<Form2>();
+  ASSERT_TRUE(typeInto(again, "txtLDeg", "89"));
+  ASSERT_TRUE(typeInto(again, "txtLMin", "30"));
+  click(again, "cmdTwilights");
+  EXPECT_EQ(messages().size(), 1);
+}
+
+TEST_F(PlannerWindow, EmptyTimesAreRefusedAndTheTwilightButtonEmptiesTheTime) {
+  TypePlace();
+  Twilights();
+  const QStringList page = surfaceLines(*w);
+  click(*w, "CmdVisible");
+  EXPECT_EQ(lastMessage(), "You must enter a desired ZT for body visibility.");
+  EXPECT_EQ(focused(), w->txtTime);
+  click(*w, "cmdData");
+  EXPECT_EQ(lastMessage(), "You must enter a desired ZT for body visibility or Star Finder Data.");
+  EXPECT_EQ(focused(), w->txtTime);
+  EXPECT_EQ(surfaceLines(*w), page);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1800"));
+  click(*w, "CmdVisible");
+  EXPECT_EQ(w->txtTime->text(), "1800");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  Twilights();
+  EXPECT_TRUE(w->txtTime->text().isEmpty());
+  clearMessages();
+  click(*w, "CmdVisible");
+  EXPECT_EQ(lastMessage(), "You must enter a desired ZT for body visibility.");
+}
+
+TEST_F(PlannerWindow, AnInvalidDateLeavesThePageAsItWas) {
+  TypePlace();
+  List("1800");
+  const QStringList page = surfaceLines(*w);
+  ASSERT_FALSE(page.isEmpty());
+  choose(*w, "cboDay", "31");
+  choose(*w, "cboMonth", "Feb");
+  clearMessages();
+  click(*w, "CmdVisible");
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_EQ(surfaceLines(*w), page);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  click(*w, "cmdData");
+  EXPECT_EQ(surfaceLines(*w), page);
+}
+
+TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLine) {
+  TypePlace();
+  Twilights();
+  const QStringList lines = surfaceLines(*w);
+  const QString all = lines.join("\n");
+  EXPECT_TRUE(all.contains(QString::fromUtf8(
+      "Sun Rising and Setting Phenomena and Moon Data for 6  Jan 2025 at L 40\u00B000.0'N , Lo "
+      "74\u00B000.0'W")))
+      << all.toStdString();
+  EXPECT_TRUE(all.contains("Morning Phenomena")) << all.toStdString();
+  const planner::TwilightResult &tw = w->data().Twilight;
+  const platform::SurfaceText *sunrise = Text("Sunrise");
+  ASSERT_NE(sunrise, nullptr);
+  const auto row = TextsAt(sunrise->user.y());
+  QStringList texts;
+  for (const auto &t : row) texts << t.text;
+  EXPECT_TRUE(texts.contains(QString::fromStdString(tw.Times[4]))) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts.contains(QString::fromStdString(tw.Times[8])));
+  // The Moon line at y 2350 and the phase from x 8190.
+  bool phase = false;
+  for (const auto &t : TextsAt(2350)) {
+    if (t.text.startsWith("Moon ") && t.text.contains("% illuminated, wax")) {
+      phase = true;
+      EXPECT_NEAR(t.user.x(), 8190, 15);
+    }
+  }
+  EXPECT_TRUE(phase);
+  EXPECT_TRUE(w->txtTime->isVisible());
+  EXPECT_TRUE(w->FrameDisplay->isVisible());
+
+  // Centre azimuths: the same times, other azimuths.
+  const QString before = all;
+  click(*w, "optCenter");
+  EXPECT_NE(surfaceLines(*w).join("\n"), before);
+  EXPECT_TRUE(surfaceLines(*w).join("\n").contains(QString::fromStdString(tw.Times[4])));
+}
+
+TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
+  TypePlace();
+  List("1800");
+  const planner::PlannerState &s = w->data().State;
+  // Titles at y 3500 in their columns.
+  struct Title { const char *text; int column; };
+  const Title titles[] = {{"1st Magnitude Stars and Solar System Objects", 1},
+                          {"2nd Magnitude Stars", 61},
+                          {"3rd Magnitude Stars", 108}};
+  for (const Title &t : titles) {
+    const platform::SurfaceText *title = Text(t.text);
+    ASSERT_NE(title, nullptr) << t.text;
+    EXPECT_NEAR(title->user.y(), 3500, 1);
+    EXPECT_EQ(Column(*title), t.column) << t.text;
+    EXPECT_TRUE(title->font.underline());
+  }
+  // The first row of each list: name, azimuth and altitude in their columns.
+  struct Cols { const planner::VisibleList *list; int name, zn, hEnd; };
+  const Cols cols[] = {{&s.First, 1, 20, 33}, {&s.Second, 49, 68, 81}, {&s.Third, 96, 115, 128}};
+  for (const Cols &c : cols) {
+    ASSERT_FALSE(c.list->Entries.empty());
+    const planner::ListEntry &e = c.list->Entries.front();
+    const platform::SurfaceText *name = Text(QString::fromStdString(e.Name));
+    ASSERT_NE(name, nullptr) << e.Name;
+    EXPECT_EQ(Column(*name), c.name) << e.Name;
+    EXPECT_EQ(name->font.bold(), e.Hc >= 15 && e.Hc <= 75);
+    bool zn = false, h = false;
+    for (const auto &t : TextsAt(name->user.y())) {
+      zn = zn || (t.text == QString::fromStdString(e.ZnText) && Column(t) == c.zn);
+      h = h || (t.text == QString::number(e.Hc) &&
+                Column(t) == c.hEnd - QString::number(e.Hc).size());
+    }
+    EXPECT_TRUE(zn) << e.Name;
+    EXPECT_TRUE(h) << e.Name;
+  }
+  // The note, the two rules and the box with its three lines.
+  const platform::SurfaceText *note = Text("Note:  Planetary magnitudes are approximate.");
+  ASSERT_NE(note, nullptr);
+  EXPECT_NEAR(note->user.y(), 8300, 1);
+  int rules = 0;
+  for (const platform::SurfaceShape &sh : w->surface().shapes())
+    if (sh.kind == platform::SurfaceShape::Kind::Line && sh.u1.y() == 3500 && sh.u2.y() == 8500 &&
+        (sh.u1.x() == 3450 || sh.u1.x() == 7000))
+      ++rules;
+  EXPECT_EQ(rules, 2);
+  EXPECT_TRUE(w->Shape1->isVisible());
+  int boxLines = 0;
+  for (const platform::SurfaceText &t : w->surface().texts())
+    if (std::fabs(t.user.x() - 7345) < 1 && t.user.y() >= 7700 - 1) ++boxLines;
+  EXPECT_EQ(boxLines, 3);
+  EXPECT_TRUE(w->txtWarning->isVisible());
+  EXPECT_EQ(w->txtWarning->text(), "Night");
+  // The twilight table heads the page.
+  EXPECT_NE(Text("Morning Phenomena"), nullptr);
+}
+
+TEST_F(PlannerWindow, TheFirstListOf2006UsesTheLaterMagnitudes) {
+  // Adhara is of the first magnitude from 2006 (1.5), of the second before (1.6).
+  choose(*w, "cboDay", "15");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2006"));
+  TypePlace();
+  List("2300");
+  const platform::SurfaceText *adhara = Text("Adhara");
+  ASSERT_NE(adhara, nullptr);
+  EXPECT_EQ(Column(*adhara), 1);
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2005"));
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "2300"));
+  click(*w, "CmdVisible");
+  adhara = Text("Adhara");
+  ASSERT_NE(adhara, nullptr);
+  EXPECT_EQ(Column(*adhara), 49);
+}
+
+TEST_F(PlannerWindow, StarFinderData) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1830"));
+  click(*w, "cmdData");
+  const platform::SurfaceText *date = Text("Date");
+  ASSERT_NE(date, nullptr);
+  EXPECT_NEAR(date->user.y(), 3500, 1);
+  const QString all = surfaceLines(*w).join("\n");
+  EXPECT_TRUE(all.contains("UT (GMT)")) << all.toStdString();
+  EXPECT_TRUE(all.contains("2330"));
+  EXPECT_TRUE(all.contains("Jupiter"));
+  EXPECT_FALSE(w->Shape1->isVisible());
+  EXPECT_TRUE(w->txtWarning->isVisible());
+}
+
+TEST_F(PlannerWindow, ZoneHoursOfMinus14CanBeLeft) {
+  click(*w, "optZDManual");
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "-14"));
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(moveFocus(*w, "txtYear"));
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "-15"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtYear"));
+}
+
+TEST_F(PlannerWindow, FavouritePlacesUseFillsThePlanner) {
+  w->close();
+  processEvents();
+  auto &places = showWindow<utilities::Form7>();
+  ASSERT_TRUE(typeInto(places, "txtNewName", "Home"));
+  ASSERT_TRUE(typeInto(places, "txtLDeg", "45"));
+  ASSERT_TRUE(typeInto(places, "txtLMin", "30"));
+  ASSERT_TRUE(typeInto(places, "txtLoDeg", "122"));
+  ASSERT_TRUE(typeInto(places, "txtLoMin", "5.5"));
+  ASSERT_TRUE(typeInto(places, "txtZD", "-5"));
+  ASSERT_TRUE(typeInto(places, "txtMinAz", "90"));
+  ASSERT_TRUE(typeInto(places, "txtMaxAz", "270"));
+  click(places, "cmdAddLocation");
+  find<QListWidget>(places, "lstFavorites")->setCurrentRow(0);
+  clearMessages();
+  click(places, "cmdUse");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(platform::StateOf("Form2"), platform::WindowState::OpenHidden);
+  Form2 &f = platform::Open<Form2>();
+  EXPECT_EQ(f.txtLDeg->text(), "45");
+  EXPECT_EQ(f.txtLMin->text(), "30.0");
+  EXPECT_EQ(f.txtLoDeg->text(), "122");
+  EXPECT_EQ(f.txtLoMin->text(), "05.5");
+  EXPECT_EQ(f.cboLo->currentText(), "W ");
+  EXPECT_EQ(f.txtLowAz->text(), " 90");
+  EXPECT_EQ(f.txtHighAz->text(), "270");
+  EXPECT_TRUE(f.optZDManual->isChecked());
+  EXPECT_TRUE(f.txtZDh->isEnabled());
+  EXPECT_EQ(f.txtZDh->text(), "-5");
+}
