@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -624,8 +625,24 @@ void Form12::MethodsOff() {
 }
 
 void Form12::RecalculateWhenPositionsDiffer() {
+  // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
+  // beyond it, and nothing computed from them.
   txtL1Deg_Change();
-  txtL2Deg_Change();
+  if (txtL1Deg->outOfRange()) {
+    const bool out = txtL2Deg->outOfRange();
+    auto test = std::exchange(txtL2Deg->config().outOfRange, {});
+    txtL2Deg_Change();
+    txtL2Deg->config().outOfRange = std::move(test);
+    if (out) txtL2Deg->setBackColor(platform::ErrorBackColor());
+  } else {
+    txtL2Deg_Change();
+  }
+  for (InputBox *b : {txtL1Deg, txtL2Deg}) {
+    if (b->outOfRange()) {
+      b->setFocus();
+      return;
+    }
+  }
   LatLong();
   const SailingsState &s = data_.State;
   if (s.L1 != s.L2 || s.Lo1 != s.Lo2) cmdCalculate_Click();
@@ -919,8 +936,8 @@ void Form12::cmdClearSwap_Click() {
     txtL1Min->setText(Q(numtext::Format(s.L2Min, "00.0")));
     txtLo1Deg->setText(Q(numtext::Format(s.Lo2Deg, "##0")));
     txtLo1Min->setText(Q(numtext::Format(s.Lo2Min, "00.0")));
-    platform::SelectListText(cboL1, s.L2 >= 0 ? QStringLiteral("N ") : QStringLiteral("S "));
-    platform::SelectListText(cboLo1, s.Lo2 >= 0 ? QStringLiteral("W ") : QStringLiteral("E "));
+    platform::SelectListText(cboL1, s.L2South ? QStringLiteral("S ") : QStringLiteral("N "));
+    platform::SelectListText(cboLo1, s.Lo2East ? QStringLiteral("E ") : QStringLiteral("W "));
   } else if (typed) {
     txtL1Deg->setText(txtL2Deg->text());
     txtL1Min->setText(txtL2Min->text());

@@ -13,7 +13,7 @@
 #include "platform/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -21,22 +21,9 @@ using noon::Form5;
 
 namespace {
 
-class NoonWindow : public ::testing::Test {
+class NoonWindow : public OneWindow<Form5> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();  // the program's whole window table, as at start-up
-    w = &platform::Show<Form5>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetClock(QDateTime());
-    platform::StopScriptingMessages();
-  }
+  NoonWindow() { platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0))); }
 
   bool Visible(const char *name) const { return find<QWidget>(*w, name)->isVisible(); }
   QColor Back(const char *name) const { return box(*w, name)->backColor(); }
@@ -60,8 +47,6 @@ class NoonWindow : public ::testing::Test {
       if (l.contains(what)) return l;
     return {};
   }
-
-  Form5 *w = nullptr;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "piloting/bearings_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -20,20 +20,8 @@ namespace {
 const QString D = QString(QChar(0x00B0));
 const QString kIndent(14, QLatin1Char(' '));  // print column 15
 
-class BearingsWindow : public ::testing::Test {
+class BearingsWindow : public OneWindow<Form21> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form21>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
   bool visible(const char *name) { return find<QWidget>(*w, name)->isVisible(); }
   bool enabled(const char *name) { return find<QWidget>(*w, name)->isEnabled(); }
   QString text(const char *name) { return find<QLineEdit>(*w, name)->text(); }
@@ -46,8 +34,6 @@ class BearingsWindow : public ::testing::Test {
   void typeAll(std::initializer_list<std::pair<const char *, const char *>> inputs) {
     for (const auto &[name, keys] : inputs) ASSERT_TRUE(typeInto(*w, name, keys)) << name;
   }
-
-  Form21 *w = nullptr;
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndClosingWritesEightLines) 
   t.close();
   EXPECT_EQ(fileBytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
 }
 
 TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
@@ -166,7 +166,7 @@ TEST_F(DeviationWindow, RowsTypedWhileTheTableIsHiddenAreNotSavedWhenTheProgramE
   showForTest(*tvmdc);
   click(*tvmdc, "chkDev");  // hidden
   tvmdc->close();           // the last visible window: the program ends
-  EXPECT_TRUE(ended_);
+  EXPECT_TRUE(ended());
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
 }
 

@@ -7,7 +7,7 @@
 #include "piloting/maneuvering_board_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -17,25 +17,11 @@ namespace {
 
 const QString D = QString(QChar(0x00B0));
 
-class MoBoardWindow : public ::testing::Test {
+class MoBoardWindow : public OneWindow<Form20> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form20>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
   bool visible(const char *name) { return find<QWidget>(*w, name)->isVisible(); }
   QString text(const char *name) { return box(*w, name)->text(); }
   QColor colour(const char *name) { return box(*w, name)->backColor(); }
-
-  Form20 *w = nullptr;
 };
 
 const char *const kTypeA[] = {"txtTime1", "txtBearing1", "txtRange1", "txtTime2",

@@ -6,39 +6,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
-#include <memory>
 #include <ostream>
 
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/fields.h"
 #include "platform/form.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
-class PilotingWindows : public ::testing::Test {
+class PilotingWindows : public wtest::ProgramTest {
  protected:
-  void SetUp() override {
-    dir_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(dir_->isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_->path());
-    wtest::recordMessages();
+  PilotingWindows() : ProgramTest(wtest::WorkDir::Temporary) {
     platform::SetClock(QDateTime(QDate(2026, 5, 1), QTime(10, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    platform::SetProgramEnder([this] { ended_ = true; });
-    platform::ResetBeepCount();
-    wtest::clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetProgramEnder(nullptr);
-    platform::SetClock(QDateTime());
-    platform::StopScriptingMessages();
-    QDir::setCurrent(previous_);
   }
 
   // The text of a box or display box.
@@ -61,12 +42,6 @@ class PilotingWindows : public ::testing::Test {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return f.write(bytes) == bytes.size();
   }
-
-  bool ended_ = false;
-
- private:
-  std::unique_ptr<QTemporaryDir> dir_;
-  QString previous_;
 };
 
 // Readable texts in failure messages.

@@ -160,7 +160,7 @@ TEST_F(WindCurrentWindow, ClearEmptiesTheBoxesAndKeepsTheProblem) {
   // Reopened, the window starts from its design values (another window keeps the program on).
   platform::Show<piloting::Form16>();
   w->close();
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
   w = &showWindow<Form13>();
   EXPECT_TRUE(find<QRadioButton>(*w, "optCTSSOA")->isChecked());
   EXPECT_TRUE(find<QLabel>(*w, "Label4")->isVisible());

@@ -1,5 +1,6 @@
 // Input boxes of the field families on the kit's test window.
 #include "kit_window.h"
+#include "support/platform_state.h"
 #include "support/window_test.h"
 
 #include <QFocusEvent>
@@ -13,15 +14,10 @@ namespace {
 
 class Fields : public ::testing::Test {
  protected:
+  wtest::PlatformState state_;  // first: put back after the window is gone
   void SetUp() override {
-    recordMessages();
-    ResetBeepCount();
     w = std::make_unique<KitWindow>();
     showForTest(*w);
-  }
-  void TearDown() override {
-    w.reset();
-    platform::StopScriptingMessages();
   }
   std::unique_ptr<KitWindow> w;
 };

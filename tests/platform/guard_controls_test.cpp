@@ -1,6 +1,7 @@
 // The command guard, the events of lists, options and check boxes, fonts and centring.
 #include "kit_window.h"
 #include "platform/center.h"
+#include "support/platform_state.h"
 #include "support/window_test.h"
 
 #include <QFile>
@@ -19,14 +20,10 @@ namespace {
 
 class Kit : public ::testing::Test {
  protected:
+  wtest::PlatformState state_;  // first: put back after the window is gone
   void SetUp() override {
-    recordMessages();
     w = std::make_unique<KitWindow>();
     showForTest(*w);
-  }
-  void TearDown() override {
-    w.reset();
-    platform::StopScriptingMessages();
   }
   std::unique_ptr<KitWindow> w;
 };

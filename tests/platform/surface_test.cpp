@@ -1,5 +1,6 @@
 // The window surface: worksheets on a character grid, diagrams in a user scale, retention.
 #include "kit_window.h"
+#include "support/platform_state.h"
 #include "support/window_test.h"
 
 #include <QFontInfo>
@@ -18,15 +19,11 @@ namespace {
 
 class SurfaceTest : public ::testing::Test {
  protected:
+  wtest::PlatformState state_;  // first: put back after the window is gone
   void SetUp() override {
-    recordMessages();
     w = std::make_unique<KitWindow>();
     showForTest(*w);
     s = w->surface;
-  }
-  void TearDown() override {
-    w.reset();
-    platform::StopScriptingMessages();
   }
   // The character of a printed line at a column (1 at the left edge), or a blank.
   static QChar at(const QString &line, int column) {

@@ -134,6 +134,24 @@ TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
   EXPECT_TRUE(r.Lines().empty());
 }
 
+// 180°W and 180°E are one meridian, by every rhumb-line sailing and in Set and Drift too.
+TEST(RhumbCourseDistance, OneMeridianAt180) {
+  for (Sailing sailing : kRhumb) {
+    for (bool setDrift : {false, true}) {
+      Sail r;
+      r.in.sailing = sailing;
+      if (setDrift) SetAndDrift(r.in);
+      Start(r.in, {"10", "", "N", "180", "", "W"});
+      Second(r.in, {"10", "", "N", "180", "", "E"});
+      r.Calculate();
+      EXPECT_TRUE(r.s.FlagSamePos) << static_cast<int>(sailing);
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgSamePositions});
+      EXPECT_TRUE(r.Lines().empty());
+      EXPECT_FALSE(PrintedRoute(r.in, r.s));
+    }
+  }
+}
+
 // The course and distance lines, rounded to tenths of a degree before they are shown.
 TEST(RhumbLineSailing, CourseAndDistancePrintout) {
   Sail r;
@@ -456,7 +474,9 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   const Case cases[] = {
       {{"40", "10", "N", "1", "", "W"}, {"41", "20", "N", "1", "", "W"}, "40", "30", false, kMsgMaxDiffLat},
       {{"40", "10", "N", "1", "", "W"}, {"41", "10", "N", "1", "", "W"}, "40", "40", false, nullptr},
-      {{"10", "", "N", "179", "50", "W"}, {"10", "", "N", "179", "50", "E"}, "10", "", false, kMsgMaxDiffLo},
+      {{"10", "", "N", "179", "50", "W"}, {"10", "", "N", "179", "50", "E"}, "10", "", false, nullptr},
+      {{"10", "", "N", "179", "", "W"}, {"10", "", "N", "179", "", "E"}, "10", "", false, kMsgMaxDiffLo},
+      {{"10", "", "N", "1", "", "W"}, {"10", "", "N", "0", "30", "E"}, "10", "", false, kMsgMaxDiffLo},
       {{"40", "", "N", "1", "", "W"}, {"41", "", "N", "1", "", "W"}, "40", "30", false, nullptr},
       {{"40", "", "N", "1", "", "W"}, {"41", "", "N", "1", "", "W"}, "40", "20", false, kMsgUnacceptableML},
       {{"40", "36", "N", "1", "", "W"}, {"", "", "N", "", "", "W"}, "40", "", true, kMsgUnacceptableML},

@@ -8,7 +8,7 @@
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -18,18 +18,8 @@ using sailings::frmPointsOnRhumb;
 
 namespace {
 
-class RoutePointsWindows : public ::testing::Test {
+class RoutePointsWindows : public OneWindow<Form12> {
  protected:
-  void SetUp() override {
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    recordMessages();
-    w = &showWindow<Form12>();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
   void Route(const char *l1, const char *lo1, const char *ew1, const char *l2, const char *lo2,
              const char *ew2) {
     ASSERT_TRUE(typeInto(*w, "txtL1Deg", l1));
@@ -39,7 +29,6 @@ class RoutePointsWindows : public ::testing::Test {
     ASSERT_TRUE(typeInto(*w, "txtLo2Deg", lo2));
     choose(*w, "cboLo2", ew2);
   }
-  Form12 *w = nullptr;
 };
 
 TEST_F(RoutePointsWindows, GreatCircleListAndPointLatitude) {

@@ -13,7 +13,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -23,20 +23,8 @@ namespace {
 
 using RhumbPoints = sailings::frmPointsOnRhumb;
 
-class SailingsWindow : public ::testing::Test {
+class SailingsWindow : public OneWindow<Form12> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form12>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
 
   void TypeStart(const char *lat, const char *latMin, const char *ns, const char *lo,
                  const char *loMin, const char *ew) {
@@ -74,8 +62,6 @@ class SailingsWindow : public ::testing::Test {
             w->txtSpeed, w->txtTime1, w->txtTime2, w->txtTimeh, w->txtTimem, w->txtMLDeg,
             w->txtFix1LD, w->txtFix1LM, w->txtFix1LoD, w->txtFix1LoM, w->txtL3Deg, w->txtL3Min};
   }
-
-  Form12 *w = nullptr;
 };
 
 TEST_F(SailingsWindow, OpensOnMidLatitudeCourseAndDistance) {
@@ -223,6 +209,24 @@ TEST_F(SailingsWindow, ClearButUseTheDestinationAsTheNewStart) {
   EXPECT_TRUE(surfaceOf(*w).empty());
 }
 
+// A destination printed as 0°00.5' keeps its hemisphere in the new start.
+TEST_F(SailingsWindow, ClearButUseKeepsTheHemisphereOfANearZeroDestination) {
+  click(*w, "optL2Lo2");
+  struct Case { const char *l1, *lo1, *ew1, *course, *dist, *ns, *ew; };
+  const Case cases[] = {{"10", "10", "E ", "180", "10.5", "S ", "E "},
+                        {"0", "0.2", "W ", "090", "0.5", "N ", "E "}};
+  for (const Case &c : cases) {
+    TypeStart("0", c.l1, "N ", "0", c.lo1, c.ew1);
+    ASSERT_TRUE(typeInto(*w, "txtCourse", c.course));
+    ASSERT_TRUE(typeInto(*w, "txtDist", c.dist));
+    click(*w, "cmdCalculate");
+    click(*w, "cmdClearSwap");
+    EXPECT_EQ(w->cboL1->currentText(), c.ns) << c.course;
+    EXPECT_EQ(w->cboLo1->currentText(), c.ew) << c.course;
+  }
+  EXPECT_EQ(w->txtLo1Min->text(), "00.3");
+}
+
 TEST_F(SailingsWindow, ClearButUseTheTypedSecondPositionKeepsAChosenMidLatitude) {
   TypeStart("40", "10", "N ", "70", "", "W ");
   TypeSecond("40", "05", "N ", "70", "30", "W ");
@@ -359,6 +363,21 @@ TEST_F(SailingsWindow, LatitudeBoundFollowsTheSailing) {
   EXPECT_EQ(w->txtL1Deg->backColor(), platform::ErrorBackColor());
   click(*w, "optMercatorS");
   EXPECT_EQ(w->txtL1Deg->backColor(), platform::NormalBackColor());
+}
+
+// A route beyond the new sailing's bound: one message, nothing computed, the result gone.
+TEST_F(SailingsWindow, SwitchingBeyondTheBoundComputesNothing) {
+  click(*w, "optMercatorE");
+  TypeStart("88", "", "N ", "70", "", "W ");
+  TypeSecond("87", "", "N ", "60", "", "W ");
+  click(*w, "cmdCalculate");
+  ASSERT_FALSE(surfaceOf(*w).empty());
+  clearMessages();
+  click(*w, "optMidLat");
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_EQ(w->txtL2Deg->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
 }
 
 TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {

@@ -47,6 +47,21 @@ TEST(TraverseTable, WorkedExample) {
   EXPECT_EQ(s.CourseAngle, 45);
 }
 
+// A chosen mid-latitude that the sheet checks would refuse plays no part in the table.
+TEST(TraverseTable, TakesNoChosenMidLatitude) {
+  SailingsInputs in;
+  Start(in, {"40", "00.0", "N", "70", "00.0", "W"});
+  in.txtCourse = "045";
+  in.txtDist = "100";
+  in.chkML = true;
+  in.txtMLDeg = "20";
+  std::vector<std::string> messages;
+  const auto lines = Work(in, nullptr, &messages);
+  EXPECT_TRUE(messages.empty());
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[9], "Answer:  Arrival Position = L2 41°10'N  Lo2 68°32'W by Simplified Traverse Table");
+}
+
 TEST(TraverseTable, QuadrantsOfTheCourse) {
   struct Case { const char *course; const char *line1; };
   const Case cases[] = {{"0", "1. C = N 0° E    factor (C) =  1"},

@@ -5,6 +5,7 @@
 #include "shell/credits_window.h"
 #include "shell/main_menu.h"
 #include "shell/windows.h"
+#include "support/program_test.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -77,14 +78,11 @@ void unregisterStandIns() {
   shell::InstallWindows();
 }
 
-class Registry : public ::testing::Test {
+class Registry : public wtest::ProgramTest {
  protected:
   void SetUp() override {
-    shell::InstallWindows();
     registerStandIns();
-    platform::ScriptMessages();
     platform::SetProgramEnder([] { g_ended = true; });
-    platform::RestartRunForTest();
     g_counts.clear();
     g_hideOnUnload.clear();
     g_ended = false;
@@ -92,8 +90,6 @@ class Registry : public ::testing::Test {
   void TearDown() override {
     platform::RestartRunForTest();
     unregisterStandIns();
-    platform::SetProgramEnder(nullptr);
-    platform::StopScriptingMessages();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
 #include "shell/windows.h"
+#include "support/program_test.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,32 +38,17 @@ int PdfPages(const QString &path) {
 
 // A fresh run of the program in a scratch working folder, with no printer but the PDF printer,
 // scripted message boxes, and an ending of the program that is only counted.
-class HelpTest : public ::testing::Test {
+class HelpTest : public wtest::ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+  HelpTest() : ProgramTest(wtest::WorkDir::Temporary) {
     platform::PrinterBackend none;
     none.names = [] { return QStringList(); };
     none.defaultName = [] { return QString(); };
     none.setUp = [](QPrinter &, const QString &) {};
     platform::SetPrinterBackend(none);
-    platform::ScriptMessages();
-    platform::ClearRecordedMessages();
-    InstallWindows();
-    platform::RestartRunForTest();
-    platform::SetProgramEnder([this] { ++ends_; });
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetProgramEnder(nullptr);
-    platform::SetPrinterBackend({});
-    platform::StopScriptingMessages();
-    QDir::setCurrent(oldDir_);
   }
 
-  QString pdf() const { return QDir(dir_.path()).absoluteFilePath("Zenobar Help.pdf"); }
+  QString pdf() const { return QDir(state_.dir()).absoluteFilePath("Zenobar Help.pdf"); }
 
   static void click(QWidget &w, const char *name) {
     auto *b = w.findChild<QPushButton *>(QString::fromLatin1(name));
@@ -76,10 +61,6 @@ class HelpTest : public ::testing::Test {
     ASSERT_GE(i, 0) << item.toStdString();
     w.cboPrintHelpList->setCurrentIndex(i);
   }
-
-  QTemporaryDir dir_;
-  QString oldDir_;
-  int ends_ = 0;
 };
 
 // Which text is in front and which captions are bold.
@@ -112,7 +93,7 @@ TEST_F(HelpTest, OpensOnGeneralAndSelectsTopics) {
   w.close();
   ASSERT_EQ(platform::StateOf("Form6"), platform::WindowState::Closed);
   ExpectSelected(platform::Show<Form6>(), 0);
-  EXPECT_EQ(ends_, 0);
+  EXPECT_EQ(ends(), 0);
 }
 
 TEST_F(HelpTest, TopicsWithoutTextCannotBeChosen) {
@@ -241,11 +222,11 @@ TEST_F(HelpTest, AllPrintsAsOneDocumentOnThePdfPrinter) {
   click(*p, "cmdOKButton");
 
   EXPECT_TRUE(platform::RecordedMessageTexts().isEmpty()) << platform::RecordedMessageTexts().join('|').toStdString();
-  EXPECT_EQ(QDir(dir_.path()).entryList({"*.pdf"}), QStringList{"Zenobar Help.pdf"});
+  EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}), QStringList{"Zenobar Help.pdf"});
   EXPECT_GE(PdfPages(pdf()), 1);
   EXPECT_EQ(platform::StateOf("frmPrintHelp"), platform::WindowState::Closed);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(ends_, 0);
+  EXPECT_EQ(ends(), 0);
 }
 
 TEST_F(HelpTest, PrintsWithTheHelpWindowClosed) {
@@ -255,7 +236,7 @@ TEST_F(HelpTest, PrintsWithTheHelpWindowClosed) {
   EXPECT_TRUE(QFile::exists(pdf()));
   EXPECT_GE(PdfPages(pdf()), 1);
   EXPECT_EQ(platform::StateOf("Form6"), platform::WindowState::NotCreated);
-  EXPECT_EQ(ends_, 0);
+  EXPECT_EQ(ends(), 0);
 }
 
 TEST_F(HelpTest, LongTextRunsOnToNewPages) {
@@ -269,7 +250,7 @@ TEST_F(HelpTest, LongTextRunsOnToNewPages) {
 }
 
 TEST_F(HelpTest, PrintFailureIsReported) {
-  QDir(dir_.path()).mkdir("Zenobar Help.pdf");  // the PDF file cannot be written
+  QDir(state_.dir()).mkdir("Zenobar Help.pdf");  // the PDF file cannot be written
   auto &p = platform::Show<frmPrintHelp>();
   click(p, "cmdOKButton");
   ASSERT_EQ(platform::RecordedMessageTexts().size(), 1);
@@ -290,14 +271,13 @@ TEST_F(HelpTest, HelpPrintingWindowStartsOnAllAndNeverEndsTheProgram) {
   // The help window closes first: it was the last counted window, so the program ends,
   // although the printing window is still on the screen.
   w.close();
-  EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(ends(), 1);
 
   // Alone on the screen, the printing window closes without ending the program.
-  platform::RestartRunForTest();
-  ends_ = 0;
+  state_.restartRun();
   platform::Show<frmPrintHelp>().close();
   EXPECT_EQ(platform::StateOf("frmPrintHelp"), platform::WindowState::Closed);
-  EXPECT_EQ(ends_, 0);
+  EXPECT_EQ(ends(), 0);
 }
 
 struct LayoutCase {

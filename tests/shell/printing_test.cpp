@@ -6,6 +6,7 @@
 #include "shell/credits_window.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
+#include "support/program_test.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,33 +136,15 @@ platform::PrinterBackend FilePrinters(const QStringList &names, const QString &d
   return b;
 }
 
-class ShellWindows : public ::testing::Test {
+class ShellWindows : public wtest::ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    shell::InstallWindows();
-    platform::ScriptMessages();
-    platform::SetProgramEnder([this] { ended_ = true; });
-    platform::RestartRunForTest();
-    platform::SetPrinterBackend(FilePrinters({}, {}, dir_.path()));
+  ShellWindows() : ProgramTest(wtest::WorkDir::Temporary) {
+    platform::SetPrinterBackend(FilePrinters({}, {}, state_.dir()));
     // The main menu stays open, so that closing a window does not end the run.
     platform::ShowForm(QStringLiteral("Form3"));
   }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetProgramEnder(nullptr);
-    platform::SetPrinterBackend({});
-    platform::StopScriptingMessages();
-    QDir::setCurrent(previousDir_);
-  }
 
-  QString file(const QString &name) const { return QDir(dir_.path()).filePath(name); }
-
-  QTemporaryDir dir_;
-  QString previousDir_;
-  bool ended_ = false;
+  QString file(const QString &name) const { return QDir(state_.dir()).filePath(name); }
 };
 
 TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
@@ -200,7 +182,7 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
 
 TEST_F(ShellWindows, AFailedPrintSaysWhy) {
   // A folder where the PDF file should go: the file cannot be written.
-  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("Credits.pdf")));
+  ASSERT_TRUE(QDir(state_.dir()).mkdir(QStringLiteral("Credits.pdf")));
   auto &credits = platform::Show<shell::frmCredits>();
   EXPECT_FALSE(platform::PrintActiveWindow(&credits));
   ASSERT_EQ(platform::RecordedMessages().size(), 1);
@@ -211,7 +193,7 @@ TEST_F(ShellWindows, AFailedPrintSaysWhy) {
 }
 
 TEST_F(ShellWindows, AChosenPrinterReceivesTheNextPrint) {
-  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", state_.dir()));
   EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
 
   auto &choice = platform::Show<shell::frmSelectPrinter>();
@@ -240,10 +222,10 @@ TEST_F(ShellWindows, AChosenPrinterReceivesTheNextPrint) {
 }
 
 TEST_F(ShellWindows, AMissingCurrentPrinterLeavesNoSelectionAndOkChangesNothing) {
-  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", state_.dir()));
   ASSERT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
   // Alpha goes away during the run.
-  platform::SetPrinterBackend(FilePrinters({"Beta", "Gamma"}, "Beta", dir_.path()), true);
+  platform::SetPrinterBackend(FilePrinters({"Beta", "Gamma"}, "Beta", state_.dir()), true);
 
   auto &choice = platform::Show<shell::frmSelectPrinter>();
   EXPECT_EQ(choice.cboPrinterList->currentIndex(), -1);
@@ -260,7 +242,7 @@ TEST_F(ShellWindows, AMissingCurrentPrinterLeavesNoSelectionAndOkChangesNothing)
 }
 
 TEST_F(ShellWindows, SelectPrinterMatchesDeviceNamesExactly) {
-  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", state_.dir()));
   EXPECT_FALSE(shell::SelectPrinter(QStringLiteral("beta")));
   EXPECT_FALSE(shell::SelectPrinter(QString()));
   EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Alpha"));
@@ -269,7 +251,7 @@ TEST_F(ShellWindows, SelectPrinterMatchesDeviceNamesExactly) {
 }
 
 TEST_F(ShellWindows, PrinterChoiceKeysAndCancel) {
-  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", dir_.path()));
+  platform::SetPrinterBackend(FilePrinters({"Alpha", "Beta"}, "Alpha", state_.dir()));
 
   // Esc closes without a change, whatever the list shows.
   auto &a = platform::Show<shell::frmSelectPrinter>();
@@ -291,7 +273,7 @@ TEST_F(ShellWindows, PrinterChoiceKeysAndCancel) {
   QTest::keyClick(c.cboPrinterList, Qt::Key_Return);
   EXPECT_EQ(platform::StateOf(QStringLiteral("frmSelectPrinter")), WindowState::Closed);
   EXPECT_EQ(platform::CurrentPrinter(), QStringLiteral("Beta"));
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
 }
 
 // ---- About and Credits ---------------------------------------------------------------------
@@ -332,7 +314,7 @@ TEST_F(ShellWindows, EnterAndEscCloseAbout) {
   QTest::keyClick(about.cmdCredits, Qt::Key_Return);
   EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::OpenVisible);
   EXPECT_EQ(platform::StateOf(QStringLiteral("frmAbout")), WindowState::OpenVisible);
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
 }
 
 TEST_F(ShellWindows, CreditsOpensOnceAndClosingItNeverEndsTheProgram) {
@@ -352,7 +334,7 @@ TEST_F(ShellWindows, CreditsOpensOnceAndClosingItNeverEndsTheProgram) {
   EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::OpenVisible);
   platform::OpenFormOrNull(QStringLiteral("Form3"))->hide();
   credits->close();
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
   EXPECT_EQ(platform::StateOf(QStringLiteral("frmCredits")), WindowState::Closed);
 }
 

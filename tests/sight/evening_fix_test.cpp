@@ -21,7 +21,7 @@
 #include "platform/form.h"
 #include "platform/surface.h"
 #include "reference_sky.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
@@ -63,24 +63,9 @@ const std::array<EveningStar, 3> kStars = {{
      "193640", 0, 36, 40},
 }};
 
-class EveningFix : public ::testing::Test {
+class EveningFix : public OneWindow<sight::Form1> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(18, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();  // the program's whole window table, as at start-up
-    w = &platform::Show<sight::Form1>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetClock(QDateTime());
-    platform::StopScriptingMessages();
-  }
-
-  sight::Form1 *w = nullptr;
+  EveningFix() { platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(18, 0))); }
 };
 
 // One printed line of the window that starts with `prefix` (the last one: the box follows the form).

@@ -8,6 +8,7 @@
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "support/program_test.h"
 
 #include <QPushButton>
 
@@ -44,27 +45,18 @@ class Methods : public platform::Form {
 
 // A fresh run with message boxes recorded and the program's end caught; the stand-in taken away
 // again afterwards.
-class WindowTest : public ::testing::Test {
+class WindowTest : public wtest::ProgramTest {
  protected:
   void SetUp() override {
-    platform::RegisterForm<sight::Form1>();
-    platform::RegisterForm<sight::Form4>();
-    platform::RegisterForm<sight::Form22>();
     platform::RegisterForm(
         QStringLiteral("Form8"), [] { return std::make_unique<MethodsData>(); },
         [](platform::FormData &d) -> platform::Form * {
           return new Methods(static_cast<MethodsData &>(d));
         });
-    platform::SetProgramEnder([] {});
-    platform::RestartRunForTest();
-    platform::ScriptMessages();
-    platform::ClearRecordedMessages();
   }
   void TearDown() override {
     platform::RestartRunForTest();
     platform::RegisterForm(QStringLiteral("Form8"), {}, {});
-    platform::SetProgramEnder(nullptr);
-    platform::StopScriptingMessages();
   }
 
   static sight::Form1Data &form1() { return platform::Data<sight::Form1>(); }

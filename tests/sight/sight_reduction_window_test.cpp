@@ -13,7 +13,7 @@
 #include "platform/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "sight/core/reduction.h"
 #include "sight/sight_reduction_window.h"
 #include "support/window_test.h"
@@ -27,22 +27,9 @@ constexpr double kPi = 3.14159265358979323846;
 double Rad(double d) { return d * kPi / 180.0; }
 double Deg(double r) { return r * 180.0 / kPi; }
 
-class SightWindow : public ::testing::Test {
+class SightWindow : public OneWindow<Form1> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();  // the program's whole window table, as at start-up
-    w = &platform::Show<Form1>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetClock(QDateTime());
-    platform::StopScriptingMessages();
-  }
+  SightWindow() { platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0))); }
 
   // A Sun sight off Block Island, typed as the student types it.
   void TypeSunSight() {
@@ -115,8 +102,6 @@ class SightWindow : public ::testing::Test {
     EXPECT_TRUE(m.hasMatch()) << line.toStdString() << " / " << pattern.toStdString();
     return m.captured(1).toDouble();
   }
-
-  Form1 *w = nullptr;
 };
 
 TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
@@ -388,7 +373,7 @@ TEST_F(SightWindow, RefusalsShowTheirMessageAndLeaveThePreviousOutput) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
+    restartRun();
     SetUp();
     TypeSunSight();
     click(*w, "cmdReduce");

@@ -1,13 +1,21 @@
 // main() of the window tests: one QApplication for the run, on the offscreen platform
-// unless the environment names another one.
+// unless the environment names another one. The tests of the program's windows get its window
+// table installed once before any test runs, as the program does at start-up.
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <cstdlib>
+
+#ifdef ZEN_PROGRAM_WINDOWS
+#include "shell/windows.h"
+#endif
 
 int main(int argc, char **argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+#ifdef ZEN_PROGRAM_WINDOWS
+  shell::InstallWindows();
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

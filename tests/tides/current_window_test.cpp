@@ -9,7 +9,7 @@
 #include <map>
 
 #include "platform/form.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/current_window.h"
 #include "tides/tide_window.h"
@@ -27,20 +27,8 @@ QStringList Rows(const platform::Surface &s) {
   return out;
 }
 
-class CurrentWindow : public ::testing::Test {
+class CurrentWindow : public OneWindow<Form24> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form24>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
 
   // The desired time and the flood: slack before flood 0600, maximum flood 0900 at 2.0 kn, 045.
   void TypeFlood(const char *desired = "0740") {
@@ -61,8 +49,6 @@ class CurrentWindow : public ::testing::Test {
   }
   QStringList Printed() const { return Rows(surfaceOf(*w)); }
   bool Ticked(QCheckBox *c) const { return c->isChecked(); }
-
-  Form24 *w = nullptr;
 };
 
 TEST_F(CurrentWindow, OpensWithHiddenChoiceBoxes) {

@@ -2,11 +2,10 @@
 // and closing the last open window ends the program.
 #include <QDir>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include "platform/form.h"
 #include "platform/printing.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/clearance_window.h"
 #include "tides/current_window.h"
@@ -16,16 +15,9 @@ using namespace wtest;
 
 namespace {
 
-class TideShellServices : public ::testing::Test {
+class TideShellServices : public ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previousDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    recordMessages();
-    platform::SetProgramEnder([this] { ended_ = true; });
-    platform::RestartRunForTest();
-    shell::InstallWindows();
+  TideShellServices() : ProgramTest(WorkDir::Temporary) {
     // No system printer: the built-in PDF printer writes into the working directory.
     platform::PrinterBackend none;
     none.names = [] { return QStringList(); };
@@ -33,17 +25,6 @@ class TideShellServices : public ::testing::Test {
     none.setUp = [](QPrinter &, const QString &) {};
     platform::SetPrinterBackend(none);
   }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetProgramEnder(nullptr);
-    platform::SetPrinterBackend({});
-    platform::StopScriptingMessages();
-    QDir::setCurrent(previousDir_);
-  }
-
-  QTemporaryDir dir_;
-  QString previousDir_;
-  bool ended_ = false;
 };
 
 TEST_F(TideShellServices, PrintButtonsPrintTheWindowsAndTheLastClosingEndsTheRun) {
@@ -58,16 +39,16 @@ TEST_F(TideShellServices, PrintButtonsPrintTheWindowsAndTheLastClosingEndsTheRun
     click(*w, "cmdPrint");
   }
   EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
-  EXPECT_EQ(QDir(dir_.path()).entryList({"*.pdf"}).size(), 3);
+  EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}).size(), 3);
 
   clearances->close();
   processEvents();
   current.close();
   processEvents();
-  EXPECT_FALSE(ended_);
+  EXPECT_FALSE(ended());
   tide.close();
   processEvents();
-  EXPECT_TRUE(ended_);
+  EXPECT_TRUE(ended());
 }
 
 }  // namespace

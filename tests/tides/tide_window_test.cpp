@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/form.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/clearance_window.h"
 #include "tides/tide_window.h"
@@ -37,20 +37,8 @@ QStringList BoldTexts(const platform::Surface &s) {
   return out;
 }
 
-class TideWindow : public ::testing::Test {
+class TideWindow : public OneWindow<Form23> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &platform::Show<Form23>();
-    showForTest(*w);
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
 
   // A falling tide: high 0900 8.0, low 1500 2.0; desired time 1100.
   void TypeFalling(const char *desired = "1100") {
@@ -61,8 +49,6 @@ class TideWindow : public ::testing::Test {
     ASSERT_TRUE(typeInto(*w, "txtTimeLow", "1500"));
     ASSERT_TRUE(typeInto(*w, "txtHtLow", "2.0"));
   }
-
-  Form23 *w = nullptr;
 };
 
 TEST_F(TideWindow, OpensAsTheTideWorksheet) {

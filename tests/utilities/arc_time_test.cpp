@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 #include "utilities/arc_time_window.h"
 #include "utilities/core/arc_time.h"
@@ -119,21 +119,7 @@ TEST(ArcTime, HalfSecondsOfTheCorrectionGoToTheEvenSecond) {
 
 // ---- The window -----------------------------------------------------------------------------
 
-class ArcTimeWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &showWindow<Form10>();
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
-  Form10 *w = nullptr;
-};
+using ArcTimeWindow = OneWindow<Form10>;
 
 TEST_F(ArcTimeWindow, ConvertPrintsBothColumns) {
   EXPECT_EQ(w->windowTitle(), "Arc-Time, LMT-ZT Conversion");

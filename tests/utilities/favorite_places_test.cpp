@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "sight/sight_reduction_window.h"
 #include "support/file_size_limit.h"
 #include "support/window_test.h"
@@ -256,32 +255,23 @@ TEST(FavoritePlaceLine, SortedListOrder) {
 
 // ---- The file ---------------------------------------------------------------------------------
 
-class InTempDir : public ::testing::Test {
+QByteArray FileBytes(const char *name = kFavoritePlacesFile) {
+  QFile f(QString::fromLatin1(name));
+  if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
+  return f.readAll();
+}
+void WriteBytes(const QByteArray &bytes, const char *name = kFavoritePlacesFile) {
+  QFile f(QString::fromLatin1(name));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// The file tests work in a directory of their own.
+class TextFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    previous_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-  }
-  void TearDown() override { QDir::setCurrent(previous_); }
-
-  static QByteArray FileBytes(const char *name = kFavoritePlacesFile) {
-    QFile f(QString::fromLatin1(name));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
-    return f.readAll();
-  }
-  static void WriteBytes(const QByteArray &bytes, const char *name = kFavoritePlacesFile) {
-    QFile f(QString::fromLatin1(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
-
- private:
-  QTemporaryDir dir_;
-  QString previous_;
+  PlatformState state_{WorkDir::Temporary};
 };
 
-using TextFile = InTempDir;
 
 TEST_F(TextFile, WholeFilesOfSingleByteLines) {
   NewPlace p = Home();
@@ -341,49 +331,13 @@ TEST_F(TextFile, FailuresSayWhy) {
 
 // ---- The window -------------------------------------------------------------------------------
 
-// A stand-in for the noon sight window, with the controls the favourite places window writes
-// into, while the real window is not part of the program.
-class NoonStandIn : public platform::Form {
- public:
-  static constexpr const char kName[] = "Form5";
-  NoonStandIn() {
-    for (const char *b : {"txtDRLDeg", "txtDRLMin", "txtLoDeg", "txtLoMin", "txtDsDist", "txtZDh"})
-      new platform::InputBox(this, QString::fromLatin1(b));
-    for (const char *c : {"cboDRL", "cboLo", "cboDsUnit"}) {
-      auto *list = new QComboBox(this);
-      list->setObjectName(QString::fromLatin1(c));
-    }
-    platform::FillList(findChild<QComboBox *>("cboDRL"), {"N ", "S "});
-    platform::FillList(findChild<QComboBox *>("cboLo"), {"W ", "E "});
-    platform::FillList(findChild<QComboBox *>("cboDsUnit"),
-                       {"feet", "yards", "meters", "statute miles", "nautical miles"});
-    auto *horizon = new QWidget(this);
-    auto *zone = new QWidget(this);
-    for (const char *o : {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort"})
-      (new QRadioButton(horizon))->setObjectName(QString::fromLatin1(o));
-    for (const char *o : {"optZDAuto", "optZDManual", "optZDUT"})
-      (new QRadioButton(zone))->setObjectName(QString::fromLatin1(o));
-  }
-};
-
-class PlacesWindow : public InTempDir {
+class PlacesWindow : public ProgramTest {
  protected:
+  PlacesWindow() : ProgramTest(WorkDir::Temporary) {}
   void SetUp() override {
-    InTempDir::SetUp();
-    recordMessages();
-    platform::SetProgramEnder([] {});
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    if (!platform::FormRegistered("Form5")) platform::RegisterForm<NoonStandIn>();
     // The main menu stays open, so that closing this window does not end the program.
     showForTest(platform::ShowForm("Form3"));
     clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetProgramEnder({});
-    platform::StopScriptingMessages();
-    InTempDir::TearDown();
   }
 
   Form7 &Open() {

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "platform/colours.h"
-#include "shell/windows.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 #include "utilities/core/sight_averaging.h"
 #include "utilities/sight_averaging_window.h"
@@ -201,19 +201,8 @@ TEST(SightAveraging, Averages) {
 
 // ---- The window -----------------------------------------------------------------------------
 
-class AveragingWindow : public ::testing::Test {
+class AveragingWindow : public OneWindow<Form9> {
  protected:
-  void SetUp() override {
-    recordMessages();
-    platform::RestartRunForTest();
-    shell::InstallWindows();
-    w = &showWindow<Form9>();
-    clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::StopScriptingMessages();
-  }
   static const char *Name(const char *control, int i) {
     static std::string s;
     s = std::string(control) + "(" + std::to_string(i) + ")";
@@ -225,7 +214,6 @@ class AveragingWindow : public ::testing::Test {
     ASSERT_TRUE(typeInto(*w, Name("txtHsMin", i), min));
   }
   QCheckBox *Tick(int i) { return find<QCheckBox>(*w, Name("Check1", i)); }
-  Form9 *w = nullptr;
 };
 
 TEST_F(AveragingWindow, AnalyzeThenAverage) {

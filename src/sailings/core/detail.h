@@ -50,6 +50,11 @@ inline double Normalise(double lo) {
   return lo;
 }
 
+// 180°W and 180°E are one meridian.
+inline bool SameMeridian(double lo1, double lo2) {
+  return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);
+}
+
 // A clock time "hhmm" as minutes of the day: the first two and the last two characters.
 inline double ClockMinutes(const std::string &t) {
   const std::string first = t.substr(0, std::min<size_t>(2, t.size()));

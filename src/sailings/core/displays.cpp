@@ -57,6 +57,8 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
   if (s.FlagML) return;
   out.MoveY(kResultsTop);
 
+  s.L2South = s.L2 < 0;
+  s.Lo2East = s.Lo2 < 0;
   Split(s.L2, s.L2Deg, s.L2Min);
   auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
   if (std::fabs(s.L2) < 0.01)

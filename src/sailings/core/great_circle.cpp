@@ -34,11 +34,6 @@ void ReduceDLo(double from, double to, double &dlo, int &sign) {
   }
 }
 
-// 180°W and 180°E are one meridian.
-bool SameMeridian(double lo1, double lo2) {
-  return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);
-}
-
 bool OppositeMeridians(double lo1, double lo2) {
   return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
 }

@@ -8,7 +8,7 @@ namespace sailings {
 
 using namespace detail;
 
-void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
+void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.FlagML = false;
   s.L1 = Val(in.txtL1Deg) + Val(in.txtL1Min) / 60.0;
   if (in.cboL1 == "S ") s.L1 = -s.L1;
@@ -18,7 +18,14 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.cboL2 == "S ") s.L2 = -s.L2;
   s.Lo2 = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
   if (in.cboLo2 == "E ") s.Lo2 = -s.Lo2;
+  s.PriorFixL = Val(in.txtFix1LD) + Val(in.txtFix1LM) / 60.0;
+  if (in.cboFix1L == "S ") s.PriorFixL = -s.PriorFixL;
+  s.PriorFixLo = Val(in.txtFix1LoD) + Val(in.txtFix1LoM) / 60.0;
+  if (in.cboFix1Lo == "E") s.PriorFixLo = -s.PriorFixLo;
+}
 
+void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  ReadPositions(in, s);
   if (in.sailing == Sailing::MidLat && in.chkML) {
     const bool fixedEnds = in.optCD || in.optSD;
     if (fixedEnds && std::fabs(s.L1 - s.L2) > 1) {
@@ -26,7 +33,10 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
       s.FlagML = true;
       return;
     }
-    if (fixedEnds && std::fabs(s.Lo1 - s.Lo2) > 1) {
+    // The difference of longitude the short way, across 180° too.
+    double dlo = std::fabs(s.Lo1 - s.Lo2);
+    if (dlo > 180) dlo = 360 - dlo;
+    if (fixedEnds && dlo > 1) {
       out.Message(kMsgMaxDiffLo);
       s.FlagML = true;
       return;
@@ -35,11 +45,6 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
     if (in.cboML == "S ") s.LmSAPS = -s.LmSAPS;
     TestML(in, s, out);
   }
-
-  s.PriorFixL = Val(in.txtFix1LD) + Val(in.txtFix1LM) / 60.0;
-  if (in.cboFix1L == "S ") s.PriorFixL = -s.PriorFixL;
-  s.PriorFixLo = Val(in.txtFix1LoD) + Val(in.txtFix1LoM) / 60.0;
-  if (in.cboFix1Lo == "E") s.PriorFixLo = -s.PriorFixLo;
 }
 
 void TestML(const SailingsInputs &in, SailingsState &s, Printout &out) {

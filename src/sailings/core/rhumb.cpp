@@ -187,7 +187,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.FlagML) return;
-  if (s.L1 == s.L2 && s.Lo1 == s.Lo2) {
+  if (s.L1 == s.L2 && SameMeridian(s.Lo1, s.Lo2)) {
     out.Message(kMsgSamePositions);
     s.FlagSamePos = true;
     return;

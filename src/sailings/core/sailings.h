@@ -79,6 +79,9 @@ struct SailingsState {
   // Displays.
   int L2Deg = 0, Lo2Deg = 0, LVertexDeg = 0;
   double L2Min = 0, Lo2Min = 0, LVertexMin = 0;
+  // The hemispheres of the destination as last displayed, taken before a value that prints as
+  // 0°00.0' without its letter is set to 0.
+  bool L2South = false, Lo2East = false;
   int TabCol = 26;
 
   // Great circle.
@@ -195,7 +198,10 @@ inline constexpr const char kMsgEnterLimit[] = "Enter a latitude limit from 1 to
 
 // ---- The procedures of the sailings ----------------------------------------------------------
 
-// Reads the positions, the chosen mid-latitude and the prior fix from the inputs.
+// Reads the positions and the prior fix from the inputs (clears FlagML).
+void ReadPositions(const SailingsInputs &in, SailingsState &s);
+// Reads the positions, the chosen mid-latitude and the prior fix from the inputs, with the
+// checks of the chosen mid-latitude.
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The check that both latitudes lie on a one-degree plotting sheet about LmSAPS.
 void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);

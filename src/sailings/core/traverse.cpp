@@ -46,7 +46,8 @@ std::string LoLetter(double lo) {
 }  // namespace
 
 void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  LatLong(in, s, out);
+  // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
+  ReadPositions(in, s);
 
   s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
   s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
@@ -119,6 +120,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   // 5. Arrival latitude in whole minutes.
+  s.L2South = s.L2 < 0;
   SplitWhole(s.L2, s.L2Deg, s.L2Min);
   const std::string l2Letter = LatLetter(s.L2);
   if (l2Letter.empty()) s.L2 = 0;
@@ -159,6 +161,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
 
   // 8. Arrival longitude in whole minutes.
+  s.Lo2East = s.Lo2 < 0;
   SplitWhole(s.Lo2, s.Lo2Deg, s.Lo2Min);
   const std::string lo2Letter = LoLetter(s.Lo2);
   if (std::fabs(s.Lo2) < 0.01) s.Lo2 = 0;

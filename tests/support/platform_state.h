@@ -1,0 +1,78 @@
+// One test's share of the platform's global state, reset when it starts and put back when it
+// ends: the window registry (every window released, the ending flag cleared; registrations
+// kept), the program's end, the message boxes (recorded and answered, the record empty), the
+// clock (the machine's), the printers (the system's), the beep count and, when asked for, a
+// working directory of its own.
+//
+//   class MyWindow : public ::testing::Test {
+//     wtest::PlatformState state_;          // first member: reset before anything is built
+//   };
+//
+// A fixture that needs the program's window table derives from wtest::ProgramTest
+// (support/program_test.h) instead.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wtest {
+
+enum class WorkDir { Unchanged, Temporary };
+
+class PlatformState {
+ public:
+  explicit PlatformState(WorkDir dir = WorkDir::Unchanged) {
+    if (dir == WorkDir::Temporary) {
+      dir_ = std::make_unique<QTemporaryDir>();
+      EXPECT_TRUE(dir_->isValid()) << "no temporary working directory";
+      previousDir_ = QDir::currentPath();
+      QDir::setCurrent(dir_->path());
+    }
+    platform::RestartRunForTest();
+    platform::SetProgramEnder([this] { ++ends_; });
+    platform::ScriptMessages();
+    platform::ClearRecordedMessages();
+    platform::SetClock(QDateTime());
+    platform::SetPrinterBackend({});
+    platform::ResetBeepCount();
+  }
+  ~PlatformState() {
+    platform::RestartRunForTest();
+    platform::SetProgramEnder(nullptr);
+    platform::SetClock(QDateTime());
+    platform::SetPrinterBackend({});
+    platform::StopScriptingMessages();
+    platform::ResetBeepCount();
+    if (dir_) QDir::setCurrent(previousDir_);
+  }
+  PlatformState(const PlatformState &) = delete;
+  PlatformState &operator=(const PlatformState &) = delete;
+
+  // How many times the program was ended (the exit rule found no window left, or EndProgram).
+  int ends() const { return ends_; }
+  // A fresh run within the test: every window released, the ending flag and count cleared.
+  void restartRun() {
+    platform::RestartRunForTest();
+    ends_ = 0;
+  }
+  // The working directory of the test (empty unless it has one of its own).
+  QString dir() const { return dir_ ? dir_->path() : QString(); }
+
+ private:
+  std::unique_ptr<QTemporaryDir> dir_;
+  QString previousDir_;
+  int ends_ = 0;
+};
+
+}  // namespace wtest
