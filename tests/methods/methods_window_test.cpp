@@ -344,6 +344,7 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
   EXPECT_FALSE(w->data().Abort208);
   EXPECT_EQ(find<QComboBox>(*w, "cboL")->currentText(), "S ");
   EXPECT_TRUE(LineStarting("Asm L ").startsWith("Asm L        0\u00B0N "));
+}
 
 TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   auto &f1 = platform::Data<sight::Form1>();
