@@ -56,17 +56,19 @@ std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult
       "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from DR";
   if (fix.Distance != 0)
     distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
-  return {
-      time.HasTimes ? "Fix at Time = " + Format(numtext::Val(time.HH), "00") +
-                          Format(numtext::Val(time.MM), "00")
-                    : std::string(),
+  std::vector<std::string> lines;
+  if (time.HasTimes)
+    lines.push_back("Fix at Time = " + Format(numtext::Val(time.HH), "00") +
+                    Format(numtext::Val(time.MM), "00"));
+  lines.insert(lines.end(), {
       "",
       "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree + Format(fix.LatMin, "00.0") + "'" +
           std::string(1, fix.LatName),
       "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree + Format(fix.LoMin, "00.0") + "'" +
           std::string(1, fix.LoName),
       distance,
-  };
+  });
+  return lines;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/units.h"
 #include "shell/icons.h"
 #include "sight/core/equation_of_time.h"
+#include "sight/meridian_projection_window.h"
 #include "sight/time_diagram_view.h"
 
 namespace sight {
@@ -744,6 +745,7 @@ void Form1::PrintBlock(const TextBlock &block) {
 
 void Form1::cmdReduce_Click() {
   data_.FlagSRFLoCNASR = true;
+  if (MeridianDiagramSource *methods = MethodsSource()) methods->FlagSRFLoCNASR = false;
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 
@@ -862,6 +864,7 @@ void Form1::cmdFix_Click() {
 
 void Form1::cmdMerDiag_Click() {
   data_.FlagMD = true;
+  if (MeridianDiagramSource *methods = MethodsSource()) methods->FlagMD = false;
   const QString projection = QStringLiteral("Form22");
   if (platform::FormRegistered(projection)) {
     platform::Form &f = platform::ShowForm(projection);
