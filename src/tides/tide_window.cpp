@@ -226,7 +226,10 @@ void Form23::connectHandlers() {
   OnClick(optAltRule, [this] { optAltRule_Click(); }, calculation);
 }
 
-void Form23::Form_Load() { data_.Flag = false; }
+void Form23::Form_Load() {
+  data_.Flag = false;
+  data_.HandedHeight.reset();
+}
 
 // ---- The boxes ----------------------------------------------------------------------------------
 
@@ -262,6 +265,7 @@ InputBox *Form23::boxNamed(const std::string &name) const {
 
 void Form23::cmdTides_Click() {
   data_.Flag = true;
+  data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
   for (const BoxWrite &w : run.Writes)
@@ -276,7 +280,11 @@ void Form23::cmdTides_Click() {
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, kWorksheetTop);
   PrintStatements(*surface_, run.Worksheet, kLineTwips);
-  if (run.Stop == TideStop::DesiredTimeOutside) platform::MsgBox(Q(run.Message));
+  if (run.Stop == TideStop::DesiredTimeOutside) {
+    platform::MsgBox(Q(run.Message));
+    return;
+  }
+  if (run.HeightWritten) data_.HandedHeight = data_.TideHeight();
 }
 
 void Form23::cmdClear_Click() {
@@ -291,6 +299,7 @@ void Form23::cmdClear_Click() {
                       txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})
     b->clear();
   data_.Flag = false;
+  data_.HandedHeight.reset();
 }
 
 void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
@@ -298,8 +307,8 @@ void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 void Form23::cmdVertical_Click() {
   // Opening the clearance window runs its load before the height is written.
   Form25 &clearances = platform::Open<Form25>();
-  if (data_.Flag)
-    clearances.txtHeight->setText(Q(numtext::FormatSingle(data_.TideHeight(), "0.0")));
+  if (data_.HandedHeight)
+    clearances.txtHeight->setText(Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")));
   else
     clearances.txtHeight->clear();
   platform::Show<Form25>();
