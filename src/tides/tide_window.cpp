@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 
@@ -89,8 +90,8 @@ void Form23::buildControls() {
   QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
   txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1800, 360, 615,
                    "Range 0000 to 2359");
-  // The caption reaches a few pixels under the box beside it: it stays in front.
-  lblDesTime->raise();
+  // The box clear of its caption, with the gap the other captions keep from their boxes.
+  txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
   Label(this, "lblDate", "Date", 3120, 390);
   Label(this, "lblDay", "Day", 3600, 390);
   QStringList days;

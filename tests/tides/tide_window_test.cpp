@@ -69,6 +69,12 @@ TEST_F(TideWindow, OpensAsTheTideWorksheet) {
   EXPECT_TRUE(surfaceOf(*w).empty());
 }
 
+TEST_F(TideWindow, TheDesiredTimeBoxStandsClearOfItsCaption) {
+  const QWidget *caption = w->findChild<QWidget *>("lblDesTime");
+  ASSERT_TRUE(caption);
+  EXPECT_GE(w->txtDesTime->x() - caption->geometry().right(), 4);
+}
+
 TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
   TypeFalling();
   click(*w, "cmdTides");
