@@ -50,13 +50,6 @@ Form1Data *SightReductionData() {
   return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
 }
 
-// The sight reduction methods window's, likewise.
-MeridianDiagramSource *MethodsData() {
-  const QString name = QStringLiteral("Form8");
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
-}
-
 // One window the projection can draw from: its two flags, its latest reduction and its
 // Meridian Diagram command.
 struct Source {
@@ -77,11 +70,11 @@ std::vector<Source> Sources() {
                      }
                      // Closed: the same drawing, without opening the window for it.
                      d->FlagMD = true;
-                     if (MeridianDiagramSource *m = MethodsData()) m->FlagMD = false;
+                     if (MeridianDiagramSource *m = MethodsSource()) m->FlagMD = false;
                      platform::Show<Form22>().DisplayMerDiag();
                    }});
   }
-  if (MeridianDiagramSource *m = MethodsData())
+  if (MeridianDiagramSource *m = MethodsSource())
     out.push_back({&m->FlagMD, &m->FlagSRFLoCNASR, m->MeridianInput(),
                    [m] { m->cmdMerDiag_Click(); }});
   return out;
@@ -111,6 +104,12 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
     surface->Line(from.x(), from.y(), to.x(), to.y(), colour);
     from = to;
   }
+}
+
+MeridianDiagramSource *MethodsSource() {
+  const QString name = QStringLiteral("Form8");
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
 }
 
 void ShowMeridianDiagram(MeridianDiagramSource &source) {

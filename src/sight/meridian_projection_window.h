@@ -40,6 +40,10 @@ class MeridianDiagramSource {
   virtual void cmdMerDiag_Click() = 0;
 };
 
+// The sight reduction methods window's lasting data (created if needed, the window not opened),
+// or nullptr while that window is not part of the program.
+MeridianDiagramSource *MethodsSource();
+
 // For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
 // FlagMD set, the sight reduction window's cleared), shows the projection (creating it on first
 // use) and draws it.
