@@ -255,22 +255,23 @@ void Form8::buildControls() {
     auto *g = new QButtonGroup(this);
     for (QRadioButton *o : options) g->addButton(o);
   };
+  // A frame of two options, one above the other.
+  auto two = [&](QGroupBox *f, QRadioButton *&first, const char *firstName, const char *firstText,
+                 QRadioButton *&second, const char *secondName, const char *secondText) {
+    first = option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
+    second = option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
+    group({first, second});
+  };
   framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
-  optRound = option(framePrecision, "optRound", "Rounded to five decimal places", 120, 240, 3360);
-  optFull = option(framePrecision, "optFull", "Full", 120, 480, 3360);
-  group({optRound, optFull});
+  two(framePrecision, optRound, "optRound", "Rounded to five decimal places", optFull, "optFull",
+      "Full");
   frameNASRUsing = frame("frameNASRUsing", "Use Auxiliary Table from");
-  optNATable = option(frameNASRUsing, "optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360);
-  optVLMRTable = option(frameNASRUsing, "optVLMRTable", "1999-2004 Almanac", 120, 480, 3360);
-  group({optNATable, optVLMRTable});
+  two(frameNASRUsing, optNATable, "optNATable", "Pre-1999/post-2004 Almanac ", optVLMRTable,
+      "optVLMRTable", "1999-2004 Almanac");
   frame211 = frame("frame211", "Version");
-  optCompact = option(frame211, "optCompact", "Compact", 120, 240, 3360);
-  optOriginal = option(frame211, "optOriginal", "Original", 120, 480, 3360);
-  group({optCompact, optOriginal});
+  two(frame211, optCompact, "optCompact", "Compact", optOriginal, "optOriginal", "Original");
   frameS = frame("frameS", "Version");
-  optPepperday = option(frameS, "optPepperday", "Pepperday", 120, 240, 3360);
-  optFarley = option(frameS, "optFarley", "Farley", 120, 480, 3360);
-  group({optPepperday, optFarley});
+  two(frameS, optPepperday, "optPepperday", "Pepperday", optFarley, "optFarley", "Farley");
   frame214 = frame("frame214", "Solution using");
   const QString delta = QString(QChar(0x0394));
   optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
@@ -311,7 +312,7 @@ void Form8::buildControls() {
   Line15 = MakeRule(this, "Line15", 7080, 4335, 7920, 4335);
   Line16 = MakeRule(this, "Line16", 2760, 3120, 3650, 3120);
   // The Weems form's rules are placed with that worksheet.
-  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0);
+  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0, Qt::DotLine);
   Line18 = MakeRule(this, "Line18", 0, 0, 0, 0);
   Line19 = MakeRule(this, "Line19", 0, 0, 0, 0);
   Line20 = MakeRule(this, "Line20", 0, 0, 0, 0);
@@ -357,6 +358,10 @@ void Form8::connectHandlers() {
     b->setEnabled(false);
   AddMethod(cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
   AddMethod(cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
+  AddMethod(cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
+  AddMethod(cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
+  AddMethod(cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
+  AddMethod(cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
 
   // Options and check boxes re-run their method.
   const std::pair<QRadioButton *, QPushButton *> reruns[] = {
