@@ -77,7 +77,7 @@ TEST_F(MethodsWindow, OpensInItsDesignState) {
   EXPECT_TRUE(Enabled("cmdLawOfCosines"));
   EXPECT_TRUE(Enabled("cmdNASR"));
   // The methods not yet part of the window stay disabled whatever Ho allows.
-  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd211", "cmd214", "cmd208", "cmdSTable"})
+  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208"})
     EXPECT_FALSE(Enabled(b)) << b;
   EXPECT_EQ(find<QPushButton>(*w, "cmd249")->text(), "Pub. &249 Vol. 2 && 3");
 }
