@@ -259,22 +259,23 @@ void Form8::buildControls() {
     auto *g = new QButtonGroup(this);
     for (QRadioButton *o : options) g->addButton(o);
   };
+  // A frame of two options, one above the other.
+  auto two = [&](QGroupBox *f, QRadioButton *&first, const char *firstName, const char *firstText,
+                 QRadioButton *&second, const char *secondName, const char *secondText) {
+    first = option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
+    second = option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
+    group({first, second});
+  };
   framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
-  optRound = option(framePrecision, "optRound", "Rounded to five decimal places", 120, 240, 3360);
-  optFull = option(framePrecision, "optFull", "Full", 120, 480, 3360);
-  group({optRound, optFull});
+  two(framePrecision, optRound, "optRound", "Rounded to five decimal places", optFull, "optFull",
+      "Full");
   frameNASRUsing = frame("frameNASRUsing", "Use Auxiliary Table from");
-  optNATable = option(frameNASRUsing, "optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360);
-  optVLMRTable = option(frameNASRUsing, "optVLMRTable", "1999-2004 Almanac", 120, 480, 3360);
-  group({optNATable, optVLMRTable});
+  two(frameNASRUsing, optNATable, "optNATable", "Pre-1999/post-2004 Almanac ", optVLMRTable,
+      "optVLMRTable", "1999-2004 Almanac");
   frame211 = frame("frame211", "Version");
-  optCompact = option(frame211, "optCompact", "Compact", 120, 240, 3360);
-  optOriginal = option(frame211, "optOriginal", "Original", 120, 480, 3360);
-  group({optCompact, optOriginal});
+  two(frame211, optCompact, "optCompact", "Compact", optOriginal, "optOriginal", "Original");
   frameS = frame("frameS", "Version");
-  optPepperday = option(frameS, "optPepperday", "Pepperday", 120, 240, 3360);
-  optFarley = option(frameS, "optFarley", "Farley", 120, 480, 3360);
-  group({optPepperday, optFarley});
+  two(frameS, optPepperday, "optPepperday", "Pepperday", optFarley, "optFarley", "Farley");
   frame214 = frame("frame214", "Solution using");
   const QString delta = QString(QChar(0x0394));
   optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
