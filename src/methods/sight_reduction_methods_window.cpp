@@ -316,7 +316,7 @@ void Form8::buildControls() {
   Line15 = MakeRule(this, "Line15", 7080, 4335, 7920, 4335);
   Line16 = MakeRule(this, "Line16", 2760, 3120, 3650, 3120);
   // The Weems form's rules are placed with that worksheet.
-  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0);
+  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0, Qt::DotLine);
   Line18 = MakeRule(this, "Line18", 0, 0, 0, 0);
   Line19 = MakeRule(this, "Line19", 0, 0, 0, 0);
   Line20 = MakeRule(this, "Line20", 0, 0, 0, 0);
@@ -362,6 +362,10 @@ void Form8::connectHandlers() {
     b->setEnabled(false);
   AddMethod(cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
   AddMethod(cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
+  AddMethod(cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
+  AddMethod(cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
+  AddMethod(cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
+  AddMethod(cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
   AddMethod(cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
   AddMethod(cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
   AddMethod(cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));

@@ -118,6 +118,10 @@ class Form8 : public platform::Form {
   // ---- Handlers (also run by code, as the student's own choices run them) --------------------
   void cmdLawOfCosines_Click();
   void cmdNASR_Click();
+  void cmd249_Click();
+  void cmd229_Click();
+  void cmdWeems_Click();
+  void cmd208_Click();
   void cmd211_Click();
   void chkSadler_Click();
   void cmdSTable_Click();
