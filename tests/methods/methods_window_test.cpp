@@ -77,9 +77,8 @@ TEST_F(MethodsWindow, OpensInItsDesignState) {
     EXPECT_FALSE(Visible(hidden)) << hidden;
   EXPECT_TRUE(Enabled("cmdLawOfCosines"));
   EXPECT_TRUE(Enabled("cmdNASR"));
-  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208"}) EXPECT_TRUE(Enabled(b)) << b;
-  // The methods not yet part of the window stay disabled whatever Ho allows.
-  for (const char *b : {"cmd211", "cmd214", "cmdSTable"}) EXPECT_FALSE(Enabled(b)) << b;
+  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208", "cmd211", "cmd214", "cmdSTable"})
+    EXPECT_TRUE(Enabled(b)) << b;
   EXPECT_EQ(find<QPushButton>(*w, "cmd249")->text(), "Pub. &249 Vol. 2 && 3");
 }
 
