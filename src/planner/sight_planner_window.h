@@ -155,6 +155,8 @@ class Form2 : public platform::Form {
   void optZDUT_Click();
   void txtTime_Change();
 
+  bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);
+  PlannerInputs ComputeBodiesNow();
   void AutoZDCalc();
   // The date check: false (after "Invalid date") when the date does not exist.
   bool CheckDate();

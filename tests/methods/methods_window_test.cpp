@@ -3,6 +3,7 @@
 // re-runs, the two Clear commands and the Meridian Diagram button.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -76,9 +77,8 @@ TEST_F(MethodsWindow, OpensInItsDesignState) {
     EXPECT_FALSE(Visible(hidden)) << hidden;
   EXPECT_TRUE(Enabled("cmdLawOfCosines"));
   EXPECT_TRUE(Enabled("cmdNASR"));
-  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208"}) EXPECT_TRUE(Enabled(b)) << b;
-  // The methods not yet part of the window stay disabled whatever Ho allows.
-  for (const char *b : {"cmd211", "cmd214", "cmdSTable"}) EXPECT_FALSE(Enabled(b)) << b;
+  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208", "cmd211", "cmd214", "cmdSTable"})
+    EXPECT_TRUE(Enabled(b)) << b;
   EXPECT_EQ(find<QPushButton>(*w, "cmd249")->text(), "Pub. &249 Vol. 2 && 3");
 }
 
@@ -388,4 +388,34 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   projection->surface->Cls();
   click(*projection, "optEllipse");
   EXPECT_TRUE(projection->surface->empty());
+}
+
+// Favourite Places' Use writes the DR position into this window, creating it when it is not
+// open, and the boxes' own handlers run.
+class MethodsPlace : public ProgramTest {
+ protected:
+  MethodsPlace() : ProgramTest(WorkDir::Temporary) {}
+};
+
+TEST_F(MethodsPlace, FavouritePlacesUseWritesTheDR) {
+  showForTest(platform::ShowForm("Form3"));
+  platform::Form &places = platform::ShowForm("Form7");
+  showForTest(places);
+  for (const auto &[name, text] : {std::pair{"txtNewName", "Lighthouse"}, {"txtLDeg", "45"},
+                                   {"txtLMin", "30"}, {"txtLoDeg", "180"}})
+    ASSERT_TRUE(typeInto(places, name, text)) << name;
+  choose(places, "cboLo", "E ");
+  click(places, "cmdAddLocation");
+  find<QListWidget>(places, "lstFavorites")->setCurrentRow(0);
+  processEvents();
+  ASSERT_EQ(platform::StateOf("Form8"), platform::WindowState::NotCreated);
+  click(places, "cmdUse");
+  auto &f8 = platform::Open<Form8>();
+  EXPECT_EQ(f8.txtLDeg->text(), "45");
+  EXPECT_EQ(f8.txtLMin->text(), "30.0");
+  EXPECT_EQ(f8.cboL->currentText(), "N ");
+  EXPECT_EQ(f8.txtLoDeg->text(), "180");
+  EXPECT_EQ(f8.cboLo->currentText(), "E ");
+  // The longitude box's own handler ran: 180 locks its minutes.
+  EXPECT_FALSE(f8.txtLoMin->isEnabled());
 }
