@@ -125,6 +125,12 @@ void Form26::connectHandlers() {
 // ---- Rows -------------------------------------------------------------------------------------
 
 // Recomputes the row's deviation and shows it; a value above 359 is reported and used as typed.
+std::array<double, kDeviationRows> Form26::MagneticColumn() const {
+  std::array<double, kDeviationRows> rows{};
+  for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->value();
+  return rows;
+}
+
 void Form26::UpdateRow(int Index) {
   platform::InputBox *m = txtM[Index];
   m->setBackColor(platform::NormalBackColor());
@@ -215,7 +221,7 @@ bool Form26::SaveDeviationTable() {
 
 void Form26::Form_Unload() {
   if (!keepFile_) SaveDeviationTable();
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->chkDev->setChecked(false);
+  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
 }
 
 }  // namespace piloting

@@ -29,6 +29,8 @@ class Form26 : public platform::Form {
   explicit Form26(Form26Data &data);
 
   Form26Data &data() { return data_; }
+  // The magnetic headings of the eight rows as their boxes read them.
+  std::array<double, kDeviationRows> MagneticColumn() const;
 
   // Handlers (also run by code).
   void txtM_Change(int Index);

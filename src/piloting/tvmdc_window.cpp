@@ -296,6 +296,8 @@ void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Helpers ----------------------------------------------------------------------------------
 
 bool Form17::TableInUse() const { return chkDev->isChecked(); }
+
+void Form17::SetTableInUse(bool on) { chkDev->setChecked(on); }
 Carry Form17::Direction() const { return optUp->isChecked() ? Carry::Up : Carry::Down; }
 
 HeadingBox *Form17::BoxOf(Box which) const {
@@ -495,8 +497,7 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   Form26 &table = platform::Open<Form26>();
-  std::array<double, kDeviationRows> rows{};
-  for (int i = 0; i < kDeviationRows; ++i) rows[i] = table.txtM[i]->value();
+  const std::array<double, kDeviationRows> rows = table.MagneticColumn();
   TableMagnetic.fill(0);
   for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
   if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;

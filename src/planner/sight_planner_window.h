@@ -11,6 +11,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "places/place.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,7 +41,7 @@ struct Form2Data : platform::FormData {
   bool SetUpDone = false;             // the first opening's set-up has run
 };
 
-class Form2 : public platform::Form {
+class Form2 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -54,6 +55,9 @@ class Form2 : public platform::Form {
 
   // The inputs as the boxes and lists hold them.
   PlannerInputs Inputs() const;
+
+  // A stored place: the DR position, the azimuth range and the zone description.
+  void ApplyPlace(const places::PlaceFields &place) override;
 
   // Commands (also run by code, as the student's own clicks run them).
   void cmdTwilights_Click();
