@@ -1,11 +1,13 @@
 // links: planner_core almanac series numtext
 // The sight planner's body computation at the desired time (with and without the 70 helper
-// stars) and the Sun-Moon fix scan over a whole day.
+// stars), the Sun-Moon fix scan over a whole day, and the redrawing of a sky view.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "planner/core/helper_catalogue.h"
+#include "planner/core/moon_rise_set.h"
+#include "planner/core/sky_chart.h"
 #include "planner/core/sun_moon_fix.h"
 #include "planner/core/twilights.h"
 
@@ -46,8 +48,29 @@ void SunMoonFixDay(benchmark::State &st) {
   for (auto _ : st) benchmark::DoNotOptimize(planner::SunMoonFix(s, in, tw).FixFound);
 }
 
+// What every option click of a view does: the twilight step, then the chart's draw list (every
+// class, names and the azimuth limit) from the bodies already computed.
+void SkyViewRedraw(benchmark::State &st) {
+  const planner::PlannerInputs in = Place();
+  planner::PlannerState s;
+  planner::SetPosition(s, planner::LatLong(in));
+  planner::SetStarMagnitudes(s);
+  planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, planner::HelperCatalogue());
+  planner::ChartOptions o;
+  o.Names = true;
+  o.Limit = true;
+  o.Range = planner::ReadAzimuthRange("90", "270");
+  for (auto _ : st) {
+    planner::Twilights(s, planner::ZoneDateOf(in));
+    planner::MoonData(s, in, false);
+    s.BelowHorizonFlag = false;
+    benchmark::DoNotOptimize(planner::DisplayView(s, o).items.size());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(SkyViewRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeBodiesWithHelpers)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeBodiesWithoutHelpers)->Unit(benchmark::kMillisecond);
 BENCHMARK(SunMoonFixDay)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCursor>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <cmath>
 #include <initializer_list>
@@ -23,6 +25,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
@@ -80,6 +83,17 @@ QFrame *LineControl(QWidget *parent, const char *name, int x1, int y1, int x2, i
   platform::SetBackColor(f, QColor(0, 0, 0));
   f->setAttribute(Qt::WA_TransparentForMouseEvents);
   return f;
+}
+
+platform::DrawStyle StyleOf(ChartStyle s) {
+  switch (s) {
+    case ChartStyle::Dash: return platform::DrawStyle::Dash;
+    case ChartStyle::Dot: return platform::DrawStyle::Dot;
+    case ChartStyle::DashDot: return platform::DrawStyle::DashDot;
+    case ChartStyle::DashDotDot: return platform::DrawStyle::DashDotDot;
+    case ChartStyle::Solid: break;
+  }
+  return platform::DrawStyle::Solid;
 }
 
 // Fore and back colours of the indicator, in every state (its frame is disabled).
@@ -316,20 +330,22 @@ void Form2::buildViewControls() {
   };
   const QString degree = QString(QChar(0x00B0));
 
-  FrameView = frame("FrameView", "View", 60, 3600, 2520, 1020);
-  optOverhead = option(FrameView, "optOverhead", "Overhead", 120, 240, 2200);
-  optStarFinder = option(FrameView, "optStarFinder", "\"Star Finder\"", 120, 480, 2200);
-  optHorizon = option(FrameView, "optHorizon", "Horizon", 120, 720, 2200);
+  // Left of the circle and above the horizon strip: the view and its direction, then the
+  // best-bodies aid (circle views only).
+  FrameView = frame("FrameView", "View", 60, 3540, 1380, 1140);
+  optOverhead = option(FrameView, "optOverhead", "Overhead", 90, 240, 1260);
+  optStarFinder = option(FrameView, "optStarFinder", "\"Star Finder\"", 90, 510, 1260);
+  optHorizon = option(FrameView, "optHorizon", "Horizon", 90, 780, 1260);
   grpView = group({optOverhead, optStarFinder, optHorizon});
 
-  FrameDirection = frame("FrameDirection", "View toward", 60, 4680, 2520, 780);
-  optN = option(FrameDirection, "optN", "North", 120, 240, 1100);
-  optS = option(FrameDirection, "optS", "South", 1320, 240, 1100);
-  optE = option(FrameDirection, "optE", "East", 120, 480, 1100);
-  optW = option(FrameDirection, "optW", "West", 1320, 480, 1100);
+  FrameDirection = frame("FrameDirection", "View toward", 1500, 3540, 1140, 1140);
+  optN = option(FrameDirection, "optN", "North", 90, 210, 1000);
+  optS = option(FrameDirection, "optS", "South", 90, 435, 1000);
+  optE = option(FrameDirection, "optE", "East", 90, 660, 1000);
+  optW = option(FrameDirection, "optW", "West", 90, 885, 1000);
   grpDirection = group({optN, optS, optE, optW});
 
-  FrameBest = frame("FrameBest", "Best Bodies Aid", 60, 5520, 2520, 1620);
+  FrameBest = frame("FrameBest", "Best Bodies Aid", 60, 4740, 2520, 1620);
   optOff = option(FrameBest, "optOff", "Off", 120, 240, 2200);
   optTwo = option(FrameBest, "optTwo", "Two-body fix", 120, 480, 2200);
   optThreeBoat = option(FrameBest, "optThreeBoat", "Three-body fix (boat)", 120, 720, 2200);
@@ -340,28 +356,36 @@ void Form2::buildViewControls() {
   cmdCCW = Button(FrameBest, "cmdCCW", "  Rotate CCW", 120, 1230, 1140, 300);
   cmdCW = Button(FrameBest, "cmdCW", "  Rotate CW", 1320, 1230, 1140, 300);
 
-  chkFirst = Check(this, "chkFirst", "Show 1st Mag. Stars and S.S. Objects", 7800, 3600, 2600,
+  // Right of the circle and above the strip: the classes, names, limit and helpers.
+  chkFirst = Check(this, "chkFirst", "Show 1st Mag. Stars and S.S. Objects", 7380, 3540, 2900,
                    kOptionHeight);
-  chkSecond = Check(this, "chkSecond", "Show 2nd Mag. Stars", 7800, 3870, 2600, kOptionHeight);
-  chkThird = Check(this, "chkThird", "Show 3rd Mag. Stars", 7800, 4140, 2600, kOptionHeight);
-  chkNames = Check(this, "chkNames", "Show Names", 7800, 4410, 2600, kOptionHeight);
-  chkLimit = Check(this, "chkLimit", "Limit azimuth range", 7800, 4680, 2600, kOptionHeight);
-  chkHelper = Check(this, "chkHelper", "Show Helpers", 7800, 4950, 2600, kOptionHeight);
+  chkSecond = Check(this, "chkSecond", "Show 2nd Mag. Stars", 7380, 3780, 2000, kOptionHeight);
+  chkThird = Check(this, "chkThird", "Show 3rd Mag. Stars", 7380, 4020, 2000, kOptionHeight);
+  chkNames = Check(this, "chkNames", "Show Names", 7380, 4260, 1400, kOptionHeight);
+  chkHelper = Check(this, "chkHelper", "Show Helpers", 8880, 4260, 1400, kOptionHeight);
+  chkLimit = Check(this, "chkLimit", "Limit azimuth range", 7380, 4500, 1800, kOptionHeight);
 
-  lblAzimuth = label("lblAzimuth", "Azimuth", 7800, 5460);
-  lblAz = label("lblAz", "", 8640, 5460);
-  Label5 = label("Label5", degree, 9120, 5460);
-  lblAltitude = label("lblAltitude", "Altitude", 7800, 5730);
-  lblAlt = label("lblAlt", "", 8640, 5730);
-  Label7 = label("Label7", degree, 9120, 5730);
-  lblBody = label("lblBody", "Name", 7800, 6000);
-  lblBodyName = label("lblBodyName", "", 8640, 6000);
-  for (QLabel *l : {lblAz, lblAlt, lblBodyName}) l->resize(tw(1700), l->height());
+  // The read-out, right of both charts.
+  lblAzimuth = label("lblAzimuth", "Azimuth", 8460, 5700);
+  lblAz = label("lblAz", "", 9180, 5700);
+  Label5 = label("Label5", degree, 9540, 5700);
+  lblAltitude = label("lblAltitude", "Altitude", 8460, 5970);
+  lblAlt = label("lblAlt", "", 9180, 5970);
+  Label7 = label("Label7", degree, 9540, 5970);
+  lblBody = label("lblBody", "Name", 8460, 6240);
+  lblBodyName = label("lblBodyName", "", 8880, 6240);
+  lblAz->resize(tw(340), lblAz->height());
+  lblAz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblAlt->resize(tw(340), lblAlt->height());
+  lblAlt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblBodyName->resize(tw(1560), lblBodyName->height());
 
-  lblN = label("lblN", "N", 0, 0);
-  lblS = label("lblS", "S", 0, 0);
-  lblE = label("lblE", "E", 0, 0);
-  lblW = label("lblW", "W", 0, 0);
+  // The compass letters, at first where the overhead chart toward South puts them.
+  const std::array<LetterPlace, 4> letters = CircleLetters(Projection::Overhead, Facing::South);
+  lblN = label("lblN", "N", letters[0].Left, letters[0].Top);
+  lblS = label("lblS", "S", letters[1].Left, letters[1].Top);
+  lblE = label("lblE", "E", letters[2].Left, letters[2].Top);
+  lblW = label("lblW", "W", letters[3].Left, letters[3].Top);
 
   optOverhead->setChecked(true);
   optS->setChecked(true);
@@ -372,8 +396,6 @@ void Form2::buildViewControls() {
   chkSecond->setChecked(true);
   chkThird->setChecked(true);
   ShowViewControls(false);
-  // The views come with the sky charts.
-  CmdView->setEnabled(false);
 }
 
 void Form2::ShowViewControls(bool on) {
@@ -415,6 +437,26 @@ void Form2::connectHandlers() {
   OnCommand(CmdVisible, [this] { CmdVisible_Click(); }, QStringLiteral("Visible bodies"));
   OnCommand(cmdData, [this] { cmdData_Click(); }, QStringLiteral("Star finder data"));
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  const QString view = QStringLiteral("Sky view");
+  OnCommand(CmdView, [this] { CmdView_Click(); }, view);
+  OnClick(optOverhead, [this] { optOverhead_Click(); }, view);
+  OnClick(optStarFinder, [this] { optStarFinder_Click(); }, view);
+  OnClick(optHorizon, [this] { optHorizon_Click(); }, view);
+  OnClick(optN, [this] { optN_Click(); }, view);
+  OnClick(optS, [this] { optS_Click(); }, view);
+  OnClick(optE, [this] { optE_Click(); }, view);
+  OnClick(optW, [this] { optW_Click(); }, view);
+  OnClick(chkLimit, [this] { chkLimit_Click(); }, view);
+  OnClick(chkNames, [this] { chkNames_Click(); }, view);
+  OnClick(chkFirst, [this] { chkFirst_Click(); }, view);
+  OnClick(chkSecond, [this] { chkSecond_Click(); }, view);
+  OnClick(chkThird, [this] { chkThird_Click(); }, view);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    platform::Guard(QStringLiteral("Pointer read-out"), [this] { Timer1_Timer(); }, this);
+  });
 
   // The tab order of the inputs.
   QWidget *const order[] = {
@@ -437,6 +479,7 @@ void Form2::Form_Load() {
   txtYear->setText(QString::number(today.year()));
   cboL->setCurrentIndex(0);
   cboLo->setCurrentIndex(0);
+  Timer1->start(100);
   if (data_.SetUpDone) return;
   // The set-up of the first opening in a run, after the load steps.
   data_.SetUpDone = true;
@@ -709,6 +752,211 @@ void Form2::Warning() {
     case Daylight::Unchanged: return;
   }
   txtWarning->setText(QString::fromLatin1(w.Text()));
+}
+
+// ---- The sky and horizon views ---------------------------------------------------------------
+
+Facing Form2::SelectedFacing() const {
+  return optN->isChecked()   ? Facing::North
+         : optE->isChecked() ? Facing::East
+         : optW->isChecked() ? Facing::West
+                             : Facing::South;
+}
+
+Projection Form2::SelectedProjection() const {
+  return optStarFinder->isChecked() ? Projection::StarFinder : Projection::Overhead;
+}
+
+void Form2::CmdView_Click() {
+  Form2Data &d = data_;
+  d.LatLimitNoticeShown = true;
+  d.BodyPassFlag = true;
+  if (txtTime->text().isEmpty()) {
+    platform::MsgBox(QString::fromLatin1(kNoTimeMessage));
+    txtTime->setFocus();
+    return;
+  }
+  surface_->ScaleDefault();
+  d.ClearTimeOnTwilights = false;
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
+  Shape1->setVisible(false);
+  d.ViewShown = true;
+  cmdTwilights_Click();
+  PlannerState &s = d.State;
+  SetStarMagnitudes(s);
+  const PlannerInputs in = Inputs();
+  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  DrawChart();
+  d.BodyPassFlag = false;
+}
+
+void Form2::DrawChart() {
+  if (optHorizon->isChecked())
+    DisplayHorizonView();
+  else
+    DisplayView();
+}
+
+// The twilight step, then the chart again from the last body computation.
+void Form2::RedrawView() {
+  surface_->ScaleDefault();
+  data_.ClearTimeOnTwilights = false;
+  cmdTwilights_Click();
+  DrawChart();
+}
+
+void Form2::Orientation(Facing f) {
+  surface_->ScaleDefault();
+  QLabel *letters[4] = {lblN, lblS, lblE, lblW};
+  std::array<LetterPlace, 4> places;
+  if (optHorizon->isChecked()) {
+    const HorizonOrientation h = HorizonFacing(f);
+    data_.HorizonShift = h.Shift;
+    data_.HorizonLeftAzimuth = h.LeftAzimuth;
+    places = HorizonLetters(f);
+  } else {
+    const double rotation = CircleRotation(SelectedProjection(), f);
+    data_.CircleRotationX = rotation;
+    data_.CircleRotationY = rotation;
+    places = CircleLetters(SelectedProjection(), f);
+  }
+  surface_->Cls();
+  for (int k = 0; k < 4; ++k) {
+    const LetterPlace &p = places[static_cast<std::size_t>(k)];
+    if (!p.Placed) continue;
+    letters[k]->move(tw(p.Left), tw(p.Top));
+    letters[k]->setVisible(true);
+  }
+  RedrawView();
+}
+
+void Form2::optN_Click() { Orientation(Facing::North); }
+void Form2::optS_Click() { Orientation(Facing::South); }
+void Form2::optE_Click() { Orientation(Facing::East); }
+void Form2::optW_Click() { Orientation(Facing::West); }
+
+void Form2::optOverhead_Click() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  FrameDirection->setVisible(true);
+  Orientation(SelectedFacing());
+  RedrawView();
+}
+
+void Form2::optStarFinder_Click() { optOverhead_Click(); }
+
+void Form2::optHorizon_Click() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  FrameDirection->setVisible(true);
+  Orientation(SelectedFacing());
+  CmdView_Click();
+}
+
+void Form2::chkLimit_Click() { RedrawView(); }
+void Form2::chkNames_Click() { RedrawView(); }
+void Form2::chkFirst_Click() { RedrawView(); }
+void Form2::chkSecond_Click() { RedrawView(); }
+void Form2::chkThird_Click() { RedrawView(); }
+
+ChartOptions Form2::ChartOptionsOf() const {
+  ChartOptions o;
+  o.projection = SelectedProjection();
+  o.facing = SelectedFacing();
+  o.RotationX = data_.CircleRotationX;
+  o.RotationY = data_.CircleRotationY;
+  o.HorizonShift = data_.HorizonShift;
+  o.First = chkFirst->isChecked();
+  o.Second = chkSecond->isChecked();
+  o.Third = chkThird->isChecked();
+  o.Names = chkNames->isChecked();
+  o.Limit = chkLimit->isChecked();
+  o.Helpers = chkHelper->isChecked();
+  o.Range = ReadAzimuthRange(S(txtLowAz->text()), S(txtHighAz->text()));
+  return o;
+}
+
+void Form2::DisplayView() {
+  Warning();
+  ShowViewControls(true);
+  if (!optOff->isChecked()) {
+    cmdCCW->setEnabled(true);
+    cmdCW->setEnabled(true);
+  }
+  SkyChart chart = planner::DisplayView(data_.State, ChartOptionsOf());
+  ReplayChart(chart);
+}
+
+void Form2::DisplayHorizonView() {
+  Warning();
+  ShowViewControls(true);
+  FrameBest->setVisible(false);
+  const std::array<LetterPlace, 4> letters = HorizonLetters(SelectedFacing());
+  QLabel *labels[4] = {lblN, lblS, lblE, lblW};
+  for (int k = 0; k < 4; ++k) labels[k]->setVisible(letters[static_cast<std::size_t>(k)].Visible);
+  SkyChart chart = planner::DisplayHorizonView(data_.State, ChartOptionsOf());
+  ReplayChart(chart);
+}
+
+void Form2::ReplayChart(const SkyChart &chart) {
+  data_.FirstListTips = chart.FirstListTips;
+  data_.SecondListTips = chart.SecondListTips;
+  data_.ThirdListTips = chart.ThirdListTips;
+  platform::Surface &s = *surface_;
+  s.Scale(kChartLeft, kChartTop, kChartRight, kChartBottom);
+  const QColor fore = platform::ColorFromNumber(kChartForeColour);
+  for (const ChartItem &it : chart.items) {
+    s.SetDrawStyle(StyleOf(it.style));
+    const QColor colour = platform::ColorFromNumber(it.colour);
+    switch (it.kind) {
+      case ChartItem::Kind::Line:
+        s.Line(it.x1, it.y1, it.x2, it.y2, colour);
+        break;
+      case ChartItem::Kind::Box:
+        s.SetFillStyle(platform::FillStyle::Transparent);
+        s.Box(it.x1, it.y1, it.x2, it.y2, colour);
+        break;
+      case ChartItem::Kind::Circle:
+        s.SetFillStyle(it.filled ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
+        s.SetFillColor(platform::ColorFromNumber(it.fillColour));
+        s.Circle(it.x1, it.y1, it.radius, colour);
+        break;
+      case ChartItem::Kind::Text:
+        s.SetCurrent(it.x1, it.y1);
+        s.SetForeColor(fore);
+        s.Print({Q(it.text)});
+        break;
+    }
+  }
+  s.SetFillStyle(platform::FillStyle::Transparent);
+  s.SetDrawStyle(platform::DrawStyle::Solid);
+  s.ScaleDefault();
+}
+
+// ---- The pointer read-out ---------------------------------------------------------------------
+
+void Form2::Timer1_Timer() { ReadOutAt(mapFromGlobal(QCursor::pos())); }
+
+void Form2::ReadOutAt(QPoint pointer) {
+  ReadOutView v;
+  v.Horizon = optHorizon->isChecked();
+  v.projection = SelectedProjection();
+  v.facing = SelectedFacing();
+  v.ViewShown = data_.ViewShown;
+  v.HorizonLeftAzimuth = data_.HorizonLeftAzimuth;
+  const ReadOut r = PointerReadOut(pointer.x(), pointer.y(), v, data_.FirstListTips,
+                                   data_.SecondListTips, data_.ThirdListTips);
+  if (r.Cross)
+    setCursor(Qt::CrossCursor);
+  else
+    unsetCursor();
+  lblAlt->setText(Q(r.Alt));
+  lblAz->setText(Q(r.Az));
+  lblBodyName->setText(Q(r.Name));
 }
 
 void Form2::cmdPrint_Click() { platform::PrintActiveWindow(this); }

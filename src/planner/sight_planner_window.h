@@ -2,10 +2,12 @@
 // indicator, the visible-body lists with the Sun-Moon fix box and the star finder data.
 #pragma once
 
+#include <QPoint>
 #include <QPushButton>
 
 #include "planner/core/bodies.h"
 #include "planner/core/lists.h"
+#include "planner/core/sky_chart.h"
 #include "planner/core/text_lines.h"
 #include "planner/core/twilights.h"
 #include "platform/fields.h"
@@ -21,6 +23,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTimer;
 
 namespace planner {
 
@@ -39,6 +42,12 @@ struct Form2Data : platform::FormData {
   bool DateInvalidFlag = false;       // the last date check found no such date
   bool ViewShown = false;             // a sky or horizon view is on the window
   bool SetUpDone = false;             // the first opening's set-up has run
+
+  // The chart orientations and the regions of the last chart drawn.
+  double CircleRotationX = 0, CircleRotationY = 0;  // degrees added to Zn + 90
+  double HorizonShift = -3240;                      // units added to 36 Zn - 3500
+  double HorizonLeftAzimuth = 90;                   // azimuth at the strip's left edge
+  TipList FirstListTips{1}, SecondListTips{1}, ThirdListTips{1};
 };
 
 class Form2 : public platform::Form, public places::PlaceTarget {
@@ -64,8 +73,26 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void CmdVisible_Click();
   void cmdData_Click();
   void cmdPrint_Click();
+  void CmdView_Click();
+  void optOverhead_Click();
+  void optStarFinder_Click();
+  void optHorizon_Click();
+  void optN_Click();
+  void optS_Click();
+  void optE_Click();
+  void optW_Click();
+  void chkLimit_Click();
+  void chkNames_Click();
+  void chkFirst_Click();
+  void chkSecond_Click();
+  void chkThird_Click();
   // The day/twilight/night indicator for the desired time.
   void Warning();
+
+  // The read-out for the pointer at a client pixel (the timer's tick reads the real pointer).
+  void Timer1_Timer();
+  void ReadOutAt(QPoint pointer);
+  QTimer *Timer1 = nullptr;
 
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
@@ -112,6 +139,16 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void PrintMoonData(const MoonDataResult &moon);
   void PrintBlock(const planner::PrintBlock &block);
   void ShowViewControls(bool on);
+  void Orientation(Facing f);
+  // The chart of the selected view, from the last body computation.
+  void DrawChart();
+  void DisplayView();
+  void DisplayHorizonView();
+  void ReplayChart(const SkyChart &chart);
+  void RedrawView();
+  Facing SelectedFacing() const;
+  Projection SelectedProjection() const;
+  ChartOptions ChartOptionsOf() const;
 
   Form2Data &data_;
   QButtonGroup *grpZD, *grpZn, *grpView, *grpDirection, *grpBest;

@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "numtext/numtext.h"
 #include "platform/center.h"
 #include "platform/colours.h"
@@ -51,6 +53,12 @@ frmPointsOnGCR::frmPointsOnGCR() {
   SetBackColor(line, QColor(0, 0, 0));
   Label3 = label("Label3", "Individual Point on Great Circle", 6000, 480, 2415, 255, tahoma, true);
   Label4 = label("Label4", "(not necessarily on route)", 6120, 720, 1935, 255, tahoma, false);
+  // The two captions whole, centred right of the rule.
+  for (QLabel *l : {Label3, Label4}) {
+    const int width = l->sizeHint().width();
+    l->setGeometry(line->x() + 1 + std::max(0, (tw(8595) - line->x() - 1 - width) / 2), l->y(), width,
+                   std::max(l->height(), l->sizeHint().height()));
+  }
   lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
   lblWaypointLo->setWordWrap(true);
 

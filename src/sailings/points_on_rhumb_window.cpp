@@ -49,8 +49,10 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   Label1 = label("Label1",
                  "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
                  "longitude and/or latitude will be calculated.",
-                 120, 360, 4200, 435);
+                 120, 90, 4080, 435);
   Label1->setWordWrap(true);
+  // The instruction's lines whole: from near the top, clear of the Print button.
+  Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
   lblLatitude = label("lblLatitude", "Latitude", 360, 840, 1200, 225);
   txtLDeg = box("txtLDeg", DegreesField(2, 90), 120, 1080, 360, "Range 0 to 90");
   lblLDeg = label("lblLDeg", degree, 490, 1080, 120, 225);

@@ -217,38 +217,43 @@ void Form12::buildControls() {
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");
   Shape1->setFrameShape(QFrame::Box);
-  Shape1->setGeometry(tw(2760), tw(2355), tw(5415), tw(1095));
+  Shape1->setGeometry(tw(2760), tw(2295), tw(5415), tw(1155));
   Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Line2 = line("Line2", 4560, 2355, 4560, 3450);
-  Line3 = line("Line3", 4680, 2355, 4680, 3450);
-  Line4 = line("Line4", 2760, 3060, 3480, 3060);
-  Line6 = line("Line6", 3840, 3060, 6240, 3060);
-  Line5 = line("Line5", 6600, 3060, 8175, 3060);
-  lblor = label(this, "lblor", "OR", 3555, 2955);
-  lblor2 = label(this, "lblor2", "OR", 6315, 2955);
+  Line2 = line("Line2", 4560, 2295, 4560, 3450);
+  Line3 = line("Line3", 4680, 2295, 4680, 3450);
+  Line4 = line("Line4", 2760, 3038, 3480, 3038);
+  Line6 = line("Line6", 3840, 3038, 6240, 3038);
+  Line5 = line("Line5", 6600, 3038, 8175, 3038);
+  // "OR" centred in the gaps of the rule, between the upper and the lower rows of boxes.
+  lblor = label(this, "lblor", "OR", 3480, 2933);
+  lblor2 = label(this, "lblor2", "OR", 6240, 2933);
+  for (QLabel *l : {lblor, lblor2}) {
+    l->setGeometry(l->x(), l->y(), tw(360), tw(210));
+    l->setAlignment(Qt::AlignCenter);
+  }
 
-  lblLog1 = label(this, "lblLog1", "Log1", 2880, 2430);
-  txtLog1 = box("txtLog1", QuantityField(6), 3360, 2400, 720, "Range 0 to 9999.9");
-  lblLog1nm = label(this, "lblLog1nm", "nm", 4140, 2430);
-  lblLog2 = label(this, "lblLog2", "Log2", 2880, 2730);
-  txtLog2 = box("txtLog2", QuantityField(6), 3360, 2700, 720, "Range 0 to 9999.9");
-  lblLog2nm = label(this, "lblLog2nm", "nm", 4140, 2730);
-  lblDistance = label(this, "lblDistance", "Distance", 2800, 3135);
-  txtDist = box("txtDist", QuantityField(7), 3480, 3105, 600, "Range 0 to 10800");
-  lblnm = label(this, "lblnm", "nm", 4140, 3135);
+  lblLog1 = label(this, "lblLog1", "Log1", 2880, 2370);
+  txtLog1 = box("txtLog1", QuantityField(6), 3360, 2340, 720, "Range 0 to 9999.9");
+  lblLog1nm = label(this, "lblLog1nm", "nm", 4140, 2370);
+  lblLog2 = label(this, "lblLog2", "Log2", 2880, 2670);
+  txtLog2 = box("txtLog2", QuantityField(6), 3360, 2640, 720, "Range 0 to 9999.9");
+  lblLog2nm = label(this, "lblLog2nm", "nm", 4140, 2670);
+  lblDistance = label(this, "lblDistance", "Distance", 2800, 3180);
+  txtDist = box("txtDist", QuantityField(7), 3480, 3150, 600, "Range 0 to 10800");
+  lblnm = label(this, "lblnm", "nm", 4140, 3180);
 
-  lblTime1 = label(this, "lblTime1", "Time1 (hhmm)", 5520, 2430);
-  txtTime1 = box("txtTime1", ClockTimeField(4), 6600, 2400, 600, "Range 0000 to 2359");
-  lblTime2 = label(this, "lblTime2", "Time2 (hhmm)", 5520, 2730);
-  txtTime2 = box("txtTime2", ClockTimeField(4), 6600, 2700, 600, "Range 0000 to 2359");
-  lblSpeed = label(this, "lblSpeed", "Speed", 4800, 3135);
-  txtSpeed = box("txtSpeed", QuantityField(4), 5280, 3105, 480, "Range 0 to 99.9");
-  lblkn = label(this, "lblkn", "kn", 5800, 3135);
-  lblTime = label(this, "lblTime", "Run Time", 6240, 3135);
-  txtTimeh = box("txtTimeh", WholeNumberField(2), 6960, 3105, 360, "Range 0 to 99");
-  lblh = label(this, "lblh", "h", 7335, 3135);
-  txtTimem = box("txtTimem", WholeNumberField(3), 7440, 3105, 480, "Range 0 to 999 or 59");
-  lblm = label(this, "lblm", "m", 7935, 3135);
+  lblTime1 = label(this, "lblTime1", "Time1 (hhmm)", 5520, 2370);
+  txtTime1 = box("txtTime1", ClockTimeField(4), 6600, 2340, 600, "Range 0000 to 2359");
+  lblTime2 = label(this, "lblTime2", "Time2 (hhmm)", 5520, 2670);
+  txtTime2 = box("txtTime2", ClockTimeField(4), 6600, 2640, 600, "Range 0000 to 2359");
+  lblSpeed = label(this, "lblSpeed", "Speed", 4800, 3180);
+  txtSpeed = box("txtSpeed", QuantityField(4), 5280, 3150, 480, "Range 0 to 99.9");
+  lblkn = label(this, "lblkn", "kn", 5800, 3180);
+  lblTime = label(this, "lblTime", "Run Time", 6240, 3180);
+  txtTimeh = box("txtTimeh", WholeNumberField(2), 6960, 3150, 360, "Range 0 to 99");
+  lblh = label(this, "lblh", "h", 7335, 3180);
+  txtTimem = box("txtTimem", WholeNumberField(3), 7440, 3150, 480, "Range 0 to 999 or 59");
+  lblm = label(this, "lblm", "m", 7935, 3180);
 
   // The prior fix, at the place of the true course.
   chkDriftAngle = check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",

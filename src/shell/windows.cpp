@@ -1,5 +1,7 @@
 #include "shell/windows.h"
 
+#include "methods/loc_fix_window.h"
+#include "methods/sight_reduction_methods_window.h"
 #include "piloting/bearings_window.h"
 #include "piloting/maneuvering_board_window.h"
 #include "piloting/deviation_window.h"
@@ -51,10 +53,10 @@ const WindowEntry kWindows[] = {
     {"Form5", "Noon Sight", true, &Register<noon::Form5>},
     {"Form6", "Zenobar Help", true, &Register<Form6>},
     {"Form7", "Favorite Places", true, &Register<utilities::Form7>},
-    {"Form8", "Sight Reduction Methods", true, nullptr},
+    {"Form8", "Sight Reduction Methods", true, &Register<methods::Form8>},
     {"Form9", "Sight Averaging", true, &Register<utilities::Form9>},
     {"Form10", "Arc-Time, LMT-ZT Conversion", true, &Register<utilities::Form10>},
-    {"Form11", "Establish LoC Fix", true, nullptr},
+    {"Form11", "Establish LoC Fix", true, &Register<methods::Form11>},
     {"Form12", "The Sailings", true, &Register<sailings::Form12>},
     {"Form13", "Wind & Current", true, &Register<piloting::Form13>},
     {"Form14", "Distances", true, &Register<utilities::Form14>},

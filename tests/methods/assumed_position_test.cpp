@@ -81,6 +81,9 @@ TEST(AssumedPosition, AssumedStep) {
       {"20", "10", "33", "30", "S ", "50", "18", "E ", 70, -(49 + 50.0 / 60), 50, -33},
       {"20", "10", "33", "30", "N ", "50", "18", "E ", 70, -(49 + 50.0 / 60), 50, 34},
       {"600", "0", "10", "0", "N ", "150", "0", "E ", 30, -150, 0, 10},  // GHA above 360
+      // A DR west of Greenwich by less than the rounding of the LHA: the AP lies east.
+      {"9", "50", "10", "0", "N ", "0", "20", "W ", 10, -10.0 / 60, 10, 10},
+      {"700", "0", "10", "0", "N ", "20", "0", "E ", 0, -20, 0, 10},
   };
   for (const Case &c : cases) {
     const Inputs in = Sight(c.ghaDeg, c.ghaMin, "", "", "N ", "", "", c.lDeg, c.lMin, c.lName,

@@ -37,16 +37,17 @@ TEST(MethodsInputs, RangeTestsAtChangeAndAtLeaving) {
   }
 }
 
-TEST(MethodsInputs, DeclinationOf90WithMinutesIsFlaggedButMayBeLeft) {
+TEST(MethodsInputs, DeclinationOf90WithMinutesIsFlaggedAndHeld) {
   Inputs in;
   in.DecMin = "30";
   in.DecDeg = "90";
   EXPECT_TRUE(OutOfRangeOnChange(in, Box::DecDeg));
-  EXPECT_FALSE(KeepsFocus(in, Box::DecDeg));
+  EXPECT_TRUE(KeepsFocus(in, Box::DecDeg));
   EXPECT_TRUE(MinutesLocked(in, Box::DecDeg));
   EXPECT_FALSE(LockOf(Box::DecDeg).Empty);  // the 30 stays in the locked box
   in.DecMin = "0";
   EXPECT_FALSE(OutOfRangeOnChange(in, Box::DecDeg));
+  EXPECT_FALSE(KeepsFocus(in, Box::DecDeg));
 }
 
 TEST(MethodsInputs, LocksOfTheDegreesBoxes) {

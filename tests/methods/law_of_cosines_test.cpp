@@ -71,9 +71,14 @@ TEST(LawOfCosines, RoundedPrecisionRoundsTheDecimalValues) {
 }
 
 TEST(LawOfCosines, AtTheZenithThereIsNoAzimuth) {
-  const Inputs in = Sight("0", "0", "30", "0", "N ", "88", "0", "30", "0", "N ", "0", "0", "W ");
-  // Hc is 90 exactly, cos Hc is not exactly 0: the azimuth comes out of the clamp, not NaN.
-  EXPECT_NO_THROW(LawOfCosines(in, LocPrecision::Full));
+  // Hc of 90 exactly (cos Hc is not exactly 0 in double, but the azimuth has no meaning), and a
+  // DR latitude of 90; an Hc just below 90 still has its azimuth.
+  const Inputs zenith = Sight("0", "0", "30", "0", "N ", "88", "0", "30", "0", "N ", "0", "0", "W ");
+  EXPECT_THROW(LawOfCosines(zenith, LocPrecision::Full), NoAzimuth);
+  const Inputs pole = Sight("10", "0", "30", "0", "N ", "30", "0", "90", "", "N ", "0", "0", "W ");
+  EXPECT_THROW(LawOfCosines(pole, LocPrecision::Full), NoAzimuth);
+  const Inputs near = Sight("0", "1", "30", "0", "N ", "88", "0", "30", "0", "N ", "0", "0", "W ");
+  EXPECT_NO_THROW(LawOfCosines(near, LocPrecision::Full));
 }
 
 TEST(DisplayLOC, WorksheetColumns) {

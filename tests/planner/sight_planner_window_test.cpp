@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 
@@ -21,8 +21,8 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "shell/windows.h"
-#include "support/window_test.h"
+#include "platform/units.h"
+#include "support/program_test.h"
 #include "utilities/favorite_places_window.h"
 
 using namespace wtest;
@@ -30,27 +30,16 @@ using planner::Form2;
 
 namespace {
 
-class PlannerWindow : public ::testing::Test {
+class PlannerWindow : public ProgramTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    QDir::setCurrent(dir.path());
-    recordMessages();
-    platform::SetProgramEnder([] {});
+  PlannerWindow() : ProgramTest(WorkDir::Temporary) {
     platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
-    platform::RestartRunForTest();
-    shell::InstallWindows();
+  }
+  void SetUp() override {
     // The main menu stays open, so that closing the planner does not end the program.
     showForTest(platform::ShowForm("Form3"));
     w = &showWindow<Form2>();
     clearMessages();
-  }
-  void TearDown() override {
-    platform::RestartRunForTest();
-    platform::SetClock(QDateTime());
-    platform::SetProgramEnder({});
-    platform::StopScriptingMessages();
-    QDir::setCurrent(QDir::tempPath());
   }
 
   // 40 N 74 W, zone +5 by the longitude.
@@ -83,7 +72,6 @@ class PlannerWindow : public ::testing::Test {
     return static_cast<int>(std::floor(t.pixel.x() / width + 1e-6)) + 1;
   }
 
-  QTemporaryDir dir;
   Form2 *w = nullptr;
 };
 
@@ -368,4 +356,110 @@ TEST_F(PlannerWindow, FavouritePlacesUseFillsThePlanner) {
   EXPECT_TRUE(f.optZDManual->isChecked());
   EXPECT_TRUE(f.txtZDh->isEnabled());
   EXPECT_EQ(f.txtZDh->text(), "-5");
+}
+
+namespace {
+
+int Regions(const planner::TipList &tips) {
+  int n = 0;
+  for (const auto &t : tips) n += t.has_value();
+  return n;
+}
+
+}  // namespace
+
+TEST_F(PlannerWindow, ViewWithAnEmptyTimeDrawsNothing) {
+  TypePlace();
+  Twilights();
+  const QStringList page = surfaceLines(*w);
+  const size_t shapes = w->surface().shapes().size();
+  click(*w, "CmdView");
+  EXPECT_EQ(lastMessage(), "You must enter a desired ZT for body visibility.");
+  EXPECT_EQ(focused(), w->txtTime);
+  EXPECT_EQ(surfaceLines(*w), page);
+  EXPECT_EQ(w->surface().shapes().size(), shapes);
+  EXPECT_FALSE(w->data().ViewShown);
+}
+
+TEST_F(PlannerWindow, OptionsRedrawFromTheLastComputationAndHorizonComputesAgain) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  click(*w, "CmdView");
+  ASSERT_TRUE(w->data().ViewShown);
+  EXPECT_TRUE(w->FrameView->isVisible());
+  EXPECT_TRUE(w->FrameBest->isVisible());
+  EXPECT_FALSE(w->surface().UserScale());
+  EXPECT_GT(Regions(w->data().FirstListTips), 0);
+  EXPECT_NE(Text("Morning Phenomena"), nullptr);
+
+  // Emptied lists show that the orientation draws from the computation already made.
+  w->data().State.First.Entries.clear();
+  clearMessages();
+  click(*w, "optE");
+  EXPECT_EQ(w->txtTime->text(), "1900");
+  EXPECT_NE(Text("Morning Phenomena"), nullptr);
+  EXPECT_EQ(Regions(w->data().FirstListTips), 0);
+  EXPECT_EQ(w->data().CircleRotationX, 90);
+  // Overhead toward East: N on the left, S on the right.
+  EXPECT_EQ(w->lblN->x(), platform::tw(2640));
+  EXPECT_EQ(w->lblS->x(), platform::tw(7680));
+  click(*w, "optStarFinder");
+  EXPECT_EQ(w->data().CircleRotationY, 270);
+  EXPECT_EQ(w->lblN->x(), platform::tw(7680));
+  EXPECT_EQ(w->lblS->x(), platform::tw(2640));
+  EXPECT_EQ(Regions(w->data().FirstListTips), 0);
+
+  // Horizon runs the View command in full: the lists are computed again.
+  click(*w, "optHorizon");
+  EXPECT_GT(Regions(w->data().FirstListTips), 0);
+  EXPECT_EQ(w->data().HorizonLeftAzimuth, 0);
+  EXPECT_FALSE(w->FrameBest->isVisible());
+  EXPECT_FALSE(w->lblW->isVisible());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+TEST_F(PlannerWindow, TheReadOutFollowsThePointer) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_EQ(w->Timer1->interval(), 100);
+  w->ReadOutAt(QPoint(349, 399));
+  EXPECT_TRUE(w->lblAlt->text().isEmpty());  // no view yet
+  click(*w, "CmdView");
+  w->ReadOutAt(QPoint(349, 399));
+  EXPECT_EQ(w->lblAlt->text(), "90");
+  EXPECT_EQ(w->lblAz->text(), "180");
+  EXPECT_EQ(w->cursor().shape(), Qt::CrossCursor);
+  // Over a body of the first list: its name.
+  const planner::ToolTipRegion &r = *w->data().FirstListTips[1];
+  w->ReadOutAt(QPoint(r.Left, r.Top));
+  EXPECT_EQ(w->lblBodyName->text(), QString::fromStdString(r.Text));
+  w->ReadOutAt(QPoint(600, 100));
+  EXPECT_TRUE(w->lblAz->text().isEmpty());
+  EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+  // The horizon strip toward North.
+  click(*w, "optHorizon");
+  click(*w, "optN");
+  w->ReadOutAt(QPoint(331, 532));
+  EXPECT_EQ(w->lblAlt->text(), "0");
+  EXPECT_EQ(w->lblAz->text(), "0");
+  // After a list the labels stay empty over the old picture.
+  click(*w, "CmdVisible");
+  w->ReadOutAt(QPoint(331, 500));
+  EXPECT_TRUE(w->lblAlt->text().isEmpty());
+  EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(PlannerWindow, TheFirstViewOf2006UsesTheLaterMagnitudes) {
+  choose(*w, "cboDay", "15");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2006"));
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "2300"));
+  click(*w, "CmdView");
+  bool adhara = false;
+  for (const auto &t : w->data().FirstListTips) adhara = adhara || (t && t->Text == "Adhara");
+  EXPECT_TRUE(adhara);
 }

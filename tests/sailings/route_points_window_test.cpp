@@ -1,5 +1,7 @@
 // The two route-point windows opened from the sailings window.
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -17,6 +19,21 @@ using sailings::frmPointsOnGCR;
 using sailings::frmPointsOnRhumb;
 
 namespace {
+
+// A caption shown whole: its text fits its label, the label lies within the window and no
+// visible box of the window covers it.
+void ExpectWhole(const QWidget &window, const char *name) {
+  auto *l = find<QLabel>(window, name);
+  ASSERT_TRUE(l) << name;
+  const int height = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+  EXPECT_GE(l->width(), l->wordWrap() ? 0 : l->sizeHint().width()) << name;
+  EXPECT_GE(l->height(), height) << name;
+  EXPECT_TRUE(window.rect().contains(l->geometry())) << name;
+  for (const QLineEdit *b : window.findChildren<QLineEdit *>())
+    if (b->isVisible()) {
+      EXPECT_FALSE(b->geometry().intersects(l->geometry())) << name << " " << b->objectName().toStdString();
+    }
+}
 
 class RoutePointsWindows : public OneWindow<Form12> {
  protected:
@@ -168,6 +185,16 @@ TEST_F(RoutePointsWindows, GreatCircleListKeepsItsRouteAndARefusedRunListsNothin
   EXPECT_FALSE(w->cmdPoints->isEnabled());
   EXPECT_TRUE(p->surface().empty());
   EXPECT_FALSE(p->cmdWaypoint->isEnabled());
+}
+
+TEST_F(RoutePointsWindows, CaptionsAreWhole) {
+  click(*w, "optL2Lo2");
+  ExpectWhole(*w, "lblor");
+  click(*w, "optSD");
+  ExpectWhole(*w, "lblor2");
+  auto &gc = showWindow<frmPointsOnGCR>();
+  for (const char *name : {"Label3", "Label4"}) ExpectWhole(gc, name);
+  ExpectWhole(showWindow<frmPointsOnRhumb>(), "Label1");
 }
 
 }  // namespace

@@ -193,16 +193,20 @@ TEST(DistanceAndBearing, Quadrants) {
 
 TEST(RecomputeLOP, AgreesWithTheExactTriangle) {
   FixSight s;
-  s.GHA = 123.4;
   s.Dec = -17.2;
   s.HoDegrees = 30;
-  for (double lat : {-50.0, -10.0, 0.0, 25.0, 60.0}) {
-    for (double lo : {-170.0, -20.0, 40.0, 150.0}) {
-      double h, zn;
-      AltAz(lat, lo, s.GHA, s.Dec, h, zn);
-      const LineOfPosition l = RecomputeLOP(s, lat, lo);
-      EXPECT_NEAR(l.p, (h - 30) * 60, 1e-8);
-      EXPECT_NEAR(l.Zn, zn, 1e-8);
+  // A GHA typed above 360 (up to 719.9) with an east longitude is more than one turn away.
+  for (double gha : {123.4, 483.4, 701.5}) {
+    s.GHA = gha;
+    for (double lat : {-50.0, -10.0, 0.0, 25.0, 60.0}) {
+      for (double lo : {-170.0, -20.0, 40.0, 150.0}) {
+        double h, zn;
+        AltAz(lat, lo, s.GHA, s.Dec, h, zn);
+        const LineOfPosition l = RecomputeLOP(s, lat, lo);
+        SCOPED_TRACE(testing::Message() << gha << " " << lat << " " << lo);
+        EXPECT_NEAR(l.p, (h - 30) * 60, 1e-8);
+        EXPECT_NEAR(l.Zn, zn, 1e-8);
+      }
     }
   }
 }

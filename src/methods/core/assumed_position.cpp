@@ -23,11 +23,13 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   a.GHAMinWhole = ghaMinWhole;
   a.GHARounded = a.GHADegWhole + a.GHAMinWhole / 60.0;
-  // Whole turns off first, so that a GHA typed above 360 still gives the longitude's side.
-  double x = a.GHARounded - a.AsmLHA;
-  if (std::fabs(x) >= 360.0) x = std::fmod(x, 360.0);
-  const double m = std::fabs(x) < 180.0 ? std::fabs(x) : 360.0 - std::fabs(x);
-  a.AsmLo = v.Lo >= 0 ? m : -m;
+  // The longitude that makes the whole LHA, folded by whole turns into (-180, 180], west
+  // positive: its side comes from the difference itself, not from the DR longitude's name, so
+  // a DR within a degree of 0 or 180 gets an AP on the right side.
+  double x = std::fmod(a.GHARounded - a.AsmLHA, 360.0);
+  if (x > 180.0) x -= 360.0;
+  if (x <= -180.0) x += 360.0;
+  a.AsmLo = x;
   a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo)));
   int minutes = (a.AsmLo > 0 || in.LoDeg == "180") ? a.GHAMinWhole : 60 - a.GHAMinWhole;
   if (minutes == 60) minutes = 0;

@@ -75,7 +75,7 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
 bool KeepsFocus(const Inputs &in, Box b) {
   const double v = Val(in.Text(b));
   switch (b) {
-    case Box::DecDeg: return v > 90;
+    case Box::DecDeg: return OutOfRangeOnChange(in, b);
     case Box::HoMin: return v > 59.9 || v < -59.9;
     case Box::Time:
       return !in.Time.empty() && (in.Time.size() != 4 || TimeOutOfRange(in.Time));

@@ -50,7 +50,7 @@ bool OutOfRangeOnChange(const Inputs &in, Box b);
 
 // Validation test: true when the focus may not leave the box. Ho minutes below -59.9 keep the
 // focus too; the time box is left only empty or with four characters in range; a declination
-// of 90 with minutes is flagged at the change but may be left.
+// of 90 with minutes other than 0 is held too, so that no command reads 90 degrees 30'.
 bool KeepsFocus(const Inputs &in, Box b);
 
 // The minutes box that a degrees box locks at its maximum. `Empty` tells whether the lock

@@ -73,7 +73,10 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   const double d = (v.HoDeg * 60.0 + v.HoMin) - (hcDeg * 60.0 + hcMin);
   out.Intercept = numtext::Sgn(d) * Int(std::fabs(d) * 10.0 + 0.5) / 10.0;
 
-  // Step 13: the azimuth angle.
+  // Step 13: the azimuth angle. Its divisor cos Hc cos L is zero at a DR latitude of 90 and for
+  // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
+  // azimuth without meaning).
+  if (std::fabs(v.L) >= 90.0 || std::fabs(hcDeg * 60.0 + hcMin) >= 5400.0) throw NoAzimuth();
   const double c = (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) /
                    (std::cos(hc * r) * std::cos(phi));
   if (std::isnan(c)) throw NoAzimuth();

@@ -17,10 +17,14 @@ enum class LocPrecision {
   Rounded,  // "Rounded to five decimal places": Dec, L and LHA to 0.00001 deg, Hc to 0.0001 deg
 };
 
-// Thrown when the sight has no azimuth by the formula (the divisor cos Hc cos L is zero).
+// What the window shows when a sight has no azimuth.
+inline constexpr const char *kNoAzimuthMessage =
+    "Azimuth is undefined at a DR latitude or Hc of 90\u00BA.";
+
+// Thrown when the sight has no azimuth by the formula: a DR latitude of 90 degrees or an Hc of
+// 90 00.0' (the divisor cos Hc cos L is zero).
 struct NoAzimuth : std::domain_error {
-  NoAzimuth()
-      : std::domain_error("No azimuth: the body is at the zenith or the DR latitude is at a pole.") {}
+  NoAzimuth() : std::domain_error(kNoAzimuthMessage) {}
 };
 
 struct LocValues {

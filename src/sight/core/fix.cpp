@@ -25,8 +25,8 @@ double FoldLongitude(double lo) {
 }  // namespace
 
 LineOfPosition RecomputeLOP(const FixSight &s, double lat, double lo) {
-  double lha = s.GHA - lo;
-  if (lha >= 360.0) lha -= 360.0;
+  // Whole turns off: a GHA typed up to 719.9 less an east longitude reaches 900.
+  double lha = std::fmod(s.GHA - lo, 360.0);
   if (lha < 0.0) lha += 360.0;
 
   const double sinL = std::sin(Rad(lat)), cosL = std::cos(Rad(lat));

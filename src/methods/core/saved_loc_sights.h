@@ -1,0 +1,100 @@
+// The law-of-cosines sights kept for the LoC fix: up to fifty, in the order of saving; the
+// records of the (at most twelve) sights the fix window lists; and the rows of that list.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "methods/core/inputs.h"
+#include "methods/core/law_of_cosines.h"
+
+namespace methods {
+
+// One saved sight: a snapshot of the law-of-cosines reduction, texts and numbers as they stood
+// when the sight was reduced.
+struct SavedLoCSight {
+  std::string TimeHH, TimeMM;  // characters 1-2 and 3-4 of the watch time "hhmm" (empty: none)
+  double Intercept = 0;        // nautical miles to 0.1, positive toward
+  std::string InterceptSide;   // "T", "A", or " " for 0
+  double Zn = 0;               // azimuth, whole degrees
+  double DRLat = 0;            // degrees, south negative
+  std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
+  double DRLo = 0;             // degrees, west positive
+  std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
+  double GHA = 0;              // as typed, degrees (may exceed 360)
+  double Dec = 0;              // degrees, south negative
+  double HoDegrees = 0;        // observed altitude, degrees
+};
+
+// The snapshot of a finished reduction `v` of the sight `in`: the intercept rounded once more
+// (sign(a) Int(10 |a| + 0.5) / 10) with its side, and Zn in whole degrees.
+SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v);
+
+// What the fix window reads of one listed sight (items 0 to 8).
+struct LoCFixDataRecord {
+  double Zn = 0;          // 0
+  double Intercept = 0;   // 1
+  double DRLat = 0;       // 2
+  double DRLo = 0;        // 3
+  std::string TimeHH;     // 4
+  std::string TimeMM;     // 5
+  double GHA = 0;         // 6
+  double Dec = 0;         // 7
+  double HoDegrees = 0;   // 8
+};
+
+inline constexpr int kLoCSavedCapacity = 50;
+inline constexpr int kLoCFixRows = 12;
+
+// Shown when Save for Fix finds the store full; nothing is saved.
+inline constexpr const char *kLoCStoreFullMessage =
+    "Fifty sights are saved, the most the store holds.  This sight was not saved.";
+
+class SavedLoCSights {
+ public:
+  enum class SaveResult { Saved, Full };
+
+  // Appends a sight in the next slot; refuses when fifty are stored.
+  SaveResult Save(const SavedLoCSight &s);
+
+  // Number of sights saved (0..50).
+  int SaveCount() const { return static_cast<int>(slots_.size()); }
+  // Slot k, 1..SaveCount().
+  const SavedLoCSight &Slot(int k) const { return slots_.at(k - 1); }
+
+  // Row r (1..ListRows()) of the list, check box r and record r stand for slot ListBase() + r:
+  // the latest twelve sights at most, oldest first.
+  int ListBase() const;
+  int ListRows() const;
+
+  // FixData1 to FixData12 (index 0 is FixData1); those without a listed sight are empty.
+  std::array<std::optional<LoCFixDataRecord>, kLoCFixRows> FixData() const;
+
+ private:
+  std::vector<SavedLoCSight> slots_;
+};
+
+// A text at a character column of the fix window's font (1 at the left edge).
+struct ColumnText {
+  int Column = 1;
+  std::string Text;
+};
+
+// One row of the list: the intercept with its side from column 13, Zn from 26, the DR latitude
+// and longitude as typed (degrees ending in columns 37 and 54), the watch time from 68.
+std::vector<ColumnText> LoCFixListRow(const SavedLoCSight &s);
+
+// The time rules of the fix, on the ticked records in the order of their boxes.
+struct LoCFixTime {
+  bool Mixed = false;     // some sights have times and some not: no fix
+  bool HasTimes = false;  // the sights have times: the fix line names one
+  std::string HH, MM;     // the fix time: the greatest hhmm ("00", "00" when none exceeds 0)
+};
+LoCFixTime FixTimeOf(const std::vector<LoCFixDataRecord> &ticked);
+
+inline constexpr const char *kMixedTimesMessage =
+    "Do not mix sights having times with sights not having times.";
+
+}  // namespace methods

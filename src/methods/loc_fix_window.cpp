@@ -1,0 +1,182 @@
+#include "methods/loc_fix_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "methods/sight_reduction_methods_window.h"
+#include "numtext/numtext.h"
+#include "platform/build.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/surface.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "sight/core/fix.h"
+#include "sight/core/fix_text.h"
+
+namespace methods {
+
+namespace {
+
+using numtext::Format;
+using numtext::kDegree;
+using platform::PrintItem;
+using platform::Tab;
+using platform::tw;
+
+// Where the list and the fix (or the reason there is none) begin, twips from the top.
+constexpr int kListTop = 1000;
+constexpr int kResultTop = 6278;
+// Pitch of the check boxes and of the rows beside them, twips.
+constexpr int kRowPitch = 389;
+
+sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
+  sight::FixSight s;
+  s.Zn = r.Zn;
+  s.Intercept = r.Intercept;
+  s.DRLat = r.DRLat;
+  s.DRLo = r.DRLo;
+  s.GHA = r.GHA;
+  s.Dec = r.Dec;
+  s.HoDegrees = r.HoDegrees;
+  return s;
+}
+
+// The lines of the fix: its time (only for sights with times), an empty line, the position,
+// and its distance and bearing from the DR.
+std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult &fix) {
+  std::string distance =
+      "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from DR";
+  if (fix.Distance != 0)
+    distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
+  std::vector<std::string> lines;
+  if (time.HasTimes)
+    lines.push_back("Fix at Time = " + Format(numtext::Val(time.HH), "00") +
+                    Format(numtext::Val(time.MM), "00"));
+  lines.insert(lines.end(), {
+      "",
+      "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree + Format(fix.LatMin, "00.0") + "'" +
+          std::string(1, fix.LatName),
+      "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree + Format(fix.LoMin, "00.0") + "'" +
+          std::string(1, fix.LoName),
+      distance,
+  });
+  return lines;
+}
+
+}  // namespace
+
+Form11::Form11() {
+  setWindowTitle(QStringLiteral("Establish LoC Fix"));
+  setClientSizeTwips(5715, 7425);
+  setStartCentred();
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+
+  surface = new platform::Surface(this);
+  surface->setObjectName(QStringLiteral("surface"));
+  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+
+  auto label = [this](const char *name, const char *caption, int left, int top) {
+    return platform::Label(this, name, QString::fromLatin1(caption), left, top, 255);
+  };
+  Label1 = label("Label1", "Select at least two sights for fix determination:", 120, 240);
+  lbla = label("lbla", "a (miles)", 840, 600);
+  lblZn = label("lblZn", "Zn", 1920, 600);
+  lblL = label("lblL", "DR L", 2760, 600);
+  lblLo = label("lblLo", "DR Lo", 3960, 600);
+  lblTime = label("lblTime", "Time", 5040, 600);
+
+  for (int k = 0; k < kLoCFixRows; ++k) {
+    auto *c = new QCheckBox(this);
+    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
+    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
+    c->hide();
+    Check[k] = c;
+  }
+
+  cmdFix = platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815,
+                            375);
+  cmdPrint = platform::Button(this, "cmdPrint", QString(), 5400, 0, 310, 310);
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  platform::OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
+  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form11::PrintList(const SavedLoCSights &store) {
+  surface->ScaleDefault();
+  surface->Cls();
+  listBase_ = store.ListBase();
+  // Row k stands beside check box k: the rows keep the boxes' pitch (a text line and an empty
+  // one of the window's font).
+  for (int k = 1; k <= store.ListRows(); ++k) {
+    std::vector<PrintItem> row;
+    for (const ColumnText &c : LoCFixListRow(store.Slot(listBase_ + k))) {
+      row.push_back(Tab(c.Column));
+      row.push_back(c.Text);
+    }
+    surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
+    surface->Print(row);
+  }
+}
+
+void Form11::cmdFix_Click() {
+  Form8Data &d = platform::Data<Form8>();
+  // Sights saved since the list was printed shift the list of the last twelve: list, boxes and
+  // records are packed again together, and each ticked sight keeps its tick at the row where it
+  // now stands (a sight no longer listed drops out).
+  std::set<int> ticked;
+  for (int k = 0; k < kLoCFixRows; ++k)
+    if (Check[k]->isChecked() && d.FixDataRecords[k]) ticked.insert(listBase_ + k + 1);
+  d.FixData();
+  const int base = d.Store.ListBase();
+  const int shown = d.Store.SaveCount() >= 2 ? d.Store.ListRows() : 0;
+  std::vector<LoCFixDataRecord> selected;
+  for (int k = 0; k < kLoCFixRows; ++k) {
+    Check[k]->setVisible(k < shown);
+    Check[k]->setChecked(k < shown && ticked.count(base + k + 1) > 0);
+    if (Check[k]->isChecked() && d.FixDataRecords[k]) selected.push_back(*d.FixDataRecords[k]);
+  }
+  PrintList(d.Store);
+
+  if (selected.size() < 2) {
+    platform::MsgBox(QString::fromLatin1(sight::kSelectTwoSightsMessage));
+    return;
+  }
+  const LoCFixTime time = FixTimeOf(selected);
+  if (time.Mixed) {
+    platform::MsgBox(QString::fromLatin1(kMixedTimesMessage));
+    return;
+  }
+
+  std::vector<sight::FixSight> sights;
+  for (const LoCFixDataRecord &r : selected) sights.push_back(ToFixSight(r));
+  sight::FixResult fix = sight::EstablishFix(sights);
+  surface->SetCurrent(0, kResultTop);
+  if (fix.Status != sight::FixStatus::Fixed) {
+    surface->Print({sight::kFixNotEstablished});
+    surface->Print({sight::kFixNotEstablishedReason});
+    return;
+  }
+  // Distance and bearing from the DR of the last ticked sight, where the passes started.
+  sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, fix.L, fix.Lo, fix);
+  for (const std::string &line : FixLines(time, fix)) {
+    if (line.empty())
+      surface->Print();
+    else
+      surface->Print({line});
+  }
+}
+
+void Form11::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace methods

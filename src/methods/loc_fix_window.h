@@ -1,0 +1,50 @@
+// Form11: Establish LoC Fix, the least-squares fix from two to twelve of the law-of-cosines
+// sights saved in the sight reduction methods window.
+#pragma once
+
+#include <array>
+
+#include "methods/core/saved_loc_sights.h"
+#include "platform/form.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Surface;
+}
+
+namespace methods {
+
+class Form11 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form11";
+  Form11();
+
+  QLabel *Label1 = nullptr;  // "Select at least two sights for fix determination:"
+  QLabel *lbla = nullptr, *lblZn = nullptr, *lblL = nullptr, *lblLo = nullptr, *lblTime = nullptr;
+  std::array<QCheckBox *, kLoCFixRows> Check{};  // Check1 .. Check12
+  QPushButton *cmdFix = nullptr;                  // "Calculate &Fix"
+  QPushButton *cmdPrint = nullptr;
+  platform::Surface *surface = nullptr;
+
+  // Clears the window and prints the listed sights of `store`, row k beside check box k.
+  void PrintList(const SavedLoCSights &store);
+
+  // Calculate Fix: list, boxes and records are first brought up to the sights saved now (a
+  // ticked sight keeps its tick while it is listed); then the fix of the ticked sights, its
+  // time, and its distance and bearing from the DR of the last ticked sight, or why there is
+  // none.
+  void cmdFix_Click();
+
+ private:
+  void cmdPrint_Click();
+
+  // The slot that row 1 of the printed list is, less one.
+  int listBase_ = 0;
+};
+
+}  // namespace methods

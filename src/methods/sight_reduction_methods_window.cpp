@@ -1,0 +1,612 @@
+#include "methods/sight_reduction_methods_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+#include "methods/core/law_of_cosines.h"
+#include "methods/core/nasr.h"
+#include "methods/loc_fix_window.h"
+#include "platform/build.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/surface.h"
+#include "platform/units.h"
+#include "shell/icons.h"
+#include "sight/sight_reduction_window.h"
+
+namespace methods {
+
+using platform::InputBox;
+using platform::tw;
+
+namespace {
+
+// Heights of the controls, twips.
+constexpr int kBoxHeight = 285;
+constexpr int kListHeight = 300;
+constexpr int kLabelHeight = 225;
+constexpr int kOptionHeight = 240;
+constexpr int kButtonHeight = 360;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// A rectangle or a rule of a worksheet's form: drawn over the surface, letting the mouse through.
+class Decoration : public QWidget {
+ public:
+  Decoration(QWidget *parent, const QString &name, bool rectangle, Qt::PenStyle style)
+      : QWidget(parent), rectangle_(rectangle), style_(style) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1, style_));
+    if (rectangle_)
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    else if (width() >= height())
+      p.drawLine(0, 0, width() - 1, 0);
+    else
+      p.drawLine(0, 0, 0, height() - 1);
+  }
+
+ private:
+  bool rectangle_;
+  Qt::PenStyle style_;
+};
+
+// A rectangle at (left, top), width x height twips.
+QWidget *MakeShape(QWidget *parent, const char *name, int left, int top, int width, int height) {
+  auto *d = new Decoration(parent, QString::fromLatin1(name), true, Qt::SolidLine);
+  d->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return d;
+}
+
+// A horizontal or vertical rule from (x1, y1) to (x2, y2) twips.
+QWidget *MakeRule(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
+                  Qt::PenStyle style = Qt::SolidLine) {
+  auto *d = new Decoration(parent, QString::fromLatin1(name), false, style);
+  if (y1 == y2)
+    d->setGeometry(tw(std::min(x1, x2)), tw(y1), std::max(1, tw(std::abs(x2 - x1))), 1);
+  else
+    d->setGeometry(tw(x1), tw(std::min(y1, y2)), 1, std::max(1, tw(std::abs(y2 - y1))));
+  return d;
+}
+
+// The input box `b` configured from its rules: keys, length, tool tip, the range tests at a
+// change and at leaving (on all the boxes as they stand, as the declination's test needs).
+platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
+  const BoxSpec &spec = Spec(b);
+  platform::FieldConfig c;
+  switch (spec.Accepts) {
+    case Keys::Digits:
+      c.family = b == Box::Time ? platform::FieldFamily::ClockTime : platform::FieldFamily::Degrees;
+      break;
+    case Keys::DigitsPoint:
+      c.family = platform::FieldFamily::Minutes;
+      c.point = true;
+      break;
+    case Keys::SignedPoint:
+      c.family = platform::FieldFamily::SignedQuantity;
+      c.point = true;
+      c.signs = QStringLiteral("-+");
+      break;
+  }
+  c.maxLength = spec.MaxLength;
+  c.outOfRange = [read, b](const QString &) { return OutOfRangeOnChange(read(), b); };
+  c.keepFocus = [read, b](const QString &) { return KeepsFocus(read(), b); };
+  return c;
+}
+
+}  // namespace
+
+// ---- The lasting data -------------------------------------------------------------------------
+
+void Form8Data::cmdMerDiag_Click() {
+  if (!Reduced) return;
+  sight::ShowMeridianDiagram(*this);
+  if (Form8 *f = platform::IfOpen<Form8>()) f->cmdMerDiag->setEnabled(false);
+}
+
+// ---- The window -------------------------------------------------------------------------------
+
+Form8::Form8(Form8Data &data) : data_(data) {
+  setWindowTitle(QStringLiteral("Sight Reduction Methods"));
+  setClientSizeTwips(11700, 6240);
+  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::SetBackColor(this, platform::SystemColor(15));
+
+  buildControls();
+  connectHandlers();
+}
+
+void Form8::buildControls() {
+  using namespace platform;
+  surface_ = new Surface(this);
+  surface_->setObjectName(QStringLiteral("surface"));
+  surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+
+  auto label = [this](const char *name, const QString &caption, int left, int top) {
+    return Label(this, name, caption, left, top, kLabelHeight);
+  };
+  const auto read = [this] { return ReadInputs(); };
+  auto box = [this, &read](Box b, int left, int top, int width) {
+    const BoxSpec &spec = Spec(b);
+    return platform::Box(this, spec.Name, BoxConfig(b, read), left, top, width, kBoxHeight,
+                         spec.ToolTip);
+  };
+  auto list = [this](const char *name, const QStringList &items, int left, int top) {
+    return List(this, name, items, left, top, 555, kListHeight);
+  };
+  const QString degree = QString(QChar(0x00B0));
+
+  // The inputs, in tab order: one row per angle.
+  struct Row {
+    QLabel **caption;
+    const char *captionName;
+    const char *text;
+    InputBox **deg;
+    Box degBox;
+    int degWidth;
+    QLabel **degSign;
+    const char *degSignName;
+    InputBox **min;
+    Box minBox;
+    int minWidth;
+    QLabel **minSign;
+    const char *minSignName;
+    QComboBox **name;
+    const char *listName;
+    QStringList items;
+  };
+  const Row rows[] = {
+      {&lblGHA, "lblGHA", "GHA", &txtGHADeg, Box::GHADeg, 480, &lblGHADeg, "lblGHADeg",
+       &txtGHAMin, Box::GHAMin, 540, &lblGHAMin, "lblGHAMin", nullptr, nullptr, {}},
+      {&lblDec, "lblDec", "Dec", &txtDecDeg, Box::DecDeg, 480, &lblDecDeg, "lblDecDeg",
+       &txtDecMin, Box::DecMin, 540, &lblDecMin, "lblDecMin", &cboDec, "cboDec", {"N ", "S "}},
+      {&lblHo, "lblHo", "Ho", &txtHoDeg, Box::HoDeg, 480, &lblHoDeg, "lblHoDeg", &txtHoMin,
+       Box::HoMin, 540, &lblHoMin, "lblHoMin", nullptr, nullptr, {}},
+      {&lblL, "lblL", "DR L", &txtLDeg, Box::LDeg, 480, &lblLDeg, "lblLDeg", &txtLMin,
+       Box::LMin, 540, &lblLMin, "lblLMin", &cboL, "cboL", {"N ", "S "}},
+      {&lblLo, "lblLo", "DR Lo", &txtLoDeg, Box::LoDeg, 480, &lblLoDeg, "lblLoDeg", &txtLoMin,
+       Box::LoMin, 540, &lblLoMin, "lblLoMin", &cboLo, "cboLo", {"W ", "E "}},
+  };
+  int top = 120;
+  for (const Row &r : rows) {
+    *r.caption = label(r.captionName, QString::fromLatin1(r.text), 120, top + 30);
+    *r.deg = box(r.degBox, 720, top, r.degWidth);
+    *r.degSign = label(r.degSignName, degree, 1215, top);
+    *r.min = box(r.minBox, 1320, top, r.minWidth);
+    *r.minSign = label(r.minSignName, QStringLiteral("'"), 1875, top);
+    if (r.name) *r.name = list(r.listName, r.items, 2040, top);
+    top += 360;
+  }
+  lblTime = label("lblTime", "Time (hhmm)", 120, top + 30);
+  lblTime->setToolTip(QStringLiteral("Watch Time"));
+  txtTime = box(Box::Time, 1320, top, 540);
+
+  // The methods.
+  Label6 = label("Label6", "Select Method", 2880, 60);
+  auto method = [this](const char *name, const QString &caption, int column, int row) {
+    return Button(this, name, caption, 2880 + column * 1620, 300 + row * 360, 1560, 330);
+  };
+  cmdLawOfCosines = method("cmdLawOfCosines", "&Law of Cosines", 0, 0);
+  cmdNASR = method("cmdNASR", "&NASR", 1, 0);
+  cmd249 = method("cmd249", "Pub. &249 Vol. 2 && 3", 2, 0);
+  cmd229 = method("cmd229", "Pub. 22&9", 0, 1);
+  cmdWeems = method("cmdWeems", "&Weems LPB", 1, 1);
+  cmd211 = method("cmd211", "H.O. 21&1", 2, 1);
+  cmd214 = method("cmd214", "H.O. 21&4", 0, 2);
+  cmd208 = method("cmd208", "H.O. 20&8", 1, 2);
+  cmdSTable = method("cmdSTable", "&S-Table", 2, 2);
+
+  auto note = [this](const char *name, const char *text, int top) {
+    QLabel *l = Label(this, name, QString::fromLatin1(text), 2880, top, 400);
+    l->setWordWrap(true);
+    l->setGeometry(tw(2880), tw(top), tw(4800), tw(400));
+    return l;
+  };
+  Label5 = note("Label5",
+                "To use LHA instead of GHA, enter LHA  in place of GHA and set DR Lo to zero or "
+                "leave blank.",
+                1410);
+  Label4 = note("Label4",
+                "Time is only required for establishing a fix from a moving vessel using Law of "
+                "Cosines.",
+                1830);
+
+  // Clear, Print.
+  cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
+  cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
+  cmdPrint = Button(this, "cmdPrint", QString(), 11340, 60, 310, 310);
+  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  cmdPrint->setToolTip(QStringLiteral("Print window"));
+
+  // The methods' own settings: one frame at a time in the same place, a check box below.
+  auto frame = [this](const char *name, const char *caption) {
+    auto *g = new QGroupBox(QString::fromLatin1(caption), this);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(tw(7800), tw(450), tw(3600), tw(780));
+    g->hide();
+    return g;
+  };
+  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int left,
+                   int top, int width) {
+    return Option(parent, name, caption, left, top, width, kOptionHeight);
+  };
+  auto group = [this](std::initializer_list<QRadioButton *> options) {
+    auto *g = new QButtonGroup(this);
+    for (QRadioButton *o : options) g->addButton(o);
+  };
+  framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
+  optRound = option(framePrecision, "optRound", "Rounded to five decimal places", 120, 240, 3360);
+  optFull = option(framePrecision, "optFull", "Full", 120, 480, 3360);
+  group({optRound, optFull});
+  frameNASRUsing = frame("frameNASRUsing", "Use Auxiliary Table from");
+  optNATable = option(frameNASRUsing, "optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360);
+  optVLMRTable = option(frameNASRUsing, "optVLMRTable", "1999-2004 Almanac", 120, 480, 3360);
+  group({optNATable, optVLMRTable});
+  frame211 = frame("frame211", "Version");
+  optCompact = option(frame211, "optCompact", "Compact", 120, 240, 3360);
+  optOriginal = option(frame211, "optOriginal", "Original", 120, 480, 3360);
+  group({optCompact, optOriginal});
+  frameS = frame("frameS", "Version");
+  optPepperday = option(frameS, "optPepperday", "Pepperday", 120, 240, 3360);
+  optFarley = option(frameS, "optFarley", "Farley", 120, 480, 3360);
+  group({optPepperday, optFarley});
+  frame214 = frame("frame214", "Solution using");
+  const QString delta = QString(QChar(0x0394));
+  optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
+  optdt = option(frame214, "optdt", delta + "d, " + delta + "t", 1200, 300, 1080);
+  optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300,
+                  1260);
+  group({optd, optdt, optdtL});
+  Label9 = label("Label9", delta, 7620, 450);
+  Label9->hide();
+
+  chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
+  chkSadler = Check(this, "chkSadler", "Use Sadler Technique", 7800, 1290, 3600, kOptionHeight);
+  chkInterpolateB = Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800,
+                          1290, 3600, kOptionHeight);
+  for (QCheckBox *c : {chkDSD, chkSadler, chkInterpolateB}) c->hide();
+
+  // Meridian Diagram, Save for Fix, Establish Fix.
+  cmdSave = Button(this, "cmdSave", "&Save for Fix", 7800, 1650, 1140, kButtonHeight);
+  cmdFix = Button(this, "cmdFix", "&Establish Fix", 9000, 1650, 1140, kButtonHeight);
+  cmdMerDiag = Button(this, "cmdMerDiag", "&Meridian Diagram", 10200, 1650, 1440, kButtonHeight);
+  for (QPushButton *b : {cmdSave, cmdFix, cmdMerDiag}) b->hide();
+
+  // The worksheets' decorations, at their design places. The NASR form's two tables are framed;
+  // the rules underline the entries that close a sum or a difference.
+  Shape1 = MakeShape(this, "Shape1", 3360, 2600, 6600, 570);
+  Shape2 = MakeShape(this, "Shape2", 3360, 3190, 6600, 1290);
+  Shape3 = MakeShape(this, "Shape3", 3000, 4200, 3225, 375);
+  Line4 = MakeRule(this, "Line4", 2880, 2520, 2880, 5450);
+  Line6 = MakeRule(this, "Line6", 2760, 2895, 3650, 2895);
+  Line7 = MakeRule(this, "Line7", 4920, 3105, 5760, 3105);
+  Line8 = MakeRule(this, "Line8", 960, 3500, 1680, 3500);
+  Line9 = MakeRule(this, "Line9", 960, 4130, 1680, 4130);
+  Line10 = MakeRule(this, "Line10", 6960, 3735, 7920, 3735);
+  Line11 = MakeRule(this, "Line11", 9120, 3930, 9960, 3930);
+  Line12 = MakeRule(this, "Line12", 2760, 3520, 3600, 3520);
+  Line13 = MakeRule(this, "Line13", 4920, 3720, 5760, 3720);
+  Line14 = MakeRule(this, "Line14", 4920, 3930, 5760, 3930);
+  Line15 = MakeRule(this, "Line15", 7080, 4335, 7920, 4335);
+  Line16 = MakeRule(this, "Line16", 2760, 3120, 3650, 3120);
+  // The Weems form's rules are placed with that worksheet.
+  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0);
+  Line18 = MakeRule(this, "Line18", 0, 0, 0, 0);
+  Line19 = MakeRule(this, "Line19", 0, 0, 0, 0);
+  Line20 = MakeRule(this, "Line20", 0, 0, 0, 0);
+  Line21 = MakeRule(this, "Line21", 0, 0, 0, 0);
+  Line22 = MakeRule(this, "Line22", 0, 0, 0, 0);
+  Line23 = MakeRule(this, "Line23", 0, 0, 0, 0);
+  decorations_ = {Shape1, Shape2, Shape3, Line4,  Line6,  Line7,  Line8,  Line9,
+                  Line10, Line11, Line12, Line13, Line14, Line15, Line16, Line17,
+                  Line18, Line19, Line20, Line21, Line22, Line23};
+
+  // Design states.
+  optFull->setChecked(true);
+  optNATable->setChecked(true);
+  optCompact->setChecked(true);
+  optPepperday->setChecked(true);
+  optd->setChecked(true);
+
+  QWidget *const order[] = {
+      txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin, cboDec,    txtHoDeg,   txtHoMin,
+      txtLDeg,   txtLMin,   cboL,      txtLoDeg,  txtLoMin,  cboLo,      txtTime,
+      cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable,
+      cmdClear,  cmdClearSome, cmdSave, cmdFix, cmdMerDiag, cmdPrint};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Form8::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
+
+  // The minutes boxes that the degrees lock at their maximum.
+  for (Box degrees : {Box::DecDeg, Box::HoDeg, Box::LDeg, Box::LoDeg}) {
+    const MinutesLock lock = LockOf(degrees);
+    auto *d = findChild<InputBox *>(QString::fromLatin1(Spec(degrees).Name));
+    auto *m = findChild<InputBox *>(QString::fromLatin1(Spec(lock.Minutes).Name));
+    d->config().lock = {{m}, lock.At, lock.Empty};
+  }
+  txtHoDeg->config().afterChange = [this] { UpdateMethodButtons(); };
+  txtHoMin->config().afterChange = [this] { UpdateMethodButtons(); };
+
+  // The methods. A button without a command stays disabled.
+  for (QPushButton *b :
+       {cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable})
+    b->setEnabled(false);
+  AddMethod(cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
+  AddMethod(cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
+
+  // Options and check boxes re-run their method.
+  const std::pair<QRadioButton *, QPushButton *> reruns[] = {
+      {optRound, cmdLawOfCosines}, {optFull, cmdLawOfCosines}, {optNATable, cmdNASR},
+      {optVLMRTable, cmdNASR},     {optCompact, cmd211},       {optOriginal, cmd211},
+      {optPepperday, cmdSTable},   {optFarley, cmdSTable},     {optd, cmd214},
+      {optdt, cmd214},             {optdtL, cmd214}};
+  for (const auto &[option, command] : reruns)
+    OnClick(option, [this, command = command] { Rerun(command); });
+  OnClick(chkDSD, [this] { Rerun(cmd229); });
+  OnClick(chkInterpolateB, [this] { Rerun(cmdWeems); });
+
+  OnCommand(cmdClear, [this] { cmdClear_Click(); });
+  OnCommand(cmdClearSome, [this] { cmdClearSome_Click(); });
+  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
+  OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
+  OnCommand(cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
+  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+void Form8::Form_Load() {
+  for (QComboBox *c : {cboDec, cboL, cboLo}) c->setCurrentIndex(0);
+  // The saved sights outlast the window: with two or more, the fix can be reached at once.
+  cmdFix->setVisible(data_.Store.SaveCount() > 1);
+}
+
+void Form8::AddMethod(QPushButton *button, std::function<void()> command,
+                      const QString &calculation) {
+  commands_[button] = command;
+  platform::OnCommand(button, std::move(command), calculation);
+  UpdateMethodButtons();
+}
+
+void Form8::Rerun(QPushButton *button) {
+  const auto it = commands_.find(button);
+  if (it == commands_.end() || platform::CommandBlocked(this)) return;
+  it->second();
+}
+
+void Form8::UpdateMethodButtons() {
+  const MethodButtons allowed = MethodButtonsFor(S(txtHoDeg->text()), S(txtHoMin->text()));
+  for (QPushButton *b :
+       {cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable}) {
+    bool on = commands_.count(b) > 0;
+    if (b == cmdLawOfCosines) on = on && allowed.LawOfCosines;
+    if (b == cmdNASR) on = on && allowed.NASR;
+    if (b == cmd229) on = on && allowed.Pub229;
+    b->setEnabled(on);
+  }
+}
+
+Inputs Form8::ReadInputs() const {
+  Inputs in;
+  const InputBox *const boxes[kBoxCount] = {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin,
+                                            txtHoDeg,  txtHoMin,  txtLDeg,   txtLMin,
+                                            txtLoDeg,  txtLoMin,  txtTime};
+  for (int i = 0; i < kBoxCount; ++i)
+    if (boxes[i]) in.Text(static_cast<Box>(i)) = S(boxes[i]->text());
+  if (cboDec) in.DecName = S(cboDec->currentText());
+  if (cboL) in.LName = S(cboL->currentText());
+  if (cboLo) in.LoName = S(cboLo->currentText());
+  return in;
+}
+
+// ---- The frame of every method ----------------------------------------------------------------
+
+void Form8::RunMethod(const Method &method) {
+  // A command raised by a change made inside another command does not run again: the window
+  // shows the outer command's result.
+  if (running_) return;
+  running_ = true;
+  struct Reset {
+    bool &flag;
+    ~Reset() { flag = false; }
+  } reset{running_};
+
+  // 1.
+  chkDSD->setVisible(method.showDSD);
+  chkSadler->hide();
+  for (QWidget *w : method.hide) w->hide();
+  // 2.
+  data_.FlagSRFLoCNASR = true;
+  platform::Data<sight::Form1>().FlagSRFLoCNASR = false;
+  // 3.
+  data_.V = DecimalDegrees(ReadInputs());
+  data_.L = data_.V.L;
+  data_.Dec = data_.V.Dec;
+  data_.LHA = data_.V.LHA;
+  data_.Reduced = false;
+  // 4 to 7.
+  Outcome outcome = Outcome::Stopped;
+  const bool ran = platform::Guard(method.calculation, [&] {
+    outcome = method.compute();
+    if (outcome == Outcome::Done) method.worksheet();
+  }, this);
+  if (!ran || outcome == Outcome::Stopped) {
+    // Nothing of the stopped run is shown or handed on.
+    surface_->Cls();
+    for (QWidget *d : decorations_) d->hide();
+    data_.Snapshot.reset();
+    cmdSave->hide();
+    cmdMerDiag->setEnabled(false);
+    return;
+  }
+  // 8, 9.
+  cmdSave->setVisible(method.offersSave);
+  if (!method.offersSave) data_.Snapshot.reset();
+  cmdMerDiag->show();
+  cmdMerDiag->setEnabled(true);
+  data_.Reduced = true;
+}
+
+void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix) {
+  if (!keepSaveAndFix) {
+    cmdSave->hide();
+    cmdFix->hide();
+  }
+  for (QWidget *d : decorations_) d->hide();
+  for (QWidget *w : std::initializer_list<QWidget *>{framePrecision, frameNASRUsing, frame211,
+                                                     frameS, frame214, Label9, chkInterpolateB})
+    w->hide();
+  for (QWidget *w : show) w->show();
+  surface_->ScaleDefault();
+  surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
+  surface_->Cls();
+}
+
+void Form8::PrintWorksheet(const TextBlock &block) {
+  surface_->SetCurrent(0, block.TopTwips);
+  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+}
+
+// ---- The law of cosines and NASR --------------------------------------------------------------
+
+void Form8::cmdLawOfCosines_Click() {
+  LocValues v;
+  EPResult ep;
+  Method m;
+  m.calculation = QStringLiteral("Law of cosines");
+  m.offersSave = true;
+  m.compute = [&] {
+    const Inputs in = ReadInputs();
+    try {
+      v = LawOfCosines(in, optRound->isChecked() ? LocPrecision::Rounded : LocPrecision::Full);
+    } catch (const NoAzimuth &) {
+      platform::MsgBox(QString::fromUtf8(kNoAzimuthMessage));
+      return Outcome::Stopped;
+    }
+    data_.V = v.V;
+    data_.L = v.V.L;
+    data_.Dec = v.V.Dec;
+    data_.LHA = v.V.LHA;
+    data_.Htot = v.Htot;
+    data_.ZN = v.ZN;
+    ep = EstimatedPosition(v.V.L, v.V.Lo, v.ZN, v.Intercept);
+    data_.Snapshot = SnapshotLoCSight(in, v);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] { DisplayLOC(v, ep); };
+  RunMethod(m);
+}
+
+void Form8::DisplayLOC(const LocValues &v, const EPResult &ep) {
+  PrepareWorksheet({framePrecision}, true);
+  PrintWorksheet(methods::DisplayLOC(ReadInputs(), v, ep));
+}
+
+void Form8::cmdNASR_Click() {
+  NasrValues n;
+  APEP apep;
+  DRLOP drlop;
+  EPOnLOP ep;
+  Method m;
+  m.calculation = QStringLiteral("NASR");
+  m.compute = [&] {
+    const Inputs in = ReadInputs();
+    n = NASR(in, data_.V, optNATable->isChecked() ? AuxTable::NA : AuxTable::VLMR);
+    data_.LHA = n.Asm.LHA;
+    data_.AsmL = n.Asm.AsmL;
+    data_.AsmLo = n.Asm.AsmLo;
+    data_.Htot = n.Htot;
+    data_.ZN = n.ZN;
+    apep = APEPNASR(n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Intercept);
+    drlop = KPLOPNASR(data_.V.L, data_.V.Lo, n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Htot, n.HoDeg,
+                      n.HoMin);
+    ep = EPNASR(data_.V.L, data_.V.Lo, n.ZN, drlop.DRLOPDistance);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
+    PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
+  };
+  RunMethod(m);
+}
+
+// ---- Clear, Save, Fix, Meridian Diagram, Print ------------------------------------------------
+
+void Form8::ClearWorksheet(bool keepDR) {
+  for (InputBox *b : {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin, txtHoDeg, txtHoMin})
+    b->setText(QString());
+  if (!keepDR)
+    for (InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->setText(QString());
+  txtTime->setText(QString());
+  for (QWidget *d : decorations_) d->hide();
+  frameNASRUsing->hide();
+  framePrecision->hide();
+  {
+    // Unticked without running Pub. 229 on the emptied boxes.
+    const QSignalBlocker quiet(chkDSD);
+    chkDSD->setChecked(false);
+  }
+  for (QWidget *w : std::initializer_list<QWidget *>{chkDSD, chkSadler, chkInterpolateB, frame211,
+                                                     frame214, Label9})
+    w->hide();
+  surface_->Cls();
+  txtGHADeg->setFocus();
+}
+
+void Form8::cmdClear_Click() { ClearWorksheet(false); }
+void Form8::cmdClearSome_Click() { ClearWorksheet(true); }
+
+void Form8::cmdSave_Click() {
+  if (!data_.Snapshot) return;
+  if (data_.Store.Save(*data_.Snapshot) == SavedLoCSights::SaveResult::Full) {
+    platform::MsgBox(QString::fromLatin1(kLoCStoreFullMessage));
+    return;
+  }
+  if (data_.Store.SaveCount() > 1) cmdFix->show();
+  cmdSave->hide();
+}
+
+void Form8::cmdFix_Click() {
+  Form11 &fix = platform::Open<Form11>();
+  for (QCheckBox *c : fix.Check) {
+    c->hide();
+    c->setChecked(false);
+  }
+  platform::Show<Form11>();
+  const int shown = data_.Store.SaveCount() >= 2 ? data_.Store.ListRows() : 0;
+  for (int k = 0; k < shown; ++k) fix.Check[k]->show();
+  WriteFixScreen();
+  data_.FixData();
+}
+
+void Form8::WriteFixScreen() {
+  if (Form11 *fix = platform::IfOpen<Form11>()) fix->PrintList(data_.Store);
+}
+
+void Form8::cmdMerDiag_Click() { data_.cmdMerDiag_Click(); }
+
+void Form8::cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+}  // namespace methods

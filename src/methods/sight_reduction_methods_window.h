@@ -1,0 +1,176 @@
+// Form8: the sight reduction methods window: one sight typed from the almanac (GHA or LHA,
+// declination, Ho, DR position, a watch time), reduced by a published hand method, whose
+// worksheet is printed on the window; the law-of-cosines sights saved for the LoC fix window.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/law_of_cosines.h"
+#include "methods/core/saved_loc_sights.h"
+#include "methods/core/sheet.h"
+#include "platform/fields.h"
+#include "platform/form.h"
+#include "sight/meridian_projection_window.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Surface;
+}
+
+namespace methods {
+
+// What the methods window keeps for the whole run: the values of the latest method command, the
+// flags the meridian projection reads, the saved law-of-cosines sights and the records the LoC
+// fix window reads.
+struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
+  // Public values of the latest method command (degrees; south and east negative): DR latitude,
+  // declination, LHA, computed altitude, azimuth, assumed latitude and longitude.
+  double L = 0, Dec = 0, LHA = 0, Htot = 0, ZN = 0, AsmL = 0, AsmLo = 0;
+
+  // The working values DecimalDegrees left at the start of the running command.
+  DecimalValues V;
+
+  // Set by a method's computation when its input cannot be used: the command stops there.
+  bool Abort211 = false;
+  bool Abort208 = false;
+
+  // The latest method command ran to its end: L, Htot, ZN, LHA and Dec are its figure. A command
+  // that stopped leaves no figure to draw.
+  bool Reduced = false;
+
+  // The saved sights, the snapshot Save for Fix stores (of the latest finished law-of-cosines
+  // reduction), and FixData1 to FixData12 (FixDataRecords[k - 1] for FixDatak).
+  SavedLoCSights Store;
+  std::optional<SavedLoCSight> Snapshot;
+  std::array<std::optional<LoCFixDataRecord>, kLoCFixRows> FixDataRecords;
+  // Packs the listed sights of the store into FixData1 to FixData12.
+  void FixData() { FixDataRecords = Store.FixData(); }
+
+  sight::MeridianDiagramInput MeridianInput() const override { return {L, Htot, ZN, LHA, Dec}; }
+  // Draws the latest finished reduction (nothing after a stopped command) and disables the
+  // window's button when the window is open.
+  void cmdMerDiag_Click() override;
+};
+
+class Form8 : public platform::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char kName[] = "Form8";
+  using Data = Form8Data;
+
+  explicit Form8(Form8Data &data);
+
+  Form8Data &data() { return data_; }
+  platform::Surface &surface() { return *surface_; }
+
+  // The sight as the boxes and lists hold it now.
+  Inputs ReadInputs() const;
+
+  // ---- The frame every method command runs ----------------------------------------------------
+  //
+  //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler and the method's further controls;
+  //  2. makes this window the holder of the latest reduction (its FlagSRFLoCNASR set, the sight
+  //     reduction window's cleared);
+  //  3. DecimalDegrees into data().V, and the public L, Dec and LHA;
+  //  4-6. the method's computation with its abort test and its position step (`compute`);
+  //  7. the worksheet (`worksheet`), which calls PrepareWorksheet and PrintWorksheet;
+  //  8. Save for Fix shown for the law of cosines, hidden for every other method;
+  //  9. Meridian Diagram shown and enabled.
+  // A computation that stops (an abort flag, or a fault the guard reports) leaves a blank
+  // worksheet area, Save for Fix hidden and Meridian Diagram disabled.
+  enum class Outcome { Done, Stopped };
+  struct Method {
+    QString calculation;                   // names the command in a fault's message
+    std::vector<QWidget *> hide;           // step 1, besides chkDSD and chkSadler
+    bool showDSD = false;                  // step 1 shows chkDSD instead (Pub. 229)
+    std::function<Outcome()> compute;      // steps 4 to 6, on data().V
+    std::function<void()> worksheet;       // step 7
+    bool offersSave = false;               // step 8
+  };
+  void RunMethod(const Method &method);
+
+  // A worksheet's preparation: Save for Fix and Establish Fix hidden (unless `keepSaveAndFix`,
+  // the law of cosines), every decoration, option frame, Label9 and chkInterpolateB hidden, then
+  // `show` shown; the surface cleared, in Courier New.
+  void PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix = false);
+  // Prints a worksheet block from its top (2260 twips).
+  void PrintWorksheet(const TextBlock &block);
+
+  // ---- Handlers (also run by code, as the student's own choices run them) --------------------
+  void cmdLawOfCosines_Click();
+  void cmdNASR_Click();
+  void cmdClear_Click();
+  void cmdClearSome_Click();
+  void cmdSave_Click();
+  void cmdFix_Click();
+  void cmdMerDiag_Click();
+  void cmdPrint_Click();
+
+  // The rows of the saved-sight list printed on the LoC fix window.
+  void WriteFixScreen();
+
+  // ---- Controls, named as the window's controls ----
+  platform::InputBox *txtGHADeg, *txtGHAMin, *txtDecDeg, *txtDecMin, *txtHoDeg, *txtHoMin,
+      *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtTime;
+  QComboBox *cboDec, *cboL, *cboLo;
+  QLabel *lblGHA, *lblGHADeg, *lblGHAMin, *lblDec, *lblDecDeg, *lblDecMin, *lblHo, *lblHoDeg,
+      *lblHoMin, *lblL, *lblLDeg, *lblLMin, *lblLo, *lblLoDeg, *lblLoMin, *lblTime;
+  QLabel *Label4, *Label5, *Label6, *Label9;
+
+  QPushButton *cmdLawOfCosines, *cmdNASR, *cmd249, *cmd229, *cmdWeems, *cmd211, *cmd214, *cmd208,
+      *cmdSTable;
+  QPushButton *cmdClear, *cmdClearSome, *cmdMerDiag, *cmdSave, *cmdFix, *cmdPrint;
+
+  QGroupBox *framePrecision, *frameNASRUsing, *frame211, *frameS, *frame214;
+  QRadioButton *optRound, *optFull, *optNATable, *optVLMRTable, *optCompact, *optOriginal,
+      *optPepperday, *optFarley, *optd, *optdt, *optdtL;
+  QCheckBox *chkDSD, *chkSadler, *chkInterpolateB;
+
+  // The worksheets' decorations: rectangles and rules at fixed places of the window.
+  QWidget *Shape1, *Shape2, *Shape3, *Line4, *Line6, *Line7, *Line8, *Line9, *Line10, *Line11,
+      *Line12, *Line13, *Line14, *Line15, *Line16, *Line17, *Line18, *Line19, *Line20, *Line21,
+      *Line22, *Line23;
+
+ protected:
+  void Form_Load() override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+
+  // A method button takes its command: it is enabled (within the Ho limits) only once it has one.
+  void AddMethod(QPushButton *button, std::function<void()> command, const QString &calculation);
+  // Runs a method button's command, when it has one (an option or check box re-running it).
+  void Rerun(QPushButton *button);
+  // The method buttons' enabled state from the Ho boxes.
+  void UpdateMethodButtons();
+  // Clear All and Clear except DR.
+  void ClearWorksheet(bool keepDR);
+
+  void DisplayLOC(const LocValues &v, const EPResult &ep);
+
+  Form8Data &data_;
+  platform::Surface *surface_ = nullptr;
+  std::vector<QWidget *> decorations_;
+  std::map<QPushButton *, std::function<void()>> commands_;
+  bool running_ = false;  // a method command is running
+};
+
+}  // namespace methods

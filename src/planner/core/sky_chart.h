@@ -1,0 +1,153 @@
+// The star finder's charts: the circular sky view (overhead or as a star finder shows it, in four
+// orientations) and the horizon strip facing one cardinal point, each built as a draw list in
+// its user scale from the visible-body lists, with a named region around each body for the
+// pointer read-out; and the read-out itself, from a client pixel to altitude, azimuth and name.
+//
+// The charts' user scale: the client area's top-left corner is (-5228, 5980) and its
+// bottom-right corner (5228, -2540), one unit a twip, y upward, the zenith at (0, 0). The
+// read-out works in logical pixels of 15 twips: the zenith at (349, 399), the horizon circle of
+// radius 160, the horizon strip from x 115 to 547 and y 532 (horizon) up to 316 (zenith).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "planner/core/bodies.h"
+#include "planner/core/lists.h"
+
+namespace planner {
+
+inline constexpr double kChartLeft = -5228, kChartTop = 5980, kChartRight = 5228,
+                        kChartBottom = -2540;
+
+enum class Projection { Overhead, StarFinder };
+enum class Facing { North, South, East, West };
+
+// ---- Orientations ------------------------------------------------------------------------------
+
+// The rotation a circle chart adds to Zn + 90 (CircleRotationX and CircleRotationY alike).
+double CircleRotation(Projection p, Facing f);
+
+// The horizon strip's shift (units added to 36 Zn - 3500) and the azimuth at its left edge.
+struct HorizonOrientation {
+  double Shift = 0, LeftAzimuth = 0;
+};
+HorizonOrientation HorizonFacing(Facing f);
+
+// Where the compass letters stand (twips of the window's default scale) and whether they show.
+struct LetterPlace {
+  char Letter = 'N';
+  int Left = 0, Top = 0;
+  bool Placed = false;  // moved by the orientation (the horizon strip leaves one alone)
+  bool Visible = true;
+};
+// Indexed N, S, E, W.
+std::array<LetterPlace, 4> CircleLetters(Projection p, Facing f);
+std::array<LetterPlace, 4> HorizonLetters(Facing f);
+
+// ---- Places ------------------------------------------------------------------------------------
+
+struct ChartPoint {
+  double X = 0, Y = 0;
+};
+// A body at azimuth zn and altitude h (degrees) on a circle chart: r = 2400 (1 - h/90) in single
+// precision, theta = zn + 90 + rotation; the star finder mirrors x toward North or South and y
+// toward East or West.
+ChartPoint CirclePlace(double zn, double h, Projection p, Facing f, double rotationX,
+                       double rotationY);
+
+// A body on the horizon strip: x = 36 zn - 3500 + shift (facing North, 9460 to 12700 moved
+// left by 12960), y = 36 h - 2000; on the chart from x -3500 to 2980.
+struct StripPoint {
+  double X = 0, Y = 0;
+  bool OnChart = false;
+};
+StripPoint HorizonPlace(double zn, double h, double shift, Facing f);
+
+// ---- Regions -----------------------------------------------------------------------------------
+
+// A tool-tip region: a named rectangle of client pixels (left and top inclusive, right and bottom exclusive).
+struct ToolTipRegion {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  std::string Text;
+  bool PointInBounds(int x, int y) const;
+  const std::string &GetToolTipText() const { return Text; }
+};
+// One region per list position (index 0 unused, empty where none).
+using TipList = std::vector<std::optional<ToolTipRegion>>;
+
+enum class BodyClass { First, Second, Third };
+// The region of a body at (x, y) of the chart: the disc's square (120 or 80 units) or 4 x 4
+// pixels for the third class, each value rounded half to even.
+ToolTipRegion BodyRegion(double x, double y, BodyClass c, const std::string &name);
+
+// ---- Draw lists --------------------------------------------------------------------------------
+
+// Colour numbers (blue * 65536 + green * 256 + red); the foreground is the window text colour.
+inline constexpr std::uint32_t kChartForeColour = 0x80000008u;
+inline constexpr std::uint32_t kBlack = 0, kYellow = 0x00FFFF, kGreen = 0x00FF00, kRed = 0x0000FF;
+
+enum class ChartStyle { Solid, Dash, Dot, DashDot, DashDotDot };
+
+enum class ChartElement { Grid, Body, Name, Helper, BestLine };
+
+struct ChartItem {
+  enum class Kind { Line, Circle, Box, Text };
+  Kind kind = Kind::Line;
+  ChartElement element = ChartElement::Grid;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners, circle centre or text corner
+  double radius = 0;
+  ChartStyle style = ChartStyle::Solid;
+  std::uint32_t colour = kChartForeColour;
+  bool filled = false;
+  std::uint32_t fillColour = kBlack;
+  std::string text;
+};
+
+// What the chart options say at a drawing.
+struct ChartOptions {
+  Projection projection = Projection::Overhead;
+  Facing facing = Facing::South;
+  double RotationX = 0, RotationY = 0;  // circle charts
+  double HorizonShift = -3240;          // horizon strip
+  bool First = true, Second = true, Third = true, Names = false, Limit = false, Helpers = false;
+  AzimuthRange Range;
+};
+
+struct SkyChart {
+  std::vector<ChartItem> items;
+  TipList FirstListTips, SecondListTips, ThirdListTips;
+};
+
+// The first-list colour of a body by its name.
+std::uint32_t BodyColour(const std::string &name);
+
+// DisplayView and DisplayHorizonView: the chart of the state's lists (their range azimuths and
+// those of the helper groups are written). Every region array is released first; a ticked class
+// gets a region per entry, drawn or not.
+SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
+SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
+
+// ---- The pointer read-out ----------------------------------------------------------------------
+
+struct ReadOutView {
+  bool Horizon = false;
+  Projection projection = Projection::Overhead;
+  Facing facing = Facing::South;
+  bool ViewShown = false;
+  double HorizonLeftAzimuth = 90;
+};
+
+struct ReadOut {
+  bool Cross = false;  // the thin cross over the drawn sky, else the arrow
+  std::string Alt, Az, Name;
+};
+
+// The labels for the pointer at client pixel (x, y).
+ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
+                       const TipList &second, const TipList &third);
+
+}  // namespace planner

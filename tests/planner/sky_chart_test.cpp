@@ -1,0 +1,319 @@
+// The star finder's charts: orientations, places on the circle and on the horizon strip, the
+// draw lists with their body styles, names and regions, and the pointer read-out.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "planner/core/sky_chart.h"
+
+using namespace planner;
+
+namespace {
+
+ListEntry Entry(const char *name, double zn, int hc) {
+  ListEntry e;
+  e.Name = name;
+  e.Zn = zn;
+  e.Hc = hc;
+  return e;
+}
+
+PlannerState Lists(std::vector<ListEntry> first, std::vector<ListEntry> second = {},
+                   std::vector<ListEntry> third = {}) {
+  PlannerState s;
+  s.First.Entries = std::move(first);
+  s.Second.Entries = std::move(second);
+  s.Third.Entries = std::move(third);
+  return s;
+}
+
+std::vector<ChartItem> Items(const SkyChart &c, ChartElement e) {
+  std::vector<ChartItem> out;
+  for (const ChartItem &it : c.items)
+    if (it.element == e) out.push_back(it);
+  return out;
+}
+
+ChartOptions Circle(Projection p, Facing f) {
+  ChartOptions o;
+  o.projection = p;
+  o.facing = f;
+  o.RotationX = o.RotationY = CircleRotation(p, f);
+  return o;
+}
+
+ChartOptions Strip(Facing f) {
+  ChartOptions o;
+  o.facing = f;
+  o.HorizonShift = HorizonFacing(f).Shift;
+  return o;
+}
+
+int Count(const TipList &tips) {
+  int n = 0;
+  for (const auto &t : tips) n += t.has_value();
+  return n;
+}
+
+}  // namespace
+
+TEST(SkyChartOrientation, LettersAndRotations) {
+  struct Case {
+    Facing f;
+    double overhead, starFinder;
+    char bottom, top, overheadLeft, overheadRight;
+  };
+  const Case cases[] = {{Facing::South, 0, 0, 'S', 'N', 'E', 'W'},
+                        {Facing::North, 180, 180, 'N', 'S', 'W', 'E'},
+                        {Facing::East, 90, 270, 'E', 'W', 'N', 'S'},
+                        {Facing::West, 270, 90, 'W', 'E', 'S', 'N'}};
+  auto at = [](const std::array<LetterPlace, 4> &l, int left, int top) {
+    for (const LetterPlace &p : l)
+      if (p.Placed && p.Left == left && p.Top == top) return p.Letter;
+    return '?';
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(CircleRotation(Projection::Overhead, c.f), c.overhead);
+    EXPECT_EQ(CircleRotation(Projection::StarFinder, c.f), c.starFinder);
+    const auto o = CircleLetters(Projection::Overhead, c.f);
+    const auto sf = CircleLetters(Projection::StarFinder, c.f);
+    EXPECT_EQ(at(o, 5180, 8350), c.bottom);
+    EXPECT_EQ(at(o, 5180, 3400), c.top);
+    EXPECT_EQ(at(o, 2640, 5880), c.overheadLeft);
+    EXPECT_EQ(at(o, 7680, 5880), c.overheadRight);
+    EXPECT_EQ(at(sf, 2640, 5880), c.overheadRight);
+    EXPECT_EQ(at(sf, 7680, 5880), c.overheadLeft);
+  }
+  struct StripCase { Facing f; double shift, left; const char *letters; char behind; };
+  const StripCase strips[] = {{Facing::North, 3240, 270, "WNE", 'S'},
+                              {Facing::South, -3240, 90, "ESW", 'N'},
+                              {Facing::East, 0, 0, "NES", 'W'},
+                              {Facing::West, -6480, 180, "SWN", 'E'}};
+  for (const StripCase &c : strips) {
+    EXPECT_EQ(HorizonFacing(c.f).Shift, c.shift);
+    EXPECT_EQ(HorizonFacing(c.f).LeftAzimuth, c.left);
+    const auto l = HorizonLetters(c.f);
+    EXPECT_EQ(at(l, 1730, 8000), c.letters[0]);
+    EXPECT_EQ(at(l, 4970, 8000), c.letters[1]);
+    EXPECT_EQ(at(l, 8210, 8000), c.letters[2]);
+    for (const LetterPlace &p : l) EXPECT_EQ(p.Visible, p.Letter != c.behind);
+  }
+}
+
+TEST(SkyChartPlaces, CircleProjections) {
+  // Altitude 90 at the zenith, 1 just inside the horizon.
+  const ChartPoint zenith = CirclePlace(123, 90, Projection::Overhead, Facing::South, 0, 0);
+  EXPECT_NEAR(zenith.X, 0, 1e-9);
+  EXPECT_NEAR(zenith.Y, 0, 1e-9);
+  const ChartPoint low = CirclePlace(180, 1, Projection::Overhead, Facing::South, 0, 0);
+  EXPECT_NEAR(std::hypot(low.X, low.Y), 2373.3, 0.05);
+  // The azimuth at each edge (top, right, bottom, left) of the eight charts.
+  struct Case { Projection p; Facing f; double top, right, bottom, left; };
+  const Case cases[] = {
+      {Projection::Overhead, Facing::South, 0, 270, 180, 90},
+      {Projection::Overhead, Facing::North, 180, 90, 0, 270},
+      {Projection::Overhead, Facing::East, 270, 180, 90, 0},
+      {Projection::Overhead, Facing::West, 90, 0, 270, 180},
+      {Projection::StarFinder, Facing::South, 0, 90, 180, 270},
+      {Projection::StarFinder, Facing::North, 180, 270, 0, 90},
+      {Projection::StarFinder, Facing::East, 270, 0, 90, 180},
+      {Projection::StarFinder, Facing::West, 90, 180, 270, 0},
+  };
+  for (const Case &c : cases) {
+    const double rot = CircleRotation(c.p, c.f);
+    auto place = [&](double zn) { return CirclePlace(zn, 0, c.p, c.f, rot, rot); };
+    EXPECT_NEAR(place(c.top).Y, 2400, 1e-6);
+    EXPECT_NEAR(place(c.right).X, 2400, 1e-6);
+    EXPECT_NEAR(place(c.bottom).Y, -2400, 1e-6);
+    EXPECT_NEAR(place(c.left).X, -2400, 1e-6);
+  }
+}
+
+TEST(SkyChartPlaces, HorizonStrip) {
+  struct Case { Facing f; double zn, h, x, y; bool on; };
+  const Case cases[] = {
+      {Facing::South, 180, 45, -260, -380, true},  // the centre, on the 45 degree line
+      {Facing::South, 90, 10, -3500, -1640, true},  // the left edge
+      {Facing::South, 60, 10, -4580, -1640, false},
+      {Facing::North, 359, 10, -296, -1640, true},
+      {Facing::North, 1, 10, -224, -1640, true},
+      {Facing::North, 270, 10, -3500, -1640, true},
+      {Facing::East, 360, 10, 9460, -1640, false},
+      {Facing::East, 0, 10, -3500, -1640, true},
+      {Facing::West, 0, 10, -9980, -1640, false},
+      {Facing::West, 360, 10, 2980, -1640, true},
+  };
+  for (const Case &c : cases) {
+    const StripPoint p = HorizonPlace(c.zn, c.h, HorizonFacing(c.f).Shift, c.f);
+    EXPECT_EQ(p.X, c.x) << c.zn;
+    EXPECT_EQ(p.Y, c.y) << c.zn;
+    EXPECT_EQ(p.OnChart, c.on) << c.zn;
+  }
+}
+
+TEST(SkyChart, BodiesStylesNamesAndRegions) {
+  PlannerState s = Lists({Entry("Sun", 180, 30), Entry("Moon", 90, 45), Entry("Venus", 200, 10),
+                          Entry("Sirius", 150, 20)},
+                         {Entry("Alphard", 120, 40)}, {Entry("Acamar", 170, 5)});
+  ChartOptions o = Circle(Projection::Overhead, Facing::South);
+  o.Names = true;
+  const SkyChart c = DisplayView(s, o);
+  const auto bodies = Items(c, ChartElement::Body);
+  // Two circles per first-list body (filled in its colour, then the outline), one for others.
+  ASSERT_EQ(bodies.size(), 10u);
+  const std::uint32_t colours[4] = {kYellow, kGreen, kRed, kBlack};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(bodies[2 * k].radius, 60);
+    EXPECT_TRUE(bodies[2 * k].filled);
+    EXPECT_EQ(bodies[2 * k].fillColour, colours[k]);
+    EXPECT_FALSE(bodies[2 * k + 1].filled);
+    EXPECT_EQ(bodies[2 * k + 1].colour, kChartForeColour);
+  }
+  EXPECT_EQ(bodies[8].radius, 40);
+  EXPECT_TRUE(bodies[8].filled);
+  EXPECT_EQ(bodies[9].radius, 20);
+  // The Moon at azimuth 90 lies left of the zenith; the names 70, 50 and 30 units right of the
+  // discs and 90 above.
+  EXPECT_LT(bodies[2].x1, 0);
+  const auto names = Items(c, ChartElement::Name);
+  ASSERT_EQ(names.size(), 6u);
+  EXPECT_EQ(names[1].text, "Moon");
+  EXPECT_NEAR(names[1].x1, bodies[2].x1 + 70, 1e-9);
+  EXPECT_NEAR(names[1].y1, bodies[2].y1 + 90, 1e-9);
+  EXPECT_NEAR(names[4].x1, bodies[8].x1 + 50, 1e-9);
+  EXPECT_NEAR(names[5].x1, bodies[9].x1 + 30, 1e-9);
+  // Regions of 8 x 8, 5 x 5 and 4 x 4 pixels; index 0 empty.
+  ASSERT_EQ(c.FirstListTips.size(), 5u);
+  EXPECT_FALSE(c.FirstListTips[0]);
+  const ToolTipRegion &sun = *c.FirstListTips[1];
+  EXPECT_EQ(sun.Right - sun.Left, 8);
+  EXPECT_EQ(sun.Bottom - sun.Top, 8);
+  EXPECT_EQ(sun.Text, "Sun");
+  EXPECT_EQ(c.SecondListTips[1]->Right - c.SecondListTips[1]->Left, 5);
+  EXPECT_EQ(c.ThirdListTips[1]->Right - c.ThirdListTips[1]->Left, 4);
+  // The Star Finder puts the Moon right of the zenith.
+  const SkyChart sf = DisplayView(s, Circle(Projection::StarFinder, Facing::South));
+  EXPECT_GT(Items(sf, ChartElement::Body)[2].x1, 0);
+
+  // An unticked class leaves no discs, names or regions.
+  o.Second = false;
+  const SkyChart without = DisplayView(s, o);
+  EXPECT_EQ(Items(without, ChartElement::Body).size(), 9u);
+  EXPECT_EQ(Items(without, ChartElement::Name).size(), 5u);
+  EXPECT_EQ(Count(without.SecondListTips), 0);
+}
+
+TEST(SkyChart, AzimuthLimit) {
+  PlannerState s = Lists({Entry("Arcturus", 355, 30), Entry("Vega", 5, 30), Entry("Rigel", 180, 30)});
+  ChartOptions o = Circle(Projection::Overhead, Facing::South);
+  o.Names = true;
+  o.Limit = true;
+  o.Range = ReadAzimuthRange("350", "10");
+  const SkyChart c = DisplayView(s, o);
+  const auto names = Items(c, ChartElement::Name);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].text, "Arcturus");
+  EXPECT_EQ(names[1].text, "Vega");
+  EXPECT_EQ(s.First.Entries[1].ZnRange, 365);
+  // A body outside the limit keeps its region.
+  EXPECT_EQ(Count(c.FirstListTips), 3);
+  o.Limit = false;
+  EXPECT_EQ(Items(DisplayView(s, o), ChartElement::Name).size(), 3u);
+
+  // The horizon strip facing South with the range 100 to 150.
+  PlannerState h = Lists({Entry("Sun", 120, 20), Entry("Moon", 160, 20), Entry("Mars", 60, 20)});
+  ChartOptions strip = Strip(Facing::South);
+  strip.Names = true;
+  strip.Limit = true;
+  strip.Range = ReadAzimuthRange("100", "150");
+  const SkyChart hc = DisplayHorizonView(h, strip);
+  ASSERT_EQ(Items(hc, ChartElement::Name).size(), 1u);
+  EXPECT_EQ(Items(hc, ChartElement::Name)[0].text, "Sun");
+  // Mars at 60 is off the strip, not drawn, yet has its region.
+  EXPECT_EQ(Count(hc.FirstListTips), 3);
+}
+
+TEST(SkyChart, HorizonStripReleasesTheRegionsOfAnUntickedClass) {
+  PlannerState s = Lists({Entry("Sun", 180, 20)}, {Entry("Alphard", 170, 30)});
+  ChartOptions o = Strip(Facing::South);
+  const SkyChart all = DisplayHorizonView(s, o);
+  EXPECT_EQ(Count(all.SecondListTips), 1);
+  o.Second = false;
+  const SkyChart c = DisplayHorizonView(s, o);
+  EXPECT_EQ(Count(c.SecondListTips), 0);
+  EXPECT_EQ(Count(c.FirstListTips), 1);
+  // The grid: the frame and the five altitude and eleven azimuth lines.
+  EXPECT_EQ(Items(c, ChartElement::Grid).size(), 17u);
+  EXPECT_EQ(Items(c, ChartElement::Body).size(), 2u);
+}
+
+TEST(SkyChartReadOut, PointerPositions) {
+  struct Case {
+    const char *what;
+    int x, y;
+    bool horizon;
+    Projection p;
+    Facing f;
+    const char *alt, *az;
+  };
+  const Case cases[] = {
+      {"on the circle", 349 + 160, 399, false, Projection::Overhead, Facing::South, "0", "270"},
+      {"one pixel beyond", 349 + 161, 399, false, Projection::Overhead, Facing::South, "", ""},
+      {"centre toward South", 349, 399, false, Projection::Overhead, Facing::South, "90", "180"},
+      {"centre toward North", 349, 399, false, Projection::Overhead, Facing::North, "90", "0"},
+      {"152 right: 4.5 to even", 349 + 152, 399, false, Projection::Overhead, Facing::South, "4",
+       "270"},
+      {"right, Overhead North", 449, 399, false, Projection::Overhead, Facing::North, "34", "90"},
+      {"right, Star Finder", 449, 399, false, Projection::StarFinder, Facing::South, "34", "90"},
+      {"above toward East", 349, 299, false, Projection::Overhead, Facing::East, "34", "270"},
+      {"upper left, Overhead", 249, 299, false, Projection::Overhead, Facing::South, "10", "45"},
+      {"strip toward North", 331, 532, true, Projection::Overhead, Facing::North, "0", "0"},
+      {"strip zenith", 115, 316, true, Projection::Overhead, Facing::South, "90", "90"},
+      {"off the strip", 114, 400, true, Projection::Overhead, Facing::South, "", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ReadOutView v;
+    v.Horizon = c.horizon;
+    v.projection = c.p;
+    v.facing = c.f;
+    v.ViewShown = true;
+    v.HorizonLeftAzimuth = HorizonFacing(c.f).LeftAzimuth;
+    const ReadOut r = PointerReadOut(c.x, c.y, v, {}, {}, {});
+    EXPECT_EQ(r.Alt, c.alt);
+    EXPECT_EQ(r.Az, c.az);
+    EXPECT_EQ(r.Cross, std::string(c.alt) != "");
+  }
+  // No view on the window: nothing, however central.
+  EXPECT_FALSE(PointerReadOut(349, 399, ReadOutView{}, {}, {}, {}).Cross);
+}
+
+TEST(SkyChartReadOut, RegionsAndNames) {
+  ToolTipRegion r{10, 20, 18, 28, "Vega"};
+  EXPECT_TRUE(r.PointInBounds(10, 20));
+  EXPECT_TRUE(r.PointInBounds(17, 27));
+  EXPECT_FALSE(r.PointInBounds(18, 20));
+  EXPECT_FALSE(r.PointInBounds(10, 28));
+  EXPECT_EQ(r.GetToolTipText(), "Vega");
+
+  const ToolTipRegion a{340, 390, 348, 398, "Sun"}, b{344, 394, 352, 402, "Moon"},
+      c{344, 394, 349, 399, "Alphard"};
+  const TipList first = {std::nullopt, a, b}, second = {std::nullopt, c};
+  ReadOutView circle;
+  circle.ViewShown = true;
+  // The lower index in the circle, a first-list region over a second-list one.
+  EXPECT_EQ(PointerReadOut(346, 396, circle, first, second, {}).Name, "Sun");
+  EXPECT_EQ(PointerReadOut(346, 396, circle, {}, second, {}).Name, "Alphard");
+  EXPECT_EQ(PointerReadOut(300, 300, circle, first, second, {}).Name, "");
+  // The higher index on the strip.
+  const ToolTipRegion sa{200, 400, 208, 408, "Sun"}, sb{204, 404, 212, 412, "Moon"},
+      sc{204, 404, 209, 409, "Alphard"};
+  ReadOutView strip;
+  strip.Horizon = true;
+  strip.ViewShown = true;
+  const TipList sfirst = {std::nullopt, sa, sb}, ssecond = {std::nullopt, sc};
+  EXPECT_EQ(PointerReadOut(206, 406, strip, sfirst, ssecond, {}).Name, "Moon");
+  EXPECT_EQ(PointerReadOut(206, 406, strip, {}, ssecond, {}).Name, "Alphard");
+}
