@@ -190,15 +190,15 @@ TEST_F(MethodsWindow, SaveForFixOnlyAfterTheLawOfCosines) {
 
 TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {
   auto &f1 = platform::Data<sight::Form1>();
-  f1.FlagSRFLoCNASR = true;
+  f1.SetFlagSRFLoCNASR(true);
   TypeWorkedSight();
   click(*w, "cmdNASR");
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR);
-  EXPECT_FALSE(f1.FlagSRFLoCNASR);
+  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
+  EXPECT_FALSE(f1.FlagSRFLoCNASR());
 
   // The diagram once per reduction.
   click(*w, "cmdMerDiag");
-  EXPECT_TRUE(w->data().FlagMD);
+  EXPECT_TRUE(w->data().FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
   EXPECT_EQ(platform::StateOf("Form22"), platform::WindowState::OpenVisible);
   click(*w, "cmdLawOfCosines");
@@ -238,7 +238,7 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR);
+  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
   EXPECT_FALSE(w->data().Reduced);
 }
 
