@@ -1,8 +1,13 @@
 // links: sight_core almanac series numtext
 // One complete reduction (both passes of the driver, the law of cosines, the estimated
-// position and the printed form and box as text) for a sight of each kind of body.
+// position and the printed form and box as text) for a sight of each kind of body; and the
+// least-squares fix of twelve sights, as either fix window computes it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <vector>
+
+#include "sight/core/fix.h"
 #include "sight/core/reduction.h"
 
 namespace {
@@ -40,8 +45,33 @@ void BM_ReduceMoon(benchmark::State &st) { Reduce(st, Sight("Moon", 62, "60")); 
 void BM_ReduceVenus(benchmark::State &st) { Reduce(st, Sight("Venus", 58, "15")); }
 void BM_ReduceStar(benchmark::State &st) { Reduce(st, Sight("Vega", 49, "60")); }
 
+// Twelve stars round the horizon observed at 40N 70W, reduced at a DR 10' north and 15' west.
+void BM_EstablishFixOfTwelve(benchmark::State &st) {
+  const double r = std::acos(-1.0) / 180.0;
+  std::vector<sight::FixSight> sights;
+  for (int i = 0; i < 12; ++i) {
+    sight::FixSight s;
+    s.GHA = 70 + 30 * i;
+    s.Dec = 20 - 3 * i;
+    const double lha = (s.GHA - 70) * r;
+    s.HoDegrees = std::asin(std::sin(40 * r) * std::sin(s.Dec * r) +
+                            std::cos(40 * r) * std::cos(s.Dec * r) * std::cos(lha)) / r;
+    s.DRLat = 40 + 10.0 / 60;
+    s.DRLo = 70.25;
+    const sight::LineOfPosition lop = sight::RecomputeLOP(s, s.DRLat, s.DRLo);
+    s.Zn = std::floor(lop.Zn + 0.5);
+    s.Intercept = std::round(-lop.p * 10) / 10;
+    sights.push_back(s);
+  }
+  for (auto _ : st) {
+    sight::FixResult f = sight::EstablishFix(sights);
+    benchmark::DoNotOptimize(f);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_EstablishFixOfTwelve);
 BENCHMARK(BM_ReduceSun);
 BENCHMARK(BM_ReduceMoon);
 BENCHMARK(BM_ReduceVenus);

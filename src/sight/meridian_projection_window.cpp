@@ -47,13 +47,9 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
 // first, then the sight reduction methods window, while they are part of the program.
 std::vector<MeridianDiagramSource *> Sources() {
   std::vector<MeridianDiagramSource *> out;
-  for (const char *window : {Form1::kName, "Form8"}) {
-    const QString name = QString::fromLatin1(window);
-    if (!platform::FormRegistered(name)) continue;
-    auto *source = dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
-    if (!source) qFatal("The lasting data of %s is no MeridianDiagramSource", window);
-    out.push_back(source);
-  }
+  const QString sight = QString::fromLatin1(Form1::kName);
+  if (platform::FormRegistered(sight)) out.push_back(&platform::Data<Form1>());
+  if (MeridianDiagramSource *m = MethodsSource()) out.push_back(m);
   return out;
 }
 
@@ -81,6 +77,12 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
     surface->Line(from.x(), from.y(), to.x(), to.y(), colour);
     from = to;
   }
+}
+
+MeridianDiagramSource *MethodsSource() {
+  const QString name = QStringLiteral("Form8");
+  if (!platform::FormRegistered(name)) return nullptr;
+  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
 }
 
 void ShowMeridianDiagram(MeridianDiagramSource &source) {

@@ -46,6 +46,10 @@ class MeridianDiagramSource {
   bool flagSRFLoCNASR_ = false;
 };
 
+// The sight reduction methods window's lasting data (created if needed, the window not opened),
+// or nullptr while that window is not part of the program.
+MeridianDiagramSource *MethodsSource();
+
 // For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
 // FlagMD set, every other window's cleared), shows the projection (creating it on first use) and
 // draws it.

@@ -31,6 +31,7 @@
 #include "shell/icons.h"
 #include "sight/establish_fix_window.h"
 #include "sight/core/equation_of_time.h"
+#include "sight/meridian_projection_window.h"
 #include "sight/time_diagram_view.h"
 
 namespace sight {
@@ -784,6 +785,7 @@ void Form1::PrintBlock(const TextBlock &block) {
 
 void Form1::cmdReduce_Click() {
   data_.SetFlagSRFLoCNASR(true);
+  if (MeridianDiagramSource *methods = MethodsSource()) methods->SetFlagSRFLoCNASR(false);
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 
@@ -905,8 +907,7 @@ void Form1::cmdFix_Click() {
 }
 
 void Form1::cmdMerDiag_Click() {
-  data_.SetFlagMD(true);
-  platform::Show<Form22>().DisplayMerDiag();
+  ShowMeridianDiagram(data_);  // this window's FlagMD set, the methods window's cleared
   cmdMerDiag->setEnabled(false);
 }
 

@@ -73,23 +73,16 @@ Form18::Form18() {
 void Form18::Form_Activate() { DisplayDegreeLengths(); }
 
 // The kit's change handler has already locked or freed the minutes and coloured the box.
-void Form18::txtLDeg_Change() {
-  if (txtLDeg->outOfRange()) {
-    surface_->Cls();
-    return;
-  }
-  DisplayDegreeLengths();
-}
+void Form18::txtLDeg_Change() { DisplayDegreeLengths(); }
 
-void Form18::txtLMin_Change() {
-  if (txtLMin->outOfRange()) {
-    surface_->Cls();
-    return;
-  }
-  DisplayDegreeLengths();
-}
+void Form18::txtLMin_Change() { DisplayDegreeLengths(); }
 
+// A latitude out of range has no table, however the window comes to print it.
 void Form18::DisplayDegreeLengths() {
+  if (txtLDeg->outOfRange() || txtLMin->outOfRange()) {
+    surface_->Cls();
+    return;
+  }
   const double phi = txtLDeg->value() + txtLMin->value() / 60;
   const DegreeLengths lengths = LengthsOfDegree(phi);
   surface_->Cls();

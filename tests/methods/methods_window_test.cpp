@@ -9,6 +9,8 @@
 #include "methods/sight_reduction_methods_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "platform/surface.h"
+#include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 #include "support/program_test.h"
 
@@ -248,4 +250,47 @@ TEST_F(MethodsWindow, AssumedLongitudeTakesItsOwnSide) {
   click(*w, "cmdNASR");
   EXPECT_TRUE(LineWith("Asm Lo (").contains("Asm Lo (+)  0°10'E"));
   EXPECT_TRUE(LineWith("   Asm LHA").contains(" 10°"));
+}
+
+TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
+  auto &f1 = platform::Data<sight::Form1>();
+  TypeWorkedSight();
+  click(*w, "cmdNASR");
+  click(*w, "cmdMerDiag");
+  EXPECT_TRUE(w->data().FlagMD);
+
+  // A reduction and its diagram in the sight reduction window take both flags over.
+  auto &s = platform::Show<sight::Form1>();
+  showForTest(s);
+  choose(s, "cboDay", "15");
+  choose(s, "cboMonth", "Mar");
+  for (const auto &[name, text] :
+       {std::pair{"txtYear", "2024"}, {"txtTime", "143025"}, {"txtLDeg", "41"},
+        {"txtLoDeg", "71"}, {"txtHsDeg", "34"}, {"txtHE", "12"}})
+    ASSERT_TRUE(typeInto(s, name, text)) << name;
+  click(s, "cmdReduce");
+  ASSERT_TRUE(f1.FlagSRFLoCNASR);
+  EXPECT_FALSE(w->data().FlagSRFLoCNASR);
+  click(s, "cmdMerDiag");
+  EXPECT_TRUE(f1.FlagMD);
+  EXPECT_FALSE(w->data().FlagMD);
+
+  // A new reduction here: the projection's option redraws this window's figure.
+  showForTest(*w);
+  click(*w, "cmdLawOfCosines");
+  auto *projection = platform::IfOpen<sight::Form22>();
+  ASSERT_TRUE(projection);
+  click(*projection, "optCircle");
+  EXPECT_TRUE(w->data().FlagMD);
+  EXPECT_FALSE(f1.FlagMD);
+  EXPECT_FALSE(Enabled("cmdMerDiag"));
+
+  // A stopped command leaves nothing to draw: the option redraws nothing new.
+  showForTest(*w);
+  Type("50", "18", "40", "12", "N ", "88", "", "40", "12", "N ", "50", "18", "W ");
+  click(*w, "cmdLawOfCosines");
+  ASSERT_FALSE(w->data().Reduced);
+  projection->surface->Cls();
+  click(*projection, "optEllipse");
+  EXPECT_TRUE(projection->surface->empty());
 }

@@ -73,7 +73,7 @@ struct IndexCase {
   double ic;
 };
 const IndexCase kIndex[] = {
-    {"3", "0", "off the arc (rdg.)", 120},   {"1", "0", "off the arc (rdg.)", 0},
+    {"3", "0", "off the arc (rdg.)", 180},   {"1", "0", "off the arc (rdg.)", 60},
     {"2", "22.3", "off the arc (rdg.)", 97.7}, {"1", "37.7", "off the arc (val.)", 97.7},
     {"0", "2.5", "on the arc", -2.5},
 };

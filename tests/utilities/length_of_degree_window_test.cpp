@@ -58,12 +58,21 @@ TEST_F(LengthWindow, NinetyDegreesLocksTheMinutes) {
   EXPECT_EQ(w->txtLMin->backColor(), platform::NormalBackColor());
 }
 
-// Coming back to the window prints the table again, even after it was cleared.
+// Coming back to the window prints the table again, even after it was cleared; a latitude out
+// of range stays without a table.
 TEST_F(LengthWindow, ActivationReprints) {
-  ASSERT_TRUE(typeInto(*w, "txtLDeg", "91"));
-  ASSERT_TRUE(surfaceOf(*w).empty());
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  w->surface_->Cls();
   QWidget other;
   showForTest(other);
   showForTest(*w);
   EXPECT_FALSE(surfaceOf(*w).empty());
+  for (const char *box : {"txtLDeg", "txtLMin"}) {
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+    ASSERT_TRUE(typeInto(*w, box, "95"));
+    ASSERT_TRUE(surfaceOf(*w).empty());
+    showForTest(other);
+    showForTest(*w);
+    EXPECT_TRUE(surfaceOf(*w).empty()) << box;
+  }
 }

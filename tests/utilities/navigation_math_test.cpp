@@ -55,10 +55,6 @@ TEST(NavigationMath, DoubleInterpolation) {
   EXPECT_EQ(T(r.U5), " 4");
   // Falling down both columns, rising along both rows: accepted.
   EXPECT_EQ(Interpolate(Grid("10", "15", "20", "0", "5", "10", "10", "5", "20", "15")).Message, "");
-  // K4 empty with K1, K2, K3 filled: a double interpolation with K4 = 0.
-  const InterpolationResult z = Interpolate(Grid("10", "15", "20", "0", "5", "10", "1", "1", "1", ""));
-  EXPECT_EQ(z.Mode, "Double");
-  EXPECT_EQ(T(z.U2), " .5");
 }
 
 TEST(NavigationMath, SingleInterpolation) {
@@ -95,6 +91,10 @@ TEST(NavigationMath, InterpolationRefusals) {
       {Grid("10", "15", "20", "", "", "", "1", "5", "3", "7"), kNotEnoughDataMessage},
       {Grid("", "", "", "3", "", "", "1", "", "3", ""), kCheckRMessage},
       {Grid("", "", "", "", "", "", "1", "", "3", ""), kNotEnoughDataMessage},
+      // A double interpolation with a corner left empty: missing data, whatever the others.
+      {Grid("10", "15", "20", "0", "5", "10", "5", "4", "3", ""), kNotEnoughDataMessage},
+      {Grid("10", "15", "20", "0", "5", "10", "1", "2", "3", ""), kNotEnoughDataMessage},
+      {Grid("10", "15", "20", "0", "5", "10", "1", "", "3", "7"), kNotEnoughDataMessage},
   };
   for (const RefusalCase &c : cases) {
     const InterpolationResult r = Interpolate(c.in);
@@ -145,6 +145,9 @@ const TimeCase kTimes[] = {
     // Seconds rounded up to 60 carry into the minutes and on.
     {{0, 0, 0, 59.5}, false, {}, " 0 days 0 hours 1 minute 0 seconds"},
     {{0, 23, 59, 59.6}, false, {}, " 1 day 0 hours 0 minutes 0 seconds"},
+    // Long times keep their last second.
+    {{0, 5000, 0, 1}, false, {}, " 208 days 8 hours 0 minutes 1 second"},
+    {{20000, 0, 0, 1}, true, {0, 0, 0, 2}, " 19999 days 23 hours 59 minutes 59 seconds"},
 };
 
 TEST(NavigationMath, TimeSum) {
@@ -188,6 +191,9 @@ TEST(NavigationMath, TimeOfDay) {
       {tod("1200", "0", "30", false, false, "", "", "", "0", "00", false), "1230", ""},
       {tod("", "", "00", false, false, "", "", "", "", "00", false), "0000", ""},
       {tod("0000", "0", "00", false, true, "3", "", "", "0", "00", false), "0000", "- 3 days"},
+      // Long intervals keep their minutes.
+      {tod("1000", "0", "00", false, false, "1000", "0", "3", "0", "00", false), "1003", "+ 1000 days"},
+      {tod("1000", "0", "00", false, true, "20000", "", "1", "0", "00", false), "0959", "- 20000 days"},
   };
   for (const TodCase &c : cases) {
     const TimeOfDayResult r = TimeOfDay(c.in);

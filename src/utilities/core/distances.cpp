@@ -80,9 +80,9 @@ VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip) {
   const double ieDeg = Val(in.IEDegText);
   v.IEMin = Val(in.IEMinText) + ieSec / 60;
   if (in.IEText == "off the arc (rdg.)") {
-    double m = 60 - v.IEMin;
-    if (m == 60) m = 0;
-    v.IC = 60 * (ieDeg - 1) + m;
+    // As read on the scale off the arc, which runs back from the next degree: N°m' read is
+    // (N - 1)° + (60' - m'), so that N°00.0' is a whole N°.
+    v.IC = 60 * ieDeg - v.IEMin;
   } else if (in.IEText == "off the arc (val.)") {
     v.IC = 60 * ieDeg + v.IEMin;
   } else {

@@ -101,6 +101,10 @@ InterpolationResult Interpolate(const InterpolationInputs &in) {
   const double k1 = Val(in.K1), k2 = Val(in.K2), k3 = Val(in.K3), k4 = Val(in.K4);
 
   if (!single) {
+    // A double interpolation needs all four table values: an empty corner is missing data,
+    // not a zero of the table.
+    for (const std::string *t : {&in.K2, &in.K3, &in.K4})
+      if (t->empty()) return refuse(kNotEnoughDataMessage);
     if ((k2 > k1 && k4 < k3) || (k2 < k1 && k4 > k3) || (k3 > k1 && k4 < k2) ||
         (k3 < k1 && k4 > k2))
       return refuse(kCheckKMessage);
@@ -133,17 +137,15 @@ AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, do
   while (S >= 360) S -= 360;
   while (S < 0) S += 360;
   r.S = S;
-  double D = std::floor(S);
-  float M = static_cast<float>((S - D) * 60);
-  M = static_cast<float>(std::floor(10.0 * M + 0.5) / 10);
-  if (M == 60.0f) {
-    M = 0;
-    D += 1;
-  }
+  // Minutes to 0.1' half up, 60.0 carried. The small excess over the half takes a sum whose
+  // binary form falls a hair below a typed half (10°59.9' + 0.05') up, as the decimal value is.
+  const numtext::DegMin p = numtext::SplitFloor(S, 0.5 + 1E-9);
+  double D = p.deg;
+  const double M = p.min;
   if (D == 360) D = 0;
   r.D = static_cast<int16_t>(D);
   r.M = M;
-  r.Text = " " + Format(D, "0") + numtext::kDegree + numtext::FormatSingle(M, "00.0") + "'";
+  r.Text = " " + Format(D, "0") + numtext::kDegree + Format(M, "00.0") + "'";
   return r;
 }
 
@@ -152,10 +154,10 @@ AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, do
 TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   TimeSumResult r;
   auto seconds = [](const MixedTime &t) {
-    return static_cast<float>(86400 * t.Days + 3600 * t.Hours + 60 * t.Minutes + t.Seconds);
+    return 86400 * t.Days + 3600 * t.Hours + 60 * t.Minutes + t.Seconds;
   };
-  const float T1 = seconds(t1), T2 = seconds(t2);
-  r.T = subtract ? static_cast<double>(T1) - T2 : static_cast<double>(T1) + T2;
+  const double T1 = seconds(t1), T2 = seconds(t2);
+  r.T = subtract ? T1 - T2 : T1 + T2;
   // Whole days are formed as 32-bit products of 86400 s: 24,855 days at most.
   const double days = std::trunc(r.T / 86400);
   if (!std::isfinite(r.T) || std::fabs(days) > 24855) {
@@ -166,8 +168,8 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   double dd = std::fabs(days);
   double h = std::floor((T - dd * 86400) / 3600);
   double m = std::floor((T - dd * 86400 - h * 3600) / 60);
-  const float rem = static_cast<float>(T - dd * 86400 - h * 3600 - m * 60);
-  double s = std::floor(static_cast<double>(rem) + 0.5);
+  const double rem = T - dd * 86400 - h * 3600 - m * 60;
+  double s = std::floor(rem + 0.5);
   // Seconds rounded up to 60 are carried, so that every place stays within its range.
   if (s >= 60) {
     s = 0;
@@ -181,10 +183,10 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
     h = 0;
     dd += 1;
   }
-  r.d = static_cast<float>(r.T < 0 ? -dd : dd);
-  r.h = static_cast<float>(h);
-  r.m = static_cast<float>(m);
-  r.s = static_cast<float>(s);
+  r.d = r.T < 0 ? -dd : dd;
+  r.h = h;
+  r.m = m;
+  r.s = s;
   auto part = [](double n, bool singular, const char *one, const char *many) {
     return " " + Format(n, "0") + (singular ? one : many);
   };
@@ -208,23 +210,23 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
   const int32_t A = static_cast<int32_t>(3600 * Val(Mid(in.TimeText, 1, 2)) +
                                          60 * Val(Mid(in.TimeText, 3, 2)));
   const int32_t ZA = ZoneSeconds(in.ZDh1, in.ZDm1, in.DST1);
-  const float U = static_cast<float>(static_cast<double>(A) + ZA);
-  const float I = static_cast<float>(86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM));
-  float B = in.Subtract ? U - I : U + I;
+  const double U = static_cast<double>(A) + ZA;
+  const double I = 86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM);
+  double B = in.Subtract ? U - I : U + I;
   const int32_t ZB = ZoneSeconds(in.ZDh2, in.ZDm2, in.DST2);
-  B = static_cast<float>(static_cast<double>(B) - ZB);
+  B -= ZB;
   // The day count is a 16-bit number moved one day at a time.
-  if (!std::isfinite(B) || std::fabs(static_cast<double>(B)) >= 32767.0 * 86400) {
+  if (!std::isfinite(B) || std::fabs(B) >= 32767.0 * 86400) {
     r.Message = kIntervalTooLongMessage;
     return r;
   }
   int days = 0;
   while (B >= 86400) {
-    B = B - 86400.0f;
+    B -= 86400;
     ++days;
   }
   while (B < 0) {
-    B = B + 86400.0f;
+    B += 86400;
     --days;
   }
   r.B = B;
