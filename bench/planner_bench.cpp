@@ -1,6 +1,7 @@
 // links: planner_core almanac series numtext
 // The sight planner's body computation at the desired time (with and without the 70 helper
-// stars), the Sun-Moon fix scan over a whole day, and the redrawing of a sky view.
+// stars), the Sun-Moon fix scan over a whole day, the redrawing of a sky view after an option
+// click, and one step of the best-bodies rotation.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -50,7 +51,7 @@ void SunMoonFixDay(benchmark::State &st) {
 
 // What every option click of a view does: the twilight step, then the chart's draw list (every
 // class, names and the azimuth limit) from the bodies already computed.
-void SkyViewRedraw(benchmark::State &st) {
+void SkyViewRedraw(benchmark::State &st, bool rotation) {
   const planner::PlannerInputs in = Place();
   planner::PlannerState s;
   planner::SetPosition(s, planner::LatLong(in));
@@ -60,7 +61,13 @@ void SkyViewRedraw(benchmark::State &st) {
   o.Names = true;
   o.Limit = true;
   o.Range = planner::ReadAzimuthRange("90", "270");
+  if (rotation) {
+    // One step of the best-bodies rotation: the helpers and the aid's lines as well.
+    o.Helpers = true;
+    o.Aid = planner::BestAid::ThreeBoat;
+  }
   for (auto _ : st) {
+    o.ThreeBodyAngle += 0.0174533f;
     planner::Twilights(s, planner::ZoneDateOf(in));
     planner::MoonData(s, in, false);
     s.BelowHorizonFlag = false;
@@ -68,9 +75,13 @@ void SkyViewRedraw(benchmark::State &st) {
   }
 }
 
+void SkyViewOptionClick(benchmark::State &st) { SkyViewRedraw(st, false); }
+void RotationStep(benchmark::State &st) { SkyViewRedraw(st, true); }
+
 }  // namespace
 
-BENCHMARK(SkyViewRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(SkyViewOptionClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(RotationStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeBodiesWithHelpers)->Unit(benchmark::kMillisecond);
 BENCHMARK(ComputeBodiesWithoutHelpers)->Unit(benchmark::kMillisecond);
 BENCHMARK(SunMoonFixDay)->Unit(benchmark::kMillisecond);

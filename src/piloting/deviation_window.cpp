@@ -122,18 +122,26 @@ void Form26::connectHandlers() {
   platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
+std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const {
+  std::array<std::optional<double>, kDeviationRows> typed;
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (!txtM[i]->text().isEmpty()) typed[i] = txtM[i]->value();
+  return typed;
+}
+
 // ---- Rows -------------------------------------------------------------------------------------
 
 // Recomputes the row's deviation and shows it; a value above 359 is reported and used as typed.
-std::array<double, kDeviationRows> Form26::MagneticColumn() const {
-  std::array<double, kDeviationRows> rows{};
-  for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->value();
-  return rows;
-}
-
+// An empty row is no observation: deviation 0, nothing shown.
 void Form26::UpdateRow(int Index) {
   platform::InputBox *m = txtM[Index];
   m->setBackColor(platform::NormalBackColor());
+  if (m->text().isEmpty()) {
+    UpdateDeviation(data_.DeviationTable, Index, std::nullopt);
+    D[Index]->clear();
+    txtEW[Index]->clear();
+    return;
+  }
   if (m->value() > 359) {
     m->setBackColor(platform::ErrorBackColor());
     platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
@@ -154,6 +162,7 @@ void Form26::txtM_Change(int Index) {
   // headings typed in the TVMDC window before the table opened stay.
   if (loading_) return;
   keepFile_ = false;
+  changed_ = true;
   if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->cmdClear_Click();
 }
 
@@ -161,12 +170,7 @@ void Form26::cmdClear_Click() {
   if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo,
                        platform::MsgIcon::Question) == platform::MsgAnswer::No)
     return;
-  for (int i = 0; i < kDeviationRows; ++i) {
-    txtM[i]->setText(QString());
-    D[i]->setText(QString());
-    txtEW[i]->setText(QString());
-    txtM[i]->setBackColor(platform::NormalBackColor());
-  }
+  for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(QString());
 }
 
 void Form26::cmdPrint_Click() { platform::PrintActiveWindow(this); }
@@ -174,6 +178,8 @@ void Form26::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- The file ---------------------------------------------------------------------------------
 
 void Form26::Form_Load() {
+  // The table is what the rows show: empty until the file gives them.
+  data_.DeviationTable.fill(0);
   const QString name = FileName();
   QString error;
   if (!QFileInfo::exists(name)) {
@@ -219,9 +225,35 @@ bool Form26::SaveDeviationTable() {
   return false;
 }
 
+bool Form26::SaveWhenDue() {
+  if (keepFile_) return true;
+  if (!SaveDeviationTable()) return false;
+  changed_ = false;
+  return true;
+}
+
+void Form26::HideAndSave() {
+  if (isClosing()) return;
+  hide();
+  SaveWhenDue();
+}
+
+// A failed write keeps the window open with its rows, to be closed again: the second close
+// discards them.
+bool Form26::Form_QueryUnload() {
+  if (SaveWhenDue() || closeFailed_) return true;
+  closeFailed_ = true;
+  return false;
+}
+
 void Form26::Form_Unload() {
-  if (!keepFile_) SaveDeviationTable();
   if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
+}
+
+// The program ends while the window is hidden (or with another window): rows changed and not
+// yet written go to the file.
+void Form26::Form_ProgramEnding() {
+  if (changed_) SaveWhenDue();
 }
 
 }  // namespace piloting

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "piloting/core/deviation.h"
 #include "platform/fields.h"
@@ -29,8 +30,8 @@ class Form26 : public platform::Form {
   explicit Form26(Form26Data &data);
 
   Form26Data &data() { return data_; }
-  // The magnetic headings of the eight rows as their boxes read them.
-  std::array<double, kDeviationRows> MagneticColumn() const;
+  // The magnetic headings of the eight rows as their boxes read them (none for an empty row).
+  std::array<std::optional<double>, kDeviationRows> MagneticColumn() const;
 
   // Handlers (also run by code).
   void txtM_Change(int Index);
@@ -38,6 +39,9 @@ class Form26 : public platform::Form {
   void cmdPrint_Click();
   // Writes the magnetic column to the file; false (after a message) when it could not.
   bool SaveDeviationTable();
+  // Unticking the TVMDC window's table box: the window is hidden and its rows written as
+  // closing writes them.
+  void HideAndSave();
 
   // ---- Controls, named as the window's controls (rows 0 to 8; row 8 is hidden) ----
   QLabel *lblCompass, *lblMagnetic, *lblDeviation;
@@ -49,7 +53,9 @@ class Form26 : public platform::Form {
 
  protected:
   void Form_Load() override;
+  bool Form_QueryUnload() override;
   void Form_Unload() override;
+  void Form_ProgramEnding() override;
 
  private:
   void buildControls();
@@ -58,8 +64,15 @@ class Form26 : public platform::Form {
 
   Form26Data &data_;
   bool loading_ = false;
-  // The file could not be taken as a deviation table: it is left as it is unless a row is typed.
+  // Writes the file unless it is to be kept; false when the write failed.
+  bool SaveWhenDue();
+
+  // The file held what could not be read: it is left as it is unless a row is changed.
   bool keepFile_ = false;
+  // A row changed since the file was read or written.
+  bool changed_ = false;
+  // A close was refused by a failed write: the next close discards the rows.
+  bool closeFailed_ = false;
 };
 
 }  // namespace piloting

@@ -236,13 +236,9 @@ void Form17::connectHandlers() {
   for (const auto &[b, which] : boxes) {
     const Box w = which;
     const QString name = b->objectName();
-    b->beforeKey = [this, w, name](QKeyEvent *e) {
-      bool take = true;
-      platform::Guard(name, [&] { take = KeyDown(w, e); }, this);
-      return take;
-    };
+    b->beforeKey = [this, w](QKeyEvent *e) { return TakesKey(w, e); };
     b->afterKey = [this, w, name](QKeyEvent *) {
-      platform::Guard(name, [&] { KeyUpDone(w); }, this);
+      platform::Guard(name, [&] { KeyDone(w); }, this);
     };
   }
   connect(txtMagnetic, &QLineEdit::textChanged, this, [this] {
@@ -265,8 +261,7 @@ void Form17::connectHandlers() {
 }
 
 void Form17::Form_Initialize() {
-  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation})
-    b->setText(QString());
+  Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
   values_ = CompassValues{};
   MagneticDriven = false;
   CompassDriven = false;
@@ -278,17 +273,23 @@ void Form17::Form_Load() {
   platform::SelectListText(cboCV, QStringLiteral("W "));
   platform::SelectListText(cboIncDec, QStringLiteral("Increasing"));
   txtYI->setText(QString::number(platform::Today().year()));
-  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation})
-    b->setText(QString());
+  Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
+  values_ = CompassValues{};
   MagneticDriven = false;
   CompassDriven = false;
 }
 
-// Clear: the initialisation twice, so that a heading refilled by the deviation table while the
-// first run empties the boxes is emptied by the second.
-void Form17::cmdClear_Click() {
-  Form_Initialize();
-  Form_Initialize();
+// Clear: the five boxes emptied, the stored values 0. The emptying interpolates nothing, so no
+// box is refilled by the deviation table.
+void Form17::cmdClear_Click() { Form_Initialize(); }
+
+// Empties boxes without the interpolation their change would run with the table in use (their
+// range test still runs: an empty box is in range).
+void Form17::Empty(std::initializer_list<HeadingBox *> boxes) {
+  const bool was = emptying_;
+  emptying_ = true;
+  for (HeadingBox *b : boxes) b->setText(QString());
+  emptying_ = was;
 }
 
 void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
@@ -339,60 +340,35 @@ void Form17::RangeTest(InputBox *box) {
 
 // ---- Keys -------------------------------------------------------------------------------------
 
-// A key going down in one of the five boxes: the recomputation with the stored values as they
-// are; then, for a key that types a character, the box's stored value becomes the value its
-// text would have with the digit appended at the end (wherever the caret stands, whatever is
-// selected), and the recomputation runs again. Only digits the box has room for and Backspace
-// reach the box; everything else is discarded without a beep. Backspace and Delete recompute
-// once more from the shortened text.
-bool Form17::KeyDown(Box which, QKeyEvent *event) {
+// Whether one of the five boxes takes a key: a digit it has room for (a selection the digit
+// replaces counts as gone) and Backspace; the deviation box takes nothing while the table gives
+// the deviation. Every other typed character is discarded without a beep; moving keys, Delete
+// and the window's access keys go on as usual.
+bool Form17::TakesKey(Box which, QKeyEvent *event) const {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();
-  if (key == Qt::Key_Delete) enterPending_ = true;
-  Recompute(which);
-
-  // Access keys of the window's buttons are not typed characters.
   if (mods & Qt::AltModifier) return true;
+  if (which == Box::Deviation && TableInUse()) return false;
   const QString typed = event->text();
   const bool backspace = key == Qt::Key_Backspace;
   const bool character = backspace || key == Qt::Key_Return || key == Qt::Key_Enter ||
                          key == Qt::Key_Escape ||
                          (!typed.isEmpty() && (typed.at(0).isPrint() || (mods & Qt::ControlModifier)));
-  if (!character) return true;  // moving keys, Delete, and the like
-
+  if (!character) return true;
+  if (backspace) return true;
   HeadingBox *box = BoxOf(which);
-  const QString before = box->text();
   const bool digit = !(mods & Qt::ControlModifier) && typed.size() == 1 &&
                      typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9');
-  const bool refused = which == Box::Deviation && TableInUse();
-  const bool room = before.length() < box->config().maxLength;
-  const bool takesDigit = digit && !refused && room;
-
-  float v = static_cast<float>(box->value());
-  if (takesDigit) v = 10 * v + static_cast<float>(typed.at(0).digitValue());
-  if (which == Box::Variation && cboV->currentText() == QStringLiteral("E ")) v = -v;
-  if (which == Box::Deviation && cboD->currentText() == QStringLiteral("E ")) v = -v;
-  ValueOf(which) = v;
-  if (backspace) enterPending_ = true;
-  Recompute(which);
-  return !refused && (takesDigit || backspace);
+  const int kept = static_cast<int>(box->text().length() - box->selectedText().length());
+  return digit && kept < box->config().maxLength;
 }
 
-void Form17::KeyUpDone(Box which) {
-  if (!enterPending_) return;
-  enterPending_ = false;
-  EnterKeystroke(which);
-}
-
-// The Enter keystroke that follows Backspace and Delete, once the deletion has taken effect:
-// a key going down, then a non-digit key whose value is read from the shortened text.
-void Form17::EnterKeystroke(Box which) {
-  Recompute(which);
-  HeadingBox *box = BoxOf(which);
-  float v = static_cast<float>(box->value());
-  if (which == Box::Variation && cboV->currentText() == QStringLiteral("E ")) v = -v;
-  if (which == Box::Deviation && cboD->currentText() == QStringLiteral("E ")) v = -v;
-  ValueOf(which) = v;
+// After every key: the box's stored value is the value its text shows (Backspace and Delete
+// included), and the box's recomputation runs.
+void Form17::KeyDone(Box which) {
+  ValueOf(which) = which == Box::Variation || which == Box::Deviation
+                       ? SignedBox(which)
+                       : static_cast<float>(BoxOf(which)->value());
   Recompute(which);
 }
 
@@ -416,18 +392,24 @@ void Form17::FromTrue() {
   txtCompass->setText(Q(HeadingText(values_.Compass)));
 }
 
+// With the table, the Magnetic box's change handler has already interpolated Deviation and
+// Compass from it: True follows through the variation.
 void Form17::FromMagnetic() {
-  if (TableInUse()) return;
   piloting::FromMagnetic(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtTrue->setText(Q(HeadingText(values_.True)));
-  txtCompass->setText(Q(HeadingText(values_.Compass)));
+  if (!TableInUse()) txtCompass->setText(Q(HeadingText(values_.Compass)));
 }
 
+// With the table, the Compass box's change handler has already interpolated Deviation and
+// Magnetic (or emptied them for a compass heading out of range): True follows.
 void Form17::FromCompass() {
-  if (TableInUse()) return;
+  if (TableInUse() && txtMagnetic->text().isEmpty()) {
+    Empty({txtTrue});
+    return;
+  }
   piloting::FromCompass(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtTrue->setText(Q(HeadingText(values_.True)));
-  txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
+  if (!TableInUse()) txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
 }
 
 void Form17::VariationChanged() {
@@ -461,24 +443,34 @@ void Form17::cboD_Click() {
 
 // ---- Magnetic and Compass with the deviation table --------------------------------------------
 
-// Once one of the two headings has driven an interpolation, changes of the other are ignored
-// until the guards are lowered, so that the interpolation's own write does not interpolate back.
+// A typed or written heading is tested and, with the table in use, gives the deviation and the
+// other heading. The interpolation's own write into the other box raises its guard, so that it
+// does not interpolate back; the guard is lowered again once the write is done.
 void Form17::txtMagnetic_Change() {
   if (CompassDriven) return;
   RangeTest(txtMagnetic);
-  if (!TableInUse()) return;
-  MagneticDriven = true;
-  CompassDriven = false;
+  if (!TableInUse() || emptying_) return;
   DevInterpM();
 }
 
 void Form17::txtCompass_Change() {
   if (MagneticDriven) return;
   RangeTest(txtCompass);
-  if (!TableInUse()) return;
-  CompassDriven = true;
-  MagneticDriven = false;
+  if (!TableInUse() || emptying_) return;
   DevInterpC();
+}
+
+// The deviation the interpolation gives, into the deviation box and its list and the stored
+// value; the other heading into its box under the guard of the heading that drove it.
+void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other) {
+  RowIndex = r.RowIndex;
+  InterpolatedDeviation = r.Deviation;
+  txtDeviation->setText(Q(r.DeviationText));
+  platform::SelectListText(cboD, Q(r.DeviationName));
+  values_.Deviation = static_cast<float>(r.Deviation);
+  guard = true;
+  other->setText(Q(r.OtherHeadingText));
+  guard = false;
 }
 
 void Form17::DevInterpC() {
@@ -486,56 +478,51 @@ void Form17::DevInterpC() {
   Form26 &table = platform::Open<Form26>();
   const std::optional<DeviationInterpolation> r =
       piloting::DevInterpC(txtCompass->value(), table.data().DeviationTable);
-  if (!r) return;
-  RowIndex = r->RowIndex;
-  InterpolatedDeviation = r->Deviation;
-  txtDeviation->setText(Q(r->DeviationText));
-  platform::SelectListText(cboD, Q(r->DeviationName));
-  txtMagnetic->setText(Q(r->OtherHeadingText));
+  if (!r) {
+    // A compass heading of 360 or more (reported by its box) gives no deviation: nothing that
+    // followed from the previous heading is left standing.
+    Empty({txtDeviation, txtMagnetic});
+    return;
+  }
+  values_.Compass = static_cast<float>(txtCompass->value());
+  ShowInterpolation(*r, CompassDriven, txtMagnetic);
+  values_.Magnetic = static_cast<float>(txtMagnetic->value());
 }
 
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   Form26 &table = platform::Open<Form26>();
-  const std::array<double, kDeviationRows> rows = table.MagneticColumn();
+  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
   TableMagnetic.fill(0);
   for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
   if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
   const DeviationInterpolation r =
       piloting::DevInterpM(txtMagnetic->value(), rows, table.data().DeviationTable);
-  RowIndex = r.RowIndex;
-  InterpolatedDeviation = r.Deviation;
-  txtDeviation->setText(Q(r.DeviationText));
-  platform::SelectListText(cboD, Q(r.DeviationName));
-  txtCompass->setText(Q(r.OtherHeadingText));
+  values_.Magnetic = static_cast<float>(txtMagnetic->value());
+  ShowInterpolation(r, MagneticDriven, txtCompass);
+  values_.Compass = static_cast<float>(txtCompass->value());
 }
 
 // The table box: ticked, the deviation table window is shown and gives the deviation; unticked,
-// it is only hidden (its rows and table stay) and the deviation is typed again.
+// it is hidden (its rows written to the file) and the deviation is typed again.
 void Form17::chkDev_Click() {
   const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
   if (TableInUse()) {
     platform::Show<Form26>();
     if (both) {
-      values_.Magnetic = values_.True + values_.Variation;
+      // Magnetic from True and the variation, then Deviation and Compass from the table.
+      values_.True = static_cast<float>(txtTrue->value());
       FromTrue();
-      VariationChanged();
-      FromMagnetic();
       DevInterpM();
-      DeviationChanged();
-      FromCompass();
     } else {
-      txtMagnetic->setText(QString());
-      txtCompass->setText(QString());
-      txtDeviation->setText(QString());
+      Empty({txtMagnetic, txtCompass, txtDeviation});
     }
     cboD->setEnabled(false);
     txtDeviation->setEnabled(false);
   } else {
-    if (Form26 *table = platform::IfOpen<Form26>()) table->hide();
+    if (Form26 *table = platform::IfOpen<Form26>()) table->HideAndSave();
     if (both) txtMagnetic_Change();
-    txtCompass->setText(QString());
-    txtDeviation->setText(QString());
+    Empty({txtCompass, txtDeviation});
     cboD->setEnabled(true);
     txtDeviation->setEnabled(true);
     MagneticDriven = false;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "piloting/core/deviation.h"
 #include "piloting/core/tvmdc.h"
@@ -46,6 +47,7 @@ class Form17 : public platform::Form {
 
   // The five stored values (degrees; variation and deviation westerly positive).
   const CompassValues &Values() const { return values_; }
+  // Raised while an interpolation driven by that heading writes the other heading's box.
   bool MagneticDriven = false;
   bool CompassDriven = false;
 
@@ -104,10 +106,11 @@ class Form17 : public platform::Form {
   void Recompute(Box which);
 
   // The key handling of the five boxes.
-  bool KeyDown(Box which, QKeyEvent *event);
-  void KeyUpDone(Box which);
-  void EnterKeystroke(Box which);
+  bool TakesKey(Box which, QKeyEvent *event) const;
+  void KeyDone(Box which);
   void RangeTest(platform::InputBox *box);
+  void Empty(std::initializer_list<HeadingBox *> boxes);
+  void ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other);
 
   bool TableInUse() const;
   Carry Direction() const;
@@ -116,7 +119,7 @@ class Form17 : public platform::Form {
   float SignedBox(Box which) const;
 
   CompassValues values_;
-  bool enterPending_ = false;
+  bool emptying_ = false;
 };
 
 }  // namespace piloting

@@ -346,15 +346,19 @@ void Form2::buildViewControls() {
   grpDirection = group({optN, optS, optE, optW});
 
   FrameBest = frame("FrameBest", "Best Bodies Aid", 60, 4740, 2520, 1620);
-  optOff = option(FrameBest, "optOff", "Off", 120, 240, 2200);
-  optTwo = option(FrameBest, "optTwo", "Two-body fix", 120, 480, 2200);
+  optOff = option(FrameBest, "optOff", "Off", 120, 240, 700);
+  optTwo = option(FrameBest, "optTwo", "Two-body fix", 120, 480, 1500);
   optThreeBoat = option(FrameBest, "optThreeBoat", "Three-body fix (boat)", 120, 720, 2200);
   optThreeBoat->setToolTip("Most of horizon and sky available.");
   optThreeBeach = option(FrameBest, "optThreeBeach", "Three-body fix (beach)", 120, 960, 2200);
   optThreeBeach->setToolTip("Limited horizon or sky available.");
   grpBest = group({optOff, optTwo, optThreeBoat, optThreeBeach});
-  cmdCCW = Button(FrameBest, "cmdCCW", "  Rotate CCW", 120, 1230, 1140, 300);
-  cmdCW = Button(FrameBest, "cmdCW", "  Rotate CW", 1320, 1230, 1140, 300);
+  cmdCCW = new HoldButton(QStringLiteral("  Rotate CCW"), FrameBest);
+  cmdCCW->setObjectName("cmdCCW");
+  cmdCCW->setGeometry(tw(120), tw(1230), tw(1140), tw(300));
+  cmdCW = new HoldButton(QStringLiteral("  Rotate CW"), FrameBest);
+  cmdCW->setObjectName("cmdCW");
+  cmdCW->setGeometry(tw(1320), tw(1230), tw(1140), tw(300));
 
   // Right of the circle and above the strip: the classes, names, limit and helpers.
   chkFirst = Check(this, "chkFirst", "Show 1st Mag. Stars and S.S. Objects", 7380, 3540, 2900,
@@ -451,6 +455,24 @@ void Form2::connectHandlers() {
   OnClick(chkFirst, [this] { chkFirst_Click(); }, view);
   OnClick(chkSecond, [this] { chkSecond_Click(); }, view);
   OnClick(chkThird, [this] { chkThird_Click(); }, view);
+  OnClick(chkHelper, [this] { chkHelper_Click(); }, view);
+  OnClick(optOff, [this] { optOff_Click(); }, view);
+  OnClick(optTwo, [this] { optTwo_Click(); }, view);
+  OnClick(optThreeBoat, [this] { optThreeBoat_Click(); }, view);
+  OnClick(optThreeBeach, [this] { optThreeBeach_Click(); }, view);
+  auto guarded = [this](std::function<void()> f) {
+    platform::Guard(QStringLiteral("Best bodies aid"), f, this);
+  };
+  cmdCW->onPress = [this, guarded](int b) { guarded([this, b] { cmdCW_MouseDown(b); }); };
+  cmdCCW->onPress = [this, guarded](int b) { guarded([this, b] { cmdCCW_MouseDown(b); }); };
+  cmdCW->onRelease = [this] { cmdCW_MouseUp(); };
+  cmdCCW->onRelease = [this] { cmdCCW_MouseUp(); };
+  RotationTimer = new QTimer(this);
+  RotationTimer->setObjectName("RotationTimer");
+  RotationTimer->setSingleShot(true);
+  connect(RotationTimer, &QTimer::timeout, this, [this, guarded] {
+    guarded([this] { BestBodiesStep(); });
+  });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -480,6 +502,7 @@ void Form2::Form_Load() {
   cboL->setCurrentIndex(0);
   cboLo->setCurrentIndex(0);
   Timer1->start(100);
+  data_.RotateActive = false;
   if (data_.SetUpDone) return;
   // The set-up of the first opening in a run, after the load steps.
   data_.SetUpDone = true;
@@ -619,7 +642,8 @@ void Form2::PrintMoonData(const MoonDataResult &moon) {
 void Form2::DisplayTwilights(const LatLongResult &pos) {
   surface_->Cls();
   Shape1->setVisible(false);
-  ShowViewControls(false);
+  // A rotation keeps its held button on the window: the chart shows the controls again anyway.
+  if (!data_.RotateActive) ShowViewControls(false);
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
   PrintBlock(planner::DisplayTwilights(Inputs(), pos, data_.Twilight));
   surface_->SetCurrent(0, 4200);
@@ -877,6 +901,12 @@ ChartOptions Form2::ChartOptionsOf() const {
   o.Limit = chkLimit->isChecked();
   o.Helpers = chkHelper->isChecked();
   o.Range = ReadAzimuthRange(S(txtLowAz->text()), S(txtHighAz->text()));
+  o.Aid = optTwo->isChecked()          ? BestAid::Two
+          : optThreeBoat->isChecked()  ? BestAid::ThreeBoat
+          : optThreeBeach->isChecked() ? BestAid::ThreeBeach
+                                       : BestAid::Off;
+  o.TwoBodyAngle = data_.TwoBodyAngle;
+  o.ThreeBodyAngle = data_.ThreeBodyAngle;
   return o;
 }
 
@@ -892,6 +922,7 @@ void Form2::DisplayView() {
 }
 
 void Form2::DisplayHorizonView() {
+  StopRotation();
   Warning();
   ShowViewControls(true);
   FrameBest->setVisible(false);
@@ -936,6 +967,97 @@ void Form2::ReplayChart(const SkyChart &chart) {
   s.SetDrawStyle(platform::DrawStyle::Solid);
   s.ScaleDefault();
 }
+
+// ---- The helpers and the best-bodies aid ------------------------------------------------------
+
+void Form2::chkHelper_Click() {
+  surface_->ScaleDefault();
+  Form2Data &d = data_;
+  QCheckBox *classes[3] = {chkFirst, chkSecond, chkThird};
+  bool *saved[3] = {&d.SavedShowFirst, &d.SavedShowSecond, &d.SavedShowThird};
+  if (chkHelper->isChecked()) {
+    for (int k = 0; k < 3; ++k) *saved[k] = classes[k]->isChecked();
+    for (QCheckBox *c : classes) {
+      c->setChecked(true);
+      c->setEnabled(false);
+    }
+  } else {
+    for (int k = 0; k < 3; ++k) {
+      classes[k]->setEnabled(true);
+      classes[k]->setChecked(*saved[k]);
+    }
+  }
+  RedrawView();
+}
+
+void Form2::optOff_Click() {
+  StopRotation();
+  surface_->ScaleDefault();
+  CmdView_Click();
+  cmdCW->setEnabled(false);
+  cmdCCW->setEnabled(false);
+}
+
+void Form2::optTwo_Click() {
+  surface_->ScaleDefault();
+  CmdView_Click();
+  cmdCW->setEnabled(true);
+  cmdCCW->setEnabled(true);
+}
+
+void Form2::optThreeBoat_Click() { optTwo_Click(); }
+void Form2::optThreeBeach_Click() { optTwo_Click(); }
+
+void Form2::cmdCW_MouseDown(int button) { BestBodies(-1, button); }
+void Form2::cmdCCW_MouseDown(int button) { BestBodies(+1, button); }
+void Form2::cmdCW_MouseUp() { StopRotation(); }
+void Form2::cmdCCW_MouseUp() { StopRotation(); }
+
+void Form2::BestBodies(double sign, int button) {
+  Form2Data &d = data_;
+  const double pi = 4.0 * std::atan(1.0);
+  if (button & platform::kLeftButton) {
+    d.RotationPause = 92;
+    d.RotationStep = static_cast<float>(sign * pi / 180.0);
+  }
+  if (button & platform::kRightButton) {
+    d.RotationPause = 9;
+    d.RotationStep = static_cast<float>(sign * pi / 180.0);
+  }
+  // Before any left or right press there is no step to repeat.
+  if (d.RotationStep == 0) return;
+  if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
+  rotatingTwoBody_ = optTwo->isChecked();
+  surface_->ScaleDefault();
+  d.RotateActive = true;
+  DisplayTwilights(LatLong(Inputs()));
+  BestBodiesStep();
+}
+
+void Form2::BestBodiesStep() {
+  Form2Data &d = data_;
+  if (!d.RotateActive) return;
+  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
+  angle += d.RotationStep;
+  surface_->ScaleDefault();
+  surface_->Cls();
+  d.ClearTimeOnTwilights = false;
+  cmdTwilights_Click();
+  DisplayView();
+  if (d.RotateActive) RotationTimer->start(d.RotationPause);
+}
+
+void Form2::StopRotation() {
+  data_.RotateActive = false;
+  if (RotationTimer) RotationTimer->stop();
+}
+
+void Form2::hideEvent(QHideEvent *event) {
+  StopRotation();
+  platform::Form::hideEvent(event);
+}
+
+void Form2::Form_Unload() { StopRotation(); }
 
 // ---- The pointer read-out ---------------------------------------------------------------------
 

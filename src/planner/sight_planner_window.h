@@ -12,6 +12,7 @@
 #include "planner/core/twilights.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/hold_button.h"
 #include "platform/surface.h"
 #include "places/place.h"
 
@@ -48,6 +49,15 @@ struct Form2Data : platform::FormData {
   double HorizonShift = -3240;                      // units added to 36 Zn - 3500
   double HorizonLeftAzimuth = 90;                   // azimuth at the strip's left edge
   TipList FirstListTips{1}, SecondListTips{1}, ThirdListTips{1};
+
+  // The best-bodies aid: the angles of its two sets (radians, kept for the run), the step and
+  // pause of the last left or right press, and whether a rotate button is held.
+  float TwoBodyAngle = 0, ThreeBodyAngle = 0;
+  float RotationStep = 0;
+  int RotationPause = 0;
+  bool RotateActive = false;
+  // The class boxes as they were when "Show Helpers" was ticked.
+  bool SavedShowFirst = true, SavedShowSecond = true, SavedShowThird = true;
 };
 
 class Form2 : public platform::Form, public places::PlaceTarget {
@@ -86,6 +96,20 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void chkFirst_Click();
   void chkSecond_Click();
   void chkThird_Click();
+  void chkHelper_Click();
+  void optOff_Click();
+  void optTwo_Click();
+  void optThreeBoat_Click();
+  void optThreeBeach_Click();
+  // The rotate buttons, with the press's mouse buttons (1 left, 2 right).
+  void cmdCW_MouseDown(int button);
+  void cmdCCW_MouseDown(int button);
+  void cmdCW_MouseUp();
+  void cmdCCW_MouseUp();
+  // One step of the rotation: the held set turned by RotationStep, the twilight step and the
+  // chart again; RotationTimer brings the next one after RotationPause ms.
+  void BestBodiesStep();
+  QTimer *RotationTimer = nullptr;
   // The day/twilight/night indicator for the desired time.
   void Warning();
 
@@ -114,10 +138,13 @@ class Form2 : public platform::Form, public places::PlaceTarget {
       *optThreeBoat, *optThreeBeach;
   QCheckBox *chkDST, *chkMoon, *chkFirst, *chkSecond, *chkThird, *chkNames, *chkLimit,
       *chkHelper;
-  QPushButton *cmdTwilights, *cmdPrint, *CmdVisible, *CmdView, *cmdData, *cmdCCW, *cmdCW;
+  QPushButton *cmdTwilights, *cmdPrint, *CmdVisible, *CmdView, *cmdData;
+  platform::HoldButton *cmdCCW, *cmdCW;
 
  protected:
   void Form_Load() override;
+  void Form_Unload() override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
   void buildControls();
@@ -150,7 +177,11 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   Projection SelectedProjection() const;
   ChartOptions ChartOptionsOf() const;
 
+  void BestBodies(double sign, int button);
+  void StopRotation();
+
   Form2Data &data_;
+  bool rotatingTwoBody_ = false;  // the set the held button turns
   QButtonGroup *grpZD, *grpZn, *grpView, *grpDirection, *grpBest;
 };
 

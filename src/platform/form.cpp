@@ -69,6 +69,7 @@ Slot &registered(const QString &name) {
 struct FormRegistryAccess {
   static void attach(Form &f, const QString &name) { f.name_ = name; }
   static void load(Form &f) { f.Form_Load(); }
+  static void programEnding(Form &f) { f.Form_ProgramEnding(); }
 };
 
 void RegisterForm(const QString &name, FormDataFactory makeData, FormFactory makeForm,
@@ -143,6 +144,8 @@ void RunExitRule() {
 void EndProgram() {
   if (g_ending) return;
   g_ending = true;
+  for (auto &s : allSlots())
+    if (s->form) FormRegistryAccess::programEnding(*s->form);
   for (auto &s : allSlots())
     if (s->form) s->form->hide();
   if (g_ender)

@@ -87,6 +87,9 @@ class Form : public QWidget {
   virtual bool Form_QueryUnload() { return true; }
   // Unload step: the window's own closing work. The exit rule runs after it.
   virtual void Form_Unload() {}
+  // Runs for every open window (shown or hidden) when the program ends, in place of the unload
+  // steps, which do not run then: the place to keep what must not be lost (a file not written).
+  virtual void Form_ProgramEnding() {}
   // Activation step: runs each time the window becomes the active window, inside the command
   // guard named activateCalculation(); not when the window gets the activation back from one
   // of our own message boxes (it had lost it to that box).

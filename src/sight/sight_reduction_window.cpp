@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QApplication>
 
@@ -86,42 +84,6 @@ bool IsPlanetName(const QString &name) {
 // ---- The lasting data -------------------------------------------------------------------------
 
 void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
-
-// ---- The EqT button ---------------------------------------------------------------------------
-
-void PressButton::mousePressEvent(QMouseEvent *event) {
-  event->accept();
-  if (held_) return;
-  held_ = true;
-  setDown(true);
-  if (onPress) onPress();
-}
-
-void PressButton::mouseReleaseEvent(QMouseEvent *event) {
-  event->accept();
-  if (!held_) return;
-  held_ = false;
-  setDown(false);
-  if (onRelease) onRelease();
-}
-
-void PressButton::keyPressEvent(QKeyEvent *event) {
-  // The keyboard does not operate the button.
-  if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-      event->key() == Qt::Key_Enter) {
-    event->ignore();
-    return;
-  }
-  QPushButton::keyPressEvent(event);
-}
-
-void PressButton::keyReleaseEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Space) {
-    event->ignore();
-    return;
-  }
-  QPushButton::keyReleaseEvent(event);
-}
 
 // ---- The window -------------------------------------------------------------------------------
 
@@ -381,7 +343,7 @@ void Form1::buildControls() {
   grpHo = group({optHoSRForm, optHoParameters});
 
   // The time diagram's button and the labels of the observer's meridian.
-  cmdEqT = new PressButton(QStringLiteral("EqT"), this);
+  cmdEqT = new HoldButton(QStringLiteral("EqT"), this);
   cmdEqT->setObjectName("cmdEqT");
   // At the lower right of the diagram, clear of the form's hourly declination beneath it.
   cmdEqT->setGeometry(tw(5580), tw(4950), tw(480), tw(285));
@@ -486,7 +448,7 @@ void Form1::connectHandlers() {
   OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
   OnCommand(cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
-  cmdEqT->onPress = [this] {
+  cmdEqT->onPress = [this](int) {
     platform::Guard(QStringLiteral("Equation of time"), [this] { cmdEqT_MouseDown(); }, this);
   };
   cmdEqT->onRelease = [this] {

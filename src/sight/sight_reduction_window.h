@@ -10,6 +10,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/hold_button.h"
 #include "platform/surface.h"
 #include "places/place.h"
 #include "sight/core/reduction.h"
@@ -54,23 +55,6 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   // The window's Meridian Diagram command; while the window is closed, the same drawing without
   // opening it.
   void cmdMerDiag_Click() override;
-};
-
-// The EqT button: reports a press and a release with any mouse button; the keyboard does not
-// operate it.
-class PressButton : public QPushButton {
- public:
-  PressButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
-  std::function<void()> onPress, onRelease;
-
- protected:
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
-  void keyReleaseEvent(QKeyEvent *event) override;
-
- private:
-  bool held_ = false;
 };
 
 class Form1 : public platform::Form, public places::PlaceTarget {
@@ -126,7 +110,7 @@ class Form1 : public platform::Form, public places::PlaceTarget {
   QCheckBox *chkDST;
   QGroupBox *frmLimb;
   QPushButton *cmdReduce, *cmdSave, *cmdFix, *cmdMerDiag, *cmdPrint;
-  PressButton *cmdEqT;
+  platform::HoldButton *cmdEqT;  // reports a press and a release with any mouse button
 
  protected:
   void Form_Load() override;

@@ -135,6 +135,28 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   EXPECT_EQ(last.OtherHeadingText, "315");
 }
 
+// An empty row is no observation: deviation 0, and in the interpolation the magnetic heading of
+// its compass heading, so that a table with a few rows typed interpolates toward no deviation.
+TEST(DeviationTable, AnEmptyRowHasNoDeviation) {
+  DeviationTable t{};
+  UpdateDeviation(t, 0, 357);
+  UpdateDeviation(t, 2, 80);
+  UpdateDeviation(t, 2, std::nullopt);
+  EXPECT_EQ(t, (DeviationTable{3, 0, 0, 0, 0, 0, 0, 0, 3}));
+  UpdateDeviation(t, 0, std::nullopt);
+  EXPECT_EQ(t[8], 0);
+
+  std::array<std::optional<double>, kDeviationRows> typed{358, 42, 88};
+  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(typed);
+  EXPECT_EQ(rows, (std::array<double, kDeviationRows>{358, 42, 88, 135, 180, 225, 270, 315}));
+  DeviationTable partial{};
+  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(partial, i, typed[i]);
+  const DeviationInterpolation r = DevInterpM(100, rows, partial);
+  EXPECT_EQ(r.RowIndex, 2);
+  EXPECT_EQ(r.DeviationText, "1");
+  EXPECT_EQ(r.OtherHeadingText, "101");
+}
+
 TEST(DeviationFile, LinesAreTheMagneticColumnAsTyped) {
   std::array<std::string, kDeviationRows> rows{"358", "42", "", "135", "182", "228", "272", ""};
   const std::vector<std::string> lines = DeviationFileLines(rows);

@@ -6,10 +6,12 @@
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
+#include "support/file_size_limit.h"
 
 using namespace wtest;
 using piloting::Form17;
 using piloting::Form26;
+using wtest::FileSizeLimit;
 
 namespace {
 
@@ -89,11 +91,12 @@ TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
   EXPECT_EQ(cell(t, "txtEW", 3), "E");
   EXPECT_EQ(rowBack(t, 3), kYellow);
 
-  // An emptied row counts as magnetic 0.
+  // An emptied row is no observation: no deviation shown, the normal colour, entry 0.
   typeRow(t, 2, "");
-  EXPECT_EQ(cell(t, "D", 2), "90");
-  EXPECT_EQ(cell(t, "txtEW", 2), "W");
-  EXPECT_EQ(rowBack(t, 2), kYellow);
+  EXPECT_EQ(cell(t, "D", 2), "");
+  EXPECT_EQ(cell(t, "txtEW", 2), "");
+  EXPECT_EQ(rowBack(t, 2), platform::NormalBackColor());
+  EXPECT_EQ(t.data().DeviationTable[2], 0);
 
   // Letters and the point are refused without a beep; a fourth digit is refused.
   platform::ResetBeepCount();
@@ -119,13 +122,16 @@ TEST_F(DeviationWindow, ClearAsksFirst) {
     EXPECT_EQ(cell(t, "txtEW", i), "") << i;
     EXPECT_EQ(rowBack(t, i), platform::NormalBackColor()) << i;
   }
-  // The table holds the value of an empty box for each row Clear emptied.
-  EXPECT_EQ(t.data().DeviationTable[2], 90);
-  EXPECT_EQ(t.data().DeviationTable[1], 45);
-  EXPECT_EQ(t.data().DeviationTable[3], 0);  // a row that was empty already keeps its entry
+  // Every emptied row is no observation: the table is all zeros, and the TVMDC window finds no
+  // deviation.
+  for (int i = 0; i <= 8; ++i) EXPECT_EQ(t.data().DeviationTable[i], 0) << i;
+  showForTest(*tvmdc);
+  ASSERT_TRUE(typeInto(*tvmdc, "txtCompass", "100"));
+  EXPECT_EQ(text(*tvmdc, "txtDeviation"), "0");
+  EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "100");
 }
 
-TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUnloadOnly) {
+TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
   ASSERT_TRUE(writeFile("358\r\n42\r\n88\r\n"));  // a short file is read as far as it goes
   // True and Variation typed before the first tick survive the table's loading.
   tvmdc = &showWindow<Form17>();
@@ -136,38 +142,72 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUnloadOnly) {
   EXPECT_EQ(cell(t, "D", 0), "2");
   EXPECT_EQ(cell(t, "txtM", 2), "88");
   EXPECT_EQ(cell(t, "txtM", 3), "");
+  EXPECT_EQ(cell(t, "D", 3), "");
   EXPECT_EQ(text(*tvmdc, "txtTrue"), "100");
   EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "102");
   EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n"));
 
-  // Unticked, the window is only hidden: nothing is written.
+  // Unticked, the window is hidden and its rows are written.
   typeRow(t, 3, "135");
   showForTest(*tvmdc);
   click(*tvmdc, "chkDev");
   EXPECT_FALSE(t.isVisible());
-  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n"));
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n135\r\n\r\n\r\n\r\n\r\n"));
 
-  // Ticked again, then closed: the rows as they stand go to the file.
+  // Ticked again, a row changed, then closed: the rows as they stand go to the file.
   click(*tvmdc, "chkDev");
   EXPECT_EQ(platform::IfOpen<Form26>(), &t);
   EXPECT_EQ(cell(t, "txtM", 3), "135");
+  typeRow(t, 4, "182");
   t.close();
-  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n135\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n135\r\n182\r\n\r\n\r\n\r\n"));
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
   // The table outlives the window.
   EXPECT_EQ(platform::Data<Form26>().DeviationTable[3], 0);
   EXPECT_EQ(platform::Data<Form26>().DeviationTable[0], 2);
 }
 
-TEST_F(DeviationWindow, RowsTypedWhileTheTableIsHiddenAreNotSavedWhenTheProgramEnds) {
+// Rows typed are never lost: unticked then the program ended, they are in the file; when the
+// write at the untick failed (a full disk), the program's end writes them.
+TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
   ASSERT_TRUE(writeFile("1\r\n"));
   Form26 &t = Open();
   typeRow(t, 1, "46");
   showForTest(*tvmdc);
-  click(*tvmdc, "chkDev");  // hidden
-  tvmdc->close();           // the last visible window: the program ends
-  EXPECT_TRUE(ended());
+  {
+    FileSizeLimit full(4);
+    click(*tvmdc, "chkDev");  // hidden; the write fails
+  }
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_EQ(lastMessage(), "Deviation_Table.txt could not be saved: File too large.\nThe file "
+                           "was left as it was.");
+  EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
+  tvmdc->close();  // the last visible window: the program ends
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+}
+
+// The table in use is the table the rows show: rows typed earlier in the run leave nothing behind
+// when the window is loaded again from a file that gives fewer rows or none.
+TEST_F(DeviationWindow, RowsTheFileDoesNotGiveLeaveNoHiddenTable) {
+  Form26 &t = Open();
+  for (int i = 0; i < 8; ++i) typeRow(t, i, QString::number(45 * i + 5));
+  t.close();
+  for (const QByteArray &file : {QByteArray("40\r\n"), QByteArray(70000, '1')}) {
+    ASSERT_TRUE(writeFile(file));
+    clearMessages();
+    click(*tvmdc, "chkDev");
+    Form26 *again = platform::IfOpen<Form26>();
+    ASSERT_NE(again, nullptr);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(again->data().DeviationTable[i], 0) << i;
+    showForTest(*tvmdc);
+    ASSERT_TRUE(typeInto(*tvmdc, "txtCompass", "200"));
+    EXPECT_EQ(text(*tvmdc, "txtDeviation"), "0");
+    again->close();
+    EXPECT_EQ(fileBytes() == file, file.size() == 70000);  // a refused file is kept
+  }
 }
 
 // A file with lines that hold no heading: the other rows are read, the odd lines are named in one
@@ -230,9 +270,17 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read"));
   typeRow(t, 0, "2");
   clearMessages();
+  // A failed write keeps the window open with its rows; closed again, it discards them.
   t.close();
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
+  EXPECT_TRUE(lastMessage().endsWith("."));
+  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
+  EXPECT_EQ(cell(t, "txtM", 0), "2");
+  EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+  t.close();
+  EXPECT_EQ(messages().size(), 2);
+  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
   EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
 }

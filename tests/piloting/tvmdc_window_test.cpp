@@ -109,11 +109,17 @@ TEST_F(TvmdcWindow, ZeroMagnitudesWrittenBackEmptyTheirBoxes) {
   EXPECT_EQ(text(*w, "txtDeviation"), "");
 }
 
-TEST_F(TvmdcWindow, TheStoredValueIgnoresCaretAndSelectionAndFullBoxesRefuseDigits) {
+// Every computation reads the value the box shows: a digit typed over a selection replaces it,
+// also in a full box.
+TEST_F(TvmdcWindow, TypingOverASelectionReplacesIt) {
   ASSERT_TRUE(typeInto(*w, "txtVariation", "5"));
   ASSERT_TRUE(typeInto(*w, "txtVariation", "7"));  // typed over the selected 5
   EXPECT_EQ(text(*w, "txtVariation"), "7");
-  EXPECT_FLOAT_EQ(w->Values().Variation, 57);
+  EXPECT_FLOAT_EQ(w->Values().Variation, 7);
+  ASSERT_TRUE(typeInto(*w, "txtTrue", "005"));
+  EXPECT_EQ(text(*w, "txtMagnetic"), "012");
+  ASSERT_TRUE(typeInto(*w, "txtTrue", "5"));  // over the selected 005
+  EXPECT_EQ(row(), QStringList({"5", "7", "012", "", "012"}));
 
   platform::ResetBeepCount();
   ASSERT_TRUE(retype("txtTrue", "1234a."));
@@ -124,10 +130,19 @@ TEST_F(TvmdcWindow, TheStoredValueIgnoresCaretAndSelectionAndFullBoxesRefuseDigi
   EXPECT_EQ(text(*w, "txtDeviation"), "1");
   EXPECT_EQ(platform::BeepCount(), 0);  // refused without a beep
 
-  // A full box takes no digit, even with its whole text selected.
+  // A full box with its whole text selected takes the digit in place of the text; in one whose
+  // caret stands at the end it is refused.
   ASSERT_TRUE(retype("txtTrue", "245"));
-  ASSERT_TRUE(typeInto(*w, "txtTrue", "3"));
+  typeKeys(*w, "txtTrue", "6");
   EXPECT_EQ(text(*w, "txtTrue"), "245");
+  ASSERT_TRUE(typeInto(*w, "txtTrue", "3"));
+  EXPECT_EQ(text(*w, "txtTrue"), "3");
+  EXPECT_EQ(row(), QStringList({"3", "12", "015", "1", "016"}));
+  // Moving the caret and Delete recompute from the text too.
+  ASSERT_TRUE(retype("txtCompass", "100"));
+  pressKey(*w, "txtCompass", Qt::Key_Home);
+  pressKey(*w, "txtCompass", Qt::Key_Delete);
+  EXPECT_EQ(row(), QStringList({"347", "12", "359", "1", "00"}));
 }
 
 TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
@@ -194,19 +209,14 @@ TEST_F(TvmdcWindow, WithTheTableTheDeviationIsInterpolated) {
   EXPECT_FALSE(find<QComboBox>(*w, "cboD")->isEnabled());
   EXPECT_FALSE(box(*w, "txtDeviation")->isEnabled());
 
-  // Compass typed: deviation and magnetic from the table; True stays.
+  // Compass typed: deviation and magnetic from the table, True through the variation.
   click(*w, "cmdClear");
   EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
   ASSERT_TRUE(retype("txtCompass", "100"));
-  EXPECT_EQ(row(), QStringList({"", "", "098", "2", "100"}));
-  // After an interpolation from Compass, Magnetic changes only itself.
+  EXPECT_EQ(row(), QStringList({"098", "", "098", "2", "100"}));
+  // Then Magnetic typed: the whole chain follows it.
   ASSERT_TRUE(retype("txtMagnetic", "205"));
-  EXPECT_EQ(row(), QStringList({"", "", "205", "2", "100"}));
-  click(*w, "cmdClear");
-  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
-
-  ASSERT_TRUE(retype("txtMagnetic", "205"));
-  EXPECT_EQ(row(), QStringList({"", "", "205", "3", "202"}));
+  EXPECT_EQ(row(), QStringList({"205", "", "205", "3", "202"}));
   EXPECT_EQ(find<QComboBox>(*w, "cboD")->currentText(), "E ");
   ASSERT_TRUE(retype("txtMagnetic", "359"));
   EXPECT_EQ(text(*w, "txtCompass"), "001");
@@ -243,4 +253,37 @@ TEST_F(TvmdcWindow, ClearWithTheTableLeavesAllFiveEmptyWhicheverBoxDrove) {
   }
 }
 
+// With the table ticked no figure is left stale: whichever heading is typed, and in whatever
+// order, the other boxes follow it through the variation and the table.
+TEST_F(TvmdcWindow, WithTheTableEveryChainFollowsTheLastBoxTyped) {
+  TickWithWorkedTable();
+  // Compass right after the tick (which emptied Magnetic).
+  ASSERT_TRUE(retype("txtCompass", "100"));
+  EXPECT_EQ(row(), QStringList({"098", "", "098", "2", "100"}));
+  ASSERT_TRUE(retype("txtVariation", "5"));  // down: Magnetic from True, then the table
+  EXPECT_EQ(row(), QStringList({"098", "5", "103", "1", "104"}));
+  ASSERT_TRUE(retype("txtMagnetic", "65"));
+  EXPECT_EQ(row(), QStringList({"060", "5", "65", "3", "068"}));
+  ASSERT_TRUE(retype("txtCompass", "23"));
+  EXPECT_EQ(row(), QStringList({"015", "5", "020", "3", "23"}));
+  ASSERT_TRUE(retype("txtTrue", "315"));
+  EXPECT_EQ(row(), QStringList({"315", "5", "320", "1", "319"}));
+  EXPECT_EQ(find<QComboBox>(*w, "cboD")->currentText(), "E ");
+  click(*w, "optUp");  // up: True from Magnetic, Compass kept
+  ASSERT_TRUE(retype("txtVariation", "2"));
+  EXPECT_EQ(row(), QStringList({"318", "2", "320", "1", "319"}));
+
+  // A heading of 360 or more is reported in either box; a compass heading out of range gives no
+  // deviation, and what followed from the earlier heading is emptied.
+  clearMessages();
+  ASSERT_TRUE(retype("txtMagnetic", "400"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(back(*w, "txtMagnetic"), platform::ErrorBackColor());
+  ASSERT_TRUE(retype("txtMagnetic", "90"));
+  clearMessages();
+  ASSERT_TRUE(retype("txtCompass", "400"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(back(*w, "txtCompass"), platform::ErrorBackColor());
+  EXPECT_EQ(row(), QStringList({"", "2", "", "", "400"}));
+}
 }  // namespace

@@ -1,6 +1,7 @@
 // The current sailing with leeway: the worked cases of the three problems.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -65,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedCases, CourseToSteer,
     ::testing::Values(
         CtsCase{"cross_current_soa", In(P1, 0, 6, 90, 2), "340.5", "340.5", "5.7"},
-        CtsCase{"cross_current_required", In(P2, 0, 6, 90, 2), "341.7", "341.7", "6.4"},
+        CtsCase{"cross_current_required", In(P2, 0, 6, 90, 2), "341.6", "341.6", "6.3"},
         CtsCase{"leeway_wind_north", In(P1, 0, 6, 90, 2, 5, "N "), "340.5", "335.5", "5.7"},
         CtsCase{"leeway_starboard", In(P1, 0, 6, 90, 2, 5, "Starboard"), "340.5", "345.5", "5.7"},
         CtsCase{"leeway_wind_east", In(P1, 0, 6, 90, 2, 5, "E "), "340.5", "345.5", "5.7"},
-        CtsCase{"leeway_port", In(P2, 0, 6, 90, 2, 5, "Port"), "341.7", "336.7", "6.4"},
+        CtsCase{"leeway_port", In(P2, 0, 6, 90, 2, 5, "Port"), "341.6", "336.6", "6.3"},
         CtsCase{"head_current_soa", In(P1, 0, 6, 180, 2), "000.0", "000.0", "4.0"},
         CtsCase{"head_current_required", In(P2, 0, 6, 180, 2), "000.0", "000.0", "8.0"},
         CtsCase{"following_current_soa", In(P1, 0, 6, 0, 2), "000.0", "000.0", "8.0"},
@@ -80,24 +81,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WindCurrent, ACurrentTooStrongForTheSpeedCannotBeOvercome) {
-  for (CurrentProblem p : {P1, P2}) {
-    const WindCurrentResult r = SolveWindCurrent(In(p, 0, 2, 90, 3));
-    EXPECT_FALSE(r.Achievable);
-    EXPECT_EQ(r.TopTwips, 3500);
-    EXPECT_EQ(r.Column, 5);
-    ASSERT_EQ(r.Lines.size(), 1u);
-    EXPECT_EQ(r.Lines[0], "You cannot achieve the desired course under these conditions.");
-  }
+  const WindCurrentResult r = SolveWindCurrent(In(P1, 0, 2, 90, 3));
+  EXPECT_FALSE(r.Achievable);
+  EXPECT_EQ(r.TopTwips, 3500);
+  EXPECT_EQ(r.Column, 5);
+  ASSERT_EQ(r.Lines.size(), 1u);
+  EXPECT_EQ(r.Lines[0], "You cannot achieve the desired course under these conditions.");
+  const WindCurrentResult crab = SolveWindCurrent(In(P1, 0, 2, 90, 2));
+  EXPECT_TRUE(crab.Achievable);  // a right crab angle: no speed made good
+  EXPECT_EQ(crab.Lines[2], "Speed of Advance (SOA)  0.0 knots");
 }
 
-// The required speed has no value when the crab angle is a right angle (the cross current
-// equals the cruising speed) or the speed needed along the course is nil: the window says so
-// instead of printing a course that is not a number.
-TEST(WindCurrent, RequiredSpeedWithoutAValueIsReportedAsNotAchievable) {
-  EXPECT_FALSE(SolveWindCurrent(In(P2, 0, 2, 90, 2)).Achievable);
-  const WindCurrentResult crab = SolveWindCurrent(In(P1, 0, 2, 90, 2));
-  EXPECT_TRUE(crab.Achievable);  // problem 1 does not depend on those values
-  EXPECT_EQ(crab.Lines[2], "Speed of Advance (SOA)  0.0 knots");
+// The course to steer and speed required to make good the intended track at the cruising speed:
+// the water vector of the triangle (track at the cruising speed less the current), for any
+// current, also one stronger than the cruising speed. A current that alone makes good the track
+// leaves nothing to do: 0.0 knots on the intended course.
+TEST(WindCurrent, RequiredSpeedIsTheWaterVectorOfTheTriangle) {
+  struct Case { double course, speed, set, drift; const char *cts, *knots; };
+  const Case cases[] = {{0, 6, 90, 2, "341.6", "6.3"},   {0, 6, 90, 5, "320.2", "7.8"},
+                        {0, 2, 90, 3, "303.7", "3.6"},   {0, 2, 0, 2, "000.0", "0.0"},
+                        {0, 2, 90, 2, "315.0", "2.8"},   {45, 8, 200, 3.5, "037.5", "11.3"},
+                        {350, 5, 10, 1, "345.2", "4.1"}, {270, 4, 270, 9, "090.0", "5.0"}};
+  const double rad = 4.0 * std::atan(1.0) / 180.0;
+  for (const Case &c : cases) {
+    const WindCurrentResult r = SolveWindCurrent(In(P2, c.course, c.speed, c.set, c.drift));
+    ASSERT_TRUE(r.Achievable) << c.course << " " << c.drift;
+    EXPECT_EQ(r.Lines[0], "Course to Steer (CTS) without leeway  " + std::string(c.cts) + kDeg);
+    EXPECT_EQ(r.Lines[2], "Required speed    " + std::string(c.knots) + " knots");
+    // The triangle closes: steering CTS at the required speed, plus the current, makes good
+    // the intended course at the cruising speed (to the rounding of the printed figures).
+    const double e = r.Speed * std::sin(r.CTS * rad) + c.drift * std::sin(c.set * rad);
+    const double n = r.Speed * std::cos(r.CTS * rad) + c.drift * std::cos(c.set * rad);
+    EXPECT_NEAR(e, c.speed * std::sin(c.course * rad), 0.1);
+    EXPECT_NEAR(n, c.speed * std::cos(c.course * rad), 0.1);
+  }
 }
 
 TEST(WindCurrent, ChecksComeBeforeTheWork) {

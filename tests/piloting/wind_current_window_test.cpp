@@ -49,9 +49,9 @@ TEST_F(WindCurrentWindow, EachProblemPrintsItsResultsAtTheirPlace) {
   ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "5"));
   choose(*w, "cboWind", "N ");
   click(*w, "cmdCalculate");
-  EXPECT_EQ(printed(), QStringList({"Course to Steer (CTS) without leeway  341.7°",
-                                    "Course to Steer (CTS) with leeway       336.7°",
-                                    "Required speed    6.4 knots"}));
+  EXPECT_EQ(printed(), QStringList({"Course to Steer (CTS) without leeway  341.6°",
+                                    "Course to Steer (CTS) with leeway       336.6°",
+                                    "Required speed    6.3 knots"}));
 
   click(*w, "optCMGSMG");
   EXPECT_TRUE(find<QLabel>(*w, "Label1")->isVisible());   // "Heading"

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 
 using namespace wtest;
 using planner::Form2;
+using planner::Form2Data;
 
 namespace {
 
@@ -462,4 +464,139 @@ TEST_F(PlannerWindow, TheFirstViewOf2006UsesTheLaterMagnitudes) {
   bool adhara = false;
   for (const auto &t : w->data().FirstListTips) adhara = adhara || (t && t->Text == "Adhara");
   EXPECT_TRUE(adhara);
+}
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+void Mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  const QPointF at(5, 5);
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// The red solid line drawn first, as an angle in degrees.
+double FirstRedLine(const platform::Surface &s) {
+  for (const platform::SurfaceShape &sh : s.shapes())
+    if (sh.kind == platform::SurfaceShape::Kind::Line && sh.color == QColor(255, 0, 0))
+      return std::atan2(sh.u2.y(), sh.u2.x()) / kDegree;
+  return 999;
+}
+
+}  // namespace
+
+class PlannerAid : public PlannerWindow {
+ protected:
+  void SetUp() override {
+    PlannerWindow::SetUp();
+    TypePlace();
+    Twilights();
+    ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+    click(*w, "CmdView");
+  }
+  // Holds a rotate button with `button`, lets `steps` - 1 more steps come, then releases it.
+  void Hold(const char *name, Qt::MouseButton button, int steps,
+            Qt::MouseButtons held = Qt::NoButton) {
+    auto *b = find<QPushButton>(*w, name);
+    Mouse(b, QEvent::MouseButtonPress, button, held ? held : Qt::MouseButtons(button));
+    for (int k = 1; k < steps; ++k) {
+      ASSERT_TRUE(w->RotationTimer->isActive());
+      w->BestBodiesStep();
+    }
+    Mouse(b, QEvent::MouseButtonRelease, button, Qt::NoButton);
+  }
+};
+
+TEST_F(PlannerAid, HeldButtonsTurnTheLines) {
+  EXPECT_FALSE(w->cmdCCW->isEnabled());
+  click(*w, "optTwo");
+  ASSERT_TRUE(w->cmdCCW->isEnabled());
+  EXPECT_NEAR(FirstRedLine(w->surface()), 0, 1e-3);
+  // Ten left-button steps: 10 degrees counterclockwise, at the slow pause.
+  Hold("cmdCCW", Qt::LeftButton, 10);
+  EXPECT_FALSE(w->data().RotateActive);
+  EXPECT_FALSE(w->RotationTimer->isActive());
+  EXPECT_EQ(w->data().RotationPause, 92);
+  EXPECT_NEAR(w->data().TwoBodyAngle / kDegree, 10, 1e-4);
+  EXPECT_NEAR(FirstRedLine(w->surface()), 10, 1e-3);
+  EXPECT_EQ(w->txtTime->text(), "1900");
+  // The same on the Star Finder chart: the lines are screen angles.
+  click(*w, "optStarFinder");
+  EXPECT_NEAR(FirstRedLine(w->surface()), 10, 1e-3);
+  // A quick click turns exactly one degree; CW turns clockwise.
+  Hold("cmdCW", Qt::LeftButton, 1);
+  EXPECT_NEAR(w->data().TwoBodyAngle / kDegree, 9, 1e-4);
+  // Only the held set turns; boat and beach share their angle.
+  EXPECT_EQ(w->data().ThreeBodyAngle, 0);
+  click(*w, "optThreeBoat");
+  EXPECT_NEAR(FirstRedLine(w->surface()), 0, 1e-3);
+  Hold("cmdCCW", Qt::RightButton, 5);
+  EXPECT_EQ(w->data().RotationPause, 9);
+  click(*w, "optThreeBeach");
+  EXPECT_NEAR(FirstRedLine(w->surface()), 125, 1e-3);
+  // Off and back: the lines come back where they were.
+  click(*w, "optOff");
+  EXPECT_EQ(FirstRedLine(w->surface()), 999);
+  EXPECT_FALSE(w->cmdCW->isEnabled());
+  click(*w, "optTwo");
+  EXPECT_NEAR(FirstRedLine(w->surface()), 9, 1e-3);
+  // Both buttons: the right button's pause.
+  Hold("cmdCCW", Qt::RightButton, 1, Qt::LeftButton | Qt::RightButton);
+  EXPECT_EQ(w->data().RotationPause, 9);
+  EXPECT_NEAR(w->data().TwoBodyAngle / kDegree, 10, 1e-4);
+}
+
+TEST_F(PlannerAid, AMiddlePressFirstStartsNothingAndTheRotationStops) {
+  click(*w, "optTwo");
+  Hold("cmdCCW", Qt::MiddleButton, 1);
+  EXPECT_EQ(w->data().TwoBodyAngle, 0);
+  EXPECT_FALSE(w->RotationTimer->isActive());
+  // After a left press a middle press repeats its step.
+  Hold("cmdCCW", Qt::LeftButton, 1);
+  Hold("cmdCCW", Qt::MiddleButton, 1);
+  EXPECT_NEAR(w->data().TwoBodyAngle / kDegree, 2, 1e-4);
+
+  // The read-out answers between steps, and "Off" ends the rotation.
+  auto *ccw = find<QPushButton>(*w, "cmdCCW");
+  Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_TRUE(w->RotationTimer->isActive());
+  w->ReadOutAt(QPoint(349, 399));
+  EXPECT_EQ(w->lblAlt->text(), "90");
+  click(*w, "optOff");
+  EXPECT_FALSE(w->data().RotateActive);
+  EXPECT_FALSE(w->RotationTimer->isActive());
+  Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+
+  // Closing the window during a rotation ends it with the window.
+  click(*w, "optTwo");
+  Mouse(find<QPushButton>(*w, "cmdCW"), QEvent::MouseButtonPress, Qt::RightButton,
+        Qt::RightButton);
+  ASSERT_TRUE(w->data().RotateActive);
+  const float angle = w->data().TwoBodyAngle;
+  Form2Data &data = w->data();
+  w->close();
+  processEvents();
+  QTest::qWait(30);
+  EXPECT_FALSE(data.RotateActive);
+  EXPECT_EQ(data.TwoBodyAngle, angle);
+}
+
+TEST_F(PlannerAid, ShowHelpersTicksTheClassesAndGivesThemBack) {
+  click(*w, "chkSecond");
+  ASSERT_FALSE(w->chkSecond->isChecked());
+  click(*w, "chkHelper");
+  for (QCheckBox *c : {w->chkFirst, w->chkSecond, w->chkThird}) {
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_FALSE(c->isEnabled());
+  }
+  int open = 0;
+  for (const platform::SurfaceShape &sh : w->surface().shapes())
+    open += sh.kind == platform::SurfaceShape::Kind::Circle && !sh.filled;
+  EXPECT_GT(open, 0);
+  click(*w, "chkHelper");
+  EXPECT_TRUE(w->chkFirst->isChecked());
+  EXPECT_FALSE(w->chkSecond->isChecked());
+  EXPECT_TRUE(w->chkThird->isChecked());
+  EXPECT_TRUE(w->chkSecond->isEnabled());
 }

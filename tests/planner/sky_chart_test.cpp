@@ -317,3 +317,76 @@ TEST(SkyChartReadOut, RegionsAndNames) {
   EXPECT_EQ(PointerReadOut(206, 406, strip, sfirst, ssecond, {}).Name, "Moon");
   EXPECT_EQ(PointerReadOut(206, 406, strip, {}, ssecond, {}).Name, "Alphard");
 }
+
+TEST(SkyChartAid, LinesOfTheThreeAids) {
+  struct Line { double deg; ChartStyle style; };
+  struct Case { BestAid aid; std::vector<Line> lines; };
+  const ChartStyle S = ChartStyle::Solid, D = ChartStyle::Dash, DD = ChartStyle::DashDot,
+                   DDD = ChartStyle::DashDotDot;
+  const Case cases[] = {
+      {BestAid::Two, {{0, S}, {90, S}, {-22.5, D}, {22.5, D}, {67.5, DD}, {112.5, DD}}},
+      {BestAid::ThreeBoat,
+       {{0, S}, {120, S}, {240, S}, {-15, D}, {15, D}, {105, DD}, {135, DD}, {225, DDD},
+        {255, DDD}}},
+      {BestAid::ThreeBeach, {{120, S}, {240, S}, {180, S}, {105, D}, {255, D}}},
+      {BestAid::Off, {}},
+  };
+  for (const Case &c : cases) {
+    PlannerState s;
+    ChartOptions o = Circle(Projection::Overhead, Facing::South);
+    o.Aid = c.aid;
+    const auto lines = Items(DisplayView(s, o), ChartElement::BestLine);
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const double a = c.lines[k].deg * 3.14159265358979323846 / 180.0;
+      EXPECT_EQ(lines[k].x1, 0);
+      EXPECT_EQ(lines[k].y1, 0);
+      EXPECT_NEAR(lines[k].x2, 2400 * std::cos(a), 1e-3) << c.lines[k].deg;
+      EXPECT_NEAR(lines[k].y2, 2400 * std::sin(a), 1e-3) << c.lines[k].deg;
+      EXPECT_EQ(lines[k].x2, static_cast<float>(lines[k].x2));  // kept in single precision
+      EXPECT_EQ(lines[k].style, c.lines[k].style);
+      EXPECT_EQ(lines[k].colour, kRed);
+    }
+    // Never on the horizon strip.
+    ChartOptions strip = Strip(Facing::South);
+    strip.Aid = c.aid;
+    EXPECT_TRUE(Items(DisplayHorizonView(s, strip), ChartElement::BestLine).empty());
+  }
+  // The angles turn the whole set; the sets keep their own angles.
+  PlannerState s;
+  ChartOptions o = Circle(Projection::StarFinder, Facing::East);
+  o.Aid = BestAid::Two;
+  o.TwoBodyAngle = static_cast<float>(10 * 3.14159265358979323846 / 180);
+  o.ThreeBodyAngle = 1;
+  const auto turned = Items(DisplayView(s, o), ChartElement::BestLine);
+  EXPECT_NEAR(std::atan2(turned[0].y2, turned[0].x2) * 180 / 3.14159265358979323846, 10, 1e-4);
+}
+
+TEST(SkyChartHelpers, OpenCirclesByGroupWithoutNamesOrRegions) {
+  PlannerState s;
+  s.HelperGroups[1][0] = {1.3, 180, 30, 0};   // visible, group 1
+  s.HelperGroups[4][5] = {5.0, 170, 20, 0};   // visible, group 4
+  s.HelperGroups[2][7] = {2.0, 90, 0, 0};     // below the horizon: nothing
+  s.HelperGroups[3][9] = {3.0, 300, 40, 0};   // outside the limit below
+  for (bool strip : {false, true}) {
+    SCOPED_TRACE(strip ? "horizon strip" : "sky view");
+    ChartOptions o = strip ? Strip(Facing::South) : Circle(Projection::Overhead, Facing::South);
+    o.Names = true;
+    o.Helpers = true;
+    const SkyChart c = strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
+    const auto helpers = Items(c, ChartElement::Helper);
+    // On the strip facing South azimuth 300 is off the chart.
+    ASSERT_EQ(helpers.size(), strip ? 2u : 3u);
+    EXPECT_EQ(helpers[0].radius, 60);
+    EXPECT_FALSE(helpers[0].filled);
+    EXPECT_EQ(helpers.back().radius, 15);
+    EXPECT_TRUE(Items(c, ChartElement::Name).empty());
+    EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips), 0);
+    o.Limit = true;
+    o.Range = ReadAzimuthRange("100", "200");
+    const SkyChart limited = strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
+    EXPECT_EQ(Items(limited, ChartElement::Helper).size(), 2u);
+    o.Helpers = false;
+    EXPECT_TRUE(Items(strip ? DisplayHorizonView(s, o) : DisplayView(s, o), ChartElement::Helper).empty());
+  }
+}

@@ -43,12 +43,23 @@ std::string CompassRowText(int row) {
   return s;
 }
 
-std::int16_t UpdateDeviation(DeviationTable &table, int row, double magnetic) {
+std::int16_t UpdateDeviation(DeviationTable &table, int row, std::optional<double> magnetic) {
   std::int16_t &d = table.at(static_cast<size_t>(row));
-  d = static_cast<std::int16_t>(numtext::RoundHalfEven(CompassRowHeading(row) - magnetic));
-  if (row == 0 && magnetic > 180) d = static_cast<std::int16_t>(360 - std::abs(d));
+  d = 0;
+  if (magnetic) {
+    d = static_cast<std::int16_t>(numtext::RoundHalfEven(CompassRowHeading(row) - *magnetic));
+    if (row == 0 && *magnetic > 180) d = static_cast<std::int16_t>(360 - std::abs(d));
+  }
   table[kDeviationRows] = table[0];
   return d;
+}
+
+std::array<double, kDeviationRows> RowMagneticHeadings(
+    const std::array<std::optional<double>, kDeviationRows> &typed) {
+  std::array<double, kDeviationRows> rows{};
+  for (int i = 0; i < kDeviationRows; ++i)
+    rows[static_cast<size_t>(i)] = typed[static_cast<size_t>(i)].value_or(CompassRowHeading(i));
+  return rows;
 }
 
 std::string DeviationMagnitudeText(std::int16_t deviation) {

@@ -15,7 +15,7 @@ namespace piloting {
 inline constexpr int kDeviationRows = 8;
 
 // Deviation in whole degrees at compass heading 45 x i, westerly positive; entry 8 equals
-// entry 0. Every entry is 0 until its row is first changed.
+// entry 0. An entry is 0 while its row is empty.
 using DeviationTable = std::array<std::int16_t, kDeviationRows + 1>;
 
 // The fixed compass heading of row i, as the table shows it ("  0", " 45", ..., "360").
@@ -23,10 +23,16 @@ std::string CompassRowText(int row);
 inline int CompassRowHeading(int row) { return 45 * row; }
 
 // Recomputes entry `row` (0 to 8) from the row's compass heading and the magnetic heading typed
-// for it (an empty box reads 0): compass - magnetic to the nearest whole degree, halves to the
-// even one. On the north row a magnetic heading above 180 lies just west of north: 357 gives 3
-// (westerly), while 3 gives -3 (easterly). Entry 8 follows entry 0. Returns the new entry.
-std::int16_t UpdateDeviation(DeviationTable &table, int row, double magnetic);
+// for it: compass - magnetic to the nearest whole degree, halves to the even one. On the north
+// row a magnetic heading above 180 lies just west of north: 357 gives 3 (westerly), while 3
+// gives -3 (easterly). An empty row (no magnetic heading) is no observation: entry 0. Entry 8
+// follows entry 0. Returns the new entry.
+std::int16_t UpdateDeviation(DeviationTable &table, int row, std::optional<double> magnetic);
+
+// The magnetic headings the rows stand for in the interpolation: as typed, and for an empty row
+// (no observation, deviation 0) its compass heading.
+std::array<double, kDeviationRows> RowMagneticHeadings(
+    const std::array<std::optional<double>, kDeviationRows> &typed);
 
 // A deviation above this many degrees is not a realistic entry: the table flags the row.
 inline constexpr int kLargestRealisticDeviation = 7;

@@ -60,35 +60,26 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
   if (from >= 360) from -= 360;
   const int theta = from - DC;
 
-  // Sine of the crab angle that cancels the cross-current at the cruising speed.
-  const double x = static_cast<double>(Drift) / static_cast<double>(CS) * Sin(theta);
-  if (std::fabs(x) > 1) {
-    r = CannotAchieve(r);
-    return;
-  }
-  const float CTS = CourseToTenths(DC + Asin(x));
-  float base = CTS;
+  float base = 0;
   double speed = 0;
   if (in.Problem == CurrentProblem::CtsSoa) {
+    // Sine of the crab angle that cancels the cross-current at the cruising speed.
+    const double x = static_cast<double>(Drift) / static_cast<double>(CS) * Sin(theta);
+    if (std::fabs(x) > 1) {
+      r = CannotAchieve(r);
+      return;
+    }
+    base = CourseToTenths(DC + Asin(x));
     speed = Tenths(CS * std::sqrt(1 - x * x) - Drift * Cos(theta));
   } else {
-    // The along-course need over the cosine of the crab angle found for the cruising speed.
-    const double cosCrab = std::sqrt(1 - x * x);
-    if (cosCrab == 0) {
-      r = CannotAchieve(r);
-      return;
-    }
-    const double ReqSpeed = (CS + Drift * Cos(theta)) / cosCrab;
-    if (ReqSpeed == 0) {
-      r = CannotAchieve(r);
-      return;
-    }
-    const double x2 = Drift / ReqSpeed * Sin(theta);
-    if (std::fabs(x2) > 1) {
-      r = CannotAchieve(r);
-      return;
-    }
-    base = CourseToTenths(DC + Asin(x2));
+    // The vector triangle: the water vector is the intended track at the cruising speed less
+    // the current; the required speed is its length and the course to steer its direction.
+    // With no water vector (the current alone makes good the track) the boat keeps the course.
+    const double E = CS * Sin(DC) - Drift * Sin(Set);
+    const double N = CS * Cos(DC) - Drift * Cos(Set);
+    const double ReqSpeed = std::hypot(E, N);
+    const double course = ReqSpeed > kNoMotion ? std::atan2(E, N) * 180.0 / kPi : DC;
+    base = CourseToTenths(course);
     speed = Tenths(ReqSpeed);
   }
 

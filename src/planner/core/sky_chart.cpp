@@ -274,7 +274,48 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   };
   DrawBodies(c, s, o, place);
   DrawHelpers(c, s, o, place);
+  AppendBestBodyLines(c, o.Aid, o.TwoBodyAngle, o.ThreeBodyAngle);
   return c;
+}
+
+void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float threeBodyAngle) {
+  const double pi = 4.0 * std::atan(1.0);
+  auto line = [&c](double angle, ChartStyle style) {
+    const float x = static_cast<float>(2400.0 * std::cos(angle));
+    const float y = static_cast<float>(2400.0 * std::sin(angle));
+    AddLine(c, ChartElement::BestLine, 0, 0, x, y, style, kRed);
+  };
+  const double a = twoBodyAngle, b = threeBodyAngle;
+  switch (aid) {
+    case BestAid::Off:
+      return;
+    case BestAid::Two:
+      line(a, ChartStyle::Solid);
+      line(a + pi / 2, ChartStyle::Solid);
+      line(a - pi / 8, ChartStyle::Dash);
+      line(a + pi / 8, ChartStyle::Dash);
+      line(a + pi / 2 - pi / 8, ChartStyle::DashDot);
+      line(a + pi / 2 + pi / 8, ChartStyle::DashDot);
+      return;
+    case BestAid::ThreeBoat:
+      line(b, ChartStyle::Solid);
+      line(b + 2 * pi / 3, ChartStyle::Solid);
+      line(b + 4 * pi / 3, ChartStyle::Solid);
+      line(b - pi / 12, ChartStyle::Dash);
+      line(b + pi / 12, ChartStyle::Dash);
+      line(b + 2 * pi / 3 - pi / 12, ChartStyle::DashDot);
+      line(b + 2 * pi / 3 + pi / 12, ChartStyle::DashDot);
+      line(b + 4 * pi / 3 - pi / 12, ChartStyle::DashDotDot);
+      line(b + 4 * pi / 3 + pi / 12, ChartStyle::DashDotDot);
+      return;
+    case BestAid::ThreeBeach:
+      line(b + 2 * pi / 3, ChartStyle::Solid);
+      line(b + 4 * pi / 3, ChartStyle::Solid);
+      line(b + pi, ChartStyle::Solid);
+      line(b + 2 * pi / 3 - pi / 12, ChartStyle::Dash);
+      line(b + 4 * pi / 3 + pi / 12, ChartStyle::Dash);
+      return;
+  }
 }
 
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {

@@ -107,6 +107,9 @@ struct ChartItem {
   std::string text;
 };
 
+// The best-bodies aid: none, two-body fix, three-body fix on a boat or on a beach.
+enum class BestAid { Off, Two, ThreeBoat, ThreeBeach };
+
 // What the chart options say at a drawing.
 struct ChartOptions {
   Projection projection = Projection::Overhead;
@@ -115,6 +118,8 @@ struct ChartOptions {
   double HorizonShift = -3240;          // horizon strip
   bool First = true, Second = true, Third = true, Names = false, Limit = false, Helpers = false;
   AzimuthRange Range;
+  BestAid Aid = BestAid::Off;  // circle charts only
+  float TwoBodyAngle = 0, ThreeBodyAngle = 0;  // radians, counterclockwise on the screen
 };
 
 struct SkyChart {
@@ -130,6 +135,13 @@ std::uint32_t BodyColour(const std::string &name);
 // gets a region per entry, drawn or not.
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
+
+// The aid's red lines from the zenith to the horizon circle, in drawing order: the solid lines,
+// then the dashed, dash-dot and dash-dot-dot pairs (end points 2400 (cos, sin) of the angle, in
+// single precision). Two-body: a, a + 90 degrees, dashed a -+ 22.5, dash-dot a + 90 -+ 22.5.
+// Boat: b, b + 120, b + 240, each flanked at 15 degrees (dashed, dash-dot, dash-dot-dot).
+// Beach: b + 120, b + 240, b + 180, dashed b + 105 and b + 255.
+void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float threeBodyAngle);
 
 // ---- The pointer read-out ----------------------------------------------------------------------
 

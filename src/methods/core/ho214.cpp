@@ -1,0 +1,356 @@
+#include "methods/core/ho214.h"
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+
+namespace methods {
+
+using numtext::Fix;
+using numtext::Format;
+using numtext::Int;
+using numtext::kDegree;
+using numtext::Len;
+using numtext::Str;
+using numtext::Val;
+
+namespace {
+
+// The 36 columns above 29.5 degrees: each band runs up to (not including) its bound.
+struct Band {
+  double Below;
+  double Column;
+};
+constexpr Band kBands[] = {
+    {31, 30},      {33, 32},      {34.25, 34},   {35, 34.5},    {35.75, 35.5}, {36.5, 36},
+    {37.75, 37},   {39.25, 38.5}, {41, 40},      {42.25, 42},   {44, 43},      {45.5, 45},
+    {46.5, 46},    {47.75, 47},   {49, 48.5},    {50, 49.5},    {51, 50.5},    {52, 51.5},
+    {53.25, 52.5}, {54.25, 54},   {54.75, 54.5}, {55.5, 55},    {56.25, 56},   {56.75, 56.5},
+    {57.25, 57},   {58.25, 57.5}, {59.25, 59},   {59.75, 59.5}, {60.25, 60},   {61.25, 60.5},
+    {62.25, 62},   {62.75, 62.5}, {66, 63},      {69.25, 69},   {72, 69.5},
+};
+
+const char *kDelta = "\u0394";
+
+// Altitude (degrees) at latitude, declination and hour angle (degrees), the sine clamped.
+double Alt(double lat, double dec, double lha) {
+  const double r = Pi() / 180.0;
+  const double s = std::cos(lha * r) * std::cos(lat * r) * std::cos(dec * r) +
+                   std::sin(dec * r) * std::sin(lat * r);
+  if (std::fabs(s) >= 1.0) return numtext::Sgn(s) * 90.0;
+  return std::asin(s) / r;
+}
+
+double Tenth(double x) { return Int(10.0 * x + 0.5) / 10.0; }
+
+// A correction emulating the multiplication table: whole minutes and tenths apart.
+double TableProduct(double wholes, double tenths, double rate) {
+  return Int(10.0 * wholes * rate + 0.5) / 10.0 + Int(10.0 * tenths * rate + 0.5) / 10.0;
+}
+
+// Whole degrees toward zero and minutes to 0.1 with the angle's sign; 60.0 carried.
+void SplitSigned(double x, int &deg, double &min) {
+  deg = static_cast<int>(Fix(x));
+  min = Tenth((x - deg) * 60.0);
+  if (min == 60.0) {
+    min = 0;
+    ++deg;
+  } else if (min == -60.0) {
+    min = 0;
+    --deg;
+  }
+}
+
+}  // namespace
+
+double DeclinationColumn(double absDec) {
+  if (absDec <= 29.5) return Int(2.0 * absDec + 0.5) / 2.0;
+  for (const Band &b : kBands)
+    if (absDec < b.Below) return b.Column;
+  return 74.5;
+}
+
+Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
+  Ho214Values h;
+  // Steps 1 to 4: LHA, meridian angle, the assumed position.
+  h.LHA = Turns(v.GHA - v.Lo);
+  const double t = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
+  h.MerAngle = Int(t + 0.5);
+  h.AsmLHA = Int(h.LHA + 0.5);
+  if (h.AsmLHA == 360.0) h.AsmLHA = 0;
+  h.GHADeg = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
+  h.GHAMin = static_cast<int>(numtext::RoundHalfEven(Val(in.GHAMin)));
+  // The assumed longitude is GHA - assumed LHA taken into (-180, 180], so that near 0 and 180
+  // degrees it falls on its own side of the meridian.
+  h.AsmLo = Turns(h.GHADeg + h.GHAMin / 60.0 - h.AsmLHA);
+  if (h.AsmLo > 180.0) h.AsmLo -= 360.0;
+  h.AsmLoDeg = static_cast<int>(Int(std::fabs(h.AsmLo)));
+  double loMin = h.AsmLo >= 0 ? Val(in.GHAMin) : 60.0 - Val(in.GHAMin);
+  if (Tenth(loMin) == 60.0) loMin = 0;
+  h.AsmLoMin = static_cast<float>(loMin);
+  h.AsmL = Int(v.L + 0.5);
+
+  // Steps 5 to 7: the declination column and the differences.
+  const double column = DeclinationColumn(v.DecAbs);
+  h.TabDecDeg = static_cast<int>(Int(column));
+  h.TabDecMin = static_cast<float>((column - h.TabDecDeg) * 60.0);
+  const float decDiff = static_cast<float>((v.DecAbs - column) * 60.0);
+  h.DecDiff = static_cast<float>(Tenth(decDiff));
+  // The hour angle difference the short way: LHA 359.6 against 0 is 24.0'.
+  double lhaDiff = std::fabs(h.LHA - h.AsmLHA);
+  if (lhaDiff > 180.0) lhaDiff = 360.0 - lhaDiff;
+  h.LHADiff = static_cast<float>(lhaDiff * 60.0);
+  h.LDiff = static_cast<float>(Tenth(std::fabs(v.L - h.AsmL) * 60.0));
+  h.TabDec = static_cast<float>(column);
+  h.DecAbs = v.DecAbs;
+  if (ContraryNames(in)) {
+    h.TabDec = -h.TabDec;
+    h.DecAbs = -h.DecAbs;
+  }
+
+  // Steps 8 to 10: the tabulated altitude, the auxiliary altitudes, the declination rate.
+  const double lat = std::fabs(h.AsmL);
+  const double col = h.TabDec;
+  h.Hs = Alt(lat, col, h.AsmLHA);
+  SplitSigned(h.Hs, h.HsDeg, h.HsMin);
+  const double away = col < 0 ? -1.0 / 60.0 : 1.0 / 60.0;
+  h.HPlus = Alt(lat, col + away, h.AsmLHA);
+  h.HMinus = Alt(lat, col - away, h.AsmLHA);
+  h.Hd = Alt(lat, h.DecAbs, h.AsmLHA);
+  h.Ht = Alt(lat, col, h.LHA <= 180.0 ? h.AsmLHA + 1.0 : h.AsmLHA - 1.0);
+  h.Hl = Alt(lat, col, h.LHA);
+  h.DeltaD = static_cast<float>(std::fabs((h.HPlus - h.HMinus) / (2.0 / 60.0)));
+  h.DeltaD = static_cast<float>(Int(100.0 * h.DeltaD + 0.5) / 100.0);
+
+  // Step 11: the declination correction, with a block of 30' above 30.9'.
+  const float D = std::fabs(h.DecDiff);
+  const float block = D > 30.9f ? 30.0f : 0.0f;
+  const double rate = h.DeltaD;
+  const float frac = D - static_cast<float>(Int(D));
+  double c = Int(10.0 * block * rate + 0.50001) / 10.0 +
+             Int(10.0 * Int(D - block) * rate + 0.50001) / 10.0 +
+             Int(10.0 * static_cast<double>(frac) * rate + 0.5) / 10.0;
+  h.DCorr = static_cast<float>(Tenth(c));
+  if (h.Hs > h.Hd) {
+    h.DSign = "-";
+    h.DCorr = -h.DCorr;
+  }
+
+  // Step 12: the meridian angle correction.
+  if (sol != HO214Solution::D) {
+    h.DeltaT = Int(100.0 * std::fabs(h.Ht - h.Hs) + 0.5) / 100.0;
+    const double T = std::fabs(h.LHADiff);
+    h.TCorr = Tenth(TableProduct(Int(T), T - Int(T), h.DeltaT));
+    if (h.Hs > h.Hl) {
+      h.TSign = "-";
+      h.TCorr = -h.TCorr;
+    }
+  }
+
+  // Steps 13 and 14: the azimuth angle from the elevated pole, and Zn.
+  const double r = Pi() / 180.0;
+  const double cosZ = (std::sin(col * r) - std::sin(h.Hs * r) * std::sin(lat * r)) /
+                      (std::cos(h.Hs * r) * std::cos(lat * r));
+  double z;
+  if (std::isnan(cosZ) || cosZ >= 1.0)
+    z = 0;  // at the zenith or at the pole there is no azimuth: taken as the pole's direction
+  else if (cosZ <= -1.0)
+    z = 180.0;
+  else
+    z = std::acos(cosZ) / r;
+  h.Z = static_cast<float>(Tenth(z));
+  const double Z = h.Z;
+  double zn;
+  if (in.LName == "S ")
+    zn = h.LHA <= 180.0 ? 180.0 + Z : 180.0 - Z;
+  else
+    zn = h.LHA <= 180.0 ? 360.0 - Z : Z;
+
+  // Step 15: the latitude correction.
+  if (sol == HO214Solution::DTL) {
+    h.CosZn = std::fabs(std::cos(zn * r));
+    const double Ld = std::fabs(h.LDiff);
+    h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
+    h.LCorr = static_cast<float>(Tenth(h.LCorr));
+    const double asmAbs = std::fabs(h.AsmL), lAbs = std::fabs(v.L);
+    if ((asmAbs < lAbs && Z > 90.0) || (asmAbs > lAbs && Z < 90.0)) {
+      h.LSign = "-";
+      h.LCorr = -h.LCorr;
+    }
+  }
+
+  // Steps 16 to 19: Zn to the degree, Hc and the intercept.
+  h.ZN = Int(zn + 0.5);
+  h.TotalCorr = static_cast<float>(static_cast<double>(h.DCorr) + h.TCorr + h.LCorr);
+  if (h.TotalCorr < 0) h.TotalSign = "-";
+  h.Htot = (60.0 * h.HsDeg + h.HsMin + h.TotalCorr) / 60.0;
+  SplitSigned(h.Htot, h.HcDeg, h.HcMin);
+  h.HoDeg = v.HoDeg;
+  h.HoMin = Tenth(v.HoMin);
+  h.Intercept = (60.0 * h.HoDeg + h.HoMin) - (60.0 * h.HcDeg + h.HcMin);
+  return h;
+}
+
+Ho214Positions HO214Positions(const DecimalValues &v, const Ho214Values &h, HO214Solution sol) {
+  Ho214Positions p;
+  if (sol == HO214Solution::DTL) {
+    p.Ep = EstimatedPosition(v.L, v.Lo, h.ZN, h.Intercept);
+    return p;
+  }
+  const double asmLo = sol == HO214Solution::DT ? v.Lo : h.AsmLo;
+  p.ApEp = APEPNASR(h.AsmL, asmLo, h.ZN, h.Intercept);
+  p.DrLop = KPLOPNASR(v.L, v.Lo, h.AsmL, asmLo, h.ZN, h.Htot, h.HoDeg, h.HoMin);
+  p.EpOnLop = EPNASR(v.L, v.Lo, h.ZN, p.DrLop.DRLOPDistance);
+  return p;
+}
+
+namespace {
+
+// Degrees with their last digit in column 16 (format `fmt`), the degree sign, minutes "00.0"
+// and "'"; `minus` puts a "-" in column 14.
+void Left(Sheet &w, double deg, double min, bool minus = false, const char *fmt = "0") {
+  if (minus) w.At(14, "-");
+  w.At(18 - Len(Str(deg)), Format(deg, fmt) + kDegree + Format(min, "00.0") + "'");
+}
+
+// A text whose last character stands in column `last`.
+void EndingAt(Sheet &w, int last, const std::string &text) {
+  w.Tab(last + 1 - Len(text));
+  w.Print(text);
+}
+
+// "(s) " at column 69 and a correction's magnitude ending in column 76, then "'".
+void Correction(Sheet &w, const std::string &sign, double value) {
+  w.At(69, "(" + sign + ") ");
+  EndingAt(w, 76, Format(std::fabs(value), "0.0"));
+  w.Print("'");
+}
+
+const char *Letter(double x, const char *plus, const char *minus) {
+  return x > 0 ? plus : (x < 0 ? minus : " ");
+}
+
+}  // namespace
+
+TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
+                     const Ho214Positions &p, HO214Solution sol) {
+  const bool d = sol == HO214Solution::D;
+  Sheet w;
+  w.At(45, "H.O. 214");
+  w.EndLine();
+  w.Print(d ? "Calc. of Asm Lo and LHA" : "   Calc. of Asm LHA");
+  w.EndLine();
+
+  w.Print("Tot GHA");
+  Left(w, Val(in.GHADeg), Val(in.GHAMin), false, "##0");
+  w.EndLine();
+
+  if (d) {
+    const char *name = Letter(h.AsmLo, "W", "E");
+    w.Print(std::string("Asm Lo (") + Letter(h.AsmLo, "-", "+") + ")");
+    Left(w, h.AsmLoDeg, h.AsmLoMin);
+    w.Print(name);
+  } else {
+    w.Print(std::string("DR Lo  (") + (in.LoName == "E " ? "+" : "-") + ")");
+    Left(w, Val(in.LoDeg), Val(in.LoMin));
+    w.Print(in.LoName);
+  }
+  w.At(83, "DEC and LAT ");
+  w.EndLine();
+
+  if (d) {
+    w.Print("H.A.");
+    w.At(18 - Len(Str(h.MerAngle)), Format(h.MerAngle, "0") + kDegree);
+    w.Print(h.LHA <= 180.0 ? "W" : "E");
+  } else {
+    w.Print("LHA");
+    Left(w, v.LHADeg, v.LHAMin, false, "#0");
+    w.Print("->H.A. " + Format(h.MerAngle, "0") + kDegree);
+  }
+  w.At(38, "Dec");
+  EndingAt(w, 43, Format(h.TabDecDeg, "#0"));
+  w.Print(kDegree + numtext::FormatSingle(h.TabDecMin, "00") + "'" + in.DecName);
+  w.At(63, "Asm L ");
+  EndingAt(w, 70, Format(std::fabs(h.AsmL), "#0"));
+  w.Print(std::string(kDegree) + (h.AsmL == 0 ? " " : in.LName));
+  if (ContraryNames(in))
+    w.At(82, "CONTRARY NAME");
+  else
+    w.At(84, "SAME NAME");
+  w.EndLine();
+
+  w.Print("Tab Alt. ");
+  Left(w, std::abs(h.HsDeg), std::fabs(h.HsMin), h.Hs < 0);
+  w.At(34, "Dec diff " + numtext::FormatSingle(std::fabs(h.DecDiff), "00.0") + "'");
+  w.At(51, std::string(kDelta) + "d " + Format(static_cast<double>(h.DeltaD) * 100.0, "00"));
+  w.At(60, std::string(kDelta) + "d corr.");
+  Correction(w, h.DSign, h.DCorr);
+  w.At(81, "Tab Az. ");
+  EndingAt(w, 93, numtext::FormatSingle(h.Z, "0.0"));
+  w.Print(kDegree);
+  w.EndLine();
+
+  w.Print("Tot corr");
+  w.At(13, " (" + h.TotalSign + ") ");
+  EndingAt(w, 21, numtext::FormatSingle(std::fabs(h.TotalCorr), "0.0"));
+  w.Print("'");
+  if (!d) {
+    w.At(34, "LHA diff " + numtext::FormatSingle(std::fabs(h.LHADiff), "00.0") + "'");
+    w.At(51, std::string(kDelta) + "t " + Format(h.DeltaT * 100.0, "00"));
+    w.At(60, std::string(kDelta) + "t corr.");
+    Correction(w, h.TSign, h.TCorr);
+  }
+  w.EndLine();
+
+  w.Print("Hc ");
+  Left(w, std::abs(h.HcDeg), std::fabs(h.HcMin), h.Htot < 0);
+  if (sol == HO214Solution::DTL) {
+    w.At(34, "L diff   " + numtext::FormatSingle(std::fabs(h.LDiff), "00.0") + "'");
+    w.At(60, std::string(kDelta) + "L corr.");
+    Correction(w, h.LSign, h.LCorr);
+  }
+  w.At(85, "Z " + in.LName);
+  EndingAt(w, 93, numtext::FormatSingle(h.Z, "0.0"));
+  w.Print(kDegree + std::string(h.LHA <= 180.0 ? " W" : " E"));
+  w.EndLine();
+
+  w.Print("Ho ");
+  Left(w, std::abs(h.HoDeg), std::fabs(h.HoMin), v.HoArcmin < 0);
+  w.At(60, "Tot corr");
+  Correction(w, h.TotalSign, h.TotalCorr);
+  w.EndLine();
+
+  const double a = std::fabs(h.Intercept);
+  w.Spc(13);
+  w.Print("a ");
+  w.Tab(21 - Len(Str(Int(a))));
+  w.Print(Format(Tenth(a), "0.0") + " miles ");
+  if (h.Intercept > 0) w.Print("T  Observed greater - Toward");
+  if (h.Intercept < 0) w.Print("A  Computed greater - Away");
+  w.At(85, "Zn    " + Format(h.ZN, "000") + kDegree);
+  w.EndLine();
+
+  w.At(37, d ? "Plot LOP from Asm L, Asm Lo"
+             : (sol == HO214Solution::DT ? "Plot LOP from Asm L, DR Lo" : "Plot LOP from DR L, DR Lo"));
+  w.EndLine();
+  w.EndLine();
+
+  if (sol != HO214Solution::DTL) {
+    ClosingLines(w, p.ApEp, p.DrLop, p.EpOnLop);
+  } else {
+    w.Spc(34);
+    const EPResult &ep = p.Ep;
+    if (ep.Status != EPStatus::Computed) {
+      w.Print(std::string("   EP ") + NotComputedText(ep.Status));
+    } else {
+      w.Print("   EP L " + Format(ep.EPLParts.Deg, "0") + kDegree +
+              Format(ep.EPLParts.Min, "00.0") + "'" + Letter(ep.EPL, "N", "S"));
+      w.Print("      EP Lo " + Format(ep.EPLoParts.Deg, "0") + kDegree +
+              Format(ep.EPLoParts.Min, "00.0") + "'" + Letter(ep.EPLo, "W", "E"));
+    }
+    w.EndLine();
+  }
+  return w.Block();
+}
+
+}  // namespace methods

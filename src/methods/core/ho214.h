@@ -1,0 +1,84 @@
+// H.O. 214, the tables of computed altitude and azimuth: the table entered at a whole-degree
+// assumed latitude and assumed LHA and at one of the book's declination columns; the tabulated
+// altitude, its rates per minute of declination, of meridian angle and of latitude, and the
+// azimuth angle computed and rounded as the book prints them; the corrections formed the way
+// its multiplication tables give them; and the worksheet of each of the three solutions.
+//
+// Angles in decimal degrees; latitudes and declinations south negative; longitudes west
+// positive; corrections and intercepts in minutes of arc, the intercept positive toward.
+#pragma once
+
+#include <string>
+
+#include "methods/core/assumed_position.h"
+#include "methods/core/decimal_degrees.h"
+#include "methods/core/inputs.h"
+#include "methods/core/sheet.h"
+
+namespace methods {
+
+// The solutions: the corrections applied and where the line of position is plotted from.
+enum class HO214Solution {
+  D,    // declination only: from the assumed latitude and longitude
+  DT,   // declination and meridian angle: from the assumed latitude and the DR longitude
+  DTL,  // all three: from the DR position
+};
+
+// The book's declination column for a declination magnitude: half degrees to 29.5, then the 36
+// columns above it (30, 32, 34, ..., 69.5, 74.5).
+double DeclinationColumn(double absDec);
+
+struct Ho214Values {
+  double LHA = 0;          // GHA - Lo by whole turns, unrounded
+  double MerAngle = 0;     // H.A., whole degrees 0..180
+  double AsmLHA = 0;       // whole degrees 0..359
+  int GHADeg = 0, GHAMin = 0;  // the GHA boxes, whole, halves to even
+  double AsmLo = 0;        // west positive, in (-180, 180]
+  int AsmLoDeg = 0;
+  float AsmLoMin = 0;      // the typed GHA minutes, or 60 less them east
+  double AsmL = 0;         // whole degrees, south negative
+  float TabDec = 0;        // the column, negative for contrary names
+  int TabDecDeg = 0;
+  float TabDecMin = 0;     // 0 or 30
+  double DecAbs = 0;       // negative for contrary names
+  float DecDiff = 0;       // minutes, to 0.1
+  float LHADiff = 0;       // minutes, the short way across 0/360
+  float LDiff = 0;         // minutes, to 0.1
+  double Hs = 0;           // tabulated altitude, unrounded
+  int HsDeg = 0;           // toward zero
+  double HsMin = 0;        // to 0.1, with the sign of Hs
+  double HPlus = 0, HMinus = 0, Hd = 0, Ht = 0, Hl = 0;
+  float DeltaD = 0;        // to 0.01
+  double DeltaT = 0;       // to 0.01; 0 in the declination-only solution
+  double CosZn = 0;        // the latitude rate |cos Zn| (all-three solution)
+  float DCorr = 0;
+  double TCorr = 0;
+  float LCorr = 0;
+  float TotalCorr = 0;
+  std::string DSign = "+", TSign = "+", LSign = "+", TotalSign = "+";
+  float Z = 0;             // azimuth angle to 0.1
+  double ZN = 0;           // whole degrees
+  double Htot = 0;         // Hc, unrounded
+  int HcDeg = 0;           // toward zero
+  double HcMin = 0;        // to 0.1, with the sign of Hc
+  int HoDeg = 0;
+  double HoMin = 0;
+  double Intercept = 0;
+};
+
+Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution solution);
+
+// The positions a solution ends with.
+struct Ho214Positions {
+  APEP ApEp;         // declination-only and two-correction solutions
+  DRLOP DrLop;
+  EPOnLOP EpOnLop;
+  EPResult Ep;       // all-three solution: from the DR position
+};
+Ho214Positions HO214Positions(const DecimalValues &v, const Ho214Values &h,
+                              HO214Solution solution);
+
+TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
+                     const Ho214Positions &p, HO214Solution solution);
+
+}  // namespace methods
