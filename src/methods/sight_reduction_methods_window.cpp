@@ -12,8 +12,12 @@
 
 #include <cmath>
 
+#include "methods/core/ho211.h"
+#include "methods/core/ho214.h"
 #include "methods/core/law_of_cosines.h"
 #include "methods/core/nasr.h"
+#include "methods/core/sadler.h"
+#include "methods/core/stable.h"
 #include "methods/loc_fix_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -256,22 +260,23 @@ void Form8::buildControls() {
     auto *g = new QButtonGroup(this);
     for (QRadioButton *o : options) g->addButton(o);
   };
+  // A frame of two options, one above the other.
+  auto two = [&](QGroupBox *f, QRadioButton *&first, const char *firstName, const char *firstText,
+                 QRadioButton *&second, const char *secondName, const char *secondText) {
+    first = option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
+    second = option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
+    group({first, second});
+  };
   framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
-  optRound = option(framePrecision, "optRound", "Rounded to five decimal places", 120, 240, 3360);
-  optFull = option(framePrecision, "optFull", "Full", 120, 480, 3360);
-  group({optRound, optFull});
+  two(framePrecision, optRound, "optRound", "Rounded to five decimal places", optFull, "optFull",
+      "Full");
   frameNASRUsing = frame("frameNASRUsing", "Use Auxiliary Table from");
-  optNATable = option(frameNASRUsing, "optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360);
-  optVLMRTable = option(frameNASRUsing, "optVLMRTable", "1999-2004 Almanac", 120, 480, 3360);
-  group({optNATable, optVLMRTable});
+  two(frameNASRUsing, optNATable, "optNATable", "Pre-1999/post-2004 Almanac ", optVLMRTable,
+      "optVLMRTable", "1999-2004 Almanac");
   frame211 = frame("frame211", "Version");
-  optCompact = option(frame211, "optCompact", "Compact", 120, 240, 3360);
-  optOriginal = option(frame211, "optOriginal", "Original", 120, 480, 3360);
-  group({optCompact, optOriginal});
+  two(frame211, optCompact, "optCompact", "Compact", optOriginal, "optOriginal", "Original");
   frameS = frame("frameS", "Version");
-  optPepperday = option(frameS, "optPepperday", "Pepperday", 120, 240, 3360);
-  optFarley = option(frameS, "optFarley", "Farley", 120, 480, 3360);
-  group({optPepperday, optFarley});
+  two(frameS, optPepperday, "optPepperday", "Pepperday", optFarley, "optFarley", "Farley");
   frame214 = frame("frame214", "Solution using");
   const QString delta = QString(QChar(0x0394));
   optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
@@ -312,7 +317,7 @@ void Form8::buildControls() {
   Line15 = MakeRule(this, "Line15", 7080, 4335, 7920, 4335);
   Line16 = MakeRule(this, "Line16", 2760, 3120, 3650, 3120);
   // The Weems form's rules are placed with that worksheet.
-  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0);
+  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0, Qt::DotLine);
   Line18 = MakeRule(this, "Line18", 0, 0, 0, 0);
   Line19 = MakeRule(this, "Line19", 0, 0, 0, 0);
   Line20 = MakeRule(this, "Line20", 0, 0, 0, 0);
@@ -358,6 +363,22 @@ void Form8::connectHandlers() {
     b->setEnabled(false);
   AddMethod(cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
   AddMethod(cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
+  AddMethod(cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
+  AddMethod(cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
+  AddMethod(cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
+  AddMethod(cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
+  AddMethod(cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
+  AddMethod(cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
+  AddMethod(cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));
+  OnClick(chkSadler, [this] {
+    if (platform::CommandBlocked(this)) {
+      // Nothing runs while a box keeps the focus: the box shows what the worksheet is.
+      const QSignalBlocker quiet(chkSadler);
+      chkSadler->setChecked(!chkSadler->isChecked());
+      return;
+    }
+    chkSadler_Click();
+  });
 
   // Options and check boxes re-run their method.
   const std::pair<QRadioButton *, QPushButton *> reruns[] = {
@@ -553,6 +574,138 @@ void Form8::cmdNASR_Click() {
   m.worksheet = [&] {
     PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
     PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
+  };
+  RunMethod(m);
+}
+
+// ---- H.O. 211 with Sadler's technique, the S-table, H.O. 214 ---------------------------------
+
+namespace {
+
+HO211Version Version211(const QRadioButton *original) {
+  return original->isChecked() ? HO211Version::Original : HO211Version::Compact;
+}
+
+}  // namespace
+
+void Form8::cmd211_Click() {
+  const HO211Version ver = Version211(optOriginal);
+  Ho211Values h;
+  EPResult ep;
+  Method m;
+  m.calculation = QStringLiteral("H.O. 211");
+  m.hide = {frameNASRUsing, frame211};
+  m.compute = [&] {
+    chkSadler->setChecked(false);  // runs nothing while this command runs
+    data_.Abort211 = false;
+    h = HO211(ReadInputs(), data_.V, ver);
+    data_.LHA = h.LHA;
+    if (!h.Refusal.empty()) {
+      platform::MsgBox(Q(h.Refusal));
+      data_.Abort211 = true;
+      return Outcome::Stopped;
+    }
+    data_.K211 = h.K;
+    data_.L = h.L;
+    data_.Htot = h.Htot;
+    data_.ZN = h.ZN;
+    ep = EstimatedPosition(h.L, data_.V.Lo, h.ZN, h.Intercept);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({frame211, Line6, Line7, Line8, Line9, Line10, Line11});
+    PrintWorksheet(Display211(ReadInputs(), h, ep, ver));
+    if (InForbiddenZone(h.K)) chkSadler->show();
+  };
+  RunMethod(m);
+}
+
+void Form8::chkSadler_Click() {
+  if (!chkSadler->isChecked()) {
+    cmd211_Click();
+    return;
+  }
+  const HO211Version ver = Version211(optOriginal);
+  SadlerValues s;
+  EPResult ep;
+  Method m;
+  m.calculation = QStringLiteral("Sadler Technique");
+  m.hide = {frameNASRUsing, frame211, frame214, Label9};
+  m.compute = [&] {
+    data_.Abort211 = false;
+    s = Sadler(ReadInputs(), data_.V, ver, data_.K211);
+    data_.L = s.L;
+    data_.LHA = s.LHA;
+    if (!s.Refusal.empty()) {
+      platform::MsgBox(Q(s.Refusal));
+      data_.Abort211 = true;
+      return Outcome::Stopped;
+    }
+    data_.Htot = s.Htot;
+    data_.ZN = s.ZN;
+    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({frame211, Line14, Line15, Line16});
+    PrintWorksheet(DisplaySadler(ReadInputs(), s, ep, ver));
+  };
+  RunMethod(m);
+  // The box stays under the technique's worksheet, ticked, so that unticking it returns to H.O.
+  // 211; a meridian angle at 90 degrees returns there at once.
+  if (s.RerunHO211)
+    cmd211_Click();
+  else
+    chkSadler->show();
+}
+
+void Form8::cmdSTable_Click() {
+  const STableVersion ver =
+      optFarley->isChecked() ? STableVersion::Farley : STableVersion::Pepperday;
+  STableValues s;
+  EPResult ep;
+  Method m;
+  m.calculation = QStringLiteral("S-Table");
+  m.hide = {frame211, frame214, Label9};
+  m.compute = [&] {
+    data_.Abort211 = false;
+    s = STable(ReadInputs(), data_.V, ver);
+    data_.LHA = s.LHA;
+    data_.L = s.L;
+    data_.Htot = s.Htot;
+    data_.ZN = s.ZN;
+    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({frameS, Line6, Line7, Line8, Line9, Line10, Line11});
+    PrintWorksheet(DisplaySTable(ReadInputs(), data_.V, s, ep, ver));
+  };
+  RunMethod(m);
+}
+
+void Form8::cmd214_Click() {
+  const HO214Solution sol = optdtL->isChecked()  ? HO214Solution::DTL
+                            : optdt->isChecked() ? HO214Solution::DT
+                                                 : HO214Solution::D;
+  Ho214Values h;
+  Ho214Positions p;
+  Method m;
+  m.calculation = QStringLiteral("H.O. 214");
+  m.hide = {frameNASRUsing};
+  m.compute = [&] {
+    h = HO214(ReadInputs(), data_.V, sol);
+    data_.LHA = h.LHA;
+    data_.AsmL = h.AsmL;
+    data_.AsmLo = sol == HO214Solution::DT ? data_.V.Lo : h.AsmLo;
+    data_.Htot = h.Htot;
+    data_.ZN = h.ZN;
+    p = HO214Positions(data_.V, h, sol);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({frame214, Label9});
+    PrintWorksheet(Display214(ReadInputs(), data_.V, h, p, sol));
   };
   RunMethod(m);
 }

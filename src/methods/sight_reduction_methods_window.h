@@ -50,6 +50,8 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   // Set by a method's computation when its input cannot be used: the command stops there.
   bool Abort211 = false;
   bool Abort208 = false;
+  // K of the latest H.O. 211 reduction: Sadler's technique names its azimuth angle by it.
+  double K211 = 0;
 
   // The latest method command ran to its end: L, Htot, ZN, LHA and Dec are its figure. A command
   // that stopped leaves no figure to draw.
@@ -120,6 +122,14 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   // ---- Handlers (also run by code, as the student's own choices run them) --------------------
   void cmdLawOfCosines_Click();
   void cmdNASR_Click();
+  void cmd249_Click();
+  void cmd229_Click();
+  void cmdWeems_Click();
+  void cmd208_Click();
+  void cmd211_Click();
+  void chkSadler_Click();
+  void cmdSTable_Click();
+  void cmd214_Click();
   void cmdClear_Click();
   void cmdClearSome_Click();
   void cmdSave_Click();

@@ -236,7 +236,7 @@ void Form21::buildControls() {
                 "Calculates the course made good (CMG) given three bearings on the same object at "
                 "different times and the time or distance intervals between them.  Bearings in "
                 "whole degrees.  Intervals in time or distance (see Help).",
-                5640, 3660, 5760, 600);
+                5640, 3660, 5760, 720);
   Label13 = label(nullptr, "Label13", "1st Bearing", 5640, 4410);
   txtB1 = box("txtB1", DegreesField(3, 359), 6720, 4380, 480, "Range 0 to 359");
   Label7 = label(nullptr, "Label7", deg, 7215, 4380);
@@ -435,8 +435,13 @@ void Form21::cmdClearF2_Click() {
 
 void Form21::cmdClearC_Click() {
   for (InputBox *b : {txtB1, txtB2, txtB3, txtI1, txtI2}) b->setText(QString());
+  HideResultCourse();
+}
+
+void Form21::HideResultCourse() {
   Label14->setVisible(false);
   txtResultCourse->setVisible(false);
+  txtResultCourse->clear();
 }
 
 // ---- Calculations ---------------------------------------------------------------------------
@@ -492,7 +497,9 @@ void Form21::cmdCalculateC_Click() {
                                             S(txtI1->text()), S(txtI2->text()));
   const std::string check = CheckThreeBearings(b);
   if (!check.empty()) {
-    platform::MsgBox(Q(check));
+    // Bearings on one line cut no track: no course stands beside them.
+    if (check == kOppositeBearingsMessage) HideResultCourse();
+    platform::MsgBox(QString::fromUtf8(check.c_str()));
     return;
   }
   if (!BearingsInOrder(b)) {
@@ -500,6 +507,8 @@ void Form21::cmdCalculateC_Click() {
         platform::MsgBox(QString::fromUtf8(kNotMonotonicQuestion), platform::MsgButtons::YesNo);
     if (reply != platform::MsgAnswer::Yes) return;
   }
+  // A search that finds no track leaves no course from earlier bearings.
+  HideResultCourse();
   const int cmg = CourseMadeGood(b);
   surface_->Cls();
   Label14->setVisible(true);

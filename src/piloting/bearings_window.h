@@ -95,6 +95,8 @@ class Form21 : public platform::Form {
   // The interlock of the distance inputs, run by the change of `changed`.
   void Interlock(platform::InputBox *changed);
   void txtTimem_Change();
+  // The course made good no longer shown (its caption and box hidden, the box emptied).
+  void HideResultCourse();
 
   BearingType type_ = BearingType::Relative;
   bool restoring_ = false;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -37,6 +38,52 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 // ---- The wrapped option ---------------------------------------------------------------------
 
+namespace {
+
+constexpr int kCaptionFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+constexpr int kCaptionIndent = 4;  // pixels between the indicator and the caption
+
+// Lays the options side by side from `left`, across `width` pixels with `gap` between them, all
+// `height` pixels high. They start equally wide; while a caption needs more than the height, its
+// option takes width, a few pixels at a time, from the option that can best spare it.
+void FitOptionsAcross(const std::vector<WrappedOption *> &options, int left, int top, int width,
+                      int height, int gap) {
+  const int n = static_cast<int>(options.size());
+  std::vector<int> widths(options.size(), (width - gap * (n - 1)) / n);
+  constexpr int kStep = 3;
+  for (int round = 0; round < 400; ++round) {
+    int tallest = 0;
+    for (int i = 1; i < n; ++i)
+      if (options[i]->CaptionHeight(widths[i]) > options[tallest]->CaptionHeight(widths[tallest]))
+        tallest = i;
+    if (options[tallest]->CaptionHeight(widths[tallest]) <= height) break;
+    int donor = -1;
+    for (int i = 0; i < n; ++i) {
+      if (i == tallest || options[i]->CaptionHeight(widths[i] - kStep) > height) continue;
+      if (donor < 0 || options[i]->CaptionHeight(widths[i]) < options[donor]->CaptionHeight(widths[donor]))
+        donor = i;
+    }
+    if (donor < 0) break;
+    widths[donor] -= kStep;
+    widths[tallest] += kStep;
+  }
+  int x = left;
+  for (int i = 0; i < n; ++i) {
+    options[i]->setGeometry(x, top, widths[i], height);
+    x += widths[i] + gap;
+  }
+}
+
+}  // namespace
+
+int WrappedOption::CaptionHeight(int width) const {
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+  const QRect textRect(0, 0, width - indicator - kCaptionIndent, 10000);
+  return fontMetrics().boundingRect(textRect, kCaptionFlags, text()).height();
+}
+
 void WrappedOption::paintEvent(QPaintEvent *) {
   QStylePainter p(this);
   QStyleOptionButton opt;
@@ -45,9 +92,9 @@ void WrappedOption::paintEvent(QPaintEvent *) {
   QStyleOptionButton mark = opt;
   mark.rect = QRect(0, 1, indicator, indicator);
   p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-  const QRect textRect = rect().adjusted(indicator + 4, 0, 0, 0);
+  const QRect textRect = rect().adjusted(indicator + kCaptionIndent, 0, 0, 0);
   p.setPen(palette().color(QPalette::WindowText));
-  const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+  const int flags = kCaptionFlags;
   p.drawText(textRect, flags, text());
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
@@ -123,10 +170,9 @@ void Form20::buildControls() {
   frmType = new QGroupBox(QStringLiteral("Type of calculation"), this);
   frmType->setObjectName("frmType");
   frmType->setGeometry(tw(120), tw(480), tw(11760), tw(1860));
-  auto option = [this](const char *name, const char *caption, int i) {
+  auto option = [this](const char *name, const char *caption, int) {
     auto *o = new WrappedOption(QString::fromLatin1(caption), frmType);
     o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120 + i * 2340), tw(270), tw(2300), tw(1530));
     return o;
   };
   optCPATypeA = option("optCPATypeA",
@@ -150,6 +196,9 @@ void Form20::buildControls() {
                       "Direction and speed of apparent wind (relative) if true wind direction and "
                       "speed are known",
                       4);
+  // Each caption whole within the frame: the long ones take width from the short ones.
+  FitOptionsAcross({optCPATypeA, optCPATypeB, optIntercept, optWind, optWindApp}, tw(120),
+                   tw(270), tw(11520), tw(1530), tw(40));
 
   // Type A: two observations, then own ship's course and speed.
   Label1 = label("Label1", "Time1 (hhmm)", 240, 2565);

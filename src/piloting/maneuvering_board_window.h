@@ -20,6 +20,9 @@ class WrappedOption : public QRadioButton {
  public:
   WrappedOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
 
+  // The height, in pixels, its caption takes when the option is `width` pixels wide.
+  int CaptionHeight(int width) const;
+
  protected:
   void paintEvent(QPaintEvent *event) override;
   bool hitButton(const QPoint &pos) const override;

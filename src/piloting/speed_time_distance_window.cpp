@@ -104,6 +104,7 @@ void Form16::buildControls() {
   cmdDistance = command("cmdDistance", "&Distance", 120, kDistanceRow - 40);
   auto distance = QuantityField(6, true);
   distance.outOfRange = Above(kDistanceLimit);
+  distance.keepFocus = Above(kDistanceLimit);  // as its siblings hold theirs
   txtDistance = box("txtDistance", distance, 1380, kDistanceRow, 720, "Maximum 9999.9");
   lblnm = label("lblnm", "nm", 2160, kDistanceRow + 30);
 

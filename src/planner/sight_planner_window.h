@@ -159,6 +159,8 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void optZDUT_Click();
   void txtTime_Change();
 
+  bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);
+  PlannerInputs ComputeBodiesNow();
   void AutoZDCalc();
   // The date check: false (after "Invalid date") when the date does not exist.
   bool CheckDate();

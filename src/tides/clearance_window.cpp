@@ -103,7 +103,7 @@ void Form25::buildControls() {
 
 void Form25::Form_Load() {
   surface_->Cls();
-  if (!platform::Data<Form23>().Flag) txtHeight->clear();
+  if (!platform::Data<Form23>().HandedHeight) txtHeight->clear();
   for (InputBox *b : {txtCH, txtMTR, txtMTL, txtCD, txtDraft, txtBH}) b->clear();
 }
 

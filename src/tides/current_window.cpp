@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -116,16 +117,14 @@ void Form24::buildControls() {
   const QString set = QStringLiteral("Set (") + degree + QStringLiteral(")");
   Label(this, "lblSetFlood", set, 6840, 1030);
   Label(this, "lblSetEbb", set, 10080, 1030);
-  auto setBox = FieldConfig{};
-  setBox.maxLength = 3;
-  setBox.outOfRange = Above(359);
-  setBox.keepFocus = Above(359);
-  txtSetFlood = box(new FreeTextBox(this, "txtSetFlood", setBox), 7440, 1000, 375);
-  txtSetEbb = box(new FreeTextBox(this, "txtSetEbb", setBox), 10680, 1000, 375);
-  for (int left : {5400, 6600, 8640, 9840})
-    Label(this, "lblTime", "Time (hhmm)", left, 1350);
-  Label(this, "lblVelFlood", "Vel (kn)", 7600, 1350);
-  Label(this, "lblVelEbb", "Vel (kn)", 10840, 1350);
+  // Sets: whole degrees 0 to 359, digits and Backspace only.
+  txtSetFlood = box(new InputBox(this, "txtSetFlood", DegreesField(3, 359)), 7440, 1000, 375);
+  txtSetEbb = box(new InputBox(this, "txtSetEbb", DegreesField(3, 359)), 10680, 1000, 375);
+  QLabel *heads[6];
+  const int timeLefts[] = {5400, 6600, 8640, 9840};
+  for (int k = 0; k < 4; ++k) heads[k] = Label(this, "lblTime", "Time (hhmm)", timeLefts[k], 1350);
+  heads[4] = Label(this, "lblVelFlood", "Vel (kn)", 7600, 1350);
+  heads[5] = Label(this, "lblVelEbb", "Vel (kn)", 10840, 1350);
 
   // Table 1: the reference station.
   Label(this, "lblRefSta", "Ref. Station:", 240, 1590);
@@ -142,6 +141,13 @@ void Form24::buildControls() {
   txtTimeSlackBeforeEbb = time("txtTimeSlackBeforeEbb", 8640);
   txtTimeEbb = time("txtTimeEbb", 9840);
   txtVelEbb = box(new InputBox(this, "txtVelEbb", velocity), 10800, 1560, 615);
+  {
+    // Each column head centred over its box, clear of its neighbours.
+    InputBox *const under[] = {txtTimeSlackBeforeFlood, txtTimeFlood, txtTimeSlackBeforeEbb,
+                               txtTimeEbb, txtVelFlood, txtVelEbb};
+    for (int k = 0; k < 6; ++k)
+      heads[k]->move(under[k]->geometry().center().x() - heads[k]->width() / 2, heads[k]->y());
+  }
 
   // Table 2: the substation's differences.
   Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, 1950);
@@ -228,6 +234,16 @@ void Form24::connectHandlers() {
   OnClick(chkSBE, [this] { chkSBE_Click(); }, calculation);
   OnClick(chkF, [this] { chkF_Click(); }, calculation);
   OnClick(chkE, [this] { chkE_Click(); }, calculation);
+
+  // An edit of a box the waiting calculation has read abandons the wait.
+  for (InputBox *b :
+       {txtDesTime, txtTimeSlackBeforeFlood, txtTimeFlood, txtVelFlood, txtTimeSlackBeforeEbb,
+        txtTimeEbb, txtVelEbb, txtSetFlood, txtSetEbb, txtTab2Diff, txtTab2SlackFHour,
+        txtTab2SlackFMin, txtTab2FloodHour, txtTab2FloodMin, txtTab2FloodMult, txtTab2SlackEHour,
+        txtTab2SlackEMin, txtTab2EbbHour, txtTab2EbbMin, txtTab2EbbMult})
+    connect(b, &QLineEdit::textChanged, this, [this] {
+      if (pending_) AbandonWait();
+    });
 }
 
 // ---- The boxes ----------------------------------------------------------------------------------
@@ -328,6 +344,15 @@ void Form24::NoticeChoice() {
     platform::Guard(QString::fromLatin1(kCalculation),
                     [this, generation] { FinishCalculation(generation); }, this);
   });
+}
+
+// The localized data printed no longer match the boxes: they go, with the choice.
+void Form24::AbandonWait() {
+  ++generation_;
+  pending_ = false;
+  surface_->Cls();
+  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setEnabled(false);
+  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setChecked(false);
 }
 
 void Form24::FinishCalculation(int generation) {

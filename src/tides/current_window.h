@@ -8,7 +8,8 @@
 // for that choice the window stays usable: the choice boxes, the method options, Calculate and
 // Clear all act. The waiting calculation is kept as pending work of the window, finished from the
 // event loop once one slack box and one maximum box are ticked together; a new calculation or
-// Clear replaces it, and closing the window discards it.
+// Clear replaces it, closing the window discards it, and an edit of a box it has read abandons
+// it (the localized data printed go with it).
 #pragma once
 
 #include "platform/fields.h"
@@ -86,6 +87,7 @@ class Form24 : public platform::Form {
   // maximum are ticked, and then finishes from the event loop.
   void NoticeChoice();
   void FinishCalculation(int generation);
+  void AbandonWait();
   void PrintLocalizedData();
 
   Form24Data &data_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 
@@ -89,8 +90,8 @@ void Form23::buildControls() {
   QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
   txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1800, 360, 615,
                    "Range 0000 to 2359");
-  // The caption reaches a few pixels under the box beside it: it stays in front.
-  lblDesTime->raise();
+  // The box clear of its caption, with the gap the other captions keep from their boxes.
+  txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
   Label(this, "lblDate", "Date", 3120, 390);
   Label(this, "lblDay", "Day", 3600, 390);
   QStringList days;
@@ -226,7 +227,10 @@ void Form23::connectHandlers() {
   OnClick(optAltRule, [this] { optAltRule_Click(); }, calculation);
 }
 
-void Form23::Form_Load() { data_.Flag = false; }
+void Form23::Form_Load() {
+  data_.Flag = false;
+  data_.HandedHeight.reset();
+}
 
 // ---- The boxes ----------------------------------------------------------------------------------
 
@@ -262,6 +266,7 @@ InputBox *Form23::boxNamed(const std::string &name) const {
 
 void Form23::cmdTides_Click() {
   data_.Flag = true;
+  data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
   for (const BoxWrite &w : run.Writes)
@@ -276,7 +281,11 @@ void Form23::cmdTides_Click() {
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, kWorksheetTop);
   PrintStatements(*surface_, run.Worksheet, kLineTwips);
-  if (run.Stop == TideStop::DesiredTimeOutside) platform::MsgBox(Q(run.Message));
+  if (run.Stop == TideStop::DesiredTimeOutside) {
+    platform::MsgBox(Q(run.Message));
+    return;
+  }
+  if (run.HeightWritten) data_.HandedHeight = data_.TideHeight();
 }
 
 void Form23::cmdClear_Click() {
@@ -291,6 +300,7 @@ void Form23::cmdClear_Click() {
                       txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})
     b->clear();
   data_.Flag = false;
+  data_.HandedHeight.reset();
 }
 
 void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
@@ -298,8 +308,8 @@ void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 void Form23::cmdVertical_Click() {
   // Opening the clearance window runs its load before the height is written.
   Form25 &clearances = platform::Open<Form25>();
-  clearances.SetHeightOfTide(data_.Flag ? Q(numtext::FormatSingle(data_.TideHeight(), "0.0"))
-                                        : QString());
+  clearances.SetHeightOfTide(
+      data_.HandedHeight ? Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")) : QString());
   platform::Show<Form25>();
 }
 

@@ -2,6 +2,8 @@
 // out as the course's tide worksheet, by the calculation, Table 3 or either Rule of Twelfths.
 #pragma once
 
+#include <optional>
+
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
@@ -23,6 +25,9 @@ struct Form23Data : platform::FormData {
   bool Flag = false;
   // The predicted height of tide of the latest run that computed one, in tenths.
   float TideHeight() const { return Work.TideHeight; }
+  // The height handed to Vertical Clearances: that of the last run that printed its worksheet;
+  // none before such a run, after Clear, and after a run refused or stopped by a check.
+  std::optional<float> HandedHeight;
 };
 
 class Form23 : public platform::Form {

@@ -205,3 +205,15 @@ TEST(HO208, AzimuthPrintedToWholeDegrees) {
   EXPECT_TRUE(east);
   EXPECT_TRUE(west);
 }
+
+TEST(HO208, MeridianAngle90OnTheEquator) {
+  // sin R comes to 1: the arcsine guard gives 90 and every figure stays finite.
+  const Run208 r = Reduce(Sight("140", "20", "20", "10", "N ", "10", "0", "0", "10", "N ", "50",
+                                "20", "W "));
+  ASSERT_EQ(r.h.Refusal, "");
+  EXPECT_EQ(r.h.MerAngle, 90);
+  EXPECT_NEAR(r.h.H208R * 180 / Pi(), 90, 1e-9);
+  EXPECT_TRUE(std::isfinite(r.h.Hc));
+  EXPECT_TRUE(std::isfinite(r.h.ZN));
+  EXPECT_EQ(r.lines.size(), 14u);
+}

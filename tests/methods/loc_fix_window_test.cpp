@@ -223,3 +223,25 @@ TEST_F(LoCFix, TheFiftyFirstSaveIsRefused) {
   EXPECT_EQ(lastMessage(), methods::kLoCStoreFullMessage);
   EXPECT_EQ(w->data().Store.SaveCount(), 50);
 }
+
+TEST_F(LoCFix, FixesDueEastAndDueNorthOfTheDR) {
+  // Observed 15.0' of longitude east of the DR, then 10.0' north of it.
+  Save(Observed(40, 69.75, 40, 70, 100, 20));
+  Save(Observed(40, 69.75, 40, 70, 10, 35));
+  Save(Observed(40, 69.75, 40, 70, 60, -10));
+  Form11 &f = Fix({1, 2, 3});
+  ASSERT_FALSE(Result(f).isEmpty());
+  EXPECT_EQ(Result(f).last(), "Fix is 11.5 nautical miles from DR, at a bearing of 090° True");
+  Save(Observed(40 + 10.0 / 60, 70, 40, 70, 100, 20));
+  Save(Observed(40 + 10.0 / 60, 70, 40, 70, 10, 35));
+  Save(Observed(40 + 10.0 / 60, 70, 40, 70, 60, -10));
+  Form11 &g = Fix({4, 5, 6});
+  ASSERT_FALSE(Result(g).isEmpty());
+  // Due north within the settling of the passes: the fix may lie a hair east (000) or on or
+  // west of the DR's meridian (360).
+  const QString north = Result(g).last();
+  EXPECT_TRUE(north == "Fix is 10.0 nautical miles from DR, at a bearing of 000° True" ||
+              north == "Fix is 10.0 nautical miles from DR, at a bearing of 360° True")
+      << north.toStdString();
+  EXPECT_EQ(Result(g)[1], "Fix Lo = 70°00.0'W");
+}

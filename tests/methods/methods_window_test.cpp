@@ -3,6 +3,7 @@
 // re-runs, the two Clear commands and the Meridian Diagram button.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -76,9 +77,8 @@ TEST_F(MethodsWindow, OpensInItsDesignState) {
     EXPECT_FALSE(Visible(hidden)) << hidden;
   EXPECT_TRUE(Enabled("cmdLawOfCosines"));
   EXPECT_TRUE(Enabled("cmdNASR"));
-  // The methods not yet part of the window stay disabled whatever Ho allows.
-  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd211", "cmd214", "cmd208", "cmdSTable"})
-    EXPECT_FALSE(Enabled(b)) << b;
+  for (const char *b : {"cmd249", "cmd229", "cmdWeems", "cmd208", "cmd211", "cmd214", "cmdSTable"})
+    EXPECT_TRUE(Enabled(b)) << b;
   EXPECT_EQ(find<QPushButton>(*w, "cmd249")->text(), "Pub. &249 Vol. 2 && 3");
 }
 
@@ -125,7 +125,7 @@ TEST_F(MethodsWindow, HoLimitsTheMethodButtons) {
     Enter("txtHoDeg", c.deg);
     EXPECT_EQ(Enabled("cmdLawOfCosines"), c.loc) << c.deg << " " << c.min;
     EXPECT_EQ(Enabled("cmdNASR"), c.nasr) << c.deg << " " << c.min;
-    EXPECT_FALSE(Enabled("cmd229")) << "not yet part of the window";
+    EXPECT_EQ(Enabled("cmd229"), std::atoi(c.deg) <= 85) << c.deg << " " << c.min;
   }
 }
 
@@ -252,6 +252,100 @@ TEST_F(MethodsWindow, AssumedLongitudeTakesItsOwnSide) {
   EXPECT_TRUE(LineWith("   Asm LHA").contains(" 10°"));
 }
 
+// ---- Pub. 249, Pub. 229, Weems and H.O. 208 ----------------------------------------------------
+
+namespace {
+
+// A check box clicked on its square, as the student ticks it.
+void Tick(const QWidget &w, const char *name) {
+  auto *b = find<QCheckBox>(w, name);
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  processEvents();
+}
+
+}  // namespace
+
+TEST_F(MethodsWindow, Pub249WorksheetWithItsFrame) {
+  Type("100", "30.4", "15", "20", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
+  click(*w, "cmd249");
+  EXPECT_TRUE(LineStarting("GHA").endsWith("Tab Hc   59\u00B030'           d (+) 52'            "
+                                           "Tab Z N 139\u00B0 W"));
+  EXPECT_TRUE(LineStarting("Dec Incr").endsWith("Zn  221\u00B0"));
+  EXPECT_FALSE(LineWith("d corr. = 20 x  52 / 60 => +17").isEmpty());
+  for (const char *shown : {"Shape3", "Line4"}) EXPECT_TRUE(Visible(shown)) << shown;
+  for (const char *hidden : {"chkDSD", "chkInterpolateB", "Shape1", "cmdSave", "frameNASRUsing"})
+    EXPECT_FALSE(Visible(hidden)) << hidden;
+  EXPECT_TRUE(Enabled("cmdMerDiag"));
+  EXPECT_DOUBLE_EQ(w->data().ZN, 221);
+}
+
+TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
+  Type("100", "30.4", "15", "20.3", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
+  click(*w, "cmd229");
+  EXPECT_TRUE(Visible("chkDSD"));
+  EXPECT_TRUE(Enabled("chkDSD"));
+  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  // Ticking the box runs the command again, with the 0.1' correction.
+  Tick(*w, "chkDSD");
+  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.8'"));
+  EXPECT_TRUE(LineStarting("             a ").contains("4.2 miles T"));
+  Tick(*w, "chkDSD");
+  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  // Another method hides the box.
+  click(*w, "cmd249");
+  EXPECT_FALSE(Visible("chkDSD"));
+}
+
+TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
+  Type("60", "20", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W ");
+  click(*w, "cmdWeems");
+  EXPECT_TRUE(Visible("chkInterpolateB"));
+  for (const char *rule : {"Line17", "Line20", "Line23"}) EXPECT_TRUE(Visible(rule)) << rule;
+  EXPECT_TRUE(LineWith("A+B").contains("68\u00B024.0'"));
+  EXPECT_TRUE(LineWith("(bottom)").endsWith("Zn 206\u00B018'"));
+  Tick(*w, "chkInterpolateB");
+  EXPECT_TRUE(LineWith("A+B").contains("68\u00B023.7'"));
+  EXPECT_TRUE(LineWith("(bottom)").endsWith("Zn 206\u00B018.0'"));
+  // Below the celestial horizon: the message, no worksheet, nothing to draw.
+  Enter("txtDecDeg", "60");
+  choose(*w, "cboDec", "S ");
+  clearMessages();
+  click(*w, "cmdWeems");
+  EXPECT_EQ(lastMessage(), "Check input data.");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_FALSE(Visible("Line17"));
+  EXPECT_FALSE(Enabled("cmdMerDiag"));
+  EXPECT_FALSE(w->data().Reduced);
+}
+
+TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
+  Type("80", "20", "20", "10", "N ", "57", "30", "40", "10", "N ", "50", "20", "W ");
+  click(*w, "cmd208");
+  EXPECT_TRUE(LineStarting("Hc ").contains("A+B    7348"));
+  EXPECT_TRUE(LineStarting("a ").contains("6.1 nm A     Computed greater - Away"));
+  for (const char *rule : {"Line9", "Line10", "Line11", "Line12", "Line13"})
+    EXPECT_TRUE(Visible(rule)) << rule;
+  EXPECT_TRUE(Enabled("cmdMerDiag"));
+  EXPECT_NEAR(w->data().ZN, 241.2, 1e-9);
+  // LHA 0.4: refused; Meridian Diagram stays disabled and the worksheet is gone.
+  Enter("txtGHADeg", "50");
+  Enter("txtGHAMin", "44");
+  clearMessages();
+  click(*w, "cmd208");
+  EXPECT_EQ(lastMessage(), "For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole degree "
+                           "cannot be 0\u00BA or 180\u00BA.");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_FALSE(Visible("Line9"));
+  EXPECT_FALSE(Enabled("cmdMerDiag"));
+  EXPECT_TRUE(w->data().Abort208);
+  // On the equator the latitude list is left as the student set it.
+  Type("80", "20", "20", "10", "N ", "57", "30", "0", "20", "S ", "50", "20", "W ");
+  click(*w, "cmd208");
+  EXPECT_FALSE(w->data().Abort208);
+  EXPECT_EQ(find<QComboBox>(*w, "cboL")->currentText(), "S ");
+  EXPECT_TRUE(LineStarting("Asm L ").startsWith("Asm L        0\u00B0N "));
+}
+
 TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   auto &f1 = platform::Data<sight::Form1>();
   TypeWorkedSight();
@@ -293,4 +387,34 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   projection->surface->Cls();
   click(*projection, "optEllipse");
   EXPECT_TRUE(projection->surface->empty());
+}
+
+// Favourite Places' Use writes the DR position into this window, creating it when it is not
+// open, and the boxes' own handlers run.
+class MethodsPlace : public ProgramTest {
+ protected:
+  MethodsPlace() : ProgramTest(WorkDir::Temporary) {}
+};
+
+TEST_F(MethodsPlace, FavouritePlacesUseWritesTheDR) {
+  showForTest(platform::ShowForm("Form3"));
+  platform::Form &places = platform::ShowForm("Form7");
+  showForTest(places);
+  for (const auto &[name, text] : {std::pair{"txtNewName", "Lighthouse"}, {"txtLDeg", "45"},
+                                   {"txtLMin", "30"}, {"txtLoDeg", "180"}})
+    ASSERT_TRUE(typeInto(places, name, text)) << name;
+  choose(places, "cboLo", "E ");
+  click(places, "cmdAddLocation");
+  find<QListWidget>(places, "lstFavorites")->setCurrentRow(0);
+  processEvents();
+  ASSERT_EQ(platform::StateOf("Form8"), platform::WindowState::NotCreated);
+  click(places, "cmdUse");
+  auto &f8 = platform::Open<Form8>();
+  EXPECT_EQ(f8.txtLDeg->text(), "45");
+  EXPECT_EQ(f8.txtLMin->text(), "30.0");
+  EXPECT_EQ(f8.cboL->currentText(), "N ");
+  EXPECT_EQ(f8.txtLoDeg->text(), "180");
+  EXPECT_EQ(f8.cboLo->currentText(), "E ");
+  // The longitude box's own handler ran: 180 locks its minutes.
+  EXPECT_FALSE(f8.txtLoMin->isEnabled());
 }

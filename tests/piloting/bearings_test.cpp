@@ -197,6 +197,8 @@ TEST(CourseMadeGood, Examples) {
       {"345", "355", "5", "1", "1", 265},  {"17", "348", "320", "1", "1", 80},
       // North, east, south of the object: passing it to the west, heading north.
       {"0", "90", "180", "1", "1", 0},
+      // Only the ratio of the intervals matters, however large they are.
+      {"73", "101", "123", "99999", "99999", 354}, {"73", "101", "123", "0.01", "0.02", 325},
   };
   for (const C &c : cases) {
     const ThreeBearings b = ReadThreeBearings(c.b1, c.b2, c.b3, c.i1, c.i2);
@@ -217,4 +219,14 @@ TEST(CourseMadeGood, Checks) {
             kIntervalsZeroMessage);
   EXPECT_EQ(CheckThreeBearings(ReadThreeBearings("73", "101", "123", "1", "0")),
             kIntervalsZeroMessage);
+  // Two successive bearings on one line cut no track; the first and third may be.
+  EXPECT_EQ(CheckThreeBearings(ReadThreeBearings("10", "190", "200", "1", "1")),
+            kOppositeBearingsMessage);
+  EXPECT_EQ(CheckThreeBearings(ReadThreeBearings("10", "20", "200", "1", "1")),
+            kOppositeBearingsMessage);
+  EXPECT_EQ(CheckThreeBearings(ReadThreeBearings("350", "170", "100", "1", "1")),
+            kOppositeBearingsMessage);
+  EXPECT_TRUE(CheckThreeBearings(ReadThreeBearings("10", "100", "190", "1", "1")).empty());
+  EXPECT_EQ(std::string(kOppositeBearingsMessage),
+            "Two successive bearings cannot be 180\u00B0 apart.");
 }

@@ -265,6 +265,15 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   typeAll({{"txtB3", "345"}});
   click(*w, "cmdCalculateC");
   EXPECT_EQ(lastMessage(), "Check data.  No two bearings can be the same.");
+  EXPECT_EQ(text("txtResultCourse"), "265" + D);  // kept, as for the other checks
+
+  // Two successive bearings 180 degrees apart: the message, and no course.
+  typeAll({{"txtB1", "10"}, {"txtB2", "190"}, {"txtB3", "200"}});
+  click(*w, "cmdCalculateC");
+  EXPECT_EQ(lastMessage(), QString::fromUtf8("Two successive bearings cannot be 180\u00B0 apart."));
+  EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));
+  EXPECT_EQ(text("txtResultCourse"), "");
+  typeAll({{"txtB1", "345"}, {"txtB2", "355"}, {"txtB3", "5"}});
   setText(*w, "txtI1", "");
   click(*w, "cmdCalculateC");
   EXPECT_EQ(lastMessage(), "Intervals cannot be zero or blank.");

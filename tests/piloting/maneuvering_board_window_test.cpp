@@ -69,6 +69,20 @@ TEST_F(MoBoardWindow, TypesShowTheirOwnBoxesAndKeepTheTexts) {
   EXPECT_EQ(focused(), box(*w, "txtTime1"));
 }
 
+// Each type's caption shows whole within its option (the longest, type B, ends "at one time are
+// known"), and the options stand side by side within the frame.
+TEST_F(MoBoardWindow, EveryTypeCaptionShowsWhole) {
+  int right = 0;
+  for (const char *name : {"optCPATypeA", "optCPATypeB", "optIntercept", "optWind", "optWindApp"}) {
+    auto *o = static_cast<piloting::WrappedOption *>(find<QRadioButton>(*w, name));
+    EXPECT_LE(o->CaptionHeight(o->width()), o->height()) << name;
+    EXPECT_GE(o->x(), right) << name;
+    right = o->geometry().right();
+  }
+  EXPECT_LT(right, find<QWidget>(*w, "frmType")->width());
+  EXPECT_TRUE(find<QRadioButton>(*w, "optCPATypeB")->text().endsWith("at one time are known"));
+}
+
 TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
   click(*w, "optWindApp");
   EXPECT_TRUE(visible("Label22") && visible("Label23"));

@@ -85,6 +85,16 @@ TEST_F(SpeedTimeDistanceWindow, TheTwoFormsOfTheTimeExcludeEachOther) {
   ASSERT_TRUE(typeInto(*w, "txtTime", "60000"));
   EXPECT_EQ(lastMessage(), "Out of Range");
   EXPECT_FALSE(moveFocus(*w, "txtSpeed"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1"));
+
+  // The distance holds the focus above 9999.9 as its siblings do.
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtDistance", "9999.9"));
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtDistance", "10000"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_FALSE(moveFocus(*w, "txtSpeed"));
+  EXPECT_EQ(focused(), box(*w, "txtDistance"));
 }
 
 TEST_F(SpeedTimeDistanceWindow, MissingInputsAndExceededLimitsAreReported) {

@@ -3,6 +3,7 @@
 // choice boxes' rules.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -99,7 +100,7 @@ TEST_F(CurrentWindow, OneSlackAndOneMaximumGiveTheWorksheetAtOnce) {
 }
 
 TEST_F(CurrentWindow, WithMoreTimesTheCalculationWaitsForTheChoice) {
-  TypeFlood();
+  TypeFlood("1340");
   TypeEbb();
   click(*w, "cmdCurrents");
   EXPECT_TRUE(w->WaitingForChoice());
@@ -129,7 +130,7 @@ TEST_F(CurrentWindow, WithMoreTimesTheCalculationWaitsForTheChoice) {
 }
 
 TEST_F(CurrentWindow, AWaitEndsOnlyWithASlackAndAMaximumTickedTogether) {
-  TypeFlood();
+  TypeFlood("1030");
   TypeEbb();
   click(*w, "cmdCurrents");
   // Two boxes ticked one after the other, but never one slack and one maximum together.
@@ -150,14 +151,11 @@ TEST_F(CurrentWindow, BoxesOfEventsWithoutATimeStayDisabled) {
   EXPECT_FALSE(w->chkE->isEnabled());
   click(*w, "chkE");
   EXPECT_FALSE(w->chkE->isChecked());
-  // Unticking the slack before flood offers only it again: the slack before ebb has a time.
+  // Unticking the slack before ebb offers both slacks again: both have a time.
   click(*w, "chkSBE");
   click(*w, "chkSBE");
-  setText(*w, "txtTimeSlackBeforeEbb", "");
-  click(*w, "chkSBF");
-  click(*w, "chkSBF");
-  EXPECT_TRUE(w->chkSBF->isEnabled());
-  EXPECT_FALSE(w->chkSBE->isEnabled());
+  EXPECT_TRUE(w->chkSBF->isEnabled() && w->chkSBE->isEnabled());
+  EXPECT_FALSE(w->chkE->isEnabled());
 }
 
 TEST_F(CurrentWindow, ChecksAndMessages) {
@@ -214,7 +212,7 @@ TEST_F(CurrentWindow, MethodOptionsRunTheCalculationAgain) {
 }
 
 TEST_F(CurrentWindow, CalculateAgainDuringTheWaitStartsAFreshChoice) {
-  TypeFlood();
+  TypeFlood("1340");
   TypeEbb();
   click(*w, "cmdCurrents");
   click(*w, "chkSBF");
@@ -292,7 +290,8 @@ TEST_F(CurrentWindow, BoxesTakeTheirKeys) {
       {"txtTab2FloodHour", "-5", "-5"},  {"txtTab2FloodHour", "+5", "+5"},
       {"txtTab2FloodHour", "12", "12"},  {"txtTab2FloodHour", "1-", "1"},
       {"txtTab2FloodHour", "1.", "1"},   {"txtTab2FloodHour", "123", "12"},
-      {"txtSetFlood", "abc", "abc"},     {"txtSetEbb", "-5", "-5"},
+      {"txtSetFlood", "abc", ""},        {"txtSetEbb", "-5", "5"},
+      {"txtSetFlood", "N45E", "45"},
       {"txtSetEbb", "1234", "123"},      {"txtYear", "1800", "1800"},
       {"txtVelFlood", "1.2.", "1.2"},    {"txtTab2EbbMult", "0.75", "0.75"},
       {"txtTab2SlackEMin", "6", "6"},
@@ -321,12 +320,88 @@ TEST_F(CurrentWindow, BoxesTakeTheirKeys) {
     ASSERT_TRUE(typeInto(*w, b.box, b.fixed));
     EXPECT_TRUE(moveFocus(*w, "txtRefSta")) << b.box;
   }
+  // The set boxes take Backspace.
+  ASSERT_TRUE(typeInto(*w, "txtSetFlood", "45"));
+  pressKey(*w, "txtSetFlood", Qt::Key_Backspace);
+  EXPECT_EQ(w->txtSetFlood->text(), "4");
   // A time of three digits cannot be left; an empty one can.
   ASSERT_TRUE(typeInto(*w, "txtTimeEbb", "123"));
   EXPECT_FALSE(moveFocus(*w, "txtRefSta"));
   ASSERT_TRUE(typeInto(*w, "txtTimeEbb", ""));
   pressKey(*w, "txtTimeEbb", Qt::Key_Backspace);
   EXPECT_TRUE(moveFocus(*w, "txtRefSta"));
+}
+
+// An edit of any box the waiting calculation has read abandons the wait: the ticks that follow
+// compute nothing from values the boxes no longer show.
+TEST_F(CurrentWindow, AnEditAbandonsTheWait) {
+  const std::pair<const char *, const char *> edits[] = {
+      {"txtDesTime", "0850"},       {"txtTimeSlackBeforeFlood", "0610"}, {"txtTimeFlood", "0910"},
+      {"txtVelFlood", "3.0"},       {"txtSetFlood", "50"},               {"txtTimeSlackBeforeEbb", "1210"},
+      {"txtTimeEbb", "1510"},       {"txtVelEbb", "2"},                  {"txtSetEbb", "220"},
+      {"txtLocation", "Race"},      {"txtTab2SlackFHour", "+1"},         {"txtTab2SlackFMin", "5"},
+      {"txtTab2FloodHour", "-1"},   {"txtTab2FloodMin", "5"},            {"txtTab2FloodMult", "0.5"},
+      {"txtTab2SlackEHour", "+1"},  {"txtTab2SlackEMin", "5"},           {"txtTab2EbbHour", "+1"},
+      {"txtTab2EbbMin", "5"},       {"txtTab2EbbMult", "0.5"}};
+  for (const auto &[name, value] : edits) {
+    click(*w, "cmdClear");
+    TypeFlood();
+    TypeEbb();
+    click(*w, "cmdCurrents");
+    ASSERT_TRUE(w->WaitingForChoice()) << name;
+    ASSERT_TRUE(typeInto(*w, name, value)) << name;
+    EXPECT_FALSE(w->WaitingForChoice()) << name;
+    EXPECT_TRUE(surfaceOf(*w).empty()) << name;
+    click(*w, "chkSBF");
+    click(*w, "chkF");
+    EXPECT_TRUE(surfaceOf(*w).empty()) << name;
+  }
+  // A box the calculation does not read leaves it waiting.
+  click(*w, "cmdCurrents");
+  ASSERT_TRUE(typeInto(*w, "txtRefSta", "Ref"));
+  EXPECT_TRUE(w->WaitingForChoice());
+}
+
+// A desired time outside the chosen slack and maximum: refused, no worksheet; inside, computed.
+TEST_F(CurrentWindow, TheChosenPairMustBracketTheDesiredTime) {
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "1030"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeFlood", "0900"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeFlood", "1200"));
+  ASSERT_TRUE(typeInto(*w, "txtVelFlood", "2.0"));
+  ASSERT_TRUE(typeInto(*w, "txtSetFlood", "045"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeEbb", "1500"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeEbb", "1800"));
+  ASSERT_TRUE(typeInto(*w, "txtVelEbb", "2.5"));
+  ASSERT_TRUE(typeInto(*w, "txtSetEbb", "220"));
+  click(*w, "cmdCurrents");
+  click(*w, "chkSBE");
+  click(*w, "chkE");
+  EXPECT_EQ(lastMessage(), "Desired Time must lie between the chosen slack and maximum current.");
+  EXPECT_EQ(Printed().size(), 1);  // the localized data only
+  clearMessages();
+  click(*w, "cmdCurrents");
+  click(*w, "chkSBF");
+  click(*w, "chkF");
+  EXPECT_TRUE(messages().isEmpty());
+  // 1 h 30 m of a 3 h rise: sin 45 deg = 0.7 of 2.0 kn, toward 045.
+  EXPECT_TRUE(Printed().join("|").contains("Drift = 1.4 kn")) << Printed().join("|").toStdString();
+  EXPECT_TRUE(Printed().contains(QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°")));
+}
+
+// The column heads stand clear of each other, each over its box.
+TEST_F(CurrentWindow, ColumnHeadsStandApart) {
+  QList<QLabel *> heads = w->findChildren<QLabel *>("lblTime");
+  heads << w->findChild<QLabel *>("lblVelFlood") << w->findChild<QLabel *>("lblVelEbb");
+  ASSERT_EQ(heads.size(), 6);
+  for (QLabel *a : heads) {
+    EXPECT_GE(a->width(), a->sizeHint().width());
+    EXPECT_TRUE(w->rect().contains(a->geometry()));
+    for (QLabel *b : heads) {
+      if (a != b) {
+        EXPECT_FALSE(a->geometry().adjusted(-2, 0, 2, 0).intersects(b->geometry()));
+      }
+    }
+  }
 }
 
 }  // namespace

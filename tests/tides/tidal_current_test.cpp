@@ -220,10 +220,27 @@ TEST(TidalCurrent, SelectedPairAcrossMidnightAndTheDesiredTimeCheck) {
               "Localized Time of selected Maximum.");
     EXPECT_TRUE(at.finish.Worksheet.empty());
   }
-  // Outside the pair it is computed: 4 h after the slack of a 3 h rise, sin 120 deg = 0.87.
-  const Result beyond = Both(Day("1000"), CurrentMethod::Calculation, kFloodRising);
-  ASSERT_TRUE(beyond.finish.Ok);
-  EXPECT_DOUBLE_EQ(beyond.work.VelocityFactor, 0.9);
+  // Outside the chosen pair it is refused, whichever way the pair runs and across midnight.
+  struct Outside {
+    CurrentBoxes boxes;
+    CurrentChoice choice;
+  };
+  CurrentBoxes night = b;
+  night.DesTime = "0200";
+  const Outside outside[] = {{Day("1000"), kFloodRising},
+                             {Day("1030"), kEbbFalling},
+                             {Day("0500"), kFloodRising},
+                             {night, kFloodRising},
+                             {Day("0800"), CurrentChoice{false, true, true, false}}};
+  for (const Outside &o : outside) {
+    const Result r = Both(o.boxes, CurrentMethod::Calculation, o.choice);
+    EXPECT_FALSE(r.finish.Ok) << o.boxes.DesTime;
+    EXPECT_EQ(r.finish.Message, "Desired Time must lie between the chosen slack and maximum current.");
+    EXPECT_TRUE(r.finish.Worksheet.empty());
+  }
+  // A maximum before its slack brackets the time between them: the stream falling to slack.
+  const Result falling = Both(Day("1030"), CurrentMethod::Calculation, CurrentChoice{false, true, true, false});
+  ASSERT_TRUE(falling.finish.Ok) << falling.finish.Message;
 }
 
 TEST(TidalCurrent, Table3StepsOfTheIntervals) {
@@ -345,7 +362,7 @@ TEST(TidalCurrent, ZeroSlackToMaximumTimeIsRefused) {
   // The same localized time, or under Table 3 less than 10 minutes apart.
   CurrentBoxes same = Day("0800");
   same.TimeFlood = "0600";
-  CurrentBoxes near = Day("0800");
+  CurrentBoxes near = Day("0603");
   near.TimeFlood = "0605";
   for (const auto &[boxes, method] :
        {std::pair{same, CurrentMethod::Calculation}, std::pair{near, CurrentMethod::Table3B}}) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -66,6 +67,12 @@ TEST_F(TideWindow, OpensAsTheTideWorksheet) {
   EXPECT_EQ(w->txtTab2LowMin->toolTip(), "Range 0 to 59");
   EXPECT_FALSE(w->data().Flag);
   EXPECT_TRUE(surfaceOf(*w).empty());
+}
+
+TEST_F(TideWindow, TheDesiredTimeBoxStandsClearOfItsCaption) {
+  const QWidget *caption = w->findChild<QWidget *>("lblDesTime");
+  ASSERT_TRUE(caption);
+  EXPECT_GE(w->txtDesTime->x() - caption->geometry().right(), 4);
 }
 
 TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
@@ -218,13 +225,12 @@ TEST_F(TideWindow, VerticalClearancesTakesTheHeightOnlyAfterCalculate) {
   EXPECT_EQ(c->txtCH->text(), "65");
   showForTest(*w);
 
-  // A run that stops at a check still raises the flag: the earlier height goes over.
+  // A run that stops at a check hands nothing on, not the earlier height.
   ASSERT_TRUE(typeInto(*w, "txtHtLow", "9"));
   click(*w, "cmdTides");
   EXPECT_EQ(lastMessage(), "Check the tide heights.");
-  c->txtHeight->clear();
   click(*w, "cmdVertical");
-  EXPECT_EQ(c->txtHeight->text(), "6.5");
+  EXPECT_TRUE(c->txtHeight->text().isEmpty());
   showForTest(*w);
 
   // After Clear: empty again.
@@ -244,6 +250,50 @@ TEST_F(TideWindow, VerticalClearancesTakesTheHeightOnlyAfterCalculate) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->txtHeight->text(), "6.5");
   EXPECT_TRUE(c->txtCH->text().isEmpty());
+}
+
+// The height handed on is that of the last run that printed its worksheet.
+TEST_F(TideWindow, HandOverOfTheHeight) {
+  auto good = [this] {
+    TypeFalling();
+    click(*w, "cmdTides");
+  };
+  auto refused = [this] {
+    ASSERT_TRUE(typeInto(*w, "txtTimeHigh", "2300"));
+    ASSERT_TRUE(typeInto(*w, "txtHtHigh", "6.0"));
+    ASSERT_TRUE(typeInto(*w, "txtTimeLow", "0500"));
+    ASSERT_TRUE(typeInto(*w, "txtHtLow", "0.5"));
+    ASSERT_TRUE(typeInto(*w, "txtDesTime", "0130"));
+    click(*w, "cmdTides");
+    EXPECT_TRUE(lastMessage().startsWith("Check the data.  Desired Time must be between"));
+  };
+  auto stopped = [this] {
+    w->txtDesTime->clear();
+    click(*w, "cmdTides");
+    EXPECT_EQ(lastMessage(), "You must enter a Desired Time.");
+  };
+  struct Case {
+    const char *name;
+    std::function<void()> runs;
+    const char *height;
+  };
+  const Case cases[] = {
+      {"good", good, "6.5"},
+      {"refused", refused, ""},
+      {"good, stopped", [&] { good(), stopped(); }, ""},
+      {"good, refused", [&] { good(), refused(); }, ""},
+  };
+  for (const Case &c : cases) {
+    showForTest(*w);
+    click(*w, "cmdClear");
+    c.runs();
+    click(*w, "cmdVertical");
+    Form25 *f = platform::IfOpen<Form25>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->txtHeight->text(), c.height) << c.name;
+    f->close();
+    processEvents();
+  }
 }
 
 TEST_F(TideWindow, AHeightBeyondTheClearanceRangeIsHandedOverAndFlagged) {

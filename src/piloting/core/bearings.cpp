@@ -1,6 +1,7 @@
 #include "piloting/core/bearings.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "numtext/numtext.h"
@@ -257,6 +258,8 @@ ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2,
 std::string CheckThreeBearings(const ThreeBearings &b) {
   if (b.I1 == 0 || b.I2 == 0) return kIntervalsZeroMessage;
   if (b.B1 == b.B2 || b.B2 == b.B3 || b.B3 == b.B1) return kSameBearingsMessage;
+  const auto opposite = [](int x, int y) { return (((x - y) % 360) + 360) % 360 == 180; };
+  if (opposite(b.B1, b.B2) || opposite(b.B2, b.B3)) return kOppositeBearingsMessage;
   return {};
 }
 
@@ -276,7 +279,7 @@ int CourseMadeGood(ThreeBearings b) {
 
   // The track direction whose line the bearing lines cut in the ratio of the intervals: the
   // distance from the object to the middle position, by the law of sines from each interval.
-  double min = 1000;
+  double min = std::numeric_limits<double>::infinity();
   int best = -1;
   for (int A = 0; A <= 180; ++A) {
     const double R = std::fabs(b.I1 * std::sin((A - b.B1) * rad) / std::sin((b.B1 - b.B2) * rad) -

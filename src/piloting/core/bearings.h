@@ -86,6 +86,8 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in);
 
 inline constexpr const char *kIntervalsZeroMessage = "Intervals cannot be zero or blank.";
 inline constexpr const char *kSameBearingsMessage = "Check data.  No two bearings can be the same.";
+inline constexpr const char *kOppositeBearingsMessage =
+    "Two successive bearings cannot be 180\u00B0 apart.";
 inline constexpr const char *kNotMonotonicQuestion =
     "Bearing values are not monotonically increasing or decreasing.  If correct (on both sides "
     "of 0\u00BA) press Yes.  If not, press No.";
@@ -99,12 +101,14 @@ struct ThreeBearings {
 ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2,
                                 const std::string &b3, const std::string &i1,
                                 const std::string &i2);
-// The message of the first failed check (intervals, then equal bearings); empty when none.
+// The message of the first failed check (intervals, equal bearings, then successive bearings on
+// one line, which cut no track); empty when none.
 std::string CheckThreeBearings(const ThreeBearings &b);
 // True when the bearings increase or decrease in order (no question is asked).
 bool BearingsInOrder(const ThreeBearings &b);
-// The course made good, whole degrees 0 to 359, after unwrapping the bearings across 0. Throws
-// std::domain_error when no track direction fits (two bearings 180 degrees apart).
+// The course made good, whole degrees 0 to 359, after unwrapping the bearings across 0: the
+// track direction with the smallest residual, whatever the size of the intervals. Throws
+// std::domain_error when no track direction has a residual (no finite figure).
 int CourseMadeGood(ThreeBearings b);
 
 }  // namespace piloting

@@ -227,6 +227,10 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
   // The intervals (across midnight when shorter), split for printing before Table 3's steps.
   w.SlackMaxInterval = DayInterval(w.SelectedSlackTime, w.SelectedMaxTime);
   w.SlackDesiredInterval = DayInterval(w.SelectedSlackTime, w.DesiredTime);
+  // The chosen slack and maximum bracket the desired time: it lies on the shorter stretch of
+  // the day between them, or the stream it would describe is another one.
+  const bool bracketed = w.SlackDesiredInterval + DayInterval(w.DesiredTime, w.SelectedMaxTime) ==
+                         w.SlackMaxInterval;
   w.SlackMaxHM = SplitMinutes(w.SlackMaxInterval);
   w.SlackDesiredHM = SplitMinutes(w.SlackDesiredInterval);
   if (table3) {
@@ -235,6 +239,10 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
   }
   if (w.SlackMaxInterval == 0) {
     finish.Message = kSlackAtMaximumMessage;
+    return finish;
+  }
+  if (!bracketed) {
+    finish.Message = kOutsideChosenPairMessage;
     return finish;
   }
 

@@ -73,6 +73,8 @@ inline constexpr const char *kNoVelocityMessage =
 inline constexpr const char *kCurrentDesiredTimeMessage =
     "Check the data.  Desired Time must be between Localized Time of selected Flood and "
     "Localized Time of selected Maximum.";
+inline constexpr const char *kOutsideChosenPairMessage =
+    "Desired Time must lie between the chosen slack and maximum current.";
 inline constexpr const char *kSlackAtMaximumMessage =
     "Check the data.  The Time Interval Between Selected Slack & Max. is zero.";
 
