@@ -456,7 +456,7 @@ void Form8::RunMethod(const Method &method) {
 
   // 1.
   chkDSD->setVisible(method.showDSD);
-  chkSadler->hide();
+  if (method.hideSadler) chkSadler->hide();
   for (QWidget *w : method.hide) w->hide();
   // 2.
   data_.FlagSRFLoCNASR = true;

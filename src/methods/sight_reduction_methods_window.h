@@ -87,7 +87,8 @@ class Form8 : public platform::Form {
 
   // ---- The frame every method command runs ----------------------------------------------------
   //
-  //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler and the method's further controls;
+  //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler (not on the Sadler path) and the
+//     method's further controls;
   //  2. makes this window the holder of the latest reduction (its FlagSRFLoCNASR set, the sight
   //     reduction window's cleared);
   //  3. DecimalDegrees into data().V, and the public L, Dec and LHA;
@@ -102,6 +103,7 @@ class Form8 : public platform::Form {
     QString calculation;                   // names the command in a fault's message
     std::vector<QWidget *> hide;           // step 1, besides chkDSD and chkSadler
     bool showDSD = false;                  // step 1 shows chkDSD instead (Pub. 229)
+    bool hideSadler = true;                // false: step 1 leaves chkSadler (the Sadler path)
     std::function<Outcome()> compute;      // steps 4 to 6, on data().V
     std::function<void()> worksheet;       // step 7
     bool offersSave = false;               // step 8

@@ -864,6 +864,8 @@ void Form12::cmdCalculate_Click() {
   Perform(out);
   const SailingsState &s = data_.State;
   if (s.FlagML) {
+    // Refused: no route to list, whatever an earlier run printed.
+    DropRoute();
     txtMLDeg->setFocus();
     return;
   }

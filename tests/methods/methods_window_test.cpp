@@ -314,6 +314,7 @@ TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
   EXPECT_EQ(lastMessage(), "Check input data.");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("Line17"));
+  EXPECT_FALSE(Visible("chkInterpolateB"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
   EXPECT_FALSE(w->data().Reduced);
 }
