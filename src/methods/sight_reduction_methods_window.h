@@ -19,6 +19,7 @@
 #include "methods/core/sheet.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "places/place.h"
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
@@ -49,6 +50,8 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   // Set by a method's computation when its input cannot be used: the command stops there.
   bool Abort211 = false;
   bool Abort208 = false;
+  // K of the latest H.O. 211 reduction: Sadler's technique names its azimuth angle by it.
+  double K211 = 0;
 
   // The latest method command ran to its end: L, Htot, ZN, LHA and Dec are its figure. A command
   // that stopped leaves no figure to draw.
@@ -68,7 +71,7 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form8 : public platform::Form {
+class Form8 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -83,9 +86,13 @@ class Form8 : public platform::Form {
   // The sight as the boxes and lists hold it now.
   Inputs ReadInputs() const;
 
+  // A stored place: the assumed position.
+  void ApplyPlace(const places::PlaceFields &place) override;
+
   // ---- The frame every method command runs ----------------------------------------------------
   //
-  //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler and the method's further controls;
+  //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler (not on the Sadler path) and the
+//     method's further controls;
   //  2. makes this window the holder of the latest reduction (its FlagSRFLoCNASR set, the sight
   //     reduction window's cleared);
   //  3. DecimalDegrees into data().V, and the public L, Dec and LHA;
@@ -100,6 +107,7 @@ class Form8 : public platform::Form {
     QString calculation;                   // names the command in a fault's message
     std::vector<QWidget *> hide;           // step 1, besides chkDSD and chkSadler
     bool showDSD = false;                  // step 1 shows chkDSD instead (Pub. 229)
+    bool hideSadler = true;                // false: step 1 leaves chkSadler (the Sadler path)
     std::function<Outcome()> compute;      // steps 4 to 6, on data().V
     std::function<void()> worksheet;       // step 7
     bool offersSave = false;               // step 8
@@ -120,6 +128,10 @@ class Form8 : public platform::Form {
   void cmd229_Click();
   void cmdWeems_Click();
   void cmd208_Click();
+  void cmd211_Click();
+  void chkSadler_Click();
+  void cmdSTable_Click();
+  void cmd214_Click();
   void cmdClear_Click();
   void cmdClearSome_Click();
   void cmdSave_Click();

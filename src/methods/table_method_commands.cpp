@@ -105,6 +105,10 @@ void Form8::cmdWeems_Click() {
   m.compute = [&] {
     x = Weems(ReadInputs(), data_.V, interpolate);
     if (x.BelowHorizon) {
+      // The window cleared before the message, as the stop leaves it.
+      surface_->Cls();
+      for (QWidget *d : decorations_) d->hide();
+      chkInterpolateB->hide();
       platform::MsgBox(QString::fromUtf8(kWeemsBelowHorizon));
       return Outcome::Stopped;
     }
@@ -140,6 +144,8 @@ void Form8::cmd208_Click() {
     data_.Abort208 = false;
     h = HO208(ReadInputs(), data_.V);
     if (!h.Refusal.empty()) {
+      surface_->Cls();
+      for (QWidget *d : decorations_) d->hide();
       platform::MsgBox(QString::fromUtf8(h.Refusal));
       data_.Abort208 = true;
       return Outcome::Stopped;

@@ -28,9 +28,10 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace planner {
 
@@ -228,7 +229,7 @@ void Form2::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
@@ -390,6 +391,13 @@ void Form2::buildViewControls() {
   lblE = label("lblE", "E", letters[2].Left, letters[2].Top);
   lblW = label("lblW", "W", letters[3].Left, letters[3].Top);
 
+  // The class boxes that "Show Helpers" holds ticked stay readable while disabled.
+  for (QCheckBox *c : {chkFirst, chkSecond, chkThird}) {
+    QPalette p = c->palette();
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 96, 96));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 96, 96));
+    c->setPalette(p);
+  }
   optOverhead->setChecked(true);
   optS->setChecked(true);
   optOff->setChecked(true);
@@ -595,6 +603,15 @@ void Form2::txtTime_Change() {
     Warning();
 }
 
+// ---- A stored place -----------------------------------------------------------------------
+
+void Form2::ApplyPlace(const places::PlaceFields &place) {
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+  txtLowAz->setText(platform::PlaceText(place.MinZn));
+  txtHighAz->setText(platform::PlaceText(place.MaxZn));
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
+}
+
 // ---- Printing on the window -------------------------------------------------------------------
 
 void Form2::PrintBlock(const planner::PrintBlock &block) {
@@ -679,33 +696,49 @@ void Form2::cmdTwilights_Click() {
   d.BodyPassFlag = true;
 }
 
-void Form2::CmdVisible_Click() {
-  const BusyPointer busy;
+// The opening of the list, data and view commands: the desired time must be there and the date
+// must exist. `leaveView` ends the read-out of a view on the window (list and data commands).
+bool Form2::BeginBodyCommand(const char *noTimeMessage, bool leaveView) {
   Form2Data &d = data_;
   d.LatLimitNoticeShown = true;
   d.BodyPassFlag = true;
   if (txtTime->text().isEmpty()) {
-    platform::MsgBox(QString::fromLatin1(kNoTimeMessage));
+    platform::MsgBox(QString::fromLatin1(noTimeMessage));
     txtTime->setFocus();
-    return;
+    return false;
   }
   surface_->ScaleDefault();
-  d.ViewShown = false;
+  if (leaveView) d.ViewShown = false;
   d.ClearTimeOnTwilights = false;
   d.DateInvalidFlag = false;
   if (!CheckDate()) {
     d.DateInvalidFlag = false;
-    return;
+    return false;
   }
+  return true;
+}
+
+// The bodies at the desired time, with the star magnitudes of the Greenwich year that the
+// twilight step has just computed. Returns the inputs it read.
+PlannerInputs Form2::ComputeBodiesNow() {
+  PlannerState &s = data_.State;
+  SetStarMagnitudes(s);
+  const PlannerInputs in = Inputs();
+  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  return in;
+}
+
+void Form2::CmdVisible_Click() {
+  const BusyPointer busy;
+  if (!BeginBodyCommand(kNoTimeMessage, true)) return;
   surface_->Cls();
   for (QWidget *w : std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames,
                                                      chkLimit})
     w->setVisible(false);
   cmdTwilights_Click();
+  Form2Data &d = data_;
   PlannerState &s = d.State;
-  SetStarMagnitudes(s);
-  const PlannerInputs in = Inputs();
-  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  const PlannerInputs in = ComputeBodiesNow();
   d.SunMoon = SunMoonFix(s, in, d.Twilight);
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
   VisibleList *lists[] = {&s.First, &s.Second, &s.Third};
@@ -724,31 +757,14 @@ void Form2::CmdVisible_Click() {
 }
 
 void Form2::cmdData_Click() {
-  Form2Data &d = data_;
-  d.LatLimitNoticeShown = true;
-  d.BodyPassFlag = true;
-  if (txtTime->text().isEmpty()) {
-    platform::MsgBox(QString::fromLatin1(kNoTimeDataMessage));
-    txtTime->setFocus();
-    return;
-  }
-  surface_->ScaleDefault();
-  d.ViewShown = false;
-  d.ClearTimeOnTwilights = false;
-  d.DateInvalidFlag = false;
-  if (!CheckDate()) {
-    d.DateInvalidFlag = false;
-    return;
-  }
+  if (!BeginBodyCommand(kNoTimeDataMessage, true)) return;
   surface_->Cls();
   cmdTwilights_Click();
-  PlannerState &s = d.State;
-  SetStarMagnitudes(s);
-  const PlannerInputs in = Inputs();
-  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  const PlannerInputs in = ComputeBodiesNow();
+  const PlannerState &s = data_.State;
   PrintBlock(DisplayData(in, LatLong(in), s));
   Warning();
-  d.BodyPassFlag = false;
+  data_.BodyPassFlag = false;
 }
 
 void Form2::Warning() {
@@ -782,28 +798,12 @@ Projection Form2::SelectedProjection() const {
 }
 
 void Form2::CmdView_Click() {
+  if (!BeginBodyCommand(kNoTimeMessage, false)) return;
   Form2Data &d = data_;
-  d.LatLimitNoticeShown = true;
-  d.BodyPassFlag = true;
-  if (txtTime->text().isEmpty()) {
-    platform::MsgBox(QString::fromLatin1(kNoTimeMessage));
-    txtTime->setFocus();
-    return;
-  }
-  surface_->ScaleDefault();
-  d.ClearTimeOnTwilights = false;
-  d.DateInvalidFlag = false;
-  if (!CheckDate()) {
-    d.DateInvalidFlag = false;
-    return;
-  }
   Shape1->setVisible(false);
   d.ViewShown = true;
   cmdTwilights_Click();
-  PlannerState &s = d.State;
-  SetStarMagnitudes(s);
-  const PlannerInputs in = Inputs();
-  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  ComputeBodiesNow();
   DrawChart();
   d.BodyPassFlag = false;
 }

@@ -288,11 +288,7 @@ InputBox *Form24::boxNamed(const std::string &name) const {
 
 void Form24::cmdCurrents_Click() {
   // Start: a calculation that still waits for its choice is replaced by this one.
-  ++generation_;
-  pending_ = false;
-  surface_->Cls();
-  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setEnabled(false);
-  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setChecked(false);
+  AbandonWait();
 
   const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
   if (!start.Ok) {
@@ -346,7 +342,8 @@ void Form24::NoticeChoice() {
   });
 }
 
-// The localized data printed no longer match the boxes: they go, with the choice.
+// A waiting calculation ends without its worksheet: the localized data printed go, with the
+// choice (also when the boxes no longer show what it read).
 void Form24::AbandonWait() {
   ++generation_;
   pending_ = false;

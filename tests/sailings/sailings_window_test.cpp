@@ -247,6 +247,8 @@ TEST_F(SailingsWindow, ClearButUseTheTypedSecondPositionKeepsAChosenMidLatitude)
 TEST_F(SailingsWindow, RefusedMidLatitudeStopsCalculate) {
   TypeStart("40", "", "N ", "70", "", "W ");
   TypeSecond("41", "", "N ", "70", "", "W ");
+  click(*w, "cmdCalculate");
+  ASSERT_TRUE(w->cmdRhumbPoints->isEnabled());
   click(*w, "chkML");
   ASSERT_TRUE(typeInto(*w, "txtMLDeg", "40"));
   choose(*w, "cboMLmin", "20");
@@ -254,6 +256,7 @@ TEST_F(SailingsWindow, RefusedMidLatitudeStopsCalculate) {
   EXPECT_EQ(lastMessage(),
             "Unacceptable mid-latitude.  Requires more than 1º of latitude for CLS SAPS.");
   EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());  // nothing left to list
   processEvents();
   EXPECT_EQ(focused(), w->txtMLDeg);
 }
