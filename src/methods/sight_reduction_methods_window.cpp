@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
@@ -429,6 +430,10 @@ void Form8::UpdateMethodButtons() {
   }
 }
 
+void Form8::ApplyPlace(const places::PlaceFields &place) {
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+}
+
 Inputs Form8::ReadInputs() const {
   Inputs in;
   const InputBox *const boxes[kBoxCount] = {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin,
@@ -459,8 +464,8 @@ void Form8::RunMethod(const Method &method) {
   if (method.hideSadler) chkSadler->hide();
   for (QWidget *w : method.hide) w->hide();
   // 2.
-  data_.FlagSRFLoCNASR = true;
-  platform::Data<sight::Form1>().FlagSRFLoCNASR = false;
+  data_.SetFlagSRFLoCNASR(true);
+  platform::Data<sight::Form1>().SetFlagSRFLoCNASR(false);
   // 3.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;

@@ -122,6 +122,13 @@ void Form26::connectHandlers() {
   platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
+std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const {
+  std::array<std::optional<double>, kDeviationRows> typed;
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (!txtM[i]->text().isEmpty()) typed[i] = txtM[i]->value();
+  return typed;
+}
+
 // ---- Rows -------------------------------------------------------------------------------------
 
 // Recomputes the row's deviation and shows it; a value above 359 is reported and used as typed.
@@ -240,7 +247,7 @@ bool Form26::Form_QueryUnload() {
 }
 
 void Form26::Form_Unload() {
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->chkDev->setChecked(false);
+  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
 }
 
 // The program ends while the window is hidden (or with another window): rows changed and not

@@ -297,6 +297,8 @@ void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Helpers ----------------------------------------------------------------------------------
 
 bool Form17::TableInUse() const { return chkDev->isChecked(); }
+
+void Form17::SetTableInUse(bool on) { chkDev->setChecked(on); }
 Carry Form17::Direction() const { return optUp->isChecked() ? Carry::Up : Carry::Down; }
 
 HeadingBox *Form17::BoxOf(Box which) const {
@@ -490,10 +492,7 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   Form26 &table = platform::Open<Form26>();
-  std::array<std::optional<double>, kDeviationRows> typed;
-  for (int i = 0; i < kDeviationRows; ++i)
-    if (!table.txtM[i]->text().isEmpty()) typed[i] = table.txtM[i]->value();
-  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(typed);
+  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
   TableMagnetic.fill(0);
   for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
   if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;

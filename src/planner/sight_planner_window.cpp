@@ -28,6 +28,7 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "shell/icons.h"
@@ -600,6 +601,15 @@ void Form2::txtTime_Change() {
     txtWarning->setVisible(false);
   else
     Warning();
+}
+
+// ---- A stored place -----------------------------------------------------------------------
+
+void Form2::ApplyPlace(const places::PlaceFields &place) {
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+  txtLowAz->setText(platform::PlaceText(place.MinZn));
+  txtHighAz->setText(platform::PlaceText(place.MaxZn));
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 
 // ---- Printing on the window -------------------------------------------------------------------

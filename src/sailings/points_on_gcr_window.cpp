@@ -159,6 +159,13 @@ void frmPointsOnGCR::Perform(const Printout &out) {
 }
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
+void frmPointsOnGCR::ClearList(bool point) {
+  surface_->Cls();
+  if (!point) return;
+  txtLoPointDeg->clear();
+  txtLoPointMin->clear();
+}
+
 void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   const GCPointAnswer a =

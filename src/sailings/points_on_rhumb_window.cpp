@@ -133,7 +133,12 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
       surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
     }
   }
-  if (auto *sailings = platform::IfOpen<Form12>()) sailings->cmdRhumbPoints->setEnabled(false);
+  if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
+}
+
+void frmPointsOnRhumb::ClearPoint() {
+  surface_->Cls();
+  for (platform::InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->clear();
 }
 
 void frmPointsOnRhumb::cmdClear_Click() {

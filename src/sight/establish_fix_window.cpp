@@ -102,6 +102,16 @@ Form4::Form4() {
   platform::OnCommand(Command1, [this] { Command1_Click(); });
 }
 
+void Form4::ShowFixList(int rows) {
+  for (QCheckBox *c : Check) {
+    c->setVisible(false);
+    c->setChecked(false);
+  }
+  platform::Show<Form4>();
+  for (int k = 0; k < rows; ++k) Check[k]->setVisible(true);
+  WriteFixScreen();
+}
+
 void Form4::WriteFixScreen() {
   surface->ScaleDefault();
   surface->Cls();
