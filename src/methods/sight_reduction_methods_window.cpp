@@ -29,7 +29,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace methods {
@@ -240,7 +240,7 @@ void Form8::buildControls() {
   cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
   cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
   cmdPrint = Button(this, "cmdPrint", QString(), 11340, 60, 310, 310);
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 

@@ -25,7 +25,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace noon {
 
@@ -188,7 +188,7 @@ void Form5::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(6930), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 

@@ -22,7 +22,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace piloting {
 
@@ -259,7 +259,7 @@ void Form21::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(11160), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 

@@ -15,7 +15,7 @@
 #include "platform/printing.h"
 #include "platform/textfile.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 #include <vector>
 
@@ -102,7 +102,7 @@ void Form26::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(3300), tw(30), tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 

@@ -31,7 +31,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace planner {
 
@@ -229,7 +229,7 @@ void Form2::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 

@@ -14,7 +14,7 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace sailings {
 
@@ -92,7 +92,7 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(8280), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 

@@ -13,7 +13,7 @@
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/sailings_window.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace sailings {
 
@@ -77,7 +77,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(4260), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 

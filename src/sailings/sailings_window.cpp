@@ -22,7 +22,7 @@
 #include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
@@ -156,7 +156,7 @@ void Form12::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(7920), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 

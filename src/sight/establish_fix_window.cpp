@@ -14,7 +14,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
 #include "sight/sight_reduction_window.h"
@@ -94,7 +94,7 @@ Form4::Form4() {
   Command1 = new QPushButton(this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(tw(7050), 0, tw(310), tw(310));
-  Command1->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  Command1->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   Command1->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   Command1->setToolTip(QStringLiteral("Print window"));
 

@@ -16,7 +16,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace sight {
@@ -130,7 +130,7 @@ Form22::Form22() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(6600), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
