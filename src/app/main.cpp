@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "shell/about_window.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "shell/windows.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char **argv) {
   // substitutes otherwise.
   platform::LoadFonts();
   QApplication::setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  QApplication::setWindowIcon(shell::ProgramIcon());
+  QApplication::setWindowIcon(platform::ProgramIcon());
 
   shell::InstallWindows();
   shell::StartProgram();

@@ -17,7 +17,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
 
@@ -104,7 +104,7 @@ Form11::Form11() {
   cmdFix = platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815,
                             375);
   cmdPrint = platform::Button(this, "cmdPrint", QString(), 5400, 0, 310, 310);
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 

@@ -10,14 +10,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
-#include "methods/core/ho211.h"
-#include "methods/core/ho214.h"
 #include "methods/core/law_of_cosines.h"
 #include "methods/core/nasr.h"
-#include "methods/core/sadler.h"
-#include "methods/core/stable.h"
 #include "methods/loc_fix_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -25,10 +22,11 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace methods {
@@ -239,7 +237,7 @@ void Form8::buildControls() {
   cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
   cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
   cmdPrint = Button(this, "cmdPrint", QString(), 11340, 60, 310, 310);
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -429,6 +427,10 @@ void Form8::UpdateMethodButtons() {
   }
 }
 
+void Form8::ApplyPlace(const places::PlaceFields &place) {
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+}
+
 Inputs Form8::ReadInputs() const {
   Inputs in;
   const InputBox *const boxes[kBoxCount] = {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin,
@@ -459,8 +461,8 @@ void Form8::RunMethod(const Method &method) {
   if (method.hideSadler) chkSadler->hide();
   for (QWidget *w : method.hide) w->hide();
   // 2.
-  data_.FlagSRFLoCNASR = true;
-  platform::Data<sight::Form1>().FlagSRFLoCNASR = false;
+  data_.SetFlagSRFLoCNASR(true);
+  platform::Data<sight::Form1>().SetFlagSRFLoCNASR(false);
   // 3.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;
@@ -495,10 +497,14 @@ void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSav
     cmdSave->hide();
     cmdFix->hide();
   }
-  for (QWidget *d : decorations_) d->hide();
+  // What stays shown is not hidden on the way: an option of its frame keeps the focus.
+  const auto hide = [&](QWidget *w) {
+    if (std::find(show.begin(), show.end(), w) == show.end()) w->hide();
+  };
+  for (QWidget *d : decorations_) hide(d);
   for (QWidget *w : std::initializer_list<QWidget *>{framePrecision, frameNASRUsing, frame211,
                                                      frameS, frame214, Label9, chkInterpolateB})
-    w->hide();
+    hide(w);
   for (QWidget *w : show) w->show();
   surface_->ScaleDefault();
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
@@ -569,138 +575,6 @@ void Form8::cmdNASR_Click() {
   m.worksheet = [&] {
     PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
     PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
-  };
-  RunMethod(m);
-}
-
-// ---- H.O. 211 with Sadler's technique, the S-table, H.O. 214 ---------------------------------
-
-namespace {
-
-HO211Version Version211(const QRadioButton *original) {
-  return original->isChecked() ? HO211Version::Original : HO211Version::Compact;
-}
-
-}  // namespace
-
-void Form8::cmd211_Click() {
-  const HO211Version ver = Version211(optOriginal);
-  Ho211Values h;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("H.O. 211");
-  m.hide = {frameNASRUsing, frame211};
-  m.compute = [&] {
-    chkSadler->setChecked(false);  // runs nothing while this command runs
-    data_.Abort211 = false;
-    h = HO211(ReadInputs(), data_.V, ver);
-    data_.LHA = h.LHA;
-    if (!h.Refusal.empty()) {
-      platform::MsgBox(Q(h.Refusal));
-      data_.Abort211 = true;
-      return Outcome::Stopped;
-    }
-    data_.K211 = h.K;
-    data_.L = h.L;
-    data_.Htot = h.Htot;
-    data_.ZN = h.ZN;
-    ep = EstimatedPosition(h.L, data_.V.Lo, h.ZN, h.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame211, Line6, Line7, Line8, Line9, Line10, Line11});
-    PrintWorksheet(Display211(ReadInputs(), h, ep, ver));
-    if (InForbiddenZone(h.K)) chkSadler->show();
-  };
-  RunMethod(m);
-}
-
-void Form8::chkSadler_Click() {
-  if (!chkSadler->isChecked()) {
-    cmd211_Click();
-    return;
-  }
-  const HO211Version ver = Version211(optOriginal);
-  SadlerValues s;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("Sadler Technique");
-  m.hide = {frameNASRUsing, frame211, frame214, Label9};
-  m.compute = [&] {
-    data_.Abort211 = false;
-    s = Sadler(ReadInputs(), data_.V, ver, data_.K211);
-    data_.L = s.L;
-    data_.LHA = s.LHA;
-    if (!s.Refusal.empty()) {
-      platform::MsgBox(Q(s.Refusal));
-      data_.Abort211 = true;
-      return Outcome::Stopped;
-    }
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame211, Line14, Line15, Line16});
-    PrintWorksheet(DisplaySadler(ReadInputs(), s, ep, ver));
-  };
-  RunMethod(m);
-  // The box stays under the technique's worksheet, ticked, so that unticking it returns to H.O.
-  // 211; a meridian angle at 90 degrees returns there at once.
-  if (s.RerunHO211)
-    cmd211_Click();
-  else
-    chkSadler->show();
-}
-
-void Form8::cmdSTable_Click() {
-  const STableVersion ver =
-      optFarley->isChecked() ? STableVersion::Farley : STableVersion::Pepperday;
-  STableValues s;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("S-Table");
-  m.hide = {frame211, frame214, Label9};
-  m.compute = [&] {
-    data_.Abort211 = false;
-    s = STable(ReadInputs(), data_.V, ver);
-    data_.LHA = s.LHA;
-    data_.L = s.L;
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frameS, Line6, Line7, Line8, Line9, Line10, Line11});
-    PrintWorksheet(DisplaySTable(ReadInputs(), data_.V, s, ep, ver));
-  };
-  RunMethod(m);
-}
-
-void Form8::cmd214_Click() {
-  const HO214Solution sol = optdtL->isChecked()  ? HO214Solution::DTL
-                            : optdt->isChecked() ? HO214Solution::DT
-                                                 : HO214Solution::D;
-  Ho214Values h;
-  Ho214Positions p;
-  Method m;
-  m.calculation = QStringLiteral("H.O. 214");
-  m.hide = {frameNASRUsing};
-  m.compute = [&] {
-    h = HO214(ReadInputs(), data_.V, sol);
-    data_.LHA = h.LHA;
-    data_.AsmL = h.AsmL;
-    data_.AsmLo = sol == HO214Solution::DT ? data_.V.Lo : h.AsmLo;
-    data_.Htot = h.Htot;
-    data_.ZN = h.ZN;
-    p = HO214Positions(data_.V, h, sol);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame214, Label9});
-    PrintWorksheet(Display214(ReadInputs(), data_.V, h, p, sol));
   };
   RunMethod(m);
 }

@@ -19,6 +19,7 @@
 #include "methods/core/sheet.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "places/place.h"
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
@@ -70,7 +71,7 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form8 : public platform::Form {
+class Form8 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -84,6 +85,9 @@ class Form8 : public platform::Form {
 
   // The sight as the boxes and lists hold it now.
   Inputs ReadInputs() const;
+
+  // A stored place: its position as the DR position.
+  void ApplyPlace(const places::PlaceFields &place) override;
 
   // ---- The frame every method command runs ----------------------------------------------------
   //

@@ -22,9 +22,10 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace noon {
 
@@ -187,7 +188,7 @@ void Form5::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(6930), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
@@ -449,6 +450,24 @@ void Form5::Form_Load() {
     c->setCurrentIndex(0);
   state_.LANComputedFlag = false;
   optLower->setChecked(true);
+}
+
+// ---- A stored place -----------------------------------------------------------------------------
+
+void Form5::ApplyPlace(const places::PlaceFields &place) {
+  using places::PlaceHorizon;
+  platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
+  if (place.Horizon == PlaceHorizon::DipShort) {
+    // The unit is chosen before the option, which shows the distance box.
+    if (place.DsUnit) cboDsUnit->setCurrentIndex(*place.DsUnit);
+    optHorizonDipShort->setChecked(true);
+    txtDsDist->setText(platform::PlaceText(place.DsDist));
+  } else if (place.Horizon == PlaceHorizon::Artificial) {
+    optHorizonArtificial->setChecked(true);
+  } else if (place.Horizon == PlaceHorizon::Natural) {
+    optHorizonNatural->setChecked(true);
+  }
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 
 // ---- Showing and hiding groups ------------------------------------------------------------------

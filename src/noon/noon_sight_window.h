@@ -14,6 +14,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "places/place.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,7 +25,7 @@ class QRadioButton;
 
 namespace noon {
 
-class Form5 : public platform::Form {
+class Form5 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -37,6 +38,9 @@ class Form5 : public platform::Form {
   NoonState &state() { return state_; }
   // The inputs as the controls hold them.
   NoonInputs Inputs() const;
+
+  // A stored place: the DR position, the horizon and the zone description.
+  void ApplyPlace(const places::PlaceFields &place) override;
 
   // Commands (also run by code, as the options run the noon sight).
   void cmdLAN_Click();

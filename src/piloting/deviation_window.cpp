@@ -15,7 +15,7 @@
 #include "platform/printing.h"
 #include "platform/textfile.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 #include <vector>
 
@@ -102,7 +102,7 @@ void Form26::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(3300), tw(30), tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -120,6 +120,13 @@ void Form26::connectHandlers() {
   }
   platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
   platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const {
+  std::array<std::optional<double>, kDeviationRows> typed;
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (!txtM[i]->text().isEmpty()) typed[i] = txtM[i]->value();
+  return typed;
 }
 
 // ---- Rows -------------------------------------------------------------------------------------
@@ -240,7 +247,7 @@ bool Form26::Form_QueryUnload() {
 }
 
 void Form26::Form_Unload() {
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->chkDev->setChecked(false);
+  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
 }
 
 // The program ends while the window is hidden (or with another window): rows changed and not

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "piloting/core/deviation.h"
 #include "platform/fields.h"
@@ -29,6 +30,8 @@ class Form26 : public platform::Form {
   explicit Form26(Form26Data &data);
 
   Form26Data &data() { return data_; }
+  // The magnetic headings of the eight rows as their boxes read them (none for an empty row).
+  std::array<std::optional<double>, kDeviationRows> MagneticColumn() const;
 
   // Handlers (also run by code).
   void txtM_Change(int Index);

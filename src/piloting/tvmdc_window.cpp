@@ -22,7 +22,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace piloting {
 
@@ -104,7 +104,7 @@ void Form17::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(7740), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -160,6 +160,13 @@ void Form17::buildControls() {
     b->config().keepFocus = Above(359);
   }
   for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
+  // Disabled while the table gives the deviation, and read all the same: the text stays dark.
+  for (QWidget *b : {static_cast<QWidget *>(txtDeviation), static_cast<QWidget *>(cboD)}) {
+    QPalette p = b->palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+      p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    b->setPalette(p);
+  }
 
   cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));
@@ -297,6 +304,8 @@ void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Helpers ----------------------------------------------------------------------------------
 
 bool Form17::TableInUse() const { return chkDev->isChecked(); }
+
+void Form17::SetTableInUse(bool on) { chkDev->setChecked(on); }
 Carry Form17::Direction() const { return optUp->isChecked() ? Carry::Up : Carry::Down; }
 
 HeadingBox *Form17::BoxOf(Box which) const {
@@ -490,10 +499,7 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   Form26 &table = platform::Open<Form26>();
-  std::array<std::optional<double>, kDeviationRows> typed;
-  for (int i = 0; i < kDeviationRows; ++i)
-    if (!table.txtM[i]->text().isEmpty()) typed[i] = table.txtM[i]->value();
-  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(typed);
+  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
   TableMagnetic.fill(0);
   for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
   if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;

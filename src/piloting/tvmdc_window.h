@@ -58,6 +58,8 @@ class Form17 : public platform::Form {
 
   // Public procedures.
   void cmdClear_Click();
+  // Ticks or unticks the table box (its handler runs as a click's does).
+  void SetTableInUse(bool on);
   void DevInterpC();
   void DevInterpM();
 

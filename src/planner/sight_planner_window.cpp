@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QCursor>
 #include <QRadioButton>
 #include <QTimer>
@@ -28,9 +29,10 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace planner {
 
@@ -94,6 +96,21 @@ platform::DrawStyle StyleOf(ChartStyle s) {
   }
   return platform::DrawStyle::Solid;
 }
+
+// A frame drawn as its caption alone, without a border (the display frame's caption heads the
+// row of the range and the three commands, which fill the frame).
+class CaptionFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(4, 0, width() - 4, fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop,
+               title());
+  }
+};
 
 // Fore and back colours of the indicator, in every state (its frame is disabled).
 void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {
@@ -228,7 +245,7 @@ void Form2::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
@@ -243,11 +260,11 @@ void Form2::buildControls() {
   txtTime = box(this, "txtTime", ClockTimeField(4), PlannerBox::Time, 3300, 2670, 540);
   frmWarning = new QFrame(this);
   frmWarning->setObjectName("frmWarning");
-  frmWarning->setGeometry(tw(3960), tw(2640), tw(1200), tw(345));
+  frmWarning->setGeometry(tw(3960), tw(2640), tw(1200), tw(300));
   frmWarning->setEnabled(false);
   txtWarning = new QLineEdit(frmWarning);
   txtWarning->setObjectName("txtWarning");
-  txtWarning->setGeometry(0, 0, tw(1200), tw(345));
+  txtWarning->setGeometry(0, 0, tw(1200), tw(300));
   txtWarning->setFont(WindowFont(QString::fromLatin1(kTahoma), 12));
   txtWarning->setAlignment(Qt::AlignCenter);
   txtWarning->setReadOnly(true);
@@ -258,21 +275,23 @@ void Form2::buildControls() {
   lblAltDeg = label(this, "lblAltDeg", degree, 8770, 2670);
 
   // The display frame: the azimuth range and the three display commands.
-  FrameDisplay = new QGroupBox(QStringLiteral("Select desired display:"), this);
+  FrameDisplay = new CaptionFrame(QStringLiteral("Select desired display:"), this);
   FrameDisplay->setObjectName("FrameDisplay");
-  FrameDisplay->setGeometry(0, tw(2985), tw(10455), tw(500));
-  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 225);
+
+  // It ends above the top compass letter of the circle charts.
+  FrameDisplay->setGeometry(0, tw(2955), tw(10455), tw(445));
+  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 195);
   lblAz1->setToolTip("\"Clockwise\"");
-  txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 195, 420);
-  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 195);
-  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 225);
-  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 195,
+  txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 150, 420);
+  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 150);
+  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 195);
+  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 150,
                   420);
-  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 195);
+  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 150);
   CmdVisible = Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500,
-                      180, 2520, 300);
-  CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 180, 1560, 300);
-  cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 180, 1500, 300);
+                      140, 2520, 300);
+  CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 140, 1560, 300);
+  cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 140, 1500, 300);
 
   // The Sun-Moon fix box.
   Shape1 = new QFrame(this);
@@ -600,6 +619,15 @@ void Form2::txtTime_Change() {
     txtWarning->setVisible(false);
   else
     Warning();
+}
+
+// ---- A stored place -----------------------------------------------------------------------
+
+void Form2::ApplyPlace(const places::PlaceFields &place) {
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+  txtLowAz->setText(platform::PlaceText(place.MinZn));
+  txtHighAz->setText(platform::PlaceText(place.MaxZn));
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 
 // ---- Printing on the window -------------------------------------------------------------------

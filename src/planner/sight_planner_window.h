@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "platform/surface.h"
+#include "places/place.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -59,7 +60,7 @@ struct Form2Data : platform::FormData {
   bool SavedShowFirst = true, SavedShowSecond = true, SavedShowThird = true;
 };
 
-class Form2 : public platform::Form {
+class Form2 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -73,6 +74,9 @@ class Form2 : public platform::Form {
 
   // The inputs as the boxes and lists hold them.
   PlannerInputs Inputs() const;
+
+  // A stored place: the DR position, the azimuth range and the zone description.
+  void ApplyPlace(const places::PlaceFields &place) override;
 
   // Commands (also run by code, as the student's own clicks run them).
   void cmdTwilights_Click();

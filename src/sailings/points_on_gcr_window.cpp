@@ -14,7 +14,7 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace sailings {
 
@@ -92,7 +92,7 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(8280), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -159,6 +159,13 @@ void frmPointsOnGCR::Perform(const Printout &out) {
 }
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
+void frmPointsOnGCR::ClearList(bool point) {
+  surface_->Cls();
+  if (!point) return;
+  txtLoPointDeg->clear();
+  txtLoPointMin->clear();
+}
+
 void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   const GCPointAnswer a =

@@ -33,6 +33,8 @@ class frmPointsOnGCR : public platform::Form {
   void SetRoute(const std::optional<Route> &route);
   // Prints the list of the route, anew.
   void ListRoute();
+  // Clears the printed list, and with `point` the point's longitude boxes as well.
+  void ClearList(bool point);
 
   void cmdWaypoint_Click();
   void cmdPrint_Click();

@@ -13,7 +13,7 @@
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/sailings_window.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace sailings {
 
@@ -77,7 +77,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(4260), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -133,7 +133,12 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
       surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
     }
   }
-  if (auto *sailings = platform::IfOpen<Form12>()) sailings->cmdRhumbPoints->setEnabled(false);
+  if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
+}
+
+void frmPointsOnRhumb::ClearPoint() {
+  surface_->Cls();
+  for (platform::InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->clear();
 }
 
 void frmPointsOnRhumb::cmdClear_Click() {

@@ -29,6 +29,8 @@ class frmPointsOnRhumb : public platform::Form {
   // The route the window works on, as the sailings window's Calculate printed it (none:
   // Calculate disabled).
   void SetRoute(const std::optional<Route> &route);
+  // Clears what is printed and the point's boxes.
+  void ClearPoint();
 
   void cmdCalculate_Click();
   void cmdClear_Click();

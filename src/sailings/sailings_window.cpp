@@ -22,7 +22,7 @@
 #include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
@@ -156,7 +156,7 @@ void Form12::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(7920), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
@@ -810,18 +810,10 @@ void Form12::cboL1_Click() { txtL1Deg_Change(); }
 
 // ---- Route-point windows ----------------------------------------------------------------------
 
-void Form12::ClearPointWindow(const char *window, std::initializer_list<const char *> boxes) {
-  const QString name = QString::fromLatin1(window);
-  if (!platform::FormRegistered(name)) return;
-  // A window that is not open has nothing printed and its boxes are empty when it opens.
-  platform::Form *f = platform::OpenFormOrNull(name);
-  if (!f) return;
-  if (auto *s = f->findChild<platform::Surface *>()) s->Cls();
-  for (const char *b : boxes)
-    if (auto *e = f->findChild<QLineEdit *>(QString::fromLatin1(b))) e->clear();
+// A point window that is not open has nothing printed and its boxes are empty when it opens.
+void Form12::ClearGCPointWindow() {
+  if (auto *points = platform::IfOpen<frmPointsOnGCR>()) points->ClearList(false);
 }
-
-void Form12::ClearGCPointWindow() { ClearPointWindow(kGCPointsWindow, {}); }
 
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
@@ -830,6 +822,8 @@ void Form12::cmdRhumbPoints_Click() {
   if (platform::FormRegistered(name)) platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
   cmdRhumbPoints->setEnabled(false);
 }
+
+void Form12::RhumbPointsShown() { cmdRhumbPoints->setEnabled(false); }
 
 void Form12::cmdPoints_Click() {
   auto &w = platform::Open<frmPointsOnGCR>();
@@ -876,15 +870,19 @@ void Form12::cmdCalculate_Click() {
   if (in.Rhumb()) {
     const QString name = QString::fromLatin1(kRhumbPointsWindow);
     cmdRhumbPoints->setEnabled(route && platform::FormRegistered(name));
-    ClearPointWindow(kRhumbPointsWindow, {"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"});
-    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) points->SetRoute(data_.LastRoute);
+    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) {
+      points->ClearPoint();
+      points->SetRoute(data_.LastRoute);
+    }
     if (platform::FormRegistered(name) &&
         platform::StateOf(name) == platform::WindowState::OpenVisible)
       cmdRhumbPoints->setEnabled(false);
   } else {
     cmdPoints->setEnabled(route && platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
-    ClearPointWindow(kGCPointsWindow, {"txtLoPointDeg", "txtLoPointMin"});
-    if (auto *points = platform::IfOpen<frmPointsOnGCR>()) points->SetRoute(data_.LastRoute);
+    if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
+      points->ClearList(true);
+      points->SetRoute(data_.LastRoute);
+    }
   }
 
   // No point list for a route from or to a pole, along a meridian or over a pole.

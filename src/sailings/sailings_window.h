@@ -85,6 +85,8 @@ class Form12 : public platform::Form {
   void cmdClearAll_Click();
   void cmdClearSwap_Click();
   void cmdRhumbPoints_Click();
+  // The rhumb-line points window has worked on the route: its button is disabled.
+  void RhumbPointsShown();
   void cmdPoints_Click();
   void cmdPrint_Click();
   // The latitude boxes' change handlers, re-run when the sailing changes.
@@ -135,7 +137,6 @@ class Form12 : public platform::Form {
   void LatitudeRules(platform::InputBox *deg, platform::InputBox *min, bool start);
   void ShowCompositeInputs(bool on);
   void MethodsOff();
-  void ClearPointWindow(const char *window, std::initializer_list<const char *> boxes);
   void ClearGCPointWindow();
   void DropRoute();
 

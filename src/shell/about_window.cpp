@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/credits_window.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ frmAbout::frmAbout() {
 
   picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));
-  picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+  picIcon->setPixmap(platform::ProgramIcon().pixmap(32, 32));
   picIcon->setGeometry(tw(240), tw(240), tw(540), tw(540));
   picIcon->setAlignment(Qt::AlignCenter);
 

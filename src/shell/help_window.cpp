@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/help_topics.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "shell/print_help_window.h"
 
 #include <QPlainTextEdit>
@@ -52,7 +52,7 @@ Form6::Form6() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(11102), 0, tw(310), tw(310));
-  cmdPrint->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });

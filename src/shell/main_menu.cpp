@@ -3,7 +3,7 @@
 #include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/graphic_button.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 #include <QLabel>
 #include <QMap>
@@ -93,7 +93,7 @@ Form3::Form3() {
   for (const MenuButton &b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
     const QString window = QString::fromLatin1(b.opens);
-    auto *button = new GraphicButton(MenuIcon(name), QString::fromLatin1(b.caption), this);
+    auto *button = new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
     button->setObjectName(name);
     button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
     // A window that is not part of the program yet keeps its button disabled.

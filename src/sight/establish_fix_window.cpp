@@ -14,7 +14,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
 #include "sight/sight_reduction_window.h"
@@ -94,12 +94,22 @@ Form4::Form4() {
   Command1 = new QPushButton(this);
   Command1->setObjectName(QStringLiteral("Command1"));
   Command1->setGeometry(tw(7050), 0, tw(310), tw(310));
-  Command1->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  Command1->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   Command1->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   Command1->setToolTip(QStringLiteral("Print window"));
 
   platform::OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
   platform::OnCommand(Command1, [this] { Command1_Click(); });
+}
+
+void Form4::ShowFixList(int rows) {
+  for (QCheckBox *c : Check) {
+    c->setVisible(false);
+    c->setChecked(false);
+  }
+  platform::Show<Form4>();
+  for (int k = 0; k < rows; ++k) Check[k]->setVisible(true);
+  WriteFixScreen();
 }
 
 void Form4::WriteFixScreen() {

@@ -38,7 +38,11 @@ class Form4 : public platform::Form {
   // Clears the window and prints the list of the saved sights now listed (the last twelve
   // saved, oldest first), row k beside check box k. The sight reduction window's Establish Fix
   // runs it right after packing FixData1 to FixData12 from the same sights.
-  Q_INVOKABLE void WriteFixScreen();
+  void WriteFixScreen();
+
+  // The sight reduction window's Establish Fix: every box hidden and unticked, the window shown,
+  // the boxes of the first `rows` rows shown again and the list printed.
+  void ShowFixList(int rows);
 
   // Calculate Fix: list, boxes and records are first brought up to the sights saved now (a
   // ticked sight keeps its tick while it is listed); then the fix of the ticked sights with its

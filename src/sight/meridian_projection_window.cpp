@@ -16,7 +16,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace sight {
@@ -43,40 +43,13 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
   return platform::DrawStyle::Solid;
 }
 
-// The sight reduction window's lasting data, while that window is part of the program.
-Form1Data *SightReductionData() {
-  const QString name = QString::fromLatin1(Form1::kName);
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
-}
-
-// One window the projection can draw from: its two flags, its latest reduction and its
-// Meridian Diagram command.
-struct Source {
-  bool *FlagMD;
-  bool *FlagSRFLoCNASR;
-  MeridianDiagramInput Input;
-  std::function<void()> cmdMerDiag_Click;
-};
-
-// The windows in the order the projection tests them.
-std::vector<Source> Sources() {
-  std::vector<Source> out;
-  if (Form1Data *d = SightReductionData()) {
-    out.push_back({&d->FlagMD, &d->FlagSRFLoCNASR, d->MeridianDiagram(), [d] {
-                     if (Form1 *f = platform::IfOpen<Form1>()) {
-                       f->cmdMerDiag_Click();
-                       return;
-                     }
-                     // Closed: the same drawing, without opening the window for it.
-                     d->FlagMD = true;
-                     if (MeridianDiagramSource *m = MethodsSource()) m->FlagMD = false;
-                     platform::Show<Form22>().DisplayMerDiag();
-                   }});
-  }
-  if (MeridianDiagramSource *m = MethodsSource())
-    out.push_back({&m->FlagMD, &m->FlagSRFLoCNASR, m->MeridianInput(),
-                   [m] { m->cmdMerDiag_Click(); }});
+// The windows the projection draws from, in the order it tests them: the sight reduction window
+// first, then the sight reduction methods window, while they are part of the program.
+std::vector<MeridianDiagramSource *> Sources() {
+  std::vector<MeridianDiagramSource *> out;
+  const QString sight = QString::fromLatin1(Form1::kName);
+  if (platform::FormRegistered(sight)) out.push_back(&platform::Data<Form1>());
+  if (MeridianDiagramSource *m = MethodsSource()) out.push_back(m);
   return out;
 }
 
@@ -113,8 +86,8 @@ MeridianDiagramSource *MethodsSource() {
 }
 
 void ShowMeridianDiagram(MeridianDiagramSource &source) {
-  source.FlagMD = true;
-  if (Form1Data *d = SightReductionData()) d->FlagMD = false;
+  for (MeridianDiagramSource *s : Sources()) s->SetFlagMD(s == &source);
+  source.SetFlagMD(true);
   platform::Show<Form22>().DisplayMerDiag();
 }
 
@@ -157,7 +130,7 @@ Form22::Form22() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
   cmdPrint->setGeometry(tw(6600), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
@@ -169,11 +142,11 @@ Form22::Form22() {
 void Form22::DisplayMerDiag() {
   surface->ScaleDefault();
   surface->Cls();
-  for (const Source &s : Sources()) {
-    if (!*s.FlagMD) continue;
+  for (const MeridianDiagramSource *s : Sources()) {
+    if (!s->FlagMD()) continue;
     const MeridianVariant variant =
         optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
-    Draw(DrawMeridianDiagram(s.Input, variant));
+    Draw(DrawMeridianDiagram(s->MeridianInput(), variant));
     return;
   }
 }
@@ -212,8 +185,8 @@ void Form22::Draw(const MeridianDiagram &d) {
 }
 
 void Form22::optEllipse_Click() {
-  for (const Source &s : Sources())
-    if (*s.FlagSRFLoCNASR) s.cmdMerDiag_Click();
+  for (MeridianDiagramSource *s : Sources())
+    if (s->FlagSRFLoCNASR()) s->cmdMerDiag_Click();
 }
 
 void Form22::optCircle_Click() { optEllipse_Click(); }

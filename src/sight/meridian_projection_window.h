@@ -18,9 +18,9 @@ class Surface;
 
 namespace sight {
 
-// A window other than the sight reduction window whose latest reduction the projection can draw
-// (the sight reduction methods window): its lasting data (a platform::FormData registered as
-// "Form8") also derives from this.
+// A window whose latest reduction the projection can draw: the lasting data of the sight
+// reduction window (Form1Data) and of the sight reduction methods window (a platform::FormData
+// registered as "Form8") also derive from this.
 //
 // FlagMD: the window last asked for the meridian diagram. FlagSRFLoCNASR: the window holds the
 // latest reduction.
@@ -28,8 +28,10 @@ class MeridianDiagramSource {
  public:
   virtual ~MeridianDiagramSource() = default;
 
-  bool FlagMD = false;
-  bool FlagSRFLoCNASR = false;
+  bool FlagMD() const { return flagMD_; }
+  void SetFlagMD(bool on) { flagMD_ = on; }
+  bool FlagSRFLoCNASR() const { return flagSRFLoCNASR_; }
+  void SetFlagSRFLoCNASR(bool on) { flagSRFLoCNASR_ = on; }
 
   // Latitude, computed altitude, azimuth, LHA and declination of the latest reduction.
   virtual MeridianDiagramInput MeridianInput() const = 0;
@@ -38,6 +40,10 @@ class MeridianDiagramSource {
   // window's own button is disabled or the window is closed: ShowMeridianDiagram(*this), then the
   // window's button disabled when the window is open. It must not open a closed window.
   virtual void cmdMerDiag_Click() = 0;
+
+ private:
+  bool flagMD_ = false;
+  bool flagSRFLoCNASR_ = false;
 };
 
 // The sight reduction methods window's lasting data (created if needed, the window not opened),
@@ -45,8 +51,8 @@ class MeridianDiagramSource {
 MeridianDiagramSource *MethodsSource();
 
 // For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
-// FlagMD set, the sight reduction window's cleared), shows the projection (creating it on first
-// use) and draws it.
+// FlagMD set, every other window's cleared), shows the projection (creating it on first use) and
+// draws it.
 void ShowMeridianDiagram(MeridianDiagramSource &source);
 
 class Form22 : public platform::Form {
@@ -75,7 +81,7 @@ class Form22 : public platform::Form {
   // reduction window first, then the sight reduction methods window); with no such window it
   // draws nothing. A body whose parallels cross outside the circle shows
   // "Bad sight.  Check data." over a figure without circles.
-  Q_INVOKABLE void DisplayMerDiag();
+  void DisplayMerDiag();
 
   // Both options: the Meridian Diagram command of the window that holds the latest reduction
   // runs again, so the figure is redrawn in the variant now selected; a closed window is not

@@ -23,9 +23,11 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
+#include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
+#include "sight/establish_fix_window.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/time_diagram_view.h"
@@ -253,7 +255,7 @@ void Form1::buildControls() {
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
   cmdPrint->setGeometry(tw(9780), 0, tw(310), tw(310));
-  cmdPrint->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
@@ -512,8 +514,8 @@ void Form1::ShowDiagramLabels(bool on) {
 // Establish Fix and Meridian Diagram open windows of their own; while those windows are not part
 // of the program the buttons stay disabled.
 void Form1::UpdateCommandButtons() {
-  cmdFix->setEnabled(platform::FormRegistered(QStringLiteral("Form4")));
-  if (!platform::FormRegistered(QStringLiteral("Form22"))) cmdMerDiag->setEnabled(false);
+  cmdFix->setEnabled(platform::FormRegistered(QString::fromLatin1(Form4::kName)));
+  if (!platform::FormRegistered(QString::fromLatin1(Form22::kName))) cmdMerDiag->setEnabled(false);
 }
 
 // ---- Lists and options ------------------------------------------------------------------------
@@ -744,8 +746,8 @@ void Form1::PrintBlock(const TextBlock &block) {
 }
 
 void Form1::cmdReduce_Click() {
-  data_.FlagSRFLoCNASR = true;
-  if (MeridianDiagramSource *methods = MethodsSource()) methods->FlagSRFLoCNASR = false;
+  data_.SetFlagSRFLoCNASR(true);
+  if (MeridianDiagramSource *methods = MethodsSource()) methods->SetFlagSRFLoCNASR(false);
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 
@@ -832,6 +834,23 @@ void Form1::cmdReduce_Click() {
   UpdateCommandButtons();
 }
 
+// ---- A stored place -----------------------------------------------------------------------
+
+void Form1::ApplyPlace(const places::PlaceFields &place) {
+  using places::PlaceHorizon;
+  platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
+  if (place.Horizon == PlaceHorizon::DipShort) {
+    optHorizonDipShort->setChecked(true);
+    txtDsDist->setText(platform::PlaceText(place.DsDist));
+    if (place.DsUnit) cboDsUnit->setCurrentIndex(*place.DsUnit);
+  } else if (place.Horizon == PlaceHorizon::Artificial) {
+    optHorizonArtificial->setChecked(true);
+  } else if (place.Horizon == PlaceHorizon::Natural) {
+    optHorizonNatural->setChecked(true);
+  }
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
+}
+
 // ---- Save for Fix, Establish Fix, Meridian Diagram, Print -------------------------------------
 
 void Form1::cmdSave_Click() {
@@ -846,31 +865,20 @@ void Form1::cmdSave_Click() {
 
 void Form1::cmdFix_Click() {
   data_.FixData();
-  const QString fix = QStringLiteral("Form4");
-  if (!platform::FormRegistered(fix)) return;
-  platform::Form &f = platform::OpenForm(fix);
-  for (int k = 1; k <= kFixListRows; ++k) {
-    if (auto *c = f.findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k))) {
-      c->setVisible(false);
-      c->setChecked(false);
-    }
-  }
-  platform::ShowForm(fix);
-  const int rows = std::min(data_.IU(), kFixListRows);
-  for (int k = 1; k <= rows; ++k)
-    if (auto *c = f.findChild<QCheckBox *>(QStringLiteral("Check%1").arg(k))) c->setVisible(true);
-  QMetaObject::invokeMethod(&f, "WriteFixScreen");
+  platform::Open<Form4>().ShowFixList(std::min(data_.IU(), kFixListRows));
 }
 
 void Form1::cmdMerDiag_Click() {
-  data_.FlagMD = true;
-  if (MeridianDiagramSource *methods = MethodsSource()) methods->FlagMD = false;
-  const QString projection = QStringLiteral("Form22");
-  if (platform::FormRegistered(projection)) {
-    platform::Form &f = platform::ShowForm(projection);
-    QMetaObject::invokeMethod(&f, "DisplayMerDiag");
-  }
+  ShowMeridianDiagram(data_);  // this window's FlagMD set, the methods window's cleared
   cmdMerDiag->setEnabled(false);
+}
+
+void Form1Data::cmdMerDiag_Click() {
+  if (Form1 *f = platform::IfOpen<Form1>()) {
+    f->cmdMerDiag_Click();
+    return;
+  }
+  ShowMeridianDiagram(*this);
 }
 
 void Form1::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -12,8 +12,10 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "platform/surface.h"
+#include "places/place.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
+#include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,15 +28,12 @@ namespace sight {
 
 // What the sight reduction window keeps for the whole run: its almanac records, the saved
 // sights, and the values the fix window and the meridian projection read.
-struct Form1Data : platform::FormData {
+struct Form1Data : platform::FormData, MeridianDiagramSource {
   SightState State;    // the almanac records and the results of the latest reduction
   SavedSights Store;   // the sights saved for a fix (fifty at most)
 
   // The latest reduction, as the meridian projection reads it (degrees; south negative).
   double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
-  // This window last pressed Meridian Diagram / holds the latest reduction.
-  bool FlagMD = false;
-  bool FlagSRFLoCNASR = false;
 
   // What Save for Fix stores: the snapshot of the latest finished reduction (none before the
   // first, and none after latitude by Polaris).
@@ -52,9 +51,13 @@ struct Form1Data : platform::FormData {
   int IU() const { return Store.Count(); }
 
   MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }
+  MeridianDiagramInput MeridianInput() const override { return MeridianDiagram(); }
+  // The window's Meridian Diagram command; while the window is closed, the same drawing without
+  // opening it.
+  void cmdMerDiag_Click() override;
 };
 
-class Form1 : public platform::Form {
+class Form1 : public platform::Form, public places::PlaceTarget {
   Q_OBJECT
 
  public:
@@ -70,6 +73,9 @@ class Form1 : public platform::Form {
   void LatLong();
   // The inputs of the sight as the controls hold them.
   SightInputs Inputs() const;
+
+  // A stored place: the position, the horizon and the zone description.
+  void ApplyPlace(const places::PlaceFields &place) override;
 
   // Handlers (also run by code, as the student's own choices run them).
   void cmdReduce_Click();

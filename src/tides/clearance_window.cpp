@@ -129,6 +129,13 @@ void Form25::cmdCalcVert_Click() {
   PrintStatements(*surface_, sheet.Depth);
 }
 
+void Form25::SetHeightOfTide(const QString &height) {
+  if (height.isEmpty())
+    txtHeight->clear();
+  else
+    txtHeight->setText(height);
+}
+
 void Form25::cmdClear_Click() {
   surface_->Cls();
   for (InputBox *b : {txtHeight, txtCH, txtMTR, txtMTL, txtCD, txtDraft, txtBH}) b->clear();

@@ -26,6 +26,8 @@ class Form25 : public platform::Form {
   ClearanceInputs Inputs() const;
 
   void cmdCalcVert_Click();
+  // The tide window's hand-over: the height of tide written into its box (empty: cleared).
+  void SetHeightOfTide(const QString &height);
   void cmdClear_Click();
   void cmdPrint_Click();
 

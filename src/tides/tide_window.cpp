@@ -308,10 +308,8 @@ void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 void Form23::cmdVertical_Click() {
   // Opening the clearance window runs its load before the height is written.
   Form25 &clearances = platform::Open<Form25>();
-  if (data_.HandedHeight)
-    clearances.txtHeight->setText(Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")));
-  else
-    clearances.txtHeight->clear();
+  clearances.SetHeightOfTide(
+      data_.HandedHeight ? Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")) : QString());
   platform::Show<Form25>();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/colours.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 namespace tides {
 
@@ -96,7 +96,7 @@ QPushButton *PrintButton(QWidget *parent, int left, int top) {
   auto *b = new QPushButton(parent);
   b->setObjectName(QStringLiteral("cmdPrint"));
   b->setGeometry(tw(left), tw(top), tw(310), tw(310));
-  b->setIcon(shell::MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  b->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   b->setToolTip(QStringLiteral("Print window"));
   return b;

@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/place_writes.h"
 #include "platform/textfile.h"
 #include "platform/units.h"
 #include "utilities/core/favorite_places.h"
@@ -53,35 +54,12 @@ std::string Bytes(const QString &s) {
   const QByteArray b = s.toLatin1();
   return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
-QString Latin1(const std::string &s) {
-  return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
-// ---- Writing into the celestial windows -------------------------------------------------------
-// Each write goes to the window's single instance through the registry, by the names of the
-// window and of its control, so that it runs that window's own handlers: a text set runs the
-// box's change handler, a list item chosen its click handler, an option chosen its click
-// handler. A window that is not open is created and loaded hidden; one that is not part of the
-// program is left alone.
-
-template <class T>
-T *Target(const char *form, const char *control) {
-  const QString name = QString::fromLatin1(form);
-  if (!platform::FormRegistered(name)) return nullptr;
-  return platform::OpenForm(name).findChild<T *>(QString::fromLatin1(control));
-}
-
-void WriteBox(const char *form, const char *control, const std::string &text) {
-  if (auto *box = Target<QLineEdit>(form, control)) box->setText(Latin1(text));
-}
-
-void ChooseItem(const char *form, const char *control, int index) {
-  if (auto *list = Target<QComboBox>(form, control)) list->setCurrentIndex(index);
-}
-
-void ChooseOption(const char *form, const char *control) {
-  if (auto *option = Target<QRadioButton>(form, control)) option->setChecked(true);
-}
+// The windows a place is written into, in this order, while they are part of the program: sight
+// reduction, sight planner, noon sight, sight reduction methods. Each is reached through the
+// registry (one that is not open is created and loaded hidden) and takes the place as a
+// PlaceTarget, through its own handlers.
+const char *const kPlaceTargets[] = {"Form1", "Form2", "Form5", "Form8"};
 
 }  // namespace
 
@@ -341,7 +319,7 @@ void Form7::LoadList() {
     // The older long unit names are shortened in place; the rest of the line stays as read.
     const std::string read = Bytes(line);
     const std::string loaded = LoadedPlaceLine(read);
-    if (loaded != read) line.replace(92, 14, Latin1(loaded.substr(92, 14)));
+    if (loaded != read) line.replace(92, 14, platform::PlaceText(loaded.substr(92, 14)));
     shown << line;
     bytes.push_back(Bytes(line));
   }
@@ -349,10 +327,14 @@ void Form7::LoadList() {
   ordered.reserve(shown.size());
   for (const std::size_t i : ListOrder(bytes)) ordered << shown[static_cast<qsizetype>(i)];
   lstFavorites->addItems(ordered);
-  if (!tooLong.isEmpty())
-    platform::MsgBox(QStringLiteral("Left out of the list, longer than a place line: %1 of %2. "
-                                    "Saving the list leaves them out of the file.")
-                         .arg(platform::QuotedLines(tooLong, lines), file));
+  if (!tooLong.isEmpty()) {
+    const bool one = tooLong.size() == 1;
+    platform::MsgBox(QStringLiteral("%1 holds %2 longer than a place line, left out of the list: "
+                                    "%3. Saving the list leaves %4 out of the file.")
+                         .arg(file, one ? QStringLiteral("a line") : QStringLiteral("lines"),
+                              platform::QuotedLines(tooLong, lines),
+                              one ? QStringLiteral("it") : QStringLiteral("them")));
+  }
 }
 
 bool Form7::SaveList() {
@@ -423,7 +405,7 @@ void Form7::cmdAddLocation_Click() {
         QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage));
     return;
   }
-  AddLine(Latin1(place.Line));
+  AddLine(platform::PlaceText(place.Line));
 }
 
 void Form7::cmdRemoveLocation_Click() {
@@ -450,61 +432,13 @@ void Form7::cmdUse_Click() {
     return;
   }
   const PlaceFields f = TakeApartPlaceLine(Bytes(lstFavorites->currentItem()->text()));
-  const int latItem = f.North ? 0 : 1;
-  const int loItem = f.West ? 0 : 1;
-
-  // The position: sight reduction, sight planner, noon sight, sight reduction methods.
-  for (const char *form : {"Form1", "Form2"}) {
-    WriteBox(form, "txtLDeg", f.LatDeg);
-    WriteBox(form, "txtLMin", f.LatMin);
-    ChooseItem(form, "cboL", latItem);
-    WriteBox(form, "txtLoDeg", f.LoDeg);
-    WriteBox(form, "txtLoMin", f.LoMin);
-    ChooseItem(form, "cboLo", loItem);
+  for (const char *window : kPlaceTargets) {
+    const QString name = QString::fromLatin1(window);
+    if (!platform::FormRegistered(name)) continue;
+    auto *target = dynamic_cast<places::PlaceTarget *>(&platform::OpenForm(name));
+    if (!target) qFatal("Window %s takes no place", window);
+    target->ApplyPlace(f);
   }
-  WriteBox("Form5", "txtDRLDeg", f.LatDeg);
-  WriteBox("Form5", "txtDRLMin", f.LatMin);
-  ChooseItem("Form5", "cboDRL", latItem);
-  WriteBox("Form5", "txtLoDeg", f.LoDeg);
-  WriteBox("Form5", "txtLoMin", f.LoMin);
-  WriteBox("Form8", "txtLDeg", f.LatDeg);
-  WriteBox("Form8", "txtLMin", f.LatMin);
-  ChooseItem("Form8", "cboL", latItem);
-  WriteBox("Form8", "txtLoDeg", f.LoDeg);
-  WriteBox("Form8", "txtLoMin", f.LoMin);
-  ChooseItem("Form8", "cboLo", loItem);
-  ChooseItem("Form5", "cboLo", loItem);
-
-  // The planner's azimuth range.
-  WriteBox("Form2", "txtLowAz", f.MinZn);
-  WriteBox("Form2", "txtHighAz", f.MaxZn);
-
-  // The horizon: sight reduction and noon sight.
-  if (f.Horizon == PlaceHorizon::DipShort) {
-    ChooseOption("Form1", "optHorizonDipShort");
-    WriteBox("Form1", "txtDsDist", f.DsDist);
-    if (f.DsUnit) {
-      ChooseItem("Form1", "cboDsUnit", *f.DsUnit);
-      ChooseItem("Form5", "cboDsUnit", *f.DsUnit);
-    }
-    ChooseOption("Form5", "optHorizonDipShort");
-    WriteBox("Form5", "txtDsDist", f.DsDist);
-  } else if (f.Horizon == PlaceHorizon::Artificial) {
-    ChooseOption("Form1", "optHorizonArtificial");
-    ChooseOption("Form5", "optHorizonArtificial");
-  } else if (f.Horizon == PlaceHorizon::Natural) {
-    ChooseOption("Form1", "optHorizonNatural");
-    ChooseOption("Form5", "optHorizonNatural");
-  }
-
-  // The zone description: sight reduction, sight planner, noon sight.
-  const char *const zoneForms[] = {"Form1", "Form2", "Form5"};
-  const char *const zoneOption = f.Zone == PlaceZone::Automatic   ? "optZDAuto"
-                                 : f.Zone == PlaceZone::Universal ? "optZDUT"
-                                                                  : "optZDManual";
-  for (const char *form : zoneForms) ChooseOption(form, zoneOption);
-  if (f.Zone == PlaceZone::Manual)
-    for (const char *form : zoneForms) WriteBox(form, "txtZDh", f.ZoneHours);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

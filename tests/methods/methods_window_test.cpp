@@ -192,15 +192,15 @@ TEST_F(MethodsWindow, SaveForFixOnlyAfterTheLawOfCosines) {
 
 TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {
   auto &f1 = platform::Data<sight::Form1>();
-  f1.FlagSRFLoCNASR = true;
+  f1.SetFlagSRFLoCNASR(true);
   TypeWorkedSight();
   click(*w, "cmdNASR");
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR);
-  EXPECT_FALSE(f1.FlagSRFLoCNASR);
+  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
+  EXPECT_FALSE(f1.FlagSRFLoCNASR());
 
   // The diagram once per reduction.
   click(*w, "cmdMerDiag");
-  EXPECT_TRUE(w->data().FlagMD);
+  EXPECT_TRUE(w->data().FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
   EXPECT_EQ(platform::StateOf("Form22"), platform::WindowState::OpenVisible);
   click(*w, "cmdLawOfCosines");
@@ -240,7 +240,7 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR);
+  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
   EXPECT_FALSE(w->data().Reduced);
 }
 
@@ -291,6 +291,11 @@ TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
   EXPECT_TRUE(LineStarting("             a ").contains("4.2 miles T"));
   Tick(*w, "chkDSD");
   EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  // A correction of 0.3' or more is always added: the box is disabled.
+  Type("2", "0", "38", "30", "N ", "80", "0", "40", "0", "N ", "0", "0", "W ");
+  click(*w, "cmd229");
+  EXPECT_TRUE(LineStarting("Hc ").contains("DSD corr (+)  2.1'"));
+  EXPECT_FALSE(Enabled("chkDSD"));
   // Another method hides the box.
   click(*w, "cmd249");
   EXPECT_FALSE(Visible("chkDSD"));
@@ -352,7 +357,7 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   TypeWorkedSight();
   click(*w, "cmdNASR");
   click(*w, "cmdMerDiag");
-  EXPECT_TRUE(w->data().FlagMD);
+  EXPECT_TRUE(w->data().FlagMD());
 
   // A reduction and its diagram in the sight reduction window take both flags over.
   auto &s = platform::Show<sight::Form1>();
@@ -364,11 +369,11 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
         {"txtLoDeg", "71"}, {"txtHsDeg", "34"}, {"txtHE", "12"}})
     ASSERT_TRUE(typeInto(s, name, text)) << name;
   click(s, "cmdReduce");
-  ASSERT_TRUE(f1.FlagSRFLoCNASR);
-  EXPECT_FALSE(w->data().FlagSRFLoCNASR);
+  ASSERT_TRUE(f1.FlagSRFLoCNASR());
+  EXPECT_FALSE(w->data().FlagSRFLoCNASR());
   click(s, "cmdMerDiag");
-  EXPECT_TRUE(f1.FlagMD);
-  EXPECT_FALSE(w->data().FlagMD);
+  EXPECT_TRUE(f1.FlagMD());
+  EXPECT_FALSE(w->data().FlagMD());
 
   // A new reduction here: the projection's option redraws this window's figure.
   showForTest(*w);
@@ -376,8 +381,8 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   auto *projection = platform::IfOpen<sight::Form22>();
   ASSERT_TRUE(projection);
   click(*projection, "optCircle");
-  EXPECT_TRUE(w->data().FlagMD);
-  EXPECT_FALSE(f1.FlagMD);
+  EXPECT_TRUE(w->data().FlagMD());
+  EXPECT_FALSE(f1.FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
 
   // A stopped command leaves nothing to draw: the option redraws nothing new.

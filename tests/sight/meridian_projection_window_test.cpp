@@ -34,13 +34,13 @@ class MeridianProjectionWindow : public fixture::WindowTest {
     d.ZN = in.ZN;
     d.LHA = in.LHA;
     d.TotDE = in.TotDE;
-    d.FlagSRFLoCNASR = true;
-    form8().FlagSRFLoCNASR = false;
+    d.SetFlagSRFLoCNASR(true);
+    form8().SetFlagSRFLoCNASR(false);
   }
   void reduceInForm8(const sight::MeridianDiagramInput &in) {
     form8().input = in;
-    form8().FlagSRFLoCNASR = true;
-    form1().FlagSRFLoCNASR = false;
+    form8().SetFlagSRFLoCNASR(true);
+    form1().SetFlagSRFLoCNASR(false);
   }
   // The sight reduction window's Meridian Diagram command (its button may be disabled).
   static void merDiagOfForm1() { platform::Show<sight::Form1>().cmdMerDiag_Click(); }
@@ -80,8 +80,8 @@ TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForI
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), "Projection on the Plane of the Celestial Meridian");
-  EXPECT_TRUE(form1().FlagMD);
-  EXPECT_FALSE(form8().FlagMD);
+  EXPECT_TRUE(form1().FlagMD());
+  EXPECT_FALSE(form8().FlagMD());
   EXPECT_TRUE(find<QRadioButton>(*w, "optEllipse")->isChecked());
   ExpectAt(labelAt(*w, "Pn"), 3300, 140);
   ExpectAt(labelAt(*w, "Ps"), 3100, 320);
@@ -94,8 +94,8 @@ TEST_F(MeridianProjectionWindow, DrawsTheLatestReductionOfTheWindowThatAskedForI
   // The methods window asks next, for a southern sight: Ps stands above the south point.
   reduceInForm8(Reduction(-30, -10, 300));
   form8().cmdMerDiag_Click();
-  EXPECT_FALSE(form1().FlagMD);
-  EXPECT_TRUE(form8().FlagMD);
+  EXPECT_FALSE(form1().FlagMD());
+  EXPECT_TRUE(form8().FlagMD());
   ExpectAt(labelAt(*w, "Ps"), 3200, 30);
   ExpectAt(labelAt(*w, "Pn"), 3200, 210);
 }
@@ -128,20 +128,20 @@ TEST_F(MeridianProjectionWindow, OptionsRedrawTheLatestReduction) {
   reduceInForm8(Reduction(-30, -10, 300));
   click(w, "optEllipse");
   EXPECT_EQ(form8().merDiagRuns, 1);
-  EXPECT_TRUE(form8().FlagMD);
-  EXPECT_FALSE(form1().FlagMD);
+  EXPECT_TRUE(form8().FlagMD());
+  EXPECT_FALSE(form1().FlagMD());
   EXPECT_EQ(arcs(w), 0);
   ExpectAt(labelAt(w, "Ps"), 3200, 30);
 
   // And back to a reduction in the sight reduction window.
   reduceInForm1(Reduction(40, 15, 50));
   click(w, "optCircle");
-  EXPECT_TRUE(form1().FlagMD);
+  EXPECT_TRUE(form1().FlagMD());
   EXPECT_EQ(form8().merDiagRuns, 1);
   ExpectAt(labelAt(w, "Pn"), 3300, 140);
 
   // No window holds a reduction: the figure stays as it is.
-  form1().FlagSRFLoCNASR = false;
+  form1().SetFlagSRFLoCNASR(false);
   const size_t shapes = surfaceOf(w).shapes().size();
   click(w, "optEllipse");
   EXPECT_EQ(surfaceOf(w).shapes().size(), shapes);
@@ -160,7 +160,7 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
   sight::Form22 &w = *projection();
   click(w, "optCircle");
   EXPECT_EQ(arcs(w), 2);
-  EXPECT_TRUE(form1().FlagMD);
+  EXPECT_TRUE(form1().FlagMD());
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
 
   // The methods window closed likewise.

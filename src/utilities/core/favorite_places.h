@@ -35,10 +35,13 @@
 #include <string_view>
 #include <vector>
 
+#include "places/place.h"
+
 namespace utilities {
 
-// The horizon a stored place selects.
-enum class PlaceHorizon { Natural, Artificial, DipShort };
+using places::PlaceFields;
+using places::PlaceHorizon;
+using places::PlaceZone;
 
 // The dip-short distance units, in the order of the unit lists of the favourite places, sight
 // reduction and noon sight windows (list index 0 to 4), and their 12-character forms.
@@ -111,21 +114,7 @@ std::size_t SortedPosition(const std::vector<std::string> &items, std::string_vi
 // the order of the file (the order that adding them one by one gives).
 std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines);
 
-// The zone description a stored place selects.
-enum class PlaceZone { Automatic, Universal, Manual };
-
 // A line taken apart: the texts and choices it writes into the celestial windows.
-struct PlaceFields {
-  // Text fields exactly as they stand, leading blanks included (possibly shorter or empty).
-  std::string LatDeg, LatMin, LoDeg, LoMin, MinZn, MaxZn, DsDist;
-  bool North = false;  // column 46 is "N"; otherwise south
-  bool West = false;   // column 59 is "W"; otherwise east
-  std::optional<PlaceHorizon> Horizon;  // none for an unrecognised code
-  std::optional<int> DsUnit;            // dip short only: the unit's list index when recognised
-  PlaceZone Zone = PlaceZone::Automatic;
-  std::string ZoneHours;  // manual: the hours written plainly ("-5", "12", "5.5")
-};
-
 PlaceFields TakeApartPlaceLine(std::string_view line);
 
 }  // namespace utilities

@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QString>
 
-namespace shell {
+namespace platform {
 
 // The icon of a main-menu button, by the button's name ("cmdTides"); a blank icon for others.
 QIcon MenuIcon(const QString &buttonName);
@@ -12,4 +12,4 @@ QIcon MenuIcon(const QString &buttonName);
 // The program's own icon: a star over the horizon, as a navigator shoots it.
 QIcon ProgramIcon();
 
-}  // namespace shell
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "shell/icons.h"
+#include "platform/icons.h"
 
 #include <QFont>
 #include <QHash>
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace shell {
+namespace platform {
 namespace {
 
 // Every icon is drawn in a 32 x 32 box and rendered at the sizes the buttons ask for.
@@ -453,4 +453,4 @@ QIcon ProgramIcon() {
   return icon;
 }
 
-}  // namespace shell
+}  // namespace platform

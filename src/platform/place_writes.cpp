@@ -1,0 +1,33 @@
+#include "platform/place_writes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace platform {
+
+QString PlaceText(const std::string &text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void WritePlacePosition(const places::PlaceFields &place, QLineEdit *latDeg, QLineEdit *latMin,
+                        QComboBox *lat, QLineEdit *loDeg, QLineEdit *loMin, QComboBox *lo) {
+  latDeg->setText(PlaceText(place.LatDeg));
+  latMin->setText(PlaceText(place.LatMin));
+  lat->setCurrentIndex(place.North ? 0 : 1);
+  loDeg->setText(PlaceText(place.LoDeg));
+  loMin->setText(PlaceText(place.LoMin));
+  lo->setCurrentIndex(place.West ? 0 : 1);
+}
+
+void WritePlaceZone(const places::PlaceFields &place, QRadioButton *automatic,
+                    QRadioButton *universal, QRadioButton *manual, QLineEdit *hours) {
+  using places::PlaceZone;
+  QRadioButton *option = place.Zone == PlaceZone::Automatic   ? automatic
+                         : place.Zone == PlaceZone::Universal ? universal
+                                                              : manual;
+  option->setChecked(true);
+  if (place.Zone == PlaceZone::Manual) hours->setText(PlaceText(place.ZoneHours));
+}
+
+}  // namespace platform
