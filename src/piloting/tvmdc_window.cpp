@@ -160,6 +160,13 @@ void Form17::buildControls() {
     b->config().keepFocus = Above(359);
   }
   for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
+  // Disabled while the table gives the deviation, and read all the same: the text stays dark.
+  for (QWidget *b : {static_cast<QWidget *>(txtDeviation), static_cast<QWidget *>(cboD)}) {
+    QPalette p = b->palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+      p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    b->setPalette(p);
+  }
 
   cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));

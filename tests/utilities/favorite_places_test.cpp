@@ -745,10 +745,10 @@ TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
   Form7 &w = Open();
   EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(), "Left out of the list, longer than a place line: line 2 (\"" +
-                               QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
-                               "...\") of Favorite_Places.txt. Saving the list leaves them out "
-                               "of the file.");
+  EXPECT_EQ(lastMessage(), "Favorite_Places.txt holds lines longer than a place line, left out "
+                           "of the list: line 2 (\"" + QString(40, 'x') + "...\"), line 4 (\"" +
+                               QString(40, 'y') + "...\"). Saving the list leaves them out of "
+                               "the file.");
 }
 
 // A pipe or an oversized file in the file's place is refused unread and never written over.
