@@ -56,7 +56,7 @@ void Form8::cmd211_Click() {
     h = HO211(ReadInputs(), data_.V, ver);
     data_.LHA = h.LHA;
     if (!h.Refusal.empty()) {
-      frame211->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromStdString(h.Refusal));
       data_.Abort211 = true;
       return Outcome::Stopped;
@@ -97,7 +97,7 @@ void Form8::chkSadler_Click() {
     data_.L = s.L;
     data_.LHA = s.LHA;
     if (!s.Refusal.empty()) {
-      frame211->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromStdString(s.Refusal));
       data_.Abort211 = true;
       return Outcome::Stopped;
@@ -115,12 +115,11 @@ void Form8::chkSadler_Click() {
   RunMethod(m);
   // The box stays under the technique's worksheet, ticked, so that unticking it returns to H.O.
   // 211; a meridian angle at 90 degrees returns there at once.
-  if (s.RerunHO211) {
+  if (s.RerunHO211)
     cmd211_Click();
-  } else {
+  else
     chkSadler->show();
-    if (boxFocused) chkSadler->setFocus();
-  }
+  if (boxFocused && chkSadler->isVisible()) chkSadler->setFocus();
 }
 
 void Form8::cmdSTable_Click() {

@@ -281,7 +281,9 @@ void Form8::buildControls() {
   optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300,
                   1260);
   group({optd, optdt, optdtL});
-  Label9 = label("Label9", delta, 7620, 450);
+  // The solutions' captions carry their own delta: the label beside the frame stays empty, so
+  // that no stray letter stands against the buttons.
+  Label9 = label("Label9", QString(), 7620, 450);
   Label9->hide();
 
   chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
