@@ -413,7 +413,8 @@ void Form8::AddMethod(QPushButton *button, std::function<void()> command,
 
 void Form8::Rerun(QPushButton *button) {
   const auto it = commands_.find(button);
-  if (it == commands_.end() || platform::CommandBlocked(this)) return;
+  // A command the Ho boxes have disabled is not run by its options either.
+  if (it == commands_.end() || !button->isEnabled() || platform::CommandBlocked(this)) return;
   it->second();
 }
 
