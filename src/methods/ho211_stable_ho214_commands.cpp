@@ -34,6 +34,15 @@ void PlaceRules(const platform::Surface &s, std::initializer_list<Rule> rules) {
   for (const Rule &r : rules) RuleUnder(r.line, g, r.row, r.c1, r.c2);
 }
 
+// The values of a reduction at the DR position handed to the meridian projection, and the EP.
+template <typename Values>
+EPResult PublishAtDR(Form8Data &d, const Values &x) {
+  d.L = x.L;
+  d.Htot = x.Htot;
+  d.ZN = x.ZN;
+  return EstimatedPosition(x.L, d.V.Lo, x.ZN, x.Intercept);
+}
+
 // Line6 to Line11 of the H.O. 211 and S-table forms, which share their places.
 void PlaceSixRules(const platform::Surface &s, const std::array<QWidget *, 6> &l) {
   PlaceRules(s, {{l[0], 3, 27, 35}, {l[1], 4, 47, 55}, {l[2], 6, 9, 16},
@@ -56,16 +65,13 @@ void Form8::cmd211_Click() {
     h = HO211(ReadInputs(), data_.V, ver);
     data_.LHA = h.LHA;
     if (!h.Refusal.empty()) {
-      frame211->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromStdString(h.Refusal));
       data_.Abort211 = true;
       return Outcome::Stopped;
     }
     data_.K211 = h.K;
-    data_.L = h.L;
-    data_.Htot = h.Htot;
-    data_.ZN = h.ZN;
-    ep = EstimatedPosition(h.L, data_.V.Lo, h.ZN, h.Intercept);
+    ep = PublishAtDR(data_, h);
     return Outcome::Done;
   };
   m.worksheet = [&] {
@@ -97,14 +103,12 @@ void Form8::chkSadler_Click() {
     data_.L = s.L;
     data_.LHA = s.LHA;
     if (!s.Refusal.empty()) {
-      frame211->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromStdString(s.Refusal));
       data_.Abort211 = true;
       return Outcome::Stopped;
     }
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
+    ep = PublishAtDR(data_, s);
     return Outcome::Done;
   };
   m.worksheet = [&] {
@@ -115,12 +119,11 @@ void Form8::chkSadler_Click() {
   RunMethod(m);
   // The box stays under the technique's worksheet, ticked, so that unticking it returns to H.O.
   // 211; a meridian angle at 90 degrees returns there at once.
-  if (s.RerunHO211) {
+  if (s.RerunHO211)
     cmd211_Click();
-  } else {
+  else
     chkSadler->show();
-    if (boxFocused) chkSadler->setFocus();
-  }
+  if (boxFocused && chkSadler->isVisible()) chkSadler->setFocus();
 }
 
 void Form8::cmdSTable_Click() {
@@ -135,10 +138,7 @@ void Form8::cmdSTable_Click() {
     data_.Abort211 = false;
     s = STable(ReadInputs(), data_.V, ver);
     data_.LHA = s.LHA;
-    data_.L = s.L;
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
+    ep = PublishAtDR(data_, s);
     return Outcome::Done;
   };
   m.worksheet = [&] {

@@ -281,7 +281,9 @@ void Form8::buildControls() {
   optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300,
                   1260);
   group({optd, optdt, optdtL});
-  Label9 = label("Label9", delta, 7620, 450);
+  // The solutions' captions carry their own delta: the label beside the frame stays empty, so
+  // that no stray letter stands against the buttons.
+  Label9 = label("Label9", QString(), 7620, 450);
   Label9->hide();
 
   chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
@@ -411,7 +413,8 @@ void Form8::AddMethod(QPushButton *button, std::function<void()> command,
 
 void Form8::Rerun(QPushButton *button) {
   const auto it = commands_.find(button);
-  if (it == commands_.end() || platform::CommandBlocked(this)) return;
+  // A command the Ho boxes have disabled is not run by its options either.
+  if (it == commands_.end() || !button->isEnabled() || platform::CommandBlocked(this)) return;
   it->second();
 }
 
