@@ -682,7 +682,9 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
 
 // ---- The commands -----------------------------------------------------------------------------
 
-void Form2::cmdTwilights_Click() {
+void Form2::cmdTwilights_Click() { TwilightStep(); }
+
+bool Form2::TwilightStep() {
   Form2Data &d = data_;
   PlannerState &s = d.State;
   d.BodyPassFlag = false;
@@ -691,7 +693,7 @@ void Form2::cmdTwilights_Click() {
   d.DateInvalidFlag = false;
   if (!CheckDate()) {
     d.DateInvalidFlag = false;
-    return;
+    return false;
   }
   const PlannerInputs in = Inputs();
   const LatLongResult pos = LatLong(in);
@@ -712,6 +714,7 @@ void Form2::cmdTwilights_Click() {
   s.BelowHorizonFlag = false;
   s.Inst.TwilightRunFlag = false;
   d.BodyPassFlag = true;
+  return true;
 }
 
 // The opening of the list, data and view commands: the desired time must be there and the date
@@ -833,15 +836,24 @@ void Form2::DrawChart() {
     DisplayView();
 }
 
-// The twilight step, then the chart again from the last body computation.
-void Form2::RedrawView() {
+// The twilight step, then the chart again from the last body computation. A date the step
+// refuses draws no chart: the bodies were computed for another date.
+bool Form2::RedrawView() {
   surface_->ScaleDefault();
   data_.ClearTimeOnTwilights = false;
-  cmdTwilights_Click();
+  if (!TwilightStep()) return false;
   DrawChart();
+  return true;
 }
 
-void Form2::Orientation(Facing f) {
+// A chart cleared away and not drawn again leaves no body for the read-out to name.
+void Form2::ReleaseRegions() {
+  data_.FirstListTips = TipList(1);
+  data_.SecondListTips = TipList(1);
+  data_.ThirdListTips = TipList(1);
+}
+
+bool Form2::Orientation(Facing f) {
   surface_->ScaleDefault();
   QLabel *letters[4] = {lblN, lblS, lblE, lblW};
   std::array<LetterPlace, 4> places;
@@ -863,7 +875,9 @@ void Form2::Orientation(Facing f) {
     letters[k]->move(tw(p.Left), tw(p.Top));
     letters[k]->setVisible(true);
   }
-  RedrawView();
+  if (RedrawView()) return true;
+  ReleaseRegions();
+  return false;
 }
 
 void Form2::optN_Click() { Orientation(Facing::North); }
@@ -875,8 +889,7 @@ void Form2::optOverhead_Click() {
   surface_->ScaleDefault();
   surface_->Cls();
   FrameDirection->setVisible(true);
-  Orientation(SelectedFacing());
-  RedrawView();
+  if (Orientation(SelectedFacing())) RedrawView();
 }
 
 void Form2::optStarFinder_Click() { optOverhead_Click(); }
@@ -885,8 +898,7 @@ void Form2::optHorizon_Click() {
   surface_->ScaleDefault();
   surface_->Cls();
   FrameDirection->setVisible(true);
-  Orientation(SelectedFacing());
-  CmdView_Click();
+  if (Orientation(SelectedFacing())) CmdView_Click();
 }
 
 void Form2::chkLimit_Click() { RedrawView(); }
@@ -1035,6 +1047,12 @@ void Form2::BestBodies(double sign, int button) {
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;
   if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
+  // A date that does not exist starts nothing (its message once, not at every step).
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
   rotatingTwoBody_ = optTwo->isChecked();
   surface_->ScaleDefault();
   d.RotateActive = true;
@@ -1045,12 +1063,17 @@ void Form2::BestBodies(double sign, int button) {
 void Form2::BestBodiesStep() {
   Form2Data &d = data_;
   if (!d.RotateActive) return;
-  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
-  angle += d.RotationStep;
   surface_->ScaleDefault();
   surface_->Cls();
   d.ClearTimeOnTwilights = false;
-  cmdTwilights_Click();
+  // A step that cannot draw (the date no longer exists) ends the rotation unturned.
+  if (!TwilightStep()) {
+    StopRotation();
+    ReleaseRegions();
+    return;
+  }
+  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
+  angle += d.RotationStep;
   DisplayView();
   if (d.RotateActive) RotationTimer->start(d.RotationPause);
 }
