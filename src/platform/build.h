@@ -25,6 +25,12 @@ QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int 
 QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
                 int top, int width, int height);
 
+// Widens a list, to the right, so that its field shows every item whole in the font it has: a
+// font a little wider than the design's would otherwise cut the longest items. A list that would
+// then pass the right edge of its parent moves left by as much. Call it once the parent has its
+// size and font.
+void WidenToItems(QComboBox *list);
+
 // An input box configured by `config`, with its tool tip when `tip` is given.
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip = nullptr);
