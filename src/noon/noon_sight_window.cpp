@@ -70,6 +70,7 @@ Form5::Form5() {
   platform::SetBackColor(this, platform::SystemColor(5));
 
   buildControls();
+  platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
   Form_Initialize();
 }

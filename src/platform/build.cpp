@@ -72,8 +72,12 @@ namespace {
 // Option buttons and check boxes answer a click anywhere in their rectangle, caption and the room
 // after it included, as on the desktop the windows were laid out on (Qt's own answer only over
 // the indicator and the caption's text).
-// An option also refuses the mouse while a box of its window keeps the focus with a value that
-// may not be left: it stays as it was, as a command button does nothing then.
+// The property that makes an option refuse (RefuseOptionsWhileBlocked).
+constexpr char kRefusesWhileBlocked[] = "refusesWhileBlocked";
+
+// An option of a window that asks for it refuses the mouse while a box of the window keeps the
+// focus with a value that may not be left: it stays as it was, as a command button does nothing
+// then.
 class WholeOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -95,7 +99,7 @@ class WholeOption : public QRadioButton {
 
  private:
   bool Refused(QMouseEvent *e) {
-    if (!CommandBlocked(this)) return false;
+    if (!property(kRefusesWhileBlocked).toBool() || !CommandBlocked(this)) return false;
     e->accept();
     return true;
   }
@@ -139,6 +143,11 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
     if (on) TabStopOnTheSelected(o);
   });
   return o;
+}
+
+void RefuseOptionsWhileBlocked(QWidget *window) {
+  for (QRadioButton *o : window->findChildren<QRadioButton *>())
+    o->setProperty(kRefusesWhileBlocked, true);
 }
 
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,

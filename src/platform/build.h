@@ -40,6 +40,11 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
                      int left, int top, int width, int height, bool small = true);
 
+// The option buttons of `window` built by Option refuse the mouse while a box of the window
+// keeps the focus with a value that may not be left (fields.h), as command buttons do: a click
+// changes nothing then. For windows whose options do not set the ranges of their boxes.
+void RefuseOptionsWhileBlocked(QWidget *window);
+
 // A check box in the small option style, at least as wide as its caption.
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
                  int left, int top, int width, int height);

@@ -109,6 +109,7 @@ Form1::Form1(Form1Data &data) : data_(data) {
   platform::SetBackColor(this, platform::SystemColor(5));
 
   buildControls();
+  platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
 }
 
