@@ -319,6 +319,30 @@ TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
   EXPECT_FALSE(Visible("chkDSD"));
 }
 
+TEST_F(MethodsWindow, SettingsClickedWhileABoxHoldsTheFocusStayAsWorked) {
+  // A box out of range holds the focus: an option or check box clicked then runs nothing and
+  // goes back, so the settings shown are those of the worksheet.
+  Type("100", "30.4", "15", "20.3", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
+  click(*w, "cmdLawOfCosines");
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
+  clearMessages();
+  click(*w, "optRound");
+  EXPECT_TRUE(find<QRadioButton>(*w, "optFull")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(*w, "optRound")->isChecked());
+  EXPECT_EQ(focused(), box(*w, "txtGHADeg"));
+  // Once the box is put right the option takes.
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "100"));
+  click(*w, "optRound");
+  EXPECT_TRUE(find<QRadioButton>(*w, "optRound")->isChecked());
+
+  click(*w, "cmd229");
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
+  Tick(*w, "chkDSD");
+  EXPECT_FALSE(find<QCheckBox>(*w, "chkDSD")->isChecked());
+  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  EXPECT_TRUE(messages().size() == 1 && lastMessage() == "Out of Range");
+}
+
 TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
   Type("60", "20", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W ");
   click(*w, "cmdWeems");
