@@ -498,9 +498,8 @@ void Form8::RunMethod(const Method &method) {
     if (outcome == Outcome::Done) method.worksheet();
   }, this);
   if (!ran || outcome == Outcome::Stopped) {
-    // Nothing of the stopped run is shown or handed on.
-    surface_->Cls();
-    for (QWidget *d : decorations_) d->hide();
+    // Nothing of the stopped run is shown or handed on, nor any frame of an earlier worksheet.
+    PrepareWorksheet({}, true);
     data_.Snapshot.reset();
     cmdSave->hide();
     cmdMerDiag->setEnabled(false);
