@@ -550,6 +550,7 @@ void Form8::cmdLawOfCosines_Click() {
     try {
       v = LawOfCosines(in, optRound->isChecked() ? LocPrecision::Rounded : LocPrecision::Full);
     } catch (const NoAzimuth &) {
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromUtf8(kNoAzimuthMessage));
       return Outcome::Stopped;
     }

@@ -247,8 +247,15 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   click(*w, "cmdLawOfCosines");
   // The body at the zenith: Hc 90°00.0'.
   Type("50", "18", "40", "12", "N ", "88", "", "40", "12", "N ", "50", "18", "W ");
+  // No earlier worksheet stands behind the message.
+  int linesBehind = -1;
+  recordMessages([&](const platform::MsgRecord &) {
+    linesBehind = static_cast<int>(surfaceLines(*w).size());
+    return platform::MsgAnswer::Ok;
+  });
   click(*w, "cmdLawOfCosines");
   EXPECT_EQ(lastMessage(), "Azimuth is undefined at a DR latitude or Hc of 90º.");
+  EXPECT_EQ(linesBehind, 0);
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
