@@ -2,8 +2,8 @@
 // Starts on the main menu; the program ends when the exit rule finds no window left open.
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "shell/about_window.h"
 #include "platform/icons.h"
+#include "shell/about_window.h"
 #include "shell/windows.h"
 
 #include <QApplication>

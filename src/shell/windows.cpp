@@ -98,6 +98,12 @@ QStringList CountedWindows() {
   return names;
 }
 
+QString WindowCaption(const QString &name) {
+  for (const WindowEntry &w : kWindows)
+    if (name == QLatin1String(w.name)) return QString::fromLatin1(w.caption);
+  return {};
+}
+
 void InstallWindows() {
   for (const WindowEntry &w : kWindows) {
     const QString name = QString::fromLatin1(w.name);

@@ -24,6 +24,9 @@ const WindowEntry *Windows(int *count);
 // The counted windows in the exit rule's order.
 QStringList CountedWindows();
 
+// The caption of a window of the table by its name (empty for a name not in the table).
+QString WindowCaption(const QString &name);
+
 // Declares every window's slot, registers the classes that exist and installs the exit rule.
 // Run once at start, before any window is created.
 void InstallWindows();
