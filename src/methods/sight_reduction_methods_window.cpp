@@ -10,14 +10,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
-#include "methods/core/ho211.h"
-#include "methods/core/ho214.h"
 #include "methods/core/law_of_cosines.h"
 #include "methods/core/nasr.h"
-#include "methods/core/sadler.h"
-#include "methods/core/stable.h"
 #include "methods/loc_fix_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -284,7 +281,9 @@ void Form8::buildControls() {
   optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300,
                   1260);
   group({optd, optdt, optdtL});
-  Label9 = label("Label9", delta, 7620, 450);
+  // The solutions' captions carry their own delta: the label beside the frame stays empty, so
+  // that no stray letter stands against the buttons.
+  Label9 = label("Label9", QString(), 7620, 450);
   Label9->hide();
 
   chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
@@ -414,7 +413,8 @@ void Form8::AddMethod(QPushButton *button, std::function<void()> command,
 
 void Form8::Rerun(QPushButton *button) {
   const auto it = commands_.find(button);
-  if (it == commands_.end() || platform::CommandBlocked(this)) return;
+  // A command the Ho boxes have disabled is not run by its options either.
+  if (it == commands_.end() || !button->isEnabled() || platform::CommandBlocked(this)) return;
   it->second();
 }
 
@@ -500,10 +500,14 @@ void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSav
     cmdSave->hide();
     cmdFix->hide();
   }
-  for (QWidget *d : decorations_) d->hide();
+  // What stays shown is not hidden on the way: an option of its frame keeps the focus.
+  const auto hide = [&](QWidget *w) {
+    if (std::find(show.begin(), show.end(), w) == show.end()) w->hide();
+  };
+  for (QWidget *d : decorations_) hide(d);
   for (QWidget *w : std::initializer_list<QWidget *>{framePrecision, frameNASRUsing, frame211,
                                                      frameS, frame214, Label9, chkInterpolateB})
-    w->hide();
+    hide(w);
   for (QWidget *w : show) w->show();
   surface_->ScaleDefault();
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
@@ -574,138 +578,6 @@ void Form8::cmdNASR_Click() {
   m.worksheet = [&] {
     PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
     PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
-  };
-  RunMethod(m);
-}
-
-// ---- H.O. 211 with Sadler's technique, the S-table, H.O. 214 ---------------------------------
-
-namespace {
-
-HO211Version Version211(const QRadioButton *original) {
-  return original->isChecked() ? HO211Version::Original : HO211Version::Compact;
-}
-
-}  // namespace
-
-void Form8::cmd211_Click() {
-  const HO211Version ver = Version211(optOriginal);
-  Ho211Values h;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("H.O. 211");
-  m.hide = {frameNASRUsing, frame211};
-  m.compute = [&] {
-    chkSadler->setChecked(false);  // runs nothing while this command runs
-    data_.Abort211 = false;
-    h = HO211(ReadInputs(), data_.V, ver);
-    data_.LHA = h.LHA;
-    if (!h.Refusal.empty()) {
-      platform::MsgBox(Q(h.Refusal));
-      data_.Abort211 = true;
-      return Outcome::Stopped;
-    }
-    data_.K211 = h.K;
-    data_.L = h.L;
-    data_.Htot = h.Htot;
-    data_.ZN = h.ZN;
-    ep = EstimatedPosition(h.L, data_.V.Lo, h.ZN, h.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame211, Line6, Line7, Line8, Line9, Line10, Line11});
-    PrintWorksheet(Display211(ReadInputs(), h, ep, ver));
-    if (InForbiddenZone(h.K)) chkSadler->show();
-  };
-  RunMethod(m);
-}
-
-void Form8::chkSadler_Click() {
-  if (!chkSadler->isChecked()) {
-    cmd211_Click();
-    return;
-  }
-  const HO211Version ver = Version211(optOriginal);
-  SadlerValues s;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("Sadler Technique");
-  m.hide = {frameNASRUsing, frame211, frame214, Label9};
-  m.compute = [&] {
-    data_.Abort211 = false;
-    s = Sadler(ReadInputs(), data_.V, ver, data_.K211);
-    data_.L = s.L;
-    data_.LHA = s.LHA;
-    if (!s.Refusal.empty()) {
-      platform::MsgBox(Q(s.Refusal));
-      data_.Abort211 = true;
-      return Outcome::Stopped;
-    }
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame211, Line14, Line15, Line16});
-    PrintWorksheet(DisplaySadler(ReadInputs(), s, ep, ver));
-  };
-  RunMethod(m);
-  // The box stays under the technique's worksheet, ticked, so that unticking it returns to H.O.
-  // 211; a meridian angle at 90 degrees returns there at once.
-  if (s.RerunHO211)
-    cmd211_Click();
-  else
-    chkSadler->show();
-}
-
-void Form8::cmdSTable_Click() {
-  const STableVersion ver =
-      optFarley->isChecked() ? STableVersion::Farley : STableVersion::Pepperday;
-  STableValues s;
-  EPResult ep;
-  Method m;
-  m.calculation = QStringLiteral("S-Table");
-  m.hide = {frame211, frame214, Label9};
-  m.compute = [&] {
-    data_.Abort211 = false;
-    s = STable(ReadInputs(), data_.V, ver);
-    data_.LHA = s.LHA;
-    data_.L = s.L;
-    data_.Htot = s.Htot;
-    data_.ZN = s.ZN;
-    ep = EstimatedPosition(s.L, data_.V.Lo, s.ZN, s.Intercept);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frameS, Line6, Line7, Line8, Line9, Line10, Line11});
-    PrintWorksheet(DisplaySTable(ReadInputs(), data_.V, s, ep, ver));
-  };
-  RunMethod(m);
-}
-
-void Form8::cmd214_Click() {
-  const HO214Solution sol = optdtL->isChecked()  ? HO214Solution::DTL
-                            : optdt->isChecked() ? HO214Solution::DT
-                                                 : HO214Solution::D;
-  Ho214Values h;
-  Ho214Positions p;
-  Method m;
-  m.calculation = QStringLiteral("H.O. 214");
-  m.hide = {frameNASRUsing};
-  m.compute = [&] {
-    h = HO214(ReadInputs(), data_.V, sol);
-    data_.LHA = h.LHA;
-    data_.AsmL = h.AsmL;
-    data_.AsmLo = sol == HO214Solution::DT ? data_.V.Lo : h.AsmLo;
-    data_.Htot = h.Htot;
-    data_.ZN = h.ZN;
-    p = HO214Positions(data_.V, h, sol);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({frame214, Label9});
-    PrintWorksheet(Display214(ReadInputs(), data_.V, h, p, sol));
   };
   RunMethod(m);
 }

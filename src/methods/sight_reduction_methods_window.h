@@ -86,7 +86,7 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   // The sight as the boxes and lists hold it now.
   Inputs ReadInputs() const;
 
-  // A stored place: the assumed position.
+  // A stored place: its position as the DR position.
   void ApplyPlace(const places::PlaceFields &place) override;
 
   // ---- The frame every method command runs ----------------------------------------------------

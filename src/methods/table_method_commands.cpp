@@ -7,6 +7,7 @@
 #include "methods/core/pub249.h"
 #include "methods/core/weems.h"
 #include "methods/sight_reduction_methods_window.h"
+#include "methods/worksheet_grid.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/units.h"
@@ -23,27 +24,6 @@ void Publish(Form8Data &d, const Values &x) {
   d.AsmLo = x.Asm.AsmLo;
   d.Htot = x.Htot;
   d.ZN = x.ZN;
-}
-
-// The worksheet's character grid on the surface, twips: a column's width and a row's height.
-struct Grid {
-  double col, row;
-  // The top of row r (1 for the worksheet's first line).
-  double Top(int r) const { return kWorksheetTopTwips + (r - 1) * row; }
-};
-Grid SheetGrid(const platform::Surface &s) { return {s.TextWidth(QStringLiteral("0")), s.TextHeight()}; }
-
-// A rule under row r (just below the digits' baseline) from the left edge of column c1 to the
-// right edge of column c2.
-void RuleUnder(QWidget *line, const Grid &g, int r, int c1, int c2) {
-  line->setGeometry(platform::tw((c1 - 1) * g.col), platform::tw(g.Top(r + 1) - 25),
-                    platform::tw((c2 - c1 + 1) * g.col), 1);
-}
-
-// A vertical rule through the middle of column c from the top of row r1 to the bottom of r2.
-void RuleDown(QWidget *line, const Grid &g, int c, int r1, int r2) {
-  line->setGeometry(platform::tw((c - 0.5) * g.col), platform::tw(g.Top(r1)), 1,
-                    platform::tw((r2 - r1 + 1) * g.row));
 }
 
 template <typename Values>

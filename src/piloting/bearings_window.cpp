@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -73,6 +74,7 @@ void Form21::buildControls() {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    FitHeight(l);
     return l;
   };
   auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
@@ -120,6 +122,7 @@ void Form21::buildControls() {
   Label1->resize(Label1->fontMetrics().horizontalAdvance(QStringLiteral(
                      "    Calculates the distance of a fixed object by two bearings and")) + 6,
                  Label1->height());
+  FitHeight(Label1);
   frmBearings = new QGroupBox(QStringLiteral("Bearings are"), this);
   frmBearings->setObjectName("frmBearings");
   frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
@@ -236,7 +239,7 @@ void Form21::buildControls() {
                 "Calculates the course made good (CMG) given three bearings on the same object at "
                 "different times and the time or distance intervals between them.  Bearings in "
                 "whole degrees.  Intervals in time or distance (see Help).",
-                5640, 3660, 5760, 720);
+                5640, 3660, 5760, 600);
   Label13 = label(nullptr, "Label13", "1st Bearing", 5640, 4410);
   txtB1 = box("txtB1", DegreesField(3, 359), 6720, 4380, 480, "Range 0 to 359");
   Label7 = label(nullptr, "Label7", deg, 7215, 4380);
@@ -431,6 +434,11 @@ void Form21::cmdClearF2_Click() {
   for (QWidget *w : std::initializer_list<QWidget *>{Label26, Label27, txtFixL, txtFixLo, Label28})
     w->setVisible(false);
   chkReciprocal->setChecked(false);
+}
+
+// A description at least as tall as its wrapped lines, so that the last one shows whole.
+void Form21::FitHeight(QLabel *label) {
+  label->resize(label->width(), std::max(label->height(), label->heightForWidth(label->width())));
 }
 
 void Form21::cmdClearC_Click() {

@@ -97,6 +97,7 @@ class Form21 : public platform::Form {
   void txtTimem_Change();
   // The course made good no longer shown (its caption and box hidden, the box emptied).
   void HideResultCourse();
+  static void FitHeight(QLabel *label);
 
   BearingType type_ = BearingType::Relative;
   bool restoring_ = false;

@@ -160,6 +160,13 @@ void Form17::buildControls() {
     b->config().keepFocus = Above(359);
   }
   for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
+  // Disabled while the table gives the deviation, and read all the same: the text stays dark.
+  for (QWidget *b : {static_cast<QWidget *>(txtDeviation), static_cast<QWidget *>(cboD)}) {
+    QPalette p = b->palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+      p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+    b->setPalette(p);
+  }
 
   cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));
@@ -236,10 +243,18 @@ void Form17::connectHandlers() {
   for (const auto &[b, which] : boxes) {
     const Box w = which;
     const QString name = b->objectName();
-    b->beforeKey = [this, w](QKeyEvent *e) { return TakesKey(w, e); };
+    b->beforeKey = [this, w](QKeyEvent *e) {
+      inKey_ = true;
+      return TakesKey(w, e);
+    };
     b->afterKey = [this, w, name](QKeyEvent *) {
+      inKey_ = false;
       platform::Guard(name, [&] { KeyDone(w); }, this);
     };
+    // A text pasted from the box's menu is taken as typed: the others follow it.
+    connect(b, &QLineEdit::textEdited, this, [this, w, name] {
+      if (!inKey_) platform::Guard(name, [&] { KeyDone(w); }, this);
+    });
   }
   connect(txtMagnetic, &QLineEdit::textChanged, this, [this] {
     platform::Guard(QStringLiteral("txtMagnetic"), [this] { txtMagnetic_Change(); }, this);

@@ -120,6 +120,7 @@ class Form17 : public platform::Form {
 
   CompassValues values_;
   bool emptying_ = false;
+  bool inKey_ = false;  // a key is being handled by one of the five boxes
 };
 
 }  // namespace piloting

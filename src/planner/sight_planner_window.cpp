@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QCursor>
 #include <QRadioButton>
 #include <QTimer>
@@ -95,6 +96,21 @@ platform::DrawStyle StyleOf(ChartStyle s) {
   }
   return platform::DrawStyle::Solid;
 }
+
+// A frame drawn as its caption alone, without a border (the display frame's caption heads the
+// row of the range and the three commands, which fill the frame).
+class CaptionFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(4, 0, width() - 4, fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop,
+               title());
+  }
+};
 
 // Fore and back colours of the indicator, in every state (its frame is disabled).
 void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {
@@ -244,11 +260,11 @@ void Form2::buildControls() {
   txtTime = box(this, "txtTime", ClockTimeField(4), PlannerBox::Time, 3300, 2670, 540);
   frmWarning = new QFrame(this);
   frmWarning->setObjectName("frmWarning");
-  frmWarning->setGeometry(tw(3960), tw(2640), tw(1200), tw(345));
+  frmWarning->setGeometry(tw(3960), tw(2640), tw(1200), tw(300));
   frmWarning->setEnabled(false);
   txtWarning = new QLineEdit(frmWarning);
   txtWarning->setObjectName("txtWarning");
-  txtWarning->setGeometry(0, 0, tw(1200), tw(345));
+  txtWarning->setGeometry(0, 0, tw(1200), tw(300));
   txtWarning->setFont(WindowFont(QString::fromLatin1(kTahoma), 12));
   txtWarning->setAlignment(Qt::AlignCenter);
   txtWarning->setReadOnly(true);
@@ -259,21 +275,23 @@ void Form2::buildControls() {
   lblAltDeg = label(this, "lblAltDeg", degree, 8770, 2670);
 
   // The display frame: the azimuth range and the three display commands.
-  FrameDisplay = new QGroupBox(QStringLiteral("Select desired display:"), this);
+  FrameDisplay = new CaptionFrame(QStringLiteral("Select desired display:"), this);
   FrameDisplay->setObjectName("FrameDisplay");
-  FrameDisplay->setGeometry(0, tw(2985), tw(10455), tw(500));
-  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 225);
+
+  // It ends above the top compass letter of the circle charts.
+  FrameDisplay->setGeometry(0, tw(2955), tw(10455), tw(445));
+  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 195);
   lblAz1->setToolTip("\"Clockwise\"");
-  txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 195, 420);
-  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 195);
-  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 225);
-  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 195,
+  txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 150, 420);
+  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 150);
+  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 195);
+  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 150,
                   420);
-  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 195);
+  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 150);
   CmdVisible = Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500,
-                      180, 2520, 300);
-  CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 180, 1560, 300);
-  cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 180, 1500, 300);
+                      140, 2520, 300);
+  CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 140, 1560, 300);
+  cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 140, 1500, 300);
 
   // The Sun-Moon fix box.
   Shape1 = new QFrame(this);
@@ -664,7 +682,9 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
 
 // ---- The commands -----------------------------------------------------------------------------
 
-void Form2::cmdTwilights_Click() {
+void Form2::cmdTwilights_Click() { TwilightStep(); }
+
+bool Form2::TwilightStep() {
   Form2Data &d = data_;
   PlannerState &s = d.State;
   d.BodyPassFlag = false;
@@ -673,7 +693,7 @@ void Form2::cmdTwilights_Click() {
   d.DateInvalidFlag = false;
   if (!CheckDate()) {
     d.DateInvalidFlag = false;
-    return;
+    return false;
   }
   const PlannerInputs in = Inputs();
   const LatLongResult pos = LatLong(in);
@@ -694,6 +714,7 @@ void Form2::cmdTwilights_Click() {
   s.BelowHorizonFlag = false;
   s.Inst.TwilightRunFlag = false;
   d.BodyPassFlag = true;
+  return true;
 }
 
 // The opening of the list, data and view commands: the desired time must be there and the date
@@ -815,15 +836,24 @@ void Form2::DrawChart() {
     DisplayView();
 }
 
-// The twilight step, then the chart again from the last body computation.
-void Form2::RedrawView() {
+// The twilight step, then the chart again from the last body computation. A date the step
+// refuses draws no chart: the bodies were computed for another date.
+bool Form2::RedrawView() {
   surface_->ScaleDefault();
   data_.ClearTimeOnTwilights = false;
-  cmdTwilights_Click();
+  if (!TwilightStep()) return false;
   DrawChart();
+  return true;
 }
 
-void Form2::Orientation(Facing f) {
+// A chart cleared away and not drawn again leaves no body for the read-out to name.
+void Form2::ReleaseRegions() {
+  data_.FirstListTips = TipList(1);
+  data_.SecondListTips = TipList(1);
+  data_.ThirdListTips = TipList(1);
+}
+
+bool Form2::Orientation(Facing f) {
   surface_->ScaleDefault();
   QLabel *letters[4] = {lblN, lblS, lblE, lblW};
   std::array<LetterPlace, 4> places;
@@ -845,7 +875,9 @@ void Form2::Orientation(Facing f) {
     letters[k]->move(tw(p.Left), tw(p.Top));
     letters[k]->setVisible(true);
   }
-  RedrawView();
+  if (RedrawView()) return true;
+  ReleaseRegions();
+  return false;
 }
 
 void Form2::optN_Click() { Orientation(Facing::North); }
@@ -857,8 +889,7 @@ void Form2::optOverhead_Click() {
   surface_->ScaleDefault();
   surface_->Cls();
   FrameDirection->setVisible(true);
-  Orientation(SelectedFacing());
-  RedrawView();
+  if (Orientation(SelectedFacing())) RedrawView();
 }
 
 void Form2::optStarFinder_Click() { optOverhead_Click(); }
@@ -867,8 +898,7 @@ void Form2::optHorizon_Click() {
   surface_->ScaleDefault();
   surface_->Cls();
   FrameDirection->setVisible(true);
-  Orientation(SelectedFacing());
-  CmdView_Click();
+  if (Orientation(SelectedFacing())) CmdView_Click();
 }
 
 void Form2::chkLimit_Click() { RedrawView(); }
@@ -1017,6 +1047,12 @@ void Form2::BestBodies(double sign, int button) {
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;
   if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
+  // A date that does not exist starts nothing (its message once, not at every step).
+  d.DateInvalidFlag = false;
+  if (!CheckDate()) {
+    d.DateInvalidFlag = false;
+    return;
+  }
   rotatingTwoBody_ = optTwo->isChecked();
   surface_->ScaleDefault();
   d.RotateActive = true;
@@ -1027,12 +1063,17 @@ void Form2::BestBodies(double sign, int button) {
 void Form2::BestBodiesStep() {
   Form2Data &d = data_;
   if (!d.RotateActive) return;
-  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
-  angle += d.RotationStep;
   surface_->ScaleDefault();
   surface_->Cls();
   d.ClearTimeOnTwilights = false;
-  cmdTwilights_Click();
+  // A step that cannot draw (the date no longer exists) ends the rotation unturned.
+  if (!TwilightStep()) {
+    StopRotation();
+    ReleaseRegions();
+    return;
+  }
+  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
+  angle += d.RotationStep;
   DisplayView();
   if (d.RotateActive) RotationTimer->start(d.RotationPause);
 }

@@ -168,13 +168,16 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void PrintMoonData(const MoonDataResult &moon);
   void PrintBlock(const planner::PrintBlock &block);
   void ShowViewControls(bool on);
-  void Orientation(Facing f);
+  // The twilight step of every command; false when the date does not exist (nothing printed).
+  bool TwilightStep();
+  bool Orientation(Facing f);
   // The chart of the selected view, from the last body computation.
   void DrawChart();
   void DisplayView();
   void DisplayHorizonView();
   void ReplayChart(const SkyChart &chart);
-  void RedrawView();
+  bool RedrawView();
+  void ReleaseRegions();
   Facing SelectedFacing() const;
   Projection SelectedProjection() const;
   ChartOptions ChartOptionsOf() const;

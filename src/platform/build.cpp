@@ -40,9 +40,30 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
   return b;
 }
 
+namespace {
+// Option buttons and check boxes answer a click anywhere in their rectangle, caption and the room
+// after it included, as on the desktop the windows were laid out on (Qt's own answer only over
+// the indicator and the caption's text).
+class WholeOption : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+class WholeCheck : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+}  // namespace
+
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
                      int left, int top, int width, int height, bool small) {
-  auto *o = new QRadioButton(caption, parent);
+  auto *o = new WholeOption(caption, parent);
   o->setObjectName(name);
   o->setGeometry(tw(left), tw(top), tw(width), tw(height));
   if (small) o->setStyle(OptionStyle());
@@ -51,7 +72,7 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
 
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
                  int left, int top, int width, int height) {
-  auto *c = new QCheckBox(caption, parent);
+  auto *c = new WholeCheck(caption, parent);
   c->setObjectName(name);
   c->setStyle(OptionStyle());
   c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()), tw(height));

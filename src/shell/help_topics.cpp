@@ -5,6 +5,7 @@
 #include "platform/printing.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -152,6 +153,20 @@ QString HelpText(int topic) {
   QString text = QString::fromUtf8(file.readAll());
   text.remove(u'\r');
   return text;
+}
+
+QString ReflowedHelpText(const QString &text) {
+  static const QRegularExpression startsItem(QStringLiteral("^(\\s|\\(\\d+[a-z]?\\)|[a-z]\\. |[A-Z]{3,}:)"));
+  const QStringList lines = text.split(u'\n');
+  QString shown;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString &line = lines[i];
+    const bool joins = i > 0 && lines[i - 1].size() >= 100 && !line.isEmpty() &&
+                       !startsItem.match(line).hasMatch();
+    if (i > 0) shown += joins ? u' ' : u'\n';
+    shown += line;
+  }
+  return shown;
 }
 
 bool HelpTextExists(int topic) {

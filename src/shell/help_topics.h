@@ -38,6 +38,12 @@ int HelpTopicIndex(const QString &textBox);
 QString HelpText(int topic);
 bool HelpTextExists(int topic);
 
+// The text as the help window shows it: the hard line breaks inside a paragraph are joined, so the
+// box wraps each paragraph at its own width instead of leaving a short line at every stored break.
+// A line continues the one before when that one is nearly full (100 characters or more) and it
+// starts no item of its own: not empty, not indented, not "(n)", "(5a)", "a." nor "WARNING:".
+QString ReflowedHelpText(const QString &text);
+
 // One entry of the help-printing list and its code: code 1 ("All") prints every topic, the
 // others the one topic named.
 struct HelpPrintEntry {

@@ -45,7 +45,7 @@ Form6::Form6() {
     e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(t.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    e->setPlainText(HelpText(i));
+    e->setPlainText(ReflowedHelpText(HelpText(i)));
     e->hide();
     texts_[i] = e;
   }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaObject>
@@ -27,6 +28,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
+#include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
@@ -38,6 +40,18 @@ using platform::InputBox;
 using platform::tw;
 
 namespace {
+
+// The right edge of the time diagram's box (the line between the middle and right columns).
+constexpr int kDiagramBoxRight = 6120;
+
+// Tops of Establish Fix and Meridian Diagram, twips.
+constexpr int kFixTop = 7725;
+constexpr int kMerDiagTop = 8130;
+
+// The form is printed this much lower than its own top, twips (six pixels): with the line
+// height of the fonts the program prints with, its headings then stand clear of the 2-pixel
+// rule above them and its "ALMANAC - Dec" clear of the time diagram's circle.
+constexpr int kFormNudgeTwips = 90;
 
 // Heights of the controls, twips.
 constexpr int kBoxHeight = 285;
@@ -127,14 +141,17 @@ void Form1::buildControls() {
 
   // The lines of the input band and of the form.
   auto drawLines = [this] {
-    struct L { double x1, y1, x2, y2; int width; };
-    const L lines[] = {{3480, 2450, 3480, 0, 1},    {6120, 2450, 6120, 0, 1},
-                       {0, 2530, 10200, 2530, 2},   {3480, 2530, 3480, 6460, 1},
-                       {6120, 2530, 6120, 6460, 1}, {0, 6460, 10080, 6460, 1},
-                       {3480, 4200, 0, 4200, 1},    {3480, 3550, 6120, 3550, 1},
-                       {3480, 5470, 6120, 5470, 1}};
+    struct L { const char *name; double x1, y1, x2, y2; int width; };
+    const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},    {"Line2", 6120, 2450, 6120, 0, 1},
+                       {"Line3", 0, 2530, 10200, 2530, 2},   {"Line4", 3480, 2530, 3480, 6460, 1},
+                       {"Line5", 6120, 2530, 6120, 6460, 1}, {"Line6", 0, 6460, 10080, 6460, 1},
+                       // Line7 and Line14 lie between the lines of the form, which is printed
+                       // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
+                       {"Line7", 3480, 4245, 0, 4245, 1},    {"Line8", 3480, 3550, 6120, 3550, 1},
+                       {"Line14", 3480, 5570, 6120, 5570, 1}};
     for (const L &l : lines) {
       auto *w = new QWidget(this);
+      w->setObjectName(QString::fromLatin1(l.name));
       // A wide line is centred on its coordinate.
       const int x = tw(std::min(l.x1, l.x2)) - (l.x1 == l.x2 ? l.width / 2 : 0);
       const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
@@ -349,10 +366,12 @@ void Form1::buildControls() {
   cmdEqT->setGeometry(tw(5580), tw(4950), tw(480), tw(285));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
   lblM = label("lblM", "M", 4755, 3540);
-  lblSmallm = label("lblSmallm", "m", 4755, 5280);
+  // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath the
+  // circle the form's "ALMANAC - Dec" takes the room it had.
+  lblSmallm = label("lblSmallm", "m", 4830, 4965);
   for (QLabel *l : {lblM, lblSmallm}) {
     l->setFont(courier);
-    l->setGeometry(tw(4755), l->y(), tw(135), tw(165));
+    l->setGeometry(l->x(), l->y(), tw(135), tw(165));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
@@ -364,8 +383,8 @@ void Form1::buildControls() {
     return b;
   };
   cmdSave = command("cmdSave", "&Save for Fix", 7320);
-  cmdFix = command("cmdFix", "&Establish Fix", 7725);
-  cmdMerDiag = command("cmdMerDiag", "&Meridian Diagram", 8130);
+  cmdFix = command("cmdFix", "&Establish Fix", kFixTop);
+  cmdMerDiag = command("cmdMerDiag", "&Meridian Diagram", kMerDiagTop);
 
   // Design states.
   optZDAuto->setChecked(true);
@@ -740,8 +759,8 @@ SightInputs Form1::Inputs() const {
 
 // ---- Reduce Sight -----------------------------------------------------------------------------
 
-void Form1::PrintBlock(const TextBlock &block) {
-  surface_->SetCurrent(0, block.TopTwips);
+void Form1::PrintBlock(const TextBlock &block, int nudgeTwips) {
+  surface_->SetCurrent(0, block.TopTwips + nudgeTwips);
   for (const std::string &line : block.Lines) surface_->Print({Q(line)});
 }
 
@@ -814,12 +833,18 @@ void Form1::cmdReduce_Click() {
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8);
   surface_->Cls();
   cmdEqT->setVisible(r.ShowEqT);
-  PrintBlock(r.Form);
+  // The form's headings clear of the 2-pixel rule above them, and its lines of the rules
+  // between its blocks, in the fonts that stand in for the form's own.
+  PrintBlock(r.Form, kFormNudgeTwips);
   PrintBlock(r.Box);
   if (r.Diagram) {
     DrawTimeDiagram(*surface_, *r.Diagram);
     ShowDiagramLabels(true);
   }
+  // Establish Fix stands where it covers none of the printed output: the latitude by Polaris
+  // prints its azimuth at its usual place, in the lower place of the Meridian Diagram button,
+  // which that reduction does not offer.
+  cmdFix->move(cmdFix->x(), tw(r.PolarisLatitude ? kMerDiagTop : kFixTop));
   if (r.PolarisLatitude) {
     ShowDiagramLabels(false);
     data_.Snapshot.reset();
@@ -891,9 +916,43 @@ void Form1::cmdEqT_MouseDown() {
   const EquationOfTime e = EquationOfTimePress(data_.State);
   surface_->SetDrawStyle(platform::DrawStyle::Solid);
   DrawRay(*surface_, e.OtherSun.AngleDeg, Q(e.OtherSun.Label));
-  surface_->SetCurrentY(kEqTTextY);
-  surface_->SetCurrentX(kEqTTextX);
-  surface_->Print({Q(e.Text)});
+  const QString text = Q(e.Text);
+  const QPointF at = surface_->ToScale(EqTTextPlace(text));
+  surface_->SetCurrentY(at.y());
+  surface_->SetCurrentX(at.x());
+  surface_->Print({text});
+}
+
+// Where the equation of time is printed (pixels, top left): in the upper left corner of the
+// diagram's box, else its upper right corner, else beneath the form's declination; the first
+// of them where it meets none of the characters already printed (the diagram's labels go round
+// the circle with the hour angles).
+QPointF Form1::EqTTextPlace(const QString &text) const {
+  const QFont font = surface_->CurrentFont();
+  const QFontMetricsF fm(font);
+  const QSizeF size(fm.horizontalAdvance(text), surface_->LineHeightPixels());
+  const QPointF corner = surface_->ToPixels(kEqTTextX, kEqTTextY);
+  const QPointF places[] = {
+      corner,
+      {tw(kDiagramBoxRight) - 2 - size.width(), corner.y()},
+      {corner.x(), tw(kBoxTopTwips) - size.height() - 2},
+  };
+  for (const QPointF &p : places) {
+    const QRectF area(p, size);
+    bool free = true;
+    for (const platform::SurfaceText &t : surface_->texts()) {
+      const QFontMetricsF tm(t.font);
+      for (int i = 0; i < t.text.size() && free; ++i) {
+        if (t.text[i].isSpace()) continue;
+        const QRectF cell(t.pixel.x() + tm.horizontalAdvance(t.text.left(i)), t.pixel.y(),
+                          tm.horizontalAdvance(t.text[i]), t.lineHeight);
+        free = !cell.intersects(area);
+      }
+      if (!free) break;
+    }
+    if (free) return p;
+  }
+  return places[2];
 }
 
 void Form1::cmdEqT_MouseUp() {

@@ -160,7 +160,8 @@ class Form1 : public platform::Form, public places::PlaceTarget {
   void ShowDST(bool on);
   void ShowDiagramLabels(bool on);
   void UpdateCommandButtons();
-  void PrintBlock(const TextBlock &block);
+  void PrintBlock(const TextBlock &block, int nudgeTwips = 0);
+  QPointF EqTTextPlace(const QString &text) const;
 
   Form1Data &data_;
   QButtonGroup *grpZD, *grpHs, *grpHorizon, *grpStdTP, *grpHo;

@@ -362,8 +362,13 @@ void Form24::FinishCalculation(int generation) {
   const CurrentFinish finish = FinishCurrent(Boxes(), Method(), choice, data_.Work);
   if (!finish.Ok) {
     platform::MsgBox(Q(finish.Message));
+    // Each refusal here is of the pair ticked: the calculation waits for another choice.
+    if (generation == generation_) pending_ = true;
     return;
   }
+  // The choice is spent: ticks changed now would stand beside a worksheet of the old pair, so
+  // a new choice begins with Calculate or a method option.
+  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setEnabled(false);
   surface_->Cls();
   PrintLocalizedData();
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);

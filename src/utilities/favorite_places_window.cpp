@@ -331,10 +331,14 @@ void Form7::LoadList() {
   ordered.reserve(shown.size());
   for (const std::size_t i : ListOrder(bytes)) ordered << shown[static_cast<qsizetype>(i)];
   lstFavorites->addItems(ordered);
-  if (!tooLong.isEmpty())
-    platform::MsgBox(QStringLiteral("Left out of the list, longer than a place line: %1 of %2. "
-                                    "Saving the list leaves them out of the file.")
-                         .arg(platform::QuotedLines(tooLong, lines), file));
+  if (!tooLong.isEmpty()) {
+    const bool one = tooLong.size() == 1;
+    platform::MsgBox(QStringLiteral("%1 holds %2 longer than a place line, left out of the list: "
+                                    "%3. Saving the list leaves %4 out of the file.")
+                         .arg(file, one ? QStringLiteral("a line") : QStringLiteral("lines"),
+                              platform::QuotedLines(tooLong, lines),
+                              one ? QStringLiteral("it") : QStringLiteral("them")));
+  }
 }
 
 bool Form7::SaveList() {

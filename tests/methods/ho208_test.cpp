@@ -217,3 +217,41 @@ TEST(HO208, MeridianAngle90OnTheEquator) {
   EXPECT_TRUE(std::isfinite(r.h.ZN));
   EXPECT_EQ(r.lines.size(), 14u);
 }
+
+TEST(HO208, AzimuthOfABodyBelowTheHorizon) {
+  // Below the celestial horizon Z' and Z'' cannot be combined by their names: Zn against the
+  // triangle solved directly at the AP, for both names, both sides of the meridian, t below
+  // and above 90.
+  const double k = Pi() / 180;
+  int below = 0;
+  for (int lat : {-50, -20, 0, 30, 55}) {
+    for (int dec : {-40, -15, 10, 35}) {
+      for (int lha = 15; lha < 360; lha += 30) {
+        const Inputs in = Sight(std::to_string(lha), "0", std::to_string(std::abs(dec)), "20",
+                                dec < 0 ? "S " : "N ", "10", "0", std::to_string(std::abs(lat)),
+                                "0", lat < 0 ? "S " : "N ", "0", "0", "W ");
+        const HO208Values h = HO208(in, DecimalDegrees(in));
+        ASSERT_EQ(h.Refusal, "");
+        const double p = h.Asm.AsmL * k, d = (dec < 0 ? -1 : 1) * (std::abs(dec) + 20 / 60.0) * k,
+                     t = lha * k;
+        const double hc = std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(t));
+        if (hc >= 0) continue;
+        ++below;
+        const double zn = std::fmod(std::atan2(-std::cos(d) * std::sin(t), std::sin(d) * std::cos(p) -
+                                    std::cos(d) * std::sin(p) * std::cos(t)) / k + 360.0, 360.0);
+        EXPECT_LE(std::fabs(std::fmod(h.ZN - zn + 540.0, 360.0) - 180.0), 0.2)
+            << lat << " " << dec << " " << lha;
+        EXPECT_NEAR(h.Hc, hc / k, 0.2 / 60) << lat << " " << dec << " " << lha;
+      }
+    }
+  }
+  EXPECT_GT(below, 40);
+  // Lat 40 N, Dec 20 10' S, LHA 120: Zn 272.6, not the 267.4 of Z' + Z''.
+  Inputs in = AtGHA("170", "20");
+  in.DecName = "S ";
+  const Run208 r = Reduce(in);
+  EXPECT_DOUBLE_EQ(r.h.H208ZPrime, 41.9);
+  EXPECT_DOUBLE_EQ(r.h.H208ZSecond, 50.7);
+  EXPECT_NEAR(r.h.Z, 87.4, 1e-9);
+  EXPECT_NEAR(r.h.ZN, 272.6, 1e-9);
+}

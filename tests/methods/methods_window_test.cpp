@@ -291,6 +291,17 @@ TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
   EXPECT_TRUE(LineStarting("             a ").contains("4.2 miles T"));
   Tick(*w, "chkDSD");
   EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  // Above 85 degrees the tables end: the box does not run the disabled command.
+  Enter("txtHoDeg", "86");
+  ASSERT_FALSE(Enabled("cmd229"));
+  Tick(*w, "chkDSD");
+  EXPECT_TRUE(LineStarting("Ho ").contains("59\u00B052.0'"));
+  Enter("txtHoDeg", "59");
+  // A correction of 0.3' or more is always added: the box is disabled.
+  Type("2", "0", "38", "30", "N ", "80", "0", "40", "0", "N ", "0", "0", "W ");
+  click(*w, "cmd229");
+  EXPECT_TRUE(LineStarting("Hc ").contains("DSD corr (+)  2.1'"));
+  EXPECT_FALSE(Enabled("chkDSD"));
   // Another method hides the box.
   click(*w, "cmd249");
   EXPECT_FALSE(Visible("chkDSD"));

@@ -80,6 +80,7 @@ TEST_F(TableMethods, HO211InTheZoneOffersSadlersTechnique) {
     EXPECT_TRUE(Visible(shown)) << shown;
   EXPECT_FALSE(Visible("Line6"));
   EXPECT_TRUE(Ticked("chkSadler"));
+  EXPECT_EQ(focused(), find<QWidget>(*w, "chkSadler"));
   EXPECT_DOUBLE_EQ(w->data().Htot, 3.6);  // the projection draws the technique's Hc
 
   // The version option re-runs H.O. 211, which unticks the box.
@@ -131,6 +132,7 @@ TEST_F(TableMethods, STableInBothVersions) {
   EXPECT_FALSE(Visible("frame211"));
   Pick("optFarley");
   EXPECT_EQ(LineStarting("LHA*"), "LHA*    - 10°00'        S1   76.033");
+  EXPECT_EQ(focused(), find<QWidget>(*w, "optFarley"));  // the option keeps the focus
   EXPECT_EQ(w->data().LHA, 350);
   EXPECT_TRUE(messages().isEmpty());
 }

@@ -237,6 +237,14 @@ TEST_F(BearingsWindow, FixByCrossBearings) {
   EXPECT_EQ(w->cboLo1->currentText(), "E ");  // the lists stay
 }
 
+// The descriptions of the three tools show their last lines whole (descenders included).
+TEST_F(BearingsWindow, DescriptionsShowWhole) {
+  for (const char *name : {"Label1", "Label15", "Label5"}) {
+    auto *l = find<QLabel>(*w, name);
+    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << name;
+  }
+}
+
 TEST_F(BearingsWindow, CourseMadeGood) {
   typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}});
   click(*w, "cmdCalculateD");

@@ -1,6 +1,8 @@
 // The TVMDC window as the student uses it: the left section recomputed at every key, the
 // corrected variation, and the deviation from the small table.
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -138,6 +140,11 @@ TEST_F(TvmdcWindow, TypingOverASelectionReplacesIt) {
   ASSERT_TRUE(typeInto(*w, "txtTrue", "3"));
   EXPECT_EQ(text(*w, "txtTrue"), "3");
   EXPECT_EQ(row(), QStringList({"3", "12", "015", "1", "016"}));
+  // A text pasted from the box's menu is taken as typed.
+  QApplication::clipboard()->setText("200");
+  box(*w, "txtTrue")->selectAll();
+  box(*w, "txtTrue")->paste();
+  EXPECT_EQ(row(), QStringList({"200", "12", "212", "1", "213"}));
   // Moving the caret and Delete recompute from the text too.
   ASSERT_TRUE(retype("txtCompass", "100"));
   pressKey(*w, "txtCompass", Qt::Key_Home);

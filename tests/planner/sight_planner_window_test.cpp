@@ -600,3 +600,58 @@ TEST_F(PlannerAid, ShowHelpersTicksTheClassesAndGivesThemBack) {
   EXPECT_TRUE(w->chkThird->isChecked());
   EXPECT_TRUE(w->chkSecond->isEnabled());
 }
+
+// A chart is drawn only for a date that exists: the orientations, the view options and the
+// rotate buttons stop after the one "Invalid date", and a held button does not go on asking.
+TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
+  auto circles = [this] {
+    int n = 0;
+    for (const platform::SurfaceShape &sh : w->surface().shapes())
+      n += sh.kind == platform::SurfaceShape::Kind::Circle;
+    return n;
+  };
+  click(*w, "optTwo");
+  ASSERT_GT(circles(), 0);
+  auto *ccw = find<QPushButton>(*w, "cmdCCW");
+  Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  ASSERT_TRUE(w->RotationTimer->isActive());
+  const float angle = w->data().TwoBodyAngle;
+  // The date made impossible while the button is held: the next step stops the rotation.
+  choose(*w, "cboDay", "31");
+  choose(*w, "cboMonth", "Feb");
+  clearMessages();
+  w->BestBodiesStep();
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_FALSE(w->data().RotateActive);
+  EXPECT_FALSE(w->RotationTimer->isActive());
+  EXPECT_EQ(w->data().TwoBodyAngle, angle);
+  EXPECT_EQ(circles(), 0);
+  EXPECT_EQ(Regions(w->data().FirstListTips), 0);
+  Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+
+  // A press on that date starts nothing.
+  clearMessages();
+  Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(messages(), QStringList{"Invalid date"});
+  EXPECT_FALSE(w->data().RotateActive);
+  EXPECT_FALSE(w->RotationTimer->isActive());
+  EXPECT_EQ(w->data().TwoBodyAngle, angle);
+  Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+
+  // An orientation or a view option clears the chart and draws none.
+  for (const char *option : {"optN", "optStarFinder", "optHorizon"}) {
+    clearMessages();
+    click(*w, option);
+    EXPECT_EQ(messages(), QStringList{"Invalid date"}) << option;
+    EXPECT_EQ(circles(), 0) << option;
+    EXPECT_TRUE(w->surface().texts().empty()) << option;
+    EXPECT_EQ(Regions(w->data().FirstListTips), 0) << option;
+  }
+  // The date put right: the chart comes back.
+  choose(*w, "cboDay", "28");
+  clearMessages();
+  click(*w, "optOverhead");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_GT(circles(), 0);
+  EXPECT_GT(Regions(w->data().FirstListTips), 0);
+}

@@ -1,5 +1,6 @@
 // The command guard, the events of lists, options and check boxes, fonts and centring.
 #include "kit_window.h"
+#include "platform/build.h"
 #include "platform/center.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
@@ -205,4 +206,19 @@ TEST(Centre, CenterOnScreenPlacesTheWindowInTheMiddle) {
   const QRect frame = w.frameGeometry();
   EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+}
+
+// A click in the room after a caption chooses the option or turns the box, as on the caption.
+TEST(Build, OptionsAndCheckBoxesAnswerAClickAnywhereInTheirRectangle) {
+  QWidget parent;
+  auto *a = platform::Option(&parent, "optA", "A", 0, 0, 3000, 255, true);
+  auto *b = platform::Option(&parent, "optB", "B", 0, 300, 3000, 255, false);
+  auto *c = platform::Check(&parent, "chkC", "C", 0, 600, 3000, 255);
+  a->setChecked(true);
+  parent.show();
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 5, b->height() / 2));
+  EXPECT_TRUE(b->isChecked());
+  EXPECT_FALSE(a->isChecked());
+  QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, c->height() / 2));
+  EXPECT_TRUE(c->isChecked());
 }

@@ -129,7 +129,7 @@ TEST_F(HelpTest, StoredTextsFollowTheHelpFormat) {
     EXPECT_TRUE(text.endsWith('\n'));
     EXPECT_FALSE(text.endsWith("\n\n"));
     for (const QString &line : text.split('\n')) EXPECT_LE(line.size(), 155) << line.toStdString();
-    EXPECT_EQ(w.topicText(i)->toPlainText(), text);
+    EXPECT_EQ(w.topicText(i)->toPlainText(), ReflowedHelpText(text));
     if (!t.scrollBar) {  // a short text must show whole in its box
       w.SelectTopic(i);
       EXPECT_EQ(w.topicText(i)->verticalScrollBar()->maximum(), 0);
@@ -139,6 +139,18 @@ TEST_F(HelpTest, StoredTextsFollowTheHelpFormat) {
   for (const char *subject : {"b. Operation:", "c. Accuracy/Resolution:", "NOT for navigation",
                               "Out of Range", "ΔT", "Select Printer", "Manual", "1901 to 2099"})
     EXPECT_TRUE(general.contains(QString::fromUtf8(subject))) << subject;
+}
+
+// The window joins the stored line breaks inside a paragraph and keeps those between items.
+TEST(HelpReflow, JoinsTheBreaksInsideAParagraphOnly) {
+  const QString full(110, u'x');
+  const QString stored = "TITLE\n\na. Purpose: " + full + "\n(a remark) ends it.\n(1) Item " + full +
+                         "\n(1a) Part " + full + "\nWARNING: apart\n    indented " + full +
+                         "\nshort line\nNew paragraph.\n";
+  EXPECT_EQ(ReflowedHelpText(stored).toStdString(),
+            ("TITLE\n\na. Purpose: " + full + " (a remark) ends it.\n(1) Item " + full + "\n(1a) Part " +
+             full + "\nWARNING: apart\n    indented " + full + " short line\nNew paragraph.\n")
+                .toStdString());
 }
 
 struct CodeCase {

@@ -15,6 +15,7 @@
 #include "shell/main_menu.h"
 #include "sight/core/reduction.h"
 #include "sight/sight_reduction_window.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 
@@ -212,10 +213,11 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   ASSERT_EQ(expected.Stop, sight::ReduceStop::None);
   EXPECT_EQ(PrintedLines(), TextsOf(expected.Form.Lines) + TextsOf(expected.Box.Lines));
   EXPECT_EQ(LineWith("Body").mid(34, 16), "Body    Sun L.L.");  // columns 35 and 43
-  // The form starts 2500 twips down, the box 6460, in Courier New.
+  // The form starts 2500 twips down (six pixels lower, under the rule in the fonts used), the
+  // box 6460, in Courier New.
   const auto &texts = surfaceOf(*w).texts();
   ASSERT_FALSE(texts.empty());
-  EXPECT_NEAR(texts.front().pixel.y(), 2500.0 / 15, 0.01);
+  EXPECT_NEAR(texts.front().pixel.y(), 2500.0 / 15 + 6, 0.01);
   EXPECT_EQ(texts.front().fontName, "Courier New");
   for (const auto &t : texts)
     if (t.text.contains("INTERCEPT and AZIMUTH")) {
@@ -290,28 +292,43 @@ TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
   }
 }
 
-// The buttons over the output area hide none of the printed form and box.
-TEST_F(SightWindow, TheButtonsOverTheOutputCoverNoPrintedText) {
+// No button, label or rule covers the printed output, and no printed text is printed over
+// another, in every mode: the full reduction of each kind of body in both forms of the
+// altitude box, the equation of time held, and Polaris by latitude and by full reduction with
+// sights saved (Establish Fix shown).
+TEST_F(SightWindow, NothingCoversThePrintedOutputInAnyMode) {
+  auto expectReadable = [this](const char *what) {
+    SCOPED_TRACE(what);
+    EXPECT_FALSE(surfaceOf(*w).texts().empty());
+    for (const QString &c : CoveredInk(*w)) ADD_FAILURE() << c.toStdString();
+  };
   TypeSunSight();
-  for (const char *body : {"Sun", "Moon", "Jupiter", "Sirius"}) {
-    SCOPED_TRACE(body);
-    choose(*w, "cboBody", body);
-    click(*w, "cmdReduce");
-    for (QWidget *b : {static_cast<QWidget *>(w->cmdEqT), static_cast<QWidget *>(w->cmdSave),
-                       static_cast<QWidget *>(w->cmdMerDiag)}) {
-      ASSERT_TRUE(b->isVisible());
-      for (const platform::SurfaceText &t : surfaceOf(*w).texts()) {
-        if (t.text.trimmed().size() == 1) continue;  // the diagram's labels
-        // Each printed character in its cell of the fixed-pitch font.
-        for (int i = 0; i < t.text.size(); ++i) {
-          if (t.text[i] == ' ') continue;
-          const QRectF cell(t.pixel.x() + i * t.columnWidth, t.pixel.y() + 1, t.columnWidth,
-                            t.lineHeight - 2);
-          EXPECT_FALSE(cell.intersects(QRectF(b->geometry())))
-              << b->objectName().toStdString() << " covers \"" << t.text.toStdString() << "\"";
-        }
-      }
+  for (const char *form : {"optHoSRForm", "optHoParameters"}) {
+    click(*w, form);
+    for (const char *body : {"Sun", "Moon", "Jupiter", "Sirius"}) {
+      choose(*w, "cboBody", body);
+      click(*w, "cmdReduce");
+      ASSERT_TRUE(w->cmdSave->isVisible());
+      expectReadable(body);
+      QTest::mousePress(w->cmdEqT, Qt::LeftButton);
+      processEvents();
+      expectReadable("EqT held");
+      QTest::mouseRelease(w->cmdEqT, Qt::LeftButton);
+      processEvents();
+      click(*w, "cmdSave");
     }
+  }
+  ASSERT_TRUE(w->cmdFix->isVisible());
+  choose(*w, "cboBody", "Polaris");
+  for (const char *form : {"optHoSRForm", "optHoParameters"}) {
+    click(*w, form);
+    choose(*w, "cboPolaris", "Latitude by altitude of Polaris");
+    click(*w, "cmdReduce");
+    ASSERT_TRUE(w->cmdFix->isVisible());
+    expectReadable("Polaris latitude");
+    choose(*w, "cboPolaris", "Full reduction of Polaris sight");
+    click(*w, "cmdReduce");
+    expectReadable("Polaris full reduction");
   }
 }
 
@@ -334,8 +351,9 @@ TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {
   ASSERT_TRUE(m.hasMatch()) << eqt.toStdString();
   EXPECT_GE(m.captured(1).toInt(), 8);
   EXPECT_LE(m.captured(1).toInt(), 9);
-  EXPECT_NEAR(after[texts + 1].user.x(), -1300, 1e-6);
-  EXPECT_NEAR(after[texts + 1].user.y(), -800, 1e-6);
+  // Inside the diagram's box, where it covers nothing (see the cover test).
+  EXPECT_TRUE(QRectF(3480 / 15.0, 3550 / 15.0, 2640 / 15.0, 1920 / 15.0)
+                  .contains(after[texts + 1].pixel));
 
   QTest::mouseRelease(w->cmdEqT, Qt::RightButton);
   processEvents();

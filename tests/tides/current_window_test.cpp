@@ -378,14 +378,25 @@ TEST_F(CurrentWindow, TheChosenPairMustBracketTheDesiredTime) {
   click(*w, "chkE");
   EXPECT_EQ(lastMessage(), "Desired Time must lie between the chosen slack and maximum current.");
   EXPECT_EQ(Printed().size(), 1);  // the localized data only
+  // The refused pair leaves the choice open: another pair is ticked without a new Calculate.
+  EXPECT_TRUE(w->WaitingForChoice());
   clearMessages();
-  click(*w, "cmdCurrents");
+  click(*w, "chkE");
+  click(*w, "chkF");  // slack before ebb 1500 with the flood of 1200: still outside
+  EXPECT_EQ(messages().size(), 1);
+  click(*w, "chkSBE");
   click(*w, "chkSBF");
-  click(*w, "chkF");
-  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(messages().size(), 1);
   // 1 h 30 m of a 3 h rise: sin 45 deg = 0.7 of 2.0 kn, toward 045.
   EXPECT_TRUE(Printed().join("|").contains("Drift = 1.4 kn")) << Printed().join("|").toStdString();
   EXPECT_TRUE(Printed().contains(QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°")));
+
+  // The worksheet closes the choice: no tick can then stand beside a worksheet of another pair.
+  for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) EXPECT_FALSE(c->isEnabled());
+  click(*w, "chkF");
+  EXPECT_TRUE(w->chkSBF->isChecked() && w->chkF->isChecked());
+  click(*w, "cmdCurrents");  // a new choice
+  EXPECT_TRUE(w->chkSBE->isEnabled() && w->chkE->isEnabled());
 }
 
 // The column heads stand clear of each other, each over its box.

@@ -357,6 +357,11 @@ class PlacesWindow : public ProgramTest {
     ASSERT_TRUE(typeInto(w, "txtLoDeg", "122"));
     ASSERT_TRUE(typeInto(w, "txtLoMin", "5.5"));
   }
+  // The position the sight reduction window shows: latitude and longitude with their names.
+  static QStringList PositionOf(const sight::Form1 &srf) {
+    return {srf.txtLDeg->text(),  srf.txtLMin->text(),  srf.cboL->currentText(),
+            srf.txtLoDeg->text(), srf.txtLoMin->text(), srf.cboLo->currentText()};
+  }
   static QString Line(NewPlace p) {
     return QString::fromLatin1(ComposePlaceLine(p).Line.c_str());
   }
@@ -443,12 +448,7 @@ TEST_F(PlacesWindow, AUtf8LineWithDegreeSignsKeepsItsColumns) {
   Select(w, 1);
   click(w, "cmdUse");
   auto &srf = platform::Open<sight::Form1>();
-  EXPECT_EQ(srf.txtLDeg->text(), "47");
-  EXPECT_EQ(srf.txtLMin->text(), "36.5");
-  EXPECT_EQ(srf.cboL->currentText(), "N ");
-  EXPECT_EQ(srf.txtLoDeg->text(), "122");
-  EXPECT_EQ(srf.txtLoMin->text(), "20.0");
-  EXPECT_EQ(srf.cboLo->currentText(), "W ");
+  EXPECT_EQ(PositionOf(srf), (QStringList{"47", "36.5", "N ", "122", "20.0", "W "}));
   EXPECT_TRUE(srf.optZDUT->isChecked());
 }
 
@@ -625,12 +625,7 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
   // The sight reduction window was created and loaded, not shown.
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::OpenHidden);
   auto &srf = platform::Open<sight::Form1>();
-  EXPECT_EQ(srf.txtLDeg->text(), "45");
-  EXPECT_EQ(srf.txtLMin->text(), "30.0");
-  EXPECT_EQ(srf.cboL->currentText(), "S ");
-  EXPECT_EQ(srf.txtLoDeg->text(), "122");
-  EXPECT_EQ(srf.txtLoMin->text(), "05.5");
-  EXPECT_EQ(srf.cboLo->currentText(), "W ");
+  EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "S ", "122", "05.5", "W "}));
   EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
   EXPECT_FALSE(srf.txtDsDist->isHidden());
   EXPECT_EQ(srf.txtDsDist->text(), "  0.5");
@@ -745,10 +740,10 @@ TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
   Form7 &w = Open();
   EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(), "Left out of the list, longer than a place line: line 2 (\"" +
-                               QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
-                               "...\") of Favorite_Places.txt. Saving the list leaves them out "
-                               "of the file.");
+  EXPECT_EQ(lastMessage(), "Favorite_Places.txt holds lines longer than a place line, left out "
+                           "of the list: line 2 (\"" + QString(40, 'x') + "...\"), line 4 (\"" +
+                               QString(40, 'y') + "...\"). Saving the list leaves them out of "
+                               "the file.");
 }
 
 // A pipe or an oversized file in the file's place is refused unread and never written over.

@@ -39,10 +39,9 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208bDeg = static_cast<int>(b.deg);
   h.H208bMin = b.min;
   h.H208b = std::fabs(b.deg + b.min / 60.0);
-  if (equator)
-    h.H208bName = in.DecName;
-  else
-    h.H208bName = t <= 90 ? h.LatName : OtherName(h.LatName);
+  // (On the equator too: there the latitude has the declination's name, and a meridian angle
+  // above 90 puts the body below the celestial horizon.)
+  h.H208bName = t <= 90 ? h.LatName : OtherName(h.LatName);
   h.H208ZPrimeName = h.H208bName;
 
   h.H208R = ArcSine(std::sin(t * r) * std::cos(a.AsmL * r));
@@ -92,6 +91,18 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
   h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
                                          : std::fabs(h.H208ZPrime - h.H208ZSecond);
+  if (h.Hc < 0) {
+    // Below the celestial horizon the names no longer tell how Z' and Z'' combine. Z is then
+    // taken from the two angles at the zenith with their sides: from the pole to F (the foot of
+    // the perpendicular) and from F to the body, along the body's hour circle.
+    const double pf = t <= 90 ? h.H208b : 180 - h.H208b;  // pole of the latitude's name to F
+    const double s = (90 - h.H208d) - pf;                  // F to the body, away from the pole
+    double toBody = ToTenth(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r);
+    if (std::fabs(s) > 90) toBody = 180 - toBody;
+    const double toPole = t <= 90 ? h.H208ZPrime : 180 - h.H208ZPrime;
+    const double z = s >= 0 ? toPole + toBody : std::fabs(toPole - toBody);
+    h.Z = z > 180 ? 360 - z : z;
+  }
   h.ZN = TrueAzimuth(h.Z, lha, h.LatName);
 
   const double sign = h.Hc < 0 ? -1.0 : 1.0;

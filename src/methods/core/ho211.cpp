@@ -179,6 +179,19 @@ void Value(Sheet &w, int c, const std::string &label, double value, const std::s
   w.Print(text);
 }
 
+void Azimuth(Sheet &w, const AzimuthItems &at, const std::string &latName, double ZN,
+             const Angle211 &Z, bool west, float AZ, HO211Version v) {
+  const bool compact = v == HO211Version::Compact;
+  w.At(at.znColumn, "Zn");
+  w.At(at.znColumn + 3, Format(ZN, "000") + kDegree + at.znArrows);
+  w.At(at.zColumn, "Z " + latName + " ");
+  w.Print(Format(Z.Deg, "0") + kDegree + Format(Z.Min, compact ? "00" : "00.0") + "'");
+  w.Print(west ? " W" : " E");
+  w.Print(at.zArrows);
+  if (compact) w.Print("<-");
+  Value(w, at.aColumn, "A", AZ, SumFormat(AZ));
+}
+
 void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap) {
   w.Tab(column);
   if (ep.Status != EPStatus::Computed) {
@@ -268,15 +281,8 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   w.Print(compact ? Format(Int(a + 0.5), "0") : Format(Int(a * 10.0 + 0.5) / 10.0, "0.0"));
   w.Print(" miles ");
   w.Print(h.HcEntry < h.HoDegrees ? "T" : (h.HcEntry > h.HoDegrees ? "A" : " "));
-  w.At(30, "Zn");
-  w.At(33, Format(h.ZN, "000") + kDegree + " <- <- <- <- <- ");
-  w.At(53, "Z " + in.LName + " ");
-  w.Print(Format(h.ZEntry.Deg, "0") + kDegree + Format(h.ZEntry.Min, compact ? "00" : "00.0") +
-          "'");
-  w.Print(h.LHA <= 180.0 ? " W" : " E");
-  w.Print(" <- <- <- <- <- ");
-  if (compact) w.Print("<-");
-  Value(w, 85, "A", h.AZ, SumFormat(h.AZ));
+  Azimuth(w, {30, " <- <- <- <- <- ", 53, " <- <- <- <- <- ", 85}, in.LName, h.ZN, h.ZEntry,
+          h.LHA <= 180.0, h.AZ, ver);
   w.EndLine();
 
   EPLine(w, 30, ep, "      ");

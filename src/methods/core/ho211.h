@@ -96,6 +96,18 @@ std::string TableFormat(double value, HO211Version v);
 std::string SumFormat(double value);
 // At label column c the label, then the value (format `fmt`) with its units digit in c + 8.
 void Value(Sheet &w, int c, const std::string &label, double value, const std::string &fmt);
+// The azimuth on the intercept's line: "Zn" at `znColumn` and Zn ("000") three columns on with
+// `znArrows`; at `zColumn` "Z ", the latitude's name and Z, " W" or " E" and `zArrows` (one
+// "<-" more for Compact); A(Z) at its value column `aColumn`.
+struct AzimuthItems {
+  int znColumn;
+  const char *znArrows;
+  int zColumn;
+  const char *zArrows;
+  int aColumn;
+};
+void Azimuth(Sheet &w, const AzimuthItems &at, const std::string &latName, double ZN,
+             const Angle211 &Z, bool west, float AZ, HO211Version v);
 // The EP line: "EP L ", latitude, then `gap` and "EP Lo ", longitude.
 void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap);
 }  // namespace ho211print

@@ -208,15 +208,8 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
   w.Print(Format(shown, compact ? "0" : "0.0"));
   w.Print(" miles ");
   w.Print(s.Hc < s.HoDegrees ? "T" : (s.Hc > s.HoDegrees ? "A" : ""));
-  w.At(28, "Zn");
-  w.At(31, Format(s.ZN, "000") + kDegree + " <- <- ");
-  w.At(42, "Z " + in.LName + " ");
-  w.Print(Format(s.ZParts.Deg, "0") + kDegree + Format(s.ZParts.Min, compact ? "00" : "00.0") +
-          "'");
-  w.Print(s.LHA <= 180.0 ? " W" : " E");
-  w.Print(" <- <- ");
-  if (compact) w.Print("<-");
-  Value(w, 65, "A", s.AZ, SumFormat(s.AZ));
+  Azimuth(w, {28, " <- <- ", 42, " <- <- ", 65}, in.LName, s.ZN, s.ZParts, s.LHA <= 180.0, s.AZ,
+          ver);
   w.EndLine();
 
   EPLine(w, 25, ep, "    ");

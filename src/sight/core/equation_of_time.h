@@ -10,8 +10,10 @@
 
 namespace sight {
 
-// Where the equation of time is printed, in the diagram's units.
-inline constexpr double kEqTTextX = -1300, kEqTTextY = -800;
+// Where the equation of time is printed, in the diagram's units (twips from the pole, y up):
+// in the upper left corner of the diagram's box, clear of the circle, the meridian's "M" and
+// the form's lines beneath the box.
+inline constexpr double kEqTTextX = -1290, kEqTTextY = 900;
 
 struct EquationOfTime {
   DiagramRay OtherSun;   // "O" at the mean Sun or "o" at the apparent Sun

@@ -1,0 +1,94 @@
+// What a student can read of a window's printed output: the ink of every printed character and
+// whatever covers it (a control, a rule, another printed text).
+//
+//   for (const QString &c : CoveredInk(w)) ADD_FAILURE() << c.toStdString();
+#pragma once
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRectF>
+#include <QStringList>
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace wtest {
+
+// One printed character: its ink in window pixels, and the text it belongs to.
+struct InkCell {
+  QRectF rect;
+  size_t text;  // index into the surface's texts
+  QChar c;
+};
+
+// The ink of every non-blank character printed on the surface, in the window's pixels.
+inline std::vector<InkCell> PrintedInk(const platform::Surface &s, const QWidget &window) {
+  std::vector<InkCell> cells;
+  const QPointF origin = s.mapTo(&window, QPoint(0, 0));
+  const auto &texts = s.texts();
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const platform::SurfaceText &t = texts[k];
+    const QFontMetricsF fm(t.font);
+    // As the surface paints it: the whole text from the rounded corner, on its base line.
+    const QPointF base(std::round(t.pixel.x()), std::round(t.pixel.y()) + t.ascent);
+    for (int i = 0; i < t.text.size(); ++i) {
+      const QChar c = t.text[i];
+      if (c.isSpace()) continue;
+      QRectF r = fm.tightBoundingRect(QString(c));
+      r.translate(base + QPointF(fm.horizontalAdvance(t.text.left(i)), 0) + origin);
+      cells.push_back({r, k, c});
+    }
+  }
+  return cells;
+}
+
+// Every printed character that a shown control of the window (a button, a label, a rule, a box)
+// or a character of another printed text covers, described for a failure message. `ignore`
+// lists controls that may lie over the output (none by default).
+inline QStringList CoveredInk(const QWidget &window, const QList<const QWidget *> &ignore = {}) {
+  QStringList found;
+  const platform::Surface *s = window.findChild<platform::Surface *>();
+  if (!s) return {QStringLiteral("no surface")};
+  const std::vector<InkCell> cells = PrintedInk(*s, window);
+  // Two pixels of ink touching is not yet a cover: shrink each cell by a quarter pixel.
+  auto core = [](const QRectF &r) { return r.adjusted(0.25, 0.25, -0.25, -0.25); };
+
+  for (const QWidget *c : window.findChildren<const QWidget *>()) {
+    if (c == s || !c->isVisibleTo(&window) || ignore.contains(c)) continue;
+    if (c->parentWidget() != &window) continue;  // the frames' own children lie inside them
+    QRectF area(c->mapTo(&window, QPoint(0, 0)), QSizeF(c->size()));
+    if (const auto *l = qobject_cast<const QLabel *>(c)) {
+      // A label covers what its text covers.
+      const QFontMetricsF fm(l->font());
+      QRectF ink = fm.tightBoundingRect(l->text());
+      const double top = (l->height() - fm.height()) / 2;  // vertically centred
+      ink.translate(area.topLeft() + QPointF(0, top + fm.ascent()));
+      area = ink;
+    }
+    for (const InkCell &cell : cells) {
+      if (!core(cell.rect).intersects(area)) continue;
+      found << QStringLiteral("%1 covers '%2' of \"%3\"")
+                   .arg(c->objectName().isEmpty() ? QStringLiteral("a rule") : c->objectName())
+                   .arg(cell.c)
+                   .arg(s->texts()[cell.text].text);
+    }
+  }
+  for (size_t i = 0; i < cells.size(); ++i)
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      if (cells[i].text == cells[j].text) continue;
+      // Two one-letter labels of a figure may meet where the bodies they name stand together.
+      if (s->texts()[cells[i].text].text.trimmed().size() == 1 &&
+          s->texts()[cells[j].text].text.trimmed().size() == 1)
+        continue;
+      if (!core(cells[i].rect).intersects(core(cells[j].rect))) continue;
+      found << QStringLiteral("\"%1\" and \"%2\" overprint")
+                   .arg(s->texts()[cells[i].text].text, s->texts()[cells[j].text].text);
+    }
+  found.removeDuplicates();
+  return found;
+}
+
+}  // namespace wtest
