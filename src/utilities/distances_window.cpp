@@ -261,13 +261,16 @@ void Form14::optVertWaterTop_Click() { MethodChosen(false, true, true); }
 void Form14::optVertWaterSea_Click() { MethodChosen(true, false, true); }
 void Form14::optVertSeaTop_Click() { MethodChosen(true, true, true); }
 
+// A format switch empties the minutes the printed distance came from, so the result goes too.
 void Form14::optHsDMm_Click() {
+  surface_->Cls();
   ShowSeconds(false);
   txtHsMin->clear();
   txtIEmin->clear();
 }
 
 void Form14::optHsDMS_Click() {
+  surface_->Cls();
   ShowSeconds(true);
   for (InputBox *b : {txtHsMin, txtIEmin, txtHsSec, txtIESec}) b->clear();
 }

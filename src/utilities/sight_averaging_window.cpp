@@ -235,6 +235,7 @@ void Form9::optHsDMm_Click() {
     txtHsMin[k]->clear();
     txtHsSec[k]->clear();
   }
+  DropFigures();
 }
 
 void Form9::optHsDMS_Click() {
@@ -244,6 +245,15 @@ void Form9::optHsDMS_Click() {
     txtHsMin[k]->clear();
     txtHsSec[k]->clear();
   }
+  DropFigures();
+}
+
+// The minutes just emptied were those of the printed averages and of the stored analysis: neither
+// is shown again (the ticks stay).
+void Form9::DropFigures() {
+  BlankAverages();
+  ShowAnalysisHeadings(false);
+  AnalysisShown = false;
 }
 
 // ---- Analyze, Calculate Averages, Clear All ---------------------------------------------------

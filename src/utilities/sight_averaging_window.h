@@ -68,6 +68,7 @@ class Form9 : public platform::Form {
   void optHsDMS_Click();
   void EnableLine(int i, bool on);
   void ShowAnalysisHeadings(bool on);
+  void DropFigures();
   void PrintBlock(const utilities::PrintBlock &block);
 
   QButtonGroup *grpHs;

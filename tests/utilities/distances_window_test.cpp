@@ -58,6 +58,14 @@ TEST_F(DistancesWindow, VerticalAngleWithItsCorrectedAngle) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(Printed(), (QStringList{"55:Distance to Object", "55:1.89 nm = 2.17 mi",
                                     "49:(Corrected Vertical Angle 0\u00B030.0')"}));
+  // Either format switch empties the minutes the distance came from: the distance goes too.
+  for (const char *format : {"optHsDMS", "optHsDMm"}) {
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", "32"));
+    click(*w, "cmdCalculate");
+    ASSERT_FALSE(surfaceOf(*w).empty());
+    click(*w, format);
+    EXPECT_TRUE(surfaceOf(*w).empty()) << format;
+  }
   ASSERT_TRUE(typeInto(*w, "txtHsDeg", "90"));
   EXPECT_EQ(lastMessage(), "Out of Range");
   EXPECT_FALSE(moveFocus(*w, "txtHsMin"));

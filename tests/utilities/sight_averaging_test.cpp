@@ -319,6 +319,26 @@ TEST_F(AveragingWindow, AltitudeFormatAndLimit) {
   EXPECT_EQ(box(*w, "txtHsDeg(0)")->text(), "144");
 }
 
+// A format switch empties the minutes the printed figures came from: the figures go, and the
+// stored analysis is not printed again beside the altitudes typed afterwards.
+TEST_F(AveragingWindow, AFormatSwitchDropsTheFigures) {
+  for (const char *format : {"optHsDMS", "optHsDMm"}) {
+    TypeLine(0, "120000", "45", "10");
+    TypeLine(1, "120100", "45", "11");
+    TypeLine(2, "120200", "45", "12");
+    click(*w, "cmdAnalyze");
+    click(*w, "cmdCalculate");
+    ASSERT_FALSE(surfaceLines(*w).isEmpty());
+    click(*w, format);
+    EXPECT_TRUE(surfaceLines(*w).isEmpty()) << format;
+    EXPECT_FALSE(find<QLabel>(*w, "lblResidual")->isVisible());
+    EXPECT_TRUE(Tick(0)->isChecked());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(typeInto(*w, Name("txtHsMin", i), "20"));
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(surfaceOf(*w).texts().size(), 5u) << format;  // the averages alone
+  }
+}
+
 TEST_F(AveragingWindow, RefusalsAndClearAll) {
   TypeLine(0, "120000", "45", "10.0");
   ASSERT_TRUE(typeInto(*w, "txtTime(1)", "120100"));
