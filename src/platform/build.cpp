@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/option_style.h"
 #include "platform/units.h"
@@ -29,6 +30,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, 
   c->setObjectName(name);
   FillList(c, items);
   c->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  SetDisabledTextColor(c);
   return c;
 }
 

@@ -19,6 +19,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -27,6 +29,33 @@ inline QColor NormalBackColor() { return QColor(255, 255, 255); }
 inline QColor ErrorBackColor() { return QColor(255, 0, 0); }
 inline QColor LockedBackColor() { return QColor(212, 208, 200); }
 inline QColor InactiveBackColor() { return QColor(128, 128, 128); }
+
+// The contrast ratio of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances,
+// the lighter over the darker, from 1 (the same) to 21 (black on white).
+inline double ContrastRatio(const QColor &a, const QColor &b) {
+  auto luminance = [](const QColor &c) {
+    auto channel = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text of a disabled box or list: readable, with a contrast of at least 4.5:1, on every back
+// colour a disabled box takes (DisabledBackColor, that is the button face, LockedBackColor and
+// InactiveBackColor) and on white.
+inline QColor DisabledTextColor() { return QColor(16, 16, 16); }
+
+// A disabled box or list shows its text in DisabledTextColor.
+inline void SetDisabledTextColor(QWidget *w) {
+  QPalette p = w->palette();
+  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    p.setColor(QPalette::Disabled, role, DisabledTextColor());
+  w->setPalette(p);
+}
 
 // System colours by their index (the low byte of 0x800000nn), classic scheme.
 inline QColor SystemColor(int index) {

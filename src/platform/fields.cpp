@@ -213,6 +213,7 @@ void InputBox::setBackColor(const QColor &color) {
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     p.setColor(group, QPalette::Base, color);
   setPalette(p);
+  SetDisabledTextColor(this);
 }
 
 void InputBox::SelectAllText() {

@@ -14,6 +14,7 @@
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "support/program_test.h"
+#include "support/ink.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -59,6 +60,7 @@ TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
   EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
   EXPECT_EQ(Text("txtZDh"), "+0");
   EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
+  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
   for (const char *o : {"optZDAuto", "optLower", "optHorizonNatural", "optHsDMm", "OptStdTPYes",
                         "optHoSRForm", "optNew"})
     EXPECT_TRUE(Checked(o)) << o;
@@ -192,6 +194,7 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   click(*w, "optAzS");
   EXPECT_FALSE(box(*w, "txtDRLDeg")->isEnabled());
   EXPECT_EQ(Back("txtDRLDeg"), platform::SystemColor(15));
+  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
   click(*w, "cmdNoonSight");
   EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
   EXPECT_TRUE(LineWith("L=Dec+Co-Alt").endsWith("41°34.8'N"));

@@ -1,5 +1,7 @@
 // Input boxes of the field families on the kit's test window.
 #include "kit_window.h"
+#include "platform/build.h"
+#include "platform/colours.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
@@ -458,4 +460,27 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
     EXPECT_EQ(b->text(), text) << dropped;
     EXPECT_EQ(BeepCount(), beeps) << dropped;
   }
+}
+
+// A disabled box or list keeps its text readable on every back colour a disabled box takes:
+// a contrast of at least 4.5:1, computed from the palette it is drawn with.
+TEST_F(Fields, DisabledBoxesAndListsStayReadable) {
+  const QColor backs[] = {SystemColor(15), LockedBackColor(), InactiveBackColor(),
+                          NormalBackColor()};
+  QComboBox *list = List(w.get(), "cboDisabled", {"N ", "S "}, 0, 0, 600, 300);
+  for (const QColor &back : backs) {
+    SCOPED_TRACE(back.name().toStdString());
+    w->txtLDeg->setText("45");
+    w->txtLDeg->setBackColor(back);
+    w->txtLDeg->setEnabled(false);
+    SetBackColor(list, back);
+    list->setEnabled(false);
+    EXPECT_GE(ContrastRatio(w->txtLDeg->palette().color(QPalette::Disabled, QPalette::Text), back),
+              4.5);
+    EXPECT_GE(ContrastRatio(list->palette().color(QPalette::Disabled, QPalette::ButtonText), back),
+              4.5);
+  }
+  // The ratio itself: black on white is 21:1, a colour on itself 1:1.
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(ContrastRatio(LockedBackColor(), LockedBackColor()), 1, 1e-9);
 }

@@ -125,6 +125,7 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_FALSE(w->txtHsSec->isVisible());
   EXPECT_FALSE(w->txtZDh->isEnabled());
   EXPECT_EQ(w->txtZDh->text(), "+0");
+  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
   EXPECT_EQ(w->txtTemperature->text(), "50");
   EXPECT_EQ(w->txtPressure->text(), "29.83");
   EXPECT_EQ(w->cboDsUnit->currentText(), "yards");

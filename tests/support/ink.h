@@ -13,7 +13,11 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/colours.h"
+#include "platform/fields.h"
 #include "platform/surface.h"
+
+#include <QComboBox>
 
 namespace wtest {
 
@@ -89,6 +93,25 @@ inline QStringList CoveredInk(const QWidget &window, const QList<const QWidget *
     }
   found.removeDuplicates();
   return found;
+}
+
+// The disabled boxes and lists of the window whose text has a contrast below 4.5:1 on their
+// back colour, computed from the palette they are drawn with.
+inline QStringList FaintDisabledText(const QWidget &window) {
+  QStringList faint;
+  for (const platform::InputBox *b : window.findChildren<const platform::InputBox *>()) {
+    if (b->isEnabled()) continue;
+    const QColor text = b->palette().color(QPalette::Disabled, QPalette::Text);
+    if (platform::ContrastRatio(text, b->backColor()) < 4.5) faint << b->objectName();
+  }
+  for (const QComboBox *c : window.findChildren<const QComboBox *>()) {
+    if (c->isEnabled()) continue;
+    const QPalette &p = c->palette();
+    if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::ButtonText),
+                                p.color(QPalette::Disabled, QPalette::Base)) < 4.5)
+      faint << c->objectName();
+  }
+  return faint;
 }
 
 }  // namespace wtest
