@@ -395,12 +395,12 @@ void Form2::buildViewControls() {
   lblAlt = label("lblAlt", "", 9180, 5970);
   Label7 = label("Label7", degree, 9540, 5970);
   lblBody = label("lblBody", "Name", 8460, 6240);
-  lblBodyName = label("lblBodyName", "", 8880, 6240);
+  lblBodyName = label("lblBodyName", "", 9000, 6240);
   lblAz->resize(tw(340), lblAz->height());
   lblAz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblAlt->resize(tw(340), lblAlt->height());
   lblAlt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  lblBodyName->resize(tw(1560), lblBodyName->height());
+  lblBodyName->resize(tw(1440), lblBodyName->height());
 
   // The compass letters, at first where the overhead chart toward South puts them.
   const std::array<LetterPlace, 4> letters = CircleLetters(Projection::Overhead, Facing::South);
@@ -408,6 +408,9 @@ void Form2::buildViewControls() {
   lblS = label("lblS", "S", letters[1].Left, letters[1].Top);
   lblE = label("lblE", "E", letters[2].Left, letters[2].Top);
   lblW = label("lblW", "W", letters[3].Left, letters[3].Top);
+  // A letter stands at the top of its label, so that the bottom letter of the circle views,
+  // near the window's lower edge, is not cut.
+  for (QLabel *l : {lblN, lblS, lblE, lblW}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   // The class boxes that "Show Helpers" holds ticked stay readable while disabled.
   for (QCheckBox *c : {chkFirst, chkSecond, chkThird}) {
@@ -638,11 +641,9 @@ void Form2::PrintBlock(const planner::PrintBlock &block) {
   for (const PrintLine &line : block.Lines) {
     s.SetCurrentX(block.XTwips);
     s.SetFontUnderline(line.Underline);
-    // The columns are those of the regular face, so that bold rows stand in the same columns
-    // as the others (the desktop's whole-pixel character widths made them equal).
+    // The columns are the page's, the same for bold rows as for the others.
     for (const planner::PrintItem &item : line.Items) {
-      s.SetFontBold(false);
-      if (item.Tab > 0) s.Print({platform::Tab(item.Tab)}, platform::LineEnd::Keep);
+      if (item.Tab > 0) s.SetCurrentX((item.Tab - 1) * kPageColumnTwips);
       s.SetFontBold(line.Bold);
       s.Print({Q(item.Text)}, platform::LineEnd::Keep);
     }

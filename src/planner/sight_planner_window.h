@@ -65,6 +65,11 @@ class Form2 : public platform::Form, public places::PlaceTarget {
 
  public:
   static constexpr const char kName[] = "Form2";
+  // The print column of the page, twips. The regular Arial's average character (4.86 pixels)
+  // started the third list's column 96 left of its rule at 7000 twips, through the first
+  // letter of every name; 74 twips start it clear of the rule and end column 136's heading
+  // inside the window (the desktop's whole 5 pixels would cut it at the right edge).
+  static constexpr double kPageColumnTwips = 74;
   using Data = Form2Data;
 
   explicit Form2(Form2Data &data);

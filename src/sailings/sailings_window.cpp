@@ -758,7 +758,8 @@ void Form12::FunctionSelected(int function) {
   lblor->setVisible(function == kDestination);
   ShowAll({lblSpeed, txtSpeed, lblkn}, function == kDestination);
   ShowAll({lblTime, txtTimeh, lblh, txtTimem, lblm}, in({kDestination, kSetDrift}));
-  lblor2->setVisible(function == kSetDrift);
+  // The rule of the time side has its gap under both functions: clock times OR run time.
+  lblor2->setVisible(in({kDestination, kSetDrift}));
   ShowAll({lblLog1, lblLog2, lblLog1nm, lblLog2nm, txtLog1, txtLog2}, function == kDestination);
   ShowAll({lblTime1, lblTime2, txtTime1, txtTime2}, in({kDestination, kSetDrift}));
   ShowAll({Shape1, Line2, Line3, Line4, Line6}, function == kDestination);

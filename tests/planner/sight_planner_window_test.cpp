@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,9 +69,9 @@ class PlannerWindow : public ProgramTest {
       if (t.text == text) return &t;
     return nullptr;
   }
-  // The print column of a text, in the columns of the regular Arial the lists are laid out in.
+  // The print column of a text, in the page's columns.
   static int Column(const platform::SurfaceText &t) {
-    const double width = platform::ColumnWidth(platform::WindowFont("Arial", 8.25));
+    const double width = Form2::kPageColumnTwips / platform::kTwipsPerPixel;
     return static_cast<int>(std::floor(t.pixel.x() / width + 1e-6)) + 1;
   }
 
@@ -274,6 +275,17 @@ TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
         (sh.u1.x() == 3450 || sh.u1.x() == 7000))
       ++rules;
   EXPECT_EQ(rules, 2);
+  // No text of the lists is struck through by a rule (with a pixel's room) or cut by the
+  // window's right edge.
+  for (const platform::SurfaceText &t : w->surface().texts()) {
+    if (t.user.y() < 3500 - 1) continue;
+    for (double rule : {3450.0, 7000.0}) {
+      const double x = rule / platform::kTwipsPerPixel;
+      EXPECT_FALSE(t.pixel.x() < x + 1.5 && t.pixel.x() + t.width > x - 1.5)
+          << t.text.toStdString() << " at " << t.pixel.x();
+    }
+    EXPECT_LE(t.pixel.x() + t.width, w->surface().width()) << t.text.toStdString();
+  }
   EXPECT_TRUE(w->Shape1->isVisible());
   int boxLines = 0;
   for (const platform::SurfaceText &t : w->surface().texts())
@@ -419,6 +431,40 @@ TEST_F(PlannerWindow, OptionsRedrawFromTheLastComputationAndHorizonComputesAgain
   EXPECT_FALSE(w->FrameBest->isVisible());
   EXPECT_FALSE(w->lblW->isVisible());
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// The compass letters, the read-out's captions and values stand whole inside the window and
+// apart from one another.
+TEST_F(PlannerWindow, TheLettersAndTheReadOutAreWhole) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  click(*w, "CmdView");
+  // The lowest row of ink of a label, in window pixels (-1 without ink).
+  auto lowestInk = [](QLabel *l) {
+    const QImage img = l->grab().toImage();
+    for (int y = img.height() - 1; y >= 0; --y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 128) return l->y() + y;
+    return -1;
+  };
+  for (const char *view : {"optOverhead", "optStarFinder"})
+    for (const char *facing : {"optN", "optS", "optE", "optW"}) {
+      click(*w, view);
+      click(*w, facing);
+      for (QLabel *l : {w->lblN, w->lblS, w->lblE, w->lblW}) {
+        ASSERT_TRUE(l->isVisible());
+        const int ink = lowestInk(l);
+        EXPECT_GE(ink, 0) << view << facing << l->text().toStdString();
+        EXPECT_LT(ink, w->height()) << view << facing << l->text().toStdString();
+      }
+    }
+  // A body's name stands apart from its caption.
+  w->lblBodyName->setText("Zubenelgenubi");
+  const QFontMetrics fm(w->lblBody->font());
+  EXPECT_GE(w->lblBodyName->x() - (w->lblBody->x() + fm.horizontalAdvance(w->lblBody->text())),
+            fm.horizontalAdvance(' '));
+  EXPECT_LE(w->lblBodyName->x() + fm.horizontalAdvance("Zubenelgenubi"), w->width());
 }
 
 TEST_F(PlannerWindow, TheReadOutFollowsThePointer) {

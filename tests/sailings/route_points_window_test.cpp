@@ -190,7 +190,10 @@ TEST_F(RoutePointsWindows, GreatCircleListKeepsItsRouteAndARefusedRunListsNothin
 TEST_F(RoutePointsWindows, CaptionsAreWhole) {
   click(*w, "optL2Lo2");
   ExpectWhole(*w, "lblor");
+  EXPECT_TRUE(w->lblor2->isVisible());  // the clock times OR the run time, as under Set and Drift
+  ExpectWhole(*w, "lblor2");
   click(*w, "optSD");
+  EXPECT_FALSE(w->lblor->isVisible());
   ExpectWhole(*w, "lblor2");
   auto &gc = showWindow<frmPointsOnGCR>();
   for (const char *name : {"Label3", "Label4"}) ExpectWhole(gc, name);

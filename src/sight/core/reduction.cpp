@@ -326,9 +326,7 @@ struct Reducer {
         return;
       }
       LatByPolaris();
-      const SightForm form = DisplaySR(in, s);
-      r.Form = form.Block;
-      r.ShowEqT = form.ShowEqT;
+      PrintForm();
       PolarisBoxInput box;
       box.Corr = s.PolarisCorr;
       box.Latitude = s.PolarisLat;
@@ -357,9 +355,7 @@ struct Reducer {
     Run(pageMode);
 
     EstimatedPosition();
-    const SightForm form = DisplaySR(in, s);
-    r.Form = form.Block;
-    r.ShowEqT = form.ShowEqT;
+    PrintForm();
     LocBoxInput box;
     box.LHA = h().LHA;
     box.LHADeg = h().LHADeg;
@@ -380,6 +376,15 @@ struct Reducer {
     r.Diagram = DisplayTimeDiagram(t(), s.Earth, a(), h(), ac());
     r.OfferSave = true;
     Publish();
+  }
+
+  // The form; the declination it prints is the one the later steps read.
+  void PrintForm() {
+    const SightFormFigures figures = SightFormFiguresOf(in, s);
+    const SightForm form = DisplaySR(in, s, figures);
+    h().TotDE = figures.TotDE;
+    r.Form = form.Block;
+    r.ShowEqT = form.ShowEqT;
   }
 
   // The values other windows read, and the snapshot a Save for Fix stores.

@@ -65,7 +65,25 @@ void Carry(double &deg, double &min) {
 
 }  // namespace
 
-SightForm DisplaySR(const SightInputs &in, SightState &state) {
+SightFormFigures SightFormFiguresOf(const SightInputs &in, const SightState &state) {
+  const almanac::HourlyValues &h = state.Hours;
+  const almanac::AltCorrections &ac = state.Alt;
+  SightFormFigures fig;
+  fig.ShowEqT = !(in.BodyName == "Polaris" && in.PolarisOption == kPolarisLatitude);
+  const bool natural = in.Horizon == almanac::Horizon::Natural ||
+                       in.Horizon == almanac::Horizon::DipShort;
+  if (natural && ac.DipDeg == 0) {
+    almanac::AltCorrections scratch = ac;
+    fig.Dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
+  }
+  fig.ICDipDeg = ac.ICDipDeg;
+  fig.ICDipMin = ac.ICDipMin;
+  Carry(fig.ICDipDeg, fig.ICDipMin);
+  fig.TotDE = numtext::Sgn(h.TotDE) * (h.TotDEDeg + h.TotDEMin / 60.0);
+  return fig;
+}
+
+SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightFormFigures &fig) {
   const almanac::AlmanacInstant &t = state.Inst;
   const almanac::ApparentPlace &a = state.Place;
   const almanac::HourlyValues &h = state.Hours;
@@ -90,7 +108,7 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
   const bool sunNA = sun && in.SunOption == kSunNA;
 
   SightForm out;
-  out.ShowEqT = !(in.BodyName == "Polaris" && in.PolarisOption == kPolarisLatitude);
+  out.ShowEqT = fig.ShowEqT;
 
   const char *vSign = (sunNA || wholeHour || h.vSign == 0 || starOrPolaris)
                           ? " ) "
@@ -167,9 +185,7 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
   if (natural) {
     f.At(78, "(-)");
     if (ac.DipDeg == 0) {
-      almanac::AltCorrections scratch = ac;
-      const double dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
-      f.Decimal(87, dip, "#0.0");
+      f.Decimal(87, fig.Dip, "#0.0");
       f.At(88, "'");
     } else {
       f.Angle(84, ac.DipDeg, ac.DipMin);
@@ -189,12 +205,10 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
   f.At(67, "Corr");
   f.At(78, Paren(SignChar(ac.ICDip)));
   {
-    double deg = ac.ICDipDeg, min = ac.ICDipMin;
-    Carry(deg, min);
-    const std::string d = Format(deg, "0");
+    const std::string d = Format(fig.ICDipDeg, "0");
     f.At(83 - Len(d), d);
     f.Put(kDegree);
-    f.Put(Format(min, "00.0") + "'");
+    f.Put(Format(fig.ICDipMin, "00.0") + "'");
   }
   f.End();
 
@@ -370,9 +384,6 @@ SightForm DisplaySR(const SightInputs &in, SightState &state) {
   if (artificial) f.At(60, "ha adjusted for artificial horizon");
   else if (ac.BackSight) f.At(60, "ha adjusted for back sight");
   f.End();
-
-  // The declination as the form shows it, for the box and the projection that read it.
-  state.Hours.TotDE = numtext::Sgn(h.TotDE) * (h.TotDEDeg + h.TotDEMin / 60.0);
 
   out.Block = {kFormTopTwips, f.w.Lines()};
   return out;
