@@ -602,6 +602,11 @@ void Form8::ClearWorksheet(bool keepDR) {
                                                      frame214, Label9})
     w->hide();
   surface_->Cls();
+  // The cleared reduction is dropped: nothing can save it or draw it any more.
+  data_.Snapshot.reset();
+  data_.Reduced = false;
+  cmdSave->hide();
+  cmdMerDiag->setEnabled(false);
   txtGHADeg->setFocus();
 }
 

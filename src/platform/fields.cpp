@@ -400,9 +400,18 @@ void InputBox::textWasChanged(const QString &text) {
 void InputBox::Change() {
   if (!config_.change) return;
   Guard(objectName(), [this] {
+    // A box its degrees lock takes no value of its own: written while locked (a stored place
+    // writes the minutes after the degrees), it is emptied again and keeps the locked look.
+    const InputBox *holder = lockHolder();
+    if (holder && holder->config_.lock.empty && !text().isEmpty()) {
+      setText(QString());  // the change of the emptying does the rest
+      return;
+    }
     const CompanionLock &lock = config_.lock;
     const bool locks = !lock.companions.isEmpty();
     const double degrees = value();
+    for (const auto &c : lock.companions)
+      if (c) c->lockedBy_ = this;
     if (locks && degrees != lock.at) {
       for (const auto &c : lock.companions)
         if (c) c->setEnabled(true);
@@ -416,7 +425,12 @@ void InputBox::Change() {
         c->setBackColor(LockedBackColor());
       }
     }
-    setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
+    if (holder) {
+      setEnabled(false);
+      setBackColor(LockedBackColor());
+    } else {
+      setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
+    }
     if (outOfRange()) {
       setBackColor(ErrorBackColor());
       MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
@@ -427,6 +441,12 @@ void InputBox::Change() {
     }
     if (config_.afterChange) config_.afterChange();
   });
+}
+
+const InputBox *InputBox::lockHolder() const {
+  const InputBox *d = lockedBy_;
+  if (!d || !d->config_.lock.companions.contains(const_cast<InputBox *>(this))) return nullptr;
+  return d->value() == d->config_.lock.at ? d : nullptr;
 }
 
 bool CommandBlocked(const QWidget *anyWidget) {

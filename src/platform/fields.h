@@ -25,10 +25,14 @@
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
+//                   0. a box that its degrees box locks now (written by code while locked)
+//                      is emptied again when that lock empties, and stays disabled with
+//                      LockedBackColor (in step 2), whatever order the boxes were written in;
 //                   1. companions of a degrees box (see `lock`): enabled when the degrees
 //                      differ from `lock.at`; at `lock.at` emptied (their own change handlers
 //                      run, nested), disabled and given LockedBackColor;
-//                   2. the box's back colour becomes NormalBackColor (or `baseColor()`);
+//                   2. the box's back colour becomes NormalBackColor (or `baseColor()`;
+//                      LockedBackColor while locked);
 //                   3. `outOfRange(text)`: when true the back colour becomes ErrorBackColor and
 //                      the message box "Out of Range" (`rangeMessage`) is shown; the text stays
 //                      as typed and the box stays red until a later change passes the test;
@@ -233,10 +237,13 @@ class InputBox : public QLineEdit {
  private:
   void textWasChanged(const QString &text);
   void refuse();
+  // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
+  const InputBox *lockHolder() const;
 
   FieldConfig config_;
   QColor back_;
   QString lastText_;
+  QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
 };
 
 // True while a box of `anyWidget`'s window holds the focus because its value may not be left:

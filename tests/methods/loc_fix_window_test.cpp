@@ -237,11 +237,7 @@ TEST_F(LoCFix, FixesDueEastAndDueNorthOfTheDR) {
   Save(Observed(40 + 10.0 / 60, 70, 40, 70, 60, -10));
   Form11 &g = Fix({4, 5, 6});
   ASSERT_FALSE(Result(g).isEmpty());
-  // Due north within the settling of the passes: the fix may lie a hair east (000) or on or
-  // west of the DR's meridian (360).
-  const QString north = Result(g).last();
-  EXPECT_TRUE(north == "Fix is 10.0 nautical miles from DR, at a bearing of 000° True" ||
-              north == "Fix is 10.0 nautical miles from DR, at a bearing of 360° True")
-      << north.toStdString();
+  // Due north, whichever side of the DR's meridian the passes settle on.
+  EXPECT_EQ(Result(g).last(), "Fix is 10.0 nautical miles from DR, at a bearing of 360° True");
   EXPECT_EQ(Result(g)[1], "Fix Lo = 70°00.0'W");
 }

@@ -220,13 +220,25 @@ TEST_F(MethodsWindow, ClearAllAndClearExceptDR) {
   EXPECT_EQ(box(*w, "txtLoMin")->text(), "18");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("framePrecision"));
-  EXPECT_TRUE(Visible("cmdSave"));
   EXPECT_TRUE(find<QRadioButton>(*w, "optRound")->isChecked());
   EXPECT_EQ(focused(), box(*w, "txtGHADeg"));
+  // The cleared reduction is dropped: no button saves it or draws it.
+  EXPECT_FALSE(Visible("cmdSave"));
+  EXPECT_FALSE(Enabled("cmdMerDiag"));
+  EXPECT_FALSE(w->data().Reduced);
+  w->cmdSave_Click();
+  EXPECT_EQ(w->data().Store.SaveCount(), 0);
 
+  // Clear All after a reduction drops it the same way.
+  TypeWorkedSight();
+  click(*w, "cmdLawOfCosines");
+  ASSERT_TRUE(Enabled("cmdMerDiag"));
   click(*w, "cmdClear");
   for (const char *b : {"txtLDeg", "txtLMin", "txtLoDeg", "txtLoMin"})
     EXPECT_EQ(box(*w, b)->text(), "") << b;
+  EXPECT_FALSE(Visible("cmdSave"));
+  EXPECT_FALSE(Enabled("cmdMerDiag"));
+  EXPECT_FALSE(w->data().Reduced);
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -427,6 +439,9 @@ TEST_F(MethodsPlace, FavouritePlacesUseWritesTheDR) {
   EXPECT_EQ(f8.cboL->currentText(), "N ");
   EXPECT_EQ(f8.txtLoDeg->text(), "180");
   EXPECT_EQ(f8.cboLo->currentText(), "E ");
-  // The longitude box's own handler ran: 180 locks its minutes.
+  // The longitude box's own handler ran: 180 locks its minutes, and the minutes the place
+  // writes after it do not undo the lock.
   EXPECT_FALSE(f8.txtLoMin->isEnabled());
+  EXPECT_EQ(f8.txtLoMin->text(), "");
+  EXPECT_EQ(f8.txtLoMin->backColor(), platform::LockedBackColor());
 }

@@ -304,6 +304,33 @@ TEST_F(Fields, DegreesAtTheirMaximumLockTheMinutesAndSeconds) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(Fields, TheLockWinsWhateverOrderCodeWritesTheBoxesIn) {
+  // Degrees then minutes (as a stored place is written), then both again with the degrees
+  // unchanged: the minutes box stays empty, disabled and grey.
+  for (int pass = 0; pass < 2; ++pass) {
+    w->txtLoDeg->setText("180");
+    w->txtLoMin->setText("0.0");
+    EXPECT_EQ(w->txtLoMin->text(), "") << pass;
+    EXPECT_FALSE(w->txtLoMin->isEnabled()) << pass;
+    EXPECT_EQ(w->txtLoMin->backColor(), LockedBackColor()) << pass;
+  }
+  // Minutes then degrees.
+  w->txtLoDeg->setText("45");
+  w->txtLoMin->setText("12.0");
+  EXPECT_TRUE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoMin->backColor(), NormalBackColor());
+  w->txtLoDeg->setText("180");
+  EXPECT_EQ(w->txtLoMin->text(), "");
+  EXPECT_EQ(w->txtLoMin->backColor(), LockedBackColor());
+  // Once unlocked, the minutes take a value again.
+  w->txtLoDeg->setText("179");
+  w->txtLoMin->setText("59.0");
+  EXPECT_EQ(w->txtLoMin->text(), "59.0");
+  EXPECT_TRUE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoMin->backColor(), NormalBackColor());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(Fields, CodeWritesRunTheChangeHandlerAndUnchangedWritesRaiseNothing) {
   w->txtLoDeg->setText("45");
   EXPECT_EQ(w->loDegChanges, 1);

@@ -174,6 +174,8 @@ TEST(DistanceAndBearing, Quadrants) {
   // From 40N 70W.
   const Case cases[] = {
       {40.5, 70, 360, 30.0},            // due north prints 360
+      {40.5, 70 - 1e-9, 360, 30.0},     // a hair east of the meridian as well
+      {40.5, 69.997, 360, 30.0},        // 0.3 degrees east: whole degrees of north
       {39.5, 70, 180, 30.0},
       {40, 69.5, 90, 23.0},             // due east: the departure, 30 cos 40
       {40, 70.5, 270, 23.0},

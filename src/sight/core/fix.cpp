@@ -70,6 +70,8 @@ void DistanceAndBearing(double drLat, double drLo, double lat, double lo, FixRes
   else
     bearing = r.dLo < 0 ? 180.0 - r.C : 180.0 + r.C;
   r.Bearing = numtext::RoundHalfUp(bearing);
+  // Whole degrees of north are 360, from whichever side of the meridian the fix lies.
+  if (r.Bearing == 0) r.Bearing = 360;
   const double distance =
       r.dL != 0 ? std::fabs(r.dL * 60.0 / std::cos(Rad(r.C))) : std::fabs(r.dLo) * 60.0 * cosM;
   r.Distance = RoundTenth(distance);
