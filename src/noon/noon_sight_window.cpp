@@ -70,6 +70,7 @@ Form5::Form5() {
   platform::SetBackColor(this, platform::SystemColor(5));
 
   buildControls();
+  platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
   Form_Initialize();
 }
@@ -235,6 +236,7 @@ void Form5::buildControls() {
   lblIEsec = label(this, "lblIEsec", "\"", 5530, 1980);
   cboIE = list(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 5640,
                1980, 1560);
+  WidenToItems(cboIE);
 
   lblHorizon = label(this, "lblHorizon", "Hor.", 3480, 2315);
   optHorizonNatural = option(this, "optHorizonNatural", "Natural", 3840, 2300, 820);

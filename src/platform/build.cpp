@@ -1,16 +1,22 @@
 #include "platform/build.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/option_style.h"
 #include "platform/units.h"
 
@@ -34,6 +40,26 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, 
   return c;
 }
 
+void WidenToItems(QComboBox *list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.rect = QRect(QPoint(0, 0), list->size());
+  const QRect field =
+      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+  // The field's text stands a few pixels in from its edge.
+  const int missing = widest + 4 - field.width();
+  if (missing <= 0) return;
+  list->resize(list->width() + missing, list->height());
+  // Kept inside the window: moved to the left by what would pass its right edge.
+  if (const QWidget *parent = list->parentWidget()) {
+    const int beyond = list->x() + list->width() - parent->width();
+    if (beyond > 0) list->move(list->x() - beyond, list->y());
+  }
+}
+
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip) {
   auto *b = new InputBox(parent, name, std::move(config));
@@ -46,13 +72,57 @@ namespace {
 // Option buttons and check boxes answer a click anywhere in their rectangle, caption and the room
 // after it included, as on the desktop the windows were laid out on (Qt's own answer only over
 // the indicator and the caption's text).
+// The property that makes an option refuse (RefuseOptionsWhileBlocked).
+constexpr char kRefusesWhileBlocked[] = "refusesWhileBlocked";
+
+// An option of a window that asks for it refuses the mouse while a box of the window keeps the
+// focus with a value that may not be left: it stays as it was, as a command button does nothing
+// then.
 class WholeOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
  protected:
   bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+  void mousePressEvent(QMouseEvent *e) override {
+    if (Refused(e)) return;
+    QRadioButton::mousePressEvent(e);
+  }
+  void mouseReleaseEvent(QMouseEvent *e) override {
+    if (Refused(e)) return;
+    QRadioButton::mouseReleaseEvent(e);
+  }
+  void mouseDoubleClickEvent(QMouseEvent *e) override {
+    if (Refused(e)) return;
+    QRadioButton::mouseDoubleClickEvent(e);
+  }
+
+ private:
+  bool Refused(QMouseEvent *e) {
+    if (!property(kRefusesWhileBlocked).toBool() || !CommandBlocked(this)) return false;
+    e->accept();
+    return true;
+  }
 };
+
+// The options that are selected together with `o`: its button group, or the exclusive options
+// of its frame.
+QList<QAbstractButton *> OptionSet(QRadioButton *o) {
+  if (o->group()) return o->group()->buttons();
+  if (!o->autoExclusive() || !o->parentWidget()) return {o};
+  QList<QAbstractButton *> set;
+  for (QRadioButton *b :
+       o->parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
+    if (b->autoExclusive()) set << b;
+  return set;
+}
+
+// An option set is one stop of the Tab key, on its selected option: only that one takes the
+// focus by Tab (the arrow keys move the choice within the set).
+void TabStopOnTheSelected(QRadioButton *o) {
+  for (QAbstractButton *b : OptionSet(o))
+    b->setFocusPolicy(b == o ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 class WholeCheck : public QCheckBox {
  public:
@@ -69,7 +139,15 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
   o->setObjectName(name);
   o->setGeometry(tw(left), tw(top), tw(width), tw(height));
   if (small) o->setStyle(OptionStyle());
+  QObject::connect(o, &QRadioButton::toggled, o, [o](bool on) {
+    if (on) TabStopOnTheSelected(o);
+  });
   return o;
+}
+
+void RefuseOptionsWhileBlocked(QWidget *window) {
+  for (QRadioButton *o : window->findChildren<QRadioButton *>())
+    o->setProperty(kRefusesWhileBlocked, true);
 }
 
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,

@@ -25,6 +25,12 @@ QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int 
 QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
                 int top, int width, int height);
 
+// Widens a list, to the right, so that its field shows every item whole in the font it has: a
+// font a little wider than the design's would otherwise cut the longest items. A list that would
+// then pass the right edge of its parent moves left by as much. Call it once the parent has its
+// size and font.
+void WidenToItems(QComboBox *list);
+
 // An input box configured by `config`, with its tool tip when `tip` is given.
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip = nullptr);
@@ -33,6 +39,11 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
 // windows whose options keep the desktop's own indicator).
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
                      int left, int top, int width, int height, bool small = true);
+
+// The option buttons of `window` built by Option refuse the mouse while a box of the window
+// keeps the focus with a value that may not be left (fields.h), as command buttons do: a click
+// changes nothing then. For windows whose options do not set the ranges of their boxes.
+void RefuseOptionsWhileBlocked(QWidget *window);
 
 // A check box in the small option style, at least as wide as its caption.
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,

@@ -109,6 +109,7 @@ Form1::Form1(Form1Data &data) : data_(data) {
   platform::SetBackColor(this, platform::SystemColor(5));
 
   buildControls();
+  platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
 }
 
@@ -299,6 +300,7 @@ void Form1::buildControls() {
   lblIEsec = label("lblIEsec", "\"", 8410, 550);
   cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 8520, 550,
                1500);
+  WidenToItems(cboIE);
 
   lblHorizon = label("lblHorizon", "Hor.", 6240, 855);
   optHorizonNatural = option(this, "optHorizonNatural", "Natural", 6650, 840, 840);

@@ -154,7 +154,7 @@ TEST(Weems, TenthsBelowTwentyOneDegreesAndTenDegreesOfKd) {
   const RunWeems at10 = Reduce(WithKd(10, 0));
   ASSERT_EQ(below.w.WeemsKdDeg, 9);
   EXPECT_DOUBLE_EQ(below.w.WeemsKdMin, 59.9);
-  EXPECT_DOUBLE_EQ(below.w.WeemsB, ToTenth(LogSecant(10.0)));
+  EXPECT_DOUBLE_EQ(below.w.WeemsB, numtext::RoundHalfUp(LogSecant(10.0), 1));
   ASSERT_EQ(at10.w.WeemsKdDeg, 10);
   EXPECT_EQ(at10.w.WeemsKdMin, 0);
   EXPECT_EQ(at10.w.WeemsB, numtext::Int(at10.w.WeemsB));

@@ -61,6 +61,9 @@ TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
   EXPECT_EQ(Text("txtZDh"), "+0");
   EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
   EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  // The index error's list shows its items whole.
+  EXPECT_TRUE(CutListItems(*find<QComboBox>(*w, "cboIE")).isEmpty())
+      << CutListItems(*find<QComboBox>(*w, "cboIE")).join(", ").toStdString();
   for (const char *o : {"optZDAuto", "optLower", "optHorizonNatural", "optHsDMm", "OptStdTPYes",
                         "optHoSRForm", "optNew"})
     EXPECT_TRUE(Checked(o)) << o;

@@ -126,6 +126,9 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_FALSE(w->txtZDh->isEnabled());
   EXPECT_EQ(w->txtZDh->text(), "+0");
   EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  // The index error's list shows its items whole.
+  EXPECT_TRUE(CutListItems(*find<QComboBox>(*w, "cboIE")).isEmpty())
+      << CutListItems(*find<QComboBox>(*w, "cboIE")).join(", ").toStdString();
   EXPECT_EQ(w->txtTemperature->text(), "50");
   EXPECT_EQ(w->txtPressure->text(), "29.83");
   EXPECT_EQ(w->cboDsUnit->currentText(), "yards");
@@ -650,3 +653,54 @@ TEST_F(SightWindow, TheMainMenuOpensTheWindowAndItsHelpTopicIsThere) {
 }
 
 }  // namespace
+
+// The Tab key goes through the inputs in the window's order, each option set being one stop on
+// its selected option; the zone description's set is reached where its selected option stands.
+TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) {
+  auto chain = [this] {
+    QStringList names;
+    EXPECT_TRUE(moveFocus(*w, "cboDay"));
+    for (int i = 0; i < 80; ++i) {
+      QTest::keyClick(focused(), Qt::Key_Tab);
+      processEvents();
+      if (focused() == w->cboDay) break;
+      names << (focused() ? focused()->objectName() : QStringLiteral("(none)"));
+    }
+    return names;
+  };
+  EXPECT_EQ(chain(), (QStringList{"cboMonth", "txtYear", "txtTime", "txtWEMin", "txtWESec",
+                                  "cboWE", "optZDAuto", "txtSightNo", "cboBody", "txtLDeg",
+                                  "txtLMin", "cboL", "txtLoDeg", "txtLoMin", "cboLo", "optHsDMm",
+                                  "txtHsDeg", "txtHsMin", "txtIEdeg", "txtIEmin", "cboIE",
+                                  "optHorizonNatural", "txtHE", "cboHE", "cmdReduce", "cmdPrint",
+                                  "optHoSRForm", "chkDST", "OptStdTPYes", "cboSun", "optLower"}));
+  // Under UT the zone's stop moves to its option near the end; Center and Bubble likewise.
+  click(*w, "optZDUT");
+  click(*w, "optCenter");
+  click(*w, "optHorizonBubble");
+  click(*w, "optHsDMS");
+  const QStringList after = chain();
+  EXPECT_FALSE(after.contains("optZDAuto"));
+  EXPECT_EQ(after.mid(after.indexOf("cboSun")),
+            (QStringList{"cboSun", "optZDUT", "optCenter", "optHorizonBubble"}));
+  EXPECT_EQ(after.mid(after.indexOf("cboLo") + 1, 2), (QStringList{"optHsDMS", "txtHsDeg"}));
+}
+
+// An option clicked while a box keeps the focus with a value out of range does not change.
+TEST_F(SightWindow, OptionsRefuseWhileABoxIsOutOfRange) {
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  const QStringList printed = surfaceLines(*w);
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "146"));
+  for (const char *o : {"optHoParameters", "optHsDMS", "optZDUT", "optUpper"}) {
+    click(*w, o);
+    EXPECT_FALSE(find<QRadioButton>(*w, o)->isChecked()) << o;
+  }
+  EXPECT_TRUE(w->optHoSRForm->isChecked());
+  EXPECT_EQ(surfaceLines(*w), printed);
+  EXPECT_EQ(focused(), w->txtHsDeg);
+  // Put right, the option takes the click.
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
+  click(*w, "optHoParameters");
+  EXPECT_TRUE(w->optHoParameters->isChecked());
+}

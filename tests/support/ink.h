@@ -18,6 +18,8 @@
 #include "platform/surface.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace wtest {
 
@@ -112,6 +114,23 @@ inline QStringList FaintDisabledText(const QWidget &window) {
       faint << c->objectName();
   }
   return faint;
+}
+
+// The items that the list's field shows cut (as "list: item"), and the list itself when it
+// reaches beyond its window's right edge.
+inline QStringList CutListItems(const QComboBox &c) {
+  QStringList cut;
+  QStyleOptionComboBox option;
+  option.initFrom(&c);
+  option.rect = QRect(QPoint(0, 0), c.size());
+  const QRect field =
+      c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c);
+  for (int i = 0; i < c.count(); ++i)
+    if (c.fontMetrics().horizontalAdvance(c.itemText(i)) + 4 > field.width())
+      cut << c.objectName() + ": " + c.itemText(i);
+  if (c.mapTo(c.window(), QPoint(c.width(), 0)).x() > c.window()->width())
+    cut << c.objectName() + " beyond the window";
+  return cut;
 }
 
 }  // namespace wtest

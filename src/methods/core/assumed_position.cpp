@@ -122,7 +122,7 @@ DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, doubl
   if (ZN >= 180 && ZN < 360 && Lo < asmLo) r.DRAPDepPart = -r.DRAPDepPart;
   r.HcAtDR = static_cast<float>(Htot * 60.0 + r.DRAPLatPart + r.DRAPDepPart);
   r.DRLOPDistance = static_cast<float>(r.HcAtDR - (hoDeg * 60.0 + hoMin));
-  r.DRLOPDistance = static_cast<float>(Int(r.DRLOPDistance * 10.0 + 0.5) / 10.0);
+  r.DRLOPDistance = static_cast<float>(numtext::RoundHalfUp(r.DRLOPDistance, 1));
   return r;
 }
 

@@ -48,7 +48,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   if (h.H208R == 0) h.H208R = 1e-10 * r;
   h.H208A = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::cos(h.H208R)) + 0.5));
   h.H208C = static_cast<float>(Int(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R))) + 0.5));
-  h.H208ZPrime = ToTenth(std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r);
+  h.H208ZPrime = numtext::RoundHalfUp(std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r, 1);
 
   const double db = h.H208bName == in.DecName ? h.H208d + h.H208b : h.H208d - h.H208b;
   h.H208DB = static_cast<float>(std::fabs(db));
@@ -86,7 +86,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208CD = h.H208C + h.H208D;
   if (h.H208CD > 10000) h.H208CD -= 10000;
 
-  h.H208ZSecond = ToTenth(std::fabs(std::atan(cot / std::sin(h.H208R))) / r);
+  h.H208ZSecond = numtext::RoundHalfUp(std::fabs(std::atan(cot / std::sin(h.H208R))) / r, 1);
   if (h.H208b + h.H208d < 0) h.H208ZSecond = 180 - h.H208ZSecond;
   h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
   h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
@@ -97,7 +97,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
     // the perpendicular) and from F to the body, along the body's hour circle.
     const double pf = t <= 90 ? h.H208b : 180 - h.H208b;  // pole of the latitude's name to F
     const double s = (90 - h.H208d) - pf;                  // F to the body, away from the pole
-    double toBody = ToTenth(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r);
+    double toBody = numtext::RoundHalfUp(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r, 1);
     if (std::fabs(s) > 90) toBody = 180 - toBody;
     const double toPole = t <= 90 ? h.H208ZPrime : 180 - h.H208ZPrime;
     const double z = s >= 0 ? toPole + toBody : std::fabs(toPole - toBody);
@@ -220,7 +220,7 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   const double ia = std::fabs(h.Intercept);
   w.Print("a");
   w.Tab(16 - LenOf(Int(ia)));
-  w.Print(Format(ToTenth(ia), "0.0") + " nm ");
+  w.Print(Format(numtext::RoundHalfUp(ia, 1), "0.0") + " nm ");
   if (h.Hc < v.HoDegrees) w.Print("T     Observed greater - Toward");
   if (h.Hc > v.HoDegrees) w.Print("A     Computed greater - Away");
   w.At(85, "Zn");

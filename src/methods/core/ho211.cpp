@@ -16,7 +16,7 @@ using numtext::Val;
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact) return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
-  if (s == MinuteStep::Tenths) return Int(10.0 * m + 0.5) / 10.0;
+  if (s == MinuteStep::Tenths) return numtext::RoundHalfUp(m, 1);
   return Int(2.0 * m + 0.5) / 2.0;
 }
 
@@ -54,7 +54,7 @@ std::string RefusalDec211(HO211Version v) {
 namespace {
 
 // A sum or difference of table values, to 0.1 in single precision.
-float SumRound(double x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10.0); }
+float SumRound(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 float Thousandth(double x) { return static_cast<float>(Int(x * 1000.0 + 0.5) / 1000.0); }
 
@@ -278,7 +278,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   const double a = std::fabs(h.Intercept);
   w.Print("a");
   w.Tab(16 - Len(Str(Fix(a))));
-  w.Print(compact ? Format(Int(a + 0.5), "0") : Format(Int(a * 10.0 + 0.5) / 10.0, "0.0"));
+  w.Print(compact ? Format(Int(a + 0.5), "0") : Format(numtext::RoundHalfUp(a, 1), "0.0"));
   w.Print(" miles ");
   w.Print(h.HcEntry < h.HoDegrees ? "T" : (h.HcEntry > h.HoDegrees ? "A" : " "));
   Azimuth(w, {30, " <- <- <- <- <- ", 53, " <- <- <- <- <- ", 85}, in.LName, h.ZN, h.ZEntry,

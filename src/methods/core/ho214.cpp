@@ -41,9 +41,8 @@ double Alt(double lat, double dec, double lha) {
   return std::asin(s) / r;
 }
 
-double Tenth(double x) { return Int(10.0 * x + 0.5) / 10.0; }
-
 // A correction emulating the multiplication table: whole minutes and tenths apart.
+// Written out: 10 times the minutes first, then the rate, the order the table's products take.
 double TableProduct(double wholes, double tenths, double rate) {
   return Int(10.0 * wholes * rate + 0.5) / 10.0 + Int(10.0 * tenths * rate + 0.5) / 10.0;
 }
@@ -51,7 +50,7 @@ double TableProduct(double wholes, double tenths, double rate) {
 // Whole degrees toward zero and minutes to 0.1 with the angle's sign; 60.0 carried.
 void SplitSigned(double x, int &deg, double &min) {
   deg = static_cast<int>(Fix(x));
-  min = Tenth((x - deg) * 60.0);
+  min = numtext::RoundHalfUp((x - deg) * 60.0, 1);
   if (min == 60.0) {
     min = 0;
     ++deg;
@@ -86,7 +85,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   if (h.AsmLo > 180.0) h.AsmLo -= 360.0;
   h.AsmLoDeg = static_cast<int>(Int(std::fabs(h.AsmLo)));
   double loMin = h.AsmLo >= 0 ? Val(in.GHAMin) : 60.0 - Val(in.GHAMin);
-  if (Tenth(loMin) == 60.0) loMin = 0;
+  if (numtext::RoundHalfUp(loMin, 1) == 60.0) loMin = 0;
   h.AsmLoMin = static_cast<float>(loMin);
   h.AsmL = Int(v.L + 0.5);
 
@@ -95,12 +94,12 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   h.TabDecDeg = static_cast<int>(Int(column));
   h.TabDecMin = static_cast<float>((column - h.TabDecDeg) * 60.0);
   const float decDiff = static_cast<float>((v.DecAbs - column) * 60.0);
-  h.DecDiff = static_cast<float>(Tenth(decDiff));
+  h.DecDiff = static_cast<float>(numtext::RoundHalfUp(decDiff, 1));
   // The hour angle difference the short way: LHA 359.6 against 0 is 24.0'.
   double lhaDiff = std::fabs(h.LHA - h.AsmLHA);
   if (lhaDiff > 180.0) lhaDiff = 360.0 - lhaDiff;
   h.LHADiff = static_cast<float>(lhaDiff * 60.0);
-  h.LDiff = static_cast<float>(Tenth(std::fabs(v.L - h.AsmL) * 60.0));
+  h.LDiff = static_cast<float>(numtext::RoundHalfUp(std::fabs(v.L - h.AsmL) * 60.0, 1));
   h.TabDec = static_cast<float>(column);
   h.DecAbs = v.DecAbs;
   if (ContraryNames(in)) {
@@ -130,7 +129,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   double c = Int(10.0 * block * rate + 0.50001) / 10.0 +
              Int(10.0 * Int(D - block) * rate + 0.50001) / 10.0 +
              Int(10.0 * static_cast<double>(frac) * rate + 0.5) / 10.0;
-  h.DCorr = static_cast<float>(Tenth(c));
+  h.DCorr = static_cast<float>(numtext::RoundHalfUp(c, 1));
   if (h.Hs > h.Hd) {
     h.DSign = "-";
     h.DCorr = -h.DCorr;
@@ -140,7 +139,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   if (sol != HO214Solution::D) {
     h.DeltaT = Int(100.0 * std::fabs(h.Ht - h.Hs) + 0.5) / 100.0;
     const double T = std::fabs(h.LHADiff);
-    h.TCorr = Tenth(TableProduct(Int(T), T - Int(T), h.DeltaT));
+    h.TCorr = numtext::RoundHalfUp(TableProduct(Int(T), T - Int(T), h.DeltaT), 1);
     if (h.Hs > h.Hl) {
       h.TSign = "-";
       h.TCorr = -h.TCorr;
@@ -158,7 +157,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     z = 180.0;
   else
     z = std::acos(cosZ) / r;
-  h.Z = static_cast<float>(Tenth(z));
+  h.Z = static_cast<float>(numtext::RoundHalfUp(z, 1));
   const double Z = h.Z;
   double zn;
   if (in.LName == "S ")
@@ -171,7 +170,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     h.CosZn = std::fabs(std::cos(zn * r));
     const double Ld = std::fabs(h.LDiff);
     h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
-    h.LCorr = static_cast<float>(Tenth(h.LCorr));
+    h.LCorr = static_cast<float>(numtext::RoundHalfUp(h.LCorr, 1));
     const double asmAbs = std::fabs(h.AsmL), lAbs = std::fabs(v.L);
     if ((asmAbs < lAbs && Z > 90.0) || (asmAbs > lAbs && Z < 90.0)) {
       h.LSign = "-";
@@ -186,7 +185,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   h.Htot = (60.0 * h.HsDeg + h.HsMin + h.TotalCorr) / 60.0;
   SplitSigned(h.Htot, h.HcDeg, h.HcMin);
   h.HoDeg = v.HoDeg;
-  h.HoMin = Tenth(v.HoMin);
+  h.HoMin = numtext::RoundHalfUp(v.HoMin, 1);
   h.Intercept = (60.0 * h.HoDeg + h.HoMin) - (60.0 * h.HcDeg + h.HcMin);
   return h;
 }
@@ -324,7 +323,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.Spc(13);
   w.Print("a ");
   w.Tab(21 - Len(Str(Int(a))));
-  w.Print(Format(Tenth(a), "0.0") + " miles ");
+  w.Print(Format(numtext::RoundHalfUp(a, 1), "0.0") + " miles ");
   if (h.Intercept > 0) w.Print("T  Observed greater - Toward");
   if (h.Intercept < 0) w.Print("A  Computed greater - Away");
   w.At(85, "Zn    " + Format(h.ZN, "000") + kDegree);

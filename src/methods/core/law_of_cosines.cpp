@@ -71,7 +71,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
     ++hcDeg;
   }
   const double d = (v.HoDeg * 60.0 + v.HoMin) - (hcDeg * 60.0 + hcMin);
-  out.Intercept = numtext::Sgn(d) * Int(std::fabs(d) * 10.0 + 0.5) / 10.0;
+  out.Intercept = numtext::RoundHalfAway(d, 1);
 
   // Step 13: the azimuth angle. Its divisor cos Hc cos L is zero at a DR latitude of 90 and for
   // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
@@ -87,7 +87,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
     z = 180.0;
   else
     z = (-std::atan(c / std::sqrt(1.0 - c * c)) + 2.0 * std::atan(1.0)) * 180.0 / pi;
-  out.Z = Int(z * 10.0 + 0.5) / 10.0;
+  out.Z = RoundHalfUp(z, 1);
 
   // Step 14: Zn, rounded once more to whole degrees.
   double zn;

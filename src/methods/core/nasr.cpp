@@ -17,7 +17,7 @@ using numtext::Val;
 
 namespace {
 
-float Tenth(double x) { return static_cast<float>(Int(x * 10.0 + 0.5) / 10.0); }
+float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 

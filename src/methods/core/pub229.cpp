@@ -19,6 +19,7 @@ using numtext::Val;
 namespace {
 
 // Minutes to 0.1 of an angle above its whole-degree part.
+// Written out: one product by 600 (not 60, then 10), the order the printed minutes rely on.
 double TenthMinutes(double angle, int deg) { return Int((angle - deg) * 600.0 + 0.5) / 10.0; }
 
 }  // namespace
@@ -27,8 +28,9 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
   InterpolationParts r;
   const float d = std::fabs(tabD);
   const int n = static_cast<int>(Int(static_cast<float>(d / 10.0f)));
+  // Written out: the tens correction, 10n x increment / 60 to 0.1, taken as n x increment / 60 x 100.
   r.D1Corr = static_cast<float>(Int(n * static_cast<double>(decIncr) / 60.0 * 100.0 + 0.5) / 10.0);
-  r.D2Corr = Int((d - 10.0 * n) * static_cast<double>(decIncr) / 60.0 * 10.0 + 0.5) / 10.0;
+  r.D2Corr = numtext::RoundHalfUp((d - 10.0 * n) * static_cast<double>(decIncr) / 60.0, 1);
   return r;
 }
 
@@ -69,7 +71,7 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
   p.DSDSgn = Sgn(p.DSD);
   // The increment in minutes times 3 is taken as degrees: 0 at 0' and 60', 2.1/33 at 30'.
-  p.DSDCorr = ToTenth(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0);
+  p.DSDCorr = numtext::RoundHalfUp(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0, 1);
   if (p.DSDCorr <= 0.25 && !alwaysDSD) {
     p.DSDCorr = 0;
     p.DSDOmitted = true;
@@ -89,16 +91,16 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin);
 
   p.Z = TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc);
-  const double tabZ = ToTenth(p.Z);
+  const double tabZ = numtext::RoundHalfUp(p.Z, 1);
   p.TabZ = static_cast<float>(tabZ);
-  p.ZNext = ToTenth(TableAzimuthAngle(a.AsmL, p.AsmDec + k, p.HcNext));
+  p.ZNext = numtext::RoundHalfUp(TableAzimuthAngle(a.AsmL, p.AsmDec + k, p.HcNext), 1);
   // The difference of two tabulated tenths, taken from the tenths themselves (not from the
   // single-precision Tab Z), so that equal values give a difference of 0.
   p.ZDiff = p.ZNext - tabZ;
   p.ZDiffSign = p.ZDiff > 0 ? "+" : (p.ZDiff < 0 ? "-" : " ");
   const float product = static_cast<float>(p.DecIncr / 60.0 * p.ZDiff * 10.0);
   p.ZCorr = static_cast<float>(Int(product + 0.5) / 10.0);
-  p.ZInterp = ToTenth(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ));
+  p.ZInterp = numtext::RoundHalfUp(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ), 1);
   p.ZN = Int(TrueAzimuth(p.ZInterp, a.LHA, in.LName) + 0.5);
   return p;
 }
@@ -207,7 +209,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   w.Spc(13);
   w.Print("a ");
   const double a_ = std::fabs(p.Intercept);
-  AtWidth(w, 21, Int(a_), Format(ToTenth(a_), "0.0") + " miles ");
+  AtWidth(w, 21, Int(a_), Format(numtext::RoundHalfUp(a_, 1), "0.0") + " miles ");
   if (p.Intercept > 0) w.Print("T  Observed greater - Toward");
   if (p.Intercept < 0) w.Print("A  Computed greater - Away");
   w.At(85, "Zn    " + Format(p.ZN, "000") + kDegree);

@@ -56,7 +56,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
 
   // h1: A(d) + A(L) = A(h1).
   s.SumA = static_cast<float>(static_cast<double>(s.Ad) + s.AL);
-  s.SumA = static_cast<float>(Int(10.0 * static_cast<double>(s.SumA) + 0.5) / 10.0);
+  s.SumA = static_cast<float>(numtext::RoundHalfUp(s.SumA, 1));
   s.H1 = InverseA(s.SumA);
   const bool same = !ContraryNames(in);
   if (!same) s.H1 = -s.H1;
@@ -111,7 +111,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
     s.AZ = 0;
   } else {
     s.Z = InverseA(az);
-    s.AZ = static_cast<float>(Int(10.0 * static_cast<double>(az) + 0.5) / 10.0);
+    s.AZ = static_cast<float>(numtext::RoundHalfUp(az, 1));
   }
   if (!(same && K > std::fabs(s.L))) s.Z = 180.0 - s.Z;
   s.ZParts = Split211(s.Z, ver, MinuteStep::Entry);
@@ -202,7 +202,7 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
   w.EndLine();
 
   const double a = std::fabs(s.Intercept);
-  const double shown = compact ? Int(a + 0.5) : Int(10.0 * a + 0.5) / 10.0;
+  const double shown = compact ? Int(a + 0.5) : numtext::RoundHalfUp(a, 1);
   w.Print("a");
   w.Tab(16 - static_cast<int>(Format(Int(shown), "0").size()));
   w.Print(Format(shown, compact ? "0" : "0.0"));

@@ -18,7 +18,7 @@ SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v) {
   SavedLoCSight s;
   s.TimeHH = in.Time.substr(0, std::min<size_t>(2, in.Time.size()));
   s.TimeMM = in.Time.size() > 2 ? in.Time.substr(2, 2) : std::string();
-  s.Intercept = numtext::Sgn(v.Intercept) * Int(std::fabs(v.Intercept) * 10.0 + 0.5) / 10.0;
+  s.Intercept = numtext::RoundHalfAway(v.Intercept, 1);
   s.InterceptSide = s.Intercept > 0 ? "T" : (s.Intercept < 0 ? "A" : " ");
   s.Zn = Int(v.ZN + 0.5);
   s.DRLat = v.V.L;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/core/decimal_degrees.h"
+#include "numtext/numtext.h"
 
 namespace methods {
 
@@ -20,7 +21,7 @@ float Log211(double r) { return static_cast<float>(std::log(r) / std::log(10.0) 
 // The table's rounding of a single-precision value.
 float TableRound(float v, HO211Version version) {
   if (v < TenthsThreshold(version))
-    return static_cast<float>(std::floor(10.0 * static_cast<double>(v) + 0.5) / 10.0);
+    return static_cast<float>(numtext::RoundHalfUp(v, 1));
   return static_cast<float>(std::floor(static_cast<double>(v) + 0.5));
 }
 

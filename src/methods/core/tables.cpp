@@ -22,8 +22,6 @@ double LogCosecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std:
 
 double LogSecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std::cos(x * Pi() / 180.0))); }
 
-double ToTenth(double x) { return numtext::Int(x * 10.0 + 0.5) / 10.0; }
-
 double TableAltitude(double lat, double dec, double lha) {
   const double r = Pi() / 180.0;
   const double phi = std::fabs(lat) * r;

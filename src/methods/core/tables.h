@@ -21,9 +21,6 @@ double ArcCosDegrees(double c);
 double LogCosecant(double x);
 double LogSecant(double x);
 
-// Int(10x + 0.5) / 10.
-double ToTenth(double x);
-
 // The altitude (degrees) at latitude |lat| for a declination dec signed by the course's
 // convention (negative for contrary name) and hour angle lha; the arcsine guarded.
 double TableAltitude(double lat, double dec, double lha);

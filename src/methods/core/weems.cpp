@@ -27,12 +27,12 @@ void SplitRounded(double x, int &deg, double &min, Round round) {
 }
 
 double WholeMinutes(double m) { return Int(m + 0.5); }
-double TenthMinutes(double m) { return Int(m * 10.0 + 0.5) / 10.0; }
+double TenthMinutes(double m) { return numtext::RoundHalfUp(m, 1); }
 
 // B of the table at K~d: whole from 10 degrees up, to 0.1 below.
 double TableB(double x, bool whole) {
   const double b = LogSecant(x);
-  return whole ? Int(b + 0.5) : ToTenth(b);
+  return whole ? Int(b + 0.5) : numtext::RoundHalfUp(b, 1);
 }
 
 }  // namespace
@@ -93,11 +93,11 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
     const double f = (Int(m * 10.0 + 0.5) - Int(m) * 10.0) / 10.0;
     const double diff = std::fabs(w.WeemsB - w.WeemsBNext);
     const double b = w.WeemsB >= w.WeemsBNext ? w.WeemsBNext + f * diff : w.WeemsB + f * diff;
-    w.WeemsB = bWhole ? Int(b + 0.5) : ToTenth(b);
+    w.WeemsB = bWhole ? Int(b + 0.5) : numtext::RoundHalfUp(b, 1);
   }
 
   const double ab = w.WeemsA + w.WeemsB;
-  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? ToTenth(ab) : Int(ab + 0.5);
+  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : Int(ab + 0.5);
   w.Hc = ArcSine(std::pow(10.0, -w.WeemsAB / 100000.0)) / r;
   SplitRounded(w.Hc, w.HcDeg, w.HcMin, interpolateB ? TenthMinutes : WholeMinutes);
   w.Htot = w.Hc;
@@ -111,7 +111,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   }
 
   w.WeemsZ = TableAzimuthAngle(a.AsmL, d, w.Htot);
-  w.WeemsZn = ToTenth(TrueAzimuth(w.WeemsZ, lha, in.LName));
+  w.WeemsZn = numtext::RoundHalfUp(TrueAzimuth(w.WeemsZ, lha, in.LName), 1);
   SplitRounded(w.WeemsZn, w.WeemsZnDeg, w.WeemsZnMin, WholeMinutes);
   w.ZN = w.WeemsZn;
 
@@ -122,7 +122,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
     w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
     const double z = w.WeemsAZ <= 0 ? 90.0 : ArcSine(std::pow(10.0, -w.WeemsAZ / 100000.0)) / r;
     SplitRounded(z, w.WeemsTabZDeg, w.WeemsTabZMin, WholeMinutes);
-    w.WeemsTabZ = ToTenth(z);
+    w.WeemsTabZ = numtext::RoundHalfUp(z, 1);
   }
   return w;
 }
@@ -210,7 +210,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
 
   s.At(44, "a");
   const double ia = std::fabs(w.Intercept);
-  AtWidth(s, 55, Int(ia), Format(ToTenth(ia), "0.0") + " nm");
+  AtWidth(s, 55, Int(ia), Format(numtext::RoundHalfUp(ia, 1), "0.0") + " nm");
   s.Print(w.HcShown < v.HoDegrees ? " Towards" : (w.HcShown > v.HoDegrees ? " Away" : " "));
   if (tZero) {
     s.At(67, "infinite --B->");

@@ -198,6 +198,14 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
     in.DsDistText.clear();
   }
   n.SD = s.Place.SD;
+  if (in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort) {
+    almanac::AltCorrections scratch = ac;
+    n.Dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
+    n.DipDeg = scratch.DipDeg;
+    n.DipMin = scratch.DipMin;
+  } else {
+    n.Dip = n.DipDeg = n.DipMin = 0;
+  }
 
   const Parts decHr = SplitNoon(std::fabs(h.DecHr));
   n.DecHrDeg = decHr.Deg;
@@ -365,17 +373,14 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   w.At(4, "Dip");
   if (natural) {
     w.At(18, "(-)");
-    almanac::AltCorrections scratch = ac;
-    almanac::DipControls dipControls = AltitudeControlsOf(in).dip;
-    const double dip = almanac::Dip(dipControls, scratch).Dip;
-    if (scratch.DipDeg == 0) {
-      const std::string m = Format(dip, "#0.0");
+    if (n.DipDeg == 0) {
+      const std::string m = Format(n.Dip, "#0.0");
       w.At(28 - Columns(m), m);
     } else {
-      const std::string d = Format(scratch.DipDeg, "#0");
+      const std::string d = Format(n.DipDeg, "#0");
       w.At(23 - Columns(d), d);
       w.At(23, numtext::kDegree);
-      w.Print(Format(scratch.DipMin, "00.0"));
+      w.Print(Format(n.DipMin, "00.0"));
     }
     w.At(28, "'");
   }

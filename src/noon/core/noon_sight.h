@@ -76,7 +76,8 @@ struct NoonSightResult {
 };
 NoonSightResult NoonSight(const NoonInputs &in, NoonState &s);
 
-// The worksheet from the values of the latest noon sight (the inputs as it used them).
+// The worksheet laid out from the values of the latest noon sight (the inputs as it used
+// them); it works nothing out itself.
 TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s);
 
 // The longitude line: column 38 of the line at kLongitudeLineTopTwips.

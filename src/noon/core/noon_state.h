@@ -99,6 +99,9 @@ struct NoonValues {
   double LDiff = 0;                           // |NoonLat - DRL| in arc-minutes (miles)
   int ObservedUTHour = 0;                     // whole UT hour of the observed time
   double SD = 0;                              // semidiameter the altitude correction used
+  // The dip as the worksheet prints it, for the horizon as used (natural and dip short only):
+  // minutes, and whole degrees and minutes where it reaches a degree.
+  double Dip = 0, DipDeg = 0, DipMin = 0;
   double ObservedLo = 0;                      // longitude by the observed time, 0..180
   double ObservedLoDeg = 0, ObservedLoMin = 0;
   std::string ObservedLoName;                 // "W", "E", or empty for 0 and 180 degrees

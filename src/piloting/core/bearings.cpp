@@ -127,7 +127,7 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   double clock = 0;
   if (!in.Time2.empty()) {
     const double X = T2 + t;
-    t = Int(10 * t + 0.5) / 10;
+    t = numtext::RoundHalfUp(t, 1);
     double H = Int(X / 60);
     double M = Int((X / 60 - H) * 60 + 0.5);
     if (M == 60) M = 0, H += 1;
@@ -232,7 +232,7 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   const auto text = [](double angle, const char *name) {
     double deg = std::trunc(std::fabs(angle));
     double min = (std::fabs(angle) - deg) * 60;
-    if (Int(10 * min + 0.5) / 10 == 60) min = 0, deg += 1;
+    if (numtext::RoundHalfUp(min, 1) == 60) min = 0, deg += 1;
     return Format(deg, "0") + numtext::kDegree + Format(min, "00.0") + "'" + name;
   };
   fix.FixL = text(lat3, lat3 > 0 ? "N" : lat3 == 0 ? " " : "S");

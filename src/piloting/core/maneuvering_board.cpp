@@ -27,9 +27,6 @@ double DirectionFromBeta(double beta, double e, double n) {
   return e >= 0 ? 90 + beta : 270 - beta;
 }
 
-// Int(x * 10 + 0.5) / 10 and Int(x * 100 + 0.5) / 100: the board's own half-up rounding.
-double Tenths(double x) { return Int(x * 10 + 0.5) / 10; }
-double Hundredths(double x) { return Int(x * 100 + 0.5) / 100; }
 
 // Into 0 <= H < 24: a clock hour of the day.
 double HourOfDay(double h) { return h - 24 * std::floor(h / 24); }
@@ -126,8 +123,8 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   double speed = std::sqrt(E * E + N * N);
   if (course >= 360) course -= 360;
   if (course < 0) course += 360;
-  course = Tenths(course);
-  speed = Tenths(speed);
+  course = numtext::RoundHalfUp(course, 1);
+  speed = numtext::RoundHalfUp(speed, 1);
 
   // Clock time of the CPA, within the day.
   const float K = in.T2 + t;
@@ -139,11 +136,11 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   H = HourOfDay(H);
   const float timeOfCPA = static_cast<float>(H * 100 + M);
 
-  const double cpa = Hundredths(std::fabs(J));
-  brgCPA = Tenths(brgCPA);
-  t = static_cast<float>(Tenths(t));
-  srm = static_cast<float>(Tenths(srm));
-  drm = Tenths(drm);
+  const double cpa = numtext::RoundHalfUp(std::fabs(J), 2);
+  brgCPA = numtext::RoundHalfUp(brgCPA, 1);
+  t = static_cast<float>(numtext::RoundHalfUp(t, 1));
+  srm = static_cast<float>(numtext::RoundHalfUp(srm, 1));
+  drm = numtext::RoundHalfUp(drm, 1);
 
   if (out.ClosureFlag) {
     out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
@@ -182,7 +179,7 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   double drm = vN >= 0 ? a : a + 180;
   if (drm < 0) drm += 360;
   if (drm > 360) drm -= 360;
-  const float srm = static_cast<float>(Tenths(std::sqrt(V2)));
+  const float srm = static_cast<float>(numtext::RoundHalfUp(std::sqrt(V2), 1));
 
   const double Q = 2 * P;
   const double cpa2 = std::fabs(in.R * in.R - Q * Q / (4 * V2));
@@ -198,10 +195,10 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   const QuadrantSplitResult q2 = QuadrantSplit(in.C2);
   const double Ec = q2.east * D2 * std::sin(q2.L * rad) + E0s;
   const double Nc = q2.north * D2 * std::cos(q2.L * rad) + N0s;
-  const double brgCPA = Tenths(DirectionFromComponents(Ec - Ev, Nc - Nv));
+  const double brgCPA = numtext::RoundHalfUp(DirectionFromComponents(Ec - Ev, Nc - Nv), 1);
 
-  t = static_cast<float>(Tenths(t));
-  const double cpa = Hundredths(std::sqrt(cpa2));
+  t = static_cast<float>(numtext::RoundHalfUp(t, 1));
+  const double cpa = numtext::RoundHalfUp(std::sqrt(cpa2), 2);
 
   if (out.ClosureFlag) {
     out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
@@ -246,7 +243,7 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
     m += 1;
     if (m == 60) m = 0, H += 1;
   }
-  const double distance = Int(S1 * T * 10 + 0.5) / 10;
+  const double distance = numtext::RoundHalfUp(S1 * T, 1);
   out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
   out.lines.push_back({{}, "Time to intercept      " + numtext::PrintText(H) + "h" +
                                numtext::PrintTextSingle(m) + "m" +
@@ -314,8 +311,8 @@ MoBoardReport TrueWind(const WindInput &in) {
   double speed = std::sqrt(E * E + N * N);
   if (direction >= 360) direction -= 360;
   if (direction < 0) direction += 360;
-  direction = Tenths(direction);
-  speed = Tenths(speed);
+  direction = numtext::RoundHalfUp(direction, 1);
+  speed = numtext::RoundHalfUp(speed, 1);
 
   MoBoardReport out;
   out.lines.push_back({kFirstLineTop, "True wind from " + Format(direction, "000.0") + kDeg +
@@ -345,8 +342,8 @@ MoBoardReport ApparentWind(const WindInput &in) {
                               : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + pi / 2);
   float alphaDeg = static_cast<float>(alpha * 180 / pi);
   if (theta > pi) alphaDeg = 360 - alphaDeg;
-  alphaDeg = static_cast<float>(Tenths(alphaDeg));
-  Va = Tenths(Va);
+  alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));
+  Va = numtext::RoundHalfUp(Va, 1);
 
   MoBoardReport out;
   out.lines.push_back({kFirstLineTop, "Apparent wind from " + FormatSingle(alphaDeg, "000.0") +

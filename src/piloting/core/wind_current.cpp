@@ -26,10 +26,9 @@ float CourseToTenths(double course) {
   float c = static_cast<float>(course);
   if (c < 0) c += 360;
   if (c >= 360) c -= 360;
-  return static_cast<float>(numtext::Int(10.0 * static_cast<double>(c) + 0.5) / 10.0);
+  return static_cast<float>(numtext::RoundHalfUp(c, 1));
 }
 
-double Tenths(double x) { return numtext::Int(10.0 * x + 0.5) / 10.0; }
 
 bool IsPort(const WindCurrentInputs &in) {
   return in.Wind && std::string(in.Wind->text) == "Port";
@@ -70,7 +69,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
       return;
     }
     base = CourseToTenths(DC + Asin(x));
-    speed = Tenths(CS * std::sqrt(1 - x * x) - Drift * Cos(theta));
+    speed = numtext::RoundHalfUp(CS * std::sqrt(1 - x * x) - Drift * Cos(theta), 1);
   } else {
     // The vector triangle: the water vector is the intended track at the cruising speed less
     // the current; the required speed is its length and the course to steer its direction.
@@ -80,7 +79,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
     const double ReqSpeed = std::hypot(E, N);
     const double course = ReqSpeed > kNoMotion ? std::atan2(E, N) * 180.0 / kPi : DC;
     base = CourseToTenths(course);
-    speed = Tenths(ReqSpeed);
+    speed = numtext::RoundHalfUp(ReqSpeed, 1);
   }
 
   // Leeway: the boat is steered into the wind by the drift angle.
@@ -127,7 +126,7 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
   // The water vector plus the current vector, knots east and north.
   const double E = CS * Sin(H) + Drift * Sin(Set);
   const double N = CS * Cos(H) + Drift * Cos(Set);
-  r.SMG = Tenths(std::sqrt(E * E + N * N));
+  r.SMG = numtext::RoundHalfUp(std::sqrt(E * E + N * N), 1);
 
   // No motion over the ground (the current cancels the boat's way, to rounding residue): the
   // course made good has no direction.

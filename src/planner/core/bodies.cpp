@@ -134,7 +134,7 @@ void AltAz(PlannerState &s) {
     const double Zn = Z * 180.0 / Pi;
     // 6.
     s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / Pi + 0.5));
-    s.ZnTenth = Int(10.0 * Zn + 0.5) / 10.0;
+    s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
     s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : Int(Zn + 0.5);
 }
 
@@ -144,11 +144,11 @@ void GHADec(PlannerState &s) {
     v.SHA = 360.0 - RA;
     v.GHA = s.Earth.GHAAries - RA;
     if (v.GHA >= 360.0 || v.GHA < 0.0) v.GHA = v.GHA - 360.0 * Int(v.GHA / 360.0);
-    v.SHA = Int(10.0 * v.SHA + 0.5) / 10.0;
+    v.SHA = numtext::RoundHalfUp(v.SHA, 1);
     DegMinParts(RA, v.RADeg, v.RAMin);
-    v.RA = Int(10.0 * RA + 0.5) / 10.0;
+    v.RA = numtext::RoundHalfUp(RA, 1);
     v.DecName = Dec > 0.0 ? "N" : (Dec < 0.0 ? "S" : " ");
-    v.Dec = Int(10.0 * std::fabs(Dec) + 0.5) / 10.0;
+    v.Dec = numtext::RoundHalfUp(std::fabs(Dec), 1);
     DegMinParts(v.GHA, v.GHADeg, v.GHAMin);
     if (v.GHADeg == 360.0) v.GHADeg = 0.0;
 }
@@ -211,7 +211,7 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
             break;
     }
     // 4.
-    const double m = Int(10.0 * almanac::Finite(V) + 0.5) / 10.0;
+    const double m = numtext::RoundHalfUp(almanac::Finite(V), 1);
     s.MagTexts[static_cast<std::size_t>(body)] = MakeMag(MagnitudeText(m).c_str(), 0);
 }
 

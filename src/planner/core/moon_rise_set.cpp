@@ -59,7 +59,7 @@ double AltitudeFunction(const Search &w, double dec, double H) {
 double TenthOfDegree(double zn) {
     if (zn < 0.0) zn += 360.0;
     if (zn > 360.0) zn -= 360.0;
-    return Int(10.0 * zn + 0.5) / 10.0;
+    return numtext::RoundHalfUp(zn, 1);
 }
 
 void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {

@@ -61,7 +61,7 @@ void SplitMeeting(double lo, int &deg, double &min) {
   const double m = std::fabs(lo);
   deg = static_cast<int>(Int(m));
   min = (m - deg) * 60.0;
-  if (Int(min * 10.0 + 0.5) / 10.0 == 60.0) {
+  if (numtext::RoundHalfUp(min, 1) == 60.0) {
     min = 0;
     deg += 1;
   }
@@ -69,12 +69,10 @@ void SplitMeeting(double lo, int &deg, double &min) {
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
-double RoundTenth(double x) { return Int(x * 10.0 + 0.5) / 10.0; }
-
 void Totals(SailingsState &s) {
-  s.Leg1Dist = RoundTenth(s.Leg1Dist);
-  s.Leg2Dist = RoundTenth(s.Leg2Dist);
-  s.Leg3Dist = RoundTenth(s.Leg3Dist);
+  s.Leg1Dist = numtext::RoundHalfUp(s.Leg1Dist, 1);
+  s.Leg2Dist = numtext::RoundHalfUp(s.Leg2Dist, 1);
+  s.Leg3Dist = numtext::RoundHalfUp(s.Leg3Dist, 1);
   s.CompDist = static_cast<float>(s.Leg1Dist + s.Leg2Dist + s.Leg3Dist);
 }
 
@@ -105,7 +103,7 @@ void CD(SailingsState &s) {
   s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
   if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180) s.LegCourseAngle = ArcCosG(s.LegCourseAngle, s.Pi);
   s.LegCourseAngleDeg = Deg(s, s.LegCourseAngle);
-  s.LegDist = Int(Deg(s, d) * 60.0 * 10.0 + 0.5) / 10.0;
+  s.LegDist = numtext::RoundHalfUp(Deg(s, d) * 60.0, 1);
 
   const double c = s.LegCourseAngleDeg;
   if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;

@@ -115,7 +115,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompositeLeg = 2;
   double dlo = std::fabs(Lim2 - Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = Int(dlo * 60.0 * std::cos(L3 * pi / 180.0) * 10.0 + 0.5) / 10.0;
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(L3 * pi / 180.0), 1);
   total += static_cast<float>(parallel);
   const RhumbLeg into = last;
   last = RhumbLeg{};

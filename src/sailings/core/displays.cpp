@@ -114,7 +114,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Cls();
   if (s.FlagML) return;
   out.MoveY(kResultsTop);
-  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
   const bool composite = gc && in.chkComposite;
@@ -197,7 +197,7 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Cls();
   if (s.FlagML) return;
   out.MoveY(kResultsTop);
-  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
@@ -215,9 +215,9 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
                Txt(Format(s.RunM, "00")), Txt("m")});
   if (in.Mercator()) {
     out.Print({Tab(26), Txt("M1"), Tab(52),
-               Txt(Format(Int(std::fabs(s.M1) * 10.0 + 0.5) / 10.0, "###0.0"))});
+               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M1), 1), "###0.0"))});
     out.Print({Tab(26), Txt("M2"), Tab(52),
-               Txt(Format(Int(std::fabs(s.M2) * 10.0 + 0.5) / 10.0, "###0.0"))});
+               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M2), 1), "###0.0"))});
     out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
   }
   MarkRoute(s);

@@ -34,7 +34,7 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
   g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
   g.Course = numtext::RequireFinite(Int(course + 0.5));
-  g.Distance = numtext::RequireFinite(Int(distance * 10.0 + 0.5) / 10.0);
+  g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
   return g;
 }
 
@@ -43,7 +43,7 @@ Parts Split(double x) {
   const double a = std::fabs(x);
   p.deg = static_cast<int>(Int(a));
   p.min = (a - p.deg) * 60.0;
-  if (Int(p.min * 10.0 + 0.5) / 10.0 == 60.0) {
+  if (numtext::RoundHalfUp(p.min, 1) == 60.0) {
     p.min = 0;
     p.deg += 1;
   }

@@ -158,7 +158,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos) return;
-  s.Course = Int(s.Course * 10.0 + 0.5) / 10.0;
+  s.Course = numtext::RoundHalfUp(s.Course, 1);
   DisplayCD(in, s, out);
 }
 
@@ -175,10 +175,10 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Lo1 = s.PriorFixLo;
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos || s.FlagML) return;
-  s.Distance = std::fabs(Int(s.Distance * 10.0 + 0.5) / 10.0);
+  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
   if (s.ElapsedMin != 0) {
     s.SMG = s.Distance / (s.ElapsedMin / 60.0);
-    s.SMG = Int(s.SMG * 10.0 + 0.5) / 10.0;
+    s.SMG = numtext::RoundHalfUp(s.SMG, 1);
   }
   DisplayCMGSMG(in, s, out);
 }

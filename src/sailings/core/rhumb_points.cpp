@@ -16,14 +16,7 @@ using detail::Val;
 // degrees do not fit the 16-bit whole number that holds them.
 std::optional<double> Rounded(double x) {
   if (!std::isfinite(x) || std::fabs(x) >= 32768.0) return std::nullopt;
-  double deg = Int(std::fabs(x));
-  double min = (std::fabs(x) - deg) * 60.0;
-  min = Int(min * 10.0 + 0.5) / 10.0;
-  if (min == 60.0) {
-    min = 0;
-    deg += 1;
-  }
-  return (deg + min / 60.0) * detail::Sgn(x);
+  return numtext::DegMinValue(numtext::SplitMagnitude(x));
 }
 
 std::string Text(double x, const char *positive, const char *negative, bool blankAt180) {

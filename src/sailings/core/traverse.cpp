@@ -95,7 +95,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // 1. Difference of latitude from the factor of C.
   s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
   s.LatDiff = s.TravFactor * s.Distance;
-  s.LatDiff = Int(s.LatDiff * 10.0 + 0.5) / 10.0;
+  s.LatDiff = numtext::RoundHalfUp(s.LatDiff, 1);
   s.DLatMin = static_cast<int>(Int(s.LatDiff + 0.5));
   out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
              Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
@@ -105,6 +105,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompC = static_cast<float>(90.0 - s.CourseAngle);
   s.TravFactor = Factor(std::cos(Rad(s, s.CompC)));
   s.Dep = static_cast<float>(s.TravFactor * s.Distance);
+  // Written out: the tenfold product is taken in single precision, as the table rounds it.
   s.Dep = static_cast<float>(Int(static_cast<double>(s.Dep * 10.0f) + 0.5) / 10.0);
   out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
              Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
@@ -132,6 +133,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TravFactor = Factor(std::fabs(std::cos(Rad(s, s.Lm))));
   s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
   s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
+  // Written out: the tenfold product is taken in single precision, as the table rounds it.
   s.LmMin = static_cast<float>(Int(static_cast<double>(s.LmMin * 10.0f) + 0.5) / 10.0);
   if (s.LmMin == 60.0f) {
     s.LmMin = 0;
@@ -150,6 +152,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // 7. Difference of longitude from the departure.
   if (s.TravFactor == 0) throw std::domain_error("division by zero");
   const float ratio = s.Dep / s.TravFactor;
+  // Written out: the tenfold product is taken in single precision, as the table rounds it.
   s.DLo = Int(static_cast<double>(ratio * 10.0f) + 0.5) / 10.0;
   s.DLoMin = static_cast<int>(Int(std::fabs(s.DLo) + 0.5)) * Sgn(s.DLo);
   out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),

@@ -251,7 +251,7 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
   switch (method) {
     case CurrentMethod::Calculation:
     case CurrentMethod::Table3A:
-      w.VelocityFactor = Int(std::sin(Pi / 2 * w.IntervalRatio) * 10 + 0.5) / 10;
+      w.VelocityFactor = numtext::RoundHalfUp(std::sin(Pi / 2 * w.IntervalRatio), 1);
       break;
     case CurrentMethod::Table3B:
       w.VelocityFactor = Table3BFactor(w.SlackDesiredInterval, w.SlackMaxInterval, w.IntervalRatio);

@@ -57,13 +57,12 @@ float TwelfthsFraction(int hoursOrStep) {
   return kFractions[hoursOrStep];
 }
 
-TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
-  TideRun run;
+TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w) {
+  TideCalculation run;
   const double Pi = 4 * std::atan(1.0);
   const bool table3 = method == TideMethod::Table3;
   const bool rule = method == TideMethod::RuleOfTwelfths;
   const bool altRule = method == TideMethod::AltRuleOfTwelfths;
-  const bool rules = rule || altRule;
 
   auto stop = [&run](TideStop why, const char *message, const char *focus = "") {
     run.Stop = why;
@@ -142,6 +141,9 @@ TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   const int nearerTime = nearerHigh ? w.LocalHigh : w.LocalLow;
   const bool highPrecedes = w.LocalHigh <= w.DesiredMinutes;
   const bool lowPrecedes = w.LocalLow < w.DesiredMinutes;
+  run.NearerHigh = nearerHigh;
+  run.HighPrecedes = highPrecedes;
+  run.LowPrecedes = lowPrecedes;
 
   // The range; Table 3 takes it to the nearest half unit.
   w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
@@ -193,7 +195,7 @@ TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
 
   // The correction and the predicted height, to tenths.
   w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
-  if (!rules) {
+  if (!(rule || altRule)) {
     w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
                                                  : w.LocalLowHeight + w.Correction);
   } else {
@@ -203,14 +205,34 @@ TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
   run.HeightWritten = true;
 
+  // The worksheet holds only a desired time strictly between the localized tides.
+  const int first = w.LocalHigh < w.LocalLow ? w.LocalHigh : w.LocalLow;
+  const int last = w.LocalHigh < w.LocalLow ? w.LocalLow : w.LocalHigh;
+  if (!(first < w.DesiredMinutes && w.DesiredMinutes < last))
+    return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
+
+  return run;
+}
+
+PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMethod method,
+                         const std::string &substation) {
+  if (!calc.HeightWritten) return {};
+  const bool table3 = method == TideMethod::Table3;
+  const bool rule = method == TideMethod::RuleOfTwelfths;
+  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  const bool rules = rule || altRule;
+  const bool nearerHigh = calc.NearerHigh;
+  const bool highPrecedes = calc.HighPrecedes;
+  const bool lowPrecedes = calc.LowPrecedes;
+
   // Line 1: the localized data (hours of the next day printed as of this day).
   int highHours = w.LocalHighHM.hours, lowHours = w.LocalLowHM.hours;
   if (highHours >= 24) highHours -= 24;
   if (lowHours >= 24) lowHours -= 24;
-  PrintBlock &ws = run.Worksheet;
+  PrintBlock ws;
   ws.push_back(PrintStatement()
                    .Text("  Localized Data:  ")
-                   .Text(in.Tab2Diff)
+                   .Text(substation)
                    .Tab(75)
                    .Text(ClockText(highHours, w.LocalHighHM.minutes))
                    .Tab(88)
@@ -220,11 +242,7 @@ TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
                    .Tab(113)
                    .Text(SignedHeight(w.LocalLowHeight)));
 
-  // The worksheet holds only a desired time strictly between the localized tides.
-  const int first = w.LocalHigh < w.LocalLow ? w.LocalHigh : w.LocalLow;
-  const int last = w.LocalHigh < w.LocalLow ? w.LocalLow : w.LocalHigh;
-  if (!(first < w.DesiredMinutes && w.DesiredMinutes < last))
-    return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
+  if (calc.Stop != TideStop::None) return ws;
 
   // Line 2.
   {
@@ -347,6 +365,13 @@ TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
                    .Tab(107)
                    .Text(SignedHeightSingle(w.TideHeight))
                    .Text(" ft"));
+  return ws;
+}
+
+TideRun CalculateTide(const TideBoxes &in, TideMethod method, TideWork &w) {
+  TideRun run;
+  static_cast<TideCalculation &>(run) = ComputeTide(in, method, w);
+  run.Worksheet = TideWorksheet(run, w, method, in.Tab2Diff);
   return run;
 }
 

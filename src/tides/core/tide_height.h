@@ -95,17 +95,31 @@ struct BoxWrite {
   std::string text;
 };
 
-struct TideRun {
+// What a calculation found; the working values are in TideWork.
+struct TideCalculation {
   TideStop Stop = TideStop::None;
   std::string Message;            // the message box to show (OK only); empty when none
   std::string Focus;              // the box that takes the focus with the message, or empty
   std::vector<BoxWrite> Writes;   // the completed boxes, in the order they are written
   bool HeightWritten = false;     // TideHeight was computed by this run
-  PrintBlock Worksheet;           // printed from 2100 twips down: empty when a check stopped
-                                  // the run, line 1 alone when the window test refused it
+  bool NearerHigh = false;        // the high is the nearer tide (a tie goes to the high)
+  bool HighPrecedes = false, LowPrecedes = false;  // the tide before the desired time
 };
 
-// One press of Calculate (or of a method option) with the boxes' texts as typed.
+// The calculation of one press of Calculate (or of a method option) with the boxes' texts as
+// typed: the checks, the completed boxes and the working values.
+TideCalculation ComputeTide(const TideBoxes &boxes, TideMethod method, TideWork &work);
+
+// The worksheet of a calculation: empty when a check stopped it before the height, line 1
+// alone when the window test refused it. `substation` is the name printed on line 1.
+PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &work, TideMethod method,
+                         const std::string &substation);
+
+struct TideRun : TideCalculation {
+  PrintBlock Worksheet;           // printed from 2100 twips down
+};
+
+// One press of Calculate (or of a method option): the calculation and its worksheet.
 TideRun CalculateTide(const TideBoxes &boxes, TideMethod method, TideWork &work);
 
 // The 20-minute step of the tide and current tables' Table 3 for an interval in minutes: its

@@ -54,7 +54,7 @@ TimeArc TimeToArc(const std::string &time) {
   TimeArc a;
   a.Degrees = static_cast<float>(Int(d));
   const float m = static_cast<float>((d - Int(d)) * 60);
-  a.Minutes = static_cast<float>(Int(static_cast<double>(m) * 10 + 0.5) / 10);
+  a.Minutes = static_cast<float>(numtext::RoundHalfUp(m, 1));
   return a;
 }
 

@@ -141,7 +141,7 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   const double meanH = sumH / n;
   av.Degrees = static_cast<int>(Int(meanH / 3600));
   const float minutes = static_cast<float>((meanH - 3600.0 * av.Degrees) / 60);
-  av.AltMinutes = static_cast<float>(Int(10 * static_cast<double>(minutes) + 0.5) / 10);
+  av.AltMinutes = static_cast<float>(numtext::RoundHalfUp(minutes, 1));
   if (av.AltMinutes == 60) {
     av.AltMinutes = 0;
     av.Degrees += 1;
@@ -159,7 +159,7 @@ std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a,
     PrintStep s;
     if (ticked[k] && a.Ticked[k]) {
       float &r = a.Residual[k];
-      r = static_cast<float>(Int(10 * static_cast<double>(r) + 0.5) / 10);
+      r = static_cast<float>(numtext::RoundHalfUp(r, 1));
       s.Printed = true;
       s.Cells.push_back({65, (r > 0 ? "+" : "") + FormatSingle(r, "#0.0")});
     }
