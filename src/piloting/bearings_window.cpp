@@ -332,7 +332,10 @@ void Form21::LatLong() {
                             cboLo2->currentText() == "E ");
 }
 
-double Form21::Atan2(double y, double x) const { return piloting::Atan2(y, x, Pi); }
+double Form21::Atan2(double y, double x) const {
+  static const double pi = 4 * std::atan(1.0);
+  return piloting::Atan2(y, x, pi);
+}
 
 // ---- Inputs ---------------------------------------------------------------------------------
 
@@ -455,7 +458,6 @@ void Form21::HideResultCourse() {
 // ---- Calculations ---------------------------------------------------------------------------
 
 void Form21::cmdCalculateD_Click() {
-  Pi = 4 * std::atan(1.0);
   TwoBearingsInput in;
   in.Course = S(txtCourse->text());
   in.Bearing1 = S(txtBearing1->text());
@@ -481,7 +483,6 @@ void Form21::cmdCalculateD_Click() {
 
 void Form21::cmdCalculateF2_Click() {
   Label28->setVisible(false);
-  Pi = 4 * std::atan(1.0);
   LatLong();
   const CrossBearingsFix fix = FixByCrossBearings(
       {L1, Lo1, L2, Lo2, txtBg1->value(), txtBg2->value(), chkReciprocal->isChecked()});
@@ -500,7 +501,6 @@ void Form21::cmdCalculateF2_Click() {
 }
 
 void Form21::cmdCalculateC_Click() {
-  Pi = 4 * std::atan(1.0);
   const ThreeBearings b = ReadThreeBearings(S(txtB1->text()), S(txtB2->text()), S(txtB3->text()),
                                             S(txtI1->text()), S(txtI2->text()));
   const std::string check = CheckThreeBearings(b);

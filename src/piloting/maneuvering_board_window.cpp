@@ -447,7 +447,6 @@ void Form20::CalculateTypeA() {
 }
 
 void Form20::cmdCalculate_Click() {
-  PI = 4 * std::atan(1.0);
   ClosureFlag = true;
   if (optCPATypeA->isChecked()) {
     CalculateTypeA();

@@ -107,7 +107,7 @@ QString WindowCaption(const QString &name) {
 void InstallWindows() {
   for (const WindowEntry &w : kWindows) {
     const QString name = QString::fromLatin1(w.name);
-    if (w.registerClass) w.registerClass();
+    w.registerClass();
     platform::SetRunsExitRule(name, w.counted);
   }
   platform::SetExitRule(&ExitIfLastWindow);
