@@ -98,7 +98,7 @@ Form3::Form3() {
     auto *button = new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
     button->setObjectName(name);
     button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
-    // A window that is not part of the program yet keeps its button disabled.
+    // A button is enabled for a window the registry can build.
     button->setEnabled(platform::FormRegistered(window));
     // Opening runs the window's load step inside the guard, named for the window.
     platform::OnCommand(button, [this, window] { showWindow(window); }, WindowCaption(window));
