@@ -60,13 +60,31 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
 AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
                                       ApparentPlace &a, AltCorrections &ac);
 
-// The altitude controls from a window's inputs as typed: any record that holds the altitude
-// boxes' texts (HsDegText, HsMinText, HsSecText, IEDegText, IEMinText, IESecText, HEText,
-// DsDistText, TemperatureText, PressureText), the lists' item texts (IEText, HEUnit, DsUnit,
-// TemperatureUnit, PressureUnit) and the options (HsDMS, Limb, Horizon, Mode). Boxes read as
-// their leading number, an empty box as zero.
-template <class Inputs>
-AltitudeControls AltitudeControlsFromTexts(const Inputs &in) {
+// The altitude panel of the sight reduction and noon sight windows as typed: box texts, list
+// item texts (blanks included) and options, with the limb of the window's limb frame. The
+// windows' input records hold it.
+struct AltitudeBoxes {
+    bool HsDMS = false;                           // optHsDMS (else DM.m)
+    std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
+    std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
+    std::string IEText = "on the arc";            // cboIE
+    ::almanac::Limb Limb = ::almanac::Limb::Lower;  // optLower, optUpper, optCenter
+    ::almanac::Horizon Horizon = ::almanac::Horizon::Natural;  // optHorizon...
+    std::string HEText;                           // txtHE
+    std::string HEUnit = "ft";                    // cboHE: "ft", "in", "m ", "cm"
+    std::string DsDistText;                       // txtDsDist
+    std::string DsUnit = "yards";                 // cboDsUnit
+    bool StdTP = true;                            // OptStdTPYes (else optStdTPNo)
+    std::string TemperatureText = "50";           // txtTemperature
+    std::string TemperatureUnit = "F ";           // cboTemperature: "F " or "C "
+    std::string PressureText = "29.83";           // txtPressure
+    std::string PressureUnit = "in Hg";           // cboPressure: "in Hg" or "mbar"
+    ::almanac::HoMode Mode = ::almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
+};
+
+// The altitude controls from the altitude boxes as typed. Boxes read as their leading number,
+// an empty box as zero.
+inline AltitudeControls AltitudeControlsFromTexts(const AltitudeBoxes &in) {
   using numtext::Val;
   AltitudeControls c;
   c.HsDMS = in.HsDMS;

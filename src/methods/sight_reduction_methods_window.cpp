@@ -369,14 +369,16 @@ void Form8::connectHandlers() {
   AddMethod(cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
   AddMethod(cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
   AddMethod(cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));
-  OnClick(chkSadler, [this] {
-    if (platform::CommandBlocked(this)) {
-      // Nothing runs while a box keeps the focus: the box shows what the worksheet is.
-      const QSignalBlocker quiet(chkSadler);
-      chkSadler->setChecked(!chkSadler->isChecked());
-      return;
-    }
-    chkSadler_Click();
+  // Nothing runs while a box keeps the focus, and an option or check box clicked then goes back
+  // to what it was: the window's settings show what the worksheet was worked with.
+  const auto refusedTick = [this](QCheckBox *check) {
+    if (!platform::CommandBlocked(this)) return false;
+    const QSignalBlocker quiet(check);
+    check->setChecked(!check->isChecked());
+    return true;
+  };
+  OnClick(chkSadler, [this, refusedTick] {
+    if (!refusedTick(chkSadler)) chkSadler_Click();
   });
 
   // Options and check boxes re-run their method.
@@ -385,10 +387,27 @@ void Form8::connectHandlers() {
       {optVLMRTable, cmdNASR},     {optCompact, cmd211},       {optOriginal, cmd211},
       {optPepperday, cmdSTable},   {optFarley, cmdSTable},     {optd, cmd214},
       {optdt, cmd214},             {optdtL, cmd214}};
-  for (const auto &[option, command] : reruns)
-    OnClick(option, [this, command = command] { Rerun(command); });
-  OnClick(chkDSD, [this] { Rerun(cmd229); });
-  OnClick(chkInterpolateB, [this] { Rerun(cmdWeems); });
+  for (const auto &[option, command] : reruns) {
+    if (option->isChecked()) chosen_[option->group()] = option;
+    OnClick(option, [this, option = option, command = command] {
+      QRadioButton *&chosen = chosen_[option->group()];
+      if (platform::CommandBlocked(this)) {
+        if (chosen && chosen != option) {
+          const QSignalBlocker quiet(option), quietToo(chosen);
+          chosen->setChecked(true);
+        }
+        return;
+      }
+      chosen = option;
+      Rerun(command);
+    });
+  }
+  OnClick(chkDSD, [this, refusedTick] {
+    if (!refusedTick(chkDSD)) Rerun(cmd229);
+  });
+  OnClick(chkInterpolateB, [this, refusedTick] {
+    if (!refusedTick(chkInterpolateB)) Rerun(cmdWeems);
+  });
 
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
   OnCommand(cmdClearSome, [this] { cmdClearSome_Click(); });
@@ -479,9 +498,8 @@ void Form8::RunMethod(const Method &method) {
     if (outcome == Outcome::Done) method.worksheet();
   }, this);
   if (!ran || outcome == Outcome::Stopped) {
-    // Nothing of the stopped run is shown or handed on.
-    surface_->Cls();
-    for (QWidget *d : decorations_) d->hide();
+    // Nothing of the stopped run is shown or handed on, nor any frame of an earlier worksheet.
+    PrepareWorksheet({}, true);
     data_.Snapshot.reset();
     cmdSave->hide();
     cmdMerDiag->setEnabled(false);
@@ -532,6 +550,7 @@ void Form8::cmdLawOfCosines_Click() {
     try {
       v = LawOfCosines(in, optRound->isChecked() ? LocPrecision::Rounded : LocPrecision::Full);
     } catch (const NoAzimuth &) {
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromUtf8(kNoAzimuthMessage));
       return Outcome::Stopped;
     }

@@ -186,6 +186,8 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   platform::Surface *surface_ = nullptr;
   std::vector<QWidget *> decorations_;
   std::map<QPushButton *, std::function<void()>> commands_;
+  // The option of each option frame that its command last took (or the design's).
+  std::map<const QButtonGroup *, QRadioButton *> chosen_;
   bool running_ = false;  // a method command is running
 };
 

@@ -85,10 +85,7 @@ void Form8::cmdWeems_Click() {
   m.compute = [&] {
     x = Weems(ReadInputs(), data_.V, interpolate);
     if (x.BelowHorizon) {
-      // The window cleared before the message, as the stop leaves it.
-      surface_->Cls();
-      for (QWidget *d : decorations_) d->hide();
-      chkInterpolateB->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message, as the stop leaves it
       platform::MsgBox(QString::fromUtf8(kWeemsBelowHorizon));
       return Outcome::Stopped;
     }
@@ -124,8 +121,7 @@ void Form8::cmd208_Click() {
     data_.Abort208 = false;
     h = HO208(ReadInputs(), data_.V);
     if (!h.Refusal.empty()) {
-      surface_->Cls();
-      for (QWidget *d : decorations_) d->hide();
+      PrepareWorksheet({}, true);  // the window blank behind the message
       platform::MsgBox(QString::fromUtf8(h.Refusal));
       data_.Abort208 = true;
       return Outcome::Stopped;

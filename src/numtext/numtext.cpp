@@ -199,6 +199,11 @@ std::string CommaToPoint(std::string_view text) {
 
 double ValComma(std::string_view text) { return Val(CommaToPoint(text)); }
 
+double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative) {
+  const double v = Val(degrees) + Val(minutes) / 60.0;
+  return negative ? -v : v;
+}
+
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }

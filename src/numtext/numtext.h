@@ -45,6 +45,12 @@ double ValComma(std::string_view text);
 // The text with every "," replaced by "." (the DR minutes strings kept for the worksheets).
 std::string CommaToPoint(std::string_view text);
 
+// An angle typed as a degrees box and a minutes box: Val(degrees) + Val(minutes) / 60, negated
+// when `negative` (the hemisphere list names the side counted below zero, S or E as the
+// window's sign rule has it). A minutes text that may hold a decimal comma is handed over
+// through CommaToPoint first.
+double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative = false);
+
 // ---------------------------------------------------------------------------------------------
 // Whole parts and signs
 

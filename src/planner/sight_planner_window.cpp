@@ -819,8 +819,10 @@ Projection Form2::SelectedProjection() const {
   return optStarFinder->isChecked() ? Projection::StarFinder : Projection::Overhead;
 }
 
-void Form2::CmdView_Click() {
-  if (!BeginBodyCommand(kNoTimeMessage, false)) return;
+void Form2::CmdView_Click() { ViewCommand(); }
+
+bool Form2::ViewCommand() {
+  if (!BeginBodyCommand(kNoTimeMessage, false)) return false;
   Form2Data &d = data_;
   Shape1->setVisible(false);
   d.ViewShown = true;
@@ -828,6 +830,7 @@ void Form2::CmdView_Click() {
   ComputeBodiesNow();
   DrawChart();
   d.BodyPassFlag = false;
+  return true;
 }
 
 void Form2::DrawChart() {
@@ -1021,7 +1024,8 @@ void Form2::optOff_Click() {
 
 void Form2::optTwo_Click() {
   surface_->ScaleDefault();
-  CmdView_Click();
+  // A view refused (no desired time, no such date) draws no lines to turn.
+  if (!ViewCommand()) return;
   cmdCW->setEnabled(true);
   cmdCCW->setEnabled(true);
 }

@@ -176,6 +176,8 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   // The twilight step of every command; false when the date does not exist (nothing printed).
   bool TwilightStep();
   bool Orientation(Facing f);
+  // The View command; false when it was refused (nothing computed or drawn).
+  bool ViewCommand();
   // The chart of the selected view, from the last body computation.
   void DrawChart();
   void DisplayView();

@@ -388,6 +388,12 @@ void InputBox::focusOutEvent(QFocusEvent *event) {
     g_refocusing = true;
     self->setFocus(Qt::OtherFocusReason);
     g_refocusing = false;
+    // Show why the box keeps the focus: the error colour while the value may not be left, and
+    // the beep of a refused key.
+    if (!self->held_) self->backBeforeHeld_ = self->back_;
+    self->held_ = true;
+    self->setBackColor(ErrorBackColor());
+    Beep();
   });
 }
 
@@ -397,8 +403,23 @@ void InputBox::textWasChanged(const QString &text) {
   Change();
 }
 
+void InputBox::showHeld() {
+  if (!held_) return;
+  if (keepsFocus()) {
+    setBackColor(ErrorBackColor());
+    return;
+  }
+  held_ = false;
+  // The change handler has given the colour of the new value; a box without one gets back
+  // the colour it had before it was held.
+  if (!config_.change) setBackColor(backBeforeHeld_);
+}
+
 void InputBox::Change() {
-  if (!config_.change) return;
+  if (!config_.change) {
+    showHeld();
+    return;
+  }
   Guard(objectName(), [this] {
     // A box its degrees lock takes no value of its own: written while locked (a stored place
     // writes the minutes after the degrees), it is emptied again and keeps the locked look.
@@ -441,6 +462,7 @@ void InputBox::Change() {
     }
     if (config_.afterChange) config_.afterChange();
   });
+  showHeld();
 }
 
 const InputBox *InputBox::lockHolder() const {

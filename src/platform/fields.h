@@ -42,7 +42,10 @@
 //                 A fault thrown by `afterChange` is reported by the command guard (guard.h).
 //
 //  Validation     When the focus is about to leave the box for another control of the window
-//                 and `keepFocus(text)` is true, the focus is taken back to the box (no message).
+//                 and `keepFocus(text)` is true, the focus is taken back to the box (no
+//                 message) with the beep, and the box shows ErrorBackColor while its text keeps
+//                 the focus; the change that makes the text leavable (complete, in range or
+//                 empty where allowed) gives the box its usual colour again.
 //                 A focus loss caused by our own message box, by another window becoming active
 //                 or by a popup is not a leaving and triggers nothing. Command buttons refuse to
 //                 act while the window's box holds the focus this way: connect them with
@@ -237,6 +240,8 @@ class InputBox : public QLineEdit {
  private:
   void textWasChanged(const QString &text);
   void refuse();
+  // Keeps the error colour of a box held for its value while the value still may not be left.
+  void showHeld();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
   const InputBox *lockHolder() const;
 
@@ -244,6 +249,8 @@ class InputBox : public QLineEdit {
   QColor back_;
   QString lastText_;
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
+  bool held_ = false;            // the focus was taken back for the value now shown
+  QColor backBeforeHeld_;        // the back colour before that
 };
 
 // True while a box of `anyWidget`'s window holds the focus because its value may not be left:

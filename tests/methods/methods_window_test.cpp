@@ -247,8 +247,15 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   click(*w, "cmdLawOfCosines");
   // The body at the zenith: Hc 90°00.0'.
   Type("50", "18", "40", "12", "N ", "88", "", "40", "12", "N ", "50", "18", "W ");
+  // No earlier worksheet stands behind the message.
+  int linesBehind = -1;
+  recordMessages([&](const platform::MsgRecord &) {
+    linesBehind = static_cast<int>(surfaceLines(*w).size());
+    return platform::MsgAnswer::Ok;
+  });
   click(*w, "cmdLawOfCosines");
   EXPECT_EQ(lastMessage(), "Azimuth is undefined at a DR latitude or Hc of 90º.");
+  EXPECT_EQ(linesBehind, 0);
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
@@ -319,6 +326,30 @@ TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
   EXPECT_FALSE(Visible("chkDSD"));
 }
 
+TEST_F(MethodsWindow, SettingsClickedWhileABoxHoldsTheFocusStayAsWorked) {
+  // A box out of range holds the focus: an option or check box clicked then runs nothing and
+  // goes back, so the settings shown are those of the worksheet.
+  Type("100", "30.4", "15", "20.3", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
+  click(*w, "cmdLawOfCosines");
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
+  clearMessages();
+  click(*w, "optRound");
+  EXPECT_TRUE(find<QRadioButton>(*w, "optFull")->isChecked());
+  EXPECT_FALSE(find<QRadioButton>(*w, "optRound")->isChecked());
+  EXPECT_EQ(focused(), box(*w, "txtGHADeg"));
+  // Once the box is put right the option takes.
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "100"));
+  click(*w, "optRound");
+  EXPECT_TRUE(find<QRadioButton>(*w, "optRound")->isChecked());
+
+  click(*w, "cmd229");
+  ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
+  Tick(*w, "chkDSD");
+  EXPECT_FALSE(find<QCheckBox>(*w, "chkDSD")->isChecked());
+  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  EXPECT_TRUE(messages().size() == 1 && lastMessage() == "Out of Range");
+}
+
 TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
   Type("60", "20", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W ");
   click(*w, "cmdWeems");
@@ -329,11 +360,15 @@ TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
   Tick(*w, "chkInterpolateB");
   EXPECT_TRUE(LineWith("A+B").contains("68\u00B023.7'"));
   EXPECT_TRUE(LineWith("(bottom)").endsWith("Zn 206\u00B018.0'"));
-  // Below the celestial horizon: the message, no worksheet, nothing to draw.
+  // Below the celestial horizon: the message, no worksheet (nor an earlier one's frame),
+  // nothing to draw.
   Enter("txtDecDeg", "60");
   choose(*w, "cboDec", "S ");
+  click(*w, "cmdLawOfCosines");
+  ASSERT_TRUE(Visible("framePrecision"));
   clearMessages();
   click(*w, "cmdWeems");
+  EXPECT_FALSE(Visible("framePrecision"));
   EXPECT_EQ(lastMessage(), "Check input data.");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("Line17"));
@@ -351,15 +386,19 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
     EXPECT_TRUE(Visible(rule)) << rule;
   EXPECT_TRUE(Enabled("cmdMerDiag"));
   EXPECT_NEAR(w->data().ZN, 241.2, 1e-9);
-  // LHA 0.4: refused; Meridian Diagram stays disabled and the worksheet is gone.
+  // LHA 0.4: refused; Meridian Diagram stays disabled and the worksheet is gone, with the
+  // option frame of the worksheet shown before it.
   Enter("txtGHADeg", "50");
   Enter("txtGHAMin", "44");
+  click(*w, "cmd214");
+  ASSERT_TRUE(Visible("frame214"));
   clearMessages();
   click(*w, "cmd208");
   EXPECT_EQ(lastMessage(), "For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole degree "
                            "cannot be 0\u00BA or 180\u00BA.");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("Line9"));
+  EXPECT_FALSE(Visible("frame214"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
   EXPECT_TRUE(w->data().Abort208);
   // On the equator the latitude list is left as the student set it.

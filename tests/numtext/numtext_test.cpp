@@ -30,6 +30,15 @@ TEST(Val, TheCommaReadersTakeACommaForThePoint) {
   EXPECT_EQ(CommaToPoint(""), "");
 }
 
+TEST(Val, AnAngleFromItsDegreesAndMinutesBoxes) {
+  EXPECT_EQ(ReadAngle("41", "30"), 41.5);
+  EXPECT_EQ(ReadAngle("41", "30", true), -41.5);
+  EXPECT_EQ(ReadAngle("0", "45.0", true), -0.75);
+  EXPECT_EQ(ReadAngle("", ""), 0);
+  EXPECT_EQ(ReadAngle("12", CommaToPoint("7,5")), 12.125);
+  EXPECT_EQ(ReadAngle("12", "7,5"), 12 + 7 / 60.0);  // without the conversion, the comma ends the number
+}
+
 TEST(WholeParts, IntFloorsAndFixTruncates) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.5), -3);

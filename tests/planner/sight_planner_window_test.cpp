@@ -701,3 +701,21 @@ TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
   EXPECT_GT(circles(), 0);
   EXPECT_GT(Regions(w->data().FirstListTips), 0);
 }
+
+// An aid chosen while the View command refuses (the desired time emptied) leaves the rotate
+// buttons as they were: there are no lines on the window to turn.
+TEST_F(PlannerAid, AnAidChosenWithoutATimeEnablesNoRotation) {
+  const size_t shapes = w->surface().shapes().size();
+  w->txtTime->clear();
+  clearMessages();
+  click(*w, "optTwo");
+  EXPECT_EQ(messages(), QStringList{"You must enter a desired ZT for body visibility."});
+  EXPECT_FALSE(w->cmdCCW->isEnabled());
+  EXPECT_FALSE(w->cmdCW->isEnabled());
+  EXPECT_EQ(w->surface().shapes().size(), shapes);
+  // With the time typed again the aid draws and its buttons turn it.
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  click(*w, "optThreeBoat");
+  EXPECT_TRUE(w->cmdCCW->isEnabled());
+  EXPECT_TRUE(w->cmdCW->isEnabled());
+}

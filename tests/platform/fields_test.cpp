@@ -240,11 +240,24 @@ TEST_F(Fields, AnOutOfRangeBoxKeepsTheFocusAndBlocksCommands) {
 TEST_F(Fields, ClockTimesAndYearsMayBeLeftOnlyComplete) {
   ASSERT_TRUE(typeInto(*w, "txtTime", "1230"));
   EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
+  ResetBeepCount();
+  // Held for an incomplete time, the box says so: red, with a beep, each time it is left.
   EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
-  typeKeys(*w, "txtTime", "15");
+  EXPECT_EQ(w->txtTime->backColor(), ErrorBackColor());
+  EXPECT_EQ(BeepCount(), 1);
+  click(*w, "cmdReduce");
+  EXPECT_EQ(BeepCount(), 2);
+  EXPECT_TRUE(messages().isEmpty());
+  typeKeys(*w, "txtTime", "1");  // still incomplete: still red
+  EXPECT_EQ(w->txtTime->backColor(), ErrorBackColor());
+  typeKeys(*w, "txtTime", "5");  // complete and in range: normal again
+  EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
   EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+  EXPECT_EQ(BeepCount(), 2);
   ASSERT_TRUE(typeInto(*w, "txtTime", "1"));
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
   pressKey(*w, "txtTime", Qt::Key_Backspace);  // an emptied time may be left
+  EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
   EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
 
   ASSERT_TRUE(typeInto(*w, "txtYear", "210"));

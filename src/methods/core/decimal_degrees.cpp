@@ -35,9 +35,9 @@ DegMin SplitMagnitude(double x) {
 
 DecimalValues DecimalDegrees(const Inputs &in) {
   DecimalValues v;
-  v.GHA = Val(in.GHADeg) + Val(in.GHAMin) / 60.0;
+  v.GHA = numtext::ReadAngle(in.GHADeg, in.GHAMin);
 
-  v.DecAbs = Val(in.DecDeg) + Val(in.DecMin) / 60.0;
+  v.DecAbs = numtext::ReadAngle(in.DecDeg, in.DecMin);
   v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
   v.DecDeg = static_cast<int>(Int(v.DecAbs));
   v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
@@ -46,7 +46,7 @@ DecimalValues DecimalDegrees(const Inputs &in) {
     ++v.DecDeg;
   }
 
-  v.HoDegrees = Val(in.HoDeg) + Val(in.HoMin) / 60.0;
+  v.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   v.HoArcmin = v.HoDegrees * 60.0;
   v.HoDeg = static_cast<int>(Fix(v.HoArcmin / 60.0));
   v.HoMin = v.HoArcmin - v.HoDeg * 60.0;
@@ -55,10 +55,9 @@ DecimalValues DecimalDegrees(const Inputs &in) {
     ++v.HoDeg;
   }
 
-  v.L = RoundHalfUp(Val(in.LDeg) + Val(in.LMin) / 60.0, 5);
+  v.L = RoundHalfUp(numtext::ReadAngle(in.LDeg, in.LMin), 5);
   if (in.LName == "S ") v.L = -v.L;
-  v.Lo = Val(in.LoDeg) + Val(in.LoMin) / 60.0;
-  if (in.LoName == "E ") v.Lo = -v.Lo;
+  v.Lo = numtext::ReadAngle(in.LoDeg, in.LoMin, in.LoName == "E ");
 
   v.LHA = Turns(RoundHalfUp(v.GHA - v.Lo, 5));
   v.LHADeg = static_cast<int>(Int(v.LHA));

@@ -104,7 +104,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
 
   // K ~ L, B(R) + B(K ~ L) = A(Hc).
   const double L = ver == HO211Version::Compact ? Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0
-                                                : Val(in.LDeg) + Val(in.LMin) / 60.0;
+                                                : numtext::ReadAngle(in.LDeg, in.LMin);
   const bool same = !ContraryNames(in);
   h.KL = same ? std::fabs(L - h.KEntry.Value()) : h.KEntry.Value() + L;
   h.KLEntry = Split211(h.KL, ver, MinuteStep::Entry);
@@ -117,7 +117,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.BHc = Sec211(std::fabs(h.HcEntry), ver);
 
   // Ho at the table's precision and the intercept.
-  h.HoDegrees = Val(in.HoDeg) + Val(in.HoMin) / 60.0;
+  h.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   h.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
   h.HoMin = RoundMinutes211(Val(in.HoMin), ver, MinuteStep::Tenths);
   if (h.HoMin >= 60.0) {

@@ -63,9 +63,10 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
     case Box::LDeg: return v > 90;
     case Box::LoDeg: return v > 180;
     case Box::Time: return TimeOutOfRange(in.Time);
+    // Below -59.9 too: the box that will not be let go shows why.
+    case Box::HoMin: return v > 59.9 || v < -59.9;
     case Box::GHAMin:
     case Box::DecMin:
-    case Box::HoMin:
     case Box::LMin:
     case Box::LoMin: break;
   }
@@ -73,14 +74,8 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
 }
 
 bool KeepsFocus(const Inputs &in, Box b) {
-  const double v = Val(in.Text(b));
-  switch (b) {
-    case Box::DecDeg: return OutOfRangeOnChange(in, b);
-    case Box::HoMin: return v > 59.9 || v < -59.9;
-    case Box::Time:
-      return !in.Time.empty() && (in.Time.size() != 4 || TimeOutOfRange(in.Time));
-    default: return OutOfRangeOnChange(in, b);
-  }
+  if (b == Box::Time) return !in.Time.empty() && (in.Time.size() != 4 || TimeOutOfRange(in.Time));
+  return OutOfRangeOnChange(in, b);
 }
 
 MinutesLock LockOf(Box degrees) {

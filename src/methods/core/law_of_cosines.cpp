@@ -25,7 +25,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   DecimalValues &v = out.V;
   // Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places".
   v = DecimalDegrees(in);  // GHA and the Ho values are the same in both readings
-  v.DecAbs = round5(Val(in.DecDeg) + Val(in.DecMin) / 60.0);
+  v.DecAbs = round5(numtext::ReadAngle(in.DecDeg, in.DecMin));
   v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
   v.DecDeg = static_cast<int>(Int(v.DecAbs));
   v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
@@ -33,7 +33,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
     v.DecMin = 0;
     ++v.DecDeg;
   }
-  v.L = round5(Val(in.LDeg) + Val(in.LMin) / 60.0);
+  v.L = round5(numtext::ReadAngle(in.LDeg, in.LMin));
   if (in.LName == "S ") v.L = -v.L;
   v.LHA = Turns(round5(v.GHA - v.Lo));
   v.LHADeg = static_cast<int>(Int(v.LHA));

@@ -95,7 +95,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.Htot = s.Hc;
   s.BHc = Sec211(s.Hc, ver);
 
-  s.HoDegrees = Val(in.HoDeg) + Val(in.HoMin) / 60.0;
+  s.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   s.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
   s.HoMin = RoundMinutes211(Val(in.HoMin), ver, MinuteStep::Tenths);
   if (s.HoMin >= 60.0) {

@@ -54,8 +54,8 @@ std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
 }
 
 void Longitude(NoonState &s, const NoonInputs &in) {
-  double lo = Val(in.LoDegText) + numtext::ValComma(in.LoMinText) / 60.0;
-  if (in.LoName == "E ") lo = -lo;
+  const double lo =
+      numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText), in.LoName == "E ");
   s.Alt.DRLo = almanac::Finite(lo);
 }
 

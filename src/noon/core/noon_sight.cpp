@@ -108,9 +108,8 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
 }
 
 double Latitude(const NoonInputs &in) {
-  double l = Val(in.DRLDegText) + numtext::ValComma(in.DRLMinText) / 60;
-  if (in.DRLName == "S ") l = -l;
-  return l;
+  return numtext::ReadAngle(in.DRLDegText, numtext::CommaToPoint(in.DRLMinText),
+                            in.DRLName == "S ");
 }
 
 ObservedLongitude LongitudeFromGHA(double gha) {

@@ -36,8 +36,10 @@ enum class AtLAN { None, SunNorth, SunSouth, DRL };
 enum class NoonForm { New, Old };
 
 // The window's inputs: box texts as typed, list items as their texts (blanks included), options
-// as values.
-struct NoonInputs {
+// as values; the altitude panel in its own record (its Ds unit starts at "feet" here).
+struct NoonInputs : almanac::AltitudeBoxes {
+  NoonInputs() { DsUnit = "feet"; }
+
   std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
   int Month = 0;                     // item data of cboMonth, 1..12
   std::string YearText;              // txtYear
@@ -48,25 +50,9 @@ struct NoonInputs {
   std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
   bool DST = false;                  // chkDST
   std::string TimeText;              // txtTime: the Observed ZT of LAN, hhmmss
-  almanac::Limb Limb = almanac::Limb::Lower;  // optLower, optUpper, optCenter
   AtLAN At = AtLAN::None;            // optAzN, optAzS, optDRL
   std::string DRLDegText, DRLMinText;  // txtDRLDeg, txtDRLMin
   std::string DRLName = "N ";        // cboDRL: "N " or "S "
-  bool HsDMS = false;                // optHsDMS (else DM.m)
-  std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
-  std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
-  std::string IEText = "on the arc";  // cboIE
-  almanac::Horizon Horizon = almanac::Horizon::Natural;
-  std::string HEText;                // txtHE
-  std::string HEUnit = "ft";         // cboHE: "ft", "in", "m ", "cm"
-  std::string DsDistText;            // txtDsDist
-  std::string DsUnit = "feet";       // cboDsUnit
-  bool StdTP = true;                 // OptStdTPYes (else optStdTPNo)
-  std::string TemperatureText = "50";
-  std::string TemperatureUnit = "F ";  // "F " or "C "
-  std::string PressureText = "29.83";
-  std::string PressureUnit = "in Hg";  // "in Hg" or "mbar"
-  almanac::HoMode Mode = almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
   NoonForm Form = NoonForm::New;     // optNew or optOld
 };
 

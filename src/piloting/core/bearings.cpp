@@ -154,8 +154,7 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
 
 double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes,
                            bool negative) {
-  const double v = Val(degrees) + Val(numtext::CommaToPoint(minutes)) / 60;
-  return negative ? -v : v;
+  return numtext::ReadAngle(degrees, numtext::CommaToPoint(minutes), negative);
 }
 
 CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {

@@ -155,11 +155,10 @@ LatLongResult LatLong(const PlannerInputs &in) {
     LatLongResult r;
     r.LMinText = numtext::CommaToPoint(in.LMin);
     r.LoMinText = numtext::CommaToPoint(in.LoMin);
-    r.DRL = numtext::Val(in.LDeg) + numtext::Val(r.LMinText) / 60.0;
+    r.DRL = numtext::ReadAngle(in.LDeg, r.LMinText);
     if (r.DRL == 90.0) r.DRL = 89.999999999;
     if (in.L == "S ") r.DRL = -r.DRL;
-    r.DRLo = numtext::Val(in.LoDeg) + numtext::Val(r.LoMinText) / 60.0;
-    if (in.Lo == "E ") r.DRLo = -r.DRLo;
+    r.DRLo = numtext::ReadAngle(in.LoDeg, r.LoMinText, in.Lo == "E ");
     return r;
 }
 

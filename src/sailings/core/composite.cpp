@@ -15,16 +15,12 @@ namespace {
 
 // The limit as typed, in degrees (south negative).
 double LimitDegrees(const SailingsInputs &in) {
-  double l3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
-  if (in.cboL3 == "S") l3 = -l3;
-  return l3;
+  return numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
 }
 
 // The destination longitude as typed.
 double TypedLo2(const SailingsInputs &in) {
-  double lo = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
-  if (in.cboLo2 == "E ") lo = -lo;
-  return lo;
+  return numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
 }
 
 // Steps shared by both methods: the limit in radians and the check of the ends. False when an

@@ -19,8 +19,7 @@ using detail::Val;
 namespace {
 
 double Typed(const std::string &deg, const std::string &min, bool negative) {
-  const double v = Val(deg) + Val(min) / 60.0;
-  return negative ? -v : v;
+  return numtext::ReadAngle(deg, min, negative);
 }
 
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }

@@ -166,8 +166,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (composite) {
-    s.L3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
-    if (in.cboL3 == "S") s.L3 = -s.L3;
+    s.L3 = numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };

@@ -110,8 +110,7 @@ namespace {
 
 double Typed(const std::string &deg, const std::string &min, const std::string &list,
              const char *negative) {
-  const double v = Val(deg) + Val(min) / 60.0;
-  return list == negative ? -v : v;
+  return numtext::ReadAngle(deg, min, list == negative);
 }
 
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
@@ -133,7 +132,7 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
     const std::string loLetter = s.Lo2 < 0 ? "E " : s.Lo2 > 0 ? "W " : "";
     PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
   } else {
-    const double lo = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
+    const double lo = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min);
     PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), lo != 0 ? in.cboLo2 : "",
                   Val(in.txtL2Deg), Val(in.txtL2Min), in.cboL2);
   }

@@ -235,8 +235,7 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.optICD) LatLong(in, s, out);
-  double l3 = Val(in.txtL3Deg) + Val(in.txtL3Min) / 60.0;
-  if (in.cboL3 == "S") l3 = -l3;
+  const double l3 = numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
   s.L3 = l3;
   if (s.L2 == s.L3 && in.chkComposite) return;
 

@@ -10,18 +10,12 @@ using namespace detail;
 
 void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.FlagML = false;
-  s.L1 = Val(in.txtL1Deg) + Val(in.txtL1Min) / 60.0;
-  if (in.cboL1 == "S ") s.L1 = -s.L1;
-  s.Lo1 = Val(in.txtLo1Deg) + Val(in.txtLo1Min) / 60.0;
-  if (in.cboLo1 == "E ") s.Lo1 = -s.Lo1;
-  s.L2 = Val(in.txtL2Deg) + Val(in.txtL2Min) / 60.0;
-  if (in.cboL2 == "S ") s.L2 = -s.L2;
-  s.Lo2 = Val(in.txtLo2Deg) + Val(in.txtLo2Min) / 60.0;
-  if (in.cboLo2 == "E ") s.Lo2 = -s.Lo2;
-  s.PriorFixL = Val(in.txtFix1LD) + Val(in.txtFix1LM) / 60.0;
-  if (in.cboFix1L == "S ") s.PriorFixL = -s.PriorFixL;
-  s.PriorFixLo = Val(in.txtFix1LoD) + Val(in.txtFix1LoM) / 60.0;
-  if (in.cboFix1Lo == "E") s.PriorFixLo = -s.PriorFixLo;
+  s.L1 = numtext::ReadAngle(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
+  s.Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min, in.cboLo1 == "E ");
+  s.L2 = numtext::ReadAngle(in.txtL2Deg, in.txtL2Min, in.cboL2 == "S ");
+  s.Lo2 = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
+  s.PriorFixL = numtext::ReadAngle(in.txtFix1LD, in.txtFix1LM, in.cboFix1L == "S ");
+  s.PriorFixLo = numtext::ReadAngle(in.txtFix1LoD, in.txtFix1LoM, in.cboFix1Lo == "E");
 }
 
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -41,8 +35,7 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
       s.FlagML = true;
       return;
     }
-    s.LmSAPS = Val(in.txtMLDeg) + Val(in.cboMLmin) / 60.0;
-    if (in.cboML == "S ") s.LmSAPS = -s.LmSAPS;
+    s.LmSAPS = numtext::ReadAngle(in.txtMLDeg, in.cboMLmin, in.cboML == "S ");
     TestML(in, s, out);
   }
 }

@@ -35,18 +35,16 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   const double pi = 4.0 * std::atan(1.0);
 
   // A. The route and the point.
-  double L1 = Val(in.txtL1Deg) + Val(in.txtL1Min) / 60.0;
-  if (in.cboL1 == "S ") L1 = -L1;
-  double Lo1 = Val(in.txtLo1Deg) + Val(in.txtLo1Min) / 60.0, Lo1w = Lo1;
+  const double L1 = numtext::ReadAngle(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
+  double Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min), Lo1w = Lo1;
   if (in.cboLo1 == "E ") {
     Lo1 = -Lo1;
     Lo1w = 360.0 - Lo1w;
   }
   const double L2 = s.L2, Lo2 = s.Lo2;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
-  double L = Val(p.txtLDeg) + Val(p.txtLMin) / 60.0;
-  if (p.cboL == "S ") L = -L;
-  double Lo = Val(p.txtLoDeg) + Val(p.txtLoMin) / 60.0, Low = Lo;
+  const double L = numtext::ReadAngle(p.txtLDeg, p.txtLMin, p.cboL == "S ");
+  double Lo = numtext::ReadAngle(p.txtLoDeg, p.txtLoMin), Low = Lo;
   if (p.cboLo == "E ") {
     Lo = -Lo;
     Low = 360.0 - Low;

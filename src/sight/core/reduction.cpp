@@ -77,10 +77,8 @@ struct Reducer {
   void LatLong() {
     s.LMinStr = numtext::CommaToPoint(in.LMinText);
     s.LoMinStr = numtext::CommaToPoint(in.LoMinText);
-    s.Lat = Val(in.LDegText) + Val(s.LMinStr) / 60.0;
-    if (in.LName == "S ") s.Lat = -s.Lat;
-    ac().DRLo = Val(in.LoDegText) + Val(s.LoMinStr) / 60.0;
-    if (in.LoName == "E ") ac().DRLo = -ac().DRLo;
+    s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == "S ");
+    ac().DRLo = numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == "E ");
   }
 
   // Zone time, Greenwich date, Delta T and the Julian dates of the sight (or of the page).

@@ -45,8 +45,8 @@ inline constexpr const char *kLimbHorizonCaution =
 enum class ZDMode { Auto, Manual, UT };
 
 // One sight as the window's boxes, lists and options hold it: box texts as typed, list items
-// as their texts (blanks included), options as values.
-struct SightInputs {
+// as their texts (blanks included), options as values; the altitude panel in its own record.
+struct SightInputs : almanac::AltitudeBoxes {
   std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
   int Month = 0;                     // item data of cboMonth, 1..12
   std::string MonthText;             // cboMonth: "Jan" .. "Dec"
@@ -61,7 +61,6 @@ struct SightInputs {
   std::string SightNoText;           // txtSightNo
   std::string BodyName = "Sun";      // text of cboBody
   int BodyItem = 64;                 // item data of cboBody (the lower-limb code)
-  almanac::Limb Limb = almanac::Limb::Lower;  // optLower, optUpper, optCenter
   std::string SunOption = kSunNA;             // cboSun
   std::string StarsOption = kStarsNA;         // cboStars
   std::string PlanetsOption = kPlanetsNA;     // cboPlanets
@@ -70,21 +69,6 @@ struct SightInputs {
   std::string LName = "N ";          // cboL: "N " or "S "
   std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin
   std::string LoName = "W ";         // cboLo: "W " or "E "
-  bool HsDMS = false;                // optHsDMS (else DM.m)
-  std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
-  std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
-  std::string IEText = "on the arc";  // cboIE
-  almanac::Horizon Horizon = almanac::Horizon::Natural;
-  std::string HEText;                // txtHE
-  std::string HEUnit = "ft";         // cboHE: "ft", "in", "m ", "cm"
-  std::string DsDistText;            // txtDsDist
-  std::string DsUnit = "yards";      // cboDsUnit
-  bool StdTP = true;                 // OptStdTPYes (else optStdTPNo)
-  std::string TemperatureText = "50";
-  std::string TemperatureUnit = "F ";  // "F " or "C "
-  std::string PressureText = "29.83";
-  std::string PressureUnit = "in Hg";  // "in Hg" or "mbar"
-  almanac::HoMode Mode = almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
 };
 
 // What the window keeps of its reductions for the whole run: the almanac records and the

@@ -61,7 +61,7 @@ TimeArc TimeToArc(const std::string &time) {
 ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loMin,
                                 const std::string &loName) {
   ZoneMeridianResult z;
-  z.Longitude = Val(loDeg) + Val(loMin) / 60;
+  z.Longitude = numtext::ReadAngle(loDeg, loMin);
   int zone = static_cast<int>(Int(z.Longitude / 15 + 0.5));
   if (loName == "E ") {
     zone = -zone;
