@@ -82,7 +82,12 @@ QString PdfFileFor(const QString &documentName) {
   for (const QChar c : documentName)
     safe += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
   if (safe.trimmed().isEmpty()) safe = QStringLiteral("Zenobar");
-  return QDir::current().absoluteFilePath(safe + QStringLiteral(".pdf"));
+  // An earlier print keeps its file: the next one takes the first free "<name> (n).pdf".
+  const QDir here = QDir::current();
+  QString path = here.absoluteFilePath(safe + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path); ++n)
+    path = here.absoluteFilePath(QStringLiteral("%1 (%2).pdf").arg(safe).arg(n));
+  return path;
 }
 
 void SetPrinterBackend(PrinterBackend b, bool keepCurrentPrinter) {
@@ -151,6 +156,8 @@ bool PrintJob::finish() {
                  .arg(QDir::toNativeSeparators(pdfFile_));
     return false;
   }
+  if (!pdfFile_.isEmpty())
+    MsgBox(QStringLiteral("Printed to %1.").arg(QFileInfo(pdfFile_).fileName()));
   return true;
 }
 

@@ -2,7 +2,8 @@
 // printing of a window's image on one page.
 //
 // The printers are the system's (Qt's QPrinterInfo, through CUPS) in the system's order, then a
-// built-in PDF printer that writes "<document name>.pdf" into the working directory, so that a
+// built-in PDF printer that writes "<document name>.pdf" (never over an earlier print: then
+// "<document name> (2).pdf" and so on) into the working directory, so that a
 // machine without a printer can still print. The current printer is this program's own choice
 // for the run: at start the system's default printer (the first system printer when none is the
 // default, the PDF printer when there is no system printer); only MakeCurrentPrinter changes it.
@@ -33,7 +34,9 @@ QString CurrentPrinter();
 bool MakeCurrentPrinter(const QString &name);
 
 // The file the PDF printer writes for a document: "<name>.pdf" in the working directory, every
-// character of the name other than letters, digits, blank, '-' and '_' replaced by '_'.
+// character of the name other than letters, digits, blank, '-' and '_' replaced by '_'; when that
+// file is there already (an earlier print), "<name> (2).pdf", "<name> (3).pdf" and so on, the
+// first that is not: a print never overwrites another.
 QString PdfFileFor(const QString &documentName);
 
 // One document on the current printer. Set up the printer (page layout, full page), then begin(),
@@ -48,7 +51,8 @@ class PrintJob {
   QPrinter &printer() { return *printer_; }
   bool begin();          // starts the document; the painter is ready when it returns true
   QPainter &painter();   // valid after a successful begin()
-  bool finish();         // ends the document and hands it to the printer
+  bool finish();         // ends the document and hands it to the printer; after a PDF file is
+                         // written, a message names it ("Printed to <file>.")
   bool ok() const { return error_.isEmpty(); }
   const QString &error() const { return error_; }
   const QString &printerName() const { return printerName_; }

@@ -233,7 +233,7 @@ TEST_F(HelpTest, AllPrintsAsOneDocumentOnThePdfPrinter) {
   EXPECT_EQ(p->cboPrintHelpList->currentText(), "All");
   click(*p, "cmdOKButton");
 
-  EXPECT_TRUE(platform::RecordedMessageTexts().isEmpty()) << platform::RecordedMessageTexts().join('|').toStdString();
+  EXPECT_EQ(platform::RecordedMessageTexts(), QStringList{"Printed to Zenobar Help.pdf."});
   EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}), QStringList{"Zenobar Help.pdf"});
   EXPECT_GE(PdfPages(pdf()), 1);
   EXPECT_EQ(platform::StateOf("frmPrintHelp"), platform::WindowState::Closed);
@@ -257,12 +257,14 @@ TEST_F(HelpTest, LongTextRunsOnToNewPages) {
   const int pages = PrintHelpDocument(text);
   EXPECT_GE(pages, 3);
   EXPECT_EQ(PdfPages(pdf()), pages);
+  EXPECT_EQ(platform::RecordedMessageTexts(), QStringList{"Printed to Zenobar Help.pdf."});
   EXPECT_EQ(PrintHelpDocument(QString()), 0);  // nothing to print: no document, no message
-  EXPECT_TRUE(platform::RecordedMessageTexts().isEmpty());
+  EXPECT_EQ(platform::RecordedMessageTexts().size(), 1);
 }
 
 TEST_F(HelpTest, PrintFailureIsReported) {
-  QDir(state_.dir()).mkdir("Zenobar Help.pdf");  // the PDF file cannot be written
+  // The PDF file's name leads into a folder that is not there: the file cannot be written.
+  ASSERT_TRUE(QFile::link(QDir(state_.dir()).filePath("missing/Zenobar Help.pdf"), pdf()));
   auto &p = platform::Show<frmPrintHelp>();
   click(p, "cmdOKButton");
   ASSERT_EQ(platform::RecordedMessageTexts().size(), 1);

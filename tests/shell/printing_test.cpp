@@ -153,7 +153,8 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
 
   auto &about = platform::Show<shell::frmAbout>();
   ASSERT_TRUE(platform::PrintActiveWindow(&about));
-  EXPECT_TRUE(platform::RecordedMessages().isEmpty());
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            QStringList{"Printed to About Zenobar for the QL_Q Student.pdf."});
 
   const QString pdf = file(QStringLiteral("About Zenobar for the QL_Q Student.pdf"));
   ASSERT_TRUE(QFile::exists(pdf));
@@ -163,6 +164,22 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
   // The image is the window with a title bar over it.
   EXPECT_EQ(c.largestImageWidth, about.width() + 2);
   EXPECT_GT(c.largestImageHeight, about.height());
+}
+
+// A print never overwrites an earlier one: the next takes "<caption> (2).pdf", and so on, and
+// the message names the file written.
+TEST_F(ShellWindows, EveryPrintToAFileKeepsTheEarlierOnes) {
+  auto &about = platform::Show<shell::frmAbout>();
+  const QString name = QStringLiteral("About Zenobar for the QL_Q Student");
+  for (const QString &suffix : {QString(), QStringLiteral(" (2)"), QStringLiteral(" (3)")}) {
+    ASSERT_TRUE(platform::PrintActiveWindow(&about));
+    EXPECT_EQ(platform::RecordedMessageTexts().last(),
+              QStringLiteral("Printed to %1%2.pdf.").arg(name, suffix));
+  }
+  EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}, QDir::Files, QDir::Name),
+            (QStringList{name + " (2).pdf", name + " (3).pdf", name + ".pdf"}));
+  for (const QString &f : QDir(state_.dir()).entryList({"*.pdf"}))
+    EXPECT_EQ(ReadPdf(file(f)).pages, 1) << f.toStdString();
 }
 
 TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
@@ -181,8 +198,9 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
 }
 
 TEST_F(ShellWindows, AFailedPrintSaysWhy) {
-  // A folder where the PDF file should go: the file cannot be written.
-  ASSERT_TRUE(QDir(state_.dir()).mkdir(QStringLiteral("Credits.pdf")));
+  // The PDF file's name leads into a folder that is not there: the file cannot be written.
+  ASSERT_TRUE(QFile::link(QDir(state_.dir()).filePath(QStringLiteral("missing/Credits.pdf")),
+                          file(QStringLiteral("Credits.pdf"))));
   auto &credits = platform::Show<shell::frmCredits>();
   EXPECT_FALSE(platform::PrintActiveWindow(&credits));
   ASSERT_EQ(platform::RecordedMessages().size(), 1);

@@ -38,7 +38,9 @@ TEST_F(TideShellServices, PrintButtonsPrintTheWindowsAndTheLastClosingEndsTheRun
     showForTest(*w);
     click(*w, "cmdPrint");
   }
-  EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+  // Each print names the file it wrote.
+  EXPECT_EQ(messages().size(), 3) << messages().join('|').toStdString();
+  for (const QString &m : messages()) EXPECT_TRUE(m.startsWith("Printed to ")) << m.toStdString();
   EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}).size(), 3);
 
   clearances->close();
