@@ -62,6 +62,31 @@ struct BusyPointer {
 
 // ---- The window ---------------------------------------------------------------------------------
 
+// Where the altitude panel stands on the window, in twips.
+constexpr altitude::PanelPlace kAltitudePlaces[] = {
+    {"lblHsFormat", 3480, 1365, 0},       {"optHsDMm", 4560, 1350, 900},
+    {"optHsDMS", 5520, 1350, 800},        {"lblHs", 3480, 1680, 0},
+    {"txtHsDeg", 3840, 1650, 480},        {"lblHsDeg", 4330, 1650, 0},
+    {"txtHsMin", 4440, 1650, 480},        {"lblHsMin", 4930, 1650, 0},
+    {"txtHsSec", 5040, 1650, 480},        {"lblHsSec", 5530, 1650, 0},
+    {"lblIE", 3480, 2010, 0},             {"txtIEdeg", 4080, 1980, 240},
+    {"lblIEdeg", 4330, 1980, 0},          {"txtIEmin", 4440, 1980, 480},
+    {"lblIEMin", 4930, 1980, 0},          {"txtIESec", 5040, 1980, 480},
+    {"lblIEsec", 5530, 1980, 0},          {"cboIE", 5640, 1980, 1560},
+    {"lblHorizon", 3480, 2315, 0},        {"optHorizonNatural", 3840, 2300, 820},
+    {"optHorizonArtificial", 4660, 2300, 860}, {"optHorizonDipShort", 5520, 2300, 940},
+    {"optHorizonBubble", 6460, 2300, 780}, {"lblHE", 3480, 2630, 0},
+    {"txtHE", 3840, 2600, 600},           {"cboHE", 4500, 2600, 600},
+    {"lblDsDist", 3480, 2950, 0},         {"txtDsDist", 4440, 2920, 600},
+    {"cboDsUnit", 5100, 2920, 1500},      {"lblStdT_P", 3480, 3255, 0},
+    {"OptStdTPYes", 5160, 3240, 720},     {"optStdTPNo", 5880, 3240, 720},
+    {"lblTemperature", 3480, 3570, 0},    {"txtTemperature", 3960, 3540, 480},
+    {"lblTempDeg", 4450, 3540, 0},        {"cboTemperature", 4560, 3540, 540},
+    {"lblPressure", 5160, 3570, 0},       {"txtPressure", 5640, 3540, 660},
+    {"cboPressure", 6360, 3540, 840},     {"lblHoCorrs", 3480, 3865, 0},
+    {"optHoSRForm", 5280, 3850, 900},     {"optHoParameters", 6180, 3850, 1060},
+};
+
 Form5::Form5() {
   setWindowTitle(QStringLiteral("Noon Sight"));
   setClientSizeTwips(7260, 8520);
@@ -206,98 +231,7 @@ void Form5::buildControls() {
   lblDRLMin = label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
   cboDRL = list(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
 
-  lblHsFormat = label(this, "lblHsFormat", "hs/IE format", 3480, 1365);
-  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
-  optHsDMm = option(this, "optHsDMm", "DM.m", 4560, 1350, 900);
-  optHsDMS = option(this, "optHsDMS", "DMS", 5520, 1350, 800);
-  grpHs = group({optHsDMm, optHsDMS});
-
-  const auto dms = [this] { return optHsDMS->isChecked(); };
-  lblHs = label(this, "lblHs", "hs", 3480, 1680);
-  lblHs->setToolTip("Sextant Altitude");
-  txtHsDeg = box(this, "txtHsDeg", DegreesField(3, 145), 3840, 1650, 480, "Range 0 to 145");
-  lblHsDeg = label(this, "lblHsDeg", degree, 4330, 1650);
-  txtHsMin = box(this, "txtHsMin", DmsMinutesField(dms, 4), 4440, 1650, 480,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblHsMin = label(this, "lblHsMin", "'", 4930, 1650);
-  txtHsSec = box(this, "txtHsSec", SecondsField(2, 59), 5040, 1650, 480, "Range 0 to 59");
-  lblHsSec = label(this, "lblHsSec", "\"", 5530, 1650);
-
-  lblIE = label(this, "lblIE", "IE", 3480, 2010);
-  lblIE->setToolTip("Index Error");
-  txtIEdeg = box(this, "txtIEdeg", DegreesField(1, 9), 4080, 1980, 240,
-                 "Range 0 to 9; to right of index mark");
-  lblIEdeg = label(this, "lblIEdeg", degree, 4330, 1980);
-  txtIEmin = box(this, "txtIEmin", DmsMinutesField(dms, 4), 4440, 1980, 480,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblIEMin = label(this, "lblIEMin", "'", 4930, 1980);
-  // The seconds of the index error take any number of characters; the range holds them.
-  txtIESec = box(this, "txtIESec", SecondsField(0, 59), 5040, 1980, 480, "Range 0 to 59");
-  lblIEsec = label(this, "lblIEsec", "\"", 5530, 1980);
-  cboIE = list(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 5640,
-               1980, 1560);
-  WidenToItems(cboIE);
-
-  lblHorizon = label(this, "lblHorizon", "Hor.", 3480, 2315);
-  optHorizonNatural = option(this, "optHorizonNatural", "Natural", 3840, 2300, 820);
-  optHorizonArtificial = option(this, "optHorizonArtificial", "Artificial", 4660, 2300, 860);
-  optHorizonDipShort = option(this, "optHorizonDipShort", "Dip Short", 5520, 2300, 940);
-  optHorizonBubble = option(this, "optHorizonBubble", "Bubble", 6460, 2300, 780);
-  grpHorizon = group({optHorizonNatural, optHorizonArtificial, optHorizonDipShort,
-                      optHorizonBubble});
-
-  lblHE = label(this, "lblHE", "HE", 3480, 2630);
-  lblHE->setToolTip("Height of Eye");
-  auto he = QuantityField(4, true);
-  he.change = false;
-  txtHE = box(this, "txtHE", he, 3840, 2600, 600, "Max. 4 characters");
-  cboHE = list(this, "cboHE", {"ft", "in", "m ", "cm"}, 4500, 2600, 600);
-
-  lblDsDist = label(this, "lblDsDist", "Ds distance", 3480, 2950);
-  lblDsDist->setToolTip("Distance to dip short horizon");
-  auto ds = QuantityField(5, true);
-  ds.change = false;
-  ds.comma = true;  // the distance also takes the comma, any number of times
-  txtDsDist = box(this, "txtDsDist", ds, 4440, 2920, 600, "Limited to five characters");
-  cboDsUnit = list(this, "cboDsUnit",
-                   {"feet", "yards", "meters", "statute miles", "nautical miles"}, 5100, 2920,
-                   1500);
-
-  lblStdT_P = label(this, "lblStdT_P", "Std. temp. and press.", 3480, 3255);
-  OptStdTPYes = option(this, "OptStdTPYes", "Yes", 5160, 3240, 720);
-  optStdTPNo = option(this, "optStdTPNo", "No", 5880, 3240, 720);
-  grpStdTP = group({OptStdTPYes, optStdTPNo});
-
-  lblTemperature = label(this, "lblTemperature", "Temp.", 3480, 3570);
-  auto temperature = SignedQuantityField(4, true);
-  temperature.outOfRange = [this](const QString &text) {
-    const double v = numtext::Val(S(text));
-    if (cboTemperature->currentText() == "C ") return v < -40 || v > 55;
-    return v < -40 || v > 130;
-  };
-  txtTemperature = box(this, "txtTemperature", temperature, 3960, 3540, 480,
-                       "Range -40 to 130 (F) or -40 to 55 (C)");
-  lblTempDeg = label(this, "lblTempDeg", degree, 4450, 3540);
-  cboTemperature = list(this, "cboTemperature", {"F ", "C "}, 4560, 3540, 540);
-  lblPressure = label(this, "lblPressure", "Press.", 5160, 3570);
-  auto pressure = QuantityField(5, true);
-  pressure.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
-  pressure.outOfRange = [this](const QString &text) {
-    const double v = numtext::Val(S(text));
-    if (cboPressure->currentText() == "mbar")
-      return optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
-    return text.length() >= 2 && (v < 28 || v > 32);
-  };
-  txtPressure = box(this, "txtPressure", pressure, 5640, 3540, 660,
-                    "Range 28 to 32 (in Hg) or 950 to 1100 (mb)");
-  cboPressure = list(this, "cboPressure", {"in Hg", "mbar"}, 6360, 3540, 840);
-
-  lblHoCorrs = label(this, "lblHoCorrs", "Show Ho corrections as", 3480, 3865);
-  optHoSRForm = option(this, "optHoSRForm", "SR Form", 5280, 3850, 900);
-  optHoSRForm->setToolTip("Main, Add'l, etc.");
-  optHoParameters = option(this, "optHoParameters", "Parameters", 6180, 3850, 1060);
-  optHoParameters->setToolTip("Refraction, parallax, etc.");
-  grpHo = group({optHoSRForm, optHoParameters});
+  BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
 
   cmdNoonSight = new QPushButton(QStringLiteral("&Noon Sight"), this);
   cmdNoonSight->setObjectName("cmdNoonSight");
@@ -341,18 +275,9 @@ void Form5::buildControls() {
   // ---- Design states ----
   optZDAuto->setChecked(true);
   optLower->setChecked(true);
-  optHsDMm->setChecked(true);
-  optHorizonNatural->setChecked(true);
-  OptStdTPYes->setChecked(true);
-  optHoSRForm->setChecked(true);
   optNew->setChecked(true);
   txtZDh->setEnabled(false);
-  txtTemperature->setText("50");
-  txtPressure->setText("29.83");
   for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
-  ShowDsRow(false);
-  ShowTemperatureRows(false);
-  ShowSecondsBoxes(false);
   ShowNoonCommand(false);
   ShowOldFormControls(false);
   ShowNewFormControls(false);
@@ -474,23 +399,6 @@ void Form5::ApplyPlace(const places::PlaceFields &place) {
 
 // ---- Showing and hiding groups ------------------------------------------------------------------
 
-void Form5::ShowHeightOfEyeRow(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(on);
-}
-void Form5::ShowDsRow(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblDsDist, txtDsDist, cboDsUnit})
-    w->setVisible(on);
-}
-void Form5::ShowTemperatureRows(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblTemperature, txtTemperature, lblTempDeg,
-                                                     cboTemperature, lblPressure, txtPressure,
-                                                     cboPressure})
-    w->setVisible(on);
-}
-void Form5::ShowSecondsBoxes(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIEsec})
-    w->setVisible(on);
-}
 void Form5::ShowNoonCommand(bool on) {
   for (QWidget *w : std::initializer_list<QWidget *>{cmdNoonSight, optNew, optOld})
     w->setVisible(on);
@@ -539,28 +447,7 @@ NoonInputs Form5::Inputs() const {
   in.DRLDegText = S(txtDRLDeg->text());
   in.DRLMinText = S(txtDRLMin->text());
   in.DRLName = S(cboDRL->currentText());
-  in.HsDMS = optHsDMS->isChecked();
-  in.HsDegText = S(txtHsDeg->text());
-  in.HsMinText = S(txtHsMin->text());
-  in.HsSecText = S(txtHsSec->text());
-  in.IEDegText = S(txtIEdeg->text());
-  in.IEMinText = S(txtIEmin->text());
-  in.IESecText = S(txtIESec->text());
-  in.IEText = S(cboIE->currentText());
-  in.Horizon = optHorizonDipShort->isChecked()     ? almanac::Horizon::DipShort
-               : optHorizonArtificial->isChecked() ? almanac::Horizon::Artificial
-               : optHorizonBubble->isChecked()     ? almanac::Horizon::Bubble
-                                                   : almanac::Horizon::Natural;
-  in.HEText = S(txtHE->text());
-  in.HEUnit = S(cboHE->currentText());
-  in.DsDistText = S(txtDsDist->text());
-  in.DsUnit = S(cboDsUnit->currentText());
-  in.StdTP = !optStdTPNo->isChecked();
-  in.TemperatureText = S(txtTemperature->text());
-  in.TemperatureUnit = S(cboTemperature->currentText());
-  in.PressureText = S(txtPressure->text());
-  in.PressureUnit = S(cboPressure->currentText());
-  in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
+  ReadAltitudeBoxes(in);
   in.Form = optOld->isChecked() ? NoonForm::Old : NoonForm::New;
   return in;
 }

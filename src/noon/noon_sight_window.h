@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "altitude/altitude_panel.h"
 #include "noon/core/lan_time.h"
 #include "noon/core/meridian_diagram.h"
 #include "noon/core/noon_sight.h"
@@ -25,7 +26,9 @@ class QRadioButton;
 
 namespace noon {
 
-class Form5 : public platform::Form, public places::PlaceTarget {
+class Form5 : public platform::Form,
+              public places::PlaceTarget,
+              public altitude::AltitudePanel {
   Q_OBJECT
 
  public:
@@ -54,26 +57,18 @@ class Form5 : public platform::Form, public places::PlaceTarget {
   platform::Surface *surface_ = nullptr;
 
   QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRLo, *lblLoDeg, *lblLoMin, *lblSelectZD,
-      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblTime, *lblDRLDeg, *lblDRLMin,
-      *lblHsFormat, *lblHs, *lblHsDeg, *lblHsMin, *lblHsSec, *lblIE, *lblIEdeg, *lblIEMin,
-      *lblIEsec, *lblHorizon, *lblHE, *lblDsDist, *lblStdT_P, *lblTemperature, *lblTempDeg,
-      *lblPressure, *lblHoCorrs;
+      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblTime, *lblDRLDeg, *lblDRLMin;
   // The meridian diagram's labels.
   QLabel *lblN, *lblS, *lblZ, *lblEquator, *lbl50N, *lbl50S;
   // The meridian diagram's scale: Line6 and Line9 to Line19.
   std::vector<QWidget *> diagramLines;
 
-  QComboBox *cboDay, *cboMonth, *cboLo, *cboZDm, *cboDRL, *cboIE, *cboHE, *cboDsUnit,
-      *cboTemperature, *cboPressure;
+  QComboBox *cboDay, *cboMonth, *cboLo, *cboZDm, *cboDRL;
 
-  platform::InputBox *txtYear, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime, *txtDRLDeg, *txtDRLMin,
-      *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin, *txtIESec, *txtHE, *txtDsDist,
-      *txtTemperature, *txtPressure;
+  platform::InputBox *txtYear, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime, *txtDRLDeg, *txtDRLMin;
 
   QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter, *optAzN,
-      *optAzS, *optDRL, *optHsDMm, *optHsDMS, *optHorizonNatural, *optHorizonArtificial,
-      *optHorizonDipShort, *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm,
-      *optHoParameters, *optNew, *optOld;
+      *optAzS, *optDRL, *optNew, *optOld;
 
   QCheckBox *chkDST;
   QGroupBox *frmLimb, *frmAtLAN;
@@ -123,17 +118,13 @@ class Form5 : public platform::Form, public places::PlaceTarget {
   void Caution();
   void PrintBlock(const TextBlock &block);
 
-  void ShowHeightOfEyeRow(bool on);
-  void ShowDsRow(bool on);
-  void ShowTemperatureRows(bool on);
-  void ShowSecondsBoxes(bool on);
   void ShowNoonCommand(bool on);
   void ShowOldFormControls(bool on);
   void ShowNewFormControls(bool on);
   void EnableDRLatitude(bool on);
 
   NoonState state_;
-  QButtonGroup *grpZD, *grpHs, *grpHorizon, *grpStdTP, *grpHo, *grpForm;
+  QButtonGroup *grpZD, *grpForm;
 };
 
 }  // namespace noon

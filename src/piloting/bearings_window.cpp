@@ -434,9 +434,15 @@ void Form21::cmdClearF2_Click() {
   for (InputBox *b : {txtBg1, txtBg2, txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg,
                       txtL2Min, txtLo2Deg, txtLo2Min})
     b->setText(QString());
+  HideFix();
+  chkReciprocal->setChecked(false);
+}
+
+void Form21::HideFix() {
   for (QWidget *w : std::initializer_list<QWidget *>{Label26, Label27, txtFixL, txtFixLo, Label28})
     w->setVisible(false);
-  chkReciprocal->setChecked(false);
+  txtFixL->clear();
+  txtFixLo->clear();
 }
 
 // A description at least as tall as its wrapped lines, so that the last one shows whole.
@@ -470,19 +476,21 @@ void Form21::cmdCalculateD_Click() {
   in.Log2 = S(txtLog2->text());
   in.Dist = S(txtDist->text());
   in.Speed = S(txtSpeed->text());
+  // A refused run leaves no distances of earlier inputs beside the boxes.
+  surface_->Cls();
   const TwoBearingsResult r = DistanceByTwoBearings(in);
   if (!r.Message.empty()) {
     platform::MsgBox(Q(r.Message));
     return;
   }
-  surface_->Cls();
   surface_->SetCurrent(0, kTwoBearingsTop);
   for (const std::string &line : r.Lines)
     surface_->Print({platform::Tab(kTwoBearingsColumn), Q(line)});
 }
 
 void Form21::cmdCalculateF2_Click() {
-  Label28->setVisible(false);
+  // A refused fix leaves no fix of earlier bearings.
+  HideFix();
   LatLong();
   const CrossBearingsFix fix = FixByCrossBearings(
       {L1, Lo1, L2, Lo2, txtBg1->value(), txtBg2->value(), chkReciprocal->isChecked()});
@@ -503,10 +511,11 @@ void Form21::cmdCalculateF2_Click() {
 void Form21::cmdCalculateC_Click() {
   const ThreeBearings b = ReadThreeBearings(S(txtB1->text()), S(txtB2->text()), S(txtB3->text()),
                                             S(txtI1->text()), S(txtI2->text()));
+  // A refused or stopped run, or a search that finds no track, leaves no course of earlier
+  // bearings.
+  HideResultCourse();
   const std::string check = CheckThreeBearings(b);
   if (!check.empty()) {
-    // Bearings on one line cut no track: no course stands beside them.
-    if (check == kOppositeBearingsMessage) HideResultCourse();
     platform::MsgBox(QString::fromUtf8(check.c_str()));
     return;
   }
@@ -515,8 +524,6 @@ void Form21::cmdCalculateC_Click() {
         platform::MsgBox(QString::fromUtf8(kNotMonotonicQuestion), platform::MsgButtons::YesNo);
     if (reply != platform::MsgAnswer::Yes) return;
   }
-  // A search that finds no track leaves no course from earlier bearings.
-  HideResultCourse();
   const int cmg = CourseMadeGood(b);
   surface_->Cls();
   Label14->setVisible(true);

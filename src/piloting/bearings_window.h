@@ -96,6 +96,8 @@ class Form21 : public platform::Form {
   void txtTimem_Change();
   // The course made good no longer shown (its caption and box hidden, the box emptied).
   void HideResultCourse();
+  // The fix no longer shown (its captions, boxes and warning hidden, the boxes emptied).
+  void HideFix();
   static void FitHeight(QLabel *label);
 
   BearingType type_ = BearingType::Relative;

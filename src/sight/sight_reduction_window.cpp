@@ -99,6 +99,31 @@ bool IsPlanetName(const QString &name) {
 
 void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 
+// Where the altitude panel stands on the window, in twips.
+constexpr altitude::PanelPlace kAltitudePlaces[] = {
+    {"lblHsFormat", 6240, 0, 0},          {"optHsDMm", 7320, -10, 900},
+    {"optHsDMS", 8280, -10, 800},         {"lblHs", 6240, 255, 0},
+    {"txtHsDeg", 6720, 225, 480},         {"lblHsDeg", 7210, 225, 0},
+    {"txtHsMin", 7320, 225, 480},         {"lblHsMin", 7810, 225, 0},
+    {"txtHsSec", 7920, 225, 480},         {"lblHsSec", 8410, 225, 0},
+    {"lblIE", 6240, 580, 0},              {"txtIEdeg", 6960, 550, 240},
+    {"lblIEdeg", 7210, 550, 0},           {"txtIEmin", 7320, 550, 480},
+    {"lblIEMin", 7810, 550, 0},           {"txtIESec", 7920, 550, 480},
+    {"lblIEsec", 8410, 550, 0},           {"cboIE", 8520, 550, 1500},
+    {"lblHorizon", 6240, 855, 0},         {"optHorizonNatural", 6650, 840, 840},
+    {"optHorizonArtificial", 7490, 840, 860}, {"optHorizonDipShort", 8350, 840, 940},
+    {"optHorizonBubble", 9290, 840, 800}, {"lblHE", 6240, 1110, 0},
+    {"txtHE", 6600, 1080, 600},           {"cboHE", 7320, 1080, 600},
+    {"lblDsDist", 6240, 1435, 0},         {"txtDsDist", 7200, 1405, 600},
+    {"cboDsUnit", 7920, 1405, 1500},      {"lblStdT_P", 6240, 1735, 0},
+    {"OptStdTPYes", 7920, 1720, 720},     {"optStdTPNo", 8640, 1720, 720},
+    {"lblTemperature", 6240, 2030, 0},    {"txtTemperature", 6720, 2000, 480},
+    {"lblTempDeg", 7210, 2000, 0},        {"cboTemperature", 7320, 2000, 540},
+    {"lblPressure", 7920, 2030, 0},       {"txtPressure", 8400, 2000, 660},
+    {"cboPressure", 9120, 2000, 900},     {"lblHoCorrs", 6240, 2315, 0},
+    {"optHoSRForm", 8040, 2300, 960},     {"optHoParameters", 9000, 2300, 1080},
+};
+
 // ---- The window -------------------------------------------------------------------------------
 
 Form1::Form1(Form1Data &data) : data_(data) {
@@ -264,11 +289,7 @@ void Form1::buildControls() {
   cmdReduce->setGeometry(tw(3600), tw(2100), tw(2415), tw(330));
 
   // Right column: altitude, index error, horizon, temperature and pressure.
-  lblHsFormat = label("lblHsFormat", "hs/IE format", 6240, 0);
-  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
-  optHsDMm = option(this, "optHsDMm", "DM.m", 7320, -10, 900);
-  optHsDMS = option(this, "optHsDMS", "DMS", 8280, -10, 800);
-  grpHs = group({optHsDMm, optHsDMS});
+  BuildAltitudePanel(this, *this, {kAltitudePlaces});
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
@@ -276,90 +297,6 @@ void Form1::buildControls() {
   cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
-
-  const auto dms = [this] { return optHsDMS->isChecked(); };
-  lblHs = label("lblHs", "hs", 6240, 255);
-  lblHs->setToolTip("Sextant Altitude");
-  txtHsDeg = box("txtHsDeg", DegreesField(3, 145), 6720, 225, 480, "Range 0 to 145");
-  lblHsDeg = label("lblHsDeg", degree, 7210, 225);
-  txtHsMin = box("txtHsMin", DmsMinutesField(dms, 4), 7320, 225, 480,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblHsMin = label("lblHsMin", "'", 7810, 225);
-  txtHsSec = box("txtHsSec", SecondsField(2, 59), 7920, 225, 480, "Range 0 to 59");
-  lblHsSec = label("lblHsSec", "\"", 8410, 225);
-
-  lblIE = label("lblIE", "IE", 6240, 580);
-  lblIE->setToolTip("Index Error");
-  txtIEdeg = box("txtIEdeg", DegreesField(1, 9), 6960, 550, 240,
-                 "Range 0 to 9; to right of index mark");
-  lblIEdeg = label("lblIEdeg", degree, 7210, 550);
-  txtIEmin = box("txtIEmin", DmsMinutesField(dms, 4), 7320, 550, 480,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblIEMin = label("lblIEMin", "'", 7810, 550);
-  txtIESec = box("txtIESec", SecondsField(2, 59), 7920, 550, 480, "Range 0 to 59");
-  lblIEsec = label("lblIEsec", "\"", 8410, 550);
-  cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 8520, 550,
-               1500);
-  WidenToItems(cboIE);
-
-  lblHorizon = label("lblHorizon", "Hor.", 6240, 855);
-  optHorizonNatural = option(this, "optHorizonNatural", "Natural", 6650, 840, 840);
-  optHorizonArtificial = option(this, "optHorizonArtificial", "Artificial", 7490, 840, 860);
-  optHorizonDipShort = option(this, "optHorizonDipShort", "Dip Short", 8350, 840, 940);
-  optHorizonBubble = option(this, "optHorizonBubble", "Bubble", 9290, 840, 800);
-  grpHorizon = group({optHorizonNatural, optHorizonArtificial, optHorizonDipShort,
-                      optHorizonBubble});
-
-  lblHE = label("lblHE", "HE", 6240, 1110);
-  lblHE->setToolTip("Height of Eye");
-  auto he = QuantityField(4, true);
-  he.change = false;
-  txtHE = box("txtHE", he, 6600, 1080, 600, "Max. 4 characters");
-  cboHE = list("cboHE", {"ft", "in", "m ", "cm"}, 7320, 1080, 600);
-
-  lblDsDist = label("lblDsDist", "Ds distance", 6240, 1435);
-  lblDsDist->setToolTip("Distance to dip short horizon");
-  auto ds = QuantityField(5, true);
-  ds.change = false;
-  txtDsDist = box("txtDsDist", ds, 7200, 1405, 600, "Limited to five characters");
-  cboDsUnit = list("cboDsUnit", {"feet", "yards", "meters", "statute miles", "nautical miles"},
-                   7920, 1405, 1500);
-
-  lblStdT_P = label("lblStdT_P", "Std. temp. and press.", 6240, 1735);
-  OptStdTPYes = option(this, "OptStdTPYes", "Yes", 7920, 1720, 720);
-  optStdTPNo = option(this, "optStdTPNo", "No", 8640, 1720, 720);
-  grpStdTP = group({OptStdTPYes, optStdTPNo});
-
-  lblTemperature = label("lblTemperature", "Temp.", 6240, 2030);
-  auto temperature = SignedQuantityField(4, true);
-  temperature.outOfRange = [this](const QString &text) {
-    const double v = numtext::Val(S(text));
-    if (cboTemperature->currentText() == "C ") return v < -40 || v > 55;
-    return v < -40 || v > 130;
-  };
-  txtTemperature = box("txtTemperature", temperature, 6720, 2000, 480,
-                       "Range -40 to 130 (F) or -40 to 55 (C)");
-  lblTempDeg = label("lblTempDeg", degree, 7210, 2000);
-  cboTemperature = list("cboTemperature", {"F ", "C "}, 7320, 2000, 540);
-  lblPressure = label("lblPressure", "Press.", 7920, 2030);
-  auto pressure = QuantityField(5, true);
-  pressure.pointWhile = [this] { return cboPressure->currentText() != "mbar"; };
-  pressure.outOfRange = [this](const QString &text) {
-    const double v = numtext::Val(S(text));
-    if (cboPressure->currentText() == "mbar")
-      return optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
-    return text.length() >= 2 && (v < 28 || v > 32);
-  };
-  txtPressure = box("txtPressure", pressure, 8400, 2000, 660,
-                    "Range 28 to 32 (in Hg) or 950 to 1100 (mb)");
-  cboPressure = list("cboPressure", {"in Hg", "mbar"}, 9120, 2000, 900);
-
-  lblHoCorrs = label("lblHoCorrs", "Show Ho corrections as", 6240, 2315);
-  optHoSRForm = option(this, "optHoSRForm", "SR Form", 8040, 2300, 960);
-  optHoSRForm->setToolTip("Main, Add'l, etc.");
-  optHoParameters = option(this, "optHoParameters", "Parameters", 9000, 2300, 1080);
-  optHoParameters->setToolTip("Refraction, parallax, etc.");
-  grpHo = group({optHoSRForm, optHoParameters});
 
   // The time diagram's button and the labels of the observer's meridian.
   cmdEqT = new HoldButton(QStringLiteral("EqT"), this);
@@ -391,17 +328,8 @@ void Form1::buildControls() {
   // Design states.
   optZDAuto->setChecked(true);
   optLower->setChecked(true);
-  optHsDMm->setChecked(true);
-  optHorizonNatural->setChecked(true);
-  OptStdTPYes->setChecked(true);
-  optHoSRForm->setChecked(true);
   txtZDh->setEnabled(false);
   txtZDh->setBackColor(LockedBackColor());
-  txtTemperature->setText("50");
-  txtPressure->setText("29.83");
-  ShowDsRow(false);
-  ShowTemperatureRows(false);
-  ShowSecondsBoxes(false);
   ShowManualZD(false);
   for (QComboBox *c : {cboStars, cboPlanets, cboPolaris}) c->setVisible(false);
   ShowDiagramLabels(false);
@@ -503,23 +431,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- Showing and hiding groups ----------------------------------------------------------------
 
-void Form1::ShowHeightOfEyeRow(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(on);
-}
-void Form1::ShowDsRow(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblDsDist, txtDsDist, cboDsUnit})
-    w->setVisible(on);
-}
-void Form1::ShowTemperatureRows(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblTemperature, txtTemperature, lblTempDeg,
-                                                     cboTemperature, lblPressure, txtPressure,
-                                                     cboPressure})
-    w->setVisible(on);
-}
-void Form1::ShowSecondsBoxes(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIEsec})
-    w->setVisible(on);
-}
 void Form1::ShowManualZD(bool on) {
   for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(on);
 }
@@ -734,28 +645,7 @@ SightInputs Form1::Inputs() const {
   in.LoDegText = S(txtLoDeg->text());
   in.LoMinText = S(txtLoMin->text());
   in.LoName = S(cboLo->currentText());
-  in.HsDMS = optHsDMS->isChecked();
-  in.HsDegText = S(txtHsDeg->text());
-  in.HsMinText = S(txtHsMin->text());
-  in.HsSecText = S(txtHsSec->text());
-  in.IEDegText = S(txtIEdeg->text());
-  in.IEMinText = S(txtIEmin->text());
-  in.IESecText = S(txtIESec->text());
-  in.IEText = S(cboIE->currentText());
-  in.Horizon = optHorizonDipShort->isChecked()     ? almanac::Horizon::DipShort
-               : optHorizonArtificial->isChecked() ? almanac::Horizon::Artificial
-               : optHorizonBubble->isChecked()     ? almanac::Horizon::Bubble
-                                                   : almanac::Horizon::Natural;
-  in.HEText = S(txtHE->text());
-  in.HEUnit = S(cboHE->currentText());
-  in.DsDistText = S(txtDsDist->text());
-  in.DsUnit = S(cboDsUnit->currentText());
-  in.StdTP = OptStdTPYes->isChecked();
-  in.TemperatureText = S(txtTemperature->text());
-  in.TemperatureUnit = S(cboTemperature->currentText());
-  in.PressureText = S(txtPressure->text());
-  in.PressureUnit = S(cboPressure->currentText());
-  in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
+  ReadAltitudeBoxes(in);
   return in;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "altitude/altitude_panel.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/hold_button.h"
@@ -57,7 +58,9 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form1 : public platform::Form, public places::PlaceTarget {
+class Form1 : public platform::Form,
+              public places::PlaceTarget,
+              public altitude::AltitudePanel {
   Q_OBJECT
 
  public:
@@ -91,21 +94,16 @@ class Form1 : public platform::Form, public places::PlaceTarget {
 
   QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblTime, *lblWE, *lblWEmin, *lblWEsec,
       *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblSightNo, *lblBody, *lblDRL,
-      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblHsFormat, *lblHs, *lblHsDeg,
-      *lblHsMin, *lblHsSec, *lblIE, *lblIEdeg, *lblIEMin, *lblIEsec, *lblHorizon, *lblHE,
-      *lblDsDist, *lblStdT_P, *lblTemperature, *lblTempDeg, *lblPressure, *lblHoCorrs, *lblM,
+      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblM,
       *lblSmallm;
 
   QComboBox *cboDay, *cboMonth, *cboWE, *cboZDm, *cboBody, *cboSun, *cboStars, *cboPlanets,
-      *cboPolaris, *cboL, *cboLo, *cboIE, *cboHE, *cboDsUnit, *cboTemperature, *cboPressure;
+      *cboPolaris, *cboL, *cboLo;
 
   platform::InputBox *txtYear, *txtTime, *txtWEMin, *txtWESec, *txtZDh, *txtSightNo, *txtLDeg,
-      *txtLMin, *txtLoDeg, *txtLoMin, *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin,
-      *txtIESec, *txtHE, *txtDsDist, *txtTemperature, *txtPressure;
+      *txtLMin, *txtLoDeg, *txtLoMin;
 
-  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter, *optHsDMm,
-      *optHsDMS, *optHorizonNatural, *optHorizonArtificial, *optHorizonDipShort,
-      *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm, *optHoParameters;
+  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter;
 
   QCheckBox *chkDST;
   QGroupBox *frmLimb;
@@ -152,10 +150,6 @@ class Form1 : public platform::Form, public places::PlaceTarget {
 
   int SelectedBodyItem() const;
   int &BodyNumber() { return data_.State.Place.BodyNumber; }
-  void ShowHeightOfEyeRow(bool on);
-  void ShowDsRow(bool on);
-  void ShowTemperatureRows(bool on);
-  void ShowSecondsBoxes(bool on);
   void ShowManualZD(bool on);
   void ShowDST(bool on);
   void ShowDiagramLabels(bool on);
@@ -164,7 +158,7 @@ class Form1 : public platform::Form, public places::PlaceTarget {
   QPointF EqTTextPlace(const QString &text) const;
 
   Form1Data &data_;
-  QButtonGroup *grpZD, *grpHs, *grpHorizon, *grpStdTP, *grpHo;
+  QButtonGroup *grpZD;
 };
 
 }  // namespace sight

@@ -119,6 +119,32 @@ void TextBox::focusInEvent(QFocusEvent *event) {
     QLineEdit::focusInEvent(event);
 }
 
+// ---- The list ---------------------------------------------------------------------------------
+
+namespace {
+
+// No row stands as the current one until the student picks a row: a current row is painted as
+// picked, and a list taking the focus from the keyboard would otherwise make its first row the
+// current one with nothing selected. The first arrow key then picks the first row.
+void NoCurrentRow(QListWidget *list) {
+  const QListWidgetItem *current = list->currentItem();
+  if (current && !current->isSelected() && list->selectedItems().isEmpty())
+    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+class PlacesList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent *event) override {
+    QListWidget::focusInEvent(event);
+    NoCurrentRow(this);
+  }
+};
+
+}  // namespace
+
 // ---- The window -------------------------------------------------------------------------------
 
 Form7::Form7() {
@@ -162,7 +188,7 @@ Form7::Form7() {
   lblDipShort = caption("lblDipShort", "Dip short distance", 87);
   lblZDColumn = caption("lblZDColumn", "ZD", 106);
 
-  lstFavorites = new QListWidget(this);
+  lstFavorites = new PlacesList(this);
   lstFavorites->setObjectName("lstFavorites");
   lstFavorites->setFont(courier);
   lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), listWidth, tw(kListHeight));
@@ -278,6 +304,7 @@ void Form7::Form_Load() {
   platform::SelectListText(cboDsUnit, "yards");
   changeCount_ = 0;
   LoadList();
+  NoCurrentRow(lstFavorites);
 }
 
 // ---- The list and its file --------------------------------------------------------------------

@@ -105,15 +105,19 @@ TEST_F(BearingsWindow, DistanceFromSpeedAndTimes) {
                                     "Time of object abeam 1045"}));
   EXPECT_NEAR(surfaceOf(*w).texts()[0].user.y(), 4500, 1);
 
-  // A failed check keeps the earlier results.
+  // A refused run leaves none of the earlier results beside the changed boxes.
   setText(*w, "txtTime1", "2350");
   setText(*w, "txtTime2", "0010");
   click(*w, "cmdCalculateD");
   EXPECT_EQ(lastMessage(), "Error:  Time1 later than Time2");
-  EXPECT_EQ(printed().size(), 6);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  setText(*w, "txtTime2", "2359");
+  click(*w, "cmdCalculateD");
+  ASSERT_EQ(printed().size(), 6);
   setText(*w, "txtBearing2", "30");
   click(*w, "cmdCalculateD");
   EXPECT_EQ(lastMessage(), "Incorrect bearings.  Not moving towards object.");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
 
   click(*w, "cmdClearD");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
@@ -222,11 +226,13 @@ TEST_F(BearingsWindow, FixByCrossBearings) {
   click(*w, "cmdCalculateF2");
   EXPECT_EQ(text("txtFixLo"), "71" + D + "10.0'E");
 
-  // Diverging lines: the message, the last fix kept.
+  // Diverging lines: the message, and no fix of the earlier bearings left standing.
   typeAll({{"txtBg1", "270"}, {"txtBg2", "90"}});
   click(*w, "cmdCalculateF2");
   EXPECT_EQ(lastMessage(), "Check data.  Ambiguous intersection.");
-  EXPECT_EQ(text("txtFixLo"), "71" + D + "10.0'E");
+  for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})
+    EXPECT_FALSE(visible(hidden)) << hidden;
+  EXPECT_EQ(text("txtFixLo"), "");
 
   w->chkReciprocal->setChecked(true);
   click(*w, "cmdClearF2");
@@ -255,7 +261,7 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   EXPECT_EQ(text("txtResultCourse"), "325" + D);
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
 
-  // Across 0: asked; No changes nothing, Yes unwraps.
+  // Across 0: asked; No stops the run (no earlier course left), Yes unwraps.
   typeAll({{"txtB1", "345"}, {"txtB2", "355"}, {"txtB3", "5"}, {"txtI2", "1"}});
   recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
   click(*w, "cmdCalculateC");
@@ -264,7 +270,8 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   EXPECT_EQ(lastMessage(), QString::fromUtf8(
                                "Bearing values are not monotonically increasing or decreasing.  "
                                "If correct (on both sides of 0\u00BA) press Yes.  If not, press No."));
-  EXPECT_EQ(text("txtResultCourse"), "325" + D);
+  EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));
+  EXPECT_EQ(text("txtResultCourse"), "");
   recordMessages();
   click(*w, "cmdCalculateC");
   EXPECT_EQ(text("txtResultCourse"), "265" + D);
@@ -273,7 +280,8 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   typeAll({{"txtB3", "345"}});
   click(*w, "cmdCalculateC");
   EXPECT_EQ(lastMessage(), "Check data.  No two bearings can be the same.");
-  EXPECT_EQ(text("txtResultCourse"), "265" + D);  // kept, as for the other checks
+  EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));  // none, as for every check
+  EXPECT_EQ(text("txtResultCourse"), "");
 
   // Two successive bearings 180 degrees apart: the message, and no course.
   typeAll({{"txtB1", "10"}, {"txtB2", "190"}, {"txtB3", "200"}});

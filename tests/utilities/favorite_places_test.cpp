@@ -527,6 +527,31 @@ TEST_F(PlacesWindow, AddRemoveSaveAndClose) {
   EXPECT_EQ(Open().ListLines(), QStringList());
 }
 
+// Nothing looks picked until the student picks a row: no row is the current one at opening, nor
+// when the list takes the focus from the keyboard, so that what Use answers matches what shows.
+TEST_F(PlacesWindow, NoRowLooksPickedUntilOneIsPicked) {
+  WriteBytes("Alpha\r\nZulu\r\n");
+  Form7 &w = Open();
+  QListWidget *list = List(w);
+  EXPECT_EQ(list->currentRow(), -1);
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  ASSERT_TRUE(moveFocus(w, "lstFavorites"));
+  processEvents();
+  EXPECT_EQ(list->currentRow(), -1);
+  click(w, "cmdUse");
+  EXPECT_EQ(lastMessage(), "No location selected.");
+
+  // The keyboard picks the first row with its first move, the mouse the row clicked.
+  ASSERT_TRUE(moveFocus(w, "lstFavorites"));
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentRow(), 0);
+  EXPECT_TRUE(list->item(0)->isSelected());
+  const QRect second = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(list->item(1)->isSelected());
+}
+
 TEST_F(PlacesWindow, RemoveWithNothingSelectedStillCountsAsAChange) {
   Form7 &w = Open();
   click(w, "cmdRemoveLocation");

@@ -1,18 +1,9 @@
 // Plain-text form of the planner's printed lines.
 #include "planner/core/text_lines.h"
 
+#include "numtext/worksheet.h"
+
 namespace planner {
-
-namespace {
-
-int Columns(const std::string &text) {
-    int n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-}  // namespace
 
 std::string PrintLine::Plain() const {
     std::string out;
@@ -23,7 +14,7 @@ std::string PrintLine::Plain() const {
             column = item.Tab;
         }
         out += item.Text;
-        column += Columns(item.Text);
+        column += numtext::Columns(item.Text);
     }
     return out;
 }

@@ -51,18 +51,6 @@ double LimitLongitude(const SailingsState &s, double rad, bool raiseNegative) {
   return Normalise(Deg(s, rad));
 }
 
-// Whole degrees and unrounded minutes of a meeting longitude's magnitude; minutes that would
-// print as 60.0 carried into the degrees.
-void SplitMeeting(double lo, int &deg, double &min) {
-  const double m = std::fabs(lo);
-  deg = static_cast<int>(Int(m));
-  min = (m - deg) * 60.0;
-  if (numtext::RoundHalfUp(min, 1) == 60.0) {
-    min = 0;
-    deg += 1;
-  }
-}
-
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
 void Totals(SailingsState &s) {
@@ -139,8 +127,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.LoLim1 = meeting(lo1 - s.CrossDLon + s.CrossLon);
   s.LoLim2 = meeting(lo1 + s.CrossDLon + s.CrossLon);
   if (s.CrossLon < 0) std::swap(s.LoLim1, s.LoLim2);
-  SplitMeeting(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
-  SplitMeeting(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+  detail::SplitCarried(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
+  detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
 
   s.LegL1 = s.L1;
   s.LegLo1 = s.Lo1;
@@ -201,8 +189,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   // An end on the limit is its own point of contact.
   if (s.L1 == l3deg) s.LoLim1 = s.Lo1;
   if (s.L2 == l3deg) s.LoLim2 = s.Lo2;
-  SplitMeeting(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
-  SplitMeeting(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+  detail::SplitCarried(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
+  detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
 
   s.CompositeLeg = 1;
   s.LegL1 = s.L1;

@@ -50,6 +50,18 @@ inline double Normalise(double lo) {
   return lo;
 }
 
+// Whole degrees and unrounded minutes of |x|; minutes that would print as 60.0 carried into
+// the degrees.
+inline void SplitCarried(double x, int &deg, double &min) {
+  const double a = std::fabs(x);
+  deg = static_cast<int>(Int(a));
+  min = (a - deg) * 60.0;
+  if (numtext::RoundHalfUp(min, 1) == 60.0) {
+    min = 0;
+    deg += 1;
+  }
+}
+
 // 180°W and 180°E are one meridian.
 inline bool SameMeridian(double lo1, double lo2) {
   return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);

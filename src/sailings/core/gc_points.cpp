@@ -40,13 +40,7 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
 
 Parts Split(double x) {
   Parts p;
-  const double a = std::fabs(x);
-  p.deg = static_cast<int>(Int(a));
-  p.min = (a - p.deg) * 60.0;
-  if (numtext::RoundHalfUp(p.min, 1) == 60.0) {
-    p.min = 0;
-    p.deg += 1;
-  }
+  detail::SplitCarried(x, p.deg, p.min);
   return p;
 }
 

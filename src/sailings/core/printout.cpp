@@ -2,6 +2,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numtext/worksheet.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
 
@@ -33,15 +34,6 @@ std::vector<std::string> Printout::Messages() const {
     if (op.kind == PrintOp::Kind::Message) m.push_back(op.text);
   return m;
 }
-
-namespace {
-int Columns(const std::string &text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-}  // namespace
 
 std::vector<std::string> RenderLines(const Printout &out) {
   std::vector<std::string> lines;
@@ -75,7 +67,7 @@ std::vector<std::string> RenderLines(const Printout &out) {
             }
           } else {
             line += p.text;
-            column += Columns(p.text);
+            column += numtext::Columns(p.text);
           }
         }
         if (!op.keepOpen) endLine();

@@ -1,5 +1,7 @@
 #include "tides/core/print_statement.h"
 
+#include "numtext/worksheet.h"
+
 namespace tides {
 
 PrintStatement &PrintStatement::Text(std::string_view text, bool bold) {
@@ -32,13 +34,6 @@ std::vector<std::string> PrintStatement::BoldTexts() const {
   return out;
 }
 
-int CharCount(std::string_view text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 std::vector<std::string> Layout(const PrintBlock &block) {
   std::vector<std::string> lines;
   std::string line;
@@ -62,7 +57,7 @@ std::vector<std::string> Layout(const PrintBlock &block) {
         column = n;
       } else {
         line += p.text;
-        column += CharCount(p.text);
+        column += numtext::Columns(p.text);
       }
     }
     if (s.endLine) endLine();

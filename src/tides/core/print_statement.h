@@ -44,7 +44,4 @@ using PrintBlock = std::vector<PrintStatement>;
 // font lays them out: one string per printed line, trailing blanks removed.
 std::vector<std::string> Layout(const PrintBlock &block);
 
-// Characters (code points) of a UTF-8 text.
-int CharCount(std::string_view text);
-
 }  // namespace tides

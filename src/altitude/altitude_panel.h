@@ -1,0 +1,60 @@
+// The altitude panel of the sight reduction and noon sight windows: hs/IE format, sextant
+// altitude, index error, horizon, height of eye, dip-short distance, standard temperature and
+// pressure, temperature and pressure, and the form of the Ho corrections. One builder makes its
+// controls, with their own names, on a window at the places the window gives.
+#pragma once
+
+#include <span>
+
+#include "almanac/altitude_correction.h"
+#include "platform/fields.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace altitude {
+
+struct AltitudePanel {
+  QLabel *lblHsFormat, *lblHs, *lblHsDeg, *lblHsMin, *lblHsSec, *lblIE, *lblIEdeg, *lblIEMin,
+      *lblIEsec, *lblHorizon, *lblHE, *lblDsDist, *lblStdT_P, *lblTemperature, *lblTempDeg,
+      *lblPressure, *lblHoCorrs;
+  QComboBox *cboIE, *cboHE, *cboDsUnit, *cboTemperature, *cboPressure;
+  platform::InputBox *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin, *txtIESec, *txtHE,
+      *txtDsDist, *txtTemperature, *txtPressure;
+  QRadioButton *optHsDMm, *optHsDMS, *optHorizonNatural, *optHorizonArtificial,
+      *optHorizonDipShort, *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm,
+      *optHoParameters;
+  QButtonGroup *grpHs, *grpHorizon, *grpStdTP, *grpHo;
+
+  void ShowHeightOfEyeRow(bool on);
+  void ShowDsRow(bool on);
+  void ShowTemperatureRows(bool on);
+  void ShowSecondsBoxes(bool on);
+
+  // The panel as typed, into the record's altitude boxes (all but the limb, which the window's
+  // limb frame holds).
+  void ReadAltitudeBoxes(almanac::AltitudeBoxes &boxes) const;
+};
+
+// Where a control of the panel stands on its window, in twips (a label takes its width from
+// its caption; its `width` is not read).
+struct PanelPlace {
+  const char *name;
+  int left, top, width;
+};
+
+struct AltitudePanelDesign {
+  std::span<const PanelPlace> places;  // one for every control of the panel
+  int ieSecondsLength = 2;             // txtIESec's most characters; 0 for any number
+  bool dsComma = false;                // txtDsDist also takes the comma
+};
+
+// Makes the panel's controls on `window` at their places, in their design states: DM.m,
+// natural horizon, standard temperature and pressure, SR Form; 50 F and 29.83 in Hg; the
+// dip-short, temperature and seconds rows hidden. The window connects their handlers.
+void BuildAltitudePanel(QWidget *window, AltitudePanel &panel, const AltitudePanelDesign &design);
+
+}  // namespace altitude
