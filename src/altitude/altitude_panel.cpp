@@ -12,6 +12,7 @@
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
+#include "platform/controls.h"
 
 namespace altitude {
 namespace {
@@ -39,6 +40,37 @@ void AltitudePanel::ShowTemperatureRows(bool on) {
 void AltitudePanel::ShowSecondsBoxes(bool on) {
   Show({txtHsSec, lblHsSec, txtIESec, lblIEsec}, on);
 }
+
+void AltitudePanel::cboTemperature_Click() {
+  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
+  txtTemperature->Change();
+}
+void AltitudePanel::cboPressure_Click() {
+  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
+  txtPressure->Change();
+}
+
+void AltitudePanel::optHsDMm_Click() {
+  ShowSecondsBoxes(false);
+  txtHsMin->clear();
+  txtIEmin->clear();
+}
+void AltitudePanel::optHsDMS_Click() {
+  ShowSecondsBoxes(true);
+  txtHsMin->clear();
+  txtIEmin->clear();
+  txtHsSec->clear();
+  txtIESec->clear();
+}
+
+void AltitudePanel::OptStdTPYes_Click() {
+  ShowTemperatureRows(false);
+  txtTemperature->setText("50");
+  platform::SelectListText(cboTemperature, "F ");
+  txtPressure->setText("29.83");
+  platform::SelectListText(cboPressure, "in Hg");
+}
+void AltitudePanel::optStdTPNo_Click() { ShowTemperatureRows(true); }
 
 void AltitudePanel::ReadAltitudeBoxes(almanac::AltitudeBoxes &in) const {
   in.HsDMS = optHsDMS->isChecked();

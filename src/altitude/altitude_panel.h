@@ -34,6 +34,14 @@ struct AltitudePanel {
   void ShowTemperatureRows(bool on);
   void ShowSecondsBoxes(bool on);
 
+  // Handlers of the panel's own controls (the window connects them).
+  void cboTemperature_Click();  // the unit's standard temperature, tested at once
+  void cboPressure_Click();     // the unit's standard pressure, tested at once
+  void optHsDMm_Click();        // seconds hidden, the minutes emptied
+  void optHsDMS_Click();        // seconds shown, minutes and seconds emptied
+  void OptStdTPYes_Click();     // standard temperature and pressure, their rows hidden
+  void optStdTPNo_Click();      // the temperature and pressure rows shown
+
   // The panel as typed, into the record's altitude boxes (all but the limb, which the window's
   // limb frame holds).
   void ReadAltitudeBoxes(almanac::AltitudeBoxes &boxes) const;

@@ -500,15 +500,6 @@ void Form5::chkDST_Click() {
   txtLoMin->setBackColor(platform::NormalBackColor());
 }
 
-void Form5::cboTemperature_Click() {
-  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
-  txtTemperature->Change();
-}
-void Form5::cboPressure_Click() {
-  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
-  txtPressure->Change();
-}
-
 void Form5::optZDAuto_Click() {
   ClearNoonResults();
   txtZDh->setBackColor(platform::LockedBackColor());
@@ -572,27 +563,6 @@ void Form5::optAzN_Click() { EnableDRLatitude(false); }
 void Form5::optAzS_Click() { EnableDRLatitude(false); }
 void Form5::optDRL_Click() { EnableDRLatitude(true); }
 
-void Form5::optHsDMm_Click() {
-  ShowSecondsBoxes(false);
-  txtHsMin->clear();
-  txtIEmin->clear();
-}
-void Form5::optHsDMS_Click() {
-  ShowSecondsBoxes(true);
-  txtHsMin->clear();
-  txtIEmin->clear();
-  txtHsSec->clear();
-  txtIESec->clear();
-}
-
-void Form5::OptStdTPYes_Click() {
-  ShowTemperatureRows(false);
-  txtTemperature->setText("50");
-  platform::SelectListText(cboTemperature, "F ");
-  txtPressure->setText("29.83");
-  platform::SelectListText(cboPressure, "in Hg");
-}
-void Form5::optStdTPNo_Click() { ShowTemperatureRows(true); }
 
 // The Ho-corrections and form options run the noon sight again while its button is offered.
 void Form5::FormOption_Click() {

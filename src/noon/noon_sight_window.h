@@ -88,8 +88,6 @@ class Form5 : public platform::Form,
   void cboLo_Click();
   void cboZDm_Click();
   void chkDST_Click();
-  void cboTemperature_Click();
-  void cboPressure_Click();
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();
@@ -103,10 +101,6 @@ class Form5 : public platform::Form,
   void optAzN_Click();
   void optAzS_Click();
   void optDRL_Click();
-  void optHsDMm_Click();
-  void optHsDMS_Click();
-  void OptStdTPYes_Click();
-  void optStdTPNo_Click();
   void FormOption_Click();  // optHoSRForm, optHoParameters, optNew, optOld
   void txtTime_Change();
   bool TimeKeepsFocus(const QString &text) const;

@@ -486,16 +486,6 @@ void Form1::cboDay_Click() { CheckDate(); }
 void Form1::cboMonth_Click() { CheckDate(); }
 void Form1::cboLo_Click() { AutoZDCalc(); }
 
-void Form1::cboTemperature_Click() {
-  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
-  txtTemperature->Change();
-}
-
-void Form1::cboPressure_Click() {
-  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
-  txtPressure->Change();
-}
-
 void Form1::frmLimb_Click() {
   if (!optUpper->isChecked()) return;
   if (cboBody->currentText() == "Sun") BodyNumber() = 65;
@@ -536,27 +526,6 @@ void Form1::optHorizonBubble_Click() {
   if (BodyNumber() > 61 && !optCenter->isChecked()) Caution();
 }
 
-void Form1::optHsDMm_Click() {
-  ShowSecondsBoxes(false);
-  txtHsMin->clear();
-  txtIEmin->clear();
-}
-void Form1::optHsDMS_Click() {
-  ShowSecondsBoxes(true);
-  txtHsMin->clear();
-  txtIEmin->clear();
-  txtHsSec->clear();
-  txtIESec->clear();
-}
-
-void Form1::OptStdTPYes_Click() {
-  ShowTemperatureRows(false);
-  txtTemperature->setText("50");
-  platform::SelectListText(cboTemperature, "F ");
-  txtPressure->setText("29.83");
-  platform::SelectListText(cboPressure, "in Hg");
-}
-void Form1::optStdTPNo_Click() { ShowTemperatureRows(true); }
 
 void Form1::optZDAuto_Click() {
   txtZDh->setEnabled(false);

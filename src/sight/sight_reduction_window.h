@@ -123,8 +123,6 @@ class Form1 : public platform::Form,
   void cboDay_Click();
   void cboMonth_Click();
   void cboLo_Click();
-  void cboTemperature_Click();
-  void cboPressure_Click();
   void frmLimb_Click();
   void optLower_Click();
   void optUpper_Click();
@@ -133,10 +131,6 @@ class Form1 : public platform::Form,
   void optHorizonArtificial_Click();
   void optHorizonDipShort_Click();
   void optHorizonBubble_Click();
-  void optHsDMm_Click();
-  void optHsDMS_Click();
-  void OptStdTPYes_Click();
-  void optStdTPNo_Click();
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();

@@ -520,6 +520,13 @@ TEST_F(Fields, DisabledBoxesAndListsStayReadable) {
     EXPECT_GE(ContrastRatio(list->palette().color(QPalette::Disabled, QPalette::ButtonText), back),
               4.5);
   }
+  // A box in error shows its digits dark on the red: 5.25:1 for black (white would give 4.0:1).
+  w->txtLDeg->setEnabled(true);
+  w->txtLDeg->setText("95");
+  ASSERT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+  EXPECT_NEAR(ContrastRatio(w->txtLDeg->palette().color(QPalette::Active, QPalette::Text),
+                            ErrorBackColor()),
+              5.25, 0.01);
   // The ratio itself: black on white is 21:1, a colour on itself 1:1.
   EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
   EXPECT_NEAR(ContrastRatio(LockedBackColor(), LockedBackColor()), 1, 1e-9);
