@@ -3,8 +3,8 @@
 #include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
-#include "shell/about_window.h"
 #include "platform/icons.h"
+#include "shell/about_window.h"
 #include "shell/windows.h"
 
 #include <QApplication>

@@ -13,11 +13,11 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
 

@@ -21,12 +21,12 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace methods {

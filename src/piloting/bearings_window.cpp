@@ -20,10 +20,10 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace piloting {
 
@@ -332,7 +332,10 @@ void Form21::LatLong() {
                             cboLo2->currentText() == "E ");
 }
 
-double Form21::Atan2(double y, double x) const { return piloting::Atan2(y, x, Pi); }
+double Form21::Atan2(double y, double x) const {
+  static const double pi = 4 * std::atan(1.0);
+  return piloting::Atan2(y, x, pi);
+}
 
 // ---- Inputs ---------------------------------------------------------------------------------
 
@@ -461,7 +464,6 @@ void Form21::HideResultCourse() {
 // ---- Calculations ---------------------------------------------------------------------------
 
 void Form21::cmdCalculateD_Click() {
-  Pi = 4 * std::atan(1.0);
   TwoBearingsInput in;
   in.Course = S(txtCourse->text());
   in.Bearing1 = S(txtBearing1->text());
@@ -489,7 +491,6 @@ void Form21::cmdCalculateD_Click() {
 void Form21::cmdCalculateF2_Click() {
   // A refused fix leaves no fix of earlier bearings.
   HideFix();
-  Pi = 4 * std::atan(1.0);
   LatLong();
   const CrossBearingsFix fix = FixByCrossBearings(
       {L1, Lo1, L2, Lo2, txtBg1->value(), txtBg2->value(), chkReciprocal->isChecked()});
@@ -508,7 +509,6 @@ void Form21::cmdCalculateF2_Click() {
 }
 
 void Form21::cmdCalculateC_Click() {
-  Pi = 4 * std::atan(1.0);
   const ThreeBearings b = ReadThreeBearings(S(txtB1->text()), S(txtB2->text()), S(txtB3->text()),
                                             S(txtI1->text()), S(txtI2->text()));
   // A refused or stopped run, or a search that finds no track, leaves no course of earlier

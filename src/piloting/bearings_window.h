@@ -29,7 +29,7 @@ class Form21 : public platform::Form {
   // Reads the two charted positions of the fix tool into L1, Lo1, L2, Lo2 (degrees; south
   // latitude and east longitude negative).
   void LatLong();
-  // Direction of the point (x, y) in radians, with the window's Pi.
+  // Direction of the point (x, y) in radians.
   double Atan2(double y, double x) const;
 
   // Handlers (also run by code).
@@ -79,7 +79,6 @@ class Form21 : public platform::Form {
   QPushButton *cmdPrint;
 
   // Window values.
-  double Pi = 0;
   double L1 = 0, Lo1 = 0, L2 = 0, Lo2 = 0;
   int MinuteLimit = 99;
 

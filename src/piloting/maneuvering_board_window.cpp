@@ -16,10 +16,10 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace piloting {
 
@@ -447,7 +447,6 @@ void Form20::CalculateTypeA() {
 }
 
 void Form20::cmdCalculate_Click() {
-  PI = 4 * std::atan(1.0);
   ClosureFlag = true;
   if (optCPATypeA->isChecked()) {
     CalculateTypeA();

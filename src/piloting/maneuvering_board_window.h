@@ -61,7 +61,6 @@ class Form20 : public platform::Form {
   QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
 
   // Window values of the calculations.
-  double PI = 0;
   bool ClosureFlag = true;
 
  private:

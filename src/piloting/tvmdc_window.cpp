@@ -19,10 +19,10 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace piloting {
 

@@ -27,12 +27,12 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace planner {
 

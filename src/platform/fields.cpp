@@ -5,11 +5,20 @@
 #include "platform/guard.h"
 #include "platform/messages.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTimer>
+
+#include <memory>
 
 namespace platform {
 namespace {
@@ -211,18 +220,83 @@ void InputBox::SelectAllText() {
   setSelection(0, text().length());
 }
 
-bool InputBox::takesKey(QChar c) const {
+bool InputBox::takesKey(QChar c, const QString &text, int caret) const {
   if (c.isDigit() && c.unicode() < 128) return true;
   if (c == QLatin1Char('.')) {
     const bool allowed = config_.pointWhile ? config_.pointWhile() : config_.point;
-    return allowed && !text().contains(QLatin1Char('.'));
+    return allowed && !text.contains(QLatin1Char('.'));
   }
   if (c == QLatin1Char(',')) return config_.comma;
-  if (!config_.signs.isEmpty() && config_.signs.contains(c)) {
-    const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-    return caret == 0;
-  }
+  if (!config_.signs.isEmpty() && config_.signs.contains(c)) return caret == 0;
   return false;
+}
+
+bool InputBox::insertTyped(const QString &pasted) {
+  if (isReadOnly() || pasted.isEmpty()) return false;
+  QString t = text();
+  int at = caret();
+  int replaced = selectedText().length();
+  for (const QChar c : pasted) {
+    const bool tooLong = config_.maxLength > 0 && t.length() - replaced + 1 > config_.maxLength;
+    if (!takesKey(c, t, at) || tooLong) {
+      refuse();
+      return false;
+    }
+    t.replace(at, replaced, QString(c));
+    ++at;
+    replaced = 0;
+  }
+  insert(pasted);
+  return true;
+}
+
+void InputBox::pasteTyped() { insertTyped(QGuiApplication::clipboard()->text()); }
+
+void InputBox::contextMenuEvent(QContextMenuEvent *event) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  // The menu's Paste (the item that shows the paste shortcut) goes through the key filter as
+  // typing does; it is named "edit-paste".
+  const QString shortcut =
+      QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  for (QAction *a : menu->actions()) {
+    if (!a->text().endsWith(shortcut)) continue;
+    a->setObjectName(QStringLiteral("edit-paste"));
+    a->disconnect(this);
+    connect(a, &QAction::triggered, this, &InputBox::pasteTyped);
+  }
+  menu->exec(event->globalPos());
+  event->accept();
+}
+
+void InputBox::dragEnterEvent(QDragEnterEvent *event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void InputBox::dragMoveEvent(QDragMoveEvent *event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+// A drop inserts at the point where it falls, as a paste there would.
+void InputBox::dropEvent(QDropEvent *event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  deselect();
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  insertTyped(event->mimeData()->text());
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 void InputBox::refuse() {
@@ -250,6 +324,11 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
   // Control+letter types a control character: the filter refuses it.
   if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
     refuse();
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
+    pasteTyped();
     event->accept();
     return;
   }

@@ -12,9 +12,12 @@
 //                 holds. Any other character, Enter included, is discarded with a beep (silently
 //                 where `beep` is false). A box stops taking characters at `maxLength` (the
 //                 refused character beeps too); typing over a selection counts the selection as
-//                 gone. The focus never moves on by itself. Text set by code, or pasted from
-//                 the box's context menu, is taken whole: neither filtered nor cut to the
-//                 maximum length (the change handler tests it like any other change). Moving
+//                 gone. The focus never moves on by itself. A text pasted (context menu,
+//                 Shift+Insert) or dropped goes through the same filter, character by
+//                 character as if typed: a refused character or a text too long refuses it
+//                 whole, with the beep. Text set by code is taken whole: neither filtered nor
+//                 cut to the maximum length (the change handler tests it like any other
+//                 change). Moving
 //                 keys, Delete, Tab and Alt+letter (the access keys of the window) are not
 //                 filtered. Enter and Esc are first offered to the window, which presses its
 //                 default or cancel button with them; a window that does not take them has
@@ -211,10 +214,26 @@ class InputBox : public QLineEdit {
 
   // The key filter's decision for one typed character (with the box's present text and
   // selection); true when the character is taken.
-  bool takesKey(QChar c) const;
+  bool takesKey(QChar c) const { return takesKey(c, text(), caret()); }
+
+  // A paste or a drop of `text` at the caret (over the selection): inserted when the key filter
+  // takes every character of it as typed one after the other and the result keeps to the
+  // maximum length; otherwise refused whole, with the beep. True when inserted.
+  bool insertTyped(const QString &text);
+  // The clipboard's text, as the context menu's Paste and Shift+Insert paste it.
+  void pasteTyped();
 
  protected:
+  // The filter's decision for `c` typed at `caret` into `text` (a point already in the text
+  // counts, even inside a selection the key replaces). Free-text boxes take more.
+  virtual bool takesKey(QChar c, const QString &text, int caret) const;
+  int caret() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+
   void keyPressEvent(QKeyEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dragMoveEvent(QDragMoveEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 

@@ -12,8 +12,8 @@
 // handler that computes runs inside Guard, directly or through OnCommand / OnClick (controls.h)
 // and the input boxes' change handlers, which guard themselves.
 //
-//   OnCommand(cmdReduce, "Sight reduction", [this] { cmdReduce_Click(); });
-//   Guard("Equation of time", [&] { ... });
+//   OnCommand(cmdReduce, [this] { cmdReduce_Click(); }, "Sight reduction");
+//   Guard("Equation of time", [&] { ... }, this);
 #pragma once
 
 #include <QString>

@@ -11,10 +11,10 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
-#include "platform/icons.h"
 
 namespace sailings {
 

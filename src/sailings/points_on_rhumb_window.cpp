@@ -9,11 +9,11 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/sailings_window.h"
-#include "platform/icons.h"
 
 namespace sailings {
 

@@ -1,9 +1,10 @@
 #include "shell/about_window.h"
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/units.h"
 #include "shell/credits_window.h"
-#include "platform/icons.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,8 +106,8 @@ frmAbout::frmAbout() {
   setCancelButton(cmdOK);
   cmdOK->setFocus();
 
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCredits, &QPushButton::clicked, this, [this] { cmdCredits_Click(); });
+  platform::OnCommand(cmdOK, [this] { cmdOK_Click(); });
+  platform::OnCommand(cmdCredits, [this] { cmdCredits_Click(); });
 }
 
 void frmAbout::Form_Load() {

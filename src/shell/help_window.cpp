@@ -1,9 +1,10 @@
 #include "shell/help_window.h"
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/units.h"
 #include "shell/help_topics.h"
-#include "platform/icons.h"
 #include "shell/print_help_window.h"
 
 #include <QPlainTextEdit>
@@ -32,7 +33,7 @@ Form6::Form6() {
     b->setObjectName(QString::fromLatin1(t.button));
     b->setGeometry(tw(t.left), tw(kRowTop[t.row]), tw(t.width), tw(kButtonHeight));
     b->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
-    connect(b, &QPushButton::clicked, this, [this, i] { SelectTopic(i); });
+    platform::OnCommand(b, [this, i] { SelectTopic(i); });
     buttons_[i] = b;
 
     // The texts lie one on another below the buttons; only the one in front shows.
@@ -55,7 +56,7 @@ Form6::Form6() {
   cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
-  connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
+  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void Form6::Form_Load() { cmdHelpGeneral_Click(); }

@@ -1,9 +1,11 @@
 #include "shell/main_menu.h"
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/units.h"
 #include "shell/graphic_button.h"
-#include "platform/icons.h"
+#include "shell/windows.h"
 
 #include <QLabel>
 #include <QMap>
@@ -96,9 +98,10 @@ Form3::Form3() {
     auto *button = new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
     button->setObjectName(name);
     button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
-    // A window that is not part of the program yet keeps its button disabled.
+    // A button is enabled for a window the registry can build.
     button->setEnabled(platform::FormRegistered(window));
-    connect(button, &QPushButton::clicked, this, [this, window] { showWindow(window); });
+    // Opening runs the window's load step inside the guard, named for the window.
+    platform::OnCommand(button, [this, window] { showWindow(window); }, WindowCaption(window));
     buttons_.insert(name, button);
     opens_.insert(name, window);
     byTab.insert(b.tab, button);

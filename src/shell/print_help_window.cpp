@@ -1,5 +1,6 @@
 #include "shell/print_help_window.h"
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 #include "shell/help_topics.h"
@@ -51,8 +52,8 @@ frmPrintHelp::frmPrintHelp() {
   setCancelButton(CancelButton);
   cboPrintHelpList->setFocus();
 
-  connect(cmdOKButton, &QPushButton::clicked, this, [this] { cmdOKButton_Click(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+  platform::OnCommand(cmdOKButton, [this] { cmdOKButton_Click(); });
+  platform::OnCommand(CancelButton, [this] { CancelButton_Click(); });
 }
 
 void frmPrintHelp::Form_Load() { cboPrintHelpList->setCurrentIndex(0); }  // "All"

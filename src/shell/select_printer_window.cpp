@@ -1,5 +1,6 @@
 #include "shell/select_printer_window.h"
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -39,8 +40,8 @@ frmSelectPrinter::frmSelectPrinter() {
   setCancelButton(CancelButton);
   cmdOKButton->setFocus();
 
-  connect(cmdOKButton, &QPushButton::clicked, this, [this] { cmdOKButton_Click(); });
-  connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+  platform::OnCommand(cmdOKButton, [this] { cmdOKButton_Click(); });
+  platform::OnCommand(CancelButton, [this] { CancelButton_Click(); });
 }
 
 void frmSelectPrinter::Form_Load() {

@@ -98,10 +98,16 @@ QStringList CountedWindows() {
   return names;
 }
 
+QString WindowCaption(const QString &name) {
+  for (const WindowEntry &w : kWindows)
+    if (name == QLatin1String(w.name)) return QString::fromLatin1(w.caption);
+  return {};
+}
+
 void InstallWindows() {
   for (const WindowEntry &w : kWindows) {
     const QString name = QString::fromLatin1(w.name);
-    if (w.registerClass) w.registerClass();
+    w.registerClass();
     platform::SetRunsExitRule(name, w.counted);
   }
   platform::SetExitRule(&ExitIfLastWindow);

@@ -1,9 +1,9 @@
 // The program's 32 windows, the exit rule, and start-up.
 //
 // Every window has one slot in the registry of platform/form.h, named as the window is named
-// ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all; a window whose
-// class is built is registered there by its one line, and from then on the main menu's button
-// for it is enabled. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>().
+// ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all, each with the
+// one line that registers its class; InstallWindows runs them before any window or the main menu
+// needs them. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>().
 #pragma once
 
 #include <QString>
@@ -15,7 +15,7 @@ struct WindowEntry {
   const char *name;
   const char *caption;
   bool counted;              // counted by the exit rule, and runs it when it closes
-  void (*registerClass)();   // nullptr while the window is not part of the program
+  void (*registerClass)();   // registers the window's class
 };
 
 // The 32 windows: the 30 counted ones in the exit rule's order, then the two that are not.
@@ -23,6 +23,9 @@ const WindowEntry *Windows(int *count);
 
 // The counted windows in the exit rule's order.
 QStringList CountedWindows();
+
+// The caption of a window of the table by its name (empty for a name not in the table).
+QString WindowCaption(const QString &name);
 
 // Declares every window's slot, registers the classes that exist and installs the exit rule.
 // Run once at start, before any window is created.

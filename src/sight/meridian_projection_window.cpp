@@ -12,11 +12,11 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 #include "sight/sight_reduction_window.h"
 
 namespace sight {

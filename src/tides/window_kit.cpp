@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "platform/colours.h"
+#include "platform/icons.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace tides {
 
@@ -18,6 +18,8 @@ using platform::tw;
 
 FreeTextBox::FreeTextBox(QWidget *parent, const QString &name, platform::FieldConfig config)
     : InputBox(parent, name, std::move(config)) {}
+
+bool FreeTextBox::takesKey(QChar c, const QString &, int) const { return c.isPrint(); }
 
 void FreeTextBox::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();

@@ -29,6 +29,8 @@ class FreeTextBox : public platform::InputBox {
   FreeTextBox(QWidget *parent, const QString &name, platform::FieldConfig config = {});
 
  protected:
+  // Any printable character, up to the length.
+  bool takesKey(QChar c, const QString &text, int caret) const override;
   void keyPressEvent(QKeyEvent *event) override;
 };
 

@@ -94,6 +94,10 @@ void TextBox::RefuseWideCharacters() {
   setValidator(new SingleByteValidator(this));
 }
 
+bool TextBox::takesKey(QChar c, const QString &, int) const {
+  return c.isPrint() && (!singleByte_ || c.unicode() <= 0xFF);
+}
+
 void TextBox::keyPressEvent(QKeyEvent *event) {
   const QString typed = event->text();
   const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&

@@ -32,6 +32,8 @@ class TextBox : public platform::InputBox {
   void RefuseWideCharacters();
 
  protected:
+  // Any printable character (of one byte where wide ones are refused), up to the length.
+  bool takesKey(QChar c, const QString &text, int caret) const override;
   void keyPressEvent(QKeyEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
 

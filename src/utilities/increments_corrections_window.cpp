@@ -13,10 +13,10 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 
 namespace utilities {
 

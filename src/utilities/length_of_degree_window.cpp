@@ -7,9 +7,9 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "platform/icons.h"
 #include "utilities/core/length_of_degree.h"
 
 namespace utilities {

@@ -5,10 +5,19 @@
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 using namespace wtest;
 
@@ -418,6 +427,79 @@ TEST_F(Fields, ReadingTheNumberOfABox) {
   EXPECT_EQ(w->txtLMin->valueComma(), 12.5);
   w->txtLMin->setText("");
   EXPECT_EQ(w->txtLMin->value(), 0);
+}
+
+// A paste or a drop goes through the key filter as typing does: taken whole, or refused whole
+// with the beep.
+TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
+  struct Case {
+    const char *box;
+    const char *before;  // the box's text, all selected unless the caret is put at the end
+    bool caretAtEnd;
+    const char *pasted;
+    const char *text;  // afterwards
+    int beeps;
+  };
+  const Case cases[] = {
+      {"txtLDeg", "", false, "95abc", "", 1},    // a refused character
+      {"txtLDeg", "", false, "45", "45", 0},
+      {"txtLDeg", "", false, "123", "", 1},      // longer than the two digits
+      {"txtLDeg", "7", true, "5", "75", 0},
+      {"txtLDeg", "7", true, "56", "7", 1},      // the text would grow past two
+      {"txtLDeg", "88", false, "12", "12", 0},   // over the selection
+      {"txtLMin", "", false, "4.5", "4.5", 0},
+      {"txtLMin", "4.", true, "5.", "4.", 1},    // a second point
+      {"txtZDh", "", false, "-5", "-5", 0},
+      {"txtZDh", "5", true, "-", "5", 1},        // a sign away from the start
+  };
+  auto prepare = [&](const Case &c) {
+    InputBox *b = box(*w, c.box);
+    b->setText(c.before);
+    b->setFocus();
+    if (c.caretAtEnd)
+      b->setCursorPosition(b->text().length());
+    else
+      b->selectAll();
+    QGuiApplication::clipboard()->setText(c.pasted);
+    ResetBeepCount();
+    return b;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.before + " + " + c.pasted);
+    // Shift+Insert.
+    InputBox *b = prepare(c);
+    QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(b->text(), c.text);
+    EXPECT_EQ(BeepCount(), c.beeps);
+    // The context menu's Paste.
+    b = prepare(c);
+    QTimer::singleShot(0, [] {
+      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      for (QAction *a : menu->actions())
+        if (a->objectName() == "edit-paste") a->trigger();
+      menu->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(b, &menuEvent);
+    processEvents();
+    EXPECT_EQ(b->text(), c.text);
+    EXPECT_EQ(BeepCount(), c.beeps);
+  }
+  // A drop where the caret ends: "9a" is refused, "9" taken.
+  InputBox *b = box(*w, "txtLDeg");
+  for (const auto &[dropped, text, beeps] : {std::tuple{"9a", "", 1}, std::tuple{"9", "9", 0}}) {
+    b->clear();
+    ResetBeepCount();
+    QMimeData data;
+    data.setText(dropped);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &drop);
+    EXPECT_EQ(b->text(), text) << dropped;
+    EXPECT_EQ(BeepCount(), beeps) << dropped;
+  }
 }
 
 // A disabled box or list keeps its text readable on every back colour a disabled box takes:

@@ -21,10 +21,10 @@
 #include "platform/form.h"
 #include "platform/surface.h"
 #include "reference_sky.h"
-#include "support/program_test.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;

@@ -13,10 +13,10 @@
 #include "platform/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
-#include "support/program_test.h"
 #include "sight/core/reduction.h"
 #include "sight/sight_reduction_window.h"
 #include "support/ink.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
