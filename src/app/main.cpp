@@ -1,5 +1,6 @@
 // Zenobar: a calculator suite for students of celestial and coastal navigation.
 // Starts on the main menu; the program ends when the exit rule finds no window left open.
+#include "platform/colours.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/icons.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv) {
   platform::LoadFonts();
   QApplication::setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   QApplication::setWindowIcon(platform::ProgramIcon());
+  platform::UseReadableDisabledCaptions();
 
   shell::InstallWindows();
   shell::StartProgram();

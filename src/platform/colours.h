@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QColor>
+#include <QApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -48,6 +49,19 @@ inline double ContrastRatio(const QColor &a, const QColor &b) {
 // colour a disabled box takes (DisabledBackColor, that is the button face, LockedBackColor and
 // InactiveBackColor) and on white.
 inline QColor DisabledTextColor() { return QColor(16, 16, 16); }
+
+// The caption of a disabled button, label, option button or check box: a dark grey, still apart
+// from the black of an enabled caption, with a contrast of at least 4.5:1 on the button face and
+// on the light window colours the windows use.
+inline QColor DisabledCaptionColor() { return QColor(72, 72, 72); }
+
+// Makes the application's disabled captions readable: run once, before any window opens.
+inline void UseReadableDisabledCaptions() {
+  QPalette p = QApplication::palette();
+  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    p.setColor(QPalette::Disabled, role, DisabledCaptionColor());
+  QApplication::setPalette(p);
+}
 
 // A disabled box or list shows its text in DisabledTextColor.
 inline void SetDisabledTextColor(QWidget *w) {

@@ -5,6 +5,7 @@
 #include "shell/credits_window.h"
 #include "shell/main_menu.h"
 #include "shell/windows.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 
 #include <QApplication>
@@ -402,3 +403,18 @@ TEST_F(Registry, AWindowRegisteredByItsOneLineEnablesItsButton) {
 }
 
 }  // namespace
+
+// Every window opens with its disabled captions, boxes and lists readable on their backgrounds.
+TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
+  wtest::PlatformState state;
+  shell::InstallWindows();
+  int count = 0;
+  const shell::WindowEntry *entries = shell::Windows(&count);
+  for (int i = 0; i < count; ++i) {
+    if (!entries[i].registerClass) continue;
+    const QString name = QString::fromLatin1(entries[i].name);
+    platform::Form &f = platform::ShowForm(name);
+    const QStringList faint = wtest::FaintDisabledText(f);
+    EXPECT_TRUE(faint.isEmpty()) << entries[i].name << ": " << faint.join(' ').toStdString();
+  }
+}

@@ -17,7 +17,9 @@
 #include "platform/fields.h"
 #include "platform/surface.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -112,6 +114,25 @@ inline QStringList FaintDisabledText(const QWidget &window) {
     if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::ButtonText),
                                 p.color(QPalette::Disabled, QPalette::Base)) < 4.5)
       faint << c->objectName();
+  }
+  // Disabled captions on their own background: buttons on the button face, labels, option
+  // buttons and check boxes on the colour of the window or frame they stand on.
+  for (const QAbstractButton *b : window.findChildren<const QAbstractButton *>()) {
+    if (b->isEnabled() || !b->isVisibleTo(&window) || b->text().isEmpty()) continue;
+    const QPalette &p = b->palette();
+    const bool push = qobject_cast<const QPushButton *>(b) != nullptr;
+    const QColor back = push ? p.color(QPalette::Disabled, QPalette::Button)
+                             : b->parentWidget()->palette().color(QPalette::Window);
+    const QColor text = p.color(QPalette::Disabled, push ? QPalette::ButtonText : QPalette::WindowText);
+    if (platform::ContrastRatio(text, back) < 4.5) faint << b->objectName();
+  }
+  for (const QLabel *l : window.findChildren<const QLabel *>()) {
+    if (l->isEnabled() || !l->isVisibleTo(&window) || l->text().isEmpty()) continue;
+    const QPalette &p = l->palette();
+    const QColor back = l->autoFillBackground() ? p.color(QPalette::Disabled, QPalette::Window)
+                                                : l->parentWidget()->palette().color(QPalette::Window);
+    if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::WindowText), back) < 4.5)
+      faint << l->objectName();
   }
   return faint;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 
+#include "platform/colours.h"
+
 #ifdef ZEN_PROGRAM_WINDOWS
 #include "shell/windows.h"
 #endif
@@ -13,6 +15,7 @@ int main(int argc, char **argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  platform::UseReadableDisabledCaptions();  // as the program does at start-up
 #ifdef ZEN_PROGRAM_WINDOWS
   shell::InstallWindows();
 #endif
