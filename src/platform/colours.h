@@ -110,12 +110,6 @@ inline QColor ColorFromNumber(std::uint32_t number) {
                 static_cast<int>((number >> 16) & 0xFFu));
 }
 
-// The colour number of a colour (blue * 65536 + green * 256 + red).
-inline std::uint32_t ColorNumber(const QColor &c) {
-  return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-         (static_cast<std::uint32_t>(c.blue()) << 16);
-}
-
 // Back colour of a widget (a label, a frame, a picture area), in every state: enabled, disabled
 // and inactive alike, as the window draws it.
 inline void SetBackColor(QWidget *w, const QColor &c) {

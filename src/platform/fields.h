@@ -191,7 +191,6 @@ class InputBox : public QLineEdit {
   // run, so a test that depends on an option can also be written as a closure).
   FieldConfig &config() { return config_; }
   const FieldConfig &config() const { return config_; }
-  void configure(FieldConfig config) { config_ = std::move(config); }
 
   // The number in the box: numtext::Val of the text (an empty box reads 0).
   double value() const;

@@ -62,8 +62,6 @@ class Form : public QWidget {
   Form();
   ~Form() override;
 
-  // Registry name of the window ("Form17"); empty for a window outside the registry.
-  const QString &formName() const { return name_; }
 
   // Design properties, in twips. The client area is the window without title bar and frame.
   void setClientSizeTwips(int width, int height, bool fixedSize = true);

@@ -55,7 +55,6 @@ class PrintJob {
                          // written, a message names it ("Printed to <file>.")
   bool ok() const { return error_.isEmpty(); }
   const QString &error() const { return error_; }
-  const QString &printerName() const { return printerName_; }
 
  private:
   QString documentName_;

@@ -42,7 +42,6 @@ Qt::PenStyle PenStyleOf(DrawStyle s) {
 }  // namespace
 
 PrintItem Num(double x) { return PrintItem(numtext::PrintText(x)); }
-PrintItem NumSingle(float x) { return PrintItem(numtext::PrintTextSingle(x)); }
 
 Surface::Surface(QWidget *parent) : QWidget(parent), fontName_(QString::fromLatin1(kMsSansSerif)) {
   setObjectName(QStringLiteral("surface"));
@@ -55,13 +54,8 @@ Surface::Surface(QWidget *parent) : QWidget(parent), fontName_(QString::fromLati
   lower();
 }
 
-void Surface::setFollowParent(bool follow) {
-  follow_ = follow;
-  if (follow_ && parentWidget()) setGeometry(parentWidget()->rect());
-}
-
 bool Surface::eventFilter(QObject *watched, QEvent *event) {
-  if (follow_ && watched == parentWidget() && event->type() == QEvent::Resize)
+  if (watched == parentWidget() && event->type() == QEvent::Resize)
     setGeometry(parentWidget()->rect());
   return QWidget::eventFilter(watched, event);
 }
@@ -135,9 +129,7 @@ void Surface::SetFont(const QString &name, double points, bool bold, bool italic
   underline_ = underline;
 }
 void Surface::SetFontName(const QString &name) { fontName_ = name; }
-void Surface::SetFontSize(double points) { fontPoints_ = points; }
 void Surface::SetFontBold(bool on) { bold_ = on; }
-void Surface::SetFontItalic(bool on) { italic_ = on; }
 void Surface::SetFontUnderline(bool on) { underline_ = on; }
 
 QFont Surface::CurrentFont() const {

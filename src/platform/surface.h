@@ -80,7 +80,6 @@ inline PrintItem Tab(int column) { return PrintItem(PrintItem::Kind::Tab, column
 inline PrintItem Spc(int count) { return PrintItem(PrintItem::Kind::Spc, count); }
 inline PrintItem Zone() { return PrintItem(PrintItem::Kind::Zone, 0); }
 PrintItem Num(double x);
-PrintItem NumSingle(float x);
 
 // A printed text as the surface keeps it.
 struct SurfaceText {
@@ -120,9 +119,6 @@ class Surface : public QWidget {
   // A surface over `parent`'s whole client area, following its size.
   explicit Surface(QWidget *parent);
 
-  // A surface with its own place and size (a picture area): it no longer follows the parent.
-  void setFollowParent(bool follow);
-
   // ---- Clearing and the current position ----
   void Cls();
   double CurrentX() const;
@@ -150,12 +146,8 @@ class Surface : public QWidget {
   void SetFont(const QString &name, double points, bool bold = false, bool italic = false,
                bool underline = false);
   void SetFontName(const QString &name);
-  void SetFontSize(double points);
   void SetFontBold(bool on);
-  void SetFontItalic(bool on);
   void SetFontUnderline(bool on);
-  QString FontName() const { return fontName_; }
-  double FontSize() const { return fontPoints_; }
   bool FontBold() const { return bold_; }
   QFont CurrentFont() const;
 
@@ -164,13 +156,9 @@ class Surface : public QWidget {
   // A back colour fills the surface; none (the default) lets the window's own colour show.
   void SetBackColor(const std::optional<QColor> &c);
   void SetFillColor(const QColor &c) { fillColor_ = c; }
-  QColor FillColor() const { return fillColor_; }
   void SetFillStyle(FillStyle s) { fillStyle_ = s; }
-  FillStyle GetFillStyle() const { return fillStyle_; }
   void SetDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
-  int DrawWidth() const { return drawWidth_; }
   void SetDrawStyle(DrawStyle s) { drawStyle_ = s; }
-  DrawStyle GetDrawStyle() const { return drawStyle_; }
 
   // ---- Drawing (scale units) ----
   void Line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {});
@@ -221,7 +209,6 @@ class Surface : public QWidget {
   QColor colorOr(const std::optional<QColor> &c) const { return c ? *c : fore_; }
   void addShape(SurfaceShape s);
 
-  bool follow_ = true;
   bool userScale_ = false;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;  // user scale
   double px_ = 0, py_ = 0;                             // current position, pixels

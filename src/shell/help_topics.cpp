@@ -177,8 +177,6 @@ bool HelpTextExists(int topic) {
 
 const std::array<HelpPrintEntry, 21> &HelpPrintList() { return kPrintList; }
 
-const std::array<const char *, kHelpTopicCount> &HelpPrintOrder() { return kPrintOrder; }
-
 QString HelpPrintText(int code, const HelpTextSource &textOf) {
   QStringList topics;
   if (code == 1) {

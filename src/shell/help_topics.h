@@ -53,9 +53,6 @@ struct HelpPrintEntry {
 };
 const std::array<HelpPrintEntry, 21> &HelpPrintList();
 
-// The topics that "All" prints, by text box, in their printing order.
-const std::array<const char *, kHelpTopicCount> &HelpPrintOrder();
-
 // What printing the entry with `code` sends to the printer: each text printed as stored and
 // followed by a line break (so an empty line separates two topics). Topics without text are
 // left out; an unknown code gives an empty document.

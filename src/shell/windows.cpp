@@ -91,13 +91,6 @@ const WindowEntry *Windows(int *count) {
   return kWindows;
 }
 
-QStringList CountedWindows() {
-  QStringList names;
-  for (const WindowEntry &w : kWindows)
-    if (w.counted) names << QString::fromLatin1(w.name);
-  return names;
-}
-
 QString WindowCaption(const QString &name) {
   for (const WindowEntry &w : kWindows)
     if (name == QLatin1String(w.name)) return QString::fromLatin1(w.caption);

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace shell {
 
@@ -20,9 +19,6 @@ struct WindowEntry {
 
 // The 32 windows: the 30 counted ones in the exit rule's order, then the two that are not.
 const WindowEntry *Windows(int *count);
-
-// The counted windows in the exit rule's order.
-QStringList CountedWindows();
 
 // The caption of a window of the table by its name (empty for a name not in the table).
 QString WindowCaption(const QString &name);

@@ -47,8 +47,7 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   // Packs the last listed sights of the store into FixData1 to FixData12.
   void FixData();
 
-  // The last saved sight's index and the number of saved sights (always equal).
-  int II() const { return Store.Count(); }
+  // The number of saved sights.
   int IU() const { return Store.Count(); }
 
   MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }

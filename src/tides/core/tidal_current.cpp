@@ -89,16 +89,6 @@ void Rule5090(CurrentWork &w) {
 
 }  // namespace
 
-const std::string &CurrentBoxes::TimeOf(CurrentEvent e) const {
-  switch (e) {
-    case kSlackBeforeFlood: return TimeSlackBeforeFlood;
-    case kSlackBeforeEbb: return TimeSlackBeforeEbb;
-    case kMaxFlood: return TimeFlood;
-    case kMaxEbb: return TimeEbb;
-  }
-  return TimeSlackBeforeFlood;
-}
-
 double Table3BFactor(int slackDesiredInterval, int slackMaxInterval, double r) {
   if (slackDesiredInterval == 60 && slackMaxInterval == 100) return 0.8;
   if (r <= 0.087) return 0.2;

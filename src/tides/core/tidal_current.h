@@ -43,9 +43,6 @@ struct CurrentBoxes {
   std::string Tab2FloodMult, Tab2EbbMult;  // velocity ratios
   std::string SetFlood, SetEbb;            // degrees
   std::string Tab2Diff;                    // the substation's name (printed)
-
-  // The time box of an event.
-  const std::string &TimeOf(CurrentEvent e) const;
 };
 
 // The working values of the current window; a calculation overwrites those it reaches.
