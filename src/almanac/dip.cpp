@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "almanac/fault.h"
 #include "numtext/numtext.h"
@@ -60,27 +62,58 @@ double DipMetresRule(double h) {
     return 1.76 * std::sqrt(h);
 }
 
+HeightUnit ParseHeightUnit(std::string_view text) {
+    if (text == "ft") return HeightUnit::Feet;
+    if (text == "in") return HeightUnit::Inches;
+    if (text == "m ") return HeightUnit::Metres;
+    if (text == "cm") return HeightUnit::Centimetres;
+    throw std::invalid_argument("no height unit is named \"" + std::string(text) + "\"");
+}
+
+DistanceUnit ParseDistanceUnit(std::string_view text) {
+    if (text == "feet") return DistanceUnit::Feet;
+    if (text == "yards") return DistanceUnit::Yards;
+    if (text == "meters") return DistanceUnit::Metres;
+    if (text == "statute miles") return DistanceUnit::StatuteMiles;
+    if (text == "nautical miles") return DistanceUnit::NauticalMiles;
+    throw std::invalid_argument("no distance unit is named \"" + std::string(text) + "\"");
+}
+
 DipResult Dip(const DipControls &c, AltCorrections &ac) {
-    const std::string &unit = c.HeightUnit;
-    const bool feet = unit == "ft" || unit == "in";
-    const bool metres = unit == "m " || unit == "cm";
+    const HeightUnit unit = ParseHeightUnit(c.HeightUnit);
+    const bool feet = unit == HeightUnit::Feet || unit == HeightUnit::Inches;
+    const bool metres = !feet;
 
     // Height of eye: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
     ac.HE = c.HeightOfEye;
-    if (unit == "ft") ac.HEFt = ac.HE;
-    else if (unit == "m ") ac.HEFt = ac.HE * 3.28095;
-    else if (unit == "in") ac.HEFt = ac.HE / 12;
-    else if (unit == "cm") ac.HEFt = ac.HE * 0.0328095;
-    if (unit == "m " || unit == "ft") ac.HE = numtext::RoundHalfUp(ac.HE, 1);
-    else if (unit == "in") ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
-    else if (unit == "cm") ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
+    switch (unit) {
+        case HeightUnit::Feet:
+            ac.HEFt = ac.HE;
+            ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+            break;
+        case HeightUnit::Metres:
+            ac.HEFt = ac.HE * 3.28095;
+            ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+            break;
+        case HeightUnit::Inches:
+            ac.HEFt = ac.HE / 12;
+            ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
+            break;
+        case HeightUnit::Centimetres:
+            ac.HEFt = ac.HE * 0.0328095;
+            ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
+            break;
+    }
 
     // Dip-short distance in nautical miles.
     ac.DsDistNm = c.DsDist;
-    if (c.DsUnit == "feet") ac.DsDistNm = ac.DsDistNm / 6076.1;
-    else if (c.DsUnit == "yards") ac.DsDistNm = ac.DsDistNm * 3 / 6076.1;
-    else if (c.DsUnit == "meters") ac.DsDistNm = ac.DsDistNm / 1852;
-    else if (c.DsUnit == "statute miles") ac.DsDistNm = ac.DsDistNm * 5280 / 6076.1;
+    switch (ParseDistanceUnit(c.DsUnit)) {
+        case DistanceUnit::Feet: ac.DsDistNm = ac.DsDistNm / 6076.1; break;
+        case DistanceUnit::Yards: ac.DsDistNm = ac.DsDistNm * 3 / 6076.1; break;
+        case DistanceUnit::Metres: ac.DsDistNm = ac.DsDistNm / 1852; break;
+        case DistanceUnit::StatuteMiles: ac.DsDistNm = ac.DsDistNm * 5280 / 6076.1; break;
+        case DistanceUnit::NauticalMiles: break;
+    }
 
     DipResult r;
     Horizon horizon = c.horizon;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "almanac/records.h"
 
@@ -21,6 +22,16 @@ struct DipControls {
                                       //   "statute miles", "nautical miles"
     Horizon horizon = Horizon::Natural;
 };
+
+// The units of the height of eye and of the dip-short distance, as their lists name them.
+enum class HeightUnit { Feet, Inches, Metres, Centimetres };
+enum class DistanceUnit { Feet, Yards, Metres, StatuteMiles, NauticalMiles };
+
+// The unit of a height list's text ("ft", "in", "m " with its trailing blank, "cm") and of a
+// dip-short unit list's text ("feet", "yards", "meters", "statute miles", "nautical miles").
+// Any other text is a programming fault: std::invalid_argument.
+HeightUnit ParseHeightUnit(std::string_view text);
+DistanceUnit ParseDistanceUnit(std::string_view text);
 
 struct DipResult {
     double Dip = 0;  // arcmin, >= 0, a multiple of 0.1'

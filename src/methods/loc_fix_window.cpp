@@ -99,6 +99,8 @@ Form11::Form11() {
     c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
     c->hide();
     Check[k] = c;
+    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
+    connect(c, &QCheckBox::clicked, this, [this] { TicksChanged(); });
   }
 
   cmdFix = platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815,
@@ -113,12 +115,16 @@ Form11::Form11() {
 }
 
 void Form11::PrintList(const SavedLoCSights &store) {
+  listBase_ = store.ListBase();
+  PrintRows(store, store.ListRows());
+}
+
+void Form11::PrintRows(const SavedLoCSights &store, int rows) {
   surface->ScaleDefault();
   surface->Cls();
-  listBase_ = store.ListBase();
   // Row k stands beside check box k: the rows keep the boxes' pitch (a text line and an empty
   // one of the window's font).
-  for (int k = 1; k <= store.ListRows(); ++k) {
+  for (int k = 1; k <= rows && listBase_ + k <= store.SaveCount(); ++k) {
     std::vector<PrintItem> row;
     for (const ColumnText &c : LoCFixListRow(store.Slot(listBase_ + k))) {
       row.push_back(Tab(c.Column));
@@ -127,6 +133,12 @@ void Form11::PrintList(const SavedLoCSights &store) {
     surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
     surface->Print(row);
   }
+}
+
+void Form11::TicksChanged() {
+  int rows = 0;
+  while (rows < kLoCFixRows && !Check[rows]->isHidden()) ++rows;
+  PrintRows(platform::Data<Form8>().Store, rows);
 }
 
 void Form11::cmdFix_Click() {

@@ -43,6 +43,13 @@ class Form11 : public platform::Form {
  private:
   void cmdPrint_Click();
 
+  // Clears the window and prints rows 1..`rows` of the list as it was last printed.
+  void PrintRows(const SavedLoCSights &store, int rows);
+
+  // A box ticked or unticked: the printed fix (or why there is none) is cleared, the list kept
+  // as printed, so that no fix stands beside ticks that did not make it.
+  void TicksChanged();
+
   // The slot that row 1 of the printed list is, less one.
   int listBase_ = 0;
 };

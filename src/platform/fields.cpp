@@ -268,15 +268,9 @@ void InputBox::contextMenuEvent(QContextMenuEvent *event) {
   event->accept();
 }
 
-void InputBox::dragEnterEvent(QDragEnterEvent *event) {
-  if (isReadOnly() || !event->mimeData()->hasText()) {
-    event->ignore();
-    return;
-  }
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
-}
+void InputBox::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
+// A text may be dropped on a box that takes typing; it is copied, never moved.
 void InputBox::dragMoveEvent(QDragMoveEvent *event) {
   if (isReadOnly() || !event->mimeData()->hasText()) {
     event->ignore();

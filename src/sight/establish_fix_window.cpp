@@ -85,6 +85,8 @@ Form4::Form4() {
     c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
     c->hide();
     Check[k] = c;
+    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
+    connect(c, &QCheckBox::clicked, this, [this] { TicksChanged(); });
   }
 
   cmdFix = new QPushButton(QStringLiteral("Calculate &Fix"), this);
@@ -113,15 +115,20 @@ void Form4::ShowFixList(int rows) {
 }
 
 void Form4::WriteFixScreen() {
+  Form1Data *d = SightReductionData();
+  if (d) listOffset_ = d->Store.ListOffset();
+  PrintList(d ? d->Store.ListRows() : 0);
+}
+
+void Form4::PrintList(int rows) {
   surface->ScaleDefault();
   surface->Cls();
   Form1Data *d = SightReductionData();
   if (!d) return;
   const SavedSights &store = d->Store;
-  listOffset_ = store.ListOffset();
   // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
   // height (two lines of the window's font on the screens the window was laid out for).
-  for (int k = 1; k <= store.ListRows(); ++k) {
+  for (int k = 1; k <= rows && listOffset_ + k <= store.Count(); ++k) {
     std::vector<PrintItem> row;
     for (const ColumnText &c : FixListRow(store.Sight(listOffset_ + k))) {
       row.push_back(Tab(c.Column));
@@ -130,6 +137,12 @@ void Form4::WriteFixScreen() {
     surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
     surface->Print(row);
   }
+}
+
+void Form4::TicksChanged() {
+  int rows = 0;
+  while (rows < kFixListRows && !Check[rows]->isHidden()) ++rows;
+  PrintList(rows);
 }
 
 void Form4::cmdFix_Click() {

@@ -52,6 +52,13 @@ class Form4 : public platform::Form {
  private:
   void Command1_Click();
 
+  // Clears the window and prints rows 1..`rows` of the list as it was last printed.
+  void PrintList(int rows);
+
+  // A box ticked or unticked: the printed fix (or why there is none) is cleared, the list kept
+  // as printed, so that no fix stands beside ticks that did not make it.
+  void TicksChanged();
+
   // The saved sight (1..50) that row 1 of the printed list is, less one.
   int listOffset_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "almanac/dip.h"
 #include "almanac/fault.h"
@@ -133,4 +135,29 @@ TEST(Dip, ZeroDipShortDistanceIsAFault) {
     AltCorrections ac;
     EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), AlmanacFault);
     EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), AlmanacFault);
+}
+
+// Every item of the height and dip-short unit lists names its unit; any other text is a
+// programming fault that fails loudly, in the parser and in Dip.
+TEST(DipUnits, EveryListTextMapsAndAnUnknownTextFails) {
+    const std::pair<const char *, HeightUnit> heights[] = {{"ft", HeightUnit::Feet},
+                                                           {"in", HeightUnit::Inches},
+                                                           {"m ", HeightUnit::Metres},
+                                                           {"cm", HeightUnit::Centimetres}};
+    for (const auto &[text, unit] : heights) EXPECT_EQ(ParseHeightUnit(text), unit) << text;
+    const std::pair<const char *, DistanceUnit> distances[] = {
+        {"feet", DistanceUnit::Feet},
+        {"yards", DistanceUnit::Yards},
+        {"meters", DistanceUnit::Metres},
+        {"statute miles", DistanceUnit::StatuteMiles},
+        {"nautical miles", DistanceUnit::NauticalMiles}};
+    for (const auto &[text, unit] : distances) EXPECT_EQ(ParseDistanceUnit(text), unit) << text;
+
+    for (const char *text : {"m", "ft ", "FT", "", "metres"})
+        EXPECT_THROW(ParseHeightUnit(text), std::invalid_argument) << text;
+    for (const char *text : {"yard", "nautical mi.", "", "meters "})
+        EXPECT_THROW(ParseDistanceUnit(text), std::invalid_argument) << text;
+
+    AltCorrections ac;
+    EXPECT_THROW(Dip(Natural(10, "m"), ac), std::invalid_argument);
 }

@@ -37,17 +37,23 @@ TEST(MethodsInputs, RangeTestsAtChangeAndAtLeaving) {
   }
 }
 
-TEST(MethodsInputs, DeclinationOf90WithMinutesIsFlaggedAndHeld) {
-  Inputs in;
-  in.DecMin = "30";
-  in.DecDeg = "90";
-  EXPECT_TRUE(OutOfRangeOnChange(in, Box::DecDeg));
-  EXPECT_TRUE(KeepsFocus(in, Box::DecDeg));
-  EXPECT_TRUE(MinutesLocked(in, Box::DecDeg));
-  EXPECT_FALSE(LockOf(Box::DecDeg).Empty);  // the 30 stays in the locked box
-  in.DecMin = "0";
-  EXPECT_FALSE(OutOfRangeOnChange(in, Box::DecDeg));
-  EXPECT_FALSE(KeepsFocus(in, Box::DecDeg));
+TEST(MethodsInputs, DeclinationOrHoOf90WithMinutesIsFlaggedAndHeld) {
+  struct Case {
+    Box deg;
+    const char *min;
+    bool held;
+  } cases[] = {{Box::DecDeg, "30", true}, {Box::DecDeg, "0", false}, {Box::DecDeg, "", false},
+               {Box::HoDeg, "30", true},  {Box::HoDeg, "0.1", true}, {Box::HoDeg, "-5", true},
+               {Box::HoDeg, "0", false},  {Box::HoDeg, "", false}};
+  for (const Case &c : cases) {
+    Inputs in;
+    in.Text(LockOf(c.deg).Minutes) = c.min;
+    in.Text(c.deg) = "90";
+    EXPECT_EQ(OutOfRangeOnChange(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
+    EXPECT_EQ(KeepsFocus(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
+    EXPECT_TRUE(MinutesLocked(in, c.deg));
+    EXPECT_FALSE(LockOf(c.deg).Empty);  // the minutes stay in the locked box
+  }
 }
 
 TEST(MethodsInputs, LocksOfTheDegreesBoxes) {

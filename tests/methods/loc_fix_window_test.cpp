@@ -119,6 +119,13 @@ TEST_F(LoCFix, TheWorkedFix) {
                                     "Fix Lo = 70°00.0'W",
                                     "Fix is 15.2 nautical miles from DR, at a bearing of 131° True"}));
   EXPECT_TRUE(messages().isEmpty());
+
+  // A tick changed clears the printed fix: the ticks no longer make it. The list stays.
+  f.Check[2]->click();
+  EXPECT_TRUE(Result(f).isEmpty());
+  EXPECT_EQ(f.surface->lines().size(), 3);
+  click(f, "cmdFix");
+  EXPECT_EQ(Result(f).value(2), "Fix Lo = 70°00.0'W");
 }
 
 TEST_F(LoCFix, SelectionAndTimeRules) {

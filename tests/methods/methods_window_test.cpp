@@ -101,6 +101,17 @@ TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {
   ASSERT_TRUE(typeInto(*w, "txtDecDeg", "89"));
   EXPECT_TRUE(box(*w, "txtDecMin")->isEnabled());
 
+  // So is an Ho of 90 with minutes: no command reads 90 degrees 30'.
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "30"));
+  ASSERT_TRUE(typeInto(*w, "txtHoDeg", "90"));
+  EXPECT_EQ(box(*w, "txtHoMin")->text(), "30");
+  EXPECT_FALSE(box(*w, "txtHoMin")->isEnabled());
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(box(*w, "txtHoDeg")->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtHoDeg", "89"));
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+
   // Latitude 90 empties and locks its minutes; longitude 180 likewise.
   ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "90"));

@@ -168,8 +168,12 @@ TEST_F(EstablishFixWindow, FixOfThreeStars) {
       EXPECT_NEAR(t.pixel.y(), 6278 / 15.0, 0.5);
     }
 
-  // Two of them suffice; a second press clears the first result.
+  // A tick changed clears the printed fix: the ticks no longer make it. The list stays.
   click(f, "Check2");
+  EXPECT_FALSE(surfaceLines(f).join('\n').contains("Fix"));
+  EXPECT_EQ(listedBodies(f).size(), 3u);
+
+  // Two of them suffice; a second press clears the first result.
   click(f, "cmdFix");
   EXPECT_TRUE(printed(f, "Fix L  =  40°00.0'N"));
   EXPECT_TRUE(printed(f, "Fix at ZT = 19-41-05"));
@@ -220,6 +224,9 @@ TEST_F(EstablishFixWindow, SightsSavedWhileOpenAreRepackedAtCalculateFix) {
   click(f, "Check4");   // S5
   click(f, "Check12");  // S13
   saveNamed(1);         // S14: the list now shows S3 .. S14
+  click(f, "Check12");  // a tick changed keeps the list as printed, beside its boxes
+  click(f, "Check12");
+  EXPECT_EQ(listedBodies(f), Names(2, 13));
   click(f, "cmdFix");
   EXPECT_EQ(listedBodies(f), Names(3, 14));
   EXPECT_EQ(form1().FixDataRecords[0]->BodyName, "S3");

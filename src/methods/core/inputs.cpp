@@ -58,8 +58,10 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
   const double v = Val(in.Text(b));
   switch (b) {
     case Box::GHADeg: return v > 719;
+    // At 90 the minutes box is locked with its text kept: minutes other than 0 there would
+    // be read as an angle past the zenith or the pole.
     case Box::DecDeg: return v > 90 || (v == 90 && Val(in.DecMin) != 0);
-    case Box::HoDeg:
+    case Box::HoDeg: return v > 90 || (v == 90 && Val(in.HoMin) != 0);
     case Box::LDeg: return v > 90;
     case Box::LoDeg: return v > 180;
     case Box::Time: return TimeOutOfRange(in.Time);
