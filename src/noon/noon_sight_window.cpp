@@ -58,6 +58,13 @@ struct BusyPointer {
   BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
+// The side a hemisphere list shows; a list with no item chosen yet (while the window sets its
+// lists up) reads as its first item.
+numtext::Hemisphere ListSide(const QComboBox *list) {
+  const QString text = list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
+  return numtext::ParseHemisphere(text.toStdString());
+}
+
 }  // namespace
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -429,7 +436,7 @@ NoonInputs Form5::Inputs() const {
   in.YearText = S(txtYear->text());
   in.LoDegText = S(txtLoDeg->text());
   in.LoMinText = S(txtLoMin->text());
-  in.LoName = S(cboLo->currentText());
+  in.LoName = ListSide(cboLo);
   in.ZD = optZDManual->isChecked() ? ZDMode::Manual
           : optZDUT->isChecked()   ? ZDMode::UT
                                    : ZDMode::Auto;
@@ -446,7 +453,7 @@ NoonInputs Form5::Inputs() const {
                                 : AtLAN::None;
   in.DRLDegText = S(txtDRLDeg->text());
   in.DRLMinText = S(txtDRLMin->text());
-  in.DRLName = S(cboDRL->currentText());
+  in.DRLName = ListSide(cboDRL);
   ReadAltitudeBoxes(in);
   in.Form = optOld->isChecked() ? NoonForm::Old : NoonForm::New;
   return in;

@@ -204,6 +204,26 @@ double ReadAngle(std::string_view degrees, std::string_view minutes, bool negati
   return negative ? -v : v;
 }
 
+Hemisphere ParseHemisphere(std::string_view text) {
+  std::string_view letter = text;
+  if (letter.size() == 2 && letter[1] == ' ') letter.remove_suffix(1);
+  if (letter == "N") return Hemisphere::N;
+  if (letter == "S") return Hemisphere::S;
+  if (letter == "E") return Hemisphere::E;
+  if (letter == "W") return Hemisphere::W;
+  throw UnknownHemisphere(text);
+}
+
+std::string_view HemisphereText(Hemisphere h) {
+  switch (h) {
+    case Hemisphere::N: return "N ";
+    case Hemisphere::S: return "S ";
+    case Hemisphere::E: return "E ";
+    case Hemisphere::W: return "W ";
+  }
+  return "N ";
+}
+
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }

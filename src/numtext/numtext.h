@@ -51,6 +51,23 @@ std::string CommaToPoint(std::string_view text);
 // through CommaToPoint first.
 double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative = false);
 
+// The side of a latitude (N, S) or a longitude, variation or deviation (E, W) as the cores
+// keep it; the windows read it once from their hemisphere list.
+enum class Hemisphere { N, S, E, W };
+
+// Thrown by ParseHemisphere for a text that names no side.
+struct UnknownHemisphere : std::invalid_argument {
+  explicit UnknownHemisphere(std::string_view text)
+      : std::invalid_argument("not a hemisphere: \"" + std::string(text) + "\"") {}
+};
+
+// The side a hemisphere list's text names: "N ", "S ", "E ", "W " (the lists' items, a blank
+// after the letter) or the bare letter. Any other text throws UnknownHemisphere.
+Hemisphere ParseHemisphere(std::string_view text);
+
+// The list text of a side, as the lists and the worksheets print it: "N ", "S ", "E ", "W ".
+std::string_view HemisphereText(Hemisphere h);
+
 // ---------------------------------------------------------------------------------------------
 // Whole parts and signs
 

@@ -340,8 +340,8 @@ float &Form17::ValueOf(Box which) {
 
 // The signed value of the variation or deviation box.
 float Form17::SignedBox(Box which) const {
-  if (which == Box::Variation) return Signed(txtVariation->value(), S(cboV->currentText()));
-  return Signed(txtDeviation->value(), S(cboD->currentText()));
+  if (which == Box::Variation) return Signed(txtVariation->value(), numtext::ParseHemisphere(S(cboV->currentText())));
+  return Signed(txtDeviation->value(), numtext::ParseHemisphere(S(cboD->currentText())));
 }
 
 void Form17::RangeTest(InputBox *box) {
@@ -551,7 +551,7 @@ void Form17::CorrectedVariation() {
   ChartVariationInputs in;
   in.Degrees = txtCVDeg->value();
   in.Minutes = txtCVMin->value();
-  in.Name = S(cboCV->currentText());
+  in.Name = numtext::ParseHemisphere(S(cboCV->currentText()));
   in.ChartYear = txtCY->value();
   in.AnnualChange = txtChange->value();
   in.Decreasing = cboIncDec->currentText() == QStringLiteral("Decreasing");

@@ -447,7 +447,12 @@ void Form2::connectHandlers() {
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
   txtYear->config().afterChange = [this] { CheckDate(); };
-  txtTime->config().afterChange = [this] { txtTime_Change(); };
+  txtTime->config().afterChange = [this] {
+    DropBodies();
+    txtTime_Change();
+  };
+  for (InputBox *box : {txtMinimumAltitude, txtLowAz, txtHighAz})
+    box->config().afterChange = [this] { DropBodies(); };
 
   OnClick(cboDay, [this] { cboDay_Click(); });
   OnClick(cboMonth, [this] { cboMonth_Click(); });
@@ -624,6 +629,25 @@ void Form2::txtTime_Change() {
     Warning();
 }
 
+void Form2::DropBodies() {
+  Form2Data &d = data_;
+  if (!d.BodiesCurrent) return;
+  d.BodiesCurrent = false;
+  StopRotation();
+  cmdCW->setEnabled(false);
+  cmdCCW->setEnabled(false);
+  ReleaseRegions();
+  d.ViewShown = false;
+  ShowViewControls(false);
+  Shape1->setVisible(false);
+  surface_->ScaleDefault();
+  surface_->Cls();
+  surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
+  PrintBlock(twilightPage_);
+  surface_->SetCurrent(0, 4200);
+  PrintMoonData(moonPage_);
+}
+
 // ---- A stored place -----------------------------------------------------------------------
 
 void Form2::ApplyPlace(const places::PlaceFields &place) {
@@ -671,7 +695,9 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
   // A rotation keeps its held button on the window: the chart shows the controls again anyway.
   if (!data_.RotateActive) ShowViewControls(false);
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
-  PrintBlock(planner::DisplayTwilights(Inputs(), pos, data_.Twilight));
+  twilightPage_ = planner::DisplayTwilights(Inputs(), pos, data_.Twilight);
+  moonPage_ = MoonDataResult{};
+  PrintBlock(twilightPage_);
   surface_->SetCurrent(0, 4200);
   for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay,
                                                      CmdVisible, cmdData, lblMinimumAltitude,
@@ -709,7 +735,8 @@ bool Form2::TwilightStep() {
   DisplayTwilights(pos);
   if (d.ClearTimeOnTwilights) txtTime->clear();
   d.ClearTimeOnTwilights = true;
-  PrintMoonData(MoonData(s, in, chkMoon->isChecked()));
+  moonPage_ = MoonData(s, in, chkMoon->isChecked());
+  PrintMoonData(moonPage_);
   // The bodies that follow are computed above the horizon only, however many Moon events the
   // day had.
   s.BelowHorizonFlag = false;
@@ -747,6 +774,7 @@ PlannerInputs Form2::ComputeBodiesNow() {
   SetStarMagnitudes(s);
   const PlannerInputs in = Inputs();
   ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  data_.BodiesCurrent = true;
   return in;
 }
 
@@ -841,11 +869,16 @@ void Form2::DrawChart() {
 }
 
 // The twilight step, then the chart again from the last body computation. A date the step
-// refuses draws no chart: the bodies were computed for another date.
+// refuses draws no chart: the bodies were computed for another date; nor do bodies dropped by a
+// change of the time, altitude or azimuth boxes.
 bool Form2::RedrawView() {
   surface_->ScaleDefault();
   data_.ClearTimeOnTwilights = false;
   if (!TwilightStep()) return false;
+  if (!data_.BodiesCurrent) {
+    ShowViewControls(false);
+    return false;
+  }
   DrawChart();
   return true;
 }
@@ -1051,6 +1084,7 @@ void Form2::BestBodies(double sign, int button) {
   }
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;
+  if (!d.BodiesCurrent) return;
   if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
   // A date that does not exist starts nothing (its message once, not at every step).
   d.DateInvalidFlag = false;
@@ -1072,7 +1106,7 @@ void Form2::BestBodiesStep() {
   surface_->Cls();
   d.ClearTimeOnTwilights = false;
   // A step that cannot draw (the date no longer exists) ends the rotation unturned.
-  if (!TwilightStep()) {
+  if (!TwilightStep() || !d.BodiesCurrent) {
     StopRotation();
     ReleaseRegions();
     return;

@@ -7,6 +7,7 @@
 
 #include "planner/core/bodies.h"
 #include "planner/core/lists.h"
+#include "planner/core/moon_rise_set.h"
 #include "planner/core/sky_chart.h"
 #include "planner/core/text_lines.h"
 #include "planner/core/twilights.h"
@@ -43,6 +44,9 @@ struct Form2Data : platform::FormData {
   bool DateInvalidFlag = false;       // the last date check found no such date
   bool ViewShown = false;             // a sky or horizon view is on the window
   bool SetUpDone = false;             // the first opening's set-up has run
+  // The last body computation still belongs to the desired time, minimum altitude and azimuth
+  // range in the boxes; a change of one of them drops it, with the lists or chart it printed.
+  bool BodiesCurrent = false;
 
   // The chart orientations and the regions of the last chart drawn.
   double CircleRotationX = 0, CircleRotationY = 0;  // degrees added to Zn + 90
@@ -163,6 +167,9 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void optZDManual_Click();
   void optZDUT_Click();
   void txtTime_Change();
+  // The desired time, minimum altitude or azimuth range changed: the page keeps its twilight
+  // table and loses the lists, the Sun-Moon box, the data or the chart of the old inputs.
+  void DropBodies();
 
   bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);
   PlannerInputs ComputeBodiesNow();
@@ -194,6 +201,9 @@ class Form2 : public platform::Form, public places::PlaceTarget {
 
   Form2Data &data_;
   bool rotatingTwoBody_ = false;  // the set the held button turns
+  // The twilight table and Moon line now on the page, as printed.
+  planner::PrintBlock twilightPage_;
+  MoonDataResult moonPage_;
   QButtonGroup *grpZD, *grpZn, *grpView, *grpDirection, *grpBest;
 };
 

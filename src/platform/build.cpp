@@ -167,4 +167,24 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
   return b;
 }
 
+PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
+                     int top) {
+  const int degreeSign = left + spec.degreesWidth + 15;
+  const int minutes = left + spec.degreesWidth + 120;
+  const int minuteSign = minutes + spec.minutesWidth + 15;
+  const int list = minutes + spec.minutesWidth + 120;
+  PositionRow row{};
+  row.degrees = Box(parent, names.degrees, std::move(spec.degrees), left, top, spec.degreesWidth,
+                    spec.boxHeight, spec.degreesTip);
+  row.degreeSign =
+      Label(parent, names.degreeSign, QString(QChar(0x00B0)), degreeSign, top, spec.labelHeight);
+  row.minutes = Box(parent, names.minutes, std::move(spec.minutes), minutes, top,
+                    spec.minutesWidth, spec.boxHeight, spec.minutesTip);
+  row.minuteSign = Label(parent, names.minuteSign, QStringLiteral("'"), minuteSign, top,
+                         spec.labelHeight);
+  row.hemisphere =
+      List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
+  return row;
+}
+
 }  // namespace platform

@@ -53,4 +53,35 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption,
                     int left, int top, int width, int height);
 
+// The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
+// hemisphere list.
+struct PositionRow {
+  InputBox *degrees;
+  QLabel *degreeSign;
+  InputBox *minutes;
+  QLabel *minuteSign;
+  QComboBox *hemisphere;
+};
+
+// The object names of a position row's controls, in the order of PositionRow.
+struct PositionNames {
+  const char *degrees, *degreeSign, *minutes, *minuteSign, *hemisphere;
+};
+
+// What a position row holds and how large it is (twips). The heights are the window's own.
+struct PositionSpec {
+  FieldConfig degrees;
+  const char *degreesTip;
+  FieldConfig minutes;
+  const char *minutesTip;
+  QStringList hemispheres;
+  int degreesWidth, minutesWidth, listWidth;
+  int boxHeight, labelHeight, listHeight;
+};
+
+// A position row on one line at `top`, its degrees box at `left`: each sign 15 twips after its
+// box, and the minutes box and the list 120 twips after the box before them.
+PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
+                     int top);
+
 }  // namespace platform

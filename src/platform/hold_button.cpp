@@ -23,10 +23,24 @@ void HoldButton::mousePressEvent(QMouseEvent *event) {
 
 void HoldButton::mouseReleaseEvent(QMouseEvent *event) {
   event->accept();
+  letGo();
+}
+
+void HoldButton::letGo() {
   if (!held_) return;
   held_ = false;
   setDown(false);
   if (onRelease) onRelease();
+}
+
+void HoldButton::changeEvent(QEvent *event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) letGo();
+}
+
+void HoldButton::hideEvent(QHideEvent *event) {
+  QPushButton::hideEvent(event);
+  letGo();
 }
 
 void HoldButton::keyPressEvent(QKeyEvent *event) {

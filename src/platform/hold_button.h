@@ -34,8 +34,12 @@ class HoldButton : public QPushButton {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
+  // A held button that is disabled or hidden gets no release: it lets go there and then.
+  void changeEvent(QEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
  private:
+  void letGo();
   bool held_ = false;
 };
 

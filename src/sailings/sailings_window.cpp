@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "numtext/numtext.h"
@@ -94,6 +95,17 @@ void Form12::buildControls() {
                     const char *tip) {
     return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
+  // A position row; the minutes' range is always under 60.
+  auto position = [this](PositionNames names, FieldConfig degrees, const char *tip,
+                         FieldConfig minutes, const QStringList &hemispheres, int left, int top,
+                         int degreesWidth, int listWidth) {
+    const PositionRow row =
+        Position(this, names,
+                 {std::move(degrees), tip, std::move(minutes), "Range 0 to 59.9", hemispheres,
+                  degreesWidth, 480, listWidth, kBoxHeight, kLabelHeight, kListHeight},
+                 left, top);
+    return std::tuple(row.degrees, row.degreeSign, row.minutes, row.minuteSign, row.hemisphere);
+  };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
     return Option(parent, name, caption, left, top, width, kOptionHeight);
@@ -175,30 +187,22 @@ void Form12::buildControls() {
 
   // The start position, and the second position.
   lblL1 = label(this, "lblL1", "L1", 120, 1950);
-  txtL1Deg = box("txtL1Deg", DegreesField(2, 84), 720, 1920, 360, "Range 0 to 84");
-  Label2 = label(this, "Label2", degree, 1095, 1920);
-  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 1200, 1920, 480, "Range 0 to 59.9");
-  Label3 = label(this, "Label3", "'", 1695, 1920);
-  cboL1 = list("cboL1", {"N ", "S "}, 1800, 1920, 615);
+  std::tie(txtL1Deg, Label2, txtL1Min, Label3, cboL1) =
+      position({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, DegreesField(2, 84),
+               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 1920, 360, 615);
   lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
-  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 600, 2280, 480, "Range 0 to 180");
-  Label5 = label(this, "Label5", degree, 1095, 2280);
-  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 1200, 2280, 480, "Range 0 to 59.9");
-  Label6 = label(this, "Label6", "'", 1695, 2280);
-  cboLo1 = list("cboLo1", {"W ", "E "}, 1800, 2280, 615);
+  std::tie(txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1) =
+      position({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, DegreesField(3, 180),
+               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 2280, 480, 615);
 
   lblL2 = label(this, "lblL2", "L2", 120, 3870);
-  txtL2Deg = box("txtL2Deg", DegreesField(2, 84), 720, 3840, 360, "Range 0 to 84");
-  lblLDeg = label(this, "lblLDeg", degree, 1095, 3840);
-  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 1200, 3840, 480, "Range 0 to 59.9");
-  lblLMin = label(this, "lblLMin", "'", 1695, 3840);
-  cboL2 = list("cboL2", {"N ", "S "}, 1800, 3840, 615);
+  std::tie(txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2) =
+      position({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, DegreesField(2, 84),
+               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 3840, 360, 615);
   lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
-  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 600, 4200, 480, "Range 0 to 180");
-  lblLoDeg = label(this, "lblLoDeg", degree, 1095, 4200);
-  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 1200, 4200, 480, "Range 0 to 59.9");
-  lblLoMin = label(this, "lblLoMin", "'", 1695, 4200);
-  cboLo2 = list("cboLo2", {"W ", "E "}, 1800, 4200, 615);
+  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) =
+      position({"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, DegreesField(3, 180),
+               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 4200, 480, 615);
 
   // The DR and fix captions cover the position captions in Set and Drift.
   lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
@@ -259,17 +263,14 @@ void Form12::buildControls() {
   chkDriftAngle = check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",
                         2745, 1920, 4700);
   Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
-  txtFix1LD = box("txtFix1LD", DegreesField(2, 89), 3720, 2160, 360, "Range 0 to 89");
-  Label13 = label(this, "Label13", degree, 4095, 2160);
-  txtFix1LM = box("txtFix1LM", MinutesField(4, 59.9), 4200, 2160, 480, "Range 0 to 59.9");
-  Label12 = label(this, "Label12", "'", 4695, 2160);
-  cboFix1L = list("cboFix1L", {"N ", "S "}, 4800, 2160, 615);
+  std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
+      position({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, DegreesField(2, 89),
+               "Range 0 to 89", MinutesField(4, 59.9), {"N ", "S "}, 3720, 2160, 360, 615);
   Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
-  txtFix1LoD = box("txtFix1LoD", DegreesField(3, 180), 3600, 2475, 480, "Range 0 to 180");
-  Label10 = label(this, "Label10", degree, 4095, 2475);
-  txtFix1LoM = box("txtFix1LoM", MinutesField(4, 59.9), 4200, 2475, 480, "Range 0 to 59.9");
-  Label9 = label(this, "Label9", "'", 4695, 2475);
-  cboFix1Lo = list("cboFix1Lo", {"W", "E"}, 4800, 2475, 615);
+  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
+      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
+               DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600,
+               2475, 480, 615);
 
   // Composite sailing.
   chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
@@ -280,11 +281,9 @@ void Form12::buildControls() {
   grpMethod->addButton(optMethod1);
   grpMethod->addButton(optMethod2);
   lblLimLat = label(this, "lblLimLat", "Latitude limit", 3000, 3045);
-  txtL3Deg = box("txtL3Deg", DegreesField(0, 89), 3960, 3015, 360, "Range 1 to 89");
-  Label16 = label(this, "Label16", degree, 4335, 3015);
-  txtL3Min = box("txtL3Min", MinutesField(0, 59.9), 4440, 3015, 480, "Range 0 to 59.9");
-  Label15 = label(this, "Label15", "'", 4935, 3015);
-  cboL3 = list("cboL3", {"N", "S"}, 5040, 3015, 500);
+  std::tie(txtL3Deg, Label16, txtL3Min, Label15, cboL3) =
+      position({"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"}, DegreesField(0, 89),
+               "Range 1 to 89", MinutesField(0, 59.9), {"N", "S"}, 3960, 3015, 360, 500);
   {
     // The method frame follows the check box's caption, the limit's boxes their caption.
     const int width = std::max(optMethod1->sizeHint().width(), optMethod2->sizeHint().width());

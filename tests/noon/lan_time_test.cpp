@@ -20,7 +20,7 @@ NoonInputs Place(const char *day, int month, const char *year, const char *loDeg
   in.YearText = year;
   in.LoDegText = loDeg;
   in.LoMinText = loMin;
-  in.LoName = loName;
+  in.LoName = numtext::ParseHemisphere(loName);
   in.ZDhText = zdh;
   return in;
 }

@@ -115,7 +115,7 @@ TEST(Latitude, DRLatitudeAsTyped) {
   in.DRLDegText = "42";
   in.DRLMinText = "10,5";
   EXPECT_DOUBLE_EQ(Latitude(in), 42.175);
-  in.DRLName = "S ";
+  in.DRLName = numtext::Hemisphere::S;
   EXPECT_DOUBLE_EQ(Latitude(in), -42.175);
 }
 
@@ -276,7 +276,7 @@ TEST(NoonSight, OldDiagramDrawsTheSunOnTheRulesSide) {
   in.At = AtLAN::DRL;
   in.DRLDegText = "6";
   in.DRLMinText = "49.7";
-  in.DRLName = "S ";
+  in.DRLName = numtext::Hemisphere::S;
   in.Form = NoonForm::Old;
   NoonState s;
   const NoonSightResult r = NoonSight(in, s);
@@ -403,7 +403,7 @@ TEST(NoonSight, DeclinationCrossingTheEquator) {
   in.TimeText = "123000";  // 03:30 UT
   in.LoDegText = "135";
   in.LoMinText = "";
-  in.LoName = "E ";
+  in.LoName = numtext::Hemisphere::E;
   in.ZDhText = "-9";
   NoonState s;
   const NoonSightResult r = NoonSight(in, s);

@@ -210,3 +210,22 @@ TEST(DegreesAndMinutes, MinutesToATenthWithSixtyCarried) {
   EXPECT_EQ(DegMinText(0), "0\u00B000.0'");
   EXPECT_EQ(DegMinText(-0.0001), "0\u00B000.0'");
 }
+
+TEST(Hemisphere, EveryListTextMapsAndAnUnknownTextThrows) {
+  struct Case {
+    const char *text;
+    Hemisphere side;
+  };
+  // The items of every hemisphere list: with a blank after the letter, and the bare letters of
+  // the composite sailing's limit and the prior fix's longitude.
+  const Case cases[] = {{"N ", Hemisphere::N}, {"S ", Hemisphere::S}, {"E ", Hemisphere::E},
+                        {"W ", Hemisphere::W}, {"N", Hemisphere::N},  {"S", Hemisphere::S},
+                        {"E", Hemisphere::E},  {"W", Hemisphere::W}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(ParseHemisphere(c.text), c.side) << c.text;
+    EXPECT_EQ(ParseHemisphere(HemisphereText(c.side)), c.side) << c.text;
+    EXPECT_EQ(HemisphereText(c.side).front(), c.text[0]);
+  }
+  for (const char *bad : {"", " ", "n ", "X ", "NS", "N  ", " N", "North"})
+    EXPECT_THROW(ParseHemisphere(bad), UnknownHemisphere) << '"' << bad << '"';
+}

@@ -23,13 +23,13 @@ TEST(Tvmdc, HeadingsWrapByOneTurnAtMost) {
 TEST(Tvmdc, ConversionsDownAndUp) {
   CompassValues v;
   v.True = 350;
-  FromTrue(v, Signed(15, "W "), Signed(3, "E "));
+  FromTrue(v, Signed(15, numtext::Hemisphere::W), Signed(3, numtext::Hemisphere::E));
   EXPECT_EQ(v.Magnetic, 5);
   EXPECT_EQ(v.Compass, 2);
 
   v = {};
   v.True = 10;
-  FromTrue(v, Signed(20, "E "), 0);
+  FromTrue(v, Signed(20, numtext::Hemisphere::E), 0);
   EXPECT_EQ(v.Magnetic, 350);
 
   v = {};
@@ -92,7 +92,7 @@ ChartVariationInputs Chart(double deg, double min, const char *name, double char
   ChartVariationInputs in;
   in.Degrees = deg;
   in.Minutes = min;
-  in.Name = name;
+  in.Name = numtext::ParseHemisphere(name);
   in.ChartYear = chartYear;
   in.AnnualChange = change;
   in.Decreasing = decreasing;

@@ -705,8 +705,8 @@ TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
 // An aid chosen while the View command refuses (the desired time emptied) leaves the rotate
 // buttons as they were: there are no lines on the window to turn.
 TEST_F(PlannerAid, AnAidChosenWithoutATimeEnablesNoRotation) {
-  const size_t shapes = w->surface().shapes().size();
   w->txtTime->clear();
+  const size_t shapes = w->surface().shapes().size();
   clearMessages();
   click(*w, "optTwo");
   EXPECT_EQ(messages(), QStringList{"You must enter a desired ZT for body visibility."});
@@ -718,4 +718,80 @@ TEST_F(PlannerAid, AnAidChosenWithoutATimeEnablesNoRotation) {
   click(*w, "optThreeBoat");
   EXPECT_TRUE(w->cmdCCW->isEnabled());
   EXPECT_TRUE(w->cmdCW->isEnabled());
+}
+
+// The lists, the Sun-Moon box and the chart belong to the desired time, minimum altitude and
+// azimuth range they were computed from: a change of one of these boxes takes them off the page
+// and keeps the twilight table, and nothing draws the old bodies again until List or View.
+TEST_F(PlannerWindow, ChangedTimeAltitudeOrAzimuthTakeTheListsOffThePage) {
+  TypePlace();
+  List("1800");
+  ASSERT_NE(Text("1st Magnitude Stars and Solar System Objects"), nullptr);
+  ASSERT_TRUE(w->Shape1->isVisible());
+  const size_t tableTexts = [this] {
+    size_t n = 0;
+    for (const platform::SurfaceText &t : w->surface().texts()) n += t.user.y() < 3500 - 1;
+    return n;
+  }();
+  w->txtTime->setText("1200");
+  EXPECT_EQ(w->txtWarning->text(), "Day");
+  EXPECT_EQ(Text("1st Magnitude Stars and Solar System Objects"), nullptr);
+  EXPECT_EQ(Text("2nd Magnitude Stars"), nullptr);
+  EXPECT_FALSE(w->Shape1->isVisible());
+  EXPECT_TRUE(w->surface().shapes().empty());
+  // The twilight table and the Moon line stay, every text of them.
+  EXPECT_NE(Text("Morning Phenomena"), nullptr);
+  EXPECT_EQ(w->surface().texts().size(), tableTexts);
+  click(*w, "CmdVisible");
+  EXPECT_NE(Text("1st Magnitude Stars and Solar System Objects"), nullptr);
+}
+
+TEST_F(PlannerAid, ChangedTimeAltitudeOrAzimuthTakeTheChartOffThePage) {
+  auto circles = [this] {
+    int n = 0;
+    for (const platform::SurfaceShape &sh : w->surface().shapes())
+      n += sh.kind == platform::SurfaceShape::Kind::Circle;
+    return n;
+  };
+  struct Change { const char *box, *text; };
+  for (const Change &c : {Change{"txtTime", "0600"}, Change{"txtMinimumAltitude", "20"},
+                          Change{"txtLowAz", "90"}, Change{"txtHighAz", "270"}}) {
+    click(*w, "optTwo");
+    ASSERT_GT(circles(), 0) << c.box;
+    ASSERT_TRUE(w->cmdCCW->isEnabled());
+    auto *ccw = find<QPushButton>(*w, "cmdCCW");
+    Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    ASSERT_TRUE(w->RotationTimer->isActive()) << c.box;
+    const float angle = w->data().TwoBodyAngle;
+    const QString before = find<platform::InputBox>(*w, c.box)->text();
+    find<platform::InputBox>(*w, c.box)->setText(c.text);
+    EXPECT_FALSE(w->data().RotateActive) << c.box;
+    EXPECT_FALSE(w->RotationTimer->isActive()) << c.box;
+    Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(circles(), 0) << c.box;
+    EXPECT_EQ(Regions(w->data().FirstListTips), 0) << c.box;
+    EXPECT_FALSE(w->data().ViewShown) << c.box;
+    EXPECT_FALSE(w->FrameView->isVisible()) << c.box;
+    EXPECT_FALSE(w->cmdCCW->isEnabled()) << c.box;
+    EXPECT_NE(Text("Morning Phenomena"), nullptr) << c.box;
+    // No orientation, view option, class box or rotation draws the dropped bodies.
+    w->optE_Click();
+    w->optStarFinder_Click();
+    w->chkNames_Click();
+    w->chkHelper_Click();
+    w->cmdCCW_MouseDown(platform::kLeftButton);
+    EXPECT_FALSE(w->data().RotateActive) << c.box;
+    w->BestBodiesStep();
+    EXPECT_EQ(circles(), 0) << c.box;
+    EXPECT_EQ(Regions(w->data().FirstListTips), 0) << c.box;
+    EXPECT_EQ(w->data().TwoBodyAngle, angle) << c.box;
+    EXPECT_NE(Text("Morning Phenomena"), nullptr) << c.box;
+    EXPECT_TRUE(messages().isEmpty()) << c.box << messages().join("|").toStdString();
+    // View draws again from the boxes as they now read.
+    find<platform::InputBox>(*w, c.box)->setText(before);
+    w->optOverhead->setChecked(true);
+    click(*w, "CmdView");
+    EXPECT_GT(circles(), 0) << c.box;
+    EXPECT_GT(Regions(w->data().FirstListTips), 0) << c.box;
+  }
 }

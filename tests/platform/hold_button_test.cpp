@@ -54,3 +54,30 @@ TEST(HoldButton, ReportsTheButtonsOfAPressAndTheRelease) {
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(presses.size(), 5u);
 }
+
+// Disabled or hidden while held, the button gets no release from the mouse: it lets go itself,
+// so that the next press is reported.
+TEST(HoldButton, LetsGoWhenDisabledOrHiddenWhileHeld) {
+  QWidget window;
+  auto *b = new platform::HoldButton("  Rotate CW", &window);
+  b->resize(80, 20);
+  window.show();
+  int presses = 0, releases = 0;
+  b->onPress = [&](int) { ++presses; };
+  b->onRelease = [&] { ++releases; };
+  for (bool disable : {true, false}) {
+    Send(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    if (disable)
+      b->setEnabled(false);
+    else
+      b->hide();
+    EXPECT_FALSE(b->held());
+    EXPECT_FALSE(b->isDown());
+    b->setEnabled(true);
+    b->show();
+  }
+  EXPECT_EQ(releases, 2);
+  Send(b, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(presses, 3);
+  EXPECT_TRUE(b->held());
+}

@@ -49,13 +49,15 @@ void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
 almanac::DateInput DateOf(const NoonInputs &in) { return {in.DayText, in.Month, in.YearText}; }
 
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
-  const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText, in.LoName};
+  const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText,
+                                     std::string(numtext::HemisphereText(in.LoName))};
   return almanac::AutoZDCalcNoon(s.Inst, s.Alt, lo);
 }
 
 void Longitude(NoonState &s, const NoonInputs &in) {
   const double lo =
-      numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText), in.LoName == "E ");
+      numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText),
+                         in.LoName == numtext::Hemisphere::E);
   s.Alt.DRLo = almanac::Finite(lo);
 }
 
@@ -85,7 +87,7 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   // base instant is noon of that zone whatever the timepiece keeps.
   std::optional<std::string> zdText = AutoZDCalc(s, in);
   Longitude(s, in);
-  l.LANGHA = in.LoName == "W " ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+  l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
 
   BaseHour(in, s, 43200);
   // LAN before 12:00: the difference has wrapped; once more from 11:00, and that result stands.
@@ -107,7 +109,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   const bool manual = in.ZD == ZDMode::Manual;
 
   // The longitude is typed to 0.1', so its minutes need no carry.
-  l.LANGHA = in.LoName == "W " ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+  l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
   const Parts lanGHA = SplitNoon(l.LANGHA, false);
   l.LANGHADeg = lanGHA.Deg;
   l.LANGHAMin = lanGHA.Min;
@@ -156,7 +158,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   Worksheet w;
   w.At(10, "TIME OF LAN");
   w.EndLine();
-  if (in.LoName == "W ") {
+  if (in.LoName == numtext::Hemisphere::W) {
     w.Print("           LoW   ");
   } else {
     w.Print("    360");

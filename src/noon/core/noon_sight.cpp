@@ -109,7 +109,7 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
 
 double Latitude(const NoonInputs &in) {
   return numtext::ReadAngle(in.DRLDegText, numtext::CommaToPoint(in.DRLMinText),
-                            in.DRLName == "S ");
+                            in.DRLName == numtext::Hemisphere::S);
 }
 
 ObservedLongitude LongitudeFromGHA(double gha) {
@@ -287,7 +287,7 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
           if (!drl) break;
           w.At(47, "DR L");
           w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
-          w.Print(in.DRLName);
+          w.Print(numtext::HemisphereText(in.DRLName));
           break;
         case 8:
           if (!drl) break;
@@ -324,7 +324,7 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
           if (!drl) break;
           w.At(44, "DR Lat");
           w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
-          w.Print(in.DRLName);
+          w.Print(numtext::HemisphereText(in.DRLName));
           break;
         case 8:
           if (!drl) break;

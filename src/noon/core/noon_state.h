@@ -11,6 +11,7 @@
 
 #include "almanac/altitude_correction.h"
 #include "almanac/records.h"
+#include "numtext/numtext.h"
 
 namespace noon {
 
@@ -44,7 +45,7 @@ struct NoonInputs : almanac::AltitudeBoxes {
   int Month = 0;                     // item data of cboMonth, 1..12
   std::string YearText;              // txtYear
   std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin (a comma may stand for the point)
-  std::string LoName = "W ";         // cboLo: "W " or "E "
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;  // cboLo: W or E
   ZDMode ZD = ZDMode::Auto;          // optZDAuto, optZDManual, optZDUT
   std::string ZDhText = "+0";        // txtZDh as it stands
   std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
@@ -52,7 +53,7 @@ struct NoonInputs : almanac::AltitudeBoxes {
   std::string TimeText;              // txtTime: the Observed ZT of LAN, hhmmss
   AtLAN At = AtLAN::None;            // optAzN, optAzS, optDRL
   std::string DRLDegText, DRLMinText;  // txtDRLDeg, txtDRLMin
-  std::string DRLName = "N ";        // cboDRL: "N " or "S "
+  numtext::Hemisphere DRLName = numtext::Hemisphere::N;  // cboDRL: N or S
   NoonForm Form = NoonForm::New;     // optNew or optOld
 };
 

@@ -19,9 +19,9 @@ std::string MagnitudeText(float value, const char *pattern) {
   return numtext::FormatSingle(std::fabs(value), pattern);
 }
 
-float Signed(double boxValue, const std::string &name) {
+float Signed(double boxValue, numtext::Hemisphere name) {
   const float v = static_cast<float>(boxValue);
-  return name == "E " ? -v : v;
+  return name == numtext::Hemisphere::E ? -v : v;
 }
 
 void FromTrue(CompassValues &v, float variation, float deviation) {
@@ -87,8 +87,8 @@ std::optional<CorrectedVariationResult> CorrectedVariation(const ChartVariationI
   r.CorrectedDegrees =
       static_cast<float>(numtext::Int(static_cast<double>(r.CorrectedDegrees) + 0.5));
 
-  r.Name = in.Name;
-  if (r.CorrectedDegrees < 0) r.Name = in.Name == "E " ? "W" : "E";
+  r.Name = numtext::HemisphereText(in.Name);
+  if (r.CorrectedDegrees < 0) r.Name = in.Name == numtext::Hemisphere::E ? "W" : "E";
   const float magnitude = std::fabs(r.CorrectedDegrees);
   r.Large = magnitude > 99;
   r.Text = " " + numtext::FormatSingle(magnitude, "0");

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "numtext/numtext.h"
+
 namespace piloting {
 
 struct CompassValues {
@@ -37,8 +39,8 @@ std::string HeadingText(float heading);
 std::string MagnitudeText(float value, const char *pattern);
 
 // The signed value of a variation or deviation box: its number, negated when the list reads
-// "E ".
-float Signed(double boxValue, const std::string &name);
+// E.
+float Signed(double boxValue, numtext::Hemisphere name);
 
 // From a True heading: variation and deviation from their boxes (signed), Magnetic and Compass
 // computed and wrapped.
@@ -66,7 +68,7 @@ void DeviationChanged(CompassValues &v, Carry carry);
 // The chart's variation brought to the year of interest, from the boxes' numbers.
 struct ChartVariationInputs {
   double Degrees = 0, Minutes = 0;
-  std::string Name = "W ";  // "W " or "E "
+  numtext::Hemisphere Name = numtext::Hemisphere::W;  // W or E
   double ChartYear = 0;
   double AnnualChange = 0;  // minutes a year
   bool Decreasing = false;
