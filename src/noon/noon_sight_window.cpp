@@ -58,13 +58,6 @@ struct BusyPointer {
   BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// The side a hemisphere list shows; a list with no item chosen yet (while the window sets its
-// lists up) reads as its first item.
-numtext::Hemisphere ListSide(const QComboBox *list) {
-  const QString text = list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
-  return numtext::ParseHemisphere(text.toStdString());
-}
-
 }  // namespace
 
 // ---- The window ---------------------------------------------------------------------------------
@@ -436,7 +429,7 @@ NoonInputs Form5::Inputs() const {
   in.YearText = S(txtYear->text());
   in.LoDegText = S(txtLoDeg->text());
   in.LoMinText = S(txtLoMin->text());
-  in.LoName = ListSide(cboLo);
+  in.LoName = platform::ListHemisphere(cboLo);
   in.ZD = optZDManual->isChecked() ? ZDMode::Manual
           : optZDUT->isChecked()   ? ZDMode::UT
                                    : ZDMode::Auto;
@@ -453,7 +446,7 @@ NoonInputs Form5::Inputs() const {
                                 : AtLAN::None;
   in.DRLDegText = S(txtDRLDeg->text());
   in.DRLMinText = S(txtDRLMin->text());
-  in.DRLName = ListSide(cboDRL);
+  in.DRLName = platform::ListHemisphere(cboDRL);
   ReadAltitudeBoxes(in);
   in.Form = optOld->isChecked() ? NoonForm::Old : NoonForm::New;
   return in;

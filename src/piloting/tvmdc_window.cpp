@@ -41,7 +41,6 @@ constexpr int kRightLeft = 4200; // the chart data section
 QColor LargeVariationBackColor() { return platform::ColorFromNumber(51455); }
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
 
 // The two arrows of the direction frame: down under the left option, up under the right one.
 class DirectionArrows : public QWidget {
@@ -340,8 +339,8 @@ float &Form17::ValueOf(Box which) {
 
 // The signed value of the variation or deviation box.
 float Form17::SignedBox(Box which) const {
-  if (which == Box::Variation) return Signed(txtVariation->value(), numtext::ParseHemisphere(S(cboV->currentText())));
-  return Signed(txtDeviation->value(), numtext::ParseHemisphere(S(cboD->currentText())));
+  if (which == Box::Variation) return Signed(txtVariation->value(), platform::ListHemisphere(cboV));
+  return Signed(txtDeviation->value(), platform::ListHemisphere(cboD));
 }
 
 void Form17::RangeTest(InputBox *box) {
@@ -551,7 +550,7 @@ void Form17::CorrectedVariation() {
   ChartVariationInputs in;
   in.Degrees = txtCVDeg->value();
   in.Minutes = txtCVMin->value();
-  in.Name = numtext::ParseHemisphere(S(cboCV->currentText()));
+  in.Name = platform::ListHemisphere(cboCV);
   in.ChartYear = txtCY->value();
   in.AnnualChange = txtChange->value();
   in.Decreasing = cboIncDec->currentText() == QStringLiteral("Decreasing");

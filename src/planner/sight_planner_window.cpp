@@ -552,10 +552,10 @@ PlannerInputs Form2::Inputs() const {
   in.Date = {S(cboDay->currentText()), cboMonth->currentData().toInt(), S(txtYear->text())};
   in.LDeg = S(txtLDeg->text());
   in.LMin = S(txtLMin->text());
-  in.L = S(cboL->currentText());
+  in.L = platform::ListHemisphere(cboL);
   in.LoDeg = S(txtLoDeg->text());
   in.LoMin = S(txtLoMin->text());
-  in.Lo = S(cboLo->currentText());
+  in.Lo = platform::ListHemisphere(cboLo);
   in.Zone = optZDManual->isChecked() ? ZoneOption::Manual
             : optZDUT->isChecked()   ? ZoneOption::UT
                                      : ZoneOption::Auto;

@@ -41,6 +41,11 @@ bool SelectListText(QComboBox *list, const QString &text) {
   return true;
 }
 
+numtext::Hemisphere ListHemisphere(const QComboBox *list) {
+  const QString text = list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
+  return numtext::ParseHemisphere(text.toStdString());
+}
+
 void OnClick(QComboBox *list, std::function<void()> handler, const QString &calculation) {
   const QString name = NameOr(list, calculation);
   QObject::connect(list, &QComboBox::currentIndexChanged, list,

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+#include "numtext/numtext.h"
+
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -38,6 +40,11 @@ void FillList(QListWidget *list, const QStringList &items);
 // the click handler when the selection changes. Returns false, changing nothing, when no item
 // has that text.
 bool SelectListText(QComboBox *list, const QString &text);
+
+// The side a hemisphere list shows. A list with no item chosen yet (while its window sets the
+// lists up or opens again) reads as its first item; an item that names no side throws
+// numtext::UnknownHemisphere.
+numtext::Hemisphere ListHemisphere(const QComboBox *list);
 
 // Click handlers.
 void OnClick(QComboBox *list, std::function<void()> handler, const QString &calculation = {});

@@ -189,7 +189,7 @@ void Form10::cmdConvert_Click() {
   in.Time2 = S(txtTime2->text());
   in.LoDeg = S(txtLoDeg->text());
   in.LoMin = S(txtLoMin->text());
-  in.LoName = S(cboLo->currentText());
+  in.LoName = platform::ListHemisphere(cboLo);
   results_ = Convert(in);
   Display();
 }

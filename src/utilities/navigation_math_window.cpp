@@ -694,7 +694,7 @@ void Form15::cmdClearToD_Click() {
 
 void Form15::AutoZDCalc() {
   txtZD->setText(Q(ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(),
-                                       S(cboLo->currentText()))));
+                                       platform::ListHemisphere(cboLo))));
 }
 
 void Form15::cmdClearTZ_Click() {

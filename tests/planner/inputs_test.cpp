@@ -83,17 +83,17 @@ TEST(PlannerInputs, KeyFilters) {
 TEST(PlannerInputs, LatLong) {
     PlannerInputs in;
     in.LDeg = "90";
-    in.L = "S ";
+    in.L = numtext::Hemisphere::S;
     in.LoDeg = "74";
     in.LoMin = "30,0";
-    in.Lo = "E ";
+    in.Lo = numtext::Hemisphere::E;
     LatLongResult r = LatLong(in);
     EXPECT_EQ(r.DRL, -89.999999999);
     EXPECT_EQ(r.DRLo, -74.5);
     EXPECT_EQ(r.LoMinText, "30.0");
     in.LDeg = "40";
     in.LMin = "12,5";
-    in.L = "N ";
+    in.L = numtext::Hemisphere::N;
     r = LatLong(in);
     EXPECT_DOUBLE_EQ(r.DRL, 40.0 + 12.5 / 60.0);
 }
@@ -101,11 +101,11 @@ TEST(PlannerInputs, LatLong) {
 TEST(PlannerInputs, ZoneDescription) {
     PlannerInputs in;
     in.LoDeg = "74";
-    in.Lo = "W ";
+    in.Lo = numtext::Hemisphere::W;
     almanac::AlmanacInstant t;
     almanac::AltCorrections alt;
     EXPECT_EQ(AutoZoneText(in, t, alt).value(), "+5");
-    in.Lo = "E ";
+    in.Lo = numtext::Hemisphere::E;
     EXPECT_EQ(AutoZoneText(in, t, alt).value(), "-5");
     in.Zone = ZoneOption::Manual;
     EXPECT_FALSE(AutoZoneText(in, t, alt).has_value());

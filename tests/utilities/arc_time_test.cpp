@@ -36,7 +36,7 @@ ArcTimeInputs ZoneIn(bool lmtToZt, const char *time, const char *deg, const char
   in.Time2 = time;
   in.LoDeg = deg;
   in.LoMin = min;
-  in.LoName = name;
+  in.LoName = numtext::ParseHemisphere(name);
   return in;
 }
 

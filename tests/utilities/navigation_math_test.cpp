@@ -209,11 +209,11 @@ TEST(NavigationMath, TimeOfDay) {
 }
 
 TEST(NavigationMath, ZoneDescription) {
-  EXPECT_EQ(ZoneDescriptionText(75, 0, "W "), "+5");
-  EXPECT_EQ(ZoneDescriptionText(180, 0, "E "), "-12");
-  EXPECT_EQ(ZoneDescriptionText(0, 0, "W "), "+0");
-  EXPECT_EQ(ZoneDescriptionText(7, 0, "E "), "-0");
-  EXPECT_EQ(ZoneDescriptionText(7, 29.9, "W "), "+0");
-  EXPECT_EQ(ZoneDescriptionText(7, 30.0, "W "), "+1");
-  EXPECT_EQ(ZoneDescriptionText(999, 0, "W "), "+67");
+  EXPECT_EQ(ZoneDescriptionText(75, 0, numtext::Hemisphere::W), "+5");
+  EXPECT_EQ(ZoneDescriptionText(180, 0, numtext::Hemisphere::E), "-12");
+  EXPECT_EQ(ZoneDescriptionText(0, 0, numtext::Hemisphere::W), "+0");
+  EXPECT_EQ(ZoneDescriptionText(7, 0, numtext::Hemisphere::E), "-0");
+  EXPECT_EQ(ZoneDescriptionText(7, 29.9, numtext::Hemisphere::W), "+0");
+  EXPECT_EQ(ZoneDescriptionText(7, 30.0, numtext::Hemisphere::W), "+1");
+  EXPECT_EQ(ZoneDescriptionText(999, 0, numtext::Hemisphere::W), "+67");
 }

@@ -157,8 +157,8 @@ LatLongResult LatLong(const PlannerInputs &in) {
     r.LoMinText = numtext::CommaToPoint(in.LoMin);
     r.DRL = numtext::ReadAngle(in.LDeg, r.LMinText);
     if (r.DRL == 90.0) r.DRL = 89.999999999;
-    if (in.L == "S ") r.DRL = -r.DRL;
-    r.DRLo = numtext::ReadAngle(in.LoDeg, r.LoMinText, in.Lo == "E ");
+    if (in.L == numtext::Hemisphere::S) r.DRL = -r.DRL;
+    r.DRLo = numtext::ReadAngle(in.LoDeg, r.LoMinText, in.Lo == numtext::Hemisphere::E);
     return r;
 }
 
@@ -178,7 +178,7 @@ std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::Almana
     lo.ZDAuto = in.Zone == ZoneOption::Auto;
     lo.LoDeg = in.LoDeg;
     lo.LoMin = in.LoMin;
-    lo.Lo = in.Lo;
+    lo.Lo = numtext::HemisphereText(in.Lo);
     return almanac::AutoZDCalc(t, alt, lo);
 }
 

@@ -9,6 +9,7 @@
 
 #include "almanac/records.h"
 #include "almanac/time_scales.h"
+#include "numtext/numtext.h"
 
 namespace planner {
 
@@ -20,9 +21,9 @@ enum class ZoneOption { Auto, Manual, UT };
 struct PlannerInputs {
     almanac::DateInput Date;           // cboDay, cboMonth, txtYear
     std::string LDeg, LMin;            // txtLDeg, txtLMin
-    std::string L = "N ";              // cboL: "N " or "S "
+    numtext::Hemisphere L = numtext::Hemisphere::N;   // cboL: N or S
     std::string LoDeg, LoMin;          // txtLoDeg, txtLoMin
-    std::string Lo = "W ";             // cboLo: "W " or "E "
+    numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
     ZoneOption Zone = ZoneOption::Auto;
     std::string ZDh;                   // txtZDh
     std::string ZDm = "00";            // cboZDm: "00", "30", "45"

@@ -171,9 +171,11 @@ PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
     head.Items = {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " +
                            monthText + " " + in.Date.Year + " at L " +
                            numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
-                           numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" + in.L +
+                           numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
+                           std::string(numtext::HemisphereText(in.L)) +
                            ", Lo " + numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
-                           numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" + in.Lo}};
+                           numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
+                           std::string(numtext::HemisphereText(in.Lo))}};
     b.Lines.push_back(head);
     PrintLine cols;
     cols.Bold = true;

@@ -59,11 +59,11 @@ TimeArc TimeToArc(const std::string &time) {
 }
 
 ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loMin,
-                                const std::string &loName) {
+                                numtext::Hemisphere loName) {
   ZoneMeridianResult z;
   z.Longitude = numtext::ReadAngle(loDeg, loMin);
   int zone = static_cast<int>(Int(z.Longitude / 15 + 0.5));
-  if (loName == "E ") {
+  if (loName == numtext::Hemisphere::E) {
     zone = -zone;
     z.Longitude = -z.Longitude;
   }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "numtext/numtext.h"
+
 namespace utilities {
 
 // Arc to time: whole hours, minutes and seconds (held in single precision, whole after
@@ -34,7 +36,7 @@ struct ZoneMeridianResult {
   int Meridian = 0;
 };
 ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loMin,
-                                const std::string &loName);
+                                numtext::Hemisphere loName);
 
 // LMT to ZT (or back): the converted time of day as whole hours, minutes and seconds.
 struct ClockTime {
@@ -53,7 +55,8 @@ struct ArcTimeInputs {
   bool ArcToTime = true;  // "Arc to Time" chosen, else "Time to Arc"
   std::string Deg, Min, Time;
   bool LmtToZt = true;  // "LMT to ZT" chosen, else "ZT to LMT"
-  std::string Time2, LoDeg, LoMin, LoName;
+  std::string Time2, LoDeg, LoMin;
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;
 };
 
 // What Convert prints: the left column's line (arc to time or time to arc) when its input is

@@ -243,11 +243,11 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
 
 // ---- Time zone ------------------------------------------------------------------------------
 
-std::string ZoneDescriptionText(double deg, double min, const std::string &hemisphere) {
+std::string ZoneDescriptionText(double deg, double min, numtext::Hemisphere hemisphere) {
   const double Lo = deg + min / 60;
   double ZD = std::floor(Lo / 15 + 0.5);
   std::string sign = "+";
-  if (hemisphere == "E ") {
+  if (hemisphere == numtext::Hemisphere::E) {
     ZD = -ZD;
     sign = "-";
   }

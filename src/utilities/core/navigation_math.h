@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "numtext/numtext.h"
+
 namespace utilities {
 
 // ---- Sexagesimal-decimal converter ---------------------------------------------------------
@@ -124,8 +126,8 @@ inline constexpr const char *kIntervalTooLongMessage =
 
 // ---- Time zone ------------------------------------------------------------------------------
 
-// "+5", "-12", "+0", "-0": the zone description of a longitude (degrees and minutes, "W " or
-// "E ").
-std::string ZoneDescriptionText(double deg, double min, const std::string &hemisphere);
+// "+5", "-12", "+0", "-0": the zone description of a longitude (degrees and minutes, W or
+// E).
+std::string ZoneDescriptionText(double deg, double min, numtext::Hemisphere hemisphere);
 
 }  // namespace utilities
