@@ -181,7 +181,7 @@ namespace {
 bool AutoZD(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in) {
     c.DRLo = LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
     t.ZD = std::floor(c.DRLo / 15.0 + 0.5);
-    bool east = in.Lo == "E ";
+    bool east = in.Lo == numtext::Hemisphere::E;
     if (east) t.ZD = -t.ZD;
     return east;
 }

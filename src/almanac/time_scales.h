@@ -19,6 +19,7 @@
 #include <string>
 
 #include "almanac/records.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
@@ -54,7 +55,7 @@ struct LongitudeInput {
     bool ZDAuto = false;  // the Auto option optZDAuto is on
     std::string LoDeg;    // txtLoDeg
     std::string LoMin;    // txtLoMin
-    std::string Lo;       // text of cboLo: "W " or "E "
+    numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
 };
 
 // Gregorian leap year.

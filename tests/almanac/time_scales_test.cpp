@@ -286,7 +286,7 @@ TEST(AutoZDCalc, ZoneBoundaries) {
         SCOPED_TRACE(std::string(c.deg) + " " + c.min + " " + c.lo);
         AlmanacInstant t;
         AltCorrections a;
-        auto text = AutoZDCalc(t, a, {true, c.deg, c.min, c.lo});
+        auto text = AutoZDCalc(t, a, {true, c.deg, c.min, numtext::ParseHemisphere(c.lo)});
         ASSERT_TRUE(text.has_value());
         EXPECT_EQ(*text, c.text);
         EXPECT_EQ(t.ZD, c.ZD);
@@ -298,14 +298,14 @@ TEST(AutoZDCalc, OnlyUnderAutoExceptInTheNoonWindow) {
     AlmanacInstant t;
     AltCorrections a;
     t.ZD = 3;
-    EXPECT_FALSE(AutoZDCalc(t, a, {false, "75", "0", "W "}).has_value());
+    EXPECT_FALSE(AutoZDCalc(t, a, {false, "75", "0", numtext::Hemisphere::W}).has_value());
     EXPECT_EQ(t.ZD, 3);
     EXPECT_EQ(a.DRLo, 0);
 
-    EXPECT_FALSE(AutoZDCalcNoon(t, a, {false, "75", "0", "W "}).has_value());
+    EXPECT_FALSE(AutoZDCalcNoon(t, a, {false, "75", "0", numtext::Hemisphere::W}).has_value());
     EXPECT_EQ(t.ZD, 5);
     EXPECT_EQ(a.DRLo, 75);
-    EXPECT_EQ(AutoZDCalcNoon(t, a, {true, "75", "0", "E "}).value(), "-5");
+    EXPECT_EQ(AutoZDCalcNoon(t, a, {true, "75", "0", numtext::Hemisphere::E}).value(), "-5");
     EXPECT_EQ(t.ZD, -5);
 }
 

@@ -178,7 +178,7 @@ std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::Almana
     lo.ZDAuto = in.Zone == ZoneOption::Auto;
     lo.LoDeg = in.LoDeg;
     lo.LoMin = in.LoMin;
-    lo.Lo = numtext::HemisphereText(in.Lo);
+    lo.Lo = in.Lo;
     return almanac::AutoZDCalc(t, alt, lo);
 }
 
