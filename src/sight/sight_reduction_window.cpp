@@ -610,10 +610,10 @@ SightInputs Form1::Inputs() const {
   in.PolarisOption = S(cboPolaris->currentText());
   in.LDegText = S(txtLDeg->text());
   in.LMinText = S(txtLMin->text());
-  in.LName = S(cboL->currentText());
+  in.LName = platform::ListHemisphere(cboL);
   in.LoDegText = S(txtLoDeg->text());
   in.LoMinText = S(txtLoMin->text());
-  in.LoName = S(cboLo->currentText());
+  in.LoName = platform::ListHemisphere(cboLo);
   ReadAltitudeBoxes(in);
   return in;
 }

@@ -17,7 +17,7 @@ LocBoxInput Box() {
   in.LHAMin = 7.4;
   in.LDegText = "41";
   in.LatMinText = "30.5";
-  in.LName = "N ";
+  in.LName = numtext::Hemisphere::N;
   in.Lat = 41 + 30.5 / 60;
   in.TotDE = -(12 + 3.5 / 60);
   in.TotDEDeg = 12;
@@ -75,7 +75,7 @@ TEST(LawOfCosinesBox, EdgeCases) {
   in.Loc.Intercept = 0;
   in.Loc.ZN = 0;
   in.LHA = 180;
-  in.LName = "S ";
+  in.LName = numtext::Hemisphere::S;
   in.TotDE = 0;
   in.Ho = -3.0;
   in.HoDeg = 0;

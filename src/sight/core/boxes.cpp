@@ -71,7 +71,7 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Tab(45);
   w.Print("Lat");
   AngleEndingIn(w, 51, latDeg, numtext::Val(in.LatMinText));
-  w.Print(in.LName);
+  w.Print(numtext::HemisphereText(in.LName));
   w.Tab(60);
   w.Print("-------> Lat (+)");
   FiveDecimalsAt(w, 80, std::fabs(in.Lat), latDeg);
@@ -83,7 +83,7 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print(in.TotDE > 0 ? "N" : (in.TotDE < 0 ? "S" : " "));
   w.Tab(60);
   w.Print("-------> Dec (");
-  const bool contrary = in.LName == "S " ? in.TotDE >= 0 : in.TotDE <= 0;
+  const bool contrary = in.LName == numtext::Hemisphere::S ? in.TotDE >= 0 : in.TotDE <= 0;
   w.Print(contrary ? "-)" : "+)");
   FiveDecimalsAt(w, 80, std::fabs(in.TotDE), in.TotDEDeg);
   w.EndLine();
@@ -96,7 +96,7 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
 
   w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
   w.Print("   Z  ");
-  w.Print(in.LName);
+  w.Print(numtext::HemisphereText(in.LName));
   w.Print(Format(numtext::RoundHalfUp(in.Loc.Z, 1), "0.0"));
   w.Print(kDegree);
   w.Print(in.LHA <= 180.0 ? " W" : " E");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "numtext/numtext.h"
 #include "sight/core/law_of_cosines.h"
 #include "sight/core/polaris.h"
 #include "sight/core/worksheet.h"
@@ -23,7 +24,7 @@ struct LocBoxInput {
   double LHA = 0, LHADeg = 0, LHAMin = 0;  // degrees; parts as on the form
   std::string LDegText;     // the latitude degrees box as typed
   std::string LatMinText;   // the latitude minutes box, a comma turned into a point
-  std::string LName = "N ";  // text of the latitude's list, "N " or "S "
+  numtext::Hemisphere LName = numtext::Hemisphere::N;  // the latitude's side
   double Lat = 0;           // DR latitude, degrees, south negative
   double TotDE = 0;         // declination as the form shows it, degrees, south negative
   double TotDEDeg = 0, TotDEMin = 0;

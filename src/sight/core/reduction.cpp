@@ -77,8 +77,8 @@ struct Reducer {
   void LatLong() {
     s.LMinStr = numtext::CommaToPoint(in.LMinText);
     s.LoMinStr = numtext::CommaToPoint(in.LoMinText);
-    s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == "S ");
-    ac().DRLo = numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == "E ");
+    s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == numtext::Hemisphere::S);
+    ac().DRLo = numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == numtext::Hemisphere::E);
   }
 
   // Zone time, Greenwich date, Delta T and the Julian dates of the sight (or of the page).
@@ -128,7 +128,7 @@ struct Reducer {
     li.TotDEDeg = h().TotDEDeg;
     li.TotDEMin = h().TotDEMin;
     li.Lat = s.Lat;
-    li.LatChosen = in.LName == "S " ? LatName::South : LatName::North;
+    li.LatChosen = in.LName == numtext::Hemisphere::S ? LatName::South : LatName::North;
     li.HoDeg = ac().HoDeg;
     li.HoMin = ac().HoMin;
     li.BodyNumber = body();
@@ -335,10 +335,10 @@ struct Reducer {
       box.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
       box.LDegText = in.LDegText;
       box.LMinText = in.LMinText;
-      box.LName = in.LName;
+      box.LName = std::string(numtext::HemisphereText(in.LName));
       box.LoDegText = in.LoDegText;
       box.LoMinText = in.LoMinText;
-      box.LoName = in.LoName;
+      box.LoName = std::string(numtext::HemisphereText(in.LoName));
       r.Box = DisplayPolaris(box);
       r.OfferSave = false;
       Publish();
@@ -399,10 +399,10 @@ struct Reducer {
     snap.DRLo = ac().DRLo;
     snap.LDegText = in.LDegText;
     snap.LMinText = in.LMinText;
-    snap.LName = in.LName;
+    snap.LName = std::string(numtext::HemisphereText(in.LName));
     snap.LoDegText = in.LoDegText;
     snap.LoMinText = in.LoMinText;
-    snap.LoName = in.LoName;
+    snap.LoName = std::string(numtext::HemisphereText(in.LoName));
     snap.TotGHA = h().TotGHA;
     snap.SightDec = h().SightDec;
     snap.Ho = ac().Ho;

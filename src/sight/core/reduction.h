@@ -66,9 +66,9 @@ struct SightInputs : almanac::AltitudeBoxes {
   std::string PlanetsOption = kPlanetsNA;     // cboPlanets
   std::string PolarisOption = kPolarisLatitude;  // cboPolaris
   std::string LDegText, LMinText;    // txtLDeg, txtLMin
-  std::string LName = "N ";          // cboL: "N " or "S "
+  numtext::Hemisphere LName = numtext::Hemisphere::N;   // cboL: N or S
   std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin
-  std::string LoName = "W ";         // cboLo: "W " or "E "
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;  // cboLo: W or E
 };
 
 // What the window keeps of its reductions for the whole run: the almanac records and the
