@@ -22,65 +22,65 @@ constexpr double kJD = 2460477.0 + 2.0 / 24.0;
 constexpr double kT = (kJD - 2451545.0 + 69.0 / 86400.0) / 36525.0;
 
 struct Records {
-    AlmanacInstant inst;
-    EarthAngles earth;
-    ApparentPlace place;
-    HourlyValues hours;
-    AltCorrections alt;
-    explicit Records(int body) {
-        place.BodyNumber = body;
-        alt.DRLo = 70.5;
-    }
+  AlmanacInstant inst;
+  EarthAngles earth;
+  ApparentPlace place;
+  HourlyValues hours;
+  AltCorrections alt;
+  explicit Records(int body) {
+    place.BodyNumber = body;
+    alt.DRLo = 70.5;
+  }
 };
 
 // The place and hourly GHA of the Sun (64), the Moon (62) or a planet (58..61).
 void BodyHour(benchmark::State &state) {
-    const int body = static_cast<int>(state.range(0));
-    Records r(body);
-    for (auto _ : state) {
-        r.inst.T = kT;
-        r.inst.JD = kJD;
-        r.inst.JDH = kJD;
-        Nutation(r.inst, r.earth);
-        Obliquity(r.inst, r.earth);
-        if (body == 64)
-            Sun(r.inst, r.earth, r.place);
-        else if (body == 62)
-            Moon(r.inst, r.earth, r.place);
-        else
-            Planets(r.inst, r.earth, r.place);
-        HourAnglesHour(r.inst, r.earth, r.place, r.hours);
-        benchmark::DoNotOptimize(r.hours.GHAHour);
-        benchmark::DoNotOptimize(r.place.Dec);
-    }
+  const int body = static_cast<int>(state.range(0));
+  Records r(body);
+  for (auto _ : state) {
+    r.inst.T = kT;
+    r.inst.JD = kJD;
+    r.inst.JDH = kJD;
+    Nutation(r.inst, r.earth);
+    Obliquity(r.inst, r.earth);
+    if (body == 64)
+      Sun(r.inst, r.earth, r.place);
+    else if (body == 62)
+      Moon(r.inst, r.earth, r.place);
+    else
+      Planets(r.inst, r.earth, r.place);
+    HourAnglesHour(r.inst, r.earth, r.place, r.hours);
+    benchmark::DoNotOptimize(r.hours.GHAHour);
+    benchmark::DoNotOptimize(r.place.Dec);
+  }
 }
 BENCHMARK(BodyHour)->ArgName("body")->Arg(64)->Arg(62)->Arg(58)->Arg(59)->Arg(60)->Arg(61);
 
 // A star's place with its total GHA, LHA and the parts the form prints.
 void StarSight(benchmark::State &state) {
-    Records r(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        r.inst.JD = kJD;
-        r.inst.T = kT;
-        Stars(r.inst, r.earth, r.place);
-        HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
-        benchmark::DoNotOptimize(r.hours.TotGHA);
-        benchmark::DoNotOptimize(r.place.Dec);
-    }
+  Records r(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    r.inst.JD = kJD;
+    r.inst.T = kT;
+    Stars(r.inst, r.earth, r.place);
+    HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+    benchmark::DoNotOptimize(r.hours.TotGHA);
+    benchmark::DoNotOptimize(r.place.Dec);
+  }
 }
 BENCHMARK(StarSight)->ArgName("star")->Arg(0)->Arg(18);
 
 // The planner's list: the 58 catalogue places for one refresh.
 void PlannerStarList(benchmark::State &state) {
-    Records r(0);
-    for (auto _ : state) {
-        for (int16_t body = 0; body <= 57; ++body) {
-            r.place.PlannerBody = body;
-            r.inst.JD = kJD;
-            Stars2(r.inst, r.earth, r.place);
-            benchmark::DoNotOptimize(r.place.RA);
-        }
+  Records r(0);
+  for (auto _ : state) {
+    for (int16_t body = 0; body <= 57; ++body) {
+      r.place.PlannerBody = body;
+      r.inst.JD = kJD;
+      Stars2(r.inst, r.earth, r.place);
+      benchmark::DoNotOptimize(r.place.RA);
     }
+  }
 }
 BENCHMARK(PlannerStarList);
 

@@ -55,7 +55,8 @@ void BM_EstablishFixOfTwelve(benchmark::State &st) {
     s.Dec = 20 - 3 * i;
     const double lha = (s.GHA - 70) * r;
     s.HoDegrees = std::asin(std::sin(40 * r) * std::sin(s.Dec * r) +
-                            std::cos(40 * r) * std::cos(s.Dec * r) * std::cos(lha)) / r;
+                            std::cos(40 * r) * std::cos(s.Dec * r) * std::cos(lha)) /
+                  r;
     s.DRLat = 40 + 10.0 / 60;
     s.DRLo = 70.25;
     const sight::LineOfPosition lop = sight::RecomputeLOP(s, s.DRLat, s.DRLo);

@@ -23,241 +23,248 @@ double SinArcmin(double x) { return std::sin(x / 60 * kDeg); }
 // Whole degrees and minutes to 0.1' of a non-negative angle in arcmin, minutes of 60.0
 // carried into the degrees.
 void SplitArcmin(double x, int16_t &deg, double &min) {
-    const numtext::DegMin p = numtext::SplitArcminutes(x);
-    deg = ToInteger<int16_t>(p.deg);
-    min = p.min;
+  const numtext::DegMin p = numtext::SplitArcminutes(x);
+  deg = ToInteger<int16_t>(p.deg);
+  min = p.min;
 }
 
 bool IsSunAprSep(int month) { return month >= 4 && month <= 9; }  // else October to March
 
 // The Sun table's semidiameter and parallax in altitude, averaged over the half-year.
 void SunTableSdAndPa(bool aprSep, ApparentPlace &a, AltCorrections &ac) {
-    if (aprSep) {
-        a.SD = 15.859;
-        ac.PA = 0.145 * CosArcmin(ac.ha);
-    } else {
-        a.SD = 16.1968;
-        ac.PA = 0.148 * CosArcmin(ac.ha);
-    }
+  if (aprSep) {
+    a.SD = 15.859;
+    ac.PA = 0.145 * CosArcmin(ac.ha);
+  } else {
+    a.SD = 16.1968;
+    ac.PA = 0.148 * CosArcmin(ac.ha);
+  }
 }
 
 // Steps shared by both windows: index correction, dip, sextant and apparent altitude, back
 // sight and refraction.
 AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant &t,
                                 AltCorrections &ac) {
-    // Under DM.m entry the seconds boxes do not count (the window empties them).
-    const double hsSec = c.HsDMS ? c.HsSec : 0;
-    const double ieSec = c.HsDMS ? c.IESec : 0;
+  // Under DM.m entry the seconds boxes do not count (the window empties them).
+  const double hsSec = c.HsDMS ? c.HsSec : 0;
+  const double ieSec = c.HsDMS ? c.IESec : 0;
 
-    // Index correction. Off the arc as read on the scale: the arc runs back from the next
-    // degree, so N°m' read gives (N - 1)° + (60' - m'); N°00.0' read is a whole N°.
-    ac.IEMin = c.IEMinutes + ieSec / 60;
-    if (c.IE == "on the arc") {
-        ac.IC = -(c.IEDeg * 60 + ac.IEMin);
-    } else if (c.IE == "off the arc (rdg.)") {
-        ac.IEMin = 60 - ac.IEMin;
-        ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin;
-    } else if (c.IE == "off the arc (val.)") {
-        ac.IC = c.IEDeg * 60 + ac.IEMin;
-    }
-    SplitArcmin(std::fabs(ac.IC), ac.ICDeg, ac.ICMin);
+  // Index correction. Off the arc as read on the scale: the arc runs back from the next
+  // degree, so N°m' read gives (N - 1)° + (60' - m'); N°00.0' read is a whole N°.
+  ac.IEMin = c.IEMinutes + ieSec / 60;
+  if (c.IE == "on the arc") {
+    ac.IC = -(c.IEDeg * 60 + ac.IEMin);
+  } else if (c.IE == "off the arc (rdg.)") {
+    ac.IEMin = 60 - ac.IEMin;
+    ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin;
+  } else if (c.IE == "off the arc (val.)") {
+    ac.IC = c.IEDeg * 60 + ac.IEMin;
+  }
+  SplitArcmin(std::fabs(ac.IC), ac.ICDeg, ac.ICMin);
 
-    AltitudeResult r;
-    const DipResult dip = Dip(c.dip, ac);
-    r.DsBeyondHorizon = dip.DsBeyondHorizon;
-    ac.ICDip = ac.IC - dip.Dip;
-    SplitArcmin(std::fabs(ac.ICDip), ac.ICDipDeg, ac.ICDipMin);
+  AltitudeResult r;
+  const DipResult dip = Dip(c.dip, ac);
+  r.DsBeyondHorizon = dip.DsBeyondHorizon;
+  ac.ICDip = ac.IC - dip.Dip;
+  SplitArcmin(std::fabs(ac.ICDip), ac.ICDipDeg, ac.ICDipMin);
 
-    ac.hs = c.HsDeg * 60 + c.HsMin + hsSec / 60;
-    SplitArcmin(ac.hs, ac.hsDeg, ac.hsMin);
+  ac.hs = c.HsDeg * 60 + c.HsMin + hsSec / 60;
+  SplitArcmin(ac.hs, ac.hsDeg, ac.hsMin);
 
-    // An artificial horizon doubles the altitude and shows no dip.
-    if (c.dip.horizon == Horizon::Artificial) ac.ha = (ac.hs + ac.IC) / 2;
-    else ac.ha = ac.hs + ac.ICDip;
+  // An artificial horizon doubles the altitude and shows no dip.
+  if (c.dip.horizon == Horizon::Artificial)
+    ac.ha = (ac.hs + ac.IC) / 2;
+  else
+    ac.ha = ac.hs + ac.ICDip;
 
-    // A back sight (measured over the zenith from the opposite horizon).
-    ac.BackSight = false;
-    if (ac.ha >= 5400) {
-        ac.ha = 10800 - ac.ha;
-        ac.BackSight = true;
-    }
+  // A back sight (measured over the zenith from the opposite horizon).
+  ac.BackSight = false;
+  if (ac.ha >= 5400) {
+    ac.ha = 10800 - ac.ha;
+    ac.BackSight = true;
+  }
 
-    Refraction(c.refraction, t, ac);
-    return r;
+  Refraction(c.refraction, t, ac);
+  return r;
 }
 
 // The Moon's refraction as its altitude correction tables use it (arcmin, ha in arcmin).
 double MoonTableRefraction(double ha, int year) {
-    const double h = ha / 60;
-    if (!(ha > (year <= 2003 ? -264.0 : -259.2)))  // the formula's pole, arcmin
-        throw AlmanacFault(
-            "The apparent altitude is too far below the horizon for the refraction formula.");
-    if (year <= 2003) return Finite(1.002 / std::tan((h + 7.31 / (h + 4.4)) * kDeg));
-    return Finite(1.002 / std::tan((h + 7.32 / (h + 4.32)) * kDeg));
+  const double h = ha / 60;
+  if (!(ha > (year <= 2003 ? -264.0 : -259.2)))  // the formula's pole, arcmin
+    throw AlmanacFault(
+        "The apparent altitude is too far below the horizon for the refraction formula.");
+  if (year <= 2003) return Finite(1.002 / std::tan((h + 7.31 / (h + 4.4)) * kDeg));
+  return Finite(1.002 / std::tan((h + 7.32 / (h + 4.32)) * kDeg));
 }
 
 void CheckFinite(const ApparentPlace &a, const AltCorrections &ac) {
-    for (double x : {ac.ha, ac.Refr, ac.StdRefr, ac.AddlRef, ac.PA, ac.Augm, ac.MainCorr,
-                     ac.AddlCorr, ac.TotCorr, ac.TotCorrNoPA, ac.Ho, a.HP, a.SD})
-        Finite(x);
+  for (double x : {ac.ha, ac.Refr, ac.StdRefr, ac.AddlRef, ac.PA, ac.Augm, ac.MainCorr, ac.AddlCorr,
+                   ac.TotCorr, ac.TotCorrNoPA, ac.Ho, a.HP, a.SD})
+    Finite(x);
 }
 
 }  // namespace
 
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
                                   ApparentPlace &a, AltCorrections &ac) {
-    const int body = a.BodyNumber;
-    const bool star = body >= 0 && body <= 57;
-    const bool venusMars = body == 58 || body == 59;
-    const bool jupiterSaturn = body == 60 || body == 61;
-    const bool planet = venusMars || jupiterSaturn;
-    const bool moon = body == 62 || body == 63;
-    const bool sun = body == 64 || body == 65;
-    const bool upper = body == 63 || body == 65;
-    const bool center = c.limb == Limb::Center;
-    const bool srForm = c.refraction.Mode == HoMode::SRForm;
-    const bool aprSep = IsSunAprSep(t.GMonth);
+  const int body = a.BodyNumber;
+  const bool star = body >= 0 && body <= 57;
+  const bool venusMars = body == 58 || body == 59;
+  const bool jupiterSaturn = body == 60 || body == 61;
+  const bool planet = venusMars || jupiterSaturn;
+  const bool moon = body == 62 || body == 63;
+  const bool sun = body == 64 || body == 65;
+  const bool upper = body == 63 || body == 65;
+  const bool center = c.limb == Limb::Center;
+  const bool srForm = c.refraction.Mode == HoMode::SRForm;
+  const bool aprSep = IsSunAprSep(t.GMonth);
 
-    AltitudeResult r = ApparentAltitude(c, t, ac);
+  AltitudeResult r = ApparentAltitude(c, t, ac);
 
-    // Horizontal parallax: the Sun from its distance (8.794" at 1 AU), Venus and Mars from
-    // theirs; nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
-    if (sun) a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
-    else if (venusMars)
-        a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / std::numbers::pi;
-    else if (star || jupiterSaturn) a.HP = 0;
+  // Horizontal parallax: the Sun from its distance (8.794" at 1 AU), Venus and Mars from
+  // theirs; nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
+  if (sun)
+    a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
+  else if (venusMars)
+    a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / std::numbers::pi;
+  else if (star || jupiterSaturn)
+    a.HP = 0;
 
-    // Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec).
-    if (star) a.SD = 0;
-    if (planet) {
-        const double s = body == 58 ? 8.41 : body == 59 ? 4.68 : body == 60 ? 95.25 : 78.275;
-        a.SD = Divide(s / 60, a.Delta);
-        a.VenusSD = a.SD;
-    }
+  // Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec).
+  if (star) a.SD = 0;
+  if (planet) {
+    const double s = body == 58 ? 8.41 : body == 59 ? 4.68 : body == 60 ? 95.25 : 78.275;
+    a.SD = Divide(s / 60, a.Delta);
+    a.VenusSD = a.SD;
+  }
 
-    // The Sun table's half-year semidiameter and parallax.
-    if (sun && srForm) SunTableSdAndPa(aprSep, a, ac);
-    if (center && (moon || sun)) {
-        a.SD = 0;
-        if (srForm) ac.PA = 0;
-    }
+  // The Sun table's half-year semidiameter and parallax.
+  if (sun && srForm) SunTableSdAndPa(aprSep, a, ac);
+  if (center && (moon || sun)) {
+    a.SD = 0;
+    if (srForm) ac.PA = 0;
+  }
 
-    // Parameters total.
-    ac.TotCorr = -ac.Refr;
-    ac.Augm = 0;
-    if (moon) {
-        ac.Augm = (1738.0 / 6378) * a.HPMoon / (1 - SinArcmin(ac.ha) * SinArcmin(a.HPMoon)) - a.SD;
-        ac.Augm = numtext::RoundHalfUp(ac.Augm, 3);
-        if (center) ac.Augm = 0;
-    }
-    if (body == 62 || body == 64) ac.TotCorr = a.SD - ac.Refr;
-    if (upper) ac.TotCorr = -a.SD - ac.Refr;
-    if (body == 62) ac.TotCorr += ac.Augm;
-    if (body == 63) ac.TotCorr -= ac.Augm;
-    if (body == 65 && !srForm && t.GYear >= 1954 && t.GYear <= 1968) ac.TotCorr -= 1.2;
-    ac.TotCorrNoPA = ac.TotCorr;
-    ac.TotCorr += ac.PA;
+  // Parameters total.
+  ac.TotCorr = -ac.Refr;
+  ac.Augm = 0;
+  if (moon) {
+    ac.Augm = (1738.0 / 6378) * a.HPMoon / (1 - SinArcmin(ac.ha) * SinArcmin(a.HPMoon)) - a.SD;
+    ac.Augm = numtext::RoundHalfUp(ac.Augm, 3);
+    if (center) ac.Augm = 0;
+  }
+  if (body == 62 || body == 64) ac.TotCorr = a.SD - ac.Refr;
+  if (upper) ac.TotCorr = -a.SD - ac.Refr;
+  if (body == 62) ac.TotCorr += ac.Augm;
+  if (body == 63) ac.TotCorr -= ac.Augm;
+  if (body == 65 && !srForm && t.GYear >= 1954 && t.GYear <= 1968) ac.TotCorr -= 1.2;
+  ac.TotCorrNoPA = ac.TotCorr;
+  ac.TotCorr += ac.PA;
 
-    // Main and additional corrections of the form for stars and planets.
-    ac.MainCorr = 0;
-    ac.AddlCorr = 0;
-    if (star || jupiterSaturn) ac.MainCorr = -ac.StdRefr;
-    if (venusMars) {
-        ac.MainCorr = -ac.StdRefr;
-        ac.AddlCorr = ac.PA;
-    }
+  // Main and additional corrections of the form for stars and planets.
+  ac.MainCorr = 0;
+  ac.AddlCorr = 0;
+  if (star || jupiterSaturn) ac.MainCorr = -ac.StdRefr;
+  if (venusMars) {
+    ac.MainCorr = -ac.StdRefr;
+    ac.AddlCorr = ac.PA;
+  }
 
-    // The Sun's limbs from the Sun table, which finishes the correction.
-    if (sun && !center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
-        SunMainAlt(body == 65, t, ac);
-        CheckFinite(a, ac);
-        return r;
-    }
-
-    // The Sun below the table (or its centre): refraction, parallax and semidiameter.
-    if (sun && srForm) {
-        if (body == 64) {
-            ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
-        } else {
-            ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
-            if (t.GYear >= 1954 && t.GYear <= 1969) ac.MainCorr -= 1.2;  // irradiation
-        }
-        ac.AddlCorr = 0;
-    }
-
-    // The Moon's altitude correction tables: the main correction for an HP of 57.66'
-    // (semidiameter 15.706584') less the 5' the tables add, the additional correction for
-    // the sight's own HP and semidiameter.
-    if (moon) {
-        const double R = MoonTableRefraction(ac.ha, t.GYear);
-        ac.Refr = R;
-        const double m = 57.66 * CosArcmin(ac.ha) - R + 15.706584 - 5.0;
-        ac.MainCorr = numtext::RoundHalfUp(m, 1);
-        const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
-        if (center) ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
-        else if (body == 62) ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
-        else ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
-    }
-
-    ac.AddlCorr = numtext::RoundHalfUp(ac.AddlCorr, 1);
-    ac.AddlRef = numtext::RoundHalfUp(ac.AddlRef, 1);
-
-    // SR Form total, with the form's -30' line of the Moon's upper limb and -15' of its
-    // centre.
-    if (srForm) {
-        ac.TotCorr = ac.AddlCorr + ac.MainCorr - ac.AddlRef;
-        if (body == 63) ac.TotCorr -= 30;
-        if (moon && center) ac.TotCorr -= 15;
-    }
-
-    ac.TotCorr = numtext::RoundHalfAway(ac.TotCorr, 1) + 0.0;  // + 0.0: no -0.0
-    ac.Ho = ac.TotCorr + ac.ha;
-    SetHoParts(ac);
-    SetHaParts(ac);
+  // The Sun's limbs from the Sun table, which finishes the correction.
+  if (sun && !center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
+    SunMainAlt(body == 65, t, ac);
     CheckFinite(a, ac);
     return r;
+  }
+
+  // The Sun below the table (or its centre): refraction, parallax and semidiameter.
+  if (sun && srForm) {
+    if (body == 64) {
+      ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
+    } else {
+      ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
+      if (t.GYear >= 1954 && t.GYear <= 1969) ac.MainCorr -= 1.2;  // irradiation
+    }
+    ac.AddlCorr = 0;
+  }
+
+  // The Moon's altitude correction tables: the main correction for an HP of 57.66'
+  // (semidiameter 15.706584') less the 5' the tables add, the additional correction for
+  // the sight's own HP and semidiameter.
+  if (moon) {
+    const double R = MoonTableRefraction(ac.ha, t.GYear);
+    ac.Refr = R;
+    const double m = 57.66 * CosArcmin(ac.ha) - R + 15.706584 - 5.0;
+    ac.MainCorr = numtext::RoundHalfUp(m, 1);
+    const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
+    if (center)
+      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
+    else if (body == 62)
+      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
+    else
+      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
+  }
+
+  ac.AddlCorr = numtext::RoundHalfUp(ac.AddlCorr, 1);
+  ac.AddlRef = numtext::RoundHalfUp(ac.AddlRef, 1);
+
+  // SR Form total, with the form's -30' line of the Moon's upper limb and -15' of its
+  // centre.
+  if (srForm) {
+    ac.TotCorr = ac.AddlCorr + ac.MainCorr - ac.AddlRef;
+    if (body == 63) ac.TotCorr -= 30;
+    if (moon && center) ac.TotCorr -= 15;
+  }
+
+  ac.TotCorr = numtext::RoundHalfAway(ac.TotCorr, 1) + 0.0;  // + 0.0: no -0.0
+  ac.Ho = ac.TotCorr + ac.ha;
+  SetHoParts(ac);
+  SetHaParts(ac);
+  CheckFinite(a, ac);
+  return r;
 }
 
 AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
                                       ApparentPlace &a, AltCorrections &ac) {
-    const bool lower = c.limb == Limb::Lower;
-    const bool upper = c.limb == Limb::Upper;
-    const bool center = c.limb == Limb::Center;
-    const bool srForm = c.refraction.Mode == HoMode::SRForm;
-    const bool aprSep = IsSunAprSep(t.GMonth);
+  const bool lower = c.limb == Limb::Lower;
+  const bool upper = c.limb == Limb::Upper;
+  const bool center = c.limb == Limb::Center;
+  const bool srForm = c.refraction.Mode == HoMode::SRForm;
+  const bool aprSep = IsSunAprSep(t.GMonth);
 
-    AltitudeResult r = ApparentAltitude(c, t, ac);
+  AltitudeResult r = ApparentAltitude(c, t, ac);
 
-    a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
-    ac.PA = a.HP * CosArcmin(ac.ha);
-    if (center) {
-        a.SD = 0;
-        if (srForm) ac.PA = 0;
-    }
+  a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
+  ac.PA = a.HP * CosArcmin(ac.ha);
+  if (center) {
+    a.SD = 0;
+    if (srForm) ac.PA = 0;
+  }
 
-    ac.TotCorr = -ac.Refr + ac.PA;
-    // The form then shows the Sun table's half-year semidiameter and parallax.
-    if (srForm) SunTableSdAndPa(aprSep, a, ac);
-    if (lower) ac.TotCorr += a.SD;
-    if (upper) ac.TotCorr -= a.SD;
-    if (upper && t.GYear >= 1954 && t.GYear <= 1969) ac.TotCorr -= 1.2;
+  ac.TotCorr = -ac.Refr + ac.PA;
+  // The form then shows the Sun table's half-year semidiameter and parallax.
+  if (srForm) SunTableSdAndPa(aprSep, a, ac);
+  if (lower) ac.TotCorr += a.SD;
+  if (upper) ac.TotCorr -= a.SD;
+  if (upper && t.GYear >= 1954 && t.GYear <= 1969) ac.TotCorr -= 1.2;
 
-    ac.MainCorr = 0;
-    if (lower) ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
-    if (upper) ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
-    if (center) ac.MainCorr = -ac.StdRefr;
+  ac.MainCorr = 0;
+  if (lower) ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
+  if (upper) ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
+  if (center) ac.MainCorr = -ac.StdRefr;
 
-    if (!center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
-        SunMainAlt(upper, t, ac);
-        CheckFinite(a, ac);
-        return r;
-    }
-
-    ac.Ho = ac.ha + ac.TotCorr;
-    SetHoParts(ac, true);
-    SetHaParts(ac);
+  if (!center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
+    SunMainAlt(upper, t, ac);
     CheckFinite(a, ac);
     return r;
+  }
+
+  ac.Ho = ac.ha + ac.TotCorr;
+  SetHoParts(ac, true);
+  SetHaParts(ac);
+  CheckFinite(a, ac);
+  return r;
 }
 
 }  // namespace almanac

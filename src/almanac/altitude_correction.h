@@ -18,21 +18,21 @@ enum class Limb { Lower, Upper, Center };
 // What the altitude correction reads of the window. Boxes are numbers read from their
 // leading numeric text (an empty box is 0); lists are the texts of their selected items.
 struct AltitudeControls {
-    bool HsDMS = false;               // optHsDMS: degrees-minutes-seconds entry (else DM.m,
-                                      //   whose seconds are ignored and emptied by the window)
-    double HsDeg = 0, HsMin = 0, HsSec = 0;  // txtHsDeg, txtHsMin, txtHsSec
-    double IEDeg = 0, IEMinutes = 0, IESec = 0;  // txtIEdeg, txtIEmin, txtIESec
-    std::string IE = "on the arc";    // cboIE: "on the arc", "off the arc (val.)",
-                                      //   "off the arc (rdg.)"
-    Limb limb = Limb::Lower;          // optLower, optUpper, optCenter
-    DipControls dip;                  // height of eye, dip-short distance, horizon
-    RefractionControls refraction;    // temperature, pressure, SR Form or Parameters
+  bool HsDMS = false;                      // optHsDMS: degrees-minutes-seconds entry (else DM.m,
+                                           //   whose seconds are ignored and emptied by the window)
+  double HsDeg = 0, HsMin = 0, HsSec = 0;  // txtHsDeg, txtHsMin, txtHsSec
+  double IEDeg = 0, IEMinutes = 0, IESec = 0;  // txtIEdeg, txtIEmin, txtIESec
+  std::string IE = "on the arc";               // cboIE: "on the arc", "off the arc (val.)",
+                                               //   "off the arc (rdg.)"
+  Limb limb = Limb::Lower;                     // optLower, optUpper, optCenter
+  DipControls dip;                             // height of eye, dip-short distance, horizon
+  RefractionControls refraction;               // temperature, pressure, SR Form or Parameters
 };
 
 struct AltitudeResult {
-    // Dip found the dip-short distance beyond the natural horizon and used the natural
-    // horizon (see DipResult).
-    bool DsBeyondHorizon = false;
+  // Dip found the dip-short distance beyond the natural horizon and used the natural
+  // horizon (see DipResult).
+  bool DsBeyondHorizon = false;
 };
 
 // Altitude correction of the sight reduction window, for the body a.BodyNumber (0 Polaris,
@@ -64,22 +64,22 @@ AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacIn
 // item texts (blanks included) and options, with the limb of the window's limb frame. The
 // windows' input records hold it.
 struct AltitudeBoxes {
-    bool HsDMS = false;                           // optHsDMS (else DM.m)
-    std::string HsDegText, HsMinText, HsSecText;  // txtHsDeg, txtHsMin, txtHsSec
-    std::string IEDegText, IEMinText, IESecText;  // txtIEdeg, txtIEmin, txtIESec
-    std::string IEText = "on the arc";            // cboIE
-    ::almanac::Limb Limb = ::almanac::Limb::Lower;  // optLower, optUpper, optCenter
-    ::almanac::Horizon Horizon = ::almanac::Horizon::Natural;  // optHorizon...
-    std::string HEText;                           // txtHE
-    std::string HEUnit = "ft";                    // cboHE: "ft", "in", "m ", "cm"
-    std::string DsDistText;                       // txtDsDist
-    std::string DsUnit = "yards";                 // cboDsUnit
-    bool StdTP = true;                            // OptStdTPYes (else optStdTPNo)
-    std::string TemperatureText = "50";           // txtTemperature
-    std::string TemperatureUnit = "F ";           // cboTemperature: "F " or "C "
-    std::string PressureText = "29.83";           // txtPressure
-    std::string PressureUnit = "in Hg";           // cboPressure: "in Hg" or "mbar"
-    ::almanac::HoMode Mode = ::almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
+  bool HsDMS = false;                                        // optHsDMS (else DM.m)
+  std::string HsDegText, HsMinText, HsSecText;               // txtHsDeg, txtHsMin, txtHsSec
+  std::string IEDegText, IEMinText, IESecText;               // txtIEdeg, txtIEmin, txtIESec
+  std::string IEText = "on the arc";                         // cboIE
+  ::almanac::Limb Limb = ::almanac::Limb::Lower;             // optLower, optUpper, optCenter
+  ::almanac::Horizon Horizon = ::almanac::Horizon::Natural;  // optHorizon...
+  std::string HEText;                                        // txtHE
+  std::string HEUnit = "ft";                                 // cboHE: "ft", "in", "m ", "cm"
+  std::string DsDistText;                                    // txtDsDist
+  std::string DsUnit = "yards";                              // cboDsUnit
+  bool StdTP = true;                                         // OptStdTPYes (else optStdTPNo)
+  std::string TemperatureText = "50";                        // txtTemperature
+  std::string TemperatureUnit = "F ";                        // cboTemperature: "F " or "C "
+  std::string PressureText = "29.83";                        // txtPressure
+  std::string PressureUnit = "in Hg";                        // cboPressure: "in Hg" or "mbar"
+  ::almanac::HoMode Mode = ::almanac::HoMode::SRForm;        // optHoSRForm or optHoParameters
 };
 
 // The altitude controls from the altitude boxes as typed. Boxes read as their leading number,
@@ -108,6 +108,5 @@ inline AltitudeControls AltitudeControlsFromTexts(const AltitudeBoxes &in) {
   c.refraction.Mode = in.Mode;
   return c;
 }
-
 
 }  // namespace almanac

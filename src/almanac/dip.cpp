@@ -17,130 +17,129 @@
 namespace almanac {
 
 double DipFeetRule(double h) {
-    if (h < 2) return 0.7 * h;
-    if (h <= 3.9) return 1.4 + 0.25 * (h - 2);
-    if (h <= 5.9) return 1.9 + 0.25 * (h - 4);
-    if (h <= 7.6) return 2.4 + 0.15 * (h - 6);
-    if (h <= 70.5) return 0.970003 * std::sqrt(h);
-    if (h < 75) return 8.1 + 0.06 * (h - 70);
-    if (h < 80) return 8.4 + 0.06 * (h - 75);
-    if (h < 85) return 8.7 + 0.04 * (h - 80);
-    if (h < 90) return 8.9 + 0.06 * (h - 85);
-    if (h < 95) return 9.2 + 0.06 * (h - 90);
-    if (h < 100) return 9.5 + 0.04 * (h - 95);
-    if (h < 105) return 9.7 + 0.04 * (h - 100);
-    if (h < 110) return 9.9 + 0.06 * (h - 105);
-    if (h < 120) return 10.4 + 0.04 * (h - 115);  // one segment through 10.4' at 115 ft
-    if (h < 125) return 10.6 + 0.04 * (h - 120);
-    if (h < 130) return 10.8 + 0.06 * (h - 125);
-    if (h < 135) return 11.1 + 0.04 * (h - 130);
-    if (h < 140) return 11.3 + 0.04 * (h - 135);
-    if (h < 145) return 11.5 + 0.04 * (h - 140);
-    if (h < 150) return 11.7 + 0.04 * (h - 145);
-    if (h <= 155) return 11.9 + 0.04 * (h - 150);
-    return 0.970003 * std::sqrt(h);
+  if (h < 2) return 0.7 * h;
+  if (h <= 3.9) return 1.4 + 0.25 * (h - 2);
+  if (h <= 5.9) return 1.9 + 0.25 * (h - 4);
+  if (h <= 7.6) return 2.4 + 0.15 * (h - 6);
+  if (h <= 70.5) return 0.970003 * std::sqrt(h);
+  if (h < 75) return 8.1 + 0.06 * (h - 70);
+  if (h < 80) return 8.4 + 0.06 * (h - 75);
+  if (h < 85) return 8.7 + 0.04 * (h - 80);
+  if (h < 90) return 8.9 + 0.06 * (h - 85);
+  if (h < 95) return 9.2 + 0.06 * (h - 90);
+  if (h < 100) return 9.5 + 0.04 * (h - 95);
+  if (h < 105) return 9.7 + 0.04 * (h - 100);
+  if (h < 110) return 9.9 + 0.06 * (h - 105);
+  if (h < 120) return 10.4 + 0.04 * (h - 115);  // one segment through 10.4' at 115 ft
+  if (h < 125) return 10.6 + 0.04 * (h - 120);
+  if (h < 130) return 10.8 + 0.06 * (h - 125);
+  if (h < 135) return 11.1 + 0.04 * (h - 130);
+  if (h < 140) return 11.3 + 0.04 * (h - 135);
+  if (h < 145) return 11.5 + 0.04 * (h - 140);
+  if (h < 150) return 11.7 + 0.04 * (h - 145);
+  if (h <= 155) return 11.9 + 0.04 * (h - 150);
+  return 0.970003 * std::sqrt(h);
 }
 
 double DipMetresRule(double h) {
-    if (h < 1) return 1.79 * h;
-    if (h <= 1.6) return 1.79 * std::sqrt(h);
-    if (h <= 21.4) return 1.76 * std::sqrt(h);
-    if (h < 22) return 7.9 + 0.2 * (h - 20);
-    if (h < 24) return 8.3 + 0.15 * (h - 22);
-    if (h < 26) return 8.6 + 0.15 * (h - 24);
-    if (h < 28) return 9.0 + 0.15 * (h - 26);
-    if (h < 30) return 9.3 + 0.15 * (h - 28);
-    if (h < 32) return 9.6 + 0.2 * (h - 30);
-    if (h < 34) return 10.0 + 0.15 * (h - 32);
-    if (h < 36) return 10.3 + 0.15 * (h - 34);
-    if (h < 38) return 10.6 + 0.1 * (h - 36);
-    if (h < 40) return 10.8 + 0.15 * (h - 38);
-    if (h < 42) return 11.1 + 0.15 * (h - 40);
-    if (h < 44) return 11.4 + 0.15 * (h - 42);
-    if (h < 46) return 11.7 + 0.1 * (h - 44);
-    if (h <= 48) return 11.9 + 0.15 * (h - 46);
-    return 1.76 * std::sqrt(h);
+  if (h < 1) return 1.79 * h;
+  if (h <= 1.6) return 1.79 * std::sqrt(h);
+  if (h <= 21.4) return 1.76 * std::sqrt(h);
+  if (h < 22) return 7.9 + 0.2 * (h - 20);
+  if (h < 24) return 8.3 + 0.15 * (h - 22);
+  if (h < 26) return 8.6 + 0.15 * (h - 24);
+  if (h < 28) return 9.0 + 0.15 * (h - 26);
+  if (h < 30) return 9.3 + 0.15 * (h - 28);
+  if (h < 32) return 9.6 + 0.2 * (h - 30);
+  if (h < 34) return 10.0 + 0.15 * (h - 32);
+  if (h < 36) return 10.3 + 0.15 * (h - 34);
+  if (h < 38) return 10.6 + 0.1 * (h - 36);
+  if (h < 40) return 10.8 + 0.15 * (h - 38);
+  if (h < 42) return 11.1 + 0.15 * (h - 40);
+  if (h < 44) return 11.4 + 0.15 * (h - 42);
+  if (h < 46) return 11.7 + 0.1 * (h - 44);
+  if (h <= 48) return 11.9 + 0.15 * (h - 46);
+  return 1.76 * std::sqrt(h);
 }
 
 HeightUnit ParseHeightUnit(std::string_view text) {
-    if (text == "ft") return HeightUnit::Feet;
-    if (text == "in") return HeightUnit::Inches;
-    if (text == "m ") return HeightUnit::Metres;
-    if (text == "cm") return HeightUnit::Centimetres;
-    throw std::invalid_argument("no height unit is named \"" + std::string(text) + "\"");
+  if (text == "ft") return HeightUnit::Feet;
+  if (text == "in") return HeightUnit::Inches;
+  if (text == "m ") return HeightUnit::Metres;
+  if (text == "cm") return HeightUnit::Centimetres;
+  throw std::invalid_argument("no height unit is named \"" + std::string(text) + "\"");
 }
 
 DistanceUnit ParseDistanceUnit(std::string_view text) {
-    if (text == "feet") return DistanceUnit::Feet;
-    if (text == "yards") return DistanceUnit::Yards;
-    if (text == "meters") return DistanceUnit::Metres;
-    if (text == "statute miles") return DistanceUnit::StatuteMiles;
-    if (text == "nautical miles") return DistanceUnit::NauticalMiles;
-    throw std::invalid_argument("no distance unit is named \"" + std::string(text) + "\"");
+  if (text == "feet") return DistanceUnit::Feet;
+  if (text == "yards") return DistanceUnit::Yards;
+  if (text == "meters") return DistanceUnit::Metres;
+  if (text == "statute miles") return DistanceUnit::StatuteMiles;
+  if (text == "nautical miles") return DistanceUnit::NauticalMiles;
+  throw std::invalid_argument("no distance unit is named \"" + std::string(text) + "\"");
 }
 
 DipResult Dip(const DipControls &c, AltCorrections &ac) {
-    const HeightUnit unit = ParseHeightUnit(c.HeightUnit);
-    const bool feet = unit == HeightUnit::Feet || unit == HeightUnit::Inches;
-    const bool metres = !feet;
+  const HeightUnit unit = ParseHeightUnit(c.HeightUnit);
+  const bool feet = unit == HeightUnit::Feet || unit == HeightUnit::Inches;
+  const bool metres = !feet;
 
-    // Height of eye: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
-    ac.HE = c.HeightOfEye;
-    switch (unit) {
-        case HeightUnit::Feet:
-            ac.HEFt = ac.HE;
-            ac.HE = numtext::RoundHalfUp(ac.HE, 1);
-            break;
-        case HeightUnit::Metres:
-            ac.HEFt = ac.HE * 3.28095;
-            ac.HE = numtext::RoundHalfUp(ac.HE, 1);
-            break;
-        case HeightUnit::Inches:
-            ac.HEFt = ac.HE / 12;
-            ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
-            break;
-        case HeightUnit::Centimetres:
-            ac.HEFt = ac.HE * 0.0328095;
-            ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
-            break;
-    }
+  // Height of eye: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
+  ac.HE = c.HeightOfEye;
+  switch (unit) {
+    case HeightUnit::Feet:
+      ac.HEFt = ac.HE;
+      ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+      break;
+    case HeightUnit::Metres:
+      ac.HEFt = ac.HE * 3.28095;
+      ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+      break;
+    case HeightUnit::Inches:
+      ac.HEFt = ac.HE / 12;
+      ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
+      break;
+    case HeightUnit::Centimetres:
+      ac.HEFt = ac.HE * 0.0328095;
+      ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
+      break;
+  }
 
-    // Dip-short distance in nautical miles.
-    ac.DsDistNm = c.DsDist;
-    switch (ParseDistanceUnit(c.DsUnit)) {
-        case DistanceUnit::Feet: ac.DsDistNm = ac.DsDistNm / 6076.1; break;
-        case DistanceUnit::Yards: ac.DsDistNm = ac.DsDistNm * 3 / 6076.1; break;
-        case DistanceUnit::Metres: ac.DsDistNm = ac.DsDistNm / 1852; break;
-        case DistanceUnit::StatuteMiles: ac.DsDistNm = ac.DsDistNm * 5280 / 6076.1; break;
-        case DistanceUnit::NauticalMiles: break;
-    }
+  // Dip-short distance in nautical miles.
+  ac.DsDistNm = c.DsDist;
+  switch (ParseDistanceUnit(c.DsUnit)) {
+    case DistanceUnit::Feet: ac.DsDistNm = ac.DsDistNm / 6076.1; break;
+    case DistanceUnit::Yards: ac.DsDistNm = ac.DsDistNm * 3 / 6076.1; break;
+    case DistanceUnit::Metres: ac.DsDistNm = ac.DsDistNm / 1852; break;
+    case DistanceUnit::StatuteMiles: ac.DsDistNm = ac.DsDistNm * 5280 / 6076.1; break;
+    case DistanceUnit::NauticalMiles: break;
+  }
 
-    DipResult r;
-    Horizon horizon = c.horizon;
-    // A waterline beyond the natural horizon cannot be seen: use the natural horizon.
-    // A distance exactly at the horizon stays dip short.
-    if (horizon == Horizon::DipShort && 1.169 * std::sqrt(ac.HEFt) < ac.DsDistNm) {
-        r.DsBeyondHorizon = true;
-        horizon = Horizon::Natural;
-    }
+  DipResult r;
+  Horizon horizon = c.horizon;
+  // A waterline beyond the natural horizon cannot be seen: use the natural horizon.
+  // A distance exactly at the horizon stays dip short.
+  if (horizon == Horizon::DipShort && 1.169 * std::sqrt(ac.HEFt) < ac.DsDistNm) {
+    r.DsBeyondHorizon = true;
+    horizon = Horizon::Natural;
+  }
 
-    double dip = 0;
-    if (horizon == Horizon::DipShort) {
-        if (!(ac.DsDistNm > 0))
-            throw AlmanacFault("The dip short distance must be greater than zero.");
-        dip = (10800 / std::numbers::pi) *
-              std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
-    } else if (horizon == Horizon::Natural && feet) {
-        dip = DipFeetRule(ac.HE);
-    } else if (horizon == Horizon::Natural && metres) {
-        dip = DipMetresRule(ac.HE);
-    }
+  double dip = 0;
+  if (horizon == Horizon::DipShort) {
+    if (!(ac.DsDistNm > 0)) throw AlmanacFault("The dip short distance must be greater than zero.");
+    dip = (10800 / std::numbers::pi) *
+          std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
+  } else if (horizon == Horizon::Natural && feet) {
+    dip = DipFeetRule(ac.HE);
+  } else if (horizon == Horizon::Natural && metres) {
+    dip = DipMetresRule(ac.HE);
+  }
 
-    dip = numtext::RoundHalfUp(dip, 1, 0.500000000001);
-    ac.DipDeg = static_cast<int16_t>(std::floor(dip / 60));
-    ac.DipMin = numtext::RoundHalfUp(dip - 60 * ac.DipDeg, 1);
-    r.Dip = dip;
-    return r;
+  dip = numtext::RoundHalfUp(dip, 1, 0.500000000001);
+  ac.DipDeg = static_cast<int16_t>(std::floor(dip / 60));
+  ac.DipMin = numtext::RoundHalfUp(dip - 60 * ac.DipDeg, 1);
+  r.Dip = dip;
+  return r;
 }
 
 }  // namespace almanac

@@ -15,12 +15,12 @@ enum class Horizon { Natural, DipShort, Artificial, Bubble };
 // read from their boxes (an empty box is 0), their units as the texts of the selected list
 // items, and the selected horizon.
 struct DipControls {
-    double HeightOfEye = 0;           // txtHE
-    std::string HeightUnit = "ft";    // cboHE: "ft", "in", "m " (trailing blank), "cm"
-    double DsDist = 0;                // txtDsDist
-    std::string DsUnit = "yards";     // cboDsUnit: "feet", "yards", "meters",
-                                      //   "statute miles", "nautical miles"
-    Horizon horizon = Horizon::Natural;
+  double HeightOfEye = 0;         // txtHE
+  std::string HeightUnit = "ft";  // cboHE: "ft", "in", "m " (trailing blank), "cm"
+  double DsDist = 0;              // txtDsDist
+  std::string DsUnit = "yards";   // cboDsUnit: "feet", "yards", "meters",
+                                  //   "statute miles", "nautical miles"
+  Horizon horizon = Horizon::Natural;
 };
 
 // The units of the height of eye and of the dip-short distance, as their lists name them.
@@ -34,13 +34,13 @@ HeightUnit ParseHeightUnit(std::string_view text);
 DistanceUnit ParseDistanceUnit(std::string_view text);
 
 struct DipResult {
-    double Dip = 0;  // arcmin, >= 0, a multiple of 0.1'
-    // The dip-short distance lay beyond the natural horizon (1.169 sqrt(HEFt) nmi); the
-    // natural horizon was used for this dip. The window then tells the student "Dip short
-    // distance exceeded distance to natural horizon.  Natural horizon will be used.",
-    // selects the natural horizon and empties the distance box (once per command); until
-    // it does, every call gives the same natural dip and reports this again.
-    bool DsBeyondHorizon = false;
+  double Dip = 0;  // arcmin, >= 0, a multiple of 0.1'
+  // The dip-short distance lay beyond the natural horizon (1.169 sqrt(HEFt) nmi); the
+  // natural horizon was used for this dip. The window then tells the student "Dip short
+  // distance exceeded distance to natural horizon.  Natural horizon will be used.",
+  // selects the natural horizon and empties the distance box (once per command); until
+  // it does, every call gives the same natural dip and reports this again.
+  bool DsBeyondHorizon = false;
 };
 
 // Dip (arcmin) by the selected horizon: the Nautical Almanac's dip table for a natural

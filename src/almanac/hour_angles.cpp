@@ -19,197 +19,197 @@ int16_t ToInt16(double x) { return ToInteger<int16_t>(x); }
 
 // Whole degrees and minutes to 0.1', 60.0' carried into the degrees.
 struct Parts {
-    double Deg;
-    double Min;
+  double Deg;
+  double Min;
 };
 
 Parts Split(double x) {
-    const numtext::DegMin p = numtext::SplitFloor(x);
-    return {p.deg, p.min};
+  const numtext::DegMin p = numtext::SplitFloor(x);
+  return {p.deg, p.min};
 }
 
 // Sight reduction window's wrap: degrees of 360 or more lose 360.
 Parts SplitWrapped(double x) {
-    Parts p = Split(x);
-    if (p.Deg >= 360.0) p.Deg = p.Deg - 360.0;
-    return p;
+  Parts p = Split(x);
+  if (p.Deg >= 360.0) p.Deg = p.Deg - 360.0;
+  return p;
 }
 
 // The planner's wrap: degrees of exactly 360 become 0.
 Parts SplitWrappedPlanner(double x) {
-    Parts p = Split(x);
-    if (p.Deg == 360.0) p.Deg = 0.0;
-    return p;
+  Parts p = Split(x);
+  if (p.Deg == 360.0) p.Deg = 0.0;
+  return p;
 }
 
 // Mean sidereal time at JD by Meeus 12.4 plus the equation of the equinoxes Dpsi cos(Eps),
 // degrees, reduced by floor.
 double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth, double Pi) {
-    double gha = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * (T * T) -
-                 T * T * T / 38710000.0;
-    gha = gha + earth.Dpsi * std::cos(earth.Eps * Pi / 180.0);
-    Finite(gha);
-    return Reduce360Floor(gha);
+  double gha = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * (T * T) -
+               T * T * T / 38710000.0;
+  gha = gha + earth.Dpsi * std::cos(earth.Eps * Pi / 180.0);
+  Finite(gha);
+  return Reduce360Floor(gha);
 }
 
 // The GHA of Aries of the noon window and the planner: GMST at 0h UT (Meeus 12.3, in hours)
 // plus the UT in sidereal hours, degrees, not reduced, no nutation.
 void MeanAriesFromZeroHours(AlmanacInstant &inst, EarthAngles &earth) {
-    inst.UTHours = inst.UTSec / 3600.0;
-    inst.T0h = (inst.JD - 2451545.0 - inst.UTHours / 24.0) / 36525.0;
-    const double T0h = inst.T0h;
-    earth.GHAAries = 15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) +
-                             1.002737909 * inst.UTHours);
-    Finite(earth.GHAAries);
+  inst.UTHours = inst.UTSec / 3600.0;
+  inst.T0h = (inst.JD - 2451545.0 - inst.UTHours / 24.0) / 36525.0;
+  const double T0h = inst.T0h;
+  earth.GHAAries = 15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) +
+                           1.002737909 * inst.UTHours);
+  Finite(earth.GHAAries);
 }
 
 // The planner's normalisation of one per-body entry: 60.0' carried, 360 degrees to 0.
 void NormalisePlannerEntry(int16_t &deg, double &min) {
-    if (min == 60.0) {
-        min = 0.0;
-        deg = static_cast<int16_t>(deg + 1);
-    }
-    if (deg == 360) deg = 0;
+  if (min == 60.0) {
+    min = 0.0;
+    deg = static_cast<int16_t>(deg + 1);
+  }
+  if (deg == 360) deg = 0;
 }
 
 void HourAnglesHourCommon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
                           HourlyValues &hours, bool starIsAries) {
-    // 1.
-    place.SHA = 360.0 - place.RA;
-    // 2.
-    earth.GHAAriesHr = ApparentSiderealAngle(inst.JDH, inst.T, earth, inst.Pi);
-    // 3.
-    if (starIsAries)
-        hours.GHAHour = earth.GHAAriesHr;
-    else
-        hours.GHAHour = place.SHA + earth.GHAAriesHr;
-    Finite(hours.GHAHour);
-    hours.GHAHour = Reduce360Floor(hours.GHAHour);
+  // 1.
+  place.SHA = 360.0 - place.RA;
+  // 2.
+  earth.GHAAriesHr = ApparentSiderealAngle(inst.JDH, inst.T, earth, inst.Pi);
+  // 3.
+  if (starIsAries)
+    hours.GHAHour = earth.GHAAriesHr;
+  else
+    hours.GHAHour = place.SHA + earth.GHAAriesHr;
+  Finite(hours.GHAHour);
+  hours.GHAHour = Reduce360Floor(hours.GHAHour);
 }
 
 }  // namespace
 
-void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
-                HourlyValues &hours, const AltCorrections &alt) {
-    const int body = place.BodyNumber;
-    // 1. SHA, not reduced; its parts with the carry, not wrapped.
-    place.SHA = 360.0 - place.RA;
-    Finite(place.SHA);
-    const Parts sha = Split(place.SHA);
-    place.SHADeg = sha.Deg;
-    place.SHAMin = sha.Min;
-    // 2. The almanac-page pass keeps the page's SHA.
-    if (inst.NAModeFlag) hours.SHAPg = {place.SHADeg, place.SHAMin};
-    // 3.
-    inst.UTHours = inst.UTSec / 3600.0;
-    // 4. and 5. Apparent sidereal time as an angle.
-    earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth, inst.Pi);
-    // 6.
-    const Parts aries = Split(earth.GHAAries);
-    earth.GHAAriesDeg = ToInt16(aries.Deg);
-    earth.GHAAriesMin = aries.Min;
-    // 7. The GHA as the page's rounded figures give it.
-    if (body <= 57)
-        hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
-    else if (body >= 62)
-        hours.GHARounded =
-            place.SHADeg + place.SHAMin / 60.0 + earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
-    hours.GHARounded = Reduce360Floor(hours.GHARounded);
-    // 8. A star's total GHA: the exact SHA plus the rounded GHA of Aries.
-    if (body <= 57) hours.TotGHA = place.SHA + hours.GHARounded;
-    Finite(hours.TotGHA);
-    hours.TotGHA = Reduce360Floor(hours.TotGHA);
-    // 9. The GHA of Aries behind the total GHA.
-    earth.GHAAriesTot = Reduce360Once(hours.TotGHA - place.SHA);
-    const Parts ariesTot = Split(earth.GHAAriesTot);
-    earth.GHAAriesTotDeg = ToInt16(ariesTot.Deg);
-    earth.GHAAriesTotMin = ariesTot.Min;
-    // 10. Local hour angles.
-    Finite(alt.DRLo);
-    hours.LHA = Reduce360Once(hours.TotGHA - alt.DRLo);
-    earth.LHAAries = Reduce360Once(hours.LHA - place.SHA);
-    // 11.
-    const Parts tot = SplitWrapped(hours.TotGHA);
-    hours.TotGHADeg = ToInt16(tot.Deg);
-    hours.TotGHAMin = tot.Min;
-    const Parts lha = Split(hours.LHA);
-    hours.LHADeg = ToInt16(lha.Deg);
-    hours.LHAMin = lha.Min;
-    const Parts lhaAries = SplitWrapped(earth.LHAAries);
-    earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
-    earth.LHAAriesMin = lhaAries.Min;
+void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+                const AltCorrections &alt) {
+  const int body = place.BodyNumber;
+  // 1. SHA, not reduced; its parts with the carry, not wrapped.
+  place.SHA = 360.0 - place.RA;
+  Finite(place.SHA);
+  const Parts sha = Split(place.SHA);
+  place.SHADeg = sha.Deg;
+  place.SHAMin = sha.Min;
+  // 2. The almanac-page pass keeps the page's SHA.
+  if (inst.NAModeFlag) hours.SHAPg = {place.SHADeg, place.SHAMin};
+  // 3.
+  inst.UTHours = inst.UTSec / 3600.0;
+  // 4. and 5. Apparent sidereal time as an angle.
+  earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth, inst.Pi);
+  // 6.
+  const Parts aries = Split(earth.GHAAries);
+  earth.GHAAriesDeg = ToInt16(aries.Deg);
+  earth.GHAAriesMin = aries.Min;
+  // 7. The GHA as the page's rounded figures give it.
+  if (body <= 57)
+    hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
+  else if (body >= 62)
+    hours.GHARounded =
+        place.SHADeg + place.SHAMin / 60.0 + earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
+  hours.GHARounded = Reduce360Floor(hours.GHARounded);
+  // 8. A star's total GHA: the exact SHA plus the rounded GHA of Aries.
+  if (body <= 57) hours.TotGHA = place.SHA + hours.GHARounded;
+  Finite(hours.TotGHA);
+  hours.TotGHA = Reduce360Floor(hours.TotGHA);
+  // 9. The GHA of Aries behind the total GHA.
+  earth.GHAAriesTot = Reduce360Once(hours.TotGHA - place.SHA);
+  const Parts ariesTot = Split(earth.GHAAriesTot);
+  earth.GHAAriesTotDeg = ToInt16(ariesTot.Deg);
+  earth.GHAAriesTotMin = ariesTot.Min;
+  // 10. Local hour angles.
+  Finite(alt.DRLo);
+  hours.LHA = Reduce360Once(hours.TotGHA - alt.DRLo);
+  earth.LHAAries = Reduce360Once(hours.LHA - place.SHA);
+  // 11.
+  const Parts tot = SplitWrapped(hours.TotGHA);
+  hours.TotGHADeg = ToInt16(tot.Deg);
+  hours.TotGHAMin = tot.Min;
+  const Parts lha = Split(hours.LHA);
+  hours.LHADeg = ToInt16(lha.Deg);
+  hours.LHAMin = lha.Min;
+  const Parts lhaAries = SplitWrapped(earth.LHAAries);
+  earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
+  earth.LHAAriesMin = lhaAries.Min;
 }
 
 void HourAnglesHour(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
                     HourlyValues &hours) {
-    HourAnglesHourCommon(inst, earth, place, hours, place.BodyNumber <= 57);
+  HourAnglesHourCommon(inst, earth, place, hours, place.BodyNumber <= 57);
 }
 
 void HourAnglesHourNoon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
                         HourlyValues &hours) {
-    HourAnglesHourCommon(inst, earth, place, hours, false);
+  HourAnglesHourCommon(inst, earth, place, hours, false);
 }
 
 void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
                   int solarSystemIndex, PlannerBodyParts &parts) {
-    // 1. and 2.
-    MeanAriesFromZeroHours(inst, earth);
-    // 3.
-    if (solarSystemIndex < 0 || solarSystemIndex > 57)
-        throw AlmanacFault("Aries: solar-system index " + std::to_string(solarSystemIndex) +
-                           " is out of range");
-    const auto i = static_cast<std::size_t>(solarSystemIndex);
-    NormalisePlannerEntry(parts.PlannerRADeg[i], parts.PlannerRAMin[i]);
-    // 4. Nutation in longitude, without the factor cos(Eps).
-    earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
-    // 5.
-    Finite(alt.DRLo);
-    earth.LHAAries = Reduce360Once(earth.GHAAries - alt.DRLo);
-    // 6.
-    NormalisePlannerEntry(parts.PlannerGHADeg[i], parts.PlannerGHAMin[i]);
-    // 7.
-    const Parts aries = SplitWrappedPlanner(earth.GHAAries);
-    earth.GHAAriesDeg = ToInt16(aries.Deg);
-    earth.GHAAriesMin = aries.Min;
-    const Parts lhaAries = SplitWrappedPlanner(earth.LHAAries);
-    earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
-    earth.LHAAriesMin = lhaAries.Min;
+  // 1. and 2.
+  MeanAriesFromZeroHours(inst, earth);
+  // 3.
+  if (solarSystemIndex < 0 || solarSystemIndex > 57)
+    throw AlmanacFault("Aries: solar-system index " + std::to_string(solarSystemIndex) +
+                       " is out of range");
+  const auto i = static_cast<std::size_t>(solarSystemIndex);
+  NormalisePlannerEntry(parts.PlannerRADeg[i], parts.PlannerRAMin[i]);
+  // 4. Nutation in longitude, without the factor cos(Eps).
+  earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
+  // 5.
+  Finite(alt.DRLo);
+  earth.LHAAries = Reduce360Once(earth.GHAAries - alt.DRLo);
+  // 6.
+  NormalisePlannerEntry(parts.PlannerGHADeg[i], parts.PlannerGHAMin[i]);
+  // 7.
+  const Parts aries = SplitWrappedPlanner(earth.GHAAries);
+  earth.GHAAriesDeg = ToInt16(aries.Deg);
+  earth.GHAAriesMin = aries.Min;
+  const Parts lhaAries = SplitWrappedPlanner(earth.LHAAries);
+  earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
+  earth.LHAAriesMin = lhaAries.Min;
 }
 
 void AriesNoon(AlmanacInstant &inst, EarthAngles &earth) {
-    MeanAriesFromZeroHours(inst, earth);
-    earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
+  MeanAriesFromZeroHours(inst, earth);
+  earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
 }
 
 void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
             bool centreLimb) {
-    // 1. The whole hour.
-    inst.T = inst.THr;
-    inst.JDH = inst.JDHr;
-    Nutation(inst, earth);
-    Obliquity(inst, earth);
-    SunNoon(inst, earth, place, centreLimb);
-    hours.DecHr = place.Dec;
-    HourAnglesHourNoon(inst, earth, place, hours);
-    hours.GHAHr = hours.GHAHour;
-    // 2. The next hour.
-    inst.T = inst.TNext;
-    inst.JDH = inst.JDNext;
-    Nutation(inst, earth);
-    Obliquity(inst, earth);
-    SunNoon(inst, earth, place, centreLimb);
-    hours.DecNext = place.Dec;
-    HourAnglesHourNoon(inst, earth, place, hours);
-    hours.GHANext = hours.GHAHour;
-    // 3.
-    hours.GHAChange = hours.GHANext - hours.GHAHr;
-    if (hours.GHAChange < 0.0) hours.GHAChange = hours.GHAChange + 360.0;
-    // 4. The printed page's hourly GHA, adjusted so that v may be ignored.
-    hours.GHAHr = hours.GHAHr - (15.0 - hours.GHAChange) / 2.0;
-    hours.SunGHA = hours.GHAHr;
-    // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
-    hours.SunGHADeg = std::floor(hours.SunGHA);
-    hours.SunGHAMin = std::floor((hours.SunGHA - hours.SunGHADeg) * 600.0 + 0.5) / 10.0;
+  // 1. The whole hour.
+  inst.T = inst.THr;
+  inst.JDH = inst.JDHr;
+  Nutation(inst, earth);
+  Obliquity(inst, earth);
+  SunNoon(inst, earth, place, centreLimb);
+  hours.DecHr = place.Dec;
+  HourAnglesHourNoon(inst, earth, place, hours);
+  hours.GHAHr = hours.GHAHour;
+  // 2. The next hour.
+  inst.T = inst.TNext;
+  inst.JDH = inst.JDNext;
+  Nutation(inst, earth);
+  Obliquity(inst, earth);
+  SunNoon(inst, earth, place, centreLimb);
+  hours.DecNext = place.Dec;
+  HourAnglesHourNoon(inst, earth, place, hours);
+  hours.GHANext = hours.GHAHour;
+  // 3.
+  hours.GHAChange = hours.GHANext - hours.GHAHr;
+  if (hours.GHAChange < 0.0) hours.GHAChange = hours.GHAChange + 360.0;
+  // 4. The printed page's hourly GHA, adjusted so that v may be ignored.
+  hours.GHAHr = hours.GHAHr - (15.0 - hours.GHAChange) / 2.0;
+  hours.SunGHA = hours.GHAHr;
+  // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
+  hours.SunGHADeg = std::floor(hours.SunGHA);
+  hours.SunGHAMin = std::floor((hours.SunGHA - hours.SunGHADeg) * 600.0 + 0.5) / 10.0;
 }
 
 }  // namespace almanac

@@ -37,8 +37,8 @@ namespace almanac {
 //   rounded GHA of Aries; a planet: unchanged); TotGHA (a star: SHA + GHARounded; else
 //   as given) with parts (wrapped); GHAAriesTot = TotGHA - SHA with parts (not wrapped);
 //   LHA = TotGHA - DRLo with parts (not wrapped); LHAAries = LHA - SHA with parts (wrapped).
-void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
-                HourlyValues &hours, const AltCorrections &alt);
+void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+                const AltCorrections &alt);
 
 // Sight reduction window, a whole UT hour.
 // Given: place.RA, inst.JDH, inst.T, earth.Dpsi, earth.Eps, place.BodyNumber.
@@ -53,10 +53,10 @@ void HourAnglesHourNoon(const AlmanacInstant &inst, EarthAngles &earth, Apparent
 
 // The sight planner's per-body display values (index 0..57) that its Aries normalises.
 struct PlannerBodyParts {
-    std::array<int16_t, 58> PlannerRADeg{};
-    std::array<double, 58> PlannerRAMin{};
-    std::array<int16_t, 58> PlannerGHADeg{};
-    std::array<double, 58> PlannerGHAMin{};
+  std::array<int16_t, 58> PlannerRADeg{};
+  std::array<double, 58> PlannerRAMin{};
+  std::array<int16_t, 58> PlannerGHADeg{};
+  std::array<double, 58> PlannerGHAMin{};
 };
 
 // Sight planner.

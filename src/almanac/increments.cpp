@@ -19,29 +19,31 @@ using numtext::Sgn;
 // the two orders can differ in the last bit, and so on a half.
 template <typename DegT>
 void Split(double x, DegT &deg, double &min, double lift = 0.5) {
-    double d = std::floor(Finite(x));
-    double m = std::floor((x - d) * 600 + lift) / 10;
-    if (m >= 60) {
-        m = 0;
-        d += 1;
-    }
-    if constexpr (std::is_same_v<DegT, double>) deg = d;
-    else deg = ToInteger<DegT>(d);
-    min = m;
+  double d = std::floor(Finite(x));
+  double m = std::floor((x - d) * 600 + lift) / 10;
+  if (m >= 60) {
+    m = 0;
+    d += 1;
+  }
+  if constexpr (std::is_same_v<DegT, double>)
+    deg = d;
+  else
+    deg = ToInteger<DegT>(d);
+  min = m;
 }
 
 // The Increments and Corrections entries that the (minute + 0.5) value / 60 rule does not
 // give: five lie exactly on a half and are printed rounded up, four changed in the 2002
 // edition.
 struct TableEntry {
-    int minute;
-    double value;
-    double before2002;
-    double from2002;
+  int minute;
+  double value;
+  double before2002;
+  double from2002;
 };
 constexpr TableEntry kTableEntries[] = {
-    {22, 2.8, 1.1, 1.0},   {22, 16.4, 6.2, 6.1},  {42, 15.6, 11.1, 11.1},
-    {52, 9.2, 8.1, 8.0},   {52, 13.2, 11.6, 11.6}, {52, 16.4, 14.4, 14.3},
+    {22, 2.8, 1.1, 1.0},    {22, 16.4, 6.2, 6.1},   {42, 15.6, 11.1, 11.1},
+    {52, 9.2, 8.1, 8.0},    {52, 13.2, 11.6, 11.6}, {52, 16.4, 14.4, 14.3},
     {52, 17.2, 15.1, 15.1}, {55, 18.0, 16.7, 16.7}, {57, 13.2, 12.7, 12.7},
 };
 
@@ -56,138 +58,143 @@ bool IsStar(int body) { return body >= 0 && body <= 57; }
 // LHA. addV: the v correction enters the total GHA.
 void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const ApparentPlace &a,
                     const AltCorrections &ac, HourlyValues &hv) {
-    hv.Incr = (t.UTm + t.UTs / 60.0) * rate / 60;
-    Split(hv.Incr, hv.IncrDeg, hv.IncrMin, 0.500000000001);
+  hv.Incr = (t.UTm + t.UTs / 60.0) * rate / 60;
+  Split(hv.Incr, hv.IncrDeg, hv.IncrMin, 0.500000000001);
 
-    hv.vCorr = VdCorrection(t.UTm, hv.v, t.GYear);
-    if (OnTheHour(t)) hv.vCorr = 0;
+  hv.vCorr = VdCorrection(t.UTm, hv.v, t.GYear);
+  if (OnTheHour(t)) hv.vCorr = 0;
 
-    Split(hv.GHAHr, hv.GHAHrDeg, hv.GHAHrMin);
+  Split(hv.GHAHr, hv.GHAHrDeg, hv.GHAHrMin);
 
-    if (IsStar(a.BodyNumber)) {
-        const double shaDeg = t.NAModeFlag ? hv.SHAPg[0] : a.SHADeg;
-        const double shaMin = t.NAModeFlag ? hv.SHAPg[1] : a.SHAMin;
-        hv.TotGHA = shaDeg + shaMin / 60 + hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg +
-                    hv.IncrMin / 60;
-    } else {
-        hv.TotGHA = hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
-        if (addV) hv.TotGHA += Sgn(hv.GHAChange) * hv.vCorr / 60;
-    }
-    Split(hv.TotGHA, hv.TotGHADeg, hv.TotGHAMin, 0.50000000001);
-    if (hv.TotGHADeg >= 360) hv.TotGHADeg -= 360;
+  if (IsStar(a.BodyNumber)) {
+    const double shaDeg = t.NAModeFlag ? hv.SHAPg[0] : a.SHADeg;
+    const double shaMin = t.NAModeFlag ? hv.SHAPg[1] : a.SHAMin;
+    hv.TotGHA =
+        shaDeg + shaMin / 60 + hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
+  } else {
+    hv.TotGHA = hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
+    if (addV) hv.TotGHA += Sgn(hv.GHAChange) * hv.vCorr / 60;
+  }
+  Split(hv.TotGHA, hv.TotGHADeg, hv.TotGHAMin, 0.50000000001);
+  if (hv.TotGHADeg >= 360) hv.TotGHADeg -= 360;
 
-    hv.LHA = hv.TotGHADeg + hv.TotGHAMin / 60 - ac.DRLo;
-    if (hv.LHA >= 360) hv.LHA -= 360;
-    else if (hv.LHA < 0) hv.LHA += 360;
-    Split(hv.LHA, hv.LHADeg, hv.LHAMin);
+  hv.LHA = hv.TotGHADeg + hv.TotGHAMin / 60 - ac.DRLo;
+  if (hv.LHA >= 360)
+    hv.LHA -= 360;
+  else if (hv.LHA < 0)
+    hv.LHA += 360;
+  Split(hv.LHA, hv.LHADeg, hv.LHAMin);
 }
 
 // Steps shared by IandC and IandCP once d is known (arcmin, rounded to 0.1'): the sense and
 // size of the d correction and the total declination.
 void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &a,
                         HourlyValues &hv) {
-    hv.d = d;
+  hv.d = d;
 
-    hv.dSign = 1;
-    if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
-        (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
-        hv.dSign = -1;
-    if (OnTheHour(t)) hv.d = 0;
-    if (hv.d < 0.05) hv.dSign = 0;
+  hv.dSign = 1;
+  if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
+      (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
+    hv.dSign = -1;
+  if (OnTheHour(t)) hv.d = 0;
+  if (hv.d < 0.05) hv.dSign = 0;
 
-    hv.dCorr = VdCorrection(t.UTm, hv.d, t.GYear);
-    if (OnTheHour(t)) hv.dCorr = 0;
+  hv.dCorr = VdCorrection(t.UTm, hv.d, t.GYear);
+  if (OnTheHour(t)) hv.dCorr = 0;
 
-    Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
+  Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
 
-    if (IsStar(a.BodyNumber)) {
-        hv.TotDE = t.NAModeFlag ? hv.DecPgStar : hv.DecHr;
-    } else {
-        // The hour's declination as printed, corrected; across the equator the bracket
-        // turns negative and the name changes with it. Rounded from degrees * 600, as in Split.
-        hv.TotDE = Sgn(hv.DecHr) *
-                   (std::floor(std::fabs(hv.DecHr) * 600 + 0.5) / 10 + hv.dSign * hv.dCorr) / 60;
-    }
-    Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
+  if (IsStar(a.BodyNumber)) {
+    hv.TotDE = t.NAModeFlag ? hv.DecPgStar : hv.DecHr;
+  } else {
+    // The hour's declination as printed, corrected; across the equator the bracket
+    // turns negative and the name changes with it. Rounded from degrees * 600, as in Split.
+    hv.TotDE = Sgn(hv.DecHr) *
+               (std::floor(std::fabs(hv.DecHr) * 600 + 0.5) / 10 + hv.dSign * hv.dCorr) / 60;
+  }
+  Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
 }
 
 }  // namespace
 
 double VdCorrection(int minute, double value, int year) {
-    for (const TableEntry &e : kTableEntries)
-        if (e.minute == minute && e.value == value) return year < 2002 ? e.before2002 : e.from2002;
-    return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, 0.50000000000001);
+  for (const TableEntry &e : kTableEntries)
+    if (e.minute == minute && e.value == value) return year < 2002 ? e.before2002 : e.from2002;
+  return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, 0.50000000000001);
 }
 
 void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
            const AltCorrections &ac, HourlyValues &hv) {
-    const int body = a.BodyNumber;
-    const bool planet = IsPlanet(body), moon = IsMoon(body), sun = IsSun(body);
-    const bool planetsAccurate = c.Planets == "Accurate vals. of v/d, GHA/Dec";
-    const bool planetsPage = c.Planets == "NA vals. of v/d, GHA/Dec";
-    const bool sunAccurate = c.Sun == "Accurate val. of hourly GHA/d";
-    const bool sunPage = c.Sun == "NA val. of hourly GHA/d";
+  const int body = a.BodyNumber;
+  const bool planet = IsPlanet(body), moon = IsMoon(body), sun = IsSun(body);
+  const bool planetsAccurate = c.Planets == "Accurate vals. of v/d, GHA/Dec";
+  const bool planetsPage = c.Planets == "NA vals. of v/d, GHA/Dec";
+  const bool sunAccurate = c.Sun == "Accurate val. of hourly GHA/d";
+  const bool sunPage = c.Sun == "NA val. of hourly GHA/d";
 
-    // Hourly rate of the GHA the increments table is built on: Sun and planets 15°, Aries
-    // 15°02.5', the Moon 14°19.0'.
-    if (sun || planet) hv.IncrRate = 15;
-    else if (moon) hv.IncrRate = 14 + 19.0 / 60;
-    else hv.IncrRate = 15.04106864;
+  // Hourly rate of the GHA the increments table is built on: Sun and planets 15°, Aries
+  // 15°02.5', the Moon 14°19.0'.
+  if (sun || planet)
+    hv.IncrRate = 15;
+  else if (moon)
+    hv.IncrRate = 14 + 19.0 / 60;
+  else
+    hv.IncrRate = 15.04106864;
 
-    if (moon) {
-        Split(hv.GHAHr, hv.GHAHrDeg, hv.GHAHrMin);
-        Split(hv.GHANext, hv.GHANextDeg, hv.GHANextMin);
-        hv.GHAChange = (hv.GHANextDeg + hv.GHANextMin / 60) - (hv.GHAHrDeg + hv.GHAHrMin / 60);
-    } else {
-        hv.GHAChange = hv.GHANext - hv.GHAHr;
-    }
-    if (hv.GHAChange < 0) hv.GHAChange += 360;
+  if (moon) {
+    Split(hv.GHAHr, hv.GHAHrDeg, hv.GHAHrMin);
+    Split(hv.GHANext, hv.GHANextDeg, hv.GHANextMin);
+    hv.GHAChange = (hv.GHANextDeg + hv.GHANextMin / 60) - (hv.GHAHrDeg + hv.GHAHrMin / 60);
+  } else {
+    hv.GHAChange = hv.GHANext - hv.GHAHr;
+  }
+  if (hv.GHAChange < 0) hv.GHAChange += 360;
 
-    hv.v = numtext::RoundHalfUp((hv.GHAChange - hv.IncrRate) * 60, 1);
-    if (planet && planetsAccurate && OnTheHour(t)) hv.v = 0;
-    hv.vSign = static_cast<int16_t>(Sgn(hv.v));
+  hv.v = numtext::RoundHalfUp((hv.GHAChange - hv.IncrRate) * 60, 1);
+  if (planet && planetsAccurate && OnTheHour(t)) hv.v = 0;
+  hv.vSign = static_cast<int16_t>(Sgn(hv.v));
 
-    IncrementToLHA(hv.IncrRate, planet || moon || (sun && sunAccurate), t, a, ac, hv);
+  IncrementToLHA(hv.IncrRate, planet || moon || (sun && sunAccurate), t, a, ac, hv);
 
-    double d;
-    if (moon) {
-        Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
-        Split(std::fabs(hv.DecNext), hv.DecNextDeg, hv.DecNextMin);
-        d = (Sgn(hv.DecNext) * (hv.DecNextDeg + hv.DecNextMin / 60) -
-             Sgn(hv.DecHr) * (hv.DecHrDeg + hv.DecHrMin / 60)) * 60;
-    } else {
-        d = (hv.DecNext - hv.DecHr) * 60;
-    }
-    if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
-    DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), t, a, hv);
+  double d;
+  if (moon) {
+    Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
+    Split(std::fabs(hv.DecNext), hv.DecNextDeg, hv.DecNextMin);
+    d = (Sgn(hv.DecNext) * (hv.DecNextDeg + hv.DecNextMin / 60) -
+         Sgn(hv.DecHr) * (hv.DecHrDeg + hv.DecHrMin / 60)) *
+        60;
+  } else {
+    d = (hv.DecNext - hv.DecHr) * 60;
+  }
+  if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
+  DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), t, a, hv);
 }
 
 void IandCP(const IandCControls &, const AlmanacInstant &t, const ApparentPlace &a,
             const AltCorrections &ac, HourlyValues &hv) {
-    hv.vSign = static_cast<int16_t>(Sgn(hv.v));
-    IncrementToLHA(15, true, t, a, ac, hv);
-    // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
-    DCorrectionToTotDE(std::floor(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600 + 0.5) / 10, t, a,
-                       hv);
+  hv.vSign = static_cast<int16_t>(Sgn(hv.v));
+  IncrementToLHA(15, true, t, a, ac, hv);
+  // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
+  DCorrectionToTotDE(std::floor(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600 + 0.5) / 10, t, a, hv);
 }
 
 void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {
-    t.NAModeFlag = true;
-    GreenwichNoon(t, date);
+  t.NAModeFlag = true;
+  GreenwichNoon(t, date);
 
-    double d = (hv.DecNext - hv.DecHr) * 60;
-    hv.dSign = 1;
-    if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
-        (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
-        hv.dSign = -1;
-    d = std::fabs(d);
-    if (d < 0.05) hv.dSign = 0;
-    hv.d = numtext::RoundHalfUp(d, 1);
-    hv.dCorr = numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, 0.50000000000001);
-    hv.TotDE = Sgn(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
-    Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
+  double d = (hv.DecNext - hv.DecHr) * 60;
+  hv.dSign = 1;
+  if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||
+      (hv.DecHr != 0 && hv.DecNext != 0 && Sgn(hv.DecHr) != Sgn(hv.DecNext)))
+    hv.dSign = -1;
+  d = std::fabs(d);
+  if (d < 0.05) hv.dSign = 0;
+  hv.d = numtext::RoundHalfUp(d, 1);
+  hv.dCorr = numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, 0.50000000000001);
+  hv.TotDE = Sgn(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
+  Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
 
-    t.NAModeFlag = false;
+  t.NAModeFlag = false;
 }
 
 }  // namespace almanac

@@ -15,10 +15,10 @@ namespace almanac {
 
 // The almanac options of the sight reduction window, as the texts of the selected items.
 struct IandCControls {
-    std::string Planets = "NA vals. of v/d, GHA/Dec";  // cboPlanets, or
-                                                       //   "Accurate vals. of v/d, GHA/Dec"
-    std::string Sun = "NA val. of hourly GHA/d";       // cboSun, or
-                                                       //   "Accurate val. of hourly GHA/d"
+  std::string Planets = "NA vals. of v/d, GHA/Dec";  // cboPlanets, or
+                                                     //   "Accurate vals. of v/d, GHA/Dec"
+  std::string Sun = "NA val. of hourly GHA/d";       // cboSun, or
+                                                     //   "Accurate val. of hourly GHA/d"
 };
 
 // The general routine of the sight reduction window, for every body a.BodyNumber.

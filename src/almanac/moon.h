@@ -31,9 +31,9 @@ namespace almanac {
 // into 0..360 degrees and then held in radians, the eccentricity factor E and the sums
 // of the periodic and additive terms (Sl and Sb in 0.000001 degree, Sr in 0.001 km).
 struct MoonSeriesValues {
-    double Lp, D, M, Mp, F, A1, A2, A3;  // radians
-    double E;
-    double Sl, Sr, Sb;
+  double Lp, D, M, Mp, F, A1, A2, A3;  // radians
+  double E;
+  double Sl, Sr, Sb;
 };
 MoonSeriesValues MoonSeries(double T, double Pi);
 

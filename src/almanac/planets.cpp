@@ -16,9 +16,9 @@ namespace {
 
 // The L, B and R groups of one planet, each the sum of its evaluators from the left.
 struct SeriesGroups {
-    double (*L)(double);
-    double (*B)(double);
-    double (*R)(double);
+  double (*L)(double);
+  double (*B)(double);
+  double (*R)(double);
 };
 
 // Index 0 Venus, 1 Mars, 2 Jupiter, 3 Saturn.
@@ -31,114 +31,114 @@ const SeriesGroups kPlanetSeries[4] = {
 
 // Removes whole turns from a longitude only when |L| > 2 pi.
 double ReduceLongitude(double L, double twoPi) {
-    if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
-    return L;
+  if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
+  return L;
 }
 
 // planet: 0..3. firstTauFromT: the planner's first pass takes tau = T/10.
 void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const EarthAngles &earth,
                  ApparentPlace &place) {
-    const double Pi = inst.Pi;
-    const double twoPi = 2.0 * Pi;
-    const SeriesGroups &g = kPlanetSeries[planet];
-    // 1.
-    place.Delta = 0.0;
-    place.LightTime = 0.0;
-    double tau = 0.0, x = 0.0, y = 0.0, z = 0.0;
-    // 2. Three light-time passes.
-    for (int pass = 1; pass <= 3; ++pass) {
-        if (pass == 1 && firstTauFromT)
-            tau = inst.T / 10.0;
-        else
-            tau = (inst.JD - 2451545.0 - place.LightTime) / 365250.0;
-        place.HelL = ReduceLongitude(g.L(tau), twoPi);
-        place.Beta = g.B(tau);
-        place.HelR = g.R(tau);
-        if (pass == 1) {
-            // The Earth's longitude lives in the Sun's mean-longitude field until the
-            // Sun's mean elements below overwrite it.
-            place.SunL0 = ReduceLongitude(series::EarthL(tau), twoPi);
-            place.EarthHelB = series::EarthB(tau);
-            place.EarthHelR = series::EarthR(tau);
-        }
-        const double L = place.HelL, B = place.Beta, R = place.HelR;
-        const double L0 = place.SunL0, B0 = place.EarthHelB, R0 = place.EarthHelR;
-        x = R * std::cos(B) * std::cos(L) - R0 * std::cos(B0) * std::cos(L0);
-        y = R * std::cos(B) * std::sin(L) - R0 * std::cos(B0) * std::sin(L0);
-        z = R * std::sin(B) - R0 * std::sin(B0);
-        place.Delta = std::sqrt(x * x + y * y + z * z);
-        place.LightTime = 0.0057755183 * place.Delta;
+  const double Pi = inst.Pi;
+  const double twoPi = 2.0 * Pi;
+  const SeriesGroups &g = kPlanetSeries[planet];
+  // 1.
+  place.Delta = 0.0;
+  place.LightTime = 0.0;
+  double tau = 0.0, x = 0.0, y = 0.0, z = 0.0;
+  // 2. Three light-time passes.
+  for (int pass = 1; pass <= 3; ++pass) {
+    if (pass == 1 && firstTauFromT)
+      tau = inst.T / 10.0;
+    else
+      tau = (inst.JD - 2451545.0 - place.LightTime) / 365250.0;
+    place.HelL = ReduceLongitude(g.L(tau), twoPi);
+    place.Beta = g.B(tau);
+    place.HelR = g.R(tau);
+    if (pass == 1) {
+      // The Earth's longitude lives in the Sun's mean-longitude field until the
+      // Sun's mean elements below overwrite it.
+      place.SunL0 = ReduceLongitude(series::EarthL(tau), twoPi);
+      place.EarthHelB = series::EarthB(tau);
+      place.EarthHelR = series::EarthR(tau);
     }
-    // 3. Keeps y/x defined on the y axis.
-    if (std::fabs(x) < 9.999999e-21) x = 9.999999e-21;
-    // 4. Geocentric longitude, brought into 0..2 pi.
-    double lambda = std::atan(Divide(y, x));
-    if (x < 0.0) lambda = lambda + Pi;
-    if (lambda >= twoPi || lambda < 0.0) lambda = lambda - twoPi * std::floor(lambda / twoPi);
-    place.Lambda = lambda;
-    // 5. Geocentric latitude.
-    place.Beta = std::atan(Divide(z, SquareRoot(x * x + y * y)));
-    // 6. T of the third pass (the UT instant less the light time of pass 2, no Delta T).
-    inst.T = 10.0 * tau;
-    // 7. The Sun's mean elements at this T (a planet never gets the Sun's apparent place).
-    SunMeanElements(inst, place);
-    // 8.
-    AberrationLB(inst, place);
-    // 9. Aberration and nutation in longitude.
-    place.Lambda = place.Lambda + place.AberLon * Pi / 180.0;
-    place.Beta = place.Beta + place.AberLat * Pi / 180.0;
-    place.Lambda = place.Lambda + earth.Dpsi * Pi / 180.0;
-    // 10.
-    EclipticToEquatorial(inst, earth, place);
-    place.RA = place.RA * 180.0 / Pi;
-    place.Dec = place.Dec * 180.0 / Pi;
-    Finite(place.RA);
-    Finite(place.Dec);
+    const double L = place.HelL, B = place.Beta, R = place.HelR;
+    const double L0 = place.SunL0, B0 = place.EarthHelB, R0 = place.EarthHelR;
+    x = R * std::cos(B) * std::cos(L) - R0 * std::cos(B0) * std::cos(L0);
+    y = R * std::cos(B) * std::sin(L) - R0 * std::cos(B0) * std::sin(L0);
+    z = R * std::sin(B) - R0 * std::sin(B0);
+    place.Delta = std::sqrt(x * x + y * y + z * z);
+    place.LightTime = 0.0057755183 * place.Delta;
+  }
+  // 3. Keeps y/x defined on the y axis.
+  if (std::fabs(x) < 9.999999e-21) x = 9.999999e-21;
+  // 4. Geocentric longitude, brought into 0..2 pi.
+  double lambda = std::atan(Divide(y, x));
+  if (x < 0.0) lambda = lambda + Pi;
+  if (lambda >= twoPi || lambda < 0.0) lambda = lambda - twoPi * std::floor(lambda / twoPi);
+  place.Lambda = lambda;
+  // 5. Geocentric latitude.
+  place.Beta = std::atan(Divide(z, SquareRoot(x * x + y * y)));
+  // 6. T of the third pass (the UT instant less the light time of pass 2, no Delta T).
+  inst.T = 10.0 * tau;
+  // 7. The Sun's mean elements at this T (a planet never gets the Sun's apparent place).
+  SunMeanElements(inst, place);
+  // 8.
+  AberrationLB(inst, place);
+  // 9. Aberration and nutation in longitude.
+  place.Lambda = place.Lambda + place.AberLon * Pi / 180.0;
+  place.Beta = place.Beta + place.AberLat * Pi / 180.0;
+  place.Lambda = place.Lambda + earth.Dpsi * Pi / 180.0;
+  // 10.
+  EclipticToEquatorial(inst, earth, place);
+  place.RA = place.RA * 180.0 / Pi;
+  place.Dec = place.Dec * 180.0 / Pi;
+  Finite(place.RA);
+  Finite(place.Dec);
 }
 
 }  // namespace
 
 void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-    const int body = place.BodyNumber;
-    if (body < 58 || body > 61)
-        throw AlmanacFault("Planets: body " + std::to_string(body) + " is not a planet");
-    PlanetPlace(body - 58, false, inst, earth, place);
-    // 11.
-    if (body == 58) {
-        place.VenusRA = place.RA;
-        place.VenusDec = place.Dec;
-    }
+  const int body = place.BodyNumber;
+  if (body < 58 || body > 61)
+    throw AlmanacFault("Planets: body " + std::to_string(body) + " is not a planet");
+  PlanetPlace(body - 58, false, inst, earth, place);
+  // 11.
+  if (body == 58) {
+    place.VenusRA = place.RA;
+    place.VenusDec = place.Dec;
+  }
 }
 
 void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-    const int body = place.PlannerBody;
-    if (body < 60 || body > 63)
-        throw AlmanacFault("Planets: planner body " + std::to_string(body) + " is not a planet");
-    PlanetPlace(body - 60, true, inst, earth, place);
+  const int body = place.PlannerBody;
+  if (body < 60 || body > 63)
+    throw AlmanacFault("Planets: planner body " + std::to_string(body) + " is not a planet");
+  PlanetPlace(body - 60, true, inst, earth, place);
 }
 
 void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place) {
-    const double Pi = inst.Pi;
-    const double a0 = place.SunRAV * Pi / 180.0, d0 = place.SunDecV * Pi / 180.0;
-    const double a = place.VenusRA * Pi / 180.0, d = place.VenusDec * Pi / 180.0;
-    // 1. Position angle of the bright limb, north through east, from the full quadrant of its
-    //    numerator and denominator: the limb faces the Sun.
-    const double num = std::cos(d0) * std::sin(a0 - a);
-    const double den = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
-    if (num == 0.0 && den == 0.0)
-        throw AlmanacFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
-    const double chi = std::atan2(num, den);
-    // 2. The centre of light lies k toward the bright limb: north by k cos chi, east by
-    //    k sin chi on the sky, that is k sin chi / cos delta of right ascension, which lowers
-    //    the GHA by as much.
-    const double k = place.VenusSD - 0.1;
-    place.VPhGHA = Finite(-k * std::sin(chi) / std::cos(d));
-    place.VPhDec = k * std::cos(chi);
-    // 3. No correction for a disk smaller than the allowance.
-    if (k < 0.0) {
-        place.VPhGHA = 0.0;
-        place.VPhDec = 0.0;
-    }
+  const double Pi = inst.Pi;
+  const double a0 = place.SunRAV * Pi / 180.0, d0 = place.SunDecV * Pi / 180.0;
+  const double a = place.VenusRA * Pi / 180.0, d = place.VenusDec * Pi / 180.0;
+  // 1. Position angle of the bright limb, north through east, from the full quadrant of its
+  //    numerator and denominator: the limb faces the Sun.
+  const double num = std::cos(d0) * std::sin(a0 - a);
+  const double den = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
+  if (num == 0.0 && den == 0.0)
+    throw AlmanacFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
+  const double chi = std::atan2(num, den);
+  // 2. The centre of light lies k toward the bright limb: north by k cos chi, east by
+  //    k sin chi on the sky, that is k sin chi / cos delta of right ascension, which lowers
+  //    the GHA by as much.
+  const double k = place.VenusSD - 0.1;
+  place.VPhGHA = Finite(-k * std::sin(chi) / std::cos(d));
+  place.VPhDec = k * std::cos(chi);
+  // 3. No correction for a disk smaller than the allowance.
+  if (k < 0.0) {
+    place.VPhGHA = 0.0;
+    place.VPhDec = 0.0;
+  }
 }
 
 }  // namespace almanac

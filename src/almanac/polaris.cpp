@@ -15,84 +15,83 @@ namespace {
 const char *const kMonthNameText = "JanFebMarAprMayJunJulAugSepOctNovDec";
 const int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-bool IsGregorianLeap(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsGregorianLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
 
 void GreenwichForPolaris(int16_t year, AlmanacInstant &inst) {
-    const int k = inst.PolEpoch;
-    // 1. and 2.
-    int monthLength[12];
-    for (int m = 0; m < 12; ++m) monthLength[m] = kMonthLength[m];
-    inst.LYear = year;
-    inst.LLeap = IsGregorianLeap(inst.LYear);
-    // 3. The days of the months before the epoch's month.
-    int day = 0;
-    for (int m = 1; m <= k - 1; ++m) day += monthLength[m - 1];
-    if (k >= 3 && inst.LLeap) day += 1;
-    inst.LDayOfYear = static_cast<int16_t>(day);
-    // 4. Day 0 is the last day of the same year.
-    inst.GYear = year;
-    inst.GDayOfYear = inst.LDayOfYear;
-    inst.GLeap = IsGregorianLeap(inst.GYear);
-    if (inst.GDayOfYear == 0) inst.GDayOfYear = inst.GLeap ? 366 : 365;
-    // 5.
-    if (inst.GLeap) monthLength[1] = 29;
-    // 6. Month and day by counting down the month lengths.
-    int countdown = inst.GDayOfYear;
-    for (int m = 1; m <= 12; ++m) {
-        const int next = countdown - monthLength[m - 1];
-        if (next < 1) {
-            inst.GMonth = static_cast<int16_t>(m);
-            inst.GDay = static_cast<int16_t>(countdown);
-            break;
-        }
-        countdown = next;
+  const int k = inst.PolEpoch;
+  // 1. and 2.
+  int monthLength[12];
+  for (int m = 0; m < 12; ++m) monthLength[m] = kMonthLength[m];
+  inst.LYear = year;
+  inst.LLeap = IsGregorianLeap(inst.LYear);
+  // 3. The days of the months before the epoch's month.
+  int day = 0;
+  for (int m = 1; m <= k - 1; ++m) day += monthLength[m - 1];
+  if (k >= 3 && inst.LLeap) day += 1;
+  inst.LDayOfYear = static_cast<int16_t>(day);
+  // 4. Day 0 is the last day of the same year.
+  inst.GYear = year;
+  inst.GDayOfYear = inst.LDayOfYear;
+  inst.GLeap = IsGregorianLeap(inst.GYear);
+  if (inst.GDayOfYear == 0) inst.GDayOfYear = inst.GLeap ? 366 : 365;
+  // 5.
+  if (inst.GLeap) monthLength[1] = 29;
+  // 6. Month and day by counting down the month lengths.
+  int countdown = inst.GDayOfYear;
+  for (int m = 1; m <= 12; ++m) {
+    const int next = countdown - monthLength[m - 1];
+    if (next < 1) {
+      inst.GMonth = static_cast<int16_t>(m);
+      inst.GDay = static_cast<int16_t>(countdown);
+      break;
     }
-    // 7.
-    inst.GMonthName = std::string(kMonthNameText).substr(static_cast<std::size_t>(3 * inst.GMonth - 3), 3);
+    countdown = next;
+  }
+  // 7.
+  inst.GMonthName =
+      std::string(kMonthNameText).substr(static_cast<std::size_t>(3 * inst.GMonth - 3), 3);
 }
 
 void JulianForPolaris(AlmanacInstant &inst) {
-    const int k = inst.PolEpoch;
-    // 1.
-    inst.GDayFrac = inst.GDay + inst.UTh / 24.0 + inst.UTm / 1440.0 + inst.UTs / 86400.0;
-    inst.GDayHr = inst.GDay + inst.UTh / 24.0;
-    inst.GDayNext = inst.GDay + (inst.UTh + 1) / 24.0;
-    // 2. The epoch's own month number, January and February as months 13 and 14.
-    inst.JDYear = inst.GYear;
-    inst.GMonth = static_cast<int16_t>(k);
-    if (k < 3) {
-        inst.JDYear = static_cast<int16_t>(inst.JDYear - 1);
-        inst.GMonth = static_cast<int16_t>(inst.GMonth + 12);
-    }
-    // 3.
-    inst.JD = std::floor(365.25 * (inst.JDYear + 4716)) + std::floor(30.6001 * (inst.GMonth + 1)) +
-              inst.GDayFrac - 1537.5;
-    // 4.
-    inst.T = (inst.JD - 2451545.0 + inst.DeltaT / 86400.0) / 36525.0;
+  const int k = inst.PolEpoch;
+  // 1.
+  inst.GDayFrac = inst.GDay + inst.UTh / 24.0 + inst.UTm / 1440.0 + inst.UTs / 86400.0;
+  inst.GDayHr = inst.GDay + inst.UTh / 24.0;
+  inst.GDayNext = inst.GDay + (inst.UTh + 1) / 24.0;
+  // 2. The epoch's own month number, January and February as months 13 and 14.
+  inst.JDYear = inst.GYear;
+  inst.GMonth = static_cast<int16_t>(k);
+  if (k < 3) {
+    inst.JDYear = static_cast<int16_t>(inst.JDYear - 1);
+    inst.GMonth = static_cast<int16_t>(inst.GMonth + 12);
+  }
+  // 3.
+  inst.JD = std::floor(365.25 * (inst.JDYear + 4716)) + std::floor(30.6001 * (inst.GMonth + 1)) +
+            inst.GDayFrac - 1537.5;
+  // 4.
+  inst.T = (inst.JD - 2451545.0 + inst.DeltaT / 86400.0) / 36525.0;
 }
 
 void PolarisMeans(int16_t year, AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
                   HourlyValues &hours, const AltCorrections &alt) {
-    // 1.
-    place.PolSHAMean = 0.0;
-    place.PolDecMean = 0.0;
-    // 2.
-    for (inst.PolEpoch = 1; inst.PolEpoch <= 12; ++inst.PolEpoch) {
-        GreenwichForPolaris(year, inst);
-        Delta_T(inst);
-        JulianForPolaris(inst);
-        Stars(inst, earth, place);
-        HourAngles(inst, earth, place, hours, alt);
-        place.PolSHAMean = place.PolSHAMean + place.SHA;
-        place.PolDecMean = place.PolDecMean + place.Dec;
-    }
-    // 3.
-    place.PolSHAMean = place.PolSHAMean / 12.0;
-    place.PolDecMean = place.PolDecMean / 12.0;
+  // 1.
+  place.PolSHAMean = 0.0;
+  place.PolDecMean = 0.0;
+  // 2.
+  for (inst.PolEpoch = 1; inst.PolEpoch <= 12; ++inst.PolEpoch) {
+    GreenwichForPolaris(year, inst);
+    Delta_T(inst);
+    JulianForPolaris(inst);
+    Stars(inst, earth, place);
+    HourAngles(inst, earth, place, hours, alt);
+    place.PolSHAMean = place.PolSHAMean + place.SHA;
+    place.PolDecMean = place.PolDecMean + place.Dec;
+  }
+  // 3.
+  place.PolSHAMean = place.PolSHAMean / 12.0;
+  place.PolDecMean = place.PolDecMean / 12.0;
 }
 
 }  // namespace almanac

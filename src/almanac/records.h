@@ -26,171 +26,171 @@ namespace almanac {
 // The instant of a computation: watch and zone time, zone description, Greenwich date
 // and UT, the almanac-page day, Julian dates, Delta T and T.
 struct AlmanacInstant {
-    int32_t WT = 0;            // watch time, seconds of the day
-    int16_t WE = 0;            // watch error, s, negative when the watch is fast
-    int32_t ZTSec = 0;         // zone time, s, not wrapped
-    int32_t ZTDaySec = 0;      // zone time wrapped into 0..86400 s
-    int16_t ZTh = 0, ZTm = 0, ZTs = 0;  // hours, minutes, seconds of ZTDaySec
-    double ZD = 0;             // zone description, hours, east negative, DST included
-    int32_t ZDSec = 0;         // ZD in seconds
-    int16_t LYear = 0;         // year of the zone date
-    int16_t LDayOfYear = 0;    // day of year of the zone date (page day after a page pass)
-    bool LLeap = false;        // LYear is a Gregorian leap year
-    int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass)
-    int16_t UTh = 0;           // UT whole hours 0..23 after the roll-over
-    int32_t UTm = 0, UTs = 0;  // UT minutes and seconds
-    double UTHours = 0;        // UTSec / 3600, hours
-    int16_t GYear = 0, GDay = 0, GDayOfYear = 0;  // Greenwich year, day of month, day of year
-    int16_t GMonth = 0;        // 1..12; 13 or 14 for Jan/Feb after Julian until the next Greenwich
-    bool GLeap = false;        // GYear is a Gregorian leap year
-    std::string GMonthName;    // "Jan".."Dec"
-    int16_t PageDay = 0;       // LDayOfYear mod 3 in the almanac-page pass
-    double GDayFrac = 0;       // GDay + UT as a fraction of a day
-    double GDayHr = 0, GDayNext = 0;  // GDay + whole UT hour / 24, and + (hour + 1) / 24
-    int16_t JDYear = 0;        // year entered in the Julian-date formula
-    double JD = 0;             // Julian date (UT) of the instant
-    double JDHr = 0, JDNext = 0;  // Julian date of the whole UT hour and of the next hour
-    double JDH = 0;            // the hour whose GHA HourAnglesHour computes
-    double DeltaT = 0;         // TT - UT, s
-    float DecYear = 0;         // GYear + (GMonth - 0.5) / 12, single precision
-    double T = 0;              // Julian centuries of TT from J2000.0 (tau while the series run)
-    double THr = 0, TNext = 0; // T of JDHr and of JDNext
-    double TSight = 0;         // copy of T of the sight's instant
-    double T0h = 0;            // Julian centuries to 0h UT of the Greenwich date
-    bool NAModeFlag = false;   // the printed almanac page's values are wanted
-    bool DateInvalidFlag = false;  // the date does not exist
-    bool SkipDSTFlag = false;  // Greenwich leaves out the daylight-saving hour (planner)
-    bool KeepUTFlag = false;   // Greenwich leaves UTh, UTm, UTs as the caller set them (planner)
-    int16_t PolEpoch = 0;      // epoch counter 1..12 of the Polaris means
-    bool TwilightRunFlag = false, ListRunFlag = false;  // the planner's run flags
-    double Pi = 4.0 * std::atan(1.0);
+  int32_t WT = 0;                     // watch time, seconds of the day
+  int16_t WE = 0;                     // watch error, s, negative when the watch is fast
+  int32_t ZTSec = 0;                  // zone time, s, not wrapped
+  int32_t ZTDaySec = 0;               // zone time wrapped into 0..86400 s
+  int16_t ZTh = 0, ZTm = 0, ZTs = 0;  // hours, minutes, seconds of ZTDaySec
+  double ZD = 0;                      // zone description, hours, east negative, DST included
+  int32_t ZDSec = 0;                  // ZD in seconds
+  int16_t LYear = 0;                  // year of the zone date
+  int16_t LDayOfYear = 0;             // day of year of the zone date (page day after a page pass)
+  bool LLeap = false;                 // LYear is a Gregorian leap year
+  int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass)
+  int16_t UTh = 0;           // UT whole hours 0..23 after the roll-over
+  int32_t UTm = 0, UTs = 0;  // UT minutes and seconds
+  double UTHours = 0;        // UTSec / 3600, hours
+  int16_t GYear = 0, GDay = 0, GDayOfYear = 0;  // Greenwich year, day of month, day of year
+  int16_t GMonth = 0;      // 1..12; 13 or 14 for Jan/Feb after Julian until the next Greenwich
+  bool GLeap = false;      // GYear is a Gregorian leap year
+  std::string GMonthName;  // "Jan".."Dec"
+  int16_t PageDay = 0;     // LDayOfYear mod 3 in the almanac-page pass
+  double GDayFrac = 0;     // GDay + UT as a fraction of a day
+  double GDayHr = 0, GDayNext = 0;  // GDay + whole UT hour / 24, and + (hour + 1) / 24
+  int16_t JDYear = 0;               // year entered in the Julian-date formula
+  double JD = 0;                    // Julian date (UT) of the instant
+  double JDHr = 0, JDNext = 0;      // Julian date of the whole UT hour and of the next hour
+  double JDH = 0;                   // the hour whose GHA HourAnglesHour computes
+  double DeltaT = 0;                // TT - UT, s
+  float DecYear = 0;                // GYear + (GMonth - 0.5) / 12, single precision
+  double T = 0;                  // Julian centuries of TT from J2000.0 (tau while the series run)
+  double THr = 0, TNext = 0;     // T of JDHr and of JDNext
+  double TSight = 0;             // copy of T of the sight's instant
+  double T0h = 0;                // Julian centuries to 0h UT of the Greenwich date
+  bool NAModeFlag = false;       // the printed almanac page's values are wanted
+  bool DateInvalidFlag = false;  // the date does not exist
+  bool SkipDSTFlag = false;      // Greenwich leaves out the daylight-saving hour (planner)
+  bool KeepUTFlag = false;       // Greenwich leaves UTh, UTm, UTs as the caller set them (planner)
+  int16_t PolEpoch = 0;          // epoch counter 1..12 of the Polaris means
+  bool TwilightRunFlag = false, ListRunFlag = false;  // the planner's run flags
+  double Pi = 4.0 * std::atan(1.0);
 };
 
 // The orientation of the Earth: nutation, obliquity, GHA and LHA of Aries.
 struct EarthAngles {
-    double Dpsi = 0, Deps = 0;  // nutation in longitude and in obliquity, degrees
-    double NutD = 0, NutM = 0, NutMp = 0, NutF = 0, NutOm = 0;  // fundamental arguments, radians
-    double Eps0 = 0;            // mean obliquity, degrees
-    double Eps = 0;             // true obliquity Eps0 + Deps, degrees
-    double GHAAries = 0;        // GHA of Aries, degrees 0..360
-    int16_t GHAAriesDeg = 0;
-    double GHAAriesMin = 0;
-    double GHAAriesHr = 0;      // GHA of Aries at JDH, degrees
-    double LHAAries = 0;        // degrees
-    int16_t LHAAriesDeg = 0;
-    double LHAAriesMin = 0;
-    double GHAAriesTot = 0;     // TotGHA - SHA in 0..360, degrees
-    int16_t GHAAriesTotDeg = 0;
-    double GHAAriesTotMin = 0;
+  double Dpsi = 0, Deps = 0;  // nutation in longitude and in obliquity, degrees
+  double NutD = 0, NutM = 0, NutMp = 0, NutF = 0, NutOm = 0;  // fundamental arguments, radians
+  double Eps0 = 0;                                            // mean obliquity, degrees
+  double Eps = 0;                                             // true obliquity Eps0 + Deps, degrees
+  double GHAAries = 0;                                        // GHA of Aries, degrees 0..360
+  int16_t GHAAriesDeg = 0;
+  double GHAAriesMin = 0;
+  double GHAAriesHr = 0;  // GHA of Aries at JDH, degrees
+  double LHAAries = 0;    // degrees
+  int16_t LHAAriesDeg = 0;
+  double LHAAriesMin = 0;
+  double GHAAriesTot = 0;  // TotGHA - SHA in 0..360, degrees
+  int16_t GHAAriesTotDeg = 0;
+  double GHAAriesTotMin = 0;
 };
 
 // One body's place.
 struct ApparentPlace {
-    int32_t BodyNumber = 0;     // body code of the sight reduction window
-    int16_t PlannerBody = 0;    // body code of the sight planner
-    double RA = 0;              // radians inside EclipticToEquatorial and Precession, else degrees 0..360
-    double Dec = 0;             // degrees (radians inside the same routines)
-    double SHA = 0;             // 360 - RA, degrees
-    double SHADeg = 0, SHAMin = 0;
-    double Lambda = 0;          // apparent ecliptic longitude, radians
-    double Beta = 0;            // ecliptic latitude, radians
-    double SinDec = 0;
-    // The Sun's low-precision elements (SunNu and SunLon in degrees). Planets keeps the
-    // Earth's heliocentric longitude of its first light-time pass in SunL0.
-    double SunE = 0, SunM = 0, SunC = 0, SunNu = 0, SunR0 = 0, SunL0 = 0, SunLon = 0;
-    double HelL = 0;            // heliocentric longitude, radians
-    double HelR = 0;            // heliocentric radius vector, AU
-    double Delta = 0;           // planet's geocentric distance, AU
-    double MoonDist = 0;        // Moon's geocentric distance, km
-    double LightTime = 0;       // days
-    double EarthHelB = 0;       // radians
-    double EarthHelR = 0;       // AU
-    double SD = 0;              // semidiameter, arcmin
-    double HP = 0;              // horizontal parallax, arcmin
-    double HPMoon = 0;          // HP used for the parallax in altitude, arcmin
-    double AberPi = 0;          // longitude of the perihelion of the Earth's orbit
-    double AberRA = 0, AberDec = 0;  // annual aberration of a star, degrees
-    double AberLon = 0, AberLat = 0; // annual aberration of a planet, degrees
-    double NutRA = 0, NutDec = 0;    // nutation of a star, degrees
-    double YearsJ2000 = 0;
-    double SunRAV = 0, SunDecV = 0;  // degrees
-    double VenusRA = 0, VenusDec = 0;  // degrees
-    double VenusSD = 0;         // arcmin
-    double VPhGHA = 0, VPhDec = 0;  // arcmin
-    double PolSHAMean = 0, PolDecMean = 0;  // degrees
+  int32_t BodyNumber = 0;   // body code of the sight reduction window
+  int16_t PlannerBody = 0;  // body code of the sight planner
+  double RA = 0;   // radians inside EclipticToEquatorial and Precession, else degrees 0..360
+  double Dec = 0;  // degrees (radians inside the same routines)
+  double SHA = 0;  // 360 - RA, degrees
+  double SHADeg = 0, SHAMin = 0;
+  double Lambda = 0;  // apparent ecliptic longitude, radians
+  double Beta = 0;    // ecliptic latitude, radians
+  double SinDec = 0;
+  // The Sun's low-precision elements (SunNu and SunLon in degrees). Planets keeps the
+  // Earth's heliocentric longitude of its first light-time pass in SunL0.
+  double SunE = 0, SunM = 0, SunC = 0, SunNu = 0, SunR0 = 0, SunL0 = 0, SunLon = 0;
+  double HelL = 0;                  // heliocentric longitude, radians
+  double HelR = 0;                  // heliocentric radius vector, AU
+  double Delta = 0;                 // planet's geocentric distance, AU
+  double MoonDist = 0;              // Moon's geocentric distance, km
+  double LightTime = 0;             // days
+  double EarthHelB = 0;             // radians
+  double EarthHelR = 0;             // AU
+  double SD = 0;                    // semidiameter, arcmin
+  double HP = 0;                    // horizontal parallax, arcmin
+  double HPMoon = 0;                // HP used for the parallax in altitude, arcmin
+  double AberPi = 0;                // longitude of the perihelion of the Earth's orbit
+  double AberRA = 0, AberDec = 0;   // annual aberration of a star, degrees
+  double AberLon = 0, AberLat = 0;  // annual aberration of a planet, degrees
+  double NutRA = 0, NutDec = 0;     // nutation of a star, degrees
+  double YearsJ2000 = 0;
+  double SunRAV = 0, SunDecV = 0;         // degrees
+  double VenusRA = 0, VenusDec = 0;       // degrees
+  double VenusSD = 0;                     // arcmin
+  double VPhGHA = 0, VPhDec = 0;          // arcmin
+  double PolSHAMean = 0, PolDecMean = 0;  // degrees
 };
 
 // The almanac-page values of a sight.
 struct HourlyValues {
-    double GHAHour = 0;
-    double GHAHr = 0, GHANext = 0;
-    int16_t GHAHrDeg = 0;
-    double GHAHrMin = 0;
-    int16_t GHANextDeg = 0;
-    double GHANextMin = 0;
-    double DecHr = 0, DecNext = 0;
-    int16_t DecHrDeg = 0;
-    double DecHrMin = 0;
-    double DecNextDeg = 0;
-    double DecNextMin = 0;
-    double DecPgStar = 0;
-    double DecPgHr = 0, DecPgNext = 0;
-    std::array<double, 2> SHAPg{};  // page pass's copy of SHADeg and SHAMin
-    double GHAChange = 0;
-    double IncrRate = 0;
-    double v = 0;
-    int16_t vSign = 0;
-    double Incr = 0;
-    int16_t IncrDeg = 0;
-    double IncrMin = 0;
-    double vCorr = 0;
-    double TotGHA = 0;
-    int16_t TotGHADeg = 0;
-    double TotGHAMin = 0;
-    double LHA = 0;
-    int16_t LHADeg = 0;
-    double LHAMin = 0;
-    double d = 0;
-    int16_t dSign = 0;
-    double dCorr = 0;
-    double TotDE = 0;
-    int16_t TotDEDeg = 0;
-    double TotDEMin = 0;
-    double SightDec = 0;
-    double GHARounded = 0;
-    double SunGHA = 0, SunGHADeg = 0, SunGHAMin = 0;
+  double GHAHour = 0;
+  double GHAHr = 0, GHANext = 0;
+  int16_t GHAHrDeg = 0;
+  double GHAHrMin = 0;
+  int16_t GHANextDeg = 0;
+  double GHANextMin = 0;
+  double DecHr = 0, DecNext = 0;
+  int16_t DecHrDeg = 0;
+  double DecHrMin = 0;
+  double DecNextDeg = 0;
+  double DecNextMin = 0;
+  double DecPgStar = 0;
+  double DecPgHr = 0, DecPgNext = 0;
+  std::array<double, 2> SHAPg{};  // page pass's copy of SHADeg and SHAMin
+  double GHAChange = 0;
+  double IncrRate = 0;
+  double v = 0;
+  int16_t vSign = 0;
+  double Incr = 0;
+  int16_t IncrDeg = 0;
+  double IncrMin = 0;
+  double vCorr = 0;
+  double TotGHA = 0;
+  int16_t TotGHADeg = 0;
+  double TotGHAMin = 0;
+  double LHA = 0;
+  int16_t LHADeg = 0;
+  double LHAMin = 0;
+  double d = 0;
+  int16_t dSign = 0;
+  double dCorr = 0;
+  double TotDE = 0;
+  int16_t TotDEDeg = 0;
+  double TotDEMin = 0;
+  double SightDec = 0;
+  double GHARounded = 0;
+  double SunGHA = 0, SunGHADeg = 0, SunGHAMin = 0;
 };
 
 // The way from the sextant altitude to Ho.
 struct AltCorrections {
-    double DRLo = 0;            // DR longitude, degrees, west positive
-    double IEMin = 0;
-    double IC = 0;              // index correction, arcmin
-    int16_t ICDeg = 0;          // display parts of |IC| as the form prints the index error,
-    double ICMin = 0;           //   minutes to 0.1' with 60.0' carried (N°00.0', not (N-1)°60.0')
-    double HE = 0, HEFt = 0;
-    double DsDistNm = 0;
-    int16_t DipDeg = 0;
-    double DipMin = 0;
-    double ICDip = 0;
-    int16_t ICDipDeg = 0;
-    double ICDipMin = 0;
-    double hs = 0, hsMin = 0;   // sextant altitude, arcmin; its minutes to 0.1' with 60.0' carried
-    int16_t hsDeg = 0;          // whole degrees of hs (after that carry)
-    double ha = 0;
-    int16_t haDeg = 0;
-    double haMin = 0;
-    bool BackSight = false;
-    double TempC = 0, PresMb = 0;
-    double Refr = 0;
-    double StdRefr = 0;
-    double AddlRef = 0;
-    double PA = 0;
-    double Augm = 0;
-    double MainCorr = 0, AddlCorr = 0;
-    double TotCorr = 0;
-    double TotCorrNoPA = 0;
-    double Ho = 0, HoDeg = 0, HoMin = 0;
+  double DRLo = 0;  // DR longitude, degrees, west positive
+  double IEMin = 0;
+  double IC = 0;      // index correction, arcmin
+  int16_t ICDeg = 0;  // display parts of |IC| as the form prints the index error,
+  double ICMin = 0;   //   minutes to 0.1' with 60.0' carried (N°00.0', not (N-1)°60.0')
+  double HE = 0, HEFt = 0;
+  double DsDistNm = 0;
+  int16_t DipDeg = 0;
+  double DipMin = 0;
+  double ICDip = 0;
+  int16_t ICDipDeg = 0;
+  double ICDipMin = 0;
+  double hs = 0, hsMin = 0;  // sextant altitude, arcmin; its minutes to 0.1' with 60.0' carried
+  int16_t hsDeg = 0;         // whole degrees of hs (after that carry)
+  double ha = 0;
+  int16_t haDeg = 0;
+  double haMin = 0;
+  bool BackSight = false;
+  double TempC = 0, PresMb = 0;
+  double Refr = 0;
+  double StdRefr = 0;
+  double AddlRef = 0;
+  double PA = 0;
+  double Augm = 0;
+  double MainCorr = 0, AddlCorr = 0;
+  double TotCorr = 0;
+  double TotCorrNoPA = 0;
+  double Ho = 0, HoDeg = 0, HoMin = 0;
 };
 
 }  // namespace almanac

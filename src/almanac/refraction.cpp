@@ -32,70 +32,72 @@ constexpr std::array<int, 54> kBoundsFrom2004 = {
 }  // namespace
 
 bool InRefractionTableRange(double ha, int year) {
-    return (year <= 2003 && ha >= 596) || (year >= 2004 && ha >= 595);
+  return (year <= 2003 && ha >= 596) || (year >= 2004 && ha >= 595);
 }
 
 double RefractionTableValue(double ha, int year) {
-    const auto &bounds = year <= 2003 ? kBoundsTo2003 : kBoundsFrom2004;
-    for (int i = 0; i < 54; ++i)
-        if (ha <= bounds[i]) return (53 - i) / 10.0;
-    return 0.0;
+  const auto &bounds = year <= 2003 ? kBoundsTo2003 : kBoundsFrom2004;
+  for (int i = 0; i < 54; ++i)
+    if (ha <= bounds[i]) return (53 - i) / 10.0;
+  return 0.0;
 }
 
 void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrections &ac) {
-    const double ha = ac.ha;
-    const int year = t.GYear;
+  const double ha = ac.ha;
+  const int year = t.GYear;
 
-    double tempC = c.Temperature;
-    if (c.TemperatureUnit == "F ") tempC = (tempC - 32) * 5 / 9;
-    double presMb = c.Pressure;
-    if (c.PressureUnit == "in Hg") presMb = presMb * 33.85853168;  // 1010 / 29.83
-    if (!(tempC + 273 > 0))
-        throw AlmanacFault("The air temperature must be above -273 \xC2\xB0" "C.");
+  double tempC = c.Temperature;
+  if (c.TemperatureUnit == "F ") tempC = (tempC - 32) * 5 / 9;
+  double presMb = c.Pressure;
+  if (c.PressureUnit == "in Hg") presMb = presMb * 33.85853168;  // 1010 / 29.83
+  if (!(tempC + 273 > 0))
+    throw AlmanacFault(
+        "The air temperature must be above -273 \xC2\xB0"
+        "C.");
 
-    const bool inRange = InRefractionTableRange(ha, year);
-    double r0 = 0, stdRefr = 0;
-    if (c.Mode == HoMode::SRForm && inRange) r0 = RefractionTableValue(ha, year);
+  const bool inRange = InRefractionTableRange(ha, year);
+  double r0 = 0, stdRefr = 0;
+  if (c.Mode == HoMode::SRForm && inRange) r0 = RefractionTableValue(ha, year);
 
-    // Standard conditions are the typed values themselves: 50 °F or 10 °C, 29.83 inHg or
-    // 1010 mbar.
-    const bool stdTemp = (c.TemperatureUnit == "F " && c.Temperature == 50) ||
-                         (c.TemperatureUnit == "C " && c.Temperature == 10);
-    const bool stdPres = (c.PressureUnit == "in Hg" && c.Pressure == 29.83) ||
-                         (c.PressureUnit == "mbar" && c.Pressure == 1010);
+  // Standard conditions are the typed values themselves: 50 °F or 10 °C, 29.83 inHg or
+  // 1010 mbar.
+  const bool stdTemp = (c.TemperatureUnit == "F " && c.Temperature == 50) ||
+                       (c.TemperatureUnit == "C " && c.Temperature == 10);
+  const bool stdPres = (c.PressureUnit == "in Hg" && c.Pressure == 29.83) ||
+                       (c.PressureUnit == "mbar" && c.Pressure == 1010);
 
-    // The formula runs in every case but the table's own from 2004 at standard air.
-    if (c.Mode == HoMode::Parameters || year < 2004 || ha < 595 || !stdTemp || !stdPres) {
-        const double x = ha / 60;  // degrees
-        // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
-        if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
-            throw AlmanacFault(
-                "The apparent altitude is too far below the horizon for the refraction "
-                "formula.");
-        if (year <= 2003) {
-            const double y = x + 7.31 / (x + 4.4);
-            r0 = 1 / std::tan(y * kDeg);
-            r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kDeg);
-        } else {
-            const double y = x + 7.32 / (x + 4.32);
-            r0 = 1 / std::tan(y * kDeg);
-        }
-        stdRefr = r0;
+  // The formula runs in every case but the table's own from 2004 at standard air.
+  if (c.Mode == HoMode::Parameters || year < 2004 || ha < 595 || !stdTemp || !stdPres) {
+    const double x = ha / 60;  // degrees
+    // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
+    if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
+      throw AlmanacFault(
+          "The apparent altitude is too far below the horizon for the refraction "
+          "formula.");
+    if (year <= 2003) {
+      const double y = x + 7.31 / (x + 4.4);
+      r0 = 1 / std::tan(y * kDeg);
+      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kDeg);
+    } else {
+      const double y = x + 7.32 / (x + 4.32);
+      r0 = 1 / std::tan(y * kDeg);
     }
+    stdRefr = r0;
+  }
 
-    const double r0u = r0;
-    if (r0 < 0) r0 = 0;
-    const double refr = (283.0 / 1010) * r0 * presMb / (tempC + 273);
-    const double addlRef = refr - r0u;
-    if (inRange) stdRefr = RefractionTableValue(ha, year);
-    if (!std::isfinite(refr) || !std::isfinite(addlRef) || !std::isfinite(stdRefr))
-        throw AlmanacFault("The refraction cannot be computed for this altitude.");
+  const double r0u = r0;
+  if (r0 < 0) r0 = 0;
+  const double refr = (283.0 / 1010) * r0 * presMb / (tempC + 273);
+  const double addlRef = refr - r0u;
+  if (inRange) stdRefr = RefractionTableValue(ha, year);
+  if (!std::isfinite(refr) || !std::isfinite(addlRef) || !std::isfinite(stdRefr))
+    throw AlmanacFault("The refraction cannot be computed for this altitude.");
 
-    ac.TempC = tempC;
-    ac.PresMb = presMb;
-    ac.StdRefr = stdRefr;
-    ac.Refr = refr;
-    ac.AddlRef = addlRef;
+  ac.TempC = tempC;
+  ac.PresMb = presMb;
+  ac.StdRefr = stdRefr;
+  ac.Refr = refr;
+  ac.AddlRef = addlRef;
 }
 
 }  // namespace almanac

@@ -17,11 +17,11 @@ enum class HoMode { SRForm, Parameters };
 // their boxes (an empty box is 0), their units as the texts of the selected list items, and
 // the mode.
 struct RefractionControls {
-    double Temperature = 50;            // txtTemperature
-    std::string TemperatureUnit = "F "; // cboTemperature: "F " or "C " (trailing blank)
-    double Pressure = 29.83;            // txtPressure
-    std::string PressureUnit = "in Hg"; // cboPressure: "in Hg" or "mbar"
-    HoMode Mode = HoMode::SRForm;
+  double Temperature = 50;             // txtTemperature
+  std::string TemperatureUnit = "F ";  // cboTemperature: "F " or "C " (trailing blank)
+  double Pressure = 29.83;             // txtPressure
+  std::string PressureUnit = "in Hg";  // cboPressure: "in Hg" or "mbar"
+  HoMode Mode = HoMode::SRForm;
 };
 
 // Refraction for the apparent altitude ac.ha (arcmin, at most 5400') in the year t.GYear:

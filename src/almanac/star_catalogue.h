@@ -8,11 +8,11 @@
 namespace almanac {
 
 struct StarEntry {
-    const char *Name;    // as the body lists show it
-    double StarRA2000;   // right ascension of the mean place at J2000.0, hours
-    double StarDec2000;  // declination of the mean place at J2000.0, degrees, south negative
-    double StarPMRA;     // proper motion in right ascension, seconds of time per Julian century
-    double StarPMDec;    // proper motion in declination, arcseconds per Julian century
+  const char *Name;    // as the body lists show it
+  double StarRA2000;   // right ascension of the mean place at J2000.0, hours
+  double StarDec2000;  // declination of the mean place at J2000.0, degrees, south negative
+  double StarPMRA;     // proper motion in right ascension, seconds of time per Julian century
+  double StarPMDec;    // proper motion in declination, arcseconds per Julian century
 };
 
 extern const std::array<StarEntry, 58> StarCatalogue;

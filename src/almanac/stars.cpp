@@ -13,53 +13,53 @@ namespace almanac {
 namespace {
 
 const StarEntry &CatalogueEntry(int index) {
-    if (index < 0 || index > 57)
-        throw AlmanacFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
-    return StarCatalogue[static_cast<std::size_t>(index)];
+  if (index < 0 || index > 57)
+    throw AlmanacFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
+  return StarCatalogue[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
 
 void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
                ApparentPlace &place) {
-    const double Pi = inst.Pi;
-    // 1. The catalogue place, degrees.
-    place.RA = star.StarRA2000 * 15.0;
-    place.Dec = star.StarDec2000;
-    // 2.
-    place.YearsJ2000 = (inst.JD - 2451545.0) / 365.25;
-    // 3. Proper motion: per century to per year, seconds to degrees.
-    place.RA = place.RA + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
-    place.Dec = place.Dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
-    // 4. Mean place of the date, radians; T from JD without Delta T.
-    Precession(inst, place);
-    // 5. The Sun's mean elements (a star's body number gets nothing more of the Sun).
-    SunMeanElements(inst, place);
-    // 6.
-    Nutation(inst, earth);
-    Obliquity(inst, earth);
-    // 7.
-    AberrationRADec(inst, earth, place);
-    // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
-    const double eps = earth.Eps * Pi / 180.0;
-    const double alpha = place.RA, delta = place.Dec;
-    const double dpsi = earth.Dpsi, deps = earth.Deps;
-    place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
-                  std::cos(alpha) * std::tan(delta) * deps;
-    place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
-    // 9. The apparent place, degrees.
-    place.RA = alpha * 180.0 / Pi + place.NutRA + place.AberRA;
-    place.Dec = delta * 180.0 / Pi + place.NutDec + place.AberDec;
-    Finite(place.RA);
-    Finite(place.Dec);
+  const double Pi = inst.Pi;
+  // 1. The catalogue place, degrees.
+  place.RA = star.StarRA2000 * 15.0;
+  place.Dec = star.StarDec2000;
+  // 2.
+  place.YearsJ2000 = (inst.JD - 2451545.0) / 365.25;
+  // 3. Proper motion: per century to per year, seconds to degrees.
+  place.RA = place.RA + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
+  place.Dec = place.Dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
+  // 4. Mean place of the date, radians; T from JD without Delta T.
+  Precession(inst, place);
+  // 5. The Sun's mean elements (a star's body number gets nothing more of the Sun).
+  SunMeanElements(inst, place);
+  // 6.
+  Nutation(inst, earth);
+  Obliquity(inst, earth);
+  // 7.
+  AberrationRADec(inst, earth, place);
+  // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
+  const double eps = earth.Eps * Pi / 180.0;
+  const double alpha = place.RA, delta = place.Dec;
+  const double dpsi = earth.Dpsi, deps = earth.Deps;
+  place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
+                std::cos(alpha) * std::tan(delta) * deps;
+  place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
+  // 9. The apparent place, degrees.
+  place.RA = alpha * 180.0 / Pi + place.NutRA + place.AberRA;
+  place.Dec = delta * 180.0 / Pi + place.NutDec + place.AberDec;
+  Finite(place.RA);
+  Finite(place.Dec);
 }
 
 void Stars(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
-    StarPlace(CatalogueEntry(place.BodyNumber), inst, earth, place);
+  StarPlace(CatalogueEntry(place.BodyNumber), inst, earth, place);
 }
 
 void Stars2(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
-    StarPlace(CatalogueEntry(place.PlannerBody), inst, earth, place);
+  StarPlace(CatalogueEntry(place.PlannerBody), inst, earth, place);
 }
 
 }  // namespace almanac

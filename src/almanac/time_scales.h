@@ -28,43 +28,43 @@ inline constexpr const char *kInvalidDateMessage = "Invalid date";
 
 // The date as the window shows it.
 struct DateInput {
-    std::string Day;   // text of the day list cboDay, "1".."31"; empty when none is chosen
-    int Month = 0;     // number of the month chosen in cboMonth, 1..12; 0 when none is chosen
-    std::string Year;  // text of the year box txtYear
+  std::string Day;   // text of the day list cboDay, "1".."31"; empty when none is chosen
+  int Month = 0;     // number of the month chosen in cboMonth, 1..12; 0 when none is chosen
+  std::string Year;  // text of the year box txtYear
 };
 
 // The date with the zone description, as Greenwich reads them.
 struct ZoneDateInput {
-    DateInput Date;
-    std::string ZDh;        // text of txtZDh: "+5", "-10", "0" ...
-    bool ZDManual = false;  // the Manual option optZDManual is on
-    std::string ZDm;        // text of the minutes list cboZDm: "00", "30", "45"
-    bool DST = false;       // the daylight-saving box chkDST is ticked
+  DateInput Date;
+  std::string ZDh;        // text of txtZDh: "+5", "-10", "0" ...
+  bool ZDManual = false;  // the Manual option optZDManual is on
+  std::string ZDm;        // text of the minutes list cboZDm: "00", "30", "45"
+  bool DST = false;       // the daylight-saving box chkDST is ticked
 };
 
 // The watch as the sight reduction window shows it.
 struct WatchInput {
-    std::string Time;   // txtTime, "hhmmss"
-    std::string WEMin;  // txtWEMin, watch error minutes
-    std::string WESec;  // txtWESec, watch error seconds
-    std::string WE;     // text of cboWE: "fast" or "slow"
+  std::string Time;   // txtTime, "hhmmss"
+  std::string WEMin;  // txtWEMin, watch error minutes
+  std::string WESec;  // txtWESec, watch error seconds
+  std::string WE;     // text of cboWE: "fast" or "slow"
 };
 
 // The DR longitude and the zone-description mode as AutoZDCalc reads them.
 struct LongitudeInput {
-    bool ZDAuto = false;  // the Auto option optZDAuto is on
-    std::string LoDeg;    // txtLoDeg
-    std::string LoMin;    // txtLoMin
-    numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
+  bool ZDAuto = false;                              // the Auto option optZDAuto is on
+  std::string LoDeg;                                // txtLoDeg
+  std::string LoMin;                                // txtLoMin
+  numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
 };
 
 // Gregorian leap year.
 bool IsLeapYear(int year);
 
 enum class DateCheck {
-    Incomplete,  // a list is empty or the year is not four characters: nothing checked
-    Valid,
-    Invalid,     // the day does not exist in that month of that year
+  Incomplete,  // a list is empty or the year is not four characters: nothing checked
+  Valid,
+  Invalid,  // the day does not exist in that month of that year
 };
 
 // Checks that the date exists. On Invalid it sets DateInvalidFlag to true (it never sets
@@ -76,11 +76,13 @@ DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
 // txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
 // The sight reduction window and the planner use it; the planner also gives txtZDh the
 // LockedBackColor whenever a text comes back.
-std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in);
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c,
+                                      const LongitudeInput &in);
 
 // The noon sight window's copy: DRLo and ZD are computed whatever the option; the text
 // for txtZDh is returned only under Auto.
-std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in);
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
+                                          const LongitudeInput &in);
 
 // Watch time and watch error to zone time: WT, WE, ZTSec (not wrapped), ZTDaySec (wrapped
 // into 0..86400) and ZTh, ZTm, ZTs.

@@ -175,8 +175,7 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
   ds.change = false;
   ds.comma = design.dsComma;
   p.txtDsDist = box("txtDsDist", ds, "Limited to five characters");
-  p.cboDsUnit =
-      list("cboDsUnit", {"feet", "yards", "meters", "statute miles", "nautical miles"});
+  p.cboDsUnit = list("cboDsUnit", {"feet", "yards", "meters", "statute miles", "nautical miles"});
 
   p.lblStdT_P = label("lblStdT_P", "Std. temp. and press.");
   p.OptStdTPYes = option("OptStdTPYes", "Yes");
@@ -190,8 +189,7 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
     if (p.cboTemperature->currentText() == "C ") return v < -40 || v > 55;
     return v < -40 || v > 130;
   };
-  p.txtTemperature =
-      box("txtTemperature", temperature, "Range -40 to 130 (F) or -40 to 55 (C)");
+  p.txtTemperature = box("txtTemperature", temperature, "Range -40 to 130 (F) or -40 to 55 (C)");
   p.lblTempDeg = label("lblTempDeg", degree);
   p.cboTemperature = list("cboTemperature", {"F ", "C "});
   p.lblPressure = label("lblPressure", "Press.");

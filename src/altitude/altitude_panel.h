@@ -24,9 +24,8 @@ struct AltitudePanel {
   QComboBox *cboIE, *cboHE, *cboDsUnit, *cboTemperature, *cboPressure;
   platform::InputBox *txtHsDeg, *txtHsMin, *txtHsSec, *txtIEdeg, *txtIEmin, *txtIESec, *txtHE,
       *txtDsDist, *txtTemperature, *txtPressure;
-  QRadioButton *optHsDMm, *optHsDMS, *optHorizonNatural, *optHorizonArtificial,
-      *optHorizonDipShort, *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm,
-      *optHoParameters;
+  QRadioButton *optHsDMm, *optHsDMS, *optHorizonNatural, *optHorizonArtificial, *optHorizonDipShort,
+      *optHorizonBubble, *OptStdTPYes, *optStdTPNo, *optHoSRForm, *optHoParameters;
   QButtonGroup *grpHs, *grpHorizon, *grpStdTP, *grpHo;
 
   void ShowHeightOfEyeRow(bool on);

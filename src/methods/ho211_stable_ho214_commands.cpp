@@ -45,8 +45,12 @@ EPResult PublishAtDR(Form8Data &d, const Values &x) {
 
 // Line6 to Line11 of the H.O. 211 and S-table forms, which share their places.
 void PlaceSixRules(const platform::Surface &s, const std::array<QWidget *, 6> &l) {
-  PlaceRules(s, {{l[0], 3, 27, 35}, {l[1], 4, 47, 55}, {l[2], 6, 9, 16},
-                 {l[3], 9, 9, 16}, {l[4], 7, 67, 75}, {l[5], 8, 87, 95}});
+  PlaceRules(s, {{l[0], 3, 27, 35},
+                 {l[1], 4, 47, 55},
+                 {l[2], 6, 9, 16},
+                 {l[3], 9, 9, 16},
+                 {l[4], 7, 67, 75},
+                 {l[5], 8, 87, 95}});
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
 // The lines of the fix: its time (only for sights with times), an empty line, the position,
 // and its distance and bearing from the DR.
 std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult &fix) {
-  std::string distance =
-      "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from DR";
+  std::string distance = "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from DR";
   if (fix.Distance != 0)
     distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
   std::vector<std::string> lines;
@@ -61,13 +60,13 @@ std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult
     lines.push_back("Fix at Time = " + Format(numtext::Val(time.HH), "00") +
                     Format(numtext::Val(time.MM), "00"));
   lines.insert(lines.end(), {
-      "",
-      "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree + Format(fix.LatMin, "00.0") + "'" +
-          std::string(1, fix.LatName),
-      "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree + Format(fix.LoMin, "00.0") + "'" +
-          std::string(1, fix.LoName),
-      distance,
-  });
+                                "",
+                                "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree +
+                                    Format(fix.LatMin, "00.0") + "'" + std::string(1, fix.LatName),
+                                "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree +
+                                    Format(fix.LoMin, "00.0") + "'" + std::string(1, fix.LoName),
+                                distance,
+                            });
   return lines;
 }
 
@@ -103,15 +102,17 @@ Form11::Form11() {
     connect(c, &QCheckBox::clicked, this, [this] { TicksChanged(); });
   }
 
-  cmdFix = platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815,
-                            375);
+  cmdFix =
+      platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815, 375);
   cmdPrint = platform::Button(this, "cmdPrint", QString(), 5400, 0, 310, 310);
   cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
-  platform::OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
-  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  platform::OnCommand(
+      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
+  platform::OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form11::PrintList(const SavedLoCSights &store) {

@@ -27,7 +27,7 @@ class Form11 : public platform::Form {
   QLabel *Label1 = nullptr;  // "Select at least two sights for fix determination:"
   QLabel *lbla = nullptr, *lblZn = nullptr, *lblL = nullptr, *lblLo = nullptr, *lblTime = nullptr;
   std::array<QCheckBox *, kLoCFixRows> Check{};  // Check1 .. Check12
-  QPushButton *cmdFix = nullptr;                  // "Calculate &Fix"
+  QPushButton *cmdFix = nullptr;                 // "Calculate &Fix"
   QPushButton *cmdPrint = nullptr;
   platform::Surface *surface = nullptr;
 

@@ -178,16 +178,86 @@ void Form8::buildControls() {
     QStringList items;
   };
   const Row rows[] = {
-      {&lblGHA, "lblGHA", "GHA", &txtGHADeg, Box::GHADeg, 480, &lblGHADeg, "lblGHADeg",
-       &txtGHAMin, Box::GHAMin, 540, &lblGHAMin, "lblGHAMin", nullptr, nullptr, {}},
-      {&lblDec, "lblDec", "Dec", &txtDecDeg, Box::DecDeg, 480, &lblDecDeg, "lblDecDeg",
-       &txtDecMin, Box::DecMin, 540, &lblDecMin, "lblDecMin", &cboDec, "cboDec", {"N ", "S "}},
-      {&lblHo, "lblHo", "Ho", &txtHoDeg, Box::HoDeg, 480, &lblHoDeg, "lblHoDeg", &txtHoMin,
-       Box::HoMin, 540, &lblHoMin, "lblHoMin", nullptr, nullptr, {}},
-      {&lblL, "lblL", "DR L", &txtLDeg, Box::LDeg, 480, &lblLDeg, "lblLDeg", &txtLMin,
-       Box::LMin, 540, &lblLMin, "lblLMin", &cboL, "cboL", {"N ", "S "}},
-      {&lblLo, "lblLo", "DR Lo", &txtLoDeg, Box::LoDeg, 480, &lblLoDeg, "lblLoDeg", &txtLoMin,
-       Box::LoMin, 540, &lblLoMin, "lblLoMin", &cboLo, "cboLo", {"W ", "E "}},
+      {&lblGHA,
+       "lblGHA",
+       "GHA",
+       &txtGHADeg,
+       Box::GHADeg,
+       480,
+       &lblGHADeg,
+       "lblGHADeg",
+       &txtGHAMin,
+       Box::GHAMin,
+       540,
+       &lblGHAMin,
+       "lblGHAMin",
+       nullptr,
+       nullptr,
+       {}},
+      {&lblDec,
+       "lblDec",
+       "Dec",
+       &txtDecDeg,
+       Box::DecDeg,
+       480,
+       &lblDecDeg,
+       "lblDecDeg",
+       &txtDecMin,
+       Box::DecMin,
+       540,
+       &lblDecMin,
+       "lblDecMin",
+       &cboDec,
+       "cboDec",
+       {"N ", "S "}},
+      {&lblHo,
+       "lblHo",
+       "Ho",
+       &txtHoDeg,
+       Box::HoDeg,
+       480,
+       &lblHoDeg,
+       "lblHoDeg",
+       &txtHoMin,
+       Box::HoMin,
+       540,
+       &lblHoMin,
+       "lblHoMin",
+       nullptr,
+       nullptr,
+       {}},
+      {&lblL,
+       "lblL",
+       "DR L",
+       &txtLDeg,
+       Box::LDeg,
+       480,
+       &lblLDeg,
+       "lblLDeg",
+       &txtLMin,
+       Box::LMin,
+       540,
+       &lblLMin,
+       "lblLMin",
+       &cboL,
+       "cboL",
+       {"N ", "S "}},
+      {&lblLo,
+       "lblLo",
+       "DR Lo",
+       &txtLoDeg,
+       Box::LoDeg,
+       480,
+       &lblLoDeg,
+       "lblLoDeg",
+       &txtLoMin,
+       Box::LoMin,
+       540,
+       &lblLoMin,
+       "lblLoMin",
+       &cboLo,
+       "cboLo",
+       {"W ", "E "}},
   };
   int top = 120;
   for (const Row &r : rows) {
@@ -249,8 +319,8 @@ void Form8::buildControls() {
     g->hide();
     return g;
   };
-  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int left,
-                   int top, int width) {
+  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int left, int top,
+                   int width) {
     return Option(parent, name, caption, left, top, width, kOptionHeight);
   };
   auto group = [this](std::initializer_list<QRadioButton *> options) {
@@ -278,8 +348,7 @@ void Form8::buildControls() {
   const QString delta = QString(QChar(0x0394));
   optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
   optdt = option(frame214, "optdt", delta + "d, " + delta + "t", 1200, 300, 1080);
-  optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300,
-                  1260);
+  optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300, 1260);
   group({optd, optdt, optdtL});
   // The solutions' captions carry their own delta: the label beside the frame stays empty, so
   // that no stray letter stands against the buttons.
@@ -288,8 +357,8 @@ void Form8::buildControls() {
 
   chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
   chkSadler = Check(this, "chkSadler", "Use Sadler Technique", 7800, 1290, 3600, kOptionHeight);
-  chkInterpolateB = Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800,
-                          1290, 3600, kOptionHeight);
+  chkInterpolateB = Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800, 1290,
+                          3600, kOptionHeight);
   for (QCheckBox *c : {chkDSD, chkSadler, chkInterpolateB}) c->hide();
 
   // Meridian Diagram, Save for Fix, Establish Fix.
@@ -335,10 +404,10 @@ void Form8::buildControls() {
   optd->setChecked(true);
 
   QWidget *const order[] = {
-      txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin, cboDec,    txtHoDeg,   txtHoMin,
-      txtLDeg,   txtLMin,   cboL,      txtLoDeg,  txtLoMin,  cboLo,      txtTime,
-      cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable,
-      cmdClear,  cmdClearSome, cmdSave, cmdFix, cmdMerDiag, cmdPrint};
+      txtGHADeg,    txtGHAMin, txtDecDeg, txtDecMin,  cboDec,  txtHoDeg, txtHoMin,        txtLDeg,
+      txtLMin,      cboL,      txtLoDeg,  txtLoMin,   cboLo,   txtTime,  cmdLawOfCosines, cmdNASR,
+      cmd249,       cmd229,    cmdWeems,  cmd211,     cmd214,  cmd208,   cmdSTable,       cmdClear,
+      cmdClearSome, cmdSave,   cmdFix,    cmdMerDiag, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -360,15 +429,24 @@ void Form8::connectHandlers() {
   for (QPushButton *b :
        {cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable})
     b->setEnabled(false);
-  AddMethod(cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
-  AddMethod(cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
-  AddMethod(cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
-  AddMethod(cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
-  AddMethod(cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
-  AddMethod(cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
-  AddMethod(cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
-  AddMethod(cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
-  AddMethod(cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));
+  AddMethod(
+      cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
+  AddMethod(
+      cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
+  AddMethod(
+      cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
+  AddMethod(
+      cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
+  AddMethod(
+      cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
+  AddMethod(
+      cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
+  AddMethod(
+      cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
+  AddMethod(
+      cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
+  AddMethod(
+      cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));
   // Nothing runs while a box keeps the focus, and an option or check box clicked then goes back
   // to what it was: the window's settings show what the worksheet was worked with.
   const auto refusedTick = [this](QCheckBox *check) {
@@ -382,11 +460,17 @@ void Form8::connectHandlers() {
   });
 
   // Options and check boxes re-run their method.
-  const std::pair<QRadioButton *, QPushButton *> reruns[] = {
-      {optRound, cmdLawOfCosines}, {optFull, cmdLawOfCosines}, {optNATable, cmdNASR},
-      {optVLMRTable, cmdNASR},     {optCompact, cmd211},       {optOriginal, cmd211},
-      {optPepperday, cmdSTable},   {optFarley, cmdSTable},     {optd, cmd214},
-      {optdt, cmd214},             {optdtL, cmd214}};
+  const std::pair<QRadioButton *, QPushButton *> reruns[] = {{optRound, cmdLawOfCosines},
+                                                             {optFull, cmdLawOfCosines},
+                                                             {optNATable, cmdNASR},
+                                                             {optVLMRTable, cmdNASR},
+                                                             {optCompact, cmd211},
+                                                             {optOriginal, cmd211},
+                                                             {optPepperday, cmdSTable},
+                                                             {optFarley, cmdSTable},
+                                                             {optd, cmd214},
+                                                             {optdt, cmd214},
+                                                             {optdtL, cmd214}};
   for (const auto &[option, command] : reruns) {
     if (option->isChecked()) chosen_[option->group()] = option;
     OnClick(option, [this, option = option, command = command] {
@@ -411,10 +495,14 @@ void Form8::connectHandlers() {
 
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
   OnCommand(cmdClearSome, [this] { cmdClearSome_Click(); });
-  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
-  OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
-  OnCommand(cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
+  OnCommand(
+      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
+  OnCommand(
+      cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form8::Form_Load() {
@@ -493,10 +581,13 @@ void Form8::RunMethod(const Method &method) {
   data_.Reduced = false;
   // 4 to 7.
   Outcome outcome = Outcome::Stopped;
-  const bool ran = platform::Guard(method.calculation, [&] {
-    outcome = method.compute();
-    if (outcome == Outcome::Done) method.worksheet();
-  }, this);
+  const bool ran = platform::Guard(
+      method.calculation,
+      [&] {
+        outcome = method.compute();
+        if (outcome == Outcome::Done) method.worksheet();
+      },
+      this);
   if (!ran || outcome == Outcome::Stopped) {
     // Nothing of the stopped run is shown or handed on, nor any frame of an earlier worksheet.
     PrepareWorksheet({}, true);
@@ -589,8 +680,8 @@ void Form8::cmdNASR_Click() {
     data_.Htot = n.Htot;
     data_.ZN = n.ZN;
     apep = APEPNASR(n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Intercept);
-    drlop = KPLOPNASR(data_.V.L, data_.V.Lo, n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Htot, n.HoDeg,
-                      n.HoMin);
+    drlop =
+        KPLOPNASR(data_.V.L, data_.V.Lo, n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Htot, n.HoDeg, n.HoMin);
     ep = EPNASR(data_.V.L, data_.V.Lo, n.ZN, drlop.DRLOPDistance);
     return Outcome::Done;
   };

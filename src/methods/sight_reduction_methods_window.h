@@ -17,9 +17,9 @@
 #include "methods/core/law_of_cosines.h"
 #include "methods/core/saved_loc_sights.h"
 #include "methods/core/sheet.h"
+#include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
-#include "places/place.h"
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
@@ -92,7 +92,7 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   // ---- The frame every method command runs ----------------------------------------------------
   //
   //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler (not on the Sadler path) and the
-//     method's further controls;
+  //     method's further controls;
   //  2. makes this window the holder of the latest reduction (its FlagSRFLoCNASR set, the sight
   //     reduction window's cleared);
   //  3. DecimalDegrees into data().V, and the public L, Dec and LHA;
@@ -104,13 +104,13 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   // worksheet area, Save for Fix hidden and Meridian Diagram disabled.
   enum class Outcome { Done, Stopped };
   struct Method {
-    QString calculation;                   // names the command in a fault's message
-    std::vector<QWidget *> hide;           // step 1, besides chkDSD and chkSadler
-    bool showDSD = false;                  // step 1 shows chkDSD instead (Pub. 229)
-    bool hideSadler = true;                // false: step 1 leaves chkSadler (the Sadler path)
-    std::function<Outcome()> compute;      // steps 4 to 6, on data().V
-    std::function<void()> worksheet;       // step 7
-    bool offersSave = false;               // step 8
+    QString calculation;               // names the command in a fault's message
+    std::vector<QWidget *> hide;       // step 1, besides chkDSD and chkSadler
+    bool showDSD = false;              // step 1 shows chkDSD instead (Pub. 229)
+    bool hideSadler = true;            // false: step 1 leaves chkSadler (the Sadler path)
+    std::function<Outcome()> compute;  // steps 4 to 6, on data().V
+    std::function<void()> worksheet;   // step 7
+    bool offersSave = false;           // step 8
   };
   void RunMethod(const Method &method);
 
@@ -143,8 +143,8 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   void WriteFixScreen();
 
   // ---- Controls, named as the window's controls ----
-  platform::InputBox *txtGHADeg, *txtGHAMin, *txtDecDeg, *txtDecMin, *txtHoDeg, *txtHoMin,
-      *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtTime;
+  platform::InputBox *txtGHADeg, *txtGHAMin, *txtDecDeg, *txtDecMin, *txtHoDeg, *txtHoMin, *txtLDeg,
+      *txtLMin, *txtLoDeg, *txtLoMin, *txtTime;
   QComboBox *cboDec, *cboL, *cboLo;
   QLabel *lblGHA, *lblGHADeg, *lblGHAMin, *lblDec, *lblDecDeg, *lblDecMin, *lblHo, *lblHoDeg,
       *lblHoMin, *lblL, *lblLDeg, *lblLMin, *lblLo, *lblLoDeg, *lblLoMin, *lblTime;

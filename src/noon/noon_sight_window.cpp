@@ -64,27 +64,48 @@ struct BusyPointer {
 
 // Where the altitude panel stands on the window, in twips.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
-    {"lblHsFormat", 3480, 1365, 0},       {"optHsDMm", 4560, 1350, 900},
-    {"optHsDMS", 5520, 1350, 800},        {"lblHs", 3480, 1680, 0},
-    {"txtHsDeg", 3840, 1650, 480},        {"lblHsDeg", 4330, 1650, 0},
-    {"txtHsMin", 4440, 1650, 480},        {"lblHsMin", 4930, 1650, 0},
-    {"txtHsSec", 5040, 1650, 480},        {"lblHsSec", 5530, 1650, 0},
-    {"lblIE", 3480, 2010, 0},             {"txtIEdeg", 4080, 1980, 240},
-    {"lblIEdeg", 4330, 1980, 0},          {"txtIEmin", 4440, 1980, 480},
-    {"lblIEMin", 4930, 1980, 0},          {"txtIESec", 5040, 1980, 480},
-    {"lblIEsec", 5530, 1980, 0},          {"cboIE", 5640, 1980, 1560},
-    {"lblHorizon", 3480, 2315, 0},        {"optHorizonNatural", 3840, 2300, 820},
-    {"optHorizonArtificial", 4660, 2300, 860}, {"optHorizonDipShort", 5520, 2300, 940},
-    {"optHorizonBubble", 6460, 2300, 780}, {"lblHE", 3480, 2630, 0},
-    {"txtHE", 3840, 2600, 600},           {"cboHE", 4500, 2600, 600},
-    {"lblDsDist", 3480, 2950, 0},         {"txtDsDist", 4440, 2920, 600},
-    {"cboDsUnit", 5100, 2920, 1500},      {"lblStdT_P", 3480, 3255, 0},
-    {"OptStdTPYes", 5160, 3240, 720},     {"optStdTPNo", 5880, 3240, 720},
-    {"lblTemperature", 3480, 3570, 0},    {"txtTemperature", 3960, 3540, 480},
-    {"lblTempDeg", 4450, 3540, 0},        {"cboTemperature", 4560, 3540, 540},
-    {"lblPressure", 5160, 3570, 0},       {"txtPressure", 5640, 3540, 660},
-    {"cboPressure", 6360, 3540, 840},     {"lblHoCorrs", 3480, 3865, 0},
-    {"optHoSRForm", 5280, 3850, 900},     {"optHoParameters", 6180, 3850, 1060},
+    {"lblHsFormat", 3480, 1365, 0},
+    {"optHsDMm", 4560, 1350, 900},
+    {"optHsDMS", 5520, 1350, 800},
+    {"lblHs", 3480, 1680, 0},
+    {"txtHsDeg", 3840, 1650, 480},
+    {"lblHsDeg", 4330, 1650, 0},
+    {"txtHsMin", 4440, 1650, 480},
+    {"lblHsMin", 4930, 1650, 0},
+    {"txtHsSec", 5040, 1650, 480},
+    {"lblHsSec", 5530, 1650, 0},
+    {"lblIE", 3480, 2010, 0},
+    {"txtIEdeg", 4080, 1980, 240},
+    {"lblIEdeg", 4330, 1980, 0},
+    {"txtIEmin", 4440, 1980, 480},
+    {"lblIEMin", 4930, 1980, 0},
+    {"txtIESec", 5040, 1980, 480},
+    {"lblIEsec", 5530, 1980, 0},
+    {"cboIE", 5640, 1980, 1560},
+    {"lblHorizon", 3480, 2315, 0},
+    {"optHorizonNatural", 3840, 2300, 820},
+    {"optHorizonArtificial", 4660, 2300, 860},
+    {"optHorizonDipShort", 5520, 2300, 940},
+    {"optHorizonBubble", 6460, 2300, 780},
+    {"lblHE", 3480, 2630, 0},
+    {"txtHE", 3840, 2600, 600},
+    {"cboHE", 4500, 2600, 600},
+    {"lblDsDist", 3480, 2950, 0},
+    {"txtDsDist", 4440, 2920, 600},
+    {"cboDsUnit", 5100, 2920, 1500},
+    {"lblStdT_P", 3480, 3255, 0},
+    {"OptStdTPYes", 5160, 3240, 720},
+    {"optStdTPNo", 5880, 3240, 720},
+    {"lblTemperature", 3480, 3570, 0},
+    {"txtTemperature", 3960, 3540, 480},
+    {"lblTempDeg", 4450, 3540, 0},
+    {"cboTemperature", 4560, 3540, 540},
+    {"lblPressure", 5160, 3570, 0},
+    {"txtPressure", 5640, 3540, 660},
+    {"cboPressure", 6360, 3540, 840},
+    {"lblHoCorrs", 3480, 3865, 0},
+    {"optHoSRForm", 5280, 3850, 900},
+    {"optHoParameters", 6180, 3850, 1060},
 };
 
 Form5::Form5() {
@@ -110,11 +131,9 @@ void Form5::buildControls() {
     return Label(parent, name, caption, left, top, kLabelHeight);
   };
   auto list = [](QWidget *parent, const char *name, const QStringList &items, int left, int top,
-                 int width) {
-    return List(parent, name, items, left, top, width, kListHeight);
-  };
-  auto box = [](QWidget *parent, const char *name, FieldConfig config, int left, int top,
-                int width, const char *tip) {
+                 int width) { return List(parent, name, items, left, top, width, kListHeight); };
+  auto box = [](QWidget *parent, const char *name, FieldConfig config, int left, int top, int width,
+                const char *tip) {
     return Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
@@ -182,9 +201,8 @@ void Form5::buildControls() {
 
   lblZD = label(this, "lblZD", "ZD", 60, 1410);
   lblZD->setToolTip("Zone Description");
-  txtZDh = box(this, "txtZDh",
-               ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12), 420, 1380,
-               360, "Range -14 to +12.  Lo E is -.");
+  txtZDh = box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+               420, 1380, 360, "Range -14 to +12.  Lo E is -.");
   lblZDh = label(this, "lblZDh", "h", 790, 1410);
   cboZDm = list(this, "cboZDm", {"00", "30", "45"}, 960, 1380, 600);
   lblZDm = label(this, "lblZDm", "m", 1570, 1410);
@@ -226,8 +244,7 @@ void Form5::buildControls() {
   optDRL = option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
   txtDRLDeg = box(frmAtLAN, "txtDRLDeg", DegreesField(2, 90), 1140, 465, 360, "Range 0 to 90");
   lblDRLDeg = label(frmAtLAN, "lblDRLDeg", degree, 1510, 465);
-  txtDRLMin =
-      box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
+  txtDRLMin = box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
   lblDRLMin = label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
   cboDRL = list(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
 
@@ -242,8 +259,8 @@ void Form5::buildControls() {
 
   // ---- The meridian diagram's controls ----
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
-  auto diagramLabel = [this, &courier](const char *name, const QString &caption, int left,
-                                       int top, int width, int height) {
+  auto diagramLabel = [this, &courier](const char *name, const QString &caption, int left, int top,
+                                       int width, int height) {
     auto *l = new QLabel(caption, this);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(courier);
@@ -283,20 +300,58 @@ void Form5::buildControls() {
   ShowNewFormControls(false);
 
   // The tab order of the inputs.
-  QWidget *const order[] = {
-      cboDay,           cboMonth,          txtYear,           txtLoDeg,
-      txtLoMin,         cboLo,             optZDAuto,         optZDManual,
-      optZDUT,          txtZDh,            cboZDm,            chkDST,
-      cmdLAN,           txtTime,           optLower,          optUpper,
-      optCenter,        optAzN,            optAzS,            optDRL,
-      txtDRLDeg,        txtDRLMin,         cboDRL,            optHsDMm,
-      optHsDMS,         txtHsDeg,          txtHsMin,          txtHsSec,
-      txtIEdeg,         txtIEmin,          txtIESec,          cboIE,
-      optHorizonNatural, optHorizonArtificial, optHorizonDipShort, optHorizonBubble,
-      txtHE,            cboHE,             txtDsDist,         cboDsUnit,
-      OptStdTPYes,      optStdTPNo,        txtTemperature,    cboTemperature,
-      txtPressure,      cboPressure,       optHoSRForm,       optHoParameters,
-      cmdNoonSight,     optNew,            optOld,            cmdPrint};
+  QWidget *const order[] = {cboDay,
+                            cboMonth,
+                            txtYear,
+                            txtLoDeg,
+                            txtLoMin,
+                            cboLo,
+                            optZDAuto,
+                            optZDManual,
+                            optZDUT,
+                            txtZDh,
+                            cboZDm,
+                            chkDST,
+                            cmdLAN,
+                            txtTime,
+                            optLower,
+                            optUpper,
+                            optCenter,
+                            optAzN,
+                            optAzS,
+                            optDRL,
+                            txtDRLDeg,
+                            txtDRLMin,
+                            cboDRL,
+                            optHsDMm,
+                            optHsDMS,
+                            txtHsDeg,
+                            txtHsMin,
+                            txtHsSec,
+                            txtIEdeg,
+                            txtIEmin,
+                            txtIESec,
+                            cboIE,
+                            optHorizonNatural,
+                            optHorizonArtificial,
+                            optHorizonDipShort,
+                            optHorizonBubble,
+                            txtHE,
+                            cboHE,
+                            txtDsDist,
+                            cboDsUnit,
+                            OptStdTPYes,
+                            optStdTPNo,
+                            txtTemperature,
+                            cboTemperature,
+                            txtPressure,
+                            cboPressure,
+                            optHoSRForm,
+                            optHoParameters,
+                            cmdNoonSight,
+                            optNew,
+                            optOld,
+                            cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -352,11 +407,15 @@ void Form5::connectHandlers() {
   OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
   OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
   for (QRadioButton *o : {optHoSRForm, optHoParameters, optNew, optOld})
-    OnClick(o, [this] { FormOption_Click(); }, QStringLiteral("Noon sight"));
+    OnClick(
+        o, [this] { FormOption_Click(); }, QStringLiteral("Noon sight"));
 
-  OnCommand(cmdLAN, [this] { cmdLAN_Click(); }, QStringLiteral("Zone time of LAN"));
-  OnCommand(cmdNoonSight, [this] { cmdNoonSight_Click(); }, QStringLiteral("Noon sight"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdLAN, [this] { cmdLAN_Click(); }, QStringLiteral("Zone time of LAN"));
+  OnCommand(
+      cmdNoonSight, [this] { cmdNoonSight_Click(); }, QStringLiteral("Noon sight"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 // The window's one-time set-up of its lists and zone box, each setting running its handlers.
@@ -372,8 +431,7 @@ void Form5::Form_Load() {
   cboDay->setCurrentIndex(today.day() - 1);
   platform::SelectListText(cboMonth, QString::fromLatin1(kMonths[today.month() - 1]));
   txtYear->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
-  for (QComboBox *c :
-       {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
+  for (QComboBox *c : {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
     c->setCurrentIndex(0);
   state_.LANComputedFlag = false;
   optLower->setChecked(true);
@@ -407,8 +465,7 @@ void Form5::ShowOldFormControls(bool on) {
   for (QWidget *w : std::initializer_list<QWidget *>{lblN, lblS, lblZ}) w->setVisible(on);
 }
 void Form5::ShowNewFormControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lbl50N, lbl50S, lblEquator})
-    w->setVisible(on);
+  for (QWidget *w : std::initializer_list<QWidget *>{lbl50N, lbl50S, lblEquator}) w->setVisible(on);
   for (QWidget *w : diagramLines) w->setVisible(on);
 }
 void Form5::EnableDRLatitude(bool on) {
@@ -562,7 +619,6 @@ void Form5::optHorizonBubble_Click() {
 void Form5::optAzN_Click() { EnableDRLatitude(false); }
 void Form5::optAzS_Click() { EnableDRLatitude(false); }
 void Form5::optDRL_Click() { EnableDRLatitude(true); }
-
 
 // The Ho-corrections and form options run the noon sight again while its button is offered.
 void Form5::FormOption_Click() {

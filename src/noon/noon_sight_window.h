@@ -12,10 +12,10 @@
 #include "noon/core/meridian_diagram.h"
 #include "noon/core/noon_sight.h"
 #include "noon/core/noon_state.h"
+#include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
-#include "places/place.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,9 +26,7 @@ class QRadioButton;
 
 namespace noon {
 
-class Form5 : public platform::Form,
-              public places::PlaceTarget,
-              public altitude::AltitudePanel {
+class Form5 : public platform::Form, public places::PlaceTarget, public altitude::AltitudePanel {
   Q_OBJECT
 
  public:

@@ -242,7 +242,8 @@ double RoundHalfUp(double x, int decimals, double half) {
 
 double RoundHalfAway(double x, int decimals, double half) {
   const double s = PowerOfTen(decimals);
-  const double m = decimals == 0 ? std::floor(std::fabs(x) + half) : std::floor(std::fabs(x) * s + half) / s;
+  const double m =
+      decimals == 0 ? std::floor(std::fabs(x) + half) : std::floor(std::fabs(x) * s + half) / s;
   return Sgn(x) * m;
 }
 

@@ -120,7 +120,8 @@ void Form21::buildControls() {
                 120, 90, 5280, 600);
   // The caption's runs of blanks break its lines where its first line ends.
   Label1->resize(Label1->fontMetrics().horizontalAdvance(QStringLiteral(
-                     "    Calculates the distance of a fixed object by two bearings and")) + 6,
+                     "    Calculates the distance of a fixed object by two bearings and")) +
+                     6,
                  Label1->height());
   FitHeight(Label1);
   frmBearings = new QGroupBox(QStringLiteral("Bearings are"), this);
@@ -224,15 +225,16 @@ void Form21::buildControls() {
   chkReciprocal->setObjectName("chkReciprocal");
   chkReciprocal->setGeometry(tw(7920), tw(1620), tw(2400), tw(285));
 
-  cmdCalculateF2 = command("cmdCalculateF2", "Calculate &Fix from Cross Bearings", 5640, 2040, 3000);
+  cmdCalculateF2 =
+      command("cmdCalculateF2", "Calculate &Fix from Cross Bearings", 5640, 2040, 3000);
   cmdClearF2 = command("cmdClearF2", "Cle&ar", 8760, 2040, 900);
 
   Label26 = label(nullptr, "Label26", "Fix L", 5640, 2550);
   txtFixL = output("txtFixL", 6240, 2520, 1200);
   Label27 = label(nullptr, "Label27", "Fix Lo", 7680, 2550);
   txtFixLo = output("txtFixLo", 8400, 2520, 1320);
-  Label28 = label(nullptr, "Label28", "Bearing angular separation outside recommended range.",
-                  5640, 2940);
+  Label28 = label(nullptr, "Label28", "Bearing angular separation outside recommended range.", 5640,
+                  2940);
 
   // ---- Course made good by three bearings ----
   Label5 = text("Label5",
@@ -268,18 +270,18 @@ void Form21::buildControls() {
 
   // Start state.
   optRel->setChecked(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse,
-                                                     Label14, txtResultCourse, Label26, Label27,
-                                                     Label28})
+  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse, Label14,
+                                                     txtResultCourse, Label26, Label27, Label28})
     w->setVisible(false);
 
   QWidget *const order[] = {
-      txtCourse, txtBearing1, txtBearing2, optRel, optTrue, optMag, optComp,
-      txtDist,  txtLog1,   txtLog2,   txtSpeed,  txtTimeh,   txtTimem,       txtTime1,
-      txtTime2, cmdCalculateD, cmdClearD, txtL1Deg, txtL1Min, cboL1,        txtLo1Deg,
-      txtLo1Min, cboLo1,   txtBg1,    txtL2Deg,  txtL2Min,   cboL2,          txtLo2Deg,
-      txtLo2Min, cboLo2,   txtBg2,    chkReciprocal, cmdCalculateF2, cmdClearF2, txtFixL,
-      txtFixLo, txtB1,     txtB2,     txtB3,     txtI1,      txtI2,          cmdCalculateC,
+      txtCourse, txtBearing1,     txtBearing2,    optRel,        optTrue,   optMag,
+      optComp,   txtDist,         txtLog1,        txtLog2,       txtSpeed,  txtTimeh,
+      txtTimem,  txtTime1,        txtTime2,       cmdCalculateD, cmdClearD, txtL1Deg,
+      txtL1Min,  cboL1,           txtLo1Deg,      txtLo1Min,     cboLo1,    txtBg1,
+      txtL2Deg,  txtL2Min,        cboL2,          txtLo2Deg,     txtLo2Min, cboLo2,
+      txtBg2,    chkReciprocal,   cmdCalculateF2, cmdClearF2,    txtFixL,   txtFixLo,
+      txtB1,     txtB2,           txtB3,          txtI1,         txtI2,     cmdCalculateC,
       cmdClearC, txtResultCourse, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   txtBearing1->setFocus();
@@ -303,16 +305,17 @@ void Form21::connectHandlers() {
   OnClick(optMag, [this] { optMag_Click(); });
   OnClick(optComp, [this] { optComp_Click(); });
 
-  OnCommand(cmdCalculateD, [this] { cmdCalculateD_Click(); },
-            QStringLiteral("Distance by two bearings"));
+  OnCommand(
+      cmdCalculateD, [this] { cmdCalculateD_Click(); }, QStringLiteral("Distance by two bearings"));
   OnCommand(cmdClearD, [this] { cmdClearD_Click(); });
-  OnCommand(cmdCalculateF2, [this] { cmdCalculateF2_Click(); },
-            QStringLiteral("Fix by cross bearings"));
+  OnCommand(
+      cmdCalculateF2, [this] { cmdCalculateF2_Click(); }, QStringLiteral("Fix by cross bearings"));
   OnCommand(cmdClearF2, [this] { cmdClearF2_Click(); });
-  OnCommand(cmdCalculateC, [this] { cmdCalculateC_Click(); },
-            QStringLiteral("Course made good"));
+  OnCommand(
+      cmdCalculateC, [this] { cmdCalculateC_Click(); }, QStringLiteral("Course made good"));
   OnCommand(cmdClearC, [this] { cmdClearC_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form21::Form_Load() {
@@ -359,8 +362,7 @@ void Form21::Interlock(InputBox *changed) {
       enable(b, !off);
   } else if (changed == txtLog1 || changed == txtLog2) {
     const bool off = HoldsText(changed);
-    for (InputBox *b : {txtSpeed, txtTimeh, txtTimem, txtTime1, txtTime2, txtDist})
-      enable(b, !off);
+    for (InputBox *b : {txtSpeed, txtTimeh, txtTimem, txtTime1, txtTime2, txtDist}) enable(b, !off);
     enable(txtLog1, true);
     enable(txtLog2, true);
   } else if (changed == txtSpeed) {
@@ -392,8 +394,8 @@ void Form21::SetBearingType(BearingType type) {
   if (platform::CommandBlocked(this)) {
     // A box keeps the focus: the type stays as it was.
     restoring_ = true;
-    QRadioButton *shown = type_ == BearingType::Relative ? optRel
-                          : type_ == BearingType::True   ? optTrue
+    QRadioButton *shown = type_ == BearingType::Relative   ? optRel
+                          : type_ == BearingType::True     ? optTrue
                           : type_ == BearingType::Magnetic ? optMag
                                                            : optComp;
     shown->setChecked(true);
@@ -431,8 +433,8 @@ void Form21::cmdClearD_Click() {
 }
 
 void Form21::cmdClearF2_Click() {
-  for (InputBox *b : {txtBg1, txtBg2, txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg,
-                      txtL2Min, txtLo2Deg, txtLo2Min})
+  for (InputBox *b : {txtBg1, txtBg2, txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min,
+                      txtLo2Deg, txtLo2Min})
     b->setText(QString());
   HideFix();
   chkReciprocal->setChecked(false);

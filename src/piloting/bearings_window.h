@@ -50,8 +50,8 @@ class Form21 : public platform::Form {
 
   // Distance by two bearings.
   QLabel *Label1, *lblVesselCourse, *lblCourse, *Label2, *lblB1, *Label3, *lblB2, *Label4,
-      *lblDistance, *lblnm, *lblor, *lblSpeed, *lblkn, *lblTime, *lblh, *lblm, *lblLog1,
-      *lblLog1nm, *lblLog2, *lblLog2nm, *lblTime1, *lblTime2;
+      *lblDistance, *lblnm, *lblor, *lblSpeed, *lblkn, *lblTime, *lblh, *lblm, *lblLog1, *lblLog1nm,
+      *lblLog2, *lblLog2nm, *lblTime1, *lblTime2;
   QGroupBox *frmBearings;
   QRadioButton *optRel, *optTrue, *optMag, *optComp;
   platform::InputBox *txtCourse, *txtBearing1, *txtBearing2, *txtDist, *txtSpeed, *txtTimeh,
@@ -59,11 +59,11 @@ class Form21 : public platform::Form {
   QPushButton *cmdCalculateD, *cmdClearD;
 
   // Fix by cross bearings.
-  QLabel *Label15, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *Label16,
-      *Label17, *Label24, *Label23, *Label22, *Label21, *Label20, *Label19, *Label25, *Label18,
-      *Label26, *Label27, *Label28;
-  platform::InputBox *txtL1Deg, *txtL1Min, *txtLo1Deg, *txtLo1Min, *txtL2Deg, *txtL2Min,
-      *txtLo2Deg, *txtLo2Min, *txtBg1, *txtBg2;
+  QLabel *Label15, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *Label16, *Label17,
+      *Label24, *Label23, *Label22, *Label21, *Label20, *Label19, *Label25, *Label18, *Label26,
+      *Label27, *Label28;
+  platform::InputBox *txtL1Deg, *txtL1Min, *txtLo1Deg, *txtLo1Min, *txtL2Deg, *txtL2Min, *txtLo2Deg,
+      *txtLo2Min, *txtBg1, *txtBg2;
   QComboBox *cboL1, *cboLo1, *cboL2, *cboLo2;
   QCheckBox *chkReciprocal;
   QPushButton *cmdCalculateF2, *cmdClearF2;

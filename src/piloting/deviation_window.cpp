@@ -88,10 +88,9 @@ void Form26::buildControls() {
     txtEW[i]->setAlignment(Qt::AlignLeft);
   }
   // Compass 360 is the north row one turn on: never shown or typed.
-  for (QWidget *w : {static_cast<QWidget *>(txtC[kDeviationRows]),
-                     static_cast<QWidget *>(txtM[kDeviationRows]),
-                     static_cast<QWidget *>(D[kDeviationRows]),
-                     static_cast<QWidget *>(txtEW[kDeviationRows])})
+  for (QWidget *w :
+       {static_cast<QWidget *>(txtC[kDeviationRows]), static_cast<QWidget *>(txtM[kDeviationRows]),
+        static_cast<QWidget *>(D[kDeviationRows]), static_cast<QWidget *>(txtEW[kDeviationRows])})
     w->setVisible(false);
 
   cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
@@ -115,11 +114,13 @@ void Form26::buildControls() {
 void Form26::connectHandlers() {
   for (int i = 0; i < kDeviationRows; ++i) {
     connect(txtM[i], &QLineEdit::textChanged, this, [this, i] {
-      platform::Guard(txtM[i]->objectName(), [this, i] { txtM_Change(i); }, this);
+      platform::Guard(
+          txtM[i]->objectName(), [this, i] { txtM_Change(i); }, this);
     });
   }
   platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  platform::OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const {
@@ -204,12 +205,12 @@ void Form26::Form_Load() {
   loading_ = false;
   if (!read.BadLines.empty()) {
     keepFile_ = true;
-    platform::MsgBox(QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
-                                    "Those rows start empty; the file is left as it is unless you "
-                                    "change a row.")
-                         .arg(name, platform::QuotedLines(QList<int>(read.BadLines.begin(),
-                                                                     read.BadLines.end()),
-                                                          lines)));
+    platform::MsgBox(
+        QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
+                       "Those rows start empty; the file is left as it is unless you "
+                       "change a row.")
+            .arg(name, platform::QuotedLines(QList<int>(read.BadLines.begin(), read.BadLines.end()),
+                                             lines)));
   }
 }
 

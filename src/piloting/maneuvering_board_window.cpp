@@ -60,7 +60,8 @@ void FitOptionsAcross(const std::vector<WrappedOption *> &options, int left, int
     int donor = -1;
     for (int i = 0; i < n; ++i) {
       if (i == tallest || options[i]->CaptionHeight(widths[i] - kStep) > height) continue;
-      if (donor < 0 || options[i]->CaptionHeight(widths[i]) < options[donor]->CaptionHeight(widths[donor]))
+      if (donor < 0 ||
+          options[i]->CaptionHeight(widths[i]) < options[donor]->CaptionHeight(widths[donor]))
         donor = i;
     }
     if (donor < 0) break;
@@ -197,8 +198,8 @@ void Form20::buildControls() {
                       "speed are known",
                       4);
   // Each caption whole within the frame: the long ones take width from the short ones.
-  FitOptionsAcross({optCPATypeA, optCPATypeB, optIntercept, optWind, optWindApp}, tw(120),
-                   tw(270), tw(11520), tw(1530), tw(40));
+  FitOptionsAcross({optCPATypeA, optCPATypeB, optIntercept, optWind, optWindApp}, tw(120), tw(270),
+                   tw(11520), tw(1530), tw(40));
 
   // Type A: two observations, then own ship's course and speed.
   Label1 = label("Label1", "Time1 (hhmm)", 240, 2565);
@@ -268,9 +269,11 @@ void Form20::connectHandlers() {
   OnClick(optIntercept, [this] { optIntercept_Click(); });
   OnClick(optWind, [this] { optWind_Click(); });
   OnClick(optWindApp, [this] { optWindApp_Click(); });
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("MoBoard calculation"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("MoBoard calculation"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 // ---- Types of calculation -------------------------------------------------------------------
@@ -284,9 +287,9 @@ void Form20::ShowType(Type type) {
     w->setVisible(a);
   for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(txtCourse1)})
     w->setVisible(b);
-  for (QWidget *w : std::initializer_list<QWidget *>{Label8, Label15, Label9, txtSpeed1, Label12,
-                                                     txtCourse2, Label11, txtSpeed2, Label14,
-                                                     txtBearing, Label13, txtRange})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{Label8, Label15, Label9, txtSpeed1, Label12, txtCourse2,
+                                        Label11, txtSpeed2, Label14, txtBearing, Label13, txtRange})
     w->setVisible(b || in);
   for (QWidget *w : std::initializer_list<QWidget *>{Label18, txtCourse, Label19, txtSpeed,
                                                      txtWindSpeed, txtWindDir})
@@ -299,10 +302,10 @@ void Form20::ShowType(Type type) {
 
 // Calculate follows the last box of the type in the focus order.
 void Form20::SetFocusOrder(Type type) {
-  std::vector<QWidget *> order = {txtTime1,    txtBearing1, txtRange1,  txtTime2,   txtBearing2,
-                                  txtRange2,   txtV1Course, txtV1Speed, txtCourse1, txtSpeed1,
-                                  txtCourse2,  txtSpeed2,   txtBearing, txtRange,   optCPATypeA,
-                                  optCPATypeB, cmdPrint,    cmdClear,   optWind,    txtCourse,
+  std::vector<QWidget *> order = {txtTime1,    txtBearing1,  txtRange1,  txtTime2,   txtBearing2,
+                                  txtRange2,   txtV1Course,  txtV1Speed, txtCourse1, txtSpeed1,
+                                  txtCourse2,  txtSpeed2,    txtBearing, txtRange,   optCPATypeA,
+                                  optCPATypeB, cmdPrint,     cmdClear,   optWind,    txtCourse,
                                   txtSpeed,    txtWindSpeed, txtWindDir, optWindApp, optIntercept};
   QWidget *after = type == Type::A ? static_cast<QWidget *>(txtV1Speed) : txtRange;
   for (size_t i = 0; i < order.size(); ++i) {
@@ -384,8 +387,8 @@ void Form20::cmdClear_Click() {
   std::vector<InputBox *> boxes;
   InputBox *focus = nullptr;
   if (optCPATypeA->isChecked()) {
-    boxes = {txtTime1, txtTime2, txtRange1, txtRange2, txtBearing1, txtBearing2, txtV1Speed,
-             txtV1Course};
+    boxes = {txtTime1,    txtTime2,    txtRange1,  txtRange2,
+             txtBearing1, txtBearing2, txtV1Speed, txtV1Course};
     focus = txtTime1;
   } else if (optCPATypeB->isChecked()) {
     boxes = {txtSpeed1, txtSpeed2, txtCourse1, txtCourse2, txtRange, txtBearing};
@@ -456,12 +459,12 @@ void Form20::cmdCalculate_Click() {
                           txtSpeed2->value(), txtBearing->value(), txtRange->value()}));
   } else if (optWind->isChecked()) {
     surface_->Cls();
-    PrintReport(TrueWind({txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(),
-                          txtWindDir->value()}));
+    PrintReport(TrueWind(
+        {txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(), txtWindDir->value()}));
   } else if (optWindApp->isChecked()) {
     surface_->Cls();
-    PrintReport(ApparentWind({txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(),
-                              txtWindDir->value()}));
+    PrintReport(ApparentWind(
+        {txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(), txtWindDir->value()}));
   } else if (optIntercept->isChecked()) {
     surface_->Cls();
     PrintReport(InterceptCourse({txtSpeed1->value(), txtCourse2->value(), txtSpeed2->value(),

@@ -4,10 +4,10 @@
 
 #include <QRadioButton>
 
+#include "piloting/core/maneuvering_board.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
-#include "piloting/core/maneuvering_board.h"
 
 class QGroupBox;
 class QLabel;
@@ -50,9 +50,9 @@ class Form20 : public platform::Form {
 
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-      *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
-      *Label19, *Label20, *Label21, *Label22, *Label23;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+      *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19,
+      *Label20, *Label21, *Label22, *Label23;
   platform::InputBox *txtTime1, *txtBearing1, *txtRange1, *txtTime2, *txtBearing2, *txtRange2,
       *txtV1Course, *txtV1Speed, *txtCourse1, *txtSpeed1, *txtCourse2, *txtSpeed2, *txtBearing,
       *txtRange, *txtCourse, *txtSpeed, *txtWindSpeed, *txtWindDir;

@@ -110,9 +110,8 @@ void Form16::buildControls() {
 
   cmdClear = command("cmdClear", "&Clear", 120, 2400);
 
-  QWidget *const order[] = {txtSpeed, txtTime, txtd,   txth,        txtM,
-                            txtDistance, cmdSpeed, cmdTime, cmdDistance, cmdClear,
-                            cmdPrint};
+  QWidget *const order[] = {txtSpeed, txtTime, txtd,        txth,     txtM,    txtDistance,
+                            cmdSpeed, cmdTime, cmdDistance, cmdClear, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   txtSpeed->setFocus();
 }
@@ -120,18 +119,24 @@ void Form16::buildControls() {
 void Form16::connectHandlers() {
   using platform::OnCommand;
   auto changed = [this](InputBox *b, void (Form16::*handler)()) {
-    connect(b, &QLineEdit::textChanged, this,
-            [this, b, handler] { platform::Guard(b->objectName(), [&] { (this->*handler)(); }, this); });
+    connect(b, &QLineEdit::textChanged, this, [this, b, handler] {
+      platform::Guard(
+          b->objectName(), [&] { (this->*handler)(); }, this);
+    });
   };
   changed(txtTime, &Form16::txtTime_Change);
   changed(txtd, &Form16::txtd_Change);
   changed(txth, &Form16::txth_Change);
   changed(txtM, &Form16::txtM_Change);
-  OnCommand(cmdSpeed, [this] { cmdSpeed_Click(); }, QStringLiteral("Speed"));
-  OnCommand(cmdTime, [this] { cmdTime_Click(); }, QStringLiteral("Time"));
-  OnCommand(cmdDistance, [this] { cmdDistance_Click(); }, QStringLiteral("Distance"));
+  OnCommand(
+      cmdSpeed, [this] { cmdSpeed_Click(); }, QStringLiteral("Speed"));
+  OnCommand(
+      cmdTime, [this] { cmdTime_Click(); }, QStringLiteral("Time"));
+  OnCommand(
+      cmdDistance, [this] { cmdDistance_Click(); }, QStringLiteral("Distance"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 // ---- The time boxes ---------------------------------------------------------------------------
@@ -159,8 +164,7 @@ void Form16::txtTime_Change() {
 }
 
 void Form16::DayHourMinuteChanged() {
-  const bool typed =
-      !txtd->text().isEmpty() || !txth->text().isEmpty() || !txtM->text().isEmpty();
+  const bool typed = !txtd->text().isEmpty() || !txth->text().isEmpty() || !txtM->text().isEmpty();
   if (typed) {
     txtTime->setText(QString());
     txtTime->setEnabled(false);

@@ -33,9 +33,9 @@ namespace {
 
 constexpr int kBoxHeight = 285;
 constexpr int kLabelHeight = 225;
-constexpr int kRowTop = 600;     // the True row
+constexpr int kRowTop = 600;  // the True row
 constexpr int kRowPitch = 420;
-constexpr int kRightLeft = 4200; // the chart data section
+constexpr int kRightLeft = 4200;  // the chart data section
 
 // A corrected variation above 99 degrees.
 QColor LargeVariationBackColor() { return platform::ColorFromNumber(51455); }
@@ -205,8 +205,7 @@ void Form17::buildControls() {
   lblYearOfInterest = label("lblYearOfInterest", "Year of Interest", kRightLeft, 1890);
   txtYI = box("txtYI", WholeNumberField(4), c1, 1860, 600, "Limited to 4 digits");
 
-  lblCorrectedVariation =
-      label("lblCorrectedVariation", "Corrected Variation", kRightLeft, 2490);
+  lblCorrectedVariation = label("lblCorrectedVariation", "Corrected Variation", kRightLeft, 2490);
   auto display = [this](const char *name, int left, int top, int width) {
     auto *d = new QLineEdit(this);
     d->setObjectName(QString::fromLatin1(name));
@@ -248,25 +247,31 @@ void Form17::connectHandlers() {
     };
     b->afterKey = [this, w, name](QKeyEvent *) {
       inKey_ = false;
-      platform::Guard(name, [&] { KeyDone(w); }, this);
+      platform::Guard(
+          name, [&] { KeyDone(w); }, this);
     };
     // A text pasted from the box's menu is taken as typed: the others follow it.
     connect(b, &QLineEdit::textEdited, this, [this, w, name] {
-      if (!inKey_) platform::Guard(name, [&] { KeyDone(w); }, this);
+      if (!inKey_)
+        platform::Guard(
+            name, [&] { KeyDone(w); }, this);
     });
   }
   connect(txtMagnetic, &QLineEdit::textChanged, this, [this] {
-    platform::Guard(QStringLiteral("txtMagnetic"), [this] { txtMagnetic_Change(); }, this);
+    platform::Guard(
+        QStringLiteral("txtMagnetic"), [this] { txtMagnetic_Change(); }, this);
   });
   connect(txtCompass, &QLineEdit::textChanged, this, [this] {
-    platform::Guard(QStringLiteral("txtCompass"), [this] { txtCompass_Change(); }, this);
+    platform::Guard(
+        QStringLiteral("txtCompass"), [this] { txtCompass_Change(); }, this);
   });
 
   OnClick(cboV, [this] { cboV_Click(); });
   OnClick(cboD, [this] { cboD_Click(); });
   OnClick(chkDev, [this] { chkDev_Click(); });
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 
   for (InputBox *b : {txtCVDeg, txtCVMin, txtCY, txtChange, txtYI})
     b->config().afterChange = [this] { CorrectedVariation(); };
@@ -365,9 +370,9 @@ bool Form17::TakesKey(Box which, QKeyEvent *event) const {
   if (which == Box::Deviation && TableInUse()) return false;
   const QString typed = event->text();
   const bool backspace = key == Qt::Key_Backspace;
-  const bool character = backspace || key == Qt::Key_Return || key == Qt::Key_Enter ||
-                         key == Qt::Key_Escape ||
-                         (!typed.isEmpty() && (typed.at(0).isPrint() || (mods & Qt::ControlModifier)));
+  const bool character =
+      backspace || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape ||
+      (!typed.isEmpty() && (typed.at(0).isPrint() || (mods & Qt::ControlModifier)));
   if (!character) return true;
   if (backspace) return true;
   HeadingBox *box = BoxOf(which);

@@ -137,7 +137,8 @@ void Form13::buildControls() {
   FillList(cboWind, items);
   for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
   cboWind->setGeometry(tw(5880), tw(kRow2), tw(1200), tw(300));
-  cboWind->setToolTip(QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
+  cboWind->setToolTip(
+      QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
   cboWind->setEnabled(false);
 
   cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
@@ -149,9 +150,8 @@ void Form13::buildControls() {
 
   optCTSSOA->setChecked(true);
 
-  QWidget *const order[] = {optCTSSOA, optCTSPLC, optCMGSMG, txtDC,         txtCS,
-                            txtSet,    txtDrift,  txtDriftAngle, cboWind,   cmdCalculate,
-                            cmdClear,  cmdPrint};
+  QWidget *const order[] = {optCTSSOA, optCTSPLC,     optCMGSMG, txtDC,        txtCS,    txtSet,
+                            txtDrift,  txtDriftAngle, cboWind,   cmdCalculate, cmdClear, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   optCTSSOA->setFocus();
 }
@@ -163,9 +163,11 @@ void Form13::connectHandlers() {
   OnClick(optCTSSOA, [this] { optCTSSOA_Click(); });
   OnClick(optCTSPLC, [this] { optCTSPLC_Click(); });
   OnClick(optCMGSMG, [this] { optCMGSMG_Click(); });
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Wind and current"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Wind and current"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 // The course and speed are intended values in the first two problems, actual ones in the third.

@@ -2,10 +2,10 @@
 // steer and speed required, or the course and speed made good, with current and leeway.
 #pragma once
 
+#include "piloting/core/wind_current.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
-#include "piloting/core/wind_current.h"
 
 class QComboBox;
 class QGroupBox;
@@ -41,8 +41,8 @@ class Form13 : public platform::Form {
   platform::Surface *surface_ = nullptr;
   QGroupBox *Frame1;
   QRadioButton *optCTSSOA, *optCTSPLC, *optCMGSMG;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-      *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *lblDCT, *lblST;
+  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+      *Label11, *Label12, *Label13, *Label14, *Label15, *lblDCT, *lblST;
   platform::InputBox *txtDC, *txtCS, *txtSet, *txtDrift, *txtDriftAngle;
   QComboBox *cboWind;
   QPushButton *cmdCalculate, *cmdClear, *cmdPrint;

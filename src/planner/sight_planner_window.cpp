@@ -4,11 +4,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QCursor>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -221,8 +221,7 @@ void Form2::buildControls() {
 
   lblWEZD = label(this, "lblWEZD", "ZD", 3720, 810);
   lblWEZD->setToolTip("Zone Description");
-  txtZDh = box(this, "txtZDh",
-               ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+  txtZDh = box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
                PlannerBox::ZDh, 4080, 780, 420);
   lblZDh = label(this, "lblZDh", "h", 4510, 810);
   cboZDm = list("cboZDm", {"00", "30", "45"}, 4680, 780, 600);
@@ -250,13 +249,13 @@ void Form2::buildControls() {
   cmdPrint->setToolTip("Print window");
 
   // The captions wrap onto two lines where the top band leaves them no room for one.
-  cmdTwilights = Button(this, "cmdTwilights", " Get &Twilight Times/\n  Moon Data", 6930, 620,
-                        1740, 450);
+  cmdTwilights =
+      Button(this, "cmdTwilights", " Get &Twilight Times/\n  Moon Data", 6930, 620, 1740, 450);
   chkMoon = Check(this, "chkMoon", "Approximate Moon\nrise and set data", 8760, 650, 1600, 420);
 
   // The desired time, its indicator and the minimum altitude.
-  lblEnterTime = label(this, "lblEnterTime", "Enter desired ZT for body visibility (hhmm)", 60,
-                       2700);
+  lblEnterTime =
+      label(this, "lblEnterTime", "Enter desired ZT for body visibility (hhmm)", 60, 2700);
   txtTime = box(this, "txtTime", ClockTimeField(4), PlannerBox::Time, 3300, 2670, 540);
   frmWarning = new QFrame(this);
   frmWarning->setObjectName("frmWarning");
@@ -268,8 +267,8 @@ void Form2::buildControls() {
   txtWarning->setFont(WindowFont(QString::fromLatin1(kTahoma), 12));
   txtWarning->setAlignment(Qt::AlignCenter);
   txtWarning->setReadOnly(true);
-  lblMinimumAltitude = label(this, "lblMinimumAltitude", "Enter minimum altitude for Sun-Moon Fix",
-                             5400, 2700);
+  lblMinimumAltitude =
+      label(this, "lblMinimumAltitude", "Enter minimum altitude for Sun-Moon Fix", 5400, 2700);
   txtMinimumAltitude = box(this, "txtMinimumAltitude", DegreesField(2, 90),
                            PlannerBox::MinimumAltitude, 8400, 2670, 360);
   lblAltDeg = label(this, "lblAltDeg", degree, 8770, 2670);
@@ -285,11 +284,11 @@ void Form2::buildControls() {
   txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 150, 420);
   lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 150);
   lblTo = label(FrameDisplay, "lblTo", "to", 3720, 195);
-  txtHighAz = box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 150,
-                  420);
+  txtHighAz =
+      box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 150, 420);
   lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 150);
-  CmdVisible = Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500,
-                      140, 2520, 300);
+  CmdVisible =
+      Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500, 140, 2520, 300);
   CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 140, 1560, 300);
   cmdData = Button(FrameDisplay, "cmdData", "Star Finder &Data", 8700, 140, 1500, 300);
 
@@ -318,9 +317,9 @@ void Form2::buildControls() {
   txtMinimumAltitude->setText("15");
   txtLowAz->setText("0");
   txtHighAz->setText("360");
-  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, txtWarning,
-                                                     lblMinimumAltitude, txtMinimumAltitude,
-                                                     lblAltDeg, FrameDisplay, Shape1})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{lblEnterTime, txtTime, txtWarning, lblMinimumAltitude,
+                                        txtMinimumAltitude, lblAltDeg, FrameDisplay, Shape1})
     w->setVisible(false);
 }
 
@@ -432,9 +431,9 @@ void Form2::buildViewControls() {
 
 void Form2::ShowViewControls(bool on) {
   for (QWidget *w : std::initializer_list<QWidget *>{
-           FrameView, FrameDirection, FrameBest, chkFirst, chkSecond, chkThird, chkNames,
-           chkLimit, chkHelper, lblAzimuth, lblAz, Label5, lblAltitude, lblAlt, Label7, lblBody,
-           lblBodyName, lblN, lblS, lblE, lblW})
+           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
+           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
+           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
     w->setVisible(on);
 }
 
@@ -470,29 +469,51 @@ void Form2::connectHandlers() {
   OnClick(optCenter, rerun, twilights);
   OnClick(chkMoon, rerun, twilights);
 
-  OnCommand(cmdTwilights, [this] { cmdTwilights_Click(); }, twilights);
-  OnCommand(CmdVisible, [this] { CmdVisible_Click(); }, QStringLiteral("Visible bodies"));
-  OnCommand(cmdData, [this] { cmdData_Click(); }, QStringLiteral("Star finder data"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdTwilights, [this] { cmdTwilights_Click(); }, twilights);
+  OnCommand(
+      CmdVisible, [this] { CmdVisible_Click(); }, QStringLiteral("Visible bodies"));
+  OnCommand(
+      cmdData, [this] { cmdData_Click(); }, QStringLiteral("Star finder data"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
   const QString view = QStringLiteral("Sky view");
-  OnCommand(CmdView, [this] { CmdView_Click(); }, view);
-  OnClick(optOverhead, [this] { optOverhead_Click(); }, view);
-  OnClick(optStarFinder, [this] { optStarFinder_Click(); }, view);
-  OnClick(optHorizon, [this] { optHorizon_Click(); }, view);
-  OnClick(optN, [this] { optN_Click(); }, view);
-  OnClick(optS, [this] { optS_Click(); }, view);
-  OnClick(optE, [this] { optE_Click(); }, view);
-  OnClick(optW, [this] { optW_Click(); }, view);
-  OnClick(chkLimit, [this] { chkLimit_Click(); }, view);
-  OnClick(chkNames, [this] { chkNames_Click(); }, view);
-  OnClick(chkFirst, [this] { chkFirst_Click(); }, view);
-  OnClick(chkSecond, [this] { chkSecond_Click(); }, view);
-  OnClick(chkThird, [this] { chkThird_Click(); }, view);
-  OnClick(chkHelper, [this] { chkHelper_Click(); }, view);
-  OnClick(optOff, [this] { optOff_Click(); }, view);
-  OnClick(optTwo, [this] { optTwo_Click(); }, view);
-  OnClick(optThreeBoat, [this] { optThreeBoat_Click(); }, view);
-  OnClick(optThreeBeach, [this] { optThreeBeach_Click(); }, view);
+  OnCommand(
+      CmdView, [this] { CmdView_Click(); }, view);
+  OnClick(
+      optOverhead, [this] { optOverhead_Click(); }, view);
+  OnClick(
+      optStarFinder, [this] { optStarFinder_Click(); }, view);
+  OnClick(
+      optHorizon, [this] { optHorizon_Click(); }, view);
+  OnClick(
+      optN, [this] { optN_Click(); }, view);
+  OnClick(
+      optS, [this] { optS_Click(); }, view);
+  OnClick(
+      optE, [this] { optE_Click(); }, view);
+  OnClick(
+      optW, [this] { optW_Click(); }, view);
+  OnClick(
+      chkLimit, [this] { chkLimit_Click(); }, view);
+  OnClick(
+      chkNames, [this] { chkNames_Click(); }, view);
+  OnClick(
+      chkFirst, [this] { chkFirst_Click(); }, view);
+  OnClick(
+      chkSecond, [this] { chkSecond_Click(); }, view);
+  OnClick(
+      chkThird, [this] { chkThird_Click(); }, view);
+  OnClick(
+      chkHelper, [this] { chkHelper_Click(); }, view);
+  OnClick(
+      optOff, [this] { optOff_Click(); }, view);
+  OnClick(
+      optTwo, [this] { optTwo_Click(); }, view);
+  OnClick(
+      optThreeBoat, [this] { optThreeBoat_Click(); }, view);
+  OnClick(
+      optThreeBeach, [this] { optThreeBeach_Click(); }, view);
   auto guarded = [this](std::function<void()> f) {
     platform::Guard(QStringLiteral("Best bodies aid"), f, this);
   };
@@ -503,26 +524,29 @@ void Form2::connectHandlers() {
   RotationTimer = new QTimer(this);
   RotationTimer->setObjectName("RotationTimer");
   RotationTimer->setSingleShot(true);
-  connect(RotationTimer, &QTimer::timeout, this, [this, guarded] {
-    guarded([this] { BestBodiesStep(); });
-  });
+  connect(RotationTimer, &QTimer::timeout, this,
+          [this, guarded] { guarded([this] { BestBodiesStep(); }); });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   connect(Timer1, &QTimer::timeout, this, [this] {
-    platform::Guard(QStringLiteral("Pointer read-out"), [this] { Timer1_Timer(); }, this);
+    platform::Guard(
+        QStringLiteral("Pointer read-out"), [this] { Timer1_Timer(); }, this);
   });
 
   // The tab order of the inputs.
-  QWidget *const order[] = {
-      cboDay,   cboMonth,   txtYear,  txtLDeg,      txtLMin,    cboL,
-      txtLoDeg, txtLoMin,   cboLo,    optZDAuto,    optZDManual, txtZDh,
-      cboZDm,   cmdTwilights, txtTime, txtMinimumAltitude, cmdPrint, txtLowAz,
-      txtHighAz, CmdVisible, CmdView,  cmdData,      optOverhead, optStarFinder,
-      optHorizon, optN,     optS,     optE,         optW,       optOff,
-      optTwo,   optThreeBoat, optThreeBeach, cmdCCW, cmdCW,      chkFirst,
-      chkSecond, chkThird,  chkNames, chkLimit,     chkHelper,  optZDUT,
-      chkDST,   optLimb,    optCenter, chkMoon};
+  QWidget *const order[] = {cboDay,        cboMonth,     txtYear,     txtLDeg,
+                            txtLMin,       cboL,         txtLoDeg,    txtLoMin,
+                            cboLo,         optZDAuto,    optZDManual, txtZDh,
+                            cboZDm,        cmdTwilights, txtTime,     txtMinimumAltitude,
+                            cmdPrint,      txtLowAz,     txtHighAz,   CmdVisible,
+                            CmdView,       cmdData,      optOverhead, optStarFinder,
+                            optHorizon,    optN,         optS,        optE,
+                            optW,          optOff,       optTwo,      optThreeBoat,
+                            optThreeBeach, cmdCCW,       cmdCW,       chkFirst,
+                            chkSecond,     chkThird,     chkNames,    chkLimit,
+                            chkHelper,     optZDUT,      chkDST,      optLimb,
+                            optCenter,     chkMoon};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -607,8 +631,7 @@ void Form2::optZDUT_Click() {
 }
 
 void Form2::AutoZDCalc() {
-  const std::optional<std::string> zd =
-      AutoZoneText(Inputs(), data_.State.Inst, data_.State.Alt);
+  const std::optional<std::string> zd = AutoZoneText(Inputs(), data_.State.Inst, data_.State.Alt);
   if (zd) txtZDh->setText(Q(*zd));
 }
 
@@ -699,9 +722,9 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
   moonPage_ = MoonDataResult{};
   PrintBlock(twilightPage_);
   surface_->SetCurrent(0, 4200);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay,
-                                                     CmdVisible, cmdData, lblMinimumAltitude,
-                                                     txtMinimumAltitude, lblAltDeg})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay, CmdVisible, cmdData,
+                                        lblMinimumAltitude, txtMinimumAltitude, lblAltDeg})
     w->setVisible(true);
   for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay})
     platform::SetForeColor(w, platform::SystemColor(18));
@@ -782,8 +805,8 @@ void Form2::CmdVisible_Click() {
   const BusyPointer busy;
   if (!BeginBodyCommand(kNoTimeMessage, true)) return;
   surface_->Cls();
-  for (QWidget *w : std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames,
-                                                     chkLimit})
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames, chkLimit})
     w->setVisible(false);
   cmdTwilights_Click();
   Form2Data &d = data_;
@@ -820,9 +843,9 @@ void Form2::cmdData_Click() {
 void Form2::Warning() {
   const PlannerInputs in = Inputs();
   const PlannerState &s = data_.State;
-  const WarningResult w = planner::Warning(
-      in.Time, s.DRL, s.Alt.DRLo, s.Inst.ZD, data_.Twilight,
-      [&] { return SunCentreAltitude(s, ZoneDateOf(in), in.Time); });
+  const WarningResult w =
+      planner::Warning(in.Time, s.DRL, s.Alt.DRLo, s.Inst.ZD, data_.Twilight,
+                       [&] { return SunCentreAltitude(s, ZoneDateOf(in), in.Time); });
   if (!w.Run) return;
   if (w.Show) txtWarning->setVisible(true);
   switch (w.State) {
@@ -1001,9 +1024,7 @@ void Form2::ReplayChart(const SkyChart &chart) {
     s.SetDrawStyle(StyleOf(it.style));
     const QColor colour = platform::ColorFromNumber(it.colour);
     switch (it.kind) {
-      case ChartItem::Kind::Line:
-        s.Line(it.x1, it.y1, it.x2, it.y2, colour);
-        break;
+      case ChartItem::Kind::Line: s.Line(it.x1, it.y1, it.x2, it.y2, colour); break;
       case ChartItem::Kind::Box:
         s.SetFillStyle(platform::FillStyle::Transparent);
         s.Box(it.x1, it.y1, it.x2, it.y2, colour);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPushButton>
 
+#include "places/place.h"
 #include "planner/core/bodies.h"
 #include "planner/core/lists.h"
 #include "planner/core/moon_rise_set.h"
@@ -15,7 +16,6 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "platform/surface.h"
-#include "places/place.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -130,11 +130,11 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
 
-  QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo,
-      *lblLoDeg, *lblLoMin, *Label1, *WEZDAutoManual, *lblWEZD, *lblZDh, *lblZDm, *lblZDDST,
-      *lblEnterTime, *lblMinimumAltitude, *lblAltDeg, *lblAz1, *lblLowAzDeg, *lblTo,
-      *lblHighAzDeg, *lblAzimuth, *lblAz, *Label5, *lblAltitude, *lblAlt, *Label7, *lblBody,
-      *lblBodyName, *lblN, *lblS, *lblE, *lblW;
+  QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg,
+      *lblLoMin, *Label1, *WEZDAutoManual, *lblWEZD, *lblZDh, *lblZDm, *lblZDDST, *lblEnterTime,
+      *lblMinimumAltitude, *lblAltDeg, *lblAz1, *lblLowAzDeg, *lblTo, *lblHighAzDeg, *lblAzimuth,
+      *lblAz, *Label5, *lblAltitude, *lblAlt, *Label7, *lblBody, *lblBodyName, *lblN, *lblS, *lblE,
+      *lblW;
   QComboBox *cboDay, *cboMonth, *cboL, *cboLo, *cboZDm;
   platform::InputBox *txtYear, *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime,
       *txtMinimumAltitude, *txtLowAz, *txtHighAz;
@@ -143,10 +143,9 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   QFrame *Line1, *Line2, *Line3, *Line4, *Line5;
   QGroupBox *FrameZn, *FrameDisplay, *FrameView, *FrameDirection, *FrameBest;
   QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLimb, *optCenter, *optOverhead,
-      *optStarFinder, *optHorizon, *optN, *optS, *optE, *optW, *optOff, *optTwo,
-      *optThreeBoat, *optThreeBeach;
-  QCheckBox *chkDST, *chkMoon, *chkFirst, *chkSecond, *chkThird, *chkNames, *chkLimit,
-      *chkHelper;
+      *optStarFinder, *optHorizon, *optN, *optS, *optE, *optW, *optOff, *optTwo, *optThreeBoat,
+      *optThreeBeach;
+  QCheckBox *chkDST, *chkMoon, *chkFirst, *chkSecond, *chkThird, *chkNames, *chkLimit, *chkHelper;
   QPushButton *cmdTwilights, *cmdPrint, *CmdVisible, *CmdView, *cmdData;
   platform::HoldButton *cmdCCW, *cmdCW;
 

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -22,16 +22,16 @@
 
 namespace platform {
 
-QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left,
-              int top, int height) {
+QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+              int height) {
   auto *l = new QLabel(caption, parent);
   l->setObjectName(name);
   l->setGeometry(tw(left), tw(top), std::max(l->sizeHint().width(), 4), tw(height));
   return l;
 }
 
-QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
-                int top, int width, int height) {
+QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left, int top,
+                int width, int height) {
   auto *c = new QComboBox(parent);
   c->setObjectName(name);
   FillList(c, items);
@@ -44,8 +44,8 @@ void WidenToItems(QComboBox *list) {
   QStyleOptionComboBox option;
   option.initFrom(list);
   option.rect = QRect(QPoint(0, 0), list->size());
-  const QRect field =
-      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, list);
   int widest = 0;
   for (int i = 0; i < list->count(); ++i)
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
@@ -133,8 +133,8 @@ class WholeCheck : public QCheckBox {
 };
 }  // namespace
 
-QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
-                     int left, int top, int width, int height, bool small) {
+QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height, bool small) {
   auto *o = new WholeOption(caption, parent);
   o->setObjectName(name);
   o->setGeometry(tw(left), tw(top), tw(width), tw(height));
@@ -150,8 +150,8 @@ void RefuseOptionsWhileBlocked(QWidget *window) {
     o->setProperty(kRefusesWhileBlocked, true);
 }
 
-QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
-                 int left, int top, int width, int height) {
+QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                 int width, int height) {
   auto *c = new WholeCheck(caption, parent);
   c->setObjectName(name);
   c->setStyle(OptionStyle());
@@ -159,8 +159,8 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
   return c;
 }
 
-QPushButton *Button(QWidget *parent, const QString &name, const QString &caption,
-                    int left, int top, int width, int height) {
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height) {
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(tw(left), tw(top), tw(width), tw(height));
@@ -178,10 +178,10 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
                     spec.boxHeight, spec.degreesTip);
   row.degreeSign =
       Label(parent, names.degreeSign, QString(QChar(0x00B0)), degreeSign, top, spec.labelHeight);
-  row.minutes = Box(parent, names.minutes, std::move(spec.minutes), minutes, top,
-                    spec.minutesWidth, spec.boxHeight, spec.minutesTip);
-  row.minuteSign = Label(parent, names.minuteSign, QStringLiteral("'"), minuteSign, top,
-                         spec.labelHeight);
+  row.minutes = Box(parent, names.minutes, std::move(spec.minutes), minutes, top, spec.minutesWidth,
+                    spec.boxHeight, spec.minutesTip);
+  row.minuteSign =
+      Label(parent, names.minuteSign, QStringLiteral("'"), minuteSign, top, spec.labelHeight);
   row.hemisphere =
       List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
   return row;

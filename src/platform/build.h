@@ -18,12 +18,12 @@ class QWidget;
 namespace platform {
 
 // A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
-QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left,
-              int top, int height);
+QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+              int height);
 
 // A drop-down list filled with `items` (no selection yet, controls.h).
-QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left,
-                int top, int width, int height);
+QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left, int top,
+                int width, int height);
 
 // Widens a list, to the right, so that its field shows every item whole in the font it has: a
 // font a little wider than the design's would otherwise cut the longest items. A list that would
@@ -37,8 +37,8 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
 
 // An option button, in the small option style (option_style.h) unless `small` is false (the
 // windows whose options keep the desktop's own indicator).
-QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption,
-                     int left, int top, int width, int height, bool small = true);
+QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height, bool small = true);
 
 // The option buttons of `window` built by Option refuse the mouse while a box of the window
 // keeps the focus with a value that may not be left (fields.h), as command buttons do: a click
@@ -46,12 +46,12 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
 void RefuseOptionsWhileBlocked(QWidget *window);
 
 // A check box in the small option style, at least as wide as its caption.
-QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption,
-                 int left, int top, int width, int height);
+QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                 int width, int height);
 
 // A command button.
-QPushButton *Button(QWidget *parent, const QString &name, const QString &caption,
-                    int left, int top, int width, int height);
+QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                    int width, int height);
 
 // The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
 // hemisphere list.

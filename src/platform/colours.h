@@ -15,8 +15,8 @@
 // (0x80000000 and above) name system colours. ColorFromNumber turns either into a QColor.
 #pragma once
 
-#include <QColor>
 #include <QApplication>
+#include <QColor>
 #include <QPalette>
 #include <QWidget>
 

@@ -67,7 +67,8 @@ void OnClick(QRadioButton *option, std::function<void()> handler, const QString 
 
 void OnClick(QCheckBox *check, std::function<void()> handler, const QString &calculation) {
   const QString name = NameOr(check, calculation);
-  QObject::connect(check, &QCheckBox::toggled, check, [handler, name](bool) { Guard(name, handler); });
+  QObject::connect(check, &QCheckBox::toggled, check,
+                   [handler, name](bool) { Guard(name, handler); });
 }
 
 void OnCommand(QAbstractButton *button, std::function<void()> handler, const QString &calculation) {

@@ -216,9 +216,7 @@ void InputBox::setBackColor(const QColor &color) {
   SetDisabledTextColor(this);
 }
 
-void InputBox::SelectAllText() {
-  setSelection(0, text().length());
-}
+void InputBox::SelectAllText() { setSelection(0, text().length()); }
 
 bool InputBox::takesKey(QChar c, const QString &text, int caret) const {
   if (c.isDigit() && c.unicode() < 128) return true;

@@ -7,21 +7,20 @@
 //                 point (`point`, or while `pointWhile` returns true) and the text holds no "."
 //                 yet, looked up in the whole text (a point inside the selection that the key
 //                 would replace still counts). A "," passes where the config allows a comma
-//                 (`comma`), as often as it is typed; it does not count as the point. A sign of `signs` ("-", "+-") passes only while
-//                 the caret (the selection start) is at position 0, whatever the text already
-//                 holds. Any other character, Enter included, is discarded with a beep (silently
-//                 where `beep` is false). A box stops taking characters at `maxLength` (the
-//                 refused character beeps too); typing over a selection counts the selection as
-//                 gone. The focus never moves on by itself. A text pasted (context menu,
-//                 Shift+Insert) or dropped goes through the same filter, character by
-//                 character as if typed: a refused character or a text too long refuses it
-//                 whole, with the beep. Text set by code is taken whole: neither filtered nor
-//                 cut to the maximum length (the change handler tests it like any other
-//                 change). Moving
-//                 keys, Delete, Tab and Alt+letter (the access keys of the window) are not
-//                 filtered. Enter and Esc are first offered to the window, which presses its
-//                 default or cancel button with them; a window that does not take them has
-//                 them refused like any other key.
+//                 (`comma`), as often as it is typed; it does not count as the point. A sign of
+//                 `signs` ("-", "+-") passes only while the caret (the selection start) is at
+//                 position 0, whatever the text already holds. Any other character, Enter included,
+//                 is discarded with a beep (silently where `beep` is false). A box stops taking
+//                 characters at `maxLength` (the refused character beeps too); typing over a
+//                 selection counts the selection as gone. The focus never moves on by itself. A
+//                 text pasted (context menu, Shift+Insert) or dropped goes through the same filter,
+//                 character by character as if typed: a refused character or a text too long
+//                 refuses it whole, with the beep. Text set by code is taken whole: neither
+//                 filtered nor cut to the maximum length (the change handler tests it like any
+//                 other change). Moving keys, Delete, Tab and Alt+letter (the access keys of the
+//                 window) are not filtered. Enter and Esc are first offered to the window, which
+//                 presses its default or cancel button with them; a window that does not take them
+//                 has them refused like any other key.
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:

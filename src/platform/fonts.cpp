@@ -94,9 +94,12 @@ QFont WindowFont(const QString &name, double points, bool bold, bool italic, boo
   f.setItalic(italic);
   f.setUnderline(underline);
   const bool courier = name.compare(kCourierNew, Qt::CaseInsensitive) == 0;
-  if (courier) f.setStyleHint(QFont::TypeWriter);
-  else if (IsSymbolName(name)) f.setStyleHint(QFont::Serif);
-  else f.setStyleHint(QFont::SansSerif);
+  if (courier)
+    f.setStyleHint(QFont::TypeWriter);
+  else if (IsSymbolName(name))
+    f.setStyleHint(QFont::Serif);
+  else
+    f.setStyleHint(QFont::SansSerif);
   // Worksheet columns are whole pixels wide, as the desktop the windows were laid out on drew
   // them (8-point Courier New: 7 pixels), so that the printed columns meet the window's lines.
   if (courier) f.setHintingPreference(QFont::PreferFullHinting);
@@ -110,8 +113,8 @@ double ColumnWidth(const QFont &font) {
   // and the blank weighted by their frequency in English text (per thousand). The average a
   // font file states may be taken over all its glyphs (a third wider for the Tahoma and
   // Liberation files here; MS Sans Serif states 611 pixels), which would push columns apart.
-  static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20,
-                                  56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3,  18, 2};
+  static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                  56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
   double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
   for (int i = 0; i < 26; ++i) sum += weights[i] * fm.horizontalAdvance(QChar('a' + i));
   return sum / 1000;
@@ -157,14 +160,14 @@ QString SymbolText(const QString &text) {
   QString out = text;
   for (QChar &c : out) {
     const char16_t u = c.unicode();
-    if (u >= 'A' && u <= 'Z') c = QChar(upper[u - 'A']);
-    else if (u >= 'a' && u <= 'z') c = QChar(lower[u - 'a']);
+    if (u >= 'A' && u <= 'Z')
+      c = QChar(upper[u - 'A']);
+    else if (u >= 'a' && u <= 'z')
+      c = QChar(lower[u - 'a']);
   }
   return out;
 }
 
-QString ServingFamily(const QString &name) {
-  return QFontInfo(WindowFont(name)).family();
-}
+QString ServingFamily(const QString &name) { return QFontInfo(WindowFont(name)).family(); }
 
 }  // namespace platform

@@ -48,8 +48,8 @@ QStringList FontFamilies(const QString &name);
 int PointsToPixels(double points);
 
 // A font by the name a window gives it. LoadFonts runs first if it has not yet.
-QFont WindowFont(const QString &name, double points = 8.25, bool bold = false,
-                 bool italic = false, bool underline = false);
+QFont WindowFont(const QString &name, double points = 8.25, bool bold = false, bool italic = false,
+                 bool underline = false);
 
 // Width of one character column of the font in pixels: the fixed advance of a fixed-pitch
 // font, the average character width of any other (the font's own figure where it is sound,

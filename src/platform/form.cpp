@@ -235,7 +235,8 @@ void Form::changeEvent(QEvent *event) {
     leftForMessage_ = false;
     return;
   }
-  Guard(activateCalculation(), [this] { Form_Activate(); }, this);
+  Guard(
+      activateCalculation(), [this] { Form_Activate(); }, this);
 }
 
 void Form::showEvent(QShowEvent *event) {
@@ -277,8 +278,8 @@ void Form::closeEvent(QCloseEvent *event) {
   if (g_ending) return;
   Form_Unload();
   if (g_ending) return;
-  const bool registeredWindow = !name_.isEmpty() && findSlot(name_) &&
-                                findSlot(name_)->form.data() == this;
+  const bool registeredWindow =
+      !name_.isEmpty() && findSlot(name_) && findSlot(name_)->form.data() == this;
   if (registeredWindow && slotRunsExitRule(name_)) RunExitRule();
   if (g_ending) return;
   if (registeredWindow) {

@@ -62,7 +62,6 @@ class Form : public QWidget {
   Form();
   ~Form() override;
 
-
   // Design properties, in twips. The client area is the window without title bar and frame.
   void setClientSizeTwips(int width, int height, bool fixedSize = true);
   // Where the window first appears: its client area at (left, top) of the screen (moved in just

@@ -15,13 +15,10 @@ class SmallOptionStyle : public QProxyStyle {
       case PM_ExclusiveIndicatorWidth:
       case PM_ExclusiveIndicatorHeight:
       case PM_IndicatorWidth:
-      case PM_IndicatorHeight:
-        return 13;
+      case PM_IndicatorHeight: return 13;
       case PM_RadioButtonLabelSpacing:
-      case PM_CheckBoxLabelSpacing:
-        return 3;
-      default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+      case PM_CheckBoxLabelSpacing: return 3;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
   }
 };

@@ -207,9 +207,9 @@ QImage clientImageWithCaption(QWidget *window) {
   const int border = 1;
   const int titleHeight = 20;
   const QSize logical = client.deviceIndependentSize().toSize();
-  QImage image(QSize(logical.width() + 2 * border, logical.height() + titleHeight + 2 * border) *
-                   dpr,
-               QImage::Format_RGB32);
+  QImage image(
+      QSize(logical.width() + 2 * border, logical.height() + titleHeight + 2 * border) * dpr,
+      QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr);
   image.fill(QColor(128, 128, 128));
   QPainter p(&image);
@@ -222,8 +222,7 @@ QImage clientImageWithCaption(QWidget *window) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-             window->windowTitle());
+  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
   p.drawPixmap(QPoint(border, border + titleHeight), client);
   return image;
 }
@@ -238,8 +237,7 @@ QImage CaptureWindowImage(QWidget *window) {
     if (frame.top() < client.top()) {
       if (QScreen *screen = window->screen()) {
         const QPoint at = frame.topLeft() - screen->geometry().topLeft();
-        const QPixmap shot =
-            screen->grabWindow(0, at.x(), at.y(), frame.width(), frame.height());
+        const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), frame.width(), frame.height());
         if (!shot.isNull()) return shot.toImage();
       }
     }
@@ -267,16 +265,16 @@ bool PrintActiveWindow(QWidget *window) {
       const QPageLayout layout = job.printer().pageLayout();
       const QRectF page = layout.fullRect(QPageLayout::Point);
       const QRectF printable = layout.paintRect(QPageLayout::Point);
-      const PagePlacement at = FitAndCentre(
-          image.width(), image.height(), dpiX, dpiY, printable.width() * 20.0,
-          printable.height() * 20.0, RoundHalfEven(page.width() * 20.0),
-          RoundHalfEven(page.height() * 20.0));
+      const PagePlacement at =
+          FitAndCentre(image.width(), image.height(), dpiX, dpiY, printable.width() * 20.0,
+                       printable.height() * 20.0, RoundHalfEven(page.width() * 20.0),
+                       RoundHalfEven(page.height() * 20.0));
       const double perTwip = job.printer().resolution() / 1440.0;
       QPainter &p = job.painter();
       p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(QRectF(at.left * perTwip, at.top * perTwip, at.width * perTwip,
-                         at.height * perTwip),
-                  image);
+      p.drawImage(
+          QRectF(at.left * perTwip, at.top * perTwip, at.width * perTwip, at.height * perTwip),
+          image);
       printed = job.finish();
     }
   }

@@ -49,10 +49,10 @@ class PrintJob {
   PrintJob &operator=(const PrintJob &) = delete;
 
   QPrinter &printer() { return *printer_; }
-  bool begin();          // starts the document; the painter is ready when it returns true
-  QPainter &painter();   // valid after a successful begin()
-  bool finish();         // ends the document and hands it to the printer; after a PDF file is
-                         // written, a message names it ("Printed to <file>.")
+  bool begin();         // starts the document; the painter is ready when it returns true
+  QPainter &painter();  // valid after a successful begin()
+  bool finish();        // ends the document and hands it to the printer; after a PDF file is
+                        // written, a message names it ("Printed to <file>.")
   bool ok() const { return error_.isEmpty(); }
   const QString &error() const { return error_; }
 
@@ -103,9 +103,9 @@ bool PrintActiveWindow(QWidget *window);
 // Where the system's printers come from. The default asks QPrinterInfo; a test puts in its own
 // printers (usually PDF files under their names).
 struct PrinterBackend {
-  std::function<QStringList()> names;                       // in the system's order
-  std::function<QString()> defaultName;                     // empty: no default
-  std::function<void(QPrinter &, const QString &)> setUp;   // aims a QPrinter at a printer
+  std::function<QStringList()> names;                      // in the system's order
+  std::function<QString()> defaultName;                    // empty: no default
+  std::function<void(QPrinter &, const QString &)> setUp;  // aims a QPrinter at a printer
 };
 // Installs `backend` (an empty one gives the system's back). Unless `keepCurrentPrinter`, the
 // current printer goes back to its start-of-run choice.

@@ -102,12 +102,8 @@ double Surface::ScaleTop() const { return userScale_ ? top_ : 0; }
 double Surface::ScaleWidth() const { return userScale_ ? width_ : toTwips(width()); }
 double Surface::ScaleHeight() const { return userScale_ ? height_ : toTwips(height()); }
 
-double Surface::scaleX() const {
-  return userScale_ ? width() / width_ : 1.0 / kTwipsPerPixel;
-}
-double Surface::scaleY() const {
-  return userScale_ ? height() / height_ : 1.0 / kTwipsPerPixel;
-}
+double Surface::scaleX() const { return userScale_ ? width() / width_ : 1.0 / kTwipsPerPixel; }
+double Surface::scaleY() const { return userScale_ ? height() / height_ : 1.0 / kTwipsPerPixel; }
 
 QPointF Surface::ToPixels(double x, double y) const {
   return QPointF((x - ScaleLeft()) * scaleX(), (y - ScaleTop()) * scaleY());
@@ -191,9 +187,7 @@ void Surface::newLine() {
 void Surface::Print(const std::vector<PrintItem> &items, LineEnd end) {
   for (const PrintItem &item : items) {
     switch (item.kind) {
-      case PrintItem::Kind::Text:
-        printText(item.text);
-        break;
+      case PrintItem::Kind::Text: printText(item.text); break;
       case PrintItem::Kind::Tab: {
         const int n = std::max(1, item.n);
         if (Column() > n) newLine();
@@ -201,7 +195,8 @@ void Surface::Print(const std::vector<PrintItem> &items, LineEnd end) {
         break;
       }
       case PrintItem::Kind::Spc:
-        if (item.n > 0) px_ += QFontMetricsF(CurrentFont()).horizontalAdvance(QString(item.n, QLatin1Char(' ')));
+        if (item.n > 0)
+          px_ += QFontMetricsF(CurrentFont()).horizontalAdvance(QString(item.n, QLatin1Char(' ')));
         break;
       case PrintItem::Kind::Zone: {
         const int col0 = Column() - 1;

@@ -92,7 +92,7 @@ struct SurfaceText {
   double ascent;       // pixels from the top to the base line
   double width;        // pixels
   QFont font;
-  QString fontName;    // the name the window gave ("Courier New")
+  QString fontName;  // the name the window gave ("Courier New")
   QColor color;
 };
 
@@ -100,15 +100,15 @@ struct SurfaceText {
 struct SurfaceShape {
   enum class Kind { Line, Box, Circle, Point };
   Kind kind = Kind::Line;
-  QPointF p1, p2;                     // pixels: ends of a line, corners of a box, centre (p1)
-  QPointF u1, u2;                     // the same in the scale in force when drawn
-  double rx = 0, ry = 0;              // circle radii in pixels
-  double radius = 0;                  // circle radius as given (scale units along x)
-  std::optional<double> start, end;   // arc angles as given (radians)
+  QPointF p1, p2;                    // pixels: ends of a line, corners of a box, centre (p1)
+  QPointF u1, u2;                    // the same in the scale in force when drawn
+  double rx = 0, ry = 0;             // circle radii in pixels
+  double radius = 0;                 // circle radius as given (scale units along x)
+  std::optional<double> start, end;  // arc angles as given (radians)
   QColor color;
   int width = 1;
   DrawStyle style = DrawStyle::Solid;
-  bool filled = false;                // the inside is filled
+  bool filled = false;  // the inside is filled
   QColor fillColor;
 };
 
@@ -211,7 +211,7 @@ class Surface : public QWidget {
 
   bool userScale_ = false;
   double left_ = 0, top_ = 0, width_ = 1, height_ = 1;  // user scale
-  double px_ = 0, py_ = 0;                             // current position, pixels
+  double px_ = 0, py_ = 0;                              // current position, pixels
   QString fontName_;
   double fontPoints_ = 8;
   bool bold_ = false, italic_ = false, underline_ = false;

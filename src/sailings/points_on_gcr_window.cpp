@@ -56,8 +56,8 @@ frmPointsOnGCR::frmPointsOnGCR() {
   // The two captions whole, centred right of the rule.
   for (QLabel *l : {Label3, Label4}) {
     const int width = l->sizeHint().width();
-    l->setGeometry(line->x() + 1 + std::max(0, (tw(8595) - line->x() - 1 - width) / 2), l->y(), width,
-                   std::max(l->height(), l->sizeHint().height()));
+    l->setGeometry(line->x() + 1 + std::max(0, (tw(8595) - line->x() - 1 - width) / 2), l->y(),
+                   width, std::max(l->height(), l->sizeHint().height()));
   }
   lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
   lblWaypointLo->setWordWrap(true);
@@ -101,7 +101,8 @@ frmPointsOnGCR::frmPointsOnGCR() {
   setTabOrder(cboLoPoint, cmdWaypoint);
   setTabOrder(cmdWaypoint, cmdPrint);
 
-  OnCommand(cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));
+  OnCommand(
+      cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
@@ -138,12 +139,8 @@ void frmPointsOnGCR::ListRoute() {
 void frmPointsOnGCR::Perform(const Printout &out) {
   for (const PrintOp &op : out.Ops()) {
     switch (op.kind) {
-      case PrintOp::Kind::Clear:
-        surface_->Cls();
-        break;
-      case PrintOp::Kind::MoveY:
-        surface_->SetCurrent(0, op.y);
-        break;
+      case PrintOp::Kind::Clear: surface_->Cls(); break;
+      case PrintOp::Kind::MoveY: surface_->SetCurrent(0, op.y); break;
       case PrintOp::Kind::Statement: {
         std::vector<platform::PrintItem> items;
         for (const PrintToken &p : op.tokens)
@@ -152,8 +149,7 @@ void frmPointsOnGCR::Perform(const Printout &out) {
         surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -87,11 +87,12 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   SetBackColor(Line1, QColor(0, 0, 0));
 
   // Tab order: the boxes and lists, Print, Calculate, Clear.
-  QWidget *order[] = {txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate,
-                      cmdClear};
+  QWidget *order[] = {txtLDeg, txtLMin,  cboL,         txtLoDeg, txtLoMin,
+                      cboLo,   cmdPrint, cmdCalculate, cmdClear};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }

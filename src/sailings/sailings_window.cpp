@@ -136,19 +136,20 @@ void Form12::buildControls() {
   Frame1 = frame("Frame1", "Select Sailing", 720, 240, 6855, 840);
   optMidLat = option(Frame1, "optMidLat", "Mid-Latitude", 120, 450, 1200);
   optMercatorE = option(Frame1, "optMercatorE", "Mercator (WGS72 ellipsoid)", 1380, 330, 2700);
-  optMercatorS =
-      option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
+  optMercatorS = option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
   optAccurateRhumb = option(Frame1, "optAccurateRhumb", "  Accurate Rhumb Line", 4140, 450, 1620);
   optGreatCircle = option(Frame1, "optGreatCircle", "Great Circle", 5760, 450, 1050);
   {
     // Each option as wide as its caption, the columns spread over the frame.
-    const int mercator = std::max(optMercatorE->sizeHint().width(), optMercatorS->sizeHint().width());
+    const int mercator =
+        std::max(optMercatorE->sizeHint().width(), optMercatorS->sizeHint().width());
     const int widths[] = {optMidLat->sizeHint().width(), mercator,
                           optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
     const int total = widths[0] + widths[1] + widths[2] + widths[3];
     // Where the captions are wider than the design's, the frame reaches toward the Print button.
     const int needed = total + 3 * 6 + tw(180);
-    if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+    if (needed > Frame1->width())
+      Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
     const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
     int x = tw(90);
     QRadioButton *const columns[][2] = {{optMidLat, nullptr},
@@ -260,17 +261,17 @@ void Form12::buildControls() {
   lblm = label(this, "lblm", "m", 7935, 3180);
 
   // The prior fix, at the place of the true course.
-  chkDriftAngle = check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",
-                        2745, 1920, 4700);
+  chkDriftAngle =
+      check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation", 2745,
+            1920, 4700);
   Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
   std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
       position({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, DegreesField(2, 89),
                "Range 0 to 89", MinutesField(4, 59.9), {"N ", "S "}, 3720, 2160, 360, 615);
   Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
   std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
-      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
-               DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600,
-               2475, 480, 615);
+      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, DegreesField(3, 180),
+               "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600, 2475, 480, 615);
 
   // Composite sailing.
   chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
@@ -312,9 +313,9 @@ void Form12::buildControls() {
 
   // The commands, the rule over the results and the bottom row.
   cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 2760, 4080, 1560, 375);
-  cmdTraverse = Button(this, "cmdTraverse",
-                       QStringLiteral("Calculate with \"Simplified &Traverse Table\""), 4560, 4080,
-                       3480, 375);
+  cmdTraverse =
+      Button(this, "cmdTraverse", QStringLiteral("Calculate with \"Simplified &Traverse Table\""),
+             4560, 4080, 3480, 375);
   Line1 = line("Line1", 0, 4560, 8250, 4560);
 
   auto bottom = [this](const char *name, const QString &caption, int left, int width) {
@@ -344,15 +345,15 @@ void Form12::buildControls() {
 
   // Tab order.
   QWidget *const order[] = {
-      optMidLat,  optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle, cmdPrint,
-      txtCourse,  txtDist,      txtSpeed,     txtTimeh,         txtTimem,       txtL1Deg,
-      txtL1Min,   cboL1,        txtLo1Deg,    txtLo1Min,        cboLo1,         txtL2Deg,
-      txtL2Min,   cboL2,        txtLo2Deg,    txtLo2Min,        cboLo2,         cmdCalculate,
-      cmdTraverse, cmdClearAll, cmdPoints,    cmdRhumbPoints,   cmdClearSwap,   optCD,
-      optL2Lo2,   optSD,        optICD,       optL2Lo2GC,       chkML,          txtMLDeg,
-      cboMLmin,   cboML,        chkComposite, optMethod1,       optMethod2,     txtL3Deg,
-      txtL3Min,   cboL3,        chkDriftAngle, txtFix1LD,       txtFix1LM,      cboFix1L,
-      txtFix1LoD, txtFix1LoM,   cboFix1Lo,    txtLog1,          txtLog2,        txtTime1,
+      optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
+      txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
+      txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
+      txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
+      cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
+      optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
+      cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
+      txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
+      txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
       txtTime2};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
@@ -431,7 +432,8 @@ void Form12::configureBoxes() {
     };
   }
   txtSpeed->config().afterChange = [this] {
-    Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2), {txtDist, txtLog1, txtLog2});
+    Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2),
+           {txtDist, txtLog1, txtLog2});
   };
   for (InputBox *clock : {txtTime1, txtTime2}) {
     clock->config().afterChange = [this] {
@@ -442,7 +444,8 @@ void Form12::configureBoxes() {
   }
   for (InputBox *run : {txtTimeh, txtTimem}) {
     run->config().afterChange = [this, run] {
-      Switch(HasText(txtSpeed) || HasText(txtTimeh) || HasText(txtTimem), {txtDist, txtLog1, txtLog2});
+      Switch(HasText(txtSpeed) || HasText(txtTimeh) || HasText(txtTimem),
+             {txtDist, txtLog1, txtLog2});
       Switch(HasText(txtTimeh) || HasText(txtTimem), {txtTime1, txtTime2});
       if (run == txtTimem) Switch(txtTimem->value() > 59, {txtTimeh});
     };
@@ -502,13 +505,17 @@ void Form12::txtL2Deg_Change() { txtL2Deg->Change(); }
 void Form12::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
-  OnClick(optMidLat, [this] { optMidLat_Click(); }, QStringLiteral("Mid-latitude sailing"));
-  OnClick(optMercatorE, [this] { optMercatorE_Click(); }, QStringLiteral("Mercator sailing"));
-  OnClick(optMercatorS, [this] { optMercatorS_Click(); }, QStringLiteral("Mercator sailing"));
-  OnClick(optAccurateRhumb, [this] { optAccurateRhumb_Click(); },
-          QStringLiteral("Accurate rhumb-line sailing"));
-  OnClick(optGreatCircle, [this] { optGreatCircle_Click(); },
-          QStringLiteral("Great-circle sailing"));
+  OnClick(
+      optMidLat, [this] { optMidLat_Click(); }, QStringLiteral("Mid-latitude sailing"));
+  OnClick(
+      optMercatorE, [this] { optMercatorE_Click(); }, QStringLiteral("Mercator sailing"));
+  OnClick(
+      optMercatorS, [this] { optMercatorS_Click(); }, QStringLiteral("Mercator sailing"));
+  OnClick(
+      optAccurateRhumb, [this] { optAccurateRhumb_Click(); },
+      QStringLiteral("Accurate rhumb-line sailing"));
+  OnClick(
+      optGreatCircle, [this] { optGreatCircle_Click(); }, QStringLiteral("Great-circle sailing"));
   OnClick(optL2Lo2, [this] { optL2Lo2_Click(); });
   OnClick(optCD, [this] { optCD_Click(); });
   OnClick(optSD, [this] { optSD_Click(); });
@@ -519,14 +526,17 @@ void Form12::connectHandlers() {
   OnClick(optMethod1, [this] { optMethod1_Click(); });
   OnClick(optMethod2, [this] { optMethod2_Click(); });
   OnClick(cboL1, [this] { cboL1_Click(); });
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("The sailing"));
-  OnCommand(cmdTraverse, [this] { cmdTraverse_Click(); },
-            QStringLiteral("The simplified traverse table"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("The sailing"));
+  OnCommand(
+      cmdTraverse, [this] { cmdTraverse_Click(); },
+      QStringLiteral("The simplified traverse table"));
   OnCommand(cmdClearAll, [this] { cmdClearAll_Click(); });
   OnCommand(cmdClearSwap, [this] { cmdClearSwap_Click(); });
   OnCommand(cmdRhumbPoints, [this] { cmdRhumbPoints_Click(); });
   OnCommand(cmdPoints, [this] { cmdPoints_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form12::Form_Load() {
@@ -587,12 +597,8 @@ void Form12::Perform(const Printout &out) {
   using platform::PrintItem;
   for (const PrintOp &op : out.Ops()) {
     switch (op.kind) {
-      case PrintOp::Kind::Clear:
-        surface_->Cls();
-        break;
-      case PrintOp::Kind::MoveY:
-        surface_->SetCurrent(0, op.y);
-        break;
+      case PrintOp::Kind::Clear: surface_->Cls(); break;
+      case PrintOp::Kind::MoveY: surface_->SetCurrent(0, op.y); break;
       case PrintOp::Kind::Statement: {
         std::vector<PrintItem> items;
         for (const PrintToken &p : op.tokens)
@@ -600,12 +606,8 @@ void Form12::Perform(const Printout &out) {
         surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
         break;
       }
-      case PrintOp::Kind::Message:
-        platform::MsgBox(Q(op.text));
-        break;
-      case PrintOp::Kind::UntickComposite:
-        chkComposite->setChecked(false);
-        break;
+      case PrintOp::Kind::Message: platform::MsgBox(Q(op.text)); break;
+      case PrintOp::Kind::UntickComposite: chkComposite->setChecked(false); break;
     }
   }
 }
@@ -672,9 +674,12 @@ void Form12::RhumbSailingSelected(Sailing sailing) {
   surface_->Cls();
 
   FlagSailing = true;
-  if (optL2Lo2->isChecked()) optL2Lo2_Click();
-  else if (optCD->isChecked()) optCD_Click();
-  else if (optSD->isChecked()) optSD_Click();
+  if (optL2Lo2->isChecked())
+    optL2Lo2_Click();
+  else if (optCD->isChecked())
+    optCD_Click();
+  else if (optSD->isChecked())
+    optSD_Click();
   FlagSailing = false;
 
   ShowAll({optICD, lblInitial, optL2Lo2GC}, false);
@@ -702,8 +707,10 @@ void Form12::optGreatCircle_Click() {
   surface_->Cls();
 
   FlagSailing = true;
-  if (optL2Lo2GC->isChecked()) optL2Lo2GC_Click();
-  else if (optICD->isChecked()) optICD_Click();
+  if (optL2Lo2GC->isChecked())
+    optL2Lo2GC_Click();
+  else if (optICD->isChecked())
+    optICD_Click();
   FlagSailing = false;
 
   cmdPoints->setVisible(true);
@@ -766,8 +773,8 @@ void Form12::FunctionSelected(int function) {
   ShowAll({lblDRL, lblDRLo, lblFixL, lblFixLo}, function == kSetDrift);
   cmdClearSwap->setVisible(function != kSetDrift);
 
-  const std::initializer_list<QWidget *> priorFix = {Label14,   Label13,   Label12,   Label11,
-                                                     Label10,   Label9,    txtFix1LD, txtFix1LM,
+  const std::initializer_list<QWidget *> priorFix = {Label14,    Label13,    Label12,   Label11,
+                                                     Label10,    Label9,     txtFix1LD, txtFix1LM,
                                                      txtFix1LoD, txtFix1LoM, cboFix1L,  cboFix1Lo};
   if (in({kDestination, kInitialCourse})) {
     ShowAll(priorFix, false);
@@ -888,10 +895,9 @@ void Form12::cmdCalculate_Click() {
   // No point list for a route from or to a pole, along a meridian or over a pole.
   const bool pole = s.L1 == 90 || s.L1 == -90 || s.L2 == 90 || s.L2 == -90;
   const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
-  const bool sameMeridian =
-      s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
-  const bool opposite = std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 &&
-                        numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
+  const bool sameMeridian = s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
+  const bool opposite =
+      std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 && numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
   if (pole || (gcInitial && (sameMeridian || opposite))) cmdPoints->setEnabled(false);
   const double course = txtCourse->value();
   if (optGreatCircle->isChecked() && optL2Lo2GC->isChecked() && (course == 0 || course == 180))
@@ -910,16 +916,16 @@ void Form12::cmdTraverse_Click() {
 void Form12::cmdClearAll_Click() {
   DropRoute();
   surface_->Cls();
-  for (InputBox *b : {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg,
-                      txtLo2Min})
+  for (InputBox *b :
+       {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min})
     b->clear();
   for (QComboBox *c : {cboL1, cboLo1, cboL2, cboLo2}) c->setCurrentIndex(0);
   for (InputBox *b : {txtCourse, txtDist, txtSpeed, txtTimeh, txtTimem, txtMLDeg}) b->clear();
   cboMLmin->setCurrentIndex(-1);
   platform::SelectListText(cboML, QStringLiteral("N "));
   chkML->setChecked(false);
-  for (InputBox *b : {txtLog1, txtLog2, txtTime1, txtTime2, txtFix1LD, txtFix1LM, txtFix1LoD,
-                      txtFix1LoM})
+  for (InputBox *b :
+       {txtLog1, txtLog2, txtTime1, txtTime2, txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM})
     b->clear();
   platform::SelectListText(cboL3, QStringLiteral("N"));
   txtL3Deg->clear();

@@ -97,8 +97,8 @@ class Form12 : public platform::Form {
   platform::Surface *surface_ = nullptr;
 
   QGroupBox *Frame1, *frameCalculate, *frameCalculateGC, *Frame3;
-  QRadioButton *optMidLat, *optMercatorE, *optMercatorS, *optAccurateRhumb, *optGreatCircle,
-      *optCD, *optL2Lo2, *optSD, *optICD, *optL2Lo2GC, *optMethod1, *optMethod2;
+  QRadioButton *optMidLat, *optMercatorE, *optMercatorS, *optAccurateRhumb, *optGreatCircle, *optCD,
+      *optL2Lo2, *optSD, *optICD, *optL2Lo2GC, *optMethod1, *optMethod2;
   QCheckBox *chkDriftAngle, *chkComposite, *chkML;
 
   QLabel *lblL1, *Label2, *Label3, *lblLo1, *Label5, *Label6, *lblDRL, *lblDRLo;
@@ -109,10 +109,10 @@ class Form12 : public platform::Form {
   QLabel *Label14, *Label13, *Label12, *Label11, *Label10, *Label9;
   QLabel *lblLimLat, *Label16, *Label15, *Label4, *Label1;
 
-  platform::InputBox *txtL1Deg, *txtL1Min, *txtLo1Deg, *txtLo1Min, *txtL2Deg, *txtL2Min,
-      *txtLo2Deg, *txtLo2Min, *txtCourse, *txtLog1, *txtLog2, *txtDist, *txtTime1, *txtTime2,
-      *txtSpeed, *txtTimeh, *txtTimem, *txtFix1LD, *txtFix1LM, *txtFix1LoD, *txtFix1LoM,
-      *txtL3Deg, *txtL3Min, *txtMLDeg;
+  platform::InputBox *txtL1Deg, *txtL1Min, *txtLo1Deg, *txtLo1Min, *txtL2Deg, *txtL2Min, *txtLo2Deg,
+      *txtLo2Min, *txtCourse, *txtLog1, *txtLog2, *txtDist, *txtTime1, *txtTime2, *txtSpeed,
+      *txtTimeh, *txtTimem, *txtFix1LD, *txtFix1LM, *txtFix1LoD, *txtFix1LoM, *txtL3Deg, *txtL3Min,
+      *txtMLDeg;
   QComboBox *cboL1, *cboLo1, *cboL2, *cboLo2, *cboFix1L, *cboFix1Lo, *cboL3, *cboMLmin, *cboML;
 
   QFrame *Line1, *Line2, *Line3, *Line4, *Line5, *Line6, *Shape1;

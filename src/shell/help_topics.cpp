@@ -5,13 +5,13 @@
 #include "platform/printing.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +28,8 @@ namespace {
 const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
     {"cmdHelpGeneral", "&General", "txtHelpGeneral", "GENERAL", 0, 0, 1755, true},
     {"cmdHelpPlan", "Sight &Planner", "txtHelpPlan", "SIGHT PLANNER", 0, 1755, 1755, true},
-    {"cmdHelpSRF", "Sight &Reduction && Fix", "txtHelpSRF", "SIGHT REDUCTION & FIX", 0, 3510,
-     2327, true},
+    {"cmdHelpSRF", "Sight &Reduction && Fix", "txtHelpSRF", "SIGHT REDUCTION & FIX", 0, 3510, 2327,
+     true},
     {"cmdHelpNoon", "&Noon Sight", "txtHelpNoon", "NOON SIGHT", 0, 5837, 1700, true},
     {"cmdHelpLoCNASR", "SR Meth&ods && Fix", "txtHelpLoCNASR", "SIGHT REDUCTION METHODS & FIX", 0,
      7537, 1810, true},
@@ -39,8 +39,8 @@ const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      "YELLOW PAGES (INCREMENTS AND CORRECTIONS)", 1, 0, 2173, true},
     {"cmdHelpArcTime", "&Arcs and Times", "txtHelpArcTime", "ARCS AND TIMES CONVERTERS", 1, 2173,
      1973, false},
-    {"cmdHelpInterpolate", "Nav&ig. Math", "txtHelpInterpolate", "NAVIGATION MATHEMATICS", 1,
-     4146, 1838, true},
+    {"cmdHelpInterpolate", "Nav&ig. Math", "txtHelpInterpolate", "NAVIGATION MATHEMATICS", 1, 4146,
+     1838, true},
     {"cmdHelpLength", "&Length of Degree", "txtHelpLength", "LENGTH OF DEGREE", 1, 5984, 2073,
      false},
     {"cmdHelpAveraging", "Sight A&veraging", "txtHelpAveraging", "SIGHT AVERAGING", 1, 8057, 1908,
@@ -85,11 +85,11 @@ const std::array<HelpPrintEntry, 21> kPrintList = {{
 }};
 
 const std::array<const char *, kHelpTopicCount> kPrintOrder = {{
-    "txtHelpGeneral", "txtHelpPlan", "txtHelpSRF", "txtHelpNoon", "txtHelpYellow",
-    "txtHelpLoCNASR", "txtHelpAveraging", "txtHelpCTS_SOA", "txtHelpMoBoard",
-    "txtHelpTwoBearings", "txtHelpArcTime", "txtHelpSailings", "txtHelpDistances",
-    "txtHelpInterpolate", "txtHelp60DST", "txtHelpTVMDC", "txtHelpLength", "txtHelpTides",
-    "txtHelpCurrents", "txtHelpFavorites",
+    "txtHelpGeneral",   "txtHelpPlan",        "txtHelpSRF",       "txtHelpNoon",
+    "txtHelpYellow",    "txtHelpLoCNASR",     "txtHelpAveraging", "txtHelpCTS_SOA",
+    "txtHelpMoBoard",   "txtHelpTwoBearings", "txtHelpArcTime",   "txtHelpSailings",
+    "txtHelpDistances", "txtHelpInterpolate", "txtHelp60DST",     "txtHelpTVMDC",
+    "txtHelpLength",    "txtHelpTides",       "txtHelpCurrents",  "txtHelpFavorites",
 }};
 
 QString resourcePath(int topic) {
@@ -156,7 +156,8 @@ QString HelpText(int topic) {
 }
 
 QString ReflowedHelpText(const QString &text) {
-  static const QRegularExpression startsItem(QStringLiteral("^(\\s|\\(\\d+[a-z]?\\)|[a-z]\\. |[A-Z]{3,}:)"));
+  static const QRegularExpression startsItem(
+      QStringLiteral("^(\\s|\\(\\d+[a-z]?\\)|[a-z]\\. |[A-Z]{3,}:)"));
   const QStringList lines = text.split(u'\n');
   QString shown;
   for (int i = 0; i < lines.size(); ++i) {
@@ -200,7 +201,8 @@ std::vector<QStringList> LayOutPages(const QString &text, const LineWidth &width
   QStringList source = text.split(u'\n');
   QStringList lines;
   for (QString line : source) {
-    while (line.size() > 1 && widthOf(line) > width) lines << takeFittingPiece(line, widthOf, width);
+    while (line.size() > 1 && widthOf(line) > width)
+      lines << takeFittingPiece(line, widthOf, width);
     lines << line;
   }
   while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
@@ -251,10 +253,10 @@ int PrintHelpDocument(const QString &text) {
     }
   }
   if (printed == 0)
-    platform::MsgBox(QStringLiteral("The help topics could not be printed: %1")
-                         .arg(job.ok() ? QStringLiteral("the printer refused a new page.")
-                                       : job.error()),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    platform::MsgBox(
+        QStringLiteral("The help topics could not be printed: %1")
+            .arg(job.ok() ? QStringLiteral("the printer refused a new page.") : job.error()),
+        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   return printed;
 }
 

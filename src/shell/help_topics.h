@@ -27,7 +27,7 @@ struct HelpTopic {
   int row;              // button row 0, 1 or 2
   int left;             // button left and width, twips
   int width;
-  bool scrollBar;       // false for the four short texts, which must fit their box
+  bool scrollBar;  // false for the four short texts, which must fit their box
 };
 const std::array<HelpTopic, kHelpTopicCount> &HelpTopics();
 

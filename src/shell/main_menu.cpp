@@ -88,20 +88,22 @@ Form3::Form3() {
     return l;
   };
   Label1 = label("Label1", QStringLiteral("Zenobar"), 24, 4440, 0, 3135, 495);
-  Label2 = label("Label2", QStringLiteral("for the VLMR/KDQ QL/Q student"), 14.25, 3960, 480,
-                 3975, 375);
+  Label2 =
+      label("Label2", QStringLiteral("for the VLMR/KDQ QL/Q student"), 14.25, 3960, 480, 3975, 375);
 
   QMap<int, QPushButton *> byTab;
   for (const MenuButton &b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
     const QString window = QString::fromLatin1(b.opens);
-    auto *button = new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
+    auto *button =
+        new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
     button->setObjectName(name);
     button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
     // A button is enabled for a window the registry can build.
     button->setEnabled(platform::FormRegistered(window));
     // Opening runs the window's load step inside the guard, named for the window.
-    platform::OnCommand(button, [this, window] { showWindow(window); }, WindowCaption(window));
+    platform::OnCommand(
+        button, [this, window] { showWindow(window); }, WindowCaption(window));
     buttons_.insert(name, button);
     opens_.insert(name, window);
     byTab.insert(b.tab, button);

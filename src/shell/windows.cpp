@@ -2,36 +2,36 @@
 
 #include "methods/loc_fix_window.h"
 #include "methods/sight_reduction_methods_window.h"
+#include "noon/noon_sight_window.h"
 #include "piloting/bearings_window.h"
-#include "piloting/maneuvering_board_window.h"
 #include "piloting/deviation_window.h"
+#include "piloting/maneuvering_board_window.h"
 #include "piloting/speed_time_distance_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting/wind_current_window.h"
+#include "planner/sight_planner_window.h"
 #include "platform/form.h"
+#include "sailings/points_on_gcr_window.h"
+#include "sailings/points_on_rhumb_window.h"
+#include "sailings/sailings_window.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
 #include "shell/help_window.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
-#include "sailings/points_on_gcr_window.h"
-#include "sailings/points_on_rhumb_window.h"
-#include "sailings/sailings_window.h"
 #include "shell/select_printer_window.h"
-#include "noon/noon_sight_window.h"
-#include "planner/sight_planner_window.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
-#include "utilities/distances_window.h"
-#include "utilities/increments_corrections_window.h"
-#include "utilities/length_of_degree_window.h"
-#include "utilities/navigation_math_window.h"
 #include "tides/clearance_window.h"
 #include "tides/current_window.h"
 #include "tides/tide_window.h"
 #include "utilities/arc_time_window.h"
+#include "utilities/distances_window.h"
 #include "utilities/favorite_places_window.h"
+#include "utilities/increments_corrections_window.h"
+#include "utilities/length_of_degree_window.h"
+#include "utilities/navigation_math_window.h"
 #include "utilities/sight_averaging_window.h"
 
 #include <iterator>
@@ -68,18 +68,15 @@ const WindowEntry kWindows[] = {
     {"Form20", "MoBoard", true, &Register<piloting::Form20>},
     {"Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", true,
      &Register<piloting::Form21>},
-    {"Form22", "Projection on the Plane of the Celestial Meridian", true,
-     &Register<sight::Form22>},
+    {"Form22", "Projection on the Plane of the Celestial Meridian", true, &Register<sight::Form22>},
     {"Form23", "Height of Tide at Desired Time", true, &Register<tides::Form23>},
-    {"Form24", "Set & Drift of Tidal Current at Desired Time", true,
-     &Register<tides::Form24>},
+    {"Form24", "Set & Drift of Tidal Current at Desired Time", true, &Register<tides::Form24>},
     {"Form25", "Vertical Clearances", true, &Register<tides::Form25>},
     {"Form26", "Deviation Table", true, &Register<piloting::Form26>},
     {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
     {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
     {"frmPointsOnGCR", "Points on Great Circle Route", true, &Register<sailings::frmPointsOnGCR>},
-    {"frmPointsOnRhumb", "Points on Rhumb Line", true,
-     &Register<sailings::frmPointsOnRhumb>},
+    {"frmPointsOnRhumb", "Points on Rhumb Line", true, &Register<sailings::frmPointsOnRhumb>},
     {"frmCredits", "Credits", false, &Register<frmCredits>},
     {"frmPrintHelp", "Print Help Topics", false, &Register<frmPrintHelp>},
 };
@@ -112,8 +109,7 @@ void ExitIfLastWindow() {
   for (const WindowEntry &w : kWindows) {
     if (!w.counted) continue;
     const QString name = QString::fromLatin1(w.name);
-    if (platform::StateOf(name) == platform::WindowState::OpenVisible &&
-        !platform::IsClosing(name))
+    if (platform::StateOf(name) == platform::WindowState::OpenVisible && !platform::IsClosing(name))
       ++visible;
   }
   if (visible == 0) platform::EndProgram();

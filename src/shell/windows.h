@@ -13,8 +13,8 @@ namespace shell {
 struct WindowEntry {
   const char *name;
   const char *caption;
-  bool counted;              // counted by the exit rule, and runs it when it closes
-  void (*registerClass)();   // registers the window's class
+  bool counted;             // counted by the exit rule, and runs it when it closes
+  void (*registerClass)();  // registers the window's class
 };
 
 // The 32 windows: the 30 counted ones in the exit rule's order, then the two that are not.

@@ -38,8 +38,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left,
                   bool underline) {
   auto *l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(QString::fromLatin1(name));
-  l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false,
-                                  underline));
+  l->setFont(
+      platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, underline));
   l->adjustSize();
   l->move(tw(left), tw(top));
   return l;
@@ -54,9 +54,7 @@ Form1Data *SightReductionData() {
 }
 
 // Boxes are shown for the listed sights once two are saved.
-int BoxesShown(const SavedSights &store) {
-  return store.Count() >= 2 ? store.ListRows() : 0;
-}
+int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.ListRows() : 0; }
 
 }  // namespace
 
@@ -69,8 +67,8 @@ Form4::Form4() {
   surface = new platform::Surface(this);
   surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
 
-  lblSelect = MakeLabel(this, "lblSelect", "Select at least two sights for fix determination:",
-                        120, 240, false);
+  lblSelect = MakeLabel(this, "lblSelect", "Select at least two sights for fix determination:", 120,
+                        240, false);
   lblSelect->setGeometry(tw(120), tw(240), tw(3375), tw(255));
   lblBody = MakeLabel(this, "lblBody", "Body", 720, 600, true);
   lblZT = MakeLabel(this, "lblZT", "Zone Time", 1920, 600, true);
@@ -100,7 +98,8 @@ Form4::Form4() {
   Command1->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   Command1->setToolTip(QStringLiteral("Print window"));
 
-  platform::OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
+  platform::OnCommand(
+      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
   platform::OnCommand(Command1, [this] { Command1_Click(); });
 }
 

@@ -31,8 +31,8 @@ class Form4 : public platform::Form {
   QLabel *lblL = nullptr;
   QLabel *lbLo = nullptr;
   std::array<QCheckBox *, kFixListRows> Check{};  // Check1 .. Check12
-  QPushButton *cmdFix = nullptr;                   // "Calculate &Fix"
-  QPushButton *Command1 = nullptr;                 // print
+  QPushButton *cmdFix = nullptr;                  // "Calculate &Fix"
+  QPushButton *Command1 = nullptr;                // print
   platform::Surface *surface = nullptr;
 
   // Clears the window and prints the list of the saved sights now listed (the last twelve

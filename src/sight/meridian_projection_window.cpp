@@ -25,8 +25,8 @@ namespace {
 
 using platform::tw;
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  int width, int height) {
+QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
+                  int height) {
   auto *l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
@@ -134,8 +134,10 @@ Form22::Form22() {
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
-  platform::OnClick(optEllipse, [this] { optEllipse_Click(); }, QStringLiteral("Meridian diagram"));
-  platform::OnClick(optCircle, [this] { optCircle_Click(); }, QStringLiteral("Meridian diagram"));
+  platform::OnClick(
+      optEllipse, [this] { optEllipse_Click(); }, QStringLiteral("Meridian diagram"));
+  platform::OnClick(
+      optCircle, [this] { optCircle_Click(); }, QStringLiteral("Meridian diagram"));
   platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
@@ -159,9 +161,7 @@ void Form22::Draw(const MeridianDiagram &d) {
     surface->SetDrawStyle(StyleOf(it.style));
     const QColor colour = platform::ColorFromNumber(it.colour);
     switch (it.kind) {
-      case DiagramItem::Kind::Line:
-        surface->Line(it.x1, it.y1, it.x2, it.y2, colour);
-        break;
+      case DiagramItem::Kind::Line: surface->Line(it.x1, it.y1, it.x2, it.y2, colour); break;
       case DiagramItem::Kind::Circle:
         surface->SetFillStyle(it.filled ? platform::FillStyle::Solid
                                         : platform::FillStyle::Transparent);
@@ -169,9 +169,7 @@ void Form22::Draw(const MeridianDiagram &d) {
         surface->Circle(it.x1, it.y1, it.radius, colour);
         surface->SetFillStyle(platform::FillStyle::Transparent);
         break;
-      case DiagramItem::Kind::Arc:
-        DrawArc(it, colour);
-        break;
+      case DiagramItem::Kind::Arc: DrawArc(it, colour); break;
       case DiagramItem::Kind::Text:
         surface->SetCurrent(it.x1, it.y1);
         surface->SetForeColor(colour);

@@ -1,5 +1,6 @@
 #include "sight/sight_reduction_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
-#include <QApplication>
 
 #include <algorithm>
 #include <initializer_list>
@@ -65,22 +65,70 @@ struct BodyItem {
   int number;
 };
 const BodyItem kBodies[] = {
-    {"Sun", 64},           {"Moon", 62},          {"Venus", 58},         {"Mars", 59},
-    {"Jupiter", 60},       {"Saturn", 61},        {"Acamar", 7},         {"Achernar", 5},
-    {"Acrux", 30},         {"Adhara", 19},        {"Aldebaran", 10},     {"Alioth", 32},
-    {"Alkaid", 34},        {"Al Na'ir", 55},      {"Alnilam", 15},       {"Alphard", 25},
-    {"Alphecca", 41},      {"Alpheratz", 1},      {"Altair", 51},        {"Ankaa", 2},
-    {"Antares", 42},       {"Arcturus", 37},      {"Atria", 43},         {"Avior", 22},
-    {"Bellatrix", 13},     {"Betelgeuse", 16},    {"Canopus", 17},       {"Capella", 12},
-    {"Deneb", 53},         {"Denebola", 28},      {"Diphda", 4},         {"Dubhe", 27},
-    {"Elnath", 14},        {"Eltanin", 47},       {"Enif", 54},          {"Fomalhaut", 56},
-    {"Gacrux", 31},        {"Gienah", 29},        {"Hadar", 35},         {"Hamal", 6},
-    {"Kaus Australis", 48}, {"Kochab", 40},       {"Markab", 57},        {"Menkar", 8},
-    {"Menkent", 36},       {"Miaplacidus", 24},   {"Mirfak", 9},         {"Nunki", 50},
-    {"Peacock", 52},       {"Polaris", 0},        {"Pollux", 21},        {"Procyon", 20},
-    {"Rasalhague", 46},    {"Regulus", 26},       {"Rigel", 11},         {"Rigil Kentaurus", 38},
-    {"Sabik", 44},         {"Schedar", 3},        {"Shaula", 45},        {"Sirius", 18},
-    {"Spica", 33},         {"Suhail", 23},        {"Vega", 49},          {"Zubenelgenubi", 39},
+    {"Sun", 64},
+    {"Moon", 62},
+    {"Venus", 58},
+    {"Mars", 59},
+    {"Jupiter", 60},
+    {"Saturn", 61},
+    {"Acamar", 7},
+    {"Achernar", 5},
+    {"Acrux", 30},
+    {"Adhara", 19},
+    {"Aldebaran", 10},
+    {"Alioth", 32},
+    {"Alkaid", 34},
+    {"Al Na'ir", 55},
+    {"Alnilam", 15},
+    {"Alphard", 25},
+    {"Alphecca", 41},
+    {"Alpheratz", 1},
+    {"Altair", 51},
+    {"Ankaa", 2},
+    {"Antares", 42},
+    {"Arcturus", 37},
+    {"Atria", 43},
+    {"Avior", 22},
+    {"Bellatrix", 13},
+    {"Betelgeuse", 16},
+    {"Canopus", 17},
+    {"Capella", 12},
+    {"Deneb", 53},
+    {"Denebola", 28},
+    {"Diphda", 4},
+    {"Dubhe", 27},
+    {"Elnath", 14},
+    {"Eltanin", 47},
+    {"Enif", 54},
+    {"Fomalhaut", 56},
+    {"Gacrux", 31},
+    {"Gienah", 29},
+    {"Hadar", 35},
+    {"Hamal", 6},
+    {"Kaus Australis", 48},
+    {"Kochab", 40},
+    {"Markab", 57},
+    {"Menkar", 8},
+    {"Menkent", 36},
+    {"Miaplacidus", 24},
+    {"Mirfak", 9},
+    {"Nunki", 50},
+    {"Peacock", 52},
+    {"Polaris", 0},
+    {"Pollux", 21},
+    {"Procyon", 20},
+    {"Rasalhague", 46},
+    {"Regulus", 26},
+    {"Rigel", 11},
+    {"Rigil Kentaurus", 38},
+    {"Sabik", 44},
+    {"Schedar", 3},
+    {"Shaula", 45},
+    {"Sirius", 18},
+    {"Spica", 33},
+    {"Suhail", 23},
+    {"Vega", 49},
+    {"Zubenelgenubi", 39},
 };
 
 const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -101,27 +149,48 @@ void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 
 // Where the altitude panel stands on the window, in twips.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
-    {"lblHsFormat", 6240, 0, 0},          {"optHsDMm", 7320, -10, 900},
-    {"optHsDMS", 8280, -10, 800},         {"lblHs", 6240, 255, 0},
-    {"txtHsDeg", 6720, 225, 480},         {"lblHsDeg", 7210, 225, 0},
-    {"txtHsMin", 7320, 225, 480},         {"lblHsMin", 7810, 225, 0},
-    {"txtHsSec", 7920, 225, 480},         {"lblHsSec", 8410, 225, 0},
-    {"lblIE", 6240, 580, 0},              {"txtIEdeg", 6960, 550, 240},
-    {"lblIEdeg", 7210, 550, 0},           {"txtIEmin", 7320, 550, 480},
-    {"lblIEMin", 7810, 550, 0},           {"txtIESec", 7920, 550, 480},
-    {"lblIEsec", 8410, 550, 0},           {"cboIE", 8520, 550, 1500},
-    {"lblHorizon", 6240, 855, 0},         {"optHorizonNatural", 6650, 840, 840},
-    {"optHorizonArtificial", 7490, 840, 860}, {"optHorizonDipShort", 8350, 840, 940},
-    {"optHorizonBubble", 9290, 840, 800}, {"lblHE", 6240, 1110, 0},
-    {"txtHE", 6600, 1080, 600},           {"cboHE", 7320, 1080, 600},
-    {"lblDsDist", 6240, 1435, 0},         {"txtDsDist", 7200, 1405, 600},
-    {"cboDsUnit", 7920, 1405, 1500},      {"lblStdT_P", 6240, 1735, 0},
-    {"OptStdTPYes", 7920, 1720, 720},     {"optStdTPNo", 8640, 1720, 720},
-    {"lblTemperature", 6240, 2030, 0},    {"txtTemperature", 6720, 2000, 480},
-    {"lblTempDeg", 7210, 2000, 0},        {"cboTemperature", 7320, 2000, 540},
-    {"lblPressure", 7920, 2030, 0},       {"txtPressure", 8400, 2000, 660},
-    {"cboPressure", 9120, 2000, 900},     {"lblHoCorrs", 6240, 2315, 0},
-    {"optHoSRForm", 8040, 2300, 960},     {"optHoParameters", 9000, 2300, 1080},
+    {"lblHsFormat", 6240, 0, 0},
+    {"optHsDMm", 7320, -10, 900},
+    {"optHsDMS", 8280, -10, 800},
+    {"lblHs", 6240, 255, 0},
+    {"txtHsDeg", 6720, 225, 480},
+    {"lblHsDeg", 7210, 225, 0},
+    {"txtHsMin", 7320, 225, 480},
+    {"lblHsMin", 7810, 225, 0},
+    {"txtHsSec", 7920, 225, 480},
+    {"lblHsSec", 8410, 225, 0},
+    {"lblIE", 6240, 580, 0},
+    {"txtIEdeg", 6960, 550, 240},
+    {"lblIEdeg", 7210, 550, 0},
+    {"txtIEmin", 7320, 550, 480},
+    {"lblIEMin", 7810, 550, 0},
+    {"txtIESec", 7920, 550, 480},
+    {"lblIEsec", 8410, 550, 0},
+    {"cboIE", 8520, 550, 1500},
+    {"lblHorizon", 6240, 855, 0},
+    {"optHorizonNatural", 6650, 840, 840},
+    {"optHorizonArtificial", 7490, 840, 860},
+    {"optHorizonDipShort", 8350, 840, 940},
+    {"optHorizonBubble", 9290, 840, 800},
+    {"lblHE", 6240, 1110, 0},
+    {"txtHE", 6600, 1080, 600},
+    {"cboHE", 7320, 1080, 600},
+    {"lblDsDist", 6240, 1435, 0},
+    {"txtDsDist", 7200, 1405, 600},
+    {"cboDsUnit", 7920, 1405, 1500},
+    {"lblStdT_P", 6240, 1735, 0},
+    {"OptStdTPYes", 7920, 1720, 720},
+    {"optStdTPNo", 8640, 1720, 720},
+    {"lblTemperature", 6240, 2030, 0},
+    {"txtTemperature", 6720, 2000, 480},
+    {"lblTempDeg", 7210, 2000, 0},
+    {"cboTemperature", 7320, 2000, 540},
+    {"lblPressure", 7920, 2030, 0},
+    {"txtPressure", 8400, 2000, 660},
+    {"cboPressure", 9120, 2000, 900},
+    {"lblHoCorrs", 6240, 2315, 0},
+    {"optHoSRForm", 8040, 2300, 960},
+    {"optHoParameters", 9000, 2300, 1080},
 };
 
 // ---- The window -------------------------------------------------------------------------------
@@ -167,13 +236,21 @@ void Form1::buildControls() {
 
   // The lines of the input band and of the form.
   auto drawLines = [this] {
-    struct L { const char *name; double x1, y1, x2, y2; int width; };
-    const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},    {"Line2", 6120, 2450, 6120, 0, 1},
-                       {"Line3", 0, 2530, 10200, 2530, 2},   {"Line4", 3480, 2530, 3480, 6460, 1},
-                       {"Line5", 6120, 2530, 6120, 6460, 1}, {"Line6", 0, 6460, 10080, 6460, 1},
+    struct L {
+      const char *name;
+      double x1, y1, x2, y2;
+      int width;
+    };
+    const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},
+                       {"Line2", 6120, 2450, 6120, 0, 1},
+                       {"Line3", 0, 2530, 10200, 2530, 2},
+                       {"Line4", 3480, 2530, 3480, 6460, 1},
+                       {"Line5", 6120, 2530, 6120, 6460, 1},
+                       {"Line6", 0, 6460, 10080, 6460, 1},
                        // Line7 and Line14 lie between the lines of the form, which is printed
                        // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
-                       {"Line7", 3480, 4245, 0, 4245, 1},    {"Line8", 3480, 3550, 6120, 3550, 1},
+                       {"Line7", 3480, 4245, 0, 4245, 1},
+                       {"Line8", 3480, 3550, 6120, 3550, 1},
                        {"Line14", 3480, 5570, 6120, 5570, 1}};
     for (const L &l : lines) {
       auto *w = new QWidget(this);
@@ -227,8 +304,8 @@ void Form1::buildControls() {
 
   lblZD = label("lblZD", "ZD", 120, 1470);
   lblZD->setToolTip("Zone Description");
-  txtZDh = box("txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
-               480, 1440, 360, "Range -14 to +12.  Lo E is -.");
+  txtZDh = box("txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12), 480,
+               1440, 360, "Range -14 to +12.  Lo E is -.");
   lblZDh = label("lblZDh", "h", 850, 1470);
   cboZDm = list("cboZDm", {"00", "30", "45"}, 1080, 1440, 600);
   lblZDm = label("lblZDm", "m", 1690, 1470);
@@ -260,15 +337,15 @@ void Form1::buildControls() {
   optCenter = option(frmLimb, "optCenter", "Center", 5200 - 3550, 210, 800);
   frmLimb->installEventFilter(this);
 
-  cboSun = list("cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500,
-                1140, 2632);
-  cboStars = list("cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500, 1140,
-                  2632);
+  cboSun = list("cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500, 1140,
+                2632);
+  cboStars =
+      list("cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500, 1140, 2632);
   cboPlanets = list("cboPlanets", {"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"},
                     3500, 1140, 2632);
-  cboPolaris = list("cboPolaris",
-                    {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}, 3500,
-                    1140, 2632);
+  cboPolaris =
+      list("cboPolaris", {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"},
+           3500, 1140, 2632);
 
   lblDRL = label("lblDRL", "DR L", 3600, 1500);
   txtLDeg = box("txtLDeg", DegreesField(2, 90), 4320, 1470, 360, "Range 0 to 90");
@@ -339,19 +416,65 @@ void Form1::buildControls() {
   cmdEqT->setVisible(false);  // shown with the first time diagram
 
   // The tab order of the inputs.
-  QWidget *const order[] = {
-      cboDay,          cboMonth,          txtYear,        txtTime,          txtWEMin,
-      txtWESec,        cboWE,             optZDAuto,      optZDManual,      txtZDh,
-      cboZDm,          txtSightNo,        cboBody,        cboPolaris,       txtLDeg,
-      txtLMin,         cboL,              txtLoDeg,       txtLoMin,         cboLo,
-      optHsDMm,        optHsDMS,          txtHsDeg,       txtHsMin,         txtHsSec,
-      txtIEdeg,        txtIEmin,          txtIESec,       cboIE,            optHorizonNatural,
-      optHorizonArtificial, optHorizonDipShort, txtHE,    cboHE,            txtDsDist,
-      cboDsUnit,       txtTemperature,    cboTemperature, txtPressure,      cboPressure,
-      cmdReduce,       cmdSave,           cmdFix,         cmdPrint,         optHoSRForm,
-      optHoParameters, chkDST,            cmdEqT,         OptStdTPYes,      optStdTPNo,
-      cmdMerDiag,      cboSun,            cboStars,       cboPlanets,       optZDUT,
-      optLower,        optUpper,          optCenter,      optHorizonBubble};
+  QWidget *const order[] = {cboDay,
+                            cboMonth,
+                            txtYear,
+                            txtTime,
+                            txtWEMin,
+                            txtWESec,
+                            cboWE,
+                            optZDAuto,
+                            optZDManual,
+                            txtZDh,
+                            cboZDm,
+                            txtSightNo,
+                            cboBody,
+                            cboPolaris,
+                            txtLDeg,
+                            txtLMin,
+                            cboL,
+                            txtLoDeg,
+                            txtLoMin,
+                            cboLo,
+                            optHsDMm,
+                            optHsDMS,
+                            txtHsDeg,
+                            txtHsMin,
+                            txtHsSec,
+                            txtIEdeg,
+                            txtIEmin,
+                            txtIESec,
+                            cboIE,
+                            optHorizonNatural,
+                            optHorizonArtificial,
+                            optHorizonDipShort,
+                            txtHE,
+                            cboHE,
+                            txtDsDist,
+                            cboDsUnit,
+                            txtTemperature,
+                            cboTemperature,
+                            txtPressure,
+                            cboPressure,
+                            cmdReduce,
+                            cmdSave,
+                            cmdFix,
+                            cmdPrint,
+                            optHoSRForm,
+                            optHoParameters,
+                            chkDST,
+                            cmdEqT,
+                            OptStdTPYes,
+                            optStdTPNo,
+                            cmdMerDiag,
+                            cboSun,
+                            cboStars,
+                            cboPlanets,
+                            optZDUT,
+                            optLower,
+                            optUpper,
+                            optCenter,
+                            optHorizonBubble};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -388,20 +511,28 @@ void Form1::connectHandlers() {
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
   OnClick(optZDUT, [this] { optZDUT_Click(); });
-  OnClick(optHoSRForm, [this] { optHoSRForm_Click(); }, QStringLiteral("Sight reduction"));
-  OnClick(optHoParameters, [this] { optHoParameters_Click(); },
-          QStringLiteral("Sight reduction"));
+  OnClick(
+      optHoSRForm, [this] { optHoSRForm_Click(); }, QStringLiteral("Sight reduction"));
+  OnClick(
+      optHoParameters, [this] { optHoParameters_Click(); }, QStringLiteral("Sight reduction"));
 
-  OnCommand(cmdReduce, [this] { cmdReduce_Click(); }, QStringLiteral("Sight reduction"));
-  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
-  OnCommand(cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
-  OnCommand(cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdReduce, [this] { cmdReduce_Click(); }, QStringLiteral("Sight reduction"));
+  OnCommand(
+      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
+  OnCommand(
+      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
+  OnCommand(
+      cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
   cmdEqT->onPress = [this](int) {
-    platform::Guard(QStringLiteral("Equation of time"), [this] { cmdEqT_MouseDown(); }, this);
+    platform::Guard(
+        QStringLiteral("Equation of time"), [this] { cmdEqT_MouseDown(); }, this);
   };
   cmdEqT->onRelease = [this] {
-    platform::Guard(QStringLiteral("Sight reduction"), [this] { cmdEqT_MouseUp(); }, this);
+    platform::Guard(
+        QStringLiteral("Sight reduction"), [this] { cmdEqT_MouseUp(); }, this);
   };
 }
 
@@ -425,7 +556,8 @@ void Form1::Form_Load() {
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
   // A click on the limb frame outside its options.
   if (watched == frmLimb && event->type() == QEvent::MouseButtonRelease)
-    platform::Guard(QStringLiteral("frmLimb"), [this] { frmLimb_Click(); }, this);
+    platform::Guard(
+        QStringLiteral("frmLimb"), [this] { frmLimb_Click(); }, this);
   return platform::Form::eventFilter(watched, event);
 }
 
@@ -526,7 +658,6 @@ void Form1::optHorizonBubble_Click() {
   if (BodyNumber() > 61 && !optCenter->isChecked()) Caution();
 }
 
-
 void Form1::optZDAuto_Click() {
   txtZDh->setEnabled(false);
   txtZDh->setBackColor(platform::LockedBackColor());
@@ -558,8 +689,8 @@ void Form1::optHoParameters_Click() {
 }
 
 void Form1::AutoZDCalc() {
-  const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()),
-                                   S(txtLoMin->text()), platform::ListHemisphere(cboLo)};
+  const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()), S(txtLoMin->text()),
+                                   platform::ListHemisphere(cboLo)};
   const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, data_.State.Alt, lo);
   if (zd) txtZDh->setText(Q(*zd));
 }
@@ -633,15 +764,12 @@ void Form1::cmdReduce_Click() {
 
   switch (r.Stop) {
     case ReduceStop::InvalidDate:
-    case ReduceStop::IEReadingZero:
-      platform::MsgBox(Q(r.StopMessage));
-      return;
+    case ReduceStop::IEReadingZero: platform::MsgBox(Q(r.StopMessage)); return;
     case ReduceStop::DsDistanceZero:
       txtDsDist->setFocus();
       platform::MsgBox(Q(r.StopMessage));
       return;
-    default:
-      break;
+    default: break;
   }
 
   surface_->ScaleDefault();
@@ -656,8 +784,7 @@ void Form1::cmdReduce_Click() {
       case Warning::Kind::PressureOutOfRange:
         txtPressure->setBackColor(platform::ErrorBackColor());
         break;
-      case Warning::Kind::DsBeyondHorizon:
-        break;
+      case Warning::Kind::DsBeyondHorizon: break;
     }
     platform::MsgBox(Q(w.Text));
     if (w.kind == Warning::Kind::DsBeyondHorizon) {

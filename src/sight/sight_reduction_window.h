@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "altitude/altitude_panel.h"
+#include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "platform/surface.h"
-#include "places/place.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
 #include "sight/meridian_projection_window.h"
@@ -30,8 +30,8 @@ namespace sight {
 // What the sight reduction window keeps for the whole run: its almanac records, the saved
 // sights, and the values the fix window and the meridian projection read.
 struct Form1Data : platform::FormData, MeridianDiagramSource {
-  SightState State;    // the almanac records and the results of the latest reduction
-  SavedSights Store;   // the sights saved for a fix (fifty at most)
+  SightState State;   // the almanac records and the results of the latest reduction
+  SavedSights Store;  // the sights saved for a fix (fifty at most)
 
   // The latest reduction, as the meridian projection reads it (degrees; south negative).
   double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
@@ -57,9 +57,7 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form1 : public platform::Form,
-              public places::PlaceTarget,
-              public altitude::AltitudePanel {
+class Form1 : public platform::Form, public places::PlaceTarget, public altitude::AltitudePanel {
   Q_OBJECT
 
  public:
@@ -93,8 +91,7 @@ class Form1 : public platform::Form,
 
   QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblTime, *lblWE, *lblWEmin, *lblWEsec,
       *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblSightNo, *lblBody, *lblDRL,
-      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblM,
-      *lblSmallm;
+      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblM, *lblSmallm;
 
   QComboBox *cboDay, *cboMonth, *cboWE, *cboZDm, *cboBody, *cboSun, *cboStars, *cboPlanets,
       *cboPolaris, *cboL, *cboLo;

@@ -28,10 +28,11 @@ Form25::Form25() {
   // form font.
   setFont(platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8));
   buildControls();
-  platform::OnCommand(cmdCalcVert, [this] { cmdCalcVert_Click(); },
-                      QStringLiteral("Vertical clearances"));
+  platform::OnCommand(
+      cmdCalcVert, [this] { cmdCalcVert_Click(); }, QStringLiteral("Vertical clearances"));
   platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  platform::OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form25::buildControls() {
@@ -96,8 +97,8 @@ void Form25::buildControls() {
   cmdClear->setGeometry(tw(4920), tw(5640), tw(1215), tw(375));
   cmdPrint = PrintButton(this, 6900, 0);
 
-  QWidget *const order[] = {txtHeight, txtCH, txtMTR, txtMTL, txtBH, txtCD, txtDraft,
-                            cmdCalcVert, cmdClear, cmdPrint};
+  QWidget *const order[] = {txtHeight, txtCH,    txtMTR,      txtMTL,   txtBH,
+                            txtCD,     txtDraft, cmdCalcVert, cmdClear, cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -87,10 +87,10 @@ void Form24::buildControls() {
   for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
   cboDay = list("cboDay", days, 3945, 360, 630);
   Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth = list("cboMonth",
-                  {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
-                   "Dec"},
-                  4920, 360, 735);
+  cboMonth =
+      list("cboMonth",
+           {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+           4920, 360, 735);
   Label(this, "lblYear", "Yr.", 5700, 390);
   auto year = WholeNumberField(4);
   year.change = false;
@@ -143,8 +143,12 @@ void Form24::buildControls() {
   txtVelEbb = box(new InputBox(this, "txtVelEbb", velocity), 10800, 1560, 615);
   {
     // Each column head centred over its box, clear of its neighbours.
-    InputBox *const under[] = {txtTimeSlackBeforeFlood, txtTimeFlood, txtTimeSlackBeforeEbb,
-                               txtTimeEbb, txtVelFlood, txtVelEbb};
+    InputBox *const under[] = {txtTimeSlackBeforeFlood,
+                               txtTimeFlood,
+                               txtTimeSlackBeforeEbb,
+                               txtTimeEbb,
+                               txtVelFlood,
+                               txtVelEbb};
     for (int k = 0; k < 6; ++k)
       heads[k]->move(under[k]->geometry().center().x() - heads[k]->width() / 2, heads[k]->y());
   }
@@ -169,8 +173,8 @@ void Form24::buildControls() {
   const auto minutes = SecondsField(2, 59);
   auto ratio = QuantityField(5);
   ratio.change = false;
-  auto difference = [&](const char *hourName, const char *minuteName, int left,
-                        InputBox *&hour, InputBox *&minute) {
+  auto difference = [&](const char *hourName, const char *minuteName, int left, InputBox *&hour,
+                        InputBox *&minute) {
     hour = box(new InputBox(this, QString::fromLatin1(hourName), hours), left, 1920, 375);
     Label(this, "lblH", "h", left + 380, 1950);
     minute = box(new InputBox(this, QString::fromLatin1(minuteName), minutes), left + 480, 1920,
@@ -203,16 +207,42 @@ void Form24::buildControls() {
 
   optCalc->setChecked(true);
 
-  QWidget *const order[] = {
-      optCalc,           optA,                    optB,             optRule,
-      cmdClear,          cmdPrint,                cmdCurrents,      txtRefSta,
-      cboMonth,          txtYear,                 cboDay,           txtDesTime,
-      txtLocNo,          txtLocation,             txtTimeSlackBeforeFlood, txtSetFlood,
-      txtTimeFlood,      txtVelFlood,             txtTimeSlackBeforeEbb,   txtSetEbb,
-      txtTimeEbb,        txtVelEbb,               txtTab2SlackFHour, txtTab2SlackFMin,
-      txtTab2FloodHour,  txtTab2FloodMin,         txtTab2FloodMult, txtTab2SlackEHour,
-      txtTab2SlackEMin,  txtTab2EbbHour,          txtTab2EbbMin,    txtTab2EbbMult,
-      chkSBF,            chkF,                    chkSBE,           chkE};
+  QWidget *const order[] = {optCalc,
+                            optA,
+                            optB,
+                            optRule,
+                            cmdClear,
+                            cmdPrint,
+                            cmdCurrents,
+                            txtRefSta,
+                            cboMonth,
+                            txtYear,
+                            cboDay,
+                            txtDesTime,
+                            txtLocNo,
+                            txtLocation,
+                            txtTimeSlackBeforeFlood,
+                            txtSetFlood,
+                            txtTimeFlood,
+                            txtVelFlood,
+                            txtTimeSlackBeforeEbb,
+                            txtSetEbb,
+                            txtTimeEbb,
+                            txtVelEbb,
+                            txtTab2SlackFHour,
+                            txtTab2SlackFMin,
+                            txtTab2FloodHour,
+                            txtTab2FloodMin,
+                            txtTab2FloodMult,
+                            txtTab2SlackEHour,
+                            txtTab2SlackEMin,
+                            txtTab2EbbHour,
+                            txtTab2EbbMin,
+                            txtTab2EbbMult,
+                            chkSBF,
+                            chkF,
+                            chkSBE,
+                            chkE};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -223,24 +253,49 @@ void Form24::connectHandlers() {
   txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
 
   const QString calculation = QString::fromLatin1(kCalculation);
-  OnCommand(cmdCurrents, [this] { cmdCurrents_Click(); }, calculation);
+  OnCommand(
+      cmdCurrents, [this] { cmdCurrents_Click(); }, calculation);
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
-  OnClick(optCalc, [this] { optCalc_Click(); }, calculation);
-  OnClick(optA, [this] { optA_Click(); }, calculation);
-  OnClick(optB, [this] { optB_Click(); }, calculation);
-  OnClick(optRule, [this] { optRule_Click(); }, calculation);
-  OnClick(chkSBF, [this] { chkSBF_Click(); }, calculation);
-  OnClick(chkSBE, [this] { chkSBE_Click(); }, calculation);
-  OnClick(chkF, [this] { chkF_Click(); }, calculation);
-  OnClick(chkE, [this] { chkE_Click(); }, calculation);
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnClick(
+      optCalc, [this] { optCalc_Click(); }, calculation);
+  OnClick(
+      optA, [this] { optA_Click(); }, calculation);
+  OnClick(
+      optB, [this] { optB_Click(); }, calculation);
+  OnClick(
+      optRule, [this] { optRule_Click(); }, calculation);
+  OnClick(
+      chkSBF, [this] { chkSBF_Click(); }, calculation);
+  OnClick(
+      chkSBE, [this] { chkSBE_Click(); }, calculation);
+  OnClick(
+      chkF, [this] { chkF_Click(); }, calculation);
+  OnClick(
+      chkE, [this] { chkE_Click(); }, calculation);
 
   // An edit of a box the waiting calculation has read abandons the wait.
-  for (InputBox *b :
-       {txtDesTime, txtTimeSlackBeforeFlood, txtTimeFlood, txtVelFlood, txtTimeSlackBeforeEbb,
-        txtTimeEbb, txtVelEbb, txtSetFlood, txtSetEbb, txtTab2Diff, txtTab2SlackFHour,
-        txtTab2SlackFMin, txtTab2FloodHour, txtTab2FloodMin, txtTab2FloodMult, txtTab2SlackEHour,
-        txtTab2SlackEMin, txtTab2EbbHour, txtTab2EbbMin, txtTab2EbbMult})
+  for (InputBox *b : {txtDesTime,
+                      txtTimeSlackBeforeFlood,
+                      txtTimeFlood,
+                      txtVelFlood,
+                      txtTimeSlackBeforeEbb,
+                      txtTimeEbb,
+                      txtVelEbb,
+                      txtSetFlood,
+                      txtSetEbb,
+                      txtTab2Diff,
+                      txtTab2SlackFHour,
+                      txtTab2SlackFMin,
+                      txtTab2FloodHour,
+                      txtTab2FloodMin,
+                      txtTab2FloodMult,
+                      txtTab2SlackEHour,
+                      txtTab2SlackEMin,
+                      txtTab2EbbHour,
+                      txtTab2EbbMin,
+                      txtTab2EbbMult})
     connect(b, &QLineEdit::textChanged, this, [this] {
       if (pending_) AbandonWait();
     });
@@ -280,9 +335,7 @@ CurrentMethod Form24::Method() const {
   return CurrentMethod::Calculation;
 }
 
-InputBox *Form24::boxNamed(const std::string &name) const {
-  return findChild<InputBox *>(Q(name));
-}
+InputBox *Form24::boxNamed(const std::string &name) const { return findChild<InputBox *>(Q(name)); }
 
 // ---- The calculation ----------------------------------------------------------------------------
 
@@ -337,8 +390,9 @@ void Form24::NoticeChoice() {
   // The calculation goes on from the event loop, after the handler that ticked the box.
   const int generation = generation_;
   QTimer::singleShot(0, this, [this, generation] {
-    platform::Guard(QString::fromLatin1(kCalculation),
-                    [this, generation] { FinishCalculation(generation); }, this);
+    platform::Guard(
+        QString::fromLatin1(kCalculation), [this, generation] { FinishCalculation(generation); },
+        this);
   });
 }
 
@@ -378,8 +432,7 @@ void Form24::FinishCalculation(int generation) {
 
 // ---- The choice boxes ---------------------------------------------------------------------------
 
-void Form24::ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first,
-                         QCheckBox *second) {
+void Form24::ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first, QCheckBox *second) {
   if (box->isChecked()) partner->setEnabled(false);
   if (!box->isChecked() && !partner->isChecked()) {
     first->setEnabled(true);
@@ -417,11 +470,13 @@ void Form24::cmdClear_Click() {
   txtDesTime->clear();
   cboDay->setCurrentIndex(-1);
   cboMonth->setCurrentIndex(-1);
-  for (InputBox *b :
-       {txtYear, txtRefSta, txtTimeSlackBeforeFlood, txtTimeFlood, txtVelFlood,
-        txtTimeSlackBeforeEbb, txtTimeEbb, txtVelEbb, txtTab2SlackFHour, txtTab2SlackFMin,
-        txtTab2SlackEHour, txtTab2SlackEMin, txtTab2FloodHour, txtTab2FloodMin, txtTab2FloodMult,
-        txtTab2EbbHour, txtTab2EbbMin, txtTab2EbbMult, txtSubStaNo, txtSetFlood, txtSetEbb})
+  for (InputBox *b : {txtYear,          txtRefSta,         txtTimeSlackBeforeFlood,
+                      txtTimeFlood,     txtVelFlood,       txtTimeSlackBeforeEbb,
+                      txtTimeEbb,       txtVelEbb,         txtTab2SlackFHour,
+                      txtTab2SlackFMin, txtTab2SlackEHour, txtTab2SlackEMin,
+                      txtTab2FloodHour, txtTab2FloodMin,   txtTab2FloodMult,
+                      txtTab2EbbHour,   txtTab2EbbMin,     txtTab2EbbMult,
+                      txtSubStaNo,      txtSetFlood,       txtSetEbb})
     b->clear();
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setChecked(false);
   // Every time box is empty now: no box can be chosen.

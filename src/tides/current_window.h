@@ -66,8 +66,8 @@ class Form24 : public platform::Form {
   platform::InputBox *txtLocation, *txtLocNo, *txtDesTime, *txtYear, *txtRefSta,
       *txtTimeSlackBeforeFlood, *txtTimeFlood, *txtVelFlood, *txtTimeSlackBeforeEbb, *txtTimeEbb,
       *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2Diff, *txtSubStaNo, *txtTab2SlackFHour,
-      *txtTab2SlackFMin, *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult,
-      *txtTab2SlackEHour, *txtTab2SlackEMin, *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
+      *txtTab2SlackFMin, *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult, *txtTab2SlackEHour,
+      *txtTab2SlackEMin, *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
   QComboBox *cboDay, *cboMonth;
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optA, *optB, *optRule;

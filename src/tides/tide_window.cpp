@@ -98,10 +98,10 @@ void Form23::buildControls() {
   for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
   cboDay = list("cboDay", days, 3945, 360, 630);
   Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth = list("cboMonth",
-                  {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov",
-                   "Dec"},
-                  4920, 360, 735);
+  cboMonth =
+      list("cboMonth",
+           {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+           4920, 360, 735);
   Label(this, "lblYear", "Yr.", 5700, 390);
   auto year = WholeNumberField(4);
   year.change = false;
@@ -202,11 +202,11 @@ void Form23::buildControls() {
   optCalc->setChecked(true);
 
   QWidget *const order[] = {
-      txtLocation,    txtLocNo,       txtDesTime,    cboDay,         txtYear,
-      cboMonth,       txtRefSta,      txtTimeHigh,   txtHtHigh,      txtTimeLow,
-      txtHtLow,       txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
-      txtTab2LowMin,  txtTab2HtLow,   cmdTides,      cmdPrint,       cmdClear,
-      optCalc,        optTable3,      optAltRule,    optRule,        cmdVertical};
+      txtLocation,   txtLocNo,        txtDesTime,     cboDay,        txtYear,
+      cboMonth,      txtRefSta,       txtTimeHigh,    txtHtHigh,     txtTimeLow,
+      txtHtLow,      txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
+      txtTab2LowMin, txtTab2HtLow,    cmdTides,       cmdPrint,      cmdClear,
+      optCalc,       optTable3,       optAltRule,     optRule,       cmdVertical};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -217,14 +217,21 @@ void Form23::connectHandlers() {
   txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
 
   const QString calculation = QStringLiteral("Height of tide");
-  OnCommand(cmdTides, [this] { cmdTides_Click(); }, calculation);
+  OnCommand(
+      cmdTides, [this] { cmdTides_Click(); }, calculation);
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
-  OnCommand(cmdVertical, [this] { cmdVertical_Click(); }, QStringLiteral("Vertical Clearances"));
-  OnClick(optCalc, [this] { optCalc_Click(); }, calculation);
-  OnClick(optTable3, [this] { optTable3_Click(); }, calculation);
-  OnClick(optRule, [this] { optRule_Click(); }, calculation);
-  OnClick(optAltRule, [this] { optAltRule_Click(); }, calculation);
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdVertical, [this] { cmdVertical_Click(); }, QStringLiteral("Vertical Clearances"));
+  OnClick(
+      optCalc, [this] { optCalc_Click(); }, calculation);
+  OnClick(
+      optTable3, [this] { optTable3_Click(); }, calculation);
+  OnClick(
+      optRule, [this] { optRule_Click(); }, calculation);
+  OnClick(
+      optAltRule, [this] { optAltRule_Click(); }, calculation);
 }
 
 void Form23::Form_Load() {
@@ -258,9 +265,7 @@ TideMethod Form23::Method() const {
   return TideMethod::Calculation;
 }
 
-InputBox *Form23::boxNamed(const std::string &name) const {
-  return findChild<InputBox *>(Q(name));
-}
+InputBox *Form23::boxNamed(const std::string &name) const { return findChild<InputBox *>(Q(name)); }
 
 // ---- Commands -----------------------------------------------------------------------------------
 
@@ -295,9 +300,9 @@ void Form23::cmdClear_Click() {
   txtDesTime->clear();
   cboDay->setCurrentIndex(-1);
   cboMonth->setCurrentIndex(-1);
-  for (InputBox *b : {txtYear, txtRefSta, txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow,
-                      txtTab2Diff, txtSubStaNo, txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh,
-                      txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})
+  for (InputBox *b : {txtYear, txtRefSta, txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow, txtTab2Diff,
+                      txtSubStaNo, txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
+                      txtTab2LowMin, txtTab2HtLow})
     b->clear();
   data_.Flag = false;
   data_.HandedHeight.reset();

@@ -141,8 +141,10 @@ Form10::Form10() {
   OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });
   OnClick(optLMTtoZT, [this] { optLMTtoZT_Click(); });
   OnClick(optZTtoLMT, [this] { optZTtoLMT_Click(); });
-  OnCommand(cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form10::Form_Load() { platform::SelectListText(cboLo, "W "); }

@@ -49,9 +49,10 @@ class WrappingOption : public QRadioButton {
     o.rect = QRect(0, (line - indicator) / 2 + 1, indicator, indicator);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p, this);
     const QRect text(indicator + spacing, 0, width() - indicator - spacing, height());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::WindowText));
-    const QRect used = p.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QRect used =
+        p.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
     p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
     if (hasFocus()) {
       QStyleOptionFocusRect f;
@@ -102,10 +103,10 @@ Form14::Form14() {
   };
   optDistHorizon = method("optDistHorizon", "Distance of the Horizon", 300, 255);
   optGeogRange = method("optGeogRange", "Geographical Range of Visibility", 720, 255);
-  optVertWaterTop = method(
-      "optVertWaterTop",
-      "Distance by Vertical Angle Measured Between Waterline at Object and Top of Object", 1140,
-      630);
+  optVertWaterTop =
+      method("optVertWaterTop",
+             "Distance by Vertical Angle Measured Between Waterline at Object and Top of Object",
+             1140, 630);
   optVertWaterSea = method("optVertWaterSea",
                            "Distance by Vertical Angle Measured Between Waterline at Object and "
                            "     Sea Horizon Beyond Object",
@@ -130,7 +131,8 @@ Form14::Form14() {
   txtHO->config().change = false;
   cboHO = list("cboHO", {"ft", "m "}, 6120, 637, 720);
 
-  lblHsFormat = label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
+  lblHsFormat =
+      label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
   optHsDMm = new QRadioButton(QStringLiteral("DM.m"), this);
   optHsDMm->setObjectName("optHsDMm");
   optHsDMm->setGeometry(tw(5400), tw(1065), tw(840), tw(255));
@@ -159,8 +161,8 @@ Form14::Form14() {
   lblIEmin = label("lblIEmin", "'", 5295, 2430);
   txtIESec = box("txtIESec", SecondsField(2, 59), 5400, 2430, 480, "Range 0 to 59");
   lblIESec = label("lblIESec", "\"", 5895, 2430);
-  cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120, 2422,
-               1560);
+  cboIE =
+      list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120, 2422, 1560);
 
   cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
   cmdCalculate->setObjectName("cmdCalculate");
@@ -191,8 +193,10 @@ Form14::Form14() {
   OnClick(optVertSeaTop, [this] { optVertSeaTop_Click(); });
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Distance"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Distance"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
   setDefaultButton(cmdCalculate);
 }
 
@@ -248,9 +252,9 @@ void Form14::MethodChosen(bool he, bool ho, bool angle) {
     b->clear();
   for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(he);
   for (QWidget *w : std::initializer_list<QWidget *>{lblHo, txtHO, cboHO}) w->setVisible(ho);
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           lblHs, txtHsDeg, lblHsDeg, txtHsMin, lblHsMin, lblIE, txtIEdeg, lblIEdeg, txtIEmin,
-           lblIEmin, cboIE, lblHsFormat, optHsDMm, optHsDMS})
+  for (QWidget *w : std::initializer_list<QWidget *>{lblHs, txtHsDeg, lblHsDeg, txtHsMin, lblHsMin,
+                                                     lblIE, txtIEdeg, lblIEdeg, txtIEmin, lblIEmin,
+                                                     cboIE, lblHsFormat, optHsDMm, optHsDMS})
     w->setVisible(angle);
   ShowSeconds(angle && optHsDMS->isChecked());
 }

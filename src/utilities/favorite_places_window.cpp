@@ -152,7 +152,7 @@ Form7::Form7() {
   setWindowTitle(QStringLiteral("Favorite Places"));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
   const double column = ColumnWidth(courier);  // pixels per character of the list
-  constexpr int kItemPadding = 3;                // pixels from the list's edge to its text
+  constexpr int kItemPadding = 3;              // pixels from the list's edge to its text
   const int listWidth = static_cast<int>(std::ceil(110 * column)) + 2 * kItemPadding + 20;
   setClientSizeTwips(std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
   setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
@@ -277,24 +277,43 @@ Form7::Form7() {
   optHorizonNatural->setChecked(true);
   ShowDsInputs(false);
 
-  QWidget *const order[] = {lstFavorites, cmdUse,     cmdRemoveLocation,    cmdSave,
-                            txtNewName,   txtLDeg,    txtLMin,              cboL,
-                            txtLoDeg,     txtLoMin,   cboLo,                txtMinAz,
-                            txtMaxAz,     optHorizonNatural, optHorizonArtificial,
-                            optHorizonDipShort, txtDsDist, cboDsUnit, txtZD, cmdAddLocation};
+  QWidget *const order[] = {lstFavorites,
+                            cmdUse,
+                            cmdRemoveLocation,
+                            cmdSave,
+                            txtNewName,
+                            txtLDeg,
+                            txtLMin,
+                            cboL,
+                            txtLoDeg,
+                            txtLoMin,
+                            cboLo,
+                            txtMinAz,
+                            txtMaxAz,
+                            optHorizonNatural,
+                            optHorizonArtificial,
+                            optHorizonDipShort,
+                            txtDsDist,
+                            cboDsUnit,
+                            txtZD,
+                            cmdAddLocation};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
   OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
-  OnCommand(cmdAddLocation, [this] { cmdAddLocation_Click(); }, QStringLiteral("Add New Location"));
-  OnCommand(cmdRemoveLocation, [this] { cmdRemoveLocation_Click(); },
-            QStringLiteral("Remove Location"));
-  OnCommand(cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save Location List"));
-  OnCommand(cmdUse, [this] { cmdUse_Click(); }, QStringLiteral("Use Location"));
+  OnCommand(
+      cmdAddLocation, [this] { cmdAddLocation_Click(); }, QStringLiteral("Add New Location"));
+  OnCommand(
+      cmdRemoveLocation, [this] { cmdRemoveLocation_Click(); }, QStringLiteral("Remove Location"));
+  OnCommand(
+      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save Location List"));
+  OnCommand(
+      cmdUse, [this] { cmdUse_Click(); }, QStringLiteral("Use Location"));
   connect(lstFavorites, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
     if (!platform::CommandBlocked(this))
-      platform::Guard(QStringLiteral("Use Location"), [this] { lstFavorites_DblClick(); }, this);
+      platform::Guard(
+          QStringLiteral("Use Location"), [this] { lstFavorites_DblClick(); }, this);
   });
 }
 
@@ -379,8 +398,7 @@ bool Form7::SaveList() {
   }
   QString error;
   if (!platform::WriteTextLines(file, ListLines(), &error)) {
-    platform::MsgBox(
-        QStringLiteral("The list could not be saved in %1: %2.").arg(file, error));
+    platform::MsgBox(QStringLiteral("The list could not be saved in %1: %2.").arg(file, error));
     return false;
   }
   changeCount_ = 0;
@@ -412,8 +430,8 @@ void Form7::cmdAddLocation_Click() {
   if (optHorizonDipShort->isChecked()) {
     in.Horizon = PlaceHorizon::DipShort;
   } else {
-    in.Horizon = optHorizonArtificial->isChecked() ? PlaceHorizon::Artificial
-                                                   : PlaceHorizon::Natural;
+    in.Horizon =
+        optHorizonArtificial->isChecked() ? PlaceHorizon::Artificial : PlaceHorizon::Natural;
     txtDsDist->clear();
   }
   in.Name = Bytes(txtNewName->text());

@@ -111,7 +111,7 @@ Form19::Form19() {
   ShowForwards(true);
 
   QWidget *const order[] = {optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm,
-                            txtUTs, txtDeg, txtMin, txtvd, cmdPrint};
+                            txtUTs, txtDeg,  txtMin,        txtvd,    cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
@@ -122,7 +122,8 @@ Form19::Form19() {
   OnClick(optSunPlanets, [this] { optSunPlanets_Click(); });
   OnClick(optAries, [this] { optAries_Click(); });
   OnClick(optMoon, [this] { optMoon_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form19::Form_Activate() { IncrementsCalc(); }
@@ -191,9 +192,9 @@ void Form19::txtMin_Change() {
 void Form19::IncrementsCalc() {
   const bool forwards = optFwd->isChecked();
   const IncrementObject object = ChosenObject();
-  const bool entry = forwards ? !(txtUTm->text().isEmpty() && txtUTs->text().isEmpty() &&
-                                  txtvd->text().isEmpty())
-                              : !(txtDeg->text().isEmpty() && txtMin->text().isEmpty());
+  const bool entry =
+      forwards ? !(txtUTm->text().isEmpty() && txtUTs->text().isEmpty() && txtvd->text().isEmpty())
+               : !(txtDeg->text().isEmpty() && txtMin->text().isEmpty());
   if (object == IncrementObject::None && entry) {
     platform::MsgBox(QString::fromLatin1(kSelectObjectMessage));
     return;
@@ -202,7 +203,8 @@ void Form19::IncrementsCalc() {
 
   std::vector<IncrementsLine> lines;
   if (forwards) {
-    lines = ForwardLines(IncrementsForward(txtUTm->value(), txtUTs->value(), txtvd->value(), rate_));
+    lines =
+        ForwardLines(IncrementsForward(txtUTm->value(), txtUTs->value(), txtvd->value(), rate_));
   } else if (const auto e = IncrementsBackward(txtDeg->value(), txtMin->value(), rate_)) {
     lines = BackwardLines(*e);
   }

@@ -67,7 +67,8 @@ Form18::Form18() {
   txtLDeg->config().lock = {{txtLMin}, 90};
   txtLDeg->config().afterChange = [this] { txtLDeg_Change(); };
   txtLMin->config().afterChange = [this] { txtLMin_Change(); };
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form18::Form_Activate() { DisplayDegreeLengths(); }
@@ -93,8 +94,10 @@ void Form18::DisplayDegreeLengths() {
       items.push_back(platform::Tab(item.Column));
       items.push_back(QString::fromStdString(item.Text));
     }
-    if (items.empty()) surface_->Print();
-    else surface_->Print(items);
+    if (items.empty())
+      surface_->Print();
+    else
+      surface_->Print(items);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +44,9 @@ QLabel *Label(QWidget *parent, const char *name, const QString &caption, int lef
               bool heading = false) {
   auto *l = new QLabel(caption, parent);
   l->setObjectName(QString::fromLatin1(name));
-  if (heading) l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true));
+  if (heading)
+    l->setFont(
+        platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true));
   l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), l->sizeHint().height());
   return l;
 }
@@ -128,17 +130,72 @@ Form15::Form15() {
   divider->setGeometry(tw(5760), tw(120), 1, tw(7440));
   platform::SetBackColor(divider, QColor(128, 128, 128));
 
-  QWidget *const order[] = {
-      txtC1,      txtC2,       txtC3,       txtR1,      txtR2,      txtR3,       txtK1,
-      txtK3,      txtK2,       txtK4,       cmdInterpolate, cmdClear, txtDeg1,  txtMin1,
-      optAdd1,    optSubtract1, txtDeg2,    txtMin2,    optAdd2,    optSubtract2, txtDeg3,
-      txtMin3,    cmdClearAddSubtract, optAddTimes, optSubtractTimes, txtD1, txtH1, txtM1,
-      txtS1,      txtD2,       txtH2,       txtM2,      txtS2,      cmdCalculateTimes,
-      cmdClearTimes, txtDegDMm, txtMinDMm,  txtDegDMS,  txtMinDMS,  txtSecDMS,   txtDecDegs,
-      txtTimeHMS, txtHourHMm,  txtMinHMm,   txtDecHours, cmdConvert, cmdClearConverter,
-      txtTime1,   txtZDh1,     cboZDm1,     chkDST1,    optAddToD,  optSubtractToD, txtIntD,
-      txtIntH,    txtIntM,     txtZDh2,     cboZDm2,    chkDST2,    cmdCalculateToD, cmdClearToD,
-      txtLoDeg,   txtLoMin,    cboLo,       cmdClearTZ, cmdPrint};
+  QWidget *const order[] = {txtC1,
+                            txtC2,
+                            txtC3,
+                            txtR1,
+                            txtR2,
+                            txtR3,
+                            txtK1,
+                            txtK3,
+                            txtK2,
+                            txtK4,
+                            cmdInterpolate,
+                            cmdClear,
+                            txtDeg1,
+                            txtMin1,
+                            optAdd1,
+                            optSubtract1,
+                            txtDeg2,
+                            txtMin2,
+                            optAdd2,
+                            optSubtract2,
+                            txtDeg3,
+                            txtMin3,
+                            cmdClearAddSubtract,
+                            optAddTimes,
+                            optSubtractTimes,
+                            txtD1,
+                            txtH1,
+                            txtM1,
+                            txtS1,
+                            txtD2,
+                            txtH2,
+                            txtM2,
+                            txtS2,
+                            cmdCalculateTimes,
+                            cmdClearTimes,
+                            txtDegDMm,
+                            txtMinDMm,
+                            txtDegDMS,
+                            txtMinDMS,
+                            txtSecDMS,
+                            txtDecDegs,
+                            txtTimeHMS,
+                            txtHourHMm,
+                            txtMinHMm,
+                            txtDecHours,
+                            cmdConvert,
+                            cmdClearConverter,
+                            txtTime1,
+                            txtZDh1,
+                            cboZDm1,
+                            chkDST1,
+                            optAddToD,
+                            optSubtractToD,
+                            txtIntD,
+                            txtIntH,
+                            txtIntM,
+                            txtZDh2,
+                            cboZDm2,
+                            chkDST2,
+                            cmdCalculateToD,
+                            cmdClearToD,
+                            txtLoDeg,
+                            txtLoMin,
+                            cboLo,
+                            cmdClearTZ,
+                            cmdPrint};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connectHandlers();
@@ -149,13 +206,13 @@ Form15::Form15() {
 void Form15::buildInterpolation() {
   using namespace platform;
   lblInterpolation = Label(this, "lblInterpolation", "Interpolation", kLeft, 60, true);
-  lblInterpolationHelp = Label(
-      this, "lblInterpolationHelp",
-      "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
-      "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
-      "Unused Ks must be left blank.\n"
-      "Calculated outputs appear in shaded, unlabeled boxes.",
-      kLeft, 300);
+  lblInterpolationHelp =
+      Label(this, "lblInterpolationHelp",
+            "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
+            "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
+            "Unused Ks must be left blank.\n"
+            "Calculated outputs appear in shaded, unlabeled boxes.",
+            kLeft, 300);
 
   FieldConfig entering = QuantityField(0);
   entering.change = false;
@@ -222,18 +279,20 @@ void Form15::buildConverter() {
   Label(this, "lblDegDMS", degree, x + 495, top[1]);
   txtMinDMS = Box(this, "txtMinDMS", DegreesField(2, 59.9), x + 600, top[1], 360, "Range 0 to 59");
   Label(this, "lblMinDMS", "'", x + 975, top[1]);
-  txtSecDMS = Box(this, "txtSecDMS", MinutesField(5, 59.99), x + 1080, top[1], 720,
-                  "Range 0 to 59.99");
+  txtSecDMS =
+      Box(this, "txtSecDMS", MinutesField(5, 59.99), x + 1080, top[1], 720, "Range 0 to 59.99");
   Label(this, "lblSecDMS", "\"", x + 1815, top[1]);
 
   Label(this, "lblFormatDecDegs", "DDD.ddddd" + ordinal, kRight, top[2]);
-  txtDecDegs = Box(this, "txtDecDegs", MinutesField(9, 999.999999), x, top[2], 1080,
-                   "Range 0 to 999.99999");
+  txtDecDegs =
+      Box(this, "txtDecDegs", MinutesField(9, 999.999999), x, top[2], 1080, "Range 0 to 999.99999");
   Label(this, "lblDecDegs", degree, x + 1095, top[2]);
 
   FieldConfig hms = ClockTimeField(6);
   hms.outOfRange = HmsOutOfRange;
-  hms.keepFocus = [](const QString &t) { return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t)); };
+  hms.keepFocus = [](const QString &t) {
+    return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
+  };
   Label(this, "lblFormatHMS", "[hhmmss]", kRight, top[3]);
   txtTimeHMS = Box(this, "txtTimeHMS", hms, x, top[3], 840, "Range 000000 to 995959");
 
@@ -245,8 +304,8 @@ void Form15::buildConverter() {
   Label(this, "lblMinHMm", "m", x + 1575, top[4]);
 
   Label(this, "lblFormatDecHours", "HH.hhhhh", kRight, top[5]);
-  txtDecHours = Box(this, "txtDecHours", MinutesField(8, 99.999999), x, top[5], 960,
-                    "Range 0 to 99.99999");
+  txtDecHours =
+      Box(this, "txtDecHours", MinutesField(8, 99.999999), x, top[5], 960, "Range 0 to 99.99999");
 
   cmdConvert = Button(this, "cmdConvert", "Con&vert", 9840, 1200, 1200);
   cmdClearConverter = Button(this, "cmdClearConverter", "Clea&r", 9840, 1620, 1200);
@@ -259,8 +318,9 @@ void Form15::buildAddition() {
   constexpr int aTop = 3540;
   lblAngleAddition =
       Label(this, "lblAngleAddition", "Angle Addition and Subtraction", kLeft, aTop, true);
-  lblAngleRange = Label(this, "lblAngleRange", QString::fromUtf8(" (Result between 0º and 359º59.9')"),
-                        kLeft + lblAngleAddition->width() * 15 + 60, aTop);
+  lblAngleRange =
+      Label(this, "lblAngleRange", QString::fromUtf8(" (Result between 0º and 359º59.9')"),
+            kLeft + lblAngleAddition->width() * 15 + 60, aTop);
   constexpr int rowTop = 4020;
   FieldConfig degrees = WholeNumberField(3);
   FieldConfig minutes = MinutesField(4, 59.9);
@@ -282,18 +342,20 @@ void Form15::buildAddition() {
   Label(this, "lblMin3", "'", kLeft + 4395, rowTop);
   Label(this, "lblEquals", "=", kLeft + 4500, rowTop);
   txtResult = ResultBox(this, "txtResult", kLeft + 4680, rowTop, 840);
-  cmdClearAddSubtract = Button(this, "cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960);
+  cmdClearAddSubtract =
+      Button(this, "cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960);
 
   // Time addition, subtraction and conversion.
   constexpr int tTop = 5100;
-  lblTimeAddition = Label(this, "lblTimeAddition", "Time Addition/Subtraction/Conversion", kLeft,
-                          tTop, true);
+  lblTimeAddition =
+      Label(this, "lblTimeAddition", "Time Addition/Subtraction/Conversion", kLeft, tTop, true);
   frameOpTimes = OperatorFrame(this, "frameOpTimes", "optAddTimes", "optSubtractTimes", kLeft,
                                tTop + 390, optAddTimes, optSubtractTimes);
   FieldConfig part = QuantityField(0);
   const int rows[] = {tTop + 420, tTop + 780};
   InputBox **boxes[2][4] = {{&txtD1, &txtH1, &txtM1, &txtS1}, {&txtD2, &txtH2, &txtM2, &txtS2}};
-  const char *names[2][4] = {{"txtD1", "txtH1", "txtM1", "txtS1"}, {"txtD2", "txtH2", "txtM2", "txtS2"}};
+  const char *names[2][4] = {{"txtD1", "txtH1", "txtM1", "txtS1"},
+                             {"txtD2", "txtH2", "txtM2", "txtS2"}};
   const char *units[4] = {"d", "h", "m", "s"};
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 4; ++c) {
@@ -303,7 +365,8 @@ void Form15::buildAddition() {
     }
   }
   txtCalcTime = ResultBox(this, "txtCalcTime", kLeft + 720, tTop + 1200, 4200);
-  cmdCalculateTimes = Button(this, "cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620, 1200);
+  cmdCalculateTimes =
+      Button(this, "cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620, 1200);
   cmdClearTimes = Button(this, "cmdClearTimes", "Cle&ar", kLeft + 2040, tTop + 1620, 960);
 }
 
@@ -362,7 +425,8 @@ void Form15::buildTimeOfDay() {
   constexpr int zTop = 6330;
   lblTimeZone = Label(this, "lblTimeZone", "Time Zone Calculator", kRight, zTop, true);
   Label(this, "lblLongitude", "Longitude", kRight, zTop + 360);
-  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), x - 600, zTop + 360, 480, "Range 0 to 180");
+  txtLoDeg =
+      Box(this, "txtLoDeg", DegreesField(3, 180), x - 600, zTop + 360, 480, "Range 0 to 180");
   Label(this, "lblLoDeg", degree, x - 105, zTop + 360);
   txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), x, zTop + 360, 540, "Range 0 to 59.9");
   Label(this, "lblLoMin", "'", x + 555, zTop + 360);
@@ -379,29 +443,32 @@ void Form15::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
 
-  OnCommand(cmdInterpolate, [this] { cmdInterpolate_Click(); }, QStringLiteral("Interpolation"));
+  OnCommand(
+      cmdInterpolate, [this] { cmdInterpolate_Click(); }, QStringLiteral("Interpolation"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
 
-  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs,
-                      txtTimeHMS, txtHourHMm, txtMinHMm, txtDecHours}) {
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours}) {
     b->config().afterChange = [this, b] { ConverterChange(b); };
     b->installEventFilter(this);
   }
-  OnCommand(cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
+  OnCommand(
+      cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
   OnCommand(cmdClearConverter, [this] { cmdClearConverter_Click(); });
 
   for (InputBox *b : {txtDeg1, txtMin1, txtDeg2, txtMin2, txtDeg3, txtMin3})
     b->config().afterChange = [this] { AngleSum(); };
   for (QRadioButton *o : {optAdd1, optSubtract1, optAdd2, optSubtract2})
-    OnClick(o, [this] { AngleSum(); }, QStringLiteral("Angle addition"));
+    OnClick(
+        o, [this] { AngleSum(); }, QStringLiteral("Angle addition"));
   OnCommand(cmdClearAddSubtract, [this] { cmdClearAddSubtract_Click(); });
 
   for (InputBox *b : {txtD1, txtH1, txtM1, txtS1, txtD2, txtH2, txtM2, txtS2})
     b->config().afterChange = [this] { txtCalcTime->clear(); };
   for (QRadioButton *o : {optAddTimes, optSubtractTimes})
     OnClick(o, [this] { txtCalcTime->clear(); });
-  OnCommand(cmdCalculateTimes, [this] { cmdCalculateTimes_Click(); },
-            QStringLiteral("Time addition"));
+  OnCommand(
+      cmdCalculateTimes, [this] { cmdCalculateTimes_Click(); }, QStringLiteral("Time addition"));
   OnCommand(cmdClearTimes, [this] { cmdClearTimes_Click(); });
 
   for (InputBox *b : {txtTime1, txtZDh1, txtZDh2, txtIntD, txtIntH, txtIntM})
@@ -412,16 +479,19 @@ void Form15::connectHandlers() {
   OnClick(cboZDm2, [this] { EmptyTimeOfDayResult(); });
   OnClick(chkDST1, [this] { EmptyTimeOfDayResult(); });
   OnClick(chkDST2, [this] { EmptyTimeOfDayResult(); });
-  OnCommand(cmdCalculateToD, [this] { cmdCalculateToD_Click(); }, QStringLiteral("Time of day"));
+  OnCommand(
+      cmdCalculateToD, [this] { cmdCalculateToD_Click(); }, QStringLiteral("Time of day"));
   OnCommand(cmdClearToD, [this] { cmdClearToD_Click(); });
 
   txtLoDeg->config().lock = {{txtLoMin}, 180};
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
-  OnClick(cboLo, [this] { AutoZDCalc(); }, QStringLiteral("Time zone"));
+  OnClick(
+      cboLo, [this] { AutoZDCalc(); }, QStringLiteral("Time zone"));
   OnCommand(cmdClearTZ, [this] { cmdClearTZ_Click(); });
 
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form15::Form_Load() {
@@ -449,10 +519,9 @@ bool Form15::eventFilter(QObject *watched, QEvent *event) {
 
 void Form15::cmdInterpolate_Click() {
   for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
-  const InterpolationInputs in{S(txtC1->text()), S(txtC2->text()), S(txtC3->text()),
-                               S(txtR1->text()), S(txtR2->text()), S(txtR3->text()),
-                               S(txtK1->text()), S(txtK2->text()), S(txtK3->text()),
-                               S(txtK4->text())};
+  const InterpolationInputs in{
+      S(txtC1->text()), S(txtC2->text()), S(txtC3->text()), S(txtR1->text()), S(txtR2->text()),
+      S(txtR3->text()), S(txtK1->text()), S(txtK2->text()), S(txtK3->text()), S(txtK4->text())};
   const InterpolationResult r = Interpolate(in);
   if (!r.Mode.empty()) InterpolationMode = Q(r.Mode);
   if (!r.Message.empty()) {
@@ -512,7 +581,8 @@ void Form15::WriteBox(InputBox *box, const std::string &text) {
 
 void Form15::DisplayDegMin() {
   if (HasText({txtDegDMS, txtMinDMS})) WriteBox(txtDegDMm, S(txtDegDMS->text()));
-  if (HasText({txtDecDegs})) WriteBox(txtDegDMm, numtext::Format(numtext::Int(ConverterAngle), "0"));
+  if (HasText({txtDecDegs}))
+    WriteBox(txtDegDMm, numtext::Format(numtext::Int(ConverterAngle), "0"));
   WriteBox(txtMinDMm, ConverterMinutesText(ConverterAngle));
 }
 
@@ -609,11 +679,11 @@ void Form15::cmdConvert_Click() {
 }
 
 void Form15::cmdClearConverter_Click() {
-  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs,
-                      txtTimeHMS, txtHourHMm, txtMinHMm, txtDecHours})
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours})
     b->clear();
-  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs,
-                      txtTimeHMS, txtHourHMm, txtMinHMm, txtDecHours}) {
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours}) {
     b->setReadOnly(false);
     b->setBackColor(platform::NormalBackColor());
   }
@@ -624,7 +694,9 @@ void Form15::cmdClearConverter_Click() {
 // ---- Angle and time addition ------------------------------------------------------------------
 
 void Form15::AngleSum() {
-  auto angle = [](const InputBox *deg, const InputBox *min) { return deg->value() + min->value() / 60; };
+  auto angle = [](const InputBox *deg, const InputBox *min) {
+    return deg->value() + min->value() / 60;
+  };
   const AngleSumResult r = utilities::AngleSum(angle(txtDeg1, txtMin1), optSubtract1->isChecked(),
                                                angle(txtDeg2, txtMin2), optSubtract2->isChecked(),
                                                angle(txtDeg3, txtMin3));
@@ -693,8 +765,8 @@ void Form15::cmdClearToD_Click() {
 }
 
 void Form15::AutoZDCalc() {
-  txtZD->setText(Q(ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(),
-                                       platform::ListHemisphere(cboLo))));
+  txtZD->setText(Q(
+      ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(), platform::ListHemisphere(cboLo))));
 }
 
 void Form15::cmdClearTZ_Click() {

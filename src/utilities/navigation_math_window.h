@@ -63,8 +63,7 @@ class Form15 : public platform::Form {
   // ---- Controls ----
   QLabel *lblInterpolation, *lblInterpolationHelp, *lblConverter, *lblConverterHelp,
       *lblAngleAddition, *lblAngleRange, *lblTimeAddition, *lblTimeOfDay, *lblTimeZone;
-  platform::InputBox *txtC1, *txtC2, *txtC3, *txtR1, *txtR2, *txtR3, *txtK1, *txtK2, *txtK3,
-      *txtK4;
+  platform::InputBox *txtC1, *txtC2, *txtC3, *txtR1, *txtR2, *txtR3, *txtK1, *txtK2, *txtK3, *txtK4;
   QLineEdit *txtU1, *txtU2, *txtU3, *txtU4, *txtU5;
   QPushButton *cmdInterpolate, *cmdClear;
 

@@ -134,14 +134,13 @@ Form9::Form9() {
     };
     time.afterChange = [this, i] { txtTime_Change(i); };
     txtTime[k] = box(Indexed("txtTime", i), time, kTimeLeft, 855, "Range 000000 to 245959");
-    txtHsDeg[k] = box(Indexed("txtHsDeg", i), DegreesField(3, 145), kDegLeft, 480,
-                      "Range 0 to 145");
+    txtHsDeg[k] =
+        box(Indexed("txtHsDeg", i), DegreesField(3, 145), kDegLeft, 480, "Range 0 to 145");
     lblHsDeg[k] = label(Indexed("lblHsDeg", i), degree, kDegLeft + 490, top);
     txtHsMin[k] = box(Indexed("txtHsMin", i), DmsMinutesField(dms, 4), kMinLeft, 480,
                       "Range 0 to 59.9 (DM.m) or 59 (DMS)");
     lblHsMin[k] = label(Indexed("lblHsMin", i), "'", kMinLeft + 490, top);
-    txtHsSec[k] = box(Indexed("txtHsSec", i), SecondsField(2, 59), kSecLeft, 360,
-                      "Range 0 to 59");
+    txtHsSec[k] = box(Indexed("txtHsSec", i), SecondsField(2, 59), kSecLeft, 360, "Range 0 to 59");
     lblHsSec[k] = label(Indexed("lblHsSec", i), "\"", kSecLeft + 370, top);
     txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
 
@@ -175,10 +174,14 @@ Form9::Form9() {
 
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnCommand(cmdAnalyze, [this] { cmdAnalyze_Click(); }, QStringLiteral("Analysis"));
-  OnCommand(cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Averages"));
-  OnCommand(cmdClear, [this] { cmdClear_Click(); }, QStringLiteral("Clear All"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  OnCommand(
+      cmdAnalyze, [this] { cmdAnalyze_Click(); }, QStringLiteral("Analysis"));
+  OnCommand(
+      cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Averages"));
+  OnCommand(
+      cmdClear, [this] { cmdClear_Click(); }, QStringLiteral("Clear All"));
+  OnCommand(
+      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
 void Form9::Form_Load() { TickAllOnAnalyze = true; }
@@ -270,13 +273,11 @@ void Form9::cmdAnalyze_Click() {
     case RunCheck::DataMismatch:
       platform::MsgBox(QString::fromLatin1(kDataMismatchMessage));
       return;
-    case RunCheck::TooFewLines:
-      return;
+    case RunCheck::TooFewLines: return;
     case RunCheck::MissingData:
       platform::MsgBox(QString::fromLatin1(kMissingDataAnalyzeMessage));
       return;
-    case RunCheck::Ok:
-      break;
+    case RunCheck::Ok: break;
   }
   for (std::size_t k = 0; k < static_cast<std::size_t>(count.N); ++k) {
     Check1[k]->setVisible(true);
@@ -304,14 +305,12 @@ void Form9::cmdCalculate_Click() {
       platform::MsgBox(QString::fromLatin1(kDataMismatchMessage));
       BlankAverages();
       return;
-    case RunCheck::TooFewLines:
-      return;
+    case RunCheck::TooFewLines: return;
     case RunCheck::MissingData:
       platform::MsgBox(QString::fromLatin1(kMissingDataAveragesMessage));
       BlankAverages();
       return;
-    case RunCheck::Ok:
-      break;
+    case RunCheck::Ok: break;
   }
   const std::optional<SightAverages> averages = AverageRun(lines, count.N);
   if (!averages) return;

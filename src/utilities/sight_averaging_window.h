@@ -45,11 +45,9 @@ class Form9 : public platform::Form {
   platform::Surface *surface_ = nullptr;
   QGroupBox *Frame1;
   QRadioButton *optHsDMm, *optHsDMS;
-  QLabel *lblTime, *lblHs, *lblResidual, *lblDifferences, *lblTimeDiff, *lblhsDiff,
-      *lblhsWTDiff;
+  QLabel *lblTime, *lblHs, *lblResidual, *lblDifferences, *lblTimeDiff, *lblhsDiff, *lblhsWTDiff;
   QWidget *Line1;
-  std::array<platform::InputBox *, kAveragingLines> txtTime{}, txtHsDeg{}, txtHsMin{},
-      txtHsSec{};
+  std::array<platform::InputBox *, kAveragingLines> txtTime{}, txtHsDeg{}, txtHsMin{}, txtHsSec{};
   std::array<QLabel *, kAveragingLines> lblHsDeg{}, lblHsMin{}, lblHsSec{};
   std::array<QCheckBox *, kAveragingLines> Check1{};
   QPushButton *cmdAnalyze, *cmdCalculate, *cmdClear, *cmdPrint;

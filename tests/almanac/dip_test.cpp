@@ -12,28 +12,28 @@ using namespace almanac;
 namespace {
 
 DipControls Natural(double height, const char *unit) {
-    DipControls c;
-    c.HeightOfEye = height;
-    c.HeightUnit = unit;
-    c.horizon = Horizon::Natural;
-    return c;
+  DipControls c;
+  c.HeightOfEye = height;
+  c.HeightUnit = unit;
+  c.horizon = Horizon::Natural;
+  return c;
 }
 
 DipControls DipShort(double heightFt, double distance, const char *unit) {
-    DipControls c = Natural(heightFt, "ft");
-    c.DsDist = distance;
-    c.DsUnit = unit;
-    c.horizon = Horizon::DipShort;
-    return c;
+  DipControls c = Natural(heightFt, "ft");
+  c.DsDist = distance;
+  c.DsUnit = unit;
+  c.horizon = Horizon::DipShort;
+  return c;
 }
 
 }  // namespace
 
 struct NaturalDipCase {
-    double height;
-    const char *unit;
-    double he;   // HE as the form prints it (feet or metres, 0.1)
-    double dip;  // arcmin
+  double height;
+  const char *unit;
+  double he;   // HE as the form prints it (feet or metres, 0.1)
+  double dip;  // arcmin
 };
 
 // The dip table's rows and edges in every unit of the height of eye.
@@ -50,50 +50,50 @@ const NaturalDipCase kNaturalDip[] = {
 };
 
 TEST(Dip, NaturalHorizonInEveryUnit) {
-    for (const auto &k : kNaturalDip) {
-        SCOPED_TRACE(::testing::Message() << k.height << " " << k.unit);
-        AltCorrections ac;
-        DipResult r = Dip(Natural(k.height, k.unit), ac);
-        EXPECT_DOUBLE_EQ(r.Dip, k.dip);
-        EXPECT_FALSE(r.DsBeyondHorizon);
-        EXPECT_DOUBLE_EQ(ac.HE, k.he);
-        EXPECT_EQ(ac.DipDeg, 0);
-        EXPECT_DOUBLE_EQ(ac.DipMin, k.dip);
-    }
+  for (const auto &k : kNaturalDip) {
+    SCOPED_TRACE(::testing::Message() << k.height << " " << k.unit);
+    AltCorrections ac;
+    DipResult r = Dip(Natural(k.height, k.unit), ac);
+    EXPECT_DOUBLE_EQ(r.Dip, k.dip);
+    EXPECT_FALSE(r.DsBeyondHorizon);
+    EXPECT_DOUBLE_EQ(ac.HE, k.he);
+    EXPECT_EQ(ac.DipDeg, 0);
+    EXPECT_DOUBLE_EQ(ac.DipMin, k.dip);
+  }
 }
 
 TEST(Dip, HeightOfEyeInFeetIsKeptUnrounded) {
-    AltCorrections ac;
-    Dip(Natural(305, "cm"), ac);
-    EXPECT_GT(ac.HEFt, 10.0);
-    EXPECT_DOUBLE_EQ(ac.HEFt, 305 * 0.0328095);
-    Dip(Natural(3, "m "), ac);
-    EXPECT_DOUBLE_EQ(ac.HEFt, 3 * 3.28095);
-    Dip(Natural(30, "in"), ac);
-    EXPECT_DOUBLE_EQ(ac.HEFt, 2.5);
-    EXPECT_DOUBLE_EQ(ac.HE, 2.5);
+  AltCorrections ac;
+  Dip(Natural(305, "cm"), ac);
+  EXPECT_GT(ac.HEFt, 10.0);
+  EXPECT_DOUBLE_EQ(ac.HEFt, 305 * 0.0328095);
+  Dip(Natural(3, "m "), ac);
+  EXPECT_DOUBLE_EQ(ac.HEFt, 3 * 3.28095);
+  Dip(Natural(30, "in"), ac);
+  EXPECT_DOUBLE_EQ(ac.HEFt, 2.5);
+  EXPECT_DOUBLE_EQ(ac.HE, 2.5);
 }
 
 TEST(Dip, ArtificialAndBubbleHorizonsHaveNoDip) {
-    for (Horizon h : {Horizon::Artificial, Horizon::Bubble}) {
-        DipControls c = Natural(10, "ft");
-        c.horizon = h;
-        AltCorrections ac;
-        EXPECT_EQ(Dip(c, ac).Dip, 0.0);
-        EXPECT_DOUBLE_EQ(ac.HE, 10.0);
-        EXPECT_DOUBLE_EQ(ac.HEFt, 10.0);
-        EXPECT_EQ(ac.DipDeg, 0);
-        EXPECT_EQ(ac.DipMin, 0.0);
-    }
+  for (Horizon h : {Horizon::Artificial, Horizon::Bubble}) {
+    DipControls c = Natural(10, "ft");
+    c.horizon = h;
+    AltCorrections ac;
+    EXPECT_EQ(Dip(c, ac).Dip, 0.0);
+    EXPECT_DOUBLE_EQ(ac.HE, 10.0);
+    EXPECT_DOUBLE_EQ(ac.HEFt, 10.0);
+    EXPECT_EQ(ac.DipDeg, 0);
+    EXPECT_EQ(ac.DipMin, 0.0);
+  }
 }
 
 struct DipShortCase {
-    double heightFt;
-    double distance;
-    const char *unit;
-    double dip;
-    int deg;
-    double min;
+  double heightFt;
+  double distance;
+  const char *unit;
+  double dip;
+  int deg;
+  double min;
 };
 
 const DipShortCase kDipShort[] = {
@@ -106,58 +106,58 @@ const DipShortCase kDipShort[] = {
 };
 
 TEST(Dip, DipShortOfTheHorizon) {
-    for (const auto &k : kDipShort) {
-        SCOPED_TRACE(::testing::Message() << k.heightFt << " ft, " << k.distance << " " << k.unit);
-        AltCorrections ac;
-        DipResult r = Dip(DipShort(k.heightFt, k.distance, k.unit), ac);
-        EXPECT_NEAR(r.Dip, k.dip, 1e-9);
-        EXPECT_FALSE(r.DsBeyondHorizon);
-        EXPECT_EQ(ac.DipDeg, k.deg);
-        EXPECT_NEAR(ac.DipMin, k.min, 1e-9);
-    }
+  for (const auto &k : kDipShort) {
+    SCOPED_TRACE(::testing::Message() << k.heightFt << " ft, " << k.distance << " " << k.unit);
+    AltCorrections ac;
+    DipResult r = Dip(DipShort(k.heightFt, k.distance, k.unit), ac);
+    EXPECT_NEAR(r.Dip, k.dip, 1e-9);
+    EXPECT_FALSE(r.DsBeyondHorizon);
+    EXPECT_EQ(ac.DipDeg, k.deg);
+    EXPECT_NEAR(ac.DipMin, k.min, 1e-9);
+  }
 }
 
 TEST(Dip, DistanceBeyondTheNaturalHorizonUsesTheNaturalHorizon) {
-    // 10 ft: the horizon lies 1.169 sqrt(10) = 3.70 nmi off.
-    AltCorrections ac;
-    DipResult r = Dip(DipShort(10, 4, "nautical miles"), ac);
-    EXPECT_TRUE(r.DsBeyondHorizon);
-    EXPECT_DOUBLE_EQ(r.Dip, 3.1);
-    EXPECT_DOUBLE_EQ(ac.DsDistNm, 4.0);
+  // 10 ft: the horizon lies 1.169 sqrt(10) = 3.70 nmi off.
+  AltCorrections ac;
+  DipResult r = Dip(DipShort(10, 4, "nautical miles"), ac);
+  EXPECT_TRUE(r.DsBeyondHorizon);
+  EXPECT_DOUBLE_EQ(r.Dip, 3.1);
+  EXPECT_DOUBLE_EQ(ac.DsDistNm, 4.0);
 
-    // A waterline exactly at the horizon is still dip short (and its dip is the horizon's).
-    r = Dip(DipShort(100, 1.169 * std::sqrt(100.0), "nautical miles"), ac);
-    EXPECT_FALSE(r.DsBeyondHorizon);
-    EXPECT_DOUBLE_EQ(r.Dip, 9.7);
+  // A waterline exactly at the horizon is still dip short (and its dip is the horizon's).
+  r = Dip(DipShort(100, 1.169 * std::sqrt(100.0), "nautical miles"), ac);
+  EXPECT_FALSE(r.DsBeyondHorizon);
+  EXPECT_DOUBLE_EQ(r.Dip, 9.7);
 }
 
 TEST(Dip, ZeroDipShortDistanceIsAFault) {
-    AltCorrections ac;
-    EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), AlmanacFault);
-    EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), AlmanacFault);
+  AltCorrections ac;
+  EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), AlmanacFault);
+  EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), AlmanacFault);
 }
 
 // Every item of the height and dip-short unit lists names its unit; any other text is a
 // programming fault that fails loudly, in the parser and in Dip.
 TEST(DipUnits, EveryListTextMapsAndAnUnknownTextFails) {
-    const std::pair<const char *, HeightUnit> heights[] = {{"ft", HeightUnit::Feet},
-                                                           {"in", HeightUnit::Inches},
-                                                           {"m ", HeightUnit::Metres},
-                                                           {"cm", HeightUnit::Centimetres}};
-    for (const auto &[text, unit] : heights) EXPECT_EQ(ParseHeightUnit(text), unit) << text;
-    const std::pair<const char *, DistanceUnit> distances[] = {
-        {"feet", DistanceUnit::Feet},
-        {"yards", DistanceUnit::Yards},
-        {"meters", DistanceUnit::Metres},
-        {"statute miles", DistanceUnit::StatuteMiles},
-        {"nautical miles", DistanceUnit::NauticalMiles}};
-    for (const auto &[text, unit] : distances) EXPECT_EQ(ParseDistanceUnit(text), unit) << text;
+  const std::pair<const char *, HeightUnit> heights[] = {{"ft", HeightUnit::Feet},
+                                                         {"in", HeightUnit::Inches},
+                                                         {"m ", HeightUnit::Metres},
+                                                         {"cm", HeightUnit::Centimetres}};
+  for (const auto &[text, unit] : heights) EXPECT_EQ(ParseHeightUnit(text), unit) << text;
+  const std::pair<const char *, DistanceUnit> distances[] = {
+      {"feet", DistanceUnit::Feet},
+      {"yards", DistanceUnit::Yards},
+      {"meters", DistanceUnit::Metres},
+      {"statute miles", DistanceUnit::StatuteMiles},
+      {"nautical miles", DistanceUnit::NauticalMiles}};
+  for (const auto &[text, unit] : distances) EXPECT_EQ(ParseDistanceUnit(text), unit) << text;
 
-    for (const char *text : {"m", "ft ", "FT", "", "metres"})
-        EXPECT_THROW(ParseHeightUnit(text), std::invalid_argument) << text;
-    for (const char *text : {"yard", "nautical mi.", "", "meters "})
-        EXPECT_THROW(ParseDistanceUnit(text), std::invalid_argument) << text;
+  for (const char *text : {"m", "ft ", "FT", "", "metres"})
+    EXPECT_THROW(ParseHeightUnit(text), std::invalid_argument) << text;
+  for (const char *text : {"yard", "nautical mi.", "", "meters "})
+    EXPECT_THROW(ParseDistanceUnit(text), std::invalid_argument) << text;
 
-    AltCorrections ac;
-    EXPECT_THROW(Dip(Natural(10, "m"), ac), std::invalid_argument);
+  AltCorrections ac;
+  EXPECT_THROW(Dip(Natural(10, "m"), ac), std::invalid_argument);
 }

@@ -40,13 +40,15 @@ constexpr double kR = M_PI / 180;
 
 double Altitude(double lat, double dec, double lha) {
   return std::asin(std::sin(lat * kR) * std::sin(dec * kR) +
-                   std::cos(lat * kR) * std::cos(dec * kR) * std::cos(lha * kR)) / kR;
+                   std::cos(lat * kR) * std::cos(dec * kR) * std::cos(lha * kR)) /
+         kR;
 }
 
 double Azimuth(double lat, double dec, double lha) {
   const double hc = Altitude(lat, dec, lha) * kR;
   const double z = std::acos((std::sin(dec * kR) - std::sin(hc) * std::sin(lat * kR)) /
-                             (std::cos(hc) * std::cos(lat * kR))) / kR;
+                             (std::cos(hc) * std::cos(lat * kR))) /
+                   kR;
   return std::sin(lha * kR) > 0 ? 360 - z : z;
 }
 

@@ -13,15 +13,13 @@ TEST(DecimalDegrees, LHAFromGHAAndLongitude) {
     int lhaDeg;
     double lhaMin;
   } cases[] = {
-      {"350", "0", "20", "0", "E ", 10, 0.0},
-      {"600", "0", "150", "0", "E ", 30, 0.0},
-      {"10", "0", "20", "0", "W ", 350, 0.0},
-      {"20", "10", "50", "18", "W ", 329, 52.0},
+      {"350", "0", "20", "0", "E ", 10, 0.0},   {"600", "0", "150", "0", "E ", 30, 0.0},
+      {"10", "0", "20", "0", "W ", 350, 0.0},   {"20", "10", "50", "18", "W ", 329, 52.0},
       {"123", "45.6", "", "", "W ", 123, 45.6},  // LHA typed in the GHA boxes
   };
   for (const Case &c : cases) {
-    Inputs in = Sight(c.ghaDeg, c.ghaMin, "", "", "N ", "", "", "", "", "N ", c.loDeg, c.loMin,
-                      c.loName);
+    Inputs in =
+        Sight(c.ghaDeg, c.ghaMin, "", "", "N ", "", "", "", "", "N ", c.loDeg, c.loMin, c.loName);
     const DecimalValues v = DecimalDegrees(in);
     EXPECT_EQ(v.LHADeg, c.lhaDeg) << c.ghaDeg;
     EXPECT_DOUBLE_EQ(v.LHAMin, c.lhaMin) << c.ghaDeg;
@@ -46,11 +44,11 @@ TEST(EstimatedPosition, WorkedCases) {
     double L, Lo, ZN, a;
     double epl, eplo;
   } cases[] = {
-      {40.2, 50.3, 123, 0, 40.2, 50.3},                 // no intercept: the DR itself
-      {0, 179 + 50.0 / 60, 270, 15, 0, -179.91667},     // across the 180th meridian
+      {40.2, 50.3, 123, 0, 40.2, 50.3},                           // no intercept: the DR itself
+      {0, 179 + 50.0 / 60, 270, 15, 0, -179.91667},               // across the 180th meridian
       {45, 10, 90, 6, 45, 10 - 0.1 / std::cos(45 * M_PI / 180)},  // east: DLo negative
       {45, 10, 270, 6, 45, 10 + 0.1 / std::cos(45 * M_PI / 180)},
-      {30, 20, 0, -30, 29.5, 20},                        // away: opposite to Zn
+      {30, 20, 0, -30, 29.5, 20},  // away: opposite to Zn
   };
   for (const Case &c : cases) {
     const EPResult ep = EstimatedPosition(c.L, c.Lo, c.ZN, c.a);

@@ -73,30 +73,61 @@ TEST(HO208, WorkedExample) {
 
   ASSERT_EQ(r.lines.size(), 14u);
   ExpectItems(r.lines, {
-      {0, 45, "H.O. 208"},
-      {1, 1, "GHA"}, {1, 13, "80\u00B020.0'"},
-      {2, 1, "Asm Lo (-)"}, {2, 13, "50\u00B020.0'W"},
-      {3, 1, "Asm LHA"}, {3, 13, "30\u00B0"},
-      {4, 1, "t"}, {4, 13, "30\u00B0W"}, {4, 25, "d"}, {4, 28, "20\u00B010.0'N "},
-      {5, 1, "Asm L "}, {5, 13, "40\u00B0N "}, {5, 25, "b"}, {5, 28, "45\u00B054.3'N    ->"},
-      {5, 45, "A"}, {5, 50, "3445"}, {5, 65, "C"}, {5, 71, "417"}, {5, 85, "Z'"},
-      {5, 90, "69.6\u00B0 N "},
-      {6, 23, "d+b"}, {6, 28, "66\u00B004.3'N    ->"}, {6, 45, "B"}, {6, 50, "3903"},
-      {6, 65, "D"}, {6, 70, "9647"},
-      {7, 1, "Hc"}, {7, 10, "57\u00B036.1'"}, {7, 30, "<-"}, {7, 43, "A+B"}, {7, 50, "7348"},
-      {7, 63, "C+D"}, {7, 72, "64"}, {7, 78, "->"}, {7, 85, "Z\""}, {7, 90, "49.2\u00B0 N "},
-      {8, 1, "Ho"}, {8, 10, "57\u00B030.0'"}, {8, 85, "Z N 118.8\u00B0 W"},
-      {9, 1, "a"}, {9, 14, "6.1 nm A     Computed greater - Away"}, {9, 85, "Zn"},
-      {9, 91, "241\u00B0"},
-      {11, 35, "AP/EP L "}, {12, 35, "DR-LOP Distance "}, {13, 35, "   EP L "},
-  });
+                           {0, 45, "H.O. 208"},
+                           {1, 1, "GHA"},
+                           {1, 13, "80\u00B020.0'"},
+                           {2, 1, "Asm Lo (-)"},
+                           {2, 13, "50\u00B020.0'W"},
+                           {3, 1, "Asm LHA"},
+                           {3, 13, "30\u00B0"},
+                           {4, 1, "t"},
+                           {4, 13, "30\u00B0W"},
+                           {4, 25, "d"},
+                           {4, 28, "20\u00B010.0'N "},
+                           {5, 1, "Asm L "},
+                           {5, 13, "40\u00B0N "},
+                           {5, 25, "b"},
+                           {5, 28, "45\u00B054.3'N    ->"},
+                           {5, 45, "A"},
+                           {5, 50, "3445"},
+                           {5, 65, "C"},
+                           {5, 71, "417"},
+                           {5, 85, "Z'"},
+                           {5, 90, "69.6\u00B0 N "},
+                           {6, 23, "d+b"},
+                           {6, 28, "66\u00B004.3'N    ->"},
+                           {6, 45, "B"},
+                           {6, 50, "3903"},
+                           {6, 65, "D"},
+                           {6, 70, "9647"},
+                           {7, 1, "Hc"},
+                           {7, 10, "57\u00B036.1'"},
+                           {7, 30, "<-"},
+                           {7, 43, "A+B"},
+                           {7, 50, "7348"},
+                           {7, 63, "C+D"},
+                           {7, 72, "64"},
+                           {7, 78, "->"},
+                           {7, 85, "Z\""},
+                           {7, 90, "49.2\u00B0 N "},
+                           {8, 1, "Ho"},
+                           {8, 10, "57\u00B030.0'"},
+                           {8, 85, "Z N 118.8\u00B0 W"},
+                           {9, 1, "a"},
+                           {9, 14, "6.1 nm A     Computed greater - Away"},
+                           {9, 85, "Zn"},
+                           {9, 91, "241\u00B0"},
+                           {11, 35, "AP/EP L "},
+                           {12, 35, "DR-LOP Distance "},
+                           {13, 35, "   EP L "},
+                       });
   EXPECT_EQ(r.lines[10], "");
 }
 
 TEST(HO208, RefusesTheMeridians) {
   // LHA (GHA - 50 20' W) of 359.6, 0.4, 179.5 and 180.4 is refused; 0.6 gives t 1.
-  for (const auto &[deg, min] : {std::pair{"49", "56"}, {"50", "44"}, {"229", "50"},
-                                 {"230", "44"}}) {
+  for (const auto &[deg, min] :
+       {std::pair{"49", "56"}, {"50", "44"}, {"229", "50"}, {"230", "44"}}) {
     EXPECT_EQ(Reduce(AtGHA(deg, min)).h.Refusal, kHO208LHARefused) << deg << " " << min;
   }
   EXPECT_EQ(std::string(kHO208LHARefused),
@@ -127,8 +158,9 @@ TEST(HO208, AssumedLatitudeZeroTakesTheDeclinationsName) {
   EXPECT_EQ(in.LName, "S ");  // the list is left as the student set it
   EXPECT_EQ(At(r.lines[5], 1, 17), "Asm L        0\u00B0N ");
   // The azimuth and altitude are those of a north latitude of 0.
-  EXPECT_NEAR(r.h.Hc, std::asin(std::cos(20.1667 * Pi() / 180) * std::cos(30 * Pi() / 180)) *
-                          180 / Pi(), 0.1 / 60 + 1e-4);
+  EXPECT_NEAR(r.h.Hc,
+              std::asin(std::cos(20.1667 * Pi() / 180) * std::cos(30 * Pi() / 180)) * 180 / Pi(),
+              0.1 / 60 + 1e-4);
 }
 
 TEST(HO208, DPlusBOfZeroIsRefused) {
@@ -145,8 +177,8 @@ TEST(HO208, DPlusBOfZeroIsRefused) {
 
 TEST(HO208, LargeGHAWithEastLongitude) {
   // GHA 600 with 150 E: LHA 30 (whole turns off), Asm Lo 150 E.
-  const Run208 r = Reduce(Sight("600", "0", "20", "10", "N ", "57", "30", "40", "10", "N ",
-                                "150", "0", "E "));
+  const Run208 r =
+      Reduce(Sight("600", "0", "20", "10", "N ", "57", "30", "40", "10", "N ", "150", "0", "E "));
   EXPECT_EQ(r.h.Refusal, "");
   EXPECT_DOUBLE_EQ(r.h.Asm.LHA, 30);
   EXPECT_EQ(r.h.Asm.AsmLo, -150);
@@ -155,8 +187,8 @@ TEST(HO208, LargeGHAWithEastLongitude) {
 
 TEST(HO208, Layout) {
   // An assumed longitude of 0: a blank for the operation and the name.
-  Run208 r = Reduce(Sight("30", "0", "20", "10", "N ", "57", "30", "40", "10", "N ", "0", "0",
-                          "W "));
+  Run208 r =
+      Reduce(Sight("30", "0", "20", "10", "N ", "57", "30", "40", "10", "N ", "0", "0", "W "));
   EXPECT_EQ(At(r.lines[2], 1, 21), "Asm Lo ( )   0\u00B000.0' ");
   // LHA 200: t 160, east.
   r = Reduce(AtGHA("250", "20"));
@@ -173,7 +205,8 @@ TEST(HO208, Layout) {
   EXPECT_LT(r.h.Hc, 0);
   const std::string hcDeg = numtext::Format(r.h.HcDeg, "0");
   EXPECT_EQ(At(r.lines[7], 12 - numtext::Len(numtext::Str(r.h.HcDeg)), 1), "-");
-  EXPECT_EQ(At(r.lines[7], 13 - numtext::Len(numtext::Str(r.h.HcDeg)), static_cast<int>(hcDeg.size()) + 1),
+  EXPECT_EQ(At(r.lines[7], 13 - numtext::Len(numtext::Str(r.h.HcDeg)),
+               static_cast<int>(hcDeg.size()) + 1),
             hcDeg + "\u00B0");
   EXPECT_GT(r.h.Intercept, 0);  // Ho - Hc with both signs: toward
   EXPECT_NE(r.lines[9].find("T     Observed greater - Toward"), std::string::npos);
@@ -208,8 +241,8 @@ TEST(HO208, AzimuthPrintedToWholeDegrees) {
 
 TEST(HO208, MeridianAngle90OnTheEquator) {
   // sin R comes to 1: the arcsine guard gives 90 and every figure stays finite.
-  const Run208 r = Reduce(Sight("140", "20", "20", "10", "N ", "10", "0", "0", "10", "N ", "50",
-                                "20", "W "));
+  const Run208 r =
+      Reduce(Sight("140", "20", "20", "10", "N ", "10", "0", "0", "10", "N ", "50", "20", "W "));
   ASSERT_EQ(r.h.Refusal, "");
   EXPECT_EQ(r.h.MerAngle, 90);
   EXPECT_NEAR(r.h.H208R * 180 / Pi(), 90, 1e-9);
@@ -234,11 +267,16 @@ TEST(HO208, AzimuthOfABodyBelowTheHorizon) {
         ASSERT_EQ(h.Refusal, "");
         const double p = h.Asm.AsmL * k, d = (dec < 0 ? -1 : 1) * (std::abs(dec) + 20 / 60.0) * k,
                      t = lha * k;
-        const double hc = std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(t));
+        const double hc =
+            std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(t));
         if (hc >= 0) continue;
         ++below;
-        const double zn = std::fmod(std::atan2(-std::cos(d) * std::sin(t), std::sin(d) * std::cos(p) -
-                                    std::cos(d) * std::sin(p) * std::cos(t)) / k + 360.0, 360.0);
+        const double zn = std::fmod(
+            std::atan2(-std::cos(d) * std::sin(t),
+                       std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(t)) /
+                    k +
+                360.0,
+            360.0);
         EXPECT_LE(std::fabs(std::fmod(h.ZN - zn + 540.0, 360.0) - 180.0), 0.2)
             << lat << " " << dec << " " << lha;
         EXPECT_NEAR(h.Hc, hc / k, 0.2 / 60) << lat << " " << dec << " " << lha;

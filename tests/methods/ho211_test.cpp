@@ -12,7 +12,6 @@ namespace {
 constexpr HO211Version kC = HO211Version::Compact;
 constexpr HO211Version kO = HO211Version::Original;
 
-
 Ho211Values Reduce(const Inputs &in, HO211Version ver) {
   return HO211(in, DecimalDegrees(in), ver);
 }
@@ -39,8 +38,8 @@ TEST(HO211, RefusesAMeridianAngleOrDeclinationBelowTheFirstEntry) {
     bool compactRefuses, originalRefuses;
     bool aboutT;
   } cases[] = {
-      {"0", "0", true, true, true},      {"0.4", "0", true, false, true},
-      {"0.2", "0", true, true, true},    {"10", "0.4", true, false, false},
+      {"0", "0", true, true, true},       {"0.4", "0", true, false, true},
+      {"0.2", "0", true, true, true},     {"10", "0.4", true, false, false},
       {"10", "0.5", false, false, false}, {"10", "0.2", true, true, false},
   };
   for (const Case &c : cases) {
@@ -55,7 +54,8 @@ TEST(HO211, RefusesAMeridianAngleOrDeclinationBelowTheFirstEntry) {
   }
   EXPECT_EQ(RefusalT211(kO),
             "For Original H.O. 211 without interpolation, meridian angle t must be at least 0.3'.");
-  EXPECT_EQ(RefusalDec211(kC), "For Compact H.O. 211 without interpolation, Dec must be at least 0.5'.");
+  EXPECT_EQ(RefusalDec211(kC),
+            "For Compact H.O. 211 without interpolation, Dec must be at least 0.5'.");
   // Original enters 0 0.4' at half a minute.
   const Ho211Values o = Reduce(At211("0", "0.4", "20", "0", "N ", "30", "0", "40"), kO);
   EXPECT_EQ(o.T.Min, 0.5);
@@ -65,17 +65,20 @@ TEST(HO211, MeridianAngleAndItsEntry) {
   const Ho211Values west = Reduce(At211("180", "0", "20", "0", "N ", "10", "0", "40"), kC);
   EXPECT_EQ(west.MerAngle, 180);
   EXPECT_EQ(west.T.Deg, 180);
-  ExpectStarts(Sheet211(At211("180", "0", "20", "0", "N ", "10", "0", "40"), kC).Lines[1], "t*      180\u00B000'W");
+  ExpectStarts(Sheet211(At211("180", "0", "20", "0", "N ", "10", "0", "40"), kC).Lines[1],
+               "t*      180\u00B000'W");
   const Ho211Values east = Reduce(At211("270", "0", "20", "0", "N ", "10", "0", "40"), kC);
   EXPECT_EQ(east.MerAngle, 90);
   EXPECT_EQ(east.At, 0);
-  ExpectStarts(Sheet211(At211("270", "0", "20", "0", "N ", "10", "0", "40"), kO).Lines[1], "t*       90\u00B000.0'E");
+  ExpectStarts(Sheet211(At211("270", "0", "20", "0", "N ", "10", "0", "40"), kO).Lines[1],
+               "t*       90\u00B000.0'E");
   // Minutes a hair below a half through the conversion round up under Compact.
   const DecimalValues v = DecimalDegrees(At211("10", "0.5", "20", "0", "N ", "30", "0", "40"));
   ASSERT_LT((v.GHA - 10) * 60, 0.5);
   EXPECT_EQ(Reduce(At211("10", "0.5", "20", "0", "N ", "30", "0", "40"), kC).T.Min, 1);
   // A GHA above 540 with an east longitude folds by whole turns.
-  const Inputs far = Sight("600", "0", "20", "0", "N ", "30", "0", "40", "0", "N ", "150", "0", "E ");
+  const Inputs far =
+      Sight("600", "0", "20", "0", "N ", "30", "0", "40", "0", "N ", "150", "0", "E ");
   EXPECT_EQ(Reduce(far, kC).LHA, 30);
 }
 
@@ -123,7 +126,8 @@ TEST(HO211, AzimuthAngleAndZn) {
   EXPECT_EQ(At(b.Lines[9], 53, 11), "Z N  90\u00B000'");
   EXPECT_EQ(At(b.Lines[9], 85, 9), "A       0");
   // Zn from 359.5 prints 360.
-  const Inputs north = Sight("179", "0", "61", "0", "N ", "30", "0", "20", "0", "N ", "0", "0", "W ");
+  const Inputs north =
+      Sight("179", "0", "61", "0", "N ", "30", "0", "20", "0", "N ", "0", "0", "W ");
   EXPECT_GE(Reduce(north, kC).ZN, 359.5);
   EXPECT_EQ(At(Sheet211(north, kC).Lines[9], 30, 7), "Zn 360\u00B0");
   // Same name with K above L keeps Z below 90; south latitude names it from the south.
@@ -138,10 +142,12 @@ TEST(Display211, ZoneNotesOnlyInTheZone) {
   const TextBlock zone = Sheet211(At211("89", "30", "5", "0", "N ", "3", "40", "40"), kC);
   ASSERT_EQ(zone.Lines.size(), 14u);
   EXPECT_EQ(At(zone.Lines[3], 45, 11), "B- 105747**");
-  EXPECT_EQ(zone.Lines[11], "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this B is "
-                            "interpolated.");
-  EXPECT_EQ(zone.Lines[12], std::string(24, ' ') +
-                                "VLMR rule:  Discard the sight if K is between 82\u00B0 and 98\u00B0");
+  EXPECT_EQ(zone.Lines[11],
+            "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this B is "
+            "interpolated.");
+  EXPECT_EQ(
+      zone.Lines[12],
+      std::string(24, ' ') + "VLMR rule:  Discard the sight if K is between 82\u00B0 and 98\u00B0");
   EXPECT_EQ(zone.Lines[13], std::string(35, ' ') + " or use Sadler Technique.");
 
   const TextBlock plain = Sheet211(At211("30", "0", "20", "0", "N ", "30", "0", "40"), kO);
@@ -162,8 +168,9 @@ TEST(Display211, WorksheetColumns) {
   EXPECT_EQ(At(b.Lines[6], 65, 9), "B+  14453");
   EXPECT_EQ(At(b.Lines[7], 65, 13), "A  120199.5  ");
   EXPECT_EQ(At(b.Lines[7], 85, 11), "B-     85.8");
-  EXPECT_EQ(b.Lines[9], "a            4 miles T       Zn 274\u00B0 <- <- <- <- <- Z N  86\u00B029' W "
-                        "<- <- <- <- <- <- A      81.5");
+  EXPECT_EQ(b.Lines[9],
+            "a            4 miles T       Zn 274\u00B0 <- <- <- <- <- Z N  86\u00B029' W "
+            "<- <- <- <- <- <- A      81.5");
   EXPECT_EQ(At(b.Lines[10], 30, 5), "EP L ");
   const TextBlock o = Sheet211(At211("89", "30", "5", "0", "N ", "3", "40", "40"), kO);
   EXPECT_EQ(o.Lines[4], "K        84\u00B011.5'N   <- <- <- <- <- <- <-   A     223.5");

@@ -32,8 +32,7 @@ Ho214Run Reduce(const Inputs &in, HO214Solution sol) {
 // DR 40 00' N 0 00' W, Ho 30 00'.
 Inputs At40N(const char *ghaDeg, const char *ghaMin, const char *decDeg, const char *decMin,
              const char *decName = "N ") {
-  return Sight(ghaDeg, ghaMin, decDeg, decMin, decName, "30", "0", "40", "0", "N ", "0", "0",
-               "W ");
+  return Sight(ghaDeg, ghaMin, decDeg, decMin, decName, "30", "0", "40", "0", "N ", "0", "0", "W ");
 }
 
 // The d correction by the multiplication table: the 30' block, whole minutes, tenths.
@@ -49,9 +48,9 @@ double TableD(double block, double wholes, double tenths, double rate) {
 TEST(HO214, DeclinationColumns) {
   struct Case {
     double dec, column;
-  } cases[] = {{0.2, 0},     {0.25, 0.5},  {29.5, 29.5}, {29.6, 30},   {35.6, 35.5},
-               {35.8, 36},   {36.6, 37},   {42.2, 42},   {42.3, 43},   {71.9, 69.5},
-               {72, 74.5},   {80, 74.5},   {90, 74.5}};
+  } cases[] = {{0.2, 0},   {0.25, 0.5}, {29.5, 29.5}, {29.6, 30}, {35.6, 35.5},
+               {35.8, 36}, {36.6, 37},  {42.2, 42},   {42.3, 43}, {71.9, 69.5},
+               {72, 74.5}, {80, 74.5},  {90, 74.5}};
   for (const Case &c : cases) EXPECT_EQ(DeclinationColumn(c.dec), c.column) << c.dec;
 
   const Ho214Values a = Reduce(At40N("30", "0", "29", "30"), kD).h;
@@ -87,8 +86,8 @@ TEST(HO214, DeclinationCorrectionBlock) {
 
 TEST(HO214, AssumedPosition) {
   // GHA 50 20' at 30 30' E: assumed LHA 81, assumed longitude 30 40' E.
-  const Inputs east = Sight("50", "20", "20", "0", "N ", "30", "0", "40", "0", "N ", "30", "30",
-                            "E ");
+  const Inputs east =
+      Sight("50", "20", "20", "0", "N ", "30", "0", "40", "0", "N ", "30", "30", "E ");
   const Ho214Run e = Reduce(east, kD);
   EXPECT_EQ(e.h.AsmLHA, 81);
   EXPECT_NEAR(e.h.AsmLo, -(30 + 40 / 60.0), 1e-12);
@@ -96,8 +95,8 @@ TEST(HO214, AssumedPosition) {
   EXPECT_EQ(e.h.AsmLoMin, 40);
   ExpectStarts(e.sheet.Lines[3], "Asm Lo (+)    30\u00B040.0'E");
   // GHA minutes 20.5: whole minutes halves to even, the worksheet shows them as typed.
-  const Inputs west = Sight("50", "20.5", "20", "0", "N ", "30", "0", "40", "0", "N ", "30", "30",
-                            "W ");
+  const Inputs west =
+      Sight("50", "20.5", "20", "0", "N ", "30", "0", "40", "0", "N ", "30", "30", "W ");
   const Ho214Run w = Reduce(west, kD);
   EXPECT_EQ(w.h.GHAMin, 20);
   EXPECT_NEAR(w.h.AsmLo, 30 + 20 / 60.0, 1e-12);
@@ -105,15 +104,17 @@ TEST(HO214, AssumedPosition) {
   ExpectStarts(w.sheet.Lines[2], "Tot GHA       50\u00B020.5'");
   ExpectStarts(w.sheet.Lines[3], "Asm Lo (-)    30\u00B020.5'W");
   // Near Greenwich the assumed longitude takes its own side: DR 0 20' W, GHA 9 50'.
-  const Inputs near0 = Sight("9", "50", "20", "0", "N ", "30", "0", "40", "0", "N ", "0", "20",
-                             "W ");
+  const Inputs near0 =
+      Sight("9", "50", "20", "0", "N ", "30", "0", "40", "0", "N ", "0", "20", "W ");
   const Ho214Values n = Reduce(near0, kD).h;
   EXPECT_EQ(n.AsmLHA, 10);
   EXPECT_NEAR(n.AsmLo, -10 / 60.0, 1e-12);
   EXPECT_EQ(n.AsmLoMin, 10);
   // Assumed latitude: halves toward north.
-  EXPECT_EQ(Reduce(Sight("30", "0", "20", "0", "N ", "30", "0", "30", "30", "S ", "0", "0", "W "),
-                   kD).h.AsmL, -30);
+  EXPECT_EQ(
+      Reduce(Sight("30", "0", "20", "0", "N ", "30", "0", "30", "30", "S ", "0", "0", "W "), kD)
+          .h.AsmL,
+      -30);
 }
 
 TEST(HO214, HourAnglesAtTheMeridians) {
@@ -142,8 +143,8 @@ TEST(HO214, BodyOnTheMeridianOnThePoleSide) {
       {"0", "10", "S ", 180, "180"},
   };
   for (const Case &c : cases) {
-    const Inputs in = Sight(c.ghaDeg, c.ghaMin, "50", "0", c.name, "70", "0", "30", "0", c.name,
-                            "0", "0", "W ");
+    const Inputs in =
+        Sight(c.ghaDeg, c.ghaMin, "50", "0", c.name, "70", "0", "30", "0", c.name, "0", "0", "W ");
     const Ho214Run r = Reduce(in, kD);
     EXPECT_EQ(r.h.Z, 0) << c.ghaDeg << c.name;
     EXPECT_EQ(r.h.ZN, c.zn) << c.ghaDeg << c.name;
@@ -152,8 +153,8 @@ TEST(HO214, BodyOnTheMeridianOnThePoleSide) {
 }
 
 TEST(HO214, EachSolutionAppliesItsCorrections) {
-  const Inputs in = Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30",
-                          "30", "E ");
+  const Inputs in =
+      Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30", "30", "E ");
   const Ho214Values d = Reduce(in, kD).h;
   EXPECT_EQ(d.DeltaT, 0);
   EXPECT_EQ(d.TCorr, 0);
@@ -173,17 +174,19 @@ TEST(HO214, EachSolutionAppliesItsCorrections) {
 }
 
 TEST(Display214, SolutionsLayout) {
-  const Inputs in = Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30",
-                          "30", "E ");
+  const Inputs in =
+      Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30", "30", "E ");
   const TextBlock d = Reduce(in, kD).sheet;
   ASSERT_EQ(d.Lines.size(), 15u);
   EXPECT_EQ(At(d.Lines[0], 45, 8), "H.O. 214");
   EXPECT_EQ(d.Lines[1], "Calc. of Asm Lo and LHA");
   EXPECT_EQ(At(d.Lines[3], 83, 12), "DEC and LAT ");
-  EXPECT_EQ(d.Lines[4], "H.A.          81\u00B0W                   Dec 23\u00B000'N              "
-                        "Asm L 40\u00B0N           SAME NAME");
-  EXPECT_EQ(d.Lines[5], "Tab Alt.      21\u00B011.4'           Dec diff 12.4'   \u0394d 58    "
-                        "\u0394d corr. (+)  7.2'   Tab Az.  77.2\u00B0");
+  EXPECT_EQ(d.Lines[4],
+            "H.A.          81\u00B0W                   Dec 23\u00B000'N              "
+            "Asm L 40\u00B0N           SAME NAME");
+  EXPECT_EQ(d.Lines[5],
+            "Tab Alt.      21\u00B011.4'           Dec diff 12.4'   \u0394d 58    "
+            "\u0394d corr. (+)  7.2'   Tab Az.  77.2\u00B0");
   EXPECT_EQ(d.Lines[6], "Tot corr     (+)  7.2'");
   EXPECT_EQ(At(d.Lines[9], 1, 28), "             a   11.4 miles ");
   EXPECT_EQ(At(d.Lines[10], 37, 27), "Plot LOP from Asm L, Asm Lo");
@@ -207,8 +210,8 @@ TEST(Display214, SolutionsLayout) {
 }
 
 TEST(Display214, FiguresAlignedOnTheirLastDigit) {
-  const Inputs in = Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30",
-                          "30", "E ");
+  const Inputs in =
+      Sight("50", "20", "23", "12.4", "N ", "21", "30", "40", "12", "N ", "30", "30", "E ");
   const Ho214Run r = Reduce(in, kD);
   struct Case {
     float deltaD;

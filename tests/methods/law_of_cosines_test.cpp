@@ -39,15 +39,16 @@ TEST(LawOfCosines, SightsOnTheMeridian) {
 
 TEST(LawOfCosines, ReductionAgainstIndependentTrigonometry) {
   // Dec 23 12.4 N, DR 40 12.0 N 50 18.0 W, GHA 20 10.0: LHA 329 52.0.
-  const Inputs in = Sight("20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50",
-                          "18", "W ");
+  const Inputs in =
+      Sight("20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W ");
   const LocValues v = LawOfCosines(in, LocPrecision::Full);
   const double r = M_PI / 180, lat = 40.2 * r, dec = (23 + 12.4 / 60) * r;
   const double lha = (20 + 10.0 / 60 - 50.3) * r;
-  const double hc = std::asin(std::sin(lat) * std::sin(dec) +
-                              std::cos(lat) * std::cos(dec) * std::cos(lha)) / r;
+  const double hc =
+      std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha)) / r;
   const double z = std::acos((std::sin(dec) - std::sin(hc * r) * std::sin(lat)) /
-                             (std::cos(hc * r) * std::cos(lat))) / r;
+                             (std::cos(hc * r) * std::cos(lat))) /
+                   r;
   EXPECT_NEAR(v.Hc, hc, 1e-10);
   EXPECT_NEAR(v.Z, std::round(z * 10) / 10, 1e-9);
   EXPECT_EQ(v.ZN, std::round(std::round(z * 10) / 10));  // LHA > 180 in the north: Zn = Z
@@ -59,8 +60,8 @@ TEST(LawOfCosines, ReductionAgainstIndependentTrigonometry) {
 }
 
 TEST(LawOfCosines, RoundedPrecisionRoundsTheDecimalValues) {
-  const Inputs in = Sight("20", "10.3", "23", "12.7", "N ", "59", "45", "40", "12.7", "N ",
-                          "50", "18", "W ");
+  const Inputs in =
+      Sight("20", "10.3", "23", "12.7", "N ", "59", "45", "40", "12.7", "N ", "50", "18", "W ");
   const LocValues full = LawOfCosines(in, LocPrecision::Full);
   const LocValues rnd = LawOfCosines(in, LocPrecision::Rounded);
   EXPECT_NE(full.V.L, 40.21167);
@@ -73,7 +74,8 @@ TEST(LawOfCosines, RoundedPrecisionRoundsTheDecimalValues) {
 TEST(LawOfCosines, AtTheZenithThereIsNoAzimuth) {
   // Hc of 90 exactly (cos Hc is not exactly 0 in double, but the azimuth has no meaning), and a
   // DR latitude of 90; an Hc just below 90 still has its azimuth.
-  const Inputs zenith = Sight("0", "0", "30", "0", "N ", "88", "0", "30", "0", "N ", "0", "0", "W ");
+  const Inputs zenith =
+      Sight("0", "0", "30", "0", "N ", "88", "0", "30", "0", "N ", "0", "0", "W ");
   EXPECT_THROW(LawOfCosines(zenith, LocPrecision::Full), NoAzimuth);
   const Inputs pole = Sight("10", "0", "30", "0", "N ", "30", "0", "90", "", "N ", "0", "0", "W ");
   EXPECT_THROW(LawOfCosines(pole, LocPrecision::Full), NoAzimuth);
@@ -82,8 +84,8 @@ TEST(LawOfCosines, AtTheZenithThereIsNoAzimuth) {
 }
 
 TEST(DisplayLOC, WorksheetColumns) {
-  const Inputs in = Sight("20", "10", "23", "12.4", "S ", "-", "-20", "40", "12", "N ", "50",
-                          "18", "W ");
+  const Inputs in =
+      Sight("20", "10", "23", "12.4", "S ", "-", "-20", "40", "12", "N ", "50", "18", "W ");
   const LocValues v = LawOfCosines(in, LocPrecision::Full);
   const EPResult ep = EstimatedPosition(v.V.L, v.V.Lo, v.ZN, v.Intercept);
   const TextBlock b = DisplayLOC(in, v, ep);
@@ -134,8 +136,7 @@ TEST(DisplayLOC, SmallInterceptsAndNegativeHc) {
 }
 
 TEST(DisplayLOC, LHAOf180IsWest) {
-  const Inputs in = Sight("230", "0", "10", "0", "N ", "10", "0", "40", "0", "N ", "50", "0",
-                          "W ");
+  const Inputs in = Sight("230", "0", "10", "0", "N ", "10", "0", "40", "0", "N ", "50", "0", "W ");
   const LocValues v = LawOfCosines(in, LocPrecision::Rounded);
   const TextBlock b = DisplayLOC(in, v, EstimatedPosition(v.V.L, v.V.Lo, v.ZN, v.Intercept));
   EXPECT_EQ(b.Lines[5].substr(b.Lines[5].size() - 2), " W");

@@ -86,8 +86,11 @@ TEST_F(LoCFix, SavingFromTheWindowOpensTheFix) {
       {{"txtGHADeg", "10"}, {"txtDecDeg", "35"}, {"txtTime", "1942"}}};
   for (const auto &sight : sights) {
     for (const auto &[name, text] : sight) ASSERT_TRUE(typeInto(*w, name, text));
-    for (const auto &[name, text] : {std::pair{"txtHoDeg", "30"}, {"txtLDeg", "40"},
-                                     {"txtLMin", "10"}, {"txtLoDeg", "70"}, {"txtLoMin", "15"}})
+    for (const auto &[name, text] : {std::pair{"txtHoDeg", "30"},
+                                     {"txtLDeg", "40"},
+                                     {"txtLMin", "10"},
+                                     {"txtLoDeg", "70"},
+                                     {"txtLoMin", "15"}})
       ASSERT_TRUE(typeInto(*w, name, text));
     click(*w, "cmdLawOfCosines");
     EXPECT_FALSE(find<QPushButton>(*w, "cmdFix")->isVisible());
@@ -115,9 +118,9 @@ TEST_F(LoCFix, TheWorkedFix) {
   Save(Worked(10, 35, "19", "42"));
   Save(Worked(60, -10, "19", "41"));
   Form11 &f = Fix({1, 2, 3});
-  EXPECT_EQ(Result(f), (QStringList{"Fix at Time = 1942", "Fix L  =  40°00.0'N",
-                                    "Fix Lo = 70°00.0'W",
-                                    "Fix is 15.2 nautical miles from DR, at a bearing of 131° True"}));
+  EXPECT_EQ(Result(f),
+            (QStringList{"Fix at Time = 1942", "Fix L  =  40°00.0'N", "Fix Lo = 70°00.0'W",
+                         "Fix is 15.2 nautical miles from DR, at a bearing of 131° True"}));
   EXPECT_TRUE(messages().isEmpty());
 
   // A tick changed clears the printed fix: the ticks no longer make it. The list stays.
@@ -155,10 +158,9 @@ TEST_F(LoCFix, FixesWithoutTimesAndAtMidnight) {
   Save(Worked(10, 35, "00", "00"));
   Form11 &f = Fix({1, 2});
   // No time line: the latitude stands on the second line from the fix's place.
-  const auto lat = std::find_if(f.surface->texts().begin(), f.surface->texts().end(),
-                                [](const platform::SurfaceText &t) {
-                                  return t.text.startsWith("Fix L ");
-                                });
+  const auto lat =
+      std::find_if(f.surface->texts().begin(), f.surface->texts().end(),
+                   [](const platform::SurfaceText &t) { return t.text.startsWith("Fix L "); });
   ASSERT_NE(lat, f.surface->texts().end());
   EXPECT_NEAR(lat->pixel.y(), 6278 / 15.0 + lat->lineHeight, 1.0);
   EXPECT_FALSE(Result(f)[0].startsWith("Fix at Time"));
@@ -183,8 +185,7 @@ TEST_F(LoCFix, LinesThatDoNotCutGiveNoFix) {
   Save(Worked(70, 60));
   Save(Worked(70, 10));
   Form11 &f = Fix({1, 2});
-  EXPECT_EQ(Result(f), (QStringList{sight::kFixNotEstablished,
-                                    sight::kFixNotEstablishedReason}));
+  EXPECT_EQ(Result(f), (QStringList{sight::kFixNotEstablished, sight::kFixNotEstablishedReason}));
   // Azimuths equal: one body twice.
   Save(Worked(100, 20));
   Save(Worked(100, 20));
@@ -222,8 +223,8 @@ TEST_F(LoCFix, SightsSavedWhileTheFixIsOpenKeepTheirTicks) {
 
 TEST_F(LoCFix, TheFiftyFirstSaveIsRefused) {
   for (int i = 0; i < 50; ++i) Save(Worked(100, 20));
-  for (const auto &[name, text] : {std::pair{"txtGHADeg", "100"}, {"txtDecDeg", "20"},
-                                   {"txtHoDeg", "30"}, {"txtLDeg", "40"}})
+  for (const auto &[name, text] :
+       {std::pair{"txtGHADeg", "100"}, {"txtDecDeg", "20"}, {"txtHoDeg", "30"}, {"txtLDeg", "40"}})
     ASSERT_TRUE(typeInto(*w, name, text));
   click(*w, "cmdLawOfCosines");
   click(*w, "cmdSave");

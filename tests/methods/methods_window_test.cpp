@@ -28,10 +28,9 @@ class MethodsWindow : public OneWindow<Form8> {
             const char *lMin, const char *lName, const char *loDeg, const char *loMin,
             const char *loName) {
     const std::pair<const char *, const char *> boxes[] = {
-        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg},
-        {"txtDecMin", decMin}, {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},
-        {"txtLDeg", lDeg},     {"txtLMin", lMin},     {"txtLoDeg", loDeg},
-        {"txtLoMin", loMin}};
+        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg}, {"txtDecMin", decMin},
+        {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},   {"txtLDeg", lDeg},     {"txtLMin", lMin},
+        {"txtLoDeg", loDeg},   {"txtLoMin", loMin}};
     for (const auto &[name, text] : boxes) Enter(name, text);
     choose(*w, "cboDec", decName);
     choose(*w, "cboL", lName);
@@ -65,15 +64,13 @@ class MethodsWindow : public OneWindow<Form8> {
 
 TEST_F(MethodsWindow, OpensInItsDesignState) {
   EXPECT_EQ(w->windowTitle(), "Sight Reduction Methods");
-  for (const char *c : {"cboDec", "cboL"})
-    EXPECT_EQ(find<QComboBox>(*w, c)->currentText(), "N ");
+  for (const char *c : {"cboDec", "cboL"}) EXPECT_EQ(find<QComboBox>(*w, c)->currentText(), "N ");
   EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
   for (const char *o : {"optFull", "optNATable", "optCompact", "optPepperday", "optd"})
     EXPECT_TRUE(find<QRadioButton>(*w, o)->isChecked()) << o;
-  for (const char *hidden :
-       {"cmdMerDiag", "cmdSave", "cmdFix", "framePrecision", "frameNASRUsing", "frame211",
-        "frameS", "frame214", "Label9", "chkDSD", "chkSadler", "chkInterpolateB", "Shape1",
-        "Line4", "Line23"})
+  for (const char *hidden : {"cmdMerDiag", "cmdSave", "cmdFix", "framePrecision", "frameNASRUsing",
+                             "frame211", "frameS", "frame214", "Label9", "chkDSD", "chkSadler",
+                             "chkInterpolateB", "Shape1", "Line4", "Line23"})
     EXPECT_FALSE(Visible(hidden)) << hidden;
   EXPECT_TRUE(Enabled("cmdLawOfCosines"));
   EXPECT_TRUE(Enabled("cmdNASR"));
@@ -127,8 +124,8 @@ TEST_F(MethodsWindow, HoLimitsTheMethodButtons) {
   struct Case {
     const char *deg, *min;
     bool loc, nasr;
-  } cases[] = {{"75", "0", true, true},   {"75", "0.1", true, false}, {"75", "-5", true, false},
-               {"76", "-30", true, false}, {"88", "0", true, false}, {"88", "0.1", false, false},
+  } cases[] = {{"75", "0", true, true},    {"75", "0.1", true, false}, {"75", "-5", true, false},
+               {"76", "-30", true, false}, {"88", "0", true, false},   {"88", "0.1", false, false},
                {"90", "", false, false},   {"45", "", true, true}};
   for (const Case &c : cases) {
     Enter("txtHoDeg", "45");
@@ -144,8 +141,8 @@ TEST_F(MethodsWindow, LawOfCosinesWorksheetAndItsPrecisionOption) {
   // On the meridian, the body 10° south of the zenith.
   Type("70", "", "20", "", "N ", "80", "", "30", "", "N ", "70", "", "W ");
   click(*w, "cmdLawOfCosines");
-  EXPECT_TRUE(LineWith("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD").startsWith(
-      QString(22, ' ')));
+  EXPECT_TRUE(
+      LineWith("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD").startsWith(QString(22, ' ')));
   EXPECT_EQ(LineStarting("Hc "), "Hc  80°00.0'");
   EXPECT_TRUE(LineWith("= cos Z").contains("Z  N  180.0° W"));
   EXPECT_TRUE(LineWith("Zn ").contains("Zn 180°"));
@@ -168,8 +165,9 @@ TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
   click(*w, "cmdNASR");
   const QStringList lines = surfaceLines(*w);
   ASSERT_GE(lines.size(), 15);
-  EXPECT_TRUE(LineWith("NAUTICAL ALMANAC").contains(
-      "INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES"));
+  EXPECT_TRUE(
+      LineWith("NAUTICAL ALMANAC")
+          .contains("INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES"));
   EXPECT_TRUE(LineWith("Asm Lo (").contains("50°10'W"));
   EXPECT_TRUE(LineWith("Asm L ").contains("Asm L 40°N"));
   EXPECT_EQ(LineWith("Tot GHA").mid(34, 8), "A 22°31'");
@@ -224,8 +222,8 @@ TEST_F(MethodsWindow, ClearAllAndClearExceptDR) {
   click(*w, "optRound");  // not running: no reduction yet shown
   click(*w, "cmdLawOfCosines");
   click(*w, "cmdClearSome");
-  for (const char *b : {"txtGHADeg", "txtGHAMin", "txtDecDeg", "txtDecMin", "txtHoDeg",
-                        "txtHoMin", "txtTime"})
+  for (const char *b :
+       {"txtGHADeg", "txtGHAMin", "txtDecDeg", "txtDecMin", "txtHoDeg", "txtHoMin", "txtTime"})
     EXPECT_EQ(box(*w, b)->text(), "") << b;
   EXPECT_EQ(box(*w, "txtLDeg")->text(), "40");
   EXPECT_EQ(box(*w, "txtLoMin")->text(), "18");
@@ -298,8 +296,9 @@ void Tick(const QWidget &w, const char *name) {
 TEST_F(MethodsWindow, Pub249WorksheetWithItsFrame) {
   Type("100", "30.4", "15", "20", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
   click(*w, "cmd249");
-  EXPECT_TRUE(LineStarting("GHA").endsWith("Tab Hc   59\u00B030'           d (+) 52'            "
-                                           "Tab Z N 139\u00B0 W"));
+  EXPECT_TRUE(
+      LineStarting("GHA").endsWith("Tab Hc   59\u00B030'           d (+) 52'            "
+                                   "Tab Z N 139\u00B0 W"));
   EXPECT_TRUE(LineStarting("Dec Incr").endsWith("Zn  221\u00B0"));
   EXPECT_FALSE(LineWith("d corr. = 20 x  52 / 60 => +17").isEmpty());
   for (const char *shown : {"Shape3", "Line4"}) EXPECT_TRUE(Visible(shown)) << shown;
@@ -405,8 +404,9 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
   ASSERT_TRUE(Visible("frame214"));
   clearMessages();
   click(*w, "cmd208");
-  EXPECT_EQ(lastMessage(), "For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole degree "
-                           "cannot be 0\u00BA or 180\u00BA.");
+  EXPECT_EQ(lastMessage(),
+            "For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole degree "
+            "cannot be 0\u00BA or 180\u00BA.");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("Line9"));
   EXPECT_FALSE(Visible("frame214"));
@@ -432,9 +432,12 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   showForTest(s);
   choose(s, "cboDay", "15");
   choose(s, "cboMonth", "Mar");
-  for (const auto &[name, text] :
-       {std::pair{"txtYear", "2024"}, {"txtTime", "143025"}, {"txtLDeg", "41"},
-        {"txtLoDeg", "71"}, {"txtHsDeg", "34"}, {"txtHE", "12"}})
+  for (const auto &[name, text] : {std::pair{"txtYear", "2024"},
+                                   {"txtTime", "143025"},
+                                   {"txtLDeg", "41"},
+                                   {"txtLoDeg", "71"},
+                                   {"txtHsDeg", "34"},
+                                   {"txtHE", "12"}})
     ASSERT_TRUE(typeInto(s, name, text)) << name;
   click(s, "cmdReduce");
   ASSERT_TRUE(f1.FlagSRFLoCNASR());
@@ -474,8 +477,10 @@ TEST_F(MethodsPlace, FavouritePlacesUseWritesTheDR) {
   showForTest(platform::ShowForm("Form3"));
   platform::Form &places = platform::ShowForm("Form7");
   showForTest(places);
-  for (const auto &[name, text] : {std::pair{"txtNewName", "Lighthouse"}, {"txtLDeg", "45"},
-                                   {"txtLMin", "30"}, {"txtLoDeg", "180"}})
+  for (const auto &[name, text] : {std::pair{"txtNewName", "Lighthouse"},
+                                   {"txtLDeg", "45"},
+                                   {"txtLMin", "30"},
+                                   {"txtLoDeg", "180"}})
     ASSERT_TRUE(typeInto(places, name, text)) << name;
   choose(places, "cboLo", "E ");
   click(places, "cmdAddLocation");

@@ -23,8 +23,8 @@ NasrRun Reduce(const Inputs &in, AuxTable t = AuxTable::NA) {
   const DecimalValues v = DecimalDegrees(in);
   r.n = NASR(in, v, t);
   r.apep = APEPNASR(r.n.Asm.AsmL, r.n.Asm.AsmLo, r.n.ZN, r.n.Intercept);
-  r.drlop = KPLOPNASR(v.L, v.Lo, r.n.Asm.AsmL, r.n.Asm.AsmLo, r.n.ZN, r.n.Htot, r.n.HoDeg,
-                      r.n.HoMin);
+  r.drlop =
+      KPLOPNASR(v.L, v.Lo, r.n.Asm.AsmL, r.n.Asm.AsmLo, r.n.ZN, r.n.Htot, r.n.HoDeg, r.n.HoMin);
   r.ep = EPNASR(v.L, v.Lo, r.n.ZN, r.drlop.DRLOPDistance);
   r.sheet = DisplayNASR(in, r.n, r.apep, r.drlop, r.ep);
   return r;
@@ -70,8 +70,9 @@ TEST(DisplayNASR, WorkedExampleColumns) {
   const std::vector<std::string> l = Reduce(kWorked).sheet.Lines;
   ASSERT_EQ(l.size(), 15u);
   EXPECT_EQ(At(l[0], 15, 9), "INTERCEPT");
-  EXPECT_EQ(l[1], "Calc. of Asm Lo and Asm LHA                    Asm L 40\u00B0N     Asm LHA "
-                  "330\u00B0");
+  EXPECT_EQ(l[1],
+            "Calc. of Asm Lo and Asm LHA                    Asm L 40\u00B0N     Asm LHA "
+            "330\u00B0");
   EXPECT_EQ(At(l[2], 15, 6), "20\u00B010'");
   EXPECT_EQ(At(l[2], 35, 8), "A 22\u00B031'");
   EXPECT_EQ(At(l[2], 55, 12), "B (+) 45\u00B054'");
@@ -101,8 +102,8 @@ TEST(NASR, AuxiliaryTableEditions) {
   for (int lha = 0; lha < 360 && !(seenP && seenZ); lha += 7) {
     for (int dec = 0; dec < 60 && !(seenP && seenZ); dec += 3) {
       for (const char *dm : {"7", "37", "13", "49"}) {
-        const Inputs in = Sight(std::to_string(lha), "0", std::to_string(dec), dm, "N ", "30",
-                                "0", "35", "0", "N ", "0", "0", "W ");
+        const Inputs in = Sight(std::to_string(lha), "0", std::to_string(dec), dm, "N ", "30", "0",
+                                "35", "0", "N ", "0", "0", "W ");
         const NasrValues na = Reduce(in, AuxTable::NA).n;
         const NasrValues vl = Reduce(in, AuxTable::VLMR).n;
         if (na.PNearest == 30 && na.FMin % 2 == 1 && na.HArc >= 0) {
@@ -126,7 +127,8 @@ TEST(NASR, AuxiliaryTableEditions) {
 
 TEST(NASR, EdgeCases) {
   // On the meridian: A 0, Z2 90, P 90, corr 1 = F', corr 2 = 0, Zn 180.
-  NasrRun m = Reduce(Sight("50", "0", "10", "20", "N ", "50", "0", "30", "0", "N ", "50", "0", "W "));
+  NasrRun m =
+      Reduce(Sight("50", "0", "10", "20", "N ", "50", "0", "30", "0", "N ", "50", "0", "W "));
   EXPECT_EQ(m.n.ADeg, 0);
   EXPECT_EQ(m.n.AMin, 0);
   EXPECT_FLOAT_EQ(m.n.Z2, 90.0f);
@@ -137,22 +139,26 @@ TEST(NASR, EdgeCases) {
   EXPECT_EQ(m.n.NAHcMin, 20);
 
   // Assumed latitude 0: a blank instead of the name.
-  NasrRun e = Reduce(Sight("50", "0", "10", "0", "N ", "50", "0", "0", "20", "N ", "20", "0", "W "));
+  NasrRun e =
+      Reduce(Sight("50", "0", "10", "0", "N ", "50", "0", "0", "20", "N ", "20", "0", "W "));
   EXPECT_EQ(e.n.Asm.AsmL, 0);
   EXPECT_NE(e.sheet.Lines[1].find("Asm L 0\u00B0     Asm LHA"), std::string::npos);
 
   // Ho typed 74 and -20: 73 40' is used and printed without a minus mark.
-  NasrRun h = Reduce(Sight("50", "0", "10", "0", "N ", "74", "-20", "30", "0", "N ", "20", "0", "W "));
+  NasrRun h =
+      Reduce(Sight("50", "0", "10", "0", "N ", "74", "-20", "30", "0", "N ", "20", "0", "W "));
   EXPECT_EQ(h.n.HoDeg, 73);
   EXPECT_EQ(h.n.HoMin, 40);
   EXPECT_EQ(At(h.sheet.Lines[10], 35, 14), "Ho      73\u00B040'");
 
   // South latitude, LHA below 180: Zn = 180 + Z.
-  NasrRun s = Reduce(Sight("80", "0", "10", "0", "S ", "30", "0", "30", "0", "S ", "50", "0", "W "));
+  NasrRun s =
+      Reduce(Sight("80", "0", "10", "0", "S ", "30", "0", "30", "0", "S ", "50", "0", "W "));
   EXPECT_NEAR(s.n.ZN, std::floor(180 + s.n.ZAngle + 0.5), 0);
 
   // A body below the horizon: F negative, the signs of the corrections printed swapped.
-  NasrRun b = Reduce(Sight("150", "0", "20", "17", "S ", "0", "0", "40", "0", "N ", "0", "0", "W "));
+  NasrRun b =
+      Reduce(Sight("150", "0", "20", "17", "S ", "0", "0", "40", "0", "N ", "0", "0", "W "));
   EXPECT_LT(b.n.HArc, 0);
   EXPECT_EQ(b.n.HcSign, -1);
   EXPECT_NE(b.sheet.Lines[9].find("(Change sign to minus)"), std::string::npos);

@@ -67,20 +67,40 @@ TEST(Pub229, WorkedExampleWithoutTheDSDBox) {
   ASSERT_EQ(l.size(), 15u);
   EXPECT_EQ(l[0], std::string(44, ' ') + "Pub 229");
   ExpectItems(l, {
-      {1, 1, "Calc. of Asm Lo and LHA"}, {1, 83, "Asm L 40\u00B0N "},
-      {2, 1, "Tot GHA"}, {2, 14, "100\u00B030.4'"}, {2, 83, "DEC and LAT "},
-      {3, 1, "Asm Lo (-)"}, {3, 15, "80\u00B030.4'W"}, {3, 30, "Dec 15\u00B0N "},
-      {3, 48, "Dec Incr 20.3'"}, {3, 84, "SAME NAME"},
-      {4, 1, "LHA"}, {4, 15, "20\u00B0"}, {4, 30, "d (+) 51.1'"}, {4, 45, "DSD    '"},
-      {4, 62, "Z diff (-) 1.1\u00B0"}, {4, 83, "Tab Z 139.4\u00B0"},
-      {5, 1, "Tab Hc "}, {5, 15, "59\u00B030.4'"}, {5, 40, "d1 corr. (+) 16.9'"},
-      {5, 80, "Z corr (-) 0.4\u00B0"},
-      {6, 1, "Tot corr"}, {6, 13, " (+) 17.3'"}, {6, 40, "d2 corr. (+)  0.4'"},
-      {7, 1, "Hc "}, {7, 15, "59\u00B047.7'"}, {7, 40, "DSD corr (+)     '"},
-      {7, 85, "Z N 139.0\u00B0 W"},
-      {8, 1, "Ho "}, {8, 15, "59\u00B052.0'"}, {8, 40, "Tot corr (+) 17.3'"},
-      {9, 14, "a "}, {9, 19, "4.3 miles T  Observed greater - Toward"}, {9, 85, "Zn    221\u00B0"},
-  });
+                     {1, 1, "Calc. of Asm Lo and LHA"},
+                     {1, 83, "Asm L 40\u00B0N "},
+                     {2, 1, "Tot GHA"},
+                     {2, 14, "100\u00B030.4'"},
+                     {2, 83, "DEC and LAT "},
+                     {3, 1, "Asm Lo (-)"},
+                     {3, 15, "80\u00B030.4'W"},
+                     {3, 30, "Dec 15\u00B0N "},
+                     {3, 48, "Dec Incr 20.3'"},
+                     {3, 84, "SAME NAME"},
+                     {4, 1, "LHA"},
+                     {4, 15, "20\u00B0"},
+                     {4, 30, "d (+) 51.1'"},
+                     {4, 45, "DSD    '"},
+                     {4, 62, "Z diff (-) 1.1\u00B0"},
+                     {4, 83, "Tab Z 139.4\u00B0"},
+                     {5, 1, "Tab Hc "},
+                     {5, 15, "59\u00B030.4'"},
+                     {5, 40, "d1 corr. (+) 16.9'"},
+                     {5, 80, "Z corr (-) 0.4\u00B0"},
+                     {6, 1, "Tot corr"},
+                     {6, 13, " (+) 17.3'"},
+                     {6, 40, "d2 corr. (+)  0.4'"},
+                     {7, 1, "Hc "},
+                     {7, 15, "59\u00B047.7'"},
+                     {7, 40, "DSD corr (+)     '"},
+                     {7, 85, "Z N 139.0\u00B0 W"},
+                     {8, 1, "Ho "},
+                     {8, 15, "59\u00B052.0'"},
+                     {8, 40, "Tot corr (+) 17.3'"},
+                     {9, 14, "a "},
+                     {9, 19, "4.3 miles T  Observed greater - Toward"},
+                     {9, 85, "Zn    221\u00B0"},
+                 });
   EXPECT_EQ(l[10], "");
   EXPECT_EQ(l[11], "");
   EXPECT_EQ(At(l[12], 35, 8), "AP/EP L ");
@@ -98,12 +118,14 @@ TEST(Pub229, WorkedExampleWithTheDSDBox) {
 }
 
 TEST(Pub229, InterpolationTable) {
-  struct Case { float d, incr; float d1; double d2; } cases[] = {
-      {45.3f, 33.7f, 22.5f, 3.0},  // 22.47 and 2.977
-      {51.1f, 20.3f, 16.9f, 0.4},
-      {-45.3f, 33.7f, 22.5f, 3.0},  // magnitudes
-      {45.3f, 0.0f, 0.0f, 0.0},
-      {45.3f, 60.0f, 40.0f, 5.3},
+  struct Case {
+    float d, incr;
+    float d1;
+    double d2;
+  } cases[] = {
+      {45.3f, 33.7f, 22.5f, 3.0},                               // 22.47 and 2.977
+      {51.1f, 20.3f, 16.9f, 0.4}, {-45.3f, 33.7f, 22.5f, 3.0},  // magnitudes
+      {45.3f, 0.0f, 0.0f, 0.0},   {45.3f, 60.0f, 40.0f, 5.3},
   };
   for (const Case &c : cases) {
     const InterpolationParts p = Pub229Interpolation(c.d, c.incr);
@@ -115,15 +137,16 @@ TEST(Pub229, InterpolationTable) {
 TEST(Pub229, DSDCorrection) {
   // Increments of 0' and 60' give no DSD correction, even with the box ticked.
   for (const char *incr : {"0", "59.9"}) {
-    const Run229 r = Reduce(Sight("100", "30.4", "15", incr, "N ", "59", "52", "40", "10", "N ",
-                                  "80", "20", "W "), true);
+    const Run229 r = Reduce(
+        Sight("100", "30.4", "15", incr, "N ", "59", "52", "40", "10", "N ", "80", "20", "W "),
+        true);
     EXPECT_LE(r.p.DSDCorr, 0.1) << incr;
   }
   // A large second difference near the zenith: the correction is kept and the box disabled.
   bool seen = false;
   for (int lha = 1; lha < 8 && !seen; ++lha) {
-    const Run229 r = Reduce(Sight(std::to_string(lha), "0", "38", "30", "N ", "80", "0", "40",
-                                  "0", "N ", "0", "0", "W "));
+    const Run229 r = Reduce(Sight(std::to_string(lha), "0", "38", "30", "N ", "80", "0", "40", "0",
+                                  "N ", "0", "0", "W "));
     if (r.p.DSDCorr >= 0.3) {
       seen = true;
       EXPECT_FALSE(r.p.DSDOmitted);
@@ -136,8 +159,8 @@ TEST(Pub229, DSDCorrection) {
 }
 
 TEST(Pub229, NamesAndZDifference) {
-  Run229 r = Reduce(Sight("100", "30.4", "15", "20.3", "S ", "20", "0", "40", "10", "N ", "80",
-                          "20", "W "));
+  Run229 r = Reduce(
+      Sight("100", "30.4", "15", "20.3", "S ", "20", "0", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(At(r.lines[3], 82, 13), "CONTRARY NAME");
   EXPECT_LT(r.p.TabD, 0);
   EXPECT_EQ(At(r.lines[4], 30, 6), "d (-) ");

@@ -57,18 +57,35 @@ TEST(Pub249, WorkedExample) {
 
   const std::vector<std::string> &l = r.lines;
   ASSERT_EQ(l.size(), 15u);
-  EXPECT_EQ(l[0], std::string(18, ' ') + "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
+  EXPECT_EQ(l[0],
+            std::string(18, ' ') + "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
   EXPECT_EQ(l[1], "Calc. of Asm Lo and Asm LHA");
   // Each item at its column (1-based; the degree sign counts one).
   ExpectItems(l, {
-      {2, 1, "GHA"}, {2, 18, "100\u00B030.4'"}, {2, 30, "Tab Hc "}, {2, 39, "59\u00B030'"},
-      {2, 56, "d (+) 52'"}, {2, 77, "Tab Z N 139\u00B0 W"},
-      {3, 1, "Asm Lo (-)"}, {3, 19, "80\u00B030.4'W"}, {3, 30, "d corr. (+) 17'"},
-      {4, 1, "LHA"}, {4, 19, "20\u00B0"}, {4, 30, "Hc "}, {4, 39, "59\u00B047'"},
-      {5, 1, "Asm L "}, {5, 19, "40\u00B0N"}, {5, 30, "Ho "}, {5, 39, "59\u00B052'"},
-      {6, 1, "Asm Dec"}, {6, 19, "15\u00B0N        a "}, {6, 43, "5 nm T  Ho > Hc....Toward"},
-      {7, 1, "Dec Incr"}, {7, 19, "20'"}, {7, 80, "Zn  221\u00B0"},
-  });
+                     {2, 1, "GHA"},
+                     {2, 18, "100\u00B030.4'"},
+                     {2, 30, "Tab Hc "},
+                     {2, 39, "59\u00B030'"},
+                     {2, 56, "d (+) 52'"},
+                     {2, 77, "Tab Z N 139\u00B0 W"},
+                     {3, 1, "Asm Lo (-)"},
+                     {3, 19, "80\u00B030.4'W"},
+                     {3, 30, "d corr. (+) 17'"},
+                     {4, 1, "LHA"},
+                     {4, 19, "20\u00B0"},
+                     {4, 30, "Hc "},
+                     {4, 39, "59\u00B047'"},
+                     {5, 1, "Asm L "},
+                     {5, 19, "40\u00B0N"},
+                     {5, 30, "Ho "},
+                     {5, 39, "59\u00B052'"},
+                     {6, 1, "Asm Dec"},
+                     {6, 19, "15\u00B0N        a "},
+                     {6, 43, "5 nm T  Ho > Hc....Toward"},
+                     {7, 1, "Dec Incr"},
+                     {7, 19, "20'"},
+                     {7, 80, "Zn  221\u00B0"},
+                 });
   EXPECT_EQ(numtext::Len(l[7]), 87);
   EXPECT_EQ(l[8], "");
   EXPECT_EQ(l[9], std::string(33, ' ') + "d corr. Interpolation");
@@ -104,16 +121,18 @@ TEST(Pub249, TabHcTakesTheTablesRounding) {
 
 TEST(Pub249, EntryEdges) {
   // Dec minutes 59.5: Dec Incr 60 and the correction is the whole d.
-  Run249 r = Reduce(Sight("100", "30.4", "15", "59.5", "N ", "59", "52", "40", "10", "N ", "80",
-                          "20", "W "));
+  Run249 r = Reduce(
+      Sight("100", "30.4", "15", "59.5", "N ", "59", "52", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(r.p.DecIncr, 60);
   EXPECT_EQ(r.p.DCorr, r.p.TabD);
   // LHA 359.5 is Asm LHA 0.
   r = Reduce(Sight("359", "30", "15", "0", "N ", "30", "0", "40", "0", "N ", "0", "0", "W "));
   EXPECT_EQ(r.p.Asm.AsmLHA, 0);
   // Asm L: halves toward north; below 0 30' it is 0, printed with a blank for the name.
-  struct { const char *min, *name; double asmL; } lats[] = {
-      {"30", "N ", 31}, {"30", "S ", -30}};
+  struct {
+    const char *min, *name;
+    double asmL;
+  } lats[] = {{"30", "N ", 31}, {"30", "S ", -30}};
   for (const auto &c : lats) {
     r = Reduce(Sight("100", "0", "15", "0", "N ", "30", "0", "30", c.min, c.name, "80", "0", "W "));
     EXPECT_EQ(r.p.Asm.AsmL, c.asmL) << c.name;
@@ -126,7 +145,8 @@ TEST(Pub249, EntryEdges) {
 TEST(Pub249, AzimuthRules) {
   // LHA 180 takes the rules of a body to the west, 180.01 those of a body to the east.
   Run249 w = Reduce(Sight("180", "0", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
-  Run249 e = Reduce(Sight("180", "0.6", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
+  Run249 e =
+      Reduce(Sight("180", "0.6", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
   // (On the lower meridian the body is due north: Z 0.)
   EXPECT_EQ(w.p.Z, 0);
   EXPECT_EQ(w.p.ZN, 360);
@@ -142,8 +162,8 @@ TEST(Pub249, AzimuthRules) {
 
 TEST(Pub249, SignsAndEqualAltitudes) {
   // Ho equal to Hc (59 47'): the row ends after "nm ".
-  Run249 r = Reduce(Sight("100", "30.4", "15", "20", "N ", "59", "47", "40", "10", "N ", "80",
-                          "20", "W "));
+  Run249 r = Reduce(
+      Sight("100", "30.4", "15", "20", "N ", "59", "47", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(r.p.Intercept, 0);
   EXPECT_EQ(r.lines[6], "Asm Dec           15\u00B0N        a           0 nm ");
   // Negative Ho (0 -20') and a body below the horizon.
@@ -159,14 +179,14 @@ TEST(Pub249, SignsAndEqualAltitudes) {
 
 TEST(Pub249, LatitudeZeroTakesItsListsName) {
   // At 0 00.0' N a north declination is of the same name: d as at a small north latitude.
-  const Run249 zero = Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "N ", "80",
-                                   "0", "W "));
+  const Run249 zero =
+      Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "N ", "80", "0", "W "));
   EXPECT_EQ(zero.p.AsmDec, 15);
   EXPECT_EQ(zero.p.DecStep, 1);
   EXPECT_EQ(zero.p.HcNext, TableAltitude(0, 16, 20));
   // Named south, the same declination is contrary.
-  const Run249 south = Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "S ", "80",
-                                    "0", "W "));
+  const Run249 south =
+      Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "S ", "80", "0", "W "));
   EXPECT_EQ(south.p.AsmDec, -15);
   EXPECT_EQ(south.p.DecStep, -1);
   // On the equator the two names are mirror images: the same d, negative (the altitude falls
@@ -178,13 +198,13 @@ TEST(Pub249, LatitudeZeroTakesItsListsName) {
 
 TEST(Pub249, AsmLoLeadsToTheWholeLHA) {
   // 100 59.7' less 79 59.7' W is 21; and 100 00.3' plus 79 59.7' E is 180.
-  Run249 w = Reduce(Sight("100", "59.7", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0",
-                          "W "));
+  Run249 w =
+      Reduce(Sight("100", "59.7", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "W "));
   EXPECT_EQ(w.p.Asm.AsmLHA, 21);
   EXPECT_EQ(At(w.lines[3], 19, 9), "79\u00B059.7'W");
   EXPECT_EQ(w.p.Asm.AsmLo, 80);  // the positions keep the whole-minute longitude
-  Run249 e = Reduce(Sight("100", "0.3", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0",
-                          "E "));
+  Run249 e =
+      Reduce(Sight("100", "0.3", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "E "));
   EXPECT_EQ(e.p.Asm.AsmLHA, 180);
   EXPECT_EQ(At(e.lines[3], 1, 27), "Asm Lo (+)        79\u00B059.7'E");
 }

@@ -31,8 +31,8 @@ SadlerRun Technique(const Inputs &in, HO211Version ver) {
 }
 
 const Inputs kFirst = Sight("89", "30", "5", "0", "N ", "3", "40", "40", "0", "N ", "0", "0", "W ");
-const Inputs kSecond = Sight("90", "12", "2", "0", "N ", "1", "10", "40", "0", "N ", "0", "0", "W ");
-
+const Inputs kSecond =
+    Sight("90", "12", "2", "0", "N ", "1", "10", "40", "0", "N ", "0", "0", "W ");
 
 }  // namespace
 
@@ -156,13 +156,13 @@ TEST(Sadler, MeridianAngleThatRoundsTo90HandsBackToHO211) {
     HO211Version ver;
     bool refused;
   } cases[] = {
-      {"89", "59.5", kC, true},  {"90", "0.4", kC, true},   {"89", "59.4", kC, false},
-      {"90", "0.5", kC, false},  {"89", "59.8", kO, true},  {"90", "0.2", kO, true},
+      {"89", "59.5", kC, true},  {"90", "0.4", kC, true},  {"89", "59.4", kC, false},
+      {"90", "0.5", kC, false},  {"89", "59.8", kO, true}, {"90", "0.2", kO, true},
       {"89", "59.7", kO, false}, {"90", "0.3", kO, false},
   };
   for (const Case &c : cases) {
-    const Inputs in = Sight(c.ghaDeg, c.ghaMin, "5", "0", "N ", "3", "40", "40", "0", "N ", "0",
-                            "0", "W ");
+    const Inputs in =
+        Sight(c.ghaDeg, c.ghaMin, "5", "0", "N ", "3", "40", "40", "0", "N ", "0", "0", "W ");
     const SadlerValues s = Technique(in, c.ver).s;
     EXPECT_EQ(s.RerunHO211, c.refused) << c.ghaDeg << " " << c.ghaMin;
     if (c.refused) {
@@ -201,8 +201,8 @@ TEST(Sadler, RefusalsAndGuards) {
 
 TEST(Sadler, QuadrantOfZ) {
   // South latitude, same names, K not above |L|: Z is replaced by 180 - Z.
-  const Inputs south = Sight("89", "30", "5", "0", "S ", "3", "40", "40", "0", "S ", "0", "0",
-                             "W ");
+  const Inputs south =
+      Sight("89", "30", "5", "0", "S ", "3", "40", "40", "0", "S ", "0", "0", "W ");
   const SadlerValues s = Sadler(south, DecimalDegrees(south), kC, 30);
   EXPECT_GT(s.Z, 90);
   EXPECT_NEAR(s.ZN, 180 + s.Z, 1e-12);

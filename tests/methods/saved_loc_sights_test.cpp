@@ -36,7 +36,8 @@ TEST(SavedLoCSights, TheListedSightsAreTheLatestTwelve) {
   } cases[] = {{1, 0, 1}, {2, 0, 2}, {11, 0, 11}, {12, 0, 12}, {13, 1, 12}, {25, 13, 12}};
   for (const Case &c : cases) {
     SavedLoCSights store;
-    for (int n = 1; n <= c.saves; ++n) ASSERT_EQ(store.Save(Numbered(n)), SavedLoCSights::SaveResult::Saved);
+    for (int n = 1; n <= c.saves; ++n)
+      ASSERT_EQ(store.Save(Numbered(n)), SavedLoCSights::SaveResult::Saved);
     EXPECT_EQ(store.SaveCount(), c.saves);
     EXPECT_EQ(store.ListBase(), c.listBase) << c.saves;
     EXPECT_EQ(store.ListRows(), c.rows) << c.saves;

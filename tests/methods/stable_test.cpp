@@ -83,13 +83,14 @@ TEST(STable, AuxiliaryAnglesAndTheirGuards) {
   EXPECT_NEAR(k85.s.K, 85.07, 0.01);
   EXPECT_EQ(k85.s.CR, static_cast<float>(std::floor(SecS(k85.s.R, kP) * 1000.0 + 0.5) / 1000.0));
   EXPECT_EQ(At(k85.sheet.Lines[3], 45, 13), "C-   40.057**");
-  EXPECT_EQ(k85.sheet.Lines[11], "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this C "
-                                  "is interpolated.");
+  EXPECT_EQ(k85.sheet.Lines[11],
+            "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this C "
+            "is interpolated.");
   const STableRun k82 = Reduce(At30N("86", "0", "26", "0", "N "), kP);
   EXPECT_NEAR(k82.s.K, 81.9, 0.03);
-  EXPECT_EQ(k82.s.CR, static_cast<float>(
-                          std::floor(SecS(k82.s.RDeg + k82.s.RMin / 60.0, kP) * 1000.0 + 0.5) /
-                          1000.0));
+  EXPECT_EQ(k82.s.CR,
+            static_cast<float>(std::floor(SecS(k82.s.RDeg + k82.s.RMin / 60.0, kP) * 1000.0 + 0.5) /
+                               1000.0));
   EXPECT_EQ(k82.sheet.Lines[3].find("**"), std::string::npos);
   EXPECT_EQ(k82.sheet.Lines[11], "*Table entry values");
   // S(Z) not positive: Z 90, S(Z) 0.
@@ -118,21 +119,23 @@ TEST(STable, NegativeAltitudes) {
 }
 
 TEST(DisplaySTable, LHA350InBothVersions) {
-  const Inputs in = Sight("350", "0", "20", "59.7", "N ", "", "-20", "30", "0", "N ", "0", "0",
-                          "W ");
+  const Inputs in =
+      Sight("350", "0", "20", "59.7", "N ", "", "-20", "30", "0", "N ", "0", "0", "W ");
   const TextBlock p = Reduce(in, kP).sheet;
   ASSERT_EQ(p.Lines.size(), 12u);
   EXPECT_EQ(At(p.Lines[0], 36, 25), "S TABLE SIGHT COMPUTATION");
   EXPECT_EQ(p.Lines[1], "LHA*     350\u00B000'        S    71.694");
   EXPECT_EQ(p.Lines[2], "Dec*    N 21\u00B000'        C+    2.813         S    42.033");
-  EXPECT_EQ(p.Lines[3], std::string(24, ' ') + "S    74.507         C-    0.546         C     "
-                                                "0.546         S    74.507");
+  EXPECT_EQ(p.Lines[3], std::string(24, ' ') +
+                            "S    74.507         C-    0.546         C     "
+                            "0.546         S    74.507");
   ExpectStarts(p.Lines[4], "K         21\u00B017' <- <- <- <- <- <- <- <- <- S    41.487");
   EXPECT_EQ(p.Lines[5], "lat     N 30\u00B000'");
   ExpectStarts(p.Lines[6], "K-lat      8\u00B043'  -> ");
   EXPECT_EQ(p.Lines[8], "obs.alt   -0\u00B020'");
-  EXPECT_EQ(p.Lines[9], "intercept -4655 Away    Azimuth 133\u00B0 <- <- <-  Mer. Bg. N  133\u00B0 E "
-                        "<- <- <- <- <- <- S    12.632");
+  EXPECT_EQ(p.Lines[9],
+            "intercept -4655 Away    Azimuth 133\u00B0 <- <- <-  Mer. Bg. N  133\u00B0 E "
+            "<- <- <- <- <- <- S    12.632");
   EXPECT_EQ(At(p.Lines[10], 30, 5), "EP L ");
 
   const TextBlock f = Reduce(in, kF).sheet;
@@ -141,6 +144,7 @@ TEST(DisplaySTable, LHA350InBothVersions) {
   EXPECT_EQ(f.Lines[5], "LAT     + 30\u00B000'");
   ExpectStarts(f.Lines[6], "K-lat(K')  8\u00B043'");
   EXPECT_EQ(f.Lines[8], "Ho        -0\u00B020'");
-  ExpectStarts(f.Lines[9], "Doffset   -4655(Away)        Zn 133\u00B0 <- <- <-  Zo N  133\u00B0 E ");
+  ExpectStarts(f.Lines[9],
+               "Doffset   -4655(Away)        Zn 133\u00B0 <- <- <-  Zo N  133\u00B0 E ");
   EXPECT_EQ(At(f.Lines[9], 85, 11), "S7   13.396");
 }

@@ -18,11 +18,9 @@ TEST(TableFunctions, HO211ValuesRoundedAsEachTablePrintsThem) {
     float compact, original;
   } cases[] = {
       {true, 45, 15052, 15052},  // 15051.4998 is 15051.5 in single precision, then up
-      {true, 30, 30103, 30103},   {false, 60, 30103, 30103},
-      {true, 90, 0, 0},           {false, 0, 0, 0},
-      {true, 85, 165.6f, 165.6f}, {false, 5, 165.6f, 165.6f},
-      {true, 84, 239, 238.6f},    {false, 6, 239, 238.6f},
-      {false, 5.5, 200, 200.4f},
+      {true, 30, 30103, 30103}, {false, 60, 30103, 30103},  {true, 90, 0, 0},
+      {false, 0, 0, 0},         {true, 85, 165.6f, 165.6f}, {false, 5, 165.6f, 165.6f},
+      {true, 84, 239, 238.6f},  {false, 6, 239, 238.6f},    {false, 5.5, 200, 200.4f},
   };
   for (const Case &c : cases) {
     const float compact = c.csc ? Csc211(c.x, kC) : Sec211(c.x, kC);

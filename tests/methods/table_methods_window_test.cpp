@@ -23,10 +23,9 @@ class TableMethods : public OneWindow<Form8> {
             const char *lMin, const char *lName, const char *loDeg, const char *loMin,
             const char *loName) {
     const std::pair<const char *, const char *> boxes[] = {
-        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg},
-        {"txtDecMin", decMin}, {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},
-        {"txtLDeg", lDeg},     {"txtLMin", lMin},     {"txtLoDeg", loDeg},
-        {"txtLoMin", loMin}};
+        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg}, {"txtDecMin", decMin},
+        {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},   {"txtLDeg", lDeg},     {"txtLMin", lMin},
+        {"txtLoDeg", loDeg},   {"txtLoMin", loMin}};
     for (const auto &[name, text] : boxes) ASSERT_TRUE(typeInto(*w, name, text)) << name;
     choose(*w, "cboDec", decName);
     choose(*w, "cboL", lName);
@@ -115,8 +114,9 @@ TEST_F(TableMethods, RefusalsLeaveNothingShown) {
   clearMessages();
   click(*w, "chkSadler");
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(messages()[0], "For Sadler Technique using Compact H.O. 211 without interpolation, "
-                           "meridian angle t must be at least 0.5' away from 90º.");
+  EXPECT_EQ(messages()[0],
+            "For Sadler Technique using Compact H.O. 211 without interpolation, "
+            "meridian angle t must be at least 0.5' away from 90º.");
   EXPECT_FALSE(Ticked("chkSadler"));
   EXPECT_EQ(LineStarting("t*").left(15), "t*       90°00'");
   EXPECT_FALSE(w->data().Abort211);

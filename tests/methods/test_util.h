@@ -41,9 +41,12 @@ inline std::string At(const std::string &line, int column, int n) {
   for (size_t i = 0; i < line.size();) {
     size_t len = 1;
     const unsigned char c = static_cast<unsigned char>(line[i]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
+    if (c >= 0xF0)
+      len = 4;
+    else if (c >= 0xE0)
+      len = 3;
+    else if (c >= 0xC0)
+      len = 2;
     if (col >= column && col < column + n) out += line.substr(i, len);
     i += len;
     ++col;

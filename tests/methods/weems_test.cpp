@@ -81,26 +81,49 @@ TEST(Weems, WorkedExample) {
 
   ASSERT_EQ(r.lines.size(), 15u);
   ExpectItems(r.lines, {
-      {0, 23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK"},
-      {1, 1, "GHA"}, {1, 14, "60\u00B020.0'"},
-      {2, 1, "Asm Lo (-)"}, {2, 14, "50\u00B020.0'W"}, {2, 45, "d"},
-      {2, 50, "20\u00B010.0'N -->  B"}, {2, 69, "2748   (top, from d)"},
-      {3, 1, "t*(LHA)"}, {3, 14, "10\u00B0W ----->"}, {3, 26, "A"}, {3, 33, "387.7"},
-      {3, 45, "K"}, {3, 50, "40\u00B025.9'N --> +B"}, {3, 68, "76033   (bottom, from t)"},
-      {4, 1, "Asm L* "}, {4, 14, "40\u00B0N"}, {4, 26, "B"}, {4, 32, "2776"}, {4, 39, "<--"},
-      {4, 44, "K~d*"}, {4, 50, "20\u00B015.9'"},
-      {5, 26, "A+B"}, {5, 32, "3163.7 -B->"}, {5, 44, "Hc"}, {5, 49, "68\u00B024.0' ----> -B"},
-      {5, 68, "43401   (top, from Hc)"},
-      {6, 44, "Ho"}, {6, 49, "68\u00B050.0'"},
-      {7, 44, "a"}, {7, 52, "26.0 nm Towards"}, {7, 68, "35380 ----B->"},
-      {7, 82, "S 26\u00B017' W"},
-      {8, 25, "AP/EP L "}, {8, 71, "(bottom)"}, {8, 82, "Zn 206\u00B018'"},
-      {9, 25, "DR-LOP Distance "}, {10, 25, "   EP L "},
-      {11, 1, "*Table entry values"},
-      {12, 26, "Note:  Body altitude when on prime vertical 32\u00B018.6'."},
-      {13, 32, " Body is south of observer"},
-      {14, 32, " for Dec and DR L same name and Dec < DR L."},
-  });
+                           {0, 23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK"},
+                           {1, 1, "GHA"},
+                           {1, 14, "60\u00B020.0'"},
+                           {2, 1, "Asm Lo (-)"},
+                           {2, 14, "50\u00B020.0'W"},
+                           {2, 45, "d"},
+                           {2, 50, "20\u00B010.0'N -->  B"},
+                           {2, 69, "2748   (top, from d)"},
+                           {3, 1, "t*(LHA)"},
+                           {3, 14, "10\u00B0W ----->"},
+                           {3, 26, "A"},
+                           {3, 33, "387.7"},
+                           {3, 45, "K"},
+                           {3, 50, "40\u00B025.9'N --> +B"},
+                           {3, 68, "76033   (bottom, from t)"},
+                           {4, 1, "Asm L* "},
+                           {4, 14, "40\u00B0N"},
+                           {4, 26, "B"},
+                           {4, 32, "2776"},
+                           {4, 39, "<--"},
+                           {4, 44, "K~d*"},
+                           {4, 50, "20\u00B015.9'"},
+                           {5, 26, "A+B"},
+                           {5, 32, "3163.7 -B->"},
+                           {5, 44, "Hc"},
+                           {5, 49, "68\u00B024.0' ----> -B"},
+                           {5, 68, "43401   (top, from Hc)"},
+                           {6, 44, "Ho"},
+                           {6, 49, "68\u00B050.0'"},
+                           {7, 44, "a"},
+                           {7, 52, "26.0 nm Towards"},
+                           {7, 68, "35380 ----B->"},
+                           {7, 82, "S 26\u00B017' W"},
+                           {8, 25, "AP/EP L "},
+                           {8, 71, "(bottom)"},
+                           {8, 82, "Zn 206\u00B018'"},
+                           {9, 25, "DR-LOP Distance "},
+                           {10, 25, "   EP L "},
+                           {11, 1, "*Table entry values"},
+                           {12, 26, "Note:  Body altitude when on prime vertical 32\u00B018.6'."},
+                           {13, 32, " Body is south of observer"},
+                           {14, 32, " for Dec and DR L same name and Dec < DR L."},
+                       });
 }
 
 TEST(Weems, WorkedExampleInterpolatingTableB) {
@@ -137,10 +160,10 @@ TEST(Weems, TableAKeepsItsConstant) {
 
 TEST(Weems, TenthsBelowTwentyOneDegreesAndTenDegreesOfKd) {
   // t 20: A and A+B to 0.1; t 21: A whole and, with K~d above 10, A+B whole.
-  const RunWeems t20 = Reduce(Sight("70", "20", "20", "10", "N ", "60", "0", "40", "10", "N ",
-                                    "50", "20", "W "));
-  const RunWeems t21 = Reduce(Sight("71", "20", "20", "10", "N ", "60", "0", "40", "10", "N ",
-                                    "50", "20", "W "));
+  const RunWeems t20 =
+      Reduce(Sight("70", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
+  const RunWeems t21 =
+      Reduce(Sight("71", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(t20.w.MerAngle, 20);
   EXPECT_EQ(t20.w.WeemsA, numtext::Int(t20.w.WeemsA * 10 + 0.5) / 10);
   EXPECT_NE(t20.w.WeemsA, numtext::Int(t20.w.WeemsA));
@@ -184,21 +207,22 @@ TEST(Weems, InterpolationOfTableB) {
 
 TEST(Weems, MeridianAngle) {
   // GHA - Lo of 359.6 gives LHA 0 (t 0), of -0.6 LHA 359 (t 1, east).
-  const RunWeems zero = Reduce(Sight("409", "56", "20", "10", "N ", "68", "50", "40", "10", "N ",
-                                     "50", "20", "W "));
+  const RunWeems zero =
+      Reduce(Sight("409", "56", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(zero.w.Asm.LHA, 0);
   EXPECT_EQ(zero.w.MerAngle, 0);
   EXPECT_EQ(zero.w.WeemsA, 0);
   EXPECT_EQ(zero.w.WeemsAZ, 0);
   ExpectItems(zero.lines, {
-      {2, 72, "0   (top, from d)"},
-      {3, 35, "0"}, {3, 67, "infinite (bottom, from t)"},
-      {5, 72, "0   (top, from Hc)"},
-      {7, 67, "infinite --B->"},
-      {7, 82, "S 0\u00B000' W"},
-  });
-  const RunWeems east = Reduce(Sight("49", "44", "20", "10", "N ", "68", "50", "40", "10", "N ",
-                                     "50", "20", "W "));
+                              {2, 72, "0   (top, from d)"},
+                              {3, 35, "0"},
+                              {3, 67, "infinite (bottom, from t)"},
+                              {5, 72, "0   (top, from Hc)"},
+                              {7, 67, "infinite --B->"},
+                              {7, 82, "S 0\u00B000' W"},
+                          });
+  const RunWeems east =
+      Reduce(Sight("49", "44", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(east.w.Asm.LHA, 359);
   EXPECT_EQ(east.w.MerAngle, 1);
   EXPECT_EQ(At(east.lines[3], 15, 3), "1\u00B0E");
@@ -206,8 +230,8 @@ TEST(Weems, MeridianAngle) {
 
 TEST(Weems, NamesAndPrefixes) {
   // Contrary name: the prefix is the declination's name and there is no prime-vertical note.
-  RunWeems r = Reduce(Sight("60", "20", "10", "0", "S ", "30", "0", "40", "10", "N ", "50", "20",
-                            "W "));
+  RunWeems r =
+      Reduce(Sight("60", "20", "10", "0", "S ", "30", "0", "40", "10", "N ", "50", "20", "W "));
   EXPECT_FALSE(r.w.PrimeVertical);
   EXPECT_EQ(r.lines.size(), 12u);
   EXPECT_EQ(At(r.lines[7], 82, 2), "S ");
@@ -228,9 +252,11 @@ TEST(Weems, NamesAndPrefixes) {
 
 TEST(Weems, BelowTheHorizonStops) {
   // A contrary declination larger than K', and t above 90 with K - d above 90.
-  EXPECT_TRUE(Reduce(Sight("60", "20", "60", "0", "S ", "10", "0", "40", "10", "N ", "50", "20",
-                           "W ")).w.BelowHorizon);
-  EXPECT_TRUE(Reduce(Sight("170", "20", "10", "0", "S ", "10", "0", "40", "10", "N ", "50", "20",
-                           "W ")).w.BelowHorizon);
+  EXPECT_TRUE(
+      Reduce(Sight("60", "20", "60", "0", "S ", "10", "0", "40", "10", "N ", "50", "20", "W "))
+          .w.BelowHorizon);
+  EXPECT_TRUE(
+      Reduce(Sight("170", "20", "10", "0", "S ", "10", "0", "40", "10", "N ", "50", "20", "W "))
+          .w.BelowHorizon);
   EXPECT_FALSE(Reduce(kWorked).w.BelowHorizon);
 }

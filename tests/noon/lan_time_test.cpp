@@ -12,8 +12,8 @@ using namespace noon;
 
 namespace {
 
-NoonInputs Place(const char *day, int month, const char *year, const char *loDeg,
-                 const char *loMin, const char *loName, const char *zdh) {
+NoonInputs Place(const char *day, int month, const char *year, const char *loDeg, const char *loMin,
+                 const char *loName, const char *zdh) {
   NoonInputs in;
   in.DayText = day;
   in.Month = month;
@@ -37,14 +37,9 @@ TEST(LANTime, WorksheetOfAMorningNoon) {
   NoonState s;
   const auto lines = LANBox(Place("15", 3, "2024", "71", "15.3", "W ", "+5"), s);
   const std::vector<std::string> expected = {
-      "         TIME OF LAN",
-      "           LoW    71°15.3'",
-      "  GHA Sun 16 h    57°49.4'",
-      "GHA Difference    13°25.9'",
-      "                m 53 s 44",
-      "     UT of LAN   16-53-44",
-      "          ZD(+)   5      (rev)",
-      "     ZT of LAN   11-53-44",
+      "         TIME OF LAN",           "           LoW    71°15.3'", "  GHA Sun 16 h    57°49.4'",
+      "GHA Difference    13°25.9'",     "                m 53 s 44",  "     UT of LAN   16-53-44",
+      "          ZD(+)   5      (rev)", "     ZT of LAN   11-53-44",
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(LANTimeText(s), "115344");
@@ -198,9 +193,9 @@ TEST(ObservedTime, IncompleteTimeAndZones) {
   const ObservedTimeResult r = ObservedTimeCheck(in, s);
   EXPECT_FALSE(r.Complete);
   EXPECT_EQ(s.ObservedZTSec, 13 * 3600);
-  EXPECT_DOUBLE_EQ(s.Inst.ZD, 4);      // the longitude's zone, less the DST hour
-  EXPECT_DOUBLE_EQ(s.ZDInUse, 3.75);   // the timepiece's
-  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);    // unsigned, as the zone calculation leaves it
+  EXPECT_DOUBLE_EQ(s.Inst.ZD, 4);     // the longitude's zone, less the DST hour
+  EXPECT_DOUBLE_EQ(s.ZDInUse, 3.75);  // the timepiece's
+  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);   // unsigned, as the zone calculation leaves it
 }
 
 // The time of LAN taken as the observed time gives back the DR longitude, on both sides of the
@@ -236,8 +231,8 @@ TEST(NoonLongitude, TimeOfLANGivesBackTheLongitude) {
     const double dr = std::atof(c.loDeg) + std::atof(c.loMin) / 60;
     const double found = (s.Noon.ObservedLoName == "E" ? -1 : 1) * s.Noon.ObservedLo;
     const double expected = c.loName[0] == 'E' ? -dr : dr;
-    SCOPED_TRACE(std::string(c.day) + "/" + std::to_string(c.month) + "/" + c.year + " " +
-                 c.loDeg + " " + c.loMin + c.loName + " ZT " + in.TimeText);
+    SCOPED_TRACE(std::string(c.day) + "/" + std::to_string(c.month) + "/" + c.year + " " + c.loDeg +
+                 " " + c.loMin + c.loName + " ZT " + in.TimeText);
     EXPECT_NEAR(found, expected, 0.25 / 60);
     EXPECT_GE(s.LAN.ZTOfLAN, 0);
     EXPECT_LT(s.LAN.ZTOfLAN, 24);

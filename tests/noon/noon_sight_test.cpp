@@ -22,8 +22,10 @@ std::string At(const std::string &line, int column, int n) {
   for (size_t i = 0; i < line.size();) {
     size_t len = 1;
     const unsigned char c = static_cast<unsigned char>(line[i]);
-    if ((c >> 5) == 6) len = 2;
-    else if ((c >> 4) == 14) len = 3;
+    if ((c >> 5) == 6)
+      len = 2;
+    else if ((c >> 4) == 14)
+      len = 3;
     if (col >= column && col < column + n) out += line.substr(i, len);
     i += len;
     ++col;
@@ -459,8 +461,7 @@ TEST(MeridianDiagram, BothFormsOfTheFigure) {
   // The observer is marked up to 50 degrees, 50 included.
   EXPECT_TRUE(DisplayMeridianDiagram(NoonForm::New, 50, 10, 3000, AtLAN::SunSouth, 0).New.Observer);
   EXPECT_DOUBLE_EQ(
-      DisplayMeridianDiagram(NoonForm::New, -50, 10, 3000, AtLAN::SunSouth, 0).New.ObserverY,
-      8160);
+      DisplayMeridianDiagram(NoonForm::New, -50, 10, 3000, AtLAN::SunSouth, 0).New.ObserverY, 8160);
   EXPECT_FALSE(
       DisplayMeridianDiagram(NoonForm::New, 50.1, 10, 3000, AtLAN::SunSouth, 0).New.Observer);
 

@@ -13,8 +13,8 @@
 #include "platform/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
-#include "support/program_test.h"
 #include "support/ink.h"
+#include "support/program_test.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -252,7 +252,11 @@ TEST_F(NoonWindow, FormOptionsRunTheNoonSightOnlyWhileItsButtonIsShown) {
 // Get Zone Time of LAN writes the time; the student clicks into the box without retyping: the
 // box judges the time it shows, so the focus leaves and the noon sight runs.
 TEST_F(NoonWindow, TheComputedTimeOfLANCanBeLeft) {
-  struct Case { const char *deg, *min, *name; bool manual; const char *zdh, *zdm; };
+  struct Case {
+    const char *deg, *min, *name;
+    bool manual;
+    const char *zdh, *zdm;
+  };
   const Case cases[] = {{"70", "15", "W ", false, "", ""}, {"45", "", "E ", true, "-3", "30"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.deg);
@@ -282,9 +286,11 @@ TEST_F(NoonWindow, TheComputedTimeOfLANCanBeLeft) {
 // A clock time with an hour above 23, or minutes or seconds above 59, is refused before and
 // after the first time of LAN: red, "Out of Range", the focus kept and no noon sight.
 TEST_F(NoonWindow, ImpossibleObservedTimesAreRefused) {
-  struct Case { const char *time; bool taken; };
-  const Case cases[] = {{"246000", false}, {"116500", false}, {"115960", false},
-                        {"235959", true}};
+  struct Case {
+    const char *time;
+    bool taken;
+  };
+  const Case cases[] = {{"246000", false}, {"116500", false}, {"115960", false}, {"235959", true}};
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "75"));
   for (bool afterLAN : {false, true}) {
     if (afterLAN) click(*w, "cmdLAN");
@@ -309,7 +315,9 @@ TEST_F(NoonWindow, ImpossibleObservedTimesAreRefused) {
 // Near the date line, with a zone kept a day from the longitude's own, the time of LAN that the
 // window computed is taken.
 TEST_F(NoonWindow, TimeOfLANAcrossTheDateLine) {
-  struct Case { const char *name, *zdh; };
+  struct Case {
+    const char *name, *zdh;
+  };
   for (const Case &c : {Case{"W ", "-13"}, Case{"E ", "+12"}}) {
     SCOPED_TRACE(c.zdh);
     choose(*w, "cboLo", c.name);

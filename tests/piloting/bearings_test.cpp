@@ -40,11 +40,11 @@ TEST(DistanceByTwoBearings, RunFromSpeedAndRunTime) {
   const TwoBearingsResult r = DistanceByTwoBearings(in);
   ASSERT_TRUE(r.Message.empty());
   EXPECT_DOUBLE_EQ(r.D, 5);
-  EXPECT_EQ(r.Lines, (std::vector<std::string>{
-                         "Distance of object at second bearing 5.00 nm",
-                         "Distance of object when abeam 4.33 nm",
-                         "Distance until object is abeam 2.50 nm",
-                         "Time from second bearing to object abeam 15 min."}));
+  EXPECT_EQ(r.Lines,
+            (std::vector<std::string>{"Distance of object at second bearing 5.00 nm",
+                                      "Distance of object when abeam 4.33 nm",
+                                      "Distance until object is abeam 2.50 nm",
+                                      "Time from second bearing to object abeam 15 min."}));
 }
 
 TEST(DistanceByTwoBearings, RunFromClockTimes) {
@@ -52,22 +52,25 @@ TEST(DistanceByTwoBearings, RunFromClockTimes) {
   in.Time1 = "1000";
   in.Time2 = "1030";
   in.Speed = "10";
-  EXPECT_EQ(DistanceByTwoBearings(in).Lines,
-            (std::vector<std::string>{"Distance of object at second bearing 5.00 nm",
-                                      "Distance of object when abeam 4.33 nm",
-                                      "Distance until object is abeam 2.50 nm", "Run Time 0h30m",
-                                      "Time from second bearing to object abeam 15 min.",
-                                      "Time of object abeam 1045"}));
+  EXPECT_EQ(
+      DistanceByTwoBearings(in).Lines,
+      (std::vector<std::string>{
+          "Distance of object at second bearing 5.00 nm", "Distance of object when abeam 4.33 nm",
+          "Distance until object is abeam 2.50 nm", "Run Time 0h30m",
+          "Time from second bearing to object abeam 15 min.", "Time of object abeam 1045"}));
   // Long runs show their hours.
   in.Time1 = "0815";
   EXPECT_EQ(DistanceByTwoBearings(in).Lines[3], "Run Time 2h15m");
 }
 
 TEST(DistanceByTwoBearings, AnglesOnTheBow) {
-  struct C { const char *course, *b1, *b2; int a1, a2; };
-  const C cases[] = {{"", "30", "60", 30, 60},       {"350", "20", "50", 30, 60},
-                     {"10", "340", "310", 30, 60},   {"", "45", "90", 45, 90},
-                     {"0", "22.5", "45", 22, 45},    {"0", "23.5", "45", 24, 45}};
+  struct C {
+    const char *course, *b1, *b2;
+    int a1, a2;
+  };
+  const C cases[] = {{"", "30", "60", 30, 60},     {"350", "20", "50", 30, 60},
+                     {"10", "340", "310", 30, 60}, {"", "45", "90", 45, 90},
+                     {"0", "22.5", "45", 22, 45},  {"0", "23.5", "45", 24, 45}};
   for (const C &c : cases) {
     TwoBearingsInput in = Relative(c.b1, c.b2);
     in.Course = c.course;
@@ -86,7 +89,9 @@ TEST(DistanceByTwoBearings, AnglesOnTheBow) {
 }
 
 TEST(DistanceByTwoBearings, Checks) {
-  struct C { const char *b1, *b2, *t1, *t2, *log1, *log2, *message; };
+  struct C {
+    const char *b1, *b2, *t1, *t2, *log1, *log2, *message;
+  };
   const C cases[] = {
       {"60", "60", "", "", "", "", kIncorrectBearingsMessage},
       {"60", "30", "", "", "", "", kIncorrectBearingsMessage},
@@ -190,15 +195,22 @@ TEST(FixByCrossBearings, MinutesCarryAndComma) {
 }
 
 TEST(CourseMadeGood, Examples) {
-  struct C { const char *b1, *b2, *b3, *i1, *i2; int cmg; };
+  struct C {
+    const char *b1, *b2, *b3, *i1, *i2;
+    int cmg;
+  };
   const C cases[] = {
-      {"73", "101", "123", "1", "1", 354}, {"73", "101", "123", "2", "2", 354},
-      {"73", "101", "123", "5", "5", 354}, {"73", "101", "123", "1", "2", 325},
-      {"345", "355", "5", "1", "1", 265},  {"17", "348", "320", "1", "1", 80},
+      {"73", "101", "123", "1", "1", 354},
+      {"73", "101", "123", "2", "2", 354},
+      {"73", "101", "123", "5", "5", 354},
+      {"73", "101", "123", "1", "2", 325},
+      {"345", "355", "5", "1", "1", 265},
+      {"17", "348", "320", "1", "1", 80},
       // North, east, south of the object: passing it to the west, heading north.
       {"0", "90", "180", "1", "1", 0},
       // Only the ratio of the intervals matters, however large they are.
-      {"73", "101", "123", "99999", "99999", 354}, {"73", "101", "123", "0.01", "0.02", 325},
+      {"73", "101", "123", "99999", "99999", 354},
+      {"73", "101", "123", "0.01", "0.02", 325},
   };
   for (const C &c : cases) {
     const ThreeBearings b = ReadThreeBearings(c.b1, c.b2, c.b3, c.i1, c.i2);

@@ -48,8 +48,10 @@ TEST_F(BearingsWindow, StartStateAndBearingTypes) {
     EXPECT_FALSE(visible(hidden)) << hidden;
   EXPECT_TRUE(visible("txtFixL") && visible("txtFixLo"));
   EXPECT_EQ(find<QLabel>(*w, "lblB1")->text(), D + " Relative (off the bow)");
-  for (const char *list : {"cboL1", "cboL2"}) EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "N ");
-  for (const char *list : {"cboLo1", "cboLo2"}) EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "W ");
+  for (const char *list : {"cboL1", "cboL2"})
+    EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "N ");
+  for (const char *list : {"cboLo1", "cboLo2"})
+    EXPECT_EQ(find<QComboBox>(*w, list)->currentText(), "W ");
 
   click(*w, "optTrue");
   EXPECT_TRUE(visible("txtCourse"));
@@ -70,7 +72,10 @@ TEST_F(BearingsWindow, StartStateAndBearingTypes) {
 }
 
 TEST_F(BearingsWindow, BearingRangesFollowTheType) {
-  struct Case { const char *keys; bool out; };
+  struct Case {
+    const char *keys;
+    bool out;
+  };
   for (const Case &c : {Case{"0", true}, Case{"1", false}, Case{"90", false}, Case{"91", true},
                         Case{"0.5", true}}) {
     clearMessages();
@@ -95,7 +100,10 @@ TEST_F(BearingsWindow, BearingRangesFollowTheType) {
 }
 
 TEST_F(BearingsWindow, DistanceFromSpeedAndTimes) {
-  typeAll({{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "10"}, {"txtTime1", "1000"},
+  typeAll({{"txtBearing1", "30"},
+           {"txtBearing2", "60"},
+           {"txtSpeed", "10"},
+           {"txtTime1", "1000"},
            {"txtTime2", "1030"}});
   click(*w, "cmdCalculateD");
   EXPECT_EQ(printed(), (QStringList{"Distance of object at second bearing 5.00 nm",
@@ -129,8 +137,8 @@ TEST_F(BearingsWindow, DistanceFromSpeedAndTimes) {
 
 TEST_F(BearingsWindow, RunInputsInterlock) {
   typeAll({{"txtDist", "3"}});
-  for (const char *b : {"txtSpeed", "txtTimeh", "txtTimem", "txtLog1", "txtLog2", "txtTime1",
-                        "txtTime2"}) {
+  for (const char *b :
+       {"txtSpeed", "txtTimeh", "txtTimem", "txtLog1", "txtLog2", "txtTime1", "txtTime2"}) {
     EXPECT_FALSE(enabled(b)) << b;
     EXPECT_EQ(colour(b), platform::InactiveBackColor()) << b;
   }
@@ -198,9 +206,16 @@ TEST_F(BearingsWindow, FixByCrossBearings) {
   click(*w, "cmdCalculateD");
   ASSERT_FALSE(surfaceLines(*w).isEmpty());
 
-  typeAll({{"txtL1Deg", "41"}, {"txtL1Min", "0"}, {"txtLo1Deg", "71"}, {"txtLo1Min", "0"},
-           {"txtBg1", "123.5"}, {"txtL2Deg", "41"}, {"txtL2Min", "10"}, {"txtLo2Deg", "71"},
-           {"txtLo2Min", "0"}, {"txtBg2", "56.4"}});
+  typeAll({{"txtL1Deg", "41"},
+           {"txtL1Min", "0"},
+           {"txtLo1Deg", "71"},
+           {"txtLo1Min", "0"},
+           {"txtBg1", "123.5"},
+           {"txtL2Deg", "41"},
+           {"txtL2Min", "10"},
+           {"txtLo2Deg", "71"},
+           {"txtLo2Min", "0"},
+           {"txtBg2", "56.4"}});
   platform::ResetBeepCount();
   typeKeys(*w, "txtBg2", ",");
   EXPECT_EQ(platform::BeepCount(), 1);  // a comma is not a key of the boxes
@@ -267,9 +282,10 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   click(*w, "cmdCalculateC");
   ASSERT_EQ(platform::RecordedMessages().size(), 1);
   EXPECT_EQ(platform::RecordedMessages()[0].buttons, platform::MsgButtons::YesNo);
-  EXPECT_EQ(lastMessage(), QString::fromUtf8(
-                               "Bearing values are not monotonically increasing or decreasing.  "
-                               "If correct (on both sides of 0\u00BA) press Yes.  If not, press No."));
+  EXPECT_EQ(
+      lastMessage(),
+      QString::fromUtf8("Bearing values are not monotonically increasing or decreasing.  "
+                        "If correct (on both sides of 0\u00BA) press Yes.  If not, press No."));
   EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));
   EXPECT_EQ(text("txtResultCourse"), "");
   recordMessages();

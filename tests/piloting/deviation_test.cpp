@@ -11,11 +11,16 @@ using namespace piloting;
 namespace {
 
 TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
-  struct Case { int row; double magnetic; int deviation; const char *shown, *name; };
+  struct Case {
+    int row;
+    double magnetic;
+    int deviation;
+    const char *shown, *name;
+  };
   const Case cases[] = {
-      {1, 48, -3, "3", "E"},     {2, 80, 10, "10", "W"},   {0, 357, 3, "3", "W"},
-      {0, 3, -3, "3", "E"},      {0, 200, 160, "160", "W"}, {3, 400, -265, "265", "E"},
-      {2, 0, 90, "90", "W"},     {7, 316, -1, "1", "E"},
+      {1, 48, -3, "3", "E"}, {2, 80, 10, "10", "W"},    {0, 357, 3, "3", "W"},
+      {0, 3, -3, "3", "E"},  {0, 200, 160, "160", "W"}, {3, 400, -265, "265", "E"},
+      {2, 0, 90, "90", "W"}, {7, 316, -1, "1", "E"},
   };
   for (const Case &c : cases) {
     DeviationTable t{};
@@ -46,7 +51,12 @@ TEST(DeviationInterpolation, TheWorkedTableIsAsStated) {
 }
 
 TEST(DeviationInterpolation, FromCompass) {
-  struct Case { double compass; int row; double deviation; const char *text, *name, *magnetic; };
+  struct Case {
+    double compass;
+    int row;
+    double deviation;
+    const char *text, *name, *magnetic;
+  };
   const Case cases[] = {{100, 2, 2, "2", "W ", "098"},
                         {23, 0, 3, "3", "W ", "020"},
                         {338, 7, 1, "1", "W ", "337"},
@@ -68,15 +78,20 @@ TEST(DeviationInterpolation, FromCompass) {
 }
 
 TEST(DeviationInterpolation, FromMagnetic) {
-  struct Case { double magnetic; int row; double deviation; const char *text, *name, *compass; };
+  struct Case {
+    double magnetic;
+    int row;
+    double deviation;
+    const char *text, *name, *compass;
+  };
   const Case cases[] = {{100, 2, 1, "1", "W ", "101"},
-                        {65, 1, 3, "3", "W ", "068"},   // exactly 2.5 goes away from zero
-                        {205, 4, -3, "3", "E ", "202"}, // exactly -2.5 likewise
-                        {320, 7, -1, "1", "E ", "319"}, // the last interval
-                        {359, 7, 2, "2", "W ", "001"},  // 361 wrapped
-                        {0, 0, 2, "2", "W ", "002"},    // north row counted as -2
+                        {65, 1, 3, "3", "W ", "068"},    // exactly 2.5 goes away from zero
+                        {205, 4, -3, "3", "E ", "202"},  // exactly -2.5 likewise
+                        {320, 7, -1, "1", "E ", "319"},  // the last interval
+                        {359, 7, 2, "2", "W ", "001"},   // 361 wrapped
+                        {0, 0, 2, "2", "W ", "002"},     // north row counted as -2
                         {358, 7, 2, "2", "W ", "000"},
-                        {400, 7, 5, "5", "W ", "045"}}; // beyond a turn: the last interval
+                        {400, 7, 5, "5", "W ", "045"}};  // beyond a turn: the last interval
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.magnetic);
@@ -102,7 +117,7 @@ TEST(DeviationInterpolation, BelowTheNorthRowIsExtrapolatedFromTheFirstInterval)
 
 TEST(DeviationInterpolation, ADeviationRoundingToZeroFromBelowIsWesterly) {
   DeviationTable t{};
-  t[1] = -1;  // 0 at north, 1 E at 45
+  t[1] = -1;                         // 0 at north, 1 E at 45
   const auto r = DevInterpC(10, t);  // -0.22
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->DeviationText, "0");
@@ -180,11 +195,13 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
       {{}, Rows{}, {}},
       {{"1", "46", "999"}, Rows{"1", "46", "999"}, {}},
       {{" 358 ", "\t42", "88  "}, Rows{"358", "42", "88"}, {}},
-      {{"1", "2", "3", "4", "5", "6", "7", "8", "", "  "}, Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "", "  "},
+       Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
        {}},
       {{"358", "44.5", "88", "abc", "182"}, Rows{"358", "", "88", "", "182"}, {2, 4}},
       {{"1000", "-3", "4 5"}, Rows{}, {1, 2, 3}},
-      {{"1", "2", "3", "4", "5", "6", "7", "8", "9"}, Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+       Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
        {9}},
       {{std::string(1 << 20, '7'), "42"}, Rows{"", "42"}, {1}}};
   for (const Case &c : cases) {

@@ -67,9 +67,15 @@ TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
   ASSERT_TRUE(typeInto(*tvmdc, "txtTrue", "100"));
   showForTest(t);
 
-  struct Case { int row; const char *keys, *deviation, *name; bool yellow; };
-  const Case cases[] = {{1, "48", "3", "E", false},  {2, "80", "10", "W", true},
-                        {0, "357", "3", "W", false}, {0, "3", "3", "E", false},
+  struct Case {
+    int row;
+    const char *keys, *deviation, *name;
+    bool yellow;
+  };
+  const Case cases[] = {{1, "48", "3", "E", false},
+                        {2, "80", "10", "W", true},
+                        {0, "357", "3", "W", false},
+                        {0, "3", "3", "E", false},
                         {0, "200", "160", "W", true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.keys);
@@ -180,8 +186,9 @@ TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
     click(*tvmdc, "chkDev");  // hidden; the write fails
   }
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(), "Deviation_Table.txt could not be saved: File too large.\nThe file "
-                           "was left as it was.");
+  EXPECT_EQ(lastMessage(),
+            "Deviation_Table.txt could not be saved: File too large.\nThe file "
+            "was left as it was.");
   EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
   tvmdc->close();  // the last visible window: the program ends
@@ -245,8 +252,9 @@ TEST_F(DeviationWindow, HugeLinesAndFilesGiveShortMessages) {
   ASSERT_TRUE(writeFile("1\r\n" + huge));
   Form26 &t = Open();
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read: it is larger than "
-                                       "64 KB"))
+  EXPECT_TRUE(
+      lastMessage().startsWith("Deviation_Table.txt could not be read: it is larger than "
+                               "64 KB"))
       << lastMessage().toStdString();
   EXPECT_LT(lastMessage().size(), 200);
   t.close();

@@ -18,8 +18,8 @@ std::vector<std::string> Texts(const MoBoardReport &r) {
 
 const std::string D = "\u00B0";
 
-CpaTypeAInput TypeA(float t1, double r1, double b1, float t2, double r2, double b2,
-                    double c1 = 0, double s1 = 0) {
+CpaTypeAInput TypeA(float t1, double r1, double b1, float t2, double r2, double b2, double c1 = 0,
+                    double s1 = 0) {
   CpaTypeAInput in;
   in.T1 = t1, in.R1 = r1, in.B1 = b1, in.T2 = t2, in.R2 = r2, in.B2 = b2, in.C1 = c1, in.S1 = s1;
   return in;
@@ -28,7 +28,10 @@ CpaTypeAInput TypeA(float t1, double r1, double b1, float t2, double r2, double 
 }  // namespace
 
 TEST(MoBoardDirections, QuadrantSplitAndDirectionFromComponents) {
-  struct Q { double c, L; int e, n; };
+  struct Q {
+    double c, L;
+    int e, n;
+  };
   for (const Q &q : {Q{0, 0, 1, 1}, Q{45, 45, 1, 1}, Q{90, 90, 1, -1}, Q{135, 45, 1, -1},
                      Q{180, 0, -1, -1}, Q{225, 45, -1, -1}, Q{270, 90, -1, 1}, Q{330, 30, -1, 1}}) {
     const QuadrantSplitResult r = QuadrantSplit(q.c);
@@ -94,8 +97,8 @@ TEST(CpaTypeA, TimeOfCpaAcrossMidnight) {
 TEST(CpaTypeA, CpaAlreadyPassedCountsBackFromTime2) {
   // The contact crosses ahead from west to east at 10 knots relative, 2 nm north: seen at 1200
   // at (-3, 2) and at 1230 at (2, 2); the CPA, due north at 2 nm, lay 12 minutes back.
-  const MoBoardReport r = CpaTypeA(TypeA(720, 3.605551275463989, 303.69006752597977, 750,
-                                         2.8284271247461903, 45));
+  const MoBoardReport r =
+      CpaTypeA(TypeA(720, 3.605551275463989, 303.69006752597977, 750, 2.8284271247461903, 45));
   ASSERT_TRUE(r.ClosureFlag);
   EXPECT_EQ(r.lines[0].text, "CPA = 2.00 nm in -12.0 minutes");
   EXPECT_EQ(r.lines[2].text, "Time of CPA = 1218");
@@ -106,10 +109,10 @@ TEST(CpaTypeA, CpaAlreadyPassedCountsBackFromTime2) {
 TEST(CpaTypeA, IdenticalObservationsGiveNoMotion) {
   const MoBoardReport r = CpaTypeA(TypeA(600, 5, 30, 630, 5, 30, 90, 10));
   EXPECT_FALSE(r.ClosureFlag);
-  EXPECT_EQ(Texts(r), (std::vector<std::string>{
-                          "No further closure between vessels.", "DRM = 000.0" + D,
-                          "SRM = 0.0 knots", "Vessel 2 Course = 090.0" + D,
-                          "Vessel 2 Speed = 10.0 knots"}));
+  EXPECT_EQ(Texts(r),
+            (std::vector<std::string>{"No further closure between vessels.", "DRM = 000.0" + D,
+                                      "SRM = 0.0 knots", "Vessel 2 Course = 090.0" + D,
+                                      "Vessel 2 Speed = 10.0 knots"}));
 }
 
 TEST(CpaTypeA, RelativeMovementDueEastOrWest) {
@@ -126,9 +129,9 @@ TEST(CpaTypeB, WorkedExampleAndEdges) {
   CpaTypeBInput in{0, 10, 270, 15, 45, 8};
   MoBoardReport r = CpaTypeB(in);
   EXPECT_TRUE(r.ClosureFlag);
-  EXPECT_EQ(Texts(r), (std::vector<std::string>{"CPA = 1.57 nm in 26.1 minutes",
-                                                "Bearing at CPA = 326.3" + D, "DRM = 236.3" + D,
-                                                "SRM = 18.0 knots"}));
+  EXPECT_EQ(Texts(r),
+            (std::vector<std::string>{"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + D,
+                                      "DRM = 236.3" + D, "SRM = 18.0 knots"}));
 
   // Same course and speed: no closure, no relative motion.
   r = CpaTypeB({90, 12, 90, 12, 45, 8});
@@ -138,9 +141,12 @@ TEST(CpaTypeB, WorkedExampleAndEdges) {
   EXPECT_EQ(r.lines[1].top, 5280);
 
   // The contact stopped: the DRM is the reciprocal of own course, the SRM own speed.
-  struct Stopped { double c1; const char *drm; };
-  for (const Stopped &s : {Stopped{140, "DRM = 320.0"}, Stopped{340, "DRM = 160.0"},
-                           Stopped{20, "DRM = 200.0"}}) {
+  struct Stopped {
+    double c1;
+    const char *drm;
+  };
+  for (const Stopped &s :
+       {Stopped{140, "DRM = 320.0"}, Stopped{340, "DRM = 160.0"}, Stopped{20, "DRM = 200.0"}}) {
     const auto t = Texts(CpaTypeB({s.c1, 10, 0, 0, 0, 0}));
     EXPECT_EQ(t[0], "No further closure between vessels.");  // range empty: P = 0
     EXPECT_EQ(t[1], std::string(s.drm) + D) << s.c1;
@@ -211,7 +217,10 @@ TEST(Intercept, SecondsCarryIntoMinutesAndHours) {
 }
 
 TEST(Wind, TrueWind) {
-  struct W { double c, s, w, dw; const char *line; };
+  struct W {
+    double c, s, w, dw;
+    const char *line;
+  };
   const W cases[] = {
       {0, 10, 20, 45, "True wind from 073.7\u00B0 at 14.7 knots"},
       // The same wind with the vessel on 090: the answer turns with the course.
@@ -226,7 +235,10 @@ TEST(Wind, TrueWind) {
 }
 
 TEST(Wind, ApparentWind) {
-  struct W { double c, s, w, dw; const char *line; };
+  struct W {
+    double c, s, w, dw;
+    const char *line;
+  };
   const W cases[] = {
       {0, 10, 15, 90, "Apparent wind from 056.3\u00B0 relative at 18.0 knots"},
       {90, 8, 10, 40, "Apparent wind from 332.0\u00B0 relative at 16.3 knots"},

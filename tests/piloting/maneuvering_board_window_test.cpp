@@ -24,9 +24,9 @@ class MoBoardWindow : public OneWindow<Form20> {
   QColor colour(const char *name) { return box(*w, name)->backColor(); }
 };
 
-const char *const kTypeA[] = {"txtTime1", "txtBearing1", "txtRange1", "txtTime2",
-                              "txtBearing2", "txtRange2", "txtV1Course", "txtV1Speed"};
-const char *const kTypeB[] = {"txtCourse1", "txtSpeed1", "txtCourse2",
+const char *const kTypeA[] = {"txtTime1",    "txtBearing1", "txtRange1",   "txtTime2",
+                              "txtBearing2", "txtRange2",   "txtV1Course", "txtV1Speed"};
+const char *const kTypeB[] = {"txtCourse1", "txtSpeed1",  "txtCourse2",
                               "txtSpeed2",  "txtBearing", "txtRange"};
 const char *const kWind[] = {"txtCourse", "txtSpeed", "txtWindSpeed", "txtWindDir"};
 
@@ -92,7 +92,8 @@ TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
   ASSERT_TRUE(typeInto(*w, "txtWindSpeed", "15"));
   ASSERT_TRUE(typeInto(*w, "txtWindDir", "90"));
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceLines(*w), QStringList{"Apparent wind from 056.3" + D + " relative at 18.0 knots"});
+  EXPECT_EQ(surfaceLines(*w),
+            QStringList{"Apparent wind from 056.3" + D + " relative at 18.0 knots"});
 
   click(*w, "optWind");
   for (const char *b : kWind) EXPECT_EQ(text(b), "") << b;
@@ -108,7 +109,10 @@ TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
 }
 
 TEST_F(MoBoardWindow, RangeTestsAndTheFocus) {
-  struct Case { const char *box, *keys; bool message, holds; };
+  struct Case {
+    const char *box, *keys;
+    bool message, holds;
+  };
   const Case cases[] = {
       {"txtBearing1", "359.9", false, false}, {"txtBearing1", "360", true, true},
       {"txtV1Speed", "99.9", false, false},   {"txtV1Speed", "100", true, true},
@@ -170,11 +174,10 @@ TEST_F(MoBoardWindow, ClearWaitsForAnOutOfRangeBearing) {
 }
 
 TEST_F(MoBoardWindow, CpaTypeAFromTwoObservations) {
-  const QStringList inputs[] = {{"txtTime1", "1430"},  {"txtRange1", "10"},  {"txtBearing1", "30"},
-                                {"txtTime2", "1442"},  {"txtRange2", "7.5"}, {"txtBearing2", "34"},
+  const QStringList inputs[] = {{"txtTime1", "1430"}, {"txtRange1", "10"},  {"txtBearing1", "30"},
+                                {"txtTime2", "1442"}, {"txtRange2", "7.5"}, {"txtBearing2", "34"},
                                 {"txtV1Course", "0"}, {"txtV1Speed", "12"}};
-  for (const QStringList &i : inputs)
-    ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  for (const QStringList &i : inputs) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
   click(*w, "cmdCalculate");
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(surfaceLines(*w),
@@ -232,10 +235,9 @@ TEST_F(MoBoardWindow, NoClosureLineStandsAboveTheMotion) {
 
 TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   click(*w, "optCPATypeB");
-  const QStringList inputs[] = {{"txtCourse1", "0"},  {"txtSpeed1", "10"}, {"txtCourse2", "270"},
-                                {"txtSpeed2", "15"},  {"txtBearing", "45"}, {"txtRange", "8"}};
-  for (const QStringList &i : inputs)
-    ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  const QStringList inputs[] = {{"txtCourse1", "0"}, {"txtSpeed1", "10"},  {"txtCourse2", "270"},
+                                {"txtSpeed2", "15"}, {"txtBearing", "45"}, {"txtRange", "8"}};
+  for (const QStringList &i : inputs) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
   click(*w, "cmdCalculate");
   EXPECT_EQ(surfaceLines(*w),
             (QStringList{"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + D,
@@ -249,11 +251,11 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   ASSERT_TRUE(typeInto(*w, "txtBearing", "0"));
   ASSERT_TRUE(typeInto(*w, "txtRange", "10"));
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceLines(*w),
-            (QStringList{"Course to intercept   041.8" + D, "Time to intercept       0 h 21 m 3 s",
-                         "Distance to intercept 5.3 nm", "Course to intercept   138.2" + D,
-                         "Time to intercept       1 h 37 m 43 s",
-                         "Distance to intercept 24.4 nm"}));
+  EXPECT_EQ(
+      surfaceLines(*w),
+      (QStringList{"Course to intercept   041.8" + D, "Time to intercept       0 h 21 m 3 s",
+                   "Distance to intercept 5.3 nm", "Course to intercept   138.2" + D,
+                   "Time to intercept       1 h 37 m 43 s", "Distance to intercept 24.4 nm"}));
   // An empty line between the two solutions.
   const auto &texts = surfaceOf(*w).texts();
   EXPECT_NEAR(texts[0].user.y(), 5040, 1);

@@ -8,7 +8,10 @@ using namespace piloting;
 namespace {
 
 TEST(SpeedTimeDistance, DistanceRoundsHalfUpToTenths) {
-  struct Case { double speed, minutes; const char *text; };
+  struct Case {
+    double speed, minutes;
+    const char *text;
+  };
   const Case cases[] = {{4.5, 30, "2.3"},  // 2.25 goes up
                         {6, 100, "10.0"},
                         {0, 100, "0.0"},
@@ -38,7 +41,10 @@ TEST(SpeedTimeDistance, TheLimitsApplyBeforeRounding) {
 }
 
 TEST(SpeedTimeDistance, TimeIsSplitIntoDaysHoursAndMinutes) {
-  struct Case { double distance, speed; const char *total, *d, *h, *m; };
+  struct Case {
+    double distance, speed;
+    const char *total, *d, *h, *m;
+  };
   const Case cases[] = {{10, 6, "100", "0", "1", "40"},
                         {59.7, 60, "60", "0", "1", "0"},      // 59.7 minutes
                         {1439.7, 60, "1440", "1", "0", "0"},  // 1439.7 minutes

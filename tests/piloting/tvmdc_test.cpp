@@ -8,9 +8,11 @@ using namespace piloting;
 namespace {
 
 TEST(Tvmdc, HeadingsWrapByOneTurnAtMost) {
-  struct Case { float in, out; };
-  const Case cases[] = {{0, 0}, {359, 359}, {360, 0}, {365, 5}, {-3, 357},
-                        {-360, 0}, {720, 360}, {-400, -40}};
+  struct Case {
+    float in, out;
+  };
+  const Case cases[] = {{0, 0},    {359, 359}, {360, 0},   {365, 5},
+                        {-3, 357}, {-360, 0},  {720, 360}, {-400, -40}};
   for (const Case &c : cases) EXPECT_EQ(WrapHeading(c.in), c.out) << c.in;
   EXPECT_EQ(HeadingText(5), "005");
   EXPECT_EQ(HeadingText(45), "045");
@@ -108,8 +110,7 @@ TEST(CorrectedVariation, WorkedCases) {
       {"plus_half_goes_up", Chart(0, 0, "W ", 2000, 3, false, 2030), 90, 2, " 2", "W ", false},
       {"earlier_year_increasing", Chart(5, 0, "W ", 2000, 6, false, 1990), -60, 4, " 4", "W ",
        false},
-      {"earlier_year_decreasing", Chart(5, 0, "W ", 2000, 6, true, 1990), 60, 6, " 6", "W ",
-       false},
+      {"earlier_year_decreasing", Chart(5, 0, "W ", 2000, 6, true, 1990), 60, 6, " 6", "W ", false},
       {"far_future", Chart(0, 0, "W ", 1000, 59, false, 9999), 530941, 8849, " 8849", "W ", true},
       {"empty_chart_year", Chart(0, 0, "E ", 0, 3, false, 2026), 6078, 101, " 101", "E ", true},
   };

@@ -53,9 +53,8 @@ TEST_P(CourseToSteer, PrintsCoursesAndSpeed) {
   ASSERT_EQ(r.Lines.size(), 3u);
   EXPECT_EQ(r.Lines[0], "Course to Steer (CTS) without leeway  " + std::string(c.cts) + kDeg);
   EXPECT_EQ(r.Lines[1], "Course to Steer (CTS) with leeway       " + std::string(c.ctsl) + kDeg);
-  const std::string speedLine = c.in.Problem == CurrentProblem::CtsSoa
-                                    ? "Speed of Advance (SOA)  "
-                                    : "Required speed    ";
+  const std::string speedLine =
+      c.in.Problem == CurrentProblem::CtsSoa ? "Speed of Advance (SOA)  " : "Required speed    ";
   EXPECT_EQ(r.Lines[2], speedLine + c.speed + " knots");
 }
 
@@ -97,7 +96,10 @@ TEST(WindCurrent, ACurrentTooStrongForTheSpeedCannotBeOvercome) {
 // current, also one stronger than the cruising speed. A current that alone makes good the track
 // leaves nothing to do: 0.0 knots on the intended course.
 TEST(WindCurrent, RequiredSpeedIsTheWaterVectorOfTheTriangle) {
-  struct Case { double course, speed, set, drift; const char *cts, *knots; };
+  struct Case {
+    double course, speed, set, drift;
+    const char *cts, *knots;
+  };
   const Case cases[] = {{0, 6, 90, 2, "341.6", "6.3"},   {0, 6, 90, 5, "320.2", "7.8"},
                         {0, 2, 90, 3, "303.7", "3.6"},   {0, 2, 0, 2, "000.0", "0.0"},
                         {0, 2, 90, 2, "315.0", "2.8"},   {45, 8, 200, 3.5, "037.5", "11.3"},

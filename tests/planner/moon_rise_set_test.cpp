@@ -16,257 +16,294 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kRad = kPi / 180.0;
 
 double JulianDay0h(int y, int m, int d) {
-    if (m <= 2) { y -= 1; m += 12; }
-    const int a = y / 100, b = 2 - a + a / 4;
-    return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
+  if (m <= 2) {
+    y -= 1;
+    m += 12;
+  }
+  const int a = y / 100, b = 2 - a + a / 4;
+  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
 }
 
-struct Topo { double alt, zn, parallax; };
+struct Topo {
+  double alt, zn, parallax;
+};
 
 // The Moon by the short ecliptic series of the astronomical almanac's low-precision formulas
 // (longitude, latitude and horizontal parallax in a handful of terms), then altitude and
 // azimuth of its centre from the geocentre, at the Julian date jd (UT).
 Topo MoonAltAz(double jd, double lat, double lonW) {
-    const double T = (jd - 2451545.0) / 36525.0;
-    auto s = [](double deg) { return std::sin(deg * kRad); };
-    auto c = [](double deg) { return std::cos(deg * kRad); };
-    const double lam = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) - 1.27 * s(259.3 - 413335.36 * T) +
-                       0.66 * s(235.7 + 890534.22 * T) + 0.21 * s(269.9 + 954397.74 * T) -
-                       0.19 * s(357.5 + 35999.05 * T) - 0.11 * s(186.5 + 966404.03 * T);
-    const double bet = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) -
-                       0.28 * s(318.3 + 6003.15 * T) - 0.17 * s(217.6 - 407332.21 * T);
-    const double par = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) + 0.0095 * c(259.3 - 413335.38 * T) +
-                       0.0078 * c(235.7 + 890534.22 * T) + 0.0028 * c(269.9 + 954397.70 * T);
-    const double eps = 23.439 * kRad, l = lam * kRad, b = bet * kRad;
-    const double ra = std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l));
-    const double dec = std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l));
-    const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kRad;
-    const double H = gmst - lonW * kRad - ra, p = lat * kRad;
-    const double alt = std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
-    double zn = std::atan2(-std::cos(dec) * std::sin(H),
-                           std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) / kRad;
-    if (zn < 0) zn += 360.0;
-    return {alt / kRad, zn, par};
+  const double T = (jd - 2451545.0) / 36525.0;
+  auto s = [](double deg) { return std::sin(deg * kRad); };
+  auto c = [](double deg) { return std::cos(deg * kRad); };
+  const double lam = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) -
+                     1.27 * s(259.3 - 413335.36 * T) + 0.66 * s(235.7 + 890534.22 * T) +
+                     0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
+                     0.11 * s(186.5 + 966404.03 * T);
+  const double bet = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) -
+                     0.28 * s(318.3 + 6003.15 * T) - 0.17 * s(217.6 - 407332.21 * T);
+  const double par = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) +
+                     0.0095 * c(259.3 - 413335.38 * T) + 0.0078 * c(235.7 + 890534.22 * T) +
+                     0.0028 * c(269.9 + 954397.70 * T);
+  const double eps = 23.439 * kRad, l = lam * kRad, b = bet * kRad;
+  const double ra =
+      std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l));
+  const double dec =
+      std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l));
+  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kRad;
+  const double H = gmst - lonW * kRad - ra, p = lat * kRad;
+  const double alt =
+      std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
+  double zn = std::atan2(-std::cos(dec) * std::sin(H),
+                         std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
+              kRad;
+  if (zn < 0) zn += 360.0;
+  return {alt / kRad, zn, par};
 }
 
-struct Crossing { bool rise; double minutes; double zn; };
+struct Crossing {
+  bool rise;
+  double minutes;
+  double zn;
+};
 
 // Rise and set of the Moon's upper limb on the visible horizon (centre at 0.7275 parallax -
 // 0.567 degree) in zone minutes of the local day, by one-minute steps and bisection.
 std::vector<Crossing> IndependentEvents(int y, int m, int d, double zd, double lat, double lonW) {
-    const double jd0 = JulianDay0h(y, m, d) + zd / 24.0;
-    auto f = [&](double min) {
-        const Topo t = MoonAltAz(jd0 + min / 1440.0, lat, lonW);
-        return t.alt - (0.7275 * t.parallax - 0.567);
-    };
-    std::vector<Crossing> out;
-    for (int k = 0; k < 1440; ++k) {
-        double a = k, b = k + 1;
-        const double fa = f(a), fb = f(b);
-        if ((fa < 0) == (fb < 0)) continue;
-        for (int i = 0; i < 40; ++i) {
-            const double mid = (a + b) / 2;
-            if ((f(mid) < 0) == (fa < 0)) a = mid; else b = mid;
-        }
-        out.push_back({fa < 0, a, MoonAltAz(jd0 + a / 1440.0, lat, lonW).zn});
+  const double jd0 = JulianDay0h(y, m, d) + zd / 24.0;
+  auto f = [&](double min) {
+    const Topo t = MoonAltAz(jd0 + min / 1440.0, lat, lonW);
+    return t.alt - (0.7275 * t.parallax - 0.567);
+  };
+  std::vector<Crossing> out;
+  for (int k = 0; k < 1440; ++k) {
+    double a = k, b = k + 1;
+    const double fa = f(a), fb = f(b);
+    if ((fa < 0) == (fb < 0)) continue;
+    for (int i = 0; i < 40; ++i) {
+      const double mid = (a + b) / 2;
+      if ((f(mid) < 0) == (fa < 0))
+        a = mid;
+      else
+        b = mid;
     }
-    return out;
+    out.push_back({fa < 0, a, MoonAltAz(jd0 + a / 1440.0, lat, lonW).zn});
+  }
+  return out;
 }
 
 PlannerInputs Place(int day, int month, const char *year, const char *lat, const char *lon,
                     const char *zdh) {
-    PlannerInputs in;
-    in.Date = {std::to_string(day), month, year};
-    in.LDeg = lat;
-    in.LoDeg = lon;
-    in.Zone = ZoneOption::Manual;
-    in.ZDh = zdh;
-    return in;
+  PlannerInputs in;
+  in.Date = {std::to_string(day), month, year};
+  in.LDeg = lat;
+  in.LoDeg = lon;
+  in.Zone = ZoneOption::Manual;
+  in.ZDh = zdh;
+  return in;
 }
 
 }  // namespace
 
 TEST(MoonRiseSet, AgreesWithAnIndependentMoonThroughAMonth) {
-    // 40 N 74 W on zone +5, January 2025: every rise and set, its time and upper-limb azimuth.
-    for (int day = 1; day <= 31; ++day) {
-        SCOPED_TRACE(day);
-        PlannerState s;
-        const MoonDataResult r = MoonData(s, Place(day, 1, "2025", "40", "74", "+5"), false);
-        const std::vector<Crossing> ref = IndependentEvents(2025, 1, day, 5, 40, 74);
-        ASSERT_EQ(r.Events.size(), ref.size());
-        for (std::size_t k = 0; k < ref.size(); ++k) {
-            EXPECT_EQ(r.Events[k].Rise, ref[k].rise);
-            EXPECT_NEAR(r.Events[k].ZoneMinutes, ref[k].minutes, 2.5);
-            EXPECT_NEAR(r.Events[k].ZnLimb, ref[k].zn, 1.0);
-        }
+  // 40 N 74 W on zone +5, January 2025: every rise and set, its time and upper-limb azimuth.
+  for (int day = 1; day <= 31; ++day) {
+    SCOPED_TRACE(day);
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, Place(day, 1, "2025", "40", "74", "+5"), false);
+    const std::vector<Crossing> ref = IndependentEvents(2025, 1, day, 5, 40, 74);
+    ASSERT_EQ(r.Events.size(), ref.size());
+    for (std::size_t k = 0; k < ref.size(); ++k) {
+      EXPECT_EQ(r.Events[k].Rise, ref[k].rise);
+      EXPECT_NEAR(r.Events[k].ZoneMinutes, ref[k].minutes, 2.5);
+      EXPECT_NEAR(r.Events[k].ZnLimb, ref[k].zn, 1.0);
     }
+  }
 }
 
 TEST(MoonRiseSet, PrintedLineAndNotes) {
-    struct Case {
-        int day, month;
-        const char *lat;
-        std::vector<std::pair<int, std::string>> texts;  // x, text
-    };
-    const Case cases[] = {
-        // A rise and no set: the note takes the second place.
-        {6, 1, "40", {{0, "Moonrise at ZT 1115, Zn 082.4\u00B0"}, {2650, "No moonset this date."},
-                      {8190, "Moon 47% illuminated, waxing"}}},
-        // A set and no rise.
-        {21, 1, "40", {{0, "Moonset at ZT 1049, Zn 251.9\u00B0"}, {2650, "No moonrise this date."},
-                       {8190, "Moon 51% illuminated, waning"}}},
-        // A set, then a rise.
-        {12, 2, "40", {{0, "Moonset at ZT 0708, Zn 291.7\u00B0"}, {2650, "Moonrise at ZT 1742, Zn 071.3\u00B0"},
-                       {8190, "Moon 100% illuminated, waning"}}},
-        // 70 N: the Moon circumpolar near full, and below the horizon all day near new.
-        {10, 1, "70", {{0, "Moon up all day."}, {8190, "Moon 88% illuminated, waxing"}}},
-        {25, 1, "70", {{0, "Moon down all day."}, {8190, "Moon 16% illuminated, waning"}}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.lat);
-        PlannerState s;
-        const MoonDataResult r = MoonData(s, Place(c.day, c.month, "2025", c.lat, "74", "+5"), false);
-        ASSERT_EQ(r.Texts.size(), c.texts.size());
-        for (std::size_t k = 0; k < c.texts.size(); ++k) {
-            EXPECT_EQ(r.Texts[k].X, c.texts[k].first);
-            EXPECT_EQ(r.Texts[k].Y, kMoonLineY);
-            EXPECT_FALSE(r.Texts[k].NextLine);
-            EXPECT_EQ(r.Texts[k].Text, c.texts[k].second);
-        }
+  struct Case {
+    int day, month;
+    const char *lat;
+    std::vector<std::pair<int, std::string>> texts;  // x, text
+  };
+  const Case cases[] = {
+      // A rise and no set: the note takes the second place.
+      {6,
+       1,
+       "40",
+       {{0, "Moonrise at ZT 1115, Zn 082.4\u00B0"},
+        {2650, "No moonset this date."},
+        {8190, "Moon 47% illuminated, waxing"}}},
+      // A set and no rise.
+      {21,
+       1,
+       "40",
+       {{0, "Moonset at ZT 1049, Zn 251.9\u00B0"},
+        {2650, "No moonrise this date."},
+        {8190, "Moon 51% illuminated, waning"}}},
+      // A set, then a rise.
+      {12,
+       2,
+       "40",
+       {{0, "Moonset at ZT 0708, Zn 291.7\u00B0"},
+        {2650, "Moonrise at ZT 1742, Zn 071.3\u00B0"},
+        {8190, "Moon 100% illuminated, waning"}}},
+      // 70 N: the Moon circumpolar near full, and below the horizon all day near new.
+      {10, 1, "70", {{0, "Moon up all day."}, {8190, "Moon 88% illuminated, waxing"}}},
+      {25, 1, "70", {{0, "Moon down all day."}, {8190, "Moon 16% illuminated, waning"}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.lat);
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, Place(c.day, c.month, "2025", c.lat, "74", "+5"), false);
+    ASSERT_EQ(r.Texts.size(), c.texts.size());
+    for (std::size_t k = 0; k < c.texts.size(); ++k) {
+      EXPECT_EQ(r.Texts[k].X, c.texts[k].first);
+      EXPECT_EQ(r.Texts[k].Y, kMoonLineY);
+      EXPECT_FALSE(r.Texts[k].NextLine);
+      EXPECT_EQ(r.Texts[k].Text, c.texts[k].second);
     }
+  }
 }
 
 TEST(MoonRiseSet, SecondEventEndsRiseSetMode) {
-    PlannerState s;
-    s.BelowHorizonFlag = true;
-    MoonData(s, Place(6, 1, "2025", "40", "74", "+5"), false);  // one event
-    EXPECT_TRUE(s.BelowHorizonFlag);
-    MoonData(s, Place(12, 2, "2025", "40", "74", "+5"), false);  // two events
-    EXPECT_FALSE(s.BelowHorizonFlag);
+  PlannerState s;
+  s.BelowHorizonFlag = true;
+  MoonData(s, Place(6, 1, "2025", "40", "74", "+5"), false);  // one event
+  EXPECT_TRUE(s.BelowHorizonFlag);
+  MoonData(s, Place(12, 2, "2025", "40", "74", "+5"), false);  // two events
+  EXPECT_FALSE(s.BelowHorizonFlag);
 }
 
 TEST(MoonRiseSet, CentreAzimuthOption) {
-    PlannerInputs in = Place(12, 2, "2025", "40", "74", "+5");
-    in.CenterZn = true;
-    PlannerState s;
-    const MoonDataResult r = MoonData(s, in, false);
-    ASSERT_EQ(r.Events.size(), 2u);
-    for (const MoonEvent &e : r.Events) {
-        // The centre on the visible horizon lies a fraction of a degree from the upper limb's
-        // point, toward the pole of the hemisphere the Moon's declination is in.
-        EXPECT_NEAR(e.ZnCenter, e.ZnLimb, 1.0);
-        EXPECT_EQ(e.ZnCenter * 10, std::round(e.ZnCenter * 10));
-    }
-    EXPECT_NE(r.Texts[0].Text.find(", Zn "), std::string::npos);
-    char zn[16];
-    std::snprintf(zn, sizeof zn, "%05.1f", r.Events[0].ZnCenter);
-    EXPECT_NE(r.Texts[0].Text.find(zn), std::string::npos);
+  PlannerInputs in = Place(12, 2, "2025", "40", "74", "+5");
+  in.CenterZn = true;
+  PlannerState s;
+  const MoonDataResult r = MoonData(s, in, false);
+  ASSERT_EQ(r.Events.size(), 2u);
+  for (const MoonEvent &e : r.Events) {
+    // The centre on the visible horizon lies a fraction of a degree from the upper limb's
+    // point, toward the pole of the hemisphere the Moon's declination is in.
+    EXPECT_NEAR(e.ZnCenter, e.ZnLimb, 1.0);
+    EXPECT_EQ(e.ZnCenter * 10, std::round(e.ZnCenter * 10));
+  }
+  EXPECT_NE(r.Texts[0].Text.find(", Zn "), std::string::npos);
+  char zn[16];
+  std::snprintf(zn, sizeof zn, "%05.1f", r.Events[0].ZnCenter);
+  EXPECT_NE(r.Texts[0].Text.find(zn), std::string::npos);
 }
 
 TEST(MoonRiseSet, ApproximateMethodCorrectsGreenwichTimesByLongitude) {
-    // 70 W on zone +5: the Greenwich-meridian times less 20 minutes.
-    PlannerState g, a;
-    const MoonDataResult greenwich = MoonData(g, Place(6, 1, "2025", "40", "0", "0"), false);
-    const MoonDataResult approx = MoonData(a, Place(6, 1, "2025", "40", "70", "+5"), true);
-    ASSERT_EQ(greenwich.Events.size(), approx.Events.size());
-    ASSERT_FALSE(approx.Events.empty());
-    for (std::size_t k = 0; k < approx.Events.size(); ++k)
-        EXPECT_EQ(approx.Events[k].ZoneMinutes, greenwich.Events[k].ZoneMinutes - 20);
+  // 70 W on zone +5: the Greenwich-meridian times less 20 minutes.
+  PlannerState g, a;
+  const MoonDataResult greenwich = MoonData(g, Place(6, 1, "2025", "40", "0", "0"), false);
+  const MoonDataResult approx = MoonData(a, Place(6, 1, "2025", "40", "70", "+5"), true);
+  ASSERT_EQ(greenwich.Events.size(), approx.Events.size());
+  ASSERT_FALSE(approx.Events.empty());
+  for (std::size_t k = 0; k < approx.Events.size(); ++k)
+    EXPECT_EQ(approx.Events[k].ZoneMinutes, greenwich.Events[k].ZoneMinutes - 20);
 
-    // An event that the correction would put before 0000 is neither printed nor counted: on
-    // 22 January the Greenwich rise falls near 0100, so well east of the zone
-    // meridian (45 W on zone +5: two hours) it drops out.
-    PlannerState g2, a2;
-    const MoonDataResult gr = MoonData(g2, Place(22, 1, "2025", "40", "0", "0"), false);
-    ASSERT_FALSE(gr.Events.empty());
-    ASSERT_TRUE(gr.Events[0].Rise);
-    ASSERT_LT(gr.Events[0].ZoneMinutes, 120);
-    const MoonDataResult ap = MoonData(a2, Place(22, 1, "2025", "40", "45", "+5"), true);
-    ASSERT_EQ(ap.Events.size(), gr.Events.size() - 1);
-    for (const MoonEvent &e : ap.Events) EXPECT_FALSE(e.Rise);
-    EXPECT_EQ(ap.Note, "No moonrise this date.");
+  // An event that the correction would put before 0000 is neither printed nor counted: on
+  // 22 January the Greenwich rise falls near 0100, so well east of the zone
+  // meridian (45 W on zone +5: two hours) it drops out.
+  PlannerState g2, a2;
+  const MoonDataResult gr = MoonData(g2, Place(22, 1, "2025", "40", "0", "0"), false);
+  ASSERT_FALSE(gr.Events.empty());
+  ASSERT_TRUE(gr.Events[0].Rise);
+  ASSERT_LT(gr.Events[0].ZoneMinutes, 120);
+  const MoonDataResult ap = MoonData(a2, Place(22, 1, "2025", "40", "45", "+5"), true);
+  ASSERT_EQ(ap.Events.size(), gr.Events.size() - 1);
+  for (const MoonEvent &e : ap.Events) EXPECT_FALSE(e.Rise);
+  EXPECT_EQ(ap.Note, "No moonrise this date.");
 }
 
 TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
-    // 82 W on zone +5: the Greenwich-meridian times plus 28 minutes. The same search at 75 W
-    // gives the uncorrected times; an event that the correction carries past 2400 is not
-    // printed, one that lands on 2400 or earlier is.
-    int carried = 0;
-    for (int day = 1; day <= 28; ++day) {
-        SCOPED_TRACE(day);
-        PlannerState g, a;
-        const MoonDataResult greenwich = MoonData(g, Place(day, 2, "2025", "40", "75", "+5"), true);
-        const MoonDataResult approx = MoonData(a, Place(day, 2, "2025", "40", "82", "+5"), true);
-        std::size_t kept = 0;
-        for (const MoonEvent &e : greenwich.Events) {
-            if (e.ZoneMinutes + 28 > 1440) {
-                ++carried;
-                continue;
-            }
-            ASSERT_LT(kept, approx.Events.size());
-            EXPECT_EQ(approx.Events[kept++].ZoneMinutes, e.ZoneMinutes + 28);
-        }
-        EXPECT_EQ(kept, approx.Events.size());
-        for (const MoonText &t : approx.Texts) EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
+  // 82 W on zone +5: the Greenwich-meridian times plus 28 minutes. The same search at 75 W
+  // gives the uncorrected times; an event that the correction carries past 2400 is not
+  // printed, one that lands on 2400 or earlier is.
+  int carried = 0;
+  for (int day = 1; day <= 28; ++day) {
+    SCOPED_TRACE(day);
+    PlannerState g, a;
+    const MoonDataResult greenwich = MoonData(g, Place(day, 2, "2025", "40", "75", "+5"), true);
+    const MoonDataResult approx = MoonData(a, Place(day, 2, "2025", "40", "82", "+5"), true);
+    std::size_t kept = 0;
+    for (const MoonEvent &e : greenwich.Events) {
+      if (e.ZoneMinutes + 28 > 1440) {
+        ++carried;
+        continue;
+      }
+      ASSERT_LT(kept, approx.Events.size());
+      EXPECT_EQ(approx.Events[kept++].ZoneMinutes, e.ZoneMinutes + 28);
     }
-    EXPECT_GE(carried, 1);
+    EXPECT_EQ(kept, approx.Events.size());
+    for (const MoonText &t : approx.Texts)
+      EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
+  }
+  EXPECT_GE(carried, 1);
 }
 
 TEST(MoonRiseSet, LatitudeLimitAndInvalidDate) {
-    struct Case { const char *deg, *min; bool searched; };
-    const Case cases[] = {{"89", "0", true}, {"89", "0.6", false}, {"90", "", false}};
-    for (const Case &c : cases) {
-        PlannerInputs in = Place(10, 1, "2025", c.deg, "74", "+5");
-        in.LMin = c.min;
-        PlannerState s;
-        const MoonDataResult r = MoonData(s, in, false);
-        EXPECT_EQ(r.Searched, c.searched) << c.deg << " " << c.min;
-        if (!c.searched) {
-            ASSERT_EQ(r.Texts.size(), 1u);
-            EXPECT_EQ(r.Texts[0].X, kMoonPhaseX);
-        }
-    }
+  struct Case {
+    const char *deg, *min;
+    bool searched;
+  };
+  const Case cases[] = {{"89", "0", true}, {"89", "0.6", false}, {"90", "", false}};
+  for (const Case &c : cases) {
+    PlannerInputs in = Place(10, 1, "2025", c.deg, "74", "+5");
+    in.LMin = c.min;
     PlannerState s;
-    const MoonDataResult bad = MoonData(s, Place(31, 2, "2025", "40", "74", "+5"), false);
-    EXPECT_FALSE(bad.Printed);
-    EXPECT_TRUE(bad.Texts.empty());
-    EXPECT_FALSE(s.Inst.DateInvalidFlag);
+    const MoonDataResult r = MoonData(s, in, false);
+    EXPECT_EQ(r.Searched, c.searched) << c.deg << " " << c.min;
+    if (!c.searched) {
+      ASSERT_EQ(r.Texts.size(), 1u);
+      EXPECT_EQ(r.Texts[0].X, kMoonPhaseX);
+    }
+  }
+  PlannerState s;
+  const MoonDataResult bad = MoonData(s, Place(31, 2, "2025", "40", "74", "+5"), false);
+  EXPECT_FALSE(bad.Printed);
+  EXPECT_TRUE(bad.Texts.empty());
+  EXPECT_FALSE(s.Inst.DateInvalidFlag);
 }
 
 TEST(MoonPhase, PercentAndWaxingAgainstTheElongation) {
-    // Illuminated fraction (1 - cos elongation)/2 from the independent Moon and a mean Sun at
-    // 1200 zone time; waxing while the elongation grows.
-    for (int day = 1; day <= 28; day += 3) {
-        SCOPED_TRACE(day);
-        PlannerState s;
-        const MoonDataResult r = MoonData(s, Place(day, 3, "2025", "40", "74", "+5"), false);
-        const double jd = JulianDay0h(2025, 3, day) + 17.0 / 24.0;
-        auto elong = [](double jdx) {
-            const double n = jdx - 2451545.0, T = n / 36525.0;
-            const double g = (357.528 + 0.9856003 * n) * kRad;
-            const double sunL = 280.460 + 0.9856474 * n + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g);
-            const double moonL = 218.32 + 481267.881 * T + 6.29 * std::sin((135.0 + 477198.87 * T) * kRad) -
-                                 1.27 * std::sin((259.3 - 413335.36 * T) * kRad) +
-                                 0.66 * std::sin((235.7 + 890534.22 * T) * kRad);
-            return std::remainder(moonL - sunL, 360.0);
-        };
-        const double e = elong(jd);
-        EXPECT_NEAR(r.Percent, 100.0 * (1 - std::cos(e * kRad)) / 2, 2.5);
-        EXPECT_EQ(r.Waxing, e > 0);
-        EXPECT_EQ(r.Texts.back().Text.rfind("Moon " + std::to_string(r.Percent) + "% illuminated, " +
-                                                (r.Waxing ? "waxing" : "waning"), 0), 0u);
-    }
+  // Illuminated fraction (1 - cos elongation)/2 from the independent Moon and a mean Sun at
+  // 1200 zone time; waxing while the elongation grows.
+  for (int day = 1; day <= 28; day += 3) {
+    SCOPED_TRACE(day);
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, Place(day, 3, "2025", "40", "74", "+5"), false);
+    const double jd = JulianDay0h(2025, 3, day) + 17.0 / 24.0;
+    auto elong = [](double jdx) {
+      const double n = jdx - 2451545.0, T = n / 36525.0;
+      const double g = (357.528 + 0.9856003 * n) * kRad;
+      const double sunL = 280.460 + 0.9856474 * n + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g);
+      const double moonL = 218.32 + 481267.881 * T +
+                           6.29 * std::sin((135.0 + 477198.87 * T) * kRad) -
+                           1.27 * std::sin((259.3 - 413335.36 * T) * kRad) +
+                           0.66 * std::sin((235.7 + 890534.22 * T) * kRad);
+      return std::remainder(moonL - sunL, 360.0);
+    };
+    const double e = elong(jd);
+    EXPECT_NEAR(r.Percent, 100.0 * (1 - std::cos(e * kRad)) / 2, 2.5);
+    EXPECT_EQ(r.Waxing, e > 0);
+    EXPECT_EQ(r.Texts.back().Text.rfind("Moon " + std::to_string(r.Percent) + "% illuminated, " +
+                                            (r.Waxing ? "waxing" : "waning"),
+                                        0),
+              0u);
+  }
 }
 
 TEST(MoonRiseSet, Helpers) {
-    EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0), 1);
-    EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.5), 4);
-    EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 1), 9);
-    EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
-    // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
-    const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0, kPi);
-    EXPECT_NEAR(theta / kRad, 100.90, 0.005);
-    // 74 W shifts it by 74 degrees.
-    const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0, kPi);
-    EXPECT_NEAR(std::remainder(theta / kRad - west / kRad, 360.0), 74.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0), 1);
+  EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.5), 4);
+  EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 1), 9);
+  EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
+  // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
+  const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0, kPi);
+  EXPECT_NEAR(theta / kRad, 100.90, 0.005);
+  // 74 W shifts it by 74 degrees.
+  const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0, kPi);
+  EXPECT_NEAR(std::remainder(theta / kRad - west / kRad, 360.0), 74.0, 1e-9);
 }

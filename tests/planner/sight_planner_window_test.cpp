@@ -6,12 +6,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
-#include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -96,8 +96,8 @@ TEST_F(PlannerWindow, OpensOnTodayWithTheDesignStates) {
     EXPECT_EQ(f.cboZDm->currentIndex(), first ? 0 : -1);
     for (QWidget *c : std::initializer_list<QWidget *>{
              f.txtTime, f.lblEnterTime, f.txtWarning, f.FrameDisplay, f.txtMinimumAltitude,
-             f.FrameView, f.FrameDirection, f.FrameBest, f.chkFirst, f.lblAz, f.lblBodyName,
-             f.lblN, f.Shape1})
+             f.FrameView, f.FrameDirection, f.FrameBest, f.chkFirst, f.lblAz, f.lblBodyName, f.lblN,
+             f.Shape1})
       EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
     EXPECT_TRUE(f.chkFirst->isChecked());
     EXPECT_FALSE(f.chkNames->isChecked());
@@ -235,7 +235,10 @@ TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
   List("1800");
   const planner::PlannerState &s = w->data().State;
   // Titles at y 3500 in their columns.
-  struct Title { const char *text; int column; };
+  struct Title {
+    const char *text;
+    int column;
+  };
   const Title titles[] = {{"1st Magnitude Stars and Solar System Objects", 1},
                           {"2nd Magnitude Stars", 61},
                           {"3rd Magnitude Stars", 108}};
@@ -247,7 +250,10 @@ TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
     EXPECT_TRUE(title->font.underline());
   }
   // The first row of each list: name, azimuth and altitude in their columns.
-  struct Cols { const planner::VisibleList *list; int name, zn, hEnd; };
+  struct Cols {
+    const planner::VisibleList *list;
+    int name, zn, hEnd;
+  };
   const Cols cols[] = {{&s.First, 1, 20, 33}, {&s.Second, 49, 68, 81}, {&s.Third, 96, 115, 128}};
   for (const Cols &c : cols) {
     ASSERT_FALSE(c.list->Entries.empty());
@@ -259,8 +265,8 @@ TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
     bool zn = false, h = false;
     for (const auto &t : TextsAt(name->user.y())) {
       zn = zn || (t.text == QString::fromStdString(e.ZnText) && Column(t) == c.zn);
-      h = h || (t.text == QString::number(e.Hc) &&
-                Column(t) == c.hEnd - QString::number(e.Hc).size());
+      h = h ||
+          (t.text == QString::number(e.Hc) && Column(t) == c.hEnd - QString::number(e.Hc).size());
     }
     EXPECT_TRUE(zn) << e.Name;
     EXPECT_TRUE(h) << e.Name;
@@ -616,8 +622,7 @@ TEST_F(PlannerAid, AMiddlePressFirstStartsNothingAndTheRotationStops) {
 
   // Closing the window during a rotation ends it with the window.
   click(*w, "optTwo");
-  Mouse(find<QPushButton>(*w, "cmdCW"), QEvent::MouseButtonPress, Qt::RightButton,
-        Qt::RightButton);
+  Mouse(find<QPushButton>(*w, "cmdCW"), QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
   ASSERT_TRUE(w->data().RotateActive);
   const float angle = w->data().TwoBodyAngle;
   Form2Data &data = w->data();
@@ -753,7 +758,9 @@ TEST_F(PlannerAid, ChangedTimeAltitudeOrAzimuthTakeTheChartOffThePage) {
       n += sh.kind == platform::SurfaceShape::Kind::Circle;
     return n;
   };
-  struct Change { const char *box, *text; };
+  struct Change {
+    const char *box, *text;
+  };
   for (const Change &c : {Change{"txtTime", "0600"}, Change{"txtMinimumAltitude", "20"},
                           Change{"txtLowAz", "90"}, Change{"txtHighAz", "270"}}) {
     click(*w, "optTwo");

@@ -86,7 +86,12 @@ TEST(SkyChartOrientation, LettersAndRotations) {
     EXPECT_EQ(at(sf, 2640, 5880), c.overheadRight);
     EXPECT_EQ(at(sf, 7680, 5880), c.overheadLeft);
   }
-  struct StripCase { Facing f; double shift, left; const char *letters; char behind; };
+  struct StripCase {
+    Facing f;
+    double shift, left;
+    const char *letters;
+    char behind;
+  };
   const StripCase strips[] = {{Facing::North, 3240, 270, "WNE", 'S'},
                               {Facing::South, -3240, 90, "ESW", 'N'},
                               {Facing::East, 0, 0, "NES", 'W'},
@@ -110,7 +115,11 @@ TEST(SkyChartPlaces, CircleProjections) {
   const ChartPoint low = CirclePlace(180, 1, Projection::Overhead, Facing::South, 0, 0);
   EXPECT_NEAR(std::hypot(low.X, low.Y), 2373.3, 0.05);
   // The azimuth at each edge (top, right, bottom, left) of the eight charts.
-  struct Case { Projection p; Facing f; double top, right, bottom, left; };
+  struct Case {
+    Projection p;
+    Facing f;
+    double top, right, bottom, left;
+  };
   const Case cases[] = {
       {Projection::Overhead, Facing::South, 0, 270, 180, 90},
       {Projection::Overhead, Facing::North, 180, 90, 0, 270},
@@ -132,18 +141,18 @@ TEST(SkyChartPlaces, CircleProjections) {
 }
 
 TEST(SkyChartPlaces, HorizonStrip) {
-  struct Case { Facing f; double zn, h, x, y; bool on; };
+  struct Case {
+    Facing f;
+    double zn, h, x, y;
+    bool on;
+  };
   const Case cases[] = {
-      {Facing::South, 180, 45, -260, -380, true},  // the centre, on the 45 degree line
+      {Facing::South, 180, 45, -260, -380, true},   // the centre, on the 45 degree line
       {Facing::South, 90, 10, -3500, -1640, true},  // the left edge
-      {Facing::South, 60, 10, -4580, -1640, false},
-      {Facing::North, 359, 10, -296, -1640, true},
-      {Facing::North, 1, 10, -224, -1640, true},
-      {Facing::North, 270, 10, -3500, -1640, true},
-      {Facing::East, 360, 10, 9460, -1640, false},
-      {Facing::East, 0, 10, -3500, -1640, true},
-      {Facing::West, 0, 10, -9980, -1640, false},
-      {Facing::West, 360, 10, 2980, -1640, true},
+      {Facing::South, 60, 10, -4580, -1640, false}, {Facing::North, 359, 10, -296, -1640, true},
+      {Facing::North, 1, 10, -224, -1640, true},    {Facing::North, 270, 10, -3500, -1640, true},
+      {Facing::East, 360, 10, 9460, -1640, false},  {Facing::East, 0, 10, -3500, -1640, true},
+      {Facing::West, 0, 10, -9980, -1640, false},   {Facing::West, 360, 10, 2980, -1640, true},
   };
   for (const Case &c : cases) {
     const StripPoint p = HorizonPlace(c.zn, c.h, HorizonFacing(c.f).Shift, c.f);
@@ -206,7 +215,8 @@ TEST(SkyChart, BodiesStylesNamesAndRegions) {
 }
 
 TEST(SkyChart, AzimuthLimit) {
-  PlannerState s = Lists({Entry("Arcturus", 355, 30), Entry("Vega", 5, 30), Entry("Rigel", 180, 30)});
+  PlannerState s =
+      Lists({Entry("Arcturus", 355, 30), Entry("Vega", 5, 30), Entry("Rigel", 180, 30)});
   ChartOptions o = Circle(Projection::Overhead, Facing::South);
   o.Names = true;
   o.Limit = true;
@@ -319,14 +329,27 @@ TEST(SkyChartReadOut, RegionsAndNames) {
 }
 
 TEST(SkyChartAid, LinesOfTheThreeAids) {
-  struct Line { double deg; ChartStyle style; };
-  struct Case { BestAid aid; std::vector<Line> lines; };
+  struct Line {
+    double deg;
+    ChartStyle style;
+  };
+  struct Case {
+    BestAid aid;
+    std::vector<Line> lines;
+  };
   const ChartStyle S = ChartStyle::Solid, D = ChartStyle::Dash, DD = ChartStyle::DashDot,
                    DDD = ChartStyle::DashDotDot;
   const Case cases[] = {
       {BestAid::Two, {{0, S}, {90, S}, {-22.5, D}, {22.5, D}, {67.5, DD}, {112.5, DD}}},
       {BestAid::ThreeBoat,
-       {{0, S}, {120, S}, {240, S}, {-15, D}, {15, D}, {105, DD}, {135, DD}, {225, DDD},
+       {{0, S},
+        {120, S},
+        {240, S},
+        {-15, D},
+        {15, D},
+        {105, DD},
+        {135, DD},
+        {225, DDD},
         {255, DDD}}},
       {BestAid::ThreeBeach, {{120, S}, {240, S}, {180, S}, {105, D}, {255, D}}},
       {BestAid::Off, {}},
@@ -364,10 +387,10 @@ TEST(SkyChartAid, LinesOfTheThreeAids) {
 
 TEST(SkyChartHelpers, OpenCirclesByGroupWithoutNamesOrRegions) {
   PlannerState s;
-  s.HelperGroups[1][0] = {1.3, 180, 30, 0};   // visible, group 1
-  s.HelperGroups[4][5] = {5.0, 170, 20, 0};   // visible, group 4
-  s.HelperGroups[2][7] = {2.0, 90, 0, 0};     // below the horizon: nothing
-  s.HelperGroups[3][9] = {3.0, 300, 40, 0};   // outside the limit below
+  s.HelperGroups[1][0] = {1.3, 180, 30, 0};  // visible, group 1
+  s.HelperGroups[4][5] = {5.0, 170, 20, 0};  // visible, group 4
+  s.HelperGroups[2][7] = {2.0, 90, 0, 0};    // below the horizon: nothing
+  s.HelperGroups[3][9] = {3.0, 300, 40, 0};  // outside the limit below
   for (bool strip : {false, true}) {
     SCOPED_TRACE(strip ? "horizon strip" : "sky view");
     ChartOptions o = strip ? Strip(Facing::South) : Circle(Projection::Overhead, Facing::South);
@@ -387,6 +410,7 @@ TEST(SkyChartHelpers, OpenCirclesByGroupWithoutNamesOrRegions) {
     const SkyChart limited = strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
     EXPECT_EQ(Items(limited, ChartElement::Helper).size(), 2u);
     o.Helpers = false;
-    EXPECT_TRUE(Items(strip ? DisplayHorizonView(s, o) : DisplayView(s, o), ChartElement::Helper).empty());
+    EXPECT_TRUE(
+        Items(strip ? DisplayHorizonView(s, o) : DisplayView(s, o), ChartElement::Helper).empty());
   }
 }

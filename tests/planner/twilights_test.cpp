@@ -18,209 +18,243 @@ constexpr double kRad = 3.14159265358979323846 / 180.0;
 
 // Julian date of 0h UT of a Gregorian date.
 double JulianDay0h(int y, int m, int d) {
-    if (m <= 2) { y -= 1; m += 12; }
-    const int a = y / 100, b = 2 - a + a / 4;
-    return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
+  if (m <= 2) {
+    y -= 1;
+    m += 12;
+  }
+  const int a = y / 100, b = 2 - a + a / 4;
+  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
 }
 
 // Altitude of the Sun's centre (degrees) by the almanac's low-precision formulas, at UT hours
 // ut of the date, for latitude and longitude (west positive).
 double SunAltitude(int y, int m, int d, double ut, double lat, double lonW) {
-    const double n = JulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
-    const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kRad;
-    const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kRad;
-    const double eps = (23.439 - 0.0000004 * n) * kRad;
-    const double ra = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / kRad;
-    const double dec = std::asin(std::sin(eps) * std::sin(lambda));
-    const double gmst = 280.46061837 + 360.98564736629 * n;
-    const double lha = (gmst - lonW - ra) * kRad;
-    return std::asin(std::sin(lat * kRad) * std::sin(dec) +
-                     std::cos(lat * kRad) * std::cos(dec) * std::cos(lha)) / kRad;
+  const double n = JulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
+  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kRad;
+  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kRad;
+  const double eps = (23.439 - 0.0000004 * n) * kRad;
+  const double ra = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / kRad;
+  const double dec = std::asin(std::sin(eps) * std::sin(lambda));
+  const double gmst = 280.46061837 + 360.98564736629 * n;
+  const double lha = (gmst - lonW - ra) * kRad;
+  return std::asin(std::sin(lat * kRad) * std::sin(dec) +
+                   std::cos(lat * kRad) * std::cos(dec) * std::cos(lha)) /
+         kRad;
 }
 
 // Zone time (minutes) at which the Sun's centre crosses h0, rising (morning) or setting, by
 // bisection over the half day.
-double CrossingMinutes(int y, int m, int d, double zd, double lat, double lonW, double h0, bool morning) {
-    auto f = [&](double zt) { return SunAltitude(y, m, d, zt / 60.0 + zd, lat, lonW) - h0; };
-    // Local noon in zone minutes, near which the Sun is highest.
-    const double noon = 720.0 + (lonW - 15.0 * zd) * 4.0;
-    double a = morning ? noon - 720.0 : noon, b = morning ? noon : noon + 720.0;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (a + b) / 2.0;
-        const bool aboveMid = f(mid) > 0.0;
-        if (morning ? aboveMid : !aboveMid) b = mid; else a = mid;
-    }
-    return (a + b) / 2.0;
+double CrossingMinutes(int y, int m, int d, double zd, double lat, double lonW, double h0,
+                       bool morning) {
+  auto f = [&](double zt) { return SunAltitude(y, m, d, zt / 60.0 + zd, lat, lonW) - h0; };
+  // Local noon in zone minutes, near which the Sun is highest.
+  const double noon = 720.0 + (lonW - 15.0 * zd) * 4.0;
+  double a = morning ? noon - 720.0 : noon, b = morning ? noon : noon + 720.0;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = (a + b) / 2.0;
+    const bool aboveMid = f(mid) > 0.0;
+    if (morning ? aboveMid : !aboveMid)
+      b = mid;
+    else
+      a = mid;
+  }
+  return (a + b) / 2.0;
 }
 
-PlannerInputs Position(const char *day, int month, const char *year, const char *lat, const char *lon,
-                       const char *zdh) {
-    PlannerInputs in;
-    in.Date = {day, month, year};
-    in.LDeg = lat;
-    in.LoDeg = lon;
-    in.Zone = ZoneOption::Manual;
-    in.ZDh = zdh;
-    return in;
+PlannerInputs Position(const char *day, int month, const char *year, const char *lat,
+                       const char *lon, const char *zdh) {
+  PlannerInputs in;
+  in.Date = {day, month, year};
+  in.LDeg = lat;
+  in.LoDeg = lon;
+  in.Zone = ZoneOption::Manual;
+  in.ZDh = zdh;
+  return in;
 }
 
 TwilightResult RunTwilights(const PlannerInputs &in, PlannerState &s) {
-    SetPosition(s, LatLong(in));
-    return Twilights(s, ZoneDateOf(in));
+  SetPosition(s, LatLong(in));
+  return Twilights(s, ZoneDateOf(in));
 }
 
 // The indicator of a table with every time asks for no altitude.
 const std::function<double()> kNoSun = [] {
-    ADD_FAILURE() << "the Sun's altitude was asked for";
-    return 0.0;
+  ADD_FAILURE() << "the Sun's altitude was asked for";
+  return 0.0;
 };
 
-int Minutes(const std::string &hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2)); }
+int Minutes(const std::string &hhmm) {
+  return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2));
+}
 
 }  // namespace
 
 TEST(Twilights, MidSummerAt40NAgreesWithAnIndependentSun) {
-    const PlannerInputs in = Position("21", 6, "2024", "40", "74", "+5");
-    PlannerState s;
-    const TwilightResult tw = RunTwilights(in, s);
-    struct Row { int index; double h0; bool morning; };
-    const Row rows[] = {{1, -18, true}, {2, -12, true}, {3, -6, true}, {4, -0.833, true},
-                        {5, -0.833, false}, {6, -6, false}, {7, -12, false}, {8, -18, false},
-                        {9, -0.7, true}, {10, -0.7, false}};
-    for (const Row &r : rows) {
-        SCOPED_TRACE(r.index);
-        const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
-        ASSERT_NE(t, "----");
-        const double expected = CrossingMinutes(2024, 6, 21, 5, 40, 74, r.h0, r.morning);
-        EXPECT_NEAR(Minutes(t), expected, 1.6);
-    }
-    // The Sun rises north of east and sets north of west at the June solstice.
-    EXPECT_NEAR(tw.SunriseZn, 57.8, 0.6);
-    EXPECT_NEAR(tw.SunsetZn, 302.2, 0.6);
-    EXPECT_LT(tw.SunriseCenterZn, tw.SunriseZn + 0.5f);
-    EXPECT_EQ(tw.SunriseZn * 10, std::floor(tw.SunriseZn * 10 + 0.001f));
+  const PlannerInputs in = Position("21", 6, "2024", "40", "74", "+5");
+  PlannerState s;
+  const TwilightResult tw = RunTwilights(in, s);
+  struct Row {
+    int index;
+    double h0;
+    bool morning;
+  };
+  const Row rows[] = {{1, -18, true},     {2, -12, true},   {3, -6, true},   {4, -0.833, true},
+                      {5, -0.833, false}, {6, -6, false},   {7, -12, false}, {8, -18, false},
+                      {9, -0.7, true},    {10, -0.7, false}};
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.index);
+    const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
+    ASSERT_NE(t, "----");
+    const double expected = CrossingMinutes(2024, 6, 21, 5, 40, 74, r.h0, r.morning);
+    EXPECT_NEAR(Minutes(t), expected, 1.6);
+  }
+  // The Sun rises north of east and sets north of west at the June solstice.
+  EXPECT_NEAR(tw.SunriseZn, 57.8, 0.6);
+  EXPECT_NEAR(tw.SunsetZn, 302.2, 0.6);
+  EXPECT_LT(tw.SunriseCenterZn, tw.SunriseZn + 0.5f);
+  EXPECT_EQ(tw.SunriseZn * 10, std::floor(tw.SunriseZn * 10 + 0.001f));
 }
 
 TEST(Twilights, HighLatitudesSummerAndWinter) {
-    struct Case { const char *lat; int month; const char *day; const char *expected[11]; };
-    const char *T = "time";
-    const Case cases[] = {
-        // 60 N, June solstice: no astronomical or nautical twilight.
-        {"60", 6, "21", {"", "----", "----", T, T, T, T, "----", "----", T, T}},
-        // 70 N, June solstice: the Sun up all day.
-        {"70", 6, "21", {"", "----", "----", "----", "----", "----", "----", "----", "----", "----", "----"}},
-        // 70 N, December solstice: civil twilight only, the Sun never rises.
-        {"70", 12, "21", {"", T, T, T, "----", "----", T, T, T, "----", "----"}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.lat) + " month " + std::to_string(c.month));
-        const PlannerInputs in = Position(c.day, c.month, "2024", c.lat, "0", "0");
-        PlannerState s;
-        const TwilightResult tw = RunTwilights(in, s);
-        for (int i = 1; i <= 10; ++i) {
-            if (std::string(c.expected[i]) == "----")
-                EXPECT_EQ(tw.Times[static_cast<std::size_t>(i)], "----") << i;
-            else
-                EXPECT_NE(tw.Times[static_cast<std::size_t>(i)], "----") << i;
-        }
-        const PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
-        if (tw.Times[4] == "----") {
-            EXPECT_EQ(b.Lines[5].Plain().find("(Zn"), std::string::npos);
-        }
+  struct Case {
+    const char *lat;
+    int month;
+    const char *day;
+    const char *expected[11];
+  };
+  const char *T = "time";
+  const Case cases[] = {
+      // 60 N, June solstice: no astronomical or nautical twilight.
+      {"60", 6, "21", {"", "----", "----", T, T, T, T, "----", "----", T, T}},
+      // 70 N, June solstice: the Sun up all day.
+      {"70",
+       6,
+       "21",
+       {"", "----", "----", "----", "----", "----", "----", "----", "----", "----", "----"}},
+      // 70 N, December solstice: civil twilight only, the Sun never rises.
+      {"70", 12, "21", {"", T, T, T, "----", "----", T, T, T, "----", "----"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.lat) + " month " + std::to_string(c.month));
+    const PlannerInputs in = Position(c.day, c.month, "2024", c.lat, "0", "0");
+    PlannerState s;
+    const TwilightResult tw = RunTwilights(in, s);
+    for (int i = 1; i <= 10; ++i) {
+      if (std::string(c.expected[i]) == "----")
+        EXPECT_EQ(tw.Times[static_cast<std::size_t>(i)], "----") << i;
+      else
+        EXPECT_NE(tw.Times[static_cast<std::size_t>(i)], "----") << i;
     }
+    const PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
+    if (tw.Times[4] == "----") {
+      EXPECT_EQ(b.Lines[5].Plain().find("(Zn"), std::string::npos);
+    }
+  }
 }
 
 TEST(Twilights, ManualZoneDescriptionEastOfGreenwich) {
-    // 50 N 0 in May kept on zone -3: the times move three hours later.
-    const PlannerInputs in = Position("10", 5, "2024", "50", "0", "-3");
-    PlannerState s;
-    const TwilightResult tw = RunTwilights(in, s);
-    const double expected = CrossingMinutes(2024, 5, 10, -3, 50, 0, -18, true);
-    ASSERT_NE(tw.Times[1], "----");
-    const double diff = std::remainder(Minutes(tw.Times[1]) - expected, 1440.0);
-    EXPECT_NEAR(diff, 0.0, 1.6);
+  // 50 N 0 in May kept on zone -3: the times move three hours later.
+  const PlannerInputs in = Position("10", 5, "2024", "50", "0", "-3");
+  PlannerState s;
+  const TwilightResult tw = RunTwilights(in, s);
+  const double expected = CrossingMinutes(2024, 5, 10, -3, 50, 0, -18, true);
+  ASSERT_NE(tw.Times[1], "----");
+  const double diff = std::remainder(Minutes(tw.Times[1]) - expected, 1440.0);
+  EXPECT_NEAR(diff, 0.0, 1.6);
 }
 
 TEST(Twilights, TableAndLatitudeNotice) {
-    PlannerInputs in = Position("21", 6, "2024", "40", "74", "+5");
-    in.LMin = "30";
-    PlannerState s;
-    const TwilightResult tw = RunTwilights(in, s);
-    PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
-    EXPECT_EQ(b.TopTwips, 1100);
-    ASSERT_EQ(b.Lines.size(), 6u);
-    EXPECT_TRUE(b.Lines[0].Bold);
-    EXPECT_EQ(b.Lines[0].Items[0].Text,
-              "Sun Rising and Setting Phenomena and Moon Data for 21 Jun 2024 at L 40\u00B030.0'N , "
-              "Lo 74\u00B000.0'W ");
-    const std::string sunrise = b.Lines[5].Plain();
-    EXPECT_EQ(sunrise.substr(0, 7), "Sunrise");
-    EXPECT_NE(sunrise.find(tw.Times[4] + " (Zn 0"), std::string::npos);
-    EXPECT_NE(sunrise.find("\u00BA)"), std::string::npos);
-    in.CenterZn = true;
-    b = DisplayTwilights(in, LatLong(in), tw);
-    EXPECT_NE(b.Lines[5].Plain().find(numtext::FormatSingle(tw.SunriseCenterZn, "000.0")), std::string::npos);
+  PlannerInputs in = Position("21", 6, "2024", "40", "74", "+5");
+  in.LMin = "30";
+  PlannerState s;
+  const TwilightResult tw = RunTwilights(in, s);
+  PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
+  EXPECT_EQ(b.TopTwips, 1100);
+  ASSERT_EQ(b.Lines.size(), 6u);
+  EXPECT_TRUE(b.Lines[0].Bold);
+  EXPECT_EQ(b.Lines[0].Items[0].Text,
+            "Sun Rising and Setting Phenomena and Moon Data for 21 Jun 2024 at L 40\u00B030.0'N , "
+            "Lo 74\u00B000.0'W ");
+  const std::string sunrise = b.Lines[5].Plain();
+  EXPECT_EQ(sunrise.substr(0, 7), "Sunrise");
+  EXPECT_NE(sunrise.find(tw.Times[4] + " (Zn 0"), std::string::npos);
+  EXPECT_NE(sunrise.find("\u00BA)"), std::string::npos);
+  in.CenterZn = true;
+  b = DisplayTwilights(in, LatLong(in), tw);
+  EXPECT_NE(b.Lines[5].Plain().find(numtext::FormatSingle(tw.SunriseCenterZn, "000.0")),
+            std::string::npos);
 
-    in.LDeg = "89";
-    in.LMin = "30";
-    b = DisplayTwilights(in, LatLong(in), tw);
-    EXPECT_EQ(b.TopTwips, 1200);
-    ASSERT_EQ(b.Lines.size(), 1u);
-    EXPECT_EQ(b.Lines[0].Items[0].Tab, 39);
-    EXPECT_EQ(b.Lines[0].Items[0].Text, "Latitude exceeds 89\u00BA limit for times of solar and lunar phenomena.");
+  in.LDeg = "89";
+  in.LMin = "30";
+  b = DisplayTwilights(in, LatLong(in), tw);
+  EXPECT_EQ(b.TopTwips, 1200);
+  ASSERT_EQ(b.Lines.size(), 1u);
+  EXPECT_EQ(b.Lines[0].Items[0].Tab, 39);
+  EXPECT_EQ(b.Lines[0].Items[0].Text,
+            "Latitude exceeds 89\u00BA limit for times of solar and lunar phenomena.");
 }
 
 TEST(Twilights, TimesFormatsTheCarryTo2400) {
-    EXPECT_EQ(TwoDigits(5), "05");
-    EXPECT_EQ(TwoDigits(24), "24");
-    EXPECT_THROW(TwoDigits(60), almanac::AlmanacFault);
+  EXPECT_EQ(TwoDigits(5), "05");
+  EXPECT_EQ(TwoDigits(24), "24");
+  EXPECT_THROW(TwoDigits(60), almanac::AlmanacFault);
 }
 
 TEST(Twilights, DayTwilightNightIndicator) {
-    TwilightResult tw;
-    const char *times[11] = {"", "0330", "0410", "0450", "0525", "2030", "2105", "2145", "2230", "0524", "2031"};
-    for (int i = 0; i <= 10; ++i) tw.Times[static_cast<std::size_t>(i)] = times[i];
-    struct Case { const char *time; Daylight state; };
-    const Case cases[] = {{"0525", Daylight::Day}, {"0524", Daylight::Twilight}, {"0410", Daylight::Twilight},
-                          {"0409", Daylight::Night}, {"2029", Daylight::Day}, {"2030", Daylight::Twilight},
-                          {"2144", Daylight::Twilight}, {"2145", Daylight::Night}, {"1200", Daylight::Day}};
-    for (const Case &c : cases) {
-        const WarningResult w = Warning(c.time, 40, 75, 5, tw, kNoSun);
-        EXPECT_TRUE(w.Show);
-        EXPECT_EQ(w.State, c.state) << c.time;
-    }
-    EXPECT_FALSE(Warning("", 40, 75, 5, tw, kNoSun).Run);
-    EXPECT_FALSE(Warning("1200", 89.5, 75, 5, tw, kNoSun).Show);
-    // Daylight saving: ZD 4 at a longitude of zone 5 shifts every time by an hour alike; a
-    // desired time shifted before midnight wraps to the evening.
-    EXPECT_EQ(Warning("0524", 40, 75, 4, tw, kNoSun).State, Daylight::Twilight);
-    EXPECT_STREQ(Warning("0525", 40, 75, 4, tw, kNoSun).Text(), "Day");
-    EXPECT_EQ(Warning("0030", 40, 75, 4, tw, kNoSun).State, Daylight::Night);
+  TwilightResult tw;
+  const char *times[11] = {"",     "0330", "0410", "0450", "0525", "2030",
+                           "2105", "2145", "2230", "0524", "2031"};
+  for (int i = 0; i <= 10; ++i) tw.Times[static_cast<std::size_t>(i)] = times[i];
+  struct Case {
+    const char *time;
+    Daylight state;
+  };
+  const Case cases[] = {
+      {"0525", Daylight::Day},      {"0524", Daylight::Twilight}, {"0410", Daylight::Twilight},
+      {"0409", Daylight::Night},    {"2029", Daylight::Day},      {"2030", Daylight::Twilight},
+      {"2144", Daylight::Twilight}, {"2145", Daylight::Night},    {"1200", Daylight::Day}};
+  for (const Case &c : cases) {
+    const WarningResult w = Warning(c.time, 40, 75, 5, tw, kNoSun);
+    EXPECT_TRUE(w.Show);
+    EXPECT_EQ(w.State, c.state) << c.time;
+  }
+  EXPECT_FALSE(Warning("", 40, 75, 5, tw, kNoSun).Run);
+  EXPECT_FALSE(Warning("1200", 89.5, 75, 5, tw, kNoSun).Show);
+  // Daylight saving: ZD 4 at a longitude of zone 5 shifts every time by an hour alike; a
+  // desired time shifted before midnight wraps to the evening.
+  EXPECT_EQ(Warning("0524", 40, 75, 4, tw, kNoSun).State, Daylight::Twilight);
+  EXPECT_STREQ(Warning("0525", 40, 75, 4, tw, kNoSun).Text(), "Day");
+  EXPECT_EQ(Warning("0030", 40, 75, 4, tw, kNoSun).State, Daylight::Night);
 }
 
 TEST(Twilights, IndicatorWithoutTwilightsClassesByTheSun) {
-    // Under the midnight Sun and in the white nights the table misses the times the indicator
-    // compares: the Sun's own altitude at the desired time decides.
-    struct Case { const char *day; const char *lat; const char *time; Daylight state; };
-    const Case cases[] = {{"21", "70", "1200", Daylight::Day},
-                          {"21", "60", "2330", Daylight::Twilight},
-                          {"21", "70", "0000", Daylight::Day},
-                          {"21", "60", "1200", Daylight::Day}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.lat) + " " + c.time);
-        const PlannerInputs in = Position(c.day, 6, "2025", c.lat, "0", "0");
-        PlannerState s;
-        const TwilightResult tw = RunTwilights(in, s);
-        ASSERT_EQ(tw.Times[7], "----");
-        const WarningResult w = Warning(c.time, s.DRL, s.Alt.DRLo, 0, tw, [&] {
-            return SunCentreAltitude(s, ZoneDateOf(in), c.time);
-        });
-        EXPECT_EQ(w.State, c.state);
-    }
-    // The Sun's altitude agrees with an independent Sun: at 60 N at midnight it stands some
-    // 6.6 degrees below the horizon.
+  // Under the midnight Sun and in the white nights the table misses the times the indicator
+  // compares: the Sun's own altitude at the desired time decides.
+  struct Case {
+    const char *day;
+    const char *lat;
+    const char *time;
+    Daylight state;
+  };
+  const Case cases[] = {{"21", "70", "1200", Daylight::Day},
+                        {"21", "60", "2330", Daylight::Twilight},
+                        {"21", "70", "0000", Daylight::Day},
+                        {"21", "60", "1200", Daylight::Day}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.lat) + " " + c.time);
+    const PlannerInputs in = Position(c.day, 6, "2025", c.lat, "0", "0");
     PlannerState s;
-    const PlannerInputs in = Position("21", 6, "2025", "60", "0", "0");
-    RunTwilights(in, s);
-    EXPECT_NEAR(SunCentreAltitude(s, ZoneDateOf(in), "2330"), SunAltitude(2025, 6, 21, 23.5, 60, 0), 0.05);
+    const TwilightResult tw = RunTwilights(in, s);
+    ASSERT_EQ(tw.Times[7], "----");
+    const WarningResult w = Warning(c.time, s.DRL, s.Alt.DRLo, 0, tw,
+                                    [&] { return SunCentreAltitude(s, ZoneDateOf(in), c.time); });
+    EXPECT_EQ(w.State, c.state);
+  }
+  // The Sun's altitude agrees with an independent Sun: at 60 N at midnight it stands some
+  // 6.6 degrees below the horizon.
+  PlannerState s;
+  const PlannerInputs in = Position("21", 6, "2025", "60", "0", "0");
+  RunTwilights(in, s);
+  EXPECT_NEAR(SunCentreAltitude(s, ZoneDateOf(in), "2330"), SunAltitude(2025, 6, 21, 23.5, 60, 0),
+              0.05);
 }

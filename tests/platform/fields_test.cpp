@@ -36,11 +36,11 @@ class Fields : public ::testing::Test {
 struct KeyCase {
   const char *box;
   const char *keys;
-  const char *text;     // the box's text afterwards
-  bool red;             // ErrorBackColor afterwards
+  const char *text;  // the box's text afterwards
+  bool red;          // ErrorBackColor afterwards
   int beeps;
-  int messages;         // "Out of Range" boxes shown
-  const char *before;   // option to click first, or nullptr
+  int messages;        // "Out of Range" boxes shown
+  const char *before;  // option to click first, or nullptr
 };
 
 const KeyCase kKeys[] = {
@@ -49,7 +49,7 @@ const KeyCase kKeys[] = {
     {"txtLDeg", "95", "95", true, 0, 1, nullptr},
     {"txtLDeg", "9a5", "95", true, 1, 1, nullptr},
     {"txtLDeg", "4.5", "45", false, 1, 0, nullptr},
-    {"txtLDeg", "123", "12", false, 1, 0, nullptr},        // maximum length 2
+    {"txtLDeg", "123", "12", false, 1, 0, nullptr},  // maximum length 2
     {"txtLDeg", "'%", "", false, 2, 0, nullptr},
     {"txtLoDeg", "181", "181", true, 0, 1, nullptr},
     {"txtHsDeg", "146", "146", true, 0, 1, nullptr},
@@ -441,16 +441,16 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
     int beeps;
   };
   const Case cases[] = {
-      {"txtLDeg", "", false, "95abc", "", 1},    // a refused character
+      {"txtLDeg", "", false, "95abc", "", 1},  // a refused character
       {"txtLDeg", "", false, "45", "45", 0},
-      {"txtLDeg", "", false, "123", "", 1},      // longer than the two digits
+      {"txtLDeg", "", false, "123", "", 1},  // longer than the two digits
       {"txtLDeg", "7", true, "5", "75", 0},
-      {"txtLDeg", "7", true, "56", "7", 1},      // the text would grow past two
-      {"txtLDeg", "88", false, "12", "12", 0},   // over the selection
+      {"txtLDeg", "7", true, "56", "7", 1},     // the text would grow past two
+      {"txtLDeg", "88", false, "12", "12", 0},  // over the selection
       {"txtLMin", "", false, "4.5", "4.5", 0},
-      {"txtLMin", "4.", true, "5.", "4.", 1},    // a second point
+      {"txtLMin", "4.", true, "5.", "4.", 1},  // a second point
       {"txtZDh", "", false, "-5", "-5", 0},
-      {"txtZDh", "5", true, "-", "5", 1},        // a sign away from the start
+      {"txtZDh", "5", true, "-", "5", 1},  // a sign away from the start
   };
   auto prepare = [&](const Case &c) {
     InputBox *b = box(*w, c.box);
@@ -480,7 +480,8 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
         if (a->objectName() == "edit-paste") a->trigger();
       menu->close();
     });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), b->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                b->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(b, &menuEvent);
     processEvents();
     EXPECT_EQ(b->text(), c.text);

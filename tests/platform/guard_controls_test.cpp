@@ -80,7 +80,9 @@ TEST_F(Kit, GuardsNestAndTheInnermostReports) {
 }
 
 TEST_F(Kit, AFaultInAChangeHandlerIsReportedNotFatal) {
-  w->txtLoDeg->config().afterChange = [] { throw std::runtime_error("no zone for this longitude"); };
+  w->txtLoDeg->config().afterChange = [] {
+    throw std::runtime_error("no zone for this longitude");
+  };
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "5"));
   EXPECT_EQ(lastMessage(), "txtLoDeg could not be completed: no zone for this longitude.");
   EXPECT_EQ(w->txtLoDeg->text(), "5");
@@ -147,7 +149,8 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
     EXPECT_GT(ColumnWidth(f), 3) << name;
     EXPECT_LT(ColumnWidth(f), 10) << name;
   }
-  EXPECT_EQ(FontFamilies("Courier New").mid(1), (QStringList{"Liberation Mono", "DejaVu Sans Mono"}));
+  EXPECT_EQ(FontFamilies("Courier New").mid(1),
+            (QStringList{"Liberation Mono", "DejaVu Sans Mono"}));
   // A name the machine does not have still gives a usable font.
   EXPECT_FALSE(ServingFamily("No Such Face").isEmpty());
 

@@ -26,7 +26,11 @@ TEST(HoldButton, ReportsTheButtonsOfAPressAndTheRelease) {
   int releases = 0;
   b->onPress = [&](int bits) { presses.push_back(bits); };
   b->onRelease = [&] { ++releases; };
-  struct Case { Qt::MouseButton button; Qt::MouseButtons held; int bits; };
+  struct Case {
+    Qt::MouseButton button;
+    Qt::MouseButtons held;
+    int bits;
+  };
   const Case cases[] = {{Qt::LeftButton, Qt::LeftButton, 1},
                         {Qt::RightButton, Qt::RightButton, 2},
                         {Qt::RightButton, Qt::LeftButton | Qt::RightButton, 3},

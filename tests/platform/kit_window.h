@@ -79,11 +79,11 @@ class KitWindow : public QWidget {
     txtLoDeg = new InputBox(this, "txtLoDeg", DegreesField(3, 180));
     txtLoMin = new InputBox(this, "txtLoMin", MinutesField());
     txtHsDeg = new InputBox(this, "txtHsDeg", DegreesField(3, 145));
-    txtHsMin = new InputBox(this, "txtHsMin",
-                            DmsMinutesField([this] { return optHsDMS->isChecked(); }));
+    txtHsMin =
+        new InputBox(this, "txtHsMin", DmsMinutesField([this] { return optHsDMS->isChecked(); }));
     txtHsSec = new InputBox(this, "txtHsSec", SecondsField());
-    txtZDh = new InputBox(this, "txtZDh",
-                          ZoneHoursField([this] { return optZDManual->isChecked(); }));
+    txtZDh =
+        new InputBox(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }));
     txtHE = new InputBox(this, "txtHE", QuantityField(4));
     txtHE->config().change = false;
 
@@ -115,9 +115,9 @@ class KitWindow : public QWidget {
     txtLoDeg->config().afterChange = [this] { ++loDegChanges; };
 
     int y = 900;
-    for (InputBox *b : {txtYear, txtTime, txtWEMin, txtLDeg, txtLMin, txtLoDeg, txtLoMin, txtHsDeg,
-                        txtHsMin, txtHsSec, txtZDh, txtHE, txtTemperature, txtPressure, txtSilent,
-                        txtDistance}) {
+    for (InputBox *b :
+         {txtYear, txtTime, txtWEMin, txtLDeg, txtLMin, txtLoDeg, txtLoMin, txtHsDeg, txtHsMin,
+          txtHsSec, txtZDh, txtHE, txtTemperature, txtPressure, txtSilent, txtDistance}) {
       b->setGeometry(tw(120), tw(y), tw(900), tw(285));
       y += 300;
     }
@@ -134,8 +134,10 @@ class KitWindow : public QWidget {
     cmdDefault->setObjectName("cmdDefault");
     cmdDefault->setGeometry(tw(3000), tw(1900), tw(1500), tw(400));
 
-    OnCommand(cmdReduce, [this] { ++reduceRuns; }, "Sight reduction");
-    OnCommand(cmdFault, [this] { cmdFault_Click(); }, "Sight reduction");
+    OnCommand(
+        cmdReduce, [this] { ++reduceRuns; }, "Sight reduction");
+    OnCommand(
+        cmdFault, [this] { cmdFault_Click(); }, "Sight reduction");
     OnClick(cboPressure, [this] { ++pressureClicks; });
     OnClick(optHsDMS, [this] { ++dmsClicks; });
     OnClick(chkDST, [this] { ++dstClicks; });

@@ -48,9 +48,11 @@ TEST_F(SurfaceTest, AWorksheetPrintedWithTabLandsInItsColumns) {
   s->Cls();
   s->SetCurrentY(2500);
   s->Print({Tab(14), "TIME", Tab(41), "SIGHT DATA", Tab(73), "ALTITUDE"});
-  s->Print({Tab(1), "Date", Tab(15), "5 ", Spc(1), "Jan", Spc(1), "2004", Tab(35), "Sight No. ", "7"});
+  s->Print(
+      {Tab(1), "Date", Tab(15), "5 ", Spc(1), "Jan", Spc(1), "2004", Tab(35), "Sight No. ", "7"});
   // An angle at column 92: the degree sign in column 91, the minutes from column 92.
-  s->Print({Tab(60), "hs", Tab(92 - Len(Str(12))), Format(12, "0"), "\u00B0", Format(3.46, "00.0"), "'"});
+  s->Print({Tab(60), "hs", Tab(92 - Len(Str(12))), Format(12, "0"), "\u00B0", Format(3.46, "00.0"),
+            "'"});
   // A decimal at column 87: a dip of 3.46' from column 85, its point in 86, "'" in 88.
   s->Print({Tab(64), "Dip", Tab(78), "(-)", Tab(87 - Len(Str(Int(3.46)))), Format(3.46, "#0.0"),
             Tab(88), "'"});
@@ -162,7 +164,7 @@ TEST_F(SurfaceTest, ADiagramInAUserScaleMapsToTheRightPixels) {
   // the filled circle blue, the lower-right quadrant empty.
   processEvents();
   const QImage img = w->grab().toImage();
-  EXPECT_GT(255 - qGray(img.pixel(320, 280)), 150);                                  // meridian
+  EXPECT_GT(255 - qGray(img.pixel(320, 280)), 150);  // meridian
   const QPoint arc(qRound(4805.0 / 15 - 300.0 / 15 * std::cos(kPi / 4)),
                    qRound(4510.0 / 15 - 300.0 / 15 * std::sin(kPi / 4)));
   int greenest = 255;  // the reddest a pixel near the arc is (the arc is a thin line)

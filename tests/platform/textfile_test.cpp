@@ -1,7 +1,7 @@
 // Whole text files: lines without their ends, and the safe write that never leaves half a file.
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -31,18 +31,23 @@ void Put(const QString &name, const QByteArray &bytes) {
 TEST(TextFile, ReadsLinesWithoutTheirEnds) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
-  struct Case { QByteArray bytes; QStringList lines; };
-  const Case cases[] = {{"", {}},
-                        {"\r\n", {""}},
-                        {"48\r\n\r\n", {"48", ""}},
-                        {"a\nb", {"a", "b"}},
-                        {"caf\xC3\xA9\r\n", {QString::fromUtf8("café")}},
-                        {"caf\xE9\n", {QString::fromLatin1("caf\xE9")}},
-                        // Each line by its own bytes: a line an editor added in UTF-8 to a
-                        // single-byte file keeps its columns.
-                        {"45\xB0\r\n45\xC2\xB0 N\r\n", {QString::fromLatin1("45\xB0"),
-                                                          QString::fromUtf8("45° N")}},
-                        {"\xEF\xBB\xBF" "48\r\n", {"48"}}};
+  struct Case {
+    QByteArray bytes;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"\r\n", {""}},
+      {"48\r\n\r\n", {"48", ""}},
+      {"a\nb", {"a", "b"}},
+      {"caf\xC3\xA9\r\n", {QString::fromUtf8("café")}},
+      {"caf\xE9\n", {QString::fromLatin1("caf\xE9")}},
+      // Each line by its own bytes: a line an editor added in UTF-8 to a
+      // single-byte file keeps its columns.
+      {"45\xB0\r\n45\xC2\xB0 N\r\n", {QString::fromLatin1("45\xB0"), QString::fromUtf8("45° N")}},
+      {"\xEF\xBB\xBF"
+       "48\r\n",
+       {"48"}}};
   for (const Case &c : cases) {
     Put(name, c.bytes);
     QStringList lines{"stale"};
@@ -84,7 +89,10 @@ TEST(TextFile, OnlyRegularFilesOfBoundedSizeAreRead) {
   const QString big = dir.filePath("big.txt");
   const QByteArray bigBytes(2000, 'x');
   Put(big, bigBytes);
-  struct Case { QString name; const char *reason; };
+  struct Case {
+    QString name;
+    const char *reason;
+  };
   for (const Case &c : {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"},
                         Case{dir.path(), "not a regular file"}, Case{big, "larger than 1 KB"}}) {
     QStringList lines{"stale"};

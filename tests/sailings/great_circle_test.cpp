@@ -43,7 +43,7 @@ TEST(GreatCircle, InitialCourseWorkedExample) {
   EXPECT_EQ(r.s.DLoSign, 1);
   EXPECT_EQ(r.s.CourseQuadrant, 4);
   EXPECT_EQ(r.s.FinalQuadrant, 3);
-  EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);   // stored back as shown
+  EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);  // stored back as shown
   EXPECT_NEAR(r.s.Course, 302.51, 1e-9);
   EXPECT_NEAR(r.s.FinalCourse, 235.30, 1e-9);
   EXPECT_NEAR(r.s.LVertex, 47.6629, 5e-5);
@@ -81,18 +81,84 @@ TEST(GreatCircle, DestinationWorkedExample) {
 // The special routes of the initial-course function.
 TEST(GreatCircle, SpecialRoutes) {
   struct Case {
-    Pos a, b; const char *message; double course, finalCourse, distance, lVertex; bool cleared;
+    Pos a, b;
+    const char *message;
+    double course, finalCourse, distance, lVertex;
+    bool cleared;
   };
   const Case cases[] = {
-      {{"0", "", "N", "0", "", "W"}, {"0", "", "N", "180", "", "W"}, kMsgAntipodes, 0, 0, 0, 0, true},
-      {{"10", "", "N", "20", "", "W"}, {"10", "", "S", "160", "", "E"}, kMsgAntipodes, 0, 0, 0, 0, true},
-      {{"90", "", "N", "10", "", "W"}, {"90", "", "S", "10", "", "W"}, nullptr, 180, 180, 10800, -90, false},
-      {{"20", "", "N", "30", "", "W"}, {"50", "", "N", "30", "", "W"}, nullptr, 0, 0, 1800, 50, false},
-      {{"60", "", "N", "10", "", "W"}, {"30", "", "S", "170", "", "E"}, nullptr, 0, 180, 9000, 90, false},
-      {{"0", "", "N", "10", "", "W"}, {"40", "", "S", "170", "", "E"}, nullptr, 180, 0, 8400, -90, false},
-      {{"40", "", "N", "20", "", "W"}, {"90", "", "N", "50", "", "W"}, nullptr, 0, 0, 3000, 90, false},
-      {{"40", "", "N", "180", "", "W"}, {"50", "", "N", "180", "", "E"}, nullptr, 0, 0, 600, 50, false},
-      {{"40", "", "N", "20", "", "W"}, {"40", "", "N", "20", "", "W"}, kMsgSamePositions, 0, 0, 0, 0, false},
+      {{"0", "", "N", "0", "", "W"},
+       {"0", "", "N", "180", "", "W"},
+       kMsgAntipodes,
+       0,
+       0,
+       0,
+       0,
+       true},
+      {{"10", "", "N", "20", "", "W"},
+       {"10", "", "S", "160", "", "E"},
+       kMsgAntipodes,
+       0,
+       0,
+       0,
+       0,
+       true},
+      {{"90", "", "N", "10", "", "W"},
+       {"90", "", "S", "10", "", "W"},
+       nullptr,
+       180,
+       180,
+       10800,
+       -90,
+       false},
+      {{"20", "", "N", "30", "", "W"},
+       {"50", "", "N", "30", "", "W"},
+       nullptr,
+       0,
+       0,
+       1800,
+       50,
+       false},
+      {{"60", "", "N", "10", "", "W"},
+       {"30", "", "S", "170", "", "E"},
+       nullptr,
+       0,
+       180,
+       9000,
+       90,
+       false},
+      {{"0", "", "N", "10", "", "W"},
+       {"40", "", "S", "170", "", "E"},
+       nullptr,
+       180,
+       0,
+       8400,
+       -90,
+       false},
+      {{"40", "", "N", "20", "", "W"},
+       {"90", "", "N", "50", "", "W"},
+       nullptr,
+       0,
+       0,
+       3000,
+       90,
+       false},
+      {{"40", "", "N", "180", "", "W"},
+       {"50", "", "N", "180", "", "E"},
+       nullptr,
+       0,
+       0,
+       600,
+       50,
+       false},
+      {{"40", "", "N", "20", "", "W"},
+       {"40", "", "N", "20", "", "W"},
+       kMsgSamePositions,
+       0,
+       0,
+       0,
+       0,
+       false},
   };
   for (const Case &c : cases) {
     Sail r;
@@ -142,7 +208,11 @@ TEST(GreatCircle, GeneralRoutesOfTheSouth) {
 }
 
 TEST(GreatCircle, DestinationAlongMeridians) {
-  struct Case { Pos start; const char *course, *dist; double l2, lo2, finalCourse, lVertex; };
+  struct Case {
+    Pos start;
+    const char *course, *dist;
+    double l2, lo2, finalCourse, lVertex;
+  };
   const Case cases[] = {
       {{"80", "", "N", "10", "", "W"}, "0", "1200", 80, -170, 180, 90},
       {{"80", "", "S", "10", "", "W"}, "180", "1200", -80, -170, 0, -90},
@@ -165,7 +235,10 @@ TEST(GreatCircle, DestinationAlongMeridians) {
 // 35°N 140°W to 40°N 120°E held below 45°N, by both methods.
 TEST(CompositeSailing, WorkedExample) {
   struct Case {
-    bool method1; bool south; double loLim1, loLim2, leg1Course, leg1, leg2, leg3; float total;
+    bool method1;
+    bool south;
+    double loLim1, loLim2, leg1Course, leg1, leg2, leg3;
+    float total;
     double finalCourse;
   };
   const Case cases[] = {
@@ -215,9 +288,12 @@ TEST(CompositeSailing, Printout) {
                           "308.63° True => 309° True");
   EXPECT_EQ(lines[2], std::string(18, ' ') + "Route reaches latitude limit at        160°42.9'W");
   EXPECT_EQ(lines[3], std::string(19, ' ') + "Route leaves latitude limit at         132°03.3'E");
-  EXPECT_EQ(lines[4], std::string(9, ' ') + "Distance from departure to latitude limit       1120.4 nm");
-  EXPECT_EQ(lines[5], std::string(11, ' ') + "Distance along limiting latitude parallel       2852.3 nm");
-  EXPECT_EQ(lines[6], std::string(8, ' ') + "Distance from latitude limit to destination       611.0 nm");
+  EXPECT_EQ(lines[4],
+            std::string(9, ' ') + "Distance from departure to latitude limit       1120.4 nm");
+  EXPECT_EQ(lines[5],
+            std::string(11, ' ') + "Distance along limiting latitude parallel       2852.3 nm");
+  EXPECT_EQ(lines[6],
+            std::string(8, ' ') + "Distance from latitude limit to destination       611.0 nm");
   EXPECT_EQ(lines[7], std::string(17, ' ') + "Total composite sailing distance       4583.7 nm");
   EXPECT_EQ(lines[8], std::string(35, ' ') + "Final Course" + std::string(4, ' ') +
                           "236.65° True => 237° True");

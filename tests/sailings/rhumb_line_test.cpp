@@ -28,8 +28,13 @@ struct Sail {
 
 TEST(MeridionalParts, PublishedValues) {
   const double pi = 4 * std::atan(1.0);
-  struct Case { double lat; double clarke; double wgs72; };
-  const Case cases[] = {{0, 0, 0}, {45, 3013.5, 3013.6}, {60, 4507.2, 4507.4}, {80, 8352.2, 8352.5}};
+  struct Case {
+    double lat;
+    double clarke;
+    double wgs72;
+  };
+  const Case cases[] = {
+      {0, 0, 0}, {45, 3013.5, 3013.6}, {60, 4507.2, 4507.4}, {80, 8352.2, 8352.5}};
   for (const Case &c : cases) {
     EXPECT_NEAR(MeridionalPart(c.lat, true, pi), c.clarke, 0.05) << c.lat;
     EXPECT_NEAR(MeridionalPart(c.lat, false, pi), c.wgs72, 0.05) << c.lat;
@@ -57,7 +62,12 @@ TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
 
 // Course and distance from 30°N 10°E to 35°N 15°E, and the same mirrored into the south and west.
 TEST(RhumbCourseDistance, WorkedRouteBySailing) {
-  struct Case { Sailing sailing; double course; double courseTol; double distance; };
+  struct Case {
+    Sailing sailing;
+    double course;
+    double courseTol;
+    double distance;
+  };
   const Case cases[] = {{Sailing::MidLat, 40.14, 0.005, 392.5},
                         {Sailing::MercatorS, 40.264, 0.0005, 393.1},
                         {Sailing::MercatorE, 40.263, 0.0005, 393.1},
@@ -86,7 +96,11 @@ TEST(RhumbCourseDistance, WorkedRouteBySailing) {
 }
 
 TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
-  struct Case { Pos from, to; double course; double distance; };
+  struct Case {
+    Pos from, to;
+    double course;
+    double distance;
+  };
   const Case cases[] = {
       {{"0", "", "N", "0", "", "W"}, {"1", "", "N", "0", "", "W"}, 0, 60},
       {{"1", "", "N", "0", "", "W"}, {"0", "", "N", "0", "", "W"}, 180, -60},
@@ -161,7 +175,8 @@ TEST(RhumbLineSailing, CourseAndDistancePrintout) {
   r.Calculate();
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], std::string(25, ' ') + "Course" + std::string(20, ' ') + "040.30° True => 040° True");
+  EXPECT_EQ(lines[0],
+            std::string(25, ' ') + "Course" + std::string(20, ' ') + "040.30° True => 040° True");
   EXPECT_EQ(lines[1], std::string(25, ' ') + "Distance" + std::string(18, ' ') + "393.1 nm");
   EXPECT_EQ(lines[2].substr(25), "M1" + std::string(24, ' ') + "1876.7");
   EXPECT_NEAR(r.s.Course, 40.3, 1e-12);
@@ -170,7 +185,11 @@ TEST(RhumbLineSailing, CourseAndDistancePrintout) {
 
 // From 30°N 10°W on 045 and 135 for 300 nm, by each sailing.
 TEST(RhumbLineSailing, DestinationWorkedValues) {
-  struct Case { const char *course; double l2; double lo2[4]; };
+  struct Case {
+    const char *course;
+    double l2;
+    double lo2[4];
+  };
   const Case cases[] = {{"45", 33.53553, {5.84147, 5.86069, 5.86046, 5.84031}},
                         {"135", 26.46447, {5.98708, 6.00719, 6.00695, 5.98607}}};
   for (const Case &c : cases) {
@@ -213,14 +232,18 @@ TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
 }
 
 TEST(RhumbLineSailing, DestinationDistanceSources) {
-  struct Case { const char *log1, *log2, *dist, *speed, *h, *m, *t1, *t2; double distance; int elapsed; };
+  struct Case {
+    const char *log1, *log2, *dist, *speed, *h, *m, *t1, *t2;
+    double distance;
+    int elapsed;
+  };
   const Case cases[] = {
       {"100.5", "160.5", "", "", "", "", "", "", 60, 0},
       {"", "", "42", "", "", "", "", "", 42, 0},
       {"", "", "", "10", "2", "30", "", "", 25, 150},
-      {"", "", "", "12", "", "", "", "0130", 18, 90},      // an empty Time1 is 0000
-      {"100", "100", "", "6", "1", "", "", "", 6, 60},     // equal logs: speed and time
-      {"", "", "", "", "", "", "", "", 0, 0},              // nothing: no run at all
+      {"", "", "", "12", "", "", "", "0130", 18, 90},   // an empty Time1 is 0000
+      {"100", "100", "", "6", "1", "", "", "", 6, 60},  // equal logs: speed and time
+      {"", "", "", "", "", "", "", "", 0, 0},           // nothing: no run at all
   };
   for (const Case &c : cases) {
     Sail r;
@@ -245,18 +268,78 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
 // Each refusal of a destination, its message, and whether the window is cleared.
 TEST(RhumbLineSailing, DestinationRefusals) {
   struct Case {
-    Sailing sailing; Pos start; const char *course, *dist, *log1, *log2, *t1, *t2;
-    bool chkML; const char *ml; const char *message; bool cleared;
+    Sailing sailing;
+    Pos start;
+    const char *course, *dist, *log1, *log2, *t1, *t2;
+    bool chkML;
+    const char *ml;
+    const char *message;
+    bool cleared;
   };
   const Pos p30{"30", "", "N", "10", "", "W"};
   const Case cases[] = {
       {Sailing::MidLat, p30, "45", "", "", "", "1030", "0930", false, "", kMsgTimeOrder, false},
       {Sailing::MidLat, p30, "45", "", "100.0", "", "", "", false, "", kMsgLogOrder, false},
-      {Sailing::MidLat, {"84", "", "N", "10", "", "W"}, "0", "120", "", "", "", "", false, "", kMsgMidLatTooHigh, false},
-      {Sailing::MercatorS, {"89", "", "N", "10", "", "W"}, "0", "120", "", "", "", "", false, "", kMsgCrossesPole, true},
-      {Sailing::AccurateRhumb, {"89", "", "N", "10", "", "W"}, "0", "120", "", "", "", "", false, "", kMsgCrossesPole, true},
-      {Sailing::MercatorE, {"89", "", "N", "10", "", "W"}, "45", "120", "", "", "", "", false, "", kMsgTooFar, false},
-      {Sailing::AccurateRhumb, {"89", "", "N", "10", "", "W"}, "45", "120", "", "", "", "", false, "", kMsgTooFar, false},
+      {Sailing::MidLat,
+       {"84", "", "N", "10", "", "W"},
+       "0",
+       "120",
+       "",
+       "",
+       "",
+       "",
+       false,
+       "",
+       kMsgMidLatTooHigh,
+       false},
+      {Sailing::MercatorS,
+       {"89", "", "N", "10", "", "W"},
+       "0",
+       "120",
+       "",
+       "",
+       "",
+       "",
+       false,
+       "",
+       kMsgCrossesPole,
+       true},
+      {Sailing::AccurateRhumb,
+       {"89", "", "N", "10", "", "W"},
+       "0",
+       "120",
+       "",
+       "",
+       "",
+       "",
+       false,
+       "",
+       kMsgCrossesPole,
+       true},
+      {Sailing::MercatorE,
+       {"89", "", "N", "10", "", "W"},
+       "45",
+       "120",
+       "",
+       "",
+       "",
+       "",
+       false,
+       "",
+       kMsgTooFar,
+       false},
+      {Sailing::AccurateRhumb,
+       {"89", "", "N", "10", "", "W"},
+       "45",
+       "120",
+       "",
+       "",
+       "",
+       "",
+       false,
+       "",
+       kMsgTooFar,
+       false},
       {Sailing::MidLat, p30, "0", "61", "", "", "", "", true, "30", kMsgSAPSL2, true},
       {Sailing::MidLat, p30, "90", "61", "", "", "", "", true, "30", kMsgSAPSLo2, true},
   };
@@ -301,7 +384,12 @@ TEST(RhumbLineSailing, DestinationLimits) {
     EXPECT_EQ(r.out.Messages().size(), std::string(dist) == "60" ? 1u : 0u) << dist;
   }
   // Across 180 both ways, and many turns of longitude.
-  struct Case { Sailing sailing; Pos start; const char *course, *dist; double lo2; };
+  struct Case {
+    Sailing sailing;
+    Pos start;
+    const char *course, *dist;
+    double lo2;
+  };
   const Case cases[] = {
       {Sailing::MidLat, {"0", "", "N", "179", "", "W"}, "270", "120", -179},
       {Sailing::AccurateRhumb, {"0", "", "N", "179", "", "E"}, "90", "120", 179},
@@ -348,8 +436,10 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
   EXPECT_EQ(r.s.M1, 1234.5);  // no meridional parts for 090
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[2], std::string(17, ' ') +
-                          "Calculated by conventional mid-latitude sailing for courses directly east or west.");
+  EXPECT_EQ(
+      lines[2],
+      std::string(17, ' ') +
+          "Calculated by conventional mid-latitude sailing for courses directly east or west.");
 }
 
 TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
@@ -371,8 +461,8 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   Sail r;
   SetAndDrift(r.in);
   r.in.sailing = Sailing::MidLat;
-  Start(r.in, {"31", "", "N", "40", "", "W"});       // DR
-  Second(r.in, {"31", "", "N", "39", "50", "W"});    // fix
+  Start(r.in, {"31", "", "N", "40", "", "W"});     // DR
+  Second(r.in, {"31", "", "N", "39", "50", "W"});  // fix
   r.in.chkDriftAngle = true;
   r.in.txtFix1LD = "30", r.in.txtFix1LoD = "40", r.in.cboFix1Lo = "W";
   r.in.txtTime1 = "0800", r.in.txtTime2 = "1000";
@@ -407,13 +497,16 @@ TEST(RhumbLineSailing, SetAndDriftWithoutTimeOmitsTheDrift) {
 
 TEST(DriftAngle, SidesAndFolding) {
   // Courses to the DR and to the fix set through positions due on them from the prior fix.
-  struct Case { double toDR, toFix; double angle; bool fold; const char *side; };
-  const Case cases[] = {{10, 350, 20, true, " to port"},
-                        {350, 10, 20, true, " to starboard"},
-                        {90, 270, 180, false, " to starboard"},
-                        {40, 42.5, 3, false, " to starboard"},
-                        {40, 42.49, 2, false, " to starboard"},
-                        {100, 60, 40, false, " to port"}};
+  struct Case {
+    double toDR, toFix;
+    double angle;
+    bool fold;
+    const char *side;
+  };
+  const Case cases[] = {
+      {10, 350, 20, true, " to port"},        {350, 10, 20, true, " to starboard"},
+      {90, 270, 180, false, " to starboard"}, {40, 42.5, 3, false, " to starboard"},
+      {40, 42.49, 2, false, " to starboard"}, {100, 60, 40, false, " to port"}};
   for (const Case &c : cases) {
     SailingsState s;
     s.PriorFixL = 0, s.PriorFixLo = 0;
@@ -470,16 +563,56 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   EXPECT_EQ(r.s.Lo1, -180);
   EXPECT_EQ(r.s.PriorFixLo, -2.5);
 
-  struct Case { Pos a, b; const char *ml, *mlMin; bool destination; const char *message; };
+  struct Case {
+    Pos a, b;
+    const char *ml, *mlMin;
+    bool destination;
+    const char *message;
+  };
   const Case cases[] = {
-      {{"40", "10", "N", "1", "", "W"}, {"41", "20", "N", "1", "", "W"}, "40", "30", false, kMsgMaxDiffLat},
-      {{"40", "10", "N", "1", "", "W"}, {"41", "10", "N", "1", "", "W"}, "40", "40", false, nullptr},
-      {{"10", "", "N", "179", "50", "W"}, {"10", "", "N", "179", "50", "E"}, "10", "", false, nullptr},
-      {{"10", "", "N", "179", "", "W"}, {"10", "", "N", "179", "", "E"}, "10", "", false, kMsgMaxDiffLo},
-      {{"10", "", "N", "1", "", "W"}, {"10", "", "N", "0", "30", "E"}, "10", "", false, kMsgMaxDiffLo},
+      {{"40", "10", "N", "1", "", "W"},
+       {"41", "20", "N", "1", "", "W"},
+       "40",
+       "30",
+       false,
+       kMsgMaxDiffLat},
+      {{"40", "10", "N", "1", "", "W"},
+       {"41", "10", "N", "1", "", "W"},
+       "40",
+       "40",
+       false,
+       nullptr},
+      {{"10", "", "N", "179", "50", "W"},
+       {"10", "", "N", "179", "50", "E"},
+       "10",
+       "",
+       false,
+       nullptr},
+      {{"10", "", "N", "179", "", "W"},
+       {"10", "", "N", "179", "", "E"},
+       "10",
+       "",
+       false,
+       kMsgMaxDiffLo},
+      {{"10", "", "N", "1", "", "W"},
+       {"10", "", "N", "0", "30", "E"},
+       "10",
+       "",
+       false,
+       kMsgMaxDiffLo},
       {{"40", "", "N", "1", "", "W"}, {"41", "", "N", "1", "", "W"}, "40", "30", false, nullptr},
-      {{"40", "", "N", "1", "", "W"}, {"41", "", "N", "1", "", "W"}, "40", "20", false, kMsgUnacceptableML},
-      {{"40", "36", "N", "1", "", "W"}, {"", "", "N", "", "", "W"}, "40", "", true, kMsgUnacceptableML},
+      {{"40", "", "N", "1", "", "W"},
+       {"41", "", "N", "1", "", "W"},
+       "40",
+       "20",
+       false,
+       kMsgUnacceptableML},
+      {{"40", "36", "N", "1", "", "W"},
+       {"", "", "N", "", "", "W"},
+       "40",
+       "",
+       true,
+       kMsgUnacceptableML},
       {{"40", "24", "N", "1", "", "W"}, {"", "", "N", "", "", "W"}, "40", "", true, nullptr},
   };
   for (const Case &c : cases) {

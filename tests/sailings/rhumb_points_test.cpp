@@ -28,17 +28,19 @@ std::vector<std::string> Answer(SailingsInputs &in, const RhumbPointInputs &p) {
   return lines;
 }
 
-const std::string kAt9(8, ' '), kAt43(42, ' '), kWarning = "      Warning:  Point(s) beyond limits of rhumb line course.";
+const std::string kAt9(8, ' '),
+    kAt43(42, ' '), kWarning = "      Warning:  Point(s) beyond limits of rhumb line course.";
 
 TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
   const Case cases[] = {
       {{"32", "30", "N ", "", "", "W "}, {kAt9 + "65°00.0'W"}},
       {{"", "", "N ", "65", "0", "W "}, {kAt43 + "32°30.0'N"}},
-      {{"32", "30", "N ", "65", "0", "W "}, {kAt9 + "65°00.0'W" + std::string(25, ' ') + "32°30.0'N"}},
+      {{"32", "30", "N ", "65", "0", "W "},
+       {kAt9 + "65°00.0'W" + std::string(25, ' ') + "32°30.0'N"}},
       {{"36", "", "N ", "", "", "W "}, {kAt9 + "58°00.0'W", kWarning}},
-      {{"30", "", "N ", "", "", "W "}, {kAt9 + "70°00.0'W"}},       // the start's latitude
-      {{"", "", "N ", "70", "", "W "}, {kAt43 + "30°00.0'N"}},      // the start's longitude
-      {{"", "", "N ", "", "", "W "}, {}},                           // nothing typed
+      {{"30", "", "N ", "", "", "W "}, {kAt9 + "70°00.0'W"}},             // the start's latitude
+      {{"", "", "N ", "70", "", "W "}, {kAt43 + "30°00.0'N"}},            // the start's longitude
+      {{"", "", "N ", "", "", "W "}, {}},                                 // nothing typed
       {{"", "45", "N ", "", "", "W "}, {kAt9 + "128°30.0'W", kWarning}},  // only minutes typed
   };
   for (const Case &c : cases) {

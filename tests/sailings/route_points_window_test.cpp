@@ -31,7 +31,8 @@ void ExpectWhole(const QWidget &window, const char *name) {
   EXPECT_TRUE(window.rect().contains(l->geometry())) << name;
   for (const QLineEdit *b : window.findChildren<QLineEdit *>())
     if (b->isVisible()) {
-      EXPECT_FALSE(b->geometry().intersects(l->geometry())) << name << " " << b->objectName().toStdString();
+      EXPECT_FALSE(b->geometry().intersects(l->geometry()))
+          << name << " " << b->objectName().toStdString();
     }
 }
 
@@ -101,7 +102,8 @@ TEST_F(RoutePointsWindows, RhumbPointKeepsItsRoute) {
       {"Clear All", [](Form12 &s) { click(s, "cmdClearAll"); }},
       {"Clear and swap", [](Form12 &s) { click(s, "cmdClearSwap"); }},
       {"Great Circle", [](Form12 &s) { click(s, "optGreatCircle"); }},
-      {"closed", [](Form12 &s) {
+      {"closed",
+       [](Form12 &s) {
          s.close();
          processEvents();
        }},
@@ -143,7 +145,8 @@ TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
   ASSERT_TRUE(typeInto(*p, "txtLoDeg", "69"));
   ASSERT_TRUE(typeInto(*p, "txtLoMin", "30"));
   click(*p, "cmdCalculate");
-  EXPECT_TRUE(surfaceOf(*p).allText().contains("30°00.0'N")) << surfaceOf(*p).allText().toStdString();
+  EXPECT_TRUE(surfaceOf(*p).allText().contains("30°00.0'N"))
+      << surfaceOf(*p).allText().toStdString();
 }
 
 TEST_F(RoutePointsWindows, GreatCircleListKeepsItsRouteAndARefusedRunListsNothing) {

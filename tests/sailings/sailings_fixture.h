@@ -34,8 +34,12 @@ inline void Second(SailingsInputs &in, const Pos &p) {
 }
 
 // The rhumb-line functions and the great-circle functions.
-inline void CourseAndDistance(SailingsInputs &in) { in.optCD = true, in.optL2Lo2 = in.optSD = false; }
-inline void DestinationRhumb(SailingsInputs &in) { in.optL2Lo2 = true, in.optCD = in.optSD = false; }
+inline void CourseAndDistance(SailingsInputs &in) {
+  in.optCD = true, in.optL2Lo2 = in.optSD = false;
+}
+inline void DestinationRhumb(SailingsInputs &in) {
+  in.optL2Lo2 = true, in.optCD = in.optSD = false;
+}
 inline void SetAndDrift(SailingsInputs &in) { in.optSD = true, in.optCD = in.optL2Lo2 = false; }
 inline void InitialCourse(SailingsInputs &in) {
   in.sailing = Sailing::GreatCircle;

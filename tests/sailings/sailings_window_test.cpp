@@ -25,7 +25,6 @@ using RhumbPoints = sailings::frmPointsOnRhumb;
 
 class SailingsWindow : public OneWindow<Form12> {
  protected:
-
   void TypeStart(const char *lat, const char *latMin, const char *ns, const char *lo,
                  const char *loMin, const char *ew) {
     ASSERT_TRUE(typeInto(*w, "txtL1Deg", lat));
@@ -57,9 +56,9 @@ class SailingsWindow : public OneWindow<Form12> {
   // between texts depend on their widths).
   static QString Packed(const QString &line) { return QString(line).remove(' '); }
   std::vector<platform::InputBox *> AllBoxes() const {
-    return {w->txtL1Deg, w->txtL1Min, w->txtLo1Deg, w->txtLo1Min, w->txtL2Deg, w->txtL2Min,
-            w->txtLo2Deg, w->txtLo2Min, w->txtCourse, w->txtDist, w->txtLog1, w->txtLog2,
-            w->txtSpeed, w->txtTime1, w->txtTime2, w->txtTimeh, w->txtTimem, w->txtMLDeg,
+    return {w->txtL1Deg,  w->txtL1Min,  w->txtLo1Deg,  w->txtLo1Min,  w->txtL2Deg, w->txtL2Min,
+            w->txtLo2Deg, w->txtLo2Min, w->txtCourse,  w->txtDist,    w->txtLog1,  w->txtLog2,
+            w->txtSpeed,  w->txtTime1,  w->txtTime2,   w->txtTimeh,   w->txtTimem, w->txtMLDeg,
             w->txtFix1LD, w->txtFix1LM, w->txtFix1LoD, w->txtFix1LoM, w->txtL3Deg, w->txtL3Min};
   }
 };
@@ -185,7 +184,8 @@ TEST_F(SailingsWindow, DestinationAndTheTraverseTable) {
   const QStringList lines = surfaceLines(*w);
   ASSERT_EQ(lines.size(), 10);
   EXPECT_EQ(Packed(lines[4]), "5.L2=41°10'N");
-  EXPECT_EQ(Packed(lines[9]), "Answer:ArrivalPosition=L241°10'NLo268°32'WbySimplifiedTraverseTable");
+  EXPECT_EQ(Packed(lines[9]),
+            "Answer:ArrivalPosition=L241°10'NLo268°32'WbySimplifiedTraverseTable");
   click(*w, "cmdCalculate");
   EXPECT_TRUE(surfaceLines(*w)[0].endsWith("41°10.7'N")) << surfaceLines(*w)[0].toStdString();
 }
@@ -212,7 +212,9 @@ TEST_F(SailingsWindow, ClearButUseTheDestinationAsTheNewStart) {
 // A destination printed as 0°00.5' keeps its hemisphere in the new start.
 TEST_F(SailingsWindow, ClearButUseKeepsTheHemisphereOfANearZeroDestination) {
   click(*w, "optL2Lo2");
-  struct Case { const char *l1, *lo1, *ew1, *course, *dist, *ns, *ew; };
+  struct Case {
+    const char *l1, *lo1, *ew1, *course, *dist, *ns, *ew;
+  };
   const Case cases[] = {{"10", "10", "E ", "180", "10.5", "S ", "E "},
                         {"0", "0.2", "W ", "090", "0.5", "N ", "E "}};
   for (const Case &c : cases) {
@@ -304,7 +306,10 @@ TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
   click(*w, "optGreatCircle");
-  struct Case { const char *l1, *ns1, *lo1, *ew1, *l2, *ns2, *lo2, *ew2; bool enabled; };
+  struct Case {
+    const char *l1, *ns1, *lo1, *ew1, *l2, *ns2, *lo2, *ew2;
+    bool enabled;
+  };
   const Case cases[] = {{"40", "N ", "10", "W ", "50", "N ", "30", "W ", true},
                         {"90", "N ", "10", "W ", "50", "N ", "30", "W ", false},
                         {"40", "N ", "40", "W ", "50", "N ", "140", "E ", false},
@@ -522,7 +527,8 @@ TEST(SailingsShell, TheMainMenuOpensTheSailings) {
   const shell::WindowEntry *windows = shell::Windows(&count);
   bool found = false;
   for (int i = 0; i < count; ++i)
-    if (QString::fromLatin1(windows[i].name) == "Form12") found = windows[i].registerClass != nullptr;
+    if (QString::fromLatin1(windows[i].name) == "Form12")
+      found = windows[i].registerClass != nullptr;
   EXPECT_TRUE(found);
 }
 

@@ -59,11 +59,15 @@ TEST(TraverseTable, TakesNoChosenMidLatitude) {
   const auto lines = Work(in, nullptr, &messages);
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(lines.size(), 10u);
-  EXPECT_EQ(lines[9], "Answer:  Arrival Position = L2 41°10'N  Lo2 68°32'W by Simplified Traverse Table");
+  EXPECT_EQ(lines[9],
+            "Answer:  Arrival Position = L2 41°10'N  Lo2 68°32'W by Simplified Traverse Table");
 }
 
 TEST(TraverseTable, QuadrantsOfTheCourse) {
-  struct Case { const char *course; const char *line1; };
+  struct Case {
+    const char *course;
+    const char *line1;
+  };
   const Case cases[] = {{"0", "1. C = N 0° E    factor (C) =  1"},
                         {"90", "1. C = S 90° E    factor (C) =  0"},
                         {"180", "1. C = S 0° W    factor (C) =  1"},

@@ -209,7 +209,10 @@ TEST_F(Registry, ExitRuleScenarios) {
       const QString name = QString::fromLatin1(st.window);
       switch (st.act) {
         case Act::Show: platform::ShowForm(name); break;
-        case Act::Close: ASSERT_NE(window(st.window), nullptr); window(st.window)->close(); break;
+        case Act::Close:
+          ASSERT_NE(window(st.window), nullptr);
+          window(st.window)->close();
+          break;
         case Act::Hide: window(st.window)->hide(); break;
         case Act::Minimise: window(st.window)->showMinimized(); break;
       }
@@ -259,7 +262,7 @@ TEST_F(Registry, AfterTheEndNoOtherWindowRunsItsClosingSteps) {
   ASSERT_TRUE(g_ended);
   EXPECT_EQ(g_counts["Form1"].unloaded, 1);
   platform::Form *other = window("Form12");
-  EXPECT_EQ(other, nullptr);  // closed before the end
+  EXPECT_EQ(other, nullptr);                     // closed before the end
   platform::ShowForm(QStringLiteral("Form17"));  // cannot happen in the program; a stray event
   window("Form17")->close();
   EXPECT_EQ(g_counts["Form17"].unloaded, 0);

@@ -1,9 +1,9 @@
 // The help window, its texts, and the printing of help topics.
+#include "shell/help_window.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "shell/help_topics.h"
-#include "shell/help_window.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"
 #include "shell/windows.h"
@@ -144,13 +144,14 @@ TEST_F(HelpTest, StoredTextsFollowTheHelpFormat) {
 // The window joins the stored line breaks inside a paragraph and keeps those between items.
 TEST(HelpReflow, JoinsTheBreaksInsideAParagraphOnly) {
   const QString full(110, u'x');
-  const QString stored = "TITLE\n\na. Purpose: " + full + "\n(a remark) ends it.\n(1) Item " + full +
-                         "\n(1a) Part " + full + "\nWARNING: apart\n    indented " + full +
+  const QString stored = "TITLE\n\na. Purpose: " + full + "\n(a remark) ends it.\n(1) Item " +
+                         full + "\n(1a) Part " + full + "\nWARNING: apart\n    indented " + full +
                          "\nshort line\nNew paragraph.\n";
-  EXPECT_EQ(ReflowedHelpText(stored).toStdString(),
-            ("TITLE\n\na. Purpose: " + full + " (a remark) ends it.\n(1) Item " + full + "\n(1a) Part " +
-             full + "\nWARNING: apart\n    indented " + full + " short line\nNew paragraph.\n")
-                .toStdString());
+  EXPECT_EQ(
+      ReflowedHelpText(stored).toStdString(),
+      ("TITLE\n\na. Purpose: " + full + " (a remark) ends it.\n(1) Item " + full + "\n(1a) Part " +
+       full + "\nWARNING: apart\n    indented " + full + " short line\nNew paragraph.\n")
+          .toStdString());
 }
 
 struct CodeCase {
@@ -204,13 +205,12 @@ TEST_F(HelpTest, ListEntriesPrintTheirOwnTopic) {
 }
 
 TEST_F(HelpTest, AllPrintsEveryTopicInOrderAndSkipsMissingTexts) {
-  const char *order[] = {"txtHelpGeneral",     "txtHelpPlan",        "txtHelpSRF",
-                         "txtHelpNoon",        "txtHelpYellow",      "txtHelpLoCNASR",
-                         "txtHelpAveraging",   "txtHelpCTS_SOA",     "txtHelpMoBoard",
-                         "txtHelpTwoBearings", "txtHelpArcTime",     "txtHelpSailings",
-                         "txtHelpDistances",   "txtHelpInterpolate", "txtHelp60DST",
-                         "txtHelpTVMDC",       "txtHelpLength",      "txtHelpTides",
-                         "txtHelpCurrents",    "txtHelpFavorites"};
+  const char *order[] = {
+      "txtHelpGeneral",   "txtHelpPlan",        "txtHelpSRF",       "txtHelpNoon",
+      "txtHelpYellow",    "txtHelpLoCNASR",     "txtHelpAveraging", "txtHelpCTS_SOA",
+      "txtHelpMoBoard",   "txtHelpTwoBearings", "txtHelpArcTime",   "txtHelpSailings",
+      "txtHelpDistances", "txtHelpInterpolate", "txtHelp60DST",     "txtHelpTVMDC",
+      "txtHelpLength",    "txtHelpTides",       "txtHelpCurrents",  "txtHelpFavorites"};
   QString all;
   for (const char *box : order) all += QString::fromLatin1(box) + "\nline\n\n";
   EXPECT_EQ(HelpPrintText(1, FakeText), all);
@@ -268,7 +268,8 @@ TEST_F(HelpTest, PrintFailureIsReported) {
   auto &p = platform::Show<frmPrintHelp>();
   click(p, "cmdOKButton");
   ASSERT_EQ(platform::RecordedMessageTexts().size(), 1);
-  EXPECT_TRUE(platform::RecordedMessageTexts()[0].startsWith("The help topics could not be printed"));
+  EXPECT_TRUE(
+      platform::RecordedMessageTexts()[0].startsWith("The help topics could not be printed"));
 }
 
 TEST_F(HelpTest, HelpPrintingWindowStartsOnAllAndNeverEndsTheProgram) {
@@ -302,8 +303,8 @@ struct LayoutCase {
 };
 const LayoutCase kLayouts[] = {
     {"abc def ghi\n", 7, 10, {{"abc def", "ghi"}}},
-    {"abc def ghi\n", 8, 10, {{"abc def", "ghi"}}},       // the blank at the edge breaks too
-    {"abc  def\n", 4, 10, {{"abc", "def"}}},              // no blanks kept at the break
+    {"abc def ghi\n", 8, 10, {{"abc def", "ghi"}}},         // the blank at the edge breaks too
+    {"abc  def\n", 4, 10, {{"abc", "def"}}},                // no blanks kept at the break
     {"abcdefghij k\n", 4, 10, {{"abcd", "efgh", "ij k"}}},  // no blank to break at
     {"   abc def\n", 6, 10, {{"   abc", "def"}}},
     {"a\n\nb\nc\nd\n\n\n", 5, 2, {{"a", ""}, {"b", "c"}, {"d"}}},

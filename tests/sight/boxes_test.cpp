@@ -58,8 +58,12 @@ TEST(LawOfCosinesBox, ColumnsOfTheBox) {
   EXPECT_EQ(At(L[3], 50, 9), "12\u00B003.5'S");
   EXPECT_EQ(At(L[3], 60, 16), "-------> Dec (-)");  // south declination, north latitude
   EXPECT_EQ(At(L[3], 78, 8), "12.05833");
-  EXPECT_EQ(L[4], "(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->   Hc 30.12346\u00B0");
-  EXPECT_EQ(L[5], "(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->   Z  N 123.5\u00B0 W");
+  EXPECT_EQ(
+      L[4],
+      "(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->   Hc 30.12346\u00B0");
+  EXPECT_EQ(
+      L[5],
+      "(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->   Z  N 123.5\u00B0 W");
   EXPECT_EQ(L[6], "Hc  30\u00B007.4'");  // degrees end in column 6
   EXPECT_EQ(L[7], "Ho  30\u00B009.7'");
   EXPECT_EQ(At(L[8], 1, 30), " a      2.3 nm T  Ho > Hc....T");
@@ -84,8 +88,8 @@ TEST(LawOfCosinesBox, EdgeCases) {
   EXPECT_EQ(b.Lines[6], "Hc  -0\u00B030.0'");
   EXPECT_EQ(b.Lines[7], "Ho  -0\u00B003.0'");
   EXPECT_EQ(b.Lines[5].substr(b.Lines[5].size() - 2), " W");  // LHA 180 counts as west
-  EXPECT_EQ(At(b.Lines[3], 60, 16), "-------> Dec (-)");   // "S " with a zero declination
-  EXPECT_EQ(At(b.Lines[8], 1, 15), " a      0.0 nm ");    // no Toward or Away
+  EXPECT_EQ(At(b.Lines[3], 60, 16), "-------> Dec (-)");      // "S " with a zero declination
+  EXPECT_EQ(At(b.Lines[8], 1, 15), " a      0.0 nm ");        // no Toward or Away
   EXPECT_EQ(At(b.Lines[8], 16, 4), "    ");
   EXPECT_EQ(At(b.Lines[8], 70, 7), "Zn 000\u00B0");
 

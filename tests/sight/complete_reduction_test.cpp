@@ -16,8 +16,8 @@ using namespace sight;
 
 namespace {
 
-const double kTrueLat = 41 + 20.0 / 60, kTrueLo = 70 + 10.0 / 60;       // 41°20'N 70°10'W
-const double kDRLat = 41 + 30.5 / 60, kDRLo = 70 + 15.2 / 60;           // 41°30.5'N 70°15.2'W
+const double kTrueLat = 41 + 20.0 / 60, kTrueLo = 70 + 10.0 / 60;  // 41°20'N 70°10'W
+const double kDRLat = 41 + 30.5 / 60, kDRLo = 70 + 15.2 / 60;      // 41°30.5'N 70°15.2'W
 const char *kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
@@ -50,8 +50,14 @@ SightInputs Sight(int y, int mo, int d, int uh, int um, int us, double hsArcmin)
   double rest = hsArcmin - deg * 60;
   double min = std::floor(rest);
   double sec = std::floor((rest - min) * 60 + 0.5);
-  if (sec == 60) { sec = 0; min += 1; }
-  if (min == 60) { min = 0; deg += 1; }
+  if (sec == 60) {
+    sec = 0;
+    min += 1;
+  }
+  if (min == 60) {
+    min = 0;
+    deg += 1;
+  }
   in.HsDegText = std::to_string(static_cast<int>(deg));
   in.HsMinText = std::to_string(static_cast<int>(min));
   in.HsSecText = std::to_string(static_cast<int>(sec));
@@ -83,19 +89,33 @@ void CheckReduction(const SightInputs &in, const Expected &e, double tolerance) 
   EXPECT_EQ(r.Box.Lines.size(), 10u);
 }
 
-const reference::Star kSirius{reference::Hms(6, 45, 8.91728), reference::Dms(-16, 42, 58.0171),
-                              -546.01, -1223.07, 379.21, -5.5};
-const reference::Star kVega{reference::Hms(18, 36, 56.33635), reference::Dms(38, 47, 1.2802),
-                            200.94, 286.23, 130.23, -13.9};
-const reference::Star kPolaris{reference::Hms(2, 31, 49.09456), reference::Dms(89, 15, 50.7923),
-                               44.48, -11.85, 7.54, -17.4};
+const reference::Star kSirius{reference::Hms(6, 45, 8.91728),
+                              reference::Dms(-16, 42, 58.0171),
+                              -546.01,
+                              -1223.07,
+                              379.21,
+                              -5.5};
+const reference::Star kVega{reference::Hms(18, 36, 56.33635),
+                            reference::Dms(38, 47, 1.2802),
+                            200.94,
+                            286.23,
+                            130.23,
+                            -13.9};
+const reference::Star kPolaris{
+    reference::Hms(2, 31, 49.09456), reference::Dms(89, 15, 50.7923), 44.48, -11.85, 7.54, -17.4};
 
 }  // namespace
 
 TEST(CompleteReduction, Sun) {
   const reference::Instant t = reference::At(2024, 3, 15, 19, 30, 12);
   const reference::Place sun = reference::Sun(t);
-  struct Case { almanac::Limb limb; int limbSign; almanac::HoMode mode; const char *option; double tol; };
+  struct Case {
+    almanac::Limb limb;
+    int limbSign;
+    almanac::HoMode mode;
+    const char *option;
+    double tol;
+  };
   const Case cases[] = {
       // The form's corrections from the half-year semidiameter and the adjusted hourly GHA
       // leave a little more than the roundings of the form.
@@ -122,7 +142,11 @@ TEST(CompleteReduction, Sun) {
 TEST(CompleteReduction, Moon) {
   const reference::Instant t = reference::At(2024, 3, 15, 19, 30, 12);
   const reference::Place moon = reference::Moon(t);
-  struct Case { almanac::Limb limb; int limbSign; almanac::HoMode mode; };
+  struct Case {
+    almanac::Limb limb;
+    int limbSign;
+    almanac::HoMode mode;
+  };
   const Case cases[] = {
       {almanac::Limb::Lower, 1, almanac::HoMode::Parameters},
       {almanac::Limb::Lower, 1, almanac::HoMode::SRForm},
@@ -130,9 +154,11 @@ TEST(CompleteReduction, Moon) {
       {almanac::Limb::Upper, -1, almanac::HoMode::Parameters},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "limb " << c.limbSign << " mode " << static_cast<int>(c.mode));
-    SightInputs in = Sight(2024, 3, 15, 19, 30, 12,
-                           reference::SextantAltitude(moon, kTrueLat, kTrueLo, 1737.4, c.limbSign, 16));
+    SCOPED_TRACE(testing::Message()
+                 << "limb " << c.limbSign << " mode " << static_cast<int>(c.mode));
+    SightInputs in =
+        Sight(2024, 3, 15, 19, 30, 12,
+              reference::SextantAltitude(moon, kTrueLat, kTrueLo, 1737.4, c.limbSign, 16));
     in.BodyName = "Moon";
     in.BodyItem = 62;
     in.Limb = c.limb;
@@ -142,17 +168,21 @@ TEST(CompleteReduction, Moon) {
 }
 
 TEST(CompleteReduction, Planets) {
-  struct Case { const char *name; int item, np; int uh, um, us; const char *option; };
+  struct Case {
+    const char *name;
+    int item, np;
+    int uh, um, us;
+    const char *option;
+  };
   const Case cases[] = {
-      {"Venus", 58, 2, 19, 30, 12, kPlanetsNA},     // with the phase correction of the page
-      {"Venus", 58, 2, 19, 30, 12, kPlanetsAccurate},
-      {"Jupiter", 60, 5, 23, 40, 30, kPlanetsNA},
-      {"Jupiter", 60, 5, 23, 40, 30, kPlanetsAccurate},
-      {"Mars", 59, 4, 10, 20, 0, kPlanetsNA},
+      {"Venus", 58, 2, 19, 30, 12, kPlanetsNA},  // with the phase correction of the page
+      {"Venus", 58, 2, 19, 30, 12, kPlanetsAccurate},   {"Jupiter", 60, 5, 23, 40, 30, kPlanetsNA},
+      {"Jupiter", 60, 5, 23, 40, 30, kPlanetsAccurate}, {"Mars", 59, 4, 10, 20, 0, kPlanetsNA},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.option);
-    const reference::Place p = reference::Planet(reference::At(2024, 3, 15, c.uh, c.um, c.us), c.np);
+    const reference::Place p =
+        reference::Planet(reference::At(2024, 3, 15, c.uh, c.um, c.us), c.np);
     SightInputs in = Sight(2024, 3, 15, c.uh, c.um, c.us,
                            reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
     in.BodyName = c.name;
@@ -163,7 +193,13 @@ TEST(CompleteReduction, Planets) {
 }
 
 TEST(CompleteReduction, Stars) {
-  struct Case { const char *name; int item; reference::Star star; int d, uh, um, us; const char *option; };
+  struct Case {
+    const char *name;
+    int item;
+    reference::Star star;
+    int d, uh, um, us;
+    const char *option;
+  };
   const Case cases[] = {
       {"Sirius", 18, kSirius, 16, 0, 30, 0, kStarsNA},  // zone date 15 March, Greenwich 16 March
       {"Sirius", 18, kSirius, 16, 0, 30, 0, kStarsAccurate},
@@ -172,7 +208,8 @@ TEST(CompleteReduction, Stars) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.name << " " << c.option);
-    const reference::Place p = reference::StarPlace(reference::At(2024, 3, c.d, c.uh, c.um, c.us), c.star);
+    const reference::Place p =
+        reference::StarPlace(reference::At(2024, 3, c.d, c.uh, c.um, c.us), c.star);
     SightInputs in = Sight(2024, 3, c.d, c.uh, c.um, c.us,
                            reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
     in.BodyName = c.name;
@@ -189,8 +226,8 @@ TEST(CompleteReduction, LatitudeByPolaris) {
   for (double lat : {kTrueLat, 12.5, 55.75}) {
     for (bool drTyped : {true, false}) {
       SCOPED_TRACE(testing::Message() << lat << (drTyped ? " with DR" : " without DR"));
-      SightInputs in = Sight(2024, 3, 15, 10, 30, 0,
-                             reference::SextantAltitude(p, lat, kTrueLo, 0, 0, 16));
+      SightInputs in =
+          Sight(2024, 3, 15, 10, 30, 0, reference::SextantAltitude(p, lat, kTrueLo, 0, 0, 16));
       in.BodyName = "Polaris";
       in.BodyItem = 0;
       if (!drTyped) in.LDegText = in.LMinText = "";
@@ -215,14 +252,16 @@ TEST(CompleteReduction, LatitudeByPolaris) {
 TEST(CompleteReduction, PolarisAboveTheTablesIsRefused) {
   const reference::Instant t = reference::At(2024, 3, 15, 10, 30, 0);
   const reference::Place p = reference::StarPlace(t, kPolaris);
-  SightInputs in = Sight(2024, 3, 15, 10, 30, 0, reference::SextantAltitude(p, 70, kTrueLo, 0, 0, 16));
+  SightInputs in =
+      Sight(2024, 3, 15, 10, 30, 0, reference::SextantAltitude(p, 70, kTrueLo, 0, 0, 16));
   in.BodyName = "Polaris";
   in.BodyItem = 0;
   SightState state;
   const ReduceResult r = ReduceSight(in, state);
   EXPECT_EQ(r.Stop, ReduceStop::PolarisOutOfRange);
   EXPECT_EQ(r.StopMessage,
-            "Approximate latitude exceeds range of Nautical Almanac Polaris Tables.  Calculation aborted.");
+            "Approximate latitude exceeds range of Nautical Almanac Polaris Tables.  Calculation "
+            "aborted.");
   EXPECT_TRUE(r.ClearOutput);
   EXPECT_TRUE(r.Form.Lines.empty());
 }
@@ -230,17 +269,30 @@ TEST(CompleteReduction, PolarisAboveTheTablesIsRefused) {
 TEST(CompleteReduction, ThreeSavedStarsFixThePosition) {
   // Evening stars of 15 March 2024 (19-30-00 ZT, Greenwich 16 March): saved for a fix, the
   // lines cross at the position the altitudes were taken at.
-  struct Case { const char *name; int item; reference::Star star; };
-  const reference::Star kCapella{reference::Hms(5, 16, 41.35871), reference::Dms(45, 59, 52.7693),
-                                 75.52, -427.13, 77.29, 30.2};
-  const reference::Star kProcyon{reference::Hms(7, 39, 18.11950), reference::Dms(5, 13, 29.9552),
-                                 -716.57, -1034.58, 285.93, -3.2};
-  const Case cases[] = {{"Sirius", 18, kSirius}, {"Capella", 12, kCapella}, {"Procyon", 20, kProcyon}};
+  struct Case {
+    const char *name;
+    int item;
+    reference::Star star;
+  };
+  const reference::Star kCapella{reference::Hms(5, 16, 41.35871),
+                                 reference::Dms(45, 59, 52.7693),
+                                 75.52,
+                                 -427.13,
+                                 77.29,
+                                 30.2};
+  const reference::Star kProcyon{reference::Hms(7, 39, 18.11950),
+                                 reference::Dms(5, 13, 29.9552),
+                                 -716.57,
+                                 -1034.58,
+                                 285.93,
+                                 -3.2};
+  const Case cases[] = {
+      {"Sirius", 18, kSirius}, {"Capella", 12, kCapella}, {"Procyon", 20, kProcyon}};
   SavedSights store;
   for (const Case &c : cases) {
     const reference::Place p = reference::StarPlace(reference::At(2024, 3, 16, 0, 30, 0), c.star);
-    SightInputs in = Sight(2024, 3, 16, 0, 30, 0,
-                           reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
+    SightInputs in =
+        Sight(2024, 3, 16, 0, 30, 0, reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
     in.BodyName = c.name;
     in.BodyItem = c.item;
     SightState state;

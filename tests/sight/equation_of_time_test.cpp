@@ -32,7 +32,12 @@ SightInputs SightAt(const char *zoneTime, const char *body, int item) {
 }  // namespace
 
 TEST(EquationOfTime, TheOtherSunAndTheValue) {
-  struct Case { const char *zt, *body; int item; const char *symbol; int uh, um, us; };
+  struct Case {
+    const char *zt, *body;
+    int item;
+    const char *symbol;
+    int uh, um, us;
+  };
   const Case cases[] = {
       {"143012", "Sun", 64, "O", 19, 30, 12},
       {"143012", "Vega", 49, "o", 19, 30, 12},

@@ -1,9 +1,9 @@
 // The Establish Fix window with a stand-in sight reduction window as the source of saved sights.
 #include "sight/establish_fix_window.h"
 
+#include "fix_and_projection_fixture.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "fix_and_projection_fixture.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -72,8 +72,8 @@ TEST_F(EstablishFixWindow, ListsTheLastTwelveSavedOldestFirst) {
   struct Case {
     int saved, first, last;
   };
-  const Case cases[] = {{2, 1, 2}, {12, 1, 12}, {13, 2, 13}, {24, 13, 24}, {25, 14, 25},
-                        {37, 26, 37}, {50, 39, 50}};
+  const Case cases[] = {{2, 1, 2},    {12, 1, 12},  {13, 2, 13}, {24, 13, 24},
+                        {25, 14, 25}, {37, 26, 37}, {50, 39, 50}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.saved);
     platform::RestartRunForTest();
@@ -125,14 +125,26 @@ TEST_F(EstablishFixWindow, RowColumns) {
     const char *text;
   };
   const std::vector<std::vector<Cell>> rows = {
-      {{9, "Kochab"}, {27, "19-42-10"}, {44, "3.4 A"}, {56, "352°"}, {67, "41°20.0'N "},
+      {{9, "Kochab"},
+       {27, "19-42-10"},
+       {44, "3.4 A"},
+       {56, "352°"},
+       {67, "41°20.0'N "},
        {83, "71°05.5'W "}},
       // One degree digit ends in the column of the second of two; empty minutes print 00.0;
       // a zero intercept has a blank side.
-      {{9, "Deneb"}, {27, "07-05-09"}, {44, "0.0  "}, {56, "005°"}, {68, "5°00.0'S "},
+      {{9, "Deneb"},
+       {27, "07-05-09"},
+       {44, "0.0  "},
+       {56, "005°"},
+       {68, "5°00.0'S "},
        {84, "5°00.0'E "}},
       // Minutes typed with a comma read as the position reader reads them.
-      {{9, "Rigil Kentaurus"}, {27, "19-41-05"}, {44, "12.4 T"}, {56, "000°"}, {67, "45°07.5'N "},
+      {{9, "Rigil Kentaurus"},
+       {27, "19-41-05"},
+       {44, "12.4 T"},
+       {56, "000°"},
+       {67, "45°07.5'N "},
        {82, "122°30.0'W "}},
   };
   const auto &texts = surfaceOf(f).texts();
@@ -161,7 +173,8 @@ TEST_F(EstablishFixWindow, FixOfThreeStars) {
   EXPECT_TRUE(lines.contains("Fix at ZT = 19-42-30")) << lines.join('\n').toStdString();
   EXPECT_TRUE(lines.contains("Fix L  =  40°00.0'N"));
   EXPECT_TRUE(lines.contains("Fix Lo = 70°00.0'W"));
-  EXPECT_TRUE(lines.contains("Fix is 15.2 nautical miles from 19-42-30 DR, at a bearing of 131° True"));
+  EXPECT_TRUE(
+      lines.contains("Fix is 15.2 nautical miles from 19-42-30 DR, at a bearing of 131° True"));
   // The result is printed from 6278 twips down.
   for (const platform::SurfaceText &t : surfaceOf(f).texts())
     if (t.text.startsWith("Fix at")) {
@@ -206,7 +219,8 @@ TEST_F(EstablishFixWindow, Refusals) {
     click(g, "cmdFix");
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(printed(g, "Fix cannot be established."));
-    EXPECT_TRUE(printed(g, "Selected sights have unacceptable cuts or excessively large intercepts."));
+    EXPECT_TRUE(
+        printed(g, "Selected sights have unacceptable cuts or excessively large intercepts."));
     EXPECT_FALSE(surfaceLines(g).join('\n').contains("Fix at"));
     for (const platform::SurfaceText &t : surfaceOf(g).texts())
       if (t.text.startsWith("Fix cannot")) {
@@ -261,7 +275,8 @@ TEST_F(EstablishFixWindow, DesignOfTheWindow) {
   EXPECT_EQ(f.size(), QSize(7395 / 15, 7860 / 15));
   EXPECT_EQ(find<QAbstractButton>(f, "cmdFix")->text(), "Calculate &Fix");
   EXPECT_EQ(find<QWidget>(f, "Command1")->toolTip(), "Print window");
-  EXPECT_EQ(find<QLabel>(f, "lblSelect")->text(), "Select at least two sights for fix determination:");
+  EXPECT_EQ(find<QLabel>(f, "lblSelect")->text(),
+            "Select at least two sights for fix determination:");
   for (int k = 1; k <= 12; ++k)
     EXPECT_EQ(box(f, k)->geometry().topLeft(), QPoint(16, platform::tw(980 + 389 * (k - 1))));
   // One saved sight is listed, but no box is offered before the second.

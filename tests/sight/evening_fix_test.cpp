@@ -54,13 +54,23 @@ const std::array<EveningStar, 3> kStars = {{
     {"Sirius",
      {reference::Hms(6, 45, 8.91728), reference::Dms(-16, 42, 58.0171), -546.01, -1223.07, 379.21,
       -5.5},
-     "193000", 0, 30, 0},
+     "193000",
+     0,
+     30,
+     0},
     {"Capella",
-     {reference::Hms(5, 16, 41.35871), reference::Dms(45, 59, 52.7693), 75.52, -427.13, 77.29, 30.2},
-     "193320", 0, 33, 20},
+     {reference::Hms(5, 16, 41.35871), reference::Dms(45, 59, 52.7693), 75.52, -427.13, 77.29,
+      30.2},
+     "193320",
+     0,
+     33,
+     20},
     {"Regulus",
      {reference::Hms(10, 8, 22.31099), reference::Dms(11, 58, 1.9516), -248.73, 5.59, 41.13, 5.9},
-     "193640", 0, 36, 40},
+     "193640",
+     0,
+     36,
+     40},
 }};
 
 class EveningFix : public OneWindow<sight::Form1> {
@@ -68,7 +78,8 @@ class EveningFix : public OneWindow<sight::Form1> {
   EveningFix() { platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(18, 0))); }
 };
 
-// One printed line of the window that starts with `prefix` (the last one: the box follows the form).
+// One printed line of the window that starts with `prefix` (the last one: the box follows the
+// form).
 QString LineStarting(const QWidget &win, const QString &prefix) {
   const QStringList lines = surfaceLines(win);
   for (auto it = lines.crbegin(); it != lines.crend(); ++it)
@@ -94,11 +105,11 @@ double Angle(const QString &text) {
 
 // What the form and the box printed for one sight, as the student copies it out.
 struct Worked {
-  double totGHA = 0;   // Tot GHA of the form, degrees
-  double dec = 0;      // declination of the form, degrees, north positive
-  double ho = 0;       // Ho of the box, degrees
-  double lha = 0;      // LHA of the box, degrees (five decimals)
-  double boxDec = 0;   // declination of the box, degrees (five decimals), north positive
+  double totGHA = 0;     // Tot GHA of the form, degrees
+  double dec = 0;        // declination of the form, degrees, north positive
+  double ho = 0;         // Ho of the box, degrees
+  double lha = 0;        // LHA of the box, degrees (five decimals)
+  double boxDec = 0;     // declination of the box, degrees (five decimals), north positive
   double intercept = 0;  // a, toward positive, minutes
   int zn = 0;
 };
@@ -155,7 +166,8 @@ void LeastSquaresFix(const std::vector<Worked> &sights, double &lat, double &lo)
     const double fLL = (cost(lat + h, lo) - 2 * f + cost(lat - h, lo)) / (h * h);
     const double fGG = (cost(lat, lo + h) - 2 * f + cost(lat, lo - h)) / (h * h);
     const double fLG = (cost(lat + h, lo + h) - cost(lat + h, lo - h) - cost(lat - h, lo + h) +
-                        cost(lat - h, lo - h)) / (4 * h * h);
+                        cost(lat - h, lo - h)) /
+                       (4 * h * h);
     const double det = fLL * fGG - fLG * fLG;
     const double dL = (fGG * fL - fLG * fG) / det, dG = (fLL * fG - fLG * fL) / det;
     lat -= dL;
@@ -240,9 +252,8 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
     SCOPED_TRACE(kStars[i].name);
     const QString row = LineStarting(*f, QString(8, ' ') + kStars[i].name);
     EXPECT_EQ(row.mid(26, 8), QString(kStars[i].zoneTime).insert(4, '-').insert(2, '-'));
-    EXPECT_EQ(row.mid(43, 5).trimmed(),
-              QString::number(std::fabs(worked[i].intercept), 'f', 1) +
-                  (worked[i].intercept > 0 ? " T" : " A"));
+    EXPECT_EQ(row.mid(43, 5).trimmed(), QString::number(std::fabs(worked[i].intercept), 'f', 1) +
+                                            (worked[i].intercept > 0 ? " T" : " A"));
     EXPECT_EQ(row.mid(55, 3).toInt(), worked[i].zn);
     EXPECT_EQ(row.mid(66, 9).toStdString(), "41°30.5'N");  // degree sign in column 69
     EXPECT_EQ(row.mid(82, 9).toStdString(), "70°15.2'W");  // degree sign in column 85
@@ -274,7 +285,8 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
   EXPECT_LE(std::fabs(fixLo - lsLo) * 60 * cosL, 0.1) << "least squares " << lsLo;
 
   // Distance and bearing from the DR by plane sailing on the mean latitude.
-  const double dLat = (lsLat - kDRLat) * 60, dep = -(lsLo - kDRLo) * 60 * std::cos(Rad((lsLat + kDRLat) / 2));
+  const double dLat = (lsLat - kDRLat) * 60,
+               dep = -(lsLo - kDRLo) * 60 * std::cos(Rad((lsLat + kDRLat) / 2));
   const double dist = std::hypot(dLat, dep);
   double bearing = Deg(std::atan2(dep, dLat));
   if (bearing < 0) bearing += 360;

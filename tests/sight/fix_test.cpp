@@ -26,8 +26,8 @@ void AltAz(double lat, double lo, double gha, double dec, double &h, double &zn)
 
 // A sight whose Ho is the exact altitude at the true position, saved as the reduction at the
 // DR saves it: intercept to 0.1', azimuth to the whole degree.
-FixSight Observed(double trueLat, double trueLo, double drLat, double drLo, double gha,
-                  double dec, int h = 12, int m = 0, int s = 0) {
+FixSight Observed(double trueLat, double trueLo, double drLat, double drLo, double gha, double dec,
+                  int h = 12, int m = 0, int s = 0) {
   FixSight f;
   f.ZTh = h;
   f.ZTm = m;
@@ -53,9 +53,9 @@ const double kDRLat = 40 + 10.0 / 60, kDRLo = 70 + 15.0 / 60;
 
 TEST(EstablishFix, ThreeStarsBackToTheirPosition) {
   const std::vector<FixSight> sights = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20, 19, 40, 10),   // west
-      Observed(40, 70, kDRLat, kDRLo, 10, 35, 19, 42, 30),    // east
-      Observed(40, 70, kDRLat, kDRLo, 60, -10, 19, 41, 5),    // south-east
+      Observed(40, 70, kDRLat, kDRLo, 100, 20, 19, 40, 10),  // west
+      Observed(40, 70, kDRLat, kDRLo, 10, 35, 19, 42, 30),   // east
+      Observed(40, 70, kDRLat, kDRLo, 60, -10, 19, 41, 5),   // south-east
   };
   const FixResult r = EstablishFix(sights);
   ASSERT_EQ(r.Status, FixStatus::Fixed);
@@ -120,23 +120,23 @@ TEST(EstablishFix, Refusals) {
             FixStatus::TooFewSights);
 
   // Two bodies both on the meridian to the north: Zn 000 twice, A C - B^2 exactly 0.
-  const std::vector<FixSight> north = {
-      Observed(40, 70, kDRLat, kDRLo, 70, 60), Observed(40, 70, kDRLat, kDRLo, 70, 75)};
+  const std::vector<FixSight> north = {Observed(40, 70, kDRLat, kDRLo, 70, 60),
+                                       Observed(40, 70, kDRLat, kDRLo, 70, 75)};
   ASSERT_EQ(north[0].Zn, 0);
   ASSERT_EQ(north[1].Zn, 0);
   EXPECT_EQ(EstablishFix(north).Status, FixStatus::CannotEstablish);
 
   // Zn 000 and 180: parallel lines whose determinant is only rounding residue.
-  const std::vector<FixSight> across = {
-      Observed(40, 70, kDRLat, kDRLo, 70, 60), Observed(40, 70, kDRLat, kDRLo, 70, 10)};
+  const std::vector<FixSight> across = {Observed(40, 70, kDRLat, kDRLo, 70, 60),
+                                        Observed(40, 70, kDRLat, kDRLo, 70, 10)};
   ASSERT_EQ(across[1].Zn, 180);
   const FixResult a = EstablishFix(across);
   EXPECT_EQ(a.Status, FixStatus::CannotEstablish);
   EXPECT_TRUE(std::isfinite(a.L) && std::isfinite(a.Lo));
 
   // The pass limit: a fix that needs several passes is refused when only one is allowed.
-  const std::vector<FixSight> good = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20), Observed(40, 70, kDRLat, kDRLo, 10, 35)};
+  const std::vector<FixSight> good = {Observed(40, 70, kDRLat, kDRLo, 100, 20),
+                                      Observed(40, 70, kDRLat, kDRLo, 10, 35)};
   const FixResult once = EstablishFix(good, 1);
   EXPECT_EQ(once.Status, FixStatus::CannotEstablish);
   EXPECT_EQ(once.Passes, 1);
@@ -170,17 +170,18 @@ TEST(EstablishFix, AcrossTheDateLine) {
 }
 
 TEST(DistanceAndBearing, Quadrants) {
-  struct Case { double lat, lo; double bearing, distance; };
+  struct Case {
+    double lat, lo;
+    double bearing, distance;
+  };
   // From 40N 70W.
   const Case cases[] = {
-      {40.5, 70, 360, 30.0},            // due north prints 360
-      {40.5, 70 - 1e-9, 360, 30.0},     // a hair east of the meridian as well
-      {40.5, 69.997, 360, 30.0},        // 0.3 degrees east: whole degrees of north
-      {39.5, 70, 180, 30.0},
-      {40, 69.5, 90, 23.0},             // due east: the departure, 30 cos 40
-      {40, 70.5, 270, 23.0},
-      {40.5, 69.5, 37, 0},              // north-east
-      {39.5, 70.5, 218, 0},             // south-west
+      {40.5, 70, 360, 30.0},         // due north prints 360
+      {40.5, 70 - 1e-9, 360, 30.0},  // a hair east of the meridian as well
+      {40.5, 69.997, 360, 30.0},     // 0.3 degrees east: whole degrees of north
+      {39.5, 70, 180, 30.0},        {40, 69.5, 90, 23.0},  // due east: the departure, 30 cos 40
+      {40, 70.5, 270, 23.0},        {40.5, 69.5, 37, 0},   // north-east
+      {39.5, 70.5, 218, 0},                                // south-west
   };
   for (const Case &c : cases) {
     FixResult r;

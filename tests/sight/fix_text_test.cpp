@@ -30,14 +30,17 @@ TEST(FixText, ListRow) {
   const auto row = FixListRow(Kochab());
   ASSERT_EQ(row.size(), 6u);
   const int columns[] = {9, 27, 44, 56, 67, 83};
-  const char *texts[] = {"Kochab", "19-42-10", "3.4 A", "352\u00B0", "41\u00B020.0'N ",
-                         "71\u00B005.5'W "};
+  const char *texts[] = {"Kochab",    "19-42-10",        "3.4 A",
+                         "352\u00B0", "41\u00B020.0'N ", "71\u00B005.5'W "};
   for (int k = 0; k < 6; ++k) {
     EXPECT_EQ(row[k].Column, columns[k]) << k;
     EXPECT_EQ(row[k].Text, texts[k]) << k;
   }
   // The degree digits end in columns 68 and 84 whatever their number; empty boxes print 0.
-  struct Case { const char *lat, *lo; int latColumn, loColumn; };
+  struct Case {
+    const char *lat, *lo;
+    int latColumn, loColumn;
+  };
   const Case cases[] = {{"5", "5", 68, 84}, {"45", "45", 67, 83}, {"", "122", 68, 82}};
   for (const Case &c : cases) {
     SavedSight s = Kochab();
@@ -74,7 +77,8 @@ TEST(FixText, FixLines) {
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], "Fix L  =  40\u00B000.0'N");
   EXPECT_EQ(lines[3], "Fix Lo = 70\u00B000.0'W");
-  EXPECT_EQ(lines[4], "Fix is 15.2 nautical miles from 19-42-30 DR, at a bearing of 131\u00B0 True");
+  EXPECT_EQ(lines[4],
+            "Fix is 15.2 nautical miles from 19-42-30 DR, at a bearing of 131\u00B0 True");
   fix.Distance = 0;
   EXPECT_EQ(FixLines(fix)[4], "Fix is 0.0 nautical miles from 19-42-30 DR");
 }

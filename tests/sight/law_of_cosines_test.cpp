@@ -13,7 +13,9 @@ double rad(double d) { return d * kPi / 180; }
 double deg(double r) { return r * 180 / kPi; }
 
 // Altitude and azimuth from north by asin and atan2 (latitude, declination signed).
-struct AltAz { double h, zn; };
+struct AltAz {
+  double h, zn;
+};
 AltAz Reference(double lat, double dec, double lha) {
   const double sh = std::sin(rad(lat)) * std::sin(rad(dec)) +
                     std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(rad(lha));
@@ -43,12 +45,15 @@ LocInput Sight(double lat, double decDeg, double decMin, bool decSouth, double l
 }  // namespace
 
 TEST(LawOfCosines, AgreesWithAnIndependentSolutionOfTheTriangle) {
-  struct Case { double lat, decDeg, decMin; bool south; double lha; };
+  struct Case {
+    double lat, decDeg, decMin;
+    bool south;
+    double lha;
+  };
   const Case cases[] = {
-      {41.5, 12, 3.5, false, 35.2},   {41.5, 12, 3.5, true, 320.7},
-      {-33.25, 23, 26.4, true, 15},   {-33.25, 8, 10.0, false, 250.1},
-      {10, 45, 0.0, false, 179.9},    {62.1, 0, 0.0, false, 90},
-      {-5, 60, 15.5, true, 300},      {25, 28, 59.9, false, 2.5},
+      {41.5, 12, 3.5, false, 35.2},    {41.5, 12, 3.5, true, 320.7}, {-33.25, 23, 26.4, true, 15},
+      {-33.25, 8, 10.0, false, 250.1}, {10, 45, 0.0, false, 179.9},  {62.1, 0, 0.0, false, 90},
+      {-5, 60, 15.5, true, 300},       {25, 28, 59.9, false, 2.5},
   };
   for (const Case &c : cases) {
     LocInput in = Sight(c.lat, c.decDeg, c.decMin, c.south, c.lha);
@@ -67,7 +72,10 @@ TEST(LawOfCosines, AgreesWithAnIndependentSolutionOfTheTriangle) {
 }
 
 TEST(LawOfCosines, HcMinutesCarryAtSixty) {
-  struct Case { double lha; double hcDeg, hcMin; };
+  struct Case {
+    double lha;
+    double hcDeg, hcMin;
+  };
   // On the equator with declination 0, Hc = 90 - LHA (LHA below 180).
   const Case cases[] = {
       {45.0005, 45, 0.0},    // 44°59.97' is written 45°00.0'
@@ -89,7 +97,9 @@ TEST(LawOfCosines, HcMinutesCarryAtSixty) {
 
 TEST(LawOfCosines, InterceptFromTheWrittenAltitudes) {
   // Hc = 44°30.0' exactly (equator, declination 0, LHA 45.5).
-  struct Case { double hoDeg, hoMin, intercept; };
+  struct Case {
+    double hoDeg, hoMin, intercept;
+  };
   const Case cases[] = {
       {44, 32.3, 2.3}, {44, 30.0, 0.0}, {44, 29.6, -0.4}, {45, 0.0, 30.0}, {0, -12.0, -2682.0},
   };
@@ -162,11 +172,11 @@ TEST(EstimatedPosition, MovesAlongTheAzimuth) {
     double epLat, epLo;
   };
   const Case cases[] = {
-      {0.0, 123, 41.5, 70.25, 41.5, 70.25},   // no intercept: EP is the DR
-      {30.0, 0, 40, 70, 40.5, 70},            // due north
-      {-30.0, 0, 40, 70, 39.5, 70},           // away from a northern body
-      {30.0, 90, 60, 70, 60, 69.0},           // due east: departure on the DR parallel
-      {30.0, 270, -60, -10, -60, -9.0},       // due west in east longitude
+      {0.0, 123, 41.5, 70.25, 41.5, 70.25},  // no intercept: EP is the DR
+      {30.0, 0, 40, 70, 40.5, 70},           // due north
+      {-30.0, 0, 40, 70, 39.5, 70},          // away from a northern body
+      {30.0, 90, 60, 70, 60, 69.0},          // due east: departure on the DR parallel
+      {30.0, 270, -60, -10, -60, -9.0},      // due west in east longitude
       {20.0, 270, 0, 179 + 50.0 / 60, 0, -(179 + 50.0 / 60)},  // across the 180th meridian
       {20.0, 90, 0, -(179 + 50.0 / 60), 0, 179 + 50.0 / 60},
   };
@@ -186,7 +196,8 @@ TEST(EstimatedPosition, OnARhumbLineByMeridionalParts) {
   const EPResult r = EstimatedPosition({60.0, 45, 40, 70, false});
   ASSERT_EQ(r.Status, EPStatus::Computed);
   const double lat2 = 40 + 60.0 * std::cos(rad(45)) / 60;
-  const double mp = std::log(std::tan(kPi / 4 + rad(lat2) / 2)) - std::log(std::tan(kPi / 4 + rad(40) / 2));
+  const double mp =
+      std::log(std::tan(kPi / 4 + rad(lat2) / 2)) - std::log(std::tan(kPi / 4 + rad(40) / 2));
   const double dLo = deg(mp * std::tan(rad(45)));
   EXPECT_NEAR(r.EPLat, lat2, 1e-12);
   EXPECT_NEAR(r.EPLo, 70 - dLo, 1e-9);
@@ -211,12 +222,15 @@ TEST(EstimatedPosition, AzimuthRoundedUnlessPolarisLatitude) {
 }
 
 TEST(EstimatedPosition, NotComputedAtOrBeyondThePole) {
-  struct Case { double intercept, zn, lat; EPStatus status; };
+  struct Case {
+    double intercept, zn, lat;
+    EPStatus status;
+  };
   const Case cases[] = {
       {10, 0, 90, EPStatus::DRAtPole},      {10, 90, 90, EPStatus::DRAtPole},
       {10, 180, -90, EPStatus::DRAtPole},   {0, 0, -90, EPStatus::DRAtPole},
       {10, 0, 89.9, EPStatus::BeyondPole},  {-10, 0, -89.9, EPStatus::BeyondPole},
-      {6.5, 0, 89.9, EPStatus::BeyondPole},   {5.9, 0, 89.9, EPStatus::Computed},
+      {6.5, 0, 89.9, EPStatus::BeyondPole}, {5.9, 0, 89.9, EPStatus::Computed},
       {10, 180, 89.9, EPStatus::Computed},
   };
   for (const Case &c : cases) {

@@ -2,8 +2,8 @@
 // that reduce sights.
 #include "sight/meridian_projection_window.h"
 
-#include "platform/surface.h"
 #include "fix_and_projection_fixture.h"
+#include "platform/surface.h"
 #include "support/window_test.h"
 
 #include <QLabel>

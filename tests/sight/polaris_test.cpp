@@ -27,11 +27,13 @@ PolarisInput Star(double ghaAries, double drLo, double lat) {
 }  // namespace
 
 TEST(Polaris, TableLatitudeBands) {
-  struct Case { double phi0, table; };
+  struct Case {
+    double phi0, table;
+  };
   const Case cases[] = {
-      {-30, 0}, {0, 0},     {4.99, 0},  {5, 10},   {24.9, 20}, {35, 40},  {42.4, 40},
-      {42.5, 45}, {47.5, 50}, {57.4, 55}, {57.5, 60}, {60.9, 60}, {61, 62}, {66.99, 66},
-      {67, 68},  {68.99, 68}, {69, 69},  {72.3, 72.3},
+      {-30, 0},   {0, 0},      {4.99, 0},  {5, 10},     {24.9, 20}, {35, 40},
+      {42.4, 40}, {42.5, 45},  {47.5, 50}, {57.4, 55},  {57.5, 60}, {60.9, 60},
+      {61, 62},   {66.99, 66}, {67, 68},   {68.99, 68}, {69, 69},   {72.3, 72.3},
   };
   for (const Case &c : cases) EXPECT_EQ(PolarisTableLatitude(c.phi0), c.table) << c.phi0;
 }
@@ -95,7 +97,12 @@ TEST(Polaris, LHAOfAriesFoldedAndCarried) {
 }
 
 TEST(Polaris, LatitudeParts) {
-  struct Case { double hoDeg, hoMin, corr, lat; double deg, min; char name; double dDeg, dMin; };
+  struct Case {
+    double hoDeg, hoMin, corr, lat;
+    double deg, min;
+    char name;
+    double dDeg, dMin;
+  };
   const Case cases[] = {
       {40, 12.3, -25.1, 40.0, 39, 47.2, 'N', 0, 12.8},
       {40, 0.0, 0.0, 41.5, 40, 0.0, 'N', 1, 30.0},

@@ -64,8 +64,8 @@ bool OnArc(const DiagramItem &arc, double a) {
 
 bool AllFinite(const MeridianDiagram &d) {
   for (const DiagramItem &it : d.items)
-    for (double v : {double(it.x1), double(it.y1), double(it.x2), double(it.y2), it.radius,
-                     it.start, it.end})
+    for (double v :
+         {double(it.x1), double(it.y1), double(it.x2), double(it.y2), it.radius, it.start, it.end})
       if (!std::isfinite(v)) return false;
   return true;
 }
@@ -81,10 +81,9 @@ TEST(MeridianDiagram, PoleAndEquatorLabels) {
     double r, angle;  // at P(r, angle)
   };
   const Case cases[] = {
-      {40, "Pn", 3300, 140}, {40, "Ps", 3100, 320}, {40, "Q", 3200, 50},
-      {40, "Q'", 3200, 230}, {-30, "Ps", 3200, 30}, {-30, "Pn", 3200, 210},
-      {-30, "Q", 3200, 120}, {0, "Pn", 3300, 180},  {0, "Ps", 3100, 0},
-      {0, "Q", 3200, 90},
+      {40, "Pn", 3300, 140}, {40, "Ps", 3100, 320},  {40, "Q", 3200, 50},   {40, "Q'", 3200, 230},
+      {-30, "Ps", 3200, 30}, {-30, "Pn", 3200, 210}, {-30, "Q", 3200, 120}, {0, "Pn", 3300, 180},
+      {0, "Ps", 3100, 0},    {0, "Q", 3200, 90},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.lat << " " << c.label);
@@ -125,8 +124,8 @@ TEST(MeridianDiagram, FrameTicksAndParallels) {
   // Hc 0: the parallel of altitude lies on the horizon.
   MeridianDiagramInput level = Sight(40, 0, 90);
   level.Hc = 0;
-  const DiagramItem alt = Of(DrawMeridianDiagram(level, MeridianVariant::Ellipses),
-                             El::ParallelOfAltitude).at(0);
+  const DiagramItem alt =
+      Of(DrawMeridianDiagram(level, MeridianVariant::Ellipses), El::ParallelOfAltitude).at(0);
   EXPECT_FLOAT_EQ(alt.x1, -3000);
   EXPECT_FLOAT_EQ(alt.x2, 3000);
   EXPECT_FLOAT_EQ(alt.y1, 0);
@@ -147,7 +146,8 @@ TEST(MeridianDiagram, BodyWhereTheParallelsCross) {
     EXPECT_NEAR(dot.y1, 3000 * std::sin(rad(in.Hc)), 0.5);
     // On the parallel of declination.
     const DiagramItem dec = Of(d, El::ParallelOfDeclination).at(0);
-    const double cross = (dec.x2 - dec.x1) * (dot.y1 - dec.y1) - (dec.y2 - dec.y1) * (dot.x1 - dec.x1);
+    const double cross =
+        (dec.x2 - dec.x1) * (dot.y1 - dec.y1) - (dec.y2 - dec.y1) * (dot.x1 - dec.x1);
     EXPECT_NEAR(cross / Dist(dec.x1, dec.y1, dec.x2, dec.y2), 0, 0.5);
     // Both circles pass within a step of the ellipse (3000 pi / 120, about 79 units) of it.
     EXPECT_LT(NearestStep(Of(d, El::VerticalCircle), dot.x1, dot.y1), 45);
@@ -191,9 +191,9 @@ TEST(MeridianDiagram, WestSolidEastDashed) {
   const auto hour = Of(west, El::HourCircle);
   EXPECT_NEAR(hour.front().x1, 3000 * std::cos(rad(140)), 0.5);
   EXPECT_NEAR(hour.front().y1, 3000 * std::sin(rad(140)), 0.5);
-  EXPECT_NEAR(Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(rad(320)),
-                   3000 * std::sin(rad(320))),
-              0, step);
+  EXPECT_NEAR(
+      Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(rad(320)), 3000 * std::sin(rad(320))), 0,
+      step);
 
   const MeridianDiagram east = DrawMeridianDiagram(Sight(40, 15, 310), MeridianVariant::Ellipses);
   const auto dashes = Of(east, El::VerticalCircle);
@@ -228,7 +228,8 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
                         {10, 35, 20}, {55, -5, 120}, {20, 0, 250},   {70, 60, 160}};
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.lat << " " << c.dec << " " << c.lha);
-    const MeridianDiagram d = DrawMeridianDiagram(Sight(c.lat, c.dec, c.lha), MeridianVariant::Circles);
+    const MeridianDiagram d =
+        DrawMeridianDiagram(Sight(c.lat, c.dec, c.lha), MeridianVariant::Circles);
     ASSERT_TRUE(d.hasBody);
     const double bx = d.BodyX, by = d.BodyY;
 
@@ -318,8 +319,8 @@ TEST(MeridianDiagram, DegenerateElementsAreLeftOut) {
   // line still ends on it.
   for (double lat : {89.9, -89.95}) {
     SCOPED_TRACE(lat);
-    const MeridianDiagram d = DrawMeridianDiagram(Sight(lat, lat > 0 ? 30 : -30, 100),
-                                                  MeridianVariant::Circles);
+    const MeridianDiagram d =
+        DrawMeridianDiagram(Sight(lat, lat > 0 ? 30 : -30, 100), MeridianVariant::Circles);
     ASSERT_TRUE(d.hasBody);
     EXPECT_TRUE(AllFinite(d));
     for (const DiagramItem &l : Of(d, El::HourConstruction))

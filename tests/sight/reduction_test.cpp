@@ -99,7 +99,10 @@ TEST(ReductionChecks, StopsWithTheirMessages) {
 }
 
 TEST(ReductionChecks, TemperatureAndPressureOnlyWarn) {
-  struct Case { const char *t, *tUnit, *p, *pUnit; int warnings; };
+  struct Case {
+    const char *t, *tUnit, *p, *pUnit;
+    int warnings;
+  };
   const Case cases[] = {
       {"131", "F ", "29.83", "in Hg", 1}, {"130", "F ", "29.83", "in Hg", 0},
       {"-41", "F ", "29.83", "in Hg", 1}, {"56", "C ", "1010", "mbar", 1},
@@ -135,8 +138,9 @@ TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
   ASSERT_EQ(r.Stop, ReduceStop::None);
   ASSERT_EQ(r.Warnings.size(), 1u);
   EXPECT_EQ(r.Warnings[0].kind, Warning::Kind::DsBeyondHorizon);
-  EXPECT_EQ(r.Warnings[0].Text,
-            "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.");
+  EXPECT_EQ(
+      r.Warnings[0].Text,
+      "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.");
   EXPECT_TRUE(r.HorizonSetToNatural);
   // The same dip as a natural-horizon sight.
   const ReduceResult natural = Reduce(SunSight());
@@ -145,13 +149,18 @@ TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
 }
 
 TEST(ReductionChecks, LimbAndHorizonCaution) {
-  struct Case { int body; Limb limb; Horizon horizon; bool caution; };
+  struct Case {
+    int body;
+    Limb limb;
+    Horizon horizon;
+    bool caution;
+  };
   const Case cases[] = {
-      {64, Limb::Center, Horizon::Natural, true},    {64, Limb::Center, Horizon::DipShort, true},
+      {64, Limb::Center, Horizon::Natural, true},     {64, Limb::Center, Horizon::DipShort, true},
       {64, Limb::Center, Horizon::Artificial, false}, {64, Limb::Center, Horizon::Bubble, false},
-      {62, Limb::Lower, Horizon::Bubble, true},      {63, Limb::Upper, Horizon::Bubble, true},
-      {62, Limb::Center, Horizon::Bubble, false},    {62, Limb::Lower, Horizon::Natural, false},
-      {49, Limb::Lower, Horizon::Bubble, false},     {58, Limb::Center, Horizon::Natural, false},
+      {62, Limb::Lower, Horizon::Bubble, true},       {63, Limb::Upper, Horizon::Bubble, true},
+      {62, Limb::Center, Horizon::Bubble, false},     {62, Limb::Lower, Horizon::Natural, false},
+      {49, Limb::Lower, Horizon::Bubble, false},      {58, Limb::Center, Horizon::Natural, false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(LimbHorizonCaution(c.body, c.limb, c.horizon), c.caution) << c.body;
@@ -222,9 +231,16 @@ TEST(Reduction, HandsOnTheSightForSaveAndTheProjection) {
 }
 
 TEST(TimeDiagram, RaysOfEachKindOfBody) {
-  struct Case { const char *name; int item; const char *labels; };
+  struct Case {
+    const char *name;
+    int item;
+    const char *labels;
+  };
   const Case cases[] = {
-      {"Sun", 64, "gGo"}, {"Moon", 62, "gG(O"}, {"Venus", 58, "gGPO"}, {"Vega", 49, "gGV*O"},
+      {"Sun", 64, "gGo"},
+      {"Moon", 62, "gG(O"},
+      {"Venus", 58, "gGPO"},
+      {"Vega", 49, "gGV*O"},
   };
   for (const Case &c : cases) {
     SightState state;
@@ -277,8 +293,12 @@ TEST(SightForm, HeaderAndTimeColumn) {
 }
 
 TEST(SightForm, HeightOfEyeUnits) {
-  struct Case { const char *he, *unit, *shown, *name; };
-  const Case cases[] = {{"120", "in", "10.0", "ft"}, {"305", "cm", "3.1", "m"}, {"16", "ft", "16.0", "ft"},
+  struct Case {
+    const char *he, *unit, *shown, *name;
+  };
+  const Case cases[] = {{"120", "in", "10.0", "ft"},
+                        {"305", "cm", "3.1", "m"},
+                        {"16", "ft", "16.0", "ft"},
                         {"5", "m ", "5.0", "m"}};
   for (const Case &c : cases) {
     SightInputs in = SunSight();
@@ -311,7 +331,8 @@ TEST(SightForm, MinutesOfSixtyCarry) {
   EXPECT_EQ(At(Line(r, 3), 89, 8), "36\u00B000.0'");
   EXPECT_EQ(At(Line(r, 4), 78, 3), "(+)");
   EXPECT_EQ(At(Line(r, 4), 82, 7), "1\u00B000.0'");
-  for (const std::string &line : r.Form.Lines) EXPECT_EQ(line.find("60.0'"), std::string::npos) << line;
+  for (const std::string &line : r.Form.Lines)
+    EXPECT_EQ(line.find("60.0'"), std::string::npos) << line;
 }
 
 TEST(SightForm, IndexCorrectionAndDip) {
@@ -322,7 +343,7 @@ TEST(SightForm, IndexCorrectionAndDip) {
   ReduceResult r = Reduce(in);
   EXPECT_EQ(At(Line(r, 4), 78, 11), "(+) 1\u00B037.7'");  // read 2°22.3' off the arc: +1°37.7'
   EXPECT_EQ(At(Line(r, 5), 78, 3), "(-)");
-  EXPECT_EQ(At(Line(r, 5), 85, 4), "3.9'");          // first digit in 85, point in 86
+  EXPECT_EQ(At(Line(r, 5), 85, 4), "3.9'");  // first digit in 85, point in 86
   EXPECT_EQ(At(Line(r, 6), 78, 11), "(+) 1\u00B033.8'");
 
   in = SunSight();
@@ -335,12 +356,15 @@ TEST(SightForm, IndexCorrectionAndDip) {
 }
 
 TEST(SightForm, ZoneDescription) {
-  struct Case { ZDMode mode; const char *zdh, *zdm; const char *shown; int column; };
+  struct Case {
+    ZDMode mode;
+    const char *zdh, *zdm;
+    const char *shown;
+    int column;
+  };
   const Case cases[] = {
-      {ZDMode::Manual, "+5", "30", "(+) 5-30", 12},
-      {ZDMode::Manual, "+10", "00", "(+)10", 12},
-      {ZDMode::Auto, "+5", "00", "(+) 5", 12},
-      {ZDMode::UT, "0", "00", "( ) 0", 12},
+      {ZDMode::Manual, "+5", "30", "(+) 5-30", 12}, {ZDMode::Manual, "+10", "00", "(+)10", 12},
+      {ZDMode::Auto, "+5", "00", "(+) 5", 12},      {ZDMode::UT, "0", "00", "( ) 0", 12},
       {ZDMode::Manual, "-8", "45", "(-) 8-45", 12},
   };
   for (const Case &c : cases) {
@@ -349,7 +373,8 @@ TEST(SightForm, ZoneDescription) {
     in.ZDhText = c.zdh;
     in.ZDmText = c.zdm;
     const ReduceResult r = Reduce(in);
-    EXPECT_EQ(At(Line(r, 6), c.column, numtext::Len(c.shown) + 1), std::string(c.shown) + " ") << c.zdh;
+    EXPECT_EQ(At(Line(r, 6), c.column, numtext::Len(c.shown) + 1), std::string(c.shown) + " ")
+        << c.zdh;
   }
 }
 
@@ -535,7 +560,12 @@ TEST(ReductionPasses, SunLimbsShareTheirAlmanacValues) {
 TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
   // Venus a crescent before inferior conjunction; the page's hourly GHA and declination carry
   // the phase correction in 1985, not in 1980, and never with accurate values.
-  struct Case { const char *year, *day; int month; const char *monthText; bool corrected; };
+  struct Case {
+    const char *year, *day;
+    int month;
+    const char *monthText;
+    bool corrected;
+  };
   const Case cases[] = {{"1980", "15", 5, "May", false}, {"1985", "10", 3, "Mar", true}};
   for (const Case &c : cases) {
     SightInputs na = Body(SunSight(), "Venus", 58);

@@ -14,9 +14,9 @@
 namespace reference {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kAU = 149597870.7;          // km
+constexpr double kAU = 149597870.7;  // km
 constexpr double kLightAUPerDay = 173.1446326846693;
-constexpr double kDeltaT = 69.2;             // TT - UT in 2024, seconds
+constexpr double kDeltaT = 69.2;  // TT - UT in 2024, seconds
 
 inline double Deg(double r) { return r * 180 / kPi; }
 inline double Rad(double d) { return d * kPi / 180; }

@@ -18,9 +18,12 @@ SavedSight Numbered(int k) {
 }  // namespace
 
 TEST(SavedSights, SnapshotRoundsAndNamesTheIntercept) {
-  struct Case { double intercept, stored; const char *side; };
-  const Case cases[] = {{2.3, 2.3, "T"}, {0.0, 0.0, " "}, {-0.4, -0.4, "A"}, {-0.04, 0.0, " "},
-                        {12.35, 12.4, "T"}, {-12.35, -12.4, "A"}};
+  struct Case {
+    double intercept, stored;
+    const char *side;
+  };
+  const Case cases[] = {{2.3, 2.3, "T"},   {0.0, 0.0, " "},    {-0.4, -0.4, "A"},
+                        {-0.04, 0.0, " "}, {12.35, 12.4, "T"}, {-12.35, -12.4, "A"}};
   for (const Case &c : cases) {
     SightSnapshotInput in;
     in.Intercept = c.intercept;
@@ -69,7 +72,9 @@ TEST(SavedSights, FiftySightsThenTheStoreIsFull) {
 }
 
 TEST(SavedSights, ListsTheLastTwelveOldestFirst) {
-  struct Case { int saved, first, rows; };
+  struct Case {
+    int saved, first, rows;
+  };
   const Case cases[] = {{0, 0, 0},    {2, 1, 2},    {12, 1, 12},  {13, 2, 12},
                         {24, 13, 12}, {25, 14, 12}, {37, 26, 12}, {50, 39, 12}};
   for (const Case &c : cases) {

@@ -115,7 +115,8 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_EQ(w->data().State.Place.BodyNumber, 64);
   EXPECT_TRUE(w->cboSun->isVisible());
   EXPECT_EQ(w->cboSun->currentText(), "NA val. of hourly GHA/d");
-  EXPECT_FALSE(w->cboStars->isVisible() || w->cboPlanets->isVisible() || w->cboPolaris->isVisible());
+  EXPECT_FALSE(w->cboStars->isVisible() || w->cboPlanets->isVisible() ||
+               w->cboPolaris->isVisible());
   EXPECT_TRUE(w->frmLimb->isVisible());
   EXPECT_TRUE(w->optLower->isChecked());
   EXPECT_TRUE(w->optHorizonNatural->isChecked());
@@ -350,14 +351,13 @@ TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {
   EXPECT_EQ(after[texts].text, "O");
   // In mid-March the apparent Sun runs about nine minutes behind the mean Sun.
   const QString eqt = after[texts + 1].text;
-  const QRegularExpressionMatch m =
-      QRegularExpression("^\\(-\\)(\\d\\d)m(\\d\\d)s$").match(eqt);
+  const QRegularExpressionMatch m = QRegularExpression("^\\(-\\)(\\d\\d)m(\\d\\d)s$").match(eqt);
   ASSERT_TRUE(m.hasMatch()) << eqt.toStdString();
   EXPECT_GE(m.captured(1).toInt(), 8);
   EXPECT_LE(m.captured(1).toInt(), 9);
   // Inside the diagram's box, where it covers nothing (see the cover test).
-  EXPECT_TRUE(QRectF(3480 / 15.0, 3550 / 15.0, 2640 / 15.0, 1920 / 15.0)
-                  .contains(after[texts + 1].pixel));
+  EXPECT_TRUE(
+      QRectF(3480 / 15.0, 3550 / 15.0, 2640 / 15.0, 1920 / 15.0).contains(after[texts + 1].pixel));
 
   QTest::mouseRelease(w->cmdEqT, Qt::RightButton);
   processEvents();
@@ -389,8 +389,7 @@ TEST_F(SightWindow, RefusalsShowTheirMessageAndLeaveThePreviousOutput) {
       {"off the arc read with 0 degrees",
        [](Form1 &f) { choose(f, "cboIE", "off the arc (rdg.)"); },
        "For IE off the arc (rdg.), degree value cannot be zero.", nullptr},
-      {"dip short without a distance",
-       [](Form1 &f) { click(f, "optHorizonDipShort"); },
+      {"dip short without a distance", [](Form1 &f) { click(f, "optHorizonDipShort"); },
        "You must enter a non-zero value for Ds distance", "txtDsDist"},
   };
   for (const Case &c : cases) {
@@ -454,8 +453,7 @@ TEST_F(SightWindow, TheLimbAndHorizonCautionWarnsAndChangesNothing) {
       {"Lower on the bubble", [](Form1 &f) { click(f, "optLower"); }, true},
       {"Center on the bubble", [](Form1 &f) { click(f, "optCenter"); }, false},
       {"Lower again", [](Form1 &f) { click(f, "optLower"); }, true},
-      {"a star with Lower and the bubble", [](Form1 &f) { choose(f, "cboBody", "Vega"); },
-       false},
+      {"a star with Lower and the bubble", [](Form1 &f) { choose(f, "cboBody", "Vega"); }, false},
       {"the Moon after it", [](Form1 &f) { choose(f, "cboBody", "Moon"); }, true},
   };
   for (const Step &s : steps) {
@@ -668,12 +666,22 @@ TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) 
     }
     return names;
   };
-  EXPECT_EQ(chain(), (QStringList{"cboMonth", "txtYear", "txtTime", "txtWEMin", "txtWESec",
-                                  "cboWE", "optZDAuto", "txtSightNo", "cboBody", "txtLDeg",
-                                  "txtLMin", "cboL", "txtLoDeg", "txtLoMin", "cboLo", "optHsDMm",
-                                  "txtHsDeg", "txtHsMin", "txtIEdeg", "txtIEmin", "cboIE",
-                                  "optHorizonNatural", "txtHE", "cboHE", "cmdReduce", "cmdPrint",
-                                  "optHoSRForm", "chkDST", "OptStdTPYes", "cboSun", "optLower"}));
+  EXPECT_EQ(chain(), (QStringList{"cboMonth",    "txtYear",
+                                  "txtTime",     "txtWEMin",
+                                  "txtWESec",    "cboWE",
+                                  "optZDAuto",   "txtSightNo",
+                                  "cboBody",     "txtLDeg",
+                                  "txtLMin",     "cboL",
+                                  "txtLoDeg",    "txtLoMin",
+                                  "cboLo",       "optHsDMm",
+                                  "txtHsDeg",    "txtHsMin",
+                                  "txtIEdeg",    "txtIEmin",
+                                  "cboIE",       "optHorizonNatural",
+                                  "txtHE",       "cboHE",
+                                  "cmdReduce",   "cmdPrint",
+                                  "optHoSRForm", "chkDST",
+                                  "OptStdTPYes", "cboSun",
+                                  "optLower"}));
   // Under UT the zone's stop moves to its option near the end; Center and Bubble likewise.
   click(*w, "optZDUT");
   click(*w, "optCenter");

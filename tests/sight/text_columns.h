@@ -10,18 +10,28 @@ inline std::string At(const std::string &line, int column, int n) {
     unsigned char c = line[i];
     char32_t cp;
     int len = 1;
-    if (c < 0x80) cp = c;
-    else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
-    else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
-    else { cp = c & 0x07; len = 4; }
+    if (c < 0x80)
+      cp = c;
+    else if ((c >> 5) == 6) {
+      cp = c & 0x1F;
+      len = 2;
+    } else if ((c >> 4) == 14) {
+      cp = c & 0x0F;
+      len = 3;
+    } else {
+      cp = c & 0x07;
+      len = 4;
+    }
     for (int k = 1; k < len; ++k) cp = (cp << 6) | (line[i + k] & 0x3F);
     u.push_back(cp);
     i += len;
   }
   std::string out;
   for (int k = column - 1; k < column - 1 + n && k < static_cast<int>(u.size()); ++k) {
-    if (u[k] == 0xB0) out += "\u00B0";
-    else out += static_cast<char>(u[k]);
+    if (u[k] == 0xB0)
+      out += "\u00B0";
+    else
+      out += static_cast<char>(u[k]);
   }
   return out;
 }
@@ -35,4 +45,3 @@ inline int ColumnOf(const std::string &line, const std::string &text) {
     if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++col;
   return col;
 }
-

@@ -123,14 +123,16 @@ inline QStringList FaintDisabledText(const QWidget &window) {
     const bool push = qobject_cast<const QPushButton *>(b) != nullptr;
     const QColor back = push ? p.color(QPalette::Disabled, QPalette::Button)
                              : b->parentWidget()->palette().color(QPalette::Window);
-    const QColor text = p.color(QPalette::Disabled, push ? QPalette::ButtonText : QPalette::WindowText);
+    const QColor text =
+        p.color(QPalette::Disabled, push ? QPalette::ButtonText : QPalette::WindowText);
     if (platform::ContrastRatio(text, back) < 4.5) faint << b->objectName();
   }
   for (const QLabel *l : window.findChildren<const QLabel *>()) {
     if (l->isEnabled() || !l->isVisibleTo(&window) || l->text().isEmpty()) continue;
     const QPalette &p = l->palette();
-    const QColor back = l->autoFillBackground() ? p.color(QPalette::Disabled, QPalette::Window)
-                                                : l->parentWidget()->palette().color(QPalette::Window);
+    const QColor back = l->autoFillBackground()
+                            ? p.color(QPalette::Disabled, QPalette::Window)
+                            : l->parentWidget()->palette().color(QPalette::Window);
     if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::WindowText), back) < 4.5)
       faint << l->objectName();
   }

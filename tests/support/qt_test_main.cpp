@@ -1,8 +1,8 @@
 // main() of the window tests: one QApplication for the run, on the offscreen platform
 // unless the environment names another one. The tests of the program's windows get its window
 // table installed once before any test runs, as the program does at start-up.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <cstdlib>
 
 #include "platform/colours.h"

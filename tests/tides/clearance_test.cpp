@@ -62,8 +62,7 @@ TEST(VerticalClearances, FormulasInWordsAndNumbers) {
 TEST(VerticalClearances, NegativeNumbersStandAfterTheirSign) {
   // -0.95 is -0.949999988 in single precision: it rounds to -0.9.
   const ClearanceInputs in{-1.5, 0, 0, 0, 2.45, 0, 0};
-  const tides::ClearanceSheet sheet =
-      tides::ClearanceFormulas(in, tides::VerticalClearances(in));
+  const tides::ClearanceSheet sheet = tides::ClearanceFormulas(in, tides::VerticalClearances(in));
   EXPECT_EQ(tides::Layout(sheet.Vertical)[3], "                   =  0  +  0  - -1.5  =  1.5");
   EXPECT_EQ(tides::Layout(sheet.Vertical)[5], "                  =  1.5  -  2.45  = -.9");
 }

@@ -30,7 +30,6 @@ QStringList Rows(const platform::Surface &s) {
 
 class CurrentWindow : public OneWindow<Form24> {
  protected:
-
   // The desired time and the flood: slack before flood 0600, maximum flood 0900 at 2.0 kn, 045.
   void TypeFlood(const char *desired = "0740") {
     ASSERT_TRUE(typeInto(*w, "txtLocation", "Sub"));
@@ -84,9 +83,11 @@ TEST_F(CurrentWindow, OneSlackAndOneMaximumGiveTheWorksheetAtOnce) {
   EXPECT_EQ(rows[0], "  Localized Data:  Sub060009001.20 kn");
   EXPECT_EQ(rows[1], "  Entering Arguments for Calculation:");
   EXPECT_EQ(rows[3], "     Time Interval Between Selected Slack & Desired Time   1  h 40 m");
-  EXPECT_EQ(rows[8], "  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
-                     "SubstationDrift = 1.0 kn");
-  EXPECT_EQ(rows[10], QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°"));
+  EXPECT_EQ(rows[8],
+            "  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
+            "SubstationDrift = 1.0 kn");
+  EXPECT_EQ(rows[10],
+            QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°"));
   const auto &texts = surfaceOf(*w).texts();
   EXPECT_EQ(texts.front().fontName, "Arial");
   EXPECT_DOUBLE_EQ(texts.front().pixel.y(), 2300 / 15.0);
@@ -175,7 +176,8 @@ TEST_F(CurrentWindow, ChecksAndMessages) {
   ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeFlood", "0600"));
   clearMessages();
   click(*w, "cmdCurrents");
-  EXPECT_EQ(lastMessage(), "At least one of the Flood or Ebb Velocities must be greater than zero.");
+  EXPECT_EQ(lastMessage(),
+            "At least one of the Flood or Ebb Velocities must be greater than zero.");
   EXPECT_TRUE(w->txtTab2SlackFHour->text().isEmpty());  // nothing written back
   EXPECT_TRUE(surfaceOf(*w).empty());
 
@@ -184,8 +186,9 @@ TEST_F(CurrentWindow, ChecksAndMessages) {
   ASSERT_TRUE(typeInto(*w, "txtDesTime", "0600"));
   clearMessages();
   click(*w, "cmdCurrents");
-  EXPECT_EQ(lastMessage(), "Check the data.  Desired Time must be between Localized Time of "
-                           "selected Flood and Localized Time of selected Maximum.");
+  EXPECT_EQ(lastMessage(),
+            "Check the data.  Desired Time must be between Localized Time of "
+            "selected Flood and Localized Time of selected Maximum.");
   EXPECT_EQ(Printed().size(), 1);
   EXPECT_TRUE(w->chkSBF->isChecked());
 }
@@ -287,14 +290,13 @@ TEST_F(CurrentWindow, BoxesTakeTheirKeys) {
     const char *box, *typed, *shown;
   };
   const Case cases[] = {
-      {"txtTab2FloodHour", "-5", "-5"},  {"txtTab2FloodHour", "+5", "+5"},
-      {"txtTab2FloodHour", "12", "12"},  {"txtTab2FloodHour", "1-", "1"},
-      {"txtTab2FloodHour", "1.", "1"},   {"txtTab2FloodHour", "123", "12"},
-      {"txtSetFlood", "abc", ""},        {"txtSetEbb", "-5", "5"},
-      {"txtSetFlood", "N45E", "45"},
-      {"txtSetEbb", "1234", "123"},      {"txtYear", "1800", "1800"},
-      {"txtVelFlood", "1.2.", "1.2"},    {"txtTab2EbbMult", "0.75", "0.75"},
-      {"txtTab2SlackEMin", "6", "6"},
+      {"txtTab2FloodHour", "-5", "-5"},   {"txtTab2FloodHour", "+5", "+5"},
+      {"txtTab2FloodHour", "12", "12"},   {"txtTab2FloodHour", "1-", "1"},
+      {"txtTab2FloodHour", "1.", "1"},    {"txtTab2FloodHour", "123", "12"},
+      {"txtSetFlood", "abc", ""},         {"txtSetEbb", "-5", "5"},
+      {"txtSetFlood", "N45E", "45"},      {"txtSetEbb", "1234", "123"},
+      {"txtYear", "1800", "1800"},        {"txtVelFlood", "1.2.", "1.2"},
+      {"txtTab2EbbMult", "0.75", "0.75"}, {"txtTab2SlackEMin", "6", "6"},
   };
   for (const Case &c : cases) {
     ASSERT_TRUE(typeInto(*w, c.box, c.typed)) << c.box;
@@ -336,13 +338,16 @@ TEST_F(CurrentWindow, BoxesTakeTheirKeys) {
 // compute nothing from values the boxes no longer show.
 TEST_F(CurrentWindow, AnEditAbandonsTheWait) {
   const std::pair<const char *, const char *> edits[] = {
-      {"txtDesTime", "0850"},       {"txtTimeSlackBeforeFlood", "0610"}, {"txtTimeFlood", "0910"},
-      {"txtVelFlood", "3.0"},       {"txtSetFlood", "50"},               {"txtTimeSlackBeforeEbb", "1210"},
-      {"txtTimeEbb", "1510"},       {"txtVelEbb", "2"},                  {"txtSetEbb", "220"},
-      {"txtLocation", "Race"},      {"txtTab2SlackFHour", "+1"},         {"txtTab2SlackFMin", "5"},
-      {"txtTab2FloodHour", "-1"},   {"txtTab2FloodMin", "5"},            {"txtTab2FloodMult", "0.5"},
-      {"txtTab2SlackEHour", "+1"},  {"txtTab2SlackEMin", "5"},           {"txtTab2EbbHour", "+1"},
-      {"txtTab2EbbMin", "5"},       {"txtTab2EbbMult", "0.5"}};
+      {"txtDesTime", "0850"},      {"txtTimeSlackBeforeFlood", "0610"},
+      {"txtTimeFlood", "0910"},    {"txtVelFlood", "3.0"},
+      {"txtSetFlood", "50"},       {"txtTimeSlackBeforeEbb", "1210"},
+      {"txtTimeEbb", "1510"},      {"txtVelEbb", "2"},
+      {"txtSetEbb", "220"},        {"txtLocation", "Race"},
+      {"txtTab2SlackFHour", "+1"}, {"txtTab2SlackFMin", "5"},
+      {"txtTab2FloodHour", "-1"},  {"txtTab2FloodMin", "5"},
+      {"txtTab2FloodMult", "0.5"}, {"txtTab2SlackEHour", "+1"},
+      {"txtTab2SlackEMin", "5"},   {"txtTab2EbbHour", "+1"},
+      {"txtTab2EbbMin", "5"},      {"txtTab2EbbMult", "0.5"}};
   for (const auto &[name, value] : edits) {
     click(*w, "cmdClear");
     TypeFlood();
@@ -389,7 +394,8 @@ TEST_F(CurrentWindow, TheChosenPairMustBracketTheDesiredTime) {
   EXPECT_EQ(messages().size(), 1);
   // 1 h 30 m of a 3 h rise: sin 45 deg = 0.7 of 2.0 kn, toward 045.
   EXPECT_TRUE(Printed().join("|").contains("Drift = 1.4 kn")) << Printed().join("|").toStdString();
-  EXPECT_TRUE(Printed().contains(QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°")));
+  EXPECT_TRUE(Printed().contains(
+      QString::fromUtf8("  from Table 2Time at Local (Table 2) SubstationSet = 045°")));
 
   // The worksheet closes the choice: no tick can then stand beside a worksheet of another pair.
   for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) EXPECT_FALSE(c->isEnabled());

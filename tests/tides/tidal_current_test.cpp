@@ -82,9 +82,16 @@ TEST(TidalCurrent, CalculationWorksheet) {
       "                         Set =             045°",
   };
   EXPECT_EQ(Layout(r.finish.Worksheet), sheet);
-  const std::vector<std::vector<std::string>> bold = {
-      {"  Entering Arguments for Calculation:"}, {}, {}, {},
-      {"  Application of Calculated Factor:"}, {"Max. F"}, {}, {}, {"F"}, {}};
+  const std::vector<std::vector<std::string>> bold = {{"  Entering Arguments for Calculation:"},
+                                                      {},
+                                                      {},
+                                                      {},
+                                                      {"  Application of Calculated Factor:"},
+                                                      {"Max. F"},
+                                                      {},
+                                                      {},
+                                                      {"F"},
+                                                      {}};
   ASSERT_EQ(r.finish.Worksheet.size(), bold.size());
   for (size_t i = 0; i < bold.size(); ++i)
     EXPECT_EQ(r.finish.Worksheet[i].BoldTexts(), bold[i]) << i;
@@ -156,8 +163,10 @@ TEST(TidalCurrent, CompletedTable2BoxesAndLocalizedTimes) {
     int local;
     const char *printed;
   };
-  const Case cases[] = {{"0900", "+0", "30", 570, "0930"}, {"0900", "0", "30", 570, "0930"},
-                        {"0900", "-1", "30", 450, "0730"}, {"2350", "+0", "20", 10, "0010"},
+  const Case cases[] = {{"0900", "+0", "30", 570, "0930"},
+                        {"0900", "0", "30", 570, "0930"},
+                        {"0900", "-1", "30", 450, "0730"},
+                        {"2350", "+0", "20", 10, "0010"},
                         {"0010", "-0", "20", 1430, "2350"}};
   for (const Case &c : cases) {
     CurrentBoxes d = Day("0740");
@@ -235,11 +244,13 @@ TEST(TidalCurrent, SelectedPairAcrossMidnightAndTheDesiredTimeCheck) {
   for (const Outside &o : outside) {
     const Result r = Both(o.boxes, CurrentMethod::Calculation, o.choice);
     EXPECT_FALSE(r.finish.Ok) << o.boxes.DesTime;
-    EXPECT_EQ(r.finish.Message, "Desired Time must lie between the chosen slack and maximum current.");
+    EXPECT_EQ(r.finish.Message,
+              "Desired Time must lie between the chosen slack and maximum current.");
     EXPECT_TRUE(r.finish.Worksheet.empty());
   }
   // A maximum before its slack brackets the time between them: the stream falling to slack.
-  const Result falling = Both(Day("1030"), CurrentMethod::Calculation, CurrentChoice{false, true, true, false});
+  const Result falling =
+      Both(Day("1030"), CurrentMethod::Calculation, CurrentChoice{false, true, true, false});
   ASSERT_TRUE(falling.finish.Ok) << falling.finish.Message;
 }
 
@@ -270,9 +281,9 @@ TEST(TidalCurrent, Table3BFactors) {
     double ratio, factor;
   };
   const Case cases[] = {
-      {0, 0, 0.087, 0.2},   {0, 0, 0.0871, 0.3}, {0, 0, 0.149, 0.4}, {0, 0, 0.2079, 0.4},
-      {0, 0, 0.29, 0.6},    {0, 0, 0.594, 0.9},  {0, 0, 0.767, 1.0}, {0, 0, 1.5, 1.0},
-      {60, 100, 0.6, 0.8},  {40, 100, 0.4, 0.7}, {80, 100, 0.8, 1.0},
+      {0, 0, 0.087, 0.2},  {0, 0, 0.0871, 0.3}, {0, 0, 0.149, 0.4},  {0, 0, 0.2079, 0.4},
+      {0, 0, 0.29, 0.6},   {0, 0, 0.594, 0.9},  {0, 0, 0.767, 1.0},  {0, 0, 1.5, 1.0},
+      {60, 100, 0.6, 0.8}, {40, 100, 0.4, 0.7}, {80, 100, 0.8, 1.0},
   };
   for (const Case &c : cases)
     EXPECT_EQ(tides::Table3BFactor(c.desired, c.maximum, c.ratio), c.factor) << c.ratio;
@@ -334,8 +345,8 @@ TEST(TidalCurrent, FiftyNinetyRule) {
   EXPECT_EQ(Line(r, 3).substr(0, 50), "     Time Interval Between Selected Slack & Max./3");
   EXPECT_EQ(Line(r, 3).substr(133), " 60 m");
   EXPECT_EQ(Line(r, 4).substr(0, 36), "     Time#1-4  0600 0700 0800 0900  ");
-  EXPECT_EQ(Line(r, 4).substr(50), "Velocity Factor from 50-90 Rule (as percent change)" +
-                                       std::string(31, ' ') + " 90 %");
+  EXPECT_EQ(Line(r, 4).substr(50),
+            "Velocity Factor from 50-90 Rule (as percent change)" + std::string(31, ' ') + " 90 %");
   EXPECT_EQ(Line(r, 6).substr(130), "1.2 kn");
   EXPECT_EQ(Line(r, 7).substr(130), "x 0.9");
   EXPECT_EQ(Line(r, 8).substr(131), "1.1 kn");

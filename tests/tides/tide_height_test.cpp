@@ -76,20 +76,19 @@ TEST(TideHeight, CalculationWorksheet) {
   };
   EXPECT_EQ(Layout(r.run.Worksheet), sheet);
   // The circled choices: the high is nearer and precedes (a fall).
-  const std::vector<std::vector<std::string>> bold = {
-      {},
-      {"  Time Interval Between:"},
-      {"DT~H"},
-      {},
-      {"  Values for Calculation:"},
-      {"Fall (H-L)"},
-      {"H"},
-      {},
-      {},
-      {"  Application of Calculated Correction:"},
-      {"H"},
-      {" Subtract from H"},
-      {}};
+  const std::vector<std::vector<std::string>> bold = {{},
+                                                      {"  Time Interval Between:"},
+                                                      {"DT~H"},
+                                                      {},
+                                                      {"  Values for Calculation:"},
+                                                      {"Fall (H-L)"},
+                                                      {"H"},
+                                                      {},
+                                                      {},
+                                                      {"  Application of Calculated Correction:"},
+                                                      {"H"},
+                                                      {" Subtract from H"},
+                                                      {}};
   ASSERT_EQ(r.run.Worksheet.size(), bold.size());
   for (size_t i = 0; i < bold.size(); ++i) EXPECT_EQ(r.run.Worksheet[i].BoldTexts(), bold[i]) << i;
 }
@@ -232,8 +231,8 @@ TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
     const char *hour, *minutes;
     int local;
   };
-  const TimeCase times[] = {{"-0", "30", 510}, {"+1", "15", 615}, {"", "20", 560},
-                            {"-", "45", 495},  {"1", "", 600}};
+  const TimeCase times[] = {
+      {"-0", "30", 510}, {"+1", "15", 615}, {"", "20", 560}, {"-", "45", 495}, {"1", "", 600}};
   for (const TimeCase &c : times) {
     TideBoxes b = Falling("1100");
     b.Tab2HighHour = c.hour;
@@ -253,9 +252,8 @@ TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
     const char *height, *difference;
     double local;
   };
-  const HeightCase heights[] = {
-      {"5.0", "*0.9", 4.5}, {"5.0", "*", 0},      {"5.0", "-1.2", 3.8},
-      {"2.25", "0", 2.3},   {"-2.25", "0", -2.2}, {"4", "+.05", 4.1}};
+  const HeightCase heights[] = {{"5.0", "*0.9", 4.5}, {"5.0", "*", 0},      {"5.0", "-1.2", 3.8},
+                                {"2.25", "0", 2.3},   {"-2.25", "0", -2.2}, {"4", "+.05", 4.1}};
   for (const HeightCase &c : heights) {
     TideBoxes b = Falling("1100");
     b.HtLow = c.height;
@@ -300,13 +298,13 @@ TEST(TideHeight, Table3Steps) {
   struct Case {
     const char *low;  // the low after a high at 0900
     const char *lowHeight;
-    int duration;     // as Table 3 is entered
+    int duration;  // as Table 3 is entered
     float range;
   };
   // A desired time of 1040: 100 min from the high.
-  const Case cases[] = {{"1509", "3.0", 360, 5.5f},  // 6 h 09 m, range 5.3
-                        {"1510", "3.1", 380, 5.0f},  // 6 h 10 m, range 5.2
-                        {"1550", "3.0", 420, 5.5f},  // 6 h 50 m
+  const Case cases[] = {{"1509", "3.0", 360, 5.5f},    // 6 h 09 m, range 5.3
+                        {"1510", "3.1", 380, 5.0f},    // 6 h 10 m, range 5.2
+                        {"1550", "3.0", 420, 5.5f},    // 6 h 50 m
                         {"1529", "2.05", 380, 6.0f}};  // 6 h 29 m; range 6.2 (2.05 -> 2.1)
   for (const Case &c : cases) {
     TideBoxes b = Falling("1040");

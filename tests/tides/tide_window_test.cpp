@@ -40,7 +40,6 @@ QStringList BoldTexts(const platform::Surface &s) {
 
 class TideWindow : public OneWindow<Form23> {
  protected:
-
   // A falling tide: high 0900 8.0, low 1500 2.0; desired time 1100.
   void TypeFalling(const char *desired = "1100") {
     ASSERT_TRUE(typeInto(*w, "txtLocation", "Sub"));
@@ -100,10 +99,10 @@ TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
   // Tab columns: the localized high's time in column 75.
   EXPECT_EQ(s.texts()[2].text, "0900");
   EXPECT_EQ(s.texts()[2].column, 75);
-  EXPECT_EQ(BoldTexts(s), (QStringList{"  Time Interval Between:", "DT~H",
-                                       "  Values for Calculation:", "Fall (H-L)", "H",
-                                       "  Application of Calculated Correction:", "H",
-                                       " Subtract from H"}));
+  EXPECT_EQ(
+      BoldTexts(s),
+      (QStringList{"  Time Interval Between:", "DT~H", "  Values for Calculation:", "Fall (H-L)",
+                   "H", "  Application of Calculated Correction:", "H", " Subtract from H"}));
   // The rows are 195 twips apart, as the worksheet's grid lines are drawn: the last ends above
   // the line at 4680.
   std::set<double> tops;
@@ -165,10 +164,10 @@ TEST_F(TideWindow, BoxesTakeTheirKeys) {
     const char *shown;
   };
   const Case cases[] = {
-      {"txtTab2HighHour", "-5", "-5"}, {"txtTab2HighHour", "+5", "+5"},
-      {"txtTab2HighHour", "12", "12"}, {"txtTab2HighHour", "1-.3", "13"},
+      {"txtTab2HighHour", "-5", "-5"},   {"txtTab2HighHour", "+5", "+5"},
+      {"txtTab2HighHour", "12", "12"},   {"txtTab2HighHour", "1-.3", "13"},
       {"txtTab2HtHigh", "*0.9", "*0.9"}, {"txtTab2HtHigh", "0.9*", "0.9"},
-      {"txtHtHigh", "+12.55", "+12.5"}, {"txtHtLow", "-1.2.", "-1.2"},
+      {"txtHtHigh", "+12.55", "+12.5"},  {"txtHtLow", "-1.2.", "-1.2"},
       {"txtYear", "3000", "3000"},
   };
   for (const Case &c : cases) {
@@ -362,8 +361,8 @@ TEST_F(ClearanceWindow, BoxesTestTheirRanges) {
     const char *box;
     const char *outOfRange;
   };
-  const Case cases[] = {{"txtCH", "99999"}, {"txtBH", "99999"}, {"txtMTR", "9999"},
-                        {"txtHeight", "-100"}};
+  const Case cases[] = {
+      {"txtCH", "99999"}, {"txtBH", "99999"}, {"txtMTR", "9999"}, {"txtHeight", "-100"}};
   for (const Case &k : cases) {
     clearMessages();
     ASSERT_TRUE(typeInto(*c, k.box, k.outOfRange)) << k.box;

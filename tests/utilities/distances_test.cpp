@@ -20,7 +20,8 @@ DistanceInputs Eye(const char *he, const char *unit = "ft") {
 std::vector<std::string> Texts(const DistanceResult &r) {
   std::vector<std::string> out;
   for (const DistanceLine &l : r.Lines)
-    for (const DistanceLine::Item &i : l.Items) out.push_back(std::to_string(i.Column) + ":" + i.Text);
+    for (const DistanceLine::Item &i : l.Items)
+      out.push_back(std::to_string(i.Column) + ":" + i.Text);
   return out;
 }
 
@@ -32,8 +33,9 @@ TEST(Distances, HorizonAndGeographicalRange) {
             (std::vector<std::string>{"54:Distance of the Horizon", "56:3.5 nm = 4.0 mi"}));
   in.Method = DistanceMethod::GeographicRange;
   in.HOText = "100";
-  EXPECT_EQ(Texts(CalculateDistance(in)),
-            (std::vector<std::string>{"49:Geographical Range of Visibility", "55:15.2 nm = 17.5 mi"}));
+  EXPECT_EQ(
+      Texts(CalculateDistance(in)),
+      (std::vector<std::string>{"49:Geographical Range of Visibility", "55:15.2 nm = 17.5 mi"}));
 }
 
 struct HeightCase {
@@ -73,7 +75,7 @@ struct IndexCase {
   double ic;
 };
 const IndexCase kIndex[] = {
-    {"3", "0", "off the arc (rdg.)", 180},   {"1", "0", "off the arc (rdg.)", 60},
+    {"3", "0", "off the arc (rdg.)", 180},     {"1", "0", "off the arc (rdg.)", 60},
     {"2", "22.3", "off the arc (rdg.)", 97.7}, {"1", "37.7", "off the arc (val.)", 97.7},
     {"0", "2.5", "on the arc", -2.5},
 };
@@ -170,7 +172,9 @@ TEST(Distances, CorrectedAngleLineCarriesSixtyMinutes) {
   in.HOText = "10";
   in.IEDegText = "1";
   in.IEMinText = "30";
-  EXPECT_EQ(CalculateDistance(in).Lines[2].Items[0].Text, "(Corrected Vertical Angle -1\u00B030.0')");
+  EXPECT_EQ(CalculateDistance(in).Lines[2].Items[0].Text,
+            "(Corrected Vertical Angle -1\u00B030.0')");
   in.IEMinText = "59.96";
-  EXPECT_EQ(CalculateDistance(in).Lines[2].Items[0].Text, "(Corrected Vertical Angle -2\u00B000.0')");
+  EXPECT_EQ(CalculateDistance(in).Lines[2].Items[0].Text,
+            "(Corrected Vertical Angle -2\u00B000.0')");
 }

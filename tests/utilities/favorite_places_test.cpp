@@ -151,7 +151,7 @@ struct ZoneCase {
 // Blanks select the automatic zone, 0 universal time, a whole number from -14 to +12 a manual
 // zone; Add refuses anything else.
 TEST(FavoritePlaceLine, ZoneDescriptions) {
-  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},   {" ", PlaceZone::Automatic, ""},
+  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},    {" ", PlaceZone::Automatic, ""},
                             {"   ", PlaceZone::Automatic, ""}, {"0", PlaceZone::Universal, ""},
                             {"00", PlaceZone::Universal, ""},  {"-0", PlaceZone::Universal, ""},
                             {"-5", PlaceZone::Manual, "-5"},   {"+12", PlaceZone::Manual, "12"},
@@ -247,7 +247,7 @@ TEST(FavoritePlaceLine, SortedListOrder) {
   std::vector<std::string> names;
   for (const std::string &l : items) names.push_back(l.substr(0, l.find("  ")));
   EXPECT_EQ(names, (std::vector<std::string>{"10 Mile Point", "Annapolis", "annapolis", "boston",
-                                              "Boston", "Zeta"}));
+                                             "Boston", "Zeta"}));
   EXPECT_TRUE(ListOrderLess("", "a"));
   EXPECT_FALSE(ListOrderLess("B", "b"));
   EXPECT_TRUE(ListOrderLess("9", "a"));
@@ -271,7 +271,6 @@ class TextFile : public ::testing::Test {
  protected:
   PlatformState state_{WorkDir::Temporary};
 };
-
 
 TEST_F(TextFile, WholeFilesOfSingleByteLines) {
   NewPlace p = Home();
@@ -362,9 +361,7 @@ class PlacesWindow : public ProgramTest {
     return {srf.txtLDeg->text(),  srf.txtLMin->text(),  srf.cboL->currentText(),
             srf.txtLoDeg->text(), srf.txtLoMin->text(), srf.cboLo->currentText()};
   }
-  static QString Line(NewPlace p) {
-    return QString::fromLatin1(ComposePlaceLine(p).Line.c_str());
-  }
+  static QString Line(NewPlace p) { return QString::fromLatin1(ComposePlaceLine(p).Line.c_str()); }
 };
 
 TEST_F(PlacesWindow, MissingFileGivesAnEmptyListAndAnEmptyFile) {
@@ -694,8 +691,8 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   ds.DsDist = "300";
   ds.DsUnit = 0;
   QString error;
-  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(ah), Line(nh), Line(ds), ""},
-                                       &error));
+  ASSERT_TRUE(
+      platform::WriteTextLines(kFavoritePlacesFile, {Line(ah), Line(nh), Line(ds), ""}, &error));
   Form7 &w = Open();
   ASSERT_EQ(w.ListLines().size(), 4);
   auto &srf = platform::Open<sight::Form1>();
@@ -760,15 +757,17 @@ TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
 // A line longer than any place line is left out and named by its number and first characters.
 TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
   const QByteArray home = Line(Home()).toLatin1();
-  WriteBytes("Zulu\r\n" + QByteArray(1 << 20, 'x') + "\r\n" + home + "\r\n" +
-             QByteArray(109, 'y') + "\r\n");
+  WriteBytes("Zulu\r\n" + QByteArray(1 << 20, 'x') + "\r\n" + home + "\r\n" + QByteArray(109, 'y') +
+             "\r\n");
   Form7 &w = Open();
   EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(), "Favorite_Places.txt holds lines longer than a place line, left out "
-                           "of the list: line 2 (\"" + QString(40, 'x') + "...\"), line 4 (\"" +
-                               QString(40, 'y') + "...\"). Saving the list leaves them out of "
-                               "the file.");
+  EXPECT_EQ(lastMessage(),
+            "Favorite_Places.txt holds lines longer than a place line, left out "
+            "of the list: line 2 (\"" +
+                QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
+                "...\"). Saving the list leaves them out of "
+                "the file.");
 }
 
 // A pipe or an oversized file in the file's place is refused unread and never written over.
@@ -777,9 +776,10 @@ TEST_F(PlacesWindow, APipeOrAnOversizedFileIsRefusedUntouched) {
   WriteBytes(big);
   Form7 &w = Open();
   ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(), "The list of favorite places could not be read from "
-                           "Favorite_Places.txt: it is larger than 4096 KB, far more than such a "
-                           "file holds. The list will not be saved over that file.");
+  EXPECT_EQ(lastMessage(),
+            "The list of favorite places could not be read from "
+            "Favorite_Places.txt: it is larger than 4096 KB, far more than such a "
+            "file holds. The list will not be saved over that file.");
   EXPECT_EQ(List(w)->count(), 0);
   TypeHome(w);
   click(w, "cmdAddLocation");

@@ -46,8 +46,8 @@ struct CorrectionCase {
   const char *note;  // pre-2002 line, or nullptr
 };
 const CorrectionCase kCorrections[] = {
-    {22, 2.8, "corr  1.0'", "1.1'"}, {22, 16.4, "corr  6.1'", "6.2'"},
-    {52, 9.2, "corr  8.0'", "8.1'"}, {52, 16.4, "corr  14.3'", "14.4'"},
+    {22, 2.8, "corr  1.0'", "1.1'"},    {22, 16.4, "corr  6.1'", "6.2'"},
+    {52, 9.2, "corr  8.0'", "8.1'"},    {52, 16.4, "corr  14.3'", "14.4'"},
     {42, 15.6, "corr  11.1'", nullptr}, {52, 13.2, "corr  11.6'", nullptr},
     {52, 17.2, "corr  15.1'", nullptr}, {55, 18.0, "corr  16.7'", nullptr},
     {57, 13.2, "corr  12.7'", nullptr}, {0, 18.0, "corr  0.2'", nullptr},
@@ -62,8 +62,9 @@ TEST(IncrementsCorrections, CorrectionsAndThe2002Entries) {
     EXPECT_EQ(lines[1].Items[0].Text, c.corr);
     ASSERT_EQ(lines.size(), c.note ? 3u : 2u);
     if (c.note) {
-      EXPECT_EQ(lines[2].Items[0].Text,
-                std::string("     corr is for 2002 and later Almanac.  Pre-2002 value is ") + c.note);
+      EXPECT_EQ(
+          lines[2].Items[0].Text,
+          std::string("     corr is for 2002 and later Almanac.  Pre-2002 value is ") + c.note);
     }
   }
 }

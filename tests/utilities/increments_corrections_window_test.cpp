@@ -14,7 +14,8 @@ using IncrementsWindow = UtilityWindow<Form19>;
 TEST_F(IncrementsWindow, OpensForwardsWithTheEmptyEntry) {
   EXPECT_EQ(w->windowTitle(), "Increments and Corrections");
   EXPECT_TRUE(w->optFwd->isChecked());
-  EXPECT_FALSE(w->optSunPlanets->isChecked() || w->optAries->isChecked() || w->optMoon->isChecked());
+  EXPECT_FALSE(w->optSunPlanets->isChecked() || w->optAries->isChecked() ||
+               w->optMoon->isChecked());
   EXPECT_TRUE(w->txtUTm->isVisible());
   EXPECT_FALSE(w->txtDeg->isVisible());
   EXPECT_EQ(Printed(), (QStringList{"19:GHA Increment 0\u00B000.0'", "30:corr  0.0'"}));

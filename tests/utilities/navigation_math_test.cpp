@@ -45,7 +45,8 @@ std::string T(const std::optional<float> &u) { return u ? InterpolationText(*u) 
 }  // namespace
 
 TEST(NavigationMath, DoubleInterpolation) {
-  const InterpolationResult r = Interpolate(Grid("10", "15", "20", "0", "5", "10", "1", "5", "3", "7"));
+  const InterpolationResult r =
+      Interpolate(Grid("10", "15", "20", "0", "5", "10", "1", "5", "3", "7"));
   EXPECT_EQ(r.Message, "");
   EXPECT_EQ(r.Mode, "Double");
   EXPECT_EQ(T(r.U1), " 2");
@@ -58,7 +59,8 @@ TEST(NavigationMath, DoubleInterpolation) {
 }
 
 TEST(NavigationMath, SingleInterpolation) {
-  InterpolationResult r = Interpolate(Grid("0", "0.12345", "1", "", "", "", "1000", "", "1001", ""));
+  InterpolationResult r =
+      Interpolate(Grid("0", "0.12345", "1", "", "", "", "1000", "", "1001", ""));
   EXPECT_EQ(r.Mode, "Single");
   EXPECT_EQ(T(r.U1), " 1000.123");
   EXPECT_FALSE(r.U3.has_value());
@@ -98,8 +100,9 @@ TEST(NavigationMath, InterpolationRefusals) {
   };
   for (const RefusalCase &c : cases) {
     const InterpolationResult r = Interpolate(c.in);
-    EXPECT_EQ(r.Message, c.message) << c.in.C1 << "," << c.in.C2 << "," << c.in.C3 << " K "
-                                    << c.in.K1 << "," << c.in.K2 << "," << c.in.K3 << "," << c.in.K4;
+    EXPECT_EQ(r.Message, c.message)
+        << c.in.C1 << "," << c.in.C2 << "," << c.in.C3 << " K " << c.in.K1 << "," << c.in.K2 << ","
+        << c.in.K3 << "," << c.in.K4;
     EXPECT_FALSE(r.U1 || r.U2 || r.U3 || r.U4 || r.U5);
   }
 }
@@ -123,7 +126,8 @@ const AngleCase kAngles[] = {
 };
 
 TEST(NavigationMath, AngleSum) {
-  for (const AngleCase &c : kAngles) EXPECT_EQ(AngleSum(c.a1, c.sub1, c.a2, c.sub2, c.a3).Text, c.shown);
+  for (const AngleCase &c : kAngles)
+    EXPECT_EQ(AngleSum(c.a1, c.sub1, c.a2, c.sub2, c.a3).Text, c.shown);
 }
 
 struct TimeCase {
@@ -164,9 +168,8 @@ struct TodCase {
 };
 
 TEST(NavigationMath, TimeOfDay) {
-  auto tod = [](const char *t, const char *zd1, const char *m1, bool dst1, bool sub,
-                const char *d, const char *h, const char *m, const char *zd2, const char *m2,
-                bool dst2) {
+  auto tod = [](const char *t, const char *zd1, const char *m1, bool dst1, bool sub, const char *d,
+                const char *h, const char *m, const char *zd2, const char *m2, bool dst2) {
     TimeOfDayInputs in;
     in.TimeText = t;
     in.ZDh1 = zd1;
@@ -192,8 +195,10 @@ TEST(NavigationMath, TimeOfDay) {
       {tod("", "", "00", false, false, "", "", "", "", "00", false), "0000", ""},
       {tod("0000", "0", "00", false, true, "3", "", "", "0", "00", false), "0000", "- 3 days"},
       // Long intervals keep their minutes.
-      {tod("1000", "0", "00", false, false, "1000", "0", "3", "0", "00", false), "1003", "+ 1000 days"},
-      {tod("1000", "0", "00", false, true, "20000", "", "1", "0", "00", false), "0959", "- 20000 days"},
+      {tod("1000", "0", "00", false, false, "1000", "0", "3", "0", "00", false), "1003",
+       "+ 1000 days"},
+      {tod("1000", "0", "00", false, true, "20000", "", "1", "0", "00", false), "0959",
+       "- 20000 days"},
   };
   for (const TodCase &c : cases) {
     const TimeOfDayResult r = TimeOfDay(c.in);
@@ -203,7 +208,8 @@ TEST(NavigationMath, TimeOfDay) {
   EXPECT_EQ(ZoneSeconds("-0", "30", false), -1800);
   EXPECT_EQ(ZoneSeconds("+5", "45", true), 4 * 3600 + 45 * 60);
   // An interval of more days than the count holds is refused, not looped through.
-  const TimeOfDayResult far = TimeOfDay(tod("1200", "0", "00", false, false, "99999999", "", "", "0", "00", false));
+  const TimeOfDayResult far =
+      TimeOfDay(tod("1200", "0", "00", false, false, "99999999", "", "", "0", "00", false));
   EXPECT_EQ(far.Message, kIntervalTooLongMessage);
   EXPECT_EQ(far.TimeText, "");
 }

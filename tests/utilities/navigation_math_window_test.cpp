@@ -57,9 +57,9 @@ TEST_F(NavMathWindow, ConverterAngleAndTime) {
   EXPECT_EQ(w->txtDecDegs->text(), "1.75000");
 
   click(*w, "cmdClearConverter");
-  for (platform::InputBox *b : {w->txtDegDMm, w->txtMinDMm, w->txtDegDMS, w->txtMinDMS,
-                                w->txtSecDMS, w->txtDecDegs, w->txtTimeHMS, w->txtHourHMm,
-                                w->txtMinHMm, w->txtDecHours}) {
+  for (platform::InputBox *b :
+       {w->txtDegDMm, w->txtMinDMm, w->txtDegDMS, w->txtMinDMS, w->txtSecDMS, w->txtDecDegs,
+        w->txtTimeHMS, w->txtHourHMm, w->txtMinHMm, w->txtDecHours}) {
     EXPECT_EQ(b->text(), "");
     EXPECT_FALSE(b->isReadOnly());
     EXPECT_EQ(b->backColor(), platform::NormalBackColor());

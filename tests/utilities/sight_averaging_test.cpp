@@ -94,10 +94,10 @@ TEST(SightAveraging, ResidualsRoundToATenthWithTheirSign) {
 TEST(SightAveraging, AnUntickedSightIsLeftOutOfTheFit) {
   // Altitudes on a line of 1' a minute, but line 2 is 5' off it and unticked.
   SightLines lines = Typed({{"120000", "30", "0.0"},
-                          {"120100", "30", "1.0"},
-                          {"120200", "30", "7.0"},
-                          {"120300", "30", "3.0"},
-                          {"120400", "30", "4.0"}});
+                            {"120100", "30", "1.0"},
+                            {"120200", "30", "7.0"},
+                            {"120300", "30", "3.0"},
+                            {"120400", "30", "4.0"}});
   lines[2].Ticked = false;
   std::optional<SightAnalysis> a = AnalyzeRun(lines, 5);
   ASSERT_TRUE(a);
@@ -107,12 +107,11 @@ TEST(SightAveraging, AnUntickedSightIsLeftOutOfTheFit) {
   EXPECT_EQ(a->Difference[1]->Seconds, 120);  // line 1 against line 3
   EXPECT_FALSE(a->Difference[2]);
   const std::vector<PrintBlock> p = AnalysisPrint(*a, a->Ticked);
-  EXPECT_EQ(Steps(p[0]),
-            (std::vector<std::string>{"65:0.0", "65:0.0", "", "65:0.0", "65:0.0"}));
+  EXPECT_EQ(Steps(p[0]), (std::vector<std::string>{"65:0.0", "65:0.0", "", "65:0.0", "65:0.0"}));
   EXPECT_EQ(p[0].Steps[2].DownTwips, 360);
-  EXPECT_EQ(Steps(p[1]), (std::vector<std::string>{"81:60 94:+1.0 108:+0.02",
-                                                   "81:120 94:+2.0 108:+0.02", "",
-                                                   "81:60 94:+1.0 108:+0.02"}));
+  EXPECT_EQ(Steps(p[1]),
+            (std::vector<std::string>{"81:60 94:+1.0 108:+0.02", "81:120 94:+2.0 108:+0.02", "",
+                                      "81:60 94:+1.0 108:+0.02"}));
   EXPECT_EQ(p[1].Steps[2].DownTwips, 360);
 
   // With line 0 unticked the differences start lower.
@@ -152,7 +151,8 @@ TEST(SightAveraging, ReprintedOnTheTicksOfNowWithoutStaleFigures) {
 }
 
 TEST(SightAveraging, FallingAltitudesAndEqualTimes) {
-  SightLines lines = Typed({{"120000", "30", "10.0"}, {"120000", "30", "9.0"}, {"120100", "30", "8.0"}});
+  SightLines lines =
+      Typed({{"120000", "30", "10.0"}, {"120000", "30", "9.0"}, {"120100", "30", "8.0"}});
   std::optional<SightAnalysis> a = AnalyzeRun(lines, 3);
   ASSERT_TRUE(a);
   ASSERT_TRUE(a->Difference[0]);
@@ -190,7 +190,8 @@ TEST(SightAveraging, Averages) {
     const std::vector<std::string> s = Steps(AveragesPrint(*av));
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0], "12:Average WT 33:Average hs");
-    const std::string degrees = std::string(c.altitude).substr(0, std::string(c.altitude).find("\u00B0"));
+    const std::string degrees =
+        std::string(c.altitude).substr(0, std::string(c.altitude).find("\u00B0"));
     EXPECT_EQ(s[1], "13:" + std::string(c.time) + " " + std::to_string(36 - degrees.size()) + ":" +
                         degrees + " 36:" + std::string(c.altitude).substr(degrees.size()));
   }

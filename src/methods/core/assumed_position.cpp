@@ -46,8 +46,8 @@ AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
 
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
   const double ghaMin = Val(in.GHAMin);
-  const double lha = rules == AssumedRules::Weems ? Turns(Int(v.GHA - v.Lo + 0.5))
-                                                  : Turns(v.GHA - v.Lo);
+  const double lha =
+      rules == AssumedRules::Weems ? Turns(Int(v.GHA - v.Lo + 0.5)) : Turns(v.GHA - v.Lo);
   const int minWhole = rules == AssumedRules::HO208
                            ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
                            : static_cast<int>(Int(ghaMin + 0.5));
@@ -107,8 +107,8 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
   return r;
 }
 
-DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot,
-                int hoDeg, double hoMin) {
+DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot, int hoDeg,
+                double hoMin) {
   const double pi = Pi();
   const double z = ZN * pi / 180.0;
   DRLOP r;
@@ -163,7 +163,8 @@ std::string Position(const DegMin &p, double x, const char *plus, const char *mi
 }  // namespace
 
 std::string APEPText(const APEP &apep) {
-  if (apep.Status != EPStatus::Computed) return std::string("AP/EP ") + NotComputedText(apep.Status);
+  if (apep.Status != EPStatus::Computed)
+    return std::string("AP/EP ") + NotComputedText(apep.Status);
   return "AP/EP L " + Position(apep.APEPLParts, apep.APEPL, "N", "S") + "   AP/EP Lo " +
          Position(apep.APEPLoParts, apep.APEPLo, "W", "E");
 }

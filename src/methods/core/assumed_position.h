@@ -20,10 +20,10 @@ struct AssumedPosition {
   int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
   int GHAMinWhole = 0;
   double GHARounded = 0;
-  double AsmLo = 0;     // west positive
+  double AsmLo = 0;  // west positive
   int AsmLoDeg = 0;
-  float AsmLoMin = 0;   // whole minutes (typed tenths in AssumedPositionTyped)
-  double AsmL = 0;      // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
+  float AsmLoMin = 0;  // whole minutes (typed tenths in AssumedPositionTyped)
+  double AsmL = 0;     // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
 };
 
 // The assumed-position step in the form NASR uses (v from DecimalDegrees).
@@ -58,8 +58,8 @@ struct DRLOP {
   float DRLOPDistance = 0;  // to 0.1
 };
 // L, Lo: DR; asmL, asmLo: AP; Htot: Hc at the AP, degrees; hoDeg, hoMin: Ho as the method left it.
-DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot,
-                int hoDeg, double hoMin);
+DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot, int hoDeg,
+                double hoMin);
 
 // The EP: the DR moved across the DR-LOP distance, against the azimuth when it is positive.
 struct EPOnLOP {

@@ -38,7 +38,7 @@ struct DecimalValues {
   double Lo = 0;         // DR longitude, west positive, unrounded
   double LHA = 0;        // GHA - Lo to five decimals, 0 <= LHA < 360
   int LHADeg = 0;
-  double LHAMin = 0;     // minutes of LHA rounded to 0.1
+  double LHAMin = 0;  // minutes of LHA rounded to 0.1
 };
 
 // The typed inputs as signed decimal values and the LHA. Checks nothing: the boxes refused

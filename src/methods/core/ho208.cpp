@@ -35,7 +35,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   const bool equator = std::fabs(a.AsmL) <= 0.5;
   h.LatName = equator ? in.DecName : in.LName;
 
-  const numtext::DegMin b = numtext::SplitMagnitude(std::atan(std::cos(t * r) / std::tan(a.AsmL * r)) / r);
+  const numtext::DegMin b =
+      numtext::SplitMagnitude(std::atan(std::cos(t * r) / std::tan(a.AsmL * r)) / r);
   h.H208bDeg = static_cast<int>(b.deg);
   h.H208bMin = b.min;
   h.H208b = std::fabs(b.deg + b.min / 60.0);
@@ -48,7 +49,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   if (h.H208R == 0) h.H208R = 1e-10 * r;
   h.H208A = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::cos(h.H208R)) + 0.5));
   h.H208C = static_cast<float>(Int(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R))) + 0.5));
-  h.H208ZPrime = numtext::RoundHalfUp(std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r, 1);
+  h.H208ZPrime = numtext::RoundHalfUp(
+      std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r, 1);
 
   const double db = h.H208bName == in.DecName ? h.H208d + h.H208b : h.H208d - h.H208b;
   h.H208DB = static_cast<float>(std::fabs(db));
@@ -90,14 +92,15 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   if (h.H208b + h.H208d < 0) h.H208ZSecond = 180 - h.H208ZSecond;
   h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
   h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
-                                         : std::fabs(h.H208ZPrime - h.H208ZSecond);
+                                        : std::fabs(h.H208ZPrime - h.H208ZSecond);
   if (h.Hc < 0) {
     // Below the celestial horizon the names no longer tell how Z' and Z'' combine. Z is then
     // taken from the two angles at the zenith with their sides: from the pole to F (the foot of
     // the perpendicular) and from F to the body, along the body's hour circle.
     const double pf = t <= 90 ? h.H208b : 180 - h.H208b;  // pole of the latitude's name to F
-    const double s = (90 - h.H208d) - pf;                  // F to the body, away from the pole
-    double toBody = numtext::RoundHalfUp(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r, 1);
+    const double s = (90 - h.H208d) - pf;                 // F to the body, away from the pole
+    double toBody =
+        numtext::RoundHalfUp(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r, 1);
     if (std::fabs(s) > 90) toBody = 180 - toBody;
     const double toPole = t <= 90 ? h.H208ZPrime : 180 - h.H208ZPrime;
     const double z = s >= 0 ? toPole + toBody : std::fabs(toPole - toBody);

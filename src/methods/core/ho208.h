@@ -23,16 +23,16 @@ inline constexpr const char *kHO208DBRefused = "For H.O. 208, d+b cannot be 0\u0
 struct HO208Values {
   // The message of a refused sight; empty when the sight was reduced.
   std::string Refusal;
-  AssumedPosition Asm;    // LHA unrounded; AsmL 1E-10 for an assumed latitude of 0
-  double MerAngle = 0;    // t, whole degrees 1 to 179
+  AssumedPosition Asm;  // LHA unrounded; AsmL 1E-10 for an assumed latitude of 0
+  double MerAngle = 0;  // t, whole degrees 1 to 179
   // The latitude's name as the method uses it: the declination's at an assumed latitude of 0.
   std::string LatName;
-  double H208d = 0;       // declination magnitude, negative for contrary name after B
+  double H208d = 0;  // declination magnitude, negative for contrary name after B
   double H208b = 0;
   int H208bDeg = 0;
   double H208bMin = 0;
   std::string H208bName, H208ZPrimeName;
-  double H208R = 0;       // radians
+  double H208R = 0;  // radians
   float H208A = 0, H208C = 0;
   double H208ZPrime = 0;
   float H208DB = 0;
@@ -42,13 +42,13 @@ struct HO208Values {
   float H208B = 0, H208AB = 0, H208D = 0, H208CD = 0;
   double H208ZSecond = 0;
   std::string H208ZName;
-  double Hc = 0;          // to 0.1', negative below the celestial horizon
+  double Hc = 0;  // to 0.1', negative below the celestial horizon
   int HcDeg = 0;
-  double HcMin = 0;       // of the magnitude
+  double HcMin = 0;  // of the magnitude
   double Htot = 0;
   double Z = 0;
-  double ZN = 0;          // to 0.1
-  double Intercept = 0;   // minutes, positive toward
+  double ZN = 0;         // to 0.1
+  double Intercept = 0;  // minutes, positive toward
 };
 
 HO208Values HO208(const Inputs &in, const DecimalValues &v);

@@ -15,7 +15,8 @@ using numtext::Str;
 using numtext::Val;
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
-  if (v == HO211Version::Compact) return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
+  if (v == HO211Version::Compact)
+    return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
   if (s == MinuteStep::Tenths) return numtext::RoundHalfUp(m, 1);
   return Int(2.0 * m + 0.5) / 2.0;
 }
@@ -42,7 +43,8 @@ bool InForbiddenZone(double K) { return K >= 82.0 && K <= 98.0; }
 std::string RefusalT211(HO211Version v) {
   return v == HO211Version::Compact
              ? "For Compact H.O. 211 without interpolation, meridian angle t must be at least 0.5'."
-             : "For Original H.O. 211 without interpolation, meridian angle t must be at least 0.3'.";
+             : "For Original H.O. 211 without interpolation, meridian angle t must be at least "
+               "0.3'.";
 }
 
 std::string RefusalDec211(HO211Version v) {
@@ -210,8 +212,7 @@ void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap) {
 
 }  // namespace ho211print
 
-TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
-                     HO211Version ver) {
+TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep, HO211Version ver) {
   using namespace ho211print;
   const bool compact = ver == HO211Version::Compact;
   const bool zone = InForbiddenZone(h.K);
@@ -292,8 +293,8 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
     w.At(23, std::string("**If K is between 82") + kDegree + " and 98" + kDegree +
                  " this B is interpolated.");
     w.EndLine();
-    w.At(25, std::string("VLMR rule:  Discard the sight if K is between 82") + kDegree +
-                 " and 98" + kDegree);
+    w.At(25, std::string("VLMR rule:  Discard the sight if K is between 82") + kDegree + " and 98" +
+                 kDegree);
     w.EndLine();
     w.At(36, " or use Sadler Technique.");
   }

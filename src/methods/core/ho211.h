@@ -50,31 +50,31 @@ struct Ho211Values {
   Angle211 T;           // t at the table entry
   double DecMin = 0;    // declination minutes at the entry
   double DecEntry = 0;
-  Angle211 DecShown;    // the declination as the worksheet shows it (carried)
+  Angle211 DecShown;  // the declination as the worksheet shows it (carried)
   double At = 0, Bd = 0;
   float Ad = 0, AR = 0;
-  double R = 0;         // exact
+  double R = 0;  // exact
   Angle211 REntry;
   float BR = 0, AK = 0;
-  double K = 0;         // after 180 - K for t above 90
+  double K = 0;  // after 180 - K for t above 90
   Angle211 KEntry;
-  double KL = 0;        // exact K ~ L
+  double KL = 0;  // exact K ~ L
   Angle211 KLEntry;
   float BKL = 0, AHc = 0;
-  double Hc211 = 0;     // never negative
+  double Hc211 = 0;  // never negative
   Angle211 HcEntryParts;
-  double HcEntry = 0;   // signed
+  double HcEntry = 0;  // signed
   float BHc = 0;
-  double HoDegrees = 0; // typed Ho
+  double HoDegrees = 0;  // typed Ho
   int HoDeg = 0;
-  double HoMin = 0;     // rounded per version; may be negative
+  double HoMin = 0;  // rounded per version; may be negative
   double Intercept = 0;
   float AZ = 0;
   double Z = 0;
   Angle211 ZEntry;
   double ZN = 0;
-  double Htot = 0;      // signed Hc for the meridian projection
-  double L = 0;         // DR latitude at the entry, south negative
+  double Htot = 0;  // signed Hc for the meridian projection
+  double L = 0;     // DR latitude at the entry, south negative
 };
 
 // The reduction (v from DecimalDegrees: only its GHA and Lo are read).

@@ -329,8 +329,9 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.At(85, "Zn    " + Format(h.ZN, "000") + kDegree);
   w.EndLine();
 
-  w.At(37, d ? "Plot LOP from Asm L, Asm Lo"
-             : (sol == HO214Solution::DT ? "Plot LOP from Asm L, DR Lo" : "Plot LOP from DR L, DR Lo"));
+  w.At(37,
+       d ? "Plot LOP from Asm L, Asm Lo"
+         : (sol == HO214Solution::DT ? "Plot LOP from Asm L, DR Lo" : "Plot LOP from DR L, DR Lo"));
   w.EndLine();
   w.EndLine();
 

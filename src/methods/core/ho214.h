@@ -29,38 +29,38 @@ enum class HO214Solution {
 double DeclinationColumn(double absDec);
 
 struct Ho214Values {
-  double LHA = 0;          // GHA - Lo by whole turns, unrounded
-  double MerAngle = 0;     // H.A., whole degrees 0..180
-  double AsmLHA = 0;       // whole degrees 0..359
+  double LHA = 0;              // GHA - Lo by whole turns, unrounded
+  double MerAngle = 0;         // H.A., whole degrees 0..180
+  double AsmLHA = 0;           // whole degrees 0..359
   int GHADeg = 0, GHAMin = 0;  // the GHA boxes, whole, halves to even
-  double AsmLo = 0;        // west positive, in (-180, 180]
+  double AsmLo = 0;            // west positive, in (-180, 180]
   int AsmLoDeg = 0;
-  float AsmLoMin = 0;      // the typed GHA minutes, or 60 less them east
-  double AsmL = 0;         // whole degrees, south negative
-  float TabDec = 0;        // the column, negative for contrary names
+  float AsmLoMin = 0;  // the typed GHA minutes, or 60 less them east
+  double AsmL = 0;     // whole degrees, south negative
+  float TabDec = 0;    // the column, negative for contrary names
   int TabDecDeg = 0;
-  float TabDecMin = 0;     // 0 or 30
-  double DecAbs = 0;       // negative for contrary names
-  float DecDiff = 0;       // minutes, to 0.1
-  float LHADiff = 0;       // minutes, the short way across 0/360
-  float LDiff = 0;         // minutes, to 0.1
-  double Hs = 0;           // tabulated altitude, unrounded
-  int HsDeg = 0;           // toward zero
-  double HsMin = 0;        // to 0.1, with the sign of Hs
+  float TabDecMin = 0;  // 0 or 30
+  double DecAbs = 0;    // negative for contrary names
+  float DecDiff = 0;    // minutes, to 0.1
+  float LHADiff = 0;    // minutes, the short way across 0/360
+  float LDiff = 0;      // minutes, to 0.1
+  double Hs = 0;        // tabulated altitude, unrounded
+  int HsDeg = 0;        // toward zero
+  double HsMin = 0;     // to 0.1, with the sign of Hs
   double HPlus = 0, HMinus = 0, Hd = 0, Ht = 0, Hl = 0;
-  float DeltaD = 0;        // to 0.01
-  double DeltaT = 0;       // to 0.01; 0 in the declination-only solution
-  double CosZn = 0;        // the latitude rate |cos Zn| (all-three solution)
+  float DeltaD = 0;   // to 0.01
+  double DeltaT = 0;  // to 0.01; 0 in the declination-only solution
+  double CosZn = 0;   // the latitude rate |cos Zn| (all-three solution)
   float DCorr = 0;
   double TCorr = 0;
   float LCorr = 0;
   float TotalCorr = 0;
   std::string DSign = "+", TSign = "+", LSign = "+", TotalSign = "+";
-  float Z = 0;             // azimuth angle to 0.1
-  double ZN = 0;           // whole degrees
-  double Htot = 0;         // Hc, unrounded
-  int HcDeg = 0;           // toward zero
-  double HcMin = 0;        // to 0.1, with the sign of Hc
+  float Z = 0;       // azimuth angle to 0.1
+  double ZN = 0;     // whole degrees
+  double Htot = 0;   // Hc, unrounded
+  int HcDeg = 0;     // toward zero
+  double HcMin = 0;  // to 0.1, with the sign of Hc
   int HoDeg = 0;
   double HoMin = 0;
   double Intercept = 0;
@@ -70,13 +70,12 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution soluti
 
 // The positions a solution ends with.
 struct Ho214Positions {
-  APEP ApEp;         // declination-only and two-correction solutions
+  APEP ApEp;  // declination-only and two-correction solutions
   DRLOP DrLop;
   EPOnLOP EpOnLop;
-  EPResult Ep;       // all-three solution: from the DR position
+  EPResult Ep;  // all-three solution: from the DR position
 };
-Ho214Positions HO214Positions(const DecimalValues &v, const Ho214Values &h,
-                              HO214Solution solution);
+Ho214Positions HO214Positions(const DecimalValues &v, const Ho214Values &h, HO214Solution solution);
 
 TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
                      const Ho214Positions &p, HO214Solution solution);

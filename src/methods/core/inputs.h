@@ -28,13 +28,13 @@ struct Inputs {
 
 // The keys a box takes while typed.
 enum class Keys {
-  Digits,        // digits only
-  DigitsPoint,   // digits and one point
-  SignedPoint,   // digits, one point, a leading "-" or "+" with the caret at the start
+  Digits,       // digits only
+  DigitsPoint,  // digits and one point
+  SignedPoint,  // digits, one point, a leading "-" or "+" with the caret at the start
 };
 
 struct BoxSpec {
-  const char *Name;     // the control's name ("txtGHADeg")
+  const char *Name;  // the control's name ("txtGHADeg")
   Keys Accepts;
   int MaxLength;
   const char *ToolTip;
@@ -44,8 +44,8 @@ const BoxSpec &Spec(Box b);
 
 // Change handler's range test: true when the box's present value is out of range (the box
 // turns red and "Out of Range" is shown). The declination and Ho degrees boxes are also out of
-// range at 90 while their minutes read other than 0; the Ho minutes box above 59.9 or below -59.9; the
-// time box only when it holds four characters (hours above 23 or minutes above 59).
+// range at 90 while their minutes read other than 0; the Ho minutes box above 59.9 or below -59.9;
+// the time box only when it holds four characters (hours above 23 or minutes above 59).
 bool OutOfRangeOnChange(const Inputs &in, Box b);
 
 // Validation test: true when the focus may not leave the box: a value out of range; the time box

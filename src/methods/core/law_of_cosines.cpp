@@ -52,8 +52,8 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   // Steps 8 to 10: Hc.
   const double phi = std::fabs(v.L) * r;
   const double delta = v.DecAbs * r;
-  const double s = std::cos(phi) * std::cos(delta) * std::cos(v.LHA * r) +
-                   std::sin(delta) * std::sin(phi);
+  const double s =
+      std::cos(phi) * std::cos(delta) * std::cos(v.LHA * r) + std::sin(delta) * std::sin(phi);
   double hc;
   if (std::fabs(s) >= 1.0)
     hc = numtext::Sgn(s) * 90.0;
@@ -77,8 +77,8 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
   // azimuth without meaning).
   if (std::fabs(v.L) >= 90.0 || std::fabs(hcDeg * 60.0 + hcMin) >= 5400.0) throw NoAzimuth();
-  const double c = (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) /
-                   (std::cos(hc * r) * std::cos(phi));
+  const double c =
+      (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) / (std::cos(hc * r) * std::cos(phi));
   if (std::isnan(c)) throw NoAzimuth();
   double z;
   if (c >= 1.0)

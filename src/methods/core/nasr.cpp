@@ -181,8 +181,8 @@ std::string CorrSign(const std::string &sign, double corr, bool hNegative) {
 
 }  // namespace
 
-TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep,
-                      const DRLOP &drlop, const EPOnLOP &ep) {
+TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, const DRLOP &drlop,
+                      const EPOnLOP &ep) {
   const AssumedPosition &a = n.Asm;
   Sheet w;
   w.Tab(15);

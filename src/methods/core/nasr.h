@@ -42,20 +42,20 @@ struct NasrValues {
   double Corr1 = 0, Corr2 = 0;
   double ZSum = 0;
   float ZAngle = 0;
-  double ZN = 0;        // whole degrees
-  double Htot = 0;      // Hc, degrees
+  double ZN = 0;    // whole degrees
+  double Htot = 0;  // Hc, degrees
   int NAHcDeg = 0, NAHcMin = 0, HcSign = 0;
   int HoDeg = 0;
-  double HoMin = 0;     // whole minutes
+  double HoMin = 0;  // whole minutes
   double HoArcmin = 0;
-  double Intercept = 0; // whole minutes, positive toward
+  double Intercept = 0;  // whole minutes, positive toward
   std::string BSign, Z1Sign, SignStr, FSign, Z2Sign, Corr1Sign, Corr2Sign;
 };
 
 NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table);
 
 // The worksheet, with the closing lines of the AP/EP, the DR-LOP distance and the EP.
-TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep,
-                      const DRLOP &drlop, const EPOnLOP &ep);
+TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, const DRLOP &drlop,
+                      const EPOnLOP &ep);
 
 }  // namespace methods

@@ -28,7 +28,8 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
   InterpolationParts r;
   const float d = std::fabs(tabD);
   const int n = static_cast<int>(Int(static_cast<float>(d / 10.0f)));
-  // Written out: the tens correction, 10n x increment / 60 to 0.1, taken as n x increment / 60 x 100.
+  // Written out: the tens correction, 10n x increment / 60 to 0.1, taken as n x increment / 60 x
+  // 100.
   r.D1Corr = static_cast<float>(Int(n * static_cast<double>(decIncr) / 60.0 * 100.0 + 0.5) / 10.0);
   r.D2Corr = numtext::RoundHalfUp((d - 10.0 * n) * static_cast<double>(decIncr) / 60.0, 1);
   return r;
@@ -71,7 +72,8 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
   p.DSDSgn = Sgn(p.DSD);
   // The increment in minutes times 3 is taken as degrees: 0 at 0' and 60', 2.1/33 at 30'.
-  p.DSDCorr = numtext::RoundHalfUp(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0, 1);
+  p.DSDCorr =
+      numtext::RoundHalfUp(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0, 1);
   if (p.DSDCorr <= 0.25 && !alwaysDSD) {
     p.DSDCorr = 0;
     p.DSDOmitted = true;
@@ -108,9 +110,7 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
 namespace {
 
 // A one-decimal value whose point stands in column 55 (53 when it is 10 or more), then "'".
-void TenthAt54(Sheet &w, double x) {
-  w.At(x >= 10 ? 53 : 54, Format(x, "0.0") + "'");
-}
+void TenthAt54(Sheet &w, double x) { w.At(x >= 10 ? 53 : 54, Format(x, "0.0") + "'"); }
 
 // An angle to 0.1 whose last digit stands in column 93 (89 for 100 or more, 90 for 10 or more).
 void TenthAngleAt91(Sheet &w, double x) {

@@ -38,22 +38,22 @@ struct Pub229Values {
   InterpolationParts Parts;
   float DBelow = 0, DAbove = 0, DSD = 0;
   int DSDSgn = 0;
-  double DSDCorr = 0;     // 0.1', 0 when left out
+  double DSDCorr = 0;  // 0.1', 0 when left out
   bool DSDOmitted = false;
   float TotalCorr = 0;
   std::string TotalCorrSign;
   double HcCorr = 0;
   int HcCorrDeg = 0;
-  double HcCorrMin = 0;   // 0.1', signed like Hc
-  double Intercept = 0;   // Ho's minutes less Hc to 0.1', positive toward
+  double HcCorrMin = 0;  // 0.1', signed like Hc
+  double Intercept = 0;  // Ho's minutes less Hc to 0.1', positive toward
   double Z = 0;
   float TabZ = 0;
   double ZNext = 0, ZDiff = 0;
   std::string ZDiffSign;
   float ZCorr = 0;
   double ZInterp = 0;
-  double ZN = 0;          // whole degrees
-  double Htot = 0;        // = HcCorr
+  double ZN = 0;    // whole degrees
+  double Htot = 0;  // = HcCorr
 };
 
 // alwaysDSD: "Always use DSD" ticked.

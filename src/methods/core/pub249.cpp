@@ -38,7 +38,8 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   p.HcNextDeg = static_cast<int>(Int(p.HcNext));
   p.HcNextMin = Int((p.HcNext - p.HcNextDeg) * 60.0 + 0.5);
 
-  p.TabD = static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
+  p.TabD =
+      static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
   p.TabD = static_cast<float>(Int(std::fabs(p.TabD) + 0.5) * Sgn(p.TabD));
   p.TabDSign = p.TabD < 0 ? "-" : "+";
 
@@ -102,8 +103,9 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
 
   const char *loName = NameBySign(a.AsmLo, "W", "E");
   w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
-  AtWidth(w, 22, a.AsmLoDeg,
-          Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + loName);
+  AtWidth(
+      w, 22, a.AsmLoDeg,
+      Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + loName);
   w.At(30, "d corr. (" + p.DCorrSign + ") " + Format(std::fabs(p.DCorr), "00") + "'");
   w.EndLine();
 

@@ -21,19 +21,19 @@ struct Pub249Values {
   int TabHcSign = 0, TabHcDeg = 0;
   double TabHcMin = 0;  // whole minutes, signed like Hc (60 possible: printed as the next degree)
   double HcNext = 0;
-  int HcNextDeg = 0;    // floor
+  int HcNextDeg = 0;  // floor
   double HcNextMin = 0;
-  float TabD = 0;       // whole minutes, signed
+  float TabD = 0;  // whole minutes, signed
   std::string TabDSign;
-  float DCorr = 0;      // whole minutes, signed like d
+  float DCorr = 0;  // whole minutes, signed like d
   std::string DCorrSign;
-  double HcCorr = 0;    // Hc = Tab Hc + d corr., degrees
+  double HcCorr = 0;  // Hc = Tab Hc + d corr., degrees
   int HcCorrSign = 0, HcCorrDeg = 0;
   double HcCorrMin = 0;
-  double Intercept = 0; // whole minutes, positive toward
-  double Z = 0;         // Tab Z, whole degrees
-  double ZN = 0;        // whole degrees (a body due north, west of the meridian: 360)
-  double Htot = 0;      // = HcCorr
+  double Intercept = 0;  // whole minutes, positive toward
+  double Z = 0;          // Tab Z, whole degrees
+  double ZN = 0;         // whole degrees (a body due north, west of the meridian: 360)
+  double Htot = 0;       // = HcCorr
 };
 
 // v from DecimalDegrees.

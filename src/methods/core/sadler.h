@@ -20,38 +20,38 @@ namespace methods {
 inline constexpr const char *kCheckInputData = "Check input data.";
 
 struct SadlerValues {
-  std::string Refusal;     // not empty: the message shown; the technique stopped there
-  bool RerunHO211 = false; // the meridian angle rounds to 90: reduce by H.O. 211 instead
-  double L = 0;            // the DR latitude of DecimalDegrees; 1e-15 in place of 0
+  std::string Refusal;      // not empty: the message shown; the technique stopped there
+  bool RerunHO211 = false;  // the meridian angle rounds to 90: reduce by H.O. 211 instead
+  double L = 0;             // the DR latitude of DecimalDegrees; 1e-15 in place of 0
   double LHA = 0;
-  double T = 0;            // unrounded meridian angle
+  double T = 0;  // unrounded meridian angle
   Angle211 TEntry;
-  double DecMin = 0;       // declination minutes of DecimalDegrees
-  double D = 0;            // declination magnitude
+  double DecMin = 0;  // declination minutes of DecimalDegrees
+  double D = 0;       // declination magnitude
   float Bt = 0, At = 0, Ad = 0, Bd = 0, AL = 0, BL = 0, SumA = 0;
-  double H1 = 0;           // signed, unrounded
-  Angle211 H1Parts;        // of |h1|, rounded
-  double H1Ho = 0;         // h1 + Ho, signed
-  int H1HoDeg = 0;         // of the magnitude; minutes unrounded
+  double H1 = 0;     // signed, unrounded
+  Angle211 H1Parts;  // of |h1|, rounded
+  double H1Ho = 0;   // h1 + Ho, signed
+  int H1HoDeg = 0;   // of the magnitude; minutes unrounded
   double H1HoMin = 0;
-  double Half = 0;         // (h1 + Ho) / 2, signed
+  double Half = 0;  // (h1 + Ho) / 2, signed
   Angle211 HalfParts;
   float BHalf = 0, Ah2 = 0;
-  double H2 = 0;           // signed, unrounded
-  int H2Deg = 0;           // floor of h2 (below zero for a negative h2)
-  double H2Min = 0;        // rounded, so that H2Deg + H2Min / 60 enters Hc
-  double Hc = 0;           // signed, at the rounded arcs
-  Angle211 HcParts;        // of |Hc|
+  double H2 = 0;     // signed, unrounded
+  int H2Deg = 0;     // floor of h2 (below zero for a negative h2)
+  double H2Min = 0;  // rounded, so that H2Deg + H2Min / 60 enters Hc
+  double Hc = 0;     // signed, at the rounded arcs
+  Angle211 HcParts;  // of |Hc|
   float BHc = 0;
-  double HoDegrees = 0;    // typed Ho, unrounded
+  double HoDegrees = 0;  // typed Ho, unrounded
   int HoDeg = 0;
-  double HoMin = 0;        // rounded per version, may be negative
+  double HoMin = 0;  // rounded per version, may be negative
   double Intercept = 0;
   float AZ = 0;
   double Z = 0;
   Angle211 ZParts;
   double ZN = 0;
-  double Htot = 0;         // = Hc, for the meridian projection
+  double Htot = 0;  // = Hc, for the meridian projection
 };
 
 // K: the auxiliary angle the last H.O. 211 reduction left (0..180).

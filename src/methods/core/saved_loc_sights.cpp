@@ -73,7 +73,8 @@ std::vector<ColumnText> LoCFixListRow(const SavedLoCSight &s) {
   std::vector<ColumnText> row = {
       {13, Format(std::fabs(s.Intercept), "0.0") + " " + s.InterceptSide},
       {26, Format(s.Zn, "000") + kDegree},
-      {39 - Len(Str(Val(s.DRLatDegText))), Typed(s.DRLatDegText, s.DRLatMinText, s.DRLatName, "#0")},
+      {39 - Len(Str(Val(s.DRLatDegText))),
+       Typed(s.DRLatDegText, s.DRLatMinText, s.DRLatName, "#0")},
       {56 - Len(Str(Val(s.DRLoDegText))), Typed(s.DRLoDegText, s.DRLoMinText, s.DRLoName, "##0")},
   };
   const std::string time = TimePart(s.TimeHH) + TimePart(s.TimeMM);

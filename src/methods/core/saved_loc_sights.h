@@ -21,11 +21,11 @@ struct SavedLoCSight {
   double Zn = 0;               // azimuth, whole degrees
   double DRLat = 0;            // degrees, south negative
   std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
-  double DRLo = 0;             // degrees, west positive
+  double DRLo = 0;                                    // degrees, west positive
   std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
-  double GHA = 0;              // as typed, degrees (may exceed 360)
-  double Dec = 0;              // degrees, south negative
-  double HoDegrees = 0;        // observed altitude, degrees
+  double GHA = 0;                                     // as typed, degrees (may exceed 360)
+  double Dec = 0;                                     // degrees, south negative
+  double HoDegrees = 0;                               // observed altitude, degrees
 };
 
 // The snapshot of a finished reduction `v` of the sight `in`: the intercept rounded once more
@@ -34,15 +34,15 @@ SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v);
 
 // What the fix window reads of one listed sight (items 0 to 8).
 struct LoCFixDataRecord {
-  double Zn = 0;          // 0
-  double Intercept = 0;   // 1
-  double DRLat = 0;       // 2
-  double DRLo = 0;        // 3
-  std::string TimeHH;     // 4
-  std::string TimeMM;     // 5
-  double GHA = 0;         // 6
-  double Dec = 0;         // 7
-  double HoDegrees = 0;   // 8
+  double Zn = 0;         // 0
+  double Intercept = 0;  // 1
+  double DRLat = 0;      // 2
+  double DRLo = 0;       // 3
+  std::string TimeHH;    // 4
+  std::string TimeMM;    // 5
+  double GHA = 0;        // 6
+  double Dec = 0;        // 7
+  double HoDegrees = 0;  // 8
 };
 
 inline constexpr int kLoCSavedCapacity = 50;

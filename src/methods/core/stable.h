@@ -13,36 +13,36 @@
 namespace methods {
 
 struct STableValues {
-  double LHA = 0;        // GHA - Lo by whole turns, unrounded
-  int LHADeg = 0;        // at the whole minute, 60 carried
+  double LHA = 0;  // GHA - Lo by whole turns, unrounded
+  int LHADeg = 0;  // at the whole minute, 60 carried
   double LHAMin = 0;
-  double T = 0;          // LHADeg + LHAMin / 60, folded to 360 - t above 180
-  double St = 0;         // S(t): 999.999 at LHA 0 00'
-  double D = 0;          // declination magnitude as typed
+  double T = 0;   // LHADeg + LHAMin / 60, folded to 360 - t above 180
+  double St = 0;  // S(t): 999.999 at LHA 0 00'
+  double D = 0;   // declination magnitude as typed
   double Cd = 0;
   float Sd = 0, SR = 0;
-  double R = 0;          // unrounded
+  double R = 0;  // unrounded
   int RDeg = 0;
-  double RMin = 0;       // whole minutes, not carried
+  double RMin = 0;  // whole minutes, not carried
   float CR = 0, SK = 0;
-  double K = 0;          // 180 - K for t from 90 to 270
+  double K = 0;  // 180 - K for t from 90 to 270
   int KDeg = 0;
-  double KMin = 0;       // whole minutes, not carried
-  double L = 0;          // DR latitude at the whole minute, south negative
-  double KL = 0;         // K ~ L
+  double KMin = 0;  // whole minutes, not carried
+  double L = 0;     // DR latitude at the whole minute, south negative
+  double KL = 0;    // K ~ L
   int KLDeg = 0;
   double KLMin = 0;
   float CKL = 0, SHc = 0;
-  double Htot = 0;       // Hc, signed, unrounded
-  int HcDeg = 0;         // toward zero
-  double HcMin = 0;      // whole minutes, with the sign of Hc
+  double Htot = 0;   // Hc, signed, unrounded
+  int HcDeg = 0;     // toward zero
+  double HcMin = 0;  // whole minutes, with the sign of Hc
   float CHc = 0;
   double Ho = 0;
   int HoDeg = 0;
-  double HoMin = 0;      // whole minutes, may be negative
+  double HoMin = 0;  // whole minutes, may be negative
   double Intercept = 0;
   float SZ = 0;
-  double Z = 0;          // whole degrees
+  double Z = 0;  // whole degrees
   double ZN = 0;
 };
 

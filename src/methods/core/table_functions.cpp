@@ -20,8 +20,7 @@ float Log211(double r) { return static_cast<float>(std::log(r) / std::log(10.0) 
 
 // The table's rounding of a single-precision value.
 float TableRound(float v, HO211Version version) {
-  if (v < TenthsThreshold(version))
-    return static_cast<float>(numtext::RoundHalfUp(v, 1));
+  if (v < TenthsThreshold(version)) return static_cast<float>(numtext::RoundHalfUp(v, 1));
   return static_cast<float>(std::floor(static_cast<double>(v) + 0.5));
 }
 
@@ -35,13 +34,9 @@ float LogS(double r, STableVersion v) {
 
 }  // namespace
 
-float Csc211Raw(double x) {
-  return Log211(1.0 / std::fabs(std::sin(FoldCsc(x) * Pi() / 180.0)));
-}
+float Csc211Raw(double x) { return Log211(1.0 / std::fabs(std::sin(FoldCsc(x) * Pi() / 180.0))); }
 
-float Sec211Raw(double x) {
-  return Log211(1.0 / std::fabs(std::cos(FoldSec(x) * Pi() / 180.0)));
-}
+float Sec211Raw(double x) { return Log211(1.0 / std::fabs(std::cos(FoldSec(x) * Pi() / 180.0))); }
 
 float Csc211(double x, HO211Version v) { return TableRound(Csc211Raw(x), v); }
 

@@ -18,23 +18,27 @@ double ArcCosDegrees(double c) {
   return std::atan(-c / std::sqrt(1.0 - c * c)) * 180.0 / Pi() + 90.0;
 }
 
-double LogCosecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std::sin(x * Pi() / 180.0))); }
+double LogCosecant(double x) {
+  return 100000.0 * std::log10(1.0 / std::fabs(std::sin(x * Pi() / 180.0)));
+}
 
-double LogSecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std::cos(x * Pi() / 180.0))); }
+double LogSecant(double x) {
+  return 100000.0 * std::log10(1.0 / std::fabs(std::cos(x * Pi() / 180.0)));
+}
 
 double TableAltitude(double lat, double dec, double lha) {
   const double r = Pi() / 180.0;
   const double phi = std::fabs(lat) * r;
-  const double s = std::cos(phi) * std::cos(dec * r) * std::cos(lha * r) +
-                   std::sin(dec * r) * std::sin(phi);
+  const double s =
+      std::cos(phi) * std::cos(dec * r) * std::cos(lha * r) + std::sin(dec * r) * std::sin(phi);
   return ArcSine(s) / r;
 }
 
 double TableAzimuthAngle(double lat, double dec, double hc) {
   const double r = Pi() / 180.0;
   const double phi = std::fabs(lat) * r;
-  const double c = (std::sin(dec * r) - std::sin(hc * r) * std::sin(phi)) /
-                   (std::cos(hc * r) * std::cos(phi));
+  const double c =
+      (std::sin(dec * r) - std::sin(hc * r) * std::sin(phi)) / (std::cos(hc * r) * std::cos(phi));
   return ArcCosDegrees(c);
 }
 

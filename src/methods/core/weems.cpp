@@ -250,7 +250,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
                  Format(w.PVAltMin, "00.0") + "'.");
     s.EndLine();
     s.At(32, (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? " Body is north of observer"
-                                                    : " Body is south of observer");
+                                                   : " Body is south of observer");
     s.EndLine();
     s.At(32, " for Dec and DR L same name and Dec < DR L.");
     s.EndLine();

@@ -14,14 +14,14 @@
 namespace methods {
 
 struct WeemsValues {
-  AssumedPosition Asm;   // LHA = AsmLHA, whole degrees; Asm Lo minutes with the typed tenths
-  double MerAngle = 0;   // t, whole degrees 0 to 180
+  AssumedPosition Asm;  // LHA = AsmLHA, whole degrees; Asm Lo minutes with the typed tenths
+  double MerAngle = 0;  // t, whole degrees 0 to 180
   int MerAngleWhole = 0;
   bool Contrary = false;
-  double WeemsR = 0;     // radians
+  double WeemsR = 0;  // radians
   double WeemsA = 0;
   double WeemsKPrime = 0;
-  double WeemsKd = 0;    // signed
+  double WeemsKd = 0;  // signed
   int WeemsKdDeg = 0;
   double WeemsKdMin = 0;
   double WeemsK = 0;
@@ -34,14 +34,14 @@ struct WeemsValues {
   double WeemsAB = 0;
   double Hc = 0;
   int HcDeg = 0;
-  double HcMin = 0;      // whole minutes, or 0.1' when table B is interpolated
+  double HcMin = 0;  // whole minutes, or 0.1' when table B is interpolated
   double HcShown = 0;
   double Htot = 0;
   double Intercept = 0;  // minutes, positive toward
   double WeemsZ = 0, WeemsZn = 0;
   int WeemsZnDeg = 0;
   double WeemsZnMin = 0;
-  double ZN = 0;         // = WeemsZn
+  double ZN = 0;  // = WeemsZn
   bool PrimeVertical = false;
   double PVAlt = 0;
   int PVAltDeg = 0;

@@ -49,15 +49,13 @@ void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
 almanac::DateInput DateOf(const NoonInputs &in) { return {in.DayText, in.Month, in.YearText}; }
 
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
-  const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText,
-                                     in.LoName};
+  const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText, in.LoName};
   return almanac::AutoZDCalcNoon(s.Inst, s.Alt, lo);
 }
 
 void Longitude(NoonState &s, const NoonInputs &in) {
-  const double lo =
-      numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText),
-                         in.LoName == numtext::Hemisphere::E);
+  const double lo = numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText),
+                                       in.LoName == numtext::Hemisphere::E);
   s.Alt.DRLo = almanac::Finite(lo);
 }
 
@@ -134,8 +132,8 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   almanac::Finite(l.ZTOfLAN);
   l.LANZTh = static_cast<int>(numtext::Int(l.ZTOfLAN));
   l.LANZTm = static_cast<int>(numtext::Int((l.ZTOfLAN - l.LANZTh) * 3600.0 / 60.0));
-  l.LANZTs = static_cast<int>(
-      numtext::RoundHalfEven((l.ZTOfLAN - l.LANZTh) * 3600.0 - 60.0 * l.LANZTm));
+  l.LANZTs =
+      static_cast<int>(numtext::RoundHalfEven((l.ZTOfLAN - l.LANZTh) * 3600.0 - 60.0 * l.LANZTm));
   if (l.LANZTs >= 60) {
     l.LANZTs -= 60;
     l.LANZTm += 1;
@@ -183,8 +181,10 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
     std::string line = std::string("          ZD(") + sign + ")  ";
     line += std::string(static_cast<size_t>(2 - Columns(hours) > 0 ? 2 - Columns(hours) : 0), ' ');
     line += hours;
-    if (manual && in.ZDmText != "00") line += "-" + in.ZDmText + "   (rev)";
-    else line += "      (rev)";
+    if (manual && in.ZDmText != "00")
+      line += "-" + in.ZDmText + "   (rev)";
+    else
+      line += "      (rev)";
     w.Print(line);
   }
   w.EndLine();
@@ -207,16 +207,12 @@ ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
   Longitude(s, in);
   AutoZDCalc(s, in);  // ZD: the longitude's zone
   switch (in.ZD) {
-    case ZDMode::Auto:
-      s.ZDInUse = t.ZD;
-      break;
+    case ZDMode::Auto: s.ZDInUse = t.ZD; break;
     case ZDMode::Manual:
       s.ZDInUse = std::fabs(Val(in.ZDhText)) + Val(in.ZDmText) / 60.0;
       if (!in.ZDhText.empty() && in.ZDhText[0] == '-') s.ZDInUse = -s.ZDInUse;
       break;
-    case ZDMode::UT:
-      s.ZDInUse = 0;
-      break;
+    case ZDMode::UT: s.ZDInUse = 0; break;
   }
   if (in.DST) {
     t.ZD -= 1;

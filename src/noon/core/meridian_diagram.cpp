@@ -16,8 +16,10 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
 
   // Old form.
   d.Old.Equator = {90 - noonLat, 1600, 200, "Q"};
-  if (noonLat >= 0) d.Old.Pole = {180 - noonLat, 1600, 150, "Pn"};
-  else d.Old.Pole = {-noonLat, 1500, 150, "Ps"};
+  if (noonLat >= 0)
+    d.Old.Pole = {180 - noonLat, 1600, 150, "Pn"};
+  else
+    d.Old.Pole = {-noonLat, 1500, 150, "Ps"};
   const double h = ho / 60;
   const bool south = at == AtLAN::SunSouth || (at == AtLAN::DRL && drl >= totDE);
   d.Old.Sun = {south ? h : 180 - h, 1550, 150, "O"};

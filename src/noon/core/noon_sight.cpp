@@ -58,8 +58,10 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
   if (at == AtLAN::SunNorth) r.SunBearsNorth = true;
   if (at == AtLAN::SunSouth) r.SunBearsSouth = true;
   if (at == AtLAN::DRL) {
-    if (drl >= totDE) r.SunBearsSouth = true;
-    else r.SunBearsNorth = true;
+    if (drl >= totDE)
+      r.SunBearsSouth = true;
+    else
+      r.SunBearsNorth = true;
   }
 
   const double dec = std::fabs(totDE);
@@ -230,8 +232,7 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
 
   r.LANBox = DisplayLANTime(in, s);
   r.Worksheet = DisplayNoonSight(in, s);
-  r.Diagram =
-      DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL);
+  r.Diagram = DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL);
   r.LongitudeLine = DisplayObservedLANLongitude(s);
   return r;
 }
@@ -240,8 +241,8 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   const almanac::AltCorrections &ac = s.Alt;
   const almanac::HourlyValues &h = s.Hours;
   const NoonValues &n = s.Noon;
-  const bool natural = in.Horizon == almanac::Horizon::Natural ||
-                       in.Horizon == almanac::Horizon::DipShort;
+  const bool natural =
+      in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
   const bool artificial = in.Horizon == almanac::Horizon::Artificial;
   const bool srForm = in.Mode == almanac::HoMode::SRForm;
   const bool centre = in.Limb == almanac::Limb::Center;
@@ -257,9 +258,7 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   auto right = [&](int k) {
     if (newForm) {
       switch (k) {
-        case 1:
-          w.At(40, "LATITUDE BY MERIDIAN TRANSIT");
-          break;
+        case 1: w.At(40, "LATITUDE BY MERIDIAN TRANSIT"); break;
         case 2:
           w.At(47, std::string("90") + numtext::kDegree + "=");
           w.At(52, std::string("89") + numtext::kDegree + "60.0'");
@@ -296,12 +295,8 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
       }
     } else {
       switch (k) {
-        case 1:
-          w.At(44, "Latitude Computation");
-          break;
-        case 2:
-          w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'");
-          break;
+        case 1: w.At(44, "Latitude Computation"); break;
+        case 2: w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'"); break;
         case 3:
           w.At(44, "Ho (-)");
           w.Angle(54, hoDeg, hoMin, hoNegative);
@@ -443,8 +438,10 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   w.Angle(31, hoDeg, hoMin, hoNegative);
   w.EndLine();
 
-  if (artificial) w.Print(" ha adjusted for artificial horizon");
-  else if (ac.BackSight) w.Print("    ha adjusted for back sight");
+  if (artificial)
+    w.Print(" ha adjusted for artificial horizon");
+  else if (ac.BackSight)
+    w.Print("    ha adjusted for back sight");
   w.EndLine();
 
   // ALMANAC - Dec.

@@ -27,12 +27,12 @@ inline constexpr int kLongitudeLineTopTwips = 8300;
 // north of the declination.
 struct LatitudeResult {
   bool SunBearsNorth = false, SunBearsSouth = false;
-  int Case = 0;              // 1..6 of the rule, 0 when the Sun's bearing is unknown
-  double NoonLat = 0;        // degrees, south negative
+  int Case = 0;        // 1..6 of the rule, 0 when the Sun's bearing is unknown
+  double NoonLat = 0;  // degrees, south negative
   double NoonLatDeg = 0, NoonLatMin = 0;
-  std::string Name;          // "N", "S", or " " for the equator
-  std::string Op;            // "+" or "-"
-  double LDiff = 0;          // |NoonLat - DRL| in arc-minutes
+  std::string Name;  // "N", "S", or " " for the equator
+  std::string Op;    // "+" or "-"
+  double LDiff = 0;  // |NoonLat - DRL| in arc-minutes
 };
 LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin, AtLAN at,
                        double drl);
@@ -69,8 +69,8 @@ struct NoonSightResult {
   bool IEReadingZero = false;
 
   // What a finished noon sight prints and draws (Refusal None).
-  TextBlock LANBox;        // the TIME OF LAN box, for the date and longitude as they stand
-  TextBlock Worksheet;     // the ALTITUDE, latitude and ALMANAC - Dec boxes
+  TextBlock LANBox;     // the TIME OF LAN box, for the date and longitude as they stand
+  TextBlock Worksheet;  // the ALTITUDE, latitude and ALMANAC - Dec boxes
   MeridianDiagram Diagram;
   TextBlock LongitudeLine;  // "Lo by obs. ZT of LAN ..."
 };

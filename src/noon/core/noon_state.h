@@ -45,53 +45,53 @@ struct NoonInputs : almanac::AltitudeBoxes {
   int Month = 0;                     // item data of cboMonth, 1..12
   std::string YearText;              // txtYear
   std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin (a comma may stand for the point)
-  numtext::Hemisphere LoName = numtext::Hemisphere::W;  // cboLo: W or E
-  ZDMode ZD = ZDMode::Auto;          // optZDAuto, optZDManual, optZDUT
-  std::string ZDhText = "+0";        // txtZDh as it stands
-  std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
-  bool DST = false;                  // chkDST
-  std::string TimeText;              // txtTime: the Observed ZT of LAN, hhmmss
-  AtLAN At = AtLAN::None;            // optAzN, optAzS, optDRL
-  std::string DRLDegText, DRLMinText;  // txtDRLDeg, txtDRLMin
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;   // cboLo: W or E
+  ZDMode ZD = ZDMode::Auto;                              // optZDAuto, optZDManual, optZDUT
+  std::string ZDhText = "+0";                            // txtZDh as it stands
+  std::string ZDmText = "00";                            // cboZDm: "00", "30", "45"
+  bool DST = false;                                      // chkDST
+  std::string TimeText;                                  // txtTime: the Observed ZT of LAN, hhmmss
+  AtLAN At = AtLAN::None;                                // optAzN, optAzS, optDRL
+  std::string DRLDegText, DRLMinText;                    // txtDRLDeg, txtDRLMin
   numtext::Hemisphere DRLName = numtext::Hemisphere::N;  // cboDRL: N or S
-  NoonForm Form = NoonForm::New;     // optNew or optOld
+  NoonForm Form = NoonForm::New;                         // optNew or optOld
 };
 
 // The time of LAN by the GHA method, and its worksheet's parts.
 struct LANValues {
-  double LANGHA = 0;             // GHA of the Sun at LAN: the west longitude, or 360 - east
+  double LANGHA = 0;  // GHA of the Sun at LAN: the west longitude, or 360 - east
   double LANGHADeg = 0, LANGHAMin = 0;
-  double BaseHourGHA = 0;        // tabulated GHA of the Sun at the base instant's whole UT hour
+  double BaseHourGHA = 0;  // tabulated GHA of the Sun at the base instant's whole UT hour
   double BaseHourGHADeg = 0, BaseHourGHAMin = 0;
-  double GHADifference = 0;      // LANGHA - BaseHourGHA, 0 <= x < 360
+  double GHADifference = 0;  // LANGHA - BaseHourGHA, 0 <= x < 360
   double GHADiffDeg = 0, GHADiffMin = 0;
-  double IncrementTime = 0;      // minutes of time for the GHA difference
+  double IncrementTime = 0;  // minutes of time for the GHA difference
   int IncrMin = 0, IncrSec = 0;
-  int LANBaseUTHour = 0;         // UT hour (0..23) of the base instant
-  double ZTOfLAN = 0;            // zone time of LAN, hours, 0 <= x < 24
+  int LANBaseUTHour = 0;  // UT hour (0..23) of the base instant
+  double ZTOfLAN = 0;     // zone time of LAN, hours, 0 <= x < 24
   int LANZTh = 0, LANZTm = 0, LANZTs = 0;
 };
 
 // The noon sight's results.
 struct NoonValues {
-  double DecHrDeg = 0, DecHrMin = 0;          // |DecHr| as printed
-  double ZenithDist = 0;                      // (5400' - Ho)/60, degrees
+  double DecHrDeg = 0, DecHrMin = 0;            // |DecHr| as printed
+  double ZenithDist = 0;                        // (5400' - Ho)/60, degrees
   double ZenithDistDeg = 0, ZenithDistMin = 0;  // as printed and as the latitude rule uses it
-  double DRL = 0;                             // DR latitude, read only with "DR L was"
+  double DRL = 0;                               // DR latitude, read only with "DR L was"
   bool SunBearsNorth = false, SunBearsSouth = false;
-  double NoonLat = 0;                         // the latitude found, south negative
+  double NoonLat = 0;  // the latitude found, south negative
   double NoonLatDeg = 0, NoonLatMin = 0;
-  std::string NoonLatName;                    // "N", "S" or " "
-  std::string NoonLatOp;                      // "+" or "-", between declination and z
-  double LDiff = 0;                           // |NoonLat - DRL| in arc-minutes (miles)
-  int ObservedUTHour = 0;                     // whole UT hour of the observed time
-  double SD = 0;                              // semidiameter the altitude correction used
+  std::string NoonLatName;  // "N", "S" or " "
+  std::string NoonLatOp;    // "+" or "-", between declination and z
+  double LDiff = 0;         // |NoonLat - DRL| in arc-minutes (miles)
+  int ObservedUTHour = 0;   // whole UT hour of the observed time
+  double SD = 0;            // semidiameter the altitude correction used
   // The dip as the worksheet prints it, for the horizon as used (natural and dip short only):
   // minutes, and whole degrees and minutes where it reaches a degree.
   double Dip = 0, DipDeg = 0, DipMin = 0;
-  double ObservedLo = 0;                      // longitude by the observed time, 0..180
+  double ObservedLo = 0;  // longitude by the observed time, 0..180
   double ObservedLoDeg = 0, ObservedLoMin = 0;
-  std::string ObservedLoName;                 // "W", "E", or empty for 0 and 180 degrees
+  std::string ObservedLoName;  // "W", "E", or empty for 0 and 180 degrees
 };
 
 // What the window keeps while it is open (it starts afresh at every opening).
@@ -100,7 +100,7 @@ struct NoonState {
   almanac::EarthAngles Earth;
   almanac::ApparentPlace Place;
   almanac::HourlyValues Hours;
-  almanac::AltCorrections Alt;   // Alt.DRLo: the DR longitude (see Longitude and AutoZDCalc)
+  almanac::AltCorrections Alt;  // Alt.DRLo: the DR longitude (see Longitude and AutoZDCalc)
 
   // The timepiece's zone description, hours, east negative: ZD hours, manual minutes, sign and
   // daylight saving. Every zone time of the window converts to UT as UT = ZT + ZDInUse.
@@ -108,8 +108,8 @@ struct NoonState {
   // Get Zone Time of LAN has run since the window opened: from then on a typed Observed ZT of
   // LAN must lie near the time of noon.
   bool LANComputedFlag = false;
-  int32_t ObservedZTSec = 0;     // the Observed ZT of LAN, hh 3600 + mm 60 + ss
-  double ObservedT = 0;          // the same converted to the longitude's own zone, seconds
+  int32_t ObservedZTSec = 0;  // the Observed ZT of LAN, hh 3600 + mm 60 + ss
+  double ObservedT = 0;       // the same converted to the longitude's own zone, seconds
 
   LANValues LAN;
   NoonValues Noon;

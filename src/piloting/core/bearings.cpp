@@ -152,8 +152,7 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
 
 // ---- Fix by cross bearings ------------------------------------------------------------------
 
-double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes,
-                           bool negative) {
+double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes, bool negative) {
   return numtext::ReadAngle(degrees, numtext::CommaToPoint(minutes), negative);
 }
 
@@ -174,10 +173,10 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   const double h1 = std::sin((phi1 - phi2) / 2), h2 = std::sin((lam1 - lam2) / 2);
   const double d12 = 2 * ArcSin(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2));
 
-  const double x1 = (std::sin(phi2) - std::sin(phi1) * std::cos(d12)) /
-                    (std::sin(d12) * std::cos(phi1));
-  const double x2 = (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) /
-                    (std::sin(d12) * std::cos(phi2));
+  const double x1 =
+      (std::sin(phi2) - std::sin(phi1) * std::cos(d12)) / (std::sin(d12) * std::cos(phi1));
+  const double x2 =
+      (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) / (std::sin(d12) * std::cos(phi2));
   double crs12, crs21;
   if (std::sin(lam2 - lam1) < 0) {
     crs12 = ArcCos(x1, pi);
@@ -207,13 +206,12 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
     return fix;
   }
 
-  const double ang3 = ArcCos(-std::cos(ang1) * std::cos(ang2) +
-                                 std::sin(ang1) * std::sin(ang2) * std::cos(d12),
-                             pi);
+  const double ang3 = ArcCos(
+      -std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12), pi);
   const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang2) + std::cos(ang1) * std::cos(ang3), pi);
-  double lat3 = ArcSin(std::sin(phi1) * std::cos(dst13) +
-                       std::cos(phi1) * std::sin(dst13) * std::cos(crs13));
+  double lat3 =
+      ArcSin(std::sin(phi1) * std::cos(dst13) + std::cos(phi1) * std::sin(dst13) * std::cos(crs13));
   const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),
                             std::cos(dst13) - std::sin(phi1) * std::sin(lat3), pi);
   double lon3 = lam1 - dlon + pi;
@@ -242,9 +240,8 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
 
 // ---- Course made good by three bearings -----------------------------------------------------
 
-ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2,
-                                const std::string &b3, const std::string &i1,
-                                const std::string &i2) {
+ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2, const std::string &b3,
+                                const std::string &i1, const std::string &i2) {
   ThreeBearings b;
   b.B1 = static_cast<int>(RoundHalfEven(Val(b1)));
   b.B2 = static_cast<int>(RoundHalfEven(Val(b2)));
@@ -271,19 +268,23 @@ int CourseMadeGood(ThreeBearings b) {
   const double rad = pi / 180;
 
   // Unwrap across 0 so that the three run one way.
-  if (b.B2 < b.B3 && b.B3 < b.B1) b.B2 += 360, b.B3 += 360;
-  else if (b.B3 < b.B1 && b.B1 < b.B2) b.B3 += 360;
-  else if (b.B2 < b.B1 && b.B1 < b.B3) b.B1 += 360, b.B2 += 360;
-  else if (b.B1 < b.B3 && b.B3 < b.B2) b.B1 += 360;
+  if (b.B2 < b.B3 && b.B3 < b.B1)
+    b.B2 += 360, b.B3 += 360;
+  else if (b.B3 < b.B1 && b.B1 < b.B2)
+    b.B3 += 360;
+  else if (b.B2 < b.B1 && b.B1 < b.B3)
+    b.B1 += 360, b.B2 += 360;
+  else if (b.B1 < b.B3 && b.B3 < b.B2)
+    b.B1 += 360;
 
   // The track direction whose line the bearing lines cut in the ratio of the intervals: the
   // distance from the object to the middle position, by the law of sines from each interval.
   double min = std::numeric_limits<double>::infinity();
   int best = -1;
   for (int A = 0; A <= 180; ++A) {
-    const double R = std::fabs(b.I1 * std::sin((A - b.B1) * rad) / std::sin((b.B1 - b.B2) * rad) -
-                               b.I2 * std::sin((180 - A + b.B3) * rad) /
-                                   std::sin((b.B2 - b.B3) * rad));
+    const double R =
+        std::fabs(b.I1 * std::sin((A - b.B1) * rad) / std::sin((b.B1 - b.B2) * rad) -
+                  b.I2 * std::sin((180 - A + b.B3) * rad) / std::sin((b.B2 - b.B3) * rad));
     if (A >= 1 && R < min) {
       min = R;
       best = A;

@@ -28,13 +28,13 @@ struct TwoBearingsInput {
   std::string Course;    // vessel's course; empty under relative bearings
   std::string Bearing1;  // first and second bearing on the object
   std::string Bearing2;
-  std::string Time1;     // clock times "hhmm" or empty
+  std::string Time1;  // clock times "hhmm" or empty
   std::string Time2;
-  std::string Timeh;     // run time: hours and minutes
+  std::string Timeh;  // run time: hours and minutes
   std::string Timem;
-  std::string Log1;      // log readings at the two bearings
+  std::string Log1;  // log readings at the two bearings
   std::string Log2;
-  std::string Dist;      // distance run
+  std::string Dist;  // distance run
   std::string Speed;
 };
 
@@ -42,8 +42,8 @@ struct TwoBearingsResult {
   std::string Message;             // set when a check stopped the calculation
   std::vector<std::string> Lines;  // the printed lines, from 4500 twips, at print column 15
   // The figures behind the lines.
-  int A1 = 0, A2 = 0;              // angles on the bow
-  double D = 0;                    // distance run
+  int A1 = 0, A2 = 0;  // angles on the bow
+  double D = 0;        // distance run
   double Dist2 = 0, Abeam = 0, ToGo = 0;
 };
 
@@ -64,17 +64,17 @@ inline constexpr const char *kAmbiguousIntersectionMessage = "Check data.  Ambig
 double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes, bool negative);
 
 struct CrossBearingsInput {
-  double L1 = 0, Lo1 = 0;  // first object: latitude (south negative), longitude (east negative)
-  double L2 = 0, Lo2 = 0;  // second object
-  double Bg1 = 0, Bg2 = 0; // true bearings of the objects (from the vessel, unless reciprocal)
-  bool Reciprocal = false; // the bearings are from the objects to the vessel
+  double L1 = 0, Lo1 = 0;   // first object: latitude (south negative), longitude (east negative)
+  double L2 = 0, Lo2 = 0;   // second object
+  double Bg1 = 0, Bg2 = 0;  // true bearings of the objects (from the vessel, unless reciprocal)
+  bool Reciprocal = false;  // the bearings are from the objects to the vessel
 };
 
 struct CrossBearingsFix {
-  std::string Message;  // set when a check stopped the calculation
-  std::string FixL;     // "41°05.0'N"
-  std::string FixLo;    // "71°10.0'W"
-  bool Warning = false; // the bearings cross at less than 45 or more than 135 degrees
+  std::string Message;      // set when a check stopped the calculation
+  std::string FixL;         // "41°05.0'N"
+  std::string FixLo;        // "71°10.0'W"
+  bool Warning = false;     // the bearings cross at less than 45 or more than 135 degrees
   double Lat = 0, Lon = 0;  // the fix in degrees (south and east negative)
 };
 
@@ -98,9 +98,8 @@ struct ThreeBearings {
 };
 
 // The bearings rounded to whole degrees and the intervals, from the box texts.
-ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2,
-                                const std::string &b3, const std::string &i1,
-                                const std::string &i2);
+ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2, const std::string &b3,
+                                const std::string &i1, const std::string &i2);
 // The message of the first failed check (intervals, equal bearings, then successive bearings on
 // one line, which cut no track); empty when none.
 std::string CheckThreeBearings(const ThreeBearings &b);

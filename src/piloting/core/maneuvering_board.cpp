@@ -13,7 +13,7 @@ using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Int;
 
-constexpr int kFirstLineTop = 5080;   // the results of the CPA and wind calculations
+constexpr int kFirstLineTop = 5080;     // the results of the CPA and wind calculations
 constexpr int kAfterClosureTop = 5280;  // the line below "No further closure between vessels."
 constexpr int kInterceptTop = 5040;
 
@@ -26,7 +26,6 @@ double DirectionFromBeta(double beta, double e, double n) {
   if (n >= 0) return e >= 0 ? 90 - beta : 270 + beta;
   return e >= 0 ? 90 + beta : 270 - beta;
 }
-
 
 // Into 0 <= H < 24: a clock hour of the day.
 double HourOfDay(double h) { return h - 24 * std::floor(h / 24); }
@@ -88,10 +87,14 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / pi) : 0.0;
   double drm;
   int eR, nR;
-  if (dX >= 0 && dY >= 0) drm = a, eR = 1, nR = 1;
-  else if (dX >= 0) drm = 180 - a, eR = 1, nR = -1;
-  else if (dY < 0) drm = a - 180, eR = -1, nR = -1;
-  else drm = 360 - a, eR = -1, nR = 1;
+  if (dX >= 0 && dY >= 0)
+    drm = a, eR = 1, nR = 1;
+  else if (dX >= 0)
+    drm = 180 - a, eR = 1, nR = -1;
+  else if (dY < 0)
+    drm = a - 180, eR = -1, nR = -1;
+  else
+    drm = 360 - a, eR = -1, nR = 1;
   if (drm > 360) drm -= 360;
   if (drm < 0) drm += 360;
 
@@ -106,9 +109,12 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   if (D > 0) {
     double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
     double A;
-    if (s >= 1) A = pi / 2;
-    else if (s <= -1) A = -pi / 2;
-    else A = std::atan(s / std::sqrt(1 - s * s));
+    if (s >= 1)
+      A = pi / 2;
+    else if (s <= -1)
+      A = -pi / 2;
+    else
+      A = std::atan(s / std::sqrt(1 - s * s));
     if (A < 0) A += 2 * pi;
     const double d = std::fabs(in.R2 * std::sin(pi / 2 - A));
     t = static_cast<float>(elapsed * d / D);
@@ -236,7 +242,8 @@ double InterceptHours(const InterceptInput &in, double c, double rad) {
 void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T, double S1) {
   double H = Int(T);
   float m = static_cast<float>((T - H) * 60);
-  float s = static_cast<float>(Int(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f) + 0.5));
+  float s =
+      static_cast<float>(Int(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f) + 0.5));
   m = static_cast<float>(Int(m));
   if (s == 60) {
     s = 0;
@@ -245,9 +252,9 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
   }
   const double distance = numtext::RoundHalfUp(S1 * T, 1);
   out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
-  out.lines.push_back({{}, "Time to intercept      " + numtext::PrintText(H) + "h" +
-                               numtext::PrintTextSingle(m) + "m" +
-                               numtext::PrintTextSingle(s) + "s"});
+  out.lines.push_back({{},
+                       "Time to intercept      " + numtext::PrintText(H) + "h" +
+                           numtext::PrintTextSingle(m) + "m" + numtext::PrintTextSingle(s) + "s"});
   out.lines.push_back({{}, "Distance to intercept" + numtext::PrintText(distance) + "nm"});
 }
 
@@ -269,8 +276,9 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   if (std::fabs(x) > 1) return notPossible();
   // |x| = 1: one tangent course, where both solutions coincide.
   const bool single = std::fabs(x) == 1;
-  const float A = single ? static_cast<float>(std::copysign(pi / 2, x))
-                         : static_cast<float>(std::atan(x / std::sqrt(1 - static_cast<double>(x) * x)));
+  const float A =
+      single ? static_cast<float>(std::copysign(pi / 2, x))
+             : static_cast<float>(std::atan(x / std::sqrt(1 - static_cast<double>(x) * x)));
   const float Adeg = static_cast<float>(A * 180 / pi);
 
   float Ca = static_cast<float>(A * 180 / pi + in.B);
@@ -338,8 +346,10 @@ MoBoardReport ApparentWind(const WindInput &in) {
   if (x < -1) x = -1;
   if (x == 1) x = x - 1E-7f;
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
-  const float alpha = x == -1 ? static_cast<float>(pi)
-                              : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + pi / 2);
+  const float alpha =
+      x == -1
+          ? static_cast<float>(pi)
+          : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + pi / 2);
   float alphaDeg = static_cast<float>(alpha * 180 / pi);
   if (theta > pi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));

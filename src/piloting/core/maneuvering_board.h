@@ -61,7 +61,7 @@ float ClockBoxMinutes(const std::string &text);
 // ---- CPA from two range-and-bearing observations ------------------------------------------
 
 struct CpaTypeAInput {
-  float T1 = 0, T2 = 0;  // minutes of the day; T2 already carried to the next day if it is
+  float T1 = 0, T2 = 0;   // minutes of the day; T2 already carried to the next day if it is
   double R1 = 0, B1 = 0;  // range (nm, not zero) and bearing at Time1
   double R2 = 0, B2 = 0;  // at Time2
   double C1 = 0, S1 = 0;  // Vessel 1's course and speed (both may be zero)
@@ -93,10 +93,10 @@ MoBoardReport InterceptCourse(const InterceptInput &in);
 // ---- True and apparent wind -----------------------------------------------------------------
 
 struct WindInput {
-  double C = 0;    // vessel's course (true)
-  double S = 0;    // vessel's speed
-  double W = 0;    // wind speed: apparent (TrueWind) or true (ApparentWind)
-  double Dw = 0;   // wind from: relative to the bow (TrueWind) or true (ApparentWind)
+  double C = 0;   // vessel's course (true)
+  double S = 0;   // vessel's speed
+  double W = 0;   // wind speed: apparent (TrueWind) or true (ApparentWind)
+  double Dw = 0;  // wind from: relative to the bow (TrueWind) or true (ApparentWind)
 };
 // The true wind from the apparent wind felt on board.
 MoBoardReport TrueWind(const WindInput &in);

@@ -7,9 +7,9 @@
 namespace piloting {
 
 // The largest results the window shows.
-inline constexpr double kSpeedLimit = 99.9;      // knots
-inline constexpr double kTimeLimit = 59999;      // minutes
-inline constexpr double kDistanceLimit = 9999.9; // nautical miles
+inline constexpr double kSpeedLimit = 99.9;       // knots
+inline constexpr double kTimeLimit = 59999;       // minutes
+inline constexpr double kDistanceLimit = 9999.9;  // nautical miles
 
 inline constexpr const char *kNotEnoughInputs = "Not enough or illegal inputs";
 inline constexpr const char *kLimitMessage = "Calculated value exceeds allowed limit.";

@@ -8,7 +8,7 @@ namespace piloting {
 namespace {
 
 const double kPi = 4.0 * std::atan(1.0);
-constexpr int kResultTop = 3260;    // twips from the top of the window
+constexpr int kResultTop = 3260;  // twips from the top of the window
 constexpr int kFailureTop = 3500;
 constexpr int kResultColumn = 32;
 constexpr int kFailureColumn = 5;
@@ -29,10 +29,7 @@ float CourseToTenths(double course) {
   return static_cast<float>(numtext::RoundHalfUp(c, 1));
 }
 
-
-bool IsPort(const WindCurrentInputs &in) {
-  return in.Wind && std::string(in.Wind->text) == "Port";
-}
+bool IsPort(const WindCurrentInputs &in) { return in.Wind && std::string(in.Wind->text) == "Port"; }
 bool IsStarboard(const WindCurrentInputs &in) {
   return in.Wind && std::string(in.Wind->text) == "Starboard";
 }
@@ -166,8 +163,8 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
 
 const std::vector<WindItem> &WindItems() {
   static const std::vector<WindItem> items = {
-      {"Port", 0},  {"Starboard", 0}, {"N ", 0},   {"NE", 45},  {"E ", 90},
-      {"SE", 135},  {"S ", 180},      {"SW", 225}, {"W ", 270}, {"NW", 315}};
+      {"Port", 0}, {"Starboard", 0}, {"N ", 0},   {"NE", 45},  {"E ", 90},
+      {"SE", 135}, {"S ", 180},      {"SW", 225}, {"W ", 270}, {"NW", 315}};
   return items;
 }
 

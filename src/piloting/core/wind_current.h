@@ -30,11 +30,11 @@ const std::vector<WindItem> &WindItems();
 // The inputs as the boxes read (an empty box reads 0).
 struct WindCurrentInputs {
   CurrentProblem Problem = CurrentProblem::CtsSoa;
-  double Course = 0;      // desired course, or the heading for CmgSmg, degrees
-  double Speed = 0;       // cruising speed, knots
-  double Set = 0;         // set of the current, degrees
-  double Drift = 0;       // average drift, knots
-  double DriftAngle = 0;  // leeway drift angle, degrees
+  double Course = 0;             // desired course, or the heading for CmgSmg, degrees
+  double Speed = 0;              // cruising speed, knots
+  double Set = 0;                // set of the current, degrees
+  double Drift = 0;              // average drift, knots
+  double DriftAngle = 0;         // leeway drift angle, degrees
   std::optional<WindItem> Wind;  // the selected "Wind from" item, if any
 };
 

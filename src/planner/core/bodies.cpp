@@ -20,14 +20,17 @@ namespace planner {
 using numtext::Int;
 
 const std::array<const char *, 64> BodyNames = {
-    "Polaris", "Alpheratz", "Ankaa", "Schedar", "Diphda", "Achernar", "Hamal", "Acamar",
-    "Menkar", "Mirfak", "Aldebaran", "Rigel", "Capella", "Bellatrix", "Elnath", "Alnilam",
-    "Betelgeuse", "Canopus", "Sirius", "Adhara", "Procyon", "Pollux", "Avior", "Suhail",
-    "Miaplacidus", "Alphard", "Regulus", "Dubhe", "Denebola", "Gienah", "Acrux", "Gacrux",
-    "Alioth", "Spica", "Alkaid", "Hadar", "Menkent", "Arcturus", "Rigil Kentaurus",
-    "Zubenelgenubi", "Kochab", "Alphecca", "Antares", "Atria", "Sabik", "Shaula", "Rasalhague",
-    "Eltanin", "Kaus Australis", "Vega", "Nunki", "Altair", "Peacock", "Deneb", "Enif",
-    "Al Na'ir", "Fomalhaut", "Markab", "Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn"};
+    "Polaris",        "Alpheratz", "Ankaa",           "Schedar",       "Diphda",     "Achernar",
+    "Hamal",          "Acamar",    "Menkar",          "Mirfak",        "Aldebaran",  "Rigel",
+    "Capella",        "Bellatrix", "Elnath",          "Alnilam",       "Betelgeuse", "Canopus",
+    "Sirius",         "Adhara",    "Procyon",         "Pollux",        "Avior",      "Suhail",
+    "Miaplacidus",    "Alphard",   "Regulus",         "Dubhe",         "Denebola",   "Gienah",
+    "Acrux",          "Gacrux",    "Alioth",          "Spica",         "Alkaid",     "Hadar",
+    "Menkent",        "Arcturus",  "Rigil Kentaurus", "Zubenelgenubi", "Kochab",     "Alphecca",
+    "Antares",        "Atria",     "Sabik",           "Shaula",        "Rasalhague", "Eltanin",
+    "Kaus Australis", "Vega",      "Nunki",           "Altair",        "Peacock",    "Deneb",
+    "Enif",           "Al Na'ir",  "Fomalhaut",       "Markab",        "Sun",        "Moon",
+    "Venus",          "Mars",      "Jupiter",         "Saturn"};
 
 namespace {
 
@@ -35,60 +38,60 @@ constexpr double kTiny = 9.999999e-21;
 
 // The stars' magnitudes: from 2006 and until 2005. A text "" marks a number entry (kNumber).
 struct StarMag {
-    const char *From2006;
-    double Number2006;
-    const char *Until2005;
-    double Number2005;
+  const char *From2006;
+  double Number2006;
+  const char *Until2005;
+  double Number2005;
 };
 constexpr double kNo = 0;
 const StarMag kStarMags[58] = {
-    {" 2.1", kNo, " 2.1", kNo}, {" 2.1", kNo, " 2.2", kNo}, {" 2.4", kNo, " 2.4", kNo},
-    {" 2.2", kNo, " 2.5", kNo}, {" 2.0", kNo, " 2.2", kNo}, {" 0.5", kNo, " 0.6", kNo},
-    {" 2.0", kNo, " 2.2", kNo}, {" 3.2", kNo, " 3.1", kNo}, {" 2.5", kNo, " 2.8", kNo},
-    {" 1.8", kNo, " 1.9", kNo}, {" 0.9", kNo, " 1.1", kNo}, {" 0.1", kNo, " 0.3", kNo},
-    {" 0.1", kNo, " 0.2", kNo}, {" 1.6", kNo, " 1.7", kNo}, {" 1.7", kNo, " 1.8", kNo},
+    {" 2.1", kNo, " 2.1", kNo}, {" 2.1", kNo, " 2.2", kNo},         {" 2.4", kNo, " 2.4", kNo},
+    {" 2.2", kNo, " 2.5", kNo}, {" 2.0", kNo, " 2.2", kNo},         {" 0.5", kNo, " 0.6", kNo},
+    {" 2.0", kNo, " 2.2", kNo}, {" 3.2", kNo, " 3.1", kNo},         {" 2.5", kNo, " 2.8", kNo},
+    {" 1.8", kNo, " 1.9", kNo}, {" 0.9", kNo, " 1.1", kNo},         {" 0.1", kNo, " 0.3", kNo},
+    {" 0.1", kNo, " 0.2", kNo}, {" 1.6", kNo, " 1.7", kNo},         {" 1.7", kNo, " 1.8", kNo},
     {" 1.7", kNo, " 1.8", kNo}, {" 0.1-1.2", kNo, " 0.1-1.2", kNo}, {"", -0.7, "", -0.9},
-    {"", -1.5, "", -1.6}, {" 1.5", kNo, " 1.6", kNo}, {" 0.4", kNo, " 0.5", kNo},
-    {" 1.1", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.7", kNo}, {" 2.2", kNo, " 2.2", kNo},
-    {" 1.7", kNo, " 1.8", kNo}, {" 2.0", kNo, " 2.2", kNo}, {" 1.4", kNo, " 1.3", kNo},
-    {" 1.8", kNo, " 2.0", kNo}, {" 2.1", kNo, " 2.2", kNo}, {" 2.6", kNo, " 2.8", kNo},
-    {" 1.3", kNo, " 1.1", kNo}, {" 1.6", kNo, " 1.6", kNo}, {" 1.8", kNo, " 1.7", kNo},
-    {" 1.0", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.9", kNo}, {" 0.6", kNo, " 0.9", kNo},
-    {" 2.1", kNo, " 2.3", kNo}, {" 0.0", kNo, " 0.2", kNo}, {"", -0.3, " 0.1", kNo},
-    {" 2.8", kNo, " 2.9", kNo}, {" 2.1", kNo, " 2.2", kNo}, {" 2.2", kNo, " 2.3", kNo},
-    {" 1.0", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.9", kNo}, {" 2.4", kNo, " 2.6", kNo},
-    {" 1.6", kNo, " 1.7", kNo}, {" 2.1", kNo, " 2.1", kNo}, {" 2.2", kNo, " 2.4", kNo},
-    {" 1.9", kNo, " 2.0", kNo}, {" 0.0", kNo, " 0.1", kNo}, {" 2.0", kNo, " 2.1", kNo},
-    {" 0.8", kNo, " 0.9", kNo}, {" 1.9", kNo, " 2.1", kNo}, {" 1.3", kNo, " 1.3", kNo},
-    {" 2.4", kNo, " 2.5", kNo}, {" 1.7", kNo, " 2.2", kNo}, {" 1.2", kNo, " 1.3", kNo},
+    {"", -1.5, "", -1.6},       {" 1.5", kNo, " 1.6", kNo},         {" 0.4", kNo, " 0.5", kNo},
+    {" 1.1", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.7", kNo},         {" 2.2", kNo, " 2.2", kNo},
+    {" 1.7", kNo, " 1.8", kNo}, {" 2.0", kNo, " 2.2", kNo},         {" 1.4", kNo, " 1.3", kNo},
+    {" 1.8", kNo, " 2.0", kNo}, {" 2.1", kNo, " 2.2", kNo},         {" 2.6", kNo, " 2.8", kNo},
+    {" 1.3", kNo, " 1.1", kNo}, {" 1.6", kNo, " 1.6", kNo},         {" 1.8", kNo, " 1.7", kNo},
+    {" 1.0", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.9", kNo},         {" 0.6", kNo, " 0.9", kNo},
+    {" 2.1", kNo, " 2.3", kNo}, {" 0.0", kNo, " 0.2", kNo},         {"", -0.3, " 0.1", kNo},
+    {" 2.8", kNo, " 2.9", kNo}, {" 2.1", kNo, " 2.2", kNo},         {" 2.2", kNo, " 2.3", kNo},
+    {" 1.0", kNo, " 1.2", kNo}, {" 1.9", kNo, " 1.9", kNo},         {" 2.4", kNo, " 2.6", kNo},
+    {" 1.6", kNo, " 1.7", kNo}, {" 2.1", kNo, " 2.1", kNo},         {" 2.2", kNo, " 2.4", kNo},
+    {" 1.9", kNo, " 2.0", kNo}, {" 0.0", kNo, " 0.1", kNo},         {" 2.0", kNo, " 2.1", kNo},
+    {" 0.8", kNo, " 0.9", kNo}, {" 1.9", kNo, " 2.1", kNo},         {" 1.3", kNo, " 1.3", kNo},
+    {" 2.4", kNo, " 2.5", kNo}, {" 1.7", kNo, " 2.2", kNo},         {" 1.2", kNo, " 1.3", kNo},
     {" 2.5", kNo, " 2.6", kNo},
 };
 
 MagEntry MakeMag(const char *text, double number) {
-    MagEntry m;
-    if (text[0] == '\0') {
-        m.IsNumber = true;
-        m.Number = number;
-    } else {
-        m.Text = text;
-    }
-    return m;
+  MagEntry m;
+  if (text[0] == '\0') {
+    m.IsNumber = true;
+    m.Number = number;
+  } else {
+    m.Text = text;
+  }
+  return m;
 }
 
 // Minutes to 0.1' with the 60.0' carry into the degrees.
 void DegMinParts(double angle, double &deg, double &min) {
-    deg = Int(angle);
-    min = numtext::RoundMinutes((angle - deg) * 60.0);
-    if (min == 60.0) {
-        min = 0.0;
-        deg += 1.0;
-    }
+  deg = Int(angle);
+  min = numtext::RoundMinutes((angle - deg) * 60.0);
+  if (min == 60.0) {
+    min = 0.0;
+    deg += 1.0;
+  }
 }
 
 // The Earth's longitude of a light-time pass, one turn removed only when |L| > 2 pi.
 double ReduceLongitude(double L, double twoPi) {
-    if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
-    return L;
+  if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
+  return L;
 }
 
 }  // namespace
@@ -96,201 +99,199 @@ double ReduceLongitude(double L, double twoPi) {
 std::string MagEntry::Shown() const { return IsNumber ? numtext::Format(Number, "0.0") : Text; }
 
 void SetPosition(PlannerState &s, const LatLongResult &pos) {
-    s.DRL = pos.DRL;
-    s.Alt.DRLo = pos.DRLo;
+  s.DRL = pos.DRL;
+  s.Alt.DRLo = pos.DRLo;
 }
 
 void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
-    s.Inst.ZTSec = zt;
-    almanac::GreenwichPlanner(s.Inst, zone);
-    almanac::Delta_T(s.Inst);
-    almanac::JulianPlanner(s.Inst);
+  s.Inst.ZTSec = zt;
+  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::Delta_T(s.Inst);
+  almanac::JulianPlanner(s.Inst);
 }
 
 void AltAz(PlannerState &s) {
-    const double Pi = s.Inst.Pi;
-    const double rad = Pi / 180.0;
-    // 1.
-    const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * rad;
-    const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
-    // 2. A body in the zenith can give s a hair above 1: the root then takes 0.
-    const double sn = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
-    const double rootH = almanac::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
-    s.HcRad = std::atan(almanac::Divide(sn, rootH + kTiny));
-    // 3.
-    if (s.HcRad < 0.0 && !s.BelowHorizonFlag) {
-        s.HcRound = -1;
-        return;
-    }
-    // 4.
-    double k = std::cos(s.HcRad) * std::cos(lat);
-    if (k < kTiny) k = kTiny;
-    double c = almanac::Divide(std::sin(dec) - std::sin(lat) * sn, k);
-    if (c < -1.0) c = -1.0;
-    if (c > 1.0) c = 1.0;
-    // 5.
-    double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + Pi / 2.0;
-    if (std::sin(lha) > 0.0) Z = 2.0 * Pi - Z;
-    const double Zn = Z * 180.0 / Pi;
-    // 6.
-    s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / Pi + 0.5));
-    s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
-    s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : Int(Zn + 0.5);
+  const double Pi = s.Inst.Pi;
+  const double rad = Pi / 180.0;
+  // 1.
+  const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * rad;
+  const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
+  // 2. A body in the zenith can give s a hair above 1: the root then takes 0.
+  const double sn = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
+  const double rootH = almanac::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
+  s.HcRad = std::atan(almanac::Divide(sn, rootH + kTiny));
+  // 3.
+  if (s.HcRad < 0.0 && !s.BelowHorizonFlag) {
+    s.HcRound = -1;
+    return;
+  }
+  // 4.
+  double k = std::cos(s.HcRad) * std::cos(lat);
+  if (k < kTiny) k = kTiny;
+  double c = almanac::Divide(std::sin(dec) - std::sin(lat) * sn, k);
+  if (c < -1.0) c = -1.0;
+  if (c > 1.0) c = 1.0;
+  // 5.
+  double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + Pi / 2.0;
+  if (std::sin(lha) > 0.0) Z = 2.0 * Pi - Z;
+  const double Zn = Z * 180.0 / Pi;
+  // 6.
+  s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / Pi + 0.5));
+  s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
+  s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : Int(Zn + 0.5);
 }
 
 void GHADec(PlannerState &s) {
-    SSValues &v = s.SS.at(static_cast<std::size_t>(s.SSIndex));
-    const double RA = s.Place.RA, Dec = s.Place.Dec;
-    v.SHA = 360.0 - RA;
-    v.GHA = s.Earth.GHAAries - RA;
-    if (v.GHA >= 360.0 || v.GHA < 0.0) v.GHA = v.GHA - 360.0 * Int(v.GHA / 360.0);
-    v.SHA = numtext::RoundHalfUp(v.SHA, 1);
-    DegMinParts(RA, v.RADeg, v.RAMin);
-    v.RA = numtext::RoundHalfUp(RA, 1);
-    v.DecName = Dec > 0.0 ? "N" : (Dec < 0.0 ? "S" : " ");
-    v.Dec = numtext::RoundHalfUp(std::fabs(Dec), 1);
-    DegMinParts(v.GHA, v.GHADeg, v.GHAMin);
-    if (v.GHADeg == 360.0) v.GHADeg = 0.0;
+  SSValues &v = s.SS.at(static_cast<std::size_t>(s.SSIndex));
+  const double RA = s.Place.RA, Dec = s.Place.Dec;
+  v.SHA = 360.0 - RA;
+  v.GHA = s.Earth.GHAAries - RA;
+  if (v.GHA >= 360.0 || v.GHA < 0.0) v.GHA = v.GHA - 360.0 * Int(v.GHA / 360.0);
+  v.SHA = numtext::RoundHalfUp(v.SHA, 1);
+  DegMinParts(RA, v.RADeg, v.RAMin);
+  v.RA = numtext::RoundHalfUp(RA, 1);
+  v.DecName = Dec > 0.0 ? "N" : (Dec < 0.0 ? "S" : " ");
+  v.Dec = numtext::RoundHalfUp(std::fabs(Dec), 1);
+  DegMinParts(v.GHA, v.GHADeg, v.GHAMin);
+  if (v.GHADeg == 360.0) v.GHADeg = 0.0;
 }
 
 void MoonIllumination(PlannerState &s) {
-    const double Pi = s.Inst.Pi;
-    const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T, Pi);
-    const double D = m.D, M = m.M, Mp = m.Mp;
-    const double i = 180.0 - D * 180.0 / Pi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
-                     1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
-                     0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
-    s.MoonFraction = (1.0 + std::cos(i * Pi / 180.0)) / 2.0;
-    s.MoonPercent = static_cast<int>(Int(100.0 * s.MoonFraction + 0.5));
+  const double Pi = s.Inst.Pi;
+  const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T, Pi);
+  const double D = m.D, M = m.M, Mp = m.Mp;
+  const double i = 180.0 - D * 180.0 / Pi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
+                   1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
+                   0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
+  s.MoonFraction = (1.0 + std::cos(i * Pi / 180.0)) / 2.0;
+  s.MoonPercent = static_cast<int>(Int(100.0 * s.MoonFraction + 0.5));
 }
 
 std::string MagnitudeText(double m) {
-    if (m == 0.0) return " 0.0";
-    const std::string digits = numtext::Str(std::fabs(m) + 10.01).substr(2, 3);
-    return (m > 0.0 ? " " : "-") + digits;
+  if (m == 0.0) return " 0.0";
+  const std::string digits = numtext::Str(std::fabs(m) + 10.01).substr(2, 3);
+  return (m > 0.0 ? " " : "-") + digits;
 }
 
 void PlanetMagnitude(PlannerState &s, double tFirstPass) {
-    const int body = s.Place.PlannerBody;
-    if (body < 60 || body > 63) throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
-    const double Pi = s.Inst.Pi;
-    // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
-    // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
-    double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB,
-                                    series::SaturnB};
-    const double tau3 = s.Inst.T / 10.0, tau1 = tFirstPass / 10.0;
-    const double Lh = s.Place.HelL, r = s.Place.HelR, Bh = B[body - 60](tau3);
-    const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * Pi);
-    const double B0 = s.Place.EarthHelB, R0 = s.Place.EarthHelR;
-    const double x = r * std::cos(Bh) * std::cos(Lh) - R0 * std::cos(B0) * std::cos(L0);
-    const double y = r * std::cos(Bh) * std::sin(Lh) - R0 * std::cos(B0) * std::sin(L0);
-    const double z = r * std::sin(Bh) - R0 * std::sin(B0);
-    const double delta = s.Place.Delta, beta = s.Place.Beta;
-    // 1. and 2.
-    const double cosi = almanac::Divide(std::cos(beta) * std::cos(Lh) * x +
-                                            std::cos(beta) * std::sin(Lh) * y + std::sin(beta) * z,
-                                        delta);
-    double q = 1.0 - cosi * cosi;
-    if (q <= 0.0) q = kTiny;
-    s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / Pi;
-    // 3.
-    const double i = s.PhaseAngle;
-    const double L = 5.0 * std::log10(almanac::Finite(r * delta));
-    const bool recent = s.Inst.GYear >= 1984;
-    const double s17 = std::sin(17.0 * Pi / 180.0);
-    double V = 0;
-    switch (body) {
-        case 60:
-            V = recent ? -4.40 + L + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i
-                       : -4.00 + L + 0.01322 * i + 0.0000004247 * i * i * i;
-            break;
-        case 61: V = recent ? -1.52 + L + 0.016 * i : -1.30 + L + 0.01486 * i; break;
-        case 62: V = recent ? -9.40 + L + 0.005 * i : -8.93 + L; break;
-        default:
-            V = (recent ? -8.88 : -8.68) + L + 0.044 * i - 2.60 * s17 + 1.25 * s17 * s17;
-            break;
-    }
-    // 4.
-    const double m = numtext::RoundHalfUp(almanac::Finite(V), 1);
-    s.MagTexts[static_cast<std::size_t>(body)] = MakeMag(MagnitudeText(m).c_str(), 0);
+  const int body = s.Place.PlannerBody;
+  if (body < 60 || body > 63) throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
+  const double Pi = s.Inst.Pi;
+  // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
+  // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
+  double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB, series::SaturnB};
+  const double tau3 = s.Inst.T / 10.0, tau1 = tFirstPass / 10.0;
+  const double Lh = s.Place.HelL, r = s.Place.HelR, Bh = B[body - 60](tau3);
+  const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * Pi);
+  const double B0 = s.Place.EarthHelB, R0 = s.Place.EarthHelR;
+  const double x = r * std::cos(Bh) * std::cos(Lh) - R0 * std::cos(B0) * std::cos(L0);
+  const double y = r * std::cos(Bh) * std::sin(Lh) - R0 * std::cos(B0) * std::sin(L0);
+  const double z = r * std::sin(Bh) - R0 * std::sin(B0);
+  const double delta = s.Place.Delta, beta = s.Place.Beta;
+  // 1. and 2.
+  const double cosi = almanac::Divide(
+      std::cos(beta) * std::cos(Lh) * x + std::cos(beta) * std::sin(Lh) * y + std::sin(beta) * z,
+      delta);
+  double q = 1.0 - cosi * cosi;
+  if (q <= 0.0) q = kTiny;
+  s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / Pi;
+  // 3.
+  const double i = s.PhaseAngle;
+  const double L = 5.0 * std::log10(almanac::Finite(r * delta));
+  const bool recent = s.Inst.GYear >= 1984;
+  const double s17 = std::sin(17.0 * Pi / 180.0);
+  double V = 0;
+  switch (body) {
+    case 60:
+      V = recent ? -4.40 + L + 0.0009 * i + 0.000239 * i * i - 0.00000065 * i * i * i
+                 : -4.00 + L + 0.01322 * i + 0.0000004247 * i * i * i;
+      break;
+    case 61: V = recent ? -1.52 + L + 0.016 * i : -1.30 + L + 0.01486 * i; break;
+    case 62: V = recent ? -9.40 + L + 0.005 * i : -8.93 + L; break;
+    default: V = (recent ? -8.88 : -8.68) + L + 0.044 * i - 2.60 * s17 + 1.25 * s17 * s17; break;
+  }
+  // 4.
+  const double m = numtext::RoundHalfUp(almanac::Finite(V), 1);
+  s.MagTexts[static_cast<std::size_t>(body)] = MakeMag(MagnitudeText(m).c_str(), 0);
 }
 
 void SetStarMagnitudes(PlannerState &s) {
-    const bool later = s.Inst.GYear > 2005;
-    for (std::size_t k = 0; k < 58; ++k) {
-        const StarMag &e = kStarMags[k];
-        s.MagTexts[k] = later ? MakeMag(e.From2006, e.Number2006) : MakeMag(e.Until2005, e.Number2005);
-    }
+  const bool later = s.Inst.GYear > 2005;
+  for (std::size_t k = 0; k < 58; ++k) {
+    const StarMag &e = kStarMags[k];
+    s.MagTexts[k] = later ? MakeMag(e.From2006, e.Number2006) : MakeMag(e.Until2005, e.Number2005);
+  }
 }
 
 void AddToList(PlannerState &s, VisibleList &list) {
-    if (list.Entries.size() >= list.Capacity)
-        throw almanac::AlmanacFault("visible-body list is full");
-    const auto body = static_cast<std::size_t>(s.Place.PlannerBody);
-    ListEntry e;
-    e.Name = BodyNames.at(body);
-    e.Mag = s.MagTexts.at(body);
-    e.Zn = s.ZnRound;
-    e.Hc = s.HcRound;
-    list.Entries.push_back(e);
+  if (list.Entries.size() >= list.Capacity)
+    throw almanac::AlmanacFault("visible-body list is full");
+  const auto body = static_cast<std::size_t>(s.Place.PlannerBody);
+  ListEntry e;
+  e.Name = BodyNames.at(body);
+  e.Mag = s.MagTexts.at(body);
+  e.Zn = s.ZnRound;
+  e.Hc = s.HcRound;
+  list.Entries.push_back(e);
 }
 
 void SolarSystem(PlannerState &s) {
-    s.First.Entries.clear();
-    for (int body = 58; body <= 63; ++body) {
-        s.Place.PlannerBody = static_cast<int16_t>(body);
-        if (body == 58) {
-            almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-            s.MagTexts[58] = MakeMag("-26.8", 0);
-        } else if (body == 59) {
-            almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-            MoonIllumination(s);
-            s.MagTexts[59] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
-        } else {
-            const double t = s.Inst.T;
-            almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
-            PlanetMagnitude(s, t);
-        }
-        s.SSIndex = body - 57;
-        GHADec(s);
-        AltAz(s);
-        if (s.HcRound > 0) AddToList(s, s.First);
+  s.First.Entries.clear();
+  for (int body = 58; body <= 63; ++body) {
+    s.Place.PlannerBody = static_cast<int16_t>(body);
+    if (body == 58) {
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+      s.MagTexts[58] = MakeMag("-26.8", 0);
+    } else if (body == 59) {
+      almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
+      MoonIllumination(s);
+      s.MagTexts[59] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
+    } else {
+      const double t = s.Inst.T;
+      almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
+      PlanetMagnitude(s, t);
     }
-    s.Place.PlannerBody = 64;
+    s.SSIndex = body - 57;
+    GHADec(s);
+    AltAz(s);
+    if (s.HcRound > 0) AddToList(s, s.First);
+  }
+  s.Place.PlannerBody = 64;
 }
 
 void Stars1(PlannerState &s) {
-    s.Second.Entries.clear();
-    s.Third.Entries.clear();
-    for (int body = 0; body <= 57; ++body) {
-        s.Place.PlannerBody = static_cast<int16_t>(body);
-        almanac::Stars2(s.Inst, s.Earth, s.Place);
-        AltAz(s);
-        s.MagValue = static_cast<float>(numtext::Val(s.MagTexts[static_cast<std::size_t>(body)].Shown()));
-        if (s.HcRound > 0) {
-            if (s.MagValue < 1.55f) AddToList(s, s.First);
-            if (s.MagValue > 1.55f && s.MagValue < 2.55f) AddToList(s, s.Second);
-            if (s.MagValue > 2.55f) AddToList(s, s.Third);
-        }
+  s.Second.Entries.clear();
+  s.Third.Entries.clear();
+  for (int body = 0; body <= 57; ++body) {
+    s.Place.PlannerBody = static_cast<int16_t>(body);
+    almanac::Stars2(s.Inst, s.Earth, s.Place);
+    AltAz(s);
+    s.MagValue =
+        static_cast<float>(numtext::Val(s.MagTexts[static_cast<std::size_t>(body)].Shown()));
+    if (s.HcRound > 0) {
+      if (s.MagValue < 1.55f) AddToList(s, s.First);
+      if (s.MagValue > 1.55f && s.MagValue < 2.55f) AddToList(s, s.Second);
+      if (s.MagValue > 2.55f) AddToList(s, s.Third);
     }
-    s.Place.PlannerBody = 58;
+  }
+  s.Place.PlannerBody = 58;
 }
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
                    const std::vector<HelperStar> &helpers) {
-    s.Inst.ListRunFlag = true;
-    s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
-    PlannerInstant(s, zone, DesiredZoneSeconds(time));
-    almanac::Obliquity(s.Inst, s.Earth);
-    almanac::Nutation(s.Inst, s.Earth);
-    almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-    s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
-    SolarSystem(s);
-    Stars1(s);
-    Sorting(s);
-    s.Place.PlannerBody = 0;
-    Helpers(s, helpers);
-    s.Inst.ListRunFlag = false;
+  s.Inst.ListRunFlag = true;
+  s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
+  PlannerInstant(s, zone, DesiredZoneSeconds(time));
+  almanac::Obliquity(s.Inst, s.Earth);
+  almanac::Nutation(s.Inst, s.Earth);
+  almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
+  SolarSystem(s);
+  Stars1(s);
+  Sorting(s);
+  s.Place.PlannerBody = 0;
+  Helpers(s, helpers);
+  s.Inst.ListRunFlag = false;
 }
 
 }  // namespace planner

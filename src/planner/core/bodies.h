@@ -25,68 +25,68 @@ extern const std::array<const char *, 64> BodyNames;
 // A magnitude as the lists hold it: a text (" 2.1", " 0.1-1.2", "87% ill.") or, for three
 // stars, a number.
 struct MagEntry {
-    std::string Text;
-    bool IsNumber = false;
-    double Number = 0;
-    // The text shown and read: the text, or the number with one decimal ("-0.3").
-    std::string Shown() const;
+  std::string Text;
+  bool IsNumber = false;
+  double Number = 0;
+  // The text shown and read: the text, or the number with one decimal ("-0.3").
+  std::string Shown() const;
 };
 
 // The star-finder values of one solar-system body (GHADec).
 struct SSValues {
-    double SHA = 0;       // 360 - RA, rounded to 0.1 degree
-    double GHA = 0;       // GHAAries - RA in 0..360, unrounded
-    double RA = 0;        // degrees to 0.1
-    double RADeg = 0, RAMin = 0;  // whole degrees and minutes to 0.1' (60.0' carried)
-    std::string DecName;  // "N", "S" or " "
-    double Dec = 0;       // |Dec| to 0.1 degree
-    double GHADeg = 0, GHAMin = 0;  // 60.0' carried, 360 degrees turned into 0
+  double SHA = 0;                 // 360 - RA, rounded to 0.1 degree
+  double GHA = 0;                 // GHAAries - RA in 0..360, unrounded
+  double RA = 0;                  // degrees to 0.1
+  double RADeg = 0, RAMin = 0;    // whole degrees and minutes to 0.1' (60.0' carried)
+  std::string DecName;            // "N", "S" or " "
+  double Dec = 0;                 // |Dec| to 0.1 degree
+  double GHADeg = 0, GHAMin = 0;  // 60.0' carried, 360 degrees turned into 0
 };
 
 // One entry of a visible-body list.
 struct ListEntry {
-    std::string Name;
-    MagEntry Mag;
-    double Zn = 0;        // ZnRound; after Sorting the value of ZnText
-    std::string ZnText;   // "000".."360" after Sorting, empty before
-    int Hc = 0;           // HcRound, at least 1
-    double ZnRange = 0;   // range azimuth of the last display
+  std::string Name;
+  MagEntry Mag;
+  double Zn = 0;       // ZnRound; after Sorting the value of ZnText
+  std::string ZnText;  // "000".."360" after Sorting, empty before
+  int Hc = 0;          // HcRound, at least 1
+  double ZnRange = 0;  // range azimuth of the last display
 };
 
 struct VisibleList {
-    std::size_t Capacity = 0;
-    std::vector<ListEntry> Entries;
+  std::size_t Capacity = 0;
+  std::vector<ListEntry> Entries;
 };
 
 // One helper-star group entry (all 0 when it holds no helper).
 struct HelperEntry {
-    double Mag = 0, Zn = 0, Hc = 0, ZnRange = 0;
+  double Mag = 0, Zn = 0, Hc = 0, ZnRange = 0;
 };
 
 // The planner's working values: its own almanac records, the DR position, the flags and the
 // per-body data, kept from one computation to the next as the window keeps them.
 struct PlannerState {
-    almanac::AlmanacInstant Inst;
-    almanac::EarthAngles Earth;
-    almanac::ApparentPlace Place;
-    almanac::AltCorrections Alt;  // Alt.DRLo is the DR longitude the almanac reads
-    almanac::PlannerBodyParts Parts;
-    double DRL = 0;               // DR latitude, degrees, south negative
-    bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
-    bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
-    int SSIndex = 0;
-    // Body last computed.
-    double HcRad = 0;
-    int HcRound = 0;
-    double ZnTenth = 0, ZnRound = 0;
-    float MagValue = 0;
-    double PhaseAngle = 0;
-    int MoonPercent = 0;          // MoonIllumination, whole percent
-    double MoonFraction = 0;      // MoonIllumination, 0..1
-    std::array<MagEntry, 64> MagTexts{};
-    std::array<SSValues, 7> SS{};  // by SSIndex, 1..6 used
-    VisibleList First{27, {}}, Second{34, {}}, Third{6, {}};
-    std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used
+  almanac::AlmanacInstant Inst;
+  almanac::EarthAngles Earth;
+  almanac::ApparentPlace Place;
+  almanac::AltCorrections Alt;  // Alt.DRLo is the DR longitude the almanac reads
+  almanac::PlannerBodyParts Parts;
+  double DRL = 0;                 // DR latitude, degrees, south negative
+  bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
+  bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
+  int SSIndex = 0;
+  // Body last computed.
+  double HcRad = 0;
+  int HcRound = 0;
+  double ZnTenth = 0, ZnRound = 0;
+  float MagValue = 0;
+  double PhaseAngle = 0;
+  int MoonPercent = 0;      // MoonIllumination, whole percent
+  double MoonFraction = 0;  // MoonIllumination, 0..1
+  std::array<MagEntry, 64> MagTexts{};
+  std::array<SSValues, 7> SS{};  // by SSIndex, 1..6 used
+  VisibleList First{27, {}}, Second{34, {}}, Third{6, {}};
+  std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used
 };
 
 // Sets the planner's DR position (LatLong) into the state.
@@ -124,11 +124,11 @@ void Stars1(PlannerState &s);
 
 // A helper star of the catalogue: J2000.0 mean place without proper motion.
 struct HelperStar {
-    int RAh, RAm;
-    double RAs;
-    int DecDeg, DecMin;
-    double DecSec;
-    double Magnitude;
+  int RAh, RAm;
+  double RAs;
+  int DecDeg, DecMin;
+  double DecSec;
+  double Magnitude;
 };
 
 // The whole body computation at the desired zone time (ComputeBodies): the instant, Earth

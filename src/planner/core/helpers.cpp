@@ -12,49 +12,49 @@ namespace planner {
 double HelperRA(const HelperStar &h) { return (h.RAh + h.RAm / 60.0 + h.RAs / 3600.0) * 15.0; }
 
 double HelperDec(const HelperStar &h) {
-    double d = std::abs(h.DecDeg) + std::abs(h.DecMin) / 60.0 + std::fabs(h.DecSec) / 3600.0;
-    if (h.DecDeg < 0 || h.DecMin < 0 || h.DecSec < 0) d = -d;
-    return d;
+  double d = std::abs(h.DecDeg) + std::abs(h.DecMin) / 60.0 + std::fabs(h.DecSec) / 3600.0;
+  if (h.DecDeg < 0 || h.DecMin < 0 || h.DecSec < 0) d = -d;
+  return d;
 }
 
 int HelperGroup(double m) {
-    if (m < 1.55) return 1;
-    if (m > 1.55 && m < 2.55) return 2;
-    if (m > 2.55 && m < 3.55) return 3;
-    if (m > 3.55) return 4;
-    return 0;
+  if (m < 1.55) return 1;
+  if (m > 1.55 && m < 2.55) return 2;
+  if (m > 2.55 && m < 3.55) return 3;
+  if (m > 3.55) return 4;
+  return 0;
 }
 
 void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
-    if (helpers.size() > 70) throw almanac::AlmanacFault("more than 70 helper stars");
-    const double Pi = s.Inst.Pi;
-    for (std::size_t k = 0; k < helpers.size(); ++k) {
-        const HelperStar &h = helpers[k];
-        // 1.
-        s.Place.RA = HelperRA(h);
-        s.Place.Dec = HelperDec(h);
-        // 2. The apparent place of date.
-        almanac::Precession(s.Inst, s.Place);
-        almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-        almanac::Nutation(s.Inst, s.Earth);
-        almanac::Obliquity(s.Inst, s.Earth);
-        almanac::AberrationRADec(s.Inst, s.Earth, s.Place);
-        const double eps = s.Earth.Eps * Pi / 180.0;
-        const double a = s.Place.RA, d = s.Place.Dec;
-        const double tanD = std::tan(d);
-        const double dRA = (std::cos(eps) + std::sin(eps) * std::sin(a) * tanD) * s.Earth.Dpsi -
-                           std::cos(a) * tanD * s.Earth.Deps;
-        const double dDec = std::sin(eps) * std::cos(a) * s.Earth.Dpsi + std::sin(a) * s.Earth.Deps;
-        s.Place.RA = almanac::Finite(a * 180.0 / Pi + dRA + s.Place.AberRA);
-        s.Place.Dec = almanac::Finite(d * 180.0 / Pi + dDec + s.Place.AberDec);
-        // 3.
-        for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
-        // 4. and 5.
-        AltAz(s);
-        const int g = HelperGroup(h.Magnitude);
-        if (s.HcRound > 0 && g > 0)
-            s.HelperGroups[g][k] = HelperEntry{h.Magnitude, s.ZnRound, double(s.HcRound), 0.0};
-    }
+  if (helpers.size() > 70) throw almanac::AlmanacFault("more than 70 helper stars");
+  const double Pi = s.Inst.Pi;
+  for (std::size_t k = 0; k < helpers.size(); ++k) {
+    const HelperStar &h = helpers[k];
+    // 1.
+    s.Place.RA = HelperRA(h);
+    s.Place.Dec = HelperDec(h);
+    // 2. The apparent place of date.
+    almanac::Precession(s.Inst, s.Place);
+    almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+    almanac::Nutation(s.Inst, s.Earth);
+    almanac::Obliquity(s.Inst, s.Earth);
+    almanac::AberrationRADec(s.Inst, s.Earth, s.Place);
+    const double eps = s.Earth.Eps * Pi / 180.0;
+    const double a = s.Place.RA, d = s.Place.Dec;
+    const double tanD = std::tan(d);
+    const double dRA = (std::cos(eps) + std::sin(eps) * std::sin(a) * tanD) * s.Earth.Dpsi -
+                       std::cos(a) * tanD * s.Earth.Deps;
+    const double dDec = std::sin(eps) * std::cos(a) * s.Earth.Dpsi + std::sin(a) * s.Earth.Deps;
+    s.Place.RA = almanac::Finite(a * 180.0 / Pi + dRA + s.Place.AberRA);
+    s.Place.Dec = almanac::Finite(d * 180.0 / Pi + dDec + s.Place.AberDec);
+    // 3.
+    for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
+    // 4. and 5.
+    AltAz(s);
+    const int g = HelperGroup(h.Magnitude);
+    if (s.HcRound > 0 && g > 0)
+      s.HelperGroups[g][k] = HelperEntry{h.Magnitude, s.ZnRound, double(s.HcRound), 0.0};
+  }
 }
 
 }  // namespace planner

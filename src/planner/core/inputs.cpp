@@ -16,181 +16,174 @@ int Length(const std::string &text) { return static_cast<int>(text.size()); }
 // Hours and minutes of a "hhmm" text: Val of characters 1-2 and 3-4.
 double TimeHours(const std::string &text) { return numtext::Val(text.substr(0, 2)); }
 double TimeMinutes(const std::string &text) {
-    return text.size() > 2 ? numtext::Val(text.substr(2, 2)) : 0.0;
+  return text.size() > 2 ? numtext::Val(text.substr(2, 2)) : 0.0;
 }
 
 // The upper bound of the boxes with a plain "greater than" range.
 bool AboveBound(PlannerBox box, double v) {
-    switch (box) {
-        case PlannerBox::MinimumAltitude: return v > 90;
-        case PlannerBox::LDeg: return v > 90;
-        case PlannerBox::LoDeg: return v > 180;
-        case PlannerBox::LMin:
-        case PlannerBox::LoMin: return v > 59.9;
-        case PlannerBox::LowAz:
-        case PlannerBox::HighAz: return v > 360;
-        default: return false;
-    }
+  switch (box) {
+    case PlannerBox::MinimumAltitude: return v > 90;
+    case PlannerBox::LDeg: return v > 90;
+    case PlannerBox::LoDeg: return v > 180;
+    case PlannerBox::LMin:
+    case PlannerBox::LoMin: return v > 59.9;
+    case PlannerBox::LowAz:
+    case PlannerBox::HighAz: return v > 360;
+    default: return false;
+  }
 }
 
 }  // namespace
 
 int MaxLength(PlannerBox box) {
-    switch (box) {
-        case PlannerBox::Year: return 4;
-        case PlannerBox::LDeg: return 2;
-        case PlannerBox::LMin: return 4;
-        case PlannerBox::LoDeg: return 3;
-        case PlannerBox::LoMin: return 4;
-        case PlannerBox::ZDh: return 3;
-        case PlannerBox::Time: return 4;
-        case PlannerBox::MinimumAltitude: return 2;
-        case PlannerBox::LowAz: return 3;
-        case PlannerBox::HighAz: return 3;
-    }
-    return 0;
+  switch (box) {
+    case PlannerBox::Year: return 4;
+    case PlannerBox::LDeg: return 2;
+    case PlannerBox::LMin: return 4;
+    case PlannerBox::LoDeg: return 3;
+    case PlannerBox::LoMin: return 4;
+    case PlannerBox::ZDh: return 3;
+    case PlannerBox::Time: return 4;
+    case PlannerBox::MinimumAltitude: return 2;
+    case PlannerBox::LowAz: return 3;
+    case PlannerBox::HighAz: return 3;
+  }
+  return 0;
 }
 
 const char *ToolTip(PlannerBox box) {
-    switch (box) {
-        case PlannerBox::Year: return "Range 1901 to 2099";
-        case PlannerBox::LDeg: return "Range 0 to 90";
-        case PlannerBox::LMin: return "Range 0 to 59.9";
-        case PlannerBox::LoDeg: return "Range 0 to 180";
-        case PlannerBox::LoMin: return "Range 0 to 59.9";
-        case PlannerBox::ZDh: return "Range -14 to +12.  Lo E is -.";
-        case PlannerBox::Time: return "Range 0000 to 2359";
-        case PlannerBox::MinimumAltitude: return "Range 0 to 90";
-        case PlannerBox::LowAz: return "Range 0 to 360";
-        case PlannerBox::HighAz: return "Range 0 to 360";
-    }
-    return "";
+  switch (box) {
+    case PlannerBox::Year: return "Range 1901 to 2099";
+    case PlannerBox::LDeg: return "Range 0 to 90";
+    case PlannerBox::LMin: return "Range 0 to 59.9";
+    case PlannerBox::LoDeg: return "Range 0 to 180";
+    case PlannerBox::LoMin: return "Range 0 to 59.9";
+    case PlannerBox::ZDh: return "Range -14 to +12.  Lo E is -.";
+    case PlannerBox::Time: return "Range 0000 to 2359";
+    case PlannerBox::MinimumAltitude: return "Range 0 to 90";
+    case PlannerBox::LowAz: return "Range 0 to 360";
+    case PlannerBox::HighAz: return "Range 0 to 360";
+  }
+  return "";
 }
 
 bool KeyAccepted(PlannerBox box, char key, const std::string &text, int selStart, int selLength) {
-    if (key == 8) return true;  // Backspace
-    if (IsDigit(key)) return true;
-    switch (box) {
-        case PlannerBox::LMin:
-        case PlannerBox::LoMin: {
-            if (key != '.') return false;
-            const auto point = text.find('.');
-            if (point == std::string::npos) return true;
-            const int p = static_cast<int>(point);
-            return p >= selStart && p < selStart + selLength;  // the point is being replaced
-        }
-        case PlannerBox::ZDh:
-            return (key == '-' || key == '+') && selStart == 0;
-        default:
-            return false;
+  if (key == 8) return true;  // Backspace
+  if (IsDigit(key)) return true;
+  switch (box) {
+    case PlannerBox::LMin:
+    case PlannerBox::LoMin: {
+      if (key != '.') return false;
+      const auto point = text.find('.');
+      if (point == std::string::npos) return true;
+      const int p = static_cast<int>(point);
+      return p >= selStart && p < selStart + selLength;  // the point is being replaced
     }
+    case PlannerBox::ZDh: return (key == '-' || key == '+') && selStart == 0;
+    default: return false;
+  }
 }
 
 ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) {
-    ChangeEffect e;
-    const double v = numtext::Val(text);
-    switch (box) {
-        case PlannerBox::MinimumAltitude:
-        case PlannerBox::LowAz:
-        case PlannerBox::HighAz:
-        case PlannerBox::LMin:
-        case PlannerBox::LoMin:
-            e.OutOfRange = AboveBound(box, v);
-            e.RunAutoZD = box == PlannerBox::LoMin;
-            break;
-        case PlannerBox::Year:
-            e.OutOfRange = Length(text) == 4 && (v < 1901 || v > 2099);
-            e.RunCheckDate = true;
-            break;
-        case PlannerBox::Time:
-            if (Length(text) == 4 && (TimeHours(text) > 23 || TimeMinutes(text) > 59))
-                e.OutOfRange = true;
-            else if (!text.empty() && Length(text) < 4)
-                e.Indicator = IndicatorAction::Hide;
-            else
-                e.Indicator = IndicatorAction::RunWarning;
-            break;
-        case PlannerBox::LDeg:
-        case PlannerBox::LoDeg: {
-            const double limit = box == PlannerBox::LDeg ? 90 : 180;
-            if (v == limit)
-                e.Minutes = MinutesBoxAction::EmptyAndLock;
-            else if (v < limit)
-                e.Minutes = MinutesBoxAction::EnableNormal;
-            else
-                e.Minutes = MinutesBoxAction::EnableKeep;
-            e.OutOfRange = v > limit;
-            e.RunAutoZD = box == PlannerBox::LoDeg;
-            break;
-        }
-        case PlannerBox::ZDh:
-            if (zone == ZoneOption::Manual) {
-                e.OutOfRange = v < -14 || v > 12;
-                e.Colour = BackColour::Normal;
-            } else {
-                e.Colour = BackColour::Locked;
-            }
-            break;
+  ChangeEffect e;
+  const double v = numtext::Val(text);
+  switch (box) {
+    case PlannerBox::MinimumAltitude:
+    case PlannerBox::LowAz:
+    case PlannerBox::HighAz:
+    case PlannerBox::LMin:
+    case PlannerBox::LoMin:
+      e.OutOfRange = AboveBound(box, v);
+      e.RunAutoZD = box == PlannerBox::LoMin;
+      break;
+    case PlannerBox::Year:
+      e.OutOfRange = Length(text) == 4 && (v < 1901 || v > 2099);
+      e.RunCheckDate = true;
+      break;
+    case PlannerBox::Time:
+      if (Length(text) == 4 && (TimeHours(text) > 23 || TimeMinutes(text) > 59))
+        e.OutOfRange = true;
+      else if (!text.empty() && Length(text) < 4)
+        e.Indicator = IndicatorAction::Hide;
+      else
+        e.Indicator = IndicatorAction::RunWarning;
+      break;
+    case PlannerBox::LDeg:
+    case PlannerBox::LoDeg: {
+      const double limit = box == PlannerBox::LDeg ? 90 : 180;
+      if (v == limit)
+        e.Minutes = MinutesBoxAction::EmptyAndLock;
+      else if (v < limit)
+        e.Minutes = MinutesBoxAction::EnableNormal;
+      else
+        e.Minutes = MinutesBoxAction::EnableKeep;
+      e.OutOfRange = v > limit;
+      e.RunAutoZD = box == PlannerBox::LoDeg;
+      break;
     }
-    if (e.OutOfRange) e.Colour = BackColour::Error;
-    return e;
+    case PlannerBox::ZDh:
+      if (zone == ZoneOption::Manual) {
+        e.OutOfRange = v < -14 || v > 12;
+        e.Colour = BackColour::Normal;
+      } else {
+        e.Colour = BackColour::Locked;
+      }
+      break;
+  }
+  if (e.OutOfRange) e.Colour = BackColour::Error;
+  return e;
 }
 
 bool ValidationRefuses(PlannerBox box, const std::string &text) {
-    const double v = numtext::Val(text);
-    switch (box) {
-        case PlannerBox::Year:
-            return !(Length(text) == 4 && v >= 1901 && v <= 2099);
-        case PlannerBox::Time:
-            return !text.empty() &&
-                   (Length(text) != 4 || TimeMinutes(text) > 59 || TimeHours(text) > 23);
-        case PlannerBox::ZDh:
-            return v < -14 || v > 12;
-        default:
-            return AboveBound(box, v);
-    }
+  const double v = numtext::Val(text);
+  switch (box) {
+    case PlannerBox::Year: return !(Length(text) == 4 && v >= 1901 && v <= 2099);
+    case PlannerBox::Time:
+      return !text.empty() && (Length(text) != 4 || TimeMinutes(text) > 59 || TimeHours(text) > 23);
+    case PlannerBox::ZDh: return v < -14 || v > 12;
+    default: return AboveBound(box, v);
+  }
 }
 
 LatLongResult LatLong(const PlannerInputs &in) {
-    LatLongResult r;
-    r.LMinText = numtext::CommaToPoint(in.LMin);
-    r.LoMinText = numtext::CommaToPoint(in.LoMin);
-    r.DRL = numtext::ReadAngle(in.LDeg, r.LMinText);
-    if (r.DRL == 90.0) r.DRL = 89.999999999;
-    if (in.L == numtext::Hemisphere::S) r.DRL = -r.DRL;
-    r.DRLo = numtext::ReadAngle(in.LoDeg, r.LoMinText, in.Lo == numtext::Hemisphere::E);
-    return r;
+  LatLongResult r;
+  r.LMinText = numtext::CommaToPoint(in.LMin);
+  r.LoMinText = numtext::CommaToPoint(in.LoMin);
+  r.DRL = numtext::ReadAngle(in.LDeg, r.LMinText);
+  if (r.DRL == 90.0) r.DRL = 89.999999999;
+  if (in.L == numtext::Hemisphere::S) r.DRL = -r.DRL;
+  r.DRLo = numtext::ReadAngle(in.LoDeg, r.LoMinText, in.Lo == numtext::Hemisphere::E);
+  return r;
 }
 
 almanac::ZoneDateInput ZoneDateOf(const PlannerInputs &in) {
-    almanac::ZoneDateInput z;
-    z.Date = in.Date;
-    z.ZDh = in.Zone == ZoneOption::UT ? std::string("0") : in.ZDh;
-    z.ZDManual = in.Zone == ZoneOption::Manual;
-    z.ZDm = in.ZDm;
-    z.DST = in.Zone != ZoneOption::UT && in.DST;
-    return z;
+  almanac::ZoneDateInput z;
+  z.Date = in.Date;
+  z.ZDh = in.Zone == ZoneOption::UT ? std::string("0") : in.ZDh;
+  z.ZDManual = in.Zone == ZoneOption::Manual;
+  z.ZDm = in.ZDm;
+  z.DST = in.Zone != ZoneOption::UT && in.DST;
+  return z;
 }
 
 std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t,
                                         almanac::AltCorrections &alt) {
-    almanac::LongitudeInput lo;
-    lo.ZDAuto = in.Zone == ZoneOption::Auto;
-    lo.LoDeg = in.LoDeg;
-    lo.LoMin = in.LoMin;
-    lo.Lo = in.Lo;
-    return almanac::AutoZDCalc(t, alt, lo);
+  almanac::LongitudeInput lo;
+  lo.ZDAuto = in.Zone == ZoneOption::Auto;
+  lo.LoDeg = in.LoDeg;
+  lo.LoMin = in.LoMin;
+  lo.Lo = in.Lo;
+  return almanac::AutoZDCalc(t, alt, lo);
 }
 
 std::string MonthText(int month) {
-    static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+  static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
 }
 
 int32_t DesiredZoneSeconds(const std::string &time) {
-    return static_cast<int32_t>(
-        std::nearbyint(3600.0 * TimeHours(time) + 60.0 * TimeMinutes(time)));
+  return static_cast<int32_t>(std::nearbyint(3600.0 * TimeHours(time) + 60.0 * TimeMinutes(time)));
 }
 
 }  // namespace planner

@@ -19,20 +19,20 @@ enum class ZoneOption { Auto, Manual, UT };
 
 // The window's inputs as typed (texts of the boxes, the selected list texts and options).
 struct PlannerInputs {
-    almanac::DateInput Date;           // cboDay, cboMonth, txtYear
-    std::string LDeg, LMin;            // txtLDeg, txtLMin
-    numtext::Hemisphere L = numtext::Hemisphere::N;   // cboL: N or S
-    std::string LoDeg, LoMin;          // txtLoDeg, txtLoMin
-    numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
-    ZoneOption Zone = ZoneOption::Auto;
-    std::string ZDh;                   // txtZDh
-    std::string ZDm = "00";            // cboZDm: "00", "30", "45"
-    bool DST = false;                  // chkDST
-    std::string Time;                  // txtTime, "hhmm"
-    std::string MinimumAltitude = "15";  // txtMinimumAltitude
-    std::string LowAz = "0";           // txtLowAz
-    std::string HighAz = "360";        // txtHighAz
-    bool CenterZn = false;             // optCenter selected (else optLimb, "Upper Limb")
+  almanac::DateInput Date;                          // cboDay, cboMonth, txtYear
+  std::string LDeg, LMin;                           // txtLDeg, txtLMin
+  numtext::Hemisphere L = numtext::Hemisphere::N;   // cboL: N or S
+  std::string LoDeg, LoMin;                         // txtLoDeg, txtLoMin
+  numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
+  ZoneOption Zone = ZoneOption::Auto;
+  std::string ZDh;                     // txtZDh
+  std::string ZDm = "00";              // cboZDm: "00", "30", "45"
+  bool DST = false;                    // chkDST
+  std::string Time;                    // txtTime, "hhmm"
+  std::string MinimumAltitude = "15";  // txtMinimumAltitude
+  std::string LowAz = "0";             // txtLowAz
+  std::string HighAz = "360";          // txtHighAz
+  bool CenterZn = false;               // optCenter selected (else optLimb, "Upper Limb")
 };
 
 // The boxes of the window that carry a range rule.
@@ -52,10 +52,10 @@ bool KeyAccepted(PlannerBox box, char key, const std::string &text, int selStart
 // What a degrees box's change does to its minutes box (txtLDeg -> txtLMin, txtLoDeg ->
 // txtLoMin).
 enum class MinutesBoxAction {
-    None,            // not a degrees box
-    EnableNormal,    // enabled, NormalBackColor (degrees below the limit)
-    EnableKeep,      // enabled, colour left as it was (degrees above the limit)
-    EmptyAndLock,    // emptied, disabled, LockedBackColor (degrees at the limit)
+  None,          // not a degrees box
+  EnableNormal,  // enabled, NormalBackColor (degrees below the limit)
+  EnableKeep,    // enabled, colour left as it was (degrees above the limit)
+  EmptyAndLock,  // emptied, disabled, LockedBackColor (degrees at the limit)
 };
 
 enum class BackColour { Normal, Error, Locked };
@@ -65,12 +65,12 @@ enum class IndicatorAction { None, Hide, RunWarning };
 
 // The effect of a box's change handler.
 struct ChangeEffect {
-    bool OutOfRange = false;        // ErrorBackColor and the message box "Out of Range"
-    BackColour Colour = BackColour::Normal;  // the box's background after the handler
-    MinutesBoxAction Minutes = MinutesBoxAction::None;
-    bool RunAutoZD = false;         // AutoZDCalc runs (txtLoDeg, txtLoMin)
-    bool RunCheckDate = false;      // CheckDate runs (txtYear)
-    IndicatorAction Indicator = IndicatorAction::None;  // txtTime
+  bool OutOfRange = false;                 // ErrorBackColor and the message box "Out of Range"
+  BackColour Colour = BackColour::Normal;  // the box's background after the handler
+  MinutesBoxAction Minutes = MinutesBoxAction::None;
+  bool RunAutoZD = false;                             // AutoZDCalc runs (txtLoDeg, txtLoMin)
+  bool RunCheckDate = false;                          // CheckDate runs (txtYear)
+  IndicatorAction Indicator = IndicatorAction::None;  // txtTime
 };
 
 // The change handler of a box holding `text`, with the zone option selected.
@@ -83,9 +83,9 @@ inline constexpr const char *kOutOfRangeMessage = "Out of Range";
 
 // LatLong: the DR position in decimal degrees.
 struct LatLongResult {
-    std::string LMinText, LoMinText;  // minutes texts with "," turned into "."
-    double DRL = 0;   // latitude, south negative; exactly 90 becomes 89.999999999
-    double DRLo = 0;  // longitude, west positive, east negative
+  std::string LMinText, LoMinText;  // minutes texts with "," turned into "."
+  double DRL = 0;                   // latitude, south negative; exactly 90 becomes 89.999999999
+  double DRLo = 0;                  // longitude, west positive, east negative
 };
 LatLongResult LatLong(const PlannerInputs &in);
 

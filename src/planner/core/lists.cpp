@@ -11,31 +11,31 @@ namespace planner {
 namespace {
 
 void SortList(VisibleList &list) {
-    auto &e = list.Entries;
-    const std::size_t count = e.size();
-    if (count < 2) return;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        std::size_t m = i;
-        for (std::size_t j = i + 1; j < count; ++j)
-            if (e[m].Zn > e[j].Zn) m = j;
-        std::swap(e[i], e[m]);
-    }
+  auto &e = list.Entries;
+  const std::size_t count = e.size();
+  if (count < 2) return;
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    std::size_t m = i;
+    for (std::size_t j = i + 1; j < count; ++j)
+      if (e[m].Zn > e[j].Zn) m = j;
+    std::swap(e[i], e[m]);
+  }
 }
 
 void AzimuthTexts(VisibleList &list) {
-    for (ListEntry &e : list.Entries) {
-        const std::string t = numtext::Str(e.Zn + 1000.0);
-        e.ZnText = t.substr(t.size() - 3);
-        e.Zn = numtext::Val(e.ZnText);
-    }
+  for (ListEntry &e : list.Entries) {
+    const std::string t = numtext::Str(e.Zn + 1000.0);
+    e.ZnText = t.substr(t.size() - 3);
+    e.Zn = numtext::Val(e.ZnText);
+  }
 }
 
 struct Columns {
-    int TitleTab;
-    const char *Title;
-    int BodyTab, ZnTab, HTab, MagTab;
-    int HEnd;         // the altitude starts at HEnd - L(h)
-    bool MagRight;    // the magnitude starts at MagTab - L(mag)
+  int TitleTab;
+  const char *Title;
+  int BodyTab, ZnTab, HTab, MagTab;
+  int HEnd;       // the altitude starts at HEnd - L(h)
+  bool MagRight;  // the magnitude starts at MagTab - L(mag)
 };
 
 const Columns kColumns[3] = {
@@ -47,88 +47,88 @@ const Columns kColumns[3] = {
 }  // namespace
 
 void Sorting(PlannerState &s) {
-    SortList(s.First);
-    SortList(s.Second);
-    SortList(s.Third);
-    AzimuthTexts(s.First);
-    AzimuthTexts(s.Second);
-    AzimuthTexts(s.Third);
+  SortList(s.First);
+  SortList(s.Second);
+  SortList(s.Third);
+  AzimuthTexts(s.First);
+  AzimuthTexts(s.Second);
+  AzimuthTexts(s.Third);
 }
 
 double AzimuthRange::RangeAzimuth(double zn) const { return zn < LowAz ? zn + 360.0 : zn; }
 
 bool AzimuthRange::Contains(double zn) const {
-    const double r = RangeAzimuth(zn);
-    return LowAz <= r && r <= HighAz;
+  const double r = RangeAzimuth(zn);
+  return LowAz <= r && r <= HighAz;
 }
 
 AzimuthRange ReadAzimuthRange(const std::string &lowAz, const std::string &highAz) {
-    AzimuthRange r;
-    r.LowAz = almanac::ToInteger<int16_t>(numtext::Val(lowAz));
-    r.HighAz = almanac::ToInteger<int16_t>(numtext::Val(highAz));
-    if (r.HighAz < r.LowAz) r.HighAz += 360;
-    return r;
+  AzimuthRange r;
+  r.LowAz = almanac::ToInteger<int16_t>(numtext::Val(lowAz));
+  r.HighAz = almanac::ToInteger<int16_t>(numtext::Val(highAz));
+  if (r.HighAz < r.LowAz) r.HighAz += 360;
+  return r;
 }
 
 ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &range) {
-    const Columns &c = kColumns[static_cast<int>(kind)];
-    ListDisplay d;
-    d.Block.TopTwips = 3500;
-    PrintLine title;
-    title.Underline = true;
-    title.Items.push_back({c.TitleTab, c.Title});
-    d.Block.Lines.push_back(title);
-    PrintLine heading;
-    heading.Underline = true;
-    heading.Items = {{c.BodyTab, "Body"},
-                     {c.ZnTab, std::string("Zn") + kDeg},
-                     {c.HTab, std::string("h") + kDeg},
-                     {c.MagTab, "Mag."}};
-    d.Block.Lines.push_back(heading);
-    for (ListEntry &e : list.Entries) {
-        e.ZnRange = range.RangeAzimuth(e.Zn);
-        if (!range.Contains(e.Zn)) continue;
-        PrintLine row;
-        row.Bold = e.Hc >= 15 && e.Hc <= 75;
-        const std::string h = numtext::Format(e.Hc, "##");
-        const std::string mag = e.Mag.Shown();
-        const int hLen = numtext::Len(numtext::PlainText(e.Hc));
-        const int magTab = c.MagRight ? c.MagTab + 4 - numtext::Len(mag) : c.MagTab;
-        row.Items = {{c.BodyTab, e.Name}, {c.ZnTab, e.ZnText}, {c.HEnd - hLen, h}, {magTab, mag}};
-        d.Block.Lines.push_back(row);
-    }
-    if (kind == ListKind::First) {
-        d.Note.TopTwips = 8300;
-        PrintLine note;
-        note.Items.push_back({0, "Note:  Planetary magnitudes are approximate."});
-        d.Note.Lines.push_back(note);
-        d.RuleX = 3450;
-    } else if (kind == ListKind::Second) {
-        d.RuleX = 7000;
-    }
-    return d;
+  const Columns &c = kColumns[static_cast<int>(kind)];
+  ListDisplay d;
+  d.Block.TopTwips = 3500;
+  PrintLine title;
+  title.Underline = true;
+  title.Items.push_back({c.TitleTab, c.Title});
+  d.Block.Lines.push_back(title);
+  PrintLine heading;
+  heading.Underline = true;
+  heading.Items = {{c.BodyTab, "Body"},
+                   {c.ZnTab, std::string("Zn") + kDeg},
+                   {c.HTab, std::string("h") + kDeg},
+                   {c.MagTab, "Mag."}};
+  d.Block.Lines.push_back(heading);
+  for (ListEntry &e : list.Entries) {
+    e.ZnRange = range.RangeAzimuth(e.Zn);
+    if (!range.Contains(e.Zn)) continue;
+    PrintLine row;
+    row.Bold = e.Hc >= 15 && e.Hc <= 75;
+    const std::string h = numtext::Format(e.Hc, "##");
+    const std::string mag = e.Mag.Shown();
+    const int hLen = numtext::Len(numtext::PlainText(e.Hc));
+    const int magTab = c.MagRight ? c.MagTab + 4 - numtext::Len(mag) : c.MagTab;
+    row.Items = {{c.BodyTab, e.Name}, {c.ZnTab, e.ZnText}, {c.HEnd - hLen, h}, {magTab, mag}};
+    d.Block.Lines.push_back(row);
+  }
+  if (kind == ListKind::First) {
+    d.Note.TopTwips = 8300;
+    PrintLine note;
+    note.Items.push_back({0, "Note:  Planetary magnitudes are approximate."});
+    d.Note.Lines.push_back(note);
+    d.RuleX = 3450;
+  } else if (kind == ListKind::Second) {
+    d.RuleX = 7000;
+  }
+  return d;
 }
 
 PrintBlock DisplaySunMoon(const SunMoonResult &r) {
-    PrintBlock b;
-    b.TopTwips = 7700;
-    b.XTwips = 7345;
-    auto line = [&b](std::string text) {
-        PrintLine l;
-        l.Items.push_back({0, std::move(text)});
-        b.Lines.push_back(l);
-    };
-    if (r.FixFound) {
-        line("     Acceptable Sun-Moon fix from ");
-        line("                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
-        line("   Moon from " + numtext::FormatSingle(r.FromPct, "#0") + "% to " +
-             numtext::FormatSingle(r.ToPct, "#0") + "% illuminated.");
-    } else {
-        line(" No acceptable Sun-Moon fix this date,");
-        line(" location, azimuth range, and");
-        line(" minimum altitude.");
-    }
-    return b;
+  PrintBlock b;
+  b.TopTwips = 7700;
+  b.XTwips = 7345;
+  auto line = [&b](std::string text) {
+    PrintLine l;
+    l.Items.push_back({0, std::move(text)});
+    b.Lines.push_back(l);
+  };
+  if (r.FixFound) {
+    line("     Acceptable Sun-Moon fix from ");
+    line("                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
+    line("   Moon from " + numtext::FormatSingle(r.FromPct, "#0") + "% to " +
+         numtext::FormatSingle(r.ToPct, "#0") + "% illuminated.");
+  } else {
+    line(" No acceptable Sun-Moon fix this date,");
+    line(" location, azimuth range, and");
+    line(" minimum altitude.");
+  }
+  return b;
 }
 
 }  // namespace planner

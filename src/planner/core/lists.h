@@ -16,10 +16,10 @@ void Sorting(PlannerState &s);
 // The azimuth range of the boxes txtLowAz and txtHighAz (whole numbers; HighAz + 360 when it is
 // below LowAz, a range through north).
 struct AzimuthRange {
-    int LowAz = 0, HighAz = 360;
-    // The range azimuth of an azimuth: itself, or + 360 when below LowAz.
-    double RangeAzimuth(double zn) const;
-    bool Contains(double zn) const;
+  int LowAz = 0, HighAz = 360;
+  // The range azimuth of an azimuth: itself, or + 360 when below LowAz.
+  double RangeAzimuth(double zn) const;
+  bool Contains(double zn) const;
 };
 AzimuthRange ReadAzimuthRange(const std::string &lowAz, const std::string &highAz);
 
@@ -29,9 +29,9 @@ enum class ListKind { First, Second, Third };
 // when 15 <= h <= 75). The first list adds the note at y 8300 and the vertical rule at x 3450,
 // the second the rule at x 7000 (both from y 3500 to 8500).
 struct ListDisplay {
-    PrintBlock Block;
-    PrintBlock Note;     // first list only (empty otherwise)
-    int RuleX = 0;       // 0: no rule
+  PrintBlock Block;
+  PrintBlock Note;  // first list only (empty otherwise)
+  int RuleX = 0;    // 0: no rule
 };
 
 // DisplayFirst, DisplaySecond, DisplayThird. Writes the range azimuths of the list.
@@ -39,10 +39,10 @@ ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &ra
 
 // The Sun-Moon fix results that the box prints.
 struct SunMoonResult {
-    bool FixFound = false;  // an acceptable instant was found (the box tests this)
-    double FromHours = 0;   // zone time of the first acceptable instant, hours
-    std::string FromHH, FromMM, ToHH, ToMM;
-    float FromPct = 0, ToPct = 0;
+  bool FixFound = false;  // an acceptable instant was found (the box tests this)
+  double FromHours = 0;   // zone time of the first acceptable instant, hours
+  std::string FromHH, FromMM, ToHH, ToMM;
+  float FromPct = 0, ToPct = 0;
 };
 
 // The box Shape1 (left 7245, top 7680, 3000 x 700 twips) and its three lines from x 7345,

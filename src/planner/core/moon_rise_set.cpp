@@ -20,291 +20,297 @@ double Frac(double x) { return x - Int(x); }
 double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 std::string Pad2(int n) {
-    std::string t = std::to_string(n);
-    return t.size() < 2 ? "0" + t : t;
+  std::string t = std::to_string(n);
+  return t.size() < 2 ? "0" + t : t;
 }
 
 // The working values of one day's search.
 struct Search {
-    double Pi = 0;
-    double sinLat = 0, cosLat = 0, cosZ0 = 0;
-    double theta0 = 0;
-    double A0 = 0, D0 = 0, A2 = 0, D2 = 0;
-    double V0 = 0, V2 = 0;
-    bool approximate = false;
-    double zd = 0, DRLo = 0;  // ZD without daylight saving, DR longitude (approximate method)
-    bool center = false;
-    int riseFound = 0, setFound = 0, eventCount = 0;
+  double Pi = 0;
+  double sinLat = 0, cosLat = 0, cosZ0 = 0;
+  double theta0 = 0;
+  double A0 = 0, D0 = 0, A2 = 0, D2 = 0;
+  double V0 = 0, V2 = 0;
+  bool approximate = false;
+  double zd = 0, DRLo = 0;  // ZD without daylight saving, DR longitude (approximate method)
+  bool center = false;
+  int riseFound = 0, setFound = 0, eventCount = 0;
 };
 
 // The print position of the next text, chosen by the number of events printed so far.
 MoonText PlaceText(int eventCount, std::string text) {
-    MoonText t;
-    t.Y = kMoonLineY;
-    switch (eventCount) {
-        case 0: t.X = 0; break;
-        case 1: t.X = 2650; break;
-        case 2: t.X = 5300; break;
-        default: t.NextLine = true; break;
-    }
-    t.Text = std::move(text);
-    return t;
+  MoonText t;
+  t.Y = kMoonLineY;
+  switch (eventCount) {
+    case 0: t.X = 0; break;
+    case 1: t.X = 2650; break;
+    case 2: t.X = 5300; break;
+    default: t.NextLine = true; break;
+  }
+  t.Text = std::move(text);
+  return t;
 }
 
 double AltitudeFunction(const Search &w, double dec, double H) {
-    return w.sinLat * std::sin(dec) + w.cosLat * std::cos(dec) * std::cos(H) - w.cosZ0;
+  return w.sinLat * std::sin(dec) + w.cosLat * std::cos(dec) * std::cos(H) - w.cosZ0;
 }
 
 // A tenth of a degree, brought into 0..360 (360 itself stays).
 double TenthOfDegree(double zn) {
-    if (zn < 0.0) zn += 360.0;
-    if (zn > 360.0) zn -= 360.0;
-    return numtext::RoundHalfUp(zn, 1);
+  if (zn < 0.0) zn += 360.0;
+  if (zn > 360.0) zn -= 360.0;
+  return numtext::RoundHalfUp(zn, 1);
 }
 
 void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
-    const double Pi = w.Pi;
-    // 2.
-    const double K = (Pi / 180.0) * 15.0 * 1.0027379;
-    const double T0 = w.theta0 + C * K, T1 = T0 + K;
-    // 3.
-    if (w.A2 < w.A0) w.A2 += 2.0 * Pi;
-    // 4.
-    const double H0 = T0 - w.A0, H2 = T1 - w.A2;
-    const double H1 = (H0 + H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
-    // 5.
-    if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
-    w.V2 = AltitudeFunction(w, w.D2, H2);
-    // 6.
-    if (Sign(w.V0) == Sign(w.V2)) return;
-    // 7.
-    const double V1 = AltitudeFunction(w, D1, H1);
-    const double a = 2.0 * w.V2 - 4.0 * V1 + 2.0 * w.V0;
-    const double b = 4.0 * V1 - 3.0 * w.V0 - w.V2;
-    const double q = b * b - 4.0 * a * w.V0;
-    if (q < 0.0) return;
-    // 8. and 9. A straight line through the hour when the parabola degenerates.
-    const double e = std::sqrt(q);
-    double z;
-    if (a == 0.0) {
-        if (b == 0.0) return;
-        z = -w.V0 / b;
-    } else {
-        z = (-b + e) / (2.0 * a);
-        if (z > 1.0 || z < 0.0) z = (-b - e) / (2.0 * a);
-    }
-    // 10.
-    const double t = C + z + 1.0 / 120.0;
-    const double h = Int(t), m = Int(60.0 * (t - h));
-    int n = almanac::ToInteger<int32_t>(60.0 * h + m);
-    // 11.
-    if (w.approximate) n -= almanac::ToInteger<int32_t>(Int(4.0 * (15.0 * w.zd - w.DRLo) + 0.5));
-    const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
-    const bool set = w.V0 > 0.0 && w.V2 < 0.0;
-    // 13. Upper limb.
-    const double Hz = H0 + z * (H2 - H0);
-    const double x = -std::cos(D1) * std::sin(Hz);
-    const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
-    double zn = std::atan(almanac::Divide(x, y)) * 180.0 / Pi;
-    if (y < 0.0) zn += 180.0;
-    const double znLimb = TenthOfDegree(zn);
-    // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
-    // condition has no solution: it is taken on the meridian.
-    const double h0 = 0.365 * Pi / 180.0;
-    double c = almanac::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
-    if (c > 1.0) c = 1.0;
-    if (c < -1.0) c = -1.0;
-    const double wc = std::atan(c / (std::sqrt(1.0 - c * c) + kTiny)) * 180.0 / Pi;
-    const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
-    // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
-    // a rise nor a set; such a crossing is not printed.
-    // A corrected time of the next day is dropped like one of the day before; 2400 stays.
-    if (n < 0 || n > 1440 || !(rise || set)) return;
-    MoonEvent ev;
-    ev.Rise = rise;
-    ev.Hour = C;
-    ev.Fraction = z;
-    ev.ZoneMinutes = n;
-    ev.ZnLimb = znLimb;
-    ev.ZnCenter = znCenter;
-    r.Events.push_back(ev);
-    if (rise) w.riseFound = 1; else w.setFound = 1;
-    const std::string text = std::string(rise ? "Moonrise at ZT " : "Moonset at ZT ") + Pad2(n / 60) +
-                             Pad2(n % 60) + ", Zn " +
-                             numtext::Format(w.center ? znCenter : znLimb, "000.0") + "\u00B0";
-    r.Texts.push_back(PlaceText(w.eventCount, text));
-    ++w.eventCount;
-    // 16.
-    if (w.eventCount == 2) {
-        s.BelowHorizonFlag = false;
-        s.Inst.TwilightRunFlag = false;
-    }
+  const double Pi = w.Pi;
+  // 2.
+  const double K = (Pi / 180.0) * 15.0 * 1.0027379;
+  const double T0 = w.theta0 + C * K, T1 = T0 + K;
+  // 3.
+  if (w.A2 < w.A0) w.A2 += 2.0 * Pi;
+  // 4.
+  const double H0 = T0 - w.A0, H2 = T1 - w.A2;
+  const double H1 = (H0 + H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
+  // 5.
+  if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
+  w.V2 = AltitudeFunction(w, w.D2, H2);
+  // 6.
+  if (Sign(w.V0) == Sign(w.V2)) return;
+  // 7.
+  const double V1 = AltitudeFunction(w, D1, H1);
+  const double a = 2.0 * w.V2 - 4.0 * V1 + 2.0 * w.V0;
+  const double b = 4.0 * V1 - 3.0 * w.V0 - w.V2;
+  const double q = b * b - 4.0 * a * w.V0;
+  if (q < 0.0) return;
+  // 8. and 9. A straight line through the hour when the parabola degenerates.
+  const double e = std::sqrt(q);
+  double z;
+  if (a == 0.0) {
+    if (b == 0.0) return;
+    z = -w.V0 / b;
+  } else {
+    z = (-b + e) / (2.0 * a);
+    if (z > 1.0 || z < 0.0) z = (-b - e) / (2.0 * a);
+  }
+  // 10.
+  const double t = C + z + 1.0 / 120.0;
+  const double h = Int(t), m = Int(60.0 * (t - h));
+  int n = almanac::ToInteger<int32_t>(60.0 * h + m);
+  // 11.
+  if (w.approximate) n -= almanac::ToInteger<int32_t>(Int(4.0 * (15.0 * w.zd - w.DRLo) + 0.5));
+  const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
+  const bool set = w.V0 > 0.0 && w.V2 < 0.0;
+  // 13. Upper limb.
+  const double Hz = H0 + z * (H2 - H0);
+  const double x = -std::cos(D1) * std::sin(Hz);
+  const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
+  double zn = std::atan(almanac::Divide(x, y)) * 180.0 / Pi;
+  if (y < 0.0) zn += 180.0;
+  const double znLimb = TenthOfDegree(zn);
+  // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
+  // condition has no solution: it is taken on the meridian.
+  const double h0 = 0.365 * Pi / 180.0;
+  double c = almanac::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
+  if (c > 1.0) c = 1.0;
+  if (c < -1.0) c = -1.0;
+  const double wc = std::atan(c / (std::sqrt(1.0 - c * c) + kTiny)) * 180.0 / Pi;
+  const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
+  // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
+  // a rise nor a set; such a crossing is not printed.
+  // A corrected time of the next day is dropped like one of the day before; 2400 stays.
+  if (n < 0 || n > 1440 || !(rise || set)) return;
+  MoonEvent ev;
+  ev.Rise = rise;
+  ev.Hour = C;
+  ev.Fraction = z;
+  ev.ZoneMinutes = n;
+  ev.ZnLimb = znLimb;
+  ev.ZnCenter = znCenter;
+  r.Events.push_back(ev);
+  if (rise)
+    w.riseFound = 1;
+  else
+    w.setFound = 1;
+  const std::string text = std::string(rise ? "Moonrise at ZT " : "Moonset at ZT ") + Pad2(n / 60) +
+                           Pad2(n % 60) + ", Zn " +
+                           numtext::Format(w.center ? znCenter : znLimb, "000.0") + "\u00B0";
+  r.Texts.push_back(PlaceText(w.eventCount, text));
+  ++w.eventCount;
+  // 16.
+  if (w.eventCount == 2) {
+    s.BelowHorizonFlag = false;
+    s.Inst.TwilightRunFlag = false;
+  }
 }
 
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
-    std::vector<std::string> notes;
-    if (w.riseFound == 0 && w.setFound == 0) {
-        if (w.V2 < 0.0) notes.push_back("Moon down all day.");
-        if (w.V2 > 0.0) notes.push_back("Moon up all day.");
-    } else {
-        if (w.riseFound == 0) notes.push_back("No moonrise this date.");
-        if (w.setFound == 0) notes.push_back("No moonset this date.");
-    }
-    for (std::size_t k = 0; k < notes.size(); ++k) {
-        MoonText t = PlaceText(w.eventCount, notes[k]);
-        if (k > 0) t.NextLine = true;
-        r.Texts.push_back(t);
-        if (r.Note.empty()) r.Note = notes[k];
-    }
+  std::vector<std::string> notes;
+  if (w.riseFound == 0 && w.setFound == 0) {
+    if (w.V2 < 0.0) notes.push_back("Moon down all day.");
+    if (w.V2 > 0.0) notes.push_back("Moon up all day.");
+  } else {
+    if (w.riseFound == 0) notes.push_back("No moonrise this date.");
+    if (w.setFound == 0) notes.push_back("No moonset this date.");
+  }
+  for (std::size_t k = 0; k < notes.size(); ++k) {
+    MoonText t = PlaceText(w.eventCount, notes[k]);
+    if (k > 0) t.NextLine = true;
+    r.Texts.push_back(t);
+    if (r.Note.empty()) r.Note = notes[k];
+  }
 }
 
 }  // namespace
 
 MoonSample MoonLowPrecision(double d, double Pi) {
-    const double twoPi = 2.0 * Pi;
-    const double L = Frac(0.606434 + 0.03660110129 * d) * twoPi;
-    const double M = Frac(0.374897 + 0.03629164709 * d) * twoPi;
-    const double F = Frac(0.259091 + 0.0367481952 * d) * twoPi;
-    const double D = Frac(0.827362 + 0.03386319198 * d) * twoPi;
-    const double N = Frac(0.347343 - 0.00014709391 * d) * twoPi;
-    const double G = Frac(0.993126 + 0.0027377785 * d) * twoPi;
-    using std::sin;
-    using std::cos;
-    const double V = 0.39558 * sin(F + N) + 0.082 * sin(F) + 0.03257 * sin(M - F - N) +
-                     0.01092 * sin(M + F + N) + 0.00666 * sin(M - F) - 0.00644 * sin(M + F - 2 * D + N) -
-                     0.00331 * sin(F - 2 * D + N) - 0.00304 * sin(F - 2 * D) -
-                     0.0024 * sin(M - F - 2 * D - N) + 0.00226 * sin(M + F) - 0.00108 * sin(M + F - 2 * D) -
-                     0.00079 * sin(F - N) + 0.00078 * sin(F + 2 * D + N);
-    const double U = 1 - 0.10828 * cos(M) - 0.0188 * cos(M - 2 * D) - 0.01479 * cos(2 * D) +
-                     0.00181 * cos(2 * M - 2 * D) - 0.00147 * cos(2 * M) - 0.00105 * cos(2 * D - G) -
-                     0.00075 * cos(M - 2 * D + G);
-    const double W = 0.10478 * sin(M) - 0.04105 * sin(2 * F + 2 * N) - 0.0213 * sin(M - 2 * D) -
-                     0.01779 * sin(2 * F + N) + 0.01774 * sin(N) + 0.00987 * sin(2 * D) -
-                     0.00338 * sin(M - 2 * F - 2 * N) - 0.00309 * sin(G) - 0.0019 * sin(2 * F) -
-                     0.00144 * sin(M + N) - 0.00144 * sin(M - 2 * F - N) - 0.00113 * sin(M + 2 * F + 2 * N) -
-                     0.00094 * sin(M - 2 * D + G) - 0.00092 * sin(2 * M - 2 * D);
-    MoonSample m;
-    double sn = almanac::Divide(W, almanac::SquareRoot(U - V * V));
-    m.RA = L + std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
-    sn = almanac::Divide(V, almanac::SquareRoot(U));
-    m.Dec = std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
-    m.Dist = 60.40974 * almanac::SquareRoot(U);
-    return m;
+  const double twoPi = 2.0 * Pi;
+  const double L = Frac(0.606434 + 0.03660110129 * d) * twoPi;
+  const double M = Frac(0.374897 + 0.03629164709 * d) * twoPi;
+  const double F = Frac(0.259091 + 0.0367481952 * d) * twoPi;
+  const double D = Frac(0.827362 + 0.03386319198 * d) * twoPi;
+  const double N = Frac(0.347343 - 0.00014709391 * d) * twoPi;
+  const double G = Frac(0.993126 + 0.0027377785 * d) * twoPi;
+  using std::cos;
+  using std::sin;
+  const double V =
+      0.39558 * sin(F + N) + 0.082 * sin(F) + 0.03257 * sin(M - F - N) + 0.01092 * sin(M + F + N) +
+      0.00666 * sin(M - F) - 0.00644 * sin(M + F - 2 * D + N) - 0.00331 * sin(F - 2 * D + N) -
+      0.00304 * sin(F - 2 * D) - 0.0024 * sin(M - F - 2 * D - N) + 0.00226 * sin(M + F) -
+      0.00108 * sin(M + F - 2 * D) - 0.00079 * sin(F - N) + 0.00078 * sin(F + 2 * D + N);
+  const double U = 1 - 0.10828 * cos(M) - 0.0188 * cos(M - 2 * D) - 0.01479 * cos(2 * D) +
+                   0.00181 * cos(2 * M - 2 * D) - 0.00147 * cos(2 * M) - 0.00105 * cos(2 * D - G) -
+                   0.00075 * cos(M - 2 * D + G);
+  const double W = 0.10478 * sin(M) - 0.04105 * sin(2 * F + 2 * N) - 0.0213 * sin(M - 2 * D) -
+                   0.01779 * sin(2 * F + N) + 0.01774 * sin(N) + 0.00987 * sin(2 * D) -
+                   0.00338 * sin(M - 2 * F - 2 * N) - 0.00309 * sin(G) - 0.0019 * sin(2 * F) -
+                   0.00144 * sin(M + N) - 0.00144 * sin(M - 2 * F - N) -
+                   0.00113 * sin(M + 2 * F + 2 * N) - 0.00094 * sin(M - 2 * D + G) -
+                   0.00092 * sin(2 * M - 2 * D);
+  MoonSample m;
+  double sn = almanac::Divide(W, almanac::SquareRoot(U - V * V));
+  m.RA = L + std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
+  sn = almanac::Divide(V, almanac::SquareRoot(U));
+  m.Dec = std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
+  m.Dist = 60.40974 * almanac::SquareRoot(U);
+  return m;
 }
 
 double Interpolate3(double f0, double f1, double f2, double p) {
-    const double a = f1 - f0, b = f2 - f1 - a;
-    return f0 + p * (2.0 * a + b * (2.0 * p - 1.0));
+  const double a = f1 - f0, b = f2 - f1 - a;
+  return f0 + p * (2.0 * a + b * (2.0 * p - 1.0));
 }
 
 double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction, double Pi) {
-    const double t = d / 36525.0;
-    double s = (24110.5 + 8640184.813 * t + 86636.6 * zoneFraction + 86400.0 * longitudeFraction) / 86400.0;
-    s = s - Int(s);
-    return s * 360.0 * Pi / 180.0;
+  const double t = d / 36525.0;
+  double s =
+      (24110.5 + 8640184.813 * t + 86636.6 * zoneFraction + 86400.0 * longitudeFraction) / 86400.0;
+  s = s - Int(s);
+  return s * 360.0 * Pi / 180.0;
 }
 
 MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approximate) {
-    MoonDataResult r;
-    const almanac::ZoneDateInput zone = ZoneDateOf(in);
-    // 1.
+  MoonDataResult r;
+  const almanac::ZoneDateInput zone = ZoneDateOf(in);
+  // 1.
+  s.Inst.DateInvalidFlag = false;
+  if (almanac::CheckDate(s.Inst, in.Date) == almanac::DateCheck::Invalid) {
     s.Inst.DateInvalidFlag = false;
-    if (almanac::CheckDate(s.Inst, in.Date) == almanac::DateCheck::Invalid) {
-        s.Inst.DateInvalidFlag = false;
-        return r;
-    }
-    r.Printed = true;
-    const double Pi = s.Inst.Pi;
-    // 2.
-    s.Inst.ZTSec = 0;
-    SetPosition(s, LatLong(in));
-    // 3. The zone description as the twilight step leaves it, daylight saving included.
-    s.Inst.SkipDSTFlag = false;
-    almanac::GreenwichPlanner(s.Inst, zone);
-    double longitudeFraction = -s.Alt.DRLo / 360.0;
-    double zoneFraction = s.Inst.ZD / 24.0;
-    if (approximate) longitudeFraction = zoneFraction = 0.0;
-    // 4.
-    s.Inst.SkipDSTFlag = true;
-    almanac::GreenwichPlanner(s.Inst, zone);
-    s.Inst.SkipDSTFlag = false;
-    const double zd = s.Inst.ZD;
-
-    if (std::fabs(s.DRL) <= 89.0) {
-        r.Searched = true;
-        Search w;
-        w.Pi = Pi;
-        w.approximate = approximate;
-        w.zd = zd;
-        w.DRLo = s.Alt.DRLo;
-        w.center = in.CenterZn;
-        // 5. 0h UT of the date as entered.
-        almanac::AlmanacInstant day = s.Inst;
-        day.GYear = day.LYear;
-        day.GMonth = static_cast<int16_t>(in.Date.Month);
-        day.GDay = almanac::ToInteger<int16_t>(numtext::Val(in.Date.Day));
-        day.UTh = 0;
-        day.UTm = day.UTs = 0;
-        almanac::JulianPlanner(day);
-        double d = day.JD - 2451545.0;
-        // 6. and 7.
-        w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction, Pi);
-        d += zoneFraction;
-        // 8.
-        MoonSample m[3];
-        for (MoonSample &k : m) {
-            k = MoonLowPrecision(d, Pi);
-            d += 0.5;
-        }
-        // 9.
-        if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * Pi;
-        if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * Pi;
-        // 10.
-        const double z0 = (90.567 - almanac::Divide(41.685, m[1].Dist)) * Pi / 180.0;
-        const double lat = s.DRL * Pi / 180.0;
-        w.sinLat = std::sin(lat);
-        w.cosLat = std::cos(lat);
-        w.cosZ0 = std::cos(z0);
-        // 11. and 12.
-        w.A0 = m[0].RA;
-        w.D0 = m[0].Dec;
-        for (int C = 0; C <= 23; ++C) {
-            const double p = (C + 1) / 24.0;
-            w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
-            w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
-            MoonHourEvents(s, w, C, r);
-            w.A0 = w.A2;
-            w.D0 = w.D2;
-            w.V0 = w.V2;
-        }
-        // 13.
-        MoonEventNotes(w, r);
-    }
-
-    // 14. The phase at zone time 1200.
-    s.Inst.KeepUTFlag = true;
-    s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
-    s.Inst.UTm = 0;
-    s.Inst.UTs = 0;
-    almanac::GreenwichPlanner(s.Inst, zone);
-    almanac::Delta_T(s.Inst);
-    almanac::JulianPlanner(s.Inst);
-    s.Inst.KeepUTFlag = false;
-    // 15.
-    MoonIllumination(s);
-    r.K1 = s.MoonFraction;
-    s.Inst.T += 1e-8;
-    MoonIllumination(s);
-    r.K2 = s.MoonFraction;
-    // 16.
-    r.Percent = almanac::ToInteger<int32_t>(Int(100.0 * r.K1 + 0.5));
-    r.Waxing = r.K2 >= r.K1;
-    MoonText phase;
-    phase.X = kMoonPhaseX;
-    phase.Y = kMoonLineY;
-    phase.Text = "Moon " + std::to_string(r.Percent) + "% illuminated, " + (r.Waxing ? "waxing" : "waning");
-    r.Texts.push_back(phase);
     return r;
+  }
+  r.Printed = true;
+  const double Pi = s.Inst.Pi;
+  // 2.
+  s.Inst.ZTSec = 0;
+  SetPosition(s, LatLong(in));
+  // 3. The zone description as the twilight step leaves it, daylight saving included.
+  s.Inst.SkipDSTFlag = false;
+  almanac::GreenwichPlanner(s.Inst, zone);
+  double longitudeFraction = -s.Alt.DRLo / 360.0;
+  double zoneFraction = s.Inst.ZD / 24.0;
+  if (approximate) longitudeFraction = zoneFraction = 0.0;
+  // 4.
+  s.Inst.SkipDSTFlag = true;
+  almanac::GreenwichPlanner(s.Inst, zone);
+  s.Inst.SkipDSTFlag = false;
+  const double zd = s.Inst.ZD;
+
+  if (std::fabs(s.DRL) <= 89.0) {
+    r.Searched = true;
+    Search w;
+    w.Pi = Pi;
+    w.approximate = approximate;
+    w.zd = zd;
+    w.DRLo = s.Alt.DRLo;
+    w.center = in.CenterZn;
+    // 5. 0h UT of the date as entered.
+    almanac::AlmanacInstant day = s.Inst;
+    day.GYear = day.LYear;
+    day.GMonth = static_cast<int16_t>(in.Date.Month);
+    day.GDay = almanac::ToInteger<int16_t>(numtext::Val(in.Date.Day));
+    day.UTh = 0;
+    day.UTm = day.UTs = 0;
+    almanac::JulianPlanner(day);
+    double d = day.JD - 2451545.0;
+    // 6. and 7.
+    w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction, Pi);
+    d += zoneFraction;
+    // 8.
+    MoonSample m[3];
+    for (MoonSample &k : m) {
+      k = MoonLowPrecision(d, Pi);
+      d += 0.5;
+    }
+    // 9.
+    if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * Pi;
+    if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * Pi;
+    // 10.
+    const double z0 = (90.567 - almanac::Divide(41.685, m[1].Dist)) * Pi / 180.0;
+    const double lat = s.DRL * Pi / 180.0;
+    w.sinLat = std::sin(lat);
+    w.cosLat = std::cos(lat);
+    w.cosZ0 = std::cos(z0);
+    // 11. and 12.
+    w.A0 = m[0].RA;
+    w.D0 = m[0].Dec;
+    for (int C = 0; C <= 23; ++C) {
+      const double p = (C + 1) / 24.0;
+      w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
+      w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+      MoonHourEvents(s, w, C, r);
+      w.A0 = w.A2;
+      w.D0 = w.D2;
+      w.V0 = w.V2;
+    }
+    // 13.
+    MoonEventNotes(w, r);
+  }
+
+  // 14. The phase at zone time 1200.
+  s.Inst.KeepUTFlag = true;
+  s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
+  s.Inst.UTm = 0;
+  s.Inst.UTs = 0;
+  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::Delta_T(s.Inst);
+  almanac::JulianPlanner(s.Inst);
+  s.Inst.KeepUTFlag = false;
+  // 15.
+  MoonIllumination(s);
+  r.K1 = s.MoonFraction;
+  s.Inst.T += 1e-8;
+  MoonIllumination(s);
+  r.K2 = s.MoonFraction;
+  // 16.
+  r.Percent = almanac::ToInteger<int32_t>(Int(100.0 * r.K1 + 0.5));
+  r.Waxing = r.K2 >= r.K1;
+  MoonText phase;
+  phase.X = kMoonPhaseX;
+  phase.Y = kMoonLineY;
+  phase.Text =
+      "Moon " + std::to_string(r.Percent) + "% illuminated, " + (r.Waxing ? "waxing" : "waning");
+  r.Texts.push_back(phase);
+  return r;
 }
 
 }  // namespace planner

@@ -22,7 +22,7 @@ namespace planner {
 // right ascension (radians, not reduced to one turn), declination (radians) and distance
 // (Earth radii).
 struct MoonSample {
-    double RA = 0, Dec = 0, Dist = 0;
+  double RA = 0, Dec = 0, Dist = 0;
 };
 MoonSample MoonLowPrecision(double d, double Pi);
 
@@ -36,30 +36,30 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
 // One piece of text of the Moon line, placed in twips: at (X, Y), or, when NextLine is set,
 // at the left edge one line below the text before it.
 struct MoonText {
-    int X = 0, Y = 0;
-    bool NextLine = false;
-    std::string Text;
+  int X = 0, Y = 0;
+  bool NextLine = false;
+  std::string Text;
 };
 
 // One printed rise or set.
 struct MoonEvent {
-    bool Rise = false;        // "Moonrise" (else "Moonset")
-    int Hour = 0;             // C, the hour of the local day searched (0..23)
-    double Fraction = 0;      // z, the fraction of that hour
-    int ZoneMinutes = 0;      // n, minutes of zone time (1440 prints "2400")
-    double ZnLimb = 0;        // upper-limb azimuth, 0.1 degree
-    double ZnCenter = 0;      // centre azimuth on the visible horizon, 0.1 degree
+  bool Rise = false;    // "Moonrise" (else "Moonset")
+  int Hour = 0;         // C, the hour of the local day searched (0..23)
+  double Fraction = 0;  // z, the fraction of that hour
+  int ZoneMinutes = 0;  // n, minutes of zone time (1440 prints "2400")
+  double ZnLimb = 0;    // upper-limb azimuth, 0.1 degree
+  double ZnCenter = 0;  // centre azimuth on the visible horizon, 0.1 degree
 };
 
 struct MoonDataResult {
-    bool Printed = false;     // false after an invalid date: nothing is printed
-    bool Searched = false;    // |latitude| <= 89: rise and set were searched
-    std::vector<MoonEvent> Events;
-    std::string Note;         // "Moon up all day." ... or empty
-    double K1 = 0, K2 = 0;    // illuminated fraction at 1200 ZT and 1e-8 centuries later
-    int Percent = 0;
-    bool Waxing = false;
-    std::vector<MoonText> Texts;  // the line as printed, events, note and phase
+  bool Printed = false;   // false after an invalid date: nothing is printed
+  bool Searched = false;  // |latitude| <= 89: rise and set were searched
+  std::vector<MoonEvent> Events;
+  std::string Note;       // "Moon up all day." ... or empty
+  double K1 = 0, K2 = 0;  // illuminated fraction at 1200 ZT and 1e-8 centuries later
+  int Percent = 0;
+  bool Waxing = false;
+  std::vector<MoonText> Texts;  // the line as printed, events, note and phase
 };
 
 inline constexpr int kMoonLineY = 2350;

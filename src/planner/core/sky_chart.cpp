@@ -81,8 +81,7 @@ void DrawList(SkyChart &c, VisibleList &list, const ClassStyle &style, const Cha
     if (shown) {
       if (style.cls == BodyClass::First) {
         const std::uint32_t colour = BodyColour(e.Name);
-        AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid, colour,
-                  colour);
+        AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid, colour, colour);
         AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid,
                   kChartForeColour);
       } else {
@@ -115,8 +114,7 @@ void DrawHelpers(SkyChart &c, PlannerState &s, const ChartOptions &o, Place plac
       bool onChart = true;
       const ChartPoint p = place(h.Zn, h.Hc, onChart);
       if (!onChart || h.Hc == 0 || (o.Limit && !o.Range.Contains(h.Zn))) continue;
-      AddCircle(c, ChartElement::Helper, p.X, p.Y, radius[g], ChartStyle::Solid,
-                kChartForeColour);
+      AddCircle(c, ChartElement::Helper, p.X, p.Y, radius[g], ChartStyle::Solid, kChartForeColour);
     }
   }
 }
@@ -167,9 +165,11 @@ void Place(std::array<LetterPlace, 4> &l, char letter, int left, int top) {
 
 std::array<LetterPlace, 4> CircleLetters(Projection p, Facing f) {
   // bottom, top, overhead left, overhead right (the star finder swaps the sides).
-  struct Row { char bottom, top, left, right; };
-  const Row rows[4] = {{'N', 'S', 'W', 'E'}, {'S', 'N', 'E', 'W'}, {'E', 'W', 'N', 'S'},
-                       {'W', 'E', 'S', 'N'}};
+  struct Row {
+    char bottom, top, left, right;
+  };
+  const Row rows[4] = {
+      {'N', 'S', 'W', 'E'}, {'S', 'N', 'E', 'W'}, {'E', 'W', 'N', 'S'}, {'W', 'E', 'S', 'N'}};
   const Row &r = rows[static_cast<int>(f)];
   std::array<LetterPlace, 4> l = BlankLetters();
   Place(l, r.bottom, 5180, 8350);
@@ -181,9 +181,11 @@ std::array<LetterPlace, 4> CircleLetters(Projection p, Facing f) {
 }
 
 std::array<LetterPlace, 4> HorizonLetters(Facing f) {
-  struct Row { char left, middle, right, behind; };
-  const Row rows[4] = {{'W', 'N', 'E', 'S'}, {'E', 'S', 'W', 'N'}, {'N', 'E', 'S', 'W'},
-                       {'S', 'W', 'N', 'E'}};
+  struct Row {
+    char left, middle, right, behind;
+  };
+  const Row rows[4] = {
+      {'W', 'N', 'E', 'S'}, {'E', 'S', 'W', 'N'}, {'N', 'E', 'S', 'W'}, {'S', 'W', 'N', 'E'}};
   const Row &r = rows[static_cast<int>(f)];
   std::array<LetterPlace, 4> l = BlankLetters();
   Place(l, r.left, 1730, 8000);
@@ -259,9 +261,11 @@ std::uint32_t BodyColour(const std::string &name) {
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   SkyChart c;
   // Grid: the horizon and the altitude circles, then the azimuth lines every 15 degrees.
-  const struct { double r; ChartStyle style; } circles[] = {
-      {2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
-      {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
+  const struct {
+    double r;
+    ChartStyle style;
+  } circles[] = {{2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
+                 {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
   for (const auto &k : circles)
     AddCircle(c, ChartElement::Grid, 0, 0, k.r, k.style, kChartForeColour);
   const float twoPi = static_cast<float>(2.0 * kPi), step = twoPi / 24.0f;
@@ -287,8 +291,7 @@ void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float thr
   };
   const double a = twoBodyAngle, b = threeBodyAngle;
   switch (aid) {
-    case BestAid::Off:
-      return;
+    case BestAid::Off: return;
     case BestAid::Two:
       line(a, ChartStyle::Solid);
       line(a + pi / 2, ChartStyle::Solid);
@@ -327,11 +330,14 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
   frame.x2 = 2980;
   frame.y2 = 1240;
   c.items.push_back(frame);
-  const struct { double y; ChartStyle style; } rows[] = {{700, ChartStyle::Solid},
-                                                        {160, ChartStyle::Dot},
-                                                        {-380, ChartStyle::Dot},
-                                                        {-920, ChartStyle::Dot},
-                                                        {-1460, ChartStyle::Solid}};
+  const struct {
+    double y;
+    ChartStyle style;
+  } rows[] = {{700, ChartStyle::Solid},
+              {160, ChartStyle::Dot},
+              {-380, ChartStyle::Dot},
+              {-920, ChartStyle::Dot},
+              {-1460, ChartStyle::Solid}};
   for (const auto &r : rows) AddLine(c, ChartElement::Grid, -3500, r.y, 2980, r.y, r.style);
   for (int i = 1; i <= 11; ++i)
     AddLine(c, ChartElement::Grid, 540.0 * i - 3500, -2000, 540.0 * i - 3500, 1240,

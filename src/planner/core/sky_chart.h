@@ -69,7 +69,8 @@ StripPoint HorizonPlace(double zn, double h, double shift, Facing f);
 
 // ---- Regions -----------------------------------------------------------------------------------
 
-// A tool-tip region: a named rectangle of client pixels (left and top inclusive, right and bottom exclusive).
+// A tool-tip region: a named rectangle of client pixels (left and top inclusive, right and bottom
+// exclusive).
 struct ToolTipRegion {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   std::string Text;
@@ -118,7 +119,7 @@ struct ChartOptions {
   double HorizonShift = -3240;          // horizon strip
   bool First = true, Second = true, Third = true, Names = false, Limit = false, Helpers = false;
   AzimuthRange Range;
-  BestAid Aid = BestAid::Off;  // circle charts only
+  BestAid Aid = BestAid::Off;                  // circle charts only
   float TwoBodyAngle = 0, ThreeBodyAngle = 0;  // radians, counterclockwise on the screen
 };
 

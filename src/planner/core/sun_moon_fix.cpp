@@ -15,97 +15,97 @@ namespace planner {
 using numtext::Int;
 
 int FixCut(float ZnS, float ZnM) {
-    int c = almanac::ToInteger<int16_t>(std::fabs(static_cast<double>(ZnS) - ZnM));
-    if (c > 180) c -= 180;
-    return c;
+  int c = almanac::ToInteger<int16_t>(std::fabs(static_cast<double>(ZnS) - ZnM));
+  if (c > 180) c -= 180;
+  return c;
 }
 
 bool FixQualifies(float hS, float ZnS, float hM, float ZnM, float minimumAltitude,
                   const AzimuthRange &range) {
-    const int c = FixCut(ZnS, ZnM);
-    return hS >= minimumAltitude && hM >= minimumAltitude && range.Contains(ZnS) &&
-           range.Contains(ZnM) && c >= 45 && c <= 135;
+  const int c = FixCut(ZnS, ZnM);
+  return hS >= minimumAltitude && hM >= minimumAltitude && range.Contains(ZnS) &&
+         range.Contains(ZnM) && c >= 45 && c <= 135;
 }
 
 int32_t FixLimitSeconds(const std::string &hhmm) {
-    const std::string hh = hhmm.substr(0, 2);
-    const std::string mm = hhmm.size() >= 2 ? hhmm.substr(hhmm.size() - 2) : hhmm;
-    return almanac::ToInteger<int32_t>((60.0 * numtext::Val(hh) + numtext::Val(mm)) * 60.0);
+  const std::string hh = hhmm.substr(0, 2);
+  const std::string mm = hhmm.size() >= 2 ? hhmm.substr(hhmm.size() - 2) : hhmm;
+  return almanac::ToInteger<int32_t>((60.0 * numtext::Val(hh) + numtext::Val(mm)) * 60.0);
 }
 
 std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {
-    constexpr int32_t kLastStep = 23 * 3600 + 55 * 60;
-    const bool polar = std::fabs(DRL) > 89.0;
-    const bool noRise = polar || tw.Times[4] == "----";
-    const bool noSet = polar || tw.Times[5] == "----";
-    const int32_t S = noRise ? 0 : FixLimitSeconds(tw.Times[4]);
-    const int32_t E = noSet ? kLastStep : FixLimitSeconds(tw.Times[5]);
-    if (E < S) return {{S, kLastStep}, {0, E}};
-    return {{S, E}};
+  constexpr int32_t kLastStep = 23 * 3600 + 55 * 60;
+  const bool polar = std::fabs(DRL) > 89.0;
+  const bool noRise = polar || tw.Times[4] == "----";
+  const bool noSet = polar || tw.Times[5] == "----";
+  const int32_t S = noRise ? 0 : FixLimitSeconds(tw.Times[4]);
+  const int32_t E = noSet ? kLastStep : FixLimitSeconds(tw.Times[5]);
+  if (E < S) return {{S, kLastStep}, {0, E}};
+  return {{S, E}};
 }
 
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw) {
-    const almanac::ZoneDateInput zone = ZoneDateOf(in);
-    // 1.
-    double fixStartZT = 0, fixEndZT = 0;
-    float startPercent = 0, endPercent = 0;
-    bool fixFound = false;
-    // 2.
-    const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
-    const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
-    // 3. and 4.
-    s.Inst.ListRunFlag = true;
-    s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
-    for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
-        for (int32_t zt = span.From; zt <= span.To; zt += 300) {
-            // 4.1
-            PlannerInstant(s, zone, zt);
-            almanac::Obliquity(s.Inst, s.Earth);
-            almanac::Nutation(s.Inst, s.Earth);
-            almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-            // 4.2 The Sun.
-            s.Place.PlannerBody = 58;
-            almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-            s.SSIndex = 1;
-            GHADec(s);
-            AltAz(s);
-            const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
-            // 4.3 The Moon.
-            s.Place.PlannerBody = 59;
-            almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-            s.SSIndex = 2;
-            GHADec(s);
-            MoonIllumination(s);
-            AltAz(s);
-            const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
-            // 4.4 to 4.7
-            if (FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) {
-                if (!fixFound) {
-                    fixStartZT = zt;
-                    fixFound = true;
-                    startPercent = static_cast<float>(s.MoonPercent);
-                }
-                fixEndZT = zt;
-                endPercent = static_cast<float>(s.MoonPercent);
-            }
+  const almanac::ZoneDateInput zone = ZoneDateOf(in);
+  // 1.
+  double fixStartZT = 0, fixEndZT = 0;
+  float startPercent = 0, endPercent = 0;
+  bool fixFound = false;
+  // 2.
+  const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
+  const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
+  // 3. and 4.
+  s.Inst.ListRunFlag = true;
+  s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
+  for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
+    for (int32_t zt = span.From; zt <= span.To; zt += 300) {
+      // 4.1
+      PlannerInstant(s, zone, zt);
+      almanac::Obliquity(s.Inst, s.Earth);
+      almanac::Nutation(s.Inst, s.Earth);
+      almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+      // 4.2 The Sun.
+      s.Place.PlannerBody = 58;
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+      s.SSIndex = 1;
+      GHADec(s);
+      AltAz(s);
+      const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
+      // 4.3 The Moon.
+      s.Place.PlannerBody = 59;
+      almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
+      s.SSIndex = 2;
+      GHADec(s);
+      MoonIllumination(s);
+      AltAz(s);
+      const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
+      // 4.4 to 4.7
+      if (FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) {
+        if (!fixFound) {
+          fixStartZT = zt;
+          fixFound = true;
+          startPercent = static_cast<float>(s.MoonPercent);
         }
+        fixEndZT = zt;
+        endPercent = static_cast<float>(s.MoonPercent);
+      }
     }
-    s.Inst.ListRunFlag = false;
-    // 5.
-    SunMoonResult r;
-    auto parts = [](double zt, std::string &hh, std::string &mm) {
-        const double h = Int(zt / 3600.0);
-        const double m = Int((zt / 3600.0 - h) * 60.0 + 0.5);
-        hh = numtext::Format(h, "00");
-        mm = numtext::Format(m, "00");
-    };
-    r.FixFound = fixFound;
-    r.FromHours = fixStartZT / 3600.0;
-    parts(fixStartZT, r.FromHH, r.FromMM);
-    parts(fixEndZT, r.ToHH, r.ToMM);
-    r.FromPct = startPercent;
-    r.ToPct = endPercent;
-    return r;
+  }
+  s.Inst.ListRunFlag = false;
+  // 5.
+  SunMoonResult r;
+  auto parts = [](double zt, std::string &hh, std::string &mm) {
+    const double h = Int(zt / 3600.0);
+    const double m = Int((zt / 3600.0 - h) * 60.0 + 0.5);
+    hh = numtext::Format(h, "00");
+    mm = numtext::Format(m, "00");
+  };
+  r.FixFound = fixFound;
+  r.FromHours = fixStartZT / 3600.0;
+  parts(fixStartZT, r.FromHH, r.FromMM);
+  parts(fixEndZT, r.ToHH, r.ToMM);
+  r.FromPct = startPercent;
+  r.ToPct = endPercent;
+  return r;
 }
 
 }  // namespace planner

@@ -29,7 +29,7 @@ int32_t FixLimitSeconds(const std::string &hhmm);
 // 2355, and above 89 degrees of latitude both count as missing; a sunset before the sunrise in
 // zone time gives two stretches, sunrise to 2355 and 0000 to sunset.
 struct ScanSpan {
-    int32_t From = 0, To = 0;
+  int32_t From = 0, To = 0;
 };
 std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL);
 

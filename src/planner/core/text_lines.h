@@ -9,25 +9,25 @@
 namespace planner {
 
 struct PrintItem {
-    int Tab = 0;       // column n of a Tab(n) before the text; 0: right after the item before
-    std::string Text;  // UTF-8
+  int Tab = 0;       // column n of a Tab(n) before the text; 0: right after the item before
+  std::string Text;  // UTF-8
 };
 
 struct PrintLine {
-    bool Bold = false;
-    bool Underline = false;
-    std::vector<PrintItem> Items;
-    // The line as plain text with each item at its column, counting one column per
-    // character (for tests and plain-text output).
-    std::string Plain() const;
+  bool Bold = false;
+  bool Underline = false;
+  std::vector<PrintItem> Items;
+  // The line as plain text with each item at its column, counting one column per
+  // character (for tests and plain-text output).
+  std::string Plain() const;
 };
 
 // A block of lines printed from TopTwips (y of the first line), or from X/Y in twips when the
 // block sets its left edge (XTwips > 0).
 struct PrintBlock {
-    int TopTwips = 0;
-    int XTwips = 0;
-    std::vector<PrintLine> Lines;
+  int TopTwips = 0;
+  int XTwips = 0;
+  std::vector<PrintLine> Lines;
 };
 
 // The degree sign (176) and the masculine ordinal sign (186) in UTF-8.

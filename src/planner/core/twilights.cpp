@@ -14,258 +14,266 @@ namespace planner {
 using numtext::Int;
 
 std::string TwoDigits(int n) {
-    if (n < 0 || n > 59) throw almanac::AlmanacFault("two-digit table: out of range");
-    return std::string{char('0' + n / 10), char('0' + n % 10)};
+  if (n < 0 || n > 59) throw almanac::AlmanacFault("two-digit table: out of range");
+  return std::string{char('0' + n / 10), char('0' + n % 10)};
 }
 
 namespace {
 
 // The Sun at the instant of the zone time zt, nutation before obliquity (the iteration).
 void SunAt(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
-    PlannerInstant(s, zone, zt);
-    almanac::Nutation(s.Inst, s.Earth);
-    almanac::Obliquity(s.Inst, s.Earth);
-    almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-    s.Place.PlannerBody = 58;
-    almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+  PlannerInstant(s, zone, zt);
+  almanac::Nutation(s.Inst, s.Earth);
+  almanac::Obliquity(s.Inst, s.Earth);
+  almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+  s.Place.PlannerBody = 58;
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place);
 }
 
 int32_t SecondsOf(const TwilightIteration &it) {
-    return almanac::ToInteger<int32_t>(it.Hours * 3600.0 + it.Minutes * 60.0);
+  return almanac::ToInteger<int32_t>(it.Hours * 3600.0 + it.Minutes * 60.0);
 }
 
 }  // namespace
 
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it) {
-    const double Pi = s.Inst.Pi, rad = Pi / 180.0;
-    for (int pass = 0;; ++pass) {
-        // 1.
-        if (pass == 4) {
-            it.Text = "----";
-            return;
-        }
-        const double t = it.Estimate;
-        // 2.
-        SunAt(s, zone, almanac::ToInteger<int32_t>(t * 3600.0));
-        // 3. and 4.
-        const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
-        const double c = almanac::Divide(std::sin(it.Altitude * rad) - std::sin(lat) * std::sin(dec),
-                                         std::cos(lat) * std::cos(dec));
-        double H;
-        if (c >= 1.0)
-            H = 0.0;
-        else if (c <= -1.0)
-            H = 180.0;
-        else
-            H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / Pi;
-        // 5.
-        const double ZD = s.Inst.ZD;
-        double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
-        if (u >= 24.016000002 || u < 0.0) u = u - 24.0 * Int(u / 24.0);
-        // 6.
-        double t2 = u - ZD;
-        if (t2 < 0.0) t2 += 24.0;
-        if (t2 >= 24.0) t2 -= 24.0;
-        // 7.
-        if (std::fabs(t2 - t) > 0.008000001) {
-            it.Estimate = t2;
-            continue;
-        }
-        // 8.
-        it.Hours = Int(t2);
-        it.Minutes = Int((t2 - it.Hours) * 60.0 + 0.5);
-        if (it.Minutes == 60.0) {
-            it.Minutes = 0.0;
-            it.Hours += 1.0;
-        }
-        it.Text = TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
-        return;
+  const double Pi = s.Inst.Pi, rad = Pi / 180.0;
+  for (int pass = 0;; ++pass) {
+    // 1.
+    if (pass == 4) {
+      it.Text = "----";
+      return;
     }
+    const double t = it.Estimate;
+    // 2.
+    SunAt(s, zone, almanac::ToInteger<int32_t>(t * 3600.0));
+    // 3. and 4.
+    const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
+    const double c = almanac::Divide(std::sin(it.Altitude * rad) - std::sin(lat) * std::sin(dec),
+                                     std::cos(lat) * std::cos(dec));
+    double H;
+    if (c >= 1.0)
+      H = 0.0;
+    else if (c <= -1.0)
+      H = 180.0;
+    else
+      H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / Pi;
+    // 5.
+    const double ZD = s.Inst.ZD;
+    double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
+    if (u >= 24.016000002 || u < 0.0) u = u - 24.0 * Int(u / 24.0);
+    // 6.
+    double t2 = u - ZD;
+    if (t2 < 0.0) t2 += 24.0;
+    if (t2 >= 24.0) t2 -= 24.0;
+    // 7.
+    if (std::fabs(t2 - t) > 0.008000001) {
+      it.Estimate = t2;
+      continue;
+    }
+    // 8.
+    it.Hours = Int(t2);
+    it.Minutes = Int((t2 - it.Hours) * 60.0 + 0.5);
+    if (it.Minutes == 60.0) {
+      it.Minutes = 0.0;
+      it.Hours += 1.0;
+    }
+    it.Text = TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
+    return;
+  }
 }
 
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
-    s.SunAzimuthMode = true;
-    PlannerInstant(s, zone, zt);
-    almanac::Obliquity(s.Inst, s.Earth);
-    almanac::Nutation(s.Inst, s.Earth);
-    almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-    s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
-    s.Place.PlannerBody = 58;
-    almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-    AltAz(s);
-    s.SunAzimuthMode = false;
-    return static_cast<float>(s.ZnTenth);
+  s.SunAzimuthMode = true;
+  PlannerInstant(s, zone, zt);
+  almanac::Obliquity(s.Inst, s.Earth);
+  almanac::Nutation(s.Inst, s.Earth);
+  almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
+  s.Place.PlannerBody = 58;
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+  AltAz(s);
+  s.SunAzimuthMode = false;
+  return static_cast<float>(s.ZnTenth);
 }
 
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
-    s.BelowHorizonFlag = true;
-    s.Inst.TwilightRunFlag = true;
-    s.Inst.ListRunFlag = false;
-    TwilightResult r;
-    TwilightIteration it;
-    auto phenomenon = [&](double h0, int index) {
-        it.Altitude = h0;
-        Times(s, zone, it);
-        r.Times[static_cast<std::size_t>(index)] = it.Text;
-    };
-    // 1. Morning.
-    it.Sign = -1;
-    it.Estimate = 6.0;
-    phenomenon(kAstronomical, 1);
-    phenomenon(kNautical, 2);
-    phenomenon(kCivil, 3);
-    phenomenon(kSunriseUpperLimb, 4);
-    // 2. and 3.
-    r.SunriseZn = SRSSAz(s, zone, SecondsOf(it));
-    phenomenon(kSunriseCentre, 9);
-    r.SunriseCenterZn = SRSSAz(s, zone, SecondsOf(it));
-    // 4. Evening.
-    it.Sign = 1;
-    it.Estimate = 18.0;
-    phenomenon(kSunriseUpperLimb, 5);
-    r.SunsetZn = SRSSAz(s, zone, SecondsOf(it));
-    phenomenon(kSunriseCentre, 10);
-    r.SunsetCenterZn = SRSSAz(s, zone, SecondsOf(it));
-    phenomenon(kCivil, 6);
-    phenomenon(kNautical, 7);
-    phenomenon(kAstronomical, 8);
-    // 5.
-    r.Copy = r.Times;
-    // 6.
-    const int pairs[7][2] = {{2, 1}, {3, 2}, {4, 3}, {7, 8}, {6, 7}, {5, 6}, {8, 1}};
-    for (const auto &p : pairs) {
-        const auto a = static_cast<std::size_t>(p[0]), b = static_cast<std::size_t>(p[1]);
-        if (r.Copy[a] == r.Copy[b]) r.Times[a] = r.Times[b] = "----";
-    }
-    // In a polar night sunrise and sunset both settle on the Sun's upper meridian passage and
-    // neither has a neighbour of the same altitude in its sequence: the same time for both
-    // means the Sun does not rise.
-    if (r.Copy[4] == r.Copy[5]) r.Times[4] = r.Times[5] = "----";
-    // 7.
-    if (r.Times[4] == "----") r.Times[9] = "----";
-    if (r.Times[5] == "----") r.Times[10] = "----";
-    return r;
+  s.BelowHorizonFlag = true;
+  s.Inst.TwilightRunFlag = true;
+  s.Inst.ListRunFlag = false;
+  TwilightResult r;
+  TwilightIteration it;
+  auto phenomenon = [&](double h0, int index) {
+    it.Altitude = h0;
+    Times(s, zone, it);
+    r.Times[static_cast<std::size_t>(index)] = it.Text;
+  };
+  // 1. Morning.
+  it.Sign = -1;
+  it.Estimate = 6.0;
+  phenomenon(kAstronomical, 1);
+  phenomenon(kNautical, 2);
+  phenomenon(kCivil, 3);
+  phenomenon(kSunriseUpperLimb, 4);
+  // 2. and 3.
+  r.SunriseZn = SRSSAz(s, zone, SecondsOf(it));
+  phenomenon(kSunriseCentre, 9);
+  r.SunriseCenterZn = SRSSAz(s, zone, SecondsOf(it));
+  // 4. Evening.
+  it.Sign = 1;
+  it.Estimate = 18.0;
+  phenomenon(kSunriseUpperLimb, 5);
+  r.SunsetZn = SRSSAz(s, zone, SecondsOf(it));
+  phenomenon(kSunriseCentre, 10);
+  r.SunsetCenterZn = SRSSAz(s, zone, SecondsOf(it));
+  phenomenon(kCivil, 6);
+  phenomenon(kNautical, 7);
+  phenomenon(kAstronomical, 8);
+  // 5.
+  r.Copy = r.Times;
+  // 6.
+  const int pairs[7][2] = {{2, 1}, {3, 2}, {4, 3}, {7, 8}, {6, 7}, {5, 6}, {8, 1}};
+  for (const auto &p : pairs) {
+    const auto a = static_cast<std::size_t>(p[0]), b = static_cast<std::size_t>(p[1]);
+    if (r.Copy[a] == r.Copy[b]) r.Times[a] = r.Times[b] = "----";
+  }
+  // In a polar night sunrise and sunset both settle on the Sun's upper meridian passage and
+  // neither has a neighbour of the same altitude in its sequence: the same time for both
+  // means the Sun does not rise.
+  if (r.Copy[4] == r.Copy[5]) r.Times[4] = r.Times[5] = "----";
+  // 7.
+  if (r.Times[4] == "----") r.Times[9] = "----";
+  if (r.Times[5] == "----") r.Times[10] = "----";
+  return r;
 }
 
 namespace {
 
-std::string ZnText(float zn) { return " (Zn " + numtext::FormatSingle(zn, "000.0") + kOrdinal + ")"; }
+std::string ZnText(float zn) {
+  return " (Zn " + numtext::FormatSingle(zn, "000.0") + kOrdinal + ")";
+}
 
 }  // namespace
 
 PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
                             const TwilightResult &tw) {
-    PrintBlock b;
-    if (std::fabs(pos.DRL) > 89.0) {
-        b.TopTwips = 1200;
-        PrintLine l;
-        l.Items.push_back({39, std::string("Latitude exceeds 89") + kOrdinal +
-                                   " limit for times of solar and lunar phenomena."});
-        b.Lines.push_back(l);
-        return b;
-    }
-    b.TopTwips = 1100;
-    const std::string monthText = MonthText(in.Date.Month);
-    PrintLine head;
-    head.Bold = true;
-    head.Items = {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " +
-                           monthText + " " + in.Date.Year + " at L " +
-                           numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
-                           numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
-                           std::string(numtext::HemisphereText(in.L)) +
-                           ", Lo " + numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
-                           numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
-                           std::string(numtext::HemisphereText(in.Lo))}};
-    b.Lines.push_back(head);
-    PrintLine cols;
-    cols.Bold = true;
-    cols.Items = {{0, "Morning Phenomena"}, {41, "Approx. ZT"}, {80, "Evening Phenomena"},
-                  {121, "Approx. ZT"}};
-    b.Lines.push_back(cols);
-    const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
-    const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
-    PrintLine l3;
-    l3.Items = {{0, "Start of AM Astronomical Twilight"}, {44, tw.Times[1]}, {80, "Sunset"},
-                {124, tw.Times[5]}};
-    if (tw.Times[5] != "----") l3.Items.push_back({0, ZnText(setZn)});
-    b.Lines.push_back(l3);
-    PrintLine l4;
-    l4.Items = {{0, "Start of AM Nautical Twilight"}, {44, tw.Times[2]},
-                {80, "End of PM Civil Twilight"}, {124, tw.Times[6]}};
-    b.Lines.push_back(l4);
-    PrintLine l5;
-    l5.Items = {{0, "Start of AM Civil Twilight"}, {44, tw.Times[3]},
-                {80, "End of PM Nautical Twilight"}, {124, tw.Times[7]}};
-    b.Lines.push_back(l5);
-    PrintLine l6;
-    l6.Items = {{0, "Sunrise"}, {44, tw.Times[4]}};
-    if (tw.Times[4] != "----") l6.Items.push_back({0, ZnText(riseZn)});
-    l6.Items.push_back({80, "End of PM Astronomical Twilight"});
-    l6.Items.push_back({124, tw.Times[8]});
-    b.Lines.push_back(l6);
+  PrintBlock b;
+  if (std::fabs(pos.DRL) > 89.0) {
+    b.TopTwips = 1200;
+    PrintLine l;
+    l.Items.push_back({39, std::string("Latitude exceeds 89") + kOrdinal +
+                               " limit for times of solar and lunar phenomena."});
+    b.Lines.push_back(l);
     return b;
+  }
+  b.TopTwips = 1100;
+  const std::string monthText = MonthText(in.Date.Month);
+  PrintLine head;
+  head.Bold = true;
+  head.Items = {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " +
+                         monthText + " " + in.Date.Year + " at L " +
+                         numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
+                         numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
+                         std::string(numtext::HemisphereText(in.L)) + ", Lo " +
+                         numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
+                         numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
+                         std::string(numtext::HemisphereText(in.Lo))}};
+  b.Lines.push_back(head);
+  PrintLine cols;
+  cols.Bold = true;
+  cols.Items = {
+      {0, "Morning Phenomena"}, {41, "Approx. ZT"}, {80, "Evening Phenomena"}, {121, "Approx. ZT"}};
+  b.Lines.push_back(cols);
+  const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
+  const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
+  PrintLine l3;
+  l3.Items = {{0, "Start of AM Astronomical Twilight"},
+              {44, tw.Times[1]},
+              {80, "Sunset"},
+              {124, tw.Times[5]}};
+  if (tw.Times[5] != "----") l3.Items.push_back({0, ZnText(setZn)});
+  b.Lines.push_back(l3);
+  PrintLine l4;
+  l4.Items = {{0, "Start of AM Nautical Twilight"},
+              {44, tw.Times[2]},
+              {80, "End of PM Civil Twilight"},
+              {124, tw.Times[6]}};
+  b.Lines.push_back(l4);
+  PrintLine l5;
+  l5.Items = {{0, "Start of AM Civil Twilight"},
+              {44, tw.Times[3]},
+              {80, "End of PM Nautical Twilight"},
+              {124, tw.Times[7]}};
+  b.Lines.push_back(l5);
+  PrintLine l6;
+  l6.Items = {{0, "Sunrise"}, {44, tw.Times[4]}};
+  if (tw.Times[4] != "----") l6.Items.push_back({0, ZnText(riseZn)});
+  l6.Items.push_back({80, "End of PM Astronomical Twilight"});
+  l6.Items.push_back({124, tw.Times[8]});
+  b.Lines.push_back(l6);
+  return b;
 }
 
 const char *WarningResult::Text() const {
-    switch (State) {
-        case Daylight::Night: return "Night";
-        case Daylight::Day: return "Day";
-        case Daylight::Twilight: return "Twilight";
-        default: return "";
-    }
+  switch (State) {
+    case Daylight::Night: return "Night";
+    case Daylight::Day: return "Day";
+    case Daylight::Twilight: return "Twilight";
+    default: return "";
+  }
 }
 
 WarningResult Warning(const std::string &time, double DRL, double DRLo, double ZD,
                       const TwilightResult &tw, const std::function<double()> &sunAltitude) {
-    WarningResult w;
-    if (time.empty()) return w;
-    w.Run = true;
-    // 1.
-    w.Show = std::fabs(DRL) <= 89.0;
-    // 2.
-    const double longitudeZD = Int(DRLo / 15.0 + 0.5);
-    const double shift = (longitudeZD - ZD) * 60.0;
-    auto minutesOf = [shift](const std::string &t) {
-        const std::string right = t.size() >= 2 ? t.substr(t.size() - 2) : t;
-        return almanac::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) +
-                                           numtext::Val(right) - shift);
-    };
-    // 3.
-    int desired = minutesOf(time);
-    if (desired < 0) desired += 1440;
-    if (desired > 1440) desired -= 1440;
-    // A phenomenon that does not occur has no minute to compare with.
-    for (int i = 2; i <= 7; ++i) {
-        if (tw.Times[static_cast<std::size_t>(i)] != "----") continue;
-        const double h = sunAltitude();
-        w.State = h >= kSunriseUpperLimb ? Daylight::Day
-                  : h >= kNautical       ? Daylight::Twilight
-                                         : Daylight::Night;
-        return w;
-    }
-    // 4.
-    int m[8] = {};
-    for (int i = 2; i <= 7; ++i) {
-        m[i] = minutesOf(tw.Times[static_cast<std::size_t>(i)]);
-        if (i <= 4 && m[i] > 1440) m[i] -= 1440;
-        if (i >= 5 && m[i] < 0) m[i] += 1440;
-    }
-    // 5.
-    if (desired < m[2] || desired >= m[7]) w.State = Daylight::Night;
-    if (m[4] <= desired && desired < m[5]) w.State = Daylight::Day;
-    if ((m[2] <= desired && desired < m[4]) || (m[5] <= desired && desired < m[7]))
-        w.State = Daylight::Twilight;
+  WarningResult w;
+  if (time.empty()) return w;
+  w.Run = true;
+  // 1.
+  w.Show = std::fabs(DRL) <= 89.0;
+  // 2.
+  const double longitudeZD = Int(DRLo / 15.0 + 0.5);
+  const double shift = (longitudeZD - ZD) * 60.0;
+  auto minutesOf = [shift](const std::string &t) {
+    const std::string right = t.size() >= 2 ? t.substr(t.size() - 2) : t;
+    return almanac::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) + numtext::Val(right) -
+                                       shift);
+  };
+  // 3.
+  int desired = minutesOf(time);
+  if (desired < 0) desired += 1440;
+  if (desired > 1440) desired -= 1440;
+  // A phenomenon that does not occur has no minute to compare with.
+  for (int i = 2; i <= 7; ++i) {
+    if (tw.Times[static_cast<std::size_t>(i)] != "----") continue;
+    const double h = sunAltitude();
+    w.State = h >= kSunriseUpperLimb ? Daylight::Day
+              : h >= kNautical       ? Daylight::Twilight
+                                     : Daylight::Night;
     return w;
+  }
+  // 4.
+  int m[8] = {};
+  for (int i = 2; i <= 7; ++i) {
+    m[i] = minutesOf(tw.Times[static_cast<std::size_t>(i)]);
+    if (i <= 4 && m[i] > 1440) m[i] -= 1440;
+    if (i >= 5 && m[i] < 0) m[i] += 1440;
+  }
+  // 5.
+  if (desired < m[2] || desired >= m[7]) w.State = Daylight::Night;
+  if (m[4] <= desired && desired < m[5]) w.State = Daylight::Day;
+  if ((m[2] <= desired && desired < m[4]) || (m[5] <= desired && desired < m[7]))
+    w.State = Daylight::Twilight;
+  return w;
 }
 
 double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
                          const std::string &time) {
-    s.BelowHorizonFlag = true;
-    s.Inst.TwilightRunFlag = true;
-    s.Inst.ListRunFlag = false;
-    SunAt(s, zone, DesiredZoneSeconds(time));
-    AltAz(s);
-    return s.HcRad * 180.0 / s.Inst.Pi;
+  s.BelowHorizonFlag = true;
+  s.Inst.TwilightRunFlag = true;
+  s.Inst.ListRunFlag = false;
+  SunAt(s, zone, DesiredZoneSeconds(time));
+  AltAz(s);
+  return s.HcRad * 180.0 / s.Inst.Pi;
 }
 
 }  // namespace planner

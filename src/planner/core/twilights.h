@@ -18,21 +18,21 @@ inline constexpr double kAstronomical = -18, kNautical = -12, kCivil = -6;
 inline constexpr double kSunriseUpperLimb = -0.833, kSunriseCentre = -0.7;
 
 struct TwilightResult {
-    // Index 1..10 (0 unused): 1..3 start of AM astronomical, nautical, civil twilight;
-    // 4 sunrise; 5 sunset; 6..8 end of PM civil, nautical, astronomical twilight; 9 and 10
-    // rise and set of the centre. "hhmm" or "----".
-    std::array<std::string, 11> Times;
-    std::array<std::string, 11> Copy;  // before the "----" pairing
-    float SunriseZn = 0, SunsetZn = 0, SunriseCenterZn = 0, SunsetCenterZn = 0;
+  // Index 1..10 (0 unused): 1..3 start of AM astronomical, nautical, civil twilight;
+  // 4 sunrise; 5 sunset; 6..8 end of PM civil, nautical, astronomical twilight; 9 and 10
+  // rise and set of the centre. "hhmm" or "----".
+  std::array<std::string, 11> Times;
+  std::array<std::string, 11> Copy;  // before the "----" pairing
+  float SunriseZn = 0, SunsetZn = 0, SunriseCenterZn = 0, SunsetCenterZn = 0;
 };
 
 // The working values of one phenomenon's iteration (Times).
 struct TwilightIteration {
-    double Altitude = 0;  // TwAltitude, degrees
-    int Sign = -1;        // TwSign: -1 morning, +1 evening
-    double Estimate = 6;  // TwEstimate, zone time hours
-    double Hours = 0, Minutes = 0;  // TwHours, TwMinutes of the last time formatted
-    std::string Text;     // TwText
+  double Altitude = 0;            // TwAltitude, degrees
+  int Sign = -1;                  // TwSign: -1 morning, +1 evening
+  double Estimate = 6;            // TwEstimate, zone time hours
+  double Hours = 0, Minutes = 0;  // TwHours, TwMinutes of the last time formatted
+  std::string Text;               // TwText
 };
 
 // The two-digit text of 0..59 (TwoDigitTable).
@@ -59,10 +59,10 @@ inline constexpr const char *kLatitudeMessage =
 // The day/twilight/night indicator for the desired time.
 enum class Daylight { Unchanged, Night, Day, Twilight };
 struct WarningResult {
-    bool Run = false;   // false while txtTime is empty: nothing happens
-    bool Show = false;  // the box is made visible (|DRL| <= 89)
-    Daylight State = Daylight::Unchanged;
-    const char *Text() const;  // "Night", "Day", "Twilight" ("" when unchanged)
+  bool Run = false;   // false while txtTime is empty: nothing happens
+  bool Show = false;  // the box is made visible (|DRL| <= 89)
+  Daylight State = Daylight::Unchanged;
+  const char *Text() const;  // "Night", "Day", "Twilight" ("" when unchanged)
 };
 // Where the table misses a time the indicator compares ("----"), the desired time is classed
 // by the altitude of the Sun's centre then, which `sunAltitude` gives (degrees; asked only in

@@ -85,7 +85,8 @@ void CD(SailingsState &s) {
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own.
   s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
-  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180) s.LegCourseAngle = ArcCosG(s.LegCourseAngle, s.Pi);
+  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180)
+    s.LegCourseAngle = ArcCosG(s.LegCourseAngle, s.Pi);
   s.LegCourseAngleDeg = Deg(s, s.LegCourseAngle);
   s.LegDist = numtext::RoundHalfUp(Deg(s, d) * 60.0, 1);
 
@@ -93,7 +94,8 @@ void CD(SailingsState &s) {
   if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;
   if (s.LegDLoSign == -1) s.LegCourse = mirrored ? 180.0 - c : c;
   if (s.LegLo1 == s.LegLo2) s.LegCourse = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(s, s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1) s.LegCourse = AlongParallelCourse(s.Course);
+  if (std::fabs(Deg(s, s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1)
+    s.LegCourse = AlongParallelCourse(s.Course);
 }
 
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -217,8 +219,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Leg3Dist = s.L2 == l3deg ? 0.0 : s.LegDist;
 
   FinalGCCourse(in, s, out);
-  if (s.L2 == s.L3)
-    s.CompFinalCourse = s.Leg1Course > 0 && s.Leg1Course < 180 ? 90.0 : 270.0;
+  if (s.L2 == s.L3) s.CompFinalCourse = s.Leg1Course > 0 && s.Leg1Course < 180 ? 90.0 : 270.0;
   Totals(s);
 }
 

@@ -94,7 +94,8 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
 
   if (in.sailing == Sailing::GreatCircle) {
     Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
-    line = {Tab(31), Txt("Maximum latitude           "), Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
+    line = {Tab(31), Txt("Maximum latitude           "),
+            Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (std::fabs(s.LVertex) < 0.01)
       s.LVertex = 0;
     else
@@ -178,12 +179,13 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
       out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
                  Txt(meeting(s.LoLim2Deg, s.LoLim2Min, s.LoLim2))});
     if (s.L1 != s.L3)
-      out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
-                 Txt(nm(s.Leg1Dist))});
-    out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "), Txt(nm(s.Leg2Dist))});
+      out.Print(
+          {Tab(10), Txt("Distance from departure to latitude limit       "), Txt(nm(s.Leg1Dist))});
+    out.Print(
+        {Tab(12), Txt("Distance along limiting latitude parallel       "), Txt(nm(s.Leg2Dist))});
     if (s.L2 != s.L3)
-      out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
-                 Txt(nm(s.Leg3Dist))});
+      out.Print(
+          {Tab(9), Txt("Distance from latitude limit to destination       "), Txt(nm(s.Leg3Dist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),
                Txt(numtext::FormatSingle(s.CompDist, "0.0") + " nm")});
     s.TabCol = 36;
@@ -223,8 +225,8 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
-  out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")),
-             Txt(" nm")});
+  out.Print(
+      {Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
   out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Course))});
   if (s.ElapsedMin != 0)
     out.Print({Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(s.SMG, "0.0")), Txt(" kn")});

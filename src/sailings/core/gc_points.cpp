@@ -29,8 +29,8 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
     g.Q = (pi * g.LatDiff / 180.0) / g.DPhi;
   double distance = std::sqrt(g.Q * g.Q * g.DLo * g.DLo + g.LatDiff * g.LatDiff) * 60.0;
   const double dlo = g.DLo * pi / 180.0;
-  g.CourseAngle =
-      2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) / ((g.DLo + kTiny) * pi / 180.0));
+  g.CourseAngle = 2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) /
+                                  ((g.DLo + kTiny) * pi / 180.0));
   g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
   g.Course = numtext::RequireFinite(Int(course + 0.5));
@@ -49,11 +49,11 @@ void PrintPosition(Printout &out, double loDeg, double loMin, const std::string 
   const std::string lo = numtext::Format(loDeg, "0");
   const std::string lat = numtext::Format(latDeg, "0");
   const std::string deg = numtext::kDegree;
-  out.Print({Tab(5 - numtext::Len(lo)),
-             Txt(lo + deg + numtext::Format(loMin, "00.0") + "'" + loLetter),
-             Tab(16 - numtext::Len(lat)),
-             Txt(lat + deg + numtext::Format(latMin, "00.0") + "'" + latLetter)},
-            true);
+  out.Print(
+      {Tab(5 - numtext::Len(lo)), Txt(lo + deg + numtext::Format(loMin, "00.0") + "'" + loLetter),
+       Tab(16 - numtext::Len(lat)),
+       Txt(lat + deg + numtext::Format(latMin, "00.0") + "'" + latLetter)},
+      true);
 }
 
 void PrintPoint(Printout &out, double lat, double lo) {
@@ -71,8 +71,8 @@ void PrintLeg(Printout &out, double course, double distance) {
 }
 
 void PrintTotal(Printout &out, float total) {
-  out.Print({Tab(14), Txt("Total rhumb line distance = " + numtext::FormatSingle(total, "0.0") +
-                          " nm")});
+  out.Print(
+      {Tab(14), Txt("Total rhumb line distance = " + numtext::FormatSingle(total, "0.0") + " nm")});
 }
 
 }  // namespace points
@@ -283,7 +283,9 @@ GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
   a.deg = p.deg;
   a.min = p.min;
   a.text = numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
-           (a.lat > 0 ? "N" : a.lat < 0 ? "S" : " ");
+           (a.lat > 0   ? "N"
+            : a.lat < 0 ? "S"
+                        : " ");
   return a;
 }
 

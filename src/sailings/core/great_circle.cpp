@@ -48,9 +48,9 @@ void SplitLoVertex(SailingsState &s) {
 // hemisphere, the distance and the course angle by the cosine formulas, the quadrant from the
 // direction of the difference of longitude. `l1`, `l2` are reflected in place.
 struct Leg {
-  double d = 0;           // radians
-  double courseAngle = 0; // radians (the cosine where the angle is not formed)
-  double course = 0;      // degrees; unchanged when dloSign is 0
+  double d = 0;            // radians
+  double courseAngle = 0;  // radians (the cosine where the angle is not formed)
+  double course = 0;       // degrees; unchanged when dloSign is 0
   int l1Sign = 0;
 };
 void WorkLeg(const SailingsState &s, double &l1, double &l2, double dlo, int dloSign,
@@ -60,7 +60,8 @@ void WorkLeg(const SailingsState &s, double &l1, double &l2, double dlo, int dlo
   l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
   l1 = std::fabs(l1);
   const double p1 = Rad(s, l1), p2 = Rad(s, l2);
-  const double cosd = std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, dlo));
+  const double cosd =
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, dlo));
   leg.d = ArcCosG(cosd, s.Pi);
   const double den = std::sin(leg.d) * std::cos(p1);
   // A leg of no length has no course of its own: its cosine is left at 1.
@@ -96,8 +97,8 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
     } else {
       int sign = std::fabs(s.L1) > std::fabs(s.L2)   ? Sgn(s.L1)
                  : std::fabs(s.L2) > std::fabs(s.L1) ? Sgn(s.L2)
-                 : Sgn(s.L1) == Sgn(s.L2)             ? Sgn(s.L1)
-                                                      : 0;
+                 : Sgn(s.L1) == Sgn(s.L2)            ? Sgn(s.L1)
+                                                     : 0;
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(s, c)) >= 0 ? 1 : -1;
       s.LVertex = sign * lv;

@@ -72,8 +72,7 @@ std::vector<std::string> RenderLines(const Printout &out) {
         }
         if (!op.keepOpen) endLine();
         break;
-      default:
-        break;
+      default: break;
     }
   }
   if (!line.empty()) lines.push_back(line);
@@ -92,8 +91,8 @@ int WholeNumber(double x) {
 }
 
 std::string CourseText(double c) {
-  return numtext::Format(c, "000.00") + numtext::kDegree + " True => " +
-         numtext::Format(c, "000") + numtext::kDegree + " True";
+  return numtext::Format(c, "000.00") + numtext::kDegree + " True => " + numtext::Format(c, "000") +
+         numtext::kDegree + " True";
 }
 
 }  // namespace detail

@@ -144,8 +144,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
       s.L2 = Deg(s, phi);
       break;
     }
-    case Sailing::GreatCircle:
-      return;
+    case Sailing::GreatCircle: return;
   }
 
   s.Lo2 = s.Lo1 + s.DLo;
@@ -228,8 +227,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
       if (s.DLo == 0 && s.L2 > s.L1) s.CourseAngleDeg = 0;
       break;
     }
-    case Sailing::GreatCircle:
-      return;
+    case Sailing::GreatCircle: return;
   }
 
   const double a = std::fabs(s.CourseAngleDeg);

@@ -24,7 +24,9 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
   const double a = std::fabs(x);
   const bool blank = a == 0 || (blankAt180 && a == 180.0);
   return numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
-         (blank ? " " : x > 0 ? positive : negative);
+         (blank   ? " "
+          : x > 0 ? positive
+                  : negative);
 }
 
 }  // namespace
@@ -73,7 +75,8 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   if (a.loTyped) {
     int side = 1;
     if ((course < 90 && Low > Lo1w) || (course >= 90 && course < 180 && Low < Lo1w) ||
-        (course >= 180 && course < 270 && Low > Lo1w) || (course >= 270 && course < 360 && Low < Lo1w))
+        (course >= 180 && course < 270 && Low > Lo1w) ||
+        (course >= 270 && course < 360 && Low < Lo1w))
       side = -1;
     double DLo = Low - Lo1w;
     if (std::fabs(DLo) > 180.0) {

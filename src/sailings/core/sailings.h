@@ -59,8 +59,8 @@ struct SailingsState {
   double RouteL1 = 0, RouteLo1 = 0, RouteCourse = 0, RouteCourseAngle = 0, RouteDistance = 0;
 
   // Flags.
-  bool FlagML = false;        // the chosen mid-latitude for a CLS SAPS plot was refused
-  bool FlagSamePos = false;   // the two positions were the same
+  bool FlagML = false;       // the chosen mid-latitude for a CLS SAPS plot was refused
+  bool FlagSamePos = false;  // the two positions were the same
   bool FlagBeyondLimit = false;
 
   // Reading of the inputs.
@@ -136,10 +136,10 @@ struct PrintToken {
 struct PrintOp {
   enum class Kind { Clear, MoveY, Statement, Message, UntickComposite };
   Kind kind = Kind::Statement;
-  int y = 0;                        // MoveY: twips from the top of the client area
-  std::vector<PrintToken> tokens;   // Statement
-  bool keepOpen = false;            // Statement: the line stays open for the next statement
-  std::string text;                 // Message
+  int y = 0;                       // MoveY: twips from the top of the client area
+  std::vector<PrintToken> tokens;  // Statement
+  bool keepOpen = false;           // Statement: the line stays open for the next statement
+  std::string text;                // Message
 };
 
 class Printout {
@@ -168,8 +168,10 @@ std::vector<std::string> RenderLines(const Printout &out);
 
 // ---- The messages ----------------------------------------------------------------------------
 
-inline constexpr const char kMsgMaxDiffLat[] = "Maximum difference in latitude for CLS SAPS plot is 1\u00BA.";
-inline constexpr const char kMsgMaxDiffLo[] = "Maximum difference in longitude for CLS SAPS plot is 1\u00BA.";
+inline constexpr const char kMsgMaxDiffLat[] =
+    "Maximum difference in latitude for CLS SAPS plot is 1\u00BA.";
+inline constexpr const char kMsgMaxDiffLo[] =
+    "Maximum difference in longitude for CLS SAPS plot is 1\u00BA.";
 inline constexpr const char kMsgUnacceptableML[] =
     "Unacceptable mid-latitude.  Requires more than 1\u00BA of latitude for CLS SAPS.";
 inline constexpr const char kMsgTimeOrder[] = "Error:  Time1 later than Time2";

@@ -118,12 +118,8 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.EndLine();
 
   switch (in.EP.Status) {
-    case EPStatus::DRAtPole:
-      w.Print(kEPAtPoleText);
-      break;
-    case EPStatus::BeyondPole:
-      w.Print(kEPBeyondPoleText);
-      break;
+    case EPStatus::DRAtPole: w.Print(kEPAtPoleText); break;
+    case EPStatus::BeyondPole: w.Print(kEPBeyondPoleText); break;
     case EPStatus::Computed: {
       const EPResult &ep = in.EP;
       w.Print("EP L ");

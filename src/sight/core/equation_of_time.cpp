@@ -50,7 +50,8 @@ EquationOfTime EquationOfTimePress(SightState s) {
   const float minutes = std::floor(static_cast<float>(std::labs(eqt)) / 60.0f);
   const float seconds = static_cast<float>(std::labs(eqt)) - 60.0f * minutes;
   out.Text = std::string(eqt > 0 ? "(+)" : (eqt < 0 ? "(-)" : "   ")) +
-             numtext::FormatSingle(minutes, "00") + "m" + numtext::FormatSingle(seconds, "00") + "s";
+             numtext::FormatSingle(minutes, "00") + "m" + numtext::FormatSingle(seconds, "00") +
+             "s";
   return out;
 }
 

@@ -16,9 +16,9 @@ namespace sight {
 inline constexpr double kEqTTextX = -1290, kEqTTextY = 900;
 
 struct EquationOfTime {
-  DiagramRay OtherSun;   // "O" at the mean Sun or "o" at the apparent Sun
-  long EqTSeconds = 0;   // apparent minus mean time, whole seconds, within +-17 minutes
-  std::string Text;      // "(+)05m00s", "   00m00s", "(-)14m09s"
+  DiagramRay OtherSun;  // "O" at the mean Sun or "o" at the apparent Sun
+  long EqTSeconds = 0;  // apparent minus mean time, whole seconds, within +-17 minutes
+  std::string Text;     // "(+)05m00s", "   00m00s", "(-)14m09s"
 };
 
 // The press of the button on the records of the last reduction (a copy: the release runs the

@@ -125,8 +125,7 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
     }
     const double G = A * C - B * B;
     const double cosL = std::cos(Rad(L));
-    if (!finite(G) || std::fabs(G) <= kSingularDeterminant * (A + C) * (A + C) ||
-        !(cosL > 0.0))
+    if (!finite(G) || std::fabs(G) <= kSingularDeterminant * (A + C) * (A + C) || !(cosL > 0.0))
       return r;
 
     Lo2 = Lo + (A * E - B * D) / (G * cosL);

@@ -15,9 +15,9 @@ struct FixSight {
   double Intercept = 0;           // Ho - Hc as saved, minutes of arc, positive toward
   double DRLat = 0;
   double DRLo = 0;
-  double GHA = 0;                 // total GHA of the body
+  double GHA = 0;  // total GHA of the body
   double Dec = 0;
-  double HoDegrees = 0;           // observed altitude
+  double HoDegrees = 0;  // observed altitude
 };
 
 enum class FixStatus {
@@ -30,28 +30,28 @@ inline constexpr int kFixPassLimit = 50;
 
 struct FixResult {
   FixStatus Status = FixStatus::CannotEstablish;
-  int Passes = 0;             // passes made
+  int Passes = 0;  // passes made
 
-  double L = 0;               // fix latitude, degrees, north positive
-  double Lo = 0;              // fix longitude, degrees, west positive, -180..180
-  double LatDeg = 0;          // |L| whole degrees and minutes to 0.1', 60.0' carried
+  double L = 0;       // fix latitude, degrees, north positive
+  double Lo = 0;      // fix longitude, degrees, west positive, -180..180
+  double LatDeg = 0;  // |L| whole degrees and minutes to 0.1', 60.0' carried
   double LatMin = 0;
-  char LatName = ' ';         // 'N', 'S' or ' '
+  char LatName = ' ';  // 'N', 'S' or ' '
   double LoDeg = 0;
   double LoMin = 0;
-  char LoName = ' ';          // 'W', 'E' or ' '
+  char LoName = ' ';  // 'W', 'E' or ' '
 
-  int TimeSight = -1;         // index of the latest sight, whose zone time is the fix time;
-                              // -1 when every sight is at 00-00-00
+  int TimeSight = -1;             // index of the latest sight, whose zone time is the fix time;
+                                  // -1 when every sight is at 00-00-00
   int ZTh = 0, ZTm = 0, ZTs = 0;  // the fix time
 
-  int FromSight = 0;          // index of the sight whose DR the distance and bearing start from
-  double dL = 0;              // fix minus that DR, degrees
-  double dLo = 0;             // degrees, west positive, folded into -180..180
+  int FromSight = 0;  // index of the sight whose DR the distance and bearing start from
+  double dL = 0;      // fix minus that DR, degrees
+  double dLo = 0;     // degrees, west positive, folded into -180..180
   double MeanLat = 0;
-  double C = 0;               // course angle, degrees
-  double Bearing = 0;         // whole degrees, true, from the DR to the fix (due north is 360)
-  double Distance = 0;        // nautical miles to 0.1
+  double C = 0;         // course angle, degrees
+  double Bearing = 0;   // whole degrees, true, from the DR to the fix (due north is 360)
+  double Distance = 0;  // nautical miles to 0.1
 };
 
 // The fix from the selected sights, in the order of their boxes. The estimate starts at the

@@ -41,8 +41,8 @@ std::vector<ColumnText> FixListRow(const SavedSight &s) {
 
 std::vector<std::string> FixLines(const FixResult &fix) {
   const std::string time = Clock(fix.ZTh, fix.ZTm, fix.ZTs);
-  std::string distance = "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from " +
-                         time + " DR";
+  std::string distance =
+      "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from " + time + " DR";
   if (fix.Distance != 0)
     distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
   return {

@@ -79,8 +79,7 @@ EPResult EstimatedPosition(const EPInput &in) {
   if (std::fabs(dLat) < std::sqrt(1e-15)) {
     q = std::cos(Rad(in.Lat));  // due east or west: departure on the DR parallel
   } else {
-    const double dPsi =
-        std::log(std::tan(Pi() / 4.0 + L2 / 2.0) / std::tan(Pi() / 4.0 + L1 / 2.0));
+    const double dPsi = std::log(std::tan(Pi() / 4.0 + L2 / 2.0) / std::tan(Pi() / 4.0 + L1 / 2.0));
     q = Rad(dLat) / dPsi;
   }
   // West-positive longitude: a move to the east makes it smaller.

@@ -9,16 +9,16 @@ enum class LatName { North, South };
 
 // What the law of cosines reads. Angles in degrees.
 struct LocInput {
-  double LHA = 0;          // local hour angle, 0..360, full precision
-  double TotDE = 0;        // total declination, south negative (only its sign is used)
-  double TotDEDeg = 0;     // |TotDE| whole degrees, as on the form
-  double TotDEMin = 0;     // |TotDE| minutes to 0.1', as on the form
-  double Lat = 0;          // DR latitude, south negative
+  double LHA = 0;                      // local hour angle, 0..360, full precision
+  double TotDE = 0;                    // total declination, south negative (only its sign is used)
+  double TotDEDeg = 0;                 // |TotDE| whole degrees, as on the form
+  double TotDEMin = 0;                 // |TotDE| minutes to 0.1', as on the form
+  double Lat = 0;                      // DR latitude, south negative
   LatName LatChosen = LatName::North;  // name of the latitude as chosen (decides on the equator)
-  double HoDeg = 0;        // Ho whole degrees, truncated toward zero
-  double HoMin = 0;        // Ho minutes to 0.1' (same sign as Ho)
-  int BodyNumber = 64;     // 0 is Polaris
-  bool PolarisFullReduction = false;  // the Polaris list shows "Full reduction of Polaris sight"
+  double HoDeg = 0;                    // Ho whole degrees, truncated toward zero
+  double HoMin = 0;                    // Ho minutes to 0.1' (same sign as Ho)
+  int BodyNumber = 64;                 // 0 is Polaris
+  bool PolarisFullReduction = false;   // the Polaris list shows "Full reduction of Polaris sight"
 };
 
 // What it leaves. Angles in degrees; the intercept in minutes of arc (nautical miles).
@@ -38,26 +38,26 @@ LocResult LawOfCosines(const LocInput &in);
 // Why an estimated position was not computed.
 enum class EPStatus {
   Computed,
-  DRAtPole,     // DR latitude of 90 degrees: no meridional parts, no longitude
-  BeyondPole,   // the move along Zn would reach or pass the pole
+  DRAtPole,    // DR latitude of 90 degrees: no meridional parts, no longitude
+  BeyondPole,  // the move along Zn would reach or pass the pole
 };
 
 struct EPInput {
-  double Intercept = 0;   // nautical miles, positive toward
-  double ZN = 0;          // true azimuth, degrees
-  double Lat = 0;         // DR latitude, degrees, south negative
-  double DRLo = 0;        // DR longitude, degrees, west positive
+  double Intercept = 0;              // nautical miles, positive toward
+  double ZN = 0;                     // true azimuth, degrees
+  double Lat = 0;                    // DR latitude, degrees, south negative
+  double DRLo = 0;                   // DR longitude, degrees, west positive
   bool PolarisListLatitude = false;  // the Polaris list shows "Latitude by altitude of Polaris"
 };
 
 struct EPResult {
   EPStatus Status = EPStatus::Computed;
-  double Intercept = 0;   // the intercept used (rounded to 0.1 once more)
-  double ZN = 0;          // the azimuth used: whole degrees unless the Polaris list is on latitude
-  double EPLat = 0;       // degrees, south negative
-  double EPLo = 0;        // degrees, west positive, -180..180
-  double EPLatDeg = 0;    // whole degrees of |EPLat|
-  double EPLatMin = 0;    // minutes of |EPLat|, unrounded (0 when they would show 60.0)
+  double Intercept = 0;  // the intercept used (rounded to 0.1 once more)
+  double ZN = 0;         // the azimuth used: whole degrees unless the Polaris list is on latitude
+  double EPLat = 0;      // degrees, south negative
+  double EPLo = 0;       // degrees, west positive, -180..180
+  double EPLatDeg = 0;   // whole degrees of |EPLat|
+  double EPLatMin = 0;   // minutes of |EPLat|, unrounded (0 when they would show 60.0)
   double EPLoDeg = 0;
   double EPLoMin = 0;
 };

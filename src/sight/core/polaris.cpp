@@ -9,8 +9,8 @@ namespace sight {
 double PolarisTableLatitude(double phi0) {
   // Columns of the a1 table: {upper bound of the band, latitude of the column}.
   static const double kBands[][2] = {
-      {5, 0},     {15, 10},   {25, 20},   {35, 30},   {42.5, 40}, {47.5, 45}, {52.5, 50},
-      {57.5, 55}, {61, 60},   {63, 62},   {65, 64},   {67, 66},   {69, 68},
+      {5, 0},     {15, 10}, {25, 20}, {35, 30}, {42.5, 40}, {47.5, 45}, {52.5, 50},
+      {57.5, 55}, {61, 60}, {63, 62}, {65, 64}, {67, 66},   {69, 68},
   };
   for (const auto &b : kBands)
     if (phi0 < b[0]) return b[1];

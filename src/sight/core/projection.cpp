@@ -50,9 +50,7 @@ class Figure {
   DiagramStyle style = DiagramStyle::Solid;
   int width = 2;
 
-  void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour) {
-    Line(e, a, b, colour, style);
-  }
+  void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour) { Line(e, a, b, colour, style); }
   void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour, DiagramStyle s) {
     DiagramItem it;
     it.kind = DiagramItem::Kind::Line;
@@ -317,7 +315,7 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   const float hm1 = (by - a.y) / bxa;
   const float hm2 = (by - c.y) / bxc;
   if (!Finite(hm1) || !Finite(hm2)) return;
-  if (hm1 == hm2) return;  // the body on the polar axis: no hour arc
+  if (hm1 == hm2) return;   // the body on the polar axis: no hour arc
   if (hm1 == 0.0f) return;  // the body level with Pn: the bisector's slope has no value
   double cx = (double(hm1) * hm2 * (double(c.y) - a.y) + double(hm1) * (double(bx) + c.x) -
                double(hm2) * (double(a.x) + bx)) /
@@ -328,8 +326,7 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   if (cy > 2199896192.0) cy = 2199896192.0;
   if (cy < -2199889024.0) cy = -2199889024.0;
   if (!Finite(cx) || !Finite(cy)) return;
-  const float radius =
-      static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
+  const float radius = static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
 
   int sign;
   if (double(a.x) != cx && double(c.x) != cx) {
@@ -386,8 +383,9 @@ double ArcSweep(double start, double end) {
 
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
   if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
-    throw std::domain_error("the meridian diagram needs finite latitude, altitude, azimuth, "
-                            "hour angle and declination");
+    throw std::domain_error(
+        "the meridian diagram needs finite latitude, altitude, azimuth, "
+        "hour angle and declination");
   MeridianDiagram out;
   Figure fig(out);
   Diagram d;
@@ -442,8 +440,8 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   // Parallel of altitude.
   const float altHalfWidth = static_cast<float>(3000.0 * std::cos(Rad(d.hc)));
   d.bodyY = static_cast<float>(3000.0 * std::sin(Rad(d.hc)));
-  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY},
-           {altHalfWidth, d.bodyY}, kParallelOfAltitudeColour);
+  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
+           kParallelOfAltitudeColour);
 
   // Parallel of declination.
   const Pt d1 = P(3000, 90.0 + d.dec - d.lat);

@@ -58,16 +58,16 @@ enum class MeridianElement {
   PrimeVertical,
   Tick,
   Equator,
-  EquatorLabel,           // "Q" and "Q'"
+  EquatorLabel,  // "Q" and "Q'"
   PolarAxis,
-  PoleLabel,              // "Pn" and "Ps"
+  PoleLabel,  // "Pn" and "Ps"
   ParallelOfAltitude,
   ParallelOfDeclination,
   BodyDot,
-  VerticalCircle,         // half-ellipse steps, an arc, or the straight line zenith to nadir
-  VerticalConstruction,   // the azimuth laid off on the meridian circle, dropped to the horizon
+  VerticalCircle,        // half-ellipse steps, an arc, or the straight line zenith to nadir
+  VerticalConstruction,  // the azimuth laid off on the meridian circle, dropped to the horizon
   HourCircle,
-  HourConstruction,       // the hour angle laid off and dropped onto the equator
+  HourConstruction,  // the hour angle laid off and dropped onto the equator
 };
 
 struct DiagramItem {
@@ -81,10 +81,10 @@ struct DiagramItem {
   // Arc: counterclockwise from start to end, radians in [0, 2 pi); equal angles are a whole
   // circle.
   double start = 0, end = 0;
-  bool filled = false;          // Circle: filled with fillColour
+  bool filled = false;  // Circle: filled with fillColour
   std::uint32_t colour = kMeridianForeColour;
   std::uint32_t fillColour = kMeridianFillColour;
-  int width = 1;                // pen width in pixels
+  int width = 1;  // pen width in pixels
   DiagramStyle style = DiagramStyle::Solid;
   std::string text;
 };

@@ -231,8 +231,7 @@ struct Reducer {
     almanac::HourAnglesHour(t(), s.Earth, a(), h());
     h().GHAHr = h().GHAHour;
 
-    if (in.PlanetsOption == kPlanetsNA && body() == 58 &&
-        (t().GYear < 1952 || t().GYear > 1984)) {
+    if (in.PlanetsOption == kPlanetsNA && body() == 58 && (t().GYear < 1952 || t().GYear > 1984)) {
       almanac::SunforVenus(t(), s.Earth, a());
       almanac::VenusPhaseCorrection(t(), a());
       h().GHAHr += a().VPhGHA / 60.0;

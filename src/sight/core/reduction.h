@@ -47,27 +47,27 @@ enum class ZDMode { Auto, Manual, UT };
 // One sight as the window's boxes, lists and options hold it: box texts as typed, list items
 // as their texts (blanks included), options as values; the altitude panel in its own record.
 struct SightInputs : almanac::AltitudeBoxes {
-  std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
-  int Month = 0;                     // item data of cboMonth, 1..12
-  std::string MonthText;             // cboMonth: "Jan" .. "Dec"
-  std::string YearText;              // txtYear
-  std::string TimeText;              // txtTime, hhmmss
-  std::string WEMinText, WESecText;  // txtWEMin, txtWESec
-  std::string WEText = "fast";       // cboWE: "fast" or "slow"
-  ZDMode ZD = ZDMode::Auto;          // optZDAuto, optZDManual, optZDUT
-  std::string ZDhText;               // txtZDh as it stands (Auto and UT write it)
-  std::string ZDmText = "00";        // cboZDm: "00", "30", "45"
-  bool DST = false;                  // chkDST
-  std::string SightNoText;           // txtSightNo
-  std::string BodyName = "Sun";      // text of cboBody
-  int BodyItem = 64;                 // item data of cboBody (the lower-limb code)
-  std::string SunOption = kSunNA;             // cboSun
-  std::string StarsOption = kStarsNA;         // cboStars
-  std::string PlanetsOption = kPlanetsNA;     // cboPlanets
-  std::string PolarisOption = kPolarisLatitude;  // cboPolaris
-  std::string LDegText, LMinText;    // txtLDeg, txtLMin
-  numtext::Hemisphere LName = numtext::Hemisphere::N;   // cboL: N or S
-  std::string LoDegText, LoMinText;  // txtLoDeg, txtLoMin
+  std::string DayText;                                 // cboDay: "1 " .. "9 ", "10" .. "31"
+  int Month = 0;                                       // item data of cboMonth, 1..12
+  std::string MonthText;                               // cboMonth: "Jan" .. "Dec"
+  std::string YearText;                                // txtYear
+  std::string TimeText;                                // txtTime, hhmmss
+  std::string WEMinText, WESecText;                    // txtWEMin, txtWESec
+  std::string WEText = "fast";                         // cboWE: "fast" or "slow"
+  ZDMode ZD = ZDMode::Auto;                            // optZDAuto, optZDManual, optZDUT
+  std::string ZDhText;                                 // txtZDh as it stands (Auto and UT write it)
+  std::string ZDmText = "00";                          // cboZDm: "00", "30", "45"
+  bool DST = false;                                    // chkDST
+  std::string SightNoText;                             // txtSightNo
+  std::string BodyName = "Sun";                        // text of cboBody
+  int BodyItem = 64;                                   // item data of cboBody (the lower-limb code)
+  std::string SunOption = kSunNA;                      // cboSun
+  std::string StarsOption = kStarsNA;                  // cboStars
+  std::string PlanetsOption = kPlanetsNA;              // cboPlanets
+  std::string PolarisOption = kPolarisLatitude;        // cboPolaris
+  std::string LDegText, LMinText;                      // txtLDeg, txtLMin
+  numtext::Hemisphere LName = numtext::Hemisphere::N;  // cboL: N or S
+  std::string LoDegText, LoMinText;                    // txtLoDeg, txtLoMin
   numtext::Hemisphere LoName = numtext::Hemisphere::W;  // cboLo: W or E
 };
 
@@ -79,9 +79,9 @@ struct SightState {
   almanac::ApparentPlace Place;
   almanac::HourlyValues Hours;
   almanac::AltCorrections Alt;
-  double Lat = 0;             // DR latitude, degrees, south negative
+  double Lat = 0;                 // DR latitude, degrees, south negative
   std::string LMinStr, LoMinStr;  // DR minutes as read, a comma turned into a point
-  LocResult Loc;              // Hc, Z, ZN, intercept, the law of cosines' declination
+  LocResult Loc;                  // Hc, Z, ZN, intercept, the law of cosines' declination
   EPResult EP;
   PolarisCorrections PolarisCorr;
   PolarisLatitudeResult PolarisLat;
@@ -110,19 +110,19 @@ enum class ReduceStop {
 
 struct ReduceResult {
   ReduceStop Stop = ReduceStop::None;
-  std::string StopMessage;         // the message of the stop, empty when none
-  std::vector<Warning> Warnings;   // in the order they are shown, before the output
+  std::string StopMessage;           // the message of the stop, empty when none
+  std::vector<Warning> Warnings;     // in the order they are shown, before the output
   bool HorizonSetToNatural = false;  // select optHorizonNatural and empty txtDsDist
-  bool PolarisLatitude = false;    // the latitude road was taken
-  bool ClearOutput = false;        // the printed output is to be cleared (Polaris range)
+  bool PolarisLatitude = false;      // the latitude road was taken
+  bool ClearOutput = false;          // the printed output is to be cleared (Polaris range)
 
   // A finished reduction (Stop == None): the form, the box under it, the diagram.
-  TextBlock Form;                  // the sight reduction form
-  TextBlock Box;                   // the law-of-cosines box, or the Polaris box
-  bool ShowEqT = true;             // cmdEqT visible
+  TextBlock Form;                      // the sight reduction form
+  TextBlock Box;                       // the law-of-cosines box, or the Polaris box
+  bool ShowEqT = true;                 // cmdEqT visible
   std::optional<TimeDiagram> Diagram;  // none for latitude by Polaris
-  bool OfferSave = false;          // cmdSave and cmdMerDiag shown (not after Polaris)
-  SavedSight Snapshot;             // what Save for Fix stores for this reduction
+  bool OfferSave = false;              // cmdSave and cmdMerDiag shown (not after Polaris)
+  SavedSight Snapshot;                 // what Save for Fix stores for this reduction
   MeridianDiagramInput MeridianDiagram;
 };
 

@@ -20,11 +20,11 @@ struct SavedSight {
   std::string BodyName;           // the body as named in the body list
   double DRLat = 0;               // degrees, south negative
   std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
-  double DRLo = 0;                // degrees, west positive
+  double DRLo = 0;                                    // degrees, west positive
   std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
-  double GHA = 0;                 // total GHA, degrees
-  double Dec = 0;                 // the law of cosines' declination: + same name as the DR latitude
-  double HoDegrees = 0;           // Ho in degrees
+  double GHA = 0;                                     // total GHA, degrees
+  double Dec = 0;        // the law of cosines' declination: + same name as the DR latitude
+  double HoDegrees = 0;  // Ho in degrees
 };
 
 // The values the reduction leaves for a save.

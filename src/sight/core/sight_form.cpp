@@ -70,8 +70,8 @@ SightFormFigures SightFormFiguresOf(const SightInputs &in, const SightState &sta
   const almanac::AltCorrections &ac = state.Alt;
   SightFormFigures fig;
   fig.ShowEqT = !(in.BodyName == "Polaris" && in.PolarisOption == kPolarisLatitude);
-  const bool natural = in.Horizon == almanac::Horizon::Natural ||
-                       in.Horizon == almanac::Horizon::DipShort;
+  const bool natural =
+      in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
   if (natural && ac.DipDeg == 0) {
     almanac::AltCorrections scratch = ac;
     fig.Dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
@@ -101,8 +101,8 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   const bool parameters = !srForm;
   const bool limb = in.Limb != almanac::Limb::Center;
   const bool center = in.Limb == almanac::Limb::Center;
-  const bool natural = in.Horizon == almanac::Horizon::Natural ||
-                       in.Horizon == almanac::Horizon::DipShort;
+  const bool natural =
+      in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
   const bool artificial = in.Horizon == almanac::Horizon::Artificial;
   const bool wholeHour = t.UTm == 0 && t.UTs == 0;
   const bool sunNA = sun && in.SunOption == kSunNA;
@@ -110,12 +110,10 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   SightForm out;
   out.ShowEqT = fig.ShowEqT;
 
-  const char *vSign = (sunNA || wholeHour || h.vSign == 0 || starOrPolaris)
-                          ? " ) "
-                          : (h.vSign > 0 ? "+) " : "-) ");
-  const char *dSign = (h.dSign == 0 || starOrPolaris || wholeHour)
-                          ? " ) "
-                          : (h.dSign > 0 ? "+) " : "-) ");
+  const char *vSign =
+      (sunNA || wholeHour || h.vSign == 0 || starOrPolaris) ? " ) " : (h.vSign > 0 ? "+) " : "-) ");
+  const char *dSign =
+      (h.dSign == 0 || starOrPolaris || wholeHour) ? " ) " : (h.dSign > 0 ? "+) " : "-) ");
   const bool vShown = (sun && in.SunOption == kSunAccurate) || ((planet || moon) && !wholeHour);
   const bool dShown = !starOrPolaris && !wholeHour;
 
@@ -264,13 +262,18 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 11
   f.At(1, "GHA ");
-  if (starOrPolaris) f.Put("Aries");
-  else if (planet) f.Put(in.BodyName);
-  else if (moon) f.Put("Moon");
-  else f.Put("Sun");
+  if (starOrPolaris)
+    f.Put("Aries");
+  else if (planet)
+    f.Put(in.BodyName);
+  else if (moon)
+    f.Put("Moon");
+  else
+    f.Put("Sun");
   if (parameters && limb) {
     f.At(64, "Semi-diameter");
-    f.At(78, std::string("(") + (body == 62 || body == 64 ? "+)" : (body == 63 || body == 65 ? "-)" : " )")));
+    f.At(78, std::string("(") +
+                 (body == 62 || body == 64 ? "+)" : (body == 63 || body == 65 ? "-)" : " )")));
     f.At(84, Format(a.SD, "00.000") + "'");
   }
   if (srForm && limb) {
@@ -344,8 +347,10 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 16
   f.At(1, "Tot GHA");
-  if (polarisLatitude) f.Angle(20, e.GHAAriesTotDeg, e.GHAAriesTotMin);
-  else f.Angle(20, h.TotGHADeg, h.TotGHAMin);
+  if (polarisLatitude)
+    f.Angle(20, e.GHAAriesTotDeg, e.GHAAriesTotMin);
+  else
+    f.Angle(20, h.TotGHADeg, h.TotGHAMin);
   f.At(35, "Dec ");
   if (!starOrPolaris) f.Put(Format(t.UTh, "00"));
   f.At(42, "hr");
@@ -357,8 +362,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 17
   f.At(1, std::string("DR Lo (") +
-              (ac.DRLo == 0 ? " " : (in.LoName == numtext::Hemisphere::W ? "-" : "+")) +
-              ")");
+              (ac.DRLo == 0 ? " " : (in.LoName == numtext::Hemisphere::W ? "-" : "+")) + ")");
   f.Angle(20, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
   if (ac.DRLo != 0) f.Put(std::string(numtext::HemisphereText(in.LoName)));
   f.At(35, std::string("d (") + dSign);
@@ -367,8 +371,10 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 18
   f.At(1, "LHA");
-  if (polarisLatitude) f.Angle(20, e.LHAAriesDeg, e.LHAAriesMin);
-  else f.Angle(20, h.LHADeg, h.LHAMin);
+  if (polarisLatitude)
+    f.Angle(20, e.LHAAriesDeg, e.LHAAriesMin);
+  else
+    f.Angle(20, h.LHADeg, h.LHAMin);
   f.At(38, std::string("d corr (") + dSign);
   if (dShown) {
     int w = Len(Str(h.dCorr));
@@ -381,8 +387,10 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(35, "Dec");
   f.Angle(52, h.TotDEDeg, h.TotDEMin);
   f.Put(h.TotDE > 0 ? "N" : (h.TotDE < 0 ? "S" : " "));
-  if (artificial) f.At(60, "ha adjusted for artificial horizon");
-  else if (ac.BackSight) f.At(60, "ha adjusted for back sight");
+  if (artificial)
+    f.At(60, "ha adjusted for artificial horizon");
+  else if (ac.BackSight)
+    f.At(60, "ha adjusted for back sight");
   f.End();
 
   out.Block = {kFormTopTwips, f.w.Lines()};

@@ -12,8 +12,8 @@ inline constexpr int kFormTopTwips = 2500;
 
 // The figures of the form that are worked out for it rather than copied from the records.
 struct SightFormFigures {
-  bool ShowEqT = true;       // the equation-of-time button: hidden for latitude by Polaris
-  double Dip = 0;            // dip in minutes, worked only where it has no whole degrees
+  bool ShowEqT = true;                // the equation-of-time button: hidden for latitude by Polaris
+  double Dip = 0;                     // dip in minutes, worked only where it has no whole degrees
   double ICDipDeg = 0, ICDipMin = 0;  // IC + dip with minutes of 60.0 carried
   // The declination as the form prints it (whole degrees and minutes to 0.1', south
   // negative): it replaces state.Hours.TotDE once the form is printed, for the box and the

@@ -11,10 +11,10 @@ TimeDiagram DisplayTimeDiagram(almanac::AlmanacInstant &inst, almanac::EarthAngl
   TimeDiagram d;
   const int body = place.BodyNumber;
   const double lo = alt.DRLo;
-  d.Rays.push_back({90.0, false, ""});              // upper branch of the observer's meridian
-  d.Rays.push_back({270.0, true, ""});              // lower branch
-  d.Rays.push_back({-lo - 90.0, true, "g"});        // lower branch of Greenwich
-  d.Rays.push_back({90.0 - lo, false, "G"});        // upper branch of Greenwich
+  d.Rays.push_back({90.0, false, ""});        // upper branch of the observer's meridian
+  d.Rays.push_back({270.0, true, ""});        // lower branch
+  d.Rays.push_back({-lo - 90.0, true, "g"});  // lower branch of Greenwich
+  d.Rays.push_back({90.0 - lo, false, "G"});  // upper branch of Greenwich
   if (body <= 57) d.Rays.push_back({90.0 - lo + earth.GHAAries, false, "V"});  // Aries
   if (body < 64) {
     const char *symbol = body <= 57 ? "*" : (body <= 61 ? "P" : "(");

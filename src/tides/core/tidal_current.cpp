@@ -196,8 +196,8 @@ PrintStatement LocalizedDataLine(const CurrentBoxes &in, CurrentMethod method,
   return s;
 }
 
-CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
-                            const CurrentChoice &c, CurrentWork &w) {
+CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const CurrentChoice &c,
+                            CurrentWork &w) {
   CurrentFinish finish;
   const double Pi = 4 * std::atan(1.0);
   const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
@@ -219,8 +219,8 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
   w.SlackDesiredInterval = DayInterval(w.SelectedSlackTime, w.DesiredTime);
   // The chosen slack and maximum bracket the desired time: it lies on the shorter stretch of
   // the day between them, or the stream it would describe is another one.
-  const bool bracketed = w.SlackDesiredInterval + DayInterval(w.DesiredTime, w.SelectedMaxTime) ==
-                         w.SlackMaxInterval;
+  const bool bracketed =
+      w.SlackDesiredInterval + DayInterval(w.DesiredTime, w.SelectedMaxTime) == w.SlackMaxInterval;
   w.SlackMaxHM = SplitMinutes(w.SlackMaxInterval);
   w.SlackDesiredHM = SplitMinutes(w.SlackDesiredInterval);
   if (table3) {
@@ -246,9 +246,7 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
     case CurrentMethod::Table3B:
       w.VelocityFactor = Table3BFactor(w.SlackDesiredInterval, w.SlackMaxInterval, w.IntervalRatio);
       break;
-    case CurrentMethod::Rule5090:
-      Rule5090(w);
-      break;
+    case CurrentMethod::Rule5090: Rule5090(w); break;
   }
 
   // The drift: the localized velocity of the ticked maximum times the factor.
@@ -257,11 +255,11 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
 
   // The worksheet.
   PrintBlock &ws = finish.Worksheet;
-  ws.push_back(PrintStatement().Text(
-      table3  ? "  Entering Arguments for Table 3 (from Localized Data):"
-      : rule  ? "  Entering Arguments for 50-90 Rule:"
-              : "  Entering Arguments for Calculation:",
-      true));
+  ws.push_back(PrintStatement().Text(table3
+                                         ? "  Entering Arguments for Table 3 (from Localized Data):"
+                                     : rule ? "  Entering Arguments for 50-90 Rule:"
+                                            : "  Entering Arguments for Calculation:",
+                                     true));
   ws.push_back(PrintStatement()
                    .Text("     Time Interval Between Selected Slack & Max.  ")
                    .Tab(130)
@@ -269,7 +267,9 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
                    .Text(" (")
                    .Text(Format(w.SlackMaxInterval, "#"))
                    .Text(" m)"));
-  const char *factorSource = table3 ? "Table 3" : rule ? "50-90 Rule (as percent change)" : "calculation";
+  const char *factorSource = table3 ? "Table 3"
+                             : rule ? "50-90 Rule (as percent change)"
+                                    : "calculation";
   if (!rule) {
     ws.push_back(PrintStatement()
                      .Text("     Time Interval Between Selected Slack & Desired Time  ")
@@ -297,9 +297,9 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
         .Text(numtext::PrintText(w.VelocityFactor * 100) + "%");
     ws.push_back(times);
   }
-  ws.push_back(PrintStatement().Text(table3  ? "  Application of Table 3 Factor:"
-                                     : rule  ? "  Application of 50-90 Rule Factor:"
-                                             : "  Application of Calculated Factor:",
+  ws.push_back(PrintStatement().Text(table3 ? "  Application of Table 3 Factor:"
+                                     : rule ? "  Application of 50-90 Rule Factor:"
+                                            : "  Application of Calculated Factor:",
                                      true));
   ws.push_back(PrintStatement()
                    .Text("     Max. Velocity at Local (Table 2) Substation: ")
@@ -310,9 +310,9 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method,
                    .Text(VelocityText(w.LocalizedVelocity[maxIndex], method))
                    .Text(" kn"));
   ws.push_back(PrintStatement()
-                   .Text(table3  ? "     Table 3 Velocity Factor:"
-                         : rule  ? "     50-90 Rule Velocity Factor:"
-                                 : "     Calculated Velocity Factor:")
+                   .Text(table3 ? "     Table 3 Velocity Factor:"
+                         : rule ? "     50-90 Rule Velocity Factor:"
+                                : "     Calculated Velocity Factor:")
                    .Tab(60)
                    .Text("(Multiply)")
                    .Tab(131)

@@ -53,13 +53,13 @@ struct CurrentWork {
   int DesiredTime = 0;
   std::array<float, 2> LocalizedVelocity{};  // flood, ebb; knots
   int SelectedSlackTime = 0, SelectedMaxTime = 0;
-  int SlackMaxInterval = 0, SlackDesiredInterval = 0;  // minutes (Table 3: their steps)
+  int SlackMaxInterval = 0, SlackDesiredInterval = 0;   // minutes (Table 3: their steps)
   HoursMinutes SlackMaxHM{0, 0}, SlackDesiredHM{0, 0};  // as computed, for printing
   double IntervalRatio = 0;
   double VelocityFactor = 0;
   float ThirdInterval = 0;  // 50-90 rule: a third of the slack-to-maximum time, whole minutes
   float PredictedVelocity = 0;
-  std::array<std::string, 4> RuleTimeTexts;   // 50-90 rule: Time#1 to Time#4 as "hhmm"
+  std::array<std::string, 4> RuleTimeTexts;  // 50-90 rule: Time#1 to Time#4 as "hhmm"
   std::array<float, 4> RuleTimes{}, RuleDistances{};
 };
 
@@ -77,9 +77,9 @@ inline constexpr const char *kSlackAtMaximumMessage =
 
 struct CurrentStart {
   bool Ok = false;
-  std::string Message;             // the message box when a check failed
-  std::string Focus;               // the box that takes the focus with it, or empty
-  std::vector<BoxWrite> Writes;    // the completed Table 2 boxes, in the order written
+  std::string Message;           // the message box when a check failed
+  std::string Focus;             // the box that takes the focus with it, or empty
+  std::vector<BoxWrite> Writes;  // the completed Table 2 boxes, in the order written
 };
 
 // Checks, completion of the Table 2 boxes and localization (times and velocities).
@@ -97,7 +97,7 @@ struct CurrentChoice {
 
 struct CurrentFinish {
   bool Ok = false;
-  std::string Message;  // the check of the desired time, or of a zero slack-to-maximum time
+  std::string Message;   // the check of the desired time, or of a zero slack-to-maximum time
   PrintBlock Worksheet;  // W1 to W11, printed from 2540 twips at the left edge
 };
 

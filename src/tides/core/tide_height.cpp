@@ -22,8 +22,8 @@ constexpr double kTenthHalf = 0.500001;
 // hours goes with the hours and the minutes together ("-0" with 30 minutes is half an hour
 // earlier).
 int Localize(int reference, const std::string &hourBox, const std::string &minuteBox) {
-  const int difference = static_cast<int>(
-      std::lround(std::fabs(Val(hourBox)) * 60 + Val(minuteBox)));
+  const int difference =
+      static_cast<int>(std::lround(std::fabs(Val(hourBox)) * 60 + Val(minuteBox)));
   return !hourBox.empty() && hourBox[0] == '-' ? reference - difference : reference + difference;
 }
 
@@ -89,8 +89,7 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
 
   // Empty and sign-only boxes are completed, in the box's own text.
   TideBoxes b = in;
-  auto complete = [&run](std::string &text, const char *box, const char *empty,
-                         const char *minus) {
+  auto complete = [&run](std::string &text, const char *box, const char *empty, const char *minus) {
     std::string now = text;
     if (minus && text == "-")
       now = minus;
@@ -160,8 +159,7 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   }
 
   // The cosine curve: the correction of the calculation and of Table 3.
-  w.Correction =
-      static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
+  w.Correction = static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
 
   // The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).
   if (rule) {
@@ -309,11 +307,11 @@ PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMet
                      .Text(" (whichever precedes desired time)")
                      .Tab(105)
                      .Text(precedingInterval));
-    ws.push_back(PrintStatement()
-                     .Text("     Rounded Time Interval (as percent change)")
-                     .Tab(107)
-                     .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) +
-                           "%"));
+    ws.push_back(
+        PrintStatement()
+            .Text("     Rounded Time Interval (as percent change)")
+            .Tab(107)
+            .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%"));
   }
 
   // Lines 8 to 13: the chosen tide is the nearer one (cosine methods) or the preceding one.
@@ -340,15 +338,16 @@ PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMet
                                      : table3 ? "  Application of Table 3 Correction:"
                                               : "  Application of Rule of Twelfths Correction:",
                                      true));
-  ws.push_back(PrintStatement()
-                   .Text("     Ht. of Tide at Local Substation:  ")
-                   .Text("H", chosenHigh)
-                   .Text(" or ")
-                   .Text("L", !chosenHigh)
-                   .Text(rules ? " whichever precedes desired time." : " whichever is closer in time.")
-                   .Tab(107)
-                   .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
-                   .Text(" ft"));
+  ws.push_back(
+      PrintStatement()
+          .Text("     Ht. of Tide at Local Substation:  ")
+          .Text("H", chosenHigh)
+          .Text(" or ")
+          .Text("L", !chosenHigh)
+          .Text(rules ? " whichever precedes desired time." : " whichever is closer in time.")
+          .Tab(107)
+          .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
+          .Text(" ft"));
   ws.push_back(PrintStatement()
                    .Text(method == TideMethod::Calculation ? "     Calculated Correction:  "
                          : table3                          ? "     Table 3 Correction:  "

@@ -33,12 +33,12 @@ enum class TideMethod { Calculation, Table3, RuleOfTwelfths, AltRuleOfTwelfths }
 
 // The texts of the boxes the calculation reads, as typed.
 struct TideBoxes {
-  std::string DesTime;                                   // "hhmm"
-  std::string TimeHigh, TimeLow;                         // reference station, "hhmm"
-  std::string HtHigh, HtLow;                             // reference station heights
-  std::string Tab2HighHour, Tab2HighMin, Tab2HtHigh;     // Table 2 differences of the high
-  std::string Tab2LowHour, Tab2LowMin, Tab2HtLow;        // and of the low
-  std::string Tab2Diff;                                  // the substation's name (printed)
+  std::string DesTime;                                // "hhmm"
+  std::string TimeHigh, TimeLow;                      // reference station, "hhmm"
+  std::string HtHigh, HtLow;                          // reference station heights
+  std::string Tab2HighHour, Tab2HighMin, Tab2HtHigh;  // Table 2 differences of the high
+  std::string Tab2LowHour, Tab2LowMin, Tab2HtLow;     // and of the low
+  std::string Tab2Diff;                               // the substation's name (printed)
 };
 
 // The working values of the tide window. They outlive a run: a run that stops early leaves
@@ -46,24 +46,24 @@ struct TideBoxes {
 // RuleHours, StepTimes and TideHeight what its own data gave (or, where no tide precedes the
 // desired time, what an earlier run left).
 struct TideWork {
-  int HighMinutes = 0, LowMinutes = 0;   // reference times after the midnight rule
-  int LocalHigh = 0, LocalLow = 0;       // localized times, minutes (may leave 0..1439)
+  int HighMinutes = 0, LowMinutes = 0;  // reference times after the midnight rule
+  int LocalHigh = 0, LocalLow = 0;      // localized times, minutes (may leave 0..1439)
   HoursMinutes LocalHighHM{0, 0}, LocalLowHM{0, 0};
   double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
   int DesiredMinutes = 0;
   int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
-  int Duration = 0;                       // duration of rise or fall (Table 3: its step)
-  HoursMinutes DurationHM{0, 0};          // the duration as computed, for printing
-  float TideRange = 0;                    // range used by the correction
-  float ActualRange = 0;                  // range as computed, printed
-  float TimeFactor = 0;                   // t / duration, or the rules' fraction of the range
-  float Correction = 0;                   // tenths
-  int RuleHours = 0;                      // simplified rule: whole hours from the preceding tide
-  float RuleStep = 0;                     // alternate rule: duration / 6
-  int StepIndex = 0;                      // alternate rule: the step nearest the desired time
+  int Duration = 0;               // duration of rise or fall (Table 3: its step)
+  HoursMinutes DurationHM{0, 0};  // the duration as computed, for printing
+  float TideRange = 0;            // range used by the correction
+  float ActualRange = 0;          // range as computed, printed
+  float TimeFactor = 0;           // t / duration, or the rules' fraction of the range
+  float Correction = 0;           // tenths
+  int RuleHours = 0;              // simplified rule: whole hours from the preceding tide
+  float RuleStep = 0;             // alternate rule: duration / 6
+  int StepIndex = 0;              // alternate rule: the step nearest the desired time
   std::array<float, 7> StepTimes{}, StepDistances{};
-  float TideHeight = 0;                   // predicted height at the desired time, tenths
+  float TideHeight = 0;  // predicted height at the desired time, tenths
 };
 
 // Why a run stopped.
@@ -98,11 +98,11 @@ struct BoxWrite {
 // What a calculation found; the working values are in TideWork.
 struct TideCalculation {
   TideStop Stop = TideStop::None;
-  std::string Message;            // the message box to show (OK only); empty when none
-  std::string Focus;              // the box that takes the focus with the message, or empty
-  std::vector<BoxWrite> Writes;   // the completed boxes, in the order they are written
-  bool HeightWritten = false;     // TideHeight was computed by this run
-  bool NearerHigh = false;        // the high is the nearer tide (a tie goes to the high)
+  std::string Message;           // the message box to show (OK only); empty when none
+  std::string Focus;             // the box that takes the focus with the message, or empty
+  std::vector<BoxWrite> Writes;  // the completed boxes, in the order they are written
+  bool HeightWritten = false;    // TideHeight was computed by this run
+  bool NearerHigh = false;       // the high is the nearer tide (a tie goes to the high)
   bool HighPrecedes = false, LowPrecedes = false;  // the tide before the desired time
 };
 
@@ -116,7 +116,7 @@ PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &work, Tide
                          const std::string &substation);
 
 struct TideRun : TideCalculation {
-  PrintBlock Worksheet;           // printed from 2100 twips down
+  PrintBlock Worksheet;  // printed from 2100 twips down
 };
 
 // One press of Calculate (or of a method option): the calculation and its worksheet.

@@ -98,7 +98,8 @@ ArcTimeDisplay Convert(const ArcTimeInputs &in) {
   if (in.ArcToTime) {
     const ArcTime t = ArcToTime(Val(in.Deg), Val(in.Min));
     if (!in.Deg.empty() || !in.Min.empty())
-      d.Left = "Time         " + Format(t.Hours, "00") + "h" + numtext::FormatSingle(t.Minutes, "00") + "m" +
+      d.Left = "Time         " + Format(t.Hours, "00") + "h" +
+               numtext::FormatSingle(t.Minutes, "00") + "m" +
                numtext::FormatSingle(t.Seconds, "00") + "s";
   } else {
     const TimeArc a = TimeToArc(in.Time);
@@ -116,7 +117,9 @@ ArcTimeDisplay Convert(const ArcTimeInputs &in) {
                   "h" + Format(r.Minutes, "00") + "m" + Format(r.Seconds, "00") + "s";
     d.RightZone = "ZM            " + numtext::PrintText(std::abs(zone.Meridian)) +
                   numtext::kDegree +
-                  (zone.Meridian > 0 ? "W" : zone.Meridian < 0 ? "E" : "");
+                  (zone.Meridian > 0   ? "W"
+                   : zone.Meridian < 0 ? "E"
+                                       : "");
   }
   return d;
 }

@@ -121,9 +121,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
     return r;
   }
 
-  auto line = [&r](int column, const std::string &text) {
-    r.Lines.push_back({{{column, text}}});
-  };
+  auto line = [&r](int column, const std::string &text) { r.Lines.push_back({{{column, text}}}); };
   auto milesLine = [&line](int column, double D, const char *pattern) {
     line(column, F(D, pattern) + " nm = " + F(D * kStatuteMilesPerMile, pattern) + " mi");
   };
@@ -167,8 +165,8 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       }
       r.D = *D;
       line(55, "Distance to Object");
-      line(49, F(r.D, "#0") + " yards = " + F(r.D / kYardsPerMile, "#0.00") + " nm = " +
-                   F(r.D / kYardsPerStatuteMile, "#0.00") + " mi");
+      line(49, F(r.D, "#0") + " yards = " + F(r.D / kYardsPerMile, "#0.00") +
+                   " nm = " + F(r.D / kYardsPerStatuteMile, "#0.00") + " mi");
       break;
     }
     case DistanceMethod::SeaHorizonTop: {
@@ -187,8 +185,8 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       min = 0;
       deg += 1;
     }
-    line(49, std::string("(Corrected Vertical Angle ") + (r.Angle.A < 0 ? "-" : "") +
-                 F(deg, "0") + numtext::kDegree + F(min, "00.0") + "')");
+    line(49, std::string("(Corrected Vertical Angle ") + (r.Angle.A < 0 ? "-" : "") + F(deg, "0") +
+                 numtext::kDegree + F(min, "00.0") + "')");
   }
   return r;
 }

@@ -60,8 +60,7 @@ inline constexpr std::size_t kDsDistLength = 5;
 inline constexpr std::size_t kZoneLength = 3;
 
 // Refusal of Add: a dip-short place whose distance reads as 0.
-inline constexpr const char *kDsDistanceMessage =
-    "You must enter a non-zero value for Ds distance";
+inline constexpr const char *kDsDistanceMessage = "You must enter a non-zero value for Ds distance";
 
 // Refusal of Add: a zone description that selects no zone.
 inline constexpr const char *kZoneMessage =

@@ -68,7 +68,8 @@ std::vector<DegreeLengthLine> DegreeLengthTable(const DegreeLengths &l) {
   lines.push_back({{{35, "Sphere"}, {50, "WGS84 Spheroid"}}});
   auto block = [&lines](const char *heading, const DegreeLength &s, const DegreeLength &w) {
     lines.push_back({{{1, heading}}});
-    lines.push_back({{{5, "Feet"}, {35, FormatSingle(s.Feet, "#0")}, {54, FormatSingle(w.Feet, "#0")}}});
+    lines.push_back(
+        {{{5, "Feet"}, {35, FormatSingle(s.Feet, "#0")}, {54, FormatSingle(w.Feet, "#0")}}});
     lines.push_back(
         {{{5, "Meters"}, {35, FormatSingle(s.Meters, "#0")}, {54, FormatSingle(w.Meters, "#0")}}});
     lines.push_back({{{5, "Statute Miles"},

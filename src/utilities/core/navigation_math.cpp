@@ -39,7 +39,8 @@ std::string ConverterDecimalDegreesText(double angle) {
 
 std::string ConverterHourMinSecText(double hours) {
   const double m = (hours - Int(hours)) * 60;
-  return Format(Int(hours), "00") + Format(Int(m), "00") + Format(Int((m - Int(m)) * 60 + 0.5), "00");
+  return Format(Int(hours), "00") + Format(Int(m), "00") +
+         Format(Int((m - Int(m)) * 60 + 0.5), "00");
 }
 
 HourMinTexts ConverterHourMinTexts(double hours) {
@@ -58,9 +59,7 @@ double ConverterTimeOfHMS(const std::string &hhmmss) {
 
 // ---- Interpolation --------------------------------------------------------------------------
 
-double RoundFive(double x) {
-  return numtext::Sgn(x) * Int(std::fabs(x) * 100000 + 0.5) / 100000;
-}
+double RoundFive(double x) { return numtext::Sgn(x) * Int(std::fabs(x) * 100000 + 0.5) / 100000; }
 
 float LinearStep(double B, double E, double e1, double e2, double e3) {
   const float t = static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
@@ -207,8 +206,8 @@ int32_t ZoneSeconds(const std::string &hoursText, const std::string &minutesText
 
 TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
   TimeOfDayResult r;
-  const int32_t A = static_cast<int32_t>(3600 * Val(Mid(in.TimeText, 1, 2)) +
-                                         60 * Val(Mid(in.TimeText, 3, 2)));
+  const int32_t A =
+      static_cast<int32_t>(3600 * Val(Mid(in.TimeText, 1, 2)) + 60 * Val(Mid(in.TimeText, 3, 2)));
   const int32_t ZA = ZoneSeconds(in.ZDh1, in.ZDm1, in.DST1);
   const double U = static_cast<double>(A) + ZA;
   const double I = 86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM);
@@ -234,10 +233,14 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
   const double hours = std::floor(B / 3600.0);
   const double minutes = std::floor((B - 3600 * hours) / 60);
   r.TimeText = Format(hours, "00") + Format(minutes, "00");
-  if (days == 1) r.DaysText = "+ 1 day";
-  else if (days == -1) r.DaysText = "- 1 day";
-  else if (days >= 2) r.DaysText = "+ " + Format(days, "0") + " days";
-  else if (days <= -2) r.DaysText = "- " + Format(-days, "0") + " days";
+  if (days == 1)
+    r.DaysText = "+ 1 day";
+  else if (days == -1)
+    r.DaysText = "- 1 day";
+  else if (days >= 2)
+    r.DaysText = "+ " + Format(days, "0") + " days";
+  else if (days <= -2)
+    r.DaysText = "- " + Format(-days, "0") + " days";
   return r;
 }
 

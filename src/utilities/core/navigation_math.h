@@ -73,9 +73,9 @@ inline constexpr const char *kCheckKMessage = "Check for incorrect K value(s).";
 // ---- Angle addition -------------------------------------------------------------------------
 
 struct AngleSumResult {
-  double S = 0;    // reduced to 0 <= S < 360
-  int16_t D = 0;   // whole degrees of the result
-  double M = 0;    // minutes to 0.1'
+  double S = 0;      // reduced to 0 <= S < 360
+  int16_t D = 0;     // whole degrees of the result
+  double M = 0;      // minutes to 0.1'
   std::string Text;  // " 1°10.5'"
 };
 // A1 op1 A2 op2 A3, each angle degrees + minutes / 60; `subtract1`, `subtract2` choose "-".
@@ -90,7 +90,7 @@ struct TimeSumResult {
   std::string Message;  // not empty: the result cannot be shown
   double T = 0;         // seconds, signed
   double d = 0, h = 0, m = 0, s = 0;
-  std::string Text;     // " 1 day 2 hours 3 minutes 4 seconds"
+  std::string Text;  // " 1 day 2 hours 3 minutes 4 seconds"
 };
 TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2);
 
@@ -113,11 +113,11 @@ struct TimeOfDayInputs {
   bool DST2 = false;
 };
 struct TimeOfDayResult {
-  std::string Message;  // not empty: no result
-  double B = 0;         // zone time at B, seconds of its day
-  int16_t Days = 0;     // whole days from A's date to B's
-  std::string TimeText; // "0745"
-  std::string DaysText; // "+ 1 day", "- 2 days", or empty
+  std::string Message;   // not empty: no result
+  double B = 0;          // zone time at B, seconds of its day
+  int16_t Days = 0;      // whole days from A's date to B's
+  std::string TimeText;  // "0745"
+  std::string DaysText;  // "+ 1 day", "- 2 days", or empty
 };
 TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in);
 

@@ -78,8 +78,7 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
   a.MeanH = a.SumH / a.n;
   a.MeanT = a.SumT / a.n;
   const double denominator = a.SumT2 - a.n * a.MeanT * a.MeanT;
-  if (denominator == 0)
-    throw AveragingFault("the checked sights all have the same watch time");
+  if (denominator == 0) throw AveragingFault("the checked sights all have the same watch time");
   a.SlopeSeconds = (a.SumTH - a.n * a.MeanT * a.MeanH) / denominator;
   a.Slope = a.SlopeSeconds / 60;
   a.Intercept = a.MeanH / 60 - a.Slope * a.MeanT;
@@ -100,8 +99,7 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
       d.Next = j;
       d.Seconds = static_cast<int>(a.T[m] - a.T[k]);
       d.Minutes = static_cast<float>((a.H[m] - a.H[k]) / 60);
-      if (d.Seconds != 0)
-        d.Rate = static_cast<float>(static_cast<double>(d.Minutes) / d.Seconds);
+      if (d.Seconds != 0) d.Rate = static_cast<float>(static_cast<double>(d.Minutes) / d.Seconds);
       a.Difference[k] = d;
       break;
     }
@@ -201,7 +199,8 @@ PrintBlock AveragesPrint(const SightAverages &av) {
   values.Printed = true;
   const std::string degrees = Format(av.Degrees, "0");
   values.Cells = {
-      {13, Format(av.Hours, "00") + "-" + Format(av.Minutes, "00") + "-" + Format(av.Seconds, "00")},
+      {13,
+       Format(av.Hours, "00") + "-" + Format(av.Minutes, "00") + "-" + Format(av.Seconds, "00")},
       {36 - numtext::Len(degrees), degrees},
       {36, std::string(numtext::kDegree) + numtext::FormatSingle(av.AltMinutes, "00.0") + "'"}};
   b.Steps.push_back(values);

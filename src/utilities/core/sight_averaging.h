@@ -37,9 +37,9 @@ struct SightLineText {
 };
 using SightLines = std::array<SightLineText, kAveragingLines>;
 
-double WatchTimeSeconds(const std::string &time);  // T
+double WatchTimeSeconds(const std::string &time);   // T
 double AltitudeSeconds(const SightLineText &line);  // H
-bool HasTime(const SightLineText &line);      // the time box is not empty
+bool HasTime(const SightLineText &line);            // the time box is not empty
 bool HasAltitude(const SightLineText &line);  // a degrees, minutes or seconds box is not empty
 bool IsEmptyLine(const SightLineText &line);
 
@@ -63,16 +63,16 @@ struct AveragingFault : std::domain_error {
 
 // From a ticked line to the next ticked line below it.
 struct SightDifference {
-  int Next = 0;              // the line it is taken to
-  int Seconds = 0;           // dt, whole seconds
-  float Minutes = 0;         // dh, arc-minutes
+  int Next = 0;               // the line it is taken to
+  int Seconds = 0;            // dt, whole seconds
+  float Minutes = 0;          // dh, arc-minutes
   std::optional<float> Rate;  // dh / dt, arc-minutes per second; none when dt is 0
 };
 
 // The stored analysis of lines 0 to N-1.
 struct SightAnalysis {
-  int N = 0;  // lines with data
-  int n = 0;  // ticked lines among them
+  int N = 0;                                   // lines with data
+  int n = 0;                                   // ticked lines among them
   std::array<bool, kAveragingLines> Ticked{};  // the ticks the analysis was made with
   std::array<double, kAveragingLines> T{}, H{};
   std::array<float, kAveragingLines> Residual{};  // arc-minutes, measured minus fitted
