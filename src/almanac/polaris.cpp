@@ -7,12 +7,12 @@
 #include "almanac/hour_angles.h"
 #include "almanac/stars.h"
 #include "almanac/time_scales.h"
+#include "numtext/numtext.h"
 
 namespace almanac {
 
 namespace {
 
-const char *const kMonthNameText = "JanFebMarAprMayJunJulAugSepOctNovDec";
 const int kMonthLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool IsGregorianLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -50,8 +50,7 @@ void GreenwichForPolaris(int16_t year, AlmanacInstant &inst) {
     countdown = next;
   }
   // 7.
-  inst.GMonthName =
-      std::string(kMonthNameText).substr(static_cast<std::size_t>(3 * inst.GMonth - 3), 3);
+  inst.GMonthName = numtext::MonthName(inst.GMonth);
 }
 
 void JulianForPolaris(AlmanacInstant &inst) {

@@ -28,7 +28,6 @@ std::string_view Right(std::string_view s, size_t len) {
 
 constexpr std::string_view kMonthLengthText = "312831303130313130313031";
 constexpr std::string_view kMonthLengthTextLeap = "312931303130313130313031";
-constexpr std::string_view kMonthNameText = "JanFebMarAprMayJunJulAugSepOctNovDec";
 
 int MonthLength(std::string_view text, int month) {
   return static_cast<int>(LeadingValue(Mid(text, 2 * static_cast<size_t>(month) - 1, 2)));
@@ -113,8 +112,7 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
       break;
     }
   }
-  if (t.GMonth >= 1 && t.GMonth <= 12)
-    t.GMonthName = std::string(Mid(kMonthNameText, 3 * static_cast<size_t>(t.GMonth) - 2, 3));
+  if (t.GMonth >= 1 && t.GMonth <= 12) t.GMonthName = numtext::MonthName(t.GMonth);
 }
 
 // Julian date of a Greenwich date (Meeus, Astronomical Algorithms, ch. 7, with the

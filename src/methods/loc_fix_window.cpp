@@ -126,13 +126,8 @@ void Form11::PrintRows(const SavedLoCSights &store, int rows) {
   // Row k stands beside check box k: the rows keep the boxes' pitch (a text line and an empty
   // one of the window's font).
   for (int k = 1; k <= rows && listBase_ + k <= store.SaveCount(); ++k) {
-    std::vector<PrintItem> row;
-    for (const ColumnText &c : LoCFixListRow(store.Slot(listBase_ + k))) {
-      row.push_back(Tab(c.Column));
-      row.push_back(c.Text);
-    }
     surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface->Print(row);
+    surface->Print(platform::ColumnRow(LoCFixListRow(store.Slot(listBase_ + k))));
   }
 }
 

@@ -40,9 +40,6 @@ constexpr int kListHeight = 300;
 constexpr int kOptionHeight = 240;
 constexpr int kLabelHeight = 225;
 
-const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
 
@@ -171,12 +168,10 @@ void Form5::buildControls() {
   // ---- Left column: date, DR longitude, zone description, time of LAN, observed time ----
   lblDate = label(this, "lblDate", "Date", 60, 30);
   lblDay = label(this, "lblDay", "Day", 480, 30);
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  const QStringList days = platform::DayListItems();
   cboDay = list(this, "cboDay", days, 780, 0, 615);
   lblMonth = label(this, "lblMonth", "Mo.", 1440, 30);
-  QStringList months;
-  for (const char *m : kMonths) months << QString::fromLatin1(m);
+  const QStringList months = platform::MonthListItems();
   cboMonth = list(this, "cboMonth", months, 1740, 0, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   lblYear = label(this, "lblYear", "Yr.", 2520, 30);
@@ -429,7 +424,7 @@ void Form5::Form_Initialize() {
 void Form5::Form_Load() {
   const QDate today = platform::Today();
   cboDay->setCurrentIndex(today.day() - 1);
-  platform::SelectListText(cboMonth, QString::fromLatin1(kMonths[today.month() - 1]));
+  platform::SelectListText(cboMonth, QString::fromStdString(numtext::MonthName(today.month())));
   txtYear->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
   for (QComboBox *c : {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
     c->setCurrentIndex(0);

@@ -312,4 +312,10 @@ std::string DegMinText(double degrees) {
   return (showSign ? "-" : "") + Format(p.deg, "0") + kDegree + Format(p.min, "00.0") + "'";
 }
 
+std::string MonthName(int month) {
+  static const char *const kNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return month >= 1 && month <= 12 ? kNames[month - 1] : "";
+}
+
 }  // namespace numtext

@@ -175,4 +175,8 @@ std::string DegMinText(double degrees);
 // The degree sign (character 176) in UTF-8.
 inline constexpr const char *kDegree = "\u00B0";
 
+// The month's three-letter name, "Jan" to "Dec", as the almanac and the date lists write it;
+// empty outside 1 to 12.
+std::string MonthName(int month);
+
 }  // namespace numtext

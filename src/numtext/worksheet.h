@@ -13,6 +13,13 @@ namespace numtext {
 
 // A printed block: its lines (UTF-8; the degree sign is one column) and the y of its first
 // line in twips from the top of the window's client area.
+// A text at a tab column of a list printed in a window's font (1 at the left edge, each column
+// the average character width of that font).
+struct ColumnText {
+  int Column = 1;
+  std::string Text;
+};
+
 struct TextBlock {
   int TopTwips = 0;
   std::vector<std::string> Lines;

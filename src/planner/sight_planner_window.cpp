@@ -180,13 +180,9 @@ void Form2::buildControls() {
   // Date and position.
   lblDate = label(this, "lblDate", "Date", 60, 90);
   lblDay = label(this, "lblDay", "Day", 480, 90);
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
-  cboDay = list("cboDay", days, 780, 60, 615);
+  cboDay = list("cboDay", platform::DayListItems(), 780, 60, 615);
   lblMonth = label(this, "lblMonth", "Mo.", 1440, 90);
-  QStringList months;
-  for (int m = 1; m <= 12; ++m) months << Q(MonthText(m));
-  cboMonth = list("cboMonth", months, 1740, 60, 735);
+  cboMonth = list("cboMonth", platform::MonthListItems(), 1740, 60, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   lblYear = label(this, "lblYear", "Yr.", 2520, 90);
   txtYear = box(this, "txtYear", YearField(1901, 2099), PlannerBox::Year, 2820, 60, 600);

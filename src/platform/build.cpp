@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fields.h"
@@ -185,6 +186,18 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
   row.hemisphere =
       List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
   return row;
+}
+
+QStringList DayListItems() {
+  QStringList days;
+  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  return days;
+}
+
+QStringList MonthListItems() {
+  QStringList months;
+  for (int m = 1; m <= 12; ++m) months << QString::fromStdString(numtext::MonthName(m));
+  return months;
 }
 
 }  // namespace platform

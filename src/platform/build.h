@@ -84,4 +84,9 @@ struct PositionSpec {
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
 
+// The items of the date lists: the days "1 " to "31" (one digit padded with a blank) and the
+// months "Jan" to "Dec".
+QStringList DayListItems();
+QStringList MonthListItems();
+
 }  // namespace platform

@@ -57,6 +57,8 @@
 #include <string>
 #include <vector>
 
+#include "numtext/worksheet.h"
+
 namespace platform {
 
 enum class DrawStyle { Solid, Dash, Dot, DashDot, DashDotDot, Transparent, InsideSolid };
@@ -77,6 +79,16 @@ struct PrintItem {
 };
 
 inline PrintItem Tab(int column) { return PrintItem(PrintItem::Kind::Tab, column); }
+
+// The print items of a row of texts at their tab columns.
+inline std::vector<PrintItem> ColumnRow(const std::vector<numtext::ColumnText> &texts) {
+  std::vector<PrintItem> row;
+  for (const numtext::ColumnText &c : texts) {
+    row.push_back(Tab(c.Column));
+    row.push_back(c.Text);
+  }
+  return row;
+}
 inline PrintItem Spc(int count) { return PrintItem(PrintItem::Kind::Spc, count); }
 inline PrintItem Zone() { return PrintItem(PrintItem::Kind::Zone, 0); }
 PrintItem Num(double x);

@@ -128,13 +128,8 @@ void Form4::PrintList(int rows) {
   // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
   // height (two lines of the window's font on the screens the window was laid out for).
   for (int k = 1; k <= rows && listOffset_ + k <= store.Count(); ++k) {
-    std::vector<PrintItem> row;
-    for (const ColumnText &c : FixListRow(store.Sight(listOffset_ + k))) {
-      row.push_back(Tab(c.Column));
-      row.push_back(c.Text);
-    }
     surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface->Print(row);
+    surface->Print(platform::ColumnRow(FixListRow(store.Sight(listOffset_ + k))));
   }
 }
 

@@ -131,9 +131,6 @@ const BodyItem kBodies[] = {
     {"Zubenelgenubi", 39},
 };
 
-const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
 
@@ -270,12 +267,10 @@ void Form1::buildControls() {
   // Left column: date, watch time, watch error, zone description.
   lblDate = label("lblDate", "Date", 120, 30);
   lblDay = label("lblDay", "Day", 600, 30);
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  const QStringList days = platform::DayListItems();
   cboDay = list("cboDay", days, 940, 0, 615);
   lblMonth = label("lblMonth", "Mo.", 1600, 30);
-  QStringList months;
-  for (const char *m : kMonths) months << QString::fromLatin1(m);
+  const QStringList months = platform::MonthListItems();
   cboMonth = list("cboMonth", months, 1920, 0, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   lblYear = label("lblYear", "Yr.", 2700, 30);
@@ -539,7 +534,7 @@ void Form1::connectHandlers() {
 void Form1::Form_Load() {
   const QDate today = platform::Today();
   cboDay->setCurrentIndex(today.day() - 1);
-  platform::SelectListText(cboMonth, QString::fromLatin1(kMonths[today.month() - 1]));
+  platform::SelectListText(cboMonth, QString::fromStdString(numtext::MonthName(today.month())));
   txtYear->setText(QString::number(today.year()));
   for (QComboBox *c : {cboPolaris, cboSun, cboStars, cboPlanets, cboWE, cboL, cboLo, cboIE, cboHE})
     c->setCurrentIndex(0);

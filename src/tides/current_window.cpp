@@ -83,14 +83,10 @@ void Form24::buildControls() {
                    "Range 0000 to 2359");
   Label(this, "lblDate", "Date", 3120, 390);
   Label(this, "lblDay", "Day", 3600, 390);
-  QStringList days;
-  for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));
+  const QStringList days = platform::DayListItems();
   cboDay = list("cboDay", days, 3945, 360, 630);
   Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth =
-      list("cboMonth",
-           {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-           4920, 360, 735);
+  cboMonth = list("cboMonth", platform::MonthListItems(), 4920, 360, 735);
   Label(this, "lblYear", "Yr.", 5700, 390);
   auto year = WholeNumberField(4);
   year.change = false;

@@ -9,6 +9,7 @@
 
 #include "methods/core/inputs.h"
 #include "methods/core/law_of_cosines.h"
+#include "numtext/worksheet.h"
 
 namespace methods {
 
@@ -76,11 +77,7 @@ class SavedLoCSights {
   std::vector<SavedLoCSight> slots_;
 };
 
-// A text at a character column of the fix window's font (1 at the left edge).
-struct ColumnText {
-  int Column = 1;
-  std::string Text;
-};
+using numtext::ColumnText;
 
 // One row of the list: the intercept with its side from column 13, Zn from 26, the DR latitude
 // and longitude as typed (degrees ending in columns 37 and 54), the watch time from 68.

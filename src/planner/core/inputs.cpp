@@ -176,11 +176,7 @@ std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::Almana
   return almanac::AutoZDCalc(t, alt, lo);
 }
 
-std::string MonthText(int month) {
-  static const char *const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
-}
+std::string MonthText(int month) { return numtext::MonthName(month); }
 
 int32_t DesiredZoneSeconds(const std::string &time) {
   return static_cast<int32_t>(std::nearbyint(3600.0 * TimeHours(time) + 60.0 * TimeMinutes(time)));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/worksheet.h"
 #include "sight/core/fix.h"
 #include "sight/core/saved_sights.h"
 
@@ -14,12 +15,7 @@ inline constexpr const char *kFixNotEstablished = "Fix cannot be established.";
 inline constexpr const char *kFixNotEstablishedReason =
     "Selected sights have unacceptable cuts or excessively large intercepts.";
 
-// A text at a tab column (1 at the window's left edge, each column the average character
-// width of the window's font).
-struct ColumnText {
-  int Column = 1;
-  std::string Text;
-};
+using numtext::ColumnText;
 
 // One row of the list: body, zone time, intercept and side, Zn, DR latitude and longitude as
 // typed (degrees ending in columns 68 and 84, the degree signs in 69 and 85).
