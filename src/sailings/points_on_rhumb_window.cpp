@@ -115,10 +115,10 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   RhumbPointInputs p;
   p.txtLDeg = txtLDeg->text().toStdString();
   p.txtLMin = txtLMin->text().toStdString();
-  p.cboL = cboL->currentText().toStdString();
+  p.cboL = platform::ListHemisphere(cboL);
   p.txtLoDeg = txtLoDeg->text().toStdString();
   p.txtLoMin = txtLoMin->text().toStdString();
-  p.cboLo = cboLo->currentText().toStdString();
+  p.cboLo = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   for (const PrintOp &op : out.Ops()) {

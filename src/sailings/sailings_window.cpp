@@ -489,7 +489,7 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   if (!start || !optL2Lo2GC->isChecked()) return;
   // From a pole the only great circles are the meridians: the initial course is forced.
   if (v == 90) {
-    txtCourse->setText(cboL1->currentText() == "S " ? "0" : "180");
+    txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
     Lock(txtCourse);
   } else {
     txtCourse->clear();
@@ -570,26 +570,26 @@ SailingsInputs Form12::Inputs() const {
   in.chkDriftAngle = chkDriftAngle->isChecked();
   in.chkML = chkML->isChecked();
   in.txtL1Deg = S(txtL1Deg->text()), in.txtL1Min = S(txtL1Min->text());
-  in.cboL1 = S(cboL1->currentText());
+  in.cboL1 = platform::ListHemisphere(cboL1);
   in.txtLo1Deg = S(txtLo1Deg->text()), in.txtLo1Min = S(txtLo1Min->text());
-  in.cboLo1 = S(cboLo1->currentText());
+  in.cboLo1 = platform::ListHemisphere(cboLo1);
   in.txtL2Deg = S(txtL2Deg->text()), in.txtL2Min = S(txtL2Min->text());
-  in.cboL2 = S(cboL2->currentText());
+  in.cboL2 = platform::ListHemisphere(cboL2);
   in.txtLo2Deg = S(txtLo2Deg->text()), in.txtLo2Min = S(txtLo2Min->text());
-  in.cboLo2 = S(cboLo2->currentText());
+  in.cboLo2 = platform::ListHemisphere(cboLo2);
   in.txtCourse = S(txtCourse->text()), in.txtDist = S(txtDist->text());
   in.txtLog1 = S(txtLog1->text()), in.txtLog2 = S(txtLog2->text());
   in.txtSpeed = S(txtSpeed->text());
   in.txtTime1 = S(txtTime1->text()), in.txtTime2 = S(txtTime2->text());
   in.txtTimeh = S(txtTimeh->text()), in.txtTimem = S(txtTimem->text());
   in.txtMLDeg = S(txtMLDeg->text()), in.cboMLmin = S(cboMLmin->currentText());
-  in.cboML = S(cboML->currentText());
+  in.cboML = platform::ListHemisphere(cboML);
   in.txtFix1LD = S(txtFix1LD->text()), in.txtFix1LM = S(txtFix1LM->text());
-  in.cboFix1L = S(cboFix1L->currentText());
+  in.cboFix1L = platform::ListHemisphere(cboFix1L);
   in.txtFix1LoD = S(txtFix1LoD->text()), in.txtFix1LoM = S(txtFix1LoM->text());
-  in.cboFix1Lo = S(cboFix1Lo->currentText());
+  in.cboFix1Lo = platform::ListHemisphere(cboFix1Lo);
   in.txtL3Deg = S(txtL3Deg->text()), in.txtL3Min = S(txtL3Min->text());
-  in.cboL3 = S(cboL3->currentText());
+  in.cboL3 = platform::ListHemisphere(cboL3);
   return in;
 }
 
