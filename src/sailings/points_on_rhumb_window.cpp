@@ -21,14 +21,10 @@ using platform::tw;
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Points on Rhumb Line"));
-  setClientSizeTwips(4575, 3135);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
-  SetBackColor(this, SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+                         platform::Placement::Desktop, 15);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {

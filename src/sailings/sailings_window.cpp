@@ -35,10 +35,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
@@ -67,11 +64,8 @@ bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 // ---- The window -------------------------------------------------------------------------------
 
 Form12::Form12(Form12Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("The Sailings"));
-  setClientSizeTwips(8250, 7335);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("The Sailings"), 8250, 7335,
+                         platform::Placement::Centred, 15);
 
   buildControls();
   configureBoxes();
@@ -80,9 +74,7 @@ Form12::Form12(Form12Data &data) : data_(data) {
 
 void Form12::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   const QString degree = QString(QChar(0x00B0));
   auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
