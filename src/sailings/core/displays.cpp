@@ -167,7 +167,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (composite) {
-    s.L3 = numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+    s.L3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };

@@ -54,7 +54,7 @@ struct GCPointAnswer {
 };
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
                               const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              const std::string &cboLoPoint);
+                              Hemisphere cboLoPoint);
 
 // ---- Parts shared by the two lists ------------------------------------------------------------
 

@@ -37,17 +37,17 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   const double pi = 4.0 * std::atan(1.0);
 
   // A. The route and the point.
-  const double L1 = numtext::ReadAngle(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
+  const double L1 = detail::Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
   double Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min), Lo1w = Lo1;
-  if (in.cboLo1 == "E ") {
+  if (in.cboLo1 == Hemisphere::E) {
     Lo1 = -Lo1;
     Lo1w = 360.0 - Lo1w;
   }
   const double L2 = s.L2, Lo2 = s.Lo2;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
-  const double L = numtext::ReadAngle(p.txtLDeg, p.txtLMin, p.cboL == "S ");
+  const double L = detail::Typed(p.txtLDeg, p.txtLMin, p.cboL);
   double Lo = numtext::ReadAngle(p.txtLoDeg, p.txtLoMin), Low = Lo;
-  if (p.cboLo == "E ") {
+  if (p.cboLo == Hemisphere::E) {
     Lo = -Lo;
     Low = 360.0 - Low;
   }
