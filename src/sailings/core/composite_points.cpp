@@ -139,21 +139,14 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (Mod5(endLo) != 0 && !destOnLimit) {
     last = Leg(fromL, detail::Normalise(fromLo), destL, destLo, pi);
     total += static_cast<float>(last.Distance);
-    total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+    total = TotalRounded(total);
     PrintLeg(out, last.Course, last.Distance);
     PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
                   Val(in.txtL2Deg), Val(in.txtL2Min), detail::SideText(in.cboL2));
   }
   PrintTotal(out, total);
 
-  s.LatDiff = last.LatDiff;
-  s.DLo = last.DLo;
-  s.DPhi = last.DPhi;
-  s.Q = last.Q;
-  s.CourseAngle = last.CourseAngle;
-  s.CourseAngleDeg = last.CourseAngleDeg;
-  s.Course = last.Course;
-  s.Distance = last.Distance;
+  KeepLeg(s, last);
 }
 
 }  // namespace sailings

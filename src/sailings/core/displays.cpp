@@ -136,7 +136,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.FinalCourse = s.CompFinalCourse;
   }
   for (double *c : {&s.Course, &s.FinalCourse}) {
-    *c = Int(*c * 100.0 + 0.5) / 100.0;
+    *c = numtext::RoundHalfUp(*c, 2);
     if (*c >= 360) *c -= 360.0;
   }
   if (!gc) out.Print({Tab(26)}, true);

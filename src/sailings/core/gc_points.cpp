@@ -33,9 +33,20 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
                                   ((g.DLo + kTiny) * pi / 180.0));
   g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
-  g.Course = numtext::RequireFinite(Int(course + 0.5));
+  g.Course = numtext::RequireFinite(numtext::RoundHalfUp(course));
   g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
   return g;
+}
+
+void KeepLeg(SailingsState &s, const RhumbLeg &g) {
+  s.LatDiff = g.LatDiff;
+  s.DLo = g.DLo;
+  s.DPhi = g.DPhi;
+  s.Q = g.Q;
+  s.CourseAngle = g.CourseAngle;
+  s.CourseAngleDeg = g.CourseAngleDeg;
+  s.Course = g.Course;
+  s.Distance = g.Distance;
 }
 
 Parts Split(double x) {
@@ -68,6 +79,10 @@ void PrintPoint(Printout &out, double lat, double lo) {
 void PrintLeg(Printout &out, double course, double distance) {
   const std::string d = numtext::Format(distance, "##0.0");
   out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
+}
+
+float TotalRounded(float total) {
+  return static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
 }
 
 void PrintTotal(Printout &out, float total) {
@@ -128,17 +143,6 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
                   Val(in.txtL2Deg), Val(in.txtL2Min), SideText(in.cboL2));
   }
   out.Print({});
-}
-
-void Keep(SailingsState &s, const RhumbLeg &g) {
-  s.LatDiff = g.LatDiff;
-  s.DLo = g.DLo;
-  s.DPhi = g.DPhi;
-  s.Q = g.Q;
-  s.CourseAngle = g.CourseAngle;
-  s.CourseAngleDeg = g.CourseAngleDeg;
-  s.Course = g.Course;
-  s.Distance = g.Distance;
 }
 
 }  // namespace
@@ -257,9 +261,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   PrintLeg(out, last.Course, last.Distance);
   PrintDestination(in, s, out);
 
-  total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
-  PrintTotal(out, total);
-  Keep(s, last);
+  PrintTotal(out, TotalRounded(total));
+  KeepLeg(s, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
