@@ -21,14 +21,10 @@ using platform::tw;
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Points on Rhumb Line"));
-  setClientSizeTwips(4575, 3135);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
-  SetBackColor(this, SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+                         platform::Placement::Desktop, 15);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
@@ -115,10 +111,10 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   RhumbPointInputs p;
   p.txtLDeg = txtLDeg->text().toStdString();
   p.txtLMin = txtLMin->text().toStdString();
-  p.cboL = cboL->currentText().toStdString();
+  p.cboL = platform::ListHemisphere(cboL);
   p.txtLoDeg = txtLoDeg->text().toStdString();
   p.txtLoMin = txtLoMin->text().toStdString();
-  p.cboLo = cboLo->currentText().toStdString();
+  p.cboLo = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   for (const PrintOp &op : out.Ops()) {

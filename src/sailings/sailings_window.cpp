@@ -35,10 +35,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
@@ -67,11 +64,8 @@ bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 // ---- The window -------------------------------------------------------------------------------
 
 Form12::Form12(Form12Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("The Sailings"));
-  setClientSizeTwips(8250, 7335);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("The Sailings"), 8250, 7335,
+                         platform::Placement::Centred, 15);
 
   buildControls();
   configureBoxes();
@@ -80,9 +74,7 @@ Form12::Form12(Form12Data &data) : data_(data) {
 
 void Form12::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   const QString degree = QString(QChar(0x00B0));
   auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
@@ -489,7 +481,7 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   if (!start || !optL2Lo2GC->isChecked()) return;
   // From a pole the only great circles are the meridians: the initial course is forced.
   if (v == 90) {
-    txtCourse->setText(cboL1->currentText() == "S " ? "0" : "180");
+    txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
     Lock(txtCourse);
   } else {
     txtCourse->clear();
@@ -570,26 +562,26 @@ SailingsInputs Form12::Inputs() const {
   in.chkDriftAngle = chkDriftAngle->isChecked();
   in.chkML = chkML->isChecked();
   in.txtL1Deg = S(txtL1Deg->text()), in.txtL1Min = S(txtL1Min->text());
-  in.cboL1 = S(cboL1->currentText());
+  in.cboL1 = platform::ListHemisphere(cboL1);
   in.txtLo1Deg = S(txtLo1Deg->text()), in.txtLo1Min = S(txtLo1Min->text());
-  in.cboLo1 = S(cboLo1->currentText());
+  in.cboLo1 = platform::ListHemisphere(cboLo1);
   in.txtL2Deg = S(txtL2Deg->text()), in.txtL2Min = S(txtL2Min->text());
-  in.cboL2 = S(cboL2->currentText());
+  in.cboL2 = platform::ListHemisphere(cboL2);
   in.txtLo2Deg = S(txtLo2Deg->text()), in.txtLo2Min = S(txtLo2Min->text());
-  in.cboLo2 = S(cboLo2->currentText());
+  in.cboLo2 = platform::ListHemisphere(cboLo2);
   in.txtCourse = S(txtCourse->text()), in.txtDist = S(txtDist->text());
   in.txtLog1 = S(txtLog1->text()), in.txtLog2 = S(txtLog2->text());
   in.txtSpeed = S(txtSpeed->text());
   in.txtTime1 = S(txtTime1->text()), in.txtTime2 = S(txtTime2->text());
   in.txtTimeh = S(txtTimeh->text()), in.txtTimem = S(txtTimem->text());
   in.txtMLDeg = S(txtMLDeg->text()), in.cboMLmin = S(cboMLmin->currentText());
-  in.cboML = S(cboML->currentText());
+  in.cboML = platform::ListHemisphere(cboML);
   in.txtFix1LD = S(txtFix1LD->text()), in.txtFix1LM = S(txtFix1LM->text());
-  in.cboFix1L = S(cboFix1L->currentText());
+  in.cboFix1L = platform::ListHemisphere(cboFix1L);
   in.txtFix1LoD = S(txtFix1LoD->text()), in.txtFix1LoM = S(txtFix1LoM->text());
-  in.cboFix1Lo = S(cboFix1Lo->currentText());
+  in.cboFix1Lo = platform::ListHemisphere(cboFix1Lo);
   in.txtL3Deg = S(txtL3Deg->text()), in.txtL3Min = S(txtL3Min->text());
-  in.cboL3 = S(cboL3->currentText());
+  in.cboL3 = platform::ListHemisphere(cboL3);
   return in;
 }
 

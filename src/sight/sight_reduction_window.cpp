@@ -55,10 +55,7 @@ constexpr int kMerDiagTop = 8130;
 constexpr int kFormNudgeTwips = 90;
 
 // Heights of the controls, twips.
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 // The body list: name and body number, in the list's order.
 struct BodyItem {
@@ -194,11 +191,8 @@ constexpr altitude::PanelPlace kAltitudePlaces[] = {
 // ---- The window -------------------------------------------------------------------------------
 
 Form1::Form1(Form1Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Sight Reduction"));
-  setClientSizeTwips(10110, 8520);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(5));
+  platform::DesignWindow(*this, QStringLiteral("Sight Reduction"), 10110, 8520,
+                         platform::Placement::Centred, 5);
 
   buildControls();
   platform::RefuseOptionsWhileBlocked(this);

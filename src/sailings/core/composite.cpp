@@ -15,12 +15,12 @@ namespace {
 
 // The limit as typed, in degrees (south negative).
 double LimitDegrees(const SailingsInputs &in) {
-  return numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+  return detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
 }
 
 // The destination longitude as typed.
 double TypedLo2(const SailingsInputs &in) {
-  return numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
+  return detail::Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
 }
 
 // Steps shared by both methods: the limit in radians and the check of the ends. False when an

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "numtext/numtext.h"
 #include "sailings/core/sailings.h"
@@ -73,6 +74,16 @@ inline double ClockMinutes(const std::string &t) {
   const std::string last = t.size() > 2 ? t.substr(t.size() - 2) : t;
   return Val(first) * 60.0 + Val(last);
 }
+
+// An angle typed as a degrees box and a minutes box with its hemisphere list: south latitudes
+// and east longitudes negative.
+inline double Typed(std::string_view deg, std::string_view min, Hemisphere side) {
+  return numtext::ReadAngle(deg, min, side == Hemisphere::S || side == Hemisphere::E);
+}
+
+// A side as its list shows it, a letter and a blank ("N "), and as its bare letter ("N").
+inline std::string SideText(Hemisphere side) { return std::string(numtext::HemisphereText(side)); }
+inline std::string SideLetter(Hemisphere side) { return SideText(side).substr(0, 1); }
 
 // A number stored in a 16-bit whole-number variable: rounded half to even; beyond the range the
 // command cannot go on.

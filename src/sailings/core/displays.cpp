@@ -136,7 +136,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.FinalCourse = s.CompFinalCourse;
   }
   for (double *c : {&s.Course, &s.FinalCourse}) {
-    *c = Int(*c * 100.0 + 0.5) / 100.0;
+    *c = numtext::RoundHalfUp(*c, 2);
     if (*c >= 360) *c -= 360.0;
   }
   if (!gc) out.Print({Tab(26)}, true);
@@ -167,7 +167,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (composite) {
-    s.L3 = numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+    s.L3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };

@@ -236,7 +236,7 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.optICD) LatLong(in, s, out);
-  const double l3 = numtext::ReadAngle(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+  const double l3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
   s.L3 = l3;
   if (s.L2 == s.L3 && in.chkComposite) return;
 

@@ -275,7 +275,7 @@ void DriftAngle(SailingsState &s) {
     d = 360.0 - d;
     s.FlagDriftFold = true;
   }
-  s.DriftAng = Int(d + 0.5);
+  s.DriftAng = numtext::RoundHalfUp(d);
 }
 
 }  // namespace sailings

@@ -15,18 +15,20 @@ using numtext::kDegree;
 
 namespace {
 
+// A single-precision figure to 0.1, half up. Written out: the tenfold product is taken in
+// single precision, as the table rounds it.
+double TenthOfSingle(float x) { return Int(static_cast<double>(x * 10.0f) + 0.5) / 10.0; }
+
 // A factor of the table: the cosine in single precision, to 0.1.
 float Factor(double cosine) {
-  const float f = static_cast<float>(cosine);
-  const float tenfold = f * 10.0f;
-  return static_cast<float>(Int(static_cast<double>(tenfold) + 0.5) / 10.0);
+  return static_cast<float>(TenthOfSingle(static_cast<float>(cosine)));
 }
 
 // Whole degrees and whole minutes of a magnitude, 60' carried.
 void SplitWhole(double x, int &deg, double &min) {
   const double m = std::fabs(x);
   deg = static_cast<int>(Int(m));
-  min = Int((m - deg) * 60.0 + 0.5);
+  min = numtext::RoundHalfUp((m - deg) * 60.0);
   if (min == 60) {
     min = 0;
     deg += 1;
@@ -96,7 +98,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
   s.LatDiff = s.TravFactor * s.Distance;
   s.LatDiff = numtext::RoundHalfUp(s.LatDiff, 1);
-  s.DLatMin = static_cast<int>(Int(s.LatDiff + 0.5));
+  s.DLatMin = static_cast<int>(numtext::RoundHalfUp(s.LatDiff));
   out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
              Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
              Txt(numtext::PrintTextSingle(s.TravFactor))});
@@ -105,8 +107,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompC = static_cast<float>(90.0 - s.CourseAngle);
   s.TravFactor = Factor(std::cos(Rad(s, s.CompC)));
   s.Dep = static_cast<float>(s.TravFactor * s.Distance);
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.Dep = static_cast<float>(Int(static_cast<double>(s.Dep * 10.0f) + 0.5) / 10.0);
+  s.Dep = static_cast<float>(TenthOfSingle(s.Dep));
   out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
              Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
   out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
@@ -133,13 +134,12 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TravFactor = Factor(std::fabs(std::cos(Rad(s, s.Lm))));
   s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
   s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.LmMin = static_cast<float>(Int(static_cast<double>(s.LmMin * 10.0f) + 0.5) / 10.0);
+  s.LmMin = static_cast<float>(TenthOfSingle(s.LmMin));
   if (s.LmMin == 60.0f) {
     s.LmMin = 0;
     s.LmDeg += 1;
   }
-  s.LmMinR = static_cast<int>(Int(static_cast<double>(s.LmMin) + 0.5));
+  s.LmMinR = static_cast<int>(numtext::RoundHalfUp(s.LmMin));
   const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
   const int roundedDeg = s.LmMinR == 60 ? s.LmDeg + 1 : s.LmDeg;
   const int roundedMin = s.LmMinR == 60 ? 0 : s.LmMinR;
@@ -152,9 +152,8 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // 7. Difference of longitude from the departure.
   if (s.TravFactor == 0) throw std::domain_error("division by zero");
   const float ratio = s.Dep / s.TravFactor;
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.DLo = Int(static_cast<double>(ratio * 10.0f) + 0.5) / 10.0;
-  s.DLoMin = static_cast<int>(Int(std::fabs(s.DLo) + 0.5)) * Sgn(s.DLo);
+  s.DLo = TenthOfSingle(ratio);
+  s.DLoMin = static_cast<int>(numtext::RoundHalfUp(std::fabs(s.DLo))) * Sgn(s.DLo);
   out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),
              Txt("' rounded to "), Txt(numtext::Str(std::abs(s.DLoMin))), Txt("'")});
 
