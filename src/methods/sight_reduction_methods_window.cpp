@@ -543,9 +543,9 @@ Inputs Form8::ReadInputs() const {
                                             txtLoDeg,  txtLoMin,  txtTime};
   for (int i = 0; i < kBoxCount; ++i)
     if (boxes[i]) in.Text(static_cast<Box>(i)) = S(boxes[i]->text());
-  if (cboDec) in.DecName = S(cboDec->currentText());
-  if (cboL) in.LName = S(cboL->currentText());
-  if (cboLo) in.LoName = S(cboLo->currentText());
+  if (cboDec) in.DecName = platform::ListHemisphere(cboDec);
+  if (cboL) in.LName = platform::ListHemisphere(cboL);
+  if (cboLo) in.LoName = platform::ListHemisphere(cboLo);
   return in;
 }
 
