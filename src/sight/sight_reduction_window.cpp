@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "almanac/bodies.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -62,12 +63,12 @@ struct BodyItem {
   int number;
 };
 const BodyItem kBodies[] = {
-    {"Sun", 64},
-    {"Moon", 62},
-    {"Venus", 58},
-    {"Mars", 59},
-    {"Jupiter", 60},
-    {"Saturn", 61},
+    {"Sun", almanac::sight_body::kSunLowerLimb},
+    {"Moon", almanac::sight_body::kMoonLowerLimb},
+    {"Venus", almanac::sight_body::kVenus},
+    {"Mars", almanac::sight_body::kMars},
+    {"Jupiter", almanac::sight_body::kJupiter},
+    {"Saturn", almanac::sight_body::kSaturn},
     {"Acamar", 7},
     {"Achernar", 5},
     {"Acrux", 30},
@@ -111,7 +112,7 @@ const BodyItem kBodies[] = {
     {"Mirfak", 9},
     {"Nunki", 50},
     {"Peacock", 52},
-    {"Polaris", 0},
+    {"Polaris", almanac::sight_body::kPolaris},
     {"Pollux", 21},
     {"Procyon", 20},
     {"Rasalhague", 46},
@@ -591,7 +592,7 @@ void Form1::cboBody_Click() {
   if (!sunOrMoon && body != "Polaris")
     platform::SelectListText(cboPolaris, QString::fromLatin1(kPolarisLatitude));
   BodyNumber() = SelectedBodyItem();
-  if (BodyNumber() > 61) {
+  if (almanac::sight_body::HasLimbs(BodyNumber())) {
     almanac::Limb limb = optCenter->isChecked()  ? almanac::Limb::Center
                          : optUpper->isChecked() ? almanac::Limb::Upper
                                                  : almanac::Limb::Lower;
@@ -609,8 +610,8 @@ void Form1::cboLo_Click() { AutoZDCalc(); }
 
 void Form1::frmLimb_Click() {
   if (!optUpper->isChecked()) return;
-  if (cboBody->currentText() == "Sun") BodyNumber() = 65;
-  if (cboBody->currentText() == "Moon") BodyNumber() = 63;
+  if (cboBody->currentText() == "Sun") BodyNumber() = almanac::sight_body::kSunUpperLimb;
+  if (cboBody->currentText() == "Moon") BodyNumber() = almanac::sight_body::kMoonUpperLimb;
 }
 
 void Form1::optLower_Click() {
@@ -628,7 +629,7 @@ void Form1::optCenter_Click() {
 void Form1::optHorizonNatural_Click() {
   ShowHeightOfEyeRow(true);
   ShowDsRow(false);
-  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
 }
 void Form1::optHorizonArtificial_Click() {
   ShowHeightOfEyeRow(false);
@@ -638,13 +639,13 @@ void Form1::optHorizonArtificial_Click() {
 void Form1::optHorizonDipShort_Click() {
   ShowHeightOfEyeRow(true);
   ShowDsRow(true);
-  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
 }
 void Form1::optHorizonBubble_Click() {
   ShowHeightOfEyeRow(false);
   ShowDsRow(false);
   BodyNumber() = SelectedBodyItem();
-  if (BodyNumber() > 61 && !optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && !optCenter->isChecked()) Caution();
 }
 
 void Form1::optZDAuto_Click() {
