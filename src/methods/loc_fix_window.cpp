@@ -89,7 +89,7 @@ Form11::Form11() {
 
   cmdFix =
       platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815, 375);
-  cmdPrint = platform::PrintButton(this, "cmdPrint", 5400, 0);
+  cmdPrint = platform::PrintButton(this, 5400, 0);
 
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));

@@ -300,7 +300,7 @@ void Form8::buildControls() {
   // Clear, Print.
   cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
   cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
-  cmdPrint = PrintButton(this, "cmdPrint", 11340, 60);
+  cmdPrint = PrintButton(this, 11340, 60);
 
   // The methods' own settings: one frame at a time in the same place, a check box below.
   auto frame = [this](const char *name, const char *caption) {

@@ -187,8 +187,10 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
   return b;
 }
 
-QPushButton *PrintButton(QWidget *parent, const QString &name, int left, int top) {
-  QPushButton *b = Button(parent, name, QString(), left, top, 310, 310);
+QPushButton *PrintButton(QWidget *parent, int left, int top) {
+  auto *b = new QPushButton(parent);
+  b->setObjectName(QStringLiteral("cmdPrint"));
+  b->setGeometry(tw(left), tw(top), tw(310), tw(310));
   b->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));
   b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   b->setToolTip(QStringLiteral("Print window"));

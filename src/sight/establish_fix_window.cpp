@@ -128,7 +128,8 @@ Form4::Form4() {
   cmdFix->setObjectName(QStringLiteral("cmdFix"));
   cmdFix->setGeometry(tw(2760), tw(5698), tw(1815), tw(375));
 
-  Command1 = platform::PrintButton(this, QStringLiteral("Command1"), 7050, 0);
+  Command1 = platform::PrintButton(this, 7050, 0);
+  Command1->setObjectName(QStringLiteral("Command1"));
 
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
