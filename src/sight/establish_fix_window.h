@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "numtext/worksheet.h"
+#include "numtext/print_page.h"
 
 #include "platform/form.h"
 #include "sight/core/saved_sights.h"
