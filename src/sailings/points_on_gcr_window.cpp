@@ -15,6 +15,7 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
+#include "sailings/sailings_window.h"
 
 namespace sailings {
 
@@ -62,13 +63,11 @@ frmPointsOnGCR::frmPointsOnGCR() {
   lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
   lblWaypointLo->setWordWrap(true);
 
-  txtLoPointDeg = new InputBox(this, QStringLiteral("txtLoPointDeg"), DegreesField(3, 180));
-  txtLoPointDeg->setGeometry(tw(6720), tw(1080), tw(495), tw(285));
-  txtLoPointDeg->setToolTip(QStringLiteral("Range 0 to 180"));
+  txtLoPointDeg =
+      Box(this, "txtLoPointDeg", DegreesField(3, 180), 6720, 1080, 495, 285, "Range 0 to 180");
   lblLoDeg = label("lblLoDeg", QString(QChar(0x00B0)), 7210, 1080, 135, 255, tahoma, false);
-  txtLoPointMin = new InputBox(this, QStringLiteral("txtLoPointMin"), MinutesField(4, 59.9));
-  txtLoPointMin->setGeometry(tw(7320), tw(1080), tw(495), tw(285));
-  txtLoPointMin->setToolTip(QStringLiteral("Range 0 to 59.9"));
+  txtLoPointMin =
+      Box(this, "txtLoPointMin", MinutesField(4, 59.9), 7320, 1080, 495, 285, "Range 0 to 59.9");
   lblLoMin = label("lblLoMin", "'", 7810, 1080, 135, 255, tahoma, false);
   // 180 empties and locks the minutes; 180 with minutes typed is out of range.
   txtLoPointDeg->config().lock = {{txtLoPointMin}, 180};
@@ -84,9 +83,8 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cboLoPoint->setGeometry(tw(7920), tw(1080), tw(615), tw(315));
   cboLoPoint->setFont(WindowFont(tahoma, 8.25));
 
-  cmdWaypoint = new QPushButton(QStringLiteral("&Point Latitude"), this);
-  cmdWaypoint->setObjectName(QStringLiteral("cmdWaypoint"));
-  cmdWaypoint->setGeometry(tw(6360), tw(1560), tw(1335), tw(495));
+  cmdWaypoint =
+      Button(this, "cmdWaypoint", QStringLiteral("&Point Latitude"), 6360, 1560, 1335, 495);
   cmdWaypoint->setFont(WindowFont(tahoma, 8.25));
 
   cmdPrint = platform::PrintButton(this, 8280, 0);
@@ -128,23 +126,7 @@ void frmPointsOnGCR::ListRoute() {
   Perform(out);
 }
 
-void frmPointsOnGCR::Perform(const Printout &out) {
-  for (const PrintOp &op : out.Ops()) {
-    switch (op.kind) {
-      case PrintOp::Kind::Clear: surface_->Cls(); break;
-      case PrintOp::Kind::MoveY: surface_->SetCurrent(0, op.y); break;
-      case PrintOp::Kind::Statement: {
-        std::vector<platform::PrintItem> items;
-        for (const PrintToken &p : op.tokens)
-          items.push_back(p.tab ? platform::Tab(p.column)
-                                : platform::PrintItem(QString::fromStdString(p.text)));
-        surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-        break;
-      }
-      default: break;
-    }
-  }
-}
+void frmPointsOnGCR::Perform(const Printout &out) { PrintOn(*surface_, out); }
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
 void frmPointsOnGCR::ClearList(bool point) {
