@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "numtext/numtext.h"
+#include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Int;
-using numtext::RoundHalfUp;
-using numtext::Val;
 
 double Pi() { return 4.0 * std::atan(1.0); }
 
@@ -37,14 +33,7 @@ DecimalValues DecimalDegrees(const Inputs &in) {
   DecimalValues v;
   v.GHA = numtext::ReadAngle(in.GHADeg, in.GHAMin);
 
-  v.DecAbs = numtext::ReadAngle(in.DecDeg, in.DecMin);
-  v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
-  v.DecDeg = static_cast<int>(Int(v.DecAbs));
-  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
-  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
-    v.DecMin = 0;
-    ++v.DecDeg;
-  }
+  SetDeclination(v, numtext::ReadAngle(in.DecDeg, in.DecMin), in.DecName);
 
   v.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   v.HoArcmin = v.HoDegrees * 60.0;
@@ -56,17 +45,32 @@ DecimalValues DecimalDegrees(const Inputs &in) {
   }
 
   v.L = RoundHalfUp(numtext::ReadAngle(in.LDeg, in.LMin), 5);
-  if (in.LName == "S ") v.L = -v.L;
-  v.Lo = numtext::ReadAngle(in.LoDeg, in.LoMin, in.LoName == "E ");
+  if (in.LName == Hemisphere::S) v.L = -v.L;
+  v.Lo = numtext::ReadAngle(in.LoDeg, in.LoMin, in.LoName == Hemisphere::E);
 
-  v.LHA = Turns(RoundHalfUp(v.GHA - v.Lo, 5));
+  SetLHA(v, RoundHalfUp(v.GHA - v.Lo, 5));
+  return v;
+}
+
+void SetDeclination(DecimalValues &v, double decAbs, Hemisphere name) {
+  v.DecAbs = decAbs;
+  v.Dec = name == Hemisphere::S ? -v.DecAbs : v.DecAbs;
+  v.DecDeg = static_cast<int>(Int(v.DecAbs));
+  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
+  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
+    v.DecMin = 0;
+    ++v.DecDeg;
+  }
+}
+
+void SetLHA(DecimalValues &v, double ghaLessLo) {
+  v.LHA = Turns(ghaLessLo);
   v.LHADeg = static_cast<int>(Int(v.LHA));
   v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
   if (v.LHAMin == 60.0) {
     v.LHAMin = 0;
     ++v.LHADeg;
   }
-  return v;
 }
 
 const char *NotComputedText(EPStatus s) {
@@ -109,6 +113,21 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
   r.EPLParts = SplitMagnitude(r.EPL);
   r.EPLoParts = SplitMagnitude(r.EPLo);
   return r;
+}
+
+std::string CoordinateText(const DegMin &p, double x, const char *plus, const char *minus) {
+  return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'" + NameBySign(x, plus, minus);
+}
+
+std::string PositionText(const char *what, EPStatus status, const DegMin &latParts, double lat,
+                         const DegMin &loParts, double lo, const char *gap) {
+  if (status != EPStatus::Computed) return std::string(what) + " " + NotComputedText(status);
+  return std::string(what) + " L " + CoordinateText(latParts, lat, "N", "S") + gap + what + " Lo " +
+         CoordinateText(loParts, lo, "W", "E");
+}
+
+std::string EPText(const EPResult &ep, const char *gap) {
+  return PositionText("EP", ep.Status, ep.EPLParts, ep.EPL, ep.EPLoParts, ep.EPLo, gap);
 }
 
 }  // namespace methods

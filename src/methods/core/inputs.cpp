@@ -1,10 +1,8 @@
 #include "methods/core/inputs.h"
 
-#include "numtext/numtext.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Val;
 
 const std::string &Inputs::Text(Box b) const {
   switch (b) {
@@ -103,7 +101,8 @@ MethodButtons MethodButtonsFor(std::string_view hoDegText, std::string_view hoMi
 }
 
 bool ContraryNames(const Inputs &in) {
-  return (in.LName == "S " && in.DecName == "N ") || (in.LName == "N " && in.DecName == "S ");
+  return (in.LName == Hemisphere::S && in.DecName == Hemisphere::N) ||
+         (in.LName == Hemisphere::N && in.DecName == Hemisphere::S);
 }
 
 }  // namespace methods

@@ -3,18 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::FormatSingle;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Sgn;
-using numtext::Val;
 
 namespace {
 
@@ -119,14 +111,7 @@ void TenthAngleAt91(Sheet &w, double x) {
 
 // An altitude in degrees and 0.1' (magnitudes), with "-" in column 14 when negative.
 void AltitudeAt18(Sheet &w, int deg, double min, bool negative) {
-  int d = std::abs(deg);
-  double m = std::fabs(min);
-  if (numtext::RoundMinutes(m) >= 60.0) {
-    m = 0;
-    ++d;
-  }
-  if (negative) w.At(14, "-");
-  AtWidth(w, 18, d, Format(d, "0") + kDegree + Format(m, "00.0") + "'");
+  AltitudeAt(w, 18, 14, deg, min, negative, "00.0");
 }
 
 }  // namespace
@@ -141,7 +126,8 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   w.Print("Calc. of Asm Lo and LHA");
   w.At(83, "Asm L ");
   AtWidth(w, 92, a.AsmL,
-          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL != 0 ? in.LName : std::string(" ")));
+          Format(std::fabs(a.AsmL), "#0") + kDegree +
+              (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
   w.EndLine();
 
   const double g = Val(in.GHADeg);
@@ -155,12 +141,12 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
           Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
               NameBySign(a.AsmLo, "W", "E"));
   w.At(30, "Dec");
-  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + in.DecName);
+  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName));
   w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
-  if (in.LName == in.DecName)
-    w.At(84, "SAME NAME");
-  else
+  if (ContraryNames(in))
     w.At(82, "CONTRARY NAME");
+  else
+    w.At(84, "SAME NAME");
   w.EndLine();
 
   w.Print("LHA");
@@ -195,7 +181,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
     w.At(54, "   '");
   else
     TenthAt54(w, p.DSDCorr);
-  w.At(85, "Z " + in.LName);
+  w.At(85, "Z " + NameText(in.LName));
   TenthAngleAt91(w, p.ZInterp);
   w.Print(a.LHA <= 180 ? " W" : " E");
   w.EndLine();

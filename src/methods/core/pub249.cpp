@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Sgn;
-using numtext::Val;
 
 Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   Pub249Values p;
@@ -67,17 +60,9 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
 
 namespace {
 
-// An altitude held as degrees toward zero and signed whole minutes, printed as magnitudes with
-// a "-" in column 38 when negative; minutes of 60 are shown as the next degree.
+// An altitude in degrees and whole minutes (magnitudes), with "-" in column 38 when negative.
 void AltitudeAt42(Sheet &w, int deg, double min, bool negative) {
-  int d = std::abs(deg);
-  double m = std::fabs(min);
-  if (m >= 60) {
-    m -= 60;
-    ++d;
-  }
-  if (negative) w.At(38, "-");
-  AtWidth(w, 42, d, Format(d, "0") + kDegree + Format(m, "00") + "'");
+  AltitudeAt(w, 42, 38, deg, min, negative, "00");
 }
 
 }  // namespace
@@ -97,7 +82,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.At(30, "Tab Hc ");
   AltitudeAt42(w, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1);
   w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
-  w.At(77, "Tab Z " + in.LName);
+  w.At(77, "Tab Z " + NameText(in.LName));
   AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
   w.EndLine();
 
@@ -117,13 +102,14 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
 
   w.Print("Asm L ");
   AtWidth(w, 22, a.AsmL,
-          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL != 0 ? in.LName : std::string(" ")));
+          Format(std::fabs(a.AsmL), "#0") + kDegree +
+              (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
   w.At(30, "Ho ");
   AltitudeAt42(w, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0);  // Ho in whole minutes
   w.EndLine();
 
   w.Print("Asm Dec");
-  AtWidth(w, 22, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + in.DecName + "       a ");
+  AtWidth(w, 22, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName) + "       a ");
   const double a_ = Int(std::fabs(p.Intercept) + 0.5);
   AtWidth(w, 44, a_, numtext::PrintText(a_) + "nm ");
   if (p.HcCorr < v.HoDegrees) w.Print("T  Ho > Hc....Toward");

@@ -4,30 +4,17 @@
 #include <string>
 
 #include "methods/core/ho211.h"
-#include "numtext/numtext.h"
+#include "methods/core/numbers.h"
+#include "methods/core/tables.h"
 
 namespace methods {
 
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
-
 namespace {
 
-double Scale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
+double Thousandth(double x) { return RoundHalfUp(x, 3); }
 
-double Thousandth(double x) { return Int(x * 1000.0 + 0.5) / 1000.0; }
-
-// The angle whose S value is s: its sine is 1 / 10^(s / k); 90 when that is 1 or more.
-double InverseS(double s, STableVersion v) {
-  const double x = 1.0 / std::pow(10.0, s / Scale(v));
-  if (x >= 1.0) return 90.0;
-  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
-}
+// The angle whose S value is s.
+double InverseS(double s, STableVersion v) { return InverseLogCsc(s, SScale(v)); }
 
 }  // namespace
 
@@ -107,11 +94,8 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   }
   if (!(s.K > L && same)) s.Z = 180.0 - s.Z;
   s.Z = Int(s.Z + 0.5);
-  if (in.LName == "S ")
-    s.ZN = s.LHA > 180.0 ? 180.0 - s.Z : 180.0 + s.Z;
-  else
-    s.ZN = s.LHA > 180.0 ? s.Z : 360.0 - s.Z;
-  s.L = in.LName == "S " ? -L : L;
+  s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
+  s.L = in.LName == Hemisphere::S ? -L : L;
   return s;
 }
 
@@ -165,8 +149,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   Value(w, 25, label("S", "S1"), s.St);
   w.EndLine();
 
-  const bool north = in.DecName != "S ";
-  w.Print(p ? "Dec*    " + in.DecName : std::string("DEC*    ") + (north ? "+" : "-"));
+  const bool north = in.DecName != Hemisphere::S;
+  w.Print(p ? "Dec*    " + NameText(in.DecName) : std::string("DEC*    ") + (north ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.DecDeg)), v.DecMin);
   Value(w, 25, label("C+", "C2"), s.Cd);
   Value(w, 45, label("S", "S2"), s.Sd);
@@ -185,8 +169,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   Value(w, 45, label("S", "S4"), s.SK);
   w.EndLine();
 
-  const bool latNorth = in.LName != "S ";
-  w.Print(p ? "lat     " + in.LName : std::string("LAT     ") + (latNorth ? "+" : "-"));
+  const bool latNorth = in.LName != Hemisphere::S;
+  w.Print(p ? "lat     " + NameText(in.LName) : std::string("LAT     ") + (latNorth ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.LDeg)), Int(Val(in.LMin) + 0.5));
   w.EndLine();
 
@@ -221,7 +205,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
     w.At(30, "Zn");
   w.At(33, Format(s.ZN, "000") + kDegree + " <- <- <-  ");
   w.At(48, label("Mer. Bg. ", "Zo "));
-  w.Print(in.LName + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
+  w.Print(NameText(in.LName) + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
           " <- <- <- <- <- <- ");
   Value(w, 85, label("S", "S7"), s.SZ);
   w.EndLine();
