@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "numtext/worksheet.h"
-
 namespace numtext {
 
 std::vector<std::string> PrintedLine::BoldTexts() const {

@@ -24,14 +24,9 @@
 #include <string_view>
 #include <vector>
 
-namespace numtext {
+#include "numtext/worksheet.h"
 
-// A text at a tab column of a list printed in a window's font (1 at the left edge, each column
-// the average character width of that font).
-struct ColumnText {
-  int Column = 1;
-  std::string Text;
-};
+namespace numtext {
 
 struct PrintOp {
   enum class Kind { Text, Tab, EndLine, MoveTo, MoveX, Bold, Underline, Cls };

@@ -18,6 +18,13 @@ struct TextBlock {
   std::vector<std::string> Lines;
 };
 
+// A text at a tab column of a list printed in a window's font (1 at the left edge, each column
+// the average character width of that font).
+struct ColumnText {
+  int Column = 1;
+  std::string Text;
+};
+
 class Worksheet {
  public:
   // Moves to column n of this line (nothing when already there), or of the next line when the

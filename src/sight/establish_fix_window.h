@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/print_page.h"
+#include "numtext/worksheet.h"
 
 #include "platform/form.h"
 #include "sight/core/saved_sights.h"

@@ -9,7 +9,7 @@
 
 #include "methods/core/inputs.h"
 #include "methods/core/law_of_cosines.h"
-#include "numtext/print_page.h"
+#include "numtext/worksheet.h"
 
 namespace methods {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/print_page.h"
+#include "numtext/worksheet.h"
 #include "sight/core/fix.h"
 #include "sight/core/saved_sights.h"
 
