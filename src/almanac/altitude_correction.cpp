@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "almanac/bodies.h"
 #include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
 #include "numtext/numtext.h"
@@ -108,14 +109,15 @@ void CheckFinite(const ApparentPlace &a, const AltCorrections &ac) {
 
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
                                   ApparentPlace &a, AltCorrections &ac) {
+  namespace b = sight_body;
   const int body = a.BodyNumber;
-  const bool star = body >= 0 && body <= 57;
-  const bool venusMars = body == 58 || body == 59;
-  const bool jupiterSaturn = body == 60 || body == 61;
+  const bool star = b::IsStar(body);
+  const bool venusMars = body == b::kVenus || body == b::kMars;
+  const bool jupiterSaturn = body == b::kJupiter || body == b::kSaturn;
   const bool planet = venusMars || jupiterSaturn;
-  const bool moon = body == 62 || body == 63;
-  const bool sun = body == 64 || body == 65;
-  const bool upper = body == 63 || body == 65;
+  const bool moon = b::IsMoon(body);
+  const bool sun = b::IsSun(body);
+  const bool upper = b::IsUpperLimb(body);
   const bool center = c.limb == Limb::Center;
   const bool srForm = c.refraction.Mode == HoMode::SRForm;
   const bool aprSep = IsSunAprSep(t.GMonth);
@@ -134,7 +136,10 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
   // Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec).
   if (star) a.SD = 0;
   if (planet) {
-    const double s = body == 58 ? 8.41 : body == 59 ? 4.68 : body == 60 ? 95.25 : 78.275;
+    const double s = body == b::kVenus     ? 8.41
+                     : body == b::kMars    ? 4.68
+                     : body == b::kJupiter ? 95.25
+                                           : 78.275;
     a.SD = Divide(s / 60, a.Delta);
     a.VenusSD = a.SD;
   }
@@ -154,11 +159,11 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
     ac.Augm = numtext::RoundHalfUp(ac.Augm, 3);
     if (center) ac.Augm = 0;
   }
-  if (body == 62 || body == 64) ac.TotCorr = a.SD - ac.Refr;
+  if (body == b::kMoonLowerLimb || body == b::kSunLowerLimb) ac.TotCorr = a.SD - ac.Refr;
   if (upper) ac.TotCorr = -a.SD - ac.Refr;
-  if (body == 62) ac.TotCorr += ac.Augm;
-  if (body == 63) ac.TotCorr -= ac.Augm;
-  if (body == 65 && !srForm && t.GYear >= 1954 && t.GYear <= 1968) ac.TotCorr -= 1.2;
+  if (body == b::kMoonLowerLimb) ac.TotCorr += ac.Augm;
+  if (body == b::kMoonUpperLimb) ac.TotCorr -= ac.Augm;
+  if (body == b::kSunUpperLimb && !srForm && t.GYear >= 1954 && t.GYear <= 1968) ac.TotCorr -= 1.2;
   ac.TotCorrNoPA = ac.TotCorr;
   ac.TotCorr += ac.PA;
 
@@ -173,14 +178,14 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
 
   // The Sun's limbs from the Sun table, which finishes the correction.
   if (sun && !center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
-    SunMainAlt(body == 65, t, ac);
+    SunMainAlt(body == b::kSunUpperLimb, t, ac);
     CheckFinite(a, ac);
     return r;
   }
 
   // The Sun below the table (or its centre): refraction, parallax and semidiameter.
   if (sun && srForm) {
-    if (body == 64) {
+    if (body == b::kSunLowerLimb) {
       ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
     } else {
       ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
@@ -200,7 +205,7 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
     const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
     if (center)
       ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
-    else if (body == 62)
+    else if (body == b::kMoonLowerLimb)
       ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
     else
       ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
@@ -213,7 +218,7 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
   // centre.
   if (srForm) {
     ac.TotCorr = ac.AddlCorr + ac.MainCorr - ac.AddlRef;
-    if (body == 63) ac.TotCorr -= 30;
+    if (body == b::kMoonUpperLimb) ac.TotCorr -= 30;
     if (moon && center) ac.TotCorr -= 15;
   }
 

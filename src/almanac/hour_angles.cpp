@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/angles.h"
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
@@ -109,14 +110,14 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   earth.GHAAriesDeg = ToInt16(aries.Deg);
   earth.GHAAriesMin = aries.Min;
   // 7. The GHA as the page's rounded figures give it.
-  if (body <= 57)
+  if (sight_body::IsStar(body))
     hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
-  else if (body >= 62)
+  else if (sight_body::HasLimbs(body))
     hours.GHARounded =
         place.SHADeg + place.SHAMin / 60.0 + earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
   hours.GHARounded = Reduce360Floor(hours.GHARounded);
   // 8. A star's total GHA: the exact SHA plus the rounded GHA of Aries.
-  if (body <= 57) hours.TotGHA = place.SHA + hours.GHARounded;
+  if (sight_body::IsStar(body)) hours.TotGHA = place.SHA + hours.GHARounded;
   Finite(hours.TotGHA);
   hours.TotGHA = Reduce360Floor(hours.TotGHA);
   // 9. The GHA of Aries behind the total GHA.
@@ -142,7 +143,7 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
 
 void HourAnglesHour(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
                     HourlyValues &hours) {
-  HourAnglesHourCommon(inst, earth, place, hours, place.BodyNumber <= 57);
+  HourAnglesHourCommon(inst, earth, place, hours, sight_body::IsStar(place.BodyNumber));
 }
 
 void HourAnglesHourNoon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "almanac/bodies.h"
 #include "almanac/fault.h"
 #include "numtext/numtext.h"
 
@@ -49,10 +50,10 @@ constexpr TableEntry kTableEntries[] = {
 
 bool OnTheHour(const AlmanacInstant &t) { return t.UTm == 0 && t.UTs == 0; }
 
-bool IsPlanet(int body) { return body >= 58 && body <= 61; }
-bool IsMoon(int body) { return body == 62 || body == 63; }
-bool IsSun(int body) { return body == 64 || body == 65; }
-bool IsStar(int body) { return body >= 0 && body <= 57; }
+using sight_body::IsMoon;
+using sight_body::IsPlanet;
+using sight_body::IsStar;
+using sight_body::IsSun;
 
 // Steps shared by IandC and IandCP once v is known: increment, v correction, total GHA and
 // LHA. addV: the v correction enters the total GHA.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
@@ -100,11 +101,11 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
 
 void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.BodyNumber;
-  if (body < 58 || body > 61)
+  if (!sight_body::IsPlanet(body))
     throw AlmanacFault("Planets: body " + std::to_string(body) + " is not a planet");
-  PlanetPlace(body - 58, false, inst, earth, place);
+  PlanetPlace(body - sight_body::kVenus, false, inst, earth, place);
   // 11.
-  if (body == 58) {
+  if (body == sight_body::kVenus) {
     place.VenusRA = place.RA;
     place.VenusDec = place.Dec;
   }
@@ -112,9 +113,9 @@ void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &plac
 
 void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
-  if (body < 60 || body > 63)
+  if (!planner_body::IsPlanet(body))
     throw AlmanacFault("Planets: planner body " + std::to_string(body) + " is not a planet");
-  PlanetPlace(body - 60, true, inst, earth, place);
+  PlanetPlace(body - planner_body::kVenus, true, inst, earth, place);
 }
 
 void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place) {

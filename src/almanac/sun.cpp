@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "almanac/angles.h"
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "series/series.h"
@@ -77,7 +78,7 @@ void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
 
 void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   SunMeanElements(inst, place);
-  if (place.BodyNumber != 64 && place.BodyNumber != 65) return;
+  if (!sight_body::IsSun(place.BodyNumber)) return;
   ApparentPlacePath(inst, earth, place);
   RadiansToDegrees(inst, place);
   place.SunRAV = place.RA;
@@ -99,9 +100,9 @@ void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPl
   const int body = place.PlannerBody;
   const bool twilight = inst.TwilightRunFlag;
   const bool list = inst.ListRunFlag;
-  if (!twilight && body != 58) return;
-  if (twilight && body >= 60 && body <= 63) return;
-  if (list && twilight && body <= 57) return;
+  if (!twilight && body != planner_body::kSun) return;
+  if (twilight && planner_body::IsPlanet(body)) return;
+  if (list && twilight && body <= planner_body::kLastStar) return;
   ApparentPlacePath(inst, earth, place);
   RadiansToDegrees(inst, place);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "almanac/bodies.h"
 #include "almanac/fault.h"
 #include "numtext/numtext.h"
 
@@ -61,7 +62,7 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
   t.UTSec = ToInteger<int32_t>(static_cast<double>(t.ZTSec) + t.ZDSec);
 
   // 6. Almanac-page pass: the middle day of the three-day page, 12h UT.
-  if (copy == Copy::Reduction && t.NAModeFlag && BodyNumber != 0) {
+  if (copy == Copy::Reduction && t.NAModeFlag && BodyNumber != sight_body::kPolaris) {
     t.PageDay = static_cast<int16_t>(t.LDayOfYear % 3);
     if (t.PageDay == 1) t.LDayOfYear += 1;
     if (t.PageDay == 0) t.LDayOfYear -= 1;
@@ -127,7 +128,7 @@ double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 8
 enum class JulianCopy { Reduction, Noon, Planner };
 
 void JulianCopyOf(AlmanacInstant &t, int32_t BodyNumber, JulianCopy copy) {
-  if (copy == JulianCopy::Reduction && t.NAModeFlag && BodyNumber != 0) {
+  if (copy == JulianCopy::Reduction && t.NAModeFlag && BodyNumber != sight_body::kPolaris) {
     t.UTh = 12;
     t.UTm = 0;
     t.UTs = 0;

@@ -17,10 +17,7 @@
 namespace altitude {
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 

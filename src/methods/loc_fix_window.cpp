@@ -73,14 +73,10 @@ std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult
 }  // namespace
 
 Form11::Form11() {
-  setWindowTitle(QStringLiteral("Establish LoC Fix"));
-  setClientSizeTwips(5715, 7425);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Establish LoC Fix"), 5715, 7425,
+                         platform::Placement::Centred);
 
-  surface = new platform::Surface(this);
-  surface->setObjectName(QStringLiteral("surface"));
-  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const char *caption, int left, int top) {
     return platform::Label(this, name, QString::fromLatin1(caption), left, top, 255);

@@ -37,10 +37,7 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kLabelHeight = 225;
-constexpr int kOptionHeight = 240;
+using platform::kBoxHeight, platform::kListHeight, platform::kLabelHeight, platform::kOptionHeight;
 constexpr int kButtonHeight = 360;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -129,10 +126,8 @@ void Form8Data::cmdMerDiag_Click() {
 // ---- The window -------------------------------------------------------------------------------
 
 Form8::Form8(Form8Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Sight Reduction Methods"));
-  setClientSizeTwips(11700, 6240);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("Sight Reduction Methods"), 11700, 6240,
+                         platform::Placement::Desktop, 15);
 
   buildControls();
   connectHandlers();
@@ -548,9 +543,9 @@ Inputs Form8::ReadInputs() const {
                                             txtLoDeg,  txtLoMin,  txtTime};
   for (int i = 0; i < kBoxCount; ++i)
     if (boxes[i]) in.Text(static_cast<Box>(i)) = S(boxes[i]->text());
-  if (cboDec) in.DecName = S(cboDec->currentText());
-  if (cboL) in.LName = S(cboL->currentText());
-  if (cboLo) in.LoName = S(cboLo->currentText());
+  if (cboDec) in.DecName = platform::ListHemisphere(cboDec);
+  if (cboL) in.LName = platform::ListHemisphere(cboL);
+  if (cboLo) in.LoName = platform::ListHemisphere(cboLo);
   return in;
 }
 

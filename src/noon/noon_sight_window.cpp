@@ -35,10 +35,7 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -106,11 +103,8 @@ constexpr altitude::PanelPlace kAltitudePlaces[] = {
 };
 
 Form5::Form5() {
-  setWindowTitle(QStringLiteral("Noon Sight"));
-  setClientSizeTwips(7260, 8520);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(5));
+  platform::DesignWindow(*this, QStringLiteral("Noon Sight"), 7260, 8520,
+                         platform::Placement::Centred, 5);
 
   buildControls();
   platform::RefuseOptionsWhileBlocked(this);

@@ -32,8 +32,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -49,19 +48,16 @@ void Enable(InputBox *b, bool on) {
 }  // namespace
 
 Form21::Form21() {
-  setWindowTitle(
-      QStringLiteral("Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings"));
-  setClientSizeTwips(11520, 6360);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(
+      *this, QStringLiteral("Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings"),
+      11520, 6360);
   buildControls();
   connectHandlers();
 }
 
 void Form21::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
                       int top) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "piloting/tvmdc_window.h"
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -25,7 +26,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
+using platform::kBoxHeight;
 constexpr int kFirstRow = 480;
 constexpr int kRowPitch = 330;
 
@@ -40,9 +41,7 @@ constexpr qint64 kDeviationFileMaxBytes = 64 * 1024;
 }  // namespace
 
 Form26::Form26(Form26Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Deviation Table"));
-  setClientSizeTwips(3660, 3780);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Deviation Table"), 3660, 3780);
   buildControls();
   connectHandlers();
 }

@@ -27,8 +27,7 @@ using platform::WrappingOption;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -76,18 +75,14 @@ void FitOptionsAcross(const std::vector<WrappingOption *> &options, int left, in
 // ---- The window -----------------------------------------------------------------------------
 
 Form20::Form20() {
-  setWindowTitle(QStringLiteral("MoBoard"));
-  setClientSizeTwips(12000, 7200);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("MoBoard"), 12000, 7200);
   buildControls();
   connectHandlers();
 }
 
 void Form20::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     return Label(this, name, caption, left, top, kLabelHeight);

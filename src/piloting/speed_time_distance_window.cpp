@@ -20,8 +20,7 @@ using platform::InputBox;
 using platform::tw;
 
 namespace {
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kSpeedRow = 900;
 constexpr int kTimeRow = 1380;
 constexpr int kDistanceRow = 1860;
@@ -37,9 +36,7 @@ struct Lowered {
 }  // namespace
 
 Form16::Form16() {
-  setWindowTitle(QStringLiteral("60D = ST"));
-  setClientSizeTwips(5760, 2940);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("60D = ST"), 5760, 2940);
   buildControls();
   connectHandlers();
 }

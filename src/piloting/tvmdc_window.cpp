@@ -31,8 +31,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kRowTop = 600;  // the True row
 constexpr int kRowPitch = 420;
 constexpr int kRightLeft = 4200;  // the chart data section
@@ -78,9 +77,7 @@ void HeadingBox::keyPressEvent(QKeyEvent *event) {
 // ---- The window -------------------------------------------------------------------------------
 
 Form17::Form17() {
-  setWindowTitle(QStringLiteral("TVMDC"));
-  setClientSizeTwips(8160, 3480);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("TVMDC"), 8160, 3480);
   buildControls();
   connectHandlers();
   Form_Initialize();

@@ -23,16 +23,13 @@ using platform::InputBox;
 using platform::tw;
 
 namespace {
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kRow1 = 1920;  // course, set and drift angle
 constexpr int kRow2 = 2340;  // speed, drift and wind
 }  // namespace
 
 Form13::Form13() {
-  setWindowTitle(QStringLiteral("Wind & Current"));
-  setClientSizeTwips(8640, 4140);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Wind & Current"), 8640, 4140);
   buildControls();
   connectHandlers();
   Form_Initialize();
@@ -40,9 +37,7 @@ Form13::Form13() {
 
 void Form13::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
                       int top) {

@@ -42,10 +42,7 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 const char *const kNoTimeMessage = "You must enter a desired ZT for body visibility.";
 const char *const kNoTimeDataMessage =
@@ -127,11 +124,8 @@ void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back)
 // ---- The window -------------------------------------------------------------------------------
 
 Form2::Form2(Form2Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Sight Planner"));
-  setClientSizeTwips(10455, 8520);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(5));
+  platform::DesignWindow(*this, QStringLiteral("Sight Planner"), 10455, 8520,
+                         platform::Placement::Centred, 5);
 
   buildControls();
   buildViewControls();

@@ -18,10 +18,28 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fields.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/option_style.h"
+#include "platform/surface.h"
 #include "platform/units.h"
 
 namespace platform {
+
+void DesignWindow(Form &window, const QString &title, int width, int height, Placement placement,
+                  int backColor) {
+  window.setWindowTitle(title);
+  window.setClientSizeTwips(width, height);
+  if (placement == Placement::Centred) window.setStartCentred();
+  window.setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  if (backColor >= 0) SetBackColor(&window, SystemColor(backColor));
+}
+
+Surface *WindowSurface(QWidget *window) {
+  auto *s = new Surface(window);
+  s->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  return s;
+}
 
 QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
               int height) {

@@ -1,6 +1,7 @@
 // The standard controls of a window, built with an object name and a geometry in twips
-// (units.h). Heights are the window's own (labels, lists and boxes differ between windows), so
-// each builder takes them as an argument.
+// (units.h), and the design properties every window sets first. Most windows use the standard
+// heights below; the builders take the height as an argument for the windows whose controls
+// differ.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,29 @@ class QRadioButton;
 class QWidget;
 
 namespace platform {
+
+class Form;
+class Surface;
+
+// The standard heights of the design, in twips: an input box, a label, a drop-down list and an
+// option button.
+inline constexpr int kBoxHeight = 285;
+inline constexpr int kLabelHeight = 225;
+inline constexpr int kListHeight = 300;
+inline constexpr int kOptionHeight = 240;
+
+// Where a window first appears: where the desktop puts it, or centred on the screen.
+enum class Placement { Desktop, Centred };
+
+// The design properties a window sets first: its title, its client size in twips (fixed), where
+// it first appears and the window font, Tahoma 8.25; with `backColor`, the system colour of
+// that number (colours.h) as its back colour.
+void DesignWindow(Form &window, const QString &title, int width, int height,
+                  Placement placement = Placement::Desktop, int backColor = -1);
+
+// A surface over the whole window (named "surface", surface.h) that prints in the window font,
+// Tahoma 8.25.
+Surface *WindowSurface(QWidget *window);
 
 // A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
 QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,

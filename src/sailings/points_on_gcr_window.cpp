@@ -166,7 +166,7 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   const GCPointAnswer a =
       GCPointLatitude(route_->in, route_->s, txtLoPointDeg->text().toStdString(),
-                      txtLoPointMin->text().toStdString(), cboLoPoint->currentText().toStdString());
+                      txtLoPointMin->text().toStdString(), platform::ListHemisphere(cboLoPoint));
   ListRoute();
   surface_->SetCurrent(6550, 2200);
   surface_->Print({platform::PrintItem(QString::fromStdString(a.text))});

@@ -4,6 +4,9 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <tuple>
+#include <utility>
+
 #include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
@@ -21,14 +24,10 @@ using platform::tw;
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Points on Rhumb Line"));
-  setClientSizeTwips(4575, 3135);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
-  SetBackColor(this, SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+                         platform::Placement::Desktop, 15);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
@@ -53,18 +52,27 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   Label1->setWordWrap(true);
   // The instruction's lines whole: from near the top, clear of the Print button.
   Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
+  // A row of degrees, "°", minutes, "'" and the hemisphere list, its degrees box at `left`
+  // (`width` wide), the minutes box 120 twips after it.
+  auto row = [&](PositionNames names, FieldConfig degrees, const char *tip,
+                 const QStringList &sides, int left, int width) {
+    const int minutes = left + width + 120;
+    auto *degreesBox = box(names.degrees, std::move(degrees), left, 1080, width, tip);
+    auto *degreeSign = label(names.degreeSign, degree, left + width + 10, 1080, 120, 225);
+    auto *minutesBox =
+        box(names.minutes, MinutesField(4, 59.9), minutes, 1080, 480, "Range 0 to 59.9");
+    auto *minuteSign = label(names.minuteSign, "'", minutes + 490, 1080, 90, 225);
+    auto *hemisphere = list(names.hemisphere, sides, minutes + 600, 1065);
+    return std::tuple(degreesBox, degreeSign, minutesBox, minuteSign, hemisphere);
+  };
   lblLatitude = label("lblLatitude", "Latitude", 360, 840, 1200, 225);
-  txtLDeg = box("txtLDeg", DegreesField(2, 90), 120, 1080, 360, "Range 0 to 90");
-  lblLDeg = label("lblLDeg", degree, 490, 1080, 120, 225);
-  txtLMin = box("txtLMin", MinutesField(4, 59.9), 600, 1080, 480, "Range 0 to 59.9");
-  lblLMin = label("lblLMin", "'", 1090, 1080, 90, 225);
-  cboL = list("cboL", {QStringLiteral("N "), QStringLiteral("S ")}, 1200, 1065);
+  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) =
+      row({"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"}, DegreesField(2, 90),
+          "Range 0 to 90", {QStringLiteral("N "), QStringLiteral("S ")}, 120, 360);
   lblLongitude = label("lblLongitude", "Longitude", 2640, 840, 1200, 225);
-  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 2280, 1080, 480, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", degree, 2770, 1080, 120, 225);
-  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 2880, 1080, 480, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 3370, 1080, 90, 225);
-  cboLo = list("cboLo", {QStringLiteral("W "), QStringLiteral("E ")}, 3480, 1065);
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
+      row({"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin", "cboLo"}, DegreesField(3, 180),
+          "Range 0 to 180", {QStringLiteral("W "), QStringLiteral("E ")}, 2280, 480);
   txtLDeg->config().lock = {{txtLMin}, 90};
   txtLoDeg->config().lock = {{txtLoMin}, 180};
 
@@ -115,10 +123,10 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   RhumbPointInputs p;
   p.txtLDeg = txtLDeg->text().toStdString();
   p.txtLMin = txtLMin->text().toStdString();
-  p.cboL = cboL->currentText().toStdString();
+  p.cboL = platform::ListHemisphere(cboL);
   p.txtLoDeg = txtLoDeg->text().toStdString();
   p.txtLoMin = txtLoMin->text().toStdString();
-  p.cboLo = cboLo->currentText().toStdString();
+  p.cboLo = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   for (const PrintOp &op : out.Ops()) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -35,10 +36,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
@@ -67,11 +65,8 @@ bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 // ---- The window -------------------------------------------------------------------------------
 
 Form12::Form12(Form12Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("The Sailings"));
-  setClientSizeTwips(8250, 7335);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(15));
+  platform::DesignWindow(*this, QStringLiteral("The Sailings"), 8250, 7335,
+                         platform::Placement::Centred, 15);
 
   buildControls();
   configureBoxes();
@@ -80,9 +75,7 @@ Form12::Form12(Form12Data &data) : data_(data) {
 
 void Form12::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   const QString degree = QString(QChar(0x00B0));
   auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
@@ -105,6 +98,16 @@ void Form12::buildControls() {
                   degreesWidth, 480, listWidth, kBoxHeight, kLabelHeight, kListHeight},
                  left, top);
     return std::tuple(row.degrees, row.degreeSign, row.minutes, row.minuteSign, row.hemisphere);
+  };
+  // A latitude row of whole degrees to `bound`, and a longitude row; `sides` the list's items.
+  auto latitude = [&position](PositionNames names, int bound, int left, int top) {
+    const std::string tip = "Range 0 to " + std::to_string(bound);
+    return position(names, DegreesField(2, bound), tip.c_str(), MinutesField(4, 59.9), {"N ", "S "},
+                    left, top, 360, 615);
+  };
+  auto longitude = [&position](PositionNames names, const QStringList &sides, int left, int top) {
+    return position(names, DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), sides,
+                    left, top, 480, 615);
   };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
@@ -189,21 +192,17 @@ void Form12::buildControls() {
   // The start position, and the second position.
   lblL1 = label(this, "lblL1", "L1", 120, 1950);
   std::tie(txtL1Deg, Label2, txtL1Min, Label3, cboL1) =
-      position({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, DegreesField(2, 84),
-               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 1920, 360, 615);
+      latitude({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, 84, 720, 1920);
   lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
   std::tie(txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1) =
-      position({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 2280, 480, 615);
+      longitude({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, {"W ", "E "}, 600, 2280);
 
   lblL2 = label(this, "lblL2", "L2", 120, 3870);
   std::tie(txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2) =
-      position({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, DegreesField(2, 84),
-               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 3840, 360, 615);
+      latitude({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, 84, 720, 3840);
   lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
-  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) =
-      position({"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 4200, 480, 615);
+  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) = longitude(
+      {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, {"W ", "E "}, 600, 4200);
 
   // The DR and fix captions cover the position captions in Set and Drift.
   lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
@@ -266,12 +265,10 @@ void Form12::buildControls() {
             1920, 4700);
   Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
   std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
-      position({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, DegreesField(2, 89),
-               "Range 0 to 89", MinutesField(4, 59.9), {"N ", "S "}, 3720, 2160, 360, 615);
+      latitude({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, 89, 3720, 2160);
   Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
-  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
-      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600, 2475, 480, 615);
+  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) = longitude(
+      {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, {"W", "E"}, 3600, 2475);
 
   // Composite sailing.
   chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
@@ -489,7 +486,7 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   if (!start || !optL2Lo2GC->isChecked()) return;
   // From a pole the only great circles are the meridians: the initial course is forced.
   if (v == 90) {
-    txtCourse->setText(cboL1->currentText() == "S " ? "0" : "180");
+    txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
     Lock(txtCourse);
   } else {
     txtCourse->clear();
@@ -570,26 +567,26 @@ SailingsInputs Form12::Inputs() const {
   in.chkDriftAngle = chkDriftAngle->isChecked();
   in.chkML = chkML->isChecked();
   in.txtL1Deg = S(txtL1Deg->text()), in.txtL1Min = S(txtL1Min->text());
-  in.cboL1 = S(cboL1->currentText());
+  in.cboL1 = platform::ListHemisphere(cboL1);
   in.txtLo1Deg = S(txtLo1Deg->text()), in.txtLo1Min = S(txtLo1Min->text());
-  in.cboLo1 = S(cboLo1->currentText());
+  in.cboLo1 = platform::ListHemisphere(cboLo1);
   in.txtL2Deg = S(txtL2Deg->text()), in.txtL2Min = S(txtL2Min->text());
-  in.cboL2 = S(cboL2->currentText());
+  in.cboL2 = platform::ListHemisphere(cboL2);
   in.txtLo2Deg = S(txtLo2Deg->text()), in.txtLo2Min = S(txtLo2Min->text());
-  in.cboLo2 = S(cboLo2->currentText());
+  in.cboLo2 = platform::ListHemisphere(cboLo2);
   in.txtCourse = S(txtCourse->text()), in.txtDist = S(txtDist->text());
   in.txtLog1 = S(txtLog1->text()), in.txtLog2 = S(txtLog2->text());
   in.txtSpeed = S(txtSpeed->text());
   in.txtTime1 = S(txtTime1->text()), in.txtTime2 = S(txtTime2->text());
   in.txtTimeh = S(txtTimeh->text()), in.txtTimem = S(txtTimem->text());
   in.txtMLDeg = S(txtMLDeg->text()), in.cboMLmin = S(cboMLmin->currentText());
-  in.cboML = S(cboML->currentText());
+  in.cboML = platform::ListHemisphere(cboML);
   in.txtFix1LD = S(txtFix1LD->text()), in.txtFix1LM = S(txtFix1LM->text());
-  in.cboFix1L = S(cboFix1L->currentText());
+  in.cboFix1L = platform::ListHemisphere(cboFix1L);
   in.txtFix1LoD = S(txtFix1LoD->text()), in.txtFix1LoM = S(txtFix1LoM->text());
-  in.cboFix1Lo = S(cboFix1Lo->currentText());
+  in.cboFix1Lo = platform::ListHemisphere(cboFix1Lo);
   in.txtL3Deg = S(txtL3Deg->text()), in.txtL3Min = S(txtL3Min->text());
-  in.cboL3 = S(cboL3->currentText());
+  in.cboL3 = platform::ListHemisphere(cboL3);
   return in;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/about_window.h"
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
@@ -42,10 +43,7 @@ int VersionMinor() { return ZEN_VERSION_MINOR; }
 int VersionRevision() { return ZEN_VERSION_PATCH; }
 
 frmAbout::frmAbout() {
-  setWindowTitle(QStringLiteral("About"));
-  setClientSizeTwips(7215, 4635);
-  setStartCentred();
-  setFont(tahoma(8.25));
+  platform::DesignWindow(*this, QStringLiteral("About"), 7215, 4635, platform::Placement::Centred);
 
   picIcon = new QLabel(this);
   picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -1,5 +1,6 @@
 #include "shell/credits_window.h"
 
+#include "platform/build.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 
@@ -33,10 +34,8 @@ const char *const kCredits[] = {
 }  // namespace
 
 frmCredits::frmCredits() {
-  setWindowTitle(QStringLiteral("Credits"));
-  setClientSizeTwips(5130, 2805);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Credits"), 5130, 2805,
+                         platform::Placement::Centred);
 
   QStringList lines;
   for (const char *l : kCredits) lines << QString::fromLatin1(l);

@@ -1,5 +1,6 @@
 #include "shell/help_window.h"
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
@@ -21,10 +22,8 @@ constexpr int kButtonHeight = 375;
 }  // namespace
 
 Form6::Form6() {
-  setWindowTitle(QStringLiteral("Zenobar Help"));
-  setClientSizeTwips(11415, 8625);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), 11415, 8625,
+                         platform::Placement::Centred);
 
   const auto &topics = HelpTopics();
   for (int i = 0; i < kHelpTopicCount; ++i) {

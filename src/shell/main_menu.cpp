@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
@@ -58,10 +59,8 @@ const MenuButton kButtons[] = {
 }  // namespace
 
 Form3::Form3() {
-  setWindowTitle(QStringLiteral("Zenobar"));
-  setClientSizeTwips(11880, 3960);
+  platform::DesignWindow(*this, QStringLiteral("Zenobar"), 11880, 3960);
   setStartPositionTwips(6645, 4020);
-  setFont(tahoma(8.25));
 
   const QColor back(173, 192, 214);
   QPalette pal = palette();

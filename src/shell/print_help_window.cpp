@@ -1,5 +1,6 @@
 #include "shell/print_help_window.h"
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
@@ -15,10 +16,8 @@ namespace shell {
 using platform::tw;
 
 frmPrintHelp::frmPrintHelp() {
-  setWindowTitle(QStringLiteral("Print Help Topics"));
-  setClientSizeTwips(4920, 2310);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Print Help Topics"), 4920, 2310,
+                         platform::Placement::Centred);
 
   Label1 = new QLabel(QStringLiteral("Select which Help topic to print"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

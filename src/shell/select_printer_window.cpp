@@ -1,5 +1,6 @@
 #include "shell/select_printer_window.h"
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
@@ -17,10 +18,8 @@ bool SelectPrinter(const QString &printer_name) {
 }
 
 frmSelectPrinter::frmSelectPrinter() {
-  setWindowTitle(QStringLiteral("Select Printer"));
-  setClientSizeTwips(6030, 2175);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Select Printer"), 6030, 2175,
+                         platform::Placement::Centred);
 
   cboPrinterList = new QComboBox(this);
   cboPrinterList->setObjectName(QStringLiteral("cboPrinterList"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
@@ -59,13 +60,10 @@ int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.Lis
 }  // namespace
 
 Form4::Form4() {
-  setWindowTitle(QStringLiteral("Establish Fix"));
-  setClientSizeTwips(7395, 7860);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Establish Fix"), 7395, 7860,
+                         platform::Placement::Centred);
 
-  surface = new platform::Surface(this);
-  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface = platform::WindowSurface(this);
 
   lblSelect = MakeLabel(this, "lblSelect", "Select at least two sights for fix determination:", 120,
                         240, false);

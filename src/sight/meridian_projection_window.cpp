@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -92,12 +93,10 @@ void ShowMeridianDiagram(MeridianDiagramSource &source) {
 }
 
 Form22::Form22() {
-  setWindowTitle(QStringLiteral("Projection on the Plane of the Celestial Meridian"));
-  setClientSizeTwips(6885, 6885);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Projection on the Plane of the Celestial Meridian"),
+                         6885, 6885);
 
-  surface = new platform::Surface(this);
-  surface->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
+  surface = platform::WindowSurface(this);
 
   // The colour legend in the upper left corner.
   lblL = MakeLabel(this, "lblL", "Latitude (L)", 0, 0, 1095, 255);

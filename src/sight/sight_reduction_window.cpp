@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <set>
 
+#include "almanac/bodies.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -54,10 +55,7 @@ constexpr int kMerDiagTop = 8130;
 constexpr int kFormNudgeTwips = 90;
 
 // Heights of the controls, twips.
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
-constexpr int kOptionHeight = 240;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 // The body list: name and body number, in the list's order.
 struct BodyItem {
@@ -65,12 +63,12 @@ struct BodyItem {
   int number;
 };
 const BodyItem kBodies[] = {
-    {"Sun", 64},
-    {"Moon", 62},
-    {"Venus", 58},
-    {"Mars", 59},
-    {"Jupiter", 60},
-    {"Saturn", 61},
+    {"Sun", almanac::sight_body::kSunLowerLimb},
+    {"Moon", almanac::sight_body::kMoonLowerLimb},
+    {"Venus", almanac::sight_body::kVenus},
+    {"Mars", almanac::sight_body::kMars},
+    {"Jupiter", almanac::sight_body::kJupiter},
+    {"Saturn", almanac::sight_body::kSaturn},
     {"Acamar", 7},
     {"Achernar", 5},
     {"Acrux", 30},
@@ -114,7 +112,7 @@ const BodyItem kBodies[] = {
     {"Mirfak", 9},
     {"Nunki", 50},
     {"Peacock", 52},
-    {"Polaris", 0},
+    {"Polaris", almanac::sight_body::kPolaris},
     {"Pollux", 21},
     {"Procyon", 20},
     {"Rasalhague", 46},
@@ -193,11 +191,8 @@ constexpr altitude::PanelPlace kAltitudePlaces[] = {
 // ---- The window -------------------------------------------------------------------------------
 
 Form1::Form1(Form1Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Sight Reduction"));
-  setClientSizeTwips(10110, 8520);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
-  platform::SetBackColor(this, platform::SystemColor(5));
+  platform::DesignWindow(*this, QStringLiteral("Sight Reduction"), 10110, 8520,
+                         platform::Placement::Centred, 5);
 
   buildControls();
   platform::RefuseOptionsWhileBlocked(this);
@@ -597,7 +592,7 @@ void Form1::cboBody_Click() {
   if (!sunOrMoon && body != "Polaris")
     platform::SelectListText(cboPolaris, QString::fromLatin1(kPolarisLatitude));
   BodyNumber() = SelectedBodyItem();
-  if (BodyNumber() > 61) {
+  if (almanac::sight_body::HasLimbs(BodyNumber())) {
     almanac::Limb limb = optCenter->isChecked()  ? almanac::Limb::Center
                          : optUpper->isChecked() ? almanac::Limb::Upper
                                                  : almanac::Limb::Lower;
@@ -615,8 +610,8 @@ void Form1::cboLo_Click() { AutoZDCalc(); }
 
 void Form1::frmLimb_Click() {
   if (!optUpper->isChecked()) return;
-  if (cboBody->currentText() == "Sun") BodyNumber() = 65;
-  if (cboBody->currentText() == "Moon") BodyNumber() = 63;
+  if (cboBody->currentText() == "Sun") BodyNumber() = almanac::sight_body::kSunUpperLimb;
+  if (cboBody->currentText() == "Moon") BodyNumber() = almanac::sight_body::kMoonUpperLimb;
 }
 
 void Form1::optLower_Click() {
@@ -634,7 +629,7 @@ void Form1::optCenter_Click() {
 void Form1::optHorizonNatural_Click() {
   ShowHeightOfEyeRow(true);
   ShowDsRow(false);
-  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
 }
 void Form1::optHorizonArtificial_Click() {
   ShowHeightOfEyeRow(false);
@@ -644,13 +639,13 @@ void Form1::optHorizonArtificial_Click() {
 void Form1::optHorizonDipShort_Click() {
   ShowHeightOfEyeRow(true);
   ShowDsRow(true);
-  if (BodyNumber() > 61 && optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
 }
 void Form1::optHorizonBubble_Click() {
   ShowHeightOfEyeRow(false);
   ShowDsRow(false);
   BodyNumber() = SelectedBodyItem();
-  if (BodyNumber() > 61 && !optCenter->isChecked()) Caution();
+  if (almanac::sight_body::HasLimbs(BodyNumber()) && !optCenter->isChecked()) Caution();
 }
 
 void Form1::optZDAuto_Click() {

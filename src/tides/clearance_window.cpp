@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
@@ -18,14 +19,13 @@ using platform::InputBox;
 using platform::tw;
 
 namespace {
-constexpr int kBoxHeight = 285;
+using platform::kBoxHeight;
 }
 
 Form25::Form25() {
-  setWindowTitle(QStringLiteral("Vertical Clearances"));
-  setClientSizeTwips(7215, 6135);
+  platform::DesignWindow(*this, QStringLiteral("Vertical Clearances"), 7215, 6135);
   // The window sets no font of its own: its buttons and its printed text are in the default
-  // form font.
+  // form font, not the window font.
   setFont(platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8));
   buildControls();
   platform::OnCommand(

@@ -30,8 +30,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
+using platform::kBoxHeight, platform::kListHeight;
 constexpr int kLocalizedDataTop = 2300;
 constexpr int kWorksheetTop = 2540;
 constexpr int kLineTwips = 195;
@@ -43,9 +42,8 @@ std::string S(const QString &s) { return s.toStdString(); }
 }  // namespace
 
 Form24::Form24(Form24Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Set & Drift of Tidal Current at Desired Time"));
-  setClientSizeTwips(11520, 4500);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
+                         11520, 4500);
   buildControls();
   connectHandlers();
 }

@@ -30,8 +30,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kListHeight = 300;
+using platform::kBoxHeight, platform::kListHeight;
 constexpr int kWorksheetTop = 2100;
 // The worksheet's lines are 195 twips apart, as its grid lines are drawn.
 constexpr int kLineTwips = 195;
@@ -42,19 +41,15 @@ std::string S(const QString &s) { return s.toStdString(); }
 }  // namespace
 
 Form23::Form23(Form23Data &data) : data_(data) {
-  setWindowTitle(QStringLiteral("Height of Tide at Desired Time"));
-  setClientSizeTwips(9120, 5295);
-  setStartCentred();
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Height of Tide at Desired Time"), 9120, 5295,
+                         platform::Placement::Centred);
   buildControls();
   connectHandlers();
 }
 
 void Form23::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
     b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));

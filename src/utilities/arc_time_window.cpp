@@ -27,9 +27,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
-constexpr int kOptionHeight = 240;
+using platform::kBoxHeight, platform::kLabelHeight, platform::kOptionHeight;
 
 // Where the results are printed, twips.
 constexpr double kResultsTop = 1750;
@@ -44,13 +42,9 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 Form10::Form10() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Arc-Time, LMT-ZT Conversion"));
-  setClientSizeTwips(8640, 2500);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Arc-Time, LMT-ZT Conversion"), 8640, 2500);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     return Label(this, name, caption, left, top, kLabelHeight);

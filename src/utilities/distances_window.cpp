@@ -34,13 +34,9 @@ constexpr int kResultTop = 3850;
 
 Form14::Form14() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Distances"));
-  setClientSizeTwips(8160, 4680);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Distances"), 8160, 4680);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top,
                       const char *tip = nullptr) {

@@ -37,8 +37,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kListTop = 525;
 constexpr int kListHeight = 2400;
 constexpr int kListLeft = 120;
@@ -149,13 +148,12 @@ class PlacesList : public QListWidget {
 
 Form7::Form7() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Favorite Places"));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
   const double column = ColumnWidth(courier);  // pixels per character of the list
   constexpr int kItemPadding = 3;              // pixels from the list's edge to its text
   const int listWidth = static_cast<int>(std::ceil(110 * column)) + 2 * kItemPadding + 20;
-  setClientSizeTwips(std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  DesignWindow(*this, QStringLiteral("Favorite Places"),
+               std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     return Label(this, name, caption, left, top, kLabelHeight);

@@ -31,13 +31,9 @@ constexpr int kResultTop = 2400;  // printed results
 
 Form19::Form19() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Increments and Corrections"));
-  setClientSizeTwips(4635, 3030);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Increments and Corrections"), 4635, 3030);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {

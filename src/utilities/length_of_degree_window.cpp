@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -23,13 +24,9 @@ constexpr int kClientHeight = 3780;
 
 Form18::Form18() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Length of a degree"));
-  setClientSizeTwips(kClientWidth, kClientHeight);
-  setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Length of a degree"), kClientWidth, kClientHeight);
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const char *name, const QString &caption, int left, int top) {
     auto *l = new QLabel(caption, this);

@@ -33,7 +33,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
+using platform::kBoxHeight;
 constexpr int kLeft = 120;    // left column of areas
 constexpr int kRight = 5880;  // right column of areas
 
@@ -106,9 +106,7 @@ bool HmsOutOfRange(const QString &t) {
 }  // namespace
 
 Form15::Form15() {
-  setWindowTitle(QStringLiteral("Navigation Math"));
-  setClientSizeTwips(11520, 7680);
-  setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  platform::DesignWindow(*this, QStringLiteral("Navigation Math"), 11520, 7680);
 
   buildInterpolation();
   buildConverter();

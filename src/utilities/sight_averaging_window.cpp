@@ -27,8 +27,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kBoxHeight = 285;
-constexpr int kLabelHeight = 225;
+using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 360;
 
@@ -58,14 +57,10 @@ QString Indexed(const char *name, int i) {
 
 Form9::Form9() {
   using namespace platform;
-  setWindowTitle(QStringLiteral("Sight Averaging"));
-  setClientSizeTwips(10080, 6720);
-  const QFont font = WindowFont(QString::fromLatin1(kTahoma), 8.25);
-  setFont(font);
+  DesignWindow(*this, QStringLiteral("Sight Averaging"), 10080, 6720);
+  const QFont font = WindowFont(QString::fromLatin1(kTahoma), 8.25);  // the window's font
 
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  surface_ = platform::WindowSurface(this);
 
   auto label = [this](const QString &name, const QString &caption, int left, int top) {
     return Label(this, name, caption, left, top, kLabelHeight);

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "almanac/altitude_correction.h"
+#include "almanac/bodies.h"
 #include "almanac/fault.h"
 
 using namespace almanac;
@@ -42,7 +43,7 @@ double CosArcmin(double x) { return std::cos(x / 60 * std::numbers::pi / 180); }
 void TwoPass(const AltitudeControls &c, const AlmanacInstant &t, ApparentPlace &a,
              AltCorrections &ac) {
   AltitudeCorrection(c, t, a, ac);
-  if (a.BodyNumber != 62 && a.BodyNumber != 63) a.HPMoon = a.HP;
+  if (!sight_body::IsMoon(a.BodyNumber)) a.HPMoon = a.HP;
   ac.PA = a.HPMoon * CosArcmin(ac.ha + ac.TotCorrNoPA);
   AltitudeCorrection(c, t, a, ac);
 }
@@ -197,7 +198,7 @@ TEST(AltitudeCorrection, ArtificialHorizonHalvesWithoutDip) {
   c.dip.horizon = Horizon::Artificial;
   c.IEMinutes = 2;
   c.IE = "off the arc (val.)";
-  ApparentPlace a = Body(64);
+  ApparentPlace a = Body(sight_body::kSunLowerLimb);
   AltCorrections ac;
   AltitudeCorrection(c, Year(2010, 6), a, ac);
   EXPECT_DOUBLE_EQ(ac.ha, 1801.0);
@@ -243,7 +244,7 @@ TEST(AltitudeCorrection, SunLowerLimbTableStart) {
   for (const auto &k : kSunStart) {
     SCOPED_TRACE(::testing::Message() << "month " << k.month << ", ha " << k.ha);
     AltitudeControls c = Sight(0, k.ha);
-    ApparentPlace a = Body(64);
+    ApparentPlace a = Body(sight_body::kSunLowerLimb);
     a.SD = 16.0;
     AltCorrections ac;
     TwoPass(c, Year(2010, k.month), a, ac);
@@ -267,7 +268,7 @@ TEST(AltitudeCorrection, SunLowerLimbTableStart) {
 TEST(AltitudeCorrection, SunCentreInSrFormIsTheStarCorrection) {
   AltitudeControls c = Sight(30, 0);
   c.limb = Limb::Center;
-  ApparentPlace a = Body(64);
+  ApparentPlace a = Body(sight_body::kSunLowerLimb);
   a.SD = 15.8;
   AltCorrections ac;
   TwoPass(c, Year(2010, 6), a, ac);
@@ -290,9 +291,9 @@ struct MoonCase {
 // (with its -30' upper-limb line and -15' for the centre) and the physical parameters give
 // the same Ho.
 const MoonCase kMoon[] = {
-    {62, Limb::Lower, 58.9, 4.3, 63.2},
-    {63, Limb::Upper, 58.9, 3.2, 32.1},
-    {62, Limb::Center, 58.9, 3.7, 47.6},
+    {sight_body::kMoonLowerLimb, Limb::Lower, 58.9, 4.3, 63.2},
+    {sight_body::kMoonUpperLimb, Limb::Upper, 58.9, 3.2, 32.1},
+    {sight_body::kMoonLowerLimb, Limb::Center, 58.9, 3.7, 47.6},
 };
 
 TEST(AltitudeCorrection, MoonTablesAndParameters) {
@@ -322,7 +323,7 @@ TEST(AltitudeCorrection, MoonTablesAndParameters) {
 TEST(AltitudeCorrection, PlanetsParallaxAndSemidiameter) {
   // Venus at 0.5 AU: HP 0.293', its parallax shown as the additional correction.
   AltitudeControls c = Sight(30, 0);
-  ApparentPlace a = Body(58);
+  ApparentPlace a = Body(sight_body::kVenus);
   a.Delta = 0.5;
   AltCorrections ac;
   TwoPass(c, Year(2010, 6), a, ac);
@@ -334,7 +335,7 @@ TEST(AltitudeCorrection, PlanetsParallaxAndSemidiameter) {
   EXPECT_DOUBLE_EQ(ac.TotCorr, -1.4);
 
   // Jupiter and Saturn: no parallax and no additional correction.
-  for (int body : {60, 61}) {
+  for (int body : {sight_body::kJupiter, sight_body::kSaturn}) {
     a = Body(body);
     a.Delta = 5.0;
     TwoPass(c, Year(2010, 6), a, ac);
@@ -391,10 +392,10 @@ TEST(AltitudeCorrection, IrradiationByEditionYears) {
     AltitudeControls c = Sight(0, k.ha, k.mode);
     c.limb = Limb::Upper;
     AltCorrections with, without;
-    ApparentPlace a = Body(65);
+    ApparentPlace a = Body(sight_body::kSunUpperLimb);
     a.SD = 16.0;
     TwoPass(c, Year(k.year, 1), a, with);
-    a = Body(65);
+    a = Body(sight_body::kSunUpperLimb);
     a.SD = 16.0;
     TwoPass(c, Year(1980, 1), a, without);  // same refraction rules, no irradiation
     EXPECT_NEAR(with.TotCorr - without.TotCorr, k.irradiated ? -1.2 : 0.0, 1e-9);
@@ -404,7 +405,7 @@ TEST(AltitudeCorrection, IrradiationByEditionYears) {
 TEST(AltitudeCorrection, NoonSightCopy) {
   // Parameters, lower limb: its own parallax, total not rounded.
   AltitudeControls c = Sight(30, 0, HoMode::Parameters);
-  ApparentPlace a = Body(0);
+  ApparentPlace a = Body(sight_body::kPolaris);
   a.SunR0 = 1.0;
   a.SD = 15.8;
   AltCorrections ac;
@@ -446,7 +447,7 @@ TEST(AltitudeCorrection, ComputationFaults) {
   ApparentPlace a = Body(1);
   AltCorrections ac;
   EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
-  a = Body(62);
+  a = Body(sight_body::kMoonLowerLimb);
   a.HPMoon = 57;
   EXPECT_THROW(AltitudeCorrection(c, Year(2000, 6), a, ac), AlmanacFault);
 
@@ -458,7 +459,7 @@ TEST(AltitudeCorrection, ComputationFaults) {
 
   // The Sun's parallax needs its distance.
   c = Sight(30, 0);
-  a = Body(64);
+  a = Body(sight_body::kSunLowerLimb);
   a.SunR0 = 0;
   EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
 }

@@ -51,14 +51,14 @@ TEST(HO208, WorkedExample) {
   EXPECT_NEAR(h.Asm.AsmLo, 50 + 20 / 60.0, 1e-12);
   EXPECT_EQ(h.H208bDeg, 45);
   EXPECT_DOUBLE_EQ(h.H208bMin, 54.3);
-  EXPECT_EQ(h.H208bName, "N ");
+  EXPECT_EQ(h.H208bName, numtext::Hemisphere::N);
   EXPECT_NEAR(h.H208R * 180 / Pi(), 22.521, 5e-4);
   EXPECT_EQ(h.H208A, 3445);
   EXPECT_EQ(h.H208C, 417);
   EXPECT_DOUBLE_EQ(h.H208ZPrime, 69.6);
   EXPECT_EQ(h.H208DBDeg, 66);
   EXPECT_DOUBLE_EQ(h.H208DBMin, 4.3);
-  EXPECT_EQ(h.H208DBName, "N ");
+  EXPECT_EQ(h.H208DBName, numtext::Hemisphere::N);
   EXPECT_EQ(h.H208B, 3903);
   EXPECT_EQ(h.H208AB, 7348);
   EXPECT_EQ(h.HcDeg, 57);
@@ -147,15 +147,15 @@ TEST(HO208, AssumedLatitudeZeroTakesTheDeclinationsName) {
   Inputs in = kWorked;
   in.LDeg = "0";
   in.LMin = "20";
-  in.LName = "S ";
+  in.LName = numtext::Hemisphere::S;
   const Run208 r = Reduce(in);
   EXPECT_EQ(r.h.Asm.AsmL, 1e-10);
-  EXPECT_EQ(r.h.LatName, "N ");
+  EXPECT_EQ(r.h.LatName, numtext::Hemisphere::N);
   EXPECT_EQ(r.h.H208bDeg, 90);
   EXPECT_EQ(r.h.H208bMin, 0);
-  EXPECT_EQ(r.h.H208bName, "N ");
+  EXPECT_EQ(r.h.H208bName, numtext::Hemisphere::N);
   EXPECT_GT(r.h.Hc, 0);
-  EXPECT_EQ(in.LName, "S ");  // the list is left as the student set it
+  EXPECT_EQ(in.LName, numtext::Hemisphere::S);  // the list is left as the student set it
   EXPECT_EQ(At(r.lines[5], 1, 17), "Asm L        0\u00B0N ");
   // The azimuth and altitude are those of a north latitude of 0.
   EXPECT_NEAR(r.h.Hc,
@@ -168,7 +168,7 @@ TEST(HO208, DPlusBOfZeroIsRefused) {
   Inputs in = kWorked;
   in.DecDeg = "45";
   in.DecMin = "54.3";
-  in.DecName = "S ";
+  in.DecName = numtext::Hemisphere::S;
   EXPECT_EQ(Reduce(in).h.Refusal, kHO208DBRefused);
   EXPECT_EQ(std::string(kHO208DBRefused), "For H.O. 208, d+b cannot be 0\u00BA.");
   in.DecMin = "54.4";
@@ -197,7 +197,7 @@ TEST(HO208, Layout) {
   EXPECT_EQ(r.lines[8].substr(r.lines[8].size() - 4), "\u00B0 E");
   // Ho typed 0 and -30': "-" and 0 30.0'; a negative Hc: "-" and its magnitude.
   Inputs in = AtGHA("170", "20");
-  in.DecName = "S ";
+  in.DecName = numtext::Hemisphere::S;
   in.HoDeg = "0";
   in.HoMin = "-30";
   r = Reduce(in);
@@ -286,7 +286,7 @@ TEST(HO208, AzimuthOfABodyBelowTheHorizon) {
   EXPECT_GT(below, 40);
   // Lat 40 N, Dec 20 10' S, LHA 120: Zn 272.6, not the 267.4 of Z' + Z''.
   Inputs in = AtGHA("170", "20");
-  in.DecName = "S ";
+  in.DecName = numtext::Hemisphere::S;
   const Run208 r = Reduce(in);
   EXPECT_DOUBLE_EQ(r.h.H208ZPrime, 41.9);
   EXPECT_DOUBLE_EQ(r.h.H208ZSecond, 50.7);

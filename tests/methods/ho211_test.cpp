@@ -88,7 +88,7 @@ TEST(HO211, LatitudeEntryByVersion) {
   EXPECT_NEAR(Reduce(in, kO).L, 40 + 59.6 / 60, 1e-12);
   ExpectStarts(Sheet211(in, kC).Lines[5], "DR L     41\u00B000'N ");
   Inputs south = in;
-  south.LName = "S ";
+  south.LName = numtext::Hemisphere::S;
   EXPECT_EQ(Reduce(south, kC).L, -41);
 }
 

@@ -248,6 +248,6 @@ TEST(Display214, NamesAndZeroIntercept) {
   EXPECT_EQ(r.sheet.Lines[9].find("Toward"), std::string::npos);
   EXPECT_EQ(r.sheet.Lines[9].find("Away"), std::string::npos);
   Inputs contrary = in;
-  contrary.DecName = "S ";
+  contrary.DecName = numtext::Hemisphere::S;
   EXPECT_EQ(At(Reduce(contrary, kD).sheet.Lines[4], 82, 13), "CONTRARY NAME");
 }

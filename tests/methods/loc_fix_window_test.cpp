@@ -41,10 +41,10 @@ SavedLoCSight Observed(double obsLat, double obsLo, double drLat, double drLo, d
   };
   s.DRLat = drLat;
   texts(drLat, s.DRLatDegText, s.DRLatMinText);
-  s.DRLatName = drLat < 0 ? "S " : "N ";
+  s.DRLatName = drLat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
   s.DRLo = drLo;
   texts(drLo, s.DRLoDegText, s.DRLoMinText);
-  s.DRLoName = drLo < 0 ? "E " : "W ";
+  s.DRLoName = drLo < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
   s.GHA = gha;
   s.Dec = dec;
   s.HoDegrees = ho;

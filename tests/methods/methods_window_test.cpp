@@ -79,6 +79,37 @@ TEST_F(MethodsWindow, OpensInItsDesignState) {
   EXPECT_EQ(find<QPushButton>(*w, "cmd249")->text(), "Pub. &249 Vol. 2 && 3");
 }
 
+TEST_F(MethodsWindow, EveryNameListItemReadsAsItsSide) {
+  using numtext::Hemisphere;
+  struct List {
+    const char *name;
+    Hemisphere methods::Inputs::*side;
+    std::vector<std::pair<QString, Hemisphere>> items;
+  };
+  const List lists[] = {
+      {"cboDec", &methods::Inputs::DecName, {{"N ", Hemisphere::N}, {"S ", Hemisphere::S}}},
+      {"cboL", &methods::Inputs::LName, {{"N ", Hemisphere::N}, {"S ", Hemisphere::S}}},
+      {"cboLo", &methods::Inputs::LoName, {{"W ", Hemisphere::W}, {"E ", Hemisphere::E}}},
+  };
+  for (const List &l : lists) {
+    auto *list = find<QComboBox>(*w, l.name);
+    ASSERT_EQ(list->count(), static_cast<int>(l.items.size())) << l.name;
+    for (int i = 0; i < list->count(); ++i) {
+      EXPECT_EQ(list->itemText(i), l.items[i].first) << l.name;
+      list->setCurrentIndex(i);
+      const Hemisphere side = w->ReadInputs().*l.side;
+      EXPECT_EQ(side, l.items[i].second) << l.name << " " << i;
+      // The worksheets print the side as the list shows it.
+      EXPECT_EQ(methods::NameText(side), l.items[i].first.toStdString()) << l.name;
+    }
+  }
+  // A list text that names no side is a fault of the window, not a side read as another.
+  auto *lo = find<QComboBox>(*w, "cboLo");
+  lo->addItem(QStringLiteral("X "));
+  lo->setCurrentIndex(lo->count() - 1);
+  EXPECT_THROW(w->ReadInputs(), numtext::UnknownHemisphere);
+}
+
 TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {
   // Out of range: red, the message, the focus held.
   ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));

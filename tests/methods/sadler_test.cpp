@@ -210,7 +210,7 @@ TEST(Sadler, QuadrantOfZ) {
   EXPECT_NEAR(k.Z, 180 - s.Z, 1e-12);
   // Contrary names: h1 negative, Hc = h2 - |h1|.
   Inputs contrary = kFirst;
-  contrary.DecName = "S ";
+  contrary.DecName = numtext::Hemisphere::S;
   const SadlerValues c = Sadler(contrary, DecimalDegrees(contrary), kC, 84);
   EXPECT_LT(c.H1, 0);
   EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - c.H1Parts.Value(), 1e-12);

@@ -82,7 +82,7 @@ TEST(SavedLoCSights, SnapshotOfAReduction) {
   EXPECT_DOUBLE_EQ(s.HoDegrees, 59.75);
   EXPECT_EQ(s.DRLatDegText, "5");
   EXPECT_EQ(s.DRLatMinText, "2.5");
-  EXPECT_EQ(s.DRLoName, "E ");
+  EXPECT_EQ(s.DRLoName, numtext::Hemisphere::E);
 
   // The list's row: 3.5 A from column 13, Zn from 26, the latitude's 5 in column 37 with 02.5
   // after the degree sign, the longitude's 50 ending in column 54, the time from column 68.

@@ -59,14 +59,15 @@ const Inputs kSights[] = {
 TEST(TableMethodsCheck, AgainstTheExactTriangle) {
   for (const Inputs &in : kSights) {
     const DecimalValues v = DecimalDegrees(in);
-    const std::string id = in.GHADeg + " " + in.DecDeg + in.DecName + in.LDeg + in.LName;
+    const std::string id = in.GHADeg + " " + in.DecDeg + methods::NameText(in.DecName) + in.LDeg +
+                           methods::NameText(in.LName);
 
     const Pub249Values p249 = HO249(in, v);
     const Exact e249 = Solve(p249.Asm.AsmL, v.Dec, p249.Asm.AsmLHA);
     ASSERT_GT(e249.hc, 9) << id;
     ASSERT_LT(e249.hc, 71) << id;
     EXPECT_NEAR(p249.HcCorr, e249.hc, 1.5 / 60) << id;
-    const double tabDec = (in.DecName == "S " ? -1 : 1) * std::floor(v.DecAbs);
+    const double tabDec = (in.DecName == numtext::Hemisphere::S ? -1 : 1) * std::floor(v.DecAbs);
     EXPECT_LE(AngleApart(p249.ZN, Solve(p249.Asm.AsmL, tabDec, p249.Asm.AsmLHA).zn), 1.0) << id;
 
     const Pub229Values p229 = HO229(in, v, false);

@@ -22,15 +22,15 @@ inline methods::Inputs Sight(std::string ghaDeg, std::string ghaMin, std::string
   in.GHAMin = ghaMin;
   in.DecDeg = decDeg;
   in.DecMin = decMin;
-  in.DecName = decName;
+  in.DecName = numtext::ParseHemisphere(decName);
   in.HoDeg = hoDeg;
   in.HoMin = hoMin;
   in.LDeg = lDeg;
   in.LMin = lMin;
-  in.LName = lName;
+  in.LName = numtext::ParseHemisphere(lName);
   in.LoDeg = loDeg;
   in.LoMin = loMin;
-  in.LoName = loName;
+  in.LoName = numtext::ParseHemisphere(loName);
   return in;
 }
 

@@ -23,7 +23,7 @@ struct Route {
     in.chkComposite = in.optMethod2 = true;
     in.txtL3Deg = limit;
     in.txtL3Min = "00.0";
-    in.cboL3 = ns;
+    in.cboL3 = numtext::ParseHemisphere(ns);
     Printout calc;
     Calculate(in, s, calc);
     EXPECT_TRUE(calc.Messages().empty());

@@ -258,7 +258,7 @@ TEST(CompositeSailing, WorkedExample) {
     r.in.optMethod2 = !c.method1;
     r.in.txtL3Deg = "45";
     r.in.txtL3Min = "00.0";
-    r.in.cboL3 = h;
+    r.in.cboL3 = numtext::ParseHemisphere(h);
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
     EXPECT_NEAR(r.s.LoLim1, c.loLim1, 5e-5) << c.method1 << c.south;
@@ -306,7 +306,7 @@ TEST(CompositeSailing, CrossingsOfASouthernLimit) {
   Second(r.in, {"35", "", "S", "100", "", "W"});
   r.in.chkComposite = r.in.optMethod1 = true;
   r.in.txtL3Deg = "40";
-  r.in.cboL3 = "S";
+  r.in.cboL3 = Hemisphere::S;
   r.Calculate();
   EXPECT_NEAR(r.s.LoLim1, 38.0996, 5e-5);
   EXPECT_NEAR(r.s.LoLim2, 82.8864, 5e-5);

@@ -464,7 +464,7 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   Start(r.in, {"31", "", "N", "40", "", "W"});     // DR
   Second(r.in, {"31", "", "N", "39", "50", "W"});  // fix
   r.in.chkDriftAngle = true;
-  r.in.txtFix1LD = "30", r.in.txtFix1LoD = "40", r.in.cboFix1Lo = "W";
+  r.in.txtFix1LD = "30", r.in.txtFix1LoD = "40", r.in.cboFix1Lo = Hemisphere::W;
   r.in.txtTime1 = "0800", r.in.txtTime2 = "1000";
   r.Calculate();
   EXPECT_NEAR(r.s.CourseDR, 360, 1e-9);
@@ -557,7 +557,8 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   EXPECT_EQ(r.s.L1, 0);
   EXPECT_EQ(r.s.Lo2, 0);
   Start(r.in, {"33", "59.9", "S", "180", "", "E"});
-  r.in.txtFix1LD = "2", r.in.txtFix1LoD = "2", r.in.txtFix1LoM = "30.0", r.in.cboFix1Lo = "E";
+  r.in.txtFix1LD = "2", r.in.txtFix1LoD = "2", r.in.txtFix1LoM = "30.0",
+  r.in.cboFix1Lo = Hemisphere::E;
   LatLong(r.in, r.s, r.out);
   EXPECT_DOUBLE_EQ(r.s.L1, -(33 + 59.9 / 60));
   EXPECT_EQ(r.s.Lo1, -180);

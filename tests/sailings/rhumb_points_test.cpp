@@ -10,6 +10,8 @@ using namespace sailtest;
 
 namespace {
 
+constexpr Hemisphere N = Hemisphere::N, E = Hemisphere::E, W = Hemisphere::W;
+
 struct Case {
   RhumbPointInputs point;
   std::vector<std::string> lines;  // after the headings
@@ -33,15 +35,14 @@ const std::string kAt9(8, ' '),
 
 TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
   const Case cases[] = {
-      {{"32", "30", "N ", "", "", "W "}, {kAt9 + "65°00.0'W"}},
-      {{"", "", "N ", "65", "0", "W "}, {kAt43 + "32°30.0'N"}},
-      {{"32", "30", "N ", "65", "0", "W "},
-       {kAt9 + "65°00.0'W" + std::string(25, ' ') + "32°30.0'N"}},
-      {{"36", "", "N ", "", "", "W "}, {kAt9 + "58°00.0'W", kWarning}},
-      {{"30", "", "N ", "", "", "W "}, {kAt9 + "70°00.0'W"}},             // the start's latitude
-      {{"", "", "N ", "70", "", "W "}, {kAt43 + "30°00.0'N"}},            // the start's longitude
-      {{"", "", "N ", "", "", "W "}, {}},                                 // nothing typed
-      {{"", "45", "N ", "", "", "W "}, {kAt9 + "128°30.0'W", kWarning}},  // only minutes typed
+      {{"32", "30", N, "", "", W}, {kAt9 + "65°00.0'W"}},
+      {{"", "", N, "65", "0", W}, {kAt43 + "32°30.0'N"}},
+      {{"32", "30", N, "65", "0", W}, {kAt9 + "65°00.0'W" + std::string(25, ' ') + "32°30.0'N"}},
+      {{"36", "", N, "", "", W}, {kAt9 + "58°00.0'W", kWarning}},
+      {{"30", "", N, "", "", W}, {kAt9 + "70°00.0'W"}},             // the start's latitude
+      {{"", "", N, "70", "", W}, {kAt43 + "30°00.0'N"}},            // the start's longitude
+      {{"", "", N, "", "", W}, {}},                                 // nothing typed
+      {{"", "45", N, "", "", W}, {kAt9 + "128°30.0'W", kWarning}},  // only minutes typed
   };
   for (const Case &c : cases) {
     SailingsInputs in;
@@ -53,9 +54,9 @@ TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
 
 TEST(RhumbPoints, RouteAcrossTheDateLine) {
   const Case cases[] = {
-      {{"", "", "N ", "180", "", "W "}, {kAt43 + "15°00.0'N"}},
-      {{"", "", "N ", "180", "", "E "}, {kAt43 + "15°00.0'N"}},
-      {{"15", "0", "N ", "", "", "W "}, {kAt9 + "180°00.0'"}},
+      {{"", "", N, "180", "", W}, {kAt43 + "15°00.0'N"}},
+      {{"", "", N, "180", "", E}, {kAt43 + "15°00.0'N"}},
+      {{"15", "0", N, "", "", W}, {kAt9 + "180°00.0'"}},
   };
   for (const Case &c : cases) {
     SailingsInputs in;
@@ -70,7 +71,7 @@ TEST(RhumbPoints, RouteAlongAMeridianHasNoLatitudeAtALongitude) {
   SailingsInputs in;
   Start(in, {"10", "00.0", "N", "30", "00.0", "W"});
   Second(in, {"20", "00.0", "N", "30", "00.0", "W"});
-  EXPECT_EQ(Answer(in, {"15", "", "N ", "40", "", "W "}),
+  EXPECT_EQ(Answer(in, {"15", "", N, "40", "", W}),
             (std::vector<std::string>{kAt9 + "30°00.0'W"}));  // equal ends: no longitude outside
 }
 

@@ -5,7 +5,12 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "numtext/numtext.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
@@ -201,6 +206,32 @@ TEST_F(RoutePointsWindows, CaptionsAreWhole) {
   auto &gc = showWindow<frmPointsOnGCR>();
   for (const char *name : {"Label3", "Label4"}) ExpectWhole(gc, name);
   ExpectWhole(showWindow<frmPointsOnRhumb>(), "Label1");
+}
+
+// Every hemisphere list of the sailings windows reads as the side its letter names, the bare
+// letters of the limit's and the prior fix longitude's lists too; a text that names no side is
+// a fault, not a side.
+TEST_F(RoutePointsWindows, EveryHemisphereListReadsAsItsSide) {
+  const std::pair<QWidget *, std::vector<const char *>> windows[] = {
+      {w, {"cboL1", "cboLo1", "cboL2", "cboLo2", "cboML", "cboFix1L", "cboFix1Lo", "cboL3"}},
+      {&showWindow<frmPointsOnRhumb>(), {"cboL", "cboLo"}},
+      {&showWindow<frmPointsOnGCR>(), {"cboLoPoint"}}};
+  for (const auto &[window, names] : windows) {
+    for (const char *name : names) {
+      auto *list = find<QComboBox>(*window, name);
+      ASSERT_TRUE(list) << name;
+      ASSERT_EQ(list->count(), 2) << name;
+      for (int i = 0; i < list->count(); ++i) {
+        list->setCurrentIndex(i);
+        const std::string text = list->itemText(i).toStdString();
+        EXPECT_EQ(numtext::HemisphereText(platform::ListHemisphere(list)).front(), text.front())
+            << name << " \"" << text << '"';
+      }
+    }
+  }
+  QComboBox unknown;
+  unknown.addItem(QStringLiteral("X "));
+  EXPECT_THROW(platform::ListHemisphere(&unknown), numtext::UnknownHemisphere);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace sailtest {
 
+using numtext::Hemisphere;
 using sailings::Sailing;
 using sailings::SailingsInputs;
 
@@ -18,19 +19,19 @@ struct Pos {
 inline void Start(SailingsInputs &in, const Pos &p) {
   in.txtL1Deg = p.latDeg;
   in.txtL1Min = p.latMin;
-  in.cboL1 = p.ns == "S" ? "S " : "N ";
+  in.cboL1 = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
   in.txtLo1Deg = p.loDeg;
   in.txtLo1Min = p.loMin;
-  in.cboLo1 = p.ew == "E" ? "E " : "W ";
+  in.cboLo1 = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
 }
 
 inline void Second(SailingsInputs &in, const Pos &p) {
   in.txtL2Deg = p.latDeg;
   in.txtL2Min = p.latMin;
-  in.cboL2 = p.ns == "S" ? "S " : "N ";
+  in.cboL2 = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
   in.txtLo2Deg = p.loDeg;
   in.txtLo2Min = p.loMin;
-  in.cboLo2 = p.ew == "E" ? "E " : "W ";
+  in.cboLo2 = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
 }
 
 // The rhumb-line functions and the great-circle functions.

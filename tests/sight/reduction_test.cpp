@@ -13,6 +13,7 @@
 using namespace sight;
 using almanac::Horizon;
 using almanac::Limb;
+namespace code = almanac::sight_body;
 
 namespace {
 
@@ -156,11 +157,16 @@ TEST(ReductionChecks, LimbAndHorizonCaution) {
     bool caution;
   };
   const Case cases[] = {
-      {64, Limb::Center, Horizon::Natural, true},     {64, Limb::Center, Horizon::DipShort, true},
-      {64, Limb::Center, Horizon::Artificial, false}, {64, Limb::Center, Horizon::Bubble, false},
-      {62, Limb::Lower, Horizon::Bubble, true},       {63, Limb::Upper, Horizon::Bubble, true},
-      {62, Limb::Center, Horizon::Bubble, false},     {62, Limb::Lower, Horizon::Natural, false},
-      {49, Limb::Lower, Horizon::Bubble, false},      {58, Limb::Center, Horizon::Natural, false},
+      {code::kSunLowerLimb, Limb::Center, Horizon::Natural, true},
+      {code::kSunLowerLimb, Limb::Center, Horizon::DipShort, true},
+      {code::kSunLowerLimb, Limb::Center, Horizon::Artificial, false},
+      {code::kSunLowerLimb, Limb::Center, Horizon::Bubble, false},
+      {code::kMoonLowerLimb, Limb::Lower, Horizon::Bubble, true},
+      {code::kMoonUpperLimb, Limb::Upper, Horizon::Bubble, true},
+      {code::kMoonLowerLimb, Limb::Center, Horizon::Bubble, false},
+      {code::kMoonLowerLimb, Limb::Lower, Horizon::Natural, false},
+      {49, Limb::Lower, Horizon::Bubble, false},
+      {code::kVenus, Limb::Center, Horizon::Natural, false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(LimbHorizonCaution(c.body, c.limb, c.horizon), c.caution) << c.body;
@@ -169,11 +175,11 @@ TEST(ReductionChecks, LimbAndHorizonCaution) {
 TEST(Reduction, BodyNumberOfTheLimb) {
   SightInputs in = SunSight();
   in.Limb = Limb::Upper;
-  EXPECT_EQ(SightBodyNumber(in), 65);
-  EXPECT_EQ(SightBodyNumber(Body(in, "Moon", 62)), 63);
+  EXPECT_EQ(SightBodyNumber(in), code::kSunUpperLimb);
+  EXPECT_EQ(SightBodyNumber(Body(in, "Moon", code::kMoonLowerLimb)), code::kMoonUpperLimb);
   EXPECT_EQ(SightBodyNumber(Body(in, "Vega", 49)), 49);
   in.Limb = Limb::Center;
-  EXPECT_EQ(SightBodyNumber(in), 64);
+  EXPECT_EQ(SightBodyNumber(in), code::kSunLowerLimb);
 }
 
 TEST(Reduction, RepeatedReductionsAgree) {
@@ -183,9 +189,9 @@ TEST(Reduction, RepeatedReductionsAgree) {
   EXPECT_EQ(a.Form.Lines, b.Form.Lines);
   EXPECT_EQ(a.Box.Lines, b.Box.Lines);
   // A Polaris latitude after a Moon sight in parameters mode takes nothing from it.
-  SightInputs moon = Body(SunSight(), "Moon", 62);
+  SightInputs moon = Body(SunSight(), "Moon", code::kMoonLowerLimb);
   moon.Mode = almanac::HoMode::Parameters;
-  SightInputs polaris = Body(SunSight(), "Polaris", 0);
+  SightInputs polaris = Body(SunSight(), "Polaris", code::kPolaris);
   polaris.Mode = almanac::HoMode::Parameters;
   polaris.HsDegText = "41";
   SightState fresh, afterMoon;
@@ -237,9 +243,9 @@ TEST(TimeDiagram, RaysOfEachKindOfBody) {
     const char *labels;
   };
   const Case cases[] = {
-      {"Sun", 64, "gGo"},
-      {"Moon", 62, "gG(O"},
-      {"Venus", 58, "gGPO"},
+      {"Sun", code::kSunLowerLimb, "gGo"},
+      {"Moon", code::kMoonLowerLimb, "gG(O"},
+      {"Venus", code::kVenus, "gGPO"},
       {"Vega", 49, "gGV*O"},
   };
   for (const Case &c : cases) {
@@ -260,10 +266,10 @@ TEST(TimeDiagram, RaysOfEachKindOfBody) {
     EXPECT_TRUE(rays[2].Dotted);
     EXPECT_DOUBLE_EQ(rays[3].AngleDeg, 90 - lo);
     // The body at 90 degrees plus its LHA.
-    const DiagramRay &bodyRay = c.item <= 57 ? rays[5] : rays[4];
+    const DiagramRay &bodyRay = code::IsStar(c.item) ? rays[5] : rays[4];
     // (for a star the diagram then refreshes the LHA from the sight's instant)
     EXPECT_NEAR(bodyRay.AngleDeg, state.Hours.LHA + 90, 0.01);
-    if (c.item < 64) {
+    if (!code::IsSun(c.item)) {
       // The mean Sun at 15 UT - Lo - 90: UT 19h30m12s.
       EXPECT_NEAR(rays.back().AngleDeg, 15 * (19 + 30 / 60.0 + 12 / 3600.0) - lo - 90, 1e-9);
     }
@@ -416,7 +422,7 @@ TEST(SightForm, StarLines) {
 }
 
 TEST(SightForm, PolarisLatitudeLines) {
-  SightInputs in = Body(SunSight(), "Polaris", 0);
+  SightInputs in = Body(SunSight(), "Polaris", code::kPolaris);
   in.HsDegText = "41";
   ReduceResult r = Reduce(in);
   ASSERT_EQ(r.Stop, ReduceStop::None);
@@ -447,7 +453,7 @@ TEST(SightForm, NegativeAltitudes) {
 
 TEST(SightForm, AltitudeCorrectionLines) {
   // Moon upper limb, SR Form: the upper-limb line of the form.
-  SightInputs moon = Body(SunSight(), "Moon", 62);
+  SightInputs moon = Body(SunSight(), "Moon", code::kMoonLowerLimb);
   moon.Limb = Limb::Upper;
   ReduceResult r = Reduce(moon);
   EXPECT_EQ(At(Line(r, 11), 64, 11), "UL ( -30.0'");
@@ -507,7 +513,7 @@ TEST(SightForm, TotalCorrectionColumn) {
   const ReduceResult sun = Reduce(SunSight());
   EXPECT_EQ(ColumnOf(At(Line(sun, 13), 80, 9), ".") + 79, 86);
   EXPECT_EQ(ColumnOf(At(Line(sun, 13), 80, 9), "'") + 79, 88);
-  SightInputs moon = Body(SunSight(), "Moon", 62);
+  SightInputs moon = Body(SunSight(), "Moon", code::kMoonLowerLimb);
   const ReduceResult m = Reduce(moon);
   EXPECT_EQ(ColumnOf(At(Line(m, 13), 80, 9), ".") + 79, 86);
   SightInputs star = Body(SunSight(), "Vega", 49);
@@ -568,7 +574,7 @@ TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
   };
   const Case cases[] = {{"1980", "15", 5, "May", false}, {"1985", "10", 3, "Mar", true}};
   for (const Case &c : cases) {
-    SightInputs na = Body(SunSight(), "Venus", 58);
+    SightInputs na = Body(SunSight(), "Venus", code::kVenus);
     na.YearText = c.year;
     na.DayText = c.day;
     na.Month = c.month;
@@ -591,7 +597,7 @@ TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
 
 TEST(ReductionPasses, MoonParallaxOfTheNearerHour) {
   auto hp = [](const char *zoneTime, const char *lat = "41") {
-    SightInputs in = Body(SunSight(), "Moon", 62);
+    SightInputs in = Body(SunSight(), "Moon", code::kMoonLowerLimb);
     in.TimeText = zoneTime;  // UT = ZT + 5 h
     in.LDegText = lat;
     in.LMinText = "";

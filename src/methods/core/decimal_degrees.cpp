@@ -37,14 +37,7 @@ DecimalValues DecimalDegrees(const Inputs &in) {
   DecimalValues v;
   v.GHA = numtext::ReadAngle(in.GHADeg, in.GHAMin);
 
-  v.DecAbs = numtext::ReadAngle(in.DecDeg, in.DecMin);
-  v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
-  v.DecDeg = static_cast<int>(Int(v.DecAbs));
-  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
-  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
-    v.DecMin = 0;
-    ++v.DecDeg;
-  }
+  SetDeclination(v, numtext::ReadAngle(in.DecDeg, in.DecMin), in.DecName);
 
   v.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   v.HoArcmin = v.HoDegrees * 60.0;
@@ -56,17 +49,32 @@ DecimalValues DecimalDegrees(const Inputs &in) {
   }
 
   v.L = RoundHalfUp(numtext::ReadAngle(in.LDeg, in.LMin), 5);
-  if (in.LName == "S ") v.L = -v.L;
-  v.Lo = numtext::ReadAngle(in.LoDeg, in.LoMin, in.LoName == "E ");
+  if (in.LName == Hemisphere::S) v.L = -v.L;
+  v.Lo = numtext::ReadAngle(in.LoDeg, in.LoMin, in.LoName == Hemisphere::E);
 
-  v.LHA = Turns(RoundHalfUp(v.GHA - v.Lo, 5));
+  SetLHA(v, RoundHalfUp(v.GHA - v.Lo, 5));
+  return v;
+}
+
+void SetDeclination(DecimalValues &v, double decAbs, Hemisphere name) {
+  v.DecAbs = decAbs;
+  v.Dec = name == Hemisphere::S ? -v.DecAbs : v.DecAbs;
+  v.DecDeg = static_cast<int>(Int(v.DecAbs));
+  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
+  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
+    v.DecMin = 0;
+    ++v.DecDeg;
+  }
+}
+
+void SetLHA(DecimalValues &v, double ghaLessLo) {
+  v.LHA = Turns(ghaLessLo);
   v.LHADeg = static_cast<int>(Int(v.LHA));
   v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
   if (v.LHAMin == 60.0) {
     v.LHAMin = 0;
     ++v.LHADeg;
   }
-  return v;
 }
 
 const char *NotComputedText(EPStatus s) {

@@ -45,6 +45,14 @@ struct DecimalValues {
 // out-of-range values, and an empty box reads 0.
 DecimalValues DecimalDegrees(const Inputs &in);
 
+// The declination parts of v from its magnitude decAbs (as the caller has rounded it): DecAbs,
+// Dec signed by `name`, DecDeg and DecMin.
+void SetDeclination(DecimalValues &v, double decAbs, Hemisphere name);
+
+// The LHA parts of v from GHA - Lo (as the caller has rounded it): LHA by whole turns, LHADeg
+// and LHAMin to 0.1' with 60.0' carried.
+void SetLHA(DecimalValues &v, double ghaLessLo);
+
 // Whether a position could be laid off.
 enum class EPStatus {
   Computed,

@@ -26,22 +26,22 @@ struct HO208Values {
   AssumedPosition Asm;  // LHA unrounded; AsmL 1E-10 for an assumed latitude of 0
   double MerAngle = 0;  // t, whole degrees 1 to 179
   // The latitude's name as the method uses it: the declination's at an assumed latitude of 0.
-  std::string LatName;
+  Hemisphere LatName = Hemisphere::N;
   double H208d = 0;  // declination magnitude, negative for contrary name after B
   double H208b = 0;
   int H208bDeg = 0;
   double H208bMin = 0;
-  std::string H208bName, H208ZPrimeName;
+  Hemisphere H208bName = Hemisphere::N, H208ZPrimeName = Hemisphere::N;
   double H208R = 0;  // radians
   float H208A = 0, H208C = 0;
   double H208ZPrime = 0;
   float H208DB = 0;
   int H208DBDeg = 0;
   double H208DBMin = 0;
-  std::string H208DBName;
+  Hemisphere H208DBName = Hemisphere::N;
   float H208B = 0, H208AB = 0, H208D = 0, H208CD = 0;
   double H208ZSecond = 0;
-  std::string H208ZName;
+  Hemisphere H208ZName = Hemisphere::N;
   double Hc = 0;  // to 0.1', negative below the celestial horizon
   int HcDeg = 0;
   double HcMin = 0;  // of the magnitude

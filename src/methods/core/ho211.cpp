@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -139,11 +140,8 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   }
   if (!(same && h.K > L)) h.Z = 180.0 - h.Z;
   h.ZEntry = Split211(h.Z, ver, MinuteStep::Entry);
-  if (in.LName == "S ")
-    h.ZN = h.LHA > 180.0 ? 180.0 - h.Z : 180.0 + h.Z;
-  else
-    h.ZN = h.LHA > 180.0 ? h.Z : 360.0 - h.Z;
-  h.L = in.LName == "S " ? -L : L;
+  h.ZN = TrueAzimuth(h.Z, h.LHA, in.LName);
+  h.L = in.LName == Hemisphere::S ? -L : L;
   return h;
 }
 
@@ -181,12 +179,12 @@ void Value(Sheet &w, int c, const std::string &label, double value, const std::s
   w.Print(text);
 }
 
-void Azimuth(Sheet &w, const AzimuthItems &at, const std::string &latName, double ZN,
-             const Angle211 &Z, bool west, float AZ, HO211Version v) {
+void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const Angle211 &Z,
+             bool west, float AZ, HO211Version v) {
   const bool compact = v == HO211Version::Compact;
   w.At(at.znColumn, "Zn");
   w.At(at.znColumn + 3, Format(ZN, "000") + kDegree + at.znArrows);
-  w.At(at.zColumn, "Z " + latName + " ");
+  w.At(at.zColumn, "Z " + NameText(latName) + " ");
   w.Print(Format(Z.Deg, "0") + kDegree + Format(Z.Min, compact ? "00" : "00.0") + "'");
   w.Print(west ? " W" : " E");
   w.Print(at.zArrows);
@@ -229,7 +227,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
 
   w.Print("Dec*");
   Angle(w, 12, h.DecShown.Deg, h.DecShown.Min, ver);
-  w.Print(in.DecName);
+  w.Print(NameText(in.DecName));
   Value(w, 25, "B+", h.Bd, table(h.Bd));
   Value(w, 45, "A", h.Ad, table(h.Ad));
   w.EndLine();
@@ -243,7 +241,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
 
   w.Print("K");
   Angle(w, 12, h.KEntry.Deg, h.KEntry.Min, ver);
-  w.Print(in.DecName + "  <- <- <- <- <- <- <-");
+  w.Print(NameText(in.DecName) + "  <- <- <- <- <- <- <-");
   if (compact) w.Print(" <- ");
   Value(w, 45, "A", h.AK, SumFormat(h.AK));
   w.EndLine();
@@ -251,7 +249,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   w.Print("DR L");
   const double lMin = compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin);
   Angle(w, 12, static_cast<int>(Val(in.LDeg)), lMin, ver);
-  w.Print(in.LName);
+  w.Print(NameText(in.LName));
   w.EndLine();
 
   w.Print("K ~ L");

@@ -106,8 +106,8 @@ struct AzimuthItems {
   const char *zArrows;
   int aColumn;
 };
-void Azimuth(Sheet &w, const AzimuthItems &at, const std::string &latName, double ZN,
-             const Angle211 &Z, bool west, float AZ, HO211Version v);
+void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const Angle211 &Z,
+             bool west, float AZ, HO211Version v);
 // The EP line: "EP L ", latitude, then `gap` and "EP Lo ", longitude.
 void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap);
 }  // namespace ho211print

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -159,11 +161,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     z = std::acos(cosZ) / r;
   h.Z = static_cast<float>(numtext::RoundHalfUp(z, 1));
   const double Z = h.Z;
-  double zn;
-  if (in.LName == "S ")
-    zn = h.LHA <= 180.0 ? 180.0 + Z : 180.0 - Z;
-  else
-    zn = h.LHA <= 180.0 ? 360.0 - Z : Z;
+  const double zn = TrueAzimuth(Z, h.LHA, in.LName);
 
   // Step 15: the latitude correction.
   if (sol == HO214Solution::DTL) {
@@ -225,10 +223,6 @@ void Correction(Sheet &w, const std::string &sign, double value) {
   w.Print("'");
 }
 
-const char *Letter(double x, const char *plus, const char *minus) {
-  return x > 0 ? plus : (x < 0 ? minus : " ");
-}
-
 }  // namespace
 
 TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
@@ -245,14 +239,14 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.EndLine();
 
   if (d) {
-    const char *name = Letter(h.AsmLo, "W", "E");
-    w.Print(std::string("Asm Lo (") + Letter(h.AsmLo, "-", "+") + ")");
+    const char *name = NameBySign(h.AsmLo, "W", "E");
+    w.Print(std::string("Asm Lo (") + NameBySign(h.AsmLo, "-", "+") + ")");
     Left(w, h.AsmLoDeg, h.AsmLoMin);
     w.Print(name);
   } else {
-    w.Print(std::string("DR Lo  (") + (in.LoName == "E " ? "+" : "-") + ")");
+    w.Print(std::string("DR Lo  (") + (in.LoName == Hemisphere::E ? "+" : "-") + ")");
     Left(w, Val(in.LoDeg), Val(in.LoMin));
-    w.Print(in.LoName);
+    w.Print(NameText(in.LoName));
   }
   w.At(83, "DEC and LAT ");
   w.EndLine();
@@ -268,10 +262,10 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   }
   w.At(38, "Dec");
   EndingAt(w, 43, Format(h.TabDecDeg, "#0"));
-  w.Print(kDegree + numtext::FormatSingle(h.TabDecMin, "00") + "'" + in.DecName);
+  w.Print(kDegree + numtext::FormatSingle(h.TabDecMin, "00") + "'" + NameText(in.DecName));
   w.At(63, "Asm L ");
   EndingAt(w, 70, Format(std::fabs(h.AsmL), "#0"));
-  w.Print(std::string(kDegree) + (h.AsmL == 0 ? " " : in.LName));
+  w.Print(std::string(kDegree) + (h.AsmL == 0 ? " " : NameText(in.LName)));
   if (ContraryNames(in))
     w.At(82, "CONTRARY NAME");
   else
@@ -308,7 +302,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
     w.At(60, std::string(kDelta) + "L corr.");
     Correction(w, h.LSign, h.LCorr);
   }
-  w.At(85, "Z " + in.LName);
+  w.At(85, "Z " + NameText(in.LName));
   EndingAt(w, 93, numtext::FormatSingle(h.Z, "0.0"));
   w.Print(kDegree + std::string(h.LHA <= 180.0 ? " W" : " E"));
   w.EndLine();
@@ -344,9 +338,9 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
       w.Print(std::string("   EP ") + NotComputedText(ep.Status));
     } else {
       w.Print("   EP L " + Format(ep.EPLParts.Deg, "0") + kDegree +
-              Format(ep.EPLParts.Min, "00.0") + "'" + Letter(ep.EPL, "N", "S"));
+              Format(ep.EPLParts.Min, "00.0") + "'" + NameBySign(ep.EPL, "N", "S"));
       w.Print("      EP Lo " + Format(ep.EPLoParts.Deg, "0") + kDegree +
-              Format(ep.EPLoParts.Min, "00.0") + "'" + Letter(ep.EPLo, "W", "E"));
+              Format(ep.EPLoParts.Min, "00.0") + "'" + NameBySign(ep.EPLo, "W", "E"));
     }
     w.EndLine();
   }

@@ -103,7 +103,8 @@ MethodButtons MethodButtonsFor(std::string_view hoDegText, std::string_view hoMi
 }
 
 bool ContraryNames(const Inputs &in) {
-  return (in.LName == "S " && in.DecName == "N ") || (in.LName == "N " && in.DecName == "S ");
+  return (in.LName == Hemisphere::S && in.DecName == Hemisphere::N) ||
+         (in.LName == Hemisphere::N && in.DecName == Hemisphere::S);
 }
 
 }  // namespace methods

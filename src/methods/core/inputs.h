@@ -1,6 +1,6 @@
 // The inputs of the sight reduction methods window: one sight as the student copies it from
 // the almanac (GHA or LHA, declination, Ho, DR position, an optional watch time), held as the
-// boxes' texts and the hemisphere lists' texts, with the boxes' rules as plain functions:
+// boxes' texts and the sides the hemisphere lists name, with the boxes' rules as plain functions:
 // what each box takes, when its value is out of range (at a change, and when the focus would
 // leave it), which degrees box locks which minutes box, and which method buttons an Ho allows.
 // The window's boxes carry these rules; the method computations read the same texts.
@@ -9,18 +9,25 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/numtext.h"
+
 namespace methods {
+
+using numtext::Hemisphere;
+
+// The list text of a side as the worksheets print it ("N ", "S ", "E ", "W ").
+inline std::string NameText(Hemisphere h) { return std::string(numtext::HemisphereText(h)); }
 
 // The eleven input boxes, in tab order.
 enum class Box { GHADeg, GHAMin, DecDeg, DecMin, HoDeg, HoMin, LDeg, LMin, LoDeg, LoMin, Time };
 inline constexpr int kBoxCount = 11;
 
-// The texts of the boxes and of the three name lists ("N "/"S ", "N "/"S ", "W "/"E ").
+// The texts of the boxes and the sides of the three name lists (N/S, N/S, W/E).
 struct Inputs {
   std::string GHADeg, GHAMin, DecDeg, DecMin, HoDeg, HoMin, LDeg, LMin, LoDeg, LoMin, Time;
-  std::string DecName = "N ";  // cboDec
-  std::string LName = "N ";    // cboL
-  std::string LoName = "W ";   // cboLo
+  Hemisphere DecName = Hemisphere::N;  // cboDec
+  Hemisphere LName = Hemisphere::N;    // cboL
+  Hemisphere LoName = Hemisphere::W;   // cboLo
 
   const std::string &Text(Box b) const;
   std::string &Text(Box b);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "methods/core/columns.h"
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -25,23 +27,10 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   DecimalValues &v = out.V;
   // Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places".
   v = DecimalDegrees(in);  // GHA and the Ho values are the same in both readings
-  v.DecAbs = round5(numtext::ReadAngle(in.DecDeg, in.DecMin));
-  v.Dec = in.DecName == "S " ? -v.DecAbs : v.DecAbs;
-  v.DecDeg = static_cast<int>(Int(v.DecAbs));
-  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
-  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
-    v.DecMin = 0;
-    ++v.DecDeg;
-  }
+  SetDeclination(v, round5(numtext::ReadAngle(in.DecDeg, in.DecMin)), in.DecName);
   v.L = round5(numtext::ReadAngle(in.LDeg, in.LMin));
-  if (in.LName == "S ") v.L = -v.L;
-  v.LHA = Turns(round5(v.GHA - v.Lo));
-  v.LHADeg = static_cast<int>(Int(v.LHA));
-  v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
-  if (v.LHAMin == 60.0) {
-    v.LHAMin = 0;
-    ++v.LHADeg;
-  }
+  if (in.LName == Hemisphere::S) v.L = -v.L;
+  SetLHA(v, round5(v.GHA - v.Lo));
 
   // Step 7: the course's sign of the declination.
   if (ContraryNames(in)) {
@@ -90,12 +79,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   out.Z = RoundHalfUp(z, 1);
 
   // Step 14: Zn, rounded once more to whole degrees.
-  double zn;
-  if (in.LName == "S ")
-    zn = v.LHA > 180.0 ? 180.0 - out.Z : 180.0 + out.Z;
-  else
-    zn = v.LHA > 180.0 ? out.Z : 360.0 - out.Z;
-  out.ZN = Int(zn + 0.5);
+  out.ZN = Int(TrueAzimuth(out.Z, v.LHA, in.LName) + 0.5);
   if (out.ZN == 360.0) out.ZN = 0;
 
   // Step 15: Hc for the worksheet, the minutes as a magnitude.
@@ -112,11 +96,6 @@ namespace {
 
 std::string DegMinText(double deg, double min) {
   return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
-}
-
-// " N" / "S", " W" / "E" style letter by the sign of a position.
-const char *NameBySign(double x, const char *plus, const char *minus) {
-  return x > 0 ? plus : (x < 0 ? minus : " ");
 }
 
 void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitude) {
@@ -157,7 +136,7 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Print("Lat");
   w.Tab(53 - Len(Str(typedLDeg)));
   w.Print(DegMinText(typedLDeg, Val(in.LMin)));
-  w.Print(in.LName);
+  w.Print(NameText(in.LName));
   w.Tab(60);
   w.Print("-------> Lat (+)");
   w.Tab(81 - Len(Str(typedLDeg)));
@@ -168,7 +147,7 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Print("Dec");
   w.Tab(53 - Len(Str(v.DecDeg)));
   w.Print(DegMinText(v.DecDeg, v.DecMin));
-  if (v.DecAbs != 0) w.Print(in.DecName);
+  if (v.DecAbs != 0) w.Print(NameText(in.DecName));
   w.Tab(60);
   w.Print("-------> Dec (" + lv.SignStr + ")");
   w.Tab(81 - Len(Str(v.DecDeg)));
@@ -182,7 +161,7 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
 
   w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
   w.Print("   Z  ");
-  w.Print(in.LName + " " + Format(lv.Z, "0.0") + kDegree);
+  w.Print(NameText(in.LName) + " " + Format(lv.Z, "0.0") + kDegree);
   w.Print(v.LHA <= 180.0 ? " W" : " E");
   w.EndLine();
 

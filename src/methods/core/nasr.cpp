@@ -128,7 +128,8 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   n.ZAngle = Tenth(n.ZSum);
   double zn;
   const double z = n.ZAngle;
-  if (in.LName == "S ")
+  // An LHA of exactly 180 counts as east here (TrueAzimuth counts it west).
+  if (in.LName == Hemisphere::S)
     zn = a.LHA >= 180 ? 180.0 - z : 180.0 + z;
   else
     zn = a.LHA >= 180 ? z : 360.0 - z;
@@ -191,7 +192,8 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
 
   w.Print("Calc. of Asm Lo and Asm LHA");
   w.Spc(20);
-  w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree + (a.AsmL == 0 ? " " : in.LName));
+  w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree +
+          (a.AsmL == 0 ? " " : NameText(in.LName)));
   w.Print("    Asm LHA " + Format(a.AsmLHA, "0") + kDegree);
   w.EndLine();
 
@@ -219,7 +221,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Spc(31);
   w.Print("Dec (" + n.SignStr + ")");
   RightTo(w, 62, n.DecDeg, Format(n.DecDeg, "0"));
-  w.Print(kDegree + Format(n.DecMinWhole, "00") + "'" + in.DecName);
+  w.Print(kDegree + Format(n.DecMinWhole, "00") + "'" + NameText(in.DecName));
   w.EndLine();
 
   w.Print("   Asm LHA");
@@ -282,7 +284,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Print(kDegree + Format(std::abs(n.NAHcMin), "00") + "'");
   if (n.HcSign == -1) w.Print("(Change sign to minus)");
   w.Tab(77);
-  w.Print("Z   " + in.LName);
+  w.Print("Z   " + NameText(in.LName));
   TenthTo87(w, n.ZAngle);
   w.Print(kDegree);
   w.Print(a.LHA <= 180 ? " W" : " E");

@@ -141,7 +141,8 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   w.Print("Calc. of Asm Lo and LHA");
   w.At(83, "Asm L ");
   AtWidth(w, 92, a.AsmL,
-          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL != 0 ? in.LName : std::string(" ")));
+          Format(std::fabs(a.AsmL), "#0") + kDegree +
+              (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
   w.EndLine();
 
   const double g = Val(in.GHADeg);
@@ -155,12 +156,12 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
           Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
               NameBySign(a.AsmLo, "W", "E"));
   w.At(30, "Dec");
-  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + in.DecName);
+  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName));
   w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
-  if (in.LName == in.DecName)
-    w.At(84, "SAME NAME");
-  else
+  if (ContraryNames(in))
     w.At(82, "CONTRARY NAME");
+  else
+    w.At(84, "SAME NAME");
   w.EndLine();
 
   w.Print("LHA");
@@ -195,7 +196,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
     w.At(54, "   '");
   else
     TenthAt54(w, p.DSDCorr);
-  w.At(85, "Z " + in.LName);
+  w.At(85, "Z " + NameText(in.LName));
   TenthAngleAt91(w, p.ZInterp);
   w.Print(a.LHA <= 180 ? " W" : " E");
   w.EndLine();

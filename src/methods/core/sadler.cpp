@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -115,10 +116,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   }
   if (!(same && K > std::fabs(s.L))) s.Z = 180.0 - s.Z;
   s.ZParts = Split211(s.Z, ver, MinuteStep::Entry);
-  if (in.LName == "S ")
-    s.ZN = s.LHA > 180.0 ? 180.0 - s.Z : 180.0 + s.Z;
-  else
-    s.ZN = s.LHA > 180.0 ? s.Z : 360.0 - s.Z;
+  s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
   return s;
 }
 
@@ -147,7 +145,7 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
 
   w.Print("Dec*");
   at(static_cast<int>(Val(in.DecDeg)), s.DecMin);
-  w.Print(in.DecName);
+  w.Print(NameText(in.DecName));
   Value(w, 25, "A", s.Ad, table(s.Ad));
   Value(w, 45, "B+", s.Bd, table(s.Bd));
   Value(w, 65, "B+", s.Bd, table(s.Bd));
@@ -155,7 +153,7 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
 
   w.Print("DR L");
   at(static_cast<int>(Val(in.LDeg)), compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin));
-  w.Print(in.LName);
+  w.Print(NameText(in.LName));
   Value(w, 25, "A+", s.AL, table(s.AL));
   Value(w, 45, "B+", s.BL, table(s.BL));
   w.EndLine();

@@ -60,9 +60,9 @@ std::array<std::optional<LoCFixDataRecord>, kLoCFixRows> SavedLoCSights::FixData
 namespace {
 
 // A DR coordinate as typed: degrees in `degFormat`, "°", minutes "00.0", "'", the name.
-std::string Typed(const std::string &deg, const std::string &min, const std::string &name,
+std::string Typed(const std::string &deg, const std::string &min, Hemisphere name,
                   const char *degFormat) {
-  return Format(Val(deg), degFormat) + kDegree + Format(Val(min), "00.0") + "'" + name;
+  return Format(Val(deg), degFormat) + kDegree + Format(Val(min), "00.0") + "'" + NameText(name);
 }
 
 std::string TimePart(const std::string &t) { return t.empty() ? t : Format(Val(t), "00"); }

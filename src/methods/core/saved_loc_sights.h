@@ -21,12 +21,14 @@ struct SavedLoCSight {
   std::string InterceptSide;   // "T", "A", or " " for 0
   double Zn = 0;               // azimuth, whole degrees
   double DRLat = 0;            // degrees, south negative
-  std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
-  double DRLo = 0;                                    // degrees, west positive
-  std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
-  double GHA = 0;                                     // as typed, degrees (may exceed 360)
-  double Dec = 0;                                     // degrees, south negative
-  double HoDegrees = 0;                               // observed altitude, degrees
+  std::string DRLatDegText, DRLatMinText;  // as typed
+  Hemisphere DRLatName = Hemisphere::N;
+  double DRLo = 0;                       // degrees, west positive
+  std::string DRLoDegText, DRLoMinText;  // as typed
+  Hemisphere DRLoName = Hemisphere::W;
+  double GHA = 0;        // as typed, degrees (may exceed 360)
+  double Dec = 0;        // degrees, south negative
+  double HoDegrees = 0;  // observed altitude, degrees
 };
 
 // The snapshot of a finished reduction `v` of the sight `in`: the intercept rounded once more

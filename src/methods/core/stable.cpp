@@ -4,6 +4,7 @@
 #include <string>
 
 #include "methods/core/ho211.h"
+#include "methods/core/tables.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -107,11 +108,8 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   }
   if (!(s.K > L && same)) s.Z = 180.0 - s.Z;
   s.Z = Int(s.Z + 0.5);
-  if (in.LName == "S ")
-    s.ZN = s.LHA > 180.0 ? 180.0 - s.Z : 180.0 + s.Z;
-  else
-    s.ZN = s.LHA > 180.0 ? s.Z : 360.0 - s.Z;
-  s.L = in.LName == "S " ? -L : L;
+  s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
+  s.L = in.LName == Hemisphere::S ? -L : L;
   return s;
 }
 
@@ -165,8 +163,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   Value(w, 25, label("S", "S1"), s.St);
   w.EndLine();
 
-  const bool north = in.DecName != "S ";
-  w.Print(p ? "Dec*    " + in.DecName : std::string("DEC*    ") + (north ? "+" : "-"));
+  const bool north = in.DecName != Hemisphere::S;
+  w.Print(p ? "Dec*    " + NameText(in.DecName) : std::string("DEC*    ") + (north ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.DecDeg)), v.DecMin);
   Value(w, 25, label("C+", "C2"), s.Cd);
   Value(w, 45, label("S", "S2"), s.Sd);
@@ -185,8 +183,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   Value(w, 45, label("S", "S4"), s.SK);
   w.EndLine();
 
-  const bool latNorth = in.LName != "S ";
-  w.Print(p ? "lat     " + in.LName : std::string("LAT     ") + (latNorth ? "+" : "-"));
+  const bool latNorth = in.LName != Hemisphere::S;
+  w.Print(p ? "lat     " + NameText(in.LName) : std::string("LAT     ") + (latNorth ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.LDeg)), Int(Val(in.LMin) + 0.5));
   w.EndLine();
 
@@ -221,7 +219,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
     w.At(30, "Zn");
   w.At(33, Format(s.ZN, "000") + kDegree + " <- <- <-  ");
   w.At(48, label("Mer. Bg. ", "Zo "));
-  w.Print(in.LName + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
+  w.Print(NameText(in.LName) + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
           " <- <- <- <- <- <- ");
   Value(w, 85, label("S", "S7"), s.SZ);
   w.EndLine();

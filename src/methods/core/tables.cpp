@@ -42,11 +42,13 @@ double TableAzimuthAngle(double lat, double dec, double hc) {
   return ArcCosDegrees(c);
 }
 
-double TrueAzimuth(double z, double lha, const std::string &latName) {
-  if (latName == "S ") return lha > 180.0 ? 180.0 - z : 180.0 + z;
+double TrueAzimuth(double z, double lha, numtext::Hemisphere latName) {
+  if (latName == numtext::Hemisphere::S) return lha > 180.0 ? 180.0 - z : 180.0 + z;
   return lha > 180.0 ? z : 360.0 - z;
 }
 
-std::string OtherName(const std::string &name) { return name == "S " ? "N " : "S "; }
+numtext::Hemisphere OtherName(numtext::Hemisphere name) {
+  return name == numtext::Hemisphere::S ? numtext::Hemisphere::N : numtext::Hemisphere::S;
+}
 
 }  // namespace methods

@@ -5,7 +5,7 @@
 // Angles in degrees unless said; radians are x * Pi() / 180.
 #pragma once
 
-#include <string>
+#include "numtext/numtext.h"
 
 namespace methods {
 
@@ -29,11 +29,11 @@ double TableAltitude(double lat, double dec, double lha);
 // declination dec (signed as above) at altitude hc, from latitude |lat|.
 double TableAzimuthAngle(double lat, double dec, double hc);
 
-// The true azimuth from the azimuth angle z: by the latitude's name ("N " or "S ") and the LHA
+// The true azimuth from the azimuth angle z: by the latitude's side (N or S) and the LHA
 // (above 180 the body is east, 180 or less west).
-double TrueAzimuth(double z, double lha, const std::string &latName);
+double TrueAzimuth(double z, double lha, numtext::Hemisphere latName);
 
-// The other hemisphere name: "N " for "S " and "S " for "N ".
-std::string OtherName(const std::string &name);
+// The other side of a latitude: N for S and S for N.
+numtext::Hemisphere OtherName(numtext::Hemisphere name);
 
 }  // namespace methods

@@ -65,7 +65,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   SplitRounded(kPrime, kpDeg, kpMin, TenthMinutes);
   w.WeemsKPrime = kpDeg + kpMin / 60.0;
 
-  w.Contrary = in.LName != in.DecName;
+  w.Contrary = ContraryNames(in);
   const double d = w.Contrary ? -v.DecAbs : v.DecAbs;
   w.WeemsKd = 90.0 - (d + w.WeemsKPrime);
   w.WeemsK = d + w.WeemsKd;
@@ -163,7 +163,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
               NameBySign(a.AsmLo, "W", "E"));
   s.At(45, "d");
   const double n = Val(in.DecDeg);
-  AtWidth(s, 53, n, DegMinText(static_cast<int>(n), v.DecMin) + in.DecName + "-->  B");
+  AtWidth(s, 53, n, DegMinText(static_cast<int>(n), v.DecMin) + NameText(in.DecName) + "-->  B");
   UnitsAt(s, 72, w.WeemsBd, "#0");
   s.Print("   (top, from d)");
   s.EndLine();
@@ -175,7 +175,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   UnitsAt(s, 35, w.WeemsA, (w.MerAngle >= 21 || w.WeemsA == 0) ? "#0" : "#0.0");
   s.At(45, "K");
   UnitsAt(s, 51, w.WeemsKDeg, "0");
-  s.Print(kDegree + Format(w.WeemsKMin, "00.0") + "'" + in.LName + "--> +B");
+  s.Print(kDegree + Format(w.WeemsKMin, "00.0") + "'" + NameText(in.LName) + "--> +B");
   if (tZero) {
     s.At(67, "infinite (bottom, from t)");
   } else {
@@ -186,7 +186,8 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
 
   s.Print("Asm L* ");
   AtWidth(s, 17, a.AsmL,
-          Format(std::fabs(a.AsmL), "#0") + kDegree + (a.AsmL == 0 ? std::string(" ") : in.LName));
+          Format(std::fabs(a.AsmL), "#0") + kDegree +
+              (a.AsmL == 0 ? std::string(" ") : NameText(in.LName)));
   s.At(26, "B");
   UnitsAt(s, 35, w.WeemsB, (w.WeemsB == Int(w.WeemsB) || w.WeemsKdDeg >= 10) ? "#0" : "#0.0");
   s.At(39, "<--");
@@ -219,15 +220,15 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
     s.Print(" ----B->");
   }
   // The book's Z counts from north or south, whichever the body is nearer.
-  std::string prefix;
+  Hemisphere prefix;
   if (w.Contrary)
     prefix = in.DecName;
   else if (v.DecAbs >= std::fabs(v.L))
     prefix = in.LName;
   else
-    prefix = (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? "N " : "S ";
-  s.At(82, prefix + Format(w.WeemsTabZDeg, "#0") + kDegree + Format(w.WeemsTabZMin, "00") + "'" +
-               (west ? " W" : " E"));
+    prefix = (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? Hemisphere::N : Hemisphere::S;
+  s.At(82, NameText(prefix) + Format(w.WeemsTabZDeg, "#0") + kDegree +
+               Format(w.WeemsTabZMin, "00") + "'" + (west ? " W" : " E"));
   s.EndLine();
 
   s.At(25, APEPText(pos.Apep));

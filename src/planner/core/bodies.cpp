@@ -19,7 +19,7 @@ namespace planner {
 
 using numtext::Int;
 
-const std::array<const char *, 64> BodyNames = {
+const std::array<const char *, almanac::planner_body::kCount> BodyNames = {
     "Polaris",        "Alpheratz", "Ankaa",           "Schedar",       "Diphda",     "Achernar",
     "Hamal",          "Acamar",    "Menkar",          "Mirfak",        "Aldebaran",  "Rigel",
     "Capella",        "Bellatrix", "Elnath",          "Alnilam",       "Betelgeuse", "Canopus",
@@ -175,13 +175,15 @@ std::string MagnitudeText(double m) {
 
 void PlanetMagnitude(PlannerState &s, double tFirstPass) {
   const int body = s.Place.PlannerBody;
-  if (body < 60 || body > 63) throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
+  if (!almanac::planner_body::IsPlanet(body))
+    throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
   const double Pi = s.Inst.Pi;
   // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
   // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
   double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB, series::SaturnB};
   const double tau3 = s.Inst.T / 10.0, tau1 = tFirstPass / 10.0;
-  const double Lh = s.Place.HelL, r = s.Place.HelR, Bh = B[body - 60](tau3);
+  const double Lh = s.Place.HelL, r = s.Place.HelR,
+               Bh = B[body - almanac::planner_body::kVenus](tau3);
   const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * Pi);
   const double B0 = s.Place.EarthHelB, R0 = s.Place.EarthHelR;
   const double x = r * std::cos(Bh) * std::cos(Lh) - R0 * std::cos(B0) * std::cos(L0);
@@ -237,32 +239,34 @@ void AddToList(PlannerState &s, VisibleList &list) {
 
 void SolarSystem(PlannerState &s) {
   s.First.Entries.clear();
-  for (int body = 58; body <= 63; ++body) {
+  namespace b = almanac::planner_body;
+  for (int body = b::kSun; body <= b::kSaturn; ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
-    if (body == 58) {
+    if (body == b::kSun) {
       almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-      s.MagTexts[58] = MakeMag("-26.8", 0);
-    } else if (body == 59) {
+      s.MagTexts[b::kSun] = MakeMag("-26.8", 0);
+    } else if (body == b::kMoon) {
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
       MoonIllumination(s);
-      s.MagTexts[59] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
+      s.MagTexts[b::kMoon] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
     } else {
       const double t = s.Inst.T;
       almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
       PlanetMagnitude(s, t);
     }
-    s.SSIndex = body - 57;
+    s.SSIndex = b::SolarSystemIndex(body);
     GHADec(s);
     AltAz(s);
     if (s.HcRound > 0) AddToList(s, s.First);
   }
-  s.Place.PlannerBody = 64;
+  s.Place.PlannerBody = b::kCount;  // as the loop leaves it
 }
 
 void Stars1(PlannerState &s) {
   s.Second.Entries.clear();
   s.Third.Entries.clear();
-  for (int body = 0; body <= 57; ++body) {
+  for (int body = almanac::planner_body::kPolaris; body <= almanac::planner_body::kLastStar;
+       ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     almanac::Stars2(s.Inst, s.Earth, s.Place);
     AltAz(s);
@@ -274,7 +278,7 @@ void Stars1(PlannerState &s) {
       if (s.MagValue > 2.55f) AddToList(s, s.Third);
     }
   }
-  s.Place.PlannerBody = 58;
+  s.Place.PlannerBody = almanac::planner_body::kSun;
 }
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
@@ -289,7 +293,7 @@ void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const st
   SolarSystem(s);
   Stars1(s);
   Sorting(s);
-  s.Place.PlannerBody = 0;
+  s.Place.PlannerBody = almanac::planner_body::kPolaris;
   Helpers(s, helpers);
   s.Inst.ListRunFlag = false;
 }

@@ -4,8 +4,8 @@
 // star-finder values of the solar-system bodies, the planets' computed magnitudes and the
 // stars' tabulated ones, and the three lists of visible bodies by magnitude class.
 //
-// Body codes (PlannerBody): 0 Polaris, 1..57 the stars, 58 Sun, 59 Moon, 60 Venus, 61 Mars,
-// 62 Jupiter, 63 Saturn. SSIndex = PlannerBody - 57 (1 Sun .. 6 Saturn).
+// Body codes (PlannerBody): almanac::planner_body. SSIndex is the solar-system index of the
+// code (1 Sun .. 6 Saturn).
 #pragma once
 
 #include <array>
@@ -13,14 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "almanac/bodies.h"
 #include "almanac/hour_angles.h"
 #include "almanac/records.h"
 #include "planner/core/inputs.h"
 
 namespace planner {
 
-// The planner's 64 body names.
-extern const std::array<const char *, 64> BodyNames;
+// The planner's body names, by code.
+extern const std::array<const char *, almanac::planner_body::kCount> BodyNames;
 
 // A magnitude as the lists hold it: a text (" 2.1", " 0.1-1.2", "87% ill.") or, for three
 // stars, a number.
@@ -83,7 +84,7 @@ struct PlannerState {
   double PhaseAngle = 0;
   int MoonPercent = 0;      // MoonIllumination, whole percent
   double MoonFraction = 0;  // MoonIllumination, 0..1
-  std::array<MagEntry, 64> MagTexts{};
+  std::array<MagEntry, almanac::planner_body::kCount> MagTexts{};
   std::array<SSValues, 7> SS{};  // by SSIndex, 1..6 used
   VisibleList First{27, {}}, Second{34, {}}, Third{6, {}};
   std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used

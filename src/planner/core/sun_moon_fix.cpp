@@ -64,16 +64,16 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::Nutation(s.Inst, s.Earth);
       almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
       // 4.2 The Sun.
-      s.Place.PlannerBody = 58;
+      s.Place.PlannerBody = almanac::planner_body::kSun;
       almanac::SunPlanner(s.Inst, s.Earth, s.Place);
-      s.SSIndex = 1;
+      s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
       GHADec(s);
       AltAz(s);
       const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
       // 4.3 The Moon.
-      s.Place.PlannerBody = 59;
+      s.Place.PlannerBody = almanac::planner_body::kMoon;
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-      s.SSIndex = 2;
+      s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
       GHADec(s);
       MoonIllumination(s);
       AltAz(s);

@@ -14,13 +14,10 @@ namespace sailings {
 
 using namespace points;
 using detail::Int;
+using detail::Typed;
 using detail::Val;
 
 namespace {
-
-double Typed(const std::string &deg, const std::string &min, bool negative) {
-  return numtext::ReadAngle(deg, min, negative);
-}
 
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
 
@@ -61,14 +58,14 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.DLoSign = dir;
 
   // The ends and the limit as typed; an end typed on the limit is its own point of contact.
-  const double startL = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
-  const double destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2 == "S ");
-  const double destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
-  const double limitL = Typed(in.txtL3Deg, in.txtL3Min, in.cboL3 == "S");
+  const double startL = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
+  const double destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
+  const double destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  const double limitL = Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
   const bool startOnLimit = startL == limitL;
   const bool destOnLimit = destL == limitL;
-  const double L1 = in.cboL1 == "S " ? -std::fabs(s.L1) : std::fabs(s.L1);
-  const double L3 = in.cboL3 == "S" ? -std::fabs(s.L3) : std::fabs(s.L3);
+  const double L1 = in.cboL1 == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
+  const double L3 = in.cboL3 == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
 
   float total = 0;
   RhumbLeg last;
@@ -94,8 +91,8 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first
   // computed row is the start.
   if (Mod5(Lo1) != 0) {
-    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), in.cboLo1, Val(in.txtL1Deg),
-                  Val(in.txtL1Min), in.cboL1);
+    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), detail::SideText(in.cboLo1),
+                  Val(in.txtL1Deg), Val(in.txtL1Min), detail::SideText(in.cboL1));
     open = true;
     fromL = L1;
     fromLo = Lo1;
@@ -142,21 +139,14 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (Mod5(endLo) != 0 && !destOnLimit) {
     last = Leg(fromL, detail::Normalise(fromLo), destL, destLo, pi);
     total += static_cast<float>(last.Distance);
-    total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+    total = TotalRounded(total);
     PrintLeg(out, last.Course, last.Distance);
-    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), in.cboLo2.substr(0, 1),
-                  Val(in.txtL2Deg), Val(in.txtL2Min), in.cboL2);
+    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
+                  Val(in.txtL2Deg), Val(in.txtL2Min), detail::SideText(in.cboL2));
   }
   PrintTotal(out, total);
 
-  s.LatDiff = last.LatDiff;
-  s.DLo = last.DLo;
-  s.DPhi = last.DPhi;
-  s.Q = last.Q;
-  s.CourseAngle = last.CourseAngle;
-  s.CourseAngleDeg = last.CourseAngleDeg;
-  s.Course = last.Course;
-  s.Distance = last.Distance;
+  KeepLeg(s, last);
 }
 
 }  // namespace sailings

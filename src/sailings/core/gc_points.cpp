@@ -33,9 +33,20 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
                                   ((g.DLo + kTiny) * pi / 180.0));
   g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
-  g.Course = numtext::RequireFinite(Int(course + 0.5));
+  g.Course = numtext::RequireFinite(numtext::RoundHalfUp(course));
   g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
   return g;
+}
+
+void KeepLeg(SailingsState &s, const RhumbLeg &g) {
+  s.LatDiff = g.LatDiff;
+  s.DLo = g.DLo;
+  s.DPhi = g.DPhi;
+  s.Q = g.Q;
+  s.CourseAngle = g.CourseAngle;
+  s.CourseAngleDeg = g.CourseAngleDeg;
+  s.Course = g.Course;
+  s.Distance = g.Distance;
 }
 
 Parts Split(double x) {
@@ -70,6 +81,10 @@ void PrintLeg(Printout &out, double course, double distance) {
   out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
 }
 
+float TotalRounded(float total) {
+  return static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+}
+
 void PrintTotal(Printout &out, float total) {
   out.Print(
       {Tab(14), Txt("Total rhumb line distance = " + numtext::FormatSingle(total, "0.0") + " nm")});
@@ -78,6 +93,8 @@ void PrintTotal(Printout &out, float total) {
 }  // namespace points
 
 using namespace points;
+using detail::SideText;
+using detail::Typed;
 using detail::Val;
 
 std::string GCPointsCaption(const SailingsInputs &in) {
@@ -102,11 +119,6 @@ double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo, dou
 
 namespace {
 
-double Typed(const std::string &deg, const std::string &min, const std::string &list,
-             const char *negative) {
-  return numtext::ReadAngle(deg, min, list == negative);
-}
-
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
 // window displayed it (Destination L and Lo), with its sign from the computed position.
 void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
@@ -116,8 +128,8 @@ void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, 
     lo = s.Lo2Deg + s.Lo2Min / 60.0;
     if (s.Lo2 < 0) lo = -lo;
   } else {
-    lat = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2, "S ");
-    lo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2, "E ");
+    lat = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
+    lo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
   }
 }
 
@@ -127,21 +139,10 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
     PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
   } else {
     const double lo = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min);
-    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), lo != 0 ? in.cboLo2 : "",
-                  Val(in.txtL2Deg), Val(in.txtL2Min), in.cboL2);
+    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), lo != 0 ? SideText(in.cboLo2) : "",
+                  Val(in.txtL2Deg), Val(in.txtL2Min), SideText(in.cboL2));
   }
   out.Print({});
-}
-
-void Keep(SailingsState &s, const RhumbLeg &g) {
-  s.LatDiff = g.LatDiff;
-  s.DLo = g.DLo;
-  s.DPhi = g.DPhi;
-  s.Q = g.Q;
-  s.CourseAngle = g.CourseAngle;
-  s.CourseAngleDeg = g.CourseAngleDeg;
-  s.Course = g.Course;
-  s.Distance = g.Distance;
 }
 
 }  // namespace
@@ -187,8 +188,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbLeg last;
 
   // The start line.
-  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), in.cboLo1, Val(in.txtL1Deg),
-                Val(in.txtL1Min), s.L1 != 0 ? in.cboL1 : "");
+  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), SideText(in.cboLo1), Val(in.txtL1Deg),
+                Val(in.txtL1Min), s.L1 != 0 ? SideText(in.cboL1) : "");
   double fromL = s.L1, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
@@ -260,23 +261,22 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   PrintLeg(out, last.Course, last.Distance);
   PrintDestination(in, s, out);
 
-  total = static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
-  PrintTotal(out, total);
-  Keep(s, last);
+  PrintTotal(out, TotalRounded(total));
+  KeepLeg(s, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
                               const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              const std::string &cboLoPoint) {
+                              Hemisphere cboLoPoint) {
   const double pi = 4.0 * std::atan(1.0);
-  const double L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1, "S ");
-  const double Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1, "E ");
+  const double L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
+  const double Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
   double L2 = s.L2, Lo2 = s.Lo2;
   if (!in.optL2Lo2GC) {
-    L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2, "S ");
-    Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2, "E ");
+    L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
+    Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
   }
-  const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint, "E ");
+  const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint);
   GCPointAnswer a;
   a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo, pi);
   const Parts p = Split(a.lat);

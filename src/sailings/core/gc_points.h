@@ -54,7 +54,7 @@ struct GCPointAnswer {
 };
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
                               const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              const std::string &cboLoPoint);
+                              Hemisphere cboLoPoint);
 
 // ---- Parts shared by the two lists ------------------------------------------------------------
 
@@ -68,6 +68,9 @@ struct RhumbLeg {
   double Course = 0, Distance = 0;
 };
 RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi);
+// The window's variables of the last listed leg: LatDiff, DLo, DPhi, Q, CourseAngle,
+// CourseAngleDeg, Course and Distance.
+void KeepLeg(SailingsState &s, const RhumbLeg &g);
 
 // Whole degrees and unrounded minutes of |x|; minutes that would read 60.0 carried.
 struct Parts {
@@ -84,6 +87,8 @@ void PrintPosition(Printout &out, double loDeg, double loMin, const std::string 
 void PrintPoint(Printout &out, double lat, double lo);
 // The course (column 30) and distance (point in column 46) ending the open line.
 void PrintLeg(Printout &out, double course, double distance);
+// The legs' total to 0.1 nm, half up, worked in single precision as the total is kept.
+float TotalRounded(float total);
 // The total line at column 14.
 void PrintTotal(Printout &out, float total);
 

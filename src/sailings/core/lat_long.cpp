@@ -10,12 +10,12 @@ using namespace detail;
 
 void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.FlagML = false;
-  s.L1 = numtext::ReadAngle(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
-  s.Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min, in.cboLo1 == "E ");
-  s.L2 = numtext::ReadAngle(in.txtL2Deg, in.txtL2Min, in.cboL2 == "S ");
-  s.Lo2 = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min, in.cboLo2 == "E ");
-  s.PriorFixL = numtext::ReadAngle(in.txtFix1LD, in.txtFix1LM, in.cboFix1L == "S ");
-  s.PriorFixLo = numtext::ReadAngle(in.txtFix1LoD, in.txtFix1LoM, in.cboFix1Lo == "E");
+  s.L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
+  s.Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
+  s.L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
+  s.Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  s.PriorFixL = Typed(in.txtFix1LD, in.txtFix1LM, in.cboFix1L);
+  s.PriorFixLo = Typed(in.txtFix1LoD, in.txtFix1LoM, in.cboFix1Lo);
 }
 
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -35,7 +35,7 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
       s.FlagML = true;
       return;
     }
-    s.LmSAPS = numtext::ReadAngle(in.txtMLDeg, in.cboMLmin, in.cboML == "S ");
+    s.LmSAPS = Typed(in.txtMLDeg, in.cboMLmin, in.cboML);
     TestML(in, s, out);
   }
 }

@@ -12,9 +12,10 @@ namespace {
 using detail::Int;
 using detail::Val;
 
-// Rounds x to 0.1' with 60.0' carried, keeping its sign; none when x is not finite or its whole
-// degrees do not fit the 16-bit whole number that holds them.
-std::optional<double> Rounded(double x) {
+// x to 0.1' with 60.0' carried (numtext's rule), keeping its sign, where the answer can be held:
+// none when x is not finite or its whole degrees do not fit the 16-bit whole number that holds
+// them.
+std::optional<double> RoundedWhenHeld(double x) {
   if (!std::isfinite(x) || std::fabs(x) >= 32768.0) return std::nullopt;
   return numtext::DegMinValue(numtext::SplitMagnitude(x));
 }
@@ -37,17 +38,17 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   const double pi = 4.0 * std::atan(1.0);
 
   // A. The route and the point.
-  const double L1 = numtext::ReadAngle(in.txtL1Deg, in.txtL1Min, in.cboL1 == "S ");
+  const double L1 = detail::Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
   double Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min), Lo1w = Lo1;
-  if (in.cboLo1 == "E ") {
+  if (in.cboLo1 == Hemisphere::E) {
     Lo1 = -Lo1;
     Lo1w = 360.0 - Lo1w;
   }
   const double L2 = s.L2, Lo2 = s.Lo2;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
-  const double L = numtext::ReadAngle(p.txtLDeg, p.txtLMin, p.cboL == "S ");
+  const double L = detail::Typed(p.txtLDeg, p.txtLMin, p.cboL);
   double Lo = numtext::ReadAngle(p.txtLoDeg, p.txtLoMin), Low = Lo;
-  if (p.cboLo == "E ") {
+  if (p.cboLo == Hemisphere::E) {
     Lo = -Lo;
     Low = 360.0 - Low;
   }
@@ -84,7 +85,7 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
       side = -side;
     }
     const double D = std::fabs(std::cos(Lm) * DLo / std::sin(C));
-    a.latitude = Rounded(side * D * std::cos(C) + L1);
+    a.latitude = RoundedWhenHeld(side * D * std::cos(C) + L1);
   }
 
   // E. Longitude at the typed latitude.
@@ -98,7 +99,7 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
     if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
     double lo = side * DLo + Lo1;
     if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
-    a.longitude = Rounded(lo);
+    a.longitude = RoundedWhenHeld(lo);
   }
   return a;
 }

@@ -20,8 +20,10 @@ namespace sailings {
 
 // The rhumb-line point window's boxes and lists.
 struct RhumbPointInputs {
-  std::string txtLDeg, txtLMin, cboL = "N ";
-  std::string txtLoDeg, txtLoMin, cboLo = "W ";
+  std::string txtLDeg, txtLMin;
+  Hemisphere cboL = Hemisphere::N;
+  std::string txtLoDeg, txtLoMin;
+  Hemisphere cboLo = Hemisphere::W;
 };
 
 struct RhumbPointAnswer {

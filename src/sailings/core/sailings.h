@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "numtext/numtext.h"
+
 namespace sailings {
+
+using numtext::Hemisphere;
 
 enum class Sailing { MidLat, MercatorE, MercatorS, AccurateRhumb, GreatCircle };
 
@@ -29,13 +33,20 @@ struct SailingsInputs {
   bool chkDriftAngle = false;
   bool chkML = false;
 
-  std::string txtL1Deg, txtL1Min, cboL1 = "N ", txtLo1Deg, txtLo1Min, cboLo1 = "W ";
-  std::string txtL2Deg, txtL2Min, cboL2 = "N ", txtLo2Deg, txtLo2Min, cboLo2 = "W ";
+  // The hemisphere lists as the sides they name (the limit's and the prior fix longitude's
+  // lists show bare letters, the others a letter and a blank).
+  std::string txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min;
+  Hemisphere cboL1 = Hemisphere::N, cboLo1 = Hemisphere::W;
+  std::string txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min;
+  Hemisphere cboL2 = Hemisphere::N, cboLo2 = Hemisphere::W;
   std::string txtCourse, txtDist, txtLog1, txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh,
       txtTimem;
-  std::string txtMLDeg, cboMLmin, cboML = "N ";
-  std::string txtFix1LD, txtFix1LM, cboFix1L = "N ", txtFix1LoD, txtFix1LoM, cboFix1Lo = "W";
-  std::string txtL3Deg, txtL3Min, cboL3 = "N";
+  std::string txtMLDeg, cboMLmin;
+  Hemisphere cboML = Hemisphere::N;
+  std::string txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM;
+  Hemisphere cboFix1L = Hemisphere::N, cboFix1Lo = Hemisphere::W;
+  std::string txtL3Deg, txtL3Min;
+  Hemisphere cboL3 = Hemisphere::N;
 
   bool Rhumb() const { return sailing != Sailing::GreatCircle; }
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }

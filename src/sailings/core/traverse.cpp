@@ -15,18 +15,20 @@ using numtext::kDegree;
 
 namespace {
 
+// A single-precision figure to 0.1, half up. Written out: the tenfold product is taken in
+// single precision, as the table rounds it.
+double TenthOfSingle(float x) { return Int(static_cast<double>(x * 10.0f) + 0.5) / 10.0; }
+
 // A factor of the table: the cosine in single precision, to 0.1.
 float Factor(double cosine) {
-  const float f = static_cast<float>(cosine);
-  const float tenfold = f * 10.0f;
-  return static_cast<float>(Int(static_cast<double>(tenfold) + 0.5) / 10.0);
+  return static_cast<float>(TenthOfSingle(static_cast<float>(cosine)));
 }
 
 // Whole degrees and whole minutes of a magnitude, 60' carried.
 void SplitWhole(double x, int &deg, double &min) {
   const double m = std::fabs(x);
   deg = static_cast<int>(Int(m));
-  min = Int((m - deg) * 60.0 + 0.5);
+  min = numtext::RoundHalfUp((m - deg) * 60.0);
   if (min == 60) {
     min = 0;
     deg += 1;
@@ -49,44 +51,24 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
 
-  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
-  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
-  s.ElapsedMin = s.Time2Min - s.Time1Min;
-  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
-  s.RunM = s.ElapsedMin - 60 * s.RunH;
-  if (s.ElapsedMin < 0) {
-    out.Message(kMsgTimeOrder);
-    return;
-  }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
-  if (Val(in.txtLog1) > Val(in.txtLog2)) {
-    out.Message(kMsgLogOrder);
-    return;
-  }
-  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
-  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
-  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  // The quadrantal course.
+  // The quadrantal course: the angle from the meridian with the letters of its quadrant.
   const double c = Val(in.txtCourse);
   double angle = 0;
-  if (c >= 0 && c < 90) {
-    angle = c;
-    s.CourseNS = "N";
-    s.CourseEW = "E";
-  } else if (c >= 90 && c < 180) {
-    angle = 180.0 - c;
-    s.CourseNS = "S";
-    s.CourseEW = "E";
-  } else if (c >= 180 && c < 270) {
-    angle = c - 180.0;
-    s.CourseNS = "S";
-    s.CourseEW = "W";
-  } else if (c >= 270 && c < 360) {
-    angle = 360.0 - c;
-    s.CourseNS = "N";
-    s.CourseEW = "W";
-  }
+  auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
+    angle = fromMeridian;
+    s.CourseNS = ns;
+    s.CourseEW = ew;
+  };
+  if (c >= 0 && c < 90)
+    quadrant(c, "N", "E");
+  else if (c >= 90 && c < 180)
+    quadrant(180.0 - c, "S", "E");
+  else if (c >= 180 && c < 270)
+    quadrant(c - 180.0, "S", "W");
+  else if (c >= 270 && c < 360)
+    quadrant(360.0 - c, "N", "W");
   s.CourseAngle = angle;
 
   out.Cls();
@@ -96,7 +78,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
   s.LatDiff = s.TravFactor * s.Distance;
   s.LatDiff = numtext::RoundHalfUp(s.LatDiff, 1);
-  s.DLatMin = static_cast<int>(Int(s.LatDiff + 0.5));
+  s.DLatMin = static_cast<int>(numtext::RoundHalfUp(s.LatDiff));
   out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
              Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
              Txt(numtext::PrintTextSingle(s.TravFactor))});
@@ -105,8 +87,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompC = static_cast<float>(90.0 - s.CourseAngle);
   s.TravFactor = Factor(std::cos(Rad(s, s.CompC)));
   s.Dep = static_cast<float>(s.TravFactor * s.Distance);
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.Dep = static_cast<float>(Int(static_cast<double>(s.Dep * 10.0f) + 0.5) / 10.0);
+  s.Dep = static_cast<float>(TenthOfSingle(s.Dep));
   out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
              Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
   out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
@@ -133,13 +114,12 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TravFactor = Factor(std::fabs(std::cos(Rad(s, s.Lm))));
   s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
   s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.LmMin = static_cast<float>(Int(static_cast<double>(s.LmMin * 10.0f) + 0.5) / 10.0);
+  s.LmMin = static_cast<float>(TenthOfSingle(s.LmMin));
   if (s.LmMin == 60.0f) {
     s.LmMin = 0;
     s.LmDeg += 1;
   }
-  s.LmMinR = static_cast<int>(Int(static_cast<double>(s.LmMin) + 0.5));
+  s.LmMinR = static_cast<int>(numtext::RoundHalfUp(s.LmMin));
   const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
   const int roundedDeg = s.LmMinR == 60 ? s.LmDeg + 1 : s.LmDeg;
   const int roundedMin = s.LmMinR == 60 ? 0 : s.LmMinR;
@@ -152,9 +132,8 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // 7. Difference of longitude from the departure.
   if (s.TravFactor == 0) throw std::domain_error("division by zero");
   const float ratio = s.Dep / s.TravFactor;
-  // Written out: the tenfold product is taken in single precision, as the table rounds it.
-  s.DLo = Int(static_cast<double>(ratio * 10.0f) + 0.5) / 10.0;
-  s.DLoMin = static_cast<int>(Int(std::fabs(s.DLo) + 0.5)) * Sgn(s.DLo);
+  s.DLo = TenthOfSingle(ratio);
+  s.DLoMin = static_cast<int>(numtext::RoundHalfUp(std::fabs(s.DLo))) * Sgn(s.DLo);
   out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),
              Txt("' rounded to "), Txt(numtext::Str(std::abs(s.DLoMin))), Txt("'")});
 

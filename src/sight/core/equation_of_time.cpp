@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "almanac/bodies.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "numtext/numtext.h"
@@ -16,7 +17,7 @@ EquationOfTime EquationOfTimePress(SightState s) {
   // The Julian date of the sight by the formula of the time scales (Gregorian term folded in).
   t.JD = numtext::Int(365.25 * (t.JDYear + 4716)) + numtext::Int(30.6001 * (t.GMonth + 1)) +
          t.GDayFrac - 1537.5;
-  const bool sunSight = a.BodyNumber == 64 || a.BodyNumber == 65;
+  const bool sunSight = almanac::sight_body::IsSun(a.BodyNumber);
   if (sunSight) {
     almanac::Sun(t, s.Earth, a);
     almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
@@ -25,12 +26,12 @@ EquationOfTime EquationOfTimePress(SightState s) {
   }
   t.T = t.TSight;
   if (!sunSight) {
-    a.BodyNumber = 64;
+    a.BodyNumber = almanac::sight_body::kSunLowerLimb;
     almanac::Sun(t, s.Earth, a);
     almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
     out.OtherSun = {s.Hours.GHARounded - s.Alt.DRLo + 90.0, false, "o"};
   }
-  a.BodyNumber = 64;
+  a.BodyNumber = almanac::sight_body::kSunLowerLimb;
   almanac::Sun(t, s.Earth, a);
   almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
   long eqt = static_cast<long>(numtext::RoundHalfEven(s.Hours.GHARounded * 240.0 - t.UTSec));

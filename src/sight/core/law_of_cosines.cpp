@@ -49,7 +49,8 @@ LocResult LawOfCosines(const LocInput &in) {
   else
     r.ZN = east ? 180.0 - r.Z : 180.0 + r.Z;
 
-  const bool polarisLatitude = in.BodyNumber == 0 && !in.PolarisFullReduction;
+  const bool polarisLatitude =
+      in.BodyNumber == almanac::sight_body::kPolaris && !in.PolarisFullReduction;
   if (!polarisLatitude) r.ZN = numtext::RoundHalfUp(r.ZN);
   if (r.ZN == 360.0) r.ZN = 0.0;
   return r;

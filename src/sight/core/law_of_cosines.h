@@ -2,6 +2,8 @@
 // true azimuth Zn and the intercept; then the estimated position along Zn (Mercator sailing).
 #pragma once
 
+#include "almanac/bodies.h"
+
 namespace sight {
 
 // Name of the DR latitude as chosen in its hemisphere list ("N " or "S ").
@@ -17,8 +19,8 @@ struct LocInput {
   LatName LatChosen = LatName::North;  // name of the latitude as chosen (decides on the equator)
   double HoDeg = 0;                    // Ho whole degrees, truncated toward zero
   double HoMin = 0;                    // Ho minutes to 0.1' (same sign as Ho)
-  int BodyNumber = 64;                 // 0 is Polaris
-  bool PolarisFullReduction = false;   // the Polaris list shows "Full reduction of Polaris sight"
+  int BodyNumber = almanac::sight_body::kSunLowerLimb;  // the sight's body code
+  bool PolarisFullReduction = false;  // the Polaris list shows "Full reduction of Polaris sight"
 };
 
 // What it leaves. Angles in degrees; the intercept in minutes of arc (nautical miles).

@@ -21,16 +21,17 @@ namespace sight {
 using numtext::Val;
 
 int SightBodyNumber(const SightInputs &in) {
+  namespace b = almanac::sight_body;
   int body = in.BodyItem;
   if (in.Limb == almanac::Limb::Upper) {
-    if (body == 64) body = 65;
-    if (body == 62) body = 63;
+    if (body == b::kSunLowerLimb) body = b::kSunUpperLimb;
+    if (body == b::kMoonLowerLimb) body = b::kMoonUpperLimb;
   }
   return body;
 }
 
 bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon horizon) {
-  if (bodyNumber <= 61) return false;
+  if (!almanac::sight_body::HasLimbs(bodyNumber)) return false;
   if (limb == almanac::Limb::Center)
     return horizon == almanac::Horizon::Natural || horizon == almanac::Horizon::DipShort;
   return horizon == almanac::Horizon::Bubble;
@@ -58,10 +59,10 @@ struct Reducer {
   almanac::HourlyValues &h() { return s.Hours; }
   almanac::AltCorrections &ac() { return s.Alt; }
   int body() const { return s.Place.BodyNumber; }
-  bool star() const { return body() >= 0 && body() <= 57; }
-  bool planet() const { return body() >= 58 && body() <= 61; }
-  bool moon() const { return body() == 62 || body() == 63; }
-  bool sun() const { return body() == 64 || body() == 65; }
+  bool star() const { return almanac::sight_body::IsStar(body()); }
+  bool planet() const { return almanac::sight_body::IsPlanet(body()); }
+  bool moon() const { return almanac::sight_body::IsMoon(body()); }
+  bool sun() const { return almanac::sight_body::IsSun(body()); }
 
   almanac::ZoneDateInput ZoneDate() const {
     almanac::ZoneDateInput z;
@@ -231,7 +232,8 @@ struct Reducer {
     almanac::HourAnglesHour(t(), s.Earth, a(), h());
     h().GHAHr = h().GHAHour;
 
-    if (in.PlanetsOption == kPlanetsNA && body() == 58 && (t().GYear < 1952 || t().GYear > 1984)) {
+    if (in.PlanetsOption == kPlanetsNA && body() == almanac::sight_body::kVenus &&
+        (t().GYear < 1952 || t().GYear > 1984)) {
       almanac::SunforVenus(t(), s.Earth, a());
       almanac::VenusPhaseCorrection(t(), a());
       h().GHAHr += a().VPhGHA / 60.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac/altitude_correction.h"
+#include "almanac/bodies.h"
 #include "almanac/records.h"
 #include "sight/core/law_of_cosines.h"
 #include "sight/core/polaris.h"
@@ -60,7 +61,7 @@ struct SightInputs : almanac::AltitudeBoxes {
   bool DST = false;                                    // chkDST
   std::string SightNoText;                             // txtSightNo
   std::string BodyName = "Sun";                        // text of cboBody
-  int BodyItem = 64;                                   // item data of cboBody (the lower-limb code)
+  int BodyItem = almanac::sight_body::kSunLowerLimb;   // item data of cboBody (lower-limb code)
   std::string SunOption = kSunNA;                      // cboSun
   std::string StarsOption = kStarsNA;                  // cboStars
   std::string PlanetsOption = kPlanetsNA;              // cboPlanets
@@ -133,11 +134,11 @@ struct ReduceResult {
 // are thrown (the window's command guard shows them).
 ReduceResult ReduceSight(const SightInputs &in, SightState &state);
 
-// The body code of the sight: the list's item, 65 or 63 for the upper limb of the Sun or Moon.
+// The body code of the sight: the list's item, or the upper-limb code of the Sun or Moon.
 int SightBodyNumber(const SightInputs &in);
 
 // Whether the limb and horizon chosen call for the caution kLimbHorizonCaution: the Sun or the
-// Moon (body above 61) with Center on a natural or dip-short horizon, or with Lower or Upper
+// Moon with Center on a natural or dip-short horizon, or with Lower or Upper
 // on a bubble horizon.
 bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon horizon);
 

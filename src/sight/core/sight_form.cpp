@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "almanac/bodies.h"
 #include "almanac/dip.h"
 #include "numtext/numtext.h"
 
@@ -90,13 +91,14 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   const almanac::AltCorrections &ac = state.Alt;
   const almanac::EarthAngles &e = state.Earth;
 
+  namespace b = almanac::sight_body;
   const int body = a.BodyNumber;
-  const bool sun = body == 64 || body == 65;
-  const bool moon = body == 62 || body == 63;
-  const bool planet = body >= 58 && body <= 61;
-  const bool starOrPolaris = body >= 0 && body <= 57;
-  const bool star = body >= 1 && body <= 57;
-  const bool polarisLatitude = body == 0 && in.PolarisOption == kPolarisLatitude;
+  const bool sun = b::IsSun(body);
+  const bool moon = b::IsMoon(body);
+  const bool planet = b::IsPlanet(body);
+  const bool starOrPolaris = b::IsStar(body);
+  const bool star = starOrPolaris && body != b::kPolaris;
+  const bool polarisLatitude = body == b::kPolaris && in.PolarisOption == kPolarisLatitude;
   const bool srForm = in.Mode == almanac::HoMode::SRForm;
   const bool parameters = !srForm;
   const bool limb = in.Limb != almanac::Limb::Center;
@@ -253,7 +255,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
     f.Put("'");
   } else {
     f.At(64, "Add'l (, Pl");
-    if (moon || body == 58 || body == 59) {
+    if (moon || body == b::kVenus || body == b::kMars) {
       f.At(78, "(+)");
       f.At(84, Format(ac.AddlCorr, "00.0") + "'");
     }
@@ -272,13 +274,14 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
     f.Put("Sun");
   if (parameters && limb) {
     f.At(64, "Semi-diameter");
-    f.At(78, std::string("(") +
-                 (body == 62 || body == 64 ? "+)" : (body == 63 || body == 65 ? "-)" : " )")));
+    f.At(78, std::string("(") + (body == b::kMoonLowerLimb || body == b::kSunLowerLimb
+                                     ? "+)"
+                                     : (b::IsUpperLimb(body) ? "-)" : " )")));
     f.At(84, Format(a.SD, "00.000") + "'");
   }
   if (srForm && limb) {
     f.At(64, "UL ( -30.0'");
-    if (body == 63) {
+    if (body == b::kMoonUpperLimb) {
       f.At(78, "(-)");
       f.At(84, "30.0'");
     }
@@ -296,11 +299,11 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.Angle(20, h.GHAHrDeg, h.GHAHrMin);
   if (parameters && moon && limb) {
     f.At(64, "Augmentation");
-    f.At(78, body == 62 ? "(+)" : "(-)");
+    f.At(78, body == b::kMoonLowerLimb ? "(+)" : "(-)");
     f.At(85, Format(ac.Augm, "0.000") + "'");
   }
   // Printed only in the years the Parameters total applies it, so the form adds up to Ho.
-  if (parameters && body == 65 && t.GYear >= 1954 && t.GYear <= 1968)
+  if (parameters && body == b::kSunUpperLimb && t.GYear >= 1954 && t.GYear <= 1968)
     f.At(64, "Irradiation   (-)    1.2'");
   if (srForm) {
     f.At(64, "Add'l Ref");

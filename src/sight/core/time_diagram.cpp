@@ -1,5 +1,6 @@
 #include "sight/core/time_diagram.h"
 
+#include "almanac/bodies.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 
@@ -15,9 +16,10 @@ TimeDiagram DisplayTimeDiagram(almanac::AlmanacInstant &inst, almanac::EarthAngl
   d.Rays.push_back({270.0, true, ""});        // lower branch
   d.Rays.push_back({-lo - 90.0, true, "g"});  // lower branch of Greenwich
   d.Rays.push_back({90.0 - lo, false, "G"});  // upper branch of Greenwich
-  if (body <= 57) d.Rays.push_back({90.0 - lo + earth.GHAAries, false, "V"});  // Aries
-  if (body < 64) {
-    const char *symbol = body <= 57 ? "*" : (body <= 61 ? "P" : "(");
+  namespace b = almanac::sight_body;
+  if (b::IsStar(body)) d.Rays.push_back({90.0 - lo + earth.GHAAries, false, "V"});  // Aries
+  if (!b::IsSun(body)) {
+    const char *symbol = b::IsStar(body) ? "*" : (b::IsPlanet(body) ? "P" : "(");
     d.Rays.push_back({hours.LHA + 90.0, false, symbol});
     // The mean Sun at the sight's instant: its GHA is 15 UT + 180 degrees.
     inst.T = inst.TSight;
