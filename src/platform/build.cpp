@@ -206,6 +206,14 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
   return row;
 }
 
+void TabOrder(std::initializer_list<QWidget *> order) {
+  QWidget *previous = nullptr;
+  for (QWidget *w : order) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
 QStringList DayListItems() {
   QStringList days;
   for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));

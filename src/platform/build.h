@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include "platform/fields.h"
 
 class QCheckBox;
@@ -107,6 +109,9 @@ struct PositionSpec {
 // box, and the minutes box and the list 120 twips after the box before them.
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
+
+// The tab order of a window's controls: each one after the one before it in `order`.
+void TabOrder(std::initializer_list<QWidget *> order);
 
 // The items of the date lists: the days "1 " to "31" (one digit padded with a blank) and the
 // months "Jan" to "Dec".

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -96,10 +97,7 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip(QStringLiteral("Print window"));
 
-  setTabOrder(txtLoPointDeg, txtLoPointMin);
-  setTabOrder(txtLoPointMin, cboLoPoint);
-  setTabOrder(cboLoPoint, cmdWaypoint);
-  setTabOrder(cmdWaypoint, cmdPrint);
+  TabOrder({txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint, cmdPrint});
 
   OnCommand(
       cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));

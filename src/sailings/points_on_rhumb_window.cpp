@@ -95,9 +95,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   SetBackColor(Line1, QColor(0, 0, 0));
 
   // Tab order: the boxes and lists, Print, Calculate, Clear.
-  QWidget *order[] = {txtLDeg, txtLMin,  cboL,         txtLoDeg, txtLoMin,
-                      cboLo,   cmdPrint, cmdCalculate, cmdClear};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  TabOrder({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate, cmdClear});
 
   OnCommand(
       cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));

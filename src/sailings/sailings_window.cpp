@@ -341,18 +341,17 @@ void Form12::buildControls() {
           false);
 
   // Tab order.
-  QWidget *const order[] = {
-      optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
-      txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
-      txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
-      txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
-      cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
-      optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
-      cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
-      txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
-      txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
-      txtTime2};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(
+      {optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
+       txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
+       txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
+       txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
+       cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
+       optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
+       cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
+       txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
+       txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
+       txtTime2});
 }
 
 // ---- The input boxes --------------------------------------------------------------------------
