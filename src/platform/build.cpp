@@ -20,6 +20,7 @@
 #include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/icons.h"
 #include "platform/option_style.h"
 #include "platform/surface.h"
 #include "platform/units.h"
@@ -183,6 +184,16 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
   auto *b = new QPushButton(caption, parent);
   b->setObjectName(name);
   b->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return b;
+}
+
+QPushButton *PrintButton(QWidget *parent, int left, int top) {
+  auto *b = new QPushButton(parent);
+  b->setObjectName(QStringLiteral("cmdPrint"));
+  b->setGeometry(tw(left), tw(top), tw(310), tw(310));
+  b->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  b->setToolTip(QStringLiteral("Print window"));
   return b;
 }
 

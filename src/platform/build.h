@@ -79,6 +79,10 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, i
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                     int width, int height);
 
+// A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
+// and the tip "Print window".
+QPushButton *PrintButton(QWidget *parent, int left, int top);
+
 // The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
 // hemisphere list.
 struct PositionRow {

@@ -12,7 +12,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
@@ -82,12 +81,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));
   cmdClear->setGeometry(tw(1710), tw(2700), tw(1155), tw(345));
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(4260), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 4260, 0);
 
   Line1 = new QFrame(this);
   Line1->setObjectName(QStringLiteral("Line1"));

@@ -20,7 +20,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/printing.h"
@@ -169,12 +168,7 @@ void Form12::buildControls() {
   for (QRadioButton *o : {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle})
     grpSailing->addButton(o);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(7920), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 7920, 0);
 
   // The function.
   frameCalculate = frame("frameCalculate", "Calculate", 480, 1200, 7335, 600);
