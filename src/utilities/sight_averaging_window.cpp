@@ -76,16 +76,9 @@ Form9::Form9() {
   optHsDMS = new QRadioButton(QStringLiteral("DMS"), Frame1);
   optHsDMS->setObjectName("optHsDMS");
   optHsDMS->setGeometry(tw(1200), tw(240), tw(960), tw(240));
-  grpHs = new QButtonGroup(this);
-  grpHs->addButton(optHsDMm);
-  grpHs->addButton(optHsDMS);
+  grpHs = Group(this, {optHsDMm, optHsDMS});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(9690), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 9690, 60);
 
   lblTime = Label(this, "lblTime", "WT (hhmmss)", kTimeLeft, 810);
   lblTime->setToolTip("Watch Time");
