@@ -216,20 +216,14 @@ void Form9::txtTime_Change(int i) {
   }
 }
 
-void Form9::optHsDMm_Click() {
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k) {
-    txtHsSec[k]->setVisible(false);
-    lblHsSec[k]->setVisible(false);
-    txtHsMin[k]->clear();
-    txtHsSec[k]->clear();
-  }
-  DropFigures();
-}
+void Form9::optHsDMm_Click() { FormatChosen(false); }
+void Form9::optHsDMS_Click() { FormatChosen(true); }
 
-void Form9::optHsDMS_Click() {
+// The seconds shown in DMS only; every line's minutes and seconds emptied.
+void Form9::FormatChosen(bool seconds) {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k) {
-    txtHsSec[k]->setVisible(true);
-    lblHsSec[k]->setVisible(true);
+    txtHsSec[k]->setVisible(seconds);
+    lblHsSec[k]->setVisible(seconds);
     txtHsMin[k]->clear();
     txtHsSec[k]->clear();
   }
