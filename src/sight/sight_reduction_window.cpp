@@ -697,9 +697,9 @@ void Form1::LatLong() {
   s.LMinStr = numtext::CommaToPoint(S(txtLMin->text()));
   s.LoMinStr = numtext::CommaToPoint(S(txtLoMin->text()));
   s.Lat = numtext::Val(S(txtLDeg->text())) + numtext::Val(s.LMinStr) / 60.0;
-  if (cboL->currentText() == "S ") s.Lat = -s.Lat;
+  if (platform::ListHemisphere(cboL) == numtext::Hemisphere::S) s.Lat = -s.Lat;
   s.Alt.DRLo = numtext::Val(S(txtLoDeg->text())) + numtext::Val(s.LoMinStr) / 60.0;
-  if (cboLo->currentText() == "E ") s.Alt.DRLo = -s.Alt.DRLo;
+  if (platform::ListHemisphere(cboLo) == numtext::Hemisphere::E) s.Alt.DRLo = -s.Alt.DRLo;
   data_.Lat = s.Lat;
 }
 
@@ -712,7 +712,7 @@ SightInputs Form1::Inputs() const {
   in.TimeText = S(txtTime->text());
   in.WEMinText = S(txtWEMin->text());
   in.WESecText = S(txtWESec->text());
-  in.WEText = S(cboWE->currentText());
+  in.WE = platform::ListValue(cboWE, almanac::ParseWatchError);
   in.ZD = optZDManual->isChecked() ? ZDMode::Manual
           : optZDUT->isChecked()   ? ZDMode::UT
                                    : ZDMode::Auto;
@@ -725,10 +725,10 @@ SightInputs Form1::Inputs() const {
   in.Limb = optCenter->isChecked()  ? almanac::Limb::Center
             : optUpper->isChecked() ? almanac::Limb::Upper
                                     : almanac::Limb::Lower;
-  in.SunOption = S(cboSun->currentText());
-  in.StarsOption = S(cboStars->currentText());
-  in.PlanetsOption = S(cboPlanets->currentText());
-  in.PolarisOption = S(cboPolaris->currentText());
+  in.SunValues = platform::ListValue(cboSun, almanac::ParseAlmanacValues);
+  in.StarsValues = platform::ListValue(cboStars, almanac::ParseAlmanacValues);
+  in.PlanetsValues = platform::ListValue(cboPlanets, almanac::ParseAlmanacValues);
+  in.Polaris = platform::ListValue(cboPolaris, ParsePolarisReduction);
   in.LDegText = S(txtLDeg->text());
   in.LMinText = S(txtLMin->text());
   in.LName = platform::ListHemisphere(cboL);
