@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
@@ -31,11 +31,8 @@ using platform::PrintItem;
 using platform::Tab;
 using platform::tw;
 
-// Where the list and the fix (or the reason there is none) begin, twips from the top.
-constexpr int kListTop = 1000;
+// Where the fix (or the reason there is none) begins, twips from the top.
 constexpr int kResultTop = 6278;
-// Pitch of the check boxes and of the rows beside them, twips.
-constexpr int kRowPitch = 389;
 
 sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
   sight::FixSight s;
@@ -88,22 +85,11 @@ Form11::Form11() {
   lblLo = label("lblLo", "DR Lo", 3960, 600);
   lblTime = label("lblTime", "Time", 5040, 600);
 
-  for (int k = 0; k < kLoCFixRows; ++k) {
-    auto *c = new QCheckBox(this);
-    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
-    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
-    c->hide();
-    Check[k] = c;
-    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
-    connect(c, &QCheckBox::clicked, this, [this] { TicksChanged(); });
-  }
+  Check = sight::MakeFixChecks(this, [this] { TicksChanged(); });
 
   cmdFix =
       platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815, 375);
-  cmdPrint = platform::Button(this, "cmdPrint", QString(), 5400, 0, 310, 310);
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 5400, 0);
 
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
@@ -117,39 +103,25 @@ void Form11::PrintList(const SavedLoCSights &store) {
 }
 
 void Form11::PrintRows(const SavedLoCSights &store, int rows) {
-  surface->ScaleDefault();
-  surface->Cls();
-  // Row k stands beside check box k: the rows keep the boxes' pitch (a text line and an empty
-  // one of the window's font).
-  for (int k = 1; k <= rows && listBase_ + k <= store.SaveCount(); ++k) {
-    surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface->Print(platform::ColumnRow(LoCFixListRow(store.Slot(listBase_ + k))));
-  }
+  sight::PrintFixRows(*surface, std::min(rows, store.SaveCount() - listBase_),
+                      [&](int k) { return LoCFixListRow(store.Slot(listBase_ + k)); });
 }
 
-void Form11::TicksChanged() {
-  int rows = 0;
-  while (rows < kLoCFixRows && !Check[rows]->isHidden()) ++rows;
-  PrintRows(platform::Data<Form8>().Store, rows);
-}
+void Form11::TicksChanged() { PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check)); }
 
 void Form11::cmdFix_Click() {
   Form8Data &d = platform::Data<Form8>();
   // Sights saved since the list was printed shift the list of the last twelve: list, boxes and
   // records are packed again together, and each ticked sight keeps its tick at the row where it
   // now stands (a sight no longer listed drops out).
-  std::set<int> ticked;
-  for (int k = 0; k < kLoCFixRows; ++k)
-    if (Check[k]->isChecked() && d.FixDataRecords[k]) ticked.insert(listBase_ + k + 1);
+  const std::set<int> ticked =
+      sight::TickedSlots(Check, listBase_, [&d](int k) { return d.FixDataRecords[k].has_value(); });
   d.FixData();
-  const int base = d.Store.ListBase();
-  const int shown = d.Store.SaveCount() >= 2 ? d.Store.ListRows() : 0;
+  sight::Retick(Check, ticked, d.Store.ListBase(),
+                d.Store.SaveCount() >= 2 ? d.Store.ListRows() : 0);
   std::vector<LoCFixDataRecord> selected;
-  for (int k = 0; k < kLoCFixRows; ++k) {
-    Check[k]->setVisible(k < shown);
-    Check[k]->setChecked(k < shown && ticked.count(base + k + 1) > 0);
+  for (int k = 0; k < kLoCFixRows; ++k)
     if (Check[k]->isChecked() && d.FixDataRecords[k]) selected.push_back(*d.FixDataRecords[k]);
-  }
   PrintList(d.Store);
 
   if (selected.size() < 2) {

@@ -6,6 +6,7 @@
 
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
+#include "sight/establish_fix_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,8 +27,8 @@ class Form11 : public platform::Form {
 
   QLabel *Label1 = nullptr;  // "Select at least two sights for fix determination:"
   QLabel *lbla = nullptr, *lblZn = nullptr, *lblL = nullptr, *lblLo = nullptr, *lblTime = nullptr;
-  std::array<QCheckBox *, kLoCFixRows> Check{};  // Check1 .. Check12
-  QPushButton *cmdFix = nullptr;                 // "Calculate &Fix"
+  sight::FixChecks Check{};       // Check1 .. Check12
+  QPushButton *cmdFix = nullptr;  // "Calculate &Fix"
   QPushButton *cmdPrint = nullptr;
   platform::Surface *surface = nullptr;
 

@@ -21,7 +21,6 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
@@ -301,10 +300,7 @@ void Form8::buildControls() {
   // Clear, Print.
   cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
   cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
-  cmdPrint = Button(this, "cmdPrint", QString(), 11340, 60, 310, 310);
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = PrintButton(this, 11340, 60);
 
   // The methods' own settings: one frame at a time in the same place, a check box below.
   auto frame = [this](const char *name, const char *caption) {

@@ -20,6 +20,7 @@
 #include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/icons.h"
 #include "platform/option_style.h"
 #include "platform/surface.h"
 #include "platform/units.h"
@@ -186,6 +187,16 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
   return b;
 }
 
+QPushButton *PrintButton(QWidget *parent, int left, int top) {
+  auto *b = new QPushButton(parent);
+  b->setObjectName(QStringLiteral("cmdPrint"));
+  b->setGeometry(tw(left), tw(top), tw(310), tw(310));
+  b->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));
+  b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
+  b->setToolTip(QStringLiteral("Print window"));
+  return b;
+}
+
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top) {
   const int degreeSign = left + spec.degreesWidth + 15;
@@ -204,6 +215,14 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
   row.hemisphere =
       List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
   return row;
+}
+
+void TabOrder(std::initializer_list<QWidget *> order) {
+  QWidget *previous = nullptr;
+  for (QWidget *w : order) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 QStringList DayListItems() {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include "platform/fields.h"
 
 class QCheckBox;
@@ -77,6 +79,10 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, i
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                     int width, int height);
 
+// A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
+// and the tip "Print window".
+QPushButton *PrintButton(QWidget *parent, int left, int top);
+
 // The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
 // hemisphere list.
 struct PositionRow {
@@ -107,6 +113,9 @@ struct PositionSpec {
 // box, and the minutes box and the list 120 twips after the box before them.
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
+
+// The tab order of a window's controls: each one after the one before it in `order`.
+void TabOrder(std::initializer_list<QWidget *> order);
 
 // The items of the date lists: the days "1 " to "31" (one digit padded with a blank) and the
 // months "Jan" to "Dec".

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "numtext/numtext.h"
+#include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
@@ -89,17 +89,9 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cmdWaypoint->setGeometry(tw(6360), tw(1560), tw(1335), tw(495));
   cmdWaypoint->setFont(WindowFont(tahoma, 8.25));
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(8280), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 8280, 0);
 
-  setTabOrder(txtLoPointDeg, txtLoPointMin);
-  setTabOrder(txtLoPointMin, cboLoPoint);
-  setTabOrder(cboLoPoint, cmdWaypoint);
-  setTabOrder(cmdWaypoint, cmdPrint);
+  TabOrder({txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint, cmdPrint});
 
   OnCommand(
       cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));

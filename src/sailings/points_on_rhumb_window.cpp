@@ -4,12 +4,14 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <tuple>
+#include <utility>
+
 #include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
@@ -49,18 +51,27 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   Label1->setWordWrap(true);
   // The instruction's lines whole: from near the top, clear of the Print button.
   Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
+  // A row of degrees, "°", minutes, "'" and the hemisphere list, its degrees box at `left`
+  // (`width` wide), the minutes box 120 twips after it.
+  auto row = [&](PositionNames names, FieldConfig degrees, const char *tip,
+                 const QStringList &sides, int left, int width) {
+    const int minutes = left + width + 120;
+    auto *degreesBox = box(names.degrees, std::move(degrees), left, 1080, width, tip);
+    auto *degreeSign = label(names.degreeSign, degree, left + width + 10, 1080, 120, 225);
+    auto *minutesBox =
+        box(names.minutes, MinutesField(4, 59.9), minutes, 1080, 480, "Range 0 to 59.9");
+    auto *minuteSign = label(names.minuteSign, "'", minutes + 490, 1080, 90, 225);
+    auto *hemisphere = list(names.hemisphere, sides, minutes + 600, 1065);
+    return std::tuple(degreesBox, degreeSign, minutesBox, minuteSign, hemisphere);
+  };
   lblLatitude = label("lblLatitude", "Latitude", 360, 840, 1200, 225);
-  txtLDeg = box("txtLDeg", DegreesField(2, 90), 120, 1080, 360, "Range 0 to 90");
-  lblLDeg = label("lblLDeg", degree, 490, 1080, 120, 225);
-  txtLMin = box("txtLMin", MinutesField(4, 59.9), 600, 1080, 480, "Range 0 to 59.9");
-  lblLMin = label("lblLMin", "'", 1090, 1080, 90, 225);
-  cboL = list("cboL", {QStringLiteral("N "), QStringLiteral("S ")}, 1200, 1065);
+  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) =
+      row({"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"}, DegreesField(2, 90),
+          "Range 0 to 90", {QStringLiteral("N "), QStringLiteral("S ")}, 120, 360);
   lblLongitude = label("lblLongitude", "Longitude", 2640, 840, 1200, 225);
-  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 2280, 1080, 480, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", degree, 2770, 1080, 120, 225);
-  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 2880, 1080, 480, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 3370, 1080, 90, 225);
-  cboLo = list("cboLo", {QStringLiteral("W "), QStringLiteral("E ")}, 3480, 1065);
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
+      row({"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin", "cboLo"}, DegreesField(3, 180),
+          "Range 0 to 180", {QStringLiteral("W "), QStringLiteral("E ")}, 2280, 480);
   txtLDeg->config().lock = {{txtLMin}, 90};
   txtLoDeg->config().lock = {{txtLoMin}, 180};
 
@@ -70,12 +81,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
   cmdClear->setObjectName(QStringLiteral("cmdClear"));
   cmdClear->setGeometry(tw(1710), tw(2700), tw(1155), tw(345));
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(4260), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 4260, 0);
 
   Line1 = new QFrame(this);
   Line1->setObjectName(QStringLiteral("Line1"));
@@ -83,9 +89,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   SetBackColor(Line1, QColor(0, 0, 0));
 
   // Tab order: the boxes and lists, Print, Calculate, Clear.
-  QWidget *order[] = {txtLDeg, txtLMin,  cboL,         txtLoDeg, txtLoMin,
-                      cboLo,   cmdPrint, cmdCalculate, cmdClear};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  TabOrder({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate, cmdClear});
 
   OnCommand(
       cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));

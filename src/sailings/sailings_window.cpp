@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -19,7 +20,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/printing.h"
@@ -98,6 +98,16 @@ void Form12::buildControls() {
                  left, top);
     return std::tuple(row.degrees, row.degreeSign, row.minutes, row.minuteSign, row.hemisphere);
   };
+  // A latitude row of whole degrees to `bound`, and a longitude row; `sides` the list's items.
+  auto latitude = [&position](PositionNames names, int bound, int left, int top) {
+    const std::string tip = "Range 0 to " + std::to_string(bound);
+    return position(names, DegreesField(2, bound), tip.c_str(), MinutesField(4, 59.9), {"N ", "S "},
+                    left, top, 360, 615);
+  };
+  auto longitude = [&position](PositionNames names, const QStringList &sides, int left, int top) {
+    return position(names, DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), sides,
+                    left, top, 480, 615);
+  };
   auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
                    int width) {
     return Option(parent, name, caption, left, top, width, kOptionHeight);
@@ -158,12 +168,7 @@ void Form12::buildControls() {
   for (QRadioButton *o : {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle})
     grpSailing->addButton(o);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(7920), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 7920, 0);
 
   // The function.
   frameCalculate = frame("frameCalculate", "Calculate", 480, 1200, 7335, 600);
@@ -181,21 +186,17 @@ void Form12::buildControls() {
   // The start position, and the second position.
   lblL1 = label(this, "lblL1", "L1", 120, 1950);
   std::tie(txtL1Deg, Label2, txtL1Min, Label3, cboL1) =
-      position({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, DegreesField(2, 84),
-               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 1920, 360, 615);
+      latitude({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, 84, 720, 1920);
   lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
   std::tie(txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1) =
-      position({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 2280, 480, 615);
+      longitude({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, {"W ", "E "}, 600, 2280);
 
   lblL2 = label(this, "lblL2", "L2", 120, 3870);
   std::tie(txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2) =
-      position({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, DegreesField(2, 84),
-               "Range 0 to 84", MinutesField(4, 59.9), {"N ", "S "}, 720, 3840, 360, 615);
+      latitude({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, 84, 720, 3840);
   lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
-  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) =
-      position({"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W ", "E "}, 600, 4200, 480, 615);
+  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) = longitude(
+      {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, {"W ", "E "}, 600, 4200);
 
   // The DR and fix captions cover the position captions in Set and Drift.
   lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
@@ -258,12 +259,10 @@ void Form12::buildControls() {
             1920, 4700);
   Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
   std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
-      position({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, DegreesField(2, 89),
-               "Range 0 to 89", MinutesField(4, 59.9), {"N ", "S "}, 3720, 2160, 360, 615);
+      latitude({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, 89, 3720, 2160);
   Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
-  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
-      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600, 2475, 480, 615);
+  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) = longitude(
+      {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, {"W", "E"}, 3600, 2475);
 
   // Composite sailing.
   chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
@@ -336,18 +335,17 @@ void Form12::buildControls() {
           false);
 
   // Tab order.
-  QWidget *const order[] = {
-      optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
-      txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
-      txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
-      txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
-      cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
-      optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
-      cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
-      txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
-      txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
-      txtTime2};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(
+      {optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
+       txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
+       txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
+       txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
+       cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
+       optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
+       cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
+       txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
+       txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
+       txtTime2});
 }
 
 // ---- The input boxes --------------------------------------------------------------------------

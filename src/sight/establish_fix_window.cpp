@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/surface.h"
@@ -59,6 +59,53 @@ int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.Lis
 
 }  // namespace
 
+FixChecks MakeFixChecks(QWidget *window, std::function<void()> ticked) {
+  FixChecks checks{};
+  for (int k = 0; k < kFixListRows; ++k) {
+    auto *c = new QCheckBox(window);
+    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
+    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
+    c->hide();
+    checks[k] = c;
+    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
+    QObject::connect(c, &QCheckBox::clicked, window, ticked);
+  }
+  return checks;
+}
+
+int ShownRows(const FixChecks &checks) {
+  int rows = 0;
+  while (rows < kFixListRows && !checks[rows]->isHidden()) ++rows;
+  return rows;
+}
+
+std::set<int> TickedSlots(const FixChecks &checks, int base,
+                          const std::function<bool(int)> &hasRecord) {
+  std::set<int> ticked;
+  for (int k = 0; k < kFixListRows; ++k)
+    if (checks[k]->isChecked() && hasRecord(k)) ticked.insert(base + k + 1);
+  return ticked;
+}
+
+void PrintFixRows(platform::Surface &surface, int rows,
+                  const std::function<std::vector<numtext::ColumnText>(int)> &row) {
+  surface.ScaleDefault();
+  surface.Cls();
+  // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
+  // height (two lines of the window's font on the screens the window was laid out for).
+  for (int k = 1; k <= rows; ++k) {
+    surface.SetCurrent(0, kListTop + kRowPitch * (k - 1));
+    surface.Print(platform::ColumnRow(row(k)));
+  }
+}
+
+void Retick(const FixChecks &checks, const std::set<int> &ticked, int base, int shown) {
+  for (int k = 0; k < kFixListRows; ++k) {
+    checks[k]->setVisible(k < shown);
+    checks[k]->setChecked(k < shown && ticked.count(base + k + 1) > 0);
+  }
+}
+
 Form4::Form4() {
   platform::DesignWindow(*this, QStringLiteral("Establish Fix"), 7395, 7860,
                          platform::Placement::Centred);
@@ -75,26 +122,14 @@ Form4::Form4() {
   lblL = MakeLabel(this, "lblL", "DR L", 5040, 600, true);
   lbLo = MakeLabel(this, "lbLo", "DR Lo", 6240, 600, true);
 
-  for (int k = 0; k < kFixListRows; ++k) {
-    auto *c = new QCheckBox(this);
-    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
-    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
-    c->hide();
-    Check[k] = c;
-    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
-    connect(c, &QCheckBox::clicked, this, [this] { TicksChanged(); });
-  }
+  Check = MakeFixChecks(this, [this] { TicksChanged(); });
 
   cmdFix = new QPushButton(QStringLiteral("Calculate &Fix"), this);
   cmdFix->setObjectName(QStringLiteral("cmdFix"));
   cmdFix->setGeometry(tw(2760), tw(5698), tw(1815), tw(375));
 
-  Command1 = new QPushButton(this);
+  Command1 = platform::PrintButton(this, 7050, 0);
   Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(tw(7050), 0, tw(310), tw(310));
-  Command1->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  Command1->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  Command1->setToolTip(QStringLiteral("Print window"));
 
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
@@ -118,24 +153,13 @@ void Form4::WriteFixScreen() {
 }
 
 void Form4::PrintList(int rows) {
-  surface->ScaleDefault();
-  surface->Cls();
   Form1Data *d = SightReductionData();
-  if (!d) return;
-  const SavedSights &store = d->Store;
-  // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
-  // height (two lines of the window's font on the screens the window was laid out for).
-  for (int k = 1; k <= rows && listOffset_ + k <= store.Count(); ++k) {
-    surface->SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface->Print(platform::ColumnRow(FixListRow(store.Sight(listOffset_ + k))));
-  }
+  const int listed = d ? std::min(rows, d->Store.Count() - listOffset_) : 0;
+  PrintFixRows(*surface, listed,
+               [&](int k) { return FixListRow(d->Store.Sight(listOffset_ + k)); });
 }
 
-void Form4::TicksChanged() {
-  int rows = 0;
-  while (rows < kFixListRows && !Check[rows]->isHidden()) ++rows;
-  PrintList(rows);
-}
+void Form4::TicksChanged() { PrintList(ShownRows(Check)); }
 
 void Form4::cmdFix_Click() {
   std::vector<FixSight> selection;
@@ -143,16 +167,10 @@ void Form4::cmdFix_Click() {
     // Sights saved since the list was printed shift the list of the last twelve: list, boxes
     // and records are packed again together, and each ticked sight keeps its tick at the row
     // where it now stands (a sight no longer listed drops out).
-    std::set<int> ticked;
-    for (int k = 0; k < kFixListRows; ++k)
-      if (Check[k]->isChecked() && d->FixDataRecords[k]) ticked.insert(listOffset_ + k + 1);
+    const std::set<int> ticked =
+        TickedSlots(Check, listOffset_, [d](int k) { return d->FixDataRecords[k].has_value(); });
     d->FixData();
-    const int offset = d->Store.ListOffset();
-    const int shown = BoxesShown(d->Store);
-    for (int k = 0; k < kFixListRows; ++k) {
-      Check[k]->setVisible(k < shown);
-      Check[k]->setChecked(k < shown && ticked.count(offset + k + 1) > 0);
-    }
+    Retick(Check, ticked, d->Store.ListOffset(), BoxesShown(d->Store));
     for (int k = 0; k < kFixListRows; ++k)
       if (Check[k]->isChecked() && d->FixDataRecords[k])
         selection.push_back(ToFixSight(*d->FixDataRecords[k]));

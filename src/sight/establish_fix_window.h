@@ -2,6 +2,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "numtext/worksheet.h"
 
 #include "platform/form.h"
 #include "sight/core/saved_sights.h"
@@ -15,6 +20,31 @@ class Surface;
 }
 
 namespace sight {
+
+// The check boxes of a fix list, one beside each row of the list.
+using FixChecks = std::array<QCheckBox *, kFixListRows>;
+
+// Check1 to Check12 of a fix window, hidden, one beside each row of the list (from 980 twips, at
+// the rows' pitch); ticking or unticking one runs `ticked`.
+FixChecks MakeFixChecks(QWidget *window, std::function<void()> ticked);
+
+// How many rows the list shows: its boxes not hidden, from the first.
+int ShownRows(const FixChecks &checks);
+
+// The saved sights ticked now: the slot (1..50) of each ticked row that has a record, the list
+// printed from slot `base` + 1.
+std::set<int> TickedSlots(const FixChecks &checks, int base,
+                          const std::function<bool(int)> &hasRecord);
+
+// Clears the window's surface and prints rows 1..`rows` of a fix list, row k (its columns
+// `row(k)`) beside box k.
+void PrintFixRows(platform::Surface &surface, int rows,
+                  const std::function<std::vector<numtext::ColumnText>(int)> &row);
+
+// The boxes of the list printed again from slot `base` + 1: the first `shown` shown, the others
+// hidden; each sight of `ticked` still listed ticked at the row where it now stands, every other
+// box unticked.
+void Retick(const FixChecks &checks, const std::set<int> &ticked, int base, int shown);
 
 class Form4 : public platform::Form {
   Q_OBJECT

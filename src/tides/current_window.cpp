@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <array>
 #include <initializer_list>
 #include <iterator>
 
@@ -30,7 +31,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kListHeight;
 constexpr int kLocalizedDataTop = 2300;
 constexpr int kWorksheetTop = 2540;
 constexpr int kLineTwips = 195;
@@ -50,16 +50,8 @@ Form24::Form24(Form24Data &data) : data_(data) {
 
 void Form24::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-
   auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    if (tip) b->setToolTip(QString::fromLatin1(tip));
-    return b;
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, kListHeight);
+    return place(b, left, top, width, tip);
   };
   auto button = [this](const char *name, const QString &caption, int left, int top, int width,
                        int height) {
@@ -68,27 +60,8 @@ void Form24::buildControls() {
   const QString degree = QString(QChar(0x00B0));
 
   // Heading: location, desired time and date; Clear and Print at the right.
-  Label(this, "lblLocation", "LOCATION", 120, 30);
-  txtLocation = box(new FreeTextBox(this, "txtLocation"), 1080, 0, 4095);
-  Label(this, "lblLocNo", "(#", 5400, 30);
-  txtLocNo = box(new InputBox(this, "txtLocNo", WholeNumberField(7)), 5640, 0, 735);
-  Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
+  buildHeading(1920, 11160);
   cmdClear = button("cmdClear", "Clea&r", 9960, 120, 975, 375);
-  cmdPrint = PrintButton(this, 11160, 0);
-
-  Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
-  txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1920, 360, 615,
-                   "Range 0000 to 2359");
-  Label(this, "lblDate", "Date", 3120, 390);
-  Label(this, "lblDay", "Day", 3600, 390);
-  const QStringList days = platform::DayListItems();
-  cboDay = list("cboDay", days, 3945, 360, 630);
-  Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth = list("cboMonth", platform::MonthListItems(), 4920, 360, 735);
-  Label(this, "lblYear", "Yr.", 5700, 390);
-  auto year = WholeNumberField(4);
-  year.change = false;
-  txtYear = box(new InputBox(this, "txtYear", year), 5895, 390, 495, "Range 1901 to 2099");
 
   // Calculate and the method of the velocity factor, at the left under the heading.
   cmdCurrents = button("cmdCurrents", "&Calculate", 120, 900, 900, 375);
@@ -120,9 +93,8 @@ void Form24::buildControls() {
   heads[4] = Label(this, "lblVelFlood", "Vel (kn)", 7600, 1350);
   heads[5] = Label(this, "lblVelEbb", "Vel (kn)", 10840, 1350);
 
-  // Table 1: the reference station.
-  Label(this, "lblRefSta", "Ref. Station:", 240, 1590);
-  txtRefSta = box(new FreeTextBox(this, "txtRefSta"), 1440, 1560, 3495);
+  // Table 1: the reference station; Table 2: the substation's differences.
+  buildStationRows({1560, 3495, 2295, 3840, 4860});
   auto time = [&box, this](const char *name, int left) {
     return box(new InputBox(this, QString::fromLatin1(name), ClockTimeField(4)), left, 1560, 615,
                "Range 0000 to 2359");
@@ -147,20 +119,6 @@ void Form24::buildControls() {
       heads[k]->move(under[k]->geometry().center().x() - heads[k]->width() / 2, heads[k]->y());
   }
 
-  // Table 2: the substation's differences.
-  Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, 1950);
-  auto display = [&box, this](const char *name, int left, int width) {
-    auto noChange = FieldConfig{};
-    noChange.change = false;
-    InputBox *b = box(new InputBox(this, QString::fromLatin1(name), noChange), left, 1920, width);
-    b->setEnabled(false);
-    b->setBackColor(DisplayBoxColor());
-    return b;
-  };
-  txtTab2Diff = display("txtTab2Diff", 1440, 2295);
-  Label(this, "lblSubStaNo", "(#", 3840, 1950);
-  txtSubStaNo = display("txtSubStaNo", 4080, 735);
-  Label(this, "lblSubStaNoEnd", ")", 4860, 1950);
   auto hours = SignedQuantityField(2, false);
   hours.signs = QStringLiteral("+-");
   hours.change = false;
@@ -243,15 +201,12 @@ void Form24::buildControls() {
 void Form24::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
-  txtLocation->config().afterChange = [this] { txtTab2Diff->setText(txtLocation->text()); };
-  txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
+  connectHeading();
 
   const QString calculation = QString::fromLatin1(kCalculation);
   OnCommand(
       cmdCurrents, [this] { cmdCurrents_Click(); }, calculation);
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(
-      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
   OnClick(
       optCalc, [this] { optCalc_Click(); }, calculation);
   OnClick(
@@ -329,8 +284,6 @@ CurrentMethod Form24::Method() const {
   return CurrentMethod::Calculation;
 }
 
-InputBox *Form24::boxNamed(const std::string &name) const { return findChild<InputBox *>(Q(name)); }
-
 // ---- The calculation ----------------------------------------------------------------------------
 
 void Form24::cmdCurrents_Click() {
@@ -339,13 +292,10 @@ void Form24::cmdCurrents_Click() {
 
   const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
   if (!start.Ok) {
-    platform::MsgBox(Q(start.Message));
-    if (!start.Focus.empty())
-      if (InputBox *b = boxNamed(start.Focus)) b->setFocus();
+    refuse(start.Message, start.Focus);
     return;
   }
-  for (const BoxWrite &w : start.Writes)
-    if (InputBox *b = boxNamed(w.box)) b->setText(Q(w.text));
+  writeBoxes(start.Writes);
 
   // The localized data, with the choice boxes beside their times.
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);
@@ -353,10 +303,7 @@ void Form24::cmdCurrents_Click() {
 
   // The choice: the boxes of the entered times are offered; with only one slack and one
   // maximum entered the window ticks both itself.
-  const std::pair<QCheckBox *, InputBox *> events[] = {{chkSBF, txtTimeSlackBeforeFlood},
-                                                       {chkF, txtTimeFlood},
-                                                       {chkSBE, txtTimeSlackBeforeEbb},
-                                                       {chkE, txtTimeEbb}};
+  const auto events = Events();
   int offered = 0;
   for (const auto &[check, time] : events) {
     if (time->text().isEmpty()) continue;
@@ -436,11 +383,15 @@ void Form24::ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first, Q
   NoticeChoice();
 }
 
+std::array<std::pair<QCheckBox *, InputBox *>, 4> Form24::Events() const {
+  return {{{chkSBF, txtTimeSlackBeforeFlood},
+           {chkF, txtTimeFlood},
+           {chkSBE, txtTimeSlackBeforeEbb},
+           {chkE, txtTimeEbb}}};
+}
+
 void Form24::DisableEmptyChoices() {
-  const std::pair<QCheckBox *, InputBox *> events[] = {{chkSBF, txtTimeSlackBeforeFlood},
-                                                       {chkF, txtTimeFlood},
-                                                       {chkSBE, txtTimeSlackBeforeEbb},
-                                                       {chkE, txtTimeEbb}};
+  const auto events = Events();
   for (const auto &[check, time] : events) {
     if (!time->text().isEmpty()) continue;
     check->setEnabled(false);
@@ -458,40 +409,22 @@ void Form24::chkE_Click() { ChoiceRules(chkE, chkF, chkF, chkE); }
 void Form24::cmdClear_Click() {
   ++generation_;
   pending_ = false;
-  surface_->Cls();
-  txtLocation->clear();
-  txtLocNo->clear();
-  txtDesTime->clear();
-  cboDay->setCurrentIndex(-1);
-  cboMonth->setCurrentIndex(-1);
-  for (InputBox *b : {txtYear,          txtRefSta,         txtTimeSlackBeforeFlood,
-                      txtTimeFlood,     txtVelFlood,       txtTimeSlackBeforeEbb,
-                      txtTimeEbb,       txtVelEbb,         txtTab2SlackFHour,
-                      txtTab2SlackFMin, txtTab2SlackEHour, txtTab2SlackEMin,
-                      txtTab2FloodHour, txtTab2FloodMin,   txtTab2FloodMult,
-                      txtTab2EbbHour,   txtTab2EbbMin,     txtTab2EbbMult,
-                      txtSubStaNo,      txtSetFlood,       txtSetEbb})
+  clearHeading();
+  for (InputBox *b : {txtTimeSlackBeforeFlood, txtTimeFlood, txtVelFlood, txtTimeSlackBeforeEbb,
+                      txtTimeEbb, txtVelEbb, txtTab2SlackFHour, txtTab2SlackFMin, txtTab2SlackEHour,
+                      txtTab2SlackEMin, txtTab2FloodHour, txtTab2FloodMin, txtTab2FloodMult,
+                      txtTab2EbbHour, txtTab2EbbMin, txtTab2EbbMult, txtSetFlood, txtSetEbb})
     b->clear();
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setChecked(false);
   // Every time box is empty now: no box can be chosen.
   DisableEmptyChoices();
 }
 
-void Form24::cmdPrint_Click() { platform::PrintActiveWindow(this); }
-
-// Choosing a method runs the whole calculation again, unless a box holds the focus with a value
-// that may not be left.
-void Form24::optCalc_Click() {
-  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
-}
-void Form24::optA_Click() {
-  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
-}
-void Form24::optB_Click() {
-  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
-}
-void Form24::optRule_Click() {
-  if (!platform::CommandBlocked(this)) cmdCurrents_Click();
-}
+// Choosing a method runs the whole calculation again.
+void Form24::optCalc_Click() { recalculate(); }
+void Form24::optA_Click() { recalculate(); }
+void Form24::optB_Click() { recalculate(); }
+void Form24::optRule_Click() { recalculate(); }
+void Form24::calculate() { cmdCurrents_Click(); }
 
 }  // namespace tides

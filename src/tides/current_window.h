@@ -12,13 +12,13 @@
 // it (the localized data printed go with it).
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/surface.h"
+#include <array>
+#include <utility>
+
 #include "tides/core/tidal_current.h"
+#include "tides/substation_window.h"
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +30,7 @@ struct Form24Data : platform::FormData {
   CurrentWork Work;
 };
 
-class Form24 : public platform::Form {
+class Form24 : public SubstationWindow {
   Q_OBJECT
 
  public:
@@ -40,7 +40,6 @@ class Form24 : public platform::Form {
   explicit Form24(Form24Data &data);
 
   Form24Data &data() { return data_; }
-  platform::Surface &surface() { return *surface_; }
 
   // True while a calculation waits for the choice of slack and maximum.
   bool WaitingForChoice() const { return pending_; }
@@ -48,7 +47,6 @@ class Form24 : public platform::Form {
   // Handlers.
   void cmdCurrents_Click();
   void cmdClear_Click();
-  void cmdPrint_Click();
   void optCalc_Click();
   void optA_Click();
   void optB_Click();
@@ -61,28 +59,27 @@ class Form24 : public platform::Form {
   CurrentBoxes Boxes() const;
   CurrentMethod Method() const;
 
-  // ---- Controls, named as the window's controls ----
-  platform::Surface *surface_ = nullptr;
-  platform::InputBox *txtLocation, *txtLocNo, *txtDesTime, *txtYear, *txtRefSta,
-      *txtTimeSlackBeforeFlood, *txtTimeFlood, *txtVelFlood, *txtTimeSlackBeforeEbb, *txtTimeEbb,
-      *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2Diff, *txtSubStaNo, *txtTab2SlackFHour,
-      *txtTab2SlackFMin, *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult, *txtTab2SlackEHour,
-      *txtTab2SlackEMin, *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
-  QComboBox *cboDay, *cboMonth;
+  // ---- Controls, named as the window's controls (with the shared ones) ----
+  platform::InputBox *txtTimeSlackBeforeFlood, *txtTimeFlood, *txtVelFlood, *txtTimeSlackBeforeEbb,
+      *txtTimeEbb, *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2SlackFHour, *txtTab2SlackFMin,
+      *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult, *txtTab2SlackEHour, *txtTab2SlackEMin,
+      *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optA, *optB, *optRule;
   QCheckBox *chkSBF, *chkF, *chkSBE, *chkE;
-  QPushButton *cmdCurrents, *cmdClear, *cmdPrint;
+  QPushButton *cmdCurrents, *cmdClear;
 
  private:
+  void calculate() override;
   void buildControls();
   void connectHandlers();
-  platform::InputBox *boxNamed(const std::string &name) const;
 
   // The click rules of a choice box with its partner; `first`, `second` the pair in the order
   // in which both are enabled again.
   void ChoiceRules(QCheckBox *box, QCheckBox *partner, QCheckBox *first, QCheckBox *second);
   void DisableEmptyChoices();
+  // The four choice boxes, each with the time box of its event.
+  std::array<std::pair<QCheckBox *, platform::InputBox *>, 4> Events() const;
   // The waiting calculation: after every change of a tick it looks whether one slack and one
   // maximum are ticked, and then finishes from the event loop.
   void NoticeChoice();

@@ -30,7 +30,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kListHeight;
 constexpr int kWorksheetTop = 2100;
 // The worksheet's lines are 195 twips apart, as its grid lines are drawn.
 constexpr int kLineTwips = 195;
@@ -49,15 +48,8 @@ Form23::Form23(Form23Data &data) : data_(data) {
 
 void Form23::buildControls() {
   using namespace platform;
-  surface_ = platform::WindowSurface(this);
-
   auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
-    b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    if (tip) b->setToolTip(QString::fromLatin1(tip));
-    return b;
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, kListHeight);
+    return place(b, left, top, width, tip);
   };
   auto button = [this](const char *name, const QString &caption, int left, int top, int width,
                        int height) {
@@ -73,30 +65,10 @@ void Form23::buildControls() {
   GridLine(this, 7200, 720, 7200, 4700);
 
   // Location and desired time.
-  Label(this, "lblLocation", "LOCATION", 120, 30);
-  txtLocation = box(new FreeTextBox(this, "txtLocation"), 1080, 0, 4095);
-  Label(this, "lblLocNo", "(#", 5400, 30);
-  auto locNo = WholeNumberField(7);
-  txtLocNo = box(new InputBox(this, "txtLocNo", locNo), 5640, 0, 735);
-  Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
-  cmdPrint = PrintButton(this, 8800, 0);
-  cmdPrint->setFont(sans);
-
-  QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
-  txtDesTime = box(new InputBox(this, "txtDesTime", ClockTimeField(4)), 1800, 360, 615,
-                   "Range 0000 to 2359");
+  const QLabel *lblDesTime = buildHeading(1800, 8800);
   // The box clear of its caption, with the gap the other captions keep from their boxes.
   txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
-  Label(this, "lblDate", "Date", 3120, 390);
-  Label(this, "lblDay", "Day", 3600, 390);
-  const QStringList days = platform::DayListItems();
-  cboDay = list("cboDay", days, 3945, 360, 630);
-  Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth = list("cboMonth", platform::MonthListItems(), 4920, 360, 735);
-  Label(this, "lblYear", "Yr.", 5700, 390);
-  auto year = WholeNumberField(4);
-  year.change = false;
-  txtYear = box(new InputBox(this, "txtYear", year), 5895, 390, 495, "Range 1901 to 2099");
+  cmdPrint->setFont(sans);
   cmdClear = button("cmdClear", "Clea&r", 7800, 240, 975, 375);
   cmdClear->setFont(sans);
 
@@ -141,9 +113,8 @@ void Form23::buildControls() {
   Label(this, "lblTimeLow", "Time (hhmm)", 7320, 1080);
   Label(this, "lblHtLow", "Ht (ft)", 8500, 1080);
 
-  // The reference station.
-  Label(this, "lblRefSta", "Ref. Station:", 240, 1350);
-  txtRefSta = box(new FreeTextBox(this, "txtRefSta"), 1440, 1320, 3735);
+  // The reference station and the Table 2 differences.
+  buildStationRows({1320, 3735, 2415, 3960, 5040});
   auto height = SignedQuantityField(5);
   height.signs = QStringLiteral("+-");
   height.change = false;
@@ -154,20 +125,6 @@ void Form23::buildControls() {
                    "Range 0000 to 2359");
   txtHtLow = box(new InputBox(this, "txtHtLow", height), 8400, 1320, 615);
 
-  // The Table 2 differences.
-  Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, 1710);
-  auto display = [&box, this](const char *name, int left, int width) {
-    auto noChange = FieldConfig{};
-    noChange.change = false;
-    InputBox *b = box(new InputBox(this, QString::fromLatin1(name), noChange), left, 1680, width);
-    b->setEnabled(false);
-    b->setBackColor(DisplayBoxColor());
-    return b;
-  };
-  txtTab2Diff = display("txtTab2Diff", 1440, 2415);
-  Label(this, "lblSubStaNo", "(#", 3960, 1710);
-  txtSubStaNo = display("txtSubStaNo", 4200, 735);
-  Label(this, "lblSubStaNoEnd", ")", 5040, 1710);
   auto hours = SignedQuantityField(2, false);
   hours.signs = QStringLiteral("+-");
   auto minutes = SecondsField(2, 59);
@@ -204,15 +161,12 @@ void Form23::buildControls() {
 void Form23::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
-  txtLocation->config().afterChange = [this] { txtTab2Diff->setText(txtLocation->text()); };
-  txtLocNo->config().afterChange = [this] { txtSubStaNo->setText(txtLocNo->text()); };
+  connectHeading();
 
   const QString calculation = QStringLiteral("Height of tide");
   OnCommand(
       cmdTides, [this] { cmdTides_Click(); }, calculation);
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(
-      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
   OnCommand(
       cmdVertical, [this] { cmdVertical_Click(); }, QStringLiteral("Vertical Clearances"));
   OnClick(
@@ -256,8 +210,6 @@ TideMethod Form23::Method() const {
   return TideMethod::Calculation;
 }
 
-InputBox *Form23::boxNamed(const std::string &name) const { return findChild<InputBox *>(Q(name)); }
-
 // ---- Commands -----------------------------------------------------------------------------------
 
 void Form23::cmdTides_Click() {
@@ -265,13 +217,10 @@ void Form23::cmdTides_Click() {
   data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
-  for (const BoxWrite &w : run.Writes)
-    if (InputBox *b = boxNamed(w.box)) b->setText(Q(w.text));
+  writeBoxes(run.Writes);
 
   if (run.Stop != TideStop::None && run.Stop != TideStop::DesiredTimeOutside) {
-    platform::MsgBox(Q(run.Message));
-    if (!run.Focus.empty())
-      if (InputBox *b = boxNamed(run.Focus)) b->setFocus();
+    refuse(run.Message, run.Focus);
     return;
   }
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
@@ -285,21 +234,13 @@ void Form23::cmdTides_Click() {
 }
 
 void Form23::cmdClear_Click() {
-  surface_->Cls();
-  txtLocation->clear();
-  txtLocNo->clear();
-  txtDesTime->clear();
-  cboDay->setCurrentIndex(-1);
-  cboMonth->setCurrentIndex(-1);
-  for (InputBox *b : {txtYear, txtRefSta, txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow, txtTab2Diff,
-                      txtSubStaNo, txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
-                      txtTab2LowMin, txtTab2HtLow})
+  clearHeading();
+  for (InputBox *b : {txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow, txtTab2HighHour, txtTab2HighMin,
+                      txtTab2HtHigh, txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})
     b->clear();
   data_.Flag = false;
   data_.HandedHeight.reset();
 }
-
-void Form23::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 void Form23::cmdVertical_Click() {
   // Opening the clearance window runs its load before the height is written.
@@ -309,19 +250,11 @@ void Form23::cmdVertical_Click() {
   platform::Show<Form25>();
 }
 
-// Choosing a method recalculates at once, unless a box holds the focus with a value that may
-// not be left.
-void Form23::optCalc_Click() {
-  if (!platform::CommandBlocked(this)) cmdTides_Click();
-}
-void Form23::optTable3_Click() {
-  if (!platform::CommandBlocked(this)) cmdTides_Click();
-}
-void Form23::optRule_Click() {
-  if (!platform::CommandBlocked(this)) cmdTides_Click();
-}
-void Form23::optAltRule_Click() {
-  if (!platform::CommandBlocked(this)) cmdTides_Click();
-}
+// Choosing a method recalculates at once.
+void Form23::optCalc_Click() { recalculate(); }
+void Form23::optTable3_Click() { recalculate(); }
+void Form23::optRule_Click() { recalculate(); }
+void Form23::optAltRule_Click() { recalculate(); }
+void Form23::calculate() { cmdTides_Click(); }
 
 }  // namespace tides

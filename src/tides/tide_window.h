@@ -4,12 +4,9 @@
 
 #include <optional>
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/surface.h"
 #include "tides/core/tide_height.h"
+#include "tides/substation_window.h"
 
-class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +27,7 @@ struct Form23Data : platform::FormData {
   std::optional<float> HandedHeight;
 };
 
-class Form23 : public platform::Form {
+class Form23 : public SubstationWindow {
   Q_OBJECT
 
  public:
@@ -40,12 +37,10 @@ class Form23 : public platform::Form {
   explicit Form23(Form23Data &data);
 
   Form23Data &data() { return data_; }
-  platform::Surface &surface() { return *surface_; }
 
   // Handlers.
   void cmdTides_Click();
   void cmdClear_Click();
-  void cmdPrint_Click();
   void cmdVertical_Click();
   void optCalc_Click();
   void optTable3_Click();
@@ -56,23 +51,20 @@ class Form23 : public platform::Form {
   TideBoxes Boxes() const;
   TideMethod Method() const;
 
-  // ---- Controls, named as the window's controls ----
-  platform::Surface *surface_ = nullptr;
-  platform::InputBox *txtLocation, *txtLocNo, *txtDesTime, *txtYear, *txtRefSta, *txtTimeHigh,
-      *txtHtHigh, *txtTimeLow, *txtHtLow, *txtTab2Diff, *txtSubStaNo, *txtTab2HighHour,
+  // ---- Controls, named as the window's controls (with the shared ones) ----
+  platform::InputBox *txtTimeHigh, *txtHtHigh, *txtTimeLow, *txtHtLow, *txtTab2HighHour,
       *txtTab2HighMin, *txtTab2HtHigh, *txtTab2LowHour, *txtTab2LowMin, *txtTab2HtLow;
-  QComboBox *cboDay, *cboMonth;
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optTable3, *optAltRule, *optRule;
-  QPushButton *cmdTides, *cmdClear, *cmdPrint, *cmdVertical;
+  QPushButton *cmdTides, *cmdClear, *cmdVertical;
 
  protected:
   void Form_Load() override;
 
  private:
+  void calculate() override;
   void buildControls();
   void connectHandlers();
-  platform::InputBox *boxNamed(const std::string &name) const;
 
   Form23Data &data_;
 };

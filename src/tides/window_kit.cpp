@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "platform/colours.h"
-#include "platform/icons.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 
@@ -92,16 +91,6 @@ QLabel *Label(QWidget *parent, const char *name, const QString &caption, int lef
   l->adjustSize();
   l->move(tw(left), tw(top));
   return l;
-}
-
-QPushButton *PrintButton(QWidget *parent, int left, int top) {
-  auto *b = new QPushButton(parent);
-  b->setObjectName(QStringLiteral("cmdPrint"));
-  b->setGeometry(tw(left), tw(top), tw(310), tw(310));
-  b->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  b->setToolTip(QStringLiteral("Print window"));
-  return b;
 }
 
 }  // namespace tides

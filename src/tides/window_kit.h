@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include "platform/build.h"
 #include "platform/fields.h"
 #include "tides/core/print_statement.h"
 
@@ -46,8 +47,8 @@ QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width = 1
 // A label at (left, top) twips, as wide as its caption.
 QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top);
 
-// The window's Print button: a 310-twip square picture button with the printer icon.
-QPushButton *PrintButton(QWidget *parent, int left, int top);
+// The window's Print button (platform's).
+using platform::PrintButton;
 
 // The light grey of the display boxes that repeat another box.
 inline QColor DisplayBoxColor() { return QColor(224, 224, 224); }

@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "numtext/numtext.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Val;
 
 namespace {
 
@@ -153,26 +148,14 @@ APPositions RunAPRoutines(const DecimalValues &v, double asmL, double asmLo, dou
   return r;
 }
 
-namespace {
-
-std::string Position(const DegMin &p, double x, const char *plus, const char *minus) {
-  return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'" +
-         (x > 0 ? plus : (x < 0 ? minus : " "));
-}
-
-}  // namespace
-
 std::string APEPText(const APEP &apep) {
-  if (apep.Status != EPStatus::Computed)
-    return std::string("AP/EP ") + NotComputedText(apep.Status);
-  return "AP/EP L " + Position(apep.APEPLParts, apep.APEPL, "N", "S") + "   AP/EP Lo " +
-         Position(apep.APEPLoParts, apep.APEPLo, "W", "E");
+  return PositionText("AP/EP", apep.Status, apep.APEPLParts, apep.APEPL, apep.APEPLoParts,
+                      apep.APEPLo, "   ");
 }
 
 std::string EPText(const EPOnLOP &ep) {
-  if (ep.Status != EPStatus::Computed) return std::string("   EP ") + NotComputedText(ep.Status);
-  return "   EP L " + Position(ep.EPLParts, ep.EPL, "N", "S") + "      EP Lo " +
-         Position(ep.EPLoParts, ep.EPLo, "W", "E");
+  return "   " +
+         PositionText("EP", ep.Status, ep.EPLParts, ep.EPL, ep.EPLoParts, ep.EPLo, "      ");
 }
 
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {

@@ -3,6 +3,8 @@
 // that the sign that follows it stands in column c - 1.
 #pragma once
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "methods/core/sheet.h"
@@ -15,6 +17,23 @@ inline int Width(double n) { return numtext::Len(numtext::Str(n)); }
 inline void AtWidth(Sheet &w, int c, double n, const std::string &text) {
   w.Tab(c - Width(n));
   w.Print(text);
+}
+
+// An altitude held as degrees toward zero and signed minutes, printed as magnitudes: the
+// degrees placed by AtWidth at column c, the degree sign, the minutes in `minutesFormat` ("00"
+// for whole minutes, "00.0") and "'", with a "-" in column `minusColumn` when `negative`.
+// Minutes that come to 60.0 at 0.1' are shown as the next degree.
+inline void AltitudeAt(Sheet &w, int c, int minusColumn, int deg, double min, bool negative,
+                       const char *minutesFormat) {
+  int d = std::abs(deg);
+  double m = std::fabs(min);
+  if (numtext::RoundMinutes(m) >= 60.0) {
+    m = 0;
+    ++d;
+  }
+  if (negative) w.At(minusColumn, "-");
+  AtWidth(w, c, d,
+          numtext::Format(d, "0") + numtext::kDegree + numtext::Format(m, minutesFormat) + "'");
 }
 
 // "W", "E" or " " (or "N", "S", " ") by the sign of x.

@@ -2,14 +2,10 @@
 
 #include <cmath>
 
-#include "numtext/numtext.h"
+#include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Int;
-using numtext::RoundHalfUp;
-using numtext::Val;
 
 double Pi() { return 4.0 * std::atan(1.0); }
 
@@ -117,6 +113,21 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
   r.EPLParts = SplitMagnitude(r.EPL);
   r.EPLoParts = SplitMagnitude(r.EPLo);
   return r;
+}
+
+std::string CoordinateText(const DegMin &p, double x, const char *plus, const char *minus) {
+  return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'" + NameBySign(x, plus, minus);
+}
+
+std::string PositionText(const char *what, EPStatus status, const DegMin &latParts, double lat,
+                         const DegMin &loParts, double lo, const char *gap) {
+  if (status != EPStatus::Computed) return std::string(what) + " " + NotComputedText(status);
+  return std::string(what) + " L " + CoordinateText(latParts, lat, "N", "S") + gap + what + " Lo " +
+         CoordinateText(loParts, lo, "W", "E");
+}
+
+std::string EPText(const EPResult &ep, const char *gap) {
+  return PositionText("EP", ep.Status, ep.EPLParts, ep.EPL, ep.EPLoParts, ep.EPLo, gap);
 }
 
 }  // namespace methods

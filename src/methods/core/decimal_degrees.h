@@ -5,6 +5,8 @@
 // positive, east negative.
 #pragma once
 
+#include <string>
+
 #include "methods/core/inputs.h"
 
 namespace methods {
@@ -78,5 +80,18 @@ struct EPResult {
 
 // L, Lo: DR position; ZN: azimuth, degrees; intercept: nautical miles, positive toward.
 EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept);
+
+// A latitude (named "N"/"S") or a longitude ("W"/"E") of a laid-off position as the worksheets
+// print it: whole degrees, the degree sign, minutes "00.0", "'" and the name by the sign of x
+// (" " at 0).
+std::string CoordinateText(const DegMin &p, double x, const char *plus, const char *minus);
+
+// A laid-off position on one worksheet line: "<what> L <latitude><gap><what> Lo <longitude>",
+// or "<what> " and why it was not computed.
+std::string PositionText(const char *what, EPStatus status, const DegMin &latParts, double lat,
+                         const DegMin &loParts, double lo, const char *gap);
+
+// The EP in that form ("EP L ...").
+std::string EPText(const EPResult &ep, const char *gap);
 
 }  // namespace methods

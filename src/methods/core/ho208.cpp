@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
 
 HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   const double r = Pi() / 180.0;

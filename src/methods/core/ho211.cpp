@@ -2,18 +2,10 @@
 
 #include <cmath>
 
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
@@ -33,11 +25,7 @@ Angle211 Split211(double x, HO211Version v, MinuteStep s) {
   return a;
 }
 
-double InverseA(double a) {
-  const double x = 1.0 / std::pow(10.0, a / 100000.0);
-  if (x >= 1.0) return 90.0;
-  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
-}
+double InverseA(double a) { return InverseLogCsc(a, 100000.0); }
 
 bool InForbiddenZone(double K) { return K >= 82.0 && K <= 98.0; }
 
@@ -59,7 +47,7 @@ namespace {
 // A sum or difference of table values, to 0.1 in single precision.
 float SumRound(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
-float Thousandth(double x) { return static_cast<float>(Int(x * 1000.0 + 0.5) / 1000.0); }
+float Thousandth(double x) { return static_cast<float>(RoundHalfUp(x, 3)); }
 
 }  // namespace
 
@@ -179,6 +167,16 @@ void Value(Sheet &w, int c, const std::string &label, double value, const std::s
   w.Print(text);
 }
 
+void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const Angle211 &angle,
+         bool negative, std::string_view after, std::initializer_list<Entry> values) {
+  w.Print(label);
+  Angle(w, degreeColumn, angle.Deg, angle.Min, v, negative);
+  w.Print(after);
+  for (const Entry &e : values)
+    Value(w, e.column, e.label, e.value, e.sum ? SumFormat(e.value) : TableFormat(e.value, v));
+  w.EndLine();
+}
+
 void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const Angle211 &Z,
              bool west, float AZ, HO211Version v) {
   const bool compact = v == HO211Version::Compact;
@@ -194,17 +192,7 @@ void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, co
 
 void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap) {
   w.Tab(column);
-  if (ep.Status != EPStatus::Computed) {
-    w.Print(std::string("EP ") + NotComputedText(ep.Status));
-    w.EndLine();
-    return;
-  }
-  const auto part = [](const DegMin &p) {
-    return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'";
-  };
-  w.Print("EP L " + part(ep.EPLParts) + (ep.EPL > 0 ? "N" : (ep.EPL < 0 ? "S" : " ")));
-  w.Print(std::string(gap) + "EP Lo " + part(ep.EPLoParts) +
-          (ep.EPLo > 0 ? "W" : (ep.EPLo < 0 ? "E" : " ")));
+  w.Print(EPText(ep, gap));
   w.EndLine();
 }
 
@@ -219,18 +207,9 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   w.At(24, "INTERCEPT and AZIMUTH by AGETON'S METHOD (H.O. 211)");
   w.EndLine();
 
-  w.Print("t*");
-  Angle(w, 12, h.T.Deg, h.T.Min, ver);
-  w.Print(h.LHA <= 180.0 ? "W" : "E");
-  Value(w, 25, "A", h.At, table(h.At));
-  w.EndLine();
-
-  w.Print("Dec*");
-  Angle(w, 12, h.DecShown.Deg, h.DecShown.Min, ver);
-  w.Print(NameText(in.DecName));
-  Value(w, 25, "B+", h.Bd, table(h.Bd));
-  Value(w, 45, "A", h.Ad, table(h.Ad));
-  w.EndLine();
+  Row(w, ver, "t*", 12, h.T, false, h.LHA <= 180.0 ? "W" : "E", {{25, "A", h.At}});
+  Row(w, ver, "Dec*", 12, h.DecShown, false, NameText(in.DecName),
+      {{25, "B+", h.Bd}, {45, "A", h.Ad}});
 
   Value(w, 25, "A", h.AR, SumFormat(h.AR));
   Value(w, 45, "B-", h.BR, table(h.BR));
@@ -239,33 +218,17 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   Value(w, 85, "A", h.AR, SumFormat(h.AR));
   w.EndLine();
 
-  w.Print("K");
-  Angle(w, 12, h.KEntry.Deg, h.KEntry.Min, ver);
-  w.Print(NameText(in.DecName) + "  <- <- <- <- <- <- <-");
-  if (compact) w.Print(" <- ");
-  Value(w, 45, "A", h.AK, SumFormat(h.AK));
-  w.EndLine();
-
-  w.Print("DR L");
+  Row(w, ver, "K", 12, h.KEntry, false,
+      NameText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
+      {{45, "A", h.AK, true}});
   const double lMin = compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin);
-  Angle(w, 12, static_cast<int>(Val(in.LDeg)), lMin, ver);
-  w.Print(NameText(in.LName));
-  w.EndLine();
-
-  w.Print("K ~ L");
-  Angle(w, 12, h.KLEntry.Deg, h.KLEntry.Min, ver);
-  w.Print("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->");
-  if (compact) w.Print(" -> ");
-  Value(w, 65, "B+", h.BKL, table(h.BKL));
-  w.EndLine();
-
-  w.Print("Hc");
-  Angle(w, 12, h.HcEntryParts.Deg, h.HcEntryParts.Min, ver, h.KL > 90.0);
-  w.Print("  <- <- <- <- <- <- <- <- <- <- <- <- <- <- ");
-  if (compact) w.Print("<- ");
-  Value(w, 65, "A", h.AHc, SumFormat(h.AHc));
-  Value(w, 85, "B-", h.BHc, table(h.BHc));
-  w.EndLine();
+  Row(w, ver, "DR L", 12, {static_cast<int>(Val(in.LDeg)), lMin}, false, NameText(in.LName), {});
+  Row(w, ver, "K ~ L", 12, h.KLEntry, false,
+      std::string("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->") + (compact ? " -> " : ""),
+      {{65, "B+", h.BKL}});
+  Row(w, ver, "Hc", 12, h.HcEntryParts, h.KL > 90.0,
+      std::string("  <- <- <- <- <- <- <- <- <- <- <- <- <- <- ") + (compact ? "<- " : ""),
+      {{65, "A", h.AHc, true}, {85, "B-", h.BHc}});
 
   w.Print("Ho");
   if (h.HoMin < 0) w.At(10, "-");

@@ -8,7 +8,9 @@
 // lists; LHA 0..360; intercepts in minutes of arc, positive toward.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/inputs.h"
@@ -96,6 +98,18 @@ std::string TableFormat(double value, HO211Version v);
 std::string SumFormat(double value);
 // At label column c the label, then the value (format `fmt`) with its units digit in c + 8.
 void Value(Sheet &w, int c, const std::string &label, double value, const std::string &fmt);
+// A table value of a form's row, at label column `column`: in TableFormat, or in SumFormat for a
+// sum or difference of table values.
+struct Entry {
+  int column;
+  const char *label;
+  double value;
+  bool sum = false;
+};
+// A form's row: the label, an entry angle with its degree sign in `degreeColumn` (negative: a
+// "-" directly before it), `after` (a name, arrows), the table values; then the line ends.
+void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const Angle211 &angle,
+         bool negative, std::string_view after, std::initializer_list<Entry> values);
 // The azimuth on the intercept's line: "Zn" at `znColumn` and Zn ("000") three columns on with
 // `znArrows`; at `zColumn` "Z ", the latitude's name and Z, " W" or " E" and `zArrows` (one
 // "<-" more for Compact); A(Z) at its value column `aColumn`.

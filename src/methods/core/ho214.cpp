@@ -3,18 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
 
 namespace {
 
@@ -333,15 +325,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
     ClosingLines(w, p.ApEp, p.DrLop, p.EpOnLop);
   } else {
     w.Spc(34);
-    const EPResult &ep = p.Ep;
-    if (ep.Status != EPStatus::Computed) {
-      w.Print(std::string("   EP ") + NotComputedText(ep.Status));
-    } else {
-      w.Print("   EP L " + Format(ep.EPLParts.Deg, "0") + kDegree +
-              Format(ep.EPLParts.Min, "00.0") + "'" + NameBySign(ep.EPL, "N", "S"));
-      w.Print("      EP Lo " + Format(ep.EPLoParts.Deg, "0") + kDegree +
-              Format(ep.EPLoParts.Min, "00.0") + "'" + NameBySign(ep.EPLo, "W", "E"));
-    }
+    w.Print("   " + EPText(p.Ep, "      "));
     w.EndLine();
   }
   return w.Block();

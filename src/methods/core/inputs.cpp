@@ -1,10 +1,8 @@
 #include "methods/core/inputs.h"
 
-#include "numtext/numtext.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Val;
 
 const std::string &Inputs::Text(Box b) const {
   switch (b) {

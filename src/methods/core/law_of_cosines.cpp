@@ -3,19 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::RoundHalfUp;
-using numtext::Str;
-using numtext::Val;
 
 LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   const bool rounded = precision == LocPrecision::Rounded;
@@ -107,8 +98,7 @@ void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitu
   }
   const DegMin &p = latitude ? ep.EPLParts : ep.EPLoParts;
   w.Tab(11 - Len(Str(p.Deg)));
-  w.Print(DegMinText(p.Deg, p.Min));
-  w.Print(latitude ? NameBySign(ep.EPL, "N", "S") : NameBySign(ep.EPLo, "W", "E"));
+  w.Print(latitude ? CoordinateText(p, ep.EPL, "N", "S") : CoordinateText(p, ep.EPLo, "W", "E"));
   w.EndLine();
 }
 

@@ -2,24 +2,29 @@
 
 #include <cmath>
 
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
 
 namespace {
 
 float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
+
+// Whole degrees toward zero and whole minutes (half up) of x, as the table prints A, B and H;
+// minutes that come to 60 are 0 with the degrees one more.
+struct WholeMinutes {
+  int Deg = 0, Min = 0;
+  explicit WholeMinutes(double x) : Deg(static_cast<int>(Fix(x))) {
+    Min = static_cast<int>(Int((x - Deg) * 60.0 + 0.5));
+    if (Min == 60) {
+      Min = 0;
+      ++Deg;
+    }
+  }
+};
 
 }  // namespace
 
@@ -32,24 +37,18 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
   const double aDeg = std::fabs(n.AArc / r);
-  n.ADeg = static_cast<int>(Int(aDeg));
-  n.AMin = static_cast<int>(Int((aDeg - n.ADeg) * 60.0 + 0.5));
-  if (n.AMin == 60) {
-    n.AMin = 0;
-    ++n.ADeg;
-  }
+  const WholeMinutes aParts(aDeg);
+  n.ADeg = aParts.Deg;
+  n.AMin = aParts.Min;
 
   n.Z1Arc = ArcSine(std::cos(a.AsmLHA * r) / std::cos(n.AArc));
   n.Z1 = Tenth(n.Z1Arc / r);
 
   n.BArc = ArcSine(std::sin(n.Z1Arc) * std::cos(a.AsmL * r));
   const double b = n.BArc / r;
-  n.BDeg = static_cast<int>(Int(std::fabs(b)));
-  n.BMin = Int((std::fabs(b) - n.BDeg) * 60.0 + 0.5);
-  if (n.BMin == 60) {
-    n.BMin = 0;
-    ++n.BDeg;
-  }
+  const WholeMinutes bParts(std::fabs(b));
+  n.BDeg = bParts.Deg;
+  n.BMin = bParts.Min;
 
   n.BSign = n.Z1Sign = (a.LHA <= 90 || a.LHA >= 270) ? "+" : "-";
   n.SignStr = "+";
@@ -70,6 +69,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.FValue = (n.BMinutes + n.DecAbs) / 60.0;
   n.FNearest = static_cast<int>(Int(n.FValue + 0.5));
+  // F's minutes are of its magnitude and carry away from zero (not WholeMinutes).
   n.FDeg = static_cast<int>(Fix(n.FValue));
   n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
   if (n.FMin == 60) {
@@ -82,13 +82,9 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.HArc = ArcSine(std::sin(std::abs(n.FNearest) * r) * std::cos(n.ANearest * r));
   if (n.FValue < 0) n.HArc = -n.HArc;
-  const double h = n.HArc / r;
-  n.HDeg = static_cast<int>(Fix(h));
-  n.HMin = static_cast<int>(Int((h - n.HDeg) * 60.0 + 0.5));
-  if (n.HMin == 60) {
-    n.HMin = 0;
-    ++n.HDeg;
-  }
+  const WholeMinutes hParts(n.HArc / r);
+  n.HDeg = hParts.Deg;
+  n.HMin = hParts.Min;
 
   n.Z2Arc = ArcSine(std::cos(n.FNearest * r) / std::cos(n.HArc));
   if (n.FValue < 0) n.Z2Arc = pi - n.Z2Arc;
@@ -139,6 +135,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.Htot = (n.HDeg * 60.0 + n.HMin + n.Corr1 + n.Corr2) / 60.0;
   n.HcSign = numtext::Sgn(n.Htot);
+  // Hc's minutes round half away from zero, carried either way (not WholeMinutes).
   n.NAHcDeg = static_cast<int>(Fix(n.Htot));
   n.NAHcMin = static_cast<int>(numtext::RoundHalfAway((n.Htot - n.NAHcDeg) * 60.0));
   if (n.NAHcMin == 60) {

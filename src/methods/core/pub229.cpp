@@ -3,18 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::FormatSingle;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Sgn;
-using numtext::Val;
 
 namespace {
 
@@ -119,14 +111,7 @@ void TenthAngleAt91(Sheet &w, double x) {
 
 // An altitude in degrees and 0.1' (magnitudes), with "-" in column 14 when negative.
 void AltitudeAt18(Sheet &w, int deg, double min, bool negative) {
-  int d = std::abs(deg);
-  double m = std::fabs(min);
-  if (numtext::RoundMinutes(m) >= 60.0) {
-    m = 0;
-    ++d;
-  }
-  if (negative) w.At(14, "-");
-  AtWidth(w, 18, d, Format(d, "0") + kDegree + Format(m, "00.0") + "'");
+  AltitudeAt(w, 18, 14, deg, min, negative, "00.0");
 }
 
 }  // namespace

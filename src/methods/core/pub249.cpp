@@ -3,17 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Sgn;
-using numtext::Val;
 
 Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   Pub249Values p;
@@ -67,17 +60,9 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
 
 namespace {
 
-// An altitude held as degrees toward zero and signed whole minutes, printed as magnitudes with
-// a "-" in column 38 when negative; minutes of 60 are shown as the next degree.
+// An altitude in degrees and whole minutes (magnitudes), with "-" in column 38 when negative.
 void AltitudeAt42(Sheet &w, int deg, double min, bool negative) {
-  int d = std::abs(deg);
-  double m = std::fabs(min);
-  if (m >= 60) {
-    m -= 60;
-    ++d;
-  }
-  if (negative) w.At(38, "-");
-  AtWidth(w, 42, d, Format(d, "0") + kDegree + Format(m, "00") + "'");
+  AltitudeAt(w, 42, 38, deg, min, negative, "00");
 }
 
 }  // namespace

@@ -2,15 +2,10 @@
 
 #include <cmath>
 
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Val;
 
 namespace {
 
@@ -25,7 +20,6 @@ std::string RefusalNear90(HO211Version v) {
 }  // namespace
 
 SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, double K) {
-  const double pi = Pi();
   SadlerValues s;
   s.L = v.L == 0 ? 1e-15 : v.L;
   s.LHA = Turns(v.GHA - v.Lo);
@@ -81,7 +75,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
     s.Refusal = kCheckInputData;
     return s;
   }
-  s.H2 = y == 1.0 ? 90.0 : std::atan(y / std::sqrt(1.0 - y * y) + 9.999999e-21) * 180.0 / pi;
+  s.H2 = InverseA(s.Ah2);
   s.H2 = s.T < 90.0 ? std::fabs(s.H2) : -std::fabs(s.H2);
   s.H2Deg = static_cast<int>(Int(s.H2));
   s.H2Min = RoundMinutes211((s.H2 - s.H2Deg) * 60.0, ver, MinuteStep::Entry);
@@ -124,80 +118,39 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
                         HO211Version ver) {
   using namespace ho211print;
   const bool compact = ver == HO211Version::Compact;
-  const auto table = [&](double x) { return TableFormat(x, ver); };
   Sheet w;
-  const auto at = [&](int deg, double min, bool negative = false) {
-    Angle(w, 13, deg, min, ver, negative);
+  // Every row's entry angle has its degree sign in column 13.
+  const auto row = [&](const char *label, const Angle211 &angle, bool negative,
+                       std::string_view after, std::initializer_list<Entry> values) {
+    Row(w, ver, label, 13, angle, negative, after, values);
   };
-  const char *right = " -> -> -> -> -> -> -> -> ";
+  const std::string right = " -> -> -> -> -> -> -> -> ";
   const char *left = " <- <- <- <- <- <- <- <- ";
+  const Angle211 ho = {s.HoDeg, std::fabs(s.HoMin)};
 
   w.At(22, "INTERCEPT and AZIMUTH by SADLER'S TECHNIQUE (H.O. 211)");
   w.EndLine();
 
-  w.Print("t*");
-  at(s.TEntry.Deg, s.TEntry.Min);
-  w.Print(s.LHA <= 180.0 ? "W" : "E");
-  w.Print(right);
-  Value(w, 45, "B", s.Bt, table(s.Bt));
-  Value(w, 65, "A", s.At, table(s.At));
-  w.EndLine();
-
-  w.Print("Dec*");
-  at(static_cast<int>(Val(in.DecDeg)), s.DecMin);
-  w.Print(NameText(in.DecName));
-  Value(w, 25, "A", s.Ad, table(s.Ad));
-  Value(w, 45, "B+", s.Bd, table(s.Bd));
-  Value(w, 65, "B+", s.Bd, table(s.Bd));
-  w.EndLine();
-
-  w.Print("DR L");
-  at(static_cast<int>(Val(in.LDeg)), compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin));
-  w.Print(NameText(in.LName));
-  Value(w, 25, "A+", s.AL, table(s.AL));
-  Value(w, 45, "B+", s.BL, table(s.BL));
-  w.EndLine();
-
-  w.Print("h1");
-  at(s.H1Parts.Deg, s.H1Parts.Min, s.H1 < 0);
-  w.Print("  <-  ");
-  Value(w, 25, "A", s.SumA, table(s.SumA));
-  w.EndLine();
-
-  w.Print("Ho");
-  at(s.HoDeg, std::fabs(s.HoMin), s.HoMin < 0);
-  w.EndLine();
-
-  w.Print("h1+Ho");
-  at(s.H1HoDeg, s.H1HoMin, s.H1Ho < 0);
-  w.EndLine();
-
-  w.Print("(h1+Ho)/2");
-  at(s.HalfParts.Deg, s.HalfParts.Min, s.Half < 0);
-  w.Print(right);
-  Value(w, 45, "B-", s.BHalf, table(s.BHalf));
-  w.EndLine();
-
+  row("t*", s.TEntry, false, (s.LHA <= 180.0 ? "W" : "E") + right,
+      {{45, "B", s.Bt}, {65, "A", s.At}});
+  row("Dec*", {static_cast<int>(Val(in.DecDeg)), s.DecMin}, false, NameText(in.DecName),
+      {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
+  row("DR L", {static_cast<int>(Val(in.LDeg)), compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin)},
+      false, NameText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
+  row("h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
+  row("Ho", ho, s.HoMin < 0, "", {});
+  row("h1+Ho", {s.H1HoDeg, s.H1HoMin}, s.H1Ho < 0, "", {});
+  row("(h1+Ho)/2", s.HalfParts, s.Half < 0, right, {{45, "B-", s.BHalf}});
   // h2 shown as the magnitude of the value that entered Hc.
   const double h2 = s.H2Deg + s.H2Min / 60.0;
-  const Angle211 h2Parts = Split211(std::fabs(h2), ver, MinuteStep::Entry);
-  w.Print("h2");
-  at(h2Parts.Deg, h2Parts.Min, h2 < 0);
-  w.Print(left);
-  Value(w, 45, "A", s.Ah2, table(s.Ah2));
-  w.EndLine();
-
-  w.Print("Hc(h1+h2)");
-  at(s.HcParts.Deg, s.HcParts.Min, s.Hc < 0);
-  w.Print(" -> -> -> -> -> -> -> -> -> -> -> -> -> -> -> ");
-  Value(w, 65, "B-", s.BHc, table(s.BHc));
-  w.EndLine();
-
-  w.Print("Ho");
-  at(s.HoDeg, std::fabs(s.HoMin), s.HoMin < 0);
-  if (s.HoDegrees > s.Hc) w.Print("    Observed greater - Toward");
-  if (s.HoDegrees < s.Hc) w.Print("    Computed greater - Away");
-  w.EndLine();
+  row("h2", Split211(std::fabs(h2), ver, MinuteStep::Entry), h2 < 0, left, {{45, "A", s.Ah2}});
+  row("Hc(h1+h2)", s.HcParts, s.Hc < 0, " -> -> -> -> -> -> -> -> -> -> -> -> -> -> -> ",
+      {{65, "B-", s.BHc}});
+  row("Ho", ho,
+      s.HoMin<0, s.HoDegrees> s.Hc ? "    Observed greater - Toward"
+      : s.HoDegrees < s.Hc         ? "    Computed greater - Away"
+                                   : "",
+      {});
 
   const double a = std::fabs(s.Intercept);
   const double shown = compact ? Int(a + 0.5) : numtext::RoundHalfUp(a, 1);

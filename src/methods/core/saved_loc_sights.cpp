@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numtext/numtext.h"
+#include "methods/core/numbers.h"
 
 namespace methods {
-
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
 
 SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v) {
   SavedLoCSight s;

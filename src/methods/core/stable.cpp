@@ -4,31 +4,17 @@
 #include <string>
 
 #include "methods/core/ho211.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
 
-using numtext::Fix;
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Len;
-using numtext::Str;
-using numtext::Val;
-
 namespace {
 
-double Scale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
+double Thousandth(double x) { return RoundHalfUp(x, 3); }
 
-double Thousandth(double x) { return Int(x * 1000.0 + 0.5) / 1000.0; }
-
-// The angle whose S value is s: its sine is 1 / 10^(s / k); 90 when that is 1 or more.
-double InverseS(double s, STableVersion v) {
-  const double x = 1.0 / std::pow(10.0, s / Scale(v));
-  if (x >= 1.0) return 90.0;
-  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
-}
+// The angle whose S value is s.
+double InverseS(double s, STableVersion v) { return InverseLogCsc(s, SScale(v)); }
 
 }  // namespace
 

@@ -24,15 +24,21 @@ float TableRound(float v, HO211Version version) {
   return static_cast<float>(std::floor(static_cast<double>(v) + 0.5));
 }
 
-double Scale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
-
 // log10 r in single precision, then scaled and held in single precision again.
 float LogS(double r, STableVersion v) {
   const float s = static_cast<float>(std::log(r) / std::log(10.0));
-  return static_cast<float>(static_cast<double>(s) * Scale(v));
+  return static_cast<float>(static_cast<double>(s) * SScale(v));
 }
 
 }  // namespace
+
+double SScale(STableVersion v) { return v == STableVersion::Pepperday ? 94.2932531 : 100.0; }
+
+double InverseLogCsc(double value, double scale) {
+  const double x = 1.0 / std::pow(10.0, value / scale);
+  if (x >= 1.0) return 90.0;
+  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / Pi();
+}
 
 float Csc211Raw(double x) { return Log211(1.0 / std::fabs(std::sin(FoldCsc(x) * Pi() / 180.0))); }
 

@@ -16,6 +16,14 @@ enum class HO211Version { Compact, Original };
 // The two versions of the S-table, which differ only in the scale of their logarithms.
 enum class STableVersion { Pepperday, Farley };
 
+// The scale of the S-table's logarithms: 94.2932531 (Pepperday) or 100 (Farley).
+double SScale(STableVersion v);
+
+// The angle (degrees) whose cosecant's logarithm, scaled, is `value`: its sine is
+// 1 / 10^(value / scale); 90 when that is 1 or more (a value not above 0). The inverse lookup of
+// an H.O. 211 A value (scale 100000) and of an S-table S value (scale SScale).
+double InverseLogCsc(double value, double scale);
+
 // The fold of a cosecant argument: x < 0 or x > 180 becomes 360 - x (200 -> 160, -10 -> 370).
 double FoldCsc(double x);
 // The fold of a secant argument: 90 <= x <= 270 becomes x - 180 (100 -> -80).

@@ -3,15 +3,10 @@
 #include <cmath>
 
 #include "methods/core/columns.h"
+#include "methods/core/numbers.h"
 #include "methods/core/tables.h"
-#include "numtext/numtext.h"
 
 namespace methods {
-
-using numtext::Format;
-using numtext::Int;
-using numtext::kDegree;
-using numtext::Val;
 
 namespace {
 

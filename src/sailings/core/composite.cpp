@@ -53,6 +53,15 @@ double LimitLongitude(const SailingsState &s, double rad, bool raiseNegative) {
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
+// The great-circle leg from (l1, lo1) to (l2, lo2), worked by CD into the leg variables.
+void GCLeg(SailingsState &s, double l1, double lo1, double l2, double lo2) {
+  s.LegL1 = l1;
+  s.LegLo1 = lo1;
+  s.LegL2 = l2;
+  s.LegLo2 = lo2;
+  CD(s);
+}
+
 void Totals(SailingsState &s) {
   s.Leg1Dist = numtext::RoundHalfUp(s.Leg1Dist, 1);
   s.Leg2Dist = numtext::RoundHalfUp(s.Leg2Dist, 1);
@@ -64,15 +73,7 @@ void Totals(SailingsState &s) {
 
 void CD(SailingsState &s) {
   const double startL = s.LegL1, endL = s.LegL2;
-  s.LegDLo = s.LegLo2 - s.LegLo1;
-  s.LegDLoSign = s.LegDLo < 0 ? -1 : 1;
-  if (s.LegDLo > 180) {
-    s.LegDLo = 360.0 - s.LegDLo;
-    s.LegDLoSign = -1;
-  } else if (s.LegDLo < -180) {
-    s.LegDLo = 360.0 - std::fabs(s.LegDLo);
-    s.LegDLoSign = 1;
-  }
+  ReduceDLo(s.LegLo1, s.LegLo2, s.LegDLo, s.LegDLoSign);
   s.LegL1Sign = Sgn(s.LegL1);
   const bool mirrored = s.LegL1 < 0 || (s.LegL1 == 0 && s.LegL2 < 0);
   s.LegL2 = (Sgn(s.LegL1) * Sgn(s.LegL2) < 0) ? -std::fabs(s.LegL2) : std::fabs(s.LegL2);
@@ -132,11 +133,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SplitCarried(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
   detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
 
-  s.LegL1 = s.L1;
-  s.LegLo1 = s.Lo1;
-  s.LegL2 = l3deg;
-  s.LegLo2 = s.LoLim1;
-  CD(s);
+  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
   s.Leg1Course = s.LegCourse;
   if (l3deg == s.L1) s.Leg1Course = AlongParallelCourse(s.Course);
   s.Leg1Dist = s.LegDist;
@@ -144,11 +141,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
   s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
 
-  s.LegL1 = l3deg;
-  s.LegLo1 = s.LoLim2;
-  s.LegL2 = s.L2;
-  s.LegLo2 = TypedLo2(in);
-  CD(s);
+  GCLeg(s, l3deg, s.LoLim2, s.L2, TypedLo2(in));
   s.Leg3Dist = s.LegDist;
 
   FinalGCCourse(in, s, out);
@@ -195,11 +188,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
 
   s.CompositeLeg = 1;
-  s.LegL1 = s.L1;
-  s.LegLo1 = s.Lo1;
-  s.LegL2 = l3deg;
-  s.LegLo2 = s.LoLim1;
-  CD(s);
+  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
   s.Leg1Course = s.LegCourse;
   s.Leg1Dist = s.L1 == l3deg ? 0.0 : s.LegDist;
 
@@ -209,11 +198,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The last leg worked backwards from the destination.
   s.CompositeLeg = 3;
-  s.LegL1 = s.L2;
-  s.LegLo1 = TypedLo2(in);
-  s.LegL2 = l3deg;
-  s.LegLo2 = s.LoLim2;
-  CD(s);
+  GCLeg(s, s.L2, TypedLo2(in), l3deg, s.LoLim2);
   s.CompFinalCourse = s.LegCourse + 180.0;
   if (s.CompFinalCourse >= 360) s.CompFinalCourse -= 360.0;
   s.Leg3Dist = s.L2 == l3deg ? 0.0 : s.LegDist;

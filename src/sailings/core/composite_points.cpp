@@ -19,8 +19,6 @@ using detail::Val;
 
 namespace {
 
-double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
-
 // The first whole 5 degrees of longitude reached from `lo` sailing in the direction of `step`
 // (`lo` itself when it is a whole 5 degrees), for a longitude on either side of 0.
 int FirstWhole5(double lo, int step) {
@@ -39,21 +37,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The longitudes on the list scale. The window's own route values stay as the Calculate left
   // them.
-  double Lo1 = ListScale(s.Lo1), Lo2 = ListScale(s.Lo2);
-  double Lim1 = ListScale(s.LoLim1), Lim2 = ListScale(s.LoLim2);
-  int step = Lo2 - Lo1 < 0 ? -5 : 5;
-  if (std::fabs(Lo2 - Lo1) > 180.0) {
-    if (Lo2 > Lo1) {
-      Lo1 += 360.0;
-      step = -5;
-    } else {
-      Lo2 += 360.0;
-      step = 5;
-    }
-  }
-  const double lo = std::min(Lo1, Lo2), hi = std::max(Lo1, Lo2);
-  for (double *v : {&Lim1, &Lim2})
-    if (*v < lo || *v > hi) *v += 360.0;
+  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s);
   const int dir = step > 0 ? 1 : -1;
   s.DLoSign = dir;
 

@@ -51,6 +51,20 @@ inline double Normalise(double lo) {
   return lo;
 }
 
+// Difference of longitude to - from, reduced to at most 180 in magnitude, with its direction:
+// +1 west, -1 east.
+inline void ReduceDLo(double from, double to, double &dlo, int &sign) {
+  dlo = to - from;
+  sign = dlo < 0 ? -1 : 1;
+  if (dlo > 180) {
+    dlo = 360.0 - dlo;
+    sign = -1;
+  } else if (dlo < -180) {
+    dlo = 360.0 - std::fabs(dlo);
+    sign = 1;
+  }
+}
+
 // Whole degrees and unrounded minutes of |x|; minutes that would print as 60.0 carried into
 // the degrees.
 inline void SplitCarried(double x, int &deg, double &min) {
@@ -84,6 +98,13 @@ inline double Typed(std::string_view deg, std::string_view min, Hemisphere side)
 // A side as its list shows it, a letter and a blank ("N "), and as its bare letter ("N").
 inline std::string SideText(Hemisphere side) { return std::string(numtext::HemisphereText(side)); }
 inline std::string SideLetter(Hemisphere side) { return SideText(side).substr(0, 1); }
+
+// The elapsed time of the run: from the clock times, or from the run-time boxes. False after
+// the message for clock times in the wrong order.
+bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The distance run: typed, from the log readings, or from speed and elapsed time. False after
+// the message for log readings in the wrong order.
+bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // A number stored in a 16-bit whole-number variable: rounded half to even; beyond the range the
 // command cannot go on.

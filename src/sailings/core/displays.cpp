@@ -30,6 +30,17 @@ std::string DegMinText(int deg, double min) {
 // "W", "E" or " " after a longitude of a vertex or of a meeting point.
 std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 
+// The vertex's longitude after its latitude on the maximum-latitude line, unless the vertex is a
+// pole. True for a pole, whose line is left open.
+bool VertexLongitude(const SailingsState &s, std::vector<PrintToken> &line) {
+  const bool pole = s.LVertex == 90 || s.LVertex == -90;
+  if (!pole) {
+    line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
+    line.push_back(Txt(WestEast(s.LoVertex)));
+  }
+  return pole;
+}
+
 // The line of an arrival latitude or longitude: its degrees end in column 55.
 std::vector<PrintToken> PositionLine(const std::string &caption, int deg, double min) {
   const int width = numtext::Len(numtext::Str(deg));
@@ -100,11 +111,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
       s.LVertex = 0;
     else
       line.push_back(Txt(s.LVertex > 0 ? "N" : "S"));
-    const bool pole = s.LVertex == 90 || s.LVertex == -90;
-    if (!pole) {
-      line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
-      line.push_back(Txt(WestEast(s.LoVertex)));
-    }
+    const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
   }
@@ -157,11 +164,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
                                     Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (s.LVertex > 0) line.push_back(Txt("N"));
     if (s.LVertex < 0) line.push_back(Txt("S"));
-    const bool pole = s.LVertex == 90 || s.LVertex == -90;
-    if (!pole) {
-      line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
-      line.push_back(Txt(WestEast(s.LoVertex)));
-    }
+    const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }

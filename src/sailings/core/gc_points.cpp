@@ -49,6 +49,26 @@ void KeepLeg(SailingsState &s, const RhumbLeg &g) {
   s.Distance = g.Distance;
 }
 
+double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
+
+ListSpan RouteOnListScale(const SailingsState &s) {
+  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.LoLim1), ListScale(s.LoLim2), 5};
+  if (r.Lo2 - r.Lo1 < 0) r.step = -5;
+  if (std::fabs(r.Lo2 - r.Lo1) > 180.0) {
+    if (r.Lo2 > r.Lo1) {
+      r.Lo1 += 360.0;
+      r.step = -5;
+    } else {
+      r.Lo2 += 360.0;
+      r.step = 5;
+    }
+  }
+  const double lo = std::min(r.Lo1, r.Lo2), hi = std::max(r.Lo1, r.Lo2);
+  for (double *v : {&r.Lim1, &r.Lim2})
+    if (*v < lo || *v > hi) *v += 360.0;
+  return r;
+}
+
 Parts Split(double x) {
   Parts p;
   detail::SplitCarried(x, p.deg, p.min);
@@ -158,21 +178,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The longitudes on the list scale. The window's own positions are left as the Calculate
   // left them, so that a second listing (Point Latitude) reads the same route.
-  double Lo1 = s.Lo1, Lo2 = s.Lo2, Lim1 = s.LoLim1, Lim2 = s.LoLim2;
-  for (double *v : {&Lo1, &Lo2, &Lim1, &Lim2})
-    if (*v < 0) *v = 360.0 - std::fabs(*v);
-  int step = Lo2 - Lo1 >= 0 ? 5 : -5;
-  const double d = Lo2 - Lo1;
-  if (std::fabs(d) > 180.0 && Lo2 > Lo1) {
-    Lo1 += 360.0;
-    step = -5;
-  } else if (std::fabs(d) > 180.0 && Lo2 < Lo1) {
-    Lo2 += 360.0;
-    step = 5;
-  }
-  const double lo = std::min(Lo1, Lo2), hi = std::max(Lo1, Lo2);
-  for (double *v : {&Lim1, &Lim2})
-    if (*v < lo || *v > hi) *v += 360.0;
+  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s);
   s.DLoSign = step > 0 ? 1 : -1;
 
   // Distance along the route in the direction of travel, degrees of longitude.

@@ -72,6 +72,18 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi);
 // CourseAngleDeg, Course and Distance.
 void KeepLeg(SailingsState &s, const RhumbLeg &g);
 
+// A longitude on the list scale: east longitudes as 360 - |Lo|.
+double ListScale(double lo);
+
+// The route's ends and its points of contact with the limit (LoLim1, LoLim2) on the list scale:
+// one end raised by 360 where the route crosses 0 or 180 degrees, a point of contact outside the
+// span between the ends raised by 360; and the list's step, 5 sailing west, -5 sailing east.
+struct ListSpan {
+  double Lo1 = 0, Lo2 = 0, Lim1 = 0, Lim2 = 0;
+  int step = 5;
+};
+ListSpan RouteOnListScale(const SailingsState &s);
+
 // Whole degrees and unrounded minutes of |x|; minutes that would read 60.0 carried.
 struct Parts {
   int deg = 0;

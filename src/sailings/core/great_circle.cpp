@@ -2,6 +2,7 @@
 // course, or the destination from an initial course and a distance. A minute of arc of a great
 // circle is one nautical mile.
 #include <cmath>
+#include <tuple>
 
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
@@ -19,20 +20,6 @@ double Atan2(double y, double x, double pi) {
 double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
 
 namespace {
-
-// Difference of longitude to - from, reduced to at most 180 in magnitude, with its direction:
-// +1 west, -1 east.
-void ReduceDLo(double from, double to, double &dlo, int &sign) {
-  dlo = to - from;
-  sign = dlo < 0 ? -1 : 1;
-  if (dlo > 180) {
-    dlo = 360.0 - dlo;
-    sign = -1;
-  } else if (dlo < -180) {
-    dlo = 360.0 - std::fabs(dlo);
-    sign = 1;
-  }
-}
 
 bool OppositeMeridians(double lo1, double lo2) {
   return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
@@ -52,6 +39,12 @@ struct Leg {
   double courseAngle = 0;  // radians (the cosine where the angle is not formed)
   double course = 0;       // degrees; unchanged when dloSign is 0
   int l1Sign = 0;
+
+  // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
+  // the course angle (radians, degrees) and the course.
+  std::tuple<int, double, double, double, double> Figures(const SailingsState &s) const {
+    return {l1Sign, Deg(s, d) * 60.0, courseAngle, Deg(s, courseAngle), course};
+  }
 };
 void WorkLeg(const SailingsState &s, double &l1, double &l2, double dlo, int dloSign,
              double previousCourse, Leg &leg) {
@@ -186,11 +179,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
   Leg leg;
   WorkLeg(s, s.L1, s.L2, s.DLo, s.DLoSign, s.Course, leg);
-  s.L1Sign = leg.l1Sign;
-  s.Distance = Deg(s, leg.d) * 60.0;
-  s.CourseAngle = leg.courseAngle;
-  s.CourseAngleDeg = Deg(s, s.CourseAngle);
-  s.Course = leg.course;
+  std::tie(s.L1Sign, s.Distance, s.CourseAngle, s.CourseAngleDeg, s.Course) = leg.Figures(s);
   s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
@@ -256,11 +245,8 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (destination && s.RevDLoSign == 0) s.RevCourse = c + 180.0;
   Leg leg;
   WorkLeg(s, s.RevL1, s.RevL2, s.RevDLo, s.RevDLoSign, s.RevCourse, leg);
-  s.RevL1Sign = leg.l1Sign;
-  s.RevDist = Deg(s, leg.d) * 60.0;
-  s.RevCourseAngle = leg.courseAngle;
-  s.RevCourseAngleDeg = Deg(s, leg.courseAngle);
-  s.RevCourse = leg.course;
+  std::tie(s.RevL1Sign, s.RevDist, s.RevCourseAngle, s.RevCourseAngleDeg, s.RevCourse) =
+      leg.Figures(s);
 
   if (destination && (c == 0 || c == 180)) s.RevCourse = PassedOverPole(s) ? c : c + 180.0;
 

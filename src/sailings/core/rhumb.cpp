@@ -7,6 +7,35 @@
 
 namespace sailings {
 
+namespace detail {
+
+bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
+  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
+  s.ElapsedMin = s.Time2Min - s.Time1Min;
+  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
+  s.RunM = s.ElapsedMin - 60 * s.RunH;
+  if (s.ElapsedMin < 0) {
+    out.Message(kMsgTimeOrder);
+    return false;
+  }
+  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
+  return true;
+}
+
+bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (Val(in.txtLog1) > Val(in.txtLog2)) {
+    out.Message(kMsgLogOrder);
+    return false;
+  }
+  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
+  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
+  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  return true;
+}
+
+}  // namespace detail
+
 using namespace detail;
 
 namespace {
@@ -37,22 +66,6 @@ double HalfAngleCourse(const SailingsState &s) {
                          ((s.DLo + kTiny) * s.Pi / 180.0));
 }
 
-// Elapsed time from the clock times, or from the run-time boxes. False after the message for
-// clock times in the wrong order.
-bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
-  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
-  s.ElapsedMin = s.Time2Min - s.Time1Min;
-  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
-  s.RunM = s.ElapsedMin - 60 * s.RunH;
-  if (s.ElapsedMin < 0) {
-    out.Message(kMsgTimeOrder);
-    return false;
-  }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
-  return true;
-}
-
 // The course angle of a true course for the destination: from the nearer meridian, negative for
 // a course with an easterly component.
 void CourseAngleOf(double c, SailingsState &s) {
@@ -67,16 +80,7 @@ void CourseAngleOf(double c, SailingsState &s) {
 }
 
 void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!ElapsedTime(in, s, out)) return;
-
-  // The distance run: typed, from the log readings, or from speed and time.
-  if (Val(in.txtLog1) > Val(in.txtLog2)) {
-    out.Message(kMsgLogOrder);
-    return;
-  }
-  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
-  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
-  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
   const double c = Val(in.txtCourse);
   CourseAngleOf(c, s);

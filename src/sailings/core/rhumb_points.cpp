@@ -2,6 +2,8 @@
 #include "sailings/core/rhumb_points.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
@@ -18,6 +20,14 @@ using detail::Val;
 std::optional<double> RoundedWhenHeld(double x) {
   if (!std::isfinite(x) || std::fabs(x) >= 32768.0) return std::nullopt;
   return numtext::DegMinValue(numtext::SplitMagnitude(x));
+}
+
+// A typed longitude, west positive, and on the scale of west longitude from 0 to 360.
+std::pair<double, double> Longitude(const std::string &deg, const std::string &min,
+                                    Hemisphere side) {
+  const double lo = numtext::ReadAngle(deg, min);
+  if (side == Hemisphere::E) return {-lo, 360.0 - lo};
+  return {lo, lo};
 }
 
 std::string Text(double x, const char *positive, const char *negative, bool blankAt180) {
@@ -39,19 +49,11 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
 
   // A. The route and the point.
   const double L1 = detail::Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  double Lo1 = numtext::ReadAngle(in.txtLo1Deg, in.txtLo1Min), Lo1w = Lo1;
-  if (in.cboLo1 == Hemisphere::E) {
-    Lo1 = -Lo1;
-    Lo1w = 360.0 - Lo1w;
-  }
+  const auto [Lo1, Lo1w] = Longitude(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
   const double L2 = s.L2, Lo2 = s.Lo2;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
   const double L = detail::Typed(p.txtLDeg, p.txtLMin, p.cboL);
-  double Lo = numtext::ReadAngle(p.txtLoDeg, p.txtLoMin), Low = Lo;
-  if (p.cboLo == Hemisphere::E) {
-    Lo = -Lo;
-    Low = 360.0 - Low;
-  }
+  const auto [Lo, Low] = Longitude(p.txtLoDeg, p.txtLoMin, p.cboLo);
   const double C = in.optL2Lo2 ? s.CourseAngle * pi / 180.0 : s.CourseAngle;
   a.latTyped = !p.txtLDeg.empty() || !p.txtLMin.empty();
   a.loTyped = !p.txtLoDeg.empty() || !p.txtLoMin.empty();

@@ -51,44 +51,24 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
 
-  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
-  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
-  s.ElapsedMin = s.Time2Min - s.Time1Min;
-  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
-  s.RunM = s.ElapsedMin - 60 * s.RunH;
-  if (s.ElapsedMin < 0) {
-    out.Message(kMsgTimeOrder);
-    return;
-  }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
-  if (Val(in.txtLog1) > Val(in.txtLog2)) {
-    out.Message(kMsgLogOrder);
-    return;
-  }
-  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
-  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
-  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  // The quadrantal course.
+  // The quadrantal course: the angle from the meridian with the letters of its quadrant.
   const double c = Val(in.txtCourse);
   double angle = 0;
-  if (c >= 0 && c < 90) {
-    angle = c;
-    s.CourseNS = "N";
-    s.CourseEW = "E";
-  } else if (c >= 90 && c < 180) {
-    angle = 180.0 - c;
-    s.CourseNS = "S";
-    s.CourseEW = "E";
-  } else if (c >= 180 && c < 270) {
-    angle = c - 180.0;
-    s.CourseNS = "S";
-    s.CourseEW = "W";
-  } else if (c >= 270 && c < 360) {
-    angle = 360.0 - c;
-    s.CourseNS = "N";
-    s.CourseEW = "W";
-  }
+  auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
+    angle = fromMeridian;
+    s.CourseNS = ns;
+    s.CourseEW = ew;
+  };
+  if (c >= 0 && c < 90)
+    quadrant(c, "N", "E");
+  else if (c >= 90 && c < 180)
+    quadrant(180.0 - c, "S", "E");
+  else if (c >= 180 && c < 270)
+    quadrant(c - 180.0, "S", "W");
+  else if (c >= 270 && c < 360)
+    quadrant(360.0 - c, "N", "W");
   s.CourseAngle = angle;
 
   out.Cls();
