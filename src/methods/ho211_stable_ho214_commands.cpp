@@ -13,7 +13,6 @@
 #include "methods/core/stable.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/messages.h"
 
 namespace methods {
 
@@ -69,10 +68,8 @@ void Form8::cmd211_Click() {
     h = HO211(ReadInputs(), data_.V, ver);
     data_.LHA = h.LHA;
     if (!h.Refusal.empty()) {
-      PrepareWorksheet({}, true);  // the window blank behind the message
-      platform::MsgBox(QString::fromStdString(h.Refusal));
       data_.Abort211 = true;
-      return Outcome::Stopped;
+      return Refused(QString::fromStdString(h.Refusal));
     }
     data_.K211 = h.K;
     ep = PublishAtDR(data_, h);
@@ -107,10 +104,8 @@ void Form8::chkSadler_Click() {
     data_.L = s.L;
     data_.LHA = s.LHA;
     if (!s.Refusal.empty()) {
-      PrepareWorksheet({}, true);  // the window blank behind the message
-      platform::MsgBox(QString::fromStdString(s.Refusal));
       data_.Abort211 = true;
-      return Outcome::Stopped;
+      return Refused(QString::fromStdString(s.Refusal));
     }
     ep = PublishAtDR(data_, s);
     return Outcome::Done;

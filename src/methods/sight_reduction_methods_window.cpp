@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "methods/core/law_of_cosines.h"
-#include "methods/core/nasr.h"
 #include "methods/loc_fix_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -138,7 +137,7 @@ void Form8::buildControls() {
   surface_->setObjectName(QStringLiteral("surface"));
   surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
+  auto label = [this](const QString &name, const QString &caption, int left, int top) {
     return Label(this, name, caption, left, top, kLabelHeight);
   };
   const auto read = [this] { return ReadInputs(); };
@@ -147,122 +146,35 @@ void Form8::buildControls() {
     return platform::Box(this, spec.Name, BoxConfig(b, read), left, top, width, kBoxHeight,
                          spec.ToolTip);
   };
-  auto list = [this](const char *name, const QStringList &items, int left, int top) {
+  auto list = [this](const QString &name, const QStringList &items, int left, int top) {
     return List(this, name, items, left, top, 555, kListHeight);
   };
   const QString degree = QString(QChar(0x00B0));
 
-  // The inputs, in tab order: one row per angle.
-  struct Row {
-    QLabel **caption;
-    const char *captionName;
-    const char *text;
-    InputBox **deg;
-    Box degBox;
-    int degWidth;
-    QLabel **degSign;
-    const char *degSignName;
-    InputBox **min;
-    Box minBox;
-    int minWidth;
-    QLabel **minSign;
-    const char *minSignName;
-    QComboBox **name;
-    const char *listName;
-    QStringList items;
-  };
-  const Row rows[] = {
-      {&lblGHA,
-       "lblGHA",
-       "GHA",
-       &txtGHADeg,
-       Box::GHADeg,
-       480,
-       &lblGHADeg,
-       "lblGHADeg",
-       &txtGHAMin,
-       Box::GHAMin,
-       540,
-       &lblGHAMin,
-       "lblGHAMin",
-       nullptr,
-       nullptr,
-       {}},
-      {&lblDec,
-       "lblDec",
-       "Dec",
-       &txtDecDeg,
-       Box::DecDeg,
-       480,
-       &lblDecDeg,
-       "lblDecDeg",
-       &txtDecMin,
-       Box::DecMin,
-       540,
-       &lblDecMin,
-       "lblDecMin",
-       &cboDec,
-       "cboDec",
-       {"N ", "S "}},
-      {&lblHo,
-       "lblHo",
-       "Ho",
-       &txtHoDeg,
-       Box::HoDeg,
-       480,
-       &lblHoDeg,
-       "lblHoDeg",
-       &txtHoMin,
-       Box::HoMin,
-       540,
-       &lblHoMin,
-       "lblHoMin",
-       nullptr,
-       nullptr,
-       {}},
-      {&lblL,
-       "lblL",
-       "DR L",
-       &txtLDeg,
-       Box::LDeg,
-       480,
-       &lblLDeg,
-       "lblLDeg",
-       &txtLMin,
-       Box::LMin,
-       540,
-       &lblLMin,
-       "lblLMin",
-       &cboL,
-       "cboL",
-       {"N ", "S "}},
-      {&lblLo,
-       "lblLo",
-       "DR Lo",
-       &txtLoDeg,
-       Box::LoDeg,
-       480,
-       &lblLoDeg,
-       "lblLoDeg",
-       &txtLoMin,
-       Box::LoMin,
-       540,
-       &lblLoMin,
-       "lblLoMin",
-       &cboLo,
-       "cboLo",
-       {"W ", "E "}},
-  };
+  // The inputs, in tab order: one row per angle, 360 twips apart. The controls of a row are
+  // named after its key: lbl<key> (the caption), lbl<key>Deg and lbl<key>Min (the signs) and
+  // cbo<key> (the name list); the boxes by their specs.
   int top = 120;
-  for (const Row &r : rows) {
-    *r.caption = label(r.captionName, QString::fromLatin1(r.text), 120, top + 30);
-    *r.deg = box(r.degBox, 720, top, r.degWidth);
-    *r.degSign = label(r.degSignName, degree, 1215, top);
-    *r.min = box(r.minBox, 1320, top, r.minWidth);
-    *r.minSign = label(r.minSignName, QStringLiteral("'"), 1875, top);
-    if (r.name) *r.name = list(r.listName, r.items, 2040, top);
+  const auto row = [&](const char *key, const char *caption, QLabel *&captionLabel, InputBox *&deg,
+                       Box degBox, QLabel *&degSign, InputBox *&min, Box minBox, QLabel *&minSign,
+                       QComboBox **name = nullptr, const QStringList &items = {}) {
+    const QString k = QString::fromLatin1(key);
+    captionLabel = label("lbl" + k, QString::fromLatin1(caption), 120, top + 30);
+    deg = box(degBox, 720, top, 480);
+    degSign = label("lbl" + k + "Deg", degree, 1215, top);
+    min = box(minBox, 1320, top, 540);
+    minSign = label("lbl" + k + "Min", QStringLiteral("'"), 1875, top);
+    if (name) *name = list("cbo" + k, items, 2040, top);
     top += 360;
-  }
+  };
+  row("GHA", "GHA", lblGHA, txtGHADeg, Box::GHADeg, lblGHADeg, txtGHAMin, Box::GHAMin, lblGHAMin);
+  row("Dec", "Dec", lblDec, txtDecDeg, Box::DecDeg, lblDecDeg, txtDecMin, Box::DecMin, lblDecMin,
+      &cboDec, {"N ", "S "});
+  row("Ho", "Ho", lblHo, txtHoDeg, Box::HoDeg, lblHoDeg, txtHoMin, Box::HoMin, lblHoMin);
+  row("L", "DR L", lblL, txtLDeg, Box::LDeg, lblLDeg, txtLMin, Box::LMin, lblLMin, &cboL,
+      {"N ", "S "});
+  row("Lo", "DR Lo", lblLo, txtLoDeg, Box::LoDeg, lblLoDeg, txtLoMin, Box::LoMin, lblLoMin, &cboLo,
+      {"W ", "E "});
   lblTime = label("lblTime", "Time (hhmm)", 120, top + 30);
   lblTime->setToolTip(QStringLiteral("Watch Time"));
   txtTime = box(Box::Time, 1320, top, 540);
@@ -394,12 +306,11 @@ void Form8::buildControls() {
   optPepperday->setChecked(true);
   optd->setChecked(true);
 
-  QWidget *const order[] = {
-      txtGHADeg,    txtGHAMin, txtDecDeg, txtDecMin,  cboDec,  txtHoDeg, txtHoMin,        txtLDeg,
-      txtLMin,      cboL,      txtLoDeg,  txtLoMin,   cboLo,   txtTime,  cmdLawOfCosines, cmdNASR,
-      cmd249,       cmd229,    cmdWeems,  cmd211,     cmd214,  cmd208,   cmdSTable,       cmdClear,
-      cmdClearSome, cmdSave,   cmdFix,    cmdMerDiag, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  TabOrder({txtGHADeg,    txtGHAMin, txtDecDeg,       txtDecMin,  cboDec,    txtHoDeg,
+            txtHoMin,     txtLDeg,   txtLMin,         cboL,       txtLoDeg,  txtLoMin,
+            cboLo,        txtTime,   cmdLawOfCosines, cmdNASR,    cmd249,    cmd229,
+            cmdWeems,     cmd211,    cmd214,          cmd208,     cmdSTable, cmdClear,
+            cmdClearSome, cmdSave,   cmdFix,          cmdMerDiag, cmdPrint});
 }
 
 void Form8::connectHandlers() {
@@ -619,7 +530,13 @@ void Form8::PrintWorksheet(const TextBlock &block) {
   for (const std::string &line : block.Lines) surface_->Print({Q(line)});
 }
 
-// ---- The law of cosines and NASR --------------------------------------------------------------
+Form8::Outcome Form8::Refused(const QString &message) {
+  PrepareWorksheet({}, true);
+  platform::MsgBox(message);
+  return Outcome::Stopped;
+}
+
+// ---- The law of cosines ----------------------------------------------------------------------
 
 void Form8::cmdLawOfCosines_Click() {
   LocValues v;
@@ -632,9 +549,7 @@ void Form8::cmdLawOfCosines_Click() {
     try {
       v = LawOfCosines(in, optRound->isChecked() ? LocPrecision::Rounded : LocPrecision::Full);
     } catch (const NoAzimuth &) {
-      PrepareWorksheet({}, true);  // the window blank behind the message
-      platform::MsgBox(QString::fromUtf8(kNoAzimuthMessage));
-      return Outcome::Stopped;
+      return Refused(QString::fromUtf8(kNoAzimuthMessage));
     }
     data_.V = v.V;
     data_.L = v.V.L;
@@ -653,34 +568,6 @@ void Form8::cmdLawOfCosines_Click() {
 void Form8::DisplayLOC(const LocValues &v, const EPResult &ep) {
   PrepareWorksheet({framePrecision}, true);
   PrintWorksheet(methods::DisplayLOC(ReadInputs(), v, ep));
-}
-
-void Form8::cmdNASR_Click() {
-  NasrValues n;
-  APEP apep;
-  DRLOP drlop;
-  EPOnLOP ep;
-  Method m;
-  m.calculation = QStringLiteral("NASR");
-  m.compute = [&] {
-    const Inputs in = ReadInputs();
-    n = NASR(in, data_.V, optNATable->isChecked() ? AuxTable::NA : AuxTable::VLMR);
-    data_.LHA = n.Asm.LHA;
-    data_.AsmL = n.Asm.AsmL;
-    data_.AsmLo = n.Asm.AsmLo;
-    data_.Htot = n.Htot;
-    data_.ZN = n.ZN;
-    apep = APEPNASR(n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Intercept);
-    drlop =
-        KPLOPNASR(data_.V.L, data_.V.Lo, n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Htot, n.HoDeg, n.HoMin);
-    ep = EPNASR(data_.V.L, data_.V.Lo, n.ZN, drlop.DRLOPDistance);
-    return Outcome::Done;
-  };
-  m.worksheet = [&] {
-    PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
-    PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
-  };
-  RunMethod(m);
 }
 
 // ---- Clear, Save, Fix, Meridian Diagram, Print ------------------------------------------------

@@ -1,14 +1,16 @@
 // The commands of the methods window that reduce at an assumed position by the printed tables:
-// Pub. 249, Pub. 229, the Weems line of position book and H.O. 208.
+// NASR, Pub. 249, Pub. 229, the Weems line of position book and H.O. 208.
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include "methods/core/ho208.h"
+#include "methods/core/nasr.h"
 #include "methods/core/pub229.h"
 #include "methods/core/pub249.h"
 #include "methods/core/weems.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 
@@ -26,12 +28,40 @@ void Publish(Form8Data &d, const Values &x) {
   d.ZN = x.ZN;
 }
 
+// The end of a reduction at an assumed position: its values published and the three positions
+// run from the DR, the AP, Zn, the intercept and Hc.
 template <typename Values>
-APPositions Positions(const Form8Data &d, const Values &x) {
-  return RunAPRoutines(d.V, x.Asm.AsmL, x.Asm.AsmLo, x.ZN, x.Intercept, x.Htot);
+Form8::Outcome Reduced(Form8Data &d, const Values &x, APPositions &pos) {
+  Publish(d, x);
+  pos = RunAPRoutines(d.V, x.Asm.AsmL, x.Asm.AsmLo, x.ZN, x.Intercept, x.Htot);
+  return Form8::Outcome::Done;
 }
 
 }  // namespace
+
+void Form8::cmdNASR_Click() {
+  NasrValues n;
+  APEP apep;
+  DRLOP drlop;
+  EPOnLOP ep;
+  Method m;
+  m.calculation = QStringLiteral("NASR");
+  m.compute = [&] {
+    n = NASR(ReadInputs(), data_.V, optNATable->isChecked() ? AuxTable::NA : AuxTable::VLMR);
+    Publish(data_, n);
+    // The DR-LOP distance from Ho in the whole minutes the table works in.
+    apep = APEPNASR(n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Intercept);
+    drlop =
+        KPLOPNASR(data_.V.L, data_.V.Lo, n.Asm.AsmL, n.Asm.AsmLo, n.ZN, n.Htot, n.HoDeg, n.HoMin);
+    ep = EPNASR(data_.V.L, data_.V.Lo, n.ZN, drlop.DRLOPDistance);
+    return Outcome::Done;
+  };
+  m.worksheet = [&] {
+    PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
+    PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
+  };
+  RunMethod(m);
+}
 
 void Form8::cmd249_Click() {
   Pub249Values p;
@@ -40,9 +70,7 @@ void Form8::cmd249_Click() {
   m.calculation = QStringLiteral("Pub. 249");
   m.compute = [&] {
     p = HO249(ReadInputs(), data_.V);
-    Publish(data_, p);
-    pos = Positions(data_, p);
-    return Outcome::Done;
+    return Reduced(data_, p, pos);
   };
   m.worksheet = [&] {
     PrepareWorksheet({Shape3, Line4});
@@ -63,9 +91,7 @@ void Form8::cmd229_Click() {
   m.showDSD = true;
   m.compute = [&] {
     p = HO229(ReadInputs(), data_.V, chkDSD->isChecked());
-    Publish(data_, p);
-    pos = Positions(data_, p);
-    return Outcome::Done;
+    return Reduced(data_, p, pos);
   };
   m.worksheet = [&] {
     PrepareWorksheet({});
@@ -84,14 +110,8 @@ void Form8::cmdWeems_Click() {
   m.calculation = QStringLiteral("Weems");
   m.compute = [&] {
     x = Weems(ReadInputs(), data_.V, interpolate);
-    if (x.BelowHorizon) {
-      PrepareWorksheet({}, true);  // the window blank behind the message, as the stop leaves it
-      platform::MsgBox(QString::fromUtf8(kWeemsBelowHorizon));
-      return Outcome::Stopped;
-    }
-    Publish(data_, x);
-    pos = Positions(data_, x);
-    return Outcome::Done;
+    if (x.BelowHorizon) return Refused(QString::fromUtf8(kWeemsBelowHorizon));
+    return Reduced(data_, x, pos);
   };
   m.worksheet = [&] {
     PrepareWorksheet({Line17, Line18, Line19, Line20, Line21, Line22, Line23, chkInterpolateB});
@@ -121,14 +141,10 @@ void Form8::cmd208_Click() {
     data_.Abort208 = false;
     h = HO208(ReadInputs(), data_.V);
     if (!h.Refusal.empty()) {
-      PrepareWorksheet({}, true);  // the window blank behind the message
-      platform::MsgBox(QString::fromUtf8(h.Refusal));
       data_.Abort208 = true;
-      return Outcome::Stopped;
+      return Refused(QString::fromUtf8(h.Refusal));
     }
-    Publish(data_, h);
-    pos = Positions(data_, h);
-    return Outcome::Done;
+    return Reduced(data_, h, pos);
   };
   m.worksheet = [&] {
     PrepareWorksheet({Line9, Line10, Line11, Line12, Line13});

@@ -35,7 +35,7 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
+using platform::kOptionHeight;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -118,24 +118,6 @@ void Form5::buildControls() {
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
 
-  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
-    return Label(parent, name, caption, left, top, kLabelHeight);
-  };
-  auto list = [](QWidget *parent, const char *name, const QStringList &items, int left, int top,
-                 int width) { return List(parent, name, items, left, top, width, kListHeight); };
-  auto box = [](QWidget *parent, const char *name, FieldConfig config, int left, int top, int width,
-                const char *tip) {
-    return Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto group = [this](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(this);
-    for (QRadioButton *o : options) g->addButton(o);
-    return g;
-  };
   auto rule = [this](double x1, double y1, double x2, double y2, const char *name = nullptr) {
     auto *w = new QWidget(this);
     if (name) w->setObjectName(QString::fromLatin1(name));
@@ -160,63 +142,63 @@ void Form5::buildControls() {
   rule(3840, 8250, 7260, 8250);
 
   // ---- Left column: date, DR longitude, zone description, time of LAN, observed time ----
-  lblDate = label(this, "lblDate", "Date", 60, 30);
-  lblDay = label(this, "lblDay", "Day", 480, 30);
+  lblDate = Label(this, "lblDate", "Date", 60, 30);
+  lblDay = Label(this, "lblDay", "Day", 480, 30);
   const QStringList days = platform::DayListItems();
-  cboDay = list(this, "cboDay", days, 780, 0, 615);
-  lblMonth = label(this, "lblMonth", "Mo.", 1440, 30);
+  cboDay = List(this, "cboDay", days, 780, 0, 615);
+  lblMonth = Label(this, "lblMonth", "Mo.", 1440, 30);
   const QStringList months = platform::MonthListItems();
-  cboMonth = list(this, "cboMonth", months, 1740, 0, 735);
+  cboMonth = List(this, "cboMonth", months, 1740, 0, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
-  lblYear = label(this, "lblYear", "Yr.", 2520, 30);
-  txtYear = box(this, "txtYear", YearField(1901, 2099), 2760, 0, 540, "Range 1901 to 2099");
+  lblYear = Label(this, "lblYear", "Yr.", 2520, 30);
+  txtYear = Box(this, "txtYear", YearField(1901, 2099), 2760, 0, 540, "Range 1901 to 2099");
 
-  lblDRLo = label(this, "lblDRLo", "DR Lo", 60, 450);
-  txtLoDeg = box(this, "txtLoDeg", DegreesField(3, 180), 600, 420, 480, "Range 0 to 180");
-  lblLoDeg = label(this, "lblLoDeg", degree, 1090, 420);
-  txtLoMin = box(this, "txtLoMin", MinutesField(4, 59.9), 1200, 420, 480, "Range 0 to 59.9");
-  lblLoMin = label(this, "lblLoMin", "'", 1690, 420);
-  cboLo = list(this, "cboLo", {"W ", "E "}, 1800, 420, 615);
+  lblDRLo = Label(this, "lblDRLo", "DR Lo", 60, 450);
+  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 600, 420, 480, "Range 0 to 180");
+  lblLoDeg = Label(this, "lblLoDeg", degree, 1090, 420);
+  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 1200, 420, 480, "Range 0 to 59.9");
+  lblLoMin = Label(this, "lblLoMin", "'", 1690, 420);
+  cboLo = List(this, "cboLo", {"W ", "E "}, 1800, 420, 615);
 
-  lblSelectZD = label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
-  lblZDAutoManual = label(this, "lblZDAutoManual", "ZD", 60, 1075);
+  lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
+  lblZDAutoManual = Label(this, "lblZDAutoManual", "ZD", 60, 1075);
   lblZDAutoManual->setToolTip("Zone Description ");
-  optZDAuto = option(this, "optZDAuto", "Auto", 420, 1060, 720);
+  optZDAuto = Option(this, "optZDAuto", "Auto", 420, 1060, 720);
   optZDAuto->setToolTip("ZD based on longitude alone");
-  optZDManual = option(this, "optZDManual", "Manual", 1140, 1060, 930);
+  optZDManual = Option(this, "optZDManual", "Manual", 1140, 1060, 930);
   optZDManual->setToolTip("ZD can be set for civil standard time zone");
-  optZDUT = option(this, "optZDUT", "UT (GMT)", 2070, 1060, 1200);
-  grpZD = group({optZDAuto, optZDManual, optZDUT});
+  optZDUT = Option(this, "optZDUT", "UT (GMT)", 2070, 1060, 1200);
+  grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
 
-  lblZD = label(this, "lblZD", "ZD", 60, 1410);
+  lblZD = Label(this, "lblZD", "ZD", 60, 1410);
   lblZD->setToolTip("Zone Description");
-  txtZDh = box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+  txtZDh = Box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
                420, 1380, 360, "Range -14 to +12.  Lo E is -.");
-  lblZDh = label(this, "lblZDh", "h", 790, 1410);
-  cboZDm = list(this, "cboZDm", {"00", "30", "45"}, 960, 1380, 600);
-  lblZDm = label(this, "lblZDm", "m", 1570, 1410);
+  lblZDh = Label(this, "lblZDh", "h", 790, 1410);
+  cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 960, 1380, 600);
+  lblZDm = Label(this, "lblZDm", "m", 1570, 1410);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
   chkDST->setStyle(platform::OptionStyle());
   chkDST->setGeometry(tw(1920), tw(1410), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
-  lblZDDST = label(this, "lblZDDST", "DST", 2170, 1410);
+  lblZDDST = Label(this, "lblZDDST", "DST", 2170, 1410);
 
   cmdLAN = new QPushButton(QStringLiteral("Get &Zone Time of LAN"), this);
   cmdLAN->setObjectName("cmdLAN");
   cmdLAN->setGeometry(tw(300), tw(1800), tw(2760), tw(375));
 
-  lblTime = label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
-  txtTime = box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
+  lblTime = Label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
+  txtTime = Box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
                 "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD");
 
   // ---- Right column ----
   frmLimb = new QGroupBox(QStringLiteral("Sun Limb"), this);
   frmLimb->setObjectName("frmLimb");
   frmLimb->setGeometry(tw(3420), 0, tw(2700), tw(495));
-  optLower = option(frmLimb, "optLower", "Lower", 120, 210, 800);
-  optUpper = option(frmLimb, "optUpper", "Upper", 960, 210, 800);
-  optCenter = option(frmLimb, "optCenter", "Center", 1800, 210, 840);
+  optLower = Option(frmLimb, "optLower", "Lower", 120, 210, 800);
+  optUpper = Option(frmLimb, "optUpper", "Upper", 960, 210, 800);
+  optCenter = Option(frmLimb, "optCenter", "Center", 1800, 210, 840);
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
@@ -228,23 +210,23 @@ void Form5::buildControls() {
   frmAtLAN = new QGroupBox(QStringLiteral("At LAN (select one)"), this);
   frmAtLAN->setObjectName("frmAtLAN");
   frmAtLAN->setGeometry(tw(3420), tw(525), tw(3780), tw(780));
-  optAzN = option(frmAtLAN, "optAzN", "sun was to north", 120, 210, 1700);
-  optAzS = option(frmAtLAN, "optAzS", "sun was to south", 1860, 210, 1800);
-  optDRL = option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
-  txtDRLDeg = box(frmAtLAN, "txtDRLDeg", DegreesField(2, 90), 1140, 465, 360, "Range 0 to 90");
-  lblDRLDeg = label(frmAtLAN, "lblDRLDeg", degree, 1510, 465);
-  txtDRLMin = box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
-  lblDRLMin = label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
-  cboDRL = list(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
+  optAzN = Option(frmAtLAN, "optAzN", "sun was to north", 120, 210, 1700);
+  optAzS = Option(frmAtLAN, "optAzS", "sun was to south", 1860, 210, 1800);
+  optDRL = Option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
+  txtDRLDeg = Box(frmAtLAN, "txtDRLDeg", DegreesField(2, 90), 1140, 465, 360, "Range 0 to 90");
+  lblDRLDeg = Label(frmAtLAN, "lblDRLDeg", degree, 1510, 465);
+  txtDRLMin = Box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
+  lblDRLMin = Label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
+  cboDRL = List(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
 
   BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
 
   cmdNoonSight = new QPushButton(QStringLiteral("&Noon Sight"), this);
   cmdNoonSight->setObjectName("cmdNoonSight");
   cmdNoonSight->setGeometry(tw(3480), tw(4140), tw(1500), tw(330));
-  optNew = option(this, "optNew", "New form", 5160, 4185, 1020);
-  optOld = option(this, "optOld", "Old form", 6180, 4185, 1020);
-  grpForm = group({optNew, optOld});
+  optNew = Option(this, "optNew", "New form", 5160, 4185, 1020);
+  optOld = Option(this, "optOld", "Old form", 6180, 4185, 1020);
+  grpForm = Group(this, {optNew, optOld});
 
   // ---- The meridian diagram's controls ----
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);

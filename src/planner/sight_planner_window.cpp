@@ -42,7 +42,7 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
+using platform::kBoxHeight, platform::kOptionHeight;
 
 const char *const kNoTimeMessage = "You must enter a desired ZT for body visibility.";
 const char *const kNoTimeDataMessage =
@@ -137,12 +137,6 @@ void Form2::buildControls() {
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
 
-  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
-    return Label(parent, name, caption, left, top, kLabelHeight);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, kListHeight);
-  };
   auto zone = [this] {
     return optZDManual->isChecked() ? ZoneOption::Manual
            : optZDUT->isChecked()   ? ZoneOption::UT
@@ -152,15 +146,6 @@ void Form2::buildControls() {
                      int left, int top, int width) {
     return Box(parent, name, PlannerField(std::move(family), which, zone), left, top, width,
                kBoxHeight, ToolTip(which));
-  };
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto group = [this](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(this);
-    for (QRadioButton *o : options) g->addButton(o);
-    return g;
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -172,64 +157,64 @@ void Form2::buildControls() {
   Line5 = LineControl(this, "Line5", 0, 2600, 10455, 2600);
 
   // Date and position.
-  lblDate = label(this, "lblDate", "Date", 60, 90);
-  lblDay = label(this, "lblDay", "Day", 480, 90);
-  cboDay = list("cboDay", platform::DayListItems(), 780, 60, 615);
-  lblMonth = label(this, "lblMonth", "Mo.", 1440, 90);
-  cboMonth = list("cboMonth", platform::MonthListItems(), 1740, 60, 735);
+  lblDate = Label(this, "lblDate", "Date", 60, 90);
+  lblDay = Label(this, "lblDay", "Day", 480, 90);
+  cboDay = List(this, "cboDay", platform::DayListItems(), 780, 60, 615);
+  lblMonth = Label(this, "lblMonth", "Mo.", 1440, 90);
+  cboMonth = List(this, "cboMonth", platform::MonthListItems(), 1740, 60, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
-  lblYear = label(this, "lblYear", "Yr.", 2520, 90);
+  lblYear = Label(this, "lblYear", "Yr.", 2520, 90);
   txtYear = box(this, "txtYear", YearField(1901, 2099), PlannerBox::Year, 2820, 60, 600);
 
-  lblDRL = label(this, "lblDRL", "DR L", 60, 450);
+  lblDRL = Label(this, "lblDRL", "DR L", 60, 450);
   txtLDeg = box(this, "txtLDeg", DegreesField(2, 90), PlannerBox::LDeg, 780, 420, 360);
-  lblLDeg = label(this, "lblLDeg", degree, 1150, 420);
+  lblLDeg = Label(this, "lblLDeg", degree, 1150, 420);
   txtLMin = box(this, "txtLMin", MinutesField(4, 59.9), PlannerBox::LMin, 1260, 420, 540);
-  lblLMin = label(this, "lblLMin", "'", 1810, 420);
-  cboL = list("cboL", {"N ", "S "}, 1920, 420, 615);
+  lblLMin = Label(this, "lblLMin", "'", 1810, 420);
+  cboL = List(this, "cboL", {"N ", "S "}, 1920, 420, 615);
 
-  lblDRLo = label(this, "lblDRLo", "DR Lo", 60, 810);
+  lblDRLo = Label(this, "lblDRLo", "DR Lo", 60, 810);
   txtLoDeg = box(this, "txtLoDeg", DegreesField(3, 180), PlannerBox::LoDeg, 660, 780, 480);
-  lblLoDeg = label(this, "lblLoDeg", degree, 1150, 780);
+  lblLoDeg = Label(this, "lblLoDeg", degree, 1150, 780);
   txtLoMin = box(this, "txtLoMin", MinutesField(4, 59.9), PlannerBox::LoMin, 1260, 780, 540);
-  lblLoMin = label(this, "lblLoMin", "'", 1810, 780);
-  cboLo = list("cboLo", {"W ", "E "}, 1920, 780, 615);
+  lblLoMin = Label(this, "lblLoMin", "'", 1810, 780);
+  cboLo = List(this, "cboLo", {"W ", "E "}, 1920, 780, 615);
 
   // Zone description of the timepiece.
-  Label1 = label(this, "Label1", "Select ZD of timepiece:", 3720, 90);
-  WEZDAutoManual = label(this, "WEZDAutoManual", "ZD", 3720, 450);
+  Label1 = Label(this, "Label1", "Select ZD of timepiece:", 3720, 90);
+  WEZDAutoManual = Label(this, "WEZDAutoManual", "ZD", 3720, 450);
   WEZDAutoManual->setToolTip("Zone Description ");
   FrameZD = new QFrame(this);
   FrameZD->setObjectName("FrameZD");
   FrameZD->setGeometry(tw(4080), tw(420), tw(2700), tw(285));
-  optZDAuto = option(FrameZD, "optZDAuto", "Auto", 0, 20, 720);
+  optZDAuto = Option(FrameZD, "optZDAuto", "Auto", 0, 20, 720);
   optZDAuto->setToolTip("ZD based on longitude alone");
-  optZDManual = option(FrameZD, "optZDManual", "Manual", 720, 20, 930);
+  optZDManual = Option(FrameZD, "optZDManual", "Manual", 720, 20, 930);
   optZDManual->setToolTip("ZD can be set for civil standard time zone");
-  optZDUT = option(FrameZD, "optZDUT", "UT (GMT)", 1650, 20, 1040);
-  grpZD = group({optZDAuto, optZDManual, optZDUT});
+  optZDUT = Option(FrameZD, "optZDUT", "UT (GMT)", 1650, 20, 1040);
+  grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
 
-  lblWEZD = label(this, "lblWEZD", "ZD", 3720, 810);
+  lblWEZD = Label(this, "lblWEZD", "ZD", 3720, 810);
   lblWEZD->setToolTip("Zone Description");
   txtZDh = box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
                PlannerBox::ZDh, 4080, 780, 420);
-  lblZDh = label(this, "lblZDh", "h", 4510, 810);
-  cboZDm = list("cboZDm", {"00", "30", "45"}, 4680, 780, 600);
-  lblZDm = label(this, "lblZDm", "m", 5290, 810);
+  lblZDh = Label(this, "lblZDh", "h", 4510, 810);
+  cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 4680, 780, 600);
+  lblZDm = Label(this, "lblZDm", "m", 5290, 810);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
   chkDST->setStyle(OptionStyle());
   chkDST->setGeometry(tw(5640), tw(810), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
-  lblZDDST = label(this, "lblZDDST", "DST", 5890, 810);
+  lblZDDST = Label(this, "lblZDDST", "DST", 5890, 810);
 
   // The twilight command and its options.
   FrameZn = new QGroupBox(QStringLiteral("Show Zn of - when on visible horizon"), this);
   FrameZn->setObjectName("FrameZn");
   FrameZn->setGeometry(tw(6930), tw(0), tw(3080), tw(560));
-  optLimb = option(FrameZn, "optLimb", "Upper Limb", 120, 250, 1300);
-  optCenter = option(FrameZn, "optCenter", "Center", 1560, 250, 1000);
-  grpZn = group({optLimb, optCenter});
+  optLimb = Option(FrameZn, "optLimb", "Upper Limb", 120, 250, 1300);
+  optCenter = Option(FrameZn, "optCenter", "Center", 1560, 250, 1000);
+  grpZn = Group(this, {optLimb, optCenter});
 
   cmdPrint = new QPushButton(this);
   cmdPrint->setObjectName("cmdPrint");
@@ -245,7 +230,7 @@ void Form2::buildControls() {
 
   // The desired time, its indicator and the minimum altitude.
   lblEnterTime =
-      label(this, "lblEnterTime", "Enter desired ZT for body visibility (hhmm)", 60, 2700);
+      Label(this, "lblEnterTime", "Enter desired ZT for body visibility (hhmm)", 60, 2700);
   txtTime = box(this, "txtTime", ClockTimeField(4), PlannerBox::Time, 3300, 2670, 540);
   frmWarning = new QFrame(this);
   frmWarning->setObjectName("frmWarning");
@@ -258,10 +243,10 @@ void Form2::buildControls() {
   txtWarning->setAlignment(Qt::AlignCenter);
   txtWarning->setReadOnly(true);
   lblMinimumAltitude =
-      label(this, "lblMinimumAltitude", "Enter minimum altitude for Sun-Moon Fix", 5400, 2700);
+      Label(this, "lblMinimumAltitude", "Enter minimum altitude for Sun-Moon Fix", 5400, 2700);
   txtMinimumAltitude = box(this, "txtMinimumAltitude", DegreesField(2, 90),
                            PlannerBox::MinimumAltitude, 8400, 2670, 360);
-  lblAltDeg = label(this, "lblAltDeg", degree, 8770, 2670);
+  lblAltDeg = Label(this, "lblAltDeg", degree, 8770, 2670);
 
   // The display frame: the azimuth range and the three display commands.
   FrameDisplay = new CaptionFrame(QStringLiteral("Select desired display:"), this);
@@ -269,14 +254,14 @@ void Form2::buildControls() {
 
   // It ends above the top compass letter of the circle charts.
   FrameDisplay->setGeometry(0, tw(2955), tw(10455), tw(445));
-  lblAz1 = label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 195);
+  lblAz1 = Label(FrameDisplay, "lblAz1", "List/view visible bodies with azimuths from", 60, 195);
   lblAz1->setToolTip("\"Clockwise\"");
   txtLowAz = box(FrameDisplay, "txtLowAz", DegreesField(3, 360), PlannerBox::LowAz, 3180, 150, 420);
-  lblLowAzDeg = label(FrameDisplay, "lblLowAzDeg", degree, 3610, 150);
-  lblTo = label(FrameDisplay, "lblTo", "to", 3720, 195);
+  lblLowAzDeg = Label(FrameDisplay, "lblLowAzDeg", degree, 3610, 150);
+  lblTo = Label(FrameDisplay, "lblTo", "to", 3720, 195);
   txtHighAz =
       box(FrameDisplay, "txtHighAz", DegreesField(3, 360), PlannerBox::HighAz, 3930, 150, 420);
-  lblHighAzDeg = label(FrameDisplay, "lblHighAzDeg", degree, 4360, 150);
+  lblHighAzDeg = Label(FrameDisplay, "lblHighAzDeg", degree, 4360, 150);
   CmdVisible =
       Button(FrameDisplay, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", 4500, 140, 2520, 300);
   CmdView = Button(FrameDisplay, "CmdView", "&View Visible Bodies", 7080, 140, 1560, 300);
@@ -316,15 +301,6 @@ void Form2::buildControls() {
 // The controls of the sky and horizon views, built hidden.
 void Form2::buildViewControls() {
   using namespace platform;
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto group = [this](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(this);
-    for (QRadioButton *o : options) g->addButton(o);
-    return g;
-  };
   auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
     auto *f = new QGroupBox(caption, this);
@@ -332,34 +308,31 @@ void Form2::buildViewControls() {
     f->setGeometry(tw(left), tw(top), tw(width), tw(height));
     return f;
   };
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
   const QString degree = QString(QChar(0x00B0));
 
   // Left of the circle and above the horizon strip: the view and its direction, then the
   // best-bodies aid (circle views only).
   FrameView = frame("FrameView", "View", 60, 3540, 1380, 1140);
-  optOverhead = option(FrameView, "optOverhead", "Overhead", 90, 240, 1260);
-  optStarFinder = option(FrameView, "optStarFinder", "\"Star Finder\"", 90, 510, 1260);
-  optHorizon = option(FrameView, "optHorizon", "Horizon", 90, 780, 1260);
-  grpView = group({optOverhead, optStarFinder, optHorizon});
+  optOverhead = Option(FrameView, "optOverhead", "Overhead", 90, 240, 1260);
+  optStarFinder = Option(FrameView, "optStarFinder", "\"Star Finder\"", 90, 510, 1260);
+  optHorizon = Option(FrameView, "optHorizon", "Horizon", 90, 780, 1260);
+  grpView = Group(this, {optOverhead, optStarFinder, optHorizon});
 
   FrameDirection = frame("FrameDirection", "View toward", 1500, 3540, 1140, 1140);
-  optN = option(FrameDirection, "optN", "North", 90, 210, 1000);
-  optS = option(FrameDirection, "optS", "South", 90, 435, 1000);
-  optE = option(FrameDirection, "optE", "East", 90, 660, 1000);
-  optW = option(FrameDirection, "optW", "West", 90, 885, 1000);
-  grpDirection = group({optN, optS, optE, optW});
+  optN = Option(FrameDirection, "optN", "North", 90, 210, 1000);
+  optS = Option(FrameDirection, "optS", "South", 90, 435, 1000);
+  optE = Option(FrameDirection, "optE", "East", 90, 660, 1000);
+  optW = Option(FrameDirection, "optW", "West", 90, 885, 1000);
+  grpDirection = Group(this, {optN, optS, optE, optW});
 
   FrameBest = frame("FrameBest", "Best Bodies Aid", 60, 4740, 2520, 1620);
-  optOff = option(FrameBest, "optOff", "Off", 120, 240, 700);
-  optTwo = option(FrameBest, "optTwo", "Two-body fix", 120, 480, 1500);
-  optThreeBoat = option(FrameBest, "optThreeBoat", "Three-body fix (boat)", 120, 720, 2200);
+  optOff = Option(FrameBest, "optOff", "Off", 120, 240, 700);
+  optTwo = Option(FrameBest, "optTwo", "Two-body fix", 120, 480, 1500);
+  optThreeBoat = Option(FrameBest, "optThreeBoat", "Three-body fix (boat)", 120, 720, 2200);
   optThreeBoat->setToolTip("Most of horizon and sky available.");
-  optThreeBeach = option(FrameBest, "optThreeBeach", "Three-body fix (beach)", 120, 960, 2200);
+  optThreeBeach = Option(FrameBest, "optThreeBeach", "Three-body fix (beach)", 120, 960, 2200);
   optThreeBeach->setToolTip("Limited horizon or sky available.");
-  grpBest = group({optOff, optTwo, optThreeBoat, optThreeBeach});
+  grpBest = Group(this, {optOff, optTwo, optThreeBoat, optThreeBeach});
   cmdCCW = new HoldButton(QStringLiteral("  Rotate CCW"), FrameBest);
   cmdCCW->setObjectName("cmdCCW");
   cmdCCW->setGeometry(tw(120), tw(1230), tw(1140), tw(300));
@@ -377,14 +350,14 @@ void Form2::buildViewControls() {
   chkLimit = Check(this, "chkLimit", "Limit azimuth range", 7380, 4500, 1800, kOptionHeight);
 
   // The read-out, right of both charts.
-  lblAzimuth = label("lblAzimuth", "Azimuth", 8460, 5700);
-  lblAz = label("lblAz", "", 9180, 5700);
-  Label5 = label("Label5", degree, 9540, 5700);
-  lblAltitude = label("lblAltitude", "Altitude", 8460, 5970);
-  lblAlt = label("lblAlt", "", 9180, 5970);
-  Label7 = label("Label7", degree, 9540, 5970);
-  lblBody = label("lblBody", "Name", 8460, 6240);
-  lblBodyName = label("lblBodyName", "", 9000, 6240);
+  lblAzimuth = Label(this, "lblAzimuth", "Azimuth", 8460, 5700);
+  lblAz = Label(this, "lblAz", "", 9180, 5700);
+  Label5 = Label(this, "Label5", degree, 9540, 5700);
+  lblAltitude = Label(this, "lblAltitude", "Altitude", 8460, 5970);
+  lblAlt = Label(this, "lblAlt", "", 9180, 5970);
+  Label7 = Label(this, "Label7", degree, 9540, 5970);
+  lblBody = Label(this, "lblBody", "Name", 8460, 6240);
+  lblBodyName = Label(this, "lblBodyName", "", 9000, 6240);
   lblAz->resize(tw(340), lblAz->height());
   lblAz->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblAlt->resize(tw(340), lblAlt->height());
@@ -393,10 +366,10 @@ void Form2::buildViewControls() {
 
   // The compass letters, at first where the overhead chart toward South puts them.
   const std::array<LetterPlace, 4> letters = CircleLetters(Projection::Overhead, Facing::South);
-  lblN = label("lblN", "N", letters[0].Left, letters[0].Top);
-  lblS = label("lblS", "S", letters[1].Left, letters[1].Top);
-  lblE = label("lblE", "E", letters[2].Left, letters[2].Top);
-  lblW = label("lblW", "W", letters[3].Left, letters[3].Top);
+  lblN = Label(this, "lblN", "N", letters[0].Left, letters[0].Top);
+  lblS = Label(this, "lblS", "S", letters[1].Left, letters[1].Top);
+  lblE = Label(this, "lblE", "E", letters[2].Left, letters[2].Top);
+  lblW = Label(this, "lblW", "W", letters[3].Left, letters[3].Top);
   // A letter stands at the top of its label, so that the bottom letter of the circle views,
   // near the window's lower edge, is not cut.
   for (QLabel *l : {lblN, lblS, lblE, lblW}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -88,6 +88,11 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
   return b;
 }
 
+InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
+              int width, const char *tip) {
+  return Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
+}
+
 namespace {
 // Option buttons and check boxes answer a click anywhere in their rectangle, caption and the room
 // after it included, as on the desktop the windows were laid out on (Qt's own answer only over
@@ -168,6 +173,12 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
 void RefuseOptionsWhileBlocked(QWidget *window) {
   for (QRadioButton *o : window->findChildren<QRadioButton *>())
     o->setProperty(kRefusesWhileBlocked, true);
+}
+
+QButtonGroup *Group(QObject *owner, std::initializer_list<QRadioButton *> options) {
+  auto *g = new QButtonGroup(owner);
+  for (QRadioButton *o : options) g->addButton(o);
+  return g;
 }
 
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,

@@ -11,6 +11,8 @@
 
 #include "platform/fields.h"
 
+class QButtonGroup;
+class QObject;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,11 +47,11 @@ Surface *WindowSurface(QWidget *window);
 
 // A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
 QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-              int height);
+              int height = kLabelHeight);
 
 // A drop-down list filled with `items` (no selection yet, controls.h).
 QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, int left, int top,
-                int width, int height);
+                int width, int height = kListHeight);
 
 // Widens a list, to the right, so that its field shows every item whole in the font it has: a
 // font a little wider than the design's would otherwise cut the longest items. A list that would
@@ -60,11 +62,18 @@ void WidenToItems(QComboBox *list);
 // An input box configured by `config`, with its tool tip when `tip` is given.
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip = nullptr);
+// The same of the standard height.
+InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
+              int width, const char *tip = nullptr);
 
 // An option button, in the small option style (option_style.h) unless `small` is false (the
 // windows whose options keep the desktop's own indicator).
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption, int left,
-                     int top, int width, int height, bool small = true);
+                     int top, int width, int height = kOptionHeight, bool small = true);
+
+// The option buttons as one group of `owner`: exactly one of them is chosen at a time, whatever
+// their parents.
+QButtonGroup *Group(QObject *owner, std::initializer_list<QRadioButton *> options);
 
 // The option buttons of `window` built by Option refuse the mouse while a box of the window
 // keeps the focus with a value that may not be left (fields.h), as command buttons do: a click
@@ -73,7 +82,7 @@ void RefuseOptionsWhileBlocked(QWidget *window);
 
 // A check box in the small option style, at least as wide as its caption.
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                 int width, int height);
+                 int width, int height = kOptionHeight);
 
 // A command button.
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,

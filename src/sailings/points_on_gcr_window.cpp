@@ -62,13 +62,11 @@ frmPointsOnGCR::frmPointsOnGCR() {
   lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
   lblWaypointLo->setWordWrap(true);
 
-  txtLoPointDeg = new InputBox(this, QStringLiteral("txtLoPointDeg"), DegreesField(3, 180));
-  txtLoPointDeg->setGeometry(tw(6720), tw(1080), tw(495), tw(285));
-  txtLoPointDeg->setToolTip(QStringLiteral("Range 0 to 180"));
+  txtLoPointDeg =
+      Box(this, "txtLoPointDeg", DegreesField(3, 180), 6720, 1080, 495, 285, "Range 0 to 180");
   lblLoDeg = label("lblLoDeg", QString(QChar(0x00B0)), 7210, 1080, 135, 255, tahoma, false);
-  txtLoPointMin = new InputBox(this, QStringLiteral("txtLoPointMin"), MinutesField(4, 59.9));
-  txtLoPointMin->setGeometry(tw(7320), tw(1080), tw(495), tw(285));
-  txtLoPointMin->setToolTip(QStringLiteral("Range 0 to 59.9"));
+  txtLoPointMin =
+      Box(this, "txtLoPointMin", MinutesField(4, 59.9), 7320, 1080, 495, 285, "Range 0 to 59.9");
   lblLoMin = label("lblLoMin", "'", 7810, 1080, 135, 255, tahoma, false);
   // 180 empties and locks the minutes; 180 with minutes typed is out of range.
   txtLoPointDeg->config().lock = {{txtLoPointMin}, 180};
@@ -84,9 +82,8 @@ frmPointsOnGCR::frmPointsOnGCR() {
   cboLoPoint->setGeometry(tw(7920), tw(1080), tw(615), tw(315));
   cboLoPoint->setFont(WindowFont(tahoma, 8.25));
 
-  cmdWaypoint = new QPushButton(QStringLiteral("&Point Latitude"), this);
-  cmdWaypoint->setObjectName(QStringLiteral("cmdWaypoint"));
-  cmdWaypoint->setGeometry(tw(6360), tw(1560), tw(1335), tw(495));
+  cmdWaypoint =
+      Button(this, "cmdWaypoint", QStringLiteral("&Point Latitude"), 6360, 1560, 1335, 495);
   cmdWaypoint->setFont(WindowFont(tahoma, 8.25));
 
   cmdPrint = platform::PrintButton(this, 8280, 0);

@@ -75,12 +75,8 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   txtLDeg->config().lock = {{txtLMin}, 90};
   txtLoDeg->config().lock = {{txtLoMin}, 180};
 
-  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
-  cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-  cmdCalculate->setGeometry(tw(1710), tw(1500), tw(1155), tw(345));
-  cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(1710), tw(2700), tw(1155), tw(345));
+  cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 1710, 1500, 1155, 345);
+  cmdClear = Button(this, "cmdClear", QStringLiteral("Clea&r"), 1710, 2700, 1155, 345);
   cmdPrint = platform::PrintButton(this, 4260, 0);
 
   Line1 = new QFrame(this);

@@ -91,12 +91,10 @@ frmAbout::frmAbout() {
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDisclaimer->setGeometry(tw(240), tw(3000), tw(5280), tw(1440));
 
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(tw(5760), tw(3600), tw(1260), tw(375));
-  cmdCredits = new QPushButton(QStringLiteral("&Credits"), this);
-  cmdCredits->setObjectName(QStringLiteral("cmdCredits"));
-  cmdCredits->setGeometry(tw(5760), tw(4080), tw(1260), tw(375));
+  cmdOK =
+      platform::Button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 5760, 3600, 1260, 375);
+  cmdCredits = platform::Button(this, QStringLiteral("cmdCredits"), QStringLiteral("&Credits"),
+                                5760, 4080, 1260, 375);
   setTabOrder(cmdOK, cmdCredits);
 
   // OK is both the default button (Enter) and the cancel button (Esc).

@@ -24,10 +24,7 @@ frmPrintHelp::frmPrintHelp() {
   Label1->move(tw(120), tw(120));
   Label1->adjustSize();
 
-  cboPrintHelpList = new QComboBox(this);
-  cboPrintHelpList->setObjectName(QStringLiteral("cboPrintHelpList"));
-  cboPrintHelpList->setEditable(false);
-  cboPrintHelpList->setGeometry(tw(120), tw(360), tw(3375), cboPrintHelpList->sizeHint().height());
+  cboPrintHelpList = buildChoice("cboPrintHelpList", 360, 3375);
   cboPrintHelpList->setMaxVisibleItems(21);
   for (const HelpPrintEntry &e : HelpPrintList()) {
     cboPrintHelpList->addItem(QString::fromUtf8(e.item), e.code);
@@ -38,21 +35,9 @@ frmPrintHelp::frmPrintHelp() {
     }
   }
 
-  cmdOKButton = new QPushButton(QStringLiteral("OK"), this);
-  cmdOKButton->setObjectName(QStringLiteral("cmdOKButton"));
-  cmdOKButton->setGeometry(tw(3600), tw(360), tw(1215), tw(375));
-  CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  CancelButton->setGeometry(tw(3600), tw(840), tw(1215), tw(375));
-
   setTabOrder(cboPrintHelpList, cmdOKButton);
   setTabOrder(cmdOKButton, CancelButton);
-  setDefaultButton(cmdOKButton);
-  setCancelButton(CancelButton);
   cboPrintHelpList->setFocus();
-
-  platform::OnCommand(cmdOKButton, [this] { cmdOKButton_Click(); });
-  platform::OnCommand(CancelButton, [this] { CancelButton_Click(); });
 }
 
 void frmPrintHelp::Form_Load() { cboPrintHelpList->setCurrentIndex(0); }  // "All"
@@ -63,7 +48,5 @@ void frmPrintHelp::cmdOKButton_Click() {
   PrintHelpDocument(HelpPrintText(code));
   close();
 }
-
-void frmPrintHelp::CancelButton_Click() { close(); }
 
 }  // namespace shell

@@ -2,15 +2,14 @@
 // printer. It takes no part in the exit rule: it closes with the program.
 #pragma once
 
-#include "platform/form.h"
+#include "shell/choice_window.h"
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace shell {
 
-class frmPrintHelp : public platform::Form {
+class frmPrintHelp : public ChoiceWindow {
   Q_OBJECT
 
  public:
@@ -19,15 +18,12 @@ class frmPrintHelp : public platform::Form {
 
   QLabel *Label1 = nullptr;
   QComboBox *cboPrintHelpList = nullptr;  // item data: the entry's code (1 is "All")
-  QPushButton *cmdOKButton = nullptr;
-  QPushButton *CancelButton = nullptr;
 
  protected:
   void Form_Load() override;
 
  private:
-  void cmdOKButton_Click();
-  void CancelButton_Click();
+  void cmdOKButton_Click() override;
 };
 
 }  // namespace shell

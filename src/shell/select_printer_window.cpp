@@ -21,26 +21,10 @@ frmSelectPrinter::frmSelectPrinter() {
   platform::DesignWindow(*this, QStringLiteral("Select Printer"), 6030, 2175,
                          platform::Placement::Centred);
 
-  cboPrinterList = new QComboBox(this);
-  cboPrinterList->setObjectName(QStringLiteral("cboPrinterList"));
-  cboPrinterList->setEditable(false);
-  cboPrinterList->setGeometry(tw(120), tw(120), tw(4455), cboPrinterList->sizeHint().height());
-
-  cmdOKButton = new QPushButton(QStringLiteral("OK"), this);
-  cmdOKButton->setObjectName(QStringLiteral("cmdOKButton"));
-  cmdOKButton->setGeometry(tw(4680), tw(120), tw(1215), tw(375));
-  CancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
-  CancelButton->setGeometry(tw(4680), tw(600), tw(1215), tw(375));
-
+  cboPrinterList = buildChoice("cboPrinterList", 120, 4455);
   setTabOrder(cmdOKButton, CancelButton);
   setTabOrder(CancelButton, cboPrinterList);
-  setDefaultButton(cmdOKButton);
-  setCancelButton(CancelButton);
   cmdOKButton->setFocus();
-
-  platform::OnCommand(cmdOKButton, [this] { cmdOKButton_Click(); });
-  platform::OnCommand(CancelButton, [this] { CancelButton_Click(); });
 }
 
 void frmSelectPrinter::Form_Load() {
@@ -59,7 +43,5 @@ void frmSelectPrinter::cmdOKButton_Click() {
   SelectPrinter(cboPrinterList->currentIndex() < 0 ? QString() : cboPrinterList->currentText());
   close();
 }
-
-void frmSelectPrinter::CancelButton_Click() { close(); }
 
 }  // namespace shell

@@ -2,10 +2,9 @@
 // for the rest of the run (window images and help topics print on it).
 #pragma once
 
-#include "platform/form.h"
+#include "shell/choice_window.h"
 
 class QComboBox;
-class QPushButton;
 
 namespace shell {
 
@@ -13,7 +12,7 @@ namespace shell {
 // the current printer and returns true; false, and nothing changed, when none matches.
 bool SelectPrinter(const QString &printer_name);
 
-class frmSelectPrinter : public platform::Form {
+class frmSelectPrinter : public ChoiceWindow {
   Q_OBJECT
 
  public:
@@ -21,15 +20,12 @@ class frmSelectPrinter : public platform::Form {
   frmSelectPrinter();
 
   QComboBox *cboPrinterList = nullptr;
-  QPushButton *cmdOKButton = nullptr;
-  QPushButton *CancelButton = nullptr;
 
  protected:
   void Form_Load() override;
 
  private:
-  void cmdOKButton_Click();
-  void CancelButton_Click();
+  void cmdOKButton_Click() override;
 };
 
 }  // namespace shell

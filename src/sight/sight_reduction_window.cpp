@@ -55,7 +55,7 @@ constexpr int kMerDiagTop = 8130;
 constexpr int kFormNudgeTwips = 90;
 
 // Heights of the controls, twips.
-using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
+using platform::kOptionHeight;
 
 // The body list: name and body number, in the list's order.
 struct BodyItem {
@@ -205,25 +205,6 @@ void Form1::buildControls() {
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, kListHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto group = [this](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(this);
-    for (QRadioButton *o : options) g->addButton(o);
-    return g;
-  };
   const QString degree = QString(QChar(0x00B0));
 
   // The lines of the input band and of the form.
@@ -260,96 +241,97 @@ void Form1::buildControls() {
   drawLines();
 
   // Left column: date, watch time, watch error, zone description.
-  lblDate = label("lblDate", "Date", 120, 30);
-  lblDay = label("lblDay", "Day", 600, 30);
+  lblDate = Label(this, "lblDate", "Date", 120, 30);
+  lblDay = Label(this, "lblDay", "Day", 600, 30);
   const QStringList days = platform::DayListItems();
-  cboDay = list("cboDay", days, 940, 0, 615);
-  lblMonth = label("lblMonth", "Mo.", 1600, 30);
+  cboDay = List(this, "cboDay", days, 940, 0, 615);
+  lblMonth = Label(this, "lblMonth", "Mo.", 1600, 30);
   const QStringList months = platform::MonthListItems();
-  cboMonth = list("cboMonth", months, 1920, 0, 735);
+  cboMonth = List(this, "cboMonth", months, 1920, 0, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
-  lblYear = label("lblYear", "Yr.", 2700, 30);
-  txtYear = box("txtYear", YearField(1901, 2099), 2900, 0, 540, "Range 1901 to 2099");
+  lblYear = Label(this, "lblYear", "Yr.", 2700, 30);
+  txtYear = Box(this, "txtYear", YearField(1901, 2099), 2900, 0, 540, "Range 1901 to 2099");
 
-  lblTime = label("lblTime", "WT (hhmmss)", 120, 390);
+  lblTime = Label(this, "lblTime", "WT (hhmmss)", 120, 390);
   lblTime->setToolTip("Watch Time");
-  txtTime = box("txtTime", ClockTimeField(6), 1320, 360, 855, "Range 000000 to 235959");
+  txtTime = Box(this, "txtTime", ClockTimeField(6), 1320, 360, 855, "Range 000000 to 235959");
 
-  lblWE = label("lblWE", "WE", 120, 750);
+  lblWE = Label(this, "lblWE", "WE", 120, 750);
   lblWE->setToolTip("Watch Error");
-  txtWEMin = box("txtWEMin", WholeNumberField(1, 9), 600, 720, 240, "Range 0 to 9");
-  lblWEmin = label("lblWEmin", "min", 850, 750);
-  txtWESec = box("txtWESec", SecondsField(2, 59), 1320, 720, 360, "Range 0 to 59");
-  lblWEsec = label("lblWEsec", "sec", 1690, 750);
-  cboWE = list("cboWE", {"fast", "slow"}, 2160, 720, 900);
+  txtWEMin = Box(this, "txtWEMin", WholeNumberField(1, 9), 600, 720, 240, "Range 0 to 9");
+  lblWEmin = Label(this, "lblWEmin", "min", 850, 750);
+  txtWESec = Box(this, "txtWESec", SecondsField(2, 59), 1320, 720, 360, "Range 0 to 59");
+  lblWEsec = Label(this, "lblWEsec", "sec", 1690, 750);
+  cboWE = List(this, "cboWE", {"fast", "slow"}, 2160, 720, 900);
 
-  lblZDAutoManual = label("lblZDAutoManual", "ZD", 120, 1200);
+  lblZDAutoManual = Label(this, "lblZDAutoManual", "ZD", 120, 1200);
   lblZDAutoManual->setToolTip("Zone Description ");
-  optZDAuto = option(this, "optZDAuto", "Auto", 480, 1190, 720);
+  optZDAuto = Option(this, "optZDAuto", "Auto", 480, 1190, 720);
   optZDAuto->setToolTip("ZD based on longitude alone");
-  optZDManual = option(this, "optZDManual", "Manual", 1200, 1190, 930);
+  optZDManual = Option(this, "optZDManual", "Manual", 1200, 1190, 930);
   optZDManual->setToolTip("ZD can be set for civil standard time zone");
-  optZDUT = option(this, "optZDUT", "UT (GMT)", 2130, 1190, 1100);
-  grpZD = group({optZDAuto, optZDManual, optZDUT});
+  optZDUT = Option(this, "optZDUT", "UT (GMT)", 2130, 1190, 1100);
+  grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
 
-  lblZD = label("lblZD", "ZD", 120, 1470);
+  lblZD = Label(this, "lblZD", "ZD", 120, 1470);
   lblZD->setToolTip("Zone Description");
-  txtZDh = box("txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12), 480,
-               1440, 360, "Range -14 to +12.  Lo E is -.");
-  lblZDh = label("lblZDh", "h", 850, 1470);
-  cboZDm = list("cboZDm", {"00", "30", "45"}, 1080, 1440, 600);
-  lblZDm = label("lblZDm", "m", 1690, 1470);
+  txtZDh = Box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+               480, 1440, 360, "Range -14 to +12.  Lo E is -.");
+  lblZDh = Label(this, "lblZDh", "h", 850, 1470);
+  cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 1080, 1440, 600);
+  lblZDm = Label(this, "lblZDm", "m", 1690, 1470);
   chkDST = new QCheckBox(this);
   chkDST->setObjectName("chkDST");
   chkDST->setStyle(platform::OptionStyle());
   chkDST->setGeometry(tw(2040), tw(1470), tw(240), tw(kOptionHeight));
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
-  lblZDDST = label("lblZDDST", "DST", 2290, 1470);
+  lblZDDST = Label(this, "lblZDDST", "DST", 2290, 1470);
 
   // Middle column: sight number, body, limb, body options, DR position, Reduce Sight.
-  lblSightNo = label("lblSightNo", "Sight No.", 3600, 30);
+  lblSightNo = Label(this, "lblSightNo", "Sight No.", 3600, 30);
   auto sightNo = WholeNumberField(2);
   sightNo.change = false;
-  txtSightNo = box("txtSightNo", sightNo, 4560, 0, 400, "Range 0 to 99");
+  txtSightNo = Box(this, "txtSightNo", sightNo, 4560, 0, 400, "Range 0 to 99");
 
-  lblBody = label("lblBody", "Body", 3600, 340);
+  lblBody = Label(this, "lblBody", "Body", 3600, 340);
   QStringList bodies;
   for (const BodyItem &b : kBodies) bodies << QString::fromLatin1(b.name);
-  cboBody = list("cboBody", bodies, 4560, 310, 1455);
+  cboBody = List(this, "cboBody", bodies, 4560, 310, 1455);
   for (int i = 0; i < static_cast<int>(std::size(kBodies)); ++i)
     cboBody->setItemData(i, kBodies[i].number);
 
   frmLimb = new QGroupBox(QStringLiteral("Limb"), this);
   frmLimb->setObjectName("frmLimb");
   frmLimb->setGeometry(tw(3550), tw(610), tw(2515), tw(500));
-  optLower = option(frmLimb, "optLower", "Lower ", 3630 - 3550, 210, 770);
-  optUpper = option(frmLimb, "optUpper", "Upper", 4400 - 3550, 210, 800);
-  optCenter = option(frmLimb, "optCenter", "Center", 5200 - 3550, 210, 800);
+  optLower = Option(frmLimb, "optLower", "Lower ", 3630 - 3550, 210, 770);
+  optUpper = Option(frmLimb, "optUpper", "Upper", 4400 - 3550, 210, 800);
+  optCenter = Option(frmLimb, "optCenter", "Center", 5200 - 3550, 210, 800);
   frmLimb->installEventFilter(this);
 
-  cboSun = list("cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500, 1140,
-                2632);
-  cboStars =
-      list("cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500, 1140, 2632);
-  cboPlanets = list("cboPlanets", {"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"},
-                    3500, 1140, 2632);
-  cboPolaris =
-      list("cboPolaris", {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"},
-           3500, 1140, 2632);
+  cboSun = List(this, "cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500,
+                1140, 2632);
+  cboStars = List(this, "cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500,
+                  1140, 2632);
+  cboPlanets =
+      List(this, "cboPlanets", {"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"}, 3500,
+           1140, 2632);
+  cboPolaris = List(this, "cboPolaris",
+                    {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}, 3500,
+                    1140, 2632);
 
-  lblDRL = label("lblDRL", "DR L", 3600, 1500);
-  txtLDeg = box("txtLDeg", DegreesField(2, 90), 4320, 1470, 360, "Range 0 to 90");
-  lblLDeg = label("lblLDeg", degree, 4695, 1470);
-  txtLMin = box("txtLMin", MinutesField(4, 59.9), 4800, 1470, 480, "Range 0 to 59.9");
-  lblLMin = label("lblLMin", "'", 5295, 1470);
-  cboL = list("cboL", {"N ", "S "}, 5400, 1470, 615);
+  lblDRL = Label(this, "lblDRL", "DR L", 3600, 1500);
+  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 4320, 1470, 360, "Range 0 to 90");
+  lblLDeg = Label(this, "lblLDeg", degree, 4695, 1470);
+  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 4800, 1470, 480, "Range 0 to 59.9");
+  lblLMin = Label(this, "lblLMin", "'", 5295, 1470);
+  cboL = List(this, "cboL", {"N ", "S "}, 5400, 1470, 615);
 
-  lblDRLo = label("lblDRLo", "DR Lo", 3600, 1830);
-  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 4200, 1800, 480, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", degree, 4695, 1800);
-  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 4800, 1800, 480, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 5295, 1800);
-  cboLo = list("cboLo", {"W ", "E "}, 5400, 1800, 615);
+  lblDRLo = Label(this, "lblDRLo", "DR Lo", 3600, 1830);
+  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 4200, 1800, 480, "Range 0 to 180");
+  lblLoDeg = Label(this, "lblLoDeg", degree, 4695, 1800);
+  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 4800, 1800, 480, "Range 0 to 59.9");
+  lblLoMin = Label(this, "lblLoMin", "'", 5295, 1800);
+  cboLo = List(this, "cboLo", {"W ", "E "}, 5400, 1800, 615);
 
   cmdReduce = new QPushButton(QStringLiteral("&Reduce Sight"), this);
   cmdReduce->setObjectName("cmdReduce");
@@ -371,10 +353,10 @@ void Form1::buildControls() {
   // At the lower right of the diagram, clear of the form's hourly declination beneath it.
   cmdEqT->setGeometry(tw(5580), tw(4950), tw(480), tw(285));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
-  lblM = label("lblM", "M", 4755, 3540);
+  lblM = Label(this, "lblM", "M", 4755, 3540);
   // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath the
   // circle the form's "ALMANAC - Dec" takes the room it had.
-  lblSmallm = label("lblSmallm", "m", 4830, 4965);
+  lblSmallm = Label(this, "lblSmallm", "m", 4830, 4965);
   for (QLabel *l : {lblM, lblSmallm}) {
     l->setFont(courier);
     l->setGeometry(l->x(), l->y(), tw(135), tw(165));

@@ -27,7 +27,7 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kLabelHeight, platform::kOptionHeight;
+using platform::kOptionHeight;
 
 // Where the results are printed, twips.
 constexpr double kResultsTop = 1750;
@@ -46,13 +46,6 @@ Form10::Form10() {
 
   surface_ = platform::WindowSurface(this);
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
   auto frame = [this](const char *name, int left, int width) {
     auto *f = new QGroupBox(QStringLiteral("Convert"), this);
     f->setObjectName(QString::fromLatin1(name));
@@ -75,15 +68,15 @@ Form10::Form10() {
   grpArcTime->addButton(optArcToTime);
   grpArcTime->addButton(optTimeToArc);
 
-  lblArc = label("lblArc", "Arc", 1860, 330);
+  lblArc = Label(this, "lblArc", "Arc", 1860, 330);
   lblArc->setToolTip("Sextant Altitude");
-  txtDeg = box("txtDeg", DegreesField(3, 359), 2280, 300, 480, "Range 0 to 359");
-  lblDeg = label("lblDeg", degree, 2770, 300);
-  txtMin = box("txtMin", MinutesField(4, 59.9), 2880, 300, 480, "Range 0 to 59.9");
-  lblMin = label("lblMin", "'", 3370, 300);
-  lblTime = label("lblTime", "Time (hhmmss)", 1860, 330);
+  txtDeg = Box(this, "txtDeg", DegreesField(3, 359), 2280, 300, 480, "Range 0 to 359");
+  lblDeg = Label(this, "lblDeg", degree, 2770, 300);
+  txtMin = Box(this, "txtMin", MinutesField(4, 59.9), 2880, 300, 480, "Range 0 to 59.9");
+  lblMin = Label(this, "lblMin", "'", 3370, 300);
+  lblTime = Label(this, "lblTime", "Time (hhmmss)", 1860, 330);
   lblTime->setToolTip("Watch Time");
-  txtTime = box("txtTime", ClockTimeField(6), 3120, 300, 855, "Range 000000 to 235959");
+  txtTime = Box(this, "txtTime", ClockTimeField(6), 3120, 300, 855, "Range 000000 to 235959");
 
   // LMT and ZT.
   Frame2 = frame("Frame2", 4440, 1560);
@@ -93,14 +86,14 @@ Form10::Form10() {
   grpLmtZt->addButton(optLMTtoZT);
   grpLmtZt->addButton(optZTtoLMT);
 
-  lblLMT = label("lblLMT", "LMT (hhmmss)", 6180, 330);
-  lblZT = label("lblZT", "ZT (hhmmss)", 6180, 330);
-  txtTime2 = box("txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
-  lblLo = label("lblLo", "Lo", 6180, 690);
-  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 6480, 660, 480, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", degree, 6970, 660);
-  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 7080, 660, 480, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 7570, 660);
+  lblLMT = Label(this, "lblLMT", "LMT (hhmmss)", 6180, 330);
+  lblZT = Label(this, "lblZT", "ZT (hhmmss)", 6180, 330);
+  txtTime2 = Box(this, "txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
+  lblLo = Label(this, "lblLo", "Lo", 6180, 690);
+  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 6480, 660, 480, "Range 0 to 180");
+  lblLoDeg = Label(this, "lblLoDeg", degree, 6970, 660);
+  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 7080, 660, 480, "Range 0 to 59.9");
+  lblLoMin = Label(this, "lblLoMin", "'", 7570, 660);
   cboLo = new QComboBox(this);
   cboLo->setObjectName("cboLo");
   FillList(cboLo, {"W ", "E "});

@@ -79,13 +79,6 @@ Form14::Form14() {
     if (tip) l->setToolTip(QString::fromUtf8(tip));
     return l;
   };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, 285, tip);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, 300);
-  };
   const QString degree = QString(QChar(0x00B0));
 
   frameSelect = new QGroupBox(QStringLiteral("Select function"), this);
@@ -119,13 +112,13 @@ Form14::Form14() {
   // The inputs, right of the frame.
   constexpr int x = 3840;
   lblHE = label("lblHE", "Height of Eye", x, 240);
-  txtHE = box("txtHE", QuantityField(4), 5400, 240, 600, "Max. 4 characters");
+  txtHE = Box(this, "txtHE", QuantityField(4), 5400, 240, 600, "Max. 4 characters");
   txtHE->config().change = false;
-  cboHE = list("cboHE", {"ft", "in", "m ", "cm"}, 6120, 232, 720);
+  cboHE = List(this, "cboHE", {"ft", "in", "m ", "cm"}, 6120, 232, 720);
   lblHo = label("lblHo", "Height of Object", x, 645);
-  txtHO = box("txtHO", QuantityField(4), 5400, 645, 600, "Max. 4 characters");
+  txtHO = Box(this, "txtHO", QuantityField(4), 5400, 645, 600, "Max. 4 characters");
   txtHO->config().change = false;
-  cboHO = list("cboHO", {"ft", "m "}, 6120, 637, 720);
+  cboHO = List(this, "cboHO", {"ft", "m "}, 6120, 637, 720);
 
   lblHsFormat =
       label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
@@ -141,24 +134,24 @@ Form14::Form14() {
 
   const auto dms = [this] { return optHsDMS->isChecked(); };
   lblHs = label("lblHs", "Uncorrected Vertical Angle (hs)", x, 1455, "Sextant Altitude");
-  txtHsDeg = box("txtHsDeg", DegreesField(2, 89), 4080, 1740, 480, "Range 0 to 89");
+  txtHsDeg = Box(this, "txtHsDeg", DegreesField(2, 89), 4080, 1740, 480, "Range 0 to 89");
   lblHsDeg = label("lblHsDeg", degree, 4575, 1740);
-  txtHsMin = box("txtHsMin", DmsMinutesField(dms, 4), 4680, 1740, 600,
+  txtHsMin = Box(this, "txtHsMin", DmsMinutesField(dms, 4), 4680, 1740, 600,
                  "Range 0 to 59.9 (DM.m) or 59 (DMS)");
   lblHsMin = label("lblHsMin", "'", 5295, 1740);
-  txtHsSec = box("txtHsSec", SecondsField(2, 59), 5400, 1740, 480, "Range 0 to 59.");
+  txtHsSec = Box(this, "txtHsSec", SecondsField(2, 59), 5400, 1740, 480, "Range 0 to 59.");
   lblHsSec = label("lblHsSec", "\"", 5895, 1740);
 
   lblIE = label("lblIE", "Index Error (IE)", x, 2145, "Index Error");
-  txtIEdeg = box("txtIEdeg", DegreesField(1, 9), 4080, 2430, 480, "Range 0 to 9");
+  txtIEdeg = Box(this, "txtIEdeg", DegreesField(1, 9), 4080, 2430, 480, "Range 0 to 9");
   lblIEdeg = label("lblIEdeg", degree, 4575, 2430);
-  txtIEmin = box("txtIEmin", DmsMinutesField(dms, 4), 4680, 2430, 600,
+  txtIEmin = Box(this, "txtIEmin", DmsMinutesField(dms, 4), 4680, 2430, 600,
                  "Range 0 to 59.9 (DM.m) or 59 (DMS)");
   lblIEmin = label("lblIEmin", "'", 5295, 2430);
-  txtIESec = box("txtIESec", SecondsField(2, 59), 5400, 2430, 480, "Range 0 to 59");
+  txtIESec = Box(this, "txtIESec", SecondsField(2, 59), 5400, 2430, 480, "Range 0 to 59");
   lblIESec = label("lblIESec", "\"", 5895, 2430);
-  cboIE =
-      list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120, 2422, 1560);
+  cboIE = List(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120,
+               2422, 1560);
 
   cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
   cmdCalculate->setObjectName("cmdCalculate");

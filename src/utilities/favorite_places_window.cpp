@@ -37,7 +37,7 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kLabelHeight;
+using platform::kBoxHeight;
 constexpr int kListTop = 525;
 constexpr int kListHeight = 2400;
 constexpr int kListLeft = 120;
@@ -155,25 +155,15 @@ Form7::Form7() {
   DesignWindow(*this, QStringLiteral("Favorite Places"),
                std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, 300);
-  };
   auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
     return Button(this, name, caption, left, top, width, 375);
   };
   const QString degree = QString(QChar(0x00B0));
 
   // Upper section: the list under its column captions.
-  lblSelect = label("lblSelect", "Select location:", kListLeft, 60);
+  lblSelect = Label(this, "lblSelect", "Select location:", kListLeft, 60);
   auto caption = [&](const char *name, const QString &text, int columnNumber) {
-    QLabel *l = label(name, text, 0, 300);
+    QLabel *l = Label(this, name, text, 0, 300);
     l->move(tw(kListLeft) + kItemPadding + static_cast<int>((columnNumber - 1) * column), l->y());
     return l;
   };
@@ -202,9 +192,9 @@ Form7::Form7() {
   auto *rule = new QWidget(this);
   rule->setGeometry(0, tw(3540), 4000, 1);  // as wide as the window
   SetBackColor(rule, SystemColor(16));
-  lblNew = label("lblNew", "New Location:", kListLeft, 3630);
+  lblNew = Label(this, "lblNew", "New Location:", kListLeft, 3630);
 
-  lblNewName = label("lblNewName", "Name", 240, 3930);
+  lblNewName = Label(this, "lblNewName", "Name", 240, 3930);
   FieldConfig name;
   name.change = false;
   txtNewName = new TextBox(this, "txtNewName", static_cast<int>(kPlaceNameLength), name, true);
@@ -212,23 +202,23 @@ Form7::Form7() {
   txtNewName->setToolTip("Max. 35 characters");
   txtNewName->RefuseWideCharacters();
 
-  lblL = label("lblL", "Latitude", 240, 4350);
-  txtLDeg = box("txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
-  lblLDeg = label("lblLDeg", degree, 1450, 4320);
-  txtLMin = box("txtLMin", MinutesField(4, 59.9), 1560, 4320, 480, "Range 0 to 59.9");
-  lblLMin = label("lblLMin", "'", 2050, 4320);
-  cboL = list("cboL", {"N ", "S "}, 2160, 4320, 615);
-  lblLo = label("lblLo", "Longitude", 3120, 4350);
-  txtLoDeg = box("txtLoDeg", DegreesField(3, 180), 3960, 4320, 480, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", degree, 4450, 4320);
-  txtLoMin = box("txtLoMin", MinutesField(4, 59.9), 4560, 4320, 480, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 5050, 4320);
-  cboLo = list("cboLo", {"W ", "E "}, 5160, 4320, 615);
+  lblL = Label(this, "lblL", "Latitude", 240, 4350);
+  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
+  lblLDeg = Label(this, "lblLDeg", degree, 1450, 4320);
+  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 1560, 4320, 480, "Range 0 to 59.9");
+  lblLMin = Label(this, "lblLMin", "'", 2050, 4320);
+  cboL = List(this, "cboL", {"N ", "S "}, 2160, 4320, 615);
+  lblLo = Label(this, "lblLo", "Longitude", 3120, 4350);
+  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 3960, 4320, 480, "Range 0 to 180");
+  lblLoDeg = Label(this, "lblLoDeg", degree, 4450, 4320);
+  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 4560, 4320, 480, "Range 0 to 59.9");
+  lblLoMin = Label(this, "lblLoMin", "'", 5050, 4320);
+  cboLo = List(this, "cboLo", {"W ", "E "}, 5160, 4320, 615);
 
-  lblMinAz = label("lblMinAz", "Azimuth from", 240, 4920);
-  txtMinAz = box("txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
-  lblMaxAz = label("lblMaxAz", "to", 1920, 4920);
-  txtMaxAz = box("txtMaxAz", DegreesField(3, 360), 2160, 4890, 480, "Range 0 to 360");
+  lblMinAz = Label(this, "lblMinAz", "Azimuth from", 240, 4920);
+  txtMinAz = Box(this, "txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
+  lblMaxAz = Label(this, "lblMaxAz", "to", 1920, 4920);
+  txtMaxAz = Box(this, "txtMaxAz", DegreesField(3, 360), 2160, 4890, 480, "Range 0 to 360");
 
   frmHorizon = new QGroupBox(QStringLiteral("Horizon"), this);
   frmHorizon->setObjectName("frmHorizon");
@@ -243,23 +233,23 @@ Form7::Form7() {
   for (QRadioButton *o : {optHorizonNatural, optHorizonArtificial, optHorizonDipShort})
     grpHorizon->addButton(o);
 
-  lblDsDist = label("lblDsDist", "Ds distance", 6960, 4920);
+  lblDsDist = Label(this, "lblDsDist", "Ds distance", 6960, 4920);
   lblDsDist->setToolTip("Distance to dip short horizon");
   FieldConfig distance = QuantityField(static_cast<int>(kDsDistLength), true);
   distance.change = false;
-  txtDsDist = box("txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
+  txtDsDist = Box(this, "txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
   txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
   QStringList units;
   for (const char *u : kDsUnitItems) units << QString::fromLatin1(u);
-  cboDsUnit = list("cboDsUnit", units, 8640, 4890, 1500);
+  cboDsUnit = List(this, "cboDsUnit", units, 8640, 4890, 1500);
 
-  lblZD = label("lblZD", "ZD", 240, 5490);
+  lblZD = Label(this, "lblZD", "ZD", 240, 5490);
   FieldConfig zone;
   zone.outOfRange = Outside(-14, 12);
   txtZD = new TextBox(this, "txtZD", static_cast<int>(kZoneLength), zone, false);
   txtZD->setGeometry(tw(1080), tw(5460), tw(480), tw(kBoxHeight));
   txtZD->setToolTip("Range -14 to +12.  Lo E is -.");
-  lblZDNote = label("lblZDNote",
+  lblZDNote = Label(this, "lblZDNote",
                     "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole "
                     "hours only)",
                     1680, 5490);

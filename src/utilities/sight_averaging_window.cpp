@@ -27,7 +27,7 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kLabelHeight;
+using platform::kBoxHeight;
 constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 360;
 
@@ -62,9 +62,6 @@ Form9::Form9() {
 
   surface_ = platform::WindowSurface(this);
 
-  auto label = [this](const QString &name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
   auto command = [this](const char *name, const QString &caption, int left, int width) {
     return Button(this, name, caption, left, 4920, width, 375);
   };
@@ -90,19 +87,19 @@ Form9::Form9() {
   cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   cmdPrint->setToolTip("Print window");
 
-  lblTime = label("lblTime", "WT (hhmmss)", kTimeLeft, 810);
+  lblTime = Label(this, "lblTime", "WT (hhmmss)", kTimeLeft, 810);
   lblTime->setToolTip("Watch Time");
-  lblHs = label("lblHs", "hs", kDegLeft + 120, 810);
+  lblHs = Label(this, "lblHs", "hs", kDegLeft + 120, 810);
   lblHs->setToolTip("Sextant Altitude");
 
   // The analysis headings stand over the columns the analysis is printed in.
   const double column = ColumnWidth(font) * kTwipsPerPixel;  // twips per print column
   auto columnLeft = [column](int n) { return static_cast<int>((n - 1) * column); };
-  lblResidual = label("lblResidual", "Residual (')", columnLeft(65) - 240, 810);
-  lblDifferences = label("lblDifferences", "Differences", columnLeft(94) - 120, 480);
-  lblTimeDiff = label("lblTimeDiff", "WT (secs)", columnLeft(81) - 120, 810);
-  lblhsDiff = label("lblhsDiff", "hs (')", columnLeft(94), 810);
-  lblhsWTDiff = label("lblhsWTDiff", "hs/WT ('/sec)", columnLeft(108) - 120, 810);
+  lblResidual = Label(this, "lblResidual", "Residual (')", columnLeft(65) - 240, 810);
+  lblDifferences = Label(this, "lblDifferences", "Differences", columnLeft(94) - 120, 480);
+  lblTimeDiff = Label(this, "lblTimeDiff", "WT (secs)", columnLeft(81) - 120, 810);
+  lblhsDiff = Label(this, "lblhsDiff", "hs (')", columnLeft(94), 810);
+  lblhsWTDiff = Label(this, "lblhsWTDiff", "hs/WT ('/sec)", columnLeft(108) - 120, 810);
   Line1 = new QWidget(this);
   Line1->setObjectName("Line1");
   Line1->setGeometry(tw(columnLeft(81) - 120), tw(735),
@@ -131,12 +128,12 @@ Form9::Form9() {
     txtTime[k] = box(Indexed("txtTime", i), time, kTimeLeft, 855, "Range 000000 to 245959");
     txtHsDeg[k] =
         box(Indexed("txtHsDeg", i), DegreesField(3, 145), kDegLeft, 480, "Range 0 to 145");
-    lblHsDeg[k] = label(Indexed("lblHsDeg", i), degree, kDegLeft + 490, top);
+    lblHsDeg[k] = Label(this, Indexed("lblHsDeg", i), degree, kDegLeft + 490, top);
     txtHsMin[k] = box(Indexed("txtHsMin", i), DmsMinutesField(dms, 4), kMinLeft, 480,
                       "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-    lblHsMin[k] = label(Indexed("lblHsMin", i), "'", kMinLeft + 490, top);
+    lblHsMin[k] = Label(this, Indexed("lblHsMin", i), "'", kMinLeft + 490, top);
     txtHsSec[k] = box(Indexed("txtHsSec", i), SecondsField(2, 59), kSecLeft, 360, "Range 0 to 59");
-    lblHsSec[k] = label(Indexed("lblHsSec", i), "\"", kSecLeft + 370, top);
+    lblHsSec[k] = Label(this, Indexed("lblHsSec", i), "\"", kSecLeft + 370, top);
     txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
 
     Check1[k] = new QCheckBox(this);

@@ -557,7 +557,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   EXPECT_EQ(r.s.L1, 0);
   EXPECT_EQ(r.s.Lo2, 0);
   Start(r.in, {"33", "59.9", "S", "180", "", "E"});
-  r.in.txtFix1LD = "2", r.in.txtFix1LoD = "2", r.in.txtFix1LoM = "30.0",
+  r.in.txtFix1LD = "2", r.in.txtFix1LoD = "2", r.in.txtFix1LoM = "30.0";
   r.in.cboFix1Lo = Hemisphere::E;
   LatLong(r.in, r.s, r.out);
   EXPECT_DOUBLE_EQ(r.s.L1, -(33 + 59.9 / 60));

@@ -1,9 +1,9 @@
 // The sailings: what the sailings window reads, keeps and prints.
 //
-// SailingsInputs is the window's controls as the computations read them (texts of the boxes and
-// lists, the options and check boxes). SailingsState holds the window's variables: the public
-// results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the route-point windows
-// read, and the working values of every sailing, kept from one command to the next as the
+// SailingsInputs is the window's controls as the computations read them (texts of the boxes, sides
+// of the lists, the options and check boxes). SailingsState holds the window's variables: the
+// public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the route-point
+// windows read, and the working values of every sailing, kept from one command to the next as the
 // worksheets and the point lists rely on. Printout is what a command does to the window, in
 // order: clearing the results, printing statements, message boxes, unticking the composite box.
 //
@@ -33,8 +33,9 @@ struct SailingsInputs {
   bool chkDriftAngle = false;
   bool chkML = false;
 
-  // The hemisphere lists as the sides they name (the limit's and the prior fix longitude's
-  // lists show bare letters, the others a letter and a blank).
+  // Boxes as typed; the hemisphere lists as the sides they name (the window reads each list
+  // once: the limit's and the prior fix longitude's lists show bare letters, the others a
+  // letter and a blank).
   std::string txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min;
   Hemisphere cboL1 = Hemisphere::N, cboLo1 = Hemisphere::W;
   std::string txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min;
