@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
@@ -154,11 +155,7 @@ void Form5::buildControls() {
   txtYear = Box(this, "txtYear", YearField(1901, 2099), 2760, 0, 540, "Range 1901 to 2099");
 
   lblDRLo = Label(this, "lblDRLo", "DR Lo", 60, 450);
-  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 600, 420, 480, "Range 0 to 180");
-  lblLoDeg = Label(this, "lblLoDeg", degree, 1090, 420);
-  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 1200, 420, 480, "Range 0 to 59.9");
-  lblLoMin = Label(this, "lblLoMin", "'", 1690, 420);
-  cboLo = List(this, "cboLo", {"W ", "E "}, 1800, 420, 615);
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) = LongitudeRow(this, 600, 420).controls();
 
   lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
   lblZDAutoManual = Label(this, "lblZDAutoManual", "ZD", 60, 1075);
@@ -213,11 +210,10 @@ void Form5::buildControls() {
   optAzN = Option(frmAtLAN, "optAzN", "sun was to north", 120, 210, 1700);
   optAzS = Option(frmAtLAN, "optAzS", "sun was to south", 1860, 210, 1800);
   optDRL = Option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
-  txtDRLDeg = Box(frmAtLAN, "txtDRLDeg", DegreesField(2, 90), 1140, 465, 360, "Range 0 to 90");
-  lblDRLDeg = Label(frmAtLAN, "lblDRLDeg", degree, 1510, 465);
-  txtDRLMin = Box(frmAtLAN, "txtDRLMin", MinutesField(4, 59.9), 1620, 465, 480, "Range 0 to 59.9");
-  lblDRLMin = Label(frmAtLAN, "lblDRLMin", "'", 2110, 465);
-  cboDRL = List(frmAtLAN, "cboDRL", {"N ", "S "}, 2220, 465, 615);
+  std::tie(txtDRLDeg, lblDRLDeg, txtDRLMin, lblDRLMin, cboDRL) =
+      LatitudeRow(frmAtLAN, 1140, 465,
+                  {"txtDRLDeg", "lblDRLDeg", "txtDRLMin", "lblDRLMin", "cboDRL"})
+          .controls();
 
   BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <tuple>
 
 #include "platform/fields.h"
 
@@ -100,6 +101,11 @@ struct PositionRow {
   InputBox *minutes;
   QLabel *minuteSign;
   QComboBox *hemisphere;
+
+  // The controls in the order above, for std::tie into a window's own members.
+  std::tuple<InputBox *, QLabel *, InputBox *, QLabel *, QComboBox *> controls() const {
+    return {degrees, degreeSign, minutes, minuteSign, hemisphere};
+  }
 };
 
 // The object names of a position row's controls, in the order of PositionRow.
@@ -122,6 +128,18 @@ struct PositionSpec {
 // box, and the minutes box and the list 120 twips after the box before them.
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
+
+// The standard rows of a position, of the standard heights: a latitude (whole degrees 0 to 90
+// in a 360-twip box, "N "/"S ") and a longitude (0 to 180 in a 480-twip box, "W "/"E "), each
+// with minutes to 59.9 in a 480-twip box and a 615-twip list. Named as most windows name them
+// unless `names` are given.
+inline constexpr PositionNames kLatitudeNames{"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"};
+inline constexpr PositionNames kLongitudeNames{"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin",
+                                               "cboLo"};
+PositionRow LatitudeRow(QWidget *parent, int left, int top,
+                        const PositionNames &names = kLatitudeNames);
+PositionRow LongitudeRow(QWidget *parent, int left, int top,
+                         const PositionNames &names = kLongitudeNames);
 
 // The tab order of a window's controls: each one after the one before it in `order`.
 void TabOrder(std::initializer_list<QWidget *> order);

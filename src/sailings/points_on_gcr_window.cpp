@@ -15,6 +15,7 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
+#include "sailings/sailings_window.h"
 
 namespace sailings {
 
@@ -125,23 +126,7 @@ void frmPointsOnGCR::ListRoute() {
   Perform(out);
 }
 
-void frmPointsOnGCR::Perform(const Printout &out) {
-  for (const PrintOp &op : out.Ops()) {
-    switch (op.kind) {
-      case PrintOp::Kind::Clear: surface_->Cls(); break;
-      case PrintOp::Kind::MoveY: surface_->SetCurrent(0, op.y); break;
-      case PrintOp::Kind::Statement: {
-        std::vector<platform::PrintItem> items;
-        for (const PrintToken &p : op.tokens)
-          items.push_back(p.tab ? platform::Tab(p.column)
-                                : platform::PrintItem(QString::fromStdString(p.text)));
-        surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-        break;
-      }
-      default: break;
-    }
-  }
-}
+void frmPointsOnGCR::Perform(const Printout &out) { PrintOn(*surface_, out); }
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
 void frmPointsOnGCR::ClearList(bool point) {

@@ -117,19 +117,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   p.cboLo = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
-  for (const PrintOp &op : out.Ops()) {
-    if (op.kind == PrintOp::Kind::Clear) {
-      surface_->Cls();
-    } else if (op.kind == PrintOp::Kind::MoveY) {
-      surface_->SetCurrent(0, op.y);
-    } else if (op.kind == PrintOp::Kind::Statement) {
-      std::vector<platform::PrintItem> items;
-      for (const PrintToken &piece : op.tokens)
-        items.push_back(piece.tab ? platform::Tab(piece.column)
-                                  : platform::PrintItem(QString::fromStdString(piece.text)));
-      surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-    }
-  }
+  PrintOn(*surface_, out);
   if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
 }
 

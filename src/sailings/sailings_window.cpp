@@ -583,22 +583,30 @@ SailingsInputs Form12::Inputs() const {
   return in;
 }
 
-void Form12::Perform(const Printout &out) {
-  using platform::PrintItem;
-  for (const PrintOp &op : out.Ops()) {
-    switch (op.kind) {
-      case PrintOp::Kind::Clear: surface_->Cls(); break;
-      case PrintOp::Kind::MoveY: surface_->SetCurrent(0, op.y); break;
-      case PrintOp::Kind::Statement: {
-        std::vector<PrintItem> items;
-        for (const PrintToken &p : op.tokens)
-          items.push_back(p.tab ? platform::Tab(p.column) : PrintItem(Q(p.text)));
-        surface_->Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-        break;
-      }
-      case PrintOp::Kind::Message: platform::MsgBox(Q(op.text)); break;
-      case PrintOp::Kind::UntickComposite: chkComposite->setChecked(false); break;
+bool PrintOn(platform::Surface &surface, const PrintOp &op) {
+  switch (op.kind) {
+    case PrintOp::Kind::Clear: surface.Cls(); return true;
+    case PrintOp::Kind::MoveY: surface.SetCurrent(0, op.y); return true;
+    case PrintOp::Kind::Statement: {
+      std::vector<platform::PrintItem> items;
+      for (const PrintToken &p : op.tokens)
+        items.push_back(p.tab ? platform::Tab(p.column) : platform::PrintItem(Q(p.text)));
+      surface.Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
+      return true;
     }
+    default: return false;
+  }
+}
+
+void PrintOn(platform::Surface &surface, const Printout &out) {
+  for (const PrintOp &op : out.Ops()) PrintOn(surface, op);
+}
+
+void Form12::Perform(const Printout &out) {
+  for (const PrintOp &op : out.Ops()) {
+    if (PrintOn(*surface_, op)) continue;
+    if (op.kind == PrintOp::Kind::Message) platform::MsgBox(Q(op.text));
+    if (op.kind == PrintOp::Kind::UntickComposite) chkComposite->setChecked(false);
   }
 }
 

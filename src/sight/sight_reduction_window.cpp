@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <tuple>
 
 #include "almanac/bodies.h"
 #include "almanac/time_scales.h"
@@ -320,18 +321,11 @@ void Form1::buildControls() {
                     1140, 2632);
 
   lblDRL = Label(this, "lblDRL", "DR L", 3600, 1500);
-  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 4320, 1470, 360, "Range 0 to 90");
-  lblLDeg = Label(this, "lblLDeg", degree, 4695, 1470);
-  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 4800, 1470, 480, "Range 0 to 59.9");
-  lblLMin = Label(this, "lblLMin", "'", 5295, 1470);
-  cboL = List(this, "cboL", {"N ", "S "}, 5400, 1470, 615);
+  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) = LatitudeRow(this, 4320, 1470).controls();
 
   lblDRLo = Label(this, "lblDRLo", "DR Lo", 3600, 1830);
-  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 4200, 1800, 480, "Range 0 to 180");
-  lblLoDeg = Label(this, "lblLoDeg", degree, 4695, 1800);
-  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 4800, 1800, 480, "Range 0 to 59.9");
-  lblLoMin = Label(this, "lblLoMin", "'", 5295, 1800);
-  cboLo = List(this, "cboLo", {"W ", "E "}, 5400, 1800, 615);
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
+      LongitudeRow(this, 4200, 1800).controls();
 
   cmdReduce = new QPushButton(QStringLiteral("&Reduce Sight"), this);
   cmdReduce->setObjectName("cmdReduce");

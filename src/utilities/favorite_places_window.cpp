@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/build.h"
@@ -203,17 +204,10 @@ Form7::Form7() {
   txtNewName->RefuseWideCharacters();
 
   lblL = Label(this, "lblL", "Latitude", 240, 4350);
-  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 1080, 4320, 360, "Range 0 to 90");
-  lblLDeg = Label(this, "lblLDeg", degree, 1450, 4320);
-  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 1560, 4320, 480, "Range 0 to 59.9");
-  lblLMin = Label(this, "lblLMin", "'", 2050, 4320);
-  cboL = List(this, "cboL", {"N ", "S "}, 2160, 4320, 615);
+  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) = LatitudeRow(this, 1080, 4320).controls();
   lblLo = Label(this, "lblLo", "Longitude", 3120, 4350);
-  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 3960, 4320, 480, "Range 0 to 180");
-  lblLoDeg = Label(this, "lblLoDeg", degree, 4450, 4320);
-  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 4560, 4320, 480, "Range 0 to 59.9");
-  lblLoMin = Label(this, "lblLoMin", "'", 5050, 4320);
-  cboLo = List(this, "cboLo", {"W ", "E "}, 5160, 4320, 615);
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
+      LongitudeRow(this, 3960, 4320).controls();
 
   lblMinAz = Label(this, "lblMinAz", "Azimuth from", 240, 4920);
   txtMinAz = Box(this, "txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
