@@ -42,14 +42,16 @@ EPResult PublishAtDR(Form8Data &d, const Values &x) {
   return EstimatedPosition(x.L, d.V.Lo, x.ZN, x.Intercept);
 }
 
-// Line6 to Line11 of the H.O. 211 and S-table forms, which share their places.
-void PlaceSixRules(const platform::Surface &s, const std::array<QWidget *, 6> &l) {
-  PlaceRules(s, {{l[0], 3, 27, 35},
-                 {l[1], 4, 47, 55},
-                 {l[2], 6, 9, 16},
-                 {l[3], 9, 9, 16},
-                 {l[4], 7, 67, 75},
-                 {l[5], 8, 87, 95}});
+// The worksheet of the H.O. 211 and S-table forms prepared with the version's frame and their
+// rules, Line6 to Line11, which share their places.
+void PrepareSixRuleForm(Form8 &f, QWidget *frame) {
+  f.PrepareWorksheet({frame, f.Line6, f.Line7, f.Line8, f.Line9, f.Line10, f.Line11});
+  PlaceRules(f.surface(), {{f.Line6, 3, 27, 35},
+                           {f.Line7, 4, 47, 55},
+                           {f.Line8, 6, 9, 16},
+                           {f.Line9, 9, 9, 16},
+                           {f.Line10, 7, 67, 75},
+                           {f.Line11, 8, 87, 95}});
 }
 
 }  // namespace
@@ -67,17 +69,13 @@ void Form8::cmd211_Click() {
     data_.Abort211 = false;
     h = HO211(ReadInputs(), data_.V, ver);
     data_.LHA = h.LHA;
-    if (!h.Refusal.empty()) {
-      data_.Abort211 = true;
-      return Refused(QString::fromStdString(h.Refusal));
-    }
+    if (!h.Refusal.empty()) return Refused(QString::fromStdString(h.Refusal), &data_.Abort211);
     data_.K211 = h.K;
     ep = PublishAtDR(data_, h);
     return Outcome::Done;
   };
   m.worksheet = [&] {
-    PrepareWorksheet({frame211, Line6, Line7, Line8, Line9, Line10, Line11});
-    PlaceSixRules(surface(), {Line6, Line7, Line8, Line9, Line10, Line11});
+    PrepareSixRuleForm(*this, frame211);
     PrintWorksheet(Display211(ReadInputs(), h, ep, ver));
     if (InForbiddenZone(h.K)) chkSadler->show();
   };
@@ -103,10 +101,7 @@ void Form8::chkSadler_Click() {
     s = Sadler(ReadInputs(), data_.V, ver, data_.K211);
     data_.L = s.L;
     data_.LHA = s.LHA;
-    if (!s.Refusal.empty()) {
-      data_.Abort211 = true;
-      return Refused(QString::fromStdString(s.Refusal));
-    }
+    if (!s.Refusal.empty()) return Refused(QString::fromStdString(s.Refusal), &data_.Abort211);
     ep = PublishAtDR(data_, s);
     return Outcome::Done;
   };
@@ -141,8 +136,7 @@ void Form8::cmdSTable_Click() {
     return Outcome::Done;
   };
   m.worksheet = [&] {
-    PrepareWorksheet({frameS, Line6, Line7, Line8, Line9, Line10, Line11});
-    PlaceSixRules(surface(), {Line6, Line7, Line8, Line9, Line10, Line11});
+    PrepareSixRuleForm(*this, frameS);
     PrintWorksheet(DisplaySTable(ReadInputs(), data_.V, s, ep, ver));
   };
   RunMethod(m);

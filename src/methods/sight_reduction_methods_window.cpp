@@ -530,7 +530,8 @@ void Form8::PrintWorksheet(const TextBlock &block) {
   for (const std::string &line : block.Lines) surface_->Print({Q(line)});
 }
 
-Form8::Outcome Form8::Refused(const QString &message) {
+Form8::Outcome Form8::Refused(const QString &message, bool *abort) {
+  if (abort) *abort = true;
   PrepareWorksheet({}, true);
   platform::MsgBox(message);
   return Outcome::Stopped;

@@ -120,9 +120,9 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   void PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix = false);
   // Prints a worksheet block from its top (2260 twips).
   void PrintWorksheet(const TextBlock &block);
-  // A computation that refuses the sight: the worksheet area left blank behind `message`, shown
-  // to the student; returns Stopped.
-  Outcome Refused(const QString &message);
+  // A computation that refuses the sight: `abort` (the method's abort flag, when it has one)
+  // set, the worksheet area left blank behind `message`, shown to the student; returns Stopped.
+  Outcome Refused(const QString &message, bool *abort = nullptr);
 
   // ---- Handlers (also run by code, as the student's own choices run them) --------------------
   void cmdLawOfCosines_Click();

@@ -140,10 +140,7 @@ void Form8::cmd208_Click() {
     data_.Abort211 = false;
     data_.Abort208 = false;
     h = HO208(ReadInputs(), data_.V);
-    if (!h.Refusal.empty()) {
-      data_.Abort208 = true;
-      return Refused(QString::fromUtf8(h.Refusal));
-    }
+    if (!h.Refusal.empty()) return Refused(QString::fromUtf8(h.Refusal), &data_.Abort208);
     return Reduced(data_, h, pos);
   };
   m.worksheet = [&] {

@@ -672,10 +672,10 @@ void Form1::LatLong() {
   SightState &s = data_.State;
   s.LMinStr = numtext::CommaToPoint(S(txtLMin->text()));
   s.LoMinStr = numtext::CommaToPoint(S(txtLoMin->text()));
-  s.Lat = numtext::Val(S(txtLDeg->text())) + numtext::Val(s.LMinStr) / 60.0;
-  if (platform::ListHemisphere(cboL) == numtext::Hemisphere::S) s.Lat = -s.Lat;
-  s.Alt.DRLo = numtext::Val(S(txtLoDeg->text())) + numtext::Val(s.LoMinStr) / 60.0;
-  if (platform::ListHemisphere(cboLo) == numtext::Hemisphere::E) s.Alt.DRLo = -s.Alt.DRLo;
+  s.Lat = numtext::ReadAngle(S(txtLDeg->text()), s.LMinStr,
+                             platform::ListHemisphere(cboL) == numtext::Hemisphere::S);
+  s.Alt.DRLo = numtext::ReadAngle(S(txtLoDeg->text()), s.LoMinStr,
+                                  platform::ListHemisphere(cboLo) == numtext::Hemisphere::E);
   data_.Lat = s.Lat;
 }
 

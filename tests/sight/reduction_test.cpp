@@ -461,6 +461,38 @@ TEST(SightForm, NegativeAltitudes) {
   EXPECT_EQ(ColumnOf(Line(r, 14), "\u00B0"), 91);
 }
 
+// hs, ha and Ho stand on their degree sign in column 91 whatever their sign and size; a "-"
+// goes just before the first digit.
+TEST(SightForm, AltitudesStandOnTheirDegreeSign) {
+  struct Case {
+    const char *hsDeg, *hsMin, *ieDeg, *ieMin, *he;  // index error on the arc
+    const char *hs, *ha, *ho;                        // from column 87 of lines 3, 7 and 14
+  };
+  const Case cases[] = {
+      {"0", "1.0", "0", "0", "100", "   0\u00B001.0'", "  -0\u00B008.7'", "  -0\u00B028.0'"},
+      {"0", "1.0", "1", "20.0", "1", "   0\u00B001.0'", "  -1\u00B019.7'", "  -1\u00B054.6'"},
+      {"0", "30.0", "0", "50.0", "1", "   0\u00B030.0'", "  -0\u00B020.7'", "  -0\u00B042.6'"},
+      {"0", "12.0", "0", "0", "1", "   0\u00B012.0'", "   0\u00B011.3'", "  -0\u00B004.0'"},
+      {"9", "5.0", "0", "0", "16", "   9\u00B005.0'", "   9\u00B001.1'", "   9\u00B011.5'"},
+      {"35", "12.3", "0", "0", "16", "  35\u00B012.3'", "  35\u00B008.4'", "  35\u00B023.3'"},
+      {"89", "59.9", "0", "0", "1", "  89\u00B059.9'", "  89\u00B059.2'", "  90\u00B015.3'"},
+  };
+  for (const Case &c : cases) {
+    SightInputs in = SunSight();
+    in.HsDegText = c.hsDeg;
+    in.HsMinText = c.hsMin;
+    in.IEDegText = c.ieDeg;
+    in.IEMinText = c.ieMin;
+    in.IEText = "on the arc";
+    in.HEText = c.he;
+    const ReduceResult r = Reduce(in);
+    ASSERT_EQ(r.Stop, ReduceStop::None) << c.hsDeg << " " << c.hsMin;
+    EXPECT_EQ(At(Line(r, 3), 87, 11), c.hs) << c.hsDeg << " " << c.hsMin;
+    EXPECT_EQ(At(Line(r, 7), 87, 11), c.ha) << c.hsDeg << " " << c.hsMin;
+    EXPECT_EQ(At(Line(r, 14), 87, 11), c.ho) << c.hsDeg << " " << c.hsMin;
+  }
+}
+
 TEST(SightForm, AltitudeCorrectionLines) {
   // Moon upper limb, SR Form: the upper-limb line of the form.
   SightInputs moon = Body(SunSight(), "Moon", code::kMoonLowerLimb);

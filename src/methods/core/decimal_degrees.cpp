@@ -29,6 +29,17 @@ DegMin SplitMagnitude(double x) {
   return p;
 }
 
+WholeDegMin SplitWholeMinutes(double x) {
+  WholeDegMin p;
+  p.Deg = static_cast<int>(Fix(x));
+  p.Min = static_cast<int>(Int((x - p.Deg) * 60.0 + 0.5));
+  if (p.Min == 60) {
+    p.Min = 0;
+    ++p.Deg;
+  }
+  return p;
+}
+
 DecimalValues DecimalDegrees(const Inputs &in) {
   DecimalValues v;
   v.GHA = numtext::ReadAngle(in.GHADeg, in.GHAMin);

@@ -25,6 +25,13 @@ struct DegMin {
 };
 DegMin SplitMagnitude(double x);
 
+// Whole degrees toward zero and whole minutes (half up) of x, as the tables print an angle;
+// minutes that come to 60 are 0 with the degrees one more.
+struct WholeDegMin {
+  int Deg = 0, Min = 0;
+};
+WholeDegMin SplitWholeMinutes(double x);
+
 // What DecimalDegrees leaves.
 struct DecimalValues {
   double GHA = 0;        // as typed, 0 up to 719 59.9', not reduced

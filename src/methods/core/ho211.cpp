@@ -27,6 +27,23 @@ Angle211 Split211(double x, HO211Version v, MinuteStep s) {
 
 double InverseA(double a) { return InverseLogCsc(a, 100000.0); }
 
+Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v) {
+  Ho211Entry ho;
+  ho.Degrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
+  ho.Deg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
+  ho.Min = RoundMinutes211(Val(in.HoMin), v, MinuteStep::Tenths);
+  if (ho.Min >= 60.0) {
+    ho.Min -= 60.0;
+    ++ho.Deg;
+  }
+  return ho;
+}
+
+AzimuthOfA AzimuthFromA(float az) {
+  if (az <= 0) return {90.0, 0};
+  return {InverseA(az), static_cast<float>(RoundHalfUp(az, 1))};
+}
+
 bool InForbiddenZone(double K) { return K >= 82.0 && K <= 98.0; }
 
 std::string RefusalT211(HO211Version v) {
@@ -108,24 +125,16 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.BHc = Sec211(std::fabs(h.HcEntry), ver);
 
   // Ho at the table's precision and the intercept.
-  h.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
-  h.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
-  h.HoMin = RoundMinutes211(Val(in.HoMin), ver, MinuteStep::Tenths);
-  if (h.HoMin >= 60.0) {
-    h.HoMin -= 60.0;
-    ++h.HoDeg;
-  }
+  const Ho211Entry ho = ObservedAltitude211(in, ver);
+  h.HoDegrees = ho.Degrees;
+  h.HoDeg = ho.Deg;
+  h.HoMin = ho.Min;
   h.Intercept = (h.HoDeg * 60.0 + h.HoMin) - h.HcEntry * 60.0;
 
   // A(R) - B(Hc) = A(Z).
-  const float az = static_cast<float>(static_cast<double>(h.AR) - h.BHc);
-  if (az <= 0) {
-    h.AZ = 0;
-    h.Z = 90.0;
-  } else {
-    h.Z = InverseA(az);
-    h.AZ = SumRound(az);
-  }
+  const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(h.AR) - h.BHc));
+  h.Z = z.Z;
+  h.AZ = z.AZ;
   if (!(same && h.K > L)) h.Z = 180.0 - h.Z;
   h.ZEntry = Split211(h.Z, ver, MinuteStep::Entry);
   h.ZN = TrueAzimuth(h.Z, h.LHA, in.LName);

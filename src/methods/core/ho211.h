@@ -38,6 +38,24 @@ Angle211 Split211(double x, HO211Version v, MinuteStep s);
 // more (a not positive).
 double InverseA(double a);
 
+// Ho as the H.O. 211 forms enter it: the typed value in degrees, its whole degrees (the box
+// rounded half to even) and its minutes rounded for the version (to the whole minute Compact,
+// to 0.1' Original), 60 carried. The minutes may be negative.
+struct Ho211Entry {
+  double Degrees = 0;
+  int Deg = 0;
+  double Min = 0;
+};
+Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v);
+
+// The azimuth angle Z (degrees, 0..90 before any 180 - Z) whose A value is az, and A(Z) to 0.1;
+// an az not above 0 gives 90 and an A(Z) of 0.
+struct AzimuthOfA {
+  double Z = 0;
+  float AZ = 0;
+};
+AzimuthOfA AzimuthFromA(float az);
+
 // True when K lies in the forbidden zone of H.O. 211 (82 to 98 degrees).
 bool InForbiddenZone(double K);
 

@@ -13,19 +13,6 @@ float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 
-// Whole degrees toward zero and whole minutes (half up) of x, as the table prints A, B and H;
-// minutes that come to 60 are 0 with the degrees one more.
-struct WholeMinutes {
-  int Deg = 0, Min = 0;
-  explicit WholeMinutes(double x) : Deg(static_cast<int>(Fix(x))) {
-    Min = static_cast<int>(Int((x - Deg) * 60.0 + 0.5));
-    if (Min == 60) {
-      Min = 0;
-      ++Deg;
-    }
-  }
-};
-
 }  // namespace
 
 NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
@@ -37,7 +24,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
   const double aDeg = std::fabs(n.AArc / r);
-  const WholeMinutes aParts(aDeg);
+  const WholeDegMin aParts = SplitWholeMinutes(aDeg);
   n.ADeg = aParts.Deg;
   n.AMin = aParts.Min;
 
@@ -46,7 +33,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.BArc = ArcSine(std::sin(n.Z1Arc) * std::cos(a.AsmL * r));
   const double b = n.BArc / r;
-  const WholeMinutes bParts(std::fabs(b));
+  const WholeDegMin bParts = SplitWholeMinutes(std::fabs(b));
   n.BDeg = bParts.Deg;
   n.BMin = bParts.Min;
 
@@ -69,7 +56,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.FValue = (n.BMinutes + n.DecAbs) / 60.0;
   n.FNearest = static_cast<int>(Int(n.FValue + 0.5));
-  // F's minutes are of its magnitude and carry away from zero (not WholeMinutes).
+  // F's minutes are of its magnitude and carry away from zero (not SplitWholeMinutes).
   n.FDeg = static_cast<int>(Fix(n.FValue));
   n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
   if (n.FMin == 60) {
@@ -82,7 +69,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.HArc = ArcSine(std::sin(std::abs(n.FNearest) * r) * std::cos(n.ANearest * r));
   if (n.FValue < 0) n.HArc = -n.HArc;
-  const WholeMinutes hParts(n.HArc / r);
+  const WholeDegMin hParts = SplitWholeMinutes(n.HArc / r);
   n.HDeg = hParts.Deg;
   n.HMin = hParts.Min;
 
@@ -135,7 +122,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.Htot = (n.HDeg * 60.0 + n.HMin + n.Corr1 + n.Corr2) / 60.0;
   n.HcSign = numtext::Sgn(n.Htot);
-  // Hc's minutes round half away from zero, carried either way (not WholeMinutes).
+  // Hc's minutes round half away from zero, carried either way (not SplitWholeMinutes).
   n.NAHcDeg = static_cast<int>(Fix(n.Htot));
   n.NAHcMin = static_cast<int>(numtext::RoundHalfAway((n.Htot - n.NAHcDeg) * 60.0));
   if (n.NAHcMin == 60) {
@@ -175,6 +162,21 @@ void TenthTo87(Sheet &w, float x) {
 std::string CorrSign(const std::string &sign, double corr, bool hNegative) {
   if (!hNegative || corr == 0) return sign;
   return sign == "+" ? "-" : (sign == "-" ? "+" : sign);
+}
+
+// A correction's line: its caption with the printed sign, the magnitude in whole minutes, and
+// the auxiliary table's entering arguments, "(<part>' mm, <argument>º" and the argument's value
+// ending in column 67.
+void CorrectionLine(Sheet &w, const std::string &caption, double corr, const char *part,
+                    int minutes, const char *argument, const std::string &value) {
+  w.Spc(34);
+  w.Print(caption);
+  w.Tab(46);
+  w.Print(Format(std::fabs(corr), "00") + "'");
+  w.Tab(54);
+  w.Print(std::string("(") + part + "' " + Format(minutes, "00") + ", " + argument + "\u00BA");
+  w.Tab(68 - Len(value));
+  w.Print(value + ")");
 }
 
 }  // namespace
@@ -249,29 +251,16 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.EndLine();
 
   const bool hNegative = n.HArc < 0;
-  w.Spc(34);
-  w.Print("corr 1 (" + CorrSign(n.Corr1Sign, n.Corr1, hNegative) + ")");
-  w.Tab(46);
-  w.Print(Format(std::fabs(n.Corr1), "00") + "'");
-  w.Tab(54);
-  w.Print("(F' " + Format(n.FMin, "00") + ", P\u00BA");
-  w.Tab(68 - Len(Format(n.PNearest, "00")));
-  w.Print(Format(n.PNearest, "00") + ")");
+  CorrectionLine(w, "corr 1 (" + CorrSign(n.Corr1Sign, n.Corr1, hNegative) + ")", n.Corr1, "F",
+                 n.FMin, "P", Format(n.PNearest, "00"));
   if (hNegative) {
     w.Tab(75);
     w.Print("(supplement of " + Format(180.0 - static_cast<double>(n.Z2), "0.0") + kDegree + ")");
   }
   w.EndLine();
 
-  w.Spc(34);
-  w.Print("corr 2 (" + CorrSign(n.Corr2Sign, n.Corr2, hNegative) + ")");
-  w.Tab(46);
-  w.Print(Format(std::fabs(n.Corr2), "00") + "'");
-  w.Tab(54);
-  w.Print("(A' " + Format(n.AMin, "00") + ", Z2\u00BA");
-  const std::string z2 = Format(Fix(n.Z2Nearest), "0");
-  w.Tab(68 - Len(z2));
-  w.Print(z2 + ")");
+  CorrectionLine(w, "corr 2 (" + CorrSign(n.Corr2Sign, n.Corr2, hNegative) + ")", n.Corr2, "A",
+                 n.AMin, "Z2", Format(Fix(n.Z2Nearest), "0"));
   w.EndLine();
 
   w.Spc(34);

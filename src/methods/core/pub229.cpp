@@ -109,7 +109,7 @@ void TenthAngleAt91(Sheet &w, double x) {
   w.At(x >= 100 ? 89 : (x >= 10 ? 90 : 91), Format(x, "0.0") + kDegree);
 }
 
-// An altitude in degrees and 0.1' (magnitudes), with "-" in column 14 when negative.
+// An altitude in degrees and 0.1' (magnitudes) at column 18, with "-" in column 14 when negative.
 void AltitudeAt18(Sheet &w, int deg, double min, bool negative) {
   AltitudeAt(w, 18, 14, deg, min, negative, "00.0");
 }

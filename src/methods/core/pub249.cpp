@@ -58,15 +58,6 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   return p;
 }
 
-namespace {
-
-// An altitude in degrees and whole minutes (magnitudes), with "-" in column 38 when negative.
-void AltitudeAt42(Sheet &w, int deg, double min, bool negative) {
-  AltitudeAt(w, 42, 38, deg, min, negative, "00");
-}
-
-}  // namespace
-
 TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Values &p,
                      const APPositions &pos) {
   const AssumedPosition &a = p.Asm;
@@ -80,7 +71,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.Print("GHA");
   AtWidth(w, 22, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
   w.At(30, "Tab Hc ");
-  AltitudeAt42(w, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1);
+  AltitudeAt(w, 42, 38, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1, "00");
   w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
   w.At(77, "Tab Z " + NameText(in.LName));
   AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
@@ -97,7 +88,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.Print("LHA");
   AtWidth(w, 22, a.AsmLHA, Format(a.AsmLHA, "0") + kDegree);
   w.At(30, "Hc ");
-  AltitudeAt42(w, p.HcCorrDeg, p.HcCorrMin, p.HcCorrSign == -1);
+  AltitudeAt(w, 42, 38, p.HcCorrDeg, p.HcCorrMin, p.HcCorrSign == -1, "00");
   w.EndLine();
 
   w.Print("Asm L ");
@@ -105,7 +96,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
           Format(std::fabs(a.AsmL), "#0") + kDegree +
               (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
   w.At(30, "Ho ");
-  AltitudeAt42(w, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0);  // Ho in whole minutes
+  AltitudeAt(w, 42, 38, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0, "00");  // whole minutes
   w.EndLine();
 
   w.Print("Asm Dec");

@@ -90,24 +90,16 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.Htot = s.Hc;
   s.BHc = Sec211(s.Hc, ver);
 
-  s.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
-  s.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
-  s.HoMin = RoundMinutes211(Val(in.HoMin), ver, MinuteStep::Tenths);
-  if (s.HoMin >= 60.0) {
-    s.HoMin -= 60.0;
-    ++s.HoDeg;
-  }
+  const Ho211Entry ho = ObservedAltitude211(in, ver);
+  s.HoDegrees = ho.Degrees;
+  s.HoDeg = ho.Deg;
+  s.HoMin = ho.Min;
   s.Intercept = (s.HoDeg * 60.0 + s.HoMin) - 60.0 * s.Hc;
 
   // A(Z) = B(d) + A(t) - B(Hc).
-  const float az = static_cast<float>(static_cast<double>(s.Bd) + s.At - s.BHc);
-  if (az <= 0) {
-    s.Z = 90.0;
-    s.AZ = 0;
-  } else {
-    s.Z = InverseA(az);
-    s.AZ = static_cast<float>(numtext::RoundHalfUp(az, 1));
-  }
+  const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(s.Bd) + s.At - s.BHc));
+  s.Z = z.Z;
+  s.AZ = z.AZ;
   if (!(same && K > std::fabs(s.L))) s.Z = 180.0 - s.Z;
   s.ZParts = Split211(s.Z, ver, MinuteStep::Entry);
   s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);

@@ -59,22 +59,16 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   const double L = Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0;
   const bool same = !ContraryNames(in);
   s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
-  s.KLDeg = static_cast<int>(Int(s.KL));
-  s.KLMin = Int((s.KL - s.KLDeg) * 60.0 + 0.5);
-  if (s.KLMin >= 60.0) {
-    s.KLMin -= 60.0;
-    ++s.KLDeg;
-  }
+  const WholeDegMin kl = SplitWholeMinutes(s.KL);
+  s.KLDeg = kl.Deg;
+  s.KLMin = kl.Min;
   s.CKL = static_cast<float>(Thousandth(SecS(s.KLDeg + s.KLMin / 60.0, ver)));
   s.SHc = static_cast<float>(static_cast<double>(s.CR) + s.CKL);
   s.Htot = InverseS(s.SHc, ver);
   if (s.KL > 90.0) s.Htot = -s.Htot;
-  s.HcDeg = static_cast<int>(Fix(s.Htot));
-  s.HcMin = Int((s.Htot - s.HcDeg) * 60.0 + 0.5);
-  if (s.HcMin >= 60.0) {
-    s.HcMin -= 60.0;
-    ++s.HcDeg;
-  }
+  const WholeDegMin hc = SplitWholeMinutes(s.Htot);
+  s.HcDeg = hc.Deg;
+  s.HcMin = hc.Min;
   s.CHc = static_cast<float>(Thousandth(SecS(s.HcDeg + s.HcMin / 60.0, ver)));
 
   // Ho at the whole minute and the intercept.

@@ -10,7 +10,6 @@
 namespace sight {
 
 using numtext::Format;
-using numtext::kDegree;
 using numtext::Len;
 using numtext::Str;
 
@@ -21,17 +20,11 @@ class Form {
  public:
   Worksheet w;
 
-  // Angle at column c: the degrees placed by the length of their number text, so that the
-  // degree sign falls in column c - 1; `shown` is what is written (the degrees themselves, or
-  // their magnitude where a name or a "-" elsewhere carries the sign).
-  void Angle(int c, double deg, double min, double shown) {
-    w.Tab(c - Len(Str(deg)));
-    w.Print(Format(shown, "0"));
-    w.Print(kDegree);
-    w.Print(Format(min, "00.0"));
-    w.Print("'");
+  // An angle of whole degrees (never below zero here: a name or a "-" carries the sign) with
+  // its degree sign in column c.
+  void Angle(int c, double deg, double min, bool negative = false) {
+    w.Angle(c, deg, min, negative);
   }
-  void Angle(int c, double deg, double min) { Angle(c, deg, min, deg); }
 
   // Decimal at column c: the decimal point of a value below 1000 falls in column c - 1.
   void Decimal(int c, double x, const char *format) {
@@ -151,7 +144,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   if (moon && center) f.At(43, "Moon Center");
   if (sun && center) f.At(43, "Sun Center");
   f.At(60, "hs");
-  f.Angle(92, ac.hsDeg, ac.hsMin);
+  f.Angle(91, ac.hsDeg, ac.hsMin);
   f.End();
 
   // 4
@@ -162,25 +155,19 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   const bool drLatShown = !(polarisLatitude && in.LDegText.empty() && in.LMinText.empty());
   if (drLatShown) {
     f.At(35, "DR L");
-    f.Angle(52, numtext::Val(in.LDegText), numtext::Val(state.LMinStr));
+    f.Angle(51, numtext::Val(in.LDegText), numtext::Val(state.LMinStr));
     f.Put(std::string(numtext::HemisphereText(in.LName)));
   }
   f.At(64, "IC");
   f.At(78, Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
-  {
-    // The index error as read: whole degrees ending in column 82, the degree sign in 83.
-    const std::string deg = Format(ac.ICDeg, "0");
-    f.At(83 - Len(deg), deg);
-    f.Put(kDegree);
-    f.Put(Format(ac.ICMin, "00.0") + "'");
-  }
+  f.Angle(83, ac.ICDeg, ac.ICMin);  // the index error as read
   f.End();
 
   // 5
   f.At(1, "ZT");
   f.At(15, Format(t.ZTh, "00") + "-" + Format(t.ZTm, "00") + "-" + Format(t.ZTs, "00"));
   f.At(35, "DR Lo");
-  f.Angle(52, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
+  f.Angle(51, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
   f.Put(std::string(numtext::HemisphereText(in.LoName)));
   f.At(64, "Dip");
   if (natural) {
@@ -189,7 +176,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
       f.Decimal(87, fig.Dip, "#0.0");
       f.At(88, "'");
     } else {
-      f.Angle(84, ac.DipDeg, ac.DipMin);
+      f.Angle(83, ac.DipDeg, ac.DipMin);
     }
   }
   f.End();
@@ -205,20 +192,14 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   }
   f.At(67, "Corr");
   f.At(78, Paren(SignChar(ac.ICDip)));
-  {
-    const std::string d = Format(fig.ICDipDeg, "0");
-    f.At(83 - Len(d), d);
-    f.Put(kDegree);
-    f.Put(Format(fig.ICDipMin, "00.0") + "'");
-  }
+  f.Angle(83, fig.ICDipDeg, fig.ICDipMin);
   f.End();
 
   // 7
   f.At(1, "UT (GMT)");
   f.At(15, Format(t.UTh, "00") + "-" + Format(t.UTm, "00") + "-" + Format(t.UTs, "00"));
   f.At(60, "ha");
-  if (ac.ha < 0) f.At(91 - Len(Str(ac.haDeg)), "-");
-  f.Angle(92, ac.haDeg, ac.haMin, std::fabs(ac.haDeg));
+  f.Angle(91, std::fabs(ac.haDeg), ac.haMin, ac.ha < 0);
   f.End();
 
   // 8
@@ -245,9 +226,9 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   // 10
   f.At(1, "SHA *");
   if (star && t.NAModeFlag) {
-    f.Angle(20, h.SHAPg[0], h.SHAPg[1]);
+    f.Angle(19, h.SHAPg[0], h.SHAPg[1]);
   } else if (star || (body == b::kPolaris && in.Polaris == PolarisReduction::Full)) {
-    f.Angle(20, a.SHADeg, a.SHAMin);
+    f.Angle(19, a.SHADeg, a.SHAMin);
   }
   if (parameters) {
     f.At(64, "Parallax");
@@ -297,7 +278,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   // 12
   f.At(1, Format(t.UTh, "00"));
   f.At(4, "hr");
-  f.Angle(20, h.GHAHrDeg, h.GHAHrMin);
+  f.Angle(19, h.GHAHrDeg, h.GHAHrMin);
   if (parameters && moon && limb) {
     f.At(64, "Augmentation");
     f.At(78, body == b::kMoonLowerLimb ? "(+)" : "(-)");
@@ -320,7 +301,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(4, "m");
   f.At(6, Format(t.UTs, "00"));
   f.At(9, "s");
-  if (!wholeHour) f.Angle(20, h.IncrDeg, h.IncrMin);
+  if (!wholeHour) f.Angle(19, h.IncrDeg, h.IncrMin);
   f.At(67, "Corr");
   f.At(78, Paren(SignChar(ac.TotCorr)));
   {
@@ -335,8 +316,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(1, std::string("v (") + vSign);
   if (vShown) f.Put(Format(std::fabs(h.v), "0.0") + "'");
   f.At(60, "Ho");
-  if (ac.Ho < 0) f.At(91 - Len(Str(ac.HoDeg)), "-");
-  f.Angle(92, ac.HoDeg, std::fabs(ac.HoMin), std::fabs(ac.HoDeg));
+  f.Angle(91, std::fabs(ac.HoDeg), std::fabs(ac.HoMin), ac.Ho < 0);
   f.End();
 
   // 15
@@ -352,14 +332,14 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   // 16
   f.At(1, "Tot GHA");
   if (polarisLatitude)
-    f.Angle(20, e.GHAAriesTotDeg, e.GHAAriesTotMin);
+    f.Angle(19, e.GHAAriesTotDeg, e.GHAAriesTotMin);
   else
-    f.Angle(20, h.TotGHADeg, h.TotGHAMin);
+    f.Angle(19, h.TotGHADeg, h.TotGHAMin);
   f.At(35, "Dec ");
   if (!starOrPolaris) f.Put(Format(t.UTh, "00"));
   f.At(42, "hr");
   if (!starOrPolaris) {
-    f.Angle(52, h.DecHrDeg, h.DecHrMin);
+    f.Angle(51, h.DecHrDeg, h.DecHrMin);
     f.Put(h.DecHr > 0 ? "N" : (h.DecHr < 0 ? "S" : " "));
   }
   f.End();
@@ -367,7 +347,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   // 17
   f.At(1, std::string("DR Lo (") +
               (ac.DRLo == 0 ? " " : (in.LoName == numtext::Hemisphere::W ? "-" : "+")) + ")");
-  f.Angle(20, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
+  f.Angle(19, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
   if (ac.DRLo != 0) f.Put(std::string(numtext::HemisphereText(in.LoName)));
   f.At(35, std::string("d (") + dSign);
   if (dShown) f.Put(Format(std::fabs(h.d), "0.0") + "'");
@@ -376,9 +356,9 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   // 18
   f.At(1, "LHA");
   if (polarisLatitude)
-    f.Angle(20, e.LHAAriesDeg, e.LHAAriesMin);
+    f.Angle(19, e.LHAAriesDeg, e.LHAAriesMin);
   else
-    f.Angle(20, h.LHADeg, h.LHAMin);
+    f.Angle(19, h.LHADeg, h.LHAMin);
   f.At(38, std::string("d corr (") + dSign);
   if (dShown) {
     int w = Len(Str(h.dCorr));
@@ -389,7 +369,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 19
   f.At(35, "Dec");
-  f.Angle(52, h.TotDEDeg, h.TotDEMin);
+  f.Angle(51, h.TotDEDeg, h.TotDEMin);
   f.Put(h.TotDE > 0 ? "N" : (h.TotDE < 0 ? "S" : " "));
   if (artificial)
     f.At(60, "ha adjusted for artificial horizon");
