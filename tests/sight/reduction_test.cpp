@@ -483,7 +483,7 @@ TEST(SightForm, AltitudesStandOnTheirDegreeSign) {
     in.HsMinText = c.hsMin;
     in.IEDegText = c.ieDeg;
     in.IEMinText = c.ieMin;
-    in.IEText = "on the arc";
+    in.IESide = almanac::IndexErrorSide::OnTheArc;
     in.HEText = c.he;
     const ReduceResult r = Reduce(in);
     ASSERT_EQ(r.Stop, ReduceStop::None) << c.hsDeg << " " << c.hsMin;
