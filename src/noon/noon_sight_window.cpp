@@ -27,6 +27,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
+#include "platform/zone_panel.h"
 
 namespace noon {
 
@@ -35,8 +36,6 @@ using platform::tw;
 
 namespace {
 
-// Heights of the controls, twips.
-using platform::kOptionHeight;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -158,28 +157,7 @@ void Form5::buildControls() {
   std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) = LongitudeRow(this, 600, 420).controls();
 
   lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
-  lblZDAutoManual = Label(this, "lblZDAutoManual", "ZD", 60, 1075);
-  lblZDAutoManual->setToolTip("Zone Description ");
-  optZDAuto = Option(this, "optZDAuto", "Auto", 420, 1060, 720);
-  optZDAuto->setToolTip("ZD based on longitude alone");
-  optZDManual = Option(this, "optZDManual", "Manual", 1140, 1060, 930);
-  optZDManual->setToolTip("ZD can be set for civil standard time zone");
-  optZDUT = Option(this, "optZDUT", "UT (GMT)", 2070, 1060, 1200);
-  grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
-
-  lblZD = Label(this, "lblZD", "ZD", 60, 1410);
-  lblZD->setToolTip("Zone Description");
-  txtZDh = Box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
-               420, 1380, 360, "Range -14 to +12.  Lo E is -.");
-  lblZDh = Label(this, "lblZDh", "h", 790, 1410);
-  cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 960, 1380, 600);
-  lblZDm = Label(this, "lblZDm", "m", 1570, 1410);
-  chkDST = new QCheckBox(this);
-  chkDST->setObjectName("chkDST");
-  chkDST->setStyle(platform::OptionStyle());
-  chkDST->setGeometry(tw(1920), tw(1410), tw(240), tw(kOptionHeight));
-  chkDST->setToolTip("Check if Dayslight Saving is in effect");
-  lblZDDST = Label(this, "lblZDDST", "DST", 2170, 1410);
+  BuildZonePanel(this, *this, {60, 420, 1060, 1380, 960, 1200});
 
   cmdLAN = new QPushButton(QStringLiteral("Get &Zone Time of LAN"), this);
   cmdLAN->setObjectName("cmdLAN");

@@ -16,6 +16,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "platform/zone_panel.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,7 +27,10 @@ class QRadioButton;
 
 namespace noon {
 
-class Form5 : public platform::Form, public places::PlaceTarget, public altitude::AltitudePanel {
+class Form5 : public platform::Form,
+              public places::PlaceTarget,
+              public altitude::AltitudePanel,
+              public platform::ZonePanel {
   Q_OBJECT
 
  public:
@@ -55,20 +59,18 @@ class Form5 : public platform::Form, public places::PlaceTarget, public altitude
   platform::Surface *surface_ = nullptr;
 
   QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblDRLo, *lblLoDeg, *lblLoMin, *lblSelectZD,
-      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblTime, *lblDRLDeg, *lblDRLMin;
+      *lblTime, *lblDRLDeg, *lblDRLMin;
   // The meridian diagram's labels.
   QLabel *lblN, *lblS, *lblZ, *lblEquator, *lbl50N, *lbl50S;
   // The meridian diagram's scale: Line6 and Line9 to Line19.
   std::vector<QWidget *> diagramLines;
 
-  QComboBox *cboDay, *cboMonth, *cboLo, *cboZDm, *cboDRL;
+  QComboBox *cboDay, *cboMonth, *cboLo, *cboDRL;
 
-  platform::InputBox *txtYear, *txtLoDeg, *txtLoMin, *txtZDh, *txtTime, *txtDRLDeg, *txtDRLMin;
+  platform::InputBox *txtYear, *txtLoDeg, *txtLoMin, *txtTime, *txtDRLDeg, *txtDRLMin;
 
-  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter, *optAzN,
-      *optAzS, *optDRL, *optNew, *optOld;
+  QRadioButton *optLower, *optUpper, *optCenter, *optAzN, *optAzS, *optDRL, *optNew, *optOld;
 
-  QCheckBox *chkDST;
   QGroupBox *frmLimb, *frmAtLAN;
   QPushButton *cmdLAN, *cmdNoonSight, *cmdPrint;
 
@@ -116,7 +118,7 @@ class Form5 : public platform::Form, public places::PlaceTarget, public altitude
   void EnableDRLatitude(bool on);
 
   NoonState state_;
-  QButtonGroup *grpZD, *grpForm;
+  QButtonGroup *grpForm;
 };
 
 }  // namespace noon

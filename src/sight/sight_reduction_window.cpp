@@ -30,6 +30,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/units.h"
+#include "platform/zone_panel.h"
 #include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/establish_fix_window.h"
@@ -55,8 +56,6 @@ constexpr int kMerDiagTop = 8130;
 // rule above them and its "ALMANAC - Dec" clear of the time diagram's circle.
 constexpr int kFormNudgeTwips = 90;
 
-// Heights of the controls, twips.
-using platform::kOptionHeight;
 
 // The body list: name and body number, in the list's order.
 struct BodyItem {
@@ -265,28 +264,7 @@ void Form1::buildControls() {
   lblWEsec = Label(this, "lblWEsec", "sec", 1690, 750);
   cboWE = List(this, "cboWE", {"fast", "slow"}, 2160, 720, 900);
 
-  lblZDAutoManual = Label(this, "lblZDAutoManual", "ZD", 120, 1200);
-  lblZDAutoManual->setToolTip("Zone Description ");
-  optZDAuto = Option(this, "optZDAuto", "Auto", 480, 1190, 720);
-  optZDAuto->setToolTip("ZD based on longitude alone");
-  optZDManual = Option(this, "optZDManual", "Manual", 1200, 1190, 930);
-  optZDManual->setToolTip("ZD can be set for civil standard time zone");
-  optZDUT = Option(this, "optZDUT", "UT (GMT)", 2130, 1190, 1100);
-  grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
-
-  lblZD = Label(this, "lblZD", "ZD", 120, 1470);
-  lblZD->setToolTip("Zone Description");
-  txtZDh = Box(this, "txtZDh", ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
-               480, 1440, 360, "Range -14 to +12.  Lo E is -.");
-  lblZDh = Label(this, "lblZDh", "h", 850, 1470);
-  cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 1080, 1440, 600);
-  lblZDm = Label(this, "lblZDm", "m", 1690, 1470);
-  chkDST = new QCheckBox(this);
-  chkDST->setObjectName("chkDST");
-  chkDST->setStyle(platform::OptionStyle());
-  chkDST->setGeometry(tw(2040), tw(1470), tw(240), tw(kOptionHeight));
-  chkDST->setToolTip("Check if Dayslight Saving is in effect");
-  lblZDDST = Label(this, "lblZDDST", "DST", 2290, 1470);
+  BuildZonePanel(this, *this, {120, 480, 1190, 1440, 1080, 1100});
 
   // Middle column: sight number, body, limb, body options, DR position, Reduce Sight.
   lblSightNo = Label(this, "lblSightNo", "Sight No.", 3600, 30);

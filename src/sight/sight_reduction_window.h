@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "platform/surface.h"
+#include "platform/zone_panel.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
 #include "sight/meridian_projection_window.h"
@@ -57,7 +58,10 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form1 : public platform::Form, public places::PlaceTarget, public altitude::AltitudePanel {
+class Form1 : public platform::Form,
+              public places::PlaceTarget,
+              public altitude::AltitudePanel,
+              public platform::ZonePanel {
   Q_OBJECT
 
  public:
@@ -90,18 +94,17 @@ class Form1 : public platform::Form, public places::PlaceTarget, public altitude
   platform::Surface *surface_ = nullptr;
 
   QLabel *lblDate, *lblDay, *lblMonth, *lblYear, *lblTime, *lblWE, *lblWEmin, *lblWEsec,
-      *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST, *lblSightNo, *lblBody, *lblDRL,
-      *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblM, *lblSmallm;
+      *lblSightNo, *lblBody, *lblDRL, *lblLDeg, *lblLMin, *lblDRLo, *lblLoDeg, *lblLoMin, *lblM,
+      *lblSmallm;
 
-  QComboBox *cboDay, *cboMonth, *cboWE, *cboZDm, *cboBody, *cboSun, *cboStars, *cboPlanets,
-      *cboPolaris, *cboL, *cboLo;
+  QComboBox *cboDay, *cboMonth, *cboWE, *cboBody, *cboSun, *cboStars, *cboPlanets, *cboPolaris,
+      *cboL, *cboLo;
 
-  platform::InputBox *txtYear, *txtTime, *txtWEMin, *txtWESec, *txtZDh, *txtSightNo, *txtLDeg,
-      *txtLMin, *txtLoDeg, *txtLoMin;
+  platform::InputBox *txtYear, *txtTime, *txtWEMin, *txtWESec, *txtSightNo, *txtLDeg, *txtLMin,
+      *txtLoDeg, *txtLoMin;
 
-  QRadioButton *optZDAuto, *optZDManual, *optZDUT, *optLower, *optUpper, *optCenter;
+  QRadioButton *optLower, *optUpper, *optCenter;
 
-  QCheckBox *chkDST;
   QGroupBox *frmLimb;
   QPushButton *cmdReduce, *cmdSave, *cmdFix, *cmdMerDiag, *cmdPrint;
   platform::HoldButton *cmdEqT;  // reports a press and a release with any mouse button
@@ -148,7 +151,6 @@ class Form1 : public platform::Form, public places::PlaceTarget, public altitude
   QPointF EqTTextPlace(const QString &text) const;
 
   Form1Data &data_;
-  QButtonGroup *grpZD;
 };
 
 }  // namespace sight

@@ -1,0 +1,37 @@
+// The zone description of the timepiece, as the sight reduction and noon sight windows ask for
+// it: Auto / Manual / UT (GMT), the zone hours and minutes and Daylight Saving. One builder makes
+// its controls, with their own names, on a window.
+#pragma once
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+
+class InputBox;
+
+struct ZonePanel {
+  QLabel *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST;
+  QRadioButton *optZDAuto, *optZDManual, *optZDUT;
+  QButtonGroup *grpZD;
+  InputBox *txtZDh;  // takes a value only while Manual is chosen
+  QComboBox *cboZDm;
+  QCheckBox *chkDST;
+};
+
+// Where the panel stands, in twips: the captions at `captionLeft`, the options on the line at
+// `optionsTop` from `boxLeft` (UT `utWidth` wide), the zone row at `rowTop` with its hours box
+// at `boxLeft` and its minutes list at `minutesLeft`, Daylight Saving 960 twips after the list.
+struct ZonePanelPlace {
+  int captionLeft, boxLeft, optionsTop, rowTop, minutesLeft, utWidth;
+};
+
+// Makes the panel's controls on `window` in their design states (no option chosen, the lists
+// without a choice). The window connects their handlers.
+void BuildZonePanel(QWidget *window, ZonePanel &panel, const ZonePanelPlace &place);
+
+}  // namespace platform
