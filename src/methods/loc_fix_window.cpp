@@ -137,20 +137,14 @@ void Form11::cmdFix_Click() {
   std::vector<sight::FixSight> sights;
   for (const LoCFixDataRecord &r : selected) sights.push_back(ToFixSight(r));
   sight::FixResult fix = sight::EstablishFix(sights);
-  surface->SetCurrent(0, kResultTop);
   if (fix.Status != sight::FixStatus::Fixed) {
-    surface->Print({sight::kFixNotEstablished});
-    surface->Print({sight::kFixNotEstablishedReason});
+    sight::PrintFixLines(*surface, kResultTop,
+                         {sight::kFixNotEstablished, sight::kFixNotEstablishedReason});
     return;
   }
   // Distance and bearing from the DR of the last ticked sight, where the passes started.
   sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, fix.L, fix.Lo, fix);
-  for (const std::string &line : FixLines(time, fix)) {
-    if (line.empty())
-      surface->Print();
-    else
-      surface->Print({line});
-  }
+  sight::PrintFixLines(*surface, kResultTop, FixLines(time, fix));
 }
 
 void Form11::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -99,6 +99,16 @@ void PrintFixRows(platform::Surface &surface, int rows,
   }
 }
 
+void PrintFixLines(platform::Surface &surface, int top, const std::vector<std::string> &lines) {
+  surface.SetCurrent(0, top);
+  for (const std::string &line : lines) {
+    if (line.empty())
+      surface.Print();
+    else
+      surface.Print({line});
+  }
+}
+
 void Retick(const FixChecks &checks, const std::set<int> &ticked, int base, int shown) {
   for (int k = 0; k < kFixListRows; ++k) {
     checks[k]->setVisible(k < shown);
@@ -182,19 +192,10 @@ void Form4::cmdFix_Click() {
   }
 
   const FixResult r = EstablishFix(selection);
-  if (r.Status != FixStatus::Fixed) {
-    surface->SetCurrent(0, kFailureTop);
-    surface->Print({kFixNotEstablished});
-    surface->Print({kFixNotEstablishedReason});
-    return;
-  }
-  surface->SetCurrent(0, kResultTop);
-  for (const std::string &line : FixLines(r)) {
-    if (line.empty())
-      surface->Print();
-    else
-      surface->Print({line});
-  }
+  if (r.Status != FixStatus::Fixed)
+    PrintFixLines(*surface, kFailureTop, {kFixNotEstablished, kFixNotEstablishedReason});
+  else
+    PrintFixLines(*surface, kResultTop, FixLines(r));
 }
 
 void Form4::Command1_Click() { platform::PrintActiveWindow(this); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "numtext/worksheet.h"
@@ -40,6 +41,10 @@ std::set<int> TickedSlots(const FixChecks &checks, int base,
 // `row(k)`) beside box k.
 void PrintFixRows(platform::Surface &surface, int rows,
                   const std::function<std::vector<numtext::ColumnText>(int)> &row);
+
+// Prints lines on a fix window's surface from `top` twips down: the fix, or why there is none
+// (an empty text is an empty line).
+void PrintFixLines(platform::Surface &surface, int top, const std::vector<std::string> &lines);
 
 // The boxes of the list printed again from slot `base` + 1: the first `shown` shown, the others
 // hidden; each sight of `ticked` still listed ticked at the row where it now stands, every other
