@@ -280,14 +280,7 @@ void Form14::cmdCalculate_Click() {
     return;
   }
   surface_->SetCurrent(0, kResultTop);
-  for (const DistanceLine &line : r.Lines) {
-    std::vector<platform::PrintItem> items;
-    for (const DistanceLine::Item &item : line.Items) {
-      items.push_back(platform::Tab(item.Column));
-      items.push_back(QString::fromStdString(item.Text));
-    }
-    surface_->Print(items);
-  }
+  for (const DistanceLine &line : r.Lines) surface_->Print(platform::ColumnRow(line.Items));
 }
 
 void Form14::cmdPrint_Click() { platform::PrintActiveWindow(this); }

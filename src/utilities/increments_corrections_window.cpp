@@ -207,14 +207,7 @@ void Form19::IncrementsCalc() {
   // Backwards before any object was chosen there is no rate and so no time.
   surface_->Cls();
   surface_->SetCurrent(0, kResultTop);
-  for (const IncrementsLine &line : lines) {
-    std::vector<platform::PrintItem> items;
-    for (const IncrementsLine::Item &item : line.Items) {
-      items.push_back(platform::Tab(item.Column));
-      items.push_back(QString::fromStdString(item.Text));
-    }
-    surface_->Print(items);
-  }
+  for (const IncrementsLine &line : lines) surface_->Print(platform::ColumnRow(line.Items));
 }
 
 void Form19::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -85,17 +85,8 @@ void Form18::DisplayDegreeLengths() {
   const DegreeLengths lengths = LengthsOfDegree(phi);
   surface_->Cls();
   surface_->SetCurrent(0, 720);
-  for (const DegreeLengthLine &line : DegreeLengthTable(lengths)) {
-    std::vector<platform::PrintItem> items;
-    for (const DegreeLengthLine::Item &item : line.Items) {
-      items.push_back(platform::Tab(item.Column));
-      items.push_back(QString::fromStdString(item.Text));
-    }
-    if (items.empty())
-      surface_->Print();
-    else
-      surface_->Print(items);
-  }
+  for (const DegreeLengthLine &line : DegreeLengthTable(lengths))
+    surface_->Print(platform::ColumnRow(line.Items));
 }
 
 void Form18::cmdPrint_Click() { platform::PrintActiveWindow(this); }

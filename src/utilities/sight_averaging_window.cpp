@@ -335,14 +335,7 @@ void Form9::PrintBlock(const utilities::PrintBlock &block) {
   surface_->SetCurrent(0, block.TopTwips);
   for (const PrintStep &step : block.Steps) {
     const double top = surface_->CurrentY();
-    if (step.Printed) {
-      std::vector<platform::PrintItem> items;
-      for (const PrintCell &cell : step.Cells) {
-        items.push_back(platform::Tab(cell.Column));
-        items.emplace_back(cell.Text);
-      }
-      surface_->Print(items);
-    }
+    if (step.Printed) surface_->Print(platform::ColumnRow(step.Cells));
     // A printed line takes the window font's line as the window was laid out with it, so that
     // the rows keep to the input lines 360 twips apart whatever the font's height here.
     surface_->SetCurrentY(top + (step.Printed ? kPrintLineTwips : 0) + step.DownTwips);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "utilities/core/column_line.h"
+
 namespace utilities {
 
 enum class DistanceMethod {
@@ -64,13 +66,7 @@ struct VerticalAngle {
 VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip);
 
 // One printed line: texts at print columns (1 at the left edge) of the window's font.
-struct DistanceLine {
-  struct Item {
-    int Column;
-    std::string Text;
-  };
-  std::vector<Item> Items;
-};
+using DistanceLine = ColumnLine;
 
 inline constexpr const char *kEyeAboveObjectMessage =
     "Height of Eye cannot be greater than height of object.";

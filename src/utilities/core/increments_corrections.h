@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "utilities/core/column_line.h"
+
 namespace utilities {
 
 enum class IncrementObject { None, SunPlanets, Aries, Moon };
@@ -43,13 +45,7 @@ std::optional<BackwardEntry> IncrementsBackward(double d, double n, double rate)
 bool BeyondTable(IncrementObject object, double d, double n);
 
 // A printed line: texts at print columns (1 at the left edge) of the window's font.
-struct IncrementsLine {
-  struct Item {
-    int Column;
-    std::string Text;
-  };
-  std::vector<Item> Items;
-};
+using IncrementsLine = ColumnLine;
 
 // The lines the window prints from 2400 twips down.
 std::vector<IncrementsLine> ForwardLines(const ForwardEntry &e);

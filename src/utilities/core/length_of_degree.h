@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "utilities/core/column_line.h"
+
 namespace utilities {
 
 // Four lengths of one degree, single precision.
@@ -24,15 +26,8 @@ struct DegreeLengths {
 // latitude as they stand).
 DegreeLengths LengthsOfDegree(double phi);
 
-// One printed line of the table: texts at print columns (1 at the left edge) of the
-// window's font.
-struct DegreeLengthLine {
-  struct Item {
-    int Column;
-    std::string Text;
-  };
-  std::vector<Item> Items;
-};
+// One printed line of the table.
+using DegreeLengthLine = ColumnLine;
 
 // The thirteen lines printed from 720 twips down.
 std::vector<DegreeLengthLine> DegreeLengthTable(const DegreeLengths &l);

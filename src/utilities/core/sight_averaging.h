@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "numtext/worksheet.h"
+
 namespace utilities {
 
 inline constexpr int kAveragingLines = 10;
@@ -100,10 +102,8 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N);
 
 // ---- Printing -------------------------------------------------------------------------------
 
-struct PrintCell {
-  int Column;  // character column of the window's font, 1 at the left edge
-  std::string Text;
-};
+// A text at a character column of the window's font, 1 at the left edge.
+using PrintCell = numtext::ColumnText;
 // One step: a printed line (when `Printed`: its cells; one line of the window font, 200 twips on
 // the window's design), then `DownTwips` further down.
 struct PrintStep {
