@@ -119,4 +119,12 @@ void EclipticToEquatorial(const AlmanacInstant &t, const EarthAngles &e, Apparen
   p.Dec = std::atan(p.SinDec / (SquareRoot(1 - p.SinDec * p.SinDec) + kTiny));
 }
 
+void EquatorialDegrees(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p) {
+  EclipticToEquatorial(t, e, p);
+  p.RA = p.RA * 180.0 / t.Pi;
+  p.Dec = p.Dec * 180.0 / t.Pi;
+  Finite(p.RA);
+  Finite(p.Dec);
+}
+
 }  // namespace almanac

@@ -43,4 +43,7 @@ void AberrationLB(const AlmanacInstant &t, ApparentPlace &p);
 // Dec (radians) and SinDec.
 void EclipticToEquatorial(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p);
 
+// EclipticToEquatorial, then RA and Dec turned into degrees; a non-finite result is a fault.
+void EquatorialDegrees(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p);
+
 }  // namespace almanac

@@ -15,14 +15,17 @@ namespace almanac {
 
 namespace {
 
-// Whole degrees into a 16-bit field.
-int16_t ToInt16(double x) { return ToInteger<int16_t>(x); }
-
 // Whole degrees and minutes to 0.1', 60.0' carried into the degrees.
 struct Parts {
   double Deg;
   double Min;
 };
+
+// The parts into a record's 16-bit degrees field and its minutes.
+void SetParts(const Parts &p, int16_t &deg, double &min) {
+  deg = ToInteger<int16_t>(p.Deg);
+  min = p.Min;
+}
 
 Parts Split(double x) {
   const numtext::DegMin p = numtext::SplitFloor(x);
@@ -106,9 +109,7 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   // 4. and 5. Apparent sidereal time as an angle.
   earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth, inst.Pi);
   // 6.
-  const Parts aries = Split(earth.GHAAries);
-  earth.GHAAriesDeg = ToInt16(aries.Deg);
-  earth.GHAAriesMin = aries.Min;
+  SetParts(Split(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
   // 7. The GHA as the page's rounded figures give it.
   if (sight_body::IsStar(body))
     hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
@@ -122,23 +123,15 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   hours.TotGHA = Reduce360Floor(hours.TotGHA);
   // 9. The GHA of Aries behind the total GHA.
   earth.GHAAriesTot = Reduce360Once(hours.TotGHA - place.SHA);
-  const Parts ariesTot = Split(earth.GHAAriesTot);
-  earth.GHAAriesTotDeg = ToInt16(ariesTot.Deg);
-  earth.GHAAriesTotMin = ariesTot.Min;
+  SetParts(Split(earth.GHAAriesTot), earth.GHAAriesTotDeg, earth.GHAAriesTotMin);
   // 10. Local hour angles.
   Finite(alt.DRLo);
   hours.LHA = Reduce360Once(hours.TotGHA - alt.DRLo);
   earth.LHAAries = Reduce360Once(hours.LHA - place.SHA);
   // 11.
-  const Parts tot = SplitWrapped(hours.TotGHA);
-  hours.TotGHADeg = ToInt16(tot.Deg);
-  hours.TotGHAMin = tot.Min;
-  const Parts lha = Split(hours.LHA);
-  hours.LHADeg = ToInt16(lha.Deg);
-  hours.LHAMin = lha.Min;
-  const Parts lhaAries = SplitWrapped(earth.LHAAries);
-  earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
-  earth.LHAAriesMin = lhaAries.Min;
+  SetParts(SplitWrapped(hours.TotGHA), hours.TotGHADeg, hours.TotGHAMin);
+  SetParts(Split(hours.LHA), hours.LHADeg, hours.LHAMin);
+  SetParts(SplitWrapped(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
 
 void HourAnglesHour(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
@@ -169,12 +162,8 @@ void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections
   // 6.
   NormalisePlannerEntry(parts.PlannerGHADeg[i], parts.PlannerGHAMin[i]);
   // 7.
-  const Parts aries = SplitWrappedPlanner(earth.GHAAries);
-  earth.GHAAriesDeg = ToInt16(aries.Deg);
-  earth.GHAAriesMin = aries.Min;
-  const Parts lhaAries = SplitWrappedPlanner(earth.LHAAries);
-  earth.LHAAriesDeg = ToInt16(lhaAries.Deg);
-  earth.LHAAriesMin = lhaAries.Min;
+  SetParts(SplitWrappedPlanner(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
+  SetParts(SplitWrappedPlanner(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
 
 void AriesNoon(AlmanacInstant &inst, EarthAngles &earth) {
@@ -184,24 +173,21 @@ void AriesNoon(AlmanacInstant &inst, EarthAngles &earth) {
 
 void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
             bool centreLimb) {
+  // The Sun's declination and GHA at one hour.
+  const auto atHour = [&](double T, double JDH, double &dec, double &gha) {
+    inst.T = T;
+    inst.JDH = JDH;
+    Nutation(inst, earth);
+    Obliquity(inst, earth);
+    SunNoon(inst, earth, place, centreLimb);
+    dec = place.Dec;
+    HourAnglesHourNoon(inst, earth, place, hours);
+    gha = hours.GHAHour;
+  };
   // 1. The whole hour.
-  inst.T = inst.THr;
-  inst.JDH = inst.JDHr;
-  Nutation(inst, earth);
-  Obliquity(inst, earth);
-  SunNoon(inst, earth, place, centreLimb);
-  hours.DecHr = place.Dec;
-  HourAnglesHourNoon(inst, earth, place, hours);
-  hours.GHAHr = hours.GHAHour;
+  atHour(inst.THr, inst.JDHr, hours.DecHr, hours.GHAHr);
   // 2. The next hour.
-  inst.T = inst.TNext;
-  inst.JDH = inst.JDNext;
-  Nutation(inst, earth);
-  Obliquity(inst, earth);
-  SunNoon(inst, earth, place, centreLimb);
-  hours.DecNext = place.Dec;
-  HourAnglesHourNoon(inst, earth, place, hours);
-  hours.GHANext = hours.GHAHour;
+  atHour(inst.TNext, inst.JDNext, hours.DecNext, hours.GHANext);
   // 3.
   hours.GHAChange = hours.GHANext - hours.GHAHr;
   if (hours.GHAChange < 0.0) hours.GHAChange = hours.GHAChange + 360.0;

@@ -39,11 +39,7 @@ void MoonPlace(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPla
   place.Lambda = (lambda + earth.Dpsi) * Pi / 180.0;
   place.Beta = beta * Pi / 180.0;
   // 10.
-  EclipticToEquatorial(inst, earth, place);
-  place.RA = place.RA * 180.0 / Pi;
-  place.Dec = place.Dec * 180.0 / Pi;
-  Finite(place.RA);
-  Finite(place.Dec);
+  EquatorialDegrees(inst, earth, place);
 }
 
 }  // namespace

@@ -90,11 +90,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   place.Beta = place.Beta + place.AberLat * Pi / 180.0;
   place.Lambda = place.Lambda + earth.Dpsi * Pi / 180.0;
   // 10.
-  EclipticToEquatorial(inst, earth, place);
-  place.RA = place.RA * 180.0 / Pi;
-  place.Dec = place.Dec * 180.0 / Pi;
-  Finite(place.RA);
-  Finite(place.Dec);
+  EquatorialDegrees(inst, earth, place);
 }
 
 }  // namespace

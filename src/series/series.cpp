@@ -4,6 +4,7 @@
 #include "series/series.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "series/tables.h"
 #include "series/terms.h"
@@ -41,11 +42,16 @@ double Evaluate(std::span<const Term> terms, double tau, int power, const char *
   return sum;
 }
 
-double Checked(double value, const char *name) {
-  if (!std::isfinite(value)) [[unlikely]] {
+// The evaluators' values added from the left in the order given (each evaluated in turn); a
+// non-finite total throws.
+double Sum(std::initializer_list<double (*)(double)> parts, double tau, const char *name) {
+  const auto *part = parts.begin();
+  double v = (*part)(tau);
+  for (++part; part != parts.end(); ++part) v = v + (*part)(tau);
+  if (!std::isfinite(v)) [[unlikely]] {
     throw FloatingPointError(name);
   }
-  return value;
+  return v;
 }
 
 }  // namespace
@@ -167,172 +173,77 @@ double SaturnR4(double tau) { return Evaluate(tables::SaturnR4, tau, 4, "SaturnR
 double SaturnR5(double tau) { return Evaluate(tables::SaturnR5, tau, 5, "SaturnR5"); }
 
 // The variables, each added from the left in the callers' order.
-
 double EarthL(double tau) {
-  double v = EarthL0(tau);
-  v = v + EarthL0Part2(tau);
-  v = v + EarthL1(tau);
-  v = v + EarthL2(tau);
-  v = v + EarthL3(tau);
-  v = v + EarthL4(tau);
-  v = v + EarthL5(tau);
-  return Checked(v, "EarthL");
+  return Sum({EarthL0, EarthL0Part2, EarthL1, EarthL2, EarthL3, EarthL4, EarthL5}, tau, "EarthL");
 }
 
 double EarthB(double tau) {
-  double v = EarthB0(tau);
-  v = v + EarthB1(tau);
-  v = v + EarthB2(tau);
-  v = v + EarthB3(tau);
-  v = v + EarthB4(tau);
-  return Checked(v, "EarthB");
+  return Sum({EarthB0, EarthB1, EarthB2, EarthB3, EarthB4}, tau, "EarthB");
 }
 
 double EarthR(double tau) {
-  double v = EarthR0(tau);
-  v = v + EarthR0Part2(tau);
-  v = v + EarthR1(tau);
-  v = v + EarthR2(tau);
-  v = v + EarthR3(tau);
-  v = v + EarthR4(tau);
-  v = v + EarthR5(tau);
-  return Checked(v, "EarthR");
+  return Sum({EarthR0, EarthR0Part2, EarthR1, EarthR2, EarthR3, EarthR4, EarthR5}, tau, "EarthR");
 }
 
 double VenusL(double tau) {
-  double v = VenusL0(tau);
-  v = v + VenusL1(tau);
-  v = v + VenusL2(tau);
-  v = v + VenusL3(tau);
-  v = v + VenusL4(tau);
-  v = v + VenusL5(tau);
-  return Checked(v, "VenusL");
+  return Sum({VenusL0, VenusL1, VenusL2, VenusL3, VenusL4, VenusL5}, tau, "VenusL");
 }
 
 double VenusB(double tau) {
-  double v = VenusB0(tau);
-  v = v + VenusB1(tau);
-  v = v + VenusB2(tau);
-  v = v + VenusB3(tau);
-  v = v + VenusB4(tau);
-  v = v + VenusB5(tau);
-  return Checked(v, "VenusB");
+  return Sum({VenusB0, VenusB1, VenusB2, VenusB3, VenusB4, VenusB5}, tau, "VenusB");
 }
 
 double VenusR(double tau) {
-  double v = VenusR0(tau);
-  v = v + VenusR1(tau);
-  v = v + VenusR2(tau);
-  v = v + VenusR3(tau);
-  v = v + VenusR4(tau);
-  v = v + VenusR5(tau);
-  return Checked(v, "VenusR");
+  return Sum({VenusR0, VenusR1, VenusR2, VenusR3, VenusR4, VenusR5}, tau, "VenusR");
 }
 
 double MarsL(double tau) {
-  double v = MarsL0(tau);
-  v = v + MarsL0Part2(tau);
-  v = v + MarsL0Part3(tau);
-  v = v + MarsL1(tau);
-  v = v + MarsL1Part2(tau);
-  v = v + MarsL2(tau);
-  v = v + MarsL3(tau);
-  v = v + MarsL4(tau);
-  v = v + MarsL5(tau);
-  return Checked(v, "MarsL");
+  return Sum(
+      {MarsL0, MarsL0Part2, MarsL0Part3, MarsL1, MarsL1Part2, MarsL2, MarsL3, MarsL4, MarsL5}, tau,
+      "MarsL");
 }
 
 double MarsB(double tau) {
-  double v = MarsB0(tau);
-  v = v + MarsB1(tau);
-  v = v + MarsB2(tau);
-  v = v + MarsB3(tau);
-  v = v + MarsB4(tau);
-  v = v + MarsB5(tau);
-  return Checked(v, "MarsB");
+  return Sum({MarsB0, MarsB1, MarsB2, MarsB3, MarsB4, MarsB5}, tau, "MarsB");
 }
 
 double MarsR(double tau) {
-  double v = MarsR0(tau);
-  v = v + MarsR0Part2(tau);
-  v = v + MarsR0Part3(tau);
-  v = v + MarsR1(tau);
-  v = v + MarsR1Part2(tau);
-  v = v + MarsR2(tau);
-  v = v + MarsR3(tau);
-  v = v + MarsR4(tau);
-  v = v + MarsR5(tau);
-  return Checked(v, "MarsR");
+  return Sum(
+      {MarsR0, MarsR0Part2, MarsR0Part3, MarsR1, MarsR1Part2, MarsR2, MarsR3, MarsR4, MarsR5}, tau,
+      "MarsR");
 }
 
 double JupiterL(double tau) {
-  double v = JupiterL0(tau);
-  v = v + JupiterL0Part2(tau);
-  v = v + JupiterL1(tau);
-  v = v + JupiterL2(tau);
-  v = v + JupiterL3(tau);
-  v = v + JupiterL4(tau);
-  v = v + JupiterL5(tau);
-  return Checked(v, "JupiterL");
+  return Sum({JupiterL0, JupiterL0Part2, JupiterL1, JupiterL2, JupiterL3, JupiterL4, JupiterL5},
+             tau, "JupiterL");
 }
 
 double JupiterB(double tau) {
-  double v = JupiterB0(tau);
-  v = v + JupiterB1(tau);
-  v = v + JupiterB2(tau);
-  v = v + JupiterB3(tau);
-  v = v + JupiterB4(tau);
-  v = v + JupiterB5(tau);
-  return Checked(v, "JupiterB");
+  return Sum({JupiterB0, JupiterB1, JupiterB2, JupiterB3, JupiterB4, JupiterB5}, tau, "JupiterB");
 }
 
 double JupiterR(double tau) {
-  double v = JupiterR0(tau);
-  v = v + JupiterR0Part2(tau);
-  v = v + JupiterR1(tau);
-  v = v + JupiterR2(tau);
-  v = v + JupiterR3(tau);
-  v = v + JupiterR4(tau);
-  v = v + JupiterR5(tau);
-  return Checked(v, "JupiterR");
+  return Sum({JupiterR0, JupiterR0Part2, JupiterR1, JupiterR2, JupiterR3, JupiterR4, JupiterR5},
+             tau, "JupiterR");
 }
 
 double SaturnL(double tau) {
-  double v = SaturnL0(tau);
-  v = v + SaturnL0Part2(tau);
-  v = v + SaturnL0Part3(tau);
-  v = v + SaturnL1(tau);
-  v = v + SaturnL1Part2(tau);
-  v = v + SaturnL2(tau);
-  v = v + SaturnL3(tau);
-  v = v + SaturnL4(tau);
-  v = v + SaturnL5(tau);
-  return Checked(v, "SaturnL");
+  return Sum({SaturnL0, SaturnL0Part2, SaturnL0Part3, SaturnL1, SaturnL1Part2, SaturnL2, SaturnL3,
+              SaturnL4, SaturnL5},
+             tau, "SaturnL");
 }
 
 double SaturnB(double tau) {
-  double v = SaturnB0(tau);
-  v = v + SaturnB0Part2(tau);
-  v = v + SaturnB1(tau);
-  v = v + SaturnB2(tau);
-  v = v + SaturnB3(tau);
-  v = v + SaturnB4(tau);
-  v = v + SaturnB5(tau);
-  return Checked(v, "SaturnB");
+  return Sum({SaturnB0, SaturnB0Part2, SaturnB1, SaturnB2, SaturnB3, SaturnB4, SaturnB5}, tau,
+             "SaturnB");
 }
 
 double SaturnR(double tau) {
-  double v = SaturnR0(tau);
-  v = v + SaturnR0Part2(tau);
-  v = v + SaturnR0Part3(tau);
-  v = v + SaturnR1(tau);
-  v = v + SaturnR1Part2(tau);
-  v = v + SaturnR2(tau);
-  v = v + SaturnR3(tau);
-  v = v + SaturnR4(tau);
-  v = v + SaturnR5(tau);
-  return Checked(v, "SaturnR");
+  return Sum({SaturnR0, SaturnR0Part2, SaturnR0Part3, SaturnR1, SaturnR1Part2, SaturnR2, SaturnR3,
+              SaturnR4, SaturnR5},
+             tau, "SaturnR");
 }
+
 namespace {
 
 constexpr Evaluator kCatalogue[] = {
