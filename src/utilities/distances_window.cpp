@@ -4,11 +4,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 
 #include <initializer_list>
 
@@ -21,47 +18,17 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
+#include "platform/wrapping_option.h"
 
 namespace utilities {
 
 using platform::InputBox;
 using platform::tw;
+using platform::WrappingOption;
 
 namespace {
 
 constexpr int kResultTop = 3850;
-
-// An option button whose caption wraps onto further lines within its width.
-class WrappingOption : public QRadioButton {
- public:
-  WrappingOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
-
- protected:
-  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    QStyleOptionButton o;
-    initStyleOption(&o);
-    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, this);
-    const int line = fontMetrics().height();
-    o.rect = QRect(0, (line - indicator) / 2 + 1, indicator, indicator);
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p, this);
-    const QRect text(indicator + spacing, 0, width() - indicator - spacing, height());
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect used =
-        p.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
-    if (hasFocus()) {
-      QStyleOptionFocusRect f;
-      f.initFrom(this);
-      f.rect = used.adjusted(-1, 0, 1, 0);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
-    }
-  }
-};
 
 }  // namespace
 
