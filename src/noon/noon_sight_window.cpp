@@ -36,7 +36,6 @@ using platform::tw;
 
 namespace {
 
-
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
 
@@ -175,12 +174,7 @@ void Form5::buildControls() {
   optUpper = Option(frmLimb, "optUpper", "Upper", 960, 210, 800);
   optCenter = Option(frmLimb, "optCenter", "Center", 1800, 210, 840);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(6930), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 6930, 0);
 
   frmAtLAN = new QGroupBox(QStringLiteral("At LAN (select one)"), this);
   frmAtLAN->setObjectName("frmAtLAN");

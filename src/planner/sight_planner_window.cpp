@@ -216,12 +216,7 @@ void Form2::buildControls() {
   optCenter = Option(FrameZn, "optCenter", "Center", 1560, 250, 1000);
   grpZn = Group(this, {optLimb, optCenter});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 10110, 0);
 
   // The captions wrap onto two lines where the top band leaves them no room for one.
   cmdTwilights =

@@ -56,7 +56,6 @@ constexpr int kMerDiagTop = 8130;
 // rule above them and its "ALMANAC - Dec" clear of the time diagram's circle.
 constexpr int kFormNudgeTwips = 90;
 
-
 // The body list: name and body number, in the list's order.
 struct BodyItem {
   const char *name;
@@ -312,12 +311,7 @@ void Form1::buildControls() {
   // Right column: altitude, index error, horizon, temperature and pressure.
   BuildAltitudePanel(this, *this, {kAltitudePlaces});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(9780), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 9780, 0);
 
   // The time diagram's button and the labels of the observer's meridian.
   cmdEqT = new HoldButton(QStringLiteral("EqT"), this);

@@ -223,9 +223,7 @@ Form7::Form7() {
   optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
   optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);
   optHorizonDipShort = option("optHorizonDipShort", "Dip Short", 2280, 1200);
-  grpHorizon = new QButtonGroup(this);
-  for (QRadioButton *o : {optHorizonNatural, optHorizonArtificial, optHorizonDipShort})
-    grpHorizon->addButton(o);
+  grpHorizon = Group(this, {optHorizonNatural, optHorizonArtificial, optHorizonDipShort});
 
   lblDsDist = Label(this, "lblDsDist", "Ds distance", 6960, 4920);
   lblDsDist->setToolTip("Distance to dip short horizon");

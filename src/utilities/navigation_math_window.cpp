@@ -113,12 +113,7 @@ Form15::Form15() {
   buildAddition();
   buildTimeOfDay();
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(11160), tw(0), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 11160, 0);
 
   Rule(this, kLeft, 3420, 5520);
   Rule(this, kLeft, 4980, 5520);
