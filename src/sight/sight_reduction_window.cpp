@@ -660,7 +660,7 @@ SightInputs Form1::Inputs() const {
   in.TimeText = S(txtTime->text());
   in.WEMinText = S(txtWEMin->text());
   in.WESecText = S(txtWESec->text());
-  in.WEText = S(cboWE->currentText());
+  in.WE = platform::ListValue(cboWE, almanac::ParseWatchError);
   in.ZD = optZDManual->isChecked() ? ZDMode::Manual
           : optZDUT->isChecked()   ? ZDMode::UT
                                    : ZDMode::Auto;
@@ -673,10 +673,10 @@ SightInputs Form1::Inputs() const {
   in.Limb = optCenter->isChecked()  ? almanac::Limb::Center
             : optUpper->isChecked() ? almanac::Limb::Upper
                                     : almanac::Limb::Lower;
-  in.SunOption = S(cboSun->currentText());
-  in.StarsOption = S(cboStars->currentText());
-  in.PlanetsOption = S(cboPlanets->currentText());
-  in.PolarisOption = S(cboPolaris->currentText());
+  in.SunValues = platform::ListValue(cboSun, almanac::ParseAlmanacValues);
+  in.StarsValues = platform::ListValue(cboStars, almanac::ParseAlmanacValues);
+  in.PlanetsValues = platform::ListValue(cboPlanets, almanac::ParseAlmanacValues);
+  in.Polaris = platform::ListValue(cboPolaris, ParsePolarisReduction);
   in.LDegText = S(txtLDeg->text());
   in.LMinText = S(txtLMin->text());
   in.LName = platform::ListHemisphere(cboL);
