@@ -227,7 +227,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.EndLine();
 
   w.Print("Tot GHA");
-  Left(w, Val(in.GHADeg), Val(in.GHAMin), false, "##0");
+  TypedGHA(w, 18, in);
   w.EndLine();
 
   if (d) {
