@@ -188,14 +188,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   TenthAt54(w, total);
   w.EndLine();
 
-  w.Spc(13);
-  w.Print("a ");
-  const double a_ = std::fabs(p.Intercept);
-  AtWidth(w, 21, Int(a_), Format(numtext::RoundHalfUp(a_, 1), "0.0") + " miles ");
-  if (p.Intercept > 0) w.Print("T  Observed greater - Toward");
-  if (p.Intercept < 0) w.Print("A  Computed greater - Away");
-  w.At(85, "Zn    " + Format(p.ZN, "000") + kDegree);
-  w.EndLine();
+  InterceptMilesLine(w, p.Intercept, p.ZN);
   w.EndLine();
   w.EndLine();
 
