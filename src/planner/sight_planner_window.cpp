@@ -493,19 +493,18 @@ void Form2::connectHandlers() {
   });
 
   // The tab order of the inputs.
-  QWidget *const order[] = {cboDay,        cboMonth,     txtYear,     txtLDeg,
-                            txtLMin,       cboL,         txtLoDeg,    txtLoMin,
-                            cboLo,         optZDAuto,    optZDManual, txtZDh,
-                            cboZDm,        cmdTwilights, txtTime,     txtMinimumAltitude,
-                            cmdPrint,      txtLowAz,     txtHighAz,   CmdVisible,
-                            CmdView,       cmdData,      optOverhead, optStarFinder,
-                            optHorizon,    optN,         optS,        optE,
-                            optW,          optOff,       optTwo,      optThreeBoat,
-                            optThreeBeach, cmdCCW,       cmdCW,       chkFirst,
-                            chkSecond,     chkThird,     chkNames,    chkLimit,
-                            chkHelper,     optZDUT,      chkDST,      optLimb,
-                            optCenter,     chkMoon};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({cboDay,        cboMonth,     txtYear,     txtLDeg,
+                      txtLMin,       cboL,         txtLoDeg,    txtLoMin,
+                      cboLo,         optZDAuto,    optZDManual, txtZDh,
+                      cboZDm,        cmdTwilights, txtTime,     txtMinimumAltitude,
+                      cmdPrint,      txtLowAz,     txtHighAz,   CmdVisible,
+                      CmdView,       cmdData,      optOverhead, optStarFinder,
+                      optHorizon,    optN,         optS,        optE,
+                      optW,          optOff,       optTwo,      optThreeBoat,
+                      optThreeBeach, cmdCCW,       cmdCW,       chkFirst,
+                      chkSecond,     chkThird,     chkNames,    chkLimit,
+                      chkHelper,     optZDUT,      chkDST,      optLimb,
+                      optCenter,     chkMoon});
 }
 
 void Form2::Form_Load() {

@@ -105,10 +105,8 @@ Form10::Form10() {
   ShowArc(true);
   lblZT->setVisible(false);
 
-  QWidget *const order[] = {optArcToTime, optTimeToArc, txtDeg,   txtMin,   txtTime,
-                            optLMTtoZT,   optZTtoLMT,   txtTime2, txtLoDeg, txtLoMin,
-                            cboLo,        cmdConvert,   cmdPrint};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optArcToTime, optTimeToArc, txtDeg, txtMin, txtTime, optLMTtoZT, optZTtoLMT,
+                      txtTime2, txtLoDeg, txtLoMin, cboLo, cmdConvert, cmdPrint});
 
   OnClick(optArcToTime, [this] { optArcToTime_Click(); });
   OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });

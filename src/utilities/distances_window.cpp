@@ -125,12 +125,10 @@ Form14::Form14() {
   optHsDMm->setChecked(true);
   MethodChosen(true, false, false);
 
-  QWidget *const order[] = {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea,
-                            optVertSeaTop,  txtHE,        cboHE,           txtHO,
-                            cboHO,          optHsDMm,     optHsDMS,        txtHsDeg,
-                            txtHsMin,       txtHsSec,     txtIEdeg,        txtIEmin,
-                            txtIESec,       cboIE,        cmdCalculate,    cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop,
+                      txtHE,          cboHE,        txtHO,           cboHO,           optHsDMm,
+                      optHsDMS,       txtHsDeg,     txtHsMin,        txtHsSec,        txtIEdeg,
+                      txtIEmin,       txtIESec,     cboIE,           cmdCalculate,    cmdPrint});
 
   OnClick(optDistHorizon, [this] { optDistHorizon_Click(); });
   OnClick(optGeogRange, [this] { optGeogRange_Click(); });

@@ -257,27 +257,26 @@ Form7::Form7() {
   optHorizonNatural->setChecked(true);
   ShowDsInputs(false);
 
-  QWidget *const order[] = {lstFavorites,
-                            cmdUse,
-                            cmdRemoveLocation,
-                            cmdSave,
-                            txtNewName,
-                            txtLDeg,
-                            txtLMin,
-                            cboL,
-                            txtLoDeg,
-                            txtLoMin,
-                            cboLo,
-                            txtMinAz,
-                            txtMaxAz,
-                            optHorizonNatural,
-                            optHorizonArtificial,
-                            optHorizonDipShort,
-                            txtDsDist,
-                            cboDsUnit,
-                            txtZD,
-                            cmdAddLocation};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({lstFavorites,
+                      cmdUse,
+                      cmdRemoveLocation,
+                      cmdSave,
+                      txtNewName,
+                      txtLDeg,
+                      txtLMin,
+                      cboL,
+                      txtLoDeg,
+                      txtLoMin,
+                      cboLo,
+                      txtMinAz,
+                      txtMaxAz,
+                      optHorizonNatural,
+                      optHorizonArtificial,
+                      optHorizonDipShort,
+                      txtDsDist,
+                      cboDsUnit,
+                      txtZD,
+                      cmdAddLocation});
 
   OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });

@@ -98,9 +98,8 @@ Form19::Form19() {
   optFwd->setChecked(true);
   ShowForwards(true);
 
-  QWidget *const order[] = {optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm,
-                            txtUTs, txtDeg,  txtMin,        txtvd,    cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm, txtUTs, txtDeg,
+                      txtMin, txtvd, cmdPrint});
 
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
     b->config().afterChange = [this, b] { BoxChange(b); };

@@ -155,7 +155,7 @@ Form9::Form9() {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
     order.insert(order.end(), {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k], Check1[k]});
   order.insert(order.end(), {cmdAnalyze, cmdCalculate, cmdClear, cmdPrint});
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(order);
 
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 
 namespace methods {
@@ -152,6 +153,18 @@ std::string APEPText(const APEP &apep) {
 std::string EPText(const EPOnLOP &ep) {
   return "   " +
          PositionText("EP", ep.Status, ep.EPLParts, ep.EPL, ep.EPLoParts, ep.EPLo, "      ");
+}
+
+void TypedGHA(Sheet &w, int c, const Inputs &in) {
+  const double g = Val(in.GHADeg);
+  AtWidth(w, c, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+}
+
+void AsmLoLine(Sheet &w, int c, const AssumedPosition &a) {
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AtWidth(w, c, a.AsmLoDeg,
+          Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
+              NameBySign(a.AsmLo, "W", "E"));
 }
 
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {

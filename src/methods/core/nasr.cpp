@@ -157,12 +157,9 @@ void TenthTo87(Sheet &w, float x) {
   w.Print(numtext::FormatSingle(x, "0.0"));
 }
 
-// The printed sign of a correction: swapped when H is negative, as H and Hc are printed as
-// magnitudes with a minus mark.
-std::string CorrSign(const std::string &sign, double corr, bool hNegative) {
-  if (!hNegative || corr == 0) return sign;
-  return sign == "+" ? "-" : (sign == "-" ? "+" : sign);
-}
+// The printed sign of a correction: the other one when H is negative, as H and Hc are printed
+// as magnitudes with a minus mark.
+const char *CorrSign(double corr, bool hNegative) { return SignOf(hNegative ? -corr : corr); }
 
 // A correction's line: its caption with the printed sign, the magnitude in whole minutes, and
 // the auxiliary table's entering arguments, "(<part>' mm, <argument>º" and the argument's value
@@ -243,7 +240,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.EndLine();
 
   const bool hNegative = n.HArc < 0;
-  CorrectionLine(w, "corr 1 (" + CorrSign(n.Corr1Sign, n.Corr1, hNegative) + ")", n.Corr1, "F",
+  CorrectionLine(w, "corr 1 (" + std::string(CorrSign(n.Corr1, hNegative)) + ")", n.Corr1, "F",
                  n.FMin, "P", Format(n.PNearest, "00"));
   if (hNegative) {
     w.Tab(75);
@@ -251,7 +248,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   }
   w.EndLine();
 
-  CorrectionLine(w, "corr 2 (" + CorrSign(n.Corr2Sign, n.Corr2, hNegative) + ")", n.Corr2, "A",
+  CorrectionLine(w, "corr 2 (" + std::string(CorrSign(n.Corr2, hNegative)) + ")", n.Corr2, "A",
                  n.AMin, "Z2", Format(Fix(n.Z2Nearest), "0"));
   w.EndLine();
 
