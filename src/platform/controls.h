@@ -41,6 +41,10 @@ void FillList(QListWidget *list, const QStringList &items);
 // has that text.
 bool SelectListText(QComboBox *list, const QString &text);
 
+// The text of the item a list shows; a list with no item chosen yet (while its window sets the
+// lists up or opens again) reads as its first item.
+QString ListChoice(const QComboBox *list);
+
 // The side a hemisphere list shows. A list with no item chosen yet (while its window sets the
 // lists up or opens again) reads as its first item; an item that names no side throws
 // numtext::UnknownHemisphere.
