@@ -41,12 +41,12 @@ bool SelectListText(QComboBox *list, const QString &text) {
   return true;
 }
 
-QString ListChoice(const QComboBox *list) {
+QString ListItemText(const QComboBox *list) {
   return list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
 }
 
 numtext::Hemisphere ListHemisphere(const QComboBox *list) {
-  return numtext::ParseHemisphere(ListChoice(list).toStdString());
+  return ListValue(list, [](const std::string &text) { return numtext::ParseHemisphere(text); });
 }
 
 void OnClick(QComboBox *list, std::function<void()> handler, const QString &calculation) {
