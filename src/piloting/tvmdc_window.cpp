@@ -551,7 +551,7 @@ void Form17::CorrectedVariation() {
   in.Name = platform::ListHemisphere(cboCV);
   in.ChartYear = txtCY->value();
   in.AnnualChange = txtChange->value();
-  in.Change = ParseAnnualChange(platform::ListChoice(cboIncDec).toStdString());
+  in.Change = platform::ListValue(cboIncDec, ParseAnnualChange);
   in.YearOfInterest = txtYI->value();
   const std::optional<CorrectedVariationResult> r = piloting::CorrectedVariation(in);
   // An annual change too large for the rule (already reported out of range) gives no result.
