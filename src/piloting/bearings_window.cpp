@@ -270,16 +270,15 @@ void Form21::buildControls() {
                                                      txtResultCourse, Label26, Label27, Label28})
     w->setVisible(false);
 
-  QWidget *const order[] = {
-      txtCourse, txtBearing1,     txtBearing2,    optRel,        optTrue,   optMag,
-      optComp,   txtDist,         txtLog1,        txtLog2,       txtSpeed,  txtTimeh,
-      txtTimem,  txtTime1,        txtTime2,       cmdCalculateD, cmdClearD, txtL1Deg,
-      txtL1Min,  cboL1,           txtLo1Deg,      txtLo1Min,     cboLo1,    txtBg1,
-      txtL2Deg,  txtL2Min,        cboL2,          txtLo2Deg,     txtLo2Min, cboLo2,
-      txtBg2,    chkReciprocal,   cmdCalculateF2, cmdClearF2,    txtFixL,   txtFixLo,
-      txtB1,     txtB2,           txtB3,          txtI1,         txtI2,     cmdCalculateC,
-      cmdClearC, txtResultCourse, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtCourse,     txtBearing1,   txtBearing2,    optRel,          optTrue,
+                      optMag,        optComp,       txtDist,        txtLog1,         txtLog2,
+                      txtSpeed,      txtTimeh,      txtTimem,       txtTime1,        txtTime2,
+                      cmdCalculateD, cmdClearD,     txtL1Deg,       txtL1Min,        cboL1,
+                      txtLo1Deg,     txtLo1Min,     cboLo1,         txtBg1,          txtL2Deg,
+                      txtL2Min,      cboL2,         txtLo2Deg,      txtLo2Min,       cboLo2,
+                      txtBg2,        chkReciprocal, cmdCalculateF2, cmdClearF2,      txtFixL,
+                      txtFixLo,      txtB1,         txtB2,          txtB3,           txtI1,
+                      txtI2,         cmdCalculateC, cmdClearC,      txtResultCourse, cmdPrint});
   txtBearing1->setFocus();
 }
 

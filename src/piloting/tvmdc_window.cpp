@@ -221,11 +221,9 @@ void Form17::buildControls() {
 
   optDown->setChecked(true);
 
-  QWidget *const order[] = {txtTrue,  txtVariation, txtMagnetic, txtDeviation, txtCompass,
-                            txtCVDeg, txtCVMin,     txtCY,       txtChange,    cboIncDec,
-                            cboV,     cboD,         cboCV,       txtYI,        optDown,
-                            optUp,    cmdClear,     cmdPrint,    chkDev};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtTrue, txtVariation, txtMagnetic, txtDeviation, txtCompass, txtCVDeg,
+                      txtCVMin, txtCY, txtChange, cboIncDec, cboV, cboD, cboCV, txtYI, optDown,
+                      optUp, cmdClear, cmdPrint, chkDev});
   txtTrue->setFocus();
 }
 

@@ -145,9 +145,8 @@ void Form13::buildControls() {
 
   optCTSSOA->setChecked(true);
 
-  QWidget *const order[] = {optCTSSOA, optCTSPLC,     optCMGSMG, txtDC,        txtCS,    txtSet,
-                            txtDrift,  txtDriftAngle, cboWind,   cmdCalculate, cmdClear, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optCTSSOA, optCTSPLC, optCMGSMG, txtDC, txtCS, txtSet, txtDrift,
+                      txtDriftAngle, cboWind, cmdCalculate, cmdClear, cmdPrint});
   optCTSSOA->setFocus();
 }
 

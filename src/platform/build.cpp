@@ -260,13 +260,7 @@ PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames
                   left, top);
 }
 
-void TabOrder(std::initializer_list<QWidget *> order) {
-  QWidget *previous = nullptr;
-  for (QWidget *w : order) {
-    if (previous) QWidget::setTabOrder(previous, w);
-    previous = w;
-  }
-}
+void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }
 
 void TabOrder(const std::vector<QWidget *> &order) {
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

@@ -523,7 +523,7 @@ void Form1::UpdateCommandButtons() {
 
 int Form1::SelectedBodyItem() const {
   const QVariant v = cboBody->currentData();
-  return v.isValid() ? v.toInt() : 64;
+  return v.isValid() ? v.toInt() : almanac::sight_body::kSunLowerLimb;
 }
 
 void Form1::Caution() { platform::MsgBox(QString::fromLatin1(kLimbHorizonCaution)); }
