@@ -193,8 +193,6 @@ Form7::Form7() {
 
   cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
-  txtLDeg->config().lock = {{txtLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
 
   // Design states.
   txtMinAz->setText("0");
