@@ -1,5 +1,5 @@
-// What the three tide windows share: a text box that takes every key, the fixed grid lines and
-// the labels of a form laid out in twips.
+// What the three tide windows share: the fixed grid lines and the labels of a form laid out in
+// twips.
 #pragma once
 
 #include <QColor>
@@ -13,21 +13,6 @@ class QPushButton;
 class QWidget;
 
 namespace tides {
-
-// A box without a key filter: every printable key is taken (up to `maxLength` characters when
-// given); the change, validation and focus handlers of InputBox stay. The location and
-// reference-station names, and the current window's set boxes.
-class FreeTextBox : public platform::InputBox {
-  Q_OBJECT
-
- public:
-  FreeTextBox(QWidget *parent, const QString &name, platform::FieldConfig config = {});
-
- protected:
-  // Any printable character, up to the length.
-  bool takesKey(QChar c, const QString &text, int caret) const override;
-  void keyPressEvent(QKeyEvent *event) override;
-};
 
 // A fixed line of the form (a line control), `width` pixels wide, between two points in twips.
 QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width = 1);
