@@ -494,29 +494,16 @@ void Form5::chkDST_Click() {
 
 void Form5::optZDAuto_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
-  chkDST->setVisible(true);
-  lblZDDST->setVisible(true);
-  platform::SelectListText(cboZDm, "00");
+  ZoneAuto();
   AutoZDCalc();
 }
 void Form5::optZDManual_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::NormalBackColor());
-  txtZDh->setEnabled(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(true);
+  ZoneManual();
 }
 void Form5::optZDUT_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(false);
-  chkDST->setChecked(false);
-  txtZDh->setText("0");
+  ZoneUT();
 }
 
 void Form5::optLower_Click() {
