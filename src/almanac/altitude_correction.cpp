@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "almanac/bodies.h"
 #include "almanac/fault.h"
@@ -53,13 +55,13 @@ AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant 
   // Index correction. Off the arc as read on the scale: the arc runs back from the next
   // degree, so N°m' read gives (N - 1)° + (60' - m'); N°00.0' read is a whole N°.
   ac.IEMin = c.IEMinutes + ieSec / 60;
-  if (c.IE == "on the arc") {
-    ac.IC = -(c.IEDeg * 60 + ac.IEMin);
-  } else if (c.IE == "off the arc (rdg.)") {
-    ac.IEMin = 60 - ac.IEMin;
-    ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin;
-  } else if (c.IE == "off the arc (val.)") {
-    ac.IC = c.IEDeg * 60 + ac.IEMin;
+  switch (c.IE) {
+    case IndexErrorSide::OnTheArc: ac.IC = -(c.IEDeg * 60 + ac.IEMin); break;
+    case IndexErrorSide::OffTheArcReading:
+      ac.IEMin = 60 - ac.IEMin;
+      ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin;
+      break;
+    case IndexErrorSide::OffTheArcValue: ac.IC = c.IEDeg * 60 + ac.IEMin; break;
   }
   SplitArcmin(std::fabs(ac.IC), ac.ICDeg, ac.ICMin);
 
@@ -106,6 +108,13 @@ void CheckFinite(const ApparentPlace &a, const AltCorrections &ac) {
 }
 
 }  // namespace
+
+IndexErrorSide ParseIndexErrorSide(std::string_view text) {
+  if (text == "on the arc") return IndexErrorSide::OnTheArc;
+  if (text == "off the arc (val.)") return IndexErrorSide::OffTheArcValue;
+  if (text == "off the arc (rdg.)") return IndexErrorSide::OffTheArcReading;
+  throw std::invalid_argument("no index error side is named \"" + std::string(text) + "\"");
+}
 
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
                                   ApparentPlace &a, AltCorrections &ac) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "almanac/dip.h"
 #include "almanac/records.h"
@@ -15,18 +16,25 @@ namespace almanac {
 
 enum class Limb { Lower, Upper, Center };
 
+// The side of the index error (cboIE): on the arc, off the arc as a value, off the arc as
+// read on the scale (which runs back from the next degree).
+enum class IndexErrorSide { OnTheArc, OffTheArcValue, OffTheArcReading };
+
+// The side a list's text names: "on the arc", "off the arc (val.)", "off the arc (rdg.)". Any
+// other text is a programming fault: std::invalid_argument.
+IndexErrorSide ParseIndexErrorSide(std::string_view text);
+
 // What the altitude correction reads of the window. Boxes are numbers read from their
-// leading numeric text (an empty box is 0); lists are the texts of their selected items.
+// leading numeric text (an empty box is 0); lists are the values their items name.
 struct AltitudeControls {
   bool HsDMS = false;                      // optHsDMS: degrees-minutes-seconds entry (else DM.m,
                                            //   whose seconds are ignored and emptied by the window)
   double HsDeg = 0, HsMin = 0, HsSec = 0;  // txtHsDeg, txtHsMin, txtHsSec
-  double IEDeg = 0, IEMinutes = 0, IESec = 0;  // txtIEdeg, txtIEmin, txtIESec
-  std::string IE = "on the arc";               // cboIE: "on the arc", "off the arc (val.)",
-                                               //   "off the arc (rdg.)"
-  Limb limb = Limb::Lower;                     // optLower, optUpper, optCenter
-  DipControls dip;                             // height of eye, dip-short distance, horizon
-  RefractionControls refraction;               // temperature, pressure, SR Form or Parameters
+  double IEDeg = 0, IEMinutes = 0, IESec = 0;    // txtIEdeg, txtIEmin, txtIESec
+  IndexErrorSide IE = IndexErrorSide::OnTheArc;  // cboIE
+  Limb limb = Limb::Lower;                       // optLower, optUpper, optCenter
+  DipControls dip;                               // height of eye, dip-short distance, horizon
+  RefractionControls refraction;                 // temperature, pressure, SR Form or Parameters
 };
 
 struct AltitudeResult {
@@ -60,26 +68,26 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
 AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
                                       ApparentPlace &a, AltCorrections &ac);
 
-// The altitude panel of the sight reduction and noon sight windows as typed: box texts, list
-// item texts (blanks included) and options, with the limb of the window's limb frame. The
-// windows' input records hold it.
+// The altitude panel of the sight reduction and noon sight windows as typed: box texts, the
+// values the selected list items name, and options, with the limb of the window's limb frame.
+// The windows' input records hold it.
 struct AltitudeBoxes {
   bool HsDMS = false;                                        // optHsDMS (else DM.m)
   std::string HsDegText, HsMinText, HsSecText;               // txtHsDeg, txtHsMin, txtHsSec
   std::string IEDegText, IEMinText, IESecText;               // txtIEdeg, txtIEmin, txtIESec
-  std::string IEText = "on the arc";                         // cboIE
+  IndexErrorSide IESide = IndexErrorSide::OnTheArc;          // cboIE
   ::almanac::Limb Limb = ::almanac::Limb::Lower;             // optLower, optUpper, optCenter
   ::almanac::Horizon Horizon = ::almanac::Horizon::Natural;  // optHorizon...
   std::string HEText;                                        // txtHE
-  std::string HEUnit = "ft";                                 // cboHE: "ft", "in", "m ", "cm"
+  HeightUnit HEUnit = HeightUnit::Feet;                      // cboHE
   std::string DsDistText;                                    // txtDsDist
-  std::string DsUnit = "yards";                              // cboDsUnit
+  DistanceUnit DsUnit = DistanceUnit::Yards;                 // cboDsUnit
   bool StdTP = true;                                         // OptStdTPYes (else optStdTPNo)
   std::string TemperatureText = "50";                        // txtTemperature
-  std::string TemperatureUnit = "F ";                        // cboTemperature: "F " or "C "
-  std::string PressureText = "29.83";                        // txtPressure
-  std::string PressureUnit = "in Hg";                        // cboPressure: "in Hg" or "mbar"
-  ::almanac::HoMode Mode = ::almanac::HoMode::SRForm;        // optHoSRForm or optHoParameters
+  ::almanac::TemperatureUnit TemperatureUnit = ::almanac::TemperatureUnit::Fahrenheit;
+  std::string PressureText = "29.83";  // txtPressure
+  ::almanac::PressureUnit PressureUnit = ::almanac::PressureUnit::InchesOfMercury;
+  ::almanac::HoMode Mode = ::almanac::HoMode::SRForm;  // optHoSRForm or optHoParameters
 };
 
 // The altitude controls from the altitude boxes as typed. Boxes read as their leading number,
@@ -94,7 +102,7 @@ inline AltitudeControls AltitudeControlsFromTexts(const AltitudeBoxes &in) {
   c.IEDeg = Val(in.IEDegText);
   c.IEMinutes = Val(in.IEMinText);
   c.IESec = Val(in.IESecText);
-  c.IE = in.IEText;
+  c.IE = in.IESide;
   c.limb = in.Limb;
   c.dip.HeightOfEye = Val(in.HEText);
   c.dip.HeightUnit = in.HEUnit;

@@ -80,8 +80,8 @@ DistanceUnit ParseDistanceUnit(std::string_view text) {
 }
 
 DipResult Dip(const DipControls &c, AltCorrections &ac) {
-  const HeightUnit unit = ParseHeightUnit(c.HeightUnit);
-  const bool feet = unit == HeightUnit::Feet || unit == HeightUnit::Inches;
+  const HeightUnit unit = c.HeightUnit;
+  const bool feet = FeetRule(unit);
   const bool metres = !feet;
 
   // Height of eye: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
@@ -107,7 +107,7 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
 
   // Dip-short distance in nautical miles.
   ac.DsDistNm = c.DsDist;
-  switch (ParseDistanceUnit(c.DsUnit)) {
+  switch (c.DsUnit) {
     case DistanceUnit::Feet: ac.DsDistNm = ac.DsDistNm / 6076.1; break;
     case DistanceUnit::Yards: ac.DsDistNm = ac.DsDistNm * 3 / 6076.1; break;
     case DistanceUnit::Metres: ac.DsDistNm = ac.DsDistNm / 1852; break;

@@ -11,18 +11,6 @@ namespace almanac {
 // The horizon a sight was taken against (one of the window's four horizon options).
 enum class Horizon { Natural, DipShort, Artificial, Bubble };
 
-// What Dip reads of the window: the height of eye and the dip-short distance as numbers
-// read from their boxes (an empty box is 0), their units as the texts of the selected list
-// items, and the selected horizon.
-struct DipControls {
-  double HeightOfEye = 0;         // txtHE
-  std::string HeightUnit = "ft";  // cboHE: "ft", "in", "m " (trailing blank), "cm"
-  double DsDist = 0;              // txtDsDist
-  std::string DsUnit = "yards";   // cboDsUnit: "feet", "yards", "meters",
-                                  //   "statute miles", "nautical miles"
-  Horizon horizon = Horizon::Natural;
-};
-
 // The units of the height of eye and of the dip-short distance, as their lists name them.
 enum class HeightUnit { Feet, Inches, Metres, Centimetres };
 enum class DistanceUnit { Feet, Yards, Metres, StatuteMiles, NauticalMiles };
@@ -32,6 +20,21 @@ enum class DistanceUnit { Feet, Yards, Metres, StatuteMiles, NauticalMiles };
 // Any other text is a programming fault: std::invalid_argument.
 HeightUnit ParseHeightUnit(std::string_view text);
 DistanceUnit ParseDistanceUnit(std::string_view text);
+
+// The dip table's rule for a height of eye in this unit: the feet rule for feet and inches,
+// the metres rule for metres and centimetres (as the form prints "ft" or "m").
+constexpr bool FeetRule(HeightUnit u) { return u == HeightUnit::Feet || u == HeightUnit::Inches; }
+
+// What Dip reads of the window: the height of eye and the dip-short distance as numbers
+// read from their boxes (an empty box is 0), their units as the window's lists name them, and
+// the selected horizon.
+struct DipControls {
+  double HeightOfEye = 0;                                           // txtHE
+  ::almanac::HeightUnit HeightUnit = ::almanac::HeightUnit::Feet;   // cboHE
+  double DsDist = 0;                                                // txtDsDist
+  ::almanac::DistanceUnit DsUnit = ::almanac::DistanceUnit::Yards;  // cboDsUnit
+  Horizon horizon = Horizon::Natural;
+};
 
 struct DipResult {
   double Dip = 0;  // arcmin, >= 0, a multiple of 0.1'

@@ -3,6 +3,9 @@
 #include "almanac/increments.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "almanac/bodies.h"
@@ -124,14 +127,24 @@ double VdCorrection(int minute, double value, int year) {
   return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, 0.50000000000001);
 }
 
+AlmanacValues ParseAlmanacValues(std::string_view text) {
+  for (const char *page :
+       {"NA val. of hourly GHA/d", "NA vals. of SHA/Dec", "NA vals. of v/d, GHA/Dec"})
+    if (text == page) return AlmanacValues::Page;
+  for (const char *accurate : {"Accurate val. of hourly GHA/d", "Accurate vals. of SHA/Dec",
+                               "Accurate vals. of v/d, GHA/Dec"})
+    if (text == accurate) return AlmanacValues::Accurate;
+  throw std::invalid_argument("no almanac values are named \"" + std::string(text) + "\"");
+}
+
 void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
            const AltCorrections &ac, HourlyValues &hv) {
   const int body = a.BodyNumber;
   const bool planet = IsPlanet(body), moon = IsMoon(body), sun = IsSun(body);
-  const bool planetsAccurate = c.Planets == "Accurate vals. of v/d, GHA/Dec";
-  const bool planetsPage = c.Planets == "NA vals. of v/d, GHA/Dec";
-  const bool sunAccurate = c.Sun == "Accurate val. of hourly GHA/d";
-  const bool sunPage = c.Sun == "NA val. of hourly GHA/d";
+  const bool planetsAccurate = c.Planets == AlmanacValues::Accurate;
+  const bool planetsPage = c.Planets == AlmanacValues::Page;
+  const bool sunAccurate = c.Sun == AlmanacValues::Accurate;
+  const bool sunPage = c.Sun == AlmanacValues::Page;
 
   // Hourly rate of the GHA the increments table is built on: Sun and planets 15°, Aries
   // 15°02.5', the Moon 14°19.0'.

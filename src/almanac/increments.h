@@ -7,18 +7,28 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "almanac/records.h"
 #include "almanac/time_scales.h"
 
 namespace almanac {
 
-// The almanac options of the sight reduction window, as the texts of the selected items.
+// Where the sight reduction takes a body's almanac values from (its lists cboSun, cboStars,
+// cboPlanets): the Nautical Almanac's printed page ("NA val. ...", "NA vals. ...") or the
+// accurate values computed for the instant of the sight ("Accurate val. ...").
+enum class AlmanacValues { Page, Accurate };
+
+// The source a list's text names: "NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"
+// (Sun), "NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec" (stars), "NA vals. of v/d,
+// GHA/Dec", "Accurate vals. of v/d, GHA/Dec" (planets). Any other text is a programming fault:
+// std::invalid_argument.
+AlmanacValues ParseAlmanacValues(std::string_view text);
+
+// The almanac options of the sight reduction window.
 struct IandCControls {
-  std::string Planets = "NA vals. of v/d, GHA/Dec";  // cboPlanets, or
-                                                     //   "Accurate vals. of v/d, GHA/Dec"
-  std::string Sun = "NA val. of hourly GHA/d";       // cboSun, or
-                                                     //   "Accurate val. of hourly GHA/d"
+  AlmanacValues Planets = AlmanacValues::Page;  // cboPlanets
+  AlmanacValues Sun = AlmanacValues::Page;      // cboSun
 };
 
 // The general routine of the sight reduction window, for every body a.BodyNumber.
@@ -28,12 +38,12 @@ struct IandCControls {
 // Writes IncrRate, GHAChange, v, vSign, Incr, vCorr, TotGHA, LHA, d, dSign, dCorr, TotDE and
 // the parts GHAHr/GHANext (the next hour's for the Moon only), Incr, TotGHA, LHA, DecHr and
 // DecNext (Moon only) and TotDE. The Sun's d comes from the page pass (DecPgHr, DecPgNext)
-// with "NA val. of hourly GHA/d" and from the sight's own hours (DecHr, DecNext) with
-// "Accurate val. of hourly GHA/d".
+// with the Sun's page values and from the sight's own hours (DecHr, DecNext) with its
+// accurate values.
 void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
            const AltCorrections &ac, HourlyValues &hv);
 
-// A planet with "NA vals. of v/d, GHA/Dec": v (and GHAChange) as the page pass's IandC left
+// A planet with the page values: v (and GHAChange) as the page pass's IandC left
 // them, d the page average |DecPgNext - DecPgHr|, the sense of the d correction from the
 // sight's own DecHr and DecNext; otherwise as IandC.
 void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,

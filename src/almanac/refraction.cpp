@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "almanac/fault.h"
 
@@ -31,6 +33,18 @@ constexpr std::array<int, 54> kBoundsFrom2004 = {
 
 }  // namespace
 
+TemperatureUnit ParseTemperatureUnit(std::string_view text) {
+  if (text == "F ") return TemperatureUnit::Fahrenheit;
+  if (text == "C ") return TemperatureUnit::Celsius;
+  throw std::invalid_argument("no temperature unit is named \"" + std::string(text) + "\"");
+}
+
+PressureUnit ParsePressureUnit(std::string_view text) {
+  if (text == "in Hg") return PressureUnit::InchesOfMercury;
+  if (text == "mbar") return PressureUnit::Millibars;
+  throw std::invalid_argument("no pressure unit is named \"" + std::string(text) + "\"");
+}
+
 bool InRefractionTableRange(double ha, int year) {
   return (year <= 2003 && ha >= 596) || (year >= 2004 && ha >= 595);
 }
@@ -47,9 +61,11 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
   const int year = t.GYear;
 
   double tempC = c.Temperature;
-  if (c.TemperatureUnit == "F ") tempC = (tempC - 32) * 5 / 9;
+  const bool fahrenheit = c.TemperatureUnit == TemperatureUnit::Fahrenheit;
+  const bool inHg = c.PressureUnit == PressureUnit::InchesOfMercury;
+  if (fahrenheit) tempC = (tempC - 32) * 5 / 9;
   double presMb = c.Pressure;
-  if (c.PressureUnit == "in Hg") presMb = presMb * 33.85853168;  // 1010 / 29.83
+  if (inHg) presMb = presMb * 33.85853168;  // 1010 / 29.83
   if (!(tempC + 273 > 0))
     throw AlmanacFault(
         "The air temperature must be above -273 \xC2\xB0"
@@ -61,10 +77,8 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
 
   // Standard conditions are the typed values themselves: 50 °F or 10 °C, 29.83 inHg or
   // 1010 mbar.
-  const bool stdTemp = (c.TemperatureUnit == "F " && c.Temperature == 50) ||
-                       (c.TemperatureUnit == "C " && c.Temperature == 10);
-  const bool stdPres = (c.PressureUnit == "in Hg" && c.Pressure == 29.83) ||
-                       (c.PressureUnit == "mbar" && c.Pressure == 1010);
+  const bool stdTemp = c.Temperature == (fahrenheit ? 50 : 10);
+  const bool stdPres = c.Pressure == (inHg ? 29.83 : 1010);
 
   // The formula runs in every case but the table's own from 2004 at standard air.
   if (c.Mode == HoMode::Parameters || year < 2004 || ha < 595 || !stdTemp || !stdPres) {

@@ -1,7 +1,7 @@
 // Astronomical refraction for the apparent altitude of one sight.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "almanac/records.h"
 
@@ -13,14 +13,23 @@ namespace almanac {
 // refraction, semidiameter, augmentation and parallax from formulas).
 enum class HoMode { SRForm, Parameters };
 
+// The units of the temperature and pressure lists.
+enum class TemperatureUnit { Fahrenheit, Celsius };
+enum class PressureUnit { InchesOfMercury, Millibars };
+
+// The unit of a temperature list's text ("F ", "C ", each with its trailing blank) and of a
+// pressure list's text ("in Hg", "mbar"). Any other text is a programming fault:
+// std::invalid_argument.
+TemperatureUnit ParseTemperatureUnit(std::string_view text);
+PressureUnit ParsePressureUnit(std::string_view text);
+
 // What Refraction reads of the window: the temperature and pressure as numbers read from
-// their boxes (an empty box is 0), their units as the texts of the selected list items, and
-// the mode.
+// their boxes (an empty box is 0), their units as the window's lists name them, and the mode.
 struct RefractionControls {
-  double Temperature = 50;             // txtTemperature
-  std::string TemperatureUnit = "F ";  // cboTemperature: "F " or "C " (trailing blank)
-  double Pressure = 29.83;             // txtPressure
-  std::string PressureUnit = "in Hg";  // cboPressure: "in Hg" or "mbar"
+  double Temperature = 50;  // txtTemperature
+  ::almanac::TemperatureUnit TemperatureUnit = ::almanac::TemperatureUnit::Fahrenheit;
+  double Pressure = 29.83;  // txtPressure
+  ::almanac::PressureUnit PressureUnit = ::almanac::PressureUnit::InchesOfMercury;
   HoMode Mode = HoMode::SRForm;
 };
 

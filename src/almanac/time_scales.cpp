@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "almanac/bodies.h"
@@ -205,12 +207,18 @@ std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
   return ZDText(t.ZD, east);
 }
 
+WatchError ParseWatchError(std::string_view text) {
+  if (text == "fast") return WatchError::Fast;
+  if (text == "slow") return WatchError::Slow;
+  throw std::invalid_argument("no watch error side is named \"" + std::string(text) + "\"");
+}
+
 void ZoneTime(AlmanacInstant &t, const WatchInput &in) {
   std::string_view time = in.Time;
   t.WT = ToInteger<int32_t>(3600.0 * LeadingValue(Mid(time, 1, 2)) +
                             60.0 * LeadingValue(Mid(time, 3, 2)) + LeadingValue(Right(time, 2)));
   double we = 60.0 * LeadingValue(in.WEMin) + LeadingValue(in.WESec);
-  if (in.WE == "fast") we = -we;
+  if (in.WE == WatchError::Fast) we = -we;
   t.WE = ToInteger<int16_t>(we);
   t.ZTSec = t.WT + t.WE;
   int32_t day = t.ZTSec;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "almanac/records.h"
 #include "numtext/numtext.h"
@@ -42,12 +43,19 @@ struct ZoneDateInput {
   bool DST = false;       // the daylight-saving box chkDST is ticked
 };
 
+// Whether the watch is fast or slow on zone time (cboWE): a fast watch error is subtracted.
+enum class WatchError { Fast, Slow };
+
+// The side a watch-error list's text names: "fast" or "slow". Any other text is a programming
+// fault: std::invalid_argument.
+WatchError ParseWatchError(std::string_view text);
+
 // The watch as the sight reduction window shows it.
 struct WatchInput {
-  std::string Time;   // txtTime, "hhmmss"
-  std::string WEMin;  // txtWEMin, watch error minutes
-  std::string WESec;  // txtWESec, watch error seconds
-  std::string WE;     // text of cboWE: "fast" or "slow"
+  std::string Time;                  // txtTime, "hhmmss"
+  std::string WEMin;                 // txtWEMin, watch error minutes
+  std::string WESec;                 // txtWESec, watch error seconds
+  WatchError WE = WatchError::Fast;  // cboWE
 };
 
 // The DR longitude and the zone-description mode as AutoZDCalc reads them.

@@ -38,12 +38,21 @@ void AltitudePanel::ShowSecondsBoxes(bool on) {
   Show({txtHsSec, lblHsSec, txtIESec, lblIEsec}, on);
 }
 
+almanac::TemperatureUnit AltitudePanel::TemperatureUnit() const {
+  return platform::ListValue(cboTemperature, almanac::ParseTemperatureUnit);
+}
+almanac::PressureUnit AltitudePanel::PressureUnit() const {
+  return platform::ListValue(cboPressure, almanac::ParsePressureUnit);
+}
+
 void AltitudePanel::cboTemperature_Click() {
-  txtTemperature->setText(cboTemperature->currentText() == "C " ? "10" : "50");
+  const bool celsius = TemperatureUnit() == almanac::TemperatureUnit::Celsius;
+  txtTemperature->setText(celsius ? "10" : "50");
   txtTemperature->Change();
 }
 void AltitudePanel::cboPressure_Click() {
-  txtPressure->setText(cboPressure->currentText() == "mbar" ? "1010" : "29.83");
+  const bool mbar = PressureUnit() == almanac::PressureUnit::Millibars;
+  txtPressure->setText(mbar ? "1010" : "29.83");
   txtPressure->Change();
 }
 
@@ -77,20 +86,20 @@ void AltitudePanel::ReadAltitudeBoxes(almanac::AltitudeBoxes &in) const {
   in.IEDegText = S(txtIEdeg->text());
   in.IEMinText = S(txtIEmin->text());
   in.IESecText = S(txtIESec->text());
-  in.IEText = S(cboIE->currentText());
+  in.IESide = platform::ListValue(cboIE, almanac::ParseIndexErrorSide);
   in.Horizon = optHorizonDipShort->isChecked()     ? almanac::Horizon::DipShort
                : optHorizonArtificial->isChecked() ? almanac::Horizon::Artificial
                : optHorizonBubble->isChecked()     ? almanac::Horizon::Bubble
                                                    : almanac::Horizon::Natural;
   in.HEText = S(txtHE->text());
-  in.HEUnit = S(cboHE->currentText());
+  in.HEUnit = platform::ListValue(cboHE, almanac::ParseHeightUnit);
   in.DsDistText = S(txtDsDist->text());
-  in.DsUnit = S(cboDsUnit->currentText());
+  in.DsUnit = platform::ListValue(cboDsUnit, almanac::ParseDistanceUnit);
   in.StdTP = OptStdTPYes->isChecked();
   in.TemperatureText = S(txtTemperature->text());
-  in.TemperatureUnit = S(cboTemperature->currentText());
+  in.TemperatureUnit = TemperatureUnit();
   in.PressureText = S(txtPressure->text());
-  in.PressureUnit = S(cboPressure->currentText());
+  in.PressureUnit = PressureUnit();
   in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
 }
 
@@ -183,7 +192,7 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
   auto temperature = SignedQuantityField(4, true);
   temperature.outOfRange = [&p](const QString &text) {
     const double v = numtext::Val(S(text));
-    if (p.cboTemperature->currentText() == "C ") return v < -40 || v > 55;
+    if (p.TemperatureUnit() == almanac::TemperatureUnit::Celsius) return v < -40 || v > 55;
     return v < -40 || v > 130;
   };
   p.txtTemperature = box("txtTemperature", temperature, "Range -40 to 130 (F) or -40 to 55 (C)");
@@ -191,10 +200,10 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
   p.cboTemperature = list("cboTemperature", {"F ", "C "});
   p.lblPressure = label("lblPressure", "Press.");
   auto pressure = QuantityField(5, true);
-  pressure.pointWhile = [&p] { return p.cboPressure->currentText() != "mbar"; };
+  pressure.pointWhile = [&p] { return p.PressureUnit() != almanac::PressureUnit::Millibars; };
   pressure.outOfRange = [&p](const QString &text) {
     const double v = numtext::Val(S(text));
-    if (p.cboPressure->currentText() == "mbar")
+    if (p.PressureUnit() == almanac::PressureUnit::Millibars)
       return p.optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
     return text.length() >= 2 && (v < 28 || v > 32);
   };

@@ -41,6 +41,10 @@ struct AltitudePanel {
   void OptStdTPYes_Click();     // standard temperature and pressure, their rows hidden
   void optStdTPNo_Click();      // the temperature and pressure rows shown
 
+  // The units the temperature and pressure lists show.
+  almanac::TemperatureUnit TemperatureUnit() const;
+  almanac::PressureUnit PressureUnit() const;
+
   // The panel as typed, into the record's altitude boxes (all but the limb, which the window's
   // limb frame holds).
   void ReadAltitudeBoxes(almanac::AltitudeBoxes &boxes) const;

@@ -36,7 +36,6 @@ using platform::tw;
 
 namespace {
 
-
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
 
@@ -175,12 +174,7 @@ void Form5::buildControls() {
   optUpper = Option(frmLimb, "optUpper", "Upper", 960, 210, 800);
   optCenter = Option(frmLimb, "optCenter", "Center", 1800, 210, 840);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(6930), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 6930, 0);
 
   frmAtLAN = new QGroupBox(QStringLiteral("At LAN (select one)"), this);
   frmAtLAN->setObjectName("frmAtLAN");
@@ -245,59 +239,58 @@ void Form5::buildControls() {
   ShowNewFormControls(false);
 
   // The tab order of the inputs.
-  QWidget *const order[] = {cboDay,
-                            cboMonth,
-                            txtYear,
-                            txtLoDeg,
-                            txtLoMin,
-                            cboLo,
-                            optZDAuto,
-                            optZDManual,
-                            optZDUT,
-                            txtZDh,
-                            cboZDm,
-                            chkDST,
-                            cmdLAN,
-                            txtTime,
-                            optLower,
-                            optUpper,
-                            optCenter,
-                            optAzN,
-                            optAzS,
-                            optDRL,
-                            txtDRLDeg,
-                            txtDRLMin,
-                            cboDRL,
-                            optHsDMm,
-                            optHsDMS,
-                            txtHsDeg,
-                            txtHsMin,
-                            txtHsSec,
-                            txtIEdeg,
-                            txtIEmin,
-                            txtIESec,
-                            cboIE,
-                            optHorizonNatural,
-                            optHorizonArtificial,
-                            optHorizonDipShort,
-                            optHorizonBubble,
-                            txtHE,
-                            cboHE,
-                            txtDsDist,
-                            cboDsUnit,
-                            OptStdTPYes,
-                            optStdTPNo,
-                            txtTemperature,
-                            cboTemperature,
-                            txtPressure,
-                            cboPressure,
-                            optHoSRForm,
-                            optHoParameters,
-                            cmdNoonSight,
-                            optNew,
-                            optOld,
-                            cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({cboDay,
+                      cboMonth,
+                      txtYear,
+                      txtLoDeg,
+                      txtLoMin,
+                      cboLo,
+                      optZDAuto,
+                      optZDManual,
+                      optZDUT,
+                      txtZDh,
+                      cboZDm,
+                      chkDST,
+                      cmdLAN,
+                      txtTime,
+                      optLower,
+                      optUpper,
+                      optCenter,
+                      optAzN,
+                      optAzS,
+                      optDRL,
+                      txtDRLDeg,
+                      txtDRLMin,
+                      cboDRL,
+                      optHsDMm,
+                      optHsDMS,
+                      txtHsDeg,
+                      txtHsMin,
+                      txtHsSec,
+                      txtIEdeg,
+                      txtIEmin,
+                      txtIESec,
+                      cboIE,
+                      optHorizonNatural,
+                      optHorizonArtificial,
+                      optHorizonDipShort,
+                      optHorizonBubble,
+                      txtHE,
+                      cboHE,
+                      txtDsDist,
+                      cboDsUnit,
+                      OptStdTPYes,
+                      optStdTPNo,
+                      txtTemperature,
+                      cboTemperature,
+                      txtPressure,
+                      cboPressure,
+                      optHoSRForm,
+                      optHoParameters,
+                      cmdNoonSight,
+                      optNew,
+                      optOld,
+                      cmdPrint});
 }
 
 void Form5::connectHandlers() {

@@ -77,7 +77,6 @@ void Form26::buildControls() {
 
     auto magnetic = WholeNumberField(3);
     magnetic.beep = false;
-    magnetic.change = false;  // the row change below
     txtM[i] = new InputBox(this, QStringLiteral("txtM(%1)").arg(i), magnetic);
     txtM[i]->setGeometry(tw(1200), tw(top), tw(600), tw(kBoxHeight));
     txtM[i]->setToolTip(QStringLiteral("Range 0 to 359"));
@@ -111,12 +110,8 @@ void Form26::buildControls() {
 }
 
 void Form26::connectHandlers() {
-  for (int i = 0; i < kDeviationRows; ++i) {
-    connect(txtM[i], &QLineEdit::textChanged, this, [this, i] {
-      platform::Guard(
-          txtM[i]->objectName(), [this, i] { txtM_Change(i); }, this);
-    });
-  }
+  for (int i = 0; i < kDeviationRows; ++i)
+    txtM[i]->config().afterChange = [this, i] { txtM_Change(i); };
   platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
   platform::OnCommand(
       cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));

@@ -2,10 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <cmath>
 #include <initializer_list>
@@ -25,6 +22,8 @@ namespace piloting {
 
 using platform::InputBox;
 using platform::tw;
+using platform::WrapLook;
+using platform::WrappingOption;
 
 namespace {
 
@@ -35,17 +34,14 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-// ---- The wrapped option ---------------------------------------------------------------------
+// ---- The type options ------------------------------------------------------------------------
 
 namespace {
-
-constexpr int kCaptionFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-constexpr int kCaptionIndent = 4;  // pixels between the indicator and the caption
 
 // Lays the options side by side from `left`, across `width` pixels with `gap` between them, all
 // `height` pixels high. They start equally wide; while a caption needs more than the height, its
 // option takes width, a few pixels at a time, from the option that can best spare it.
-void FitOptionsAcross(const std::vector<WrappedOption *> &options, int left, int top, int width,
+void FitOptionsAcross(const std::vector<WrappingOption *> &options, int left, int top, int width,
                       int height, int gap) {
   const int n = static_cast<int>(options.size());
   std::vector<int> widths(options.size(), (width - gap * (n - 1)) / n);
@@ -75,36 +71,6 @@ void FitOptionsAcross(const std::vector<WrappedOption *> &options, int left, int
 }
 
 }  // namespace
-
-int WrappedOption::CaptionHeight(int width) const {
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
-  const QRect textRect(0, 0, width - indicator - kCaptionIndent, 10000);
-  return fontMetrics().boundingRect(textRect, kCaptionFlags, text()).height();
-}
-
-void WrappedOption::paintEvent(QPaintEvent *) {
-  QStylePainter p(this);
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
-  QStyleOptionButton mark = opt;
-  mark.rect = QRect(0, 1, indicator, indicator);
-  p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-  const QRect textRect = rect().adjusted(indicator + kCaptionIndent, 0, 0, 0);
-  p.setPen(palette().color(QPalette::WindowText));
-  const int flags = kCaptionFlags;
-  p.drawText(textRect, flags, text());
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = p.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-  }
-}
-
-bool WrappedOption::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
 // ---- The window -----------------------------------------------------------------------------
 
@@ -167,7 +133,7 @@ void Form20::buildControls() {
   frmType->setObjectName("frmType");
   frmType->setGeometry(tw(120), tw(480), tw(11760), tw(1860));
   auto option = [this](const char *name, const char *caption, int) {
-    auto *o = new WrappedOption(QString::fromLatin1(caption), frmType);
+    auto *o = new WrappingOption(QString::fromLatin1(caption), frmType, WrapLook::Top);
     o->setObjectName(QString::fromLatin1(name));
     return o;
   };
@@ -312,7 +278,7 @@ void Form20::SetFocusOrder(Type type) {
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-WrappedOption *Form20::OptionOf(Type type) const {
+WrappingOption *Form20::OptionOf(Type type) const {
   switch (type) {
     case Type::A: return optCPATypeA;
     case Type::B: return optCPATypeB;

@@ -2,31 +2,17 @@
 // speeds, the intercept course, and the true and apparent wind.
 #pragma once
 
-#include <QRadioButton>
-
 #include "piloting/core/maneuvering_board.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/surface.h"
+#include "platform/wrapping_option.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace piloting {
-
-// An option button whose long caption wraps within the button's width.
-class WrappedOption : public QRadioButton {
- public:
-  WrappedOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
-
-  // The height, in pixels, its caption takes when the option is `width` pixels wide.
-  int CaptionHeight(int width) const;
-
- protected:
-  void paintEvent(QPaintEvent *event) override;
-  bool hitButton(const QPoint &pos) const override;
-};
 
 class Form20 : public platform::Form {
   Q_OBJECT
@@ -57,7 +43,7 @@ class Form20 : public platform::Form {
       *txtV1Course, *txtV1Speed, *txtCourse1, *txtSpeed1, *txtCourse2, *txtSpeed2, *txtBearing,
       *txtRange, *txtCourse, *txtSpeed, *txtWindSpeed, *txtWindDir;
   QGroupBox *frmType;
-  WrappedOption *optCPATypeA, *optCPATypeB, *optIntercept, *optWind, *optWindApp;
+  platform::WrappingOption *optCPATypeA, *optCPATypeB, *optIntercept, *optWind, *optWindApp;
   QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
 
   // Window values of the calculations.
@@ -74,7 +60,7 @@ class Form20 : public platform::Form {
   // True when the type may not change now (a box keeps the focus): the option chosen is set
   // back to the type shown.
   bool TypeRefused();
-  WrappedOption *OptionOf(Type type) const;
+  platform::WrappingOption *OptionOf(Type type) const;
 
   Type shown_ = Type::A;
   bool restoring_ = false;

@@ -80,20 +80,20 @@ void Form16::buildControls() {
   cmdTime = command("cmdTime", "&Time", 120, kTimeRow - 40);
   // The time boxes' change handlers are the window's own (the two forms of the time).
   auto total = WholeNumberField(5);
-  total.change = false;
+  total.afterChangeOnly = true;
   total.keepFocus = Above(kTimeLimit);
   txtTime = box("txtTime", total, 1380, kTimeRow, 720, "Maximum 59999");
   lblmin = label("lblmin", "min  OR", 2160, kTimeRow + 30);
   auto days = WholeNumberField(2);
-  days.change = false;
+  days.afterChangeOnly = true;
   txtd = box("txtd", days, 2880, kTimeRow, 360, "Maximum 99");
   Label1 = label("Label1", "d", 3270, kTimeRow + 30);
   auto hours = WholeNumberField(3);
-  hours.change = false;
+  hours.afterChangeOnly = true;
   txth = box("txth", hours, 3480, kTimeRow, 480, "Maximum 999");
   lblh = label("lblh", "h", 3990, kTimeRow + 30);
   auto minutes = WholeNumberField(2);
-  minutes.change = false;
+  minutes.afterChangeOnly = true;
   minutes.keepFocus = Above(59);
   txtM = box("txtM", minutes, 4200, kTimeRow, 360, "Maximum 59");
   lblm = label("lblm", "m", 4590, kTimeRow + 30);
@@ -115,16 +115,10 @@ void Form16::buildControls() {
 
 void Form16::connectHandlers() {
   using platform::OnCommand;
-  auto changed = [this](InputBox *b, void (Form16::*handler)()) {
-    connect(b, &QLineEdit::textChanged, this, [this, b, handler] {
-      platform::Guard(
-          b->objectName(), [&] { (this->*handler)(); }, this);
-    });
-  };
-  changed(txtTime, &Form16::txtTime_Change);
-  changed(txtd, &Form16::txtd_Change);
-  changed(txth, &Form16::txth_Change);
-  changed(txtM, &Form16::txtM_Change);
+  txtTime->config().afterChange = [this] { txtTime_Change(); };
+  txtd->config().afterChange = [this] { txtd_Change(); };
+  txth->config().afterChange = [this] { txth_Change(); };
+  txtM->config().afterChange = [this] { txtM_Change(); };
   OnCommand(
       cmdSpeed, [this] { cmdSpeed_Click(); }, QStringLiteral("Speed"));
   OnCommand(

@@ -151,8 +151,10 @@ void Form17::buildControls() {
   // The three headings are tested against 359; variation and deviation have no change handler.
   txtTrue->config().outOfRange = Above(359);
   txtTrue->config().keepFocus = Above(359);
+  // Magnetic and Compass test their range in the window's own handlers, which the deviation
+  // table's interpolation guards against writing back.
   for (HeadingBox *b : {txtMagnetic, txtCompass}) {
-    b->config().change = false;  // the window's own handlers (the deviation table's guards)
+    b->config().afterChangeOnly = true;
     b->config().keepFocus = Above(359);
   }
   for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
@@ -254,14 +256,8 @@ void Form17::connectHandlers() {
             name, [&] { KeyDone(w); }, this);
     });
   }
-  connect(txtMagnetic, &QLineEdit::textChanged, this, [this] {
-    platform::Guard(
-        QStringLiteral("txtMagnetic"), [this] { txtMagnetic_Change(); }, this);
-  });
-  connect(txtCompass, &QLineEdit::textChanged, this, [this] {
-    platform::Guard(
-        QStringLiteral("txtCompass"), [this] { txtCompass_Change(); }, this);
-  });
+  txtMagnetic->config().afterChange = [this] { txtMagnetic_Change(); };
+  txtCompass->config().afterChange = [this] { txtCompass_Change(); };
 
   OnClick(cboV, [this] { cboV_Click(); });
   OnClick(cboD, [this] { cboD_Click(); });

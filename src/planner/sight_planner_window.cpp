@@ -216,12 +216,7 @@ void Form2::buildControls() {
   optCenter = Option(FrameZn, "optCenter", "Center", 1560, 250, 1000);
   grpZn = Group(this, {optLimb, optCenter});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(10110), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 10110, 0);
 
   // The captions wrap onto two lines where the top band leaves them no room for one.
   cmdTwilights =
@@ -498,19 +493,18 @@ void Form2::connectHandlers() {
   });
 
   // The tab order of the inputs.
-  QWidget *const order[] = {cboDay,        cboMonth,     txtYear,     txtLDeg,
-                            txtLMin,       cboL,         txtLoDeg,    txtLoMin,
-                            cboLo,         optZDAuto,    optZDManual, txtZDh,
-                            cboZDm,        cmdTwilights, txtTime,     txtMinimumAltitude,
-                            cmdPrint,      txtLowAz,     txtHighAz,   CmdVisible,
-                            CmdView,       cmdData,      optOverhead, optStarFinder,
-                            optHorizon,    optN,         optS,        optE,
-                            optW,          optOff,       optTwo,      optThreeBoat,
-                            optThreeBeach, cmdCCW,       cmdCW,       chkFirst,
-                            chkSecond,     chkThird,     chkNames,    chkLimit,
-                            chkHelper,     optZDUT,      chkDST,      optLimb,
-                            optCenter,     chkMoon};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({cboDay,        cboMonth,     txtYear,     txtLDeg,
+                      txtLMin,       cboL,         txtLoDeg,    txtLoMin,
+                      cboLo,         optZDAuto,    optZDManual, txtZDh,
+                      cboZDm,        cmdTwilights, txtTime,     txtMinimumAltitude,
+                      cmdPrint,      txtLowAz,     txtHighAz,   CmdVisible,
+                      CmdView,       cmdData,      optOverhead, optStarFinder,
+                      optHorizon,    optN,         optS,        optE,
+                      optW,          optOff,       optTwo,      optThreeBoat,
+                      optThreeBeach, cmdCCW,       cmdCW,       chkFirst,
+                      chkSecond,     chkThird,     chkNames,    chkLimit,
+                      chkHelper,     optZDUT,      chkDST,      optLimb,
+                      optCenter,     chkMoon});
 }
 
 void Form2::Form_Load() {

@@ -268,6 +268,10 @@ void TabOrder(std::initializer_list<QWidget *> order) {
   }
 }
 
+void TabOrder(const std::vector<QWidget *> &order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QStringList DayListItems() {
   QStringList days;
   for (int d = 1; d <= 31; ++d) days << (d < 10 ? QString::number(d) + " " : QString::number(d));

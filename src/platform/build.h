@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 #include "platform/fields.h"
 
@@ -143,6 +144,7 @@ PositionRow LongitudeRow(QWidget *parent, int left, int top,
 
 // The tab order of a window's controls: each one after the one before it in `order`.
 void TabOrder(std::initializer_list<QWidget *> order);
+void TabOrder(const std::vector<QWidget *> &order);
 
 // The items of the date lists: the days "1 " to "31" (one digit padded with a blank) and the
 // months "Jan" to "Dec".

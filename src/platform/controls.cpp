@@ -41,9 +41,12 @@ bool SelectListText(QComboBox *list, const QString &text) {
   return true;
 }
 
+QString ListItemText(const QComboBox *list) {
+  return list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
+}
+
 numtext::Hemisphere ListHemisphere(const QComboBox *list) {
-  const QString text = list->currentIndex() < 0 ? list->itemText(0) : list->currentText();
-  return numtext::ParseHemisphere(text.toStdString());
+  return ListValue(list, [](const std::string &text) { return numtext::ParseHemisphere(text); });
 }
 
 void OnClick(QComboBox *list, std::function<void()> handler, const QString &calculation) {

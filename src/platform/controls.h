@@ -41,8 +41,19 @@ void FillList(QListWidget *list, const QStringList &items);
 // has that text.
 bool SelectListText(QComboBox *list, const QString &text);
 
-// The side a hemisphere list shows. A list with no item chosen yet (while its window sets the
-// lists up or opens again) reads as its first item; an item that names no side throws
+// The text of the item a list shows. A list with no item chosen yet (while its window sets the
+// lists up or opens again) reads as its first item.
+QString ListItemText(const QComboBox *list);
+
+// The value a list's item names, by the parser of the list's texts (a unit, a side, an option):
+// ListValue(cboPressure, almanac::ParsePressureUnit). Reads as ListItemText; a text the parser
+// does not know throws, as the parser does.
+template <class Parse>
+auto ListValue(const QComboBox *list, Parse parse) {
+  return parse(ListItemText(list).toStdString());
+}
+
+// The side a hemisphere list shows, read as ListValue; an item that names no side throws
 // numtext::UnknownHemisphere.
 numtext::Hemisphere ListHemisphere(const QComboBox *list);
 

@@ -402,14 +402,20 @@ void InputBox::showHeld() {
     return;
   }
   held_ = false;
-  // The change handler has given the colour of the new value; a box without one gets back
-  // the colour it had before it was held.
-  if (!config_.change) setBackColor(backBeforeHeld_);
+  // The change handler has given the colour of the new value; a box without one (or whose
+  // window's own handler is still to run) gets back the colour it had before it was held.
+  if (!config_.change || config_.afterChangeOnly) setBackColor(backBeforeHeld_);
 }
 
 void InputBox::Change() {
   if (!config_.change) {
     showHeld();
+    return;
+  }
+  if (config_.afterChangeOnly) {
+    // The window's handler comes last, so that the colour it gives stands.
+    showHeld();
+    if (config_.afterChange) Guard(objectName(), config_.afterChange, window());
     return;
   }
   Guard(objectName(), [this] {

@@ -37,6 +37,10 @@
 //                      as typed and the box stays red until a later change passes the test;
 //                   4. companions get NormalBackColor when the degrees are below `lock.at`;
 //                   5. `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
+//                 Under `afterChangeOnly` the change runs `afterChange()` alone: the window's
+//                 own handler tests the value and gives the box (and its neighbours) their
+//                 colours, and may ignore a change its own writes make (the deviation table's
+//                 interpolation, a command writing its results).
 //                 Every keystroke that leaves the value out of range shows the message again.
 //                 A fault thrown by `afterChange` is reported by the command guard (guard.h).
 //
@@ -127,6 +131,7 @@ struct FieldConfig {
   TextTest outOfRange;                // step 3 test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
   std::function<void()> afterChange;  // step 5
+  bool afterChangeOnly = false;       // true: `afterChange` runs alone, without steps 0 to 4
   CompanionLock lock;                 // steps 1 and 4
 
   // Validation handler; not set: the box can always be left.

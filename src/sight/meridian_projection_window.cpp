@@ -126,12 +126,7 @@ Form22::Form22() {
   optCircle->setGeometry(tw(120), tw(500), tw(800), tw(200));
   optEllipse->setChecked(true);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(6600), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 6600, 0);
 
   platform::OnClick(
       optEllipse, [this] { optEllipse_Click(); }, QStringLiteral("Meridian diagram"));

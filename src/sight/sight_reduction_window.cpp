@@ -56,7 +56,6 @@ constexpr int kMerDiagTop = 8130;
 // rule above them and its "ALMANAC - Dec" clear of the time diagram's circle.
 constexpr int kFormNudgeTwips = 90;
 
-
 // The body list: name and body number, in the list's order.
 struct BodyItem {
   const char *name;
@@ -312,12 +311,7 @@ void Form1::buildControls() {
   // Right column: altitude, index error, horizon, temperature and pressure.
   BuildAltitudePanel(this, *this, {kAltitudePlaces});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(9780), 0, tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 9780, 0);
 
   // The time diagram's button and the labels of the observer's meridian.
   cmdEqT = new HoldButton(QStringLiteral("EqT"), this);
@@ -360,66 +354,65 @@ void Form1::buildControls() {
   cmdEqT->setVisible(false);  // shown with the first time diagram
 
   // The tab order of the inputs.
-  QWidget *const order[] = {cboDay,
-                            cboMonth,
-                            txtYear,
-                            txtTime,
-                            txtWEMin,
-                            txtWESec,
-                            cboWE,
-                            optZDAuto,
-                            optZDManual,
-                            txtZDh,
-                            cboZDm,
-                            txtSightNo,
-                            cboBody,
-                            cboPolaris,
-                            txtLDeg,
-                            txtLMin,
-                            cboL,
-                            txtLoDeg,
-                            txtLoMin,
-                            cboLo,
-                            optHsDMm,
-                            optHsDMS,
-                            txtHsDeg,
-                            txtHsMin,
-                            txtHsSec,
-                            txtIEdeg,
-                            txtIEmin,
-                            txtIESec,
-                            cboIE,
-                            optHorizonNatural,
-                            optHorizonArtificial,
-                            optHorizonDipShort,
-                            txtHE,
-                            cboHE,
-                            txtDsDist,
-                            cboDsUnit,
-                            txtTemperature,
-                            cboTemperature,
-                            txtPressure,
-                            cboPressure,
-                            cmdReduce,
-                            cmdSave,
-                            cmdFix,
-                            cmdPrint,
-                            optHoSRForm,
-                            optHoParameters,
-                            chkDST,
-                            cmdEqT,
-                            OptStdTPYes,
-                            optStdTPNo,
-                            cmdMerDiag,
-                            cboSun,
-                            cboStars,
-                            cboPlanets,
-                            optZDUT,
-                            optLower,
-                            optUpper,
-                            optCenter,
-                            optHorizonBubble};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({cboDay,
+                      cboMonth,
+                      txtYear,
+                      txtTime,
+                      txtWEMin,
+                      txtWESec,
+                      cboWE,
+                      optZDAuto,
+                      optZDManual,
+                      txtZDh,
+                      cboZDm,
+                      txtSightNo,
+                      cboBody,
+                      cboPolaris,
+                      txtLDeg,
+                      txtLMin,
+                      cboL,
+                      txtLoDeg,
+                      txtLoMin,
+                      cboLo,
+                      optHsDMm,
+                      optHsDMS,
+                      txtHsDeg,
+                      txtHsMin,
+                      txtHsSec,
+                      txtIEdeg,
+                      txtIEmin,
+                      txtIESec,
+                      cboIE,
+                      optHorizonNatural,
+                      optHorizonArtificial,
+                      optHorizonDipShort,
+                      txtHE,
+                      cboHE,
+                      txtDsDist,
+                      cboDsUnit,
+                      txtTemperature,
+                      cboTemperature,
+                      txtPressure,
+                      cboPressure,
+                      cmdReduce,
+                      cmdSave,
+                      cmdFix,
+                      cmdPrint,
+                      optHoSRForm,
+                      optHoParameters,
+                      chkDST,
+                      cmdEqT,
+                      OptStdTPYes,
+                      optStdTPNo,
+                      cmdMerDiag,
+                      cboSun,
+                      cboStars,
+                      cboPlanets,
+                      optZDUT,
+                      optLower,
+                      optUpper,
+                      optCenter,
+                      optHorizonBubble});
 }
 
 void Form1::connectHandlers() {
@@ -666,7 +659,7 @@ SightInputs Form1::Inputs() const {
   in.TimeText = S(txtTime->text());
   in.WEMinText = S(txtWEMin->text());
   in.WESecText = S(txtWESec->text());
-  in.WEText = S(cboWE->currentText());
+  in.WE = platform::ListValue(cboWE, almanac::ParseWatchError);
   in.ZD = optZDManual->isChecked() ? ZDMode::Manual
           : optZDUT->isChecked()   ? ZDMode::UT
                                    : ZDMode::Auto;
@@ -679,10 +672,10 @@ SightInputs Form1::Inputs() const {
   in.Limb = optCenter->isChecked()  ? almanac::Limb::Center
             : optUpper->isChecked() ? almanac::Limb::Upper
                                     : almanac::Limb::Lower;
-  in.SunOption = S(cboSun->currentText());
-  in.StarsOption = S(cboStars->currentText());
-  in.PlanetsOption = S(cboPlanets->currentText());
-  in.PolarisOption = S(cboPolaris->currentText());
+  in.SunValues = platform::ListValue(cboSun, almanac::ParseAlmanacValues);
+  in.StarsValues = platform::ListValue(cboStars, almanac::ParseAlmanacValues);
+  in.PlanetsValues = platform::ListValue(cboPlanets, almanac::ParseAlmanacValues);
+  in.Polaris = platform::ListValue(cboPolaris, ParsePolarisReduction);
   in.LDegText = S(txtLDeg->text());
   in.LMinText = S(txtLMin->text());
   in.LName = platform::ListHemisphere(cboL);

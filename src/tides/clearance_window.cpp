@@ -97,9 +97,8 @@ void Form25::buildControls() {
   cmdClear->setGeometry(tw(4920), tw(5640), tw(1215), tw(375));
   cmdPrint = PrintButton(this, 6900, 0);
 
-  QWidget *const order[] = {txtHeight, txtCH,    txtMTR,      txtMTL,   txtBH,
-                            txtCD,     txtDraft, cmdCalcVert, cmdClear, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(
+      {txtHeight, txtCH, txtMTR, txtMTL, txtBH, txtCD, txtDraft, cmdCalcVert, cmdClear, cmdPrint});
 }
 
 void Form25::Form_Load() {

@@ -149,13 +149,11 @@ void Form23::buildControls() {
   // Design states.
   optCalc->setChecked(true);
 
-  QWidget *const order[] = {
-      txtLocation,   txtLocNo,        txtDesTime,     cboDay,        txtYear,
-      cboMonth,      txtRefSta,       txtTimeHigh,    txtHtHigh,     txtTimeLow,
-      txtHtLow,      txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
-      txtTab2LowMin, txtTab2HtLow,    cmdTides,       cmdPrint,      cmdClear,
-      optCalc,       optTable3,       optAltRule,     optRule,       cmdVertical};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtLocation,   txtLocNo,        txtDesTime,     cboDay,        txtYear,
+                      cboMonth,      txtRefSta,       txtTimeHigh,    txtHtHigh,     txtTimeLow,
+                      txtHtLow,      txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
+                      txtTab2LowMin, txtTab2HtLow,    cmdTides,       cmdPrint,      cmdClear,
+                      optCalc,       optTable3,       optAltRule,     optRule,       cmdVertical});
 }
 
 void Form23::connectHandlers() {

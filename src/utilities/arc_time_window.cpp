@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <tuple>
 
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -64,9 +65,7 @@ Form10::Form10() {
   Frame1 = frame("Frame1", 120, 1560);
   optArcToTime = option(Frame1, "optArcToTime", "Arc to Time", 270);
   optTimeToArc = option(Frame1, "optTimeToArc", "Time to Arc", 570);
-  grpArcTime = new QButtonGroup(this);
-  grpArcTime->addButton(optArcToTime);
-  grpArcTime->addButton(optTimeToArc);
+  grpArcTime = Group(this, {optArcToTime, optTimeToArc});
 
   lblArc = Label(this, "lblArc", "Arc", 1860, 330);
   lblArc->setToolTip("Sextant Altitude");
@@ -82,34 +81,21 @@ Form10::Form10() {
   Frame2 = frame("Frame2", 4440, 1560);
   optLMTtoZT = option(Frame2, "optLMTtoZT", "LMT to ZT", 270);
   optZTtoLMT = option(Frame2, "optZTtoLMT", "ZT to LMT", 570);
-  grpLmtZt = new QButtonGroup(this);
-  grpLmtZt->addButton(optLMTtoZT);
-  grpLmtZt->addButton(optZTtoLMT);
+  grpLmtZt = Group(this, {optLMTtoZT, optZTtoLMT});
 
   lblLMT = Label(this, "lblLMT", "LMT (hhmmss)", 6180, 330);
   lblZT = Label(this, "lblZT", "ZT (hhmmss)", 6180, 330);
   txtTime2 = Box(this, "txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
   lblLo = Label(this, "lblLo", "Lo", 6180, 690);
-  txtLoDeg = Box(this, "txtLoDeg", DegreesField(3, 180), 6480, 660, 480, "Range 0 to 180");
-  lblLoDeg = Label(this, "lblLoDeg", degree, 6970, 660);
-  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), 7080, 660, 480, "Range 0 to 59.9");
-  lblLoMin = Label(this, "lblLoMin", "'", 7570, 660);
-  cboLo = new QComboBox(this);
-  cboLo->setObjectName("cboLo");
-  FillList(cboLo, {"W ", "E "});
-  cboLo->setGeometry(tw(7680), tw(660), tw(615), tw(300));
+  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
+      LongitudeRow(this, 6480, 660).controls();
 
   cmdConvert = new QPushButton(QStringLiteral("&Convert"), this);
   cmdConvert->setObjectName("cmdConvert");
   cmdConvert->setGeometry(tw(3360), tw(1140), tw(1500), tw(375));
   setDefaultButton(cmdConvert);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(8220), tw(1140), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 8220, 1140);
 
   txtLoDeg->config().lock = {{txtLoMin}, 180};
 
@@ -119,10 +105,8 @@ Form10::Form10() {
   ShowArc(true);
   lblZT->setVisible(false);
 
-  QWidget *const order[] = {optArcToTime, optTimeToArc, txtDeg,   txtMin,   txtTime,
-                            optLMTtoZT,   optZTtoLMT,   txtTime2, txtLoDeg, txtLoMin,
-                            cboLo,        cmdConvert,   cmdPrint};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optArcToTime, optTimeToArc, txtDeg, txtMin, txtTime, optLMTtoZT, optZTtoLMT,
+                      txtTime2, txtLoDeg, txtLoMin, cboLo, cmdConvert, cmdPrint});
 
   OnClick(optArcToTime, [this] { optArcToTime_Click(); });
   OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });

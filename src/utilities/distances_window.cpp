@@ -4,11 +4,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 
 #include <initializer_list>
 
@@ -21,47 +18,17 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
+#include "platform/wrapping_option.h"
 
 namespace utilities {
 
 using platform::InputBox;
 using platform::tw;
+using platform::WrappingOption;
 
 namespace {
 
 constexpr int kResultTop = 3850;
-
-// An option button whose caption wraps onto further lines within its width.
-class WrappingOption : public QRadioButton {
- public:
-  WrappingOption(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
-
- protected:
-  bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    QStyleOptionButton o;
-    initStyleOption(&o);
-    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, this);
-    const int spacing = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, this);
-    const int line = fontMetrics().height();
-    o.rect = QRect(0, (line - indicator) / 2 + 1, indicator, indicator);
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p, this);
-    const QRect text(indicator + spacing, 0, width() - indicator - spacing, height());
-    p.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect used =
-        p.boundingRect(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
-    if (hasFocus()) {
-      QStyleOptionFocusRect f;
-      f.initFrom(this);
-      f.rect = used.adjusted(-1, 0, 1, 0);
-      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &f, &p, this);
-    }
-  }
-};
 
 }  // namespace
 
@@ -104,10 +71,7 @@ Form14::Form14() {
                          "Distance by Vertical Angle Measured Between Sea Horizon and Top of "
                          "Object Beyond Sea Horizon",
                          2730, 630);
-  auto *methods = new QButtonGroup(this);
-  for (QRadioButton *o :
-       {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop})
-    methods->addButton(o);
+  Group(this, {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop});
 
   // The inputs, right of the frame.
   constexpr int x = 3840;
@@ -128,9 +92,7 @@ Form14::Form14() {
   optHsDMS = new QRadioButton(QStringLiteral("DMS"), this);
   optHsDMS->setObjectName("optHsDMS");
   optHsDMS->setGeometry(tw(6360), tw(1065), tw(840), tw(255));
-  auto *formats = new QButtonGroup(this);
-  formats->addButton(optHsDMm);
-  formats->addButton(optHsDMS);
+  Group(this, {optHsDMm, optHsDMS});
 
   const auto dms = [this] { return optHsDMS->isChecked(); };
   lblHs = label("lblHs", "Uncorrected Vertical Angle (hs)", x, 1455, "Sextant Altitude");
@@ -156,24 +118,17 @@ Form14::Form14() {
   cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
   cmdCalculate->setObjectName("cmdCalculate");
   cmdCalculate->setGeometry(tw(x), tw(3060), tw(1335), tw(375));
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(7800), tw(0), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 7800, 0);
 
   // Design state: the horizon with DM.m; only the height of eye is shown.
   optDistHorizon->setChecked(true);
   optHsDMm->setChecked(true);
   MethodChosen(true, false, false);
 
-  QWidget *const order[] = {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea,
-                            optVertSeaTop,  txtHE,        cboHE,           txtHO,
-                            cboHO,          optHsDMm,     optHsDMS,        txtHsDeg,
-                            txtHsMin,       txtHsSec,     txtIEdeg,        txtIEmin,
-                            txtIESec,       cboIE,        cmdCalculate,    cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop,
+                      txtHE,          cboHE,        txtHO,           cboHO,           optHsDMm,
+                      optHsDMS,       txtHsDeg,     txtHsMin,        txtHsSec,        txtIEdeg,
+                      txtIEmin,       txtIESec,     cboIE,           cmdCalculate,    cmdPrint});
 
   OnClick(optDistHorizon, [this] { optDistHorizon_Click(); });
   OnClick(optGeogRange, [this] { optGeogRange_Click(); });

@@ -223,9 +223,7 @@ Form7::Form7() {
   optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
   optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);
   optHorizonDipShort = option("optHorizonDipShort", "Dip Short", 2280, 1200);
-  grpHorizon = new QButtonGroup(this);
-  for (QRadioButton *o : {optHorizonNatural, optHorizonArtificial, optHorizonDipShort})
-    grpHorizon->addButton(o);
+  grpHorizon = Group(this, {optHorizonNatural, optHorizonArtificial, optHorizonDipShort});
 
   lblDsDist = Label(this, "lblDsDist", "Ds distance", 6960, 4920);
   lblDsDist->setToolTip("Distance to dip short horizon");
@@ -259,27 +257,26 @@ Form7::Form7() {
   optHorizonNatural->setChecked(true);
   ShowDsInputs(false);
 
-  QWidget *const order[] = {lstFavorites,
-                            cmdUse,
-                            cmdRemoveLocation,
-                            cmdSave,
-                            txtNewName,
-                            txtLDeg,
-                            txtLMin,
-                            cboL,
-                            txtLoDeg,
-                            txtLoMin,
-                            cboLo,
-                            txtMinAz,
-                            txtMaxAz,
-                            optHorizonNatural,
-                            optHorizonArtificial,
-                            optHorizonDipShort,
-                            txtDsDist,
-                            cboDsUnit,
-                            txtZD,
-                            cmdAddLocation};
-  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({lstFavorites,
+                      cmdUse,
+                      cmdRemoveLocation,
+                      cmdSave,
+                      txtNewName,
+                      txtLDeg,
+                      txtLMin,
+                      cboL,
+                      txtLoDeg,
+                      txtLoMin,
+                      cboLo,
+                      txtMinAz,
+                      txtMaxAz,
+                      optHorizonNatural,
+                      optHorizonArtificial,
+                      optHorizonDipShort,
+                      txtDsDist,
+                      cboDsUnit,
+                      txtZD,
+                      cmdAddLocation});
 
   OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });

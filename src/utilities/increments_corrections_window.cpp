@@ -66,11 +66,8 @@ Form19::Form19() {
   optAries = option(frameSelect, "optAries", "Aries", 1800, 240, 855);
   optMoon = option(frameSelect, "optMoon", "Moon", 2880, 240, 855);
   // Each frame is its own group of options: no object is chosen at the start.
-  auto *directions = new QButtonGroup(this);
-  directions->addButton(optFwd);
-  directions->addButton(optBack);
-  auto *objects = new QButtonGroup(this);
-  for (QRadioButton *o : {optSunPlanets, optAries, optMoon}) objects->addButton(o);
+  Group(this, {optFwd, optBack});
+  Group(this, {optSunPlanets, optAries, optMoon});
 
   lblUT = label("lblUT", "UT", 480, kLineTop);
   txtUTm = box("txtUTm", DegreesField(2, 59), 840, kLineTop, 360, "Range 0 to 59");
@@ -96,19 +93,13 @@ Form19::Form19() {
   lblvdMin = label("lblvdMin", "'", 1575, kVdTop);
   lblDailyPages = label("lblDailyPages", "(from daily pages)", 1740, kVdTop);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(4200), tw(kLineTop - 15), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 4200, kLineTop - 15);
 
   optFwd->setChecked(true);
   ShowForwards(true);
 
-  QWidget *const order[] = {optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm,
-                            txtUTs, txtDeg,  txtMin,        txtvd,    cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm, txtUTs, txtDeg,
+                      txtMin, txtvd, cmdPrint});
 
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
     b->config().afterChange = [this, b] { BoxChange(b); };

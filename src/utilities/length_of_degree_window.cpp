@@ -45,12 +45,7 @@ Form18::Form18() {
   lblLMin = label("lblLMin", "'", 1995, 120);
   lblNS = label("lblNS", "N/S", 2160, 150);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(kClientWidth - 330), tw(30), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, kClientWidth - 330, 30);
 
   // The rule under the input row.
   auto *rule = new QFrame(this);

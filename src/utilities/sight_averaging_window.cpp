@@ -76,16 +76,9 @@ Form9::Form9() {
   optHsDMS = new QRadioButton(QStringLiteral("DMS"), Frame1);
   optHsDMS->setObjectName("optHsDMS");
   optHsDMS->setGeometry(tw(1200), tw(240), tw(960), tw(240));
-  grpHs = new QButtonGroup(this);
-  grpHs->addButton(optHsDMm);
-  grpHs->addButton(optHsDMS);
+  grpHs = Group(this, {optHsDMm, optHsDMS});
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(9690), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 9690, 60);
 
   lblTime = Label(this, "lblTime", "WT (hhmmss)", kTimeLeft, 810);
   lblTime->setToolTip("Watch Time");
@@ -162,7 +155,7 @@ Form9::Form9() {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
     order.insert(order.end(), {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k], Check1[k]});
   order.insert(order.end(), {cmdAnalyze, cmdCalculate, cmdClear, cmdPrint});
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(order);
 
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });
@@ -223,20 +216,14 @@ void Form9::txtTime_Change(int i) {
   }
 }
 
-void Form9::optHsDMm_Click() {
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k) {
-    txtHsSec[k]->setVisible(false);
-    lblHsSec[k]->setVisible(false);
-    txtHsMin[k]->clear();
-    txtHsSec[k]->clear();
-  }
-  DropFigures();
-}
+void Form9::optHsDMm_Click() { FormatChosen(false); }
+void Form9::optHsDMS_Click() { FormatChosen(true); }
 
-void Form9::optHsDMS_Click() {
+// The seconds shown in DMS only; every line's minutes and seconds emptied.
+void Form9::FormatChosen(bool seconds) {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k) {
-    txtHsSec[k]->setVisible(true);
-    lblHsSec[k]->setVisible(true);
+    txtHsSec[k]->setVisible(seconds);
+    lblHsSec[k]->setVisible(seconds);
     txtHsMin[k]->clear();
     txtHsSec[k]->clear();
   }

@@ -64,6 +64,7 @@ class Form9 : public platform::Form {
   void txtTime_Change(int i);
   void optHsDMm_Click();
   void optHsDMS_Click();
+  void FormatChosen(bool seconds);
   void EnableLine(int i, bool on);
   void ShowAnalysisHeadings(bool on);
   void DropFigures();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <utility>
 
 #include "almanac/altitude_correction.h"
 #include "almanac/bodies.h"
@@ -82,7 +84,7 @@ TEST(AltitudeCorrection, IndexCorrection) {
     c.IEDeg = k.deg;
     c.IEMinutes = k.min;
     c.IESec = k.sec;
-    c.IE = k.side;
+    c.IE = ParseIndexErrorSide(k.side);
     ApparentPlace a = Body(1);
     AltCorrections ac;
     AltitudeCorrection(c, Year(2010, 6), a, ac);
@@ -96,7 +98,7 @@ TEST(AltitudeCorrection, IndexCorrection) {
 TEST(AltitudeCorrection, OffTheArcReadingOfWholeDegreesIsNotShortByADegree) {
   AltitudeControls c = Sight(30, 0);
   c.IEDeg = 3;
-  c.IE = "off the arc (rdg.)";
+  c.IE = IndexErrorSide::OffTheArcReading;
   ApparentPlace a = Body(1);
   AltCorrections ac;
   AltitudeCorrection(c, Year(2010, 6), a, ac);
@@ -105,16 +107,16 @@ TEST(AltitudeCorrection, OffTheArcReadingOfWholeDegreesIsNotShortByADegree) {
   EXPECT_DOUBLE_EQ(ac.ha, 1980.0);
 }
 
-TEST(AltitudeCorrection, UnknownIndexSideKeepsThePreviousCorrection) {
-  AltitudeControls c = Sight(30, 0);
-  c.IEMinutes = 5;
-  c.IE = "";
-  ApparentPlace a = Body(1);
-  AltCorrections ac;
-  ac.IC = 4.0;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
-  EXPECT_DOUBLE_EQ(ac.IC, 4.0);
-  EXPECT_DOUBLE_EQ(ac.ha, 1804.0);
+// Every item of the index error list names its side; any other text is a programming fault
+// that fails loudly.
+TEST(AltitudeCorrection, EveryIndexErrorListTextMapsAndAnUnknownTextThrows) {
+  const std::pair<const char *, IndexErrorSide> sides[] = {
+      {"on the arc", IndexErrorSide::OnTheArc},
+      {"off the arc (val.)", IndexErrorSide::OffTheArcValue},
+      {"off the arc (rdg.)", IndexErrorSide::OffTheArcReading}};
+  for (const auto &[text, side] : sides) EXPECT_EQ(ParseIndexErrorSide(text), side) << text;
+  for (const char *text : {"", "on the arc ", "off the arc", "off the arc (val)", "On the arc"})
+    EXPECT_THROW(ParseIndexErrorSide(text), std::invalid_argument) << text;
 }
 
 TEST(AltitudeCorrection, DmmEntryIgnoresSeconds) {
@@ -122,7 +124,7 @@ TEST(AltitudeCorrection, DmmEntryIgnoresSeconds) {
   c.HsSec = 30;
   c.IEMinutes = 2.5;
   c.IESec = 30;
-  c.IE = "off the arc (val.)";
+  c.IE = IndexErrorSide::OffTheArcValue;
   ApparentPlace a = Body(1);
   AltCorrections ac;
   AltitudeCorrection(c, Year(2010, 6), a, ac);
@@ -187,7 +189,7 @@ TEST(AltitudeCorrection, DipWithTheNaturalHorizon) {
   // A waterline beyond the horizon: the natural dip, and the window is told.
   c.dip.horizon = Horizon::DipShort;
   c.dip.DsDist = 4;
-  c.dip.DsUnit = "nautical miles";
+  c.dip.DsUnit = DistanceUnit::NauticalMiles;
   r = AltitudeCorrection(c, Year(2010, 6), a, ac);
   EXPECT_TRUE(r.DsBeyondHorizon);
   EXPECT_DOUBLE_EQ(ac.ha, 1796.9);
@@ -197,7 +199,7 @@ TEST(AltitudeCorrection, ArtificialHorizonHalvesWithoutDip) {
   AltitudeControls c = Sight(60, 0);
   c.dip.horizon = Horizon::Artificial;
   c.IEMinutes = 2;
-  c.IE = "off the arc (val.)";
+  c.IE = IndexErrorSide::OffTheArcValue;
   ApparentPlace a = Body(sight_body::kSunLowerLimb);
   AltCorrections ac;
   AltitudeCorrection(c, Year(2010, 6), a, ac);
@@ -453,7 +455,7 @@ TEST(AltitudeCorrection, ComputationFaults) {
 
   c = Sight(30, 0);
   c.refraction.Temperature = -273;
-  c.refraction.TemperatureUnit = "C ";
+  c.refraction.TemperatureUnit = TemperatureUnit::Celsius;
   a = Body(1);
   EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
 

@@ -14,7 +14,7 @@ namespace {
 DipControls Natural(double height, const char *unit) {
   DipControls c;
   c.HeightOfEye = height;
-  c.HeightUnit = unit;
+  c.HeightUnit = ParseHeightUnit(unit);
   c.horizon = Horizon::Natural;
   return c;
 }
@@ -22,7 +22,7 @@ DipControls Natural(double height, const char *unit) {
 DipControls DipShort(double heightFt, double distance, const char *unit) {
   DipControls c = Natural(heightFt, "ft");
   c.DsDist = distance;
-  c.DsUnit = unit;
+  c.DsUnit = ParseDistanceUnit(unit);
   c.horizon = Horizon::DipShort;
   return c;
 }
@@ -138,7 +138,7 @@ TEST(Dip, ZeroDipShortDistanceIsAFault) {
 }
 
 // Every item of the height and dip-short unit lists names its unit; any other text is a
-// programming fault that fails loudly, in the parser and in Dip.
+// programming fault that fails loudly.
 TEST(DipUnits, EveryListTextMapsAndAnUnknownTextFails) {
   const std::pair<const char *, HeightUnit> heights[] = {{"ft", HeightUnit::Feet},
                                                          {"in", HeightUnit::Inches},
@@ -157,7 +157,4 @@ TEST(DipUnits, EveryListTextMapsAndAnUnknownTextFails) {
     EXPECT_THROW(ParseHeightUnit(text), std::invalid_argument) << text;
   for (const char *text : {"yard", "nautical mi.", "", "meters "})
     EXPECT_THROW(ParseDistanceUnit(text), std::invalid_argument) << text;
-
-  AltCorrections ac;
-  EXPECT_THROW(Dip(Natural(10, "m"), ac), std::invalid_argument);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "almanac/increments.h"
 
 using namespace almanac;
@@ -121,7 +124,7 @@ TEST(Increments, AriesIncrementJustUnderThreeDegreesCarries) {
 TEST(Increments, SunsAccurateHourlyDAcrossTheEquator) {
   // N 0°03.0' at the hour, S 0°12.0' at the next, sight at 30 m.
   Sight s(64, 30, 0);
-  s.c.Sun = "Accurate val. of hourly GHA/d";
+  s.c.Sun = AlmanacValues::Accurate;
   s.hv.GHAHr = 180.0;
   s.hv.GHANext = 195.0 + 0.3 / 60;
   s.hv.DecHr = Dm(0, 3.0);
@@ -140,7 +143,7 @@ TEST(Increments, SunsAccurateHourlyDAcrossTheEquator) {
   EXPECT_DOUBLE_EQ(s.hv.TotGHAMin, 30.2);
 
   // The page's hourly values: d from the page pass, v not applied.
-  s.c.Sun = "NA val. of hourly GHA/d";
+  s.c.Sun = AlmanacValues::Page;
   s.hv.DecPgHr = Dm(0, 1.0);
   s.hv.DecPgNext = -Dm(0, 0.0);
   s.Run();
@@ -152,7 +155,7 @@ TEST(Increments, SunsAccurateHourlyDAcrossTheEquator) {
 
 TEST(Increments, GhaPassingThreeSixtyDuringTheHour) {
   Sight s(58, 20, 0);  // Venus
-  s.c.Planets = "Accurate vals. of v/d, GHA/Dec";
+  s.c.Planets = AlmanacValues::Accurate;
   s.hv.GHAHr = Dm(359, 54.0);
   s.hv.GHANext = Dm(14, 48.0);
   s.Run();
@@ -167,7 +170,7 @@ TEST(Increments, GhaPassingThreeSixtyDuringTheHour) {
 
   // On the whole hour a planet's accurate v is 0.
   Sight h(58, 0, 0);
-  h.c.Planets = "Accurate vals. of v/d, GHA/Dec";
+  h.c.Planets = AlmanacValues::Accurate;
   h.hv = s.hv;
   h.Run();
   EXPECT_EQ(h.hv.v, 0.0);
@@ -234,6 +237,21 @@ TEST(Increments, PlanetWithThePagesAverages) {
   s.hv.DecPgNext = Dm(0, 2.05);
   IandCP(s.c, s.t, s.a, s.ac, s.hv);
   EXPECT_DOUBLE_EQ(s.hv.d, 1.4);
+}
+
+// Every item of the Sun, stars and planets lists names its source of values; any other text is
+// a programming fault that fails loudly.
+TEST(Increments, EveryAlmanacValuesListTextMapsAndAnUnknownTextThrows) {
+  const std::pair<const char *, AlmanacValues> items[] = {
+      {"NA val. of hourly GHA/d", AlmanacValues::Page},
+      {"Accurate val. of hourly GHA/d", AlmanacValues::Accurate},
+      {"NA vals. of SHA/Dec", AlmanacValues::Page},
+      {"Accurate vals. of SHA/Dec", AlmanacValues::Accurate},
+      {"NA vals. of v/d, GHA/Dec", AlmanacValues::Page},
+      {"Accurate vals. of v/d, GHA/Dec", AlmanacValues::Accurate}};
+  for (const auto &[text, values] : items) EXPECT_EQ(ParseAlmanacValues(text), values) << text;
+  for (const char *text : {"", "NA", "Accurate", "NA val. of hourly GHA/d ", "NA vals. of SHA"})
+    EXPECT_THROW(ParseAlmanacValues(text), std::invalid_argument) << text;
 }
 
 TEST(Increments, NoonSightDeclination) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "almanac/fault.h"
 #include "almanac/refraction.h"
 
@@ -18,9 +20,9 @@ constexpr Air kStandardF{50, "F ", 29.83, "in Hg"};
 AltCorrections Refract(double ha, int year, Air air = kStandardF, HoMode mode = HoMode::SRForm) {
   RefractionControls c;
   c.Temperature = air.temperature;
-  c.TemperatureUnit = air.tUnit;
+  c.TemperatureUnit = ParseTemperatureUnit(air.tUnit);
   c.Pressure = air.pressure;
-  c.PressureUnit = air.pUnit;
+  c.PressureUnit = ParsePressureUnit(air.pUnit);
   c.Mode = mode;
   AlmanacInstant t;
   t.GYear = static_cast<int16_t>(year);
@@ -164,4 +166,17 @@ TEST(Refraction, AbsoluteZeroAndTheFormulasPoleAreFaults) {
   EXPECT_THROW(Refraction(c, t, ac), AlmanacFault);
   EXPECT_EQ(ac.Refr, 7.0);
   EXPECT_EQ(ac.TempC, 0.0);
+}
+
+// Every item of the temperature and pressure lists names its unit; any other text is a
+// programming fault that fails loudly.
+TEST(RefractionUnits, EveryListTextMapsAndAnUnknownTextThrows) {
+  EXPECT_EQ(ParseTemperatureUnit("F "), TemperatureUnit::Fahrenheit);
+  EXPECT_EQ(ParseTemperatureUnit("C "), TemperatureUnit::Celsius);
+  EXPECT_EQ(ParsePressureUnit("in Hg"), PressureUnit::InchesOfMercury);
+  EXPECT_EQ(ParsePressureUnit("mbar"), PressureUnit::Millibars);
+  for (const char *text : {"F", "C", "f ", "", "K "})
+    EXPECT_THROW(ParseTemperatureUnit(text), std::invalid_argument) << text;
+  for (const char *text : {"inHg", "in Hg ", "mb", "", "hPa"})
+    EXPECT_THROW(ParsePressureUnit(text), std::invalid_argument) << text;
 }

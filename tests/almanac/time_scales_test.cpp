@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "almanac/fault.h"
@@ -267,7 +268,7 @@ TEST(ZoneTime, WatchErrorAcrossMidnight) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.time) + " " + c.weMin + "m" + c.weSec + "s " + c.we);
     AlmanacInstant t;
-    ZoneTime(t, {c.time, c.weMin, c.weSec, c.we});
+    ZoneTime(t, {c.time, c.weMin, c.weSec, ParseWatchError(c.we)});
     EXPECT_EQ(t.WE, c.WE);
     EXPECT_EQ(t.ZTSec, c.ZTSec);
     EXPECT_EQ(t.ZTDaySec, c.ZTDaySec);
@@ -277,14 +278,21 @@ TEST(ZoneTime, WatchErrorAcrossMidnight) {
   }
 }
 
+TEST(ZoneTime, EveryWatchErrorListTextMapsAndAnUnknownTextThrows) {
+  EXPECT_EQ(ParseWatchError("fast"), WatchError::Fast);
+  EXPECT_EQ(ParseWatchError("slow"), WatchError::Slow);
+  for (const char *text : {"", "Fast", "slow ", "f"})
+    EXPECT_THROW(ParseWatchError(text), std::invalid_argument) << text;
+}
+
 TEST(ZoneTime, AWatchErrorBeyondTheFieldIsAFaultNotAWrongTime) {
   AlmanacInstant t;
-  EXPECT_THROW(ZoneTime(t, {"120000", "99999", "0", "slow"}), AlmanacFault);
+  EXPECT_THROW(ZoneTime(t, {"120000", "99999", "0", WatchError::Slow}), AlmanacFault);
 }
 
 TEST(ZoneTime, UnwrappedZoneTimeCarriesTheDateOver) {
   AlmanacInstant t;
-  ZoneTime(t, {"235959", "0", "10", "slow"});
+  ZoneTime(t, {"235959", "0", "10", WatchError::Slow});
   Greenwich(t, Zone(31, 12, 2023, "+0"), 64);
   EXPECT_EQ(t.GDay, 1);
   EXPECT_EQ(t.GYear, 2024);

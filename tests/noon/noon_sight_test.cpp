@@ -248,7 +248,7 @@ TEST(NoonSight, RefusalsAndTheIndexErrorReading) {
   EXPECT_EQ(r.RefusalMessage, "You must enter a non-zero value for Ds distance");
 
   in = BlockIsland();
-  in.IEText = "off the arc (rdg.)";
+  in.IESide = almanac::IndexErrorSide::OffTheArcReading;
   in.IEDegText = "";
   EXPECT_TRUE(NoonSight(in, s).IEReadingZero);
   in.IEDegText = "1";
@@ -258,7 +258,7 @@ TEST(NoonSight, RefusalsAndTheIndexErrorReading) {
   in = BlockIsland();
   in.DayText = "31";
   in.Month = 2;
-  in.IEText = "off the arc (rdg.)";
+  in.IESide = almanac::IndexErrorSide::OffTheArcReading;
   r = NoonSight(in, s);
   EXPECT_EQ(r.Refusal, NoonSightResult::Stop::InvalidDate);
   EXPECT_EQ(r.RefusalMessage, "Invalid date");
@@ -295,7 +295,7 @@ TEST(NoonSight, DipShortBeyondTheHorizon) {
   NoonInputs in = BlockIsland();
   in.Horizon = almanac::Horizon::DipShort;
   in.DsDistText = "9";
-  in.DsUnit = "nautical miles";
+  in.DsUnit = almanac::DistanceUnit::NauticalMiles;
   NoonState s;
   const NoonSightResult r = NoonSight(in, s);
   EXPECT_TRUE(r.DsBeyondHorizon);
@@ -365,7 +365,7 @@ TEST(NoonSight, DipOfWholeDegrees) {
   in.Horizon = almanac::Horizon::DipShort;
   in.HEText = "10.8";
   in.DsDistText = "0.1";
-  in.DsUnit = "nautical miles";
+  in.DsUnit = almanac::DistanceUnit::NauticalMiles;
   NoonState s;
   const std::vector<std::string> lines = NoonSight(in, s).Worksheet.Lines;
   EXPECT_EQ(At(lines[4], 18, 11), "(-) 1°01.1'");

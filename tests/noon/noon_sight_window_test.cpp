@@ -7,13 +7,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "almanac/altitude_correction.h"
 #include "noon/noon_sight_window.h"
+#include "numtext/numtext.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "support/ink.h"
+#include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 
@@ -51,6 +54,19 @@ class NoonWindow : public OneWindow<Form5> {
 };
 
 }  // namespace
+
+// Every item of the lists the noon sight reads names a value: a side or a unit.
+TEST_F(NoonWindow, EveryListItemNamesAValue) {
+  auto list = [this](const char *name) -> const QComboBox & { return *find<QComboBox>(*w, name); };
+  for (const char *name : {"cboDRL", "cboLo"})
+    ExpectEveryItemParses(list(name),
+                          [](const std::string &t) { return numtext::ParseHemisphere(t); });
+  ExpectEveryItemParses(list("cboIE"), almanac::ParseIndexErrorSide);
+  ExpectEveryItemParses(list("cboHE"), almanac::ParseHeightUnit);
+  ExpectEveryItemParses(list("cboDsUnit"), almanac::ParseDistanceUnit);
+  ExpectEveryItemParses(list("cboTemperature"), almanac::ParseTemperatureUnit);
+  ExpectEveryItemParses(list("cboPressure"), almanac::ParsePressureUnit);
+}
 
 TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
   EXPECT_EQ(w->windowTitle(), "Noon Sight");

@@ -74,7 +74,7 @@ TEST_F(MoBoardWindow, TypesShowTheirOwnBoxesAndKeepTheTexts) {
 TEST_F(MoBoardWindow, EveryTypeCaptionShowsWhole) {
   int right = 0;
   for (const char *name : {"optCPATypeA", "optCPATypeB", "optIntercept", "optWind", "optWindApp"}) {
-    auto *o = static_cast<piloting::WrappedOption *>(find<QRadioButton>(*w, name));
+    auto *o = find<platform::WrappingOption>(*w, name);
     EXPECT_LE(o->CaptionHeight(o->width()), o->height()) << name;
     EXPECT_GE(o->x(), right) << name;
     right = o->geometry().right();

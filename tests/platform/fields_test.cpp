@@ -363,6 +363,31 @@ TEST_F(Fields, CodeWritesRunTheChangeHandlerAndUnchangedWritesRaiseNothing) {
   EXPECT_EQ(messages().size(), 2);
 }
 
+TEST_F(Fields, AWindowsOwnChangeHandlerRunsAlone) {
+  // The window tests the value and colours the box itself: no lock, colour or range test here.
+  w->txtLoDeg->config().afterChangeOnly = true;
+  w->txtLoDeg->config().afterChange = [this] {
+    ++w->loDegChanges;
+    w->txtLoDeg->setBackColor(w->txtLoDeg->value() > 99 ? LockedBackColor() : NormalBackColor());
+  };
+  w->txtLoMin->setText("30");
+  w->txtLoDeg->setText("180");
+  EXPECT_EQ(w->loDegChanges, 1);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(w->txtLoMin->text(), "30");
+  EXPECT_TRUE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoDeg->backColor(), LockedBackColor());
+
+  // Held for its value, the box shows the error colour; the value that lets it go gets the
+  // colour the window's handler gives.
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "190"));
+  EXPECT_FALSE(moveFocus(*w, "txtLoMin"));
+  EXPECT_EQ(w->txtLoDeg->backColor(), ErrorBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "45"));
+  EXPECT_EQ(w->txtLoDeg->backColor(), NormalBackColor());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(Fields, FocusSelectsTheWholeText) {
   w->txtLDeg->setText("45");
   ASSERT_TRUE(moveFocus(*w, "txtLDeg"));

@@ -11,6 +11,8 @@
 #include "sight/core/reduction.h"
 
 using namespace sight;
+constexpr auto kPage = almanac::AlmanacValues::Page;
+constexpr auto kAccurate = almanac::AlmanacValues::Accurate;
 
 #if ZEN_HAVE_ERFA
 
@@ -113,19 +115,20 @@ TEST(CompleteReduction, Sun) {
     almanac::Limb limb;
     int limbSign;
     almanac::HoMode mode;
-    const char *option;
+    almanac::AlmanacValues option;
     double tol;
   };
   const Case cases[] = {
       // The form's corrections from the half-year semidiameter and the adjusted hourly GHA
       // leave a little more than the roundings of the form.
-      {almanac::Limb::Lower, 1, almanac::HoMode::SRForm, kSunNA, 0.35},
-      {almanac::Limb::Upper, -1, almanac::HoMode::SRForm, kSunNA, 0.35},
-      {almanac::Limb::Lower, 1, almanac::HoMode::Parameters, kSunAccurate, 0.2},
-      {almanac::Limb::Center, 0, almanac::HoMode::Parameters, kSunAccurate, 0.2},
+      {almanac::Limb::Lower, 1, almanac::HoMode::SRForm, kPage, 0.35},
+      {almanac::Limb::Upper, -1, almanac::HoMode::SRForm, kPage, 0.35},
+      {almanac::Limb::Lower, 1, almanac::HoMode::Parameters, kAccurate, 0.2},
+      {almanac::Limb::Center, 0, almanac::HoMode::Parameters, kAccurate, 0.2},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << "limb " << c.limbSign << " " << c.option);
+    SCOPED_TRACE(testing::Message()
+                 << "limb " << c.limbSign << (c.option == kPage ? " page" : " accurate"));
     // A centre is observed with a bubble sextant: no limb, no dip.
     const bool centre = c.limb == almanac::Limb::Center;
     SightInputs in = Sight(2024, 3, 15, 19, 30, 12,
@@ -134,7 +137,7 @@ TEST(CompleteReduction, Sun) {
     if (centre) in.Horizon = almanac::Horizon::Bubble;
     in.Limb = c.limb;
     in.Mode = c.mode;
-    in.SunOption = c.option;
+    in.SunValues = c.option;
     CheckReduction(in, Expect(sun), c.tol);
   }
 }
@@ -172,22 +175,22 @@ TEST(CompleteReduction, Planets) {
     const char *name;
     int item, np;
     int uh, um, us;
-    const char *option;
+    almanac::AlmanacValues option;
   };
   const Case cases[] = {
-      {"Venus", 58, 2, 19, 30, 12, kPlanetsNA},  // with the phase correction of the page
-      {"Venus", 58, 2, 19, 30, 12, kPlanetsAccurate},   {"Jupiter", 60, 5, 23, 40, 30, kPlanetsNA},
-      {"Jupiter", 60, 5, 23, 40, 30, kPlanetsAccurate}, {"Mars", 59, 4, 10, 20, 0, kPlanetsNA},
+      {"Venus", 58, 2, 19, 30, 12, kPage},  // with the phase correction of the page
+      {"Venus", 58, 2, 19, 30, 12, kAccurate},   {"Jupiter", 60, 5, 23, 40, 30, kPage},
+      {"Jupiter", 60, 5, 23, 40, 30, kAccurate}, {"Mars", 59, 4, 10, 20, 0, kPage},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << " " << c.option);
+    SCOPED_TRACE(testing::Message() << c.name << (c.option == kPage ? " page" : " accurate"));
     const reference::Place p =
         reference::Planet(reference::At(2024, 3, 15, c.uh, c.um, c.us), c.np);
     SightInputs in = Sight(2024, 3, 15, c.uh, c.um, c.us,
                            reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
     in.BodyName = c.name;
     in.BodyItem = c.item;
-    in.PlanetsOption = c.option;
+    in.PlanetsValues = c.option;
     CheckReduction(in, Expect(p), 0.3);
   }
 }
@@ -198,24 +201,24 @@ TEST(CompleteReduction, Stars) {
     int item;
     reference::Star star;
     int d, uh, um, us;
-    const char *option;
+    almanac::AlmanacValues option;
   };
   const Case cases[] = {
-      {"Sirius", 18, kSirius, 16, 0, 30, 0, kStarsNA},  // zone date 15 March, Greenwich 16 March
-      {"Sirius", 18, kSirius, 16, 0, 30, 0, kStarsAccurate},
-      {"Vega", 49, kVega, 15, 10, 30, 0, kStarsNA},
-      {"Polaris", 0, kPolaris, 15, 10, 30, 0, kStarsAccurate},  // full reduction of Polaris
+      {"Sirius", 18, kSirius, 16, 0, 30, 0, kPage},  // zone date 15 March, Greenwich 16 March
+      {"Sirius", 18, kSirius, 16, 0, 30, 0, kAccurate},
+      {"Vega", 49, kVega, 15, 10, 30, 0, kPage},
+      {"Polaris", 0, kPolaris, 15, 10, 30, 0, kAccurate},  // full reduction of Polaris
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << " " << c.option);
+    SCOPED_TRACE(testing::Message() << c.name << (c.option == kPage ? " page" : " accurate"));
     const reference::Place p =
         reference::StarPlace(reference::At(2024, 3, c.d, c.uh, c.um, c.us), c.star);
     SightInputs in = Sight(2024, 3, c.d, c.uh, c.um, c.us,
                            reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, 16));
     in.BodyName = c.name;
     in.BodyItem = c.item;
-    in.StarsOption = c.option;
-    in.PolarisOption = kPolarisFull;
+    in.StarsValues = c.option;
+    in.Polaris = PolarisReduction::Full;
     CheckReduction(in, Expect(p), 0.25);
   }
 }

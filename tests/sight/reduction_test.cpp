@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -67,7 +68,7 @@ TEST(ReductionChecks, StopsWithTheirMessages) {
   SightInputs shortYear = SunSight();
   shortYear.YearText = "202";
   SightInputs ieReading = SunSight();
-  ieReading.IEText = "off the arc (rdg.)";
+  ieReading.IESide = almanac::IndexErrorSide::OffTheArcReading;
   ieReading.IEMinText = "58.0";
   SightInputs dsEmpty = SunSight();
   dsEmpty.Horizon = Horizon::DipShort;
@@ -114,9 +115,9 @@ TEST(ReductionChecks, TemperatureAndPressureOnlyWarn) {
     SightInputs in = SunSight();
     in.StdTP = false;
     in.TemperatureText = c.t;
-    in.TemperatureUnit = c.tUnit;
+    in.TemperatureUnit = almanac::ParseTemperatureUnit(c.tUnit);
     in.PressureText = c.p;
-    in.PressureUnit = c.pUnit;
+    in.PressureUnit = almanac::ParsePressureUnit(c.pUnit);
     const ReduceResult r = Reduce(in);
     SCOPED_TRACE(testing::Message() << c.t << c.tUnit << " " << c.p << c.pUnit);
     EXPECT_EQ(r.Stop, ReduceStop::None);
@@ -134,7 +135,8 @@ TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
   SightInputs in = SunSight();
   in.Horizon = Horizon::DipShort;
   in.DsDistText = "9";
-  in.DsUnit = "nautical miles";  // the natural horizon from 16 ft lies about 4.7 miles off
+  in.DsUnit = almanac::DistanceUnit::NauticalMiles;  // the natural horizon from 16 ft lies
+                                                     // about 4.7 miles off
   const ReduceResult r = Reduce(in);
   ASSERT_EQ(r.Stop, ReduceStop::None);
   ASSERT_EQ(r.Warnings.size(), 1u);
@@ -170,6 +172,13 @@ TEST(ReductionChecks, LimbAndHorizonCaution) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(LimbHorizonCaution(c.body, c.limb, c.horizon), c.caution) << c.body;
+}
+
+TEST(Reduction, EveryPolarisListTextMapsAndAnUnknownTextThrows) {
+  EXPECT_EQ(ParsePolarisReduction("Latitude by altitude of Polaris"), PolarisReduction::Latitude);
+  EXPECT_EQ(ParsePolarisReduction("Full reduction of Polaris sight"), PolarisReduction::Full);
+  for (const char *text : {"", "Latitude", "Full reduction of Polaris sight "})
+    EXPECT_THROW(ParsePolarisReduction(text), std::invalid_argument) << text;
 }
 
 TEST(Reduction, BodyNumberOfTheLimb) {
@@ -282,7 +291,7 @@ TEST(SightForm, HeaderAndTimeColumn) {
   in.DayText = "5 ";  // the day list's items 1 to 9 carry a blank
   in.WEMinText = "1";
   in.WESecText = "5";
-  in.WEText = "slow";
+  in.WE = almanac::WatchError::Slow;
   const ReduceResult r = Reduce(in);
   EXPECT_EQ(At(Line(r, 1), 14, 4), "TIME");
   EXPECT_EQ(At(Line(r, 1), 41, 10), "SIGHT DATA");
@@ -309,7 +318,7 @@ TEST(SightForm, HeightOfEyeUnits) {
   for (const Case &c : cases) {
     SightInputs in = SunSight();
     in.HEText = c.he;
-    in.HEUnit = c.unit;
+    in.HEUnit = almanac::ParseHeightUnit(c.unit);
     const std::string line = Line(Reduce(in), 2);
     EXPECT_EQ(At(line, 75, numtext::Len(c.shown)), c.shown) << c.he << c.unit;
     EXPECT_EQ(At(line, 85, 2), c.name) << c.he << c.unit;
@@ -332,7 +341,7 @@ TEST(SightForm, MinutesOfSixtyCarry) {
   in.IEDegText = "0";
   in.IEMinText = "59";
   in.IESecText = "59";
-  in.IEText = "off the arc (val.)";
+  in.IESide = almanac::IndexErrorSide::OffTheArcValue;
   const ReduceResult r = Reduce(in);
   EXPECT_EQ(At(Line(r, 3), 89, 8), "36\u00B000.0'");
   EXPECT_EQ(At(Line(r, 4), 78, 3), "(+)");
@@ -345,7 +354,7 @@ TEST(SightForm, IndexCorrectionAndDip) {
   SightInputs in = SunSight();
   in.IEDegText = "2";
   in.IEMinText = "22.3";
-  in.IEText = "off the arc (rdg.)";
+  in.IESide = almanac::IndexErrorSide::OffTheArcReading;
   ReduceResult r = Reduce(in);
   EXPECT_EQ(At(Line(r, 4), 78, 11), "(+) 1\u00B037.7'");  // read 2°22.3' off the arc: +1°37.7'
   EXPECT_EQ(At(Line(r, 5), 78, 3), "(-)");
@@ -396,14 +405,15 @@ TEST(SightForm, WholeHourAndTheSunsOptions) {
   EXPECT_EQ(At(Line(r, 17), 35, 10), "d ( ) ");  // and nothing after
   EXPECT_EQ(At(Line(r, 18), 38, 20), "d corr ( ) ");
 
-  in.SunOption = kSunAccurate;  // accurate: v and its correction shown on the hour too
+  in.SunValues =
+      almanac::AlmanacValues::Accurate;  // accurate: v and its correction shown on the hour too
   r = Reduce(in);
   EXPECT_EQ(Line(r, 14).substr(0, 6), "v ( ) ");
   EXPECT_NE(At(Line(r, 14), 7, 3), "   ");
   EXPECT_NE(ColumnOf(Line(r, 15), "'"), 0);
 
   in.TimeText = "143012";
-  in.SunOption = kSunNA;
+  in.SunValues = almanac::AlmanacValues::Page;
   r = Reduce(in);
   EXPECT_EQ(Line(r, 14).substr(0, 6), "v ( ) ");  // the page's hourly GHA: never a v
   EXPECT_EQ(At(Line(r, 17), 35, 4), "d (-");
@@ -473,7 +483,7 @@ TEST(SightForm, AltitudesStandOnTheirDegreeSign) {
     in.HsMinText = c.hsMin;
     in.IEDegText = c.ieDeg;
     in.IEMinText = c.ieMin;
-    in.IEText = "on the arc";
+    in.IESide = almanac::IndexErrorSide::OnTheArc;
     in.HEText = c.he;
     const ReduceResult r = Reduce(in);
     ASSERT_EQ(r.Stop, ReduceStop::None) << c.hsDeg << " " << c.hsMin;
@@ -573,7 +583,7 @@ TEST(ReductionPasses, StarPageValuesComeFromTheMiddleOfThePage) {
   SightInputs noonOfPage = late;
   noonOfPage.DayText = "2 ";
   noonOfPage.TimeText = "070000";
-  noonOfPage.StarsOption = kStarsAccurate;
+  noonOfPage.StarsValues = almanac::AlmanacValues::Accurate;
   SightState a, b;
   ReduceSight(late, a);
   ReduceSight(noonOfPage, b);
@@ -584,14 +594,15 @@ TEST(ReductionPasses, StarPageValuesComeFromTheMiddleOfThePage) {
 }
 
 TEST(ReductionPasses, SunLimbsShareTheirAlmanacValues) {
-  for (const char *option : {kSunAccurate, kSunNA}) {
+  for (const auto option : {almanac::AlmanacValues::Accurate, almanac::AlmanacValues::Page}) {
     SightInputs lower = SunSight();
-    lower.SunOption = option;
+    lower.SunValues = option;
     SightInputs upper = lower;
     upper.Limb = Limb::Upper;
     const ReduceResult l = Reduce(lower), u = Reduce(upper);
     for (int line = 12; line <= 19; ++line)
-      EXPECT_EQ(At(Line(l, line), 1, 58), At(Line(u, line), 1, 58)) << option << " line " << line;
+      EXPECT_EQ(At(Line(l, line), 1, 58), At(Line(u, line), 1, 58))
+          << static_cast<int>(option) << " line " << line;
   }
 }
 
@@ -612,7 +623,7 @@ TEST(ReductionPasses, VenusPhaseCorrectionOnlyOutsideTheCentreOfLightYears) {
     na.Month = c.month;
     na.MonthText = c.monthText;
     SightInputs accurate = na;
-    accurate.PlanetsOption = kPlanetsAccurate;
+    accurate.PlanetsValues = almanac::AlmanacValues::Accurate;
     SightState sn, sa;
     ReduceSight(na, sn);
     ReduceSight(accurate, sa);

@@ -9,6 +9,10 @@
 
 #include <cmath>
 
+#include "almanac/altitude_correction.h"
+#include "almanac/increments.h"
+#include "almanac/time_scales.h"
+#include "numtext/numtext.h"
 #include "platform/clock.h"
 #include "platform/form.h"
 #include "shell/help_topics.h"
@@ -16,6 +20,7 @@
 #include "sight/core/reduction.h"
 #include "sight/sight_reduction_window.h"
 #include "support/ink.h"
+#include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 
@@ -104,6 +109,23 @@ class SightWindow : public OneWindow<Form1> {
     return m.captured(1).toDouble();
   }
 };
+
+// Every item of the lists the reduction reads names a value: a unit, a side or an option.
+TEST_F(SightWindow, EveryListItemNamesAValue) {
+  auto list = [this](const char *name) -> const QComboBox & { return *find<QComboBox>(*w, name); };
+  ExpectEveryItemParses(list("cboWE"), almanac::ParseWatchError);
+  for (const char *name : {"cboSun", "cboStars", "cboPlanets"})
+    ExpectEveryItemParses(list(name), almanac::ParseAlmanacValues);
+  ExpectEveryItemParses(list("cboPolaris"), sight::ParsePolarisReduction);
+  for (const char *name : {"cboL", "cboLo"})
+    ExpectEveryItemParses(list(name),
+                          [](const std::string &t) { return numtext::ParseHemisphere(t); });
+  ExpectEveryItemParses(list("cboIE"), almanac::ParseIndexErrorSide);
+  ExpectEveryItemParses(list("cboHE"), almanac::ParseHeightUnit);
+  ExpectEveryItemParses(list("cboDsUnit"), almanac::ParseDistanceUnit);
+  ExpectEveryItemParses(list("cboTemperature"), almanac::ParseTemperatureUnit);
+  ExpectEveryItemParses(list("cboPressure"), almanac::ParsePressureUnit);
+}
 
 TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_EQ(w->windowTitle(), "Sight Reduction");

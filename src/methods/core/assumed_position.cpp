@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 
 namespace methods {
 
 namespace {
+
+// Whether the Asm Lo minutes are the GHA minutes themselves (not 60 less them): for a west
+// assumed longitude, and whenever the DR longitude box reads "180".
+bool MinutesAsTyped(const Inputs &in, const AssumedPosition &a) {
+  return a.AsmLo > 0 || in.LoDeg == "180";
+}
 
 // The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for
 // Weems, already whole); ghaMinWhole: the GHA minutes box in whole minutes.
@@ -26,7 +33,7 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
   if (x <= -180.0) x += 360.0;
   a.AsmLo = x;
   a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo)));
-  int minutes = (a.AsmLo > 0 || in.LoDeg == "180") ? a.GHAMinWhole : 60 - a.GHAMinWhole;
+  int minutes = MinutesAsTyped(in, a) ? a.GHAMinWhole : 60 - a.GHAMinWhole;
   if (minutes == 60) minutes = 0;
   a.AsmLoMin = static_cast<float>(minutes);
   a.AsmL = Int(v.L + 0.5);
@@ -48,8 +55,8 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
                            : static_cast<int>(Int(ghaMin + 0.5));
   AssumedPosition a = Step(in, v, lha, minWhole);
 
-  float minutes = (a.AsmLo > 0 || in.LoDeg == "180") ? static_cast<float>(ghaMin)
-                                                     : static_cast<float>(60.0 - ghaMin);
+  float minutes =
+      MinutesAsTyped(in, a) ? static_cast<float>(ghaMin) : static_cast<float>(60.0 - ghaMin);
   if (minutes == 60.0f) minutes = 0;
   a.AsmLoMin = minutes;
   // The printed degrees go with the typed minutes: the longitude with these minutes that lies
@@ -60,16 +67,6 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
   return a;
 }
-
-namespace {
-
-double FoldLongitude(double lo) {
-  if (lo >= 360.0) lo = std::fmod(lo, 360.0);
-  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -numtext::Sgn(lo);
-  return lo;
-}
-
-}  // namespace
 
 APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
   const double pi = Pi();
@@ -156,6 +153,18 @@ std::string APEPText(const APEP &apep) {
 std::string EPText(const EPOnLOP &ep) {
   return "   " +
          PositionText("EP", ep.Status, ep.EPLParts, ep.EPL, ep.EPLoParts, ep.EPLo, "      ");
+}
+
+void TypedGHA(Sheet &w, int c, const Inputs &in) {
+  const double g = Val(in.GHADeg);
+  AtWidth(w, c, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+}
+
+void AsmLoLine(Sheet &w, int c, const AssumedPosition &a) {
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  AtWidth(w, c, a.AsmLoDeg,
+          Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
+              NameBySign(a.AsmLo, "W", "E"));
 }
 
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {

@@ -84,6 +84,14 @@ APPositions RunAPRoutines(const DecimalValues &v, double asmL, double asmLo, dou
 std::string APEPText(const APEP &apep);
 std::string EPText(const EPOnLOP &ep);
 
+// The GHA as typed on a worksheet line: its degrees ("##0") ending in column c - 2 (as AtWidth
+// places them), the degree sign, its minutes "00.0" and "'".
+void TypedGHA(Sheet &w, int c, const Inputs &in);
+
+// "Asm Lo (-)" for a west, "Asm Lo (+)" for an east assumed longitude, then the longitude: its
+// degrees placed as TypedGHA's, its minutes with the typed tenths, its name.
+void AsmLoLine(Sheet &w, int c, const AssumedPosition &a);
+
 // The three closing lines of the worksheets of the assumed-position methods.
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep);
 

@@ -36,6 +36,19 @@ inline void AltitudeAt(Sheet &w, int c, int minusColumn, int deg, double min, bo
           numtext::Format(d, "0") + numtext::kDegree + numtext::Format(m, minutesFormat) + "'");
 }
 
+// The intercept line of the Pub. 229 and H.O. 214 forms: "a", the intercept's magnitude to 0.1
+// (its whole part ending in column 19) in miles, toward or away, and Zn from column 85.
+inline void InterceptMilesLine(Sheet &w, double intercept, double ZN) {
+  const double a = std::fabs(intercept);
+  w.Spc(13);
+  w.Print("a ");
+  AtWidth(w, 21, numtext::Int(a), numtext::Format(numtext::RoundHalfUp(a, 1), "0.0") + " miles ");
+  if (intercept > 0) w.Print("T  Observed greater - Toward");
+  if (intercept < 0) w.Print("A  Computed greater - Away");
+  w.At(85, "Zn    " + numtext::Format(ZN, "000") + numtext::kDegree);
+  w.EndLine();
+}
+
 // "W", "E" or " " (or "N", "S", " ") by the sign of x.
 inline const char *NameBySign(double x, const char *plus, const char *minus) {
   return x > 0 ? plus : (x < 0 ? minus : " ");

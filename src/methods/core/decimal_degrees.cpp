@@ -17,6 +17,12 @@ double Turns(double x) {
   return x;
 }
 
+double FoldLongitude(double lo) {
+  if (lo >= 360.0) lo = std::fmod(lo, 360.0);
+  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -numtext::Sgn(lo);
+  return lo;
+}
+
 DegMin SplitMagnitude(double x) {
   const double a = std::fabs(x);
   DegMin p;
@@ -117,10 +123,7 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
   r.DLo = static_cast<float>(-(intercept / 60.0) * (pi / 180.0) * std::sin(z) / r.MercQ);
   r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / pi);
   r.EPL = phi2 * 180.0 / pi;
-  r.EPLo = static_cast<double>(r.DLo) + Lo;
-  if (r.EPLo >= 360.0) r.EPLo = std::fmod(r.EPLo, 360.0);
-  if (std::fabs(r.EPLo) > 180.0) r.EPLo = -numtext::Sgn(r.EPLo) * (360.0 - std::fabs(r.EPLo));
-  numtext::RequireFinite(r.EPLo);
+  r.EPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + Lo));
   r.EPLParts = SplitMagnitude(r.EPL);
   r.EPLoParts = SplitMagnitude(r.EPLo);
   return r;

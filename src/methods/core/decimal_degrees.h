@@ -17,6 +17,9 @@ double Pi();
 // x brought into 0 <= x < 360 by whole turns.
 double Turns(double x);
 
+// A longitude laid off from a position, taken into -180..180 (whole turns off from 360 up).
+double FoldLongitude(double lo);
+
 // Whole degrees and minutes (unrounded) of |x|; minutes that come to 60.0 at 0.1' are 0 with
 // the degrees one more. The sign is shown apart (a name letter).
 struct DegMin {

@@ -145,14 +145,11 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.At(45, "H.O. 208");
   w.EndLine();
 
-  const double g = Val(in.GHADeg);
   w.Print("GHA");
-  AngleAt(w, 16, g, Format(g, "##0"), Minutes(Val(in.GHAMin)));
+  TypedGHA(w, 16, in);
   w.EndLine();
 
-  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
-  AngleAt(w, 16, a.AsmLoDeg, Format(a.AsmLoDeg, "0"),
-          numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + NameBySign(a.AsmLo, "W", "E"));
+  AsmLoLine(w, 16, a);
   w.EndLine();
 
   w.Print("Asm LHA");

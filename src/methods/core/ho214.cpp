@@ -227,7 +227,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.EndLine();
 
   w.Print("Tot GHA");
-  Left(w, Val(in.GHADeg), Val(in.GHAMin), false, "##0");
+  TypedGHA(w, 18, in);
   w.EndLine();
 
   if (d) {
@@ -305,15 +305,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   Correction(w, h.TotalSign, h.TotalCorr);
   w.EndLine();
 
-  const double a = std::fabs(h.Intercept);
-  w.Spc(13);
-  w.Print("a ");
-  w.Tab(21 - Len(Str(Int(a))));
-  w.Print(Format(numtext::RoundHalfUp(a, 1), "0.0") + " miles ");
-  if (h.Intercept > 0) w.Print("T  Observed greater - Toward");
-  if (h.Intercept < 0) w.Print("A  Computed greater - Away");
-  w.At(85, "Zn    " + Format(h.ZN, "000") + kDegree);
-  w.EndLine();
+  InterceptMilesLine(w, h.Intercept, h.ZN);
 
   w.At(37,
        d ? "Plot LOP from Asm L, Asm Lo"

@@ -111,38 +111,25 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Print("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD");
   w.EndLine();
 
-  w.Tab(45);
-  w.Print("LHA");
-  w.Tab(53 - Len(Str(v.LHADeg)));
-  w.Print(DegMinText(v.LHADeg, v.LHAMin));
-  w.Tab(60);
-  w.Print("-------> LHA");
-  w.Tab(81 - Len(Str(v.LHADeg)));
-  w.Print(Format(v.LHA, "0.00000") + kDegree);
-  w.EndLine();
-
-  const double typedLDeg = Val(in.LDeg);
-  w.Tab(45);
-  w.Print("Lat");
-  w.Tab(53 - Len(Str(typedLDeg)));
-  w.Print(DegMinText(typedLDeg, Val(in.LMin)));
-  w.Print(NameText(in.LName));
-  w.Tab(60);
-  w.Print("-------> Lat (+)");
-  w.Tab(81 - Len(Str(typedLDeg)));
-  w.Print(Format(std::fabs(v.L), "0.00000") + kDegree);
-  w.EndLine();
-
-  w.Tab(45);
-  w.Print("Dec");
-  w.Tab(53 - Len(Str(v.DecDeg)));
-  w.Print(DegMinText(v.DecDeg, v.DecMin));
-  if (v.DecAbs != 0) w.Print(NameText(in.DecName));
-  w.Tab(60);
-  w.Print("-------> Dec (" + lv.SignStr + ")");
-  w.Tab(81 - Len(Str(v.DecDeg)));
-  w.Print(Format(std::fabs(v.DecAbs), "0.00000") + kDegree);
-  w.EndLine();
+  // An angle as written (its degrees ending in column 51, its name) and as the formulas take it
+  // (five decimals, the degrees ending in column 79).
+  const auto angleLine = [&](const char *label, double deg, double min, const std::string &name,
+                             const std::string &arrow, double decimal) {
+    w.Tab(45);
+    w.Print(label);
+    w.Tab(53 - Len(Str(deg)));
+    w.Print(DegMinText(deg, min) + name);
+    w.Tab(60);
+    w.Print(arrow);
+    w.Tab(81 - Len(Str(deg)));
+    w.Print(Format(decimal, "0.00000") + kDegree);
+    w.EndLine();
+  };
+  angleLine("LHA", v.LHADeg, v.LHAMin, "", "-------> LHA", v.LHA);
+  angleLine("Lat", Val(in.LDeg), Val(in.LMin), NameText(in.LName), "-------> Lat (+)",
+            std::fabs(v.L));
+  angleLine("Dec", v.DecDeg, v.DecMin, v.DecAbs != 0 ? NameText(in.DecName) : "",
+            "-------> Dec (" + lv.SignStr + ")", std::fabs(v.DecAbs));
 
   w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
   w.Print("   Hc ");

@@ -142,11 +142,11 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
 namespace {
 
-// A number whose last digit stands in column c (its sign, if printed, one column further left
-// of the blank that Str keeps for it).
-void RightTo(Sheet &w, int c, double n, const std::string &text) {
-  w.Tab(c + 2 - Len(Str(n)));
-  w.Print(text);
+// Whole degrees whose last digit stands in column c (a sign, if printed, one column further
+// left, in the blank that Str keeps for it), the degree sign, then `rest`.
+void DegreesTo(Sheet &w, int c, double deg, const std::string &rest) {
+  w.Tab(c + 2 - Len(Str(deg)));
+  w.Print(Format(deg, "0") + kDegree + rest);
 }
 
 // A "0.0" value whose last digit stands in column 87.
@@ -157,12 +157,9 @@ void TenthTo87(Sheet &w, float x) {
   w.Print(numtext::FormatSingle(x, "0.0"));
 }
 
-// The printed sign of a correction: swapped when H is negative, as H and Hc are printed as
-// magnitudes with a minus mark.
-std::string CorrSign(const std::string &sign, double corr, bool hNegative) {
-  if (!hNegative || corr == 0) return sign;
-  return sign == "+" ? "-" : (sign == "-" ? "+" : sign);
-}
+// The printed sign of a correction: the other one when H is negative, as H and Hc are printed
+// as magnitudes with a minus mark.
+const char *CorrSign(double corr, bool hNegative) { return SignOf(hNegative ? -corr : corr); }
 
 // A correction's line: its caption with the printed sign, the magnitude in whole minutes, and
 // the auxiliary table's entering arguments, "(<part>' mm, <argument>º" and the argument's value
@@ -197,16 +194,13 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.EndLine();
 
   w.Print("   Tot GHA");
-  RightTo(w, 16, a.GHADegWhole, Format(a.GHADegWhole, "0"));
-  w.Print(kDegree + Format(a.GHAMinWhole, "00") + "'");
+  DegreesTo(w, 16, a.GHADegWhole, Format(a.GHAMinWhole, "00") + "'");
   w.Spc(14);
   w.Print("A ");
-  RightTo(w, 38, n.ADeg, Format(n.ADeg, "0"));
-  w.Print(kDegree + Format(n.AMin, "00") + "'");
+  DegreesTo(w, 38, n.ADeg, Format(n.AMin, "00") + "'");
   w.Spc(12);
   w.Print("B (" + n.BSign + ")");
-  RightTo(w, 62, n.BDeg, Format(n.BDeg, "0"));
-  w.Print(kDegree + Format(n.BMin, "00") + "'");
+  DegreesTo(w, 62, n.BDeg, Format(n.BMin, "00") + "'");
   w.Spc(10);
   w.Print("Z1 (" + n.Z1Sign + ")");
   TenthTo87(w, std::fabs(n.Z1));
@@ -215,21 +209,17 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
 
   const char *loName = a.AsmLo > 0 ? "W" : (a.AsmLo < 0 ? "E" : " ");
   w.Print(std::string("   Asm Lo (") + (a.AsmLo > 0 ? "-" : (a.AsmLo < 0 ? "+" : " ")) + ")");
-  RightTo(w, 16, a.AsmLoDeg, Format(a.AsmLoDeg, "0"));
-  w.Print(kDegree + numtext::FormatSingle(a.AsmLoMin, "00") + "'" + loName);
+  DegreesTo(w, 16, a.AsmLoDeg, numtext::FormatSingle(a.AsmLoMin, "00") + "'" + loName);
   w.Spc(31);
   w.Print("Dec (" + n.SignStr + ")");
-  RightTo(w, 62, n.DecDeg, Format(n.DecDeg, "0"));
-  w.Print(kDegree + Format(n.DecMinWhole, "00") + "'" + NameText(in.DecName));
+  DegreesTo(w, 62, n.DecDeg, Format(n.DecMinWhole, "00") + "'" + NameText(in.DecName));
   w.EndLine();
 
   w.Print("   Asm LHA");
-  RightTo(w, 16, a.AsmLHA, Format(a.AsmLHA, "0"));
-  w.Print(kDegree);
+  DegreesTo(w, 16, a.AsmLHA, "");
   w.Spc(37);
   w.Print("F (" + n.FSign + ")");
-  RightTo(w, 62, std::abs(n.FDeg), Format(std::abs(n.FDeg), "0"));
-  w.Print(kDegree + Format(n.FMin, "00") + "'");
+  DegreesTo(w, 62, std::abs(n.FDeg), Format(n.FMin, "00") + "'");
   w.EndLine();
 
   w.Spc(50);
@@ -240,8 +230,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
 
   w.Spc(34);
   w.Print("H  ");
-  RightTo(w, 44, std::abs(n.HDeg), Format(std::abs(n.HDeg), "0"));
-  w.Print(kDegree + Format(std::abs(n.HMin), "00") + "'");
+  DegreesTo(w, 44, std::abs(n.HDeg), Format(std::abs(n.HMin), "00") + "'");
   w.Tab(59);
   w.Print("P " + Format(n.PNearest, "0") + kDegree);
   w.Tab(77);
@@ -251,7 +240,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.EndLine();
 
   const bool hNegative = n.HArc < 0;
-  CorrectionLine(w, "corr 1 (" + CorrSign(n.Corr1Sign, n.Corr1, hNegative) + ")", n.Corr1, "F",
+  CorrectionLine(w, "corr 1 (" + std::string(CorrSign(n.Corr1, hNegative)) + ")", n.Corr1, "F",
                  n.FMin, "P", Format(n.PNearest, "00"));
   if (hNegative) {
     w.Tab(75);
@@ -259,15 +248,14 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   }
   w.EndLine();
 
-  CorrectionLine(w, "corr 2 (" + CorrSign(n.Corr2Sign, n.Corr2, hNegative) + ")", n.Corr2, "A",
+  CorrectionLine(w, "corr 2 (" + std::string(CorrSign(n.Corr2, hNegative)) + ")", n.Corr2, "A",
                  n.AMin, "Z2", Format(Fix(n.Z2Nearest), "0"));
   w.EndLine();
 
   w.Spc(34);
   w.Print("Hc");
   if (n.HcSign == -1) w.Print("     -");
-  RightTo(w, 44, std::abs(n.NAHcDeg), Format(std::abs(n.NAHcDeg), "0"));
-  w.Print(kDegree + Format(std::abs(n.NAHcMin), "00") + "'");
+  DegreesTo(w, 44, std::abs(n.NAHcDeg), Format(std::abs(n.NAHcMin), "00") + "'");
   if (n.HcSign == -1) w.Print("(Change sign to minus)");
   w.Tab(77);
   w.Print("Z   " + NameText(in.LName));
@@ -279,8 +267,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Spc(34);
   w.Print("Ho ");
   if (n.HoArcmin < 0) w.Print("    -");
-  RightTo(w, 44, n.HoDeg, Format(n.HoDeg, "0"));
-  w.Print(kDegree + Format(std::fabs(n.HoMin), "00") + "'");
+  DegreesTo(w, 44, n.HoDeg, Format(std::fabs(n.HoMin), "00") + "'");
   w.EndLine();
 
   w.Spc(34);

@@ -130,16 +130,12 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
               (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
   w.EndLine();
 
-  const double g = Val(in.GHADeg);
   w.Print("Tot GHA");
-  AtWidth(w, 18, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  TypedGHA(w, 18, in);
   w.At(83, "DEC and LAT ");
   w.EndLine();
 
-  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
-  AtWidth(w, 18, a.AsmLoDeg,
-          Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
-              NameBySign(a.AsmLo, "W", "E"));
+  AsmLoLine(w, 18, a);
   w.At(30, "Dec");
   AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName));
   w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
@@ -192,14 +188,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   TenthAt54(w, total);
   w.EndLine();
 
-  w.Spc(13);
-  w.Print("a ");
-  const double a_ = std::fabs(p.Intercept);
-  AtWidth(w, 21, Int(a_), Format(numtext::RoundHalfUp(a_, 1), "0.0") + " miles ");
-  if (p.Intercept > 0) w.Print("T  Observed greater - Toward");
-  if (p.Intercept < 0) w.Print("A  Computed greater - Away");
-  w.At(85, "Zn    " + Format(p.ZN, "000") + kDegree);
-  w.EndLine();
+  InterceptMilesLine(w, p.Intercept, p.ZN);
   w.EndLine();
   w.EndLine();
 

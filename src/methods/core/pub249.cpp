@@ -67,9 +67,8 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.Print("Calc. of Asm Lo and Asm LHA");
   w.EndLine();
 
-  const double g = Val(in.GHADeg);
   w.Print("GHA");
-  AtWidth(w, 22, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  TypedGHA(w, 22, in);
   w.At(30, "Tab Hc ");
   AltitudeAt(w, 42, 38, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1, "00");
   w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
@@ -77,11 +76,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
   w.EndLine();
 
-  const char *loName = NameBySign(a.AsmLo, "W", "E");
-  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
-  AtWidth(
-      w, 22, a.AsmLoDeg,
-      Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" + loName);
+  AsmLoLine(w, 22, a);
   w.At(30, "d corr. (" + p.DCorrSign + ") " + Format(std::fabs(p.DCorr), "00") + "'");
   w.EndLine();
 

@@ -147,15 +147,11 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   s.At(23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK");
   s.EndLine();
 
-  const double g = Val(in.GHADeg);
   s.Print("GHA");
-  AtWidth(s, 17, g, Format(g, "##0") + kDegree + Format(Val(in.GHAMin), "00.0") + "'");
+  TypedGHA(s, 17, in);
   s.EndLine();
 
-  s.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
-  AtWidth(s, 17, a.AsmLoDeg,
-          Format(a.AsmLoDeg, "0") + kDegree + numtext::FormatSingle(a.AsmLoMin, "00.0") + "'" +
-              NameBySign(a.AsmLo, "W", "E"));
+  AsmLoLine(s, 17, a);
   s.At(45, "d");
   const double n = Val(in.DecDeg);
   AtWidth(s, 53, n, DegMinText(static_cast<int>(n), v.DecMin) + NameText(in.DecName) + "-->  B");

@@ -149,7 +149,8 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   // A working copy: a dip-short distance beyond the horizon turns the horizon to natural.
   NoonInputs in = input;
   NoonSightResult r;
-  r.IEReadingZero = in.IEText == "off the arc (rdg.)" && Val(in.IEDegText) == 0;
+  r.IEReadingZero =
+      in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0;
 
   almanac::AlmanacInstant &t = s.Inst;
   almanac::HourlyValues &h = s.Hours;
@@ -319,8 +320,7 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   w.At(1, "Ht of eye");
   if (natural) {
     w.At(15, Format(ac.HE, "0.0"));
-    if (in.HEUnit == "ft" || in.HEUnit == "in") w.At(25, "ft");
-    if (in.HEUnit == "m " || in.HEUnit == "cm") w.At(25, "m");
+    w.At(25, almanac::FeetRule(in.HEUnit) ? "ft" : "m");
   }
   right(2);
 
@@ -330,7 +330,7 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
 
   // The index correction as read: its degrees in column 22, with 60.0' carried.
   w.At(4, "IC");
-  w.At(18, Paren(ac.IC == 0 ? " " : (in.IEText == "on the arc" ? "-" : "+")));
+  w.At(18, Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
   w.At(22, Format(ac.ICDeg, "0"));
   w.Print(numtext::kDegree);
   w.Print(Format(ac.ICMin, "00.0"));

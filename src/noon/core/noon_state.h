@@ -39,7 +39,7 @@ enum class NoonForm { New, Old };
 // The window's inputs: box texts as typed, list items as their texts (blanks included), options
 // as values; the altitude panel in its own record (its Ds unit starts at "feet" here).
 struct NoonInputs : almanac::AltitudeBoxes {
-  NoonInputs() { DsUnit = "feet"; }
+  NoonInputs() { DsUnit = almanac::DistanceUnit::Feet; }
 
   std::string DayText;               // cboDay: "1 " .. "9 ", "10" .. "31"
   int Month = 0;                     // item data of cboMonth, 1..12

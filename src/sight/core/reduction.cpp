@@ -1,6 +1,8 @@
 #include "sight/core/reduction.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "almanac/earth_orientation.h"
 #include "almanac/hour_angles.h"
@@ -19,6 +21,12 @@
 namespace sight {
 
 using numtext::Val;
+
+PolarisReduction ParsePolarisReduction(std::string_view text) {
+  if (text == kPolarisLatitude) return PolarisReduction::Latitude;
+  if (text == kPolarisFull) return PolarisReduction::Full;
+  throw std::invalid_argument("no Polaris reduction is named \"" + std::string(text) + "\"");
+}
 
 int SightBodyNumber(const SightInputs &in) {
   namespace b = almanac::sight_body;
@@ -84,7 +92,7 @@ struct Reducer {
 
   // Zone time, Greenwich date, Delta T and the Julian dates of the sight (or of the page).
   void Instant() {
-    almanac::ZoneTime(t(), {in.TimeText, in.WEMinText, in.WESecText, in.WEText});
+    almanac::ZoneTime(t(), {in.TimeText, in.WEMinText, in.WESecText, in.WE});
     almanac::Greenwich(t(), ZoneDate(), body());
     almanac::Delta_T(t());
     almanac::Julian(t(), body());
@@ -133,17 +141,17 @@ struct Reducer {
     li.HoDeg = ac().HoDeg;
     li.HoMin = ac().HoMin;
     li.BodyNumber = body();
-    li.PolarisFullReduction = in.PolarisOption == kPolarisFull;
+    li.PolarisFullReduction = in.Polaris == PolarisReduction::Full;
     s.Loc = sight::LawOfCosines(li);
     h().SightDec = s.Loc.LoCDec;
   }
 
   void EstimatedPosition() {
     s.EP = sight::EstimatedPosition(
-        {s.Loc.Intercept, s.Loc.ZN, s.Lat, ac().DRLo, in.PolarisOption == kPolarisLatitude});
+        {s.Loc.Intercept, s.Loc.ZN, s.Lat, ac().DRLo, in.Polaris == PolarisReduction::Latitude});
   }
 
-  almanac::IandCControls IandCOptions() const { return {in.PlanetsOption, in.SunOption}; }
+  almanac::IandCControls IandCOptions() const { return {in.PlanetsValues, in.SunValues}; }
 
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
@@ -232,7 +240,7 @@ struct Reducer {
     almanac::HourAnglesHour(t(), s.Earth, a(), h());
     h().GHAHr = h().GHAHour;
 
-    if (in.PlanetsOption == kPlanetsNA && body() == almanac::sight_body::kVenus &&
+    if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
         (t().GYear < 1952 || t().GYear > 1984)) {
       almanac::SunforVenus(t(), s.Earth, a());
       almanac::VenusPhaseCorrection(t(), a());
@@ -249,16 +257,16 @@ struct Reducer {
       h().GHANext = h().GHAHour;
     }
 
-    if (sun() && in.SunOption == kSunNA) {
+    if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
       // The page's hourly GHA, adjusted so that v may be ignored.
       double change = h().GHANext - h().GHAHr;
       if (change < 0) change += 360.0;
       h().GHAHr -= (15.0 - change) / 2.0;
     }
 
-    if (planet() && in.PlanetsOption == kPlanetsNA)
+    if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
       almanac::IandCP(IandCOptions(), t(), a(), ac(), h());
-    else if (!planet() || in.PlanetsOption == kPlanetsAccurate)
+    else
       almanac::IandC(IandCOptions(), t(), a(), ac(), h());
     AltitudeCorrection();
 
@@ -296,7 +304,7 @@ struct Reducer {
       Stop(ReduceStop::InvalidDate, almanac::kInvalidDateMessage);
       return;
     }
-    if (in.IEText == "off the arc (rdg.)" && Val(in.IEDegText) == 0) {
+    if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {
       Stop(ReduceStop::IEReadingZero, kIEReadingZeroMessage);
       return;
     }
@@ -306,17 +314,17 @@ struct Reducer {
     }
 
     const double temperature = Val(in.TemperatureText);
-    if ((in.TemperatureUnit == "F " && (temperature < -40 || temperature > 130)) ||
-        (in.TemperatureUnit == "C " && (temperature < -40 || temperature > 55)))
+    const bool celsius = in.TemperatureUnit == almanac::TemperatureUnit::Celsius;
+    if (temperature < -40 || temperature > (celsius ? 55 : 130))
       r.Warnings.push_back({Warning::Kind::TemperatureOutOfRange, kOutOfRangeMessage});
     const double pressure = Val(in.PressureText);
-    if ((in.PressureUnit == "in Hg" && (pressure < 28 || pressure > 32)) ||
-        (in.PressureUnit == "mbar" && (pressure < 950 || pressure > 1100)))
+    const bool mbar = in.PressureUnit == almanac::PressureUnit::Millibars;
+    if (mbar ? (pressure < 950 || pressure > 1100) : (pressure < 28 || pressure > 32))
       r.Warnings.push_back({Warning::Kind::PressureOutOfRange, kOutOfRangeMessage});
 
     a().BodyNumber = SightBodyNumber(in);
 
-    if (body() == 0 && in.PolarisOption == kPolarisLatitude) {
+    if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude) {
       r.PolarisLatitude = true;
       LatByPolaris();
       if (ac().Ho > kPolarisHoLimit) {
@@ -346,9 +354,10 @@ struct Reducer {
       return;
     }
 
-    const bool pageMode = (planet() && in.PlanetsOption == kPlanetsNA) ||
-                          (star() && in.StarsOption == kStarsNA) ||
-                          (sun() && in.SunOption == kSunNA);
+    using almanac::AlmanacValues;
+    const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
+                          (star() && in.StarsValues == AlmanacValues::Page) ||
+                          (sun() && in.SunValues == AlmanacValues::Page);
     t().NAModeFlag = pageMode;
     Run(pageMode);
     Run(pageMode);

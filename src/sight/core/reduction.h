@@ -6,11 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac/altitude_correction.h"
 #include "almanac/bodies.h"
+#include "almanac/increments.h"
 #include "almanac/records.h"
+#include "almanac/time_scales.h"
 #include "sight/core/law_of_cosines.h"
 #include "sight/core/polaris.h"
 #include "sight/core/projection.h"
@@ -20,15 +23,15 @@
 
 namespace sight {
 
-// Texts of the window's almanac option lists that the reduction compares.
-inline constexpr const char *kSunNA = "NA val. of hourly GHA/d";
-inline constexpr const char *kSunAccurate = "Accurate val. of hourly GHA/d";
-inline constexpr const char *kStarsNA = "NA vals. of SHA/Dec";
-inline constexpr const char *kStarsAccurate = "Accurate vals. of SHA/Dec";
-inline constexpr const char *kPlanetsNA = "NA vals. of v/d, GHA/Dec";
-inline constexpr const char *kPlanetsAccurate = "Accurate vals. of v/d, GHA/Dec";
+// What a Polaris sight gives (cboPolaris): the latitude by its altitude, or a full reduction
+// to an intercept like any other star's; and the list's texts.
+enum class PolarisReduction { Latitude, Full };
 inline constexpr const char *kPolarisLatitude = "Latitude by altitude of Polaris";
 inline constexpr const char *kPolarisFull = "Full reduction of Polaris sight";
+
+// The reduction a Polaris list's text names. Any other text is a programming fault:
+// std::invalid_argument.
+PolarisReduction ParsePolarisReduction(std::string_view text);
 
 // Messages of the reduction.
 inline constexpr const char *kIEReadingZeroMessage =
@@ -54,7 +57,7 @@ struct SightInputs : almanac::AltitudeBoxes {
   std::string YearText;                                // txtYear
   std::string TimeText;                                // txtTime, hhmmss
   std::string WEMinText, WESecText;                    // txtWEMin, txtWESec
-  std::string WEText = "fast";                         // cboWE: "fast" or "slow"
+  almanac::WatchError WE = almanac::WatchError::Fast;  // cboWE
   ZDMode ZD = ZDMode::Auto;                            // optZDAuto, optZDManual, optZDUT
   std::string ZDhText;                                 // txtZDh as it stands (Auto and UT write it)
   std::string ZDmText = "00";                          // cboZDm: "00", "30", "45"
@@ -62,14 +65,14 @@ struct SightInputs : almanac::AltitudeBoxes {
   std::string SightNoText;                             // txtSightNo
   std::string BodyName = "Sun";                        // text of cboBody
   int BodyItem = almanac::sight_body::kSunLowerLimb;   // item data of cboBody (lower-limb code)
-  std::string SunOption = kSunNA;                      // cboSun
-  std::string StarsOption = kStarsNA;                  // cboStars
-  std::string PlanetsOption = kPlanetsNA;              // cboPlanets
-  std::string PolarisOption = kPolarisLatitude;        // cboPolaris
-  std::string LDegText, LMinText;                      // txtLDeg, txtLMin
-  numtext::Hemisphere LName = numtext::Hemisphere::N;  // cboL: N or S
-  std::string LoDegText, LoMinText;                    // txtLoDeg, txtLoMin
-  numtext::Hemisphere LoName = numtext::Hemisphere::W;  // cboLo: W or E
+  almanac::AlmanacValues SunValues = almanac::AlmanacValues::Page;      // cboSun
+  almanac::AlmanacValues StarsValues = almanac::AlmanacValues::Page;    // cboStars
+  almanac::AlmanacValues PlanetsValues = almanac::AlmanacValues::Page;  // cboPlanets
+  PolarisReduction Polaris = PolarisReduction::Latitude;                // cboPolaris
+  std::string LDegText, LMinText;                                       // txtLDeg, txtLMin
+  numtext::Hemisphere LName = numtext::Hemisphere::N;                   // cboL: N or S
+  std::string LoDegText, LoMinText;                                     // txtLoDeg, txtLoMin
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;                  // cboLo: W or E
 };
 
 // What the window keeps of its reductions for the whole run: the almanac records and the

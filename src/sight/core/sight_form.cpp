@@ -57,7 +57,8 @@ SightFormFigures SightFormFiguresOf(const SightInputs &in, const SightState &sta
   const almanac::HourlyValues &h = state.Hours;
   const almanac::AltCorrections &ac = state.Alt;
   SightFormFigures fig;
-  fig.ShowEqT = !(in.BodyName == "Polaris" && in.PolarisOption == kPolarisLatitude);
+  fig.ShowEqT =
+      !(in.BodyItem == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude);
   const bool natural =
       in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
   if (natural && ac.DipDeg == 0) {
@@ -85,7 +86,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   const bool planet = b::IsPlanet(body);
   const bool starOrPolaris = b::IsStar(body);
   const bool star = starOrPolaris && body != b::kPolaris;
-  const bool polarisLatitude = body == b::kPolaris && in.PolarisOption == kPolarisLatitude;
+  const bool polarisLatitude = body == b::kPolaris && in.Polaris == PolarisReduction::Latitude;
   const bool srForm = in.Mode == almanac::HoMode::SRForm;
   const bool parameters = !srForm;
   const bool limb = in.Limb != almanac::Limb::Center;
@@ -94,7 +95,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
       in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
   const bool artificial = in.Horizon == almanac::Horizon::Artificial;
   const bool wholeHour = t.UTm == 0 && t.UTs == 0;
-  const bool sunNA = sun && in.SunOption == kSunNA;
+  const bool sunNA = sun && in.SunValues == almanac::AlmanacValues::Page;
 
   SightForm out;
   out.ShowEqT = fig.ShowEqT;
@@ -103,7 +104,8 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
       (sunNA || wholeHour || h.vSign == 0 || starOrPolaris) ? " ) " : (h.vSign > 0 ? "+) " : "-) ");
   const char *dSign =
       (h.dSign == 0 || starOrPolaris || wholeHour) ? " ) " : (h.dSign > 0 ? "+) " : "-) ");
-  const bool vShown = (sun && in.SunOption == kSunAccurate) || ((planet || moon) && !wholeHour);
+  const bool vShown =
+      (sun && in.SunValues == almanac::AlmanacValues::Accurate) || ((planet || moon) && !wholeHour);
   const bool dShown = !starOrPolaris && !wholeHour;
 
   Form f;
@@ -121,8 +123,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(60, "Ht of eye");
   if (natural) {
     f.At(75, Format(ac.HE, "0.0"));
-    if (in.HEUnit == "ft" || in.HEUnit == "in") f.At(85, "ft");
-    if (in.HEUnit == "m " || in.HEUnit == "cm") f.At(85, "m");
+    f.At(85, almanac::FeetRule(in.HEUnit) ? "ft" : "m");
   }
   f.End();
 
@@ -142,7 +143,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 4
   f.At(1, "WE");
-  f.At(12, Paren(t.WE == 0 ? " " : (in.WEText == "fast" ? "-" : "+")));
+  f.At(12, Paren(t.WE == 0 ? " " : (in.WE == almanac::WatchError::Fast ? "-" : "+")));
   f.At(19, in.WEMinText);
   f.At(20, "-" + (in.WESecText.empty() ? std::string() : Format(numtext::Val(in.WESecText), "00")));
   const bool drLatShown = !(polarisLatitude && in.LDegText.empty() && in.LMinText.empty());
@@ -152,7 +153,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
     f.Put(std::string(numtext::HemisphereText(in.LName)));
   }
   f.At(64, "IC");
-  f.At(78, Paren(ac.IC == 0 ? " " : (in.IEText == "on the arc" ? "-" : "+")));
+  f.At(78, Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
   f.Angle(83, ac.ICDeg, ac.ICMin);  // the index error as read
   f.End();
 
@@ -220,7 +221,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(1, "SHA *");
   if (star && t.NAModeFlag) {
     f.Angle(19, h.SHAPg[0], h.SHAPg[1]);
-  } else if (star || (body == 0 && in.PolarisOption == kPolarisFull)) {
+  } else if (star || (body == b::kPolaris && in.Polaris == PolarisReduction::Full)) {
     f.Angle(19, a.SHADeg, a.SHAMin);
   }
   if (parameters) {
