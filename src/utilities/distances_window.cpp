@@ -161,9 +161,9 @@ DistanceInputs Form14::Inputs() const {
   DistanceInputs in;
   in.Method = Method();
   in.HEText = S(txtHE);
-  in.HEUnit = cboHE->currentText().toStdString();
+  in.HEUnit = platform::ListValue(cboHE, almanac::ParseHeightUnit);
   in.HOText = S(txtHO);
-  in.HOUnit = cboHO->currentText().toStdString();
+  in.HOUnit = platform::ListValue(cboHO, almanac::ParseHeightUnit);
   in.DMS = optHsDMS->isChecked();
   in.HsDegText = S(txtHsDeg);
   in.HsMinText = S(txtHsMin);
@@ -171,7 +171,7 @@ DistanceInputs Form14::Inputs() const {
   in.IEDegText = S(txtIEdeg);
   in.IEMinText = S(txtIEmin);
   in.IESecText = S(txtIESec);
-  in.IEText = cboIE->currentText().toStdString();
+  in.IESide = platform::ListValue(cboIE, almanac::ParseIndexErrorSide);
   return in;
 }
 

@@ -140,10 +140,10 @@ TEST(PolarisBox, Layout) {
   in.DRLatTyped = true;
   in.LDegText = "41";
   in.LMinText = "15";
-  in.LName = "N ";
+  in.LName = numtext::Hemisphere::N;
   in.LoDegText = "5";
   in.LoMinText = "7,5";
-  in.LoName = "W ";
+  in.LoName = numtext::Hemisphere::W;
   const TextBlock b = DisplayPolaris(in);
   ASSERT_EQ(b.Lines.size(), 10u);
   const auto &L = b.Lines;

@@ -1,5 +1,6 @@
 // The Establish Fix window with a stand-in sight reduction window as the source of saved sights.
 #include "sight/establish_fix_window.h"
+#include "numtext/numtext.h"
 
 #include "fix_and_projection_fixture.h"
 #include "platform/surface.h"
@@ -106,17 +107,17 @@ TEST_F(EstablishFixWindow, RowColumns) {
   sight::SavedSight kochab = Star(0, "Kochab");
   kochab.ZTh = 19, kochab.ZTm = 42, kochab.ZTs = 10;
   kochab.Intercept = -3.4, kochab.InterceptSide = "A", kochab.Zn = 352;
-  kochab.DRLatDegText = "41", kochab.DRLatMinText = "20", kochab.DRLatName = "N ";
-  kochab.DRLoDegText = "71", kochab.DRLoMinText = "05.5", kochab.DRLoName = "W ";
+  kochab.DRLatDegText = "41", kochab.DRLatMinText = "20", kochab.DRLatName = numtext::Hemisphere::N;
+  kochab.DRLoDegText = "71", kochab.DRLoMinText = "05.5", kochab.DRLoName = numtext::Hemisphere::W;
   sight::SavedSight small = Star(1, "Deneb");
   small.ZTh = 7, small.ZTm = 5, small.ZTs = 9;
   small.Intercept = 0, small.InterceptSide = " ", small.Zn = 5;
-  small.DRLatDegText = "5", small.DRLatMinText = "", small.DRLatName = "S ";
-  small.DRLoDegText = "5", small.DRLoMinText = "", small.DRLoName = "E ";
+  small.DRLatDegText = "5", small.DRLatMinText = "", small.DRLatName = numtext::Hemisphere::S;
+  small.DRLoDegText = "5", small.DRLoMinText = "", small.DRLoName = numtext::Hemisphere::E;
   sight::SavedSight wide = Star(2, "Rigil Kentaurus");
   wide.Intercept = 12.4, wide.InterceptSide = "T", wide.Zn = 0;
-  wide.DRLatDegText = "45", wide.DRLatMinText = "7,5", wide.DRLatName = "N ";
-  wide.DRLoDegText = "122", wide.DRLoMinText = "30", wide.DRLoName = "W ";
+  wide.DRLatDegText = "45", wide.DRLatMinText = "7,5", wide.DRLatName = numtext::Hemisphere::N;
+  wide.DRLoDegText = "122", wide.DRLoMinText = "30", wide.DRLoName = numtext::Hemisphere::W;
   for (const auto &s : {kochab, small, wide}) form1().Store.Save(s);
   sight::Form4 &f = open();
 

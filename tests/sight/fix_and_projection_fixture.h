@@ -3,6 +3,7 @@
 // ("Form8") whose lasting data is a MeridianDiagramSource with a Meridian Diagram button.
 #pragma once
 
+#include "numtext/numtext.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "sight/establish_fix_window.h"
@@ -102,11 +103,11 @@ inline sight::SavedSight ObservedFromDR(const std::string &body, double gha, dou
   x.DRLat = drLat;
   x.DRLatDegText = "40";
   x.DRLatMinText = "10";
-  x.DRLatName = "N ";
+  x.DRLatName = numtext::Hemisphere::N;
   x.DRLo = drLo;
   x.DRLoDegText = "70";
   x.DRLoMinText = "15";
-  x.DRLoName = "W ";
+  x.DRLoName = numtext::Hemisphere::W;
   x.GHA = gha;
   x.Dec = dec;  // same name as the north latitude when north
   x.HoDegrees = ho;

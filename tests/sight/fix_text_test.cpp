@@ -1,4 +1,5 @@
 #include "sight/core/fix_text.h"
+#include "numtext/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,10 @@ SavedSight Kochab() {
   s.Zn = 352;
   s.DRLatDegText = "41";
   s.DRLatMinText = "20";
-  s.DRLatName = "N ";
+  s.DRLatName = numtext::Hemisphere::N;
   s.DRLoDegText = "71";
   s.DRLoMinText = "05.5";
-  s.DRLoName = "W ";
+  s.DRLoName = numtext::Hemisphere::W;
   return s;
 }
 

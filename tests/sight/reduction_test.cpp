@@ -230,8 +230,8 @@ TEST(Reduction, HandsOnTheSightForSaveAndTheProjection) {
   EXPECT_EQ(s.ZTm, 30);
   EXPECT_EQ(s.ZTs, 12);
   EXPECT_EQ(s.DRLatMinText, "30,5");  // the text as typed
-  EXPECT_EQ(s.DRLatName, "N ");
-  EXPECT_EQ(s.DRLoName, "W ");
+  EXPECT_EQ(s.DRLatName, numtext::Hemisphere::N);
+  EXPECT_EQ(s.DRLoName, numtext::Hemisphere::W);
   EXPECT_DOUBLE_EQ(s.DRLo, 70 + 15.2 / 60);
   EXPECT_EQ(s.Zn, state.Loc.ZN);
   EXPECT_EQ(s.Intercept, state.Loc.Intercept);

@@ -1,4 +1,5 @@
 #include "sight/core/saved_sights.h"
+#include "numtext/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,10 @@ TEST(SavedSights, SnapshotKeepsTheReductionsTextsAndNumbers) {
   in.DRLo = 71 + 5.5 / 60;
   in.LDegText = "41";
   in.LMinText = "20";
-  in.LName = "S ";
+  in.LName = numtext::Hemisphere::S;
   in.LoDegText = "71";
   in.LoMinText = "05.5";
-  in.LoName = "W ";
+  in.LoName = numtext::Hemisphere::W;
   in.TotGHA = 123.45;
   in.SightDec = -12.5;
   in.Ho = 2012.3;
@@ -56,7 +57,7 @@ TEST(SavedSights, SnapshotKeepsTheReductionsTextsAndNumbers) {
   EXPECT_EQ(s.BodyName, "Kochab");
   EXPECT_EQ(s.DRLatMinText, "20");
   EXPECT_EQ(s.DRLoMinText, "05.5");
-  EXPECT_EQ(s.DRLatName, "S ");
+  EXPECT_EQ(s.DRLatName, numtext::Hemisphere::S);
   EXPECT_DOUBLE_EQ(s.DRLat, -(41 + 20.0 / 60));
   EXPECT_DOUBLE_EQ(s.GHA, 123.45);
   EXPECT_DOUBLE_EQ(s.Dec, -12.5);
@@ -99,9 +100,9 @@ TEST(SavedSights, RecordDeclinationIsNorthPositive) {
   SavedSights store;
   SavedSight north, south;
   north.Dec = 12.5;
-  north.DRLatName = "N ";
+  north.DRLatName = numtext::Hemisphere::N;
   south.Dec = 12.5;  // same name as a south latitude: a south declination
-  south.DRLatName = "S ";
+  south.DRLatName = numtext::Hemisphere::S;
   store.Save(north);
   store.Save(south);
   const auto records = store.FixData();

@@ -13,7 +13,7 @@ namespace {
 DistanceInputs Eye(const char *he, const char *unit = "ft") {
   DistanceInputs in;
   in.HEText = he;
-  in.HEUnit = unit;
+  in.HEUnit = almanac::ParseHeightUnit(unit);
   return in;
 }
 
@@ -85,7 +85,7 @@ TEST(Distances, IndexCorrection) {
     DistanceInputs in;
     in.IEDegText = c.deg;
     in.IEMinText = c.min;
-    in.IEText = c.kind;
+    in.IESide = almanac::ParseIndexErrorSide(c.kind);
     EXPECT_NEAR(AltitudeCorrection(in, 0).IC, c.ic, 1e-9) << c.deg << " " << c.min << " " << c.kind;
   }
 }
@@ -139,7 +139,7 @@ TEST(Distances, Refusals) {
   EXPECT_EQ(CalculateDistance(in).Message, kAngleNotAboveZeroMessage);
   in.HsDegText = "89";
   in.IEDegText = "9";
-  in.IEText = "off the arc (val.)";
+  in.IESide = almanac::IndexErrorSide::OffTheArcValue;
   EXPECT_EQ(CalculateDistance(in).Message, "Corrected altitude cannot exceed 90\u00BA");
   // Sea horizon to top takes a negative angle.
   in = DistanceInputs{};

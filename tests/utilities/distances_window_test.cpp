@@ -2,7 +2,10 @@
 #include <QComboBox>
 #include <QRadioButton>
 
+#include "almanac/altitude_correction.h"
+#include "almanac/dip.h"
 #include "platform/colours.h"
+#include "support/list_values.h"
 #include "utilities/distances_window.h"
 #include "window_fixture.h"
 
@@ -26,6 +29,13 @@ TEST_F(DistancesWindow, OpensOnTheHorizonAndComputesIt) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(Printed(), (QStringList{"54:Distance of the Horizon", "56:3.5 nm = 4.0 mi"}));
   EXPECT_NEAR(surfaceOf(*w).texts().front().user.y(), 3850, 1e-6);
+}
+
+// Every item of the unit and index error lists names a value.
+TEST_F(DistancesWindow, EveryListItemNamesAValue) {
+  ExpectEveryItemParses(*w->cboHE, almanac::ParseHeightUnit);
+  ExpectEveryItemParses(*w->cboHO, almanac::ParseHeightUnit);
+  ExpectEveryItemParses(*w->cboIE, almanac::ParseIndexErrorSide);
 }
 
 TEST_F(DistancesWindow, AMethodShowsItsInputsAndEmptiesEveryBox) {

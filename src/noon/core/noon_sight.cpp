@@ -62,41 +62,39 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
 
   const double dec = std::fabs(totDE);
   double lat = 0;
+  bool south = false;  // the latitude's name: N unless a case names it S
   if (totDE >= 0 && r.SunBearsNorth) {
     if (dec > z) {
       r.Case = 1;
       lat = dec - z;
-      r.Name = "N";
     } else {
       r.Case = 2;
       lat = z - dec;
-      r.Name = "S";
+      south = true;
     }
     r.Op = "-";
   } else if (totDE < 0 && r.SunBearsNorth) {
     r.Case = 3;
     lat = dec + z;
-    r.Name = "S";
+    south = true;
     r.Op = "+";
   } else if (totDE >= 0 && r.SunBearsSouth) {
     r.Case = 4;
     lat = dec + z;
-    r.Name = "N";
     r.Op = "+";
   } else if (totDE < 0 && r.SunBearsSouth) {
     if (dec <= z) {
       r.Case = 5;
       lat = z - dec;
-      r.Name = "N";
     } else {
       r.Case = 6;
       lat = dec - z;
-      r.Name = "S";
+      south = true;
     }
     r.Op = "-";
   }
-  if (lat == 0) r.Name = " ";
-  if (r.Name == "S") lat = -lat;
+  r.Name = lat == 0 ? " " : (south ? "S" : "N");
+  if (south) lat = -lat;
   r.NoonLat = lat + 0.0;
   const Parts p = SplitNoon(std::fabs(r.NoonLat));
   r.NoonLatDeg = p.Deg;

@@ -194,7 +194,7 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   if (in.DRLatTyped) {
     w.Print("DR Lat   ");
     AngleEndingIn(w, 85, numtext::Val(in.LDegText), numtext::ValComma(in.LMinText));
-    w.Print(in.LName);
+    w.Print(numtext::HemisphereText(in.LName));
   }
   w.EndLine();
 
@@ -225,7 +225,7 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
 
   w.Print("EP Lo ");
   AngleEndingIn(w, 9, numtext::Val(in.LoDegText), numtext::ValComma(in.LoMinText));
-  w.Print(in.LoName);
+  w.Print(numtext::HemisphereText(in.LoName));
   w.EndLine();
 
   return {kBoxTopTwips, w.Lines()};

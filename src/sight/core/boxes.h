@@ -38,11 +38,13 @@ TextBlock DisplayLOC(const LocBoxInput &in);
 struct PolarisBoxInput {
   PolarisCorrections Corr;
   PolarisLatitudeResult Latitude;
-  double Ho = 0, HoDeg = 0, HoMin = 0;       // Ho in minutes of arc and its written parts
-  double ZN = 0;                             // unrounded azimuth at the DR
-  bool DRLatTyped = false;                   // either latitude box holds text
-  std::string LDegText, LMinText, LName;     // the DR latitude as typed, "N " or "S "
-  std::string LoDegText, LoMinText, LoName;  // the DR longitude as typed, "W " or "E "
+  double Ho = 0, HoDeg = 0, HoMin = 0;  // Ho in minutes of arc and its written parts
+  double ZN = 0;                        // unrounded azimuth at the DR
+  bool DRLatTyped = false;              // either latitude box holds text
+  std::string LDegText, LMinText;       // the DR latitude as typed
+  numtext::Hemisphere LName = numtext::Hemisphere::N;
+  std::string LoDegText, LoMinText;  // the DR longitude as typed
+  numtext::Hemisphere LoName = numtext::Hemisphere::W;
 };
 
 // The Polaris box.

@@ -16,10 +16,10 @@ std::string Clock(int h, int m, int s) {
 }
 
 // A typed angle: its degrees in `degFormat`, the degree sign, minutes "00.0", "'", the name.
-std::string Typed(const std::string &deg, const std::string &min, const std::string &name,
+std::string Typed(const std::string &deg, const std::string &min, numtext::Hemisphere name,
                   const char *degFormat) {
   return Format(numtext::Val(deg), degFormat) + kDegree + Format(numtext::ValComma(min), "00.0") +
-         "'" + name;
+         "'" + std::string(numtext::HemisphereText(name));
 }
 
 int Digits(const std::string &deg) {

@@ -344,10 +344,10 @@ struct Reducer {
       box.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
       box.LDegText = in.LDegText;
       box.LMinText = in.LMinText;
-      box.LName = std::string(numtext::HemisphereText(in.LName));
+      box.LName = in.LName;
       box.LoDegText = in.LoDegText;
       box.LoMinText = in.LoMinText;
-      box.LoName = std::string(numtext::HemisphereText(in.LoName));
+      box.LoName = in.LoName;
       r.Box = DisplayPolaris(box);
       r.OfferSave = false;
       Publish();
@@ -409,10 +409,10 @@ struct Reducer {
     snap.DRLo = ac().DRLo;
     snap.LDegText = in.LDegText;
     snap.LMinText = in.LMinText;
-    snap.LName = std::string(numtext::HemisphereText(in.LName));
+    snap.LName = in.LName;
     snap.LoDegText = in.LoDegText;
     snap.LoMinText = in.LoMinText;
-    snap.LoName = std::string(numtext::HemisphereText(in.LoName));
+    snap.LoName = in.LoName;
     snap.TotGHA = h().TotGHA;
     snap.SightDec = h().SightDec;
     snap.Ho = ac().Ho;

@@ -77,7 +77,7 @@ std::array<std::optional<FixDataRecord>, kFixListRows> SavedSights::FixData() co
     r.DRLatName = s.DRLatName;
     r.DRLoName = s.DRLoName;
     r.GHA = s.GHA;
-    r.Dec = s.DRLatName == "S " ? -s.Dec : s.Dec;
+    r.Dec = s.DRLatName == numtext::Hemisphere::S ? -s.Dec : s.Dec;
     r.HoDegrees = s.HoDegrees;
     out[k - 1] = r;
   }

@@ -7,22 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "numtext/numtext.h"
 #include "sight/core/fix.h"
 
 namespace sight {
 
 // One saved sight: a snapshot of the reduction that produced it, texts included.
 struct SavedSight {
-  int ZTh = 0, ZTm = 0, ZTs = 0;  // zone time of the sight
-  double Zn = 0;                  // azimuth, whole degrees: Int(ZN + 0.5)
-  double Intercept = 0;           // Ho - Hc, minutes of arc to 0.1, positive toward
-  std::string InterceptSide;      // "T", "A", or " " for 0
-  std::string BodyName;           // the body as named in the body list
-  double DRLat = 0;               // degrees, south negative
-  std::string DRLatDegText, DRLatMinText, DRLatName;  // as typed; "N " or "S "
-  double DRLo = 0;                                    // degrees, west positive
-  std::string DRLoDegText, DRLoMinText, DRLoName;     // as typed; "W " or "E "
-  double GHA = 0;                                     // total GHA, degrees
+  int ZTh = 0, ZTm = 0, ZTs = 0;           // zone time of the sight
+  double Zn = 0;                           // azimuth, whole degrees: Int(ZN + 0.5)
+  double Intercept = 0;                    // Ho - Hc, minutes of arc to 0.1, positive toward
+  std::string InterceptSide;               // "T", "A", or " " for 0
+  std::string BodyName;                    // the body as named in the body list
+  double DRLat = 0;                        // degrees, south negative
+  std::string DRLatDegText, DRLatMinText;  // as typed
+  numtext::Hemisphere DRLatName = numtext::Hemisphere::N;
+  double DRLo = 0;                       // degrees, west positive
+  std::string DRLoDegText, DRLoMinText;  // as typed
+  numtext::Hemisphere DRLoName = numtext::Hemisphere::W;
+  double GHA = 0;        // total GHA, degrees
   double Dec = 0;        // the law of cosines' declination: + same name as the DR latitude
   double HoDegrees = 0;  // Ho in degrees
 };
@@ -34,7 +37,8 @@ struct SightSnapshotInput {
   double Intercept = 0;
   std::string BodyName;
   double Lat = 0, DRLo = 0;
-  std::string LDegText, LMinText, LName, LoDegText, LoMinText, LoName;
+  std::string LDegText, LMinText, LoDegText, LoMinText;
+  numtext::Hemisphere LName = numtext::Hemisphere::N, LoName = numtext::Hemisphere::W;
   double TotGHA = 0;
   double SightDec = 0;
   double Ho = 0;  // minutes of arc
@@ -46,22 +50,22 @@ SavedSight SnapshotSight(const SightSnapshotInput &in);
 
 // The record of one listed sight as the fix window reads it (items 0 to 17).
 struct FixDataRecord {
-  int ZTh = 0, ZTm = 0, ZTs = 0;  // 0, 1, 2
-  double Zn = 0;                  // 3
-  double Intercept = 0;           // 4
-  double DRLat = 0;               // 5
-  double DRLo = 0;                // 6
-  std::string BodyName;           // 7
-  std::string DRLatDegText;       // 8
-  std::string DRLatMinText;       // 9
-  std::string InterceptSide;      // 10
-  std::string DRLoDegText;        // 11
-  std::string DRLoMinText;        // 12
-  std::string DRLatName;          // 13
-  std::string DRLoName;           // 14
-  double GHA = 0;                 // 15
-  double Dec = 0;                 // 16: north positive (negated for a saved "S " latitude)
-  double HoDegrees = 0;           // 17
+  int ZTh = 0, ZTm = 0, ZTs = 0;                           // 0, 1, 2
+  double Zn = 0;                                           // 3
+  double Intercept = 0;                                    // 4
+  double DRLat = 0;                                        // 5
+  double DRLo = 0;                                         // 6
+  std::string BodyName;                                    // 7
+  std::string DRLatDegText;                                // 8
+  std::string DRLatMinText;                                // 9
+  std::string InterceptSide;                               // 10
+  std::string DRLoDegText;                                 // 11
+  std::string DRLoMinText;                                 // 12
+  numtext::Hemisphere DRLatName = numtext::Hemisphere::N;  // 13
+  numtext::Hemisphere DRLoName = numtext::Hemisphere::W;   // 14
+  double GHA = 0;                                          // 15
+  double Dec = 0;        // 16: north positive (negated for a saved south latitude)
+  double HoDegrees = 0;  // 17
 };
 
 // The sight of a record as the least-squares fix reads it.

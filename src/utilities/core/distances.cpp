@@ -40,23 +40,29 @@ Heights HeightConversion(const DistanceInputs &in) {
   Heights h;
   h.TypedHE = static_cast<float>(Val(in.HEText));
   const double typed = h.TypedHE;
-  if (in.HEUnit == "m ") {
-    h.he = typed * kFeetPerMetre;
-    h.DipHeight = numtext::RoundHalfUp(typed, 1);
-    h.Metric = true;
-  } else if (in.HEUnit == "in") {
-    h.he = typed / kInchesPerFoot;
-    h.DipHeight = numtext::RoundHalfUp(typed / kInchesPerFoot, 1);
-  } else if (in.HEUnit == "cm") {
-    h.he = typed * kFeetPerCentimetre;
-    h.DipHeight = numtext::RoundHalfUp(typed / 100, 1);
-    h.Metric = true;
-  } else {
-    h.he = typed;
-    h.DipHeight = numtext::RoundHalfUp(typed, 1);
+  switch (in.HEUnit) {
+    case almanac::HeightUnit::Metres:
+      h.he = typed * kFeetPerMetre;
+      h.DipHeight = numtext::RoundHalfUp(typed, 1);
+      h.Metric = true;
+      break;
+    case almanac::HeightUnit::Inches:
+      h.he = typed / kInchesPerFoot;
+      h.DipHeight = numtext::RoundHalfUp(typed / kInchesPerFoot, 1);
+      break;
+    case almanac::HeightUnit::Centimetres:
+      h.he = typed * kFeetPerCentimetre;
+      h.DipHeight = numtext::RoundHalfUp(typed / 100, 1);
+      h.Metric = true;
+      break;
+    case almanac::HeightUnit::Feet:
+      h.he = typed;
+      h.DipHeight = numtext::RoundHalfUp(typed, 1);
+      break;
   }
   h.TypedHO = static_cast<float>(Val(in.HOText));
-  h.ho = in.HOUnit == "m " ? h.TypedHO * kFeetPerMetre : static_cast<double>(h.TypedHO);
+  h.ho = in.HOUnit == almanac::HeightUnit::Metres ? h.TypedHO * kFeetPerMetre
+                                                  : static_cast<double>(h.TypedHO);
   return h;
 }
 
@@ -79,11 +85,11 @@ VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip) {
   const double hsSec = in.DMS ? Val(in.HsSecText) : 0;
   const double ieDeg = Val(in.IEDegText);
   v.IEMin = Val(in.IEMinText) + ieSec / 60;
-  if (in.IEText == "off the arc (rdg.)") {
+  if (in.IESide == almanac::IndexErrorSide::OffTheArcReading) {
     // As read on the scale off the arc, which runs back from the next degree: N°m' read is
     // (N - 1)° + (60' - m'), so that N°00.0' is a whole N°.
     v.IC = 60 * ieDeg - v.IEMin;
-  } else if (in.IEText == "off the arc (val.)") {
+  } else if (in.IESide == almanac::IndexErrorSide::OffTheArcValue) {
     v.IC = 60 * ieDeg + v.IEMin;
   } else {
     v.IC = -(60 * ieDeg + v.IEMin);

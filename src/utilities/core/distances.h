@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "almanac/altitude_correction.h"
+#include "almanac/dip.h"
+
 #include "utilities/core/column_line.h"
 
 namespace utilities {
@@ -26,12 +29,14 @@ enum class DistanceMethod {
 // The inputs as the window's boxes and lists hold them.
 struct DistanceInputs {
   DistanceMethod Method = DistanceMethod::Horizon;
-  std::string HEText, HEUnit = "ft";  // height of eye; unit "ft", "in", "m " or "cm"
-  std::string HOText, HOUnit = "ft";  // height of object; unit "ft" or "m "
-  bool DMS = false;                   // hs and IE typed as degrees, minutes and seconds
+  std::string HEText;                                      // height of eye
+  almanac::HeightUnit HEUnit = almanac::HeightUnit::Feet;  // feet, inches, metres or centimetres
+  std::string HOText;                                      // height of object
+  almanac::HeightUnit HOUnit = almanac::HeightUnit::Feet;  // feet or metres
+  bool DMS = false;  // hs and IE typed as degrees, minutes and seconds
   std::string HsDegText, HsMinText, HsSecText;
   std::string IEDegText, IEMinText, IESecText;
-  std::string IEText = "on the arc";  // "on the arc", "off the arc (val.)", "off the arc (rdg.)"
+  almanac::IndexErrorSide IESide = almanac::IndexErrorSide::OnTheArc;
 };
 
 // Both heights in feet, and the height of eye the dip is taken for.
