@@ -298,9 +298,6 @@ void Form5::connectHandlers() {
   using platform::OnCommand;
 
   // The boxes' own calls.
-  txtDRLDeg->config().lock = {{txtDRLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
-  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
   txtYear->config().afterChange = [this] {
     CheckDate();
     ClearNoonResults();
@@ -497,29 +494,16 @@ void Form5::chkDST_Click() {
 
 void Form5::optZDAuto_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
-  chkDST->setVisible(true);
-  lblZDDST->setVisible(true);
-  platform::SelectListText(cboZDm, "00");
+  ZoneAuto();
   AutoZDCalc();
 }
 void Form5::optZDManual_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::NormalBackColor());
-  txtZDh->setEnabled(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(true);
+  ZoneManual();
 }
 void Form5::optZDUT_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(false);
-  chkDST->setChecked(false);
-  txtZDh->setText("0");
+  ZoneUT();
 }
 
 void Form5::optLower_Click() {

@@ -270,16 +270,15 @@ void Form21::buildControls() {
                                                      txtResultCourse, Label26, Label27, Label28})
     w->setVisible(false);
 
-  QWidget *const order[] = {
-      txtCourse, txtBearing1,     txtBearing2,    optRel,        optTrue,   optMag,
-      optComp,   txtDist,         txtLog1,        txtLog2,       txtSpeed,  txtTimeh,
-      txtTimem,  txtTime1,        txtTime2,       cmdCalculateD, cmdClearD, txtL1Deg,
-      txtL1Min,  cboL1,           txtLo1Deg,      txtLo1Min,     cboLo1,    txtBg1,
-      txtL2Deg,  txtL2Min,        cboL2,          txtLo2Deg,     txtLo2Min, cboLo2,
-      txtBg2,    chkReciprocal,   cmdCalculateF2, cmdClearF2,    txtFixL,   txtFixLo,
-      txtB1,     txtB2,           txtB3,          txtI1,         txtI2,     cmdCalculateC,
-      cmdClearC, txtResultCourse, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtCourse,     txtBearing1,   txtBearing2,    optRel,          optTrue,
+                      optMag,        optComp,       txtDist,        txtLog1,         txtLog2,
+                      txtSpeed,      txtTimeh,      txtTimem,       txtTime1,        txtTime2,
+                      cmdCalculateD, cmdClearD,     txtL1Deg,       txtL1Min,        cboL1,
+                      txtLo1Deg,     txtLo1Min,     cboLo1,         txtBg1,          txtL2Deg,
+                      txtL2Min,      cboL2,         txtLo2Deg,      txtLo2Min,       cboLo2,
+                      txtBg2,        chkReciprocal, cmdCalculateF2, cmdClearF2,      txtFixL,
+                      txtFixLo,      txtB1,         txtB2,          txtB3,           txtI1,
+                      txtI2,         cmdCalculateC, cmdClearC,      txtResultCourse, cmdPrint});
   txtBearing1->setFocus();
 }
 
@@ -323,12 +322,16 @@ void Form21::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Public procedures ----------------------------------------------------------------------
 
 void Form21::LatLong() {
-  L1 = CoordinateFromBoxes(S(txtL1Deg->text()), S(txtL1Min->text()), cboL1->currentText() == "S ");
-  Lo1 = CoordinateFromBoxes(S(txtLo1Deg->text()), S(txtLo1Min->text()),
-                            cboLo1->currentText() == "E ");
-  L2 = CoordinateFromBoxes(S(txtL2Deg->text()), S(txtL2Min->text()), cboL2->currentText() == "S ");
-  Lo2 = CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()),
-                            cboLo2->currentText() == "E ");
+  using numtext::Hemisphere;
+  auto side = [](const QComboBox *list, Hemisphere negative) {
+    return platform::ListHemisphere(list) == negative;
+  };
+  L1 = CoordinateFromBoxes(S(txtL1Deg->text()), S(txtL1Min->text()), side(cboL1, Hemisphere::S));
+  Lo1 =
+      CoordinateFromBoxes(S(txtLo1Deg->text()), S(txtLo1Min->text()), side(cboLo1, Hemisphere::E));
+  L2 = CoordinateFromBoxes(S(txtL2Deg->text()), S(txtL2Min->text()), side(cboL2, Hemisphere::S));
+  Lo2 =
+      CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()), side(cboLo2, Hemisphere::E));
 }
 
 double Form21::Atan2(double y, double x) const {

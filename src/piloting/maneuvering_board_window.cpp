@@ -275,7 +275,7 @@ void Form20::SetFocusOrder(Type type) {
       break;
     }
   }
-  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder(order);
 }
 
 WrappingOption *Form20::OptionOf(Type type) const {

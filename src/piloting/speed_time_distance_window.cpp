@@ -107,9 +107,8 @@ void Form16::buildControls() {
 
   cmdClear = command("cmdClear", "&Clear", 120, 2400);
 
-  QWidget *const order[] = {txtSpeed, txtTime, txtd,        txth,     txtM,    txtDistance,
-                            cmdSpeed, cmdTime, cmdDistance, cmdClear, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtSpeed, txtTime, txtd, txth, txtM, txtDistance, cmdSpeed, cmdTime,
+                      cmdDistance, cmdClear, cmdPrint});
   txtSpeed->setFocus();
 }
 

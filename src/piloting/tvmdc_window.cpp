@@ -221,11 +221,9 @@ void Form17::buildControls() {
 
   optDown->setChecked(true);
 
-  QWidget *const order[] = {txtTrue,  txtVariation, txtMagnetic, txtDeviation, txtCompass,
-                            txtCVDeg, txtCVMin,     txtCY,       txtChange,    cboIncDec,
-                            cboV,     cboD,         cboCV,       txtYI,        optDown,
-                            optUp,    cmdClear,     cmdPrint,    chkDev};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({txtTrue, txtVariation, txtMagnetic, txtDeviation, txtCompass, txtCVDeg,
+                      txtCVMin, txtCY, txtChange, cboIncDec, cboV, cboD, cboCV, txtYI, optDown,
+                      optUp, cmdClear, cmdPrint, chkDev});
   txtTrue->setFocus();
 }
 
@@ -551,7 +549,7 @@ void Form17::CorrectedVariation() {
   in.Name = platform::ListHemisphere(cboCV);
   in.ChartYear = txtCY->value();
   in.AnnualChange = txtChange->value();
-  in.Decreasing = cboIncDec->currentText() == QStringLiteral("Decreasing");
+  in.Change = platform::ListValue(cboIncDec, ParseAnnualChange);
   in.YearOfInterest = txtYI->value();
   const std::optional<CorrectedVariationResult> r = piloting::CorrectedVariation(in);
   // An annual change too large for the rule (already reported out of range) gives no result.

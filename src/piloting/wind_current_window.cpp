@@ -145,9 +145,8 @@ void Form13::buildControls() {
 
   optCTSSOA->setChecked(true);
 
-  QWidget *const order[] = {optCTSSOA, optCTSPLC,     optCMGSMG, txtDC,        txtCS,    txtSet,
-                            txtDrift,  txtDriftAngle, cboWind,   cmdCalculate, cmdClear, cmdPrint};
-  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  platform::TabOrder({optCTSSOA, optCTSPLC, optCMGSMG, txtDC, txtCS, txtSet, txtDrift,
+                      txtDriftAngle, cboWind, cmdCalculate, cmdClear, cmdPrint});
   optCTSSOA->setFocus();
 }
 
@@ -203,8 +202,7 @@ WindCurrentInputs Form13::Inputs() const {
   in.Set = txtSet->value();
   in.Drift = txtDrift->value();
   in.DriftAngle = txtDriftAngle->value();
-  const int i = cboWind->currentIndex();
-  if (i >= 0 && i < static_cast<int>(WindItems().size())) in.Wind = WindItems()[i];
+  if (cboWind->currentIndex() >= 0) in.Wind = ParseWindFrom(cboWind->currentText().toStdString());
   return in;
 }
 

@@ -420,9 +420,6 @@ void Form1::connectHandlers() {
   using platform::OnCommand;
 
   // Boxes with calls of their own.
-  txtLDeg->config().lock = {{txtLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
-  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
   txtYear->config().afterChange = [this] { CheckDate(); };
@@ -500,13 +497,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- Showing and hiding groups ----------------------------------------------------------------
 
-void Form1::ShowManualZD(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(on);
-}
-void Form1::ShowDST(bool on) {
-  chkDST->setVisible(on);
-  lblZDDST->setVisible(on);
-}
 void Form1::ShowDiagramLabels(bool on) {
   lblM->setVisible(on);
   lblSmallm->setVisible(on);
@@ -596,27 +586,11 @@ void Form1::optHorizonBubble_Click() {
 }
 
 void Form1::optZDAuto_Click() {
-  txtZDh->setEnabled(false);
-  txtZDh->setBackColor(platform::LockedBackColor());
-  ShowManualZD(false);
-  ShowDST(true);
-  platform::SelectListText(cboZDm, "00");
+  ZoneAuto();
   AutoZDCalc();
 }
-void Form1::optZDManual_Click() {
-  txtZDh->setEnabled(true);
-  txtZDh->setBackColor(platform::NormalBackColor());
-  ShowManualZD(true);
-  ShowDST(true);
-}
-void Form1::optZDUT_Click() {
-  txtZDh->setEnabled(false);
-  txtZDh->setBackColor(platform::LockedBackColor());
-  ShowManualZD(false);
-  ShowDST(false);
-  chkDST->setChecked(false);
-  txtZDh->setText("0");
-}
+void Form1::optZDManual_Click() { ZoneManual(); }
+void Form1::optZDUT_Click() { ZoneUT(); }
 
 void Form1::optHoSRForm_Click() {
   if (!platform::CommandBlocked(this)) cmdReduce_Click();
