@@ -321,8 +321,7 @@ void Form5::connectHandlers() {
   OnClick(cboLo, [this] { cboLo_Click(); });
   OnClick(cboZDm, [this] { cboZDm_Click(); });
   OnClick(chkDST, [this] { chkDST_Click(); });
-  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
-  OnClick(cboPressure, [this] { cboPressure_Click(); });
+  ConnectPanelHandlers();
 
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
@@ -337,10 +336,6 @@ void Form5::connectHandlers() {
   OnClick(optAzN, [this] { optAzN_Click(); });
   OnClick(optAzS, [this] { optAzS_Click(); });
   OnClick(optDRL, [this] { optDRL_Click(); });
-  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
-  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
-  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
   for (QRadioButton *o : {optHoSRForm, optHoParameters, optNew, optOld})
     OnClick(
         o, [this] { FormOption_Click(); }, QStringLiteral("Noon sight"));

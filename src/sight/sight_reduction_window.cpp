@@ -428,8 +428,7 @@ void Form1::connectHandlers() {
   OnClick(cboDay, [this] { cboDay_Click(); });
   OnClick(cboMonth, [this] { cboMonth_Click(); });
   OnClick(cboLo, [this] { cboLo_Click(); });
-  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
-  OnClick(cboPressure, [this] { cboPressure_Click(); });
+  ConnectPanelHandlers();
 
   OnClick(optLower, [this] { optLower_Click(); });
   OnClick(optUpper, [this] { optUpper_Click(); });
@@ -438,10 +437,6 @@ void Form1::connectHandlers() {
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
   OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
   OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
-  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
-  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
-  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
   OnClick(optZDUT, [this] { optZDUT_Click(); });
