@@ -158,9 +158,8 @@ void Form5::buildControls() {
   lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
   BuildZonePanel(this, *this, {60, 420, 1060, 1380, 960, 1200});
 
-  cmdLAN = new QPushButton(QStringLiteral("Get &Zone Time of LAN"), this);
-  cmdLAN->setObjectName("cmdLAN");
-  cmdLAN->setGeometry(tw(300), tw(1800), tw(2760), tw(375));
+  cmdLAN = platform::Button(this, QStringLiteral("cmdLAN"), QStringLiteral("Get &Zone Time of LAN"),
+                            300, 1800, 2760, 375);
 
   lblTime = Label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
   txtTime = Box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
@@ -189,9 +188,8 @@ void Form5::buildControls() {
 
   BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
 
-  cmdNoonSight = new QPushButton(QStringLiteral("&Noon Sight"), this);
-  cmdNoonSight->setObjectName("cmdNoonSight");
-  cmdNoonSight->setGeometry(tw(3480), tw(4140), tw(1500), tw(330));
+  cmdNoonSight = platform::Button(this, QStringLiteral("cmdNoonSight"),
+                                  QStringLiteral("&Noon Sight"), 3480, 4140, 1500, 330);
   optNew = Option(this, "optNew", "New form", 5160, 4185, 1020);
   optOld = Option(this, "optOld", "Old form", 6180, 4185, 1020);
   grpForm = Group(this, {optNew, optOld});
