@@ -277,48 +277,41 @@ bool Form20::TypeRefused() {
   return true;
 }
 
+bool Form20::ChooseType(Type type) {
+  if (TypeRefused()) return false;
+  shown_ = type;
+  SetFocusOrder(type);
+  ShowType(type);
+  return true;
+}
+
 void Form20::optCPATypeA_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::A;
-  SetFocusOrder(Type::A);
-  ShowType(Type::A);
+  if (!ChooseType(Type::A)) return;
   txtTime1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optCPATypeB_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::B;
-  SetFocusOrder(Type::B);
-  ShowType(Type::B);
+  if (!ChooseType(Type::B)) return;
   txtCourse1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optIntercept_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::Intercept;
-  SetFocusOrder(Type::Intercept);
-  ShowType(Type::Intercept);
+  if (!ChooseType(Type::Intercept)) return;
   // The first box of the type, as Clear under intercept leaves it.
   txtSpeed1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optWind_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::Wind;
-  SetFocusOrder(Type::Wind);
-  ShowType(Type::Wind);
+  if (!ChooseType(Type::Wind)) return;
   txtCourse->setFocus();
   cmdClear_Click();
 }
 
 void Form20::optWindApp_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::WindApp;
-  SetFocusOrder(Type::WindApp);
-  ShowType(Type::WindApp);
+  if (!ChooseType(Type::WindApp)) return;
   txtCourse->setFocus();
   cmdClear_Click();
 }
