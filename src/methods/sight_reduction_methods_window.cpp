@@ -25,6 +25,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
+#include "sight/fix_commands.h"
 #include "sight/sight_reduction_window.h"
 
 namespace methods {
@@ -381,14 +382,7 @@ void Form8::connectHandlers() {
 
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
   OnCommand(cmdClearSome, [this] { cmdClearSome_Click(); });
-  OnCommand(
-      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
-  OnCommand(
-      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
-  OnCommand(
-      cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
-  OnCommand(
-      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  sight::ConnectFixCommands(this);
 }
 
 void Form8::Form_Load() {
