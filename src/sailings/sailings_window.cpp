@@ -558,30 +558,17 @@ SailingsInputs Form12::Inputs() const {
   return in;
 }
 
-bool PrintOn(platform::Surface &surface, const PrintOp &op) {
-  switch (op.kind) {
-    case PrintOp::Kind::Clear: surface.Cls(); return true;
-    case PrintOp::Kind::MoveY: surface.SetCurrent(0, op.y); return true;
-    case PrintOp::Kind::Statement: {
-      std::vector<platform::PrintItem> items;
-      for (const PrintToken &p : op.tokens)
-        items.push_back(p.tab ? platform::Tab(p.column) : platform::PrintItem(Q(p.text)));
-      surface.Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-      return true;
-    }
-    default: return false;
-  }
-}
-
 void PrintOn(platform::Surface &surface, const Printout &out) {
-  for (const PrintOp &op : out.Ops()) PrintOn(surface, op);
+  for (const PrintoutStep &step : out.Steps()) surface.PrintPage(step.page);
 }
 
 void Form12::Perform(const Printout &out) {
-  for (const PrintOp &op : out.Ops()) {
-    if (PrintOn(*surface_, op)) continue;
-    if (op.kind == PrintOp::Kind::Message) platform::MsgBox(Q(op.text));
-    if (op.kind == PrintOp::Kind::UntickComposite) chkComposite->setChecked(false);
+  for (const PrintoutStep &step : out.Steps()) {
+    switch (step.kind) {
+      case PrintoutStep::Kind::Print: surface_->PrintPage(step.page); break;
+      case PrintoutStep::Kind::Message: platform::MsgBox(Q(step.text)); break;
+      case PrintoutStep::Kind::UntickComposite: chkComposite->setChecked(false); break;
+    }
   }
 }
 
