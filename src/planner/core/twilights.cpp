@@ -174,10 +174,10 @@ PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
                          monthText + " " + in.Date.Year + " at L " +
                          numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
                          numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
-                         std::string(numtext::HemisphereText(in.L)) + ", Lo " +
+                         numtext::HemisphereText(in.L) + ", Lo " +
                          numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
                          numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
-                         std::string(numtext::HemisphereText(in.Lo))}};
+                         numtext::HemisphereText(in.Lo)}};
   b.Lines.push_back(head);
   PrintLine cols;
   cols.Bold = true;
