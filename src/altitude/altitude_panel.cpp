@@ -148,6 +148,8 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
   p.lblHsMin = label("lblHsMin", "'");
   p.txtHsSec = box("txtHsSec", SecondsField(2, 59), "Range 0 to 59");
   p.lblHsSec = label("lblHsSec", "\"");
+  // At 145 degrees the minutes and seconds are locked.
+  p.txtHsDeg->config().lock = {{p.txtHsMin, p.txtHsSec}, 145};
 
   p.lblIE = label("lblIE", "IE");
   p.lblIE->setToolTip("Index Error");

@@ -65,7 +65,8 @@ struct AltitudePanelDesign {
 
 // Makes the panel's controls on `window` at their places, in their design states: DM.m,
 // natural horizon, standard temperature and pressure, SR Form; 50 F and 29.83 in Hg; the
-// dip-short, temperature and seconds rows hidden. The window connects their handlers.
+// dip-short, temperature and seconds rows hidden; the hs degrees lock the minutes and seconds at
+// 145. The window connects their handlers.
 void BuildAltitudePanel(QWidget *window, AltitudePanel &panel, const AltitudePanelDesign &design);
 
 }  // namespace altitude

@@ -298,9 +298,6 @@ void Form5::connectHandlers() {
   using platform::OnCommand;
 
   // The boxes' own calls.
-  txtDRLDeg->config().lock = {{txtDRLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
-  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
   txtYear->config().afterChange = [this] {
     CheckDate();
     ClearNoonResults();

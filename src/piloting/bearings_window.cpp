@@ -322,12 +322,16 @@ void Form21::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Public procedures ----------------------------------------------------------------------
 
 void Form21::LatLong() {
-  L1 = CoordinateFromBoxes(S(txtL1Deg->text()), S(txtL1Min->text()), cboL1->currentText() == "S ");
-  Lo1 = CoordinateFromBoxes(S(txtLo1Deg->text()), S(txtLo1Min->text()),
-                            cboLo1->currentText() == "E ");
-  L2 = CoordinateFromBoxes(S(txtL2Deg->text()), S(txtL2Min->text()), cboL2->currentText() == "S ");
-  Lo2 = CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()),
-                            cboLo2->currentText() == "E ");
+  using numtext::Hemisphere;
+  auto side = [](const QComboBox *list, Hemisphere negative) {
+    return platform::ListHemisphere(list) == negative;
+  };
+  L1 = CoordinateFromBoxes(S(txtL1Deg->text()), S(txtL1Min->text()), side(cboL1, Hemisphere::S));
+  Lo1 =
+      CoordinateFromBoxes(S(txtLo1Deg->text()), S(txtLo1Min->text()), side(cboLo1, Hemisphere::E));
+  L2 = CoordinateFromBoxes(S(txtL2Deg->text()), S(txtL2Min->text()), side(cboL2, Hemisphere::S));
+  Lo2 =
+      CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()), side(cboLo2, Hemisphere::E));
 }
 
 double Form21::Atan2(double y, double x) const {

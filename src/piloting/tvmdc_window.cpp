@@ -549,7 +549,7 @@ void Form17::CorrectedVariation() {
   in.Name = platform::ListHemisphere(cboCV);
   in.ChartYear = txtCY->value();
   in.AnnualChange = txtChange->value();
-  in.Decreasing = cboIncDec->currentText() == QStringLiteral("Decreasing");
+  in.Change = platform::ListValue(cboIncDec, ParseAnnualChange);
   in.YearOfInterest = txtYI->value();
   const std::optional<CorrectedVariationResult> r = piloting::CorrectedVariation(in);
   // An annual change too large for the rule (already reported out of range) gives no result.

@@ -202,8 +202,7 @@ WindCurrentInputs Form13::Inputs() const {
   in.Set = txtSet->value();
   in.Drift = txtDrift->value();
   in.DriftAngle = txtDriftAngle->value();
-  const int i = cboWind->currentIndex();
-  if (i >= 0 && i < static_cast<int>(WindItems().size())) in.Wind = WindItems()[i];
+  if (cboWind->currentIndex() >= 0) in.Wind = ParseWindFrom(cboWind->currentText().toStdString());
   return in;
 }
 

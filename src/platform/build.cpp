@@ -229,35 +229,39 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
 }
 
 PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  return Position(parent, names,
-                  {DegreesField(2, 90),
-                   "Range 0 to 90",
-                   MinutesField(4, 59.9),
-                   "Range 0 to 59.9",
-                   {QStringLiteral("N "), QStringLiteral("S ")},
-                   360,
-                   480,
-                   615,
-                   kBoxHeight,
-                   kLabelHeight,
-                   kListHeight},
-                  left, top);
+  PositionRow row = Position(parent, names,
+                             {DegreesField(2, 90),
+                              "Range 0 to 90",
+                              MinutesField(4, 59.9),
+                              "Range 0 to 59.9",
+                              {QStringLiteral("N "), QStringLiteral("S ")},
+                              360,
+                              480,
+                              615,
+                              kBoxHeight,
+                              kLabelHeight,
+                              kListHeight},
+                             left, top);
+  row.degrees->config().lock = {{row.minutes}, 90};
+  return row;
 }
 
 PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  return Position(parent, names,
-                  {DegreesField(3, 180),
-                   "Range 0 to 180",
-                   MinutesField(4, 59.9),
-                   "Range 0 to 59.9",
-                   {QStringLiteral("W "), QStringLiteral("E ")},
-                   480,
-                   480,
-                   615,
-                   kBoxHeight,
-                   kLabelHeight,
-                   kListHeight},
-                  left, top);
+  PositionRow row = Position(parent, names,
+                             {DegreesField(3, 180),
+                              "Range 0 to 180",
+                              MinutesField(4, 59.9),
+                              "Range 0 to 59.9",
+                              {QStringLiteral("W "), QStringLiteral("E ")},
+                              480,
+                              480,
+                              615,
+                              kBoxHeight,
+                              kLabelHeight,
+                              kListHeight},
+                             left, top);
+  row.degrees->config().lock = {{row.minutes}, 180};
+  return row;
 }
 
 void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }

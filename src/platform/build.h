@@ -133,7 +133,7 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
 // The standard rows of a position, of the standard heights: a latitude (whole degrees 0 to 90
 // in a 360-twip box, "N "/"S ") and a longitude (0 to 180 in a 480-twip box, "W "/"E "), each
 // with minutes to 59.9 in a 480-twip box and a 615-twip list. Named as most windows name them
-// unless `names` are given.
+// unless `names` are given. The degrees box locks the minutes at its maximum (fields.h).
 inline constexpr PositionNames kLatitudeNames{"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"};
 inline constexpr PositionNames kLongitudeNames{"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin",
                                                "cboLo"};

@@ -17,7 +17,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QValidator>
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -467,6 +469,61 @@ const InputBox *InputBox::lockHolder() const {
   const InputBox *d = lockedBy_;
   if (!d || !d->config_.lock.companions.contains(const_cast<InputBox *>(this))) return nullptr;
   return d->value() == d->config_.lock.at ? d : nullptr;
+}
+
+// ---- Free text --------------------------------------------------------------------------------
+
+namespace {
+
+bool SingleByte(const QString &text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+// Takes only texts of single-byte characters (a paste holding another is refused whole).
+class SingleByteValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString &input, int &) const override {
+    return SingleByte(input) ? Acceptable : Invalid;
+  }
+};
+
+}  // namespace
+
+TextBox::TextBox(QWidget *parent, const QString &name, FieldConfig config)
+    : InputBox(parent, name, std::move(config)) {
+  if (this->config().maxLength > 0) setMaxLength(this->config().maxLength);
+}
+
+void TextBox::RefuseWideCharacters() {
+  singleByte_ = true;
+  setValidator(new SingleByteValidator(this));
+}
+
+bool TextBox::takesKey(QChar c, const QString &, int) const {
+  return c.isPrint() && (!singleByte_ || c.unicode() <= 0xFF);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event) {
+  const QString typed = event->text();
+  const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
+                         !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+  if (!character) {
+    InputBox::keyPressEvent(event);  // Backspace, Enter, moving keys, access keys, pastes
+  } else if (!std::all_of(typed.begin(), typed.end(),
+                          [this](QChar c) { return InputBox::takesKey(c); })) {
+    Beep();
+    event->accept();
+  } else {
+    QLineEdit::keyPressEvent(event);  // up to the length
+  }
+}
+
+void TextBox::focusInEvent(QFocusEvent *event) {
+  if (selectAllOnFocus_)
+    InputBox::focusInEvent(event);
+  else
+    QLineEdit::focusInEvent(event);
 }
 
 bool CommandBlocked(const QWidget *anyWidget) {

@@ -256,6 +256,33 @@ class InputBox : public QLineEdit {
   QColor backBeforeHeld_;        // the back colour before that
 };
 
+// A box of free text (a place's name, a zone description, a tide station): every printable
+// character passes the key filter; the change, validation and focus handlers stay as `config`
+// sets them. With a `maxLength` the box holds its text to it as a plain text box does: a typed
+// character past it is dropped without the beep, a paste past it is refused with the beep, and
+// a text written by code is cut to it.
+class TextBox : public InputBox {
+  Q_OBJECT
+
+ public:
+  TextBox(QWidget *parent, const QString &name, FieldConfig config = {});
+
+  // Refuses a character that a line of a single-byte file cannot hold: typed, with the beep; a
+  // pasted or dropped text holding one, whole.
+  void RefuseWideCharacters();
+  // Getting the focus leaves the caret where it was instead of selecting the whole text.
+  void KeepCaretOnFocus() { selectAllOnFocus_ = false; }
+
+ protected:
+  bool takesKey(QChar c, const QString &text, int caret) const override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+
+ private:
+  bool singleByte_ = false;
+  bool selectAllOnFocus_ = true;
+};
+
 // True while a box of `anyWidget`'s window holds the focus because its value may not be left:
 // a command button of that window does nothing then.
 bool CommandBlocked(const QWidget *anyWidget);

@@ -420,9 +420,6 @@ void Form1::connectHandlers() {
   using platform::OnCommand;
 
   // Boxes with calls of their own.
-  txtLDeg->config().lock = {{txtLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
-  txtHsDeg->config().lock = {{txtHsMin, txtHsSec}, 145};
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
   txtYear->config().afterChange = [this] { CheckDate(); };

@@ -29,7 +29,7 @@ QLabel *SubstationWindow::buildHeading(int desiredTimeLeft, int printLeft) {
   surface_ = WindowSurface(this);
 
   Label(this, "lblLocation", "LOCATION", 120, 30);
-  txtLocation = place(new FreeTextBox(this, "txtLocation"), 1080, 0, 4095);
+  txtLocation = place(new platform::TextBox(this, "txtLocation"), 1080, 0, 4095);
   Label(this, "lblLocNo", "(#", 5400, 30);
   txtLocNo = place(new InputBox(this, "txtLocNo", WholeNumberField(7)), 5640, 0, 735);
   Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
@@ -52,7 +52,7 @@ QLabel *SubstationWindow::buildHeading(int desiredTimeLeft, int printLeft) {
 
 void SubstationWindow::buildStationRows(const StationRows &rows) {
   Label(this, "lblRefSta", "Ref. Station:", 240, rows.top + 30);
-  txtRefSta = place(new FreeTextBox(this, "txtRefSta"), 1440, rows.top, rows.stationWidth);
+  txtRefSta = place(new platform::TextBox(this, "txtRefSta"), 1440, rows.top, rows.stationWidth);
 
   // The location and its number as Table 2 lists them: display boxes the student cannot edit.
   const int top = rows.top + 360;

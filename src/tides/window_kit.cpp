@@ -1,6 +1,5 @@
 #include "tides/window_kit.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,32 +13,6 @@
 namespace tides {
 
 using platform::tw;
-
-FreeTextBox::FreeTextBox(QWidget *parent, const QString &name, platform::FieldConfig config)
-    : InputBox(parent, name, std::move(config)) {}
-
-bool FreeTextBox::takesKey(QChar c, const QString &, int) const { return c.isPrint(); }
-
-void FreeTextBox::keyPressEvent(QKeyEvent *event) {
-  const QString typed = event->text();
-  const Qt::KeyboardModifiers mods = event->modifiers();
-  const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                         !(mods & (Qt::ControlModifier | Qt::AltModifier));
-  if (!printable) {
-    // Backspace, Enter, moving keys and access keys as every box has them.
-    InputBox::keyPressEvent(event);
-    return;
-  }
-  for (const QChar c : typed) {
-    if (config().maxLength > 0 &&
-        text().length() - selectedText().length() + 1 > config().maxLength) {
-      platform::Beep();
-      break;
-    }
-    insert(QString(c));
-  }
-  event->accept();
-}
 
 void PrintStatements(platform::Surface &surface, const PrintBlock &block, int lineTwips) {
   const bool bold = surface.FontBold();

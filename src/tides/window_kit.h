@@ -1,6 +1,5 @@
-// What the three tide windows share: a text box that takes every key, the printing of a
-// worksheet's statements on a window surface, the fixed grid lines and the labels of a form
-// laid out in twips.
+// What the three tide windows share: the printing of a worksheet's statements on a window
+// surface, the fixed grid lines and the labels of a form laid out in twips.
 #pragma once
 
 #include <QColor>
@@ -19,21 +18,6 @@ class Surface;
 }
 
 namespace tides {
-
-// A box without a key filter: every printable key is taken (up to `maxLength` characters when
-// given); the change, validation and focus handlers of InputBox stay. The location and
-// reference-station names, and the current window's set boxes.
-class FreeTextBox : public platform::InputBox {
-  Q_OBJECT
-
- public:
-  FreeTextBox(QWidget *parent, const QString &name, platform::FieldConfig config = {});
-
- protected:
-  // Any printable character, up to the length.
-  bool takesKey(QChar c, const QString &text, int caret) const override;
-  void keyPressEvent(QKeyEvent *event) override;
-};
 
 // Prints the statements on the surface from its current position: each piece in the surface's
 // current font, bold pieces in its bold; a statement that ends its line moves to the next.

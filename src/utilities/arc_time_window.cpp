@@ -97,7 +97,6 @@ Form10::Form10() {
 
   cmdPrint = platform::PrintButton(this, 8220, 1140);
 
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
 
   // Design states.
   optArcToTime->setChecked(true);

@@ -5,13 +5,11 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -62,62 +60,6 @@ std::string Bytes(const QString &s) {
 const char *const kPlaceTargets[] = {"Form1", "Form2", "Form5", "Form8"};
 
 }  // namespace
-
-// ---- The free-text boxes ----------------------------------------------------------------------
-
-TextBox::TextBox(QWidget *parent, const QString &name, int maxLength, platform::FieldConfig config,
-                 bool selectAllOnFocus)
-    : InputBox(parent, name, std::move(config)), selectAllOnFocus_(selectAllOnFocus) {
-  this->config().maxLength = maxLength;
-  setMaxLength(maxLength);  // also holds a pasted text to the field's length
-}
-
-namespace {
-
-bool SingleByte(const QString &text) {
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
-
-// Takes only texts of single-byte characters (a paste holding another is refused whole).
-class SingleByteValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString &input, int &) const override {
-    return SingleByte(input) ? Acceptable : Invalid;
-  }
-};
-
-}  // namespace
-
-void TextBox::RefuseWideCharacters() {
-  singleByte_ = true;
-  setValidator(new SingleByteValidator(this));
-}
-
-bool TextBox::takesKey(QChar c, const QString &, int) const {
-  return c.isPrint() && (!singleByte_ || c.unicode() <= 0xFF);
-}
-
-void TextBox::keyPressEvent(QKeyEvent *event) {
-  const QString typed = event->text();
-  const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
-                         !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-  if (character && singleByte_ && !SingleByte(typed)) {
-    platform::Beep();
-    event->accept();
-  } else if (character) {
-    QLineEdit::keyPressEvent(event);  // any character, up to the length
-  } else {
-    InputBox::keyPressEvent(event);
-  }
-}
-
-void TextBox::focusInEvent(QFocusEvent *event) {
-  if (selectAllOnFocus_)
-    InputBox::focusInEvent(event);
-  else
-    QLineEdit::focusInEvent(event);
-}
 
 // ---- The list ---------------------------------------------------------------------------------
 
@@ -198,7 +140,8 @@ Form7::Form7() {
   lblNewName = Label(this, "lblNewName", "Name", 240, 3930);
   FieldConfig name;
   name.change = false;
-  txtNewName = new TextBox(this, "txtNewName", static_cast<int>(kPlaceNameLength), name, true);
+  name.maxLength = static_cast<int>(kPlaceNameLength);
+  txtNewName = new TextBox(this, "txtNewName", name);
   txtNewName->setGeometry(tw(1080), tw(3900), tw(3600), tw(kBoxHeight));
   txtNewName->setToolTip("Max. 35 characters");
   txtNewName->RefuseWideCharacters();
@@ -238,7 +181,9 @@ Form7::Form7() {
   lblZD = Label(this, "lblZD", "ZD", 240, 5490);
   FieldConfig zone;
   zone.outOfRange = Outside(-14, 12);
-  txtZD = new TextBox(this, "txtZD", static_cast<int>(kZoneLength), zone, false);
+  zone.maxLength = static_cast<int>(kZoneLength);
+  txtZD = new TextBox(this, "txtZD", zone);
+  txtZD->KeepCaretOnFocus();
   txtZD->setGeometry(tw(1080), tw(5460), tw(480), tw(kBoxHeight));
   txtZD->setToolTip("Range -14 to +12.  Lo E is -.");
   lblZDNote = Label(this, "lblZDNote",
@@ -248,8 +193,6 @@ Form7::Form7() {
 
   cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
-  txtLDeg->config().lock = {{txtLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
 
   // Design states.
   txtMinAz->setText("0");

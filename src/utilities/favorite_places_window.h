@@ -19,29 +19,6 @@ namespace utilities {
 // The file of the stored places, in the working directory.
 inline constexpr const char *kFavoritePlacesFile = "Favorite_Places.txt";
 
-// A box that takes any character up to its length (the name and the zone description).
-class TextBox : public platform::InputBox {
-  Q_OBJECT
-
- public:
-  TextBox(QWidget *parent, const QString &name, int maxLength, platform::FieldConfig config,
-          bool selectAllOnFocus);
-
-  // Refuses a character that a single-byte line of the file cannot hold: a typed one with a
-  // beep, a pasted text holding one whole.
-  void RefuseWideCharacters();
-
- protected:
-  // Any printable character (of one byte where wide ones are refused), up to the length.
-  bool takesKey(QChar c, const QString &text, int caret) const override;
-  void keyPressEvent(QKeyEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
-
- private:
-  bool selectAllOnFocus_;
-  bool singleByte_ = false;
-};
-
 class Form7 : public platform::Form {
   Q_OBJECT
 
@@ -67,7 +44,7 @@ class Form7 : public platform::Form {
       *lblLoDeg, *lblLoMin, *lblMinAz, *lblMaxAz, *lblDsDist, *lblZD, *lblZDNote;
   QListWidget *lstFavorites;
   QPushButton *cmdUse, *cmdRemoveLocation, *cmdSave, *cmdAddLocation;
-  TextBox *txtNewName, *txtZD;
+  platform::TextBox *txtNewName, *txtZD;
   platform::InputBox *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin, *txtMinAz, *txtMaxAz, *txtDsDist;
   QComboBox *cboL, *cboLo, *cboDsUnit;
   QGroupBox *frmHorizon;

@@ -97,7 +97,7 @@ ChartVariationInputs Chart(double deg, double min, const char *name, double char
   in.Name = numtext::ParseHemisphere(name);
   in.ChartYear = chartYear;
   in.AnnualChange = change;
-  in.Decreasing = decreasing;
+  in.Change = decreasing ? AnnualChange::Decreasing : AnnualChange::Increasing;
   in.YearOfInterest = yearOfInterest;
   return in;
 }

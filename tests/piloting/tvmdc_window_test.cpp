@@ -165,6 +165,22 @@ TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
   EXPECT_EQ(text(*w, "txtMagnetic"), "639");  // one turn off at most
 }
 
+TEST_F(TvmdcWindow, EveryListTextReadsAsWhatItNames) {
+  auto *change = find<QComboBox>(*w, "cboIncDec");
+  ASSERT_EQ(change->count(), 2);
+  EXPECT_EQ(piloting::ParseAnnualChange(change->itemText(0).toStdString()),
+            piloting::AnnualChange::Increasing);
+  EXPECT_EQ(piloting::ParseAnnualChange(change->itemText(1).toStdString()),
+            piloting::AnnualChange::Decreasing);
+  for (const char *unknown : {"", "decreasing", "Decreasing "})
+    EXPECT_THROW(piloting::ParseAnnualChange(unknown), std::invalid_argument) << unknown;
+  for (const char *list : {"cboV", "cboD", "cboCV"}) {
+    auto *sides = find<QComboBox>(*w, list);
+    for (int i = 0; i < sides->count(); ++i)
+      EXPECT_NO_THROW(numtext::ParseHemisphere(sides->itemText(i).toStdString())) << list;
+  }
+}
+
 TEST_F(TvmdcWindow, CorrectedVariationFollowsEveryChange) {
   EXPECT_EQ(text(*w, "txtYI"), "2026");
   EXPECT_EQ(text(*w, "txtCorrVar"), " 0");

@@ -11,13 +11,6 @@ using namespace piloting;
 
 namespace {
 
-std::optional<WindItem> Wind(const char *text) {
-  for (const WindItem &w : WindItems())
-    if (std::string(w.text) == text) return w;
-  ADD_FAILURE() << "no wind item " << text;
-  return std::nullopt;
-}
-
 WindCurrentInputs In(CurrentProblem p, double course, double speed, double set, double drift,
                      double driftAngle = 0, const char *wind = nullptr) {
   WindCurrentInputs in;
@@ -27,7 +20,7 @@ WindCurrentInputs In(CurrentProblem p, double course, double speed, double set, 
   in.Set = set;
   in.Drift = drift;
   in.DriftAngle = driftAngle;
-  if (wind) in.Wind = Wind(wind);
+  if (wind) in.Wind = ParseWindFrom(wind);
   return in;
 }
 

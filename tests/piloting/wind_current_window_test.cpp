@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <set>
+
 #include "piloting/speed_time_distance_window.h"
 #include "piloting/wind_current_window.h"
 #include "piloting_fixture.h"
@@ -31,6 +33,20 @@ class WindCurrentWindow : public PilotingWindows {
   }
   Form13 *w = nullptr;
 };
+
+TEST_F(WindCurrentWindow, EveryWindTextReadsAsItsOwnWind) {
+  auto *list = find<QComboBox>(*w, "cboWind");
+  ASSERT_EQ(list->count(), 10);
+  std::set<piloting::WindFrom> seen;
+  for (int i = 0; i < list->count(); ++i) {
+    const piloting::WindFrom wind = piloting::ParseWindFrom(list->itemText(i).toStdString());
+    EXPECT_EQ(wind, piloting::WindItems()[i].wind) << list->itemText(i).toStdString();
+    seen.insert(wind);
+  }
+  EXPECT_EQ(seen.size(), 10u);
+  for (const char *unknown : {"", "N", "port", "NNE"})
+    EXPECT_THROW(piloting::ParseWindFrom(unknown), std::invalid_argument) << unknown;
+}
 
 TEST_F(WindCurrentWindow, EachProblemPrintsItsResultsAtTheirPlace) {
   EXPECT_EQ(w->windowTitle(), "Wind & Current");

@@ -388,6 +388,29 @@ TEST_F(Fields, AWindowsOwnChangeHandlerRunsAlone) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(Fields, AFreeTextBoxTakesAnyCharacterUpToItsLength) {
+  FieldConfig config;
+  config.maxLength = 12;
+  auto *name = new TextBox(w.get(), "txtName", config);
+  name->setGeometry(10, 400, 200, 20);
+  name->show();
+  ResetBeepCount();
+  ASSERT_TRUE(typeInto(*w, "txtName", "Pt. Judith #2"));
+  EXPECT_EQ(name->text(), "Pt. Judith #");  // the thirteenth character dropped
+  EXPECT_EQ(BeepCount(), 0);
+  name->clear();
+  EXPECT_FALSE(name->insertTyped(QString(13, 'x')));  // a paste too long: refused whole
+  EXPECT_EQ(BeepCount(), 1);
+  name->setText(QString(20, 'y'));  // a code write is cut to the length
+  EXPECT_EQ(name->text().size(), 12);
+
+  name->RefuseWideCharacters();
+  name->clear();
+  EXPECT_TRUE(name->insertTyped(QString::fromUtf8("Cádiz")));
+  EXPECT_FALSE(name->insertTyped(QString::fromUtf8("Łódź")));
+  EXPECT_EQ(name->text(), QString::fromUtf8("Cádiz"));
+}
+
 TEST_F(Fields, FocusSelectsTheWholeText) {
   w->txtLDeg->setText("45");
   ASSERT_TRUE(moveFocus(*w, "txtLDeg"));

@@ -1,5 +1,7 @@
 #include "piloting/core/tvmdc.h"
 
+#include <stdexcept>
+
 #include <cmath>
 #include <cstdint>
 
@@ -72,12 +74,18 @@ void DeviationChanged(CompassValues &v, Carry carry) {
   v.Compass = WrapHeading(v.Compass);
 }
 
+AnnualChange ParseAnnualChange(std::string_view text) {
+  if (text == "Increasing") return AnnualChange::Increasing;
+  if (text == "Decreasing") return AnnualChange::Decreasing;
+  throw std::invalid_argument("not an annual change: \"" + std::string(text) + "\"");
+}
+
 std::optional<CorrectedVariationResult> CorrectedVariation(const ChartVariationInputs &in) {
   if (in.AnnualChange > kLargestAnnualChange) return std::nullopt;
   CorrectedVariationResult r;
   r.ChartMinutes = static_cast<float>(in.Degrees * 60 + in.Minutes);
   r.AnnualChange = static_cast<int>(numtext::RoundHalfEven(in.AnnualChange));
-  if (in.Decreasing) r.AnnualChange = -r.AnnualChange;
+  if (in.Change == AnnualChange::Decreasing) r.AnnualChange = -r.AnnualChange;
   r.YearSpan = static_cast<std::int16_t>(numtext::RoundHalfEven(in.YearOfInterest - in.ChartYear));
   r.ChangeMinutes = static_cast<std::int32_t>(r.YearSpan) * r.AnnualChange;
   const float sum = static_cast<float>(static_cast<double>(r.ChartMinutes) +

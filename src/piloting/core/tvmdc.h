@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "numtext/numtext.h"
 
@@ -65,13 +66,19 @@ void DeviationChanged(CompassValues &v, Carry carry);
 
 // ---- Corrected variation ----------------------------------------------------------------------
 
+// How the chart's variation changes from year to year: the "Increasing" and "Decreasing" items
+// of its list.
+enum class AnnualChange { Increasing, Decreasing };
+// The change a list text names; any other text throws std::invalid_argument.
+AnnualChange ParseAnnualChange(std::string_view text);
+
 // The chart's variation brought to the year of interest, from the boxes' numbers.
 struct ChartVariationInputs {
   double Degrees = 0, Minutes = 0;
   numtext::Hemisphere Name = numtext::Hemisphere::W;  // W or E
   double ChartYear = 0;
   double AnnualChange = 0;  // minutes a year
-  bool Decreasing = false;
+  piloting::AnnualChange Change = piloting::AnnualChange::Increasing;
   double YearOfInterest = 0;
 };
 

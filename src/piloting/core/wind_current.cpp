@@ -1,6 +1,7 @@
 #include "piloting/core/wind_current.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "numtext/numtext.h"
 
@@ -29,10 +30,17 @@ float CourseToTenths(double course) {
   return static_cast<float>(numtext::RoundHalfUp(c, 1));
 }
 
-bool IsPort(const WindCurrentInputs &in) { return in.Wind && std::string(in.Wind->text) == "Port"; }
-bool IsStarboard(const WindCurrentInputs &in) {
-  return in.Wind && std::string(in.Wind->text) == "Starboard";
+bool IsPort(const WindCurrentInputs &in) { return in.Wind == WindFrom::Port; }
+bool IsStarboard(const WindCurrentInputs &in) { return in.Wind == WindFrom::Starboard; }
+
+const WindItem &ItemOf(WindFrom wind) {
+  for (const WindItem &w : WindItems())
+    if (w.wind == wind) return w;
+  throw std::invalid_argument("not a wind");
 }
+
+// The degrees the wind comes from; none chosen reads 0.
+int FromDegrees(const WindCurrentInputs &in) { return in.Wind ? ItemOf(*in.Wind).from : 0; }
 
 std::string Deg() { return numtext::kDegree; }
 
@@ -82,7 +90,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
   // Leeway: the boat is steered into the wind by the drift angle.
   float CTSL = base;
   if (DA != 0) {
-    int windRel = DC - (in.Wind ? in.Wind->from : 0);
+    int windRel = DC - FromDegrees(in);
     if (windRel < 0) windRel += 360;
     double c = windRel < 180 ? base - DA : base + DA;
     if (IsPort(in)) c = base - DA;
@@ -138,7 +146,7 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
     // Leeway: the wind pushes the track away from the side it blows from.
     double CMGL = CMG;
     if (DA != 0) {
-      int windRel = static_cast<int>(CMG) - (in.Wind ? in.Wind->from : 0);
+      int windRel = static_cast<int>(CMG) - FromDegrees(in);
       if (windRel < 0) windRel += 360;
       CMGL = windRel < 180 ? CMG + DA : CMG - DA;
       if (IsPort(in)) CMGL = CMG + DA;
@@ -163,9 +171,18 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
 
 const std::vector<WindItem> &WindItems() {
   static const std::vector<WindItem> items = {
-      {"Port", 0}, {"Starboard", 0}, {"N ", 0},   {"NE", 45},  {"E ", 90},
-      {"SE", 135}, {"S ", 180},      {"SW", 225}, {"W ", 270}, {"NW", 315}};
+      {"Port", WindFrom::Port, 0}, {"Starboard", WindFrom::Starboard, 0},
+      {"N ", WindFrom::N, 0},      {"NE", WindFrom::NE, 45},
+      {"E ", WindFrom::E, 90},     {"SE", WindFrom::SE, 135},
+      {"S ", WindFrom::S, 180},    {"SW", WindFrom::SW, 225},
+      {"W ", WindFrom::W, 270},    {"NW", WindFrom::NW, 315}};
   return items;
+}
+
+WindFrom ParseWindFrom(std::string_view text) {
+  for (const WindItem &w : WindItems())
+    if (text == w.text) return w.wind;
+  throw std::invalid_argument("not a wind: \"" + std::string(text) + "\"");
 }
 
 WindCurrentResult SolveWindCurrent(const WindCurrentInputs &in) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace piloting {
@@ -19,13 +20,21 @@ enum class CurrentProblem {
   CmgSmg,            // course and speed made good
 };
 
-// One item of the "Wind from" list: its text and the degrees the wind comes from.
+// Where the wind comes from: nearly on the bow or the stern to port or to starboard, or one of
+// the eight compass points.
+enum class WindFrom { Port, Starboard, N, NE, E, SE, S, SW, W, NW };
+
+// One item of the "Wind from" list: its text, the wind it names and the degrees the wind comes
+// from (0 for Port and Starboard).
 struct WindItem {
   const char *text;
+  WindFrom wind;
   int from;
 };
 // "Port", "Starboard", "N ", "NE", ..., "NW" in the list's order.
 const std::vector<WindItem> &WindItems();
+// The wind a list text names; any other text throws std::invalid_argument.
+WindFrom ParseWindFrom(std::string_view text);
 
 // The inputs as the boxes read (an empty box reads 0).
 struct WindCurrentInputs {
@@ -35,7 +44,7 @@ struct WindCurrentInputs {
   double Set = 0;                // set of the current, degrees
   double Drift = 0;              // average drift, knots
   double DriftAngle = 0;         // leeway drift angle, degrees
-  std::optional<WindItem> Wind;  // the selected "Wind from" item, if any
+  std::optional<WindFrom> Wind;  // the chosen "Wind from" item, if any
 };
 
 enum class WindCurrentStop {
