@@ -103,6 +103,16 @@ void AltitudePanel::ReadAltitudeBoxes(almanac::AltitudeBoxes &in) const {
   in.Mode = optHoParameters->isChecked() ? almanac::HoMode::Parameters : almanac::HoMode::SRForm;
 }
 
+void AltitudePanel::ConnectPanelHandlers() {
+  using platform::OnClick;
+  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
+  OnClick(cboPressure, [this] { cboPressure_Click(); });
+  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
+  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
+  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
+  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
+}
+
 void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDesign &design) {
   using namespace platform;
   auto at = [&design](const char *name) -> const PanelPlace & {

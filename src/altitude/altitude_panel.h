@@ -33,7 +33,9 @@ struct AltitudePanel {
   void ShowTemperatureRows(bool on);
   void ShowSecondsBoxes(bool on);
 
-  // Handlers of the panel's own controls (the window connects them).
+  // Handlers of the panel's own controls, connected by ConnectPanelHandlers (the window calls it
+  // where it connects its own).
+  void ConnectPanelHandlers();
   void cboTemperature_Click();  // the unit's standard temperature, tested at once
   void cboPressure_Click();     // the unit's standard pressure, tested at once
   void optHsDMm_Click();        // seconds hidden, the minutes emptied
@@ -66,7 +68,7 @@ struct AltitudePanelDesign {
 // Makes the panel's controls on `window` at their places, in their design states: DM.m,
 // natural horizon, standard temperature and pressure, SR Form; 50 F and 29.83 in Hg; the
 // dip-short, temperature and seconds rows hidden; the hs degrees lock the minutes and seconds at
-// 145. The window connects their handlers.
+// 145. The window connects the handlers (ConnectPanelHandlers for the panel's own).
 void BuildAltitudePanel(QWidget *window, AltitudePanel &panel, const AltitudePanelDesign &design);
 
 }  // namespace altitude

@@ -158,9 +158,8 @@ void Form5::buildControls() {
   lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
   BuildZonePanel(this, *this, {60, 420, 1060, 1380, 960, 1200});
 
-  cmdLAN = new QPushButton(QStringLiteral("Get &Zone Time of LAN"), this);
-  cmdLAN->setObjectName("cmdLAN");
-  cmdLAN->setGeometry(tw(300), tw(1800), tw(2760), tw(375));
+  cmdLAN = platform::Button(this, QStringLiteral("cmdLAN"), QStringLiteral("Get &Zone Time of LAN"),
+                            300, 1800, 2760, 375);
 
   lblTime = Label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
   txtTime = Box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
@@ -189,9 +188,8 @@ void Form5::buildControls() {
 
   BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
 
-  cmdNoonSight = new QPushButton(QStringLiteral("&Noon Sight"), this);
-  cmdNoonSight->setObjectName("cmdNoonSight");
-  cmdNoonSight->setGeometry(tw(3480), tw(4140), tw(1500), tw(330));
+  cmdNoonSight = platform::Button(this, QStringLiteral("cmdNoonSight"),
+                                  QStringLiteral("&Noon Sight"), 3480, 4140, 1500, 330);
   optNew = Option(this, "optNew", "New form", 5160, 4185, 1020);
   optOld = Option(this, "optOld", "Old form", 6180, 4185, 1020);
   grpForm = Group(this, {optNew, optOld});
@@ -321,8 +319,7 @@ void Form5::connectHandlers() {
   OnClick(cboLo, [this] { cboLo_Click(); });
   OnClick(cboZDm, [this] { cboZDm_Click(); });
   OnClick(chkDST, [this] { chkDST_Click(); });
-  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
-  OnClick(cboPressure, [this] { cboPressure_Click(); });
+  ConnectPanelHandlers();
 
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
@@ -337,10 +334,6 @@ void Form5::connectHandlers() {
   OnClick(optAzN, [this] { optAzN_Click(); });
   OnClick(optAzS, [this] { optAzS_Click(); });
   OnClick(optDRL, [this] { optDRL_Click(); });
-  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
-  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
-  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
   for (QRadioButton *o : {optHoSRForm, optHoParameters, optNew, optOld})
     OnClick(
         o, [this] { FormOption_Click(); }, QStringLiteral("Noon sight"));
@@ -494,29 +487,16 @@ void Form5::chkDST_Click() {
 
 void Form5::optZDAuto_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
-  chkDST->setVisible(true);
-  lblZDDST->setVisible(true);
-  platform::SelectListText(cboZDm, "00");
+  ZoneAuto();
   AutoZDCalc();
 }
 void Form5::optZDManual_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::NormalBackColor());
-  txtZDh->setEnabled(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(true);
+  ZoneManual();
 }
 void Form5::optZDUT_Click() {
   ClearNoonResults();
-  txtZDh->setBackColor(platform::LockedBackColor());
-  txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(false);
-  chkDST->setChecked(false);
-  txtZDh->setText("0");
+  ZoneUT();
 }
 
 void Form5::optLower_Click() {

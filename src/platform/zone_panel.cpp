@@ -1,10 +1,13 @@
 #include "platform/zone_panel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "platform/build.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/option_style.h"
 #include "platform/units.h"
@@ -38,6 +41,41 @@ void BuildZonePanel(QWidget *window, ZonePanel &p, const ZonePanelPlace &place) 
   p.chkDST->setGeometry(tw(dst), tw(top + 30), tw(240), tw(kOptionHeight));
   p.chkDST->setToolTip("Check if Dayslight Saving is in effect");
   p.lblZDDST = Label(window, "lblZDDST", "DST", dst + 250, top + 30);
+}
+
+void ZonePanel::ShowManualZD(bool on) {
+  for (QWidget *w : {static_cast<QWidget *>(lblZDh), static_cast<QWidget *>(cboZDm),
+                     static_cast<QWidget *>(lblZDm)})
+    w->setVisible(on);
+}
+
+void ZonePanel::ShowDST(bool on) {
+  chkDST->setVisible(on);
+  lblZDDST->setVisible(on);
+}
+
+void ZonePanel::ZoneAuto() {
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(LockedBackColor());
+  ShowManualZD(false);
+  ShowDST(true);
+  SelectListText(cboZDm, "00");
+}
+
+void ZonePanel::ZoneManual() {
+  txtZDh->setEnabled(true);
+  txtZDh->setBackColor(NormalBackColor());
+  ShowManualZD(true);
+  ShowDST(true);
+}
+
+void ZonePanel::ZoneUT() {
+  txtZDh->setEnabled(false);
+  txtZDh->setBackColor(LockedBackColor());
+  ShowManualZD(false);
+  ShowDST(false);
+  chkDST->setChecked(false);
+  txtZDh->setText("0");
 }
 
 }  // namespace platform

@@ -21,6 +21,16 @@ struct ZonePanel {
   InputBox *txtZDh;  // takes a value only while Manual is chosen
   QComboBox *cboZDm;
   QCheckBox *chkDST;
+
+  // The panel as each option leaves it (the window adds its own steps). Auto: the hours box
+  // locked, the minutes hidden, DST offered, the minutes at "00". Manual: the hours box open,
+  // the minutes and DST shown. UT: the hours box locked at "0", the minutes and DST hidden and
+  // DST unticked.
+  void ZoneAuto();
+  void ZoneManual();
+  void ZoneUT();
+  void ShowManualZD(bool on);  // the minutes list with its "h" and "m"
+  void ShowDST(bool on);
 };
 
 // Where the panel stands, in twips: the captions at `captionLeft`, the options on the line at

@@ -428,8 +428,7 @@ void Form1::connectHandlers() {
   OnClick(cboDay, [this] { cboDay_Click(); });
   OnClick(cboMonth, [this] { cboMonth_Click(); });
   OnClick(cboLo, [this] { cboLo_Click(); });
-  OnClick(cboTemperature, [this] { cboTemperature_Click(); });
-  OnClick(cboPressure, [this] { cboPressure_Click(); });
+  ConnectPanelHandlers();
 
   OnClick(optLower, [this] { optLower_Click(); });
   OnClick(optUpper, [this] { optUpper_Click(); });
@@ -438,10 +437,6 @@ void Form1::connectHandlers() {
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
   OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
   OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
-  OnClick(optHsDMm, [this] { optHsDMm_Click(); });
-  OnClick(optHsDMS, [this] { optHsDMS_Click(); });
-  OnClick(OptStdTPYes, [this] { OptStdTPYes_Click(); });
-  OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
   OnClick(optZDUT, [this] { optZDUT_Click(); });
@@ -497,13 +492,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- Showing and hiding groups ----------------------------------------------------------------
 
-void Form1::ShowManualZD(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(on);
-}
-void Form1::ShowDST(bool on) {
-  chkDST->setVisible(on);
-  lblZDDST->setVisible(on);
-}
 void Form1::ShowDiagramLabels(bool on) {
   lblM->setVisible(on);
   lblSmallm->setVisible(on);
@@ -593,27 +581,11 @@ void Form1::optHorizonBubble_Click() {
 }
 
 void Form1::optZDAuto_Click() {
-  txtZDh->setEnabled(false);
-  txtZDh->setBackColor(platform::LockedBackColor());
-  ShowManualZD(false);
-  ShowDST(true);
-  platform::SelectListText(cboZDm, "00");
+  ZoneAuto();
   AutoZDCalc();
 }
-void Form1::optZDManual_Click() {
-  txtZDh->setEnabled(true);
-  txtZDh->setBackColor(platform::NormalBackColor());
-  ShowManualZD(true);
-  ShowDST(true);
-}
-void Form1::optZDUT_Click() {
-  txtZDh->setEnabled(false);
-  txtZDh->setBackColor(platform::LockedBackColor());
-  ShowManualZD(false);
-  ShowDST(false);
-  chkDST->setChecked(false);
-  txtZDh->setText("0");
-}
+void Form1::optZDManual_Click() { ZoneManual(); }
+void Form1::optZDUT_Click() { ZoneUT(); }
 
 void Form1::optHoSRForm_Click() {
   if (!platform::CommandBlocked(this)) cmdReduce_Click();

@@ -143,8 +143,6 @@ class Form1 : public platform::Form,
 
   int SelectedBodyItem() const;
   int &BodyNumber() { return data_.State.Place.BodyNumber; }
-  void ShowManualZD(bool on);
-  void ShowDST(bool on);
   void ShowDiagramLabels(bool on);
   void UpdateCommandButtons();
   void PrintBlock(const TextBlock &block, int nudgeTwips = 0);

@@ -89,12 +89,11 @@ void Form25::buildControls() {
   txtDraft = box("txtDraft", quantity(4, 99.9), 4920, 4560, 495, "Range 0 to 99.9");
   GridLine(this, 0, 5520, 7215, 5520);
 
-  cmdCalcVert = new QPushButton(QStringLiteral("Calculate &Vertical Clearances"), this);
-  cmdCalcVert->setObjectName(QStringLiteral("cmdCalcVert"));
-  cmdCalcVert->setGeometry(tw(960), tw(5640), tw(2775), tw(375));
-  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(4920), tw(5640), tw(1215), tw(375));
+  cmdCalcVert =
+      platform::Button(this, QStringLiteral("cmdCalcVert"),
+                       QStringLiteral("Calculate &Vertical Clearances"), 960, 5640, 2775, 375);
+  cmdClear = platform::Button(this, QStringLiteral("cmdClear"), QStringLiteral("&Clear"), 4920,
+                              5640, 1215, 375);
   cmdPrint = PrintButton(this, 6900, 0);
 
   platform::TabOrder(

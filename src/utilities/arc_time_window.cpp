@@ -90,13 +90,11 @@ Form10::Form10() {
   std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
       LongitudeRow(this, 6480, 660).controls();
 
-  cmdConvert = new QPushButton(QStringLiteral("&Convert"), this);
-  cmdConvert->setObjectName("cmdConvert");
-  cmdConvert->setGeometry(tw(3360), tw(1140), tw(1500), tw(375));
+  cmdConvert = platform::Button(this, QStringLiteral("cmdConvert"), QStringLiteral("&Convert"),
+                                3360, 1140, 1500, 375);
   setDefaultButton(cmdConvert);
 
   cmdPrint = platform::PrintButton(this, 8220, 1140);
-
 
   // Design states.
   optArcToTime->setChecked(true);

@@ -115,9 +115,8 @@ Form14::Form14() {
   cboIE = List(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120,
                2422, 1560);
 
-  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
-  cmdCalculate->setObjectName("cmdCalculate");
-  cmdCalculate->setGeometry(tw(x), tw(3060), tw(1335), tw(375));
+  cmdCalculate = platform::Button(this, QStringLiteral("cmdCalculate"),
+                                  QStringLiteral("&Calculate"), x, 3060, 1335, 375);
   cmdPrint = platform::PrintButton(this, 7800, 0);
 
   // Design state: the horizon with DM.m; only the height of eye is shown.
