@@ -197,6 +197,10 @@ std::string CommaToPoint(std::string_view text) {
   return s;
 }
 
+std::string Mid(std::string_view text, size_t from, size_t n) {
+  return from - 1 < text.size() ? std::string(text.substr(from - 1, n)) : std::string();
+}
+
 double ValComma(std::string_view text) { return Val(CommaToPoint(text)); }
 
 double ReadAngle(std::string_view degrees, std::string_view minutes, bool negative) {

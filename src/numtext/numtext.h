@@ -45,6 +45,10 @@ double ValComma(std::string_view text);
 // The text with every "," replaced by "." (the DR minutes strings kept for the worksheets).
 std::string CommaToPoint(std::string_view text);
 
+// Characters `from` (1-based) to `from + n - 1` of a text, as far as it reaches: the pieces of
+// an hhmmss time box.
+std::string Mid(std::string_view text, size_t from, size_t n);
+
 // An angle typed as a degrees box and a minutes box: Val(degrees) + Val(minutes) / 60, negated
 // when `negative` (the hemisphere list names the side counted below zero, S or E as the
 // window's sign rule has it). A minutes text that may hold a decimal comma is handed over

@@ -134,9 +134,8 @@ Form4::Form4() {
 
   Check = MakeFixChecks(this, [this] { TicksChanged(); });
 
-  cmdFix = new QPushButton(QStringLiteral("Calculate &Fix"), this);
-  cmdFix->setObjectName(QStringLiteral("cmdFix"));
-  cmdFix->setGeometry(tw(2760), tw(5698), tw(1815), tw(375));
+  cmdFix = platform::Button(this, QStringLiteral("cmdFix"), QStringLiteral("Calculate &Fix"), 2760,
+                            5698, 1815, 375);
 
   Command1 = platform::PrintButton(this, 7050, 0);
   Command1->setObjectName(QStringLiteral("Command1"));

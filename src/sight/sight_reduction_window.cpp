@@ -304,9 +304,8 @@ void Form1::buildControls() {
   std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
       LongitudeRow(this, 4200, 1800).controls();
 
-  cmdReduce = new QPushButton(QStringLiteral("&Reduce Sight"), this);
-  cmdReduce->setObjectName("cmdReduce");
-  cmdReduce->setGeometry(tw(3600), tw(2100), tw(2415), tw(330));
+  cmdReduce = platform::Button(this, QStringLiteral("cmdReduce"), QStringLiteral("&Reduce Sight"),
+                               3600, 2100, 2415, 330);
 
   // Right column: altitude, index error, horizon, temperature and pressure.
   BuildAltitudePanel(this, *this, {kAltitudePlaces});

@@ -46,15 +46,9 @@ Form19::Form19() {
                    int width) {
     return Option(parent, name, caption, left, top, width, 255, false);
   };
+  // A caption on the line of the boxes at `top`.
   auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), tw(225));
-    return l;
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, 285, tip);
+    return Label(this, name, caption, left, top + 30);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -70,9 +64,9 @@ Form19::Form19() {
   Group(this, {optSunPlanets, optAries, optMoon});
 
   lblUT = label("lblUT", "UT", 480, kLineTop);
-  txtUTm = box("txtUTm", DegreesField(2, 59), 840, kLineTop, 360, "Range 0 to 59");
+  txtUTm = Box(this, "txtUTm", DegreesField(2, 59), 840, kLineTop, 360, "Range 0 to 59");
   lblUTm = label("lblUTm", "m", 1230, kLineTop);
-  txtUTs = box("txtUTs", SecondsField(2, 60), 1560, kLineTop, 360, "Range 0 to 60");
+  txtUTs = Box(this, "txtUTs", SecondsField(2, 60), 1560, kLineTop, 360, "Range 0 to 60");
   lblUTs = label("lblUTs", "s", 1950, kLineTop);
 
   lblGHAIncrement = label("lblGHAIncrement", "GHA Increment", 480, kLineTop);
@@ -82,14 +76,14 @@ Form19::Form19() {
   };
   degrees.outOfRange = degreesOut;
   degrees.keepFocus = degreesOut;
-  txtDeg = box("txtDeg", degrees, 1680, kLineTop, 360,
+  txtDeg = Box(this, "txtDeg", degrees, 1680, kLineTop, 360,
                "Range 0 to 15 for Sun/Planets, Aries; 0 to 14 for Moon");
   lblDeg = label("lblDeg", degree, 2055, kLineTop);
-  txtMin = box("txtMin", MinutesField(4, 59.9), 2160, kLineTop, 480, "Range 0 to 59.9");
+  txtMin = Box(this, "txtMin", MinutesField(4, 59.9), 2160, kLineTop, 480, "Range 0 to 59.9");
   lblMin = label("lblMin", "'", 2655, kLineTop);
 
   lblvd = label("lblvd", "v or d", 480, kVdTop);
-  txtvd = box("txtvd", MinutesField(4, 18), 1080, kVdTop, 480, "Range 0 to 18.0");
+  txtvd = Box(this, "txtvd", MinutesField(4, 18), 1080, kVdTop, 480, "Range 0 to 18.0");
   lblvdMin = label("lblvdMin", "'", 1575, kVdTop);
   lblDailyPages = label("lblDailyPages", "(from daily pages)", 1740, kVdTop);
 

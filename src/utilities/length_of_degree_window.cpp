@@ -28,22 +28,12 @@ Form18::Form18() {
 
   surface_ = platform::WindowSurface(this);
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top), l->sizeHint().width(), tw(225));
-    return l;
-  };
-  lblLatitude = label("lblLatitude", "Latitude", 240, 150);
-  txtLDeg = new InputBox(this, QStringLiteral("txtLDeg"), DegreesField(2, 90));
-  txtLDeg->setGeometry(tw(1020), tw(120), tw(360), tw(285));
-  txtLDeg->setToolTip("Range 0 to 90");
-  lblLDeg = label("lblLDeg", QString(QChar(0x00B0)), 1395, 120);
-  txtLMin = new InputBox(this, QStringLiteral("txtLMin"), MinutesField(4, 59.9));
-  txtLMin->setGeometry(tw(1500), tw(120), tw(480), tw(285));
-  txtLMin->setToolTip("Range 0 to 59.9");
-  lblLMin = label("lblLMin", "'", 1995, 120);
-  lblNS = label("lblNS", "N/S", 2160, 150);
+  lblLatitude = Label(this, "lblLatitude", "Latitude", 240, 150);
+  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 1020, 120, 360, "Range 0 to 90");
+  lblLDeg = Label(this, "lblLDeg", QString(QChar(0x00B0)), 1395, 120);
+  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 1500, 120, 480, "Range 0 to 59.9");
+  lblLMin = Label(this, "lblLMin", "'", 1995, 120);
+  lblNS = Label(this, "lblNS", "N/S", 2160, 150);
 
   cmdPrint = platform::PrintButton(this, kClientWidth - 330, 30);
 

@@ -40,6 +40,14 @@ TEST(Val, AnAngleFromItsDegreesAndMinutesBoxes) {
             12 + 7 / 60.0);  // without the conversion, the comma ends the number
 }
 
+TEST(Mid, PiecesOfATimeBoxAsFarAsTheTextReaches) {
+  EXPECT_EQ(Mid("143012", 1, 2), "14");
+  EXPECT_EQ(Mid("143012", 5, 2), "12");
+  EXPECT_EQ(Mid("14301", 5, 2), "1");
+  EXPECT_EQ(Mid("1430", 5, 2), "");
+  EXPECT_EQ(Mid("", 1, 2), "");
+}
+
 TEST(WholeParts, IntFloorsAndFixTruncates) {
   EXPECT_EQ(Int(2.7), 2);
   EXPECT_EQ(Int(-2.5), -3);

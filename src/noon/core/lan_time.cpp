@@ -13,15 +13,10 @@
 namespace noon {
 
 using numtext::Format;
+using numtext::Mid;
 using numtext::Val;
 
 namespace {
-
-// Characters from..from+len-1 (1-based) of a text, as far as it goes.
-std::string Mid(const std::string &s, size_t from, size_t len) {
-  if (from - 1 >= s.size()) return {};
-  return s.substr(from - 1, len);
-}
 
 bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
 

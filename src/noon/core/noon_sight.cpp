@@ -18,14 +18,10 @@
 namespace noon {
 
 using numtext::Format;
+using numtext::Mid;
 using numtext::Val;
 
 namespace {
-
-std::string Mid(const std::string &s, size_t from, size_t len) {
-  if (from - 1 >= s.size()) return {};
-  return s.substr(from - 1, len);
-}
 
 std::string Right(const std::string &s, size_t len) {
   return len >= s.size() ? s : s.substr(s.size() - len);
@@ -253,78 +249,55 @@ TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
   const double hoDeg = std::fabs(ac.HoDeg), hoMin = std::fabs(ac.HoMin);
   const bool hoNegative = ac.Ho < 0;
 
-  // The right-hand box's line k, on the same printed line as the left box's line k.
+  // The right-hand box's line k, on the same printed line as the left box's line k. The two
+  // forms label their lines apart and print the same figures in the same columns.
+  auto label = [&](int newColumn, const std::string &newText, int oldColumn,
+                   const std::string &oldText) {
+    if (newForm)
+      w.At(newColumn, newText);
+    else
+      w.At(oldColumn, oldText);
+  };
   auto right = [&](int k) {
-    if (newForm) {
-      switch (k) {
-        case 1: w.At(40, "LATITUDE BY MERIDIAN TRANSIT"); break;
-        case 2:
+    switch (k) {
+      case 1: label(40, "LATITUDE BY MERIDIAN TRANSIT", 44, "Latitude Computation"); break;
+      case 2:
+        if (newForm) {
           w.At(47, std::string("90") + numtext::kDegree + "=");
           w.At(52, std::string("89") + numtext::kDegree + "60.0'");
-          break;
-        case 3:
-          w.At(48, "-Ho");
-          w.Angle(54, hoDeg, hoMin, hoNegative);
-          break;
-        case 4:
-          w.At(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho");
-          w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
-          w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
-          break;
-        case 5:
-          w.At(48, "Dec");
-          w.Angle(54, h.TotDEDeg, h.TotDEMin);
-          w.Print(NameOf(h.TotDE));
-          break;
-        case 6:
-          w.At(39, "L=Dec+Co-Alt");
-          w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
-          w.Print(n.NoonLatName);
-          break;
-        case 7:
-          if (!drl) break;
-          w.At(47, "DR L");
-          w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
-          w.Print(numtext::HemisphereText(in.DRLName));
-          break;
-        case 8:
-          if (!drl) break;
-          w.At(50, "a");
-          break;
-      }
-    } else {
-      switch (k) {
-        case 1: w.At(44, "Latitude Computation"); break;
-        case 2: w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'"); break;
-        case 3:
-          w.At(44, "Ho (-)");
-          w.Angle(54, hoDeg, hoMin, hoNegative);
-          break;
-        case 4:
-          w.At(49, "z");
-          w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
-          break;
-        case 5:
-          w.At(43, "Dec (" + n.NoonLatOp + ")");
-          w.Angle(54, h.TotDEDeg, h.TotDEMin);
-          w.Print(NameOf(h.TotDE));
-          break;
-        case 6:
-          w.At(47, "Lat");
-          w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
-          w.Print(n.NoonLatName);
-          break;
-        case 7:
-          if (!drl) break;
-          w.At(44, "DR Lat");
-          w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
-          w.Print(numtext::HemisphereText(in.DRLName));
-          break;
-        case 8:
-          if (!drl) break;
-          w.At(44, "l diff");
-          break;
-      }
+        } else {
+          w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'");
+        }
+        break;
+      case 3:
+        label(48, "-Ho", 44, "Ho (-)");
+        w.Angle(54, hoDeg, hoMin, hoNegative);
+        break;
+      case 4:
+        label(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho", 49, "z");
+        w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
+        if (newForm) w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
+        break;
+      case 5:
+        label(48, "Dec", 43, "Dec (" + n.NoonLatOp + ")");
+        w.Angle(54, h.TotDEDeg, h.TotDEMin);
+        w.Print(NameOf(h.TotDE));
+        break;
+      case 6:
+        label(39, "L=Dec+Co-Alt", 47, "Lat");
+        w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
+        w.Print(n.NoonLatName);
+        break;
+      case 7:
+        if (!drl) break;
+        label(47, "DR L", 44, "DR Lat");
+        w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
+        w.Print(numtext::HemisphereText(in.DRLName));
+        break;
+      case 8:
+        if (!drl) break;
+        label(50, "a", 44, "l diff");
+        break;
     }
     if (k == 8 && drl) {
       // The miles end in column 58: the start from the length of the rounded value's plain

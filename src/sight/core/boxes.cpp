@@ -17,12 +17,13 @@ void EndingIn(Worksheet &w, int last, const std::string &text) {
   w.Print(text);
 }
 
+// What follows the degrees of an angle: the degree sign, the minutes to 0.1' and "'".
+std::string AfterDegrees(double min) { return std::string(kDegree) + Format(min, "00.0") + "'"; }
+
 // Degrees whose last digit stands in column `last`, then the degree sign, minutes and "'".
 void AngleEndingIn(Worksheet &w, int last, double deg, double min, const char *degFormat = "0") {
   EndingIn(w, last, Format(deg, degFormat));
-  w.Print(kDegree);
-  w.Print(Format(min, "00.0"));
-  w.Print("'");
+  w.Print(AfterDegrees(min));
 }
 
 // A value with five decimals whose point stands in column `point`, the integer digits counted
@@ -37,17 +38,7 @@ void FiveDecimalsAt(Worksheet &w, int point, double value, double intDigitsOf) {
 // column 6, the minutes without sign.
 void AltitudeLine(Worksheet &w, const char *caption, bool negative, double deg, double min) {
   w.Print(caption);
-  const std::string d = Format(std::fabs(deg), "0");
-  const int first = 7 - Columns(d);
-  if (negative) {
-    w.Tab(first - 1);
-    w.Print("-");
-  }
-  w.Tab(first);
-  w.Print(d);
-  w.Print(kDegree);
-  w.Print(Format(std::fabs(min), "00.0"));
-  w.Print("'");
+  w.Angle(7, std::fabs(deg), std::fabs(min), negative);
   w.EndLine();
 }
 
@@ -124,15 +115,11 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
       const EPResult &ep = in.EP;
       w.Print("EP L ");
       w.Print(Format(ep.EPLatDeg, "0"));
-      w.Print(kDegree);
-      w.Print(Format(ep.EPLatMin, "00.0"));
-      w.Print("'");
+      w.Print(AfterDegrees(ep.EPLatMin));
       w.Print(ep.EPLat > 0 ? "N" : (ep.EPLat < 0 ? "S" : " "));
       w.Print("   EP Lo ");
       w.Print(Format(ep.EPLoDeg, "0"));
-      w.Print(kDegree);
-      w.Print(Format(ep.EPLoMin, "00.0"));
-      w.Print("'");
+      w.Print(AfterDegrees(ep.EPLoMin));
       w.Print(ep.EPLo > 0 ? "W" : (ep.EPLo < 0 ? "E" : " "));
       break;
     }
@@ -165,9 +152,7 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
 
   w.Print("LHA Aries      ");
   w.Print(Format(c.PolLHAAriesDeg, "##0"));
-  w.Print(kDegree);
-  w.Print(Format(c.PolLHAAriesMin, "00.0"));
-  w.Print("'");
+  w.Print(AfterDegrees(c.PolLHAAriesMin));
   w.Tab(38);
   w.Print("Polaris Correction");
   w.Tab(73);
@@ -177,22 +162,10 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   w.Tab(42);
   w.Print("a0     ");
   w.Print(Format(c.PolA0Deg, "0"));
-  w.Print(kDegree);
-  w.Print(Format(c.PolA0Min, "00.0"));
-  w.Print("'");
+  w.Print(AfterDegrees(c.PolA0Min));
   w.Tab(77);
   w.Print("Ho     ");
-  {
-    const std::string d = Format(std::fabs(in.HoDeg), "##0");
-    if (in.Ho < 0) {
-      w.Tab(85 - Columns(d));
-      w.Print("-");
-    }
-    EndingIn(w, 85, d);
-    w.Print(kDegree);
-    w.Print(Format(std::fabs(in.HoMin), "00.0"));
-    w.Print("'");
-  }
+  w.Angle(86, std::fabs(in.HoDeg), std::fabs(in.HoMin), in.Ho < 0);
   w.EndLine();
 
   w.Tab(42);

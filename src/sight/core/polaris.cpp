@@ -6,6 +6,16 @@
 
 namespace sight {
 
+namespace {
+
+// Minutes below two degrees written as the table writes them: 0° or 1° and the minutes left.
+void OneDegreeParts(double arcmin, double &deg, double &min) {
+  deg = arcmin >= 60.0 ? 1 : 0;
+  min = arcmin >= 60.0 ? arcmin - 60.0 : arcmin;
+}
+
+}  // namespace
+
 double PolarisTableLatitude(double phi0) {
   // Columns of the a1 table: {upper bound of the band, latitude of the column}.
   static const double kBands[][2] = {
@@ -38,13 +48,7 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
   const double meanTerm = 0.5 * pm * std::sin(Rad(pm)) * sinTm * sinTm * std::tan(Rad(50.0));
 
   const double a0 = RoundTenth(60.0 * (meanTerm - pm * std::cos(Rad(tm))) + 58.8);
-  if (a0 >= 60.0) {
-    r.PolA0Deg = 1;
-    r.PolA0Min = a0 - 60.0;
-  } else {
-    r.PolA0Deg = 0;
-    r.PolA0Min = a0;
-  }
+  OneDegreeParts(a0, r.PolA0Deg, r.PolA0Min);
 
   const double phi0 = in.DRLatTyped ? in.Lat : in.Ho / 60.0;
   r.PolTableLat = PolarisTableLatitude(phi0);
@@ -55,13 +59,7 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
   r.PolA2 = RoundTenth(60.0 * (pm * std::cos(Rad(tm)) - pa * std::cos(Rad(ta))) + 0.6);
 
   const double total = r.PolA0Deg * 60.0 + r.PolA0Min + r.PolA1 + r.PolA2;
-  if (total >= 60.0) {
-    r.PolCorrDeg = 1;
-    r.PolCorrMin = total - 60.0;
-  } else {
-    r.PolCorrDeg = 0;
-    r.PolCorrMin = total;
-  }
+  OneDegreeParts(total, r.PolCorrDeg, r.PolCorrMin);
   r.PolarisCorr = total - 60.0;
   return r;
 }

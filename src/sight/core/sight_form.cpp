@@ -43,12 +43,6 @@ class Form {
 const char *SignChar(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 std::string Paren(const char *sign) { return std::string("(") + sign + ")"; }
 
-// Characters from..from+1 (1-based) of a text, as far as it goes.
-std::string Mid2(const std::string &s, size_t from) {
-  if (s.size() < from) return "";
-  return s.substr(from - 1, 2);
-}
-
 // Minutes that would print as 60.0 are carried into the degrees.
 void Carry(double &deg, double &min) {
   if (Format(min, "00.0") == "60.0") {
@@ -135,9 +129,9 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 3
   f.At(1, "WT");
-  f.At(15, Mid2(in.TimeText, 1));
-  f.At(17, "-" + Mid2(in.TimeText, 3));
-  f.At(20, "-" + Mid2(in.TimeText, 5));
+  f.At(15, numtext::Mid(in.TimeText, 1, 2));
+  f.At(17, "-" + numtext::Mid(in.TimeText, 3, 2));
+  f.At(20, "-" + numtext::Mid(in.TimeText, 5, 2));
   f.At(35, "Body");
   if ((sun || moon) && in.Limb == almanac::Limb::Lower) f.At(43, in.BodyName + " L.L.");
   if ((sun || moon) && in.Limb == almanac::Limb::Upper) f.At(43, in.BodyName + " U.L.");

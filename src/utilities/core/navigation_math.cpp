@@ -12,13 +12,9 @@ namespace {
 
 using numtext::Format;
 using numtext::Int;
+using numtext::Mid;
 
 double Val(const std::string &text) { return numtext::Val(text); }
-
-// Characters `from` (1-based) to `from + n - 1` of a text, as far as it reaches.
-std::string Mid(const std::string &text, size_t from, size_t n) {
-  return from - 1 < text.size() ? text.substr(from - 1, n) : std::string();
-}
 
 }  // namespace
 
