@@ -13,14 +13,13 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "numtext/numtext.h"
 #include "piloting/core/bearings.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -77,9 +76,6 @@ void Form21::buildControls() {
                     const char *tip) {
     return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
   };
-  auto list = [this](const char *name, const QStringList &items, int left, int top) {
-    return List(this, name, items, left, top, 615, 300);
-  };
   auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
     return Button(this, name, caption, left, top, width, 360);
   };
@@ -97,12 +93,6 @@ void Form21::buildControls() {
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
   };
   const QString deg = QString(QChar(0x00B0));
-  const auto above = [](int length, double maximum) {
-    FieldConfig c = QuantityField(length);
-    c.outOfRange = Above(maximum);
-    c.keepFocus = Above(maximum);
-    return c;
-  };
 
   // The three tools: distance on the left, fix and CMG on the right.
   rule(5520, 120, 1, 6120);
@@ -132,7 +122,7 @@ void Form21::buildControls() {
   optComp = option("optComp", "Compass", 4080, 1100);
 
   lblVesselCourse = label(nullptr, "lblVesselCourse", "Vessel Course", 240, 1440);
-  FieldConfig course = above(3, 359);
+  FieldConfig course = QuantityUpToField(3, 359);
   txtCourse = box("txtCourse", course, 2400, 1410, 600, "Range 0 to 359");
   lblCourse = label(nullptr, "lblCourse", deg + " True", 3060, 1440);
 
@@ -149,18 +139,18 @@ void Form21::buildControls() {
 
   Label4 = label(nullptr, "Label4", "Distance traveled between bearings", 240, 2490);
   lblDistance = label(nullptr, "lblDistance", "Distance", 240, 2790);
-  txtDist = box("txtDist", above(4, 99.9), 1080, 2760, 600, "Range 0 to 99.9");
+  txtDist = box("txtDist", QuantityUpToField(4, 99.9), 1080, 2760, 600, "Range 0 to 99.9");
   lblnm = label(nullptr, "lblnm", "nm", 1740, 2790);
   lblor = label(nullptr, "lblor", "OR", 2280, 2790);
   lblLog1 = label(nullptr, "lblLog1", "Log1", 240, 3120);
-  txtLog1 = box("txtLog1", above(6, 9999.9), 1080, 3090, 840, "Range 0 to 9999.9");
+  txtLog1 = box("txtLog1", QuantityUpToField(6, 9999.9), 1080, 3090, 840, "Range 0 to 9999.9");
   lblLog1nm = label(nullptr, "lblLog1nm", "nm", 1980, 3120);
   lblLog2 = label(nullptr, "lblLog2", "Log2", 240, 3450);
-  txtLog2 = box("txtLog2", above(6, 9999.9), 1080, 3420, 840, "Range 0 to 9999.9");
+  txtLog2 = box("txtLog2", QuantityUpToField(6, 9999.9), 1080, 3420, 840, "Range 0 to 9999.9");
   lblLog2nm = label(nullptr, "lblLog2nm", "nm", 1980, 3450);
 
   lblSpeed = label(nullptr, "lblSpeed", "Speed", 2880, 2790);
-  txtSpeed = box("txtSpeed", above(4, 99.9), 4080, 2760, 600, "Range 0 to 99.9");
+  txtSpeed = box("txtSpeed", QuantityUpToField(4, 99.9), 4080, 2760, 600, "Range 0 to 99.9");
   lblkn = label(nullptr, "lblkn", "kn", 4740, 2790);
   lblTime = label(nullptr, "lblTime", "Run Time", 2880, 3120);
   txtTimeh = box("txtTimeh", WholeNumberField(2), 4080, 3090, 360, "Range 0 to 99");
@@ -186,35 +176,27 @@ void Form21::buildControls() {
   Label15 = text("Label15", "Calculates a fix from two cross bearings on charted objects.", 5640,
                  90, 5400, 240);
   lblDRL = label(nullptr, "lblDRL", "L1", 5640, 510);
-  txtL1Deg = box("txtL1Deg", DegreesField(2, 90), 6000, 480, 360, "Range 0 to 90");
-  lblLDeg = label(nullptr, "lblLDeg", deg, 6375, 480);
-  txtL1Min = box("txtL1Min", MinutesField(4, 59.9), 6480, 480, 480, "Range 0 to 59.9");
-  lblLMin = label(nullptr, "lblLMin", "'", 6975, 480);
-  cboL1 = list("cboL1", {"N ", "S "}, 7080, 480);
+  std::tie(txtL1Deg, lblLDeg, txtL1Min, lblLMin, cboL1) =
+      LatitudeRow(this, 6000, 480, {"txtL1Deg", "lblLDeg", "txtL1Min", "lblLMin", "cboL1"})
+          .controls();
   lblDRLo = label(nullptr, "lblDRLo", "Lo1", 7920, 510);
-  txtLo1Deg = box("txtLo1Deg", DegreesField(3, 180), 8400, 480, 480, "Range 0 to 180");
-  lblLoDeg = label(nullptr, "lblLoDeg", deg, 8895, 480);
-  txtLo1Min = box("txtLo1Min", MinutesField(4, 59.9), 9000, 480, 480, "Range 0 to 59.9");
-  lblLoMin = label(nullptr, "lblLoMin", "'", 9495, 480);
-  cboLo1 = list("cboLo1", {"W ", "E "}, 9600, 480);
+  std::tie(txtLo1Deg, lblLoDeg, txtLo1Min, lblLoMin, cboLo1) =
+      LongitudeRow(this, 8400, 480, {"txtLo1Deg", "lblLoDeg", "txtLo1Min", "lblLoMin", "cboLo1"})
+          .controls();
   Label16 = label(nullptr, "Label16", "Bearing 1", 5640, 870);
-  txtBg1 = box("txtBg1", above(5, 359.9), 6480, 840, 600, "Range 0 to 359.9");
+  txtBg1 = box("txtBg1", QuantityUpToField(5, 359.9), 6480, 840, 600, "Range 0 to 359.9");
   Label17 = label(nullptr, "Label17", deg + "T", 7140, 870);
 
   Label24 = label(nullptr, "Label24", "L2", 5640, 1290);
-  txtL2Deg = box("txtL2Deg", DegreesField(2, 90), 6000, 1260, 360, "Range 0 to 90");
-  Label23 = label(nullptr, "Label23", deg, 6375, 1260);
-  txtL2Min = box("txtL2Min", MinutesField(4, 59.9), 6480, 1260, 480, "Range 0 to 59.9");
-  Label22 = label(nullptr, "Label22", "'", 6975, 1260);
-  cboL2 = list("cboL2", {"N ", "S "}, 7080, 1260);
+  std::tie(txtL2Deg, Label23, txtL2Min, Label22, cboL2) =
+      LatitudeRow(this, 6000, 1260, {"txtL2Deg", "Label23", "txtL2Min", "Label22", "cboL2"})
+          .controls();
   Label21 = label(nullptr, "Label21", "Lo2", 7920, 1290);
-  txtLo2Deg = box("txtLo2Deg", DegreesField(3, 180), 8400, 1260, 480, "Range 0 to 180");
-  Label20 = label(nullptr, "Label20", deg, 8895, 1260);
-  txtLo2Min = box("txtLo2Min", MinutesField(4, 59.9), 9000, 1260, 480, "Range 0 to 59.9");
-  Label19 = label(nullptr, "Label19", "'", 9495, 1260);
-  cboLo2 = list("cboLo2", {"W ", "E "}, 9600, 1260);
+  std::tie(txtLo2Deg, Label20, txtLo2Min, Label19, cboLo2) =
+      LongitudeRow(this, 8400, 1260, {"txtLo2Deg", "Label20", "txtLo2Min", "Label19", "cboLo2"})
+          .controls();
   Label25 = label(nullptr, "Label25", "Bearing 2", 5640, 1650);
-  txtBg2 = box("txtBg2", above(5, 359.9), 6480, 1620, 600, "Range 0 to 359.9");
+  txtBg2 = box("txtBg2", QuantityUpToField(5, 359.9), 6480, 1620, 600, "Range 0 to 359.9");
   Label18 = label(nullptr, "Label18", deg + "T", 7140, 1650);
 
   chkReciprocal = new QCheckBox(QStringLiteral("Use reciprocal bearings"), this);
@@ -257,12 +239,7 @@ void Form21::buildControls() {
   Label14 = label(nullptr, "Label14", "CMG", 8760, 5700);
   txtResultCourse = output("txtResultCourse", 9240, 5670, 720);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(11160), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 11160, 60);
 
   // Start state.
   optRel->setChecked(true);
@@ -285,11 +262,6 @@ void Form21::buildControls() {
 void Form21::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
-
-  txtL1Deg->config().lock = {{txtL1Min}, 90};
-  txtL2Deg->config().lock = {{txtL2Min}, 90};
-  txtLo1Deg->config().lock = {{txtLo1Min}, 180};
-  txtLo2Deg->config().lock = {{txtLo2Min}, 180};
 
   for (InputBox *b : {txtDist, txtLog1, txtLog2, txtSpeed, txtTimeh, txtTime1, txtTime2})
     b->config().afterChange = [this, b] { Interlock(b); };

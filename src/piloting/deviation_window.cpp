@@ -10,9 +10,7 @@
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/guard.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/textfile.h"
@@ -96,12 +94,7 @@ void Form26::buildControls() {
   cmdClear->setGeometry(tw(1080), tw(kFirstRow + kDeviationRows * kRowPitch + 120), tw(840),
                         tw(360));
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(3300), tw(30), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 3300, 30);
 
   for (int i = 1; i < kDeviationRows; ++i) setTabOrder(txtM[i - 1], txtM[i]);
   setTabOrder(txtM[kDeviationRows - 1], cmdClear);

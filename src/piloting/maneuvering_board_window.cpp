@@ -13,7 +13,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -95,24 +94,9 @@ void Form20::buildControls() {
 
   // Boxes of the table of inputs.
   const auto time = [] { return ClockTimeField(4); };
-  const auto range = [] {
-    FieldConfig c = QuantityField(6);
-    c.outOfRange = Above(200);
-    c.keepFocus = Above(200);
-    return c;
-  };
-  const auto direction = [] {
-    FieldConfig c = QuantityField(5);
-    c.outOfRange = Above(359.9);
-    c.keepFocus = Above(359.9);
-    return c;
-  };
-  const auto speed = [] {
-    FieldConfig c = QuantityField(4);
-    c.outOfRange = Above(99.9);
-    c.keepFocus = Above(99.9);
-    return c;
-  };
+  const auto range = [] { return QuantityUpToField(6, 200); };
+  const auto direction = [] { return QuantityUpToField(5, 359.9); };
+  const auto speed = [] { return QuantityUpToField(4, 99.9); };
   FieldConfig windDir = SignedQuantityField(6);
   windDir.signs = QStringLiteral("-+");
   windDir.outOfRange = [](const QString &t) { return std::fabs(numtext::Val(S(t))) > 359.9; };
@@ -122,12 +106,7 @@ void Form20::buildControls() {
   Label7->setFont(WindowFont(QString::fromLatin1(kTahoma), 12, true));
   Label7->setGeometry(tw(120), tw(60), Label7->sizeHint().width(), tw(360));
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName("cmdPrint");
-  cmdPrint->setGeometry(tw(11580), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip("Print window");
+  cmdPrint = platform::PrintButton(this, 11580, 60);
 
   frmType = new QGroupBox(QStringLiteral("Type of calculation"), this);
   frmType->setObjectName("frmType");
@@ -298,48 +277,41 @@ bool Form20::TypeRefused() {
   return true;
 }
 
+bool Form20::ChooseType(Type type) {
+  if (TypeRefused()) return false;
+  shown_ = type;
+  SetFocusOrder(type);
+  ShowType(type);
+  return true;
+}
+
 void Form20::optCPATypeA_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::A;
-  SetFocusOrder(Type::A);
-  ShowType(Type::A);
+  if (!ChooseType(Type::A)) return;
   txtTime1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optCPATypeB_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::B;
-  SetFocusOrder(Type::B);
-  ShowType(Type::B);
+  if (!ChooseType(Type::B)) return;
   txtCourse1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optIntercept_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::Intercept;
-  SetFocusOrder(Type::Intercept);
-  ShowType(Type::Intercept);
+  if (!ChooseType(Type::Intercept)) return;
   // The first box of the type, as Clear under intercept leaves it.
   txtSpeed1->setFocus();
   surface_->Cls();
 }
 
 void Form20::optWind_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::Wind;
-  SetFocusOrder(Type::Wind);
-  ShowType(Type::Wind);
+  if (!ChooseType(Type::Wind)) return;
   txtCourse->setFocus();
   cmdClear_Click();
 }
 
 void Form20::optWindApp_Click() {
-  if (TypeRefused()) return;
-  shown_ = Type::WindApp;
-  SetFocusOrder(Type::WindApp);
-  ShowType(Type::WindApp);
+  if (!ChooseType(Type::WindApp)) return;
   txtCourse->setFocus();
   cmdClear_Click();
 }

@@ -60,6 +60,8 @@ class Form20 : public platform::Form {
   // True when the type may not change now (a box keeps the focus): the option chosen is set
   // back to the type shown.
   bool TypeRefused();
+  // The type chosen: its boxes shown in their focus order; false when the type was refused.
+  bool ChooseType(Type type);
   platform::WrappingOption *OptionOf(Type type) const;
 
   Type shown_ = Type::A;

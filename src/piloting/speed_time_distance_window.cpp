@@ -7,9 +7,7 @@
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/guard.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -63,18 +61,11 @@ void Form16::buildControls() {
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setGeometry(tw(120), tw(120), tw(5040), tw(660));
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(5340), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 5340, 60);
 
   cmdSpeed = command("cmdSpeed", "&Speed", 120, kSpeedRow - 40);
-  auto speed = QuantityField(4, true);
-  speed.outOfRange = Above(kSpeedLimit);
-  speed.keepFocus = Above(kSpeedLimit);
-  txtSpeed = box("txtSpeed", speed, 1380, kSpeedRow, 720, "Maximum 99.9");
+  txtSpeed =
+      box("txtSpeed", QuantityUpToField(4, kSpeedLimit), 1380, kSpeedRow, 720, "Maximum 99.9");
   lblkn = label("lblkn", "kn", 2160, kSpeedRow + 30);
 
   cmdTime = command("cmdTime", "&Time", 120, kTimeRow - 40);
@@ -99,10 +90,9 @@ void Form16::buildControls() {
   lblm = label("lblm", "m", 4590, kTimeRow + 30);
 
   cmdDistance = command("cmdDistance", "&Distance", 120, kDistanceRow - 40);
-  auto distance = QuantityField(6, true);
-  distance.outOfRange = Above(kDistanceLimit);
-  distance.keepFocus = Above(kDistanceLimit);  // as its siblings hold theirs
-  txtDistance = box("txtDistance", distance, 1380, kDistanceRow, 720, "Maximum 9999.9");
+  // Held above its maximum as its siblings hold theirs.
+  txtDistance = box("txtDistance", QuantityUpToField(6, kDistanceLimit), 1380, kDistanceRow, 720,
+                    "Maximum 9999.9");
   lblnm = label("lblnm", "nm", 2160, kDistanceRow + 30);
 
   cmdClear = command("cmdClear", "&Clear", 120, 2400);

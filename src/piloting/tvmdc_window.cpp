@@ -17,9 +17,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/guard.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -97,12 +95,7 @@ void Form17::buildControls() {
   chkDev->setObjectName(QStringLiteral("chkDev"));
   chkDev->setGeometry(tw(120), tw(90), tw(3000), tw(255));
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(7740), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 7740, 60);
 
   // The direction frame with its two options and arrows.
   Frame1 = new QGroupBox(QStringLiteral("  Direction"), this);

@@ -11,8 +11,6 @@
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -67,12 +65,7 @@ void Form13::buildControls() {
   auto *group = new QButtonGroup(this);
   for (QRadioButton *o : {optCTSSOA, optCTSPLC, optCMGSMG}) group->addButton(o);
 
-  cmdPrint = new QPushButton(this);
-  cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-  cmdPrint->setGeometry(tw(8220), tw(60), tw(310), tw(310));
-  cmdPrint->setIcon(platform::MenuIcon(QStringLiteral("cmdSelectPrinter")));
-  cmdPrint->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
-  cmdPrint->setToolTip(QStringLiteral("Print window"));
+  cmdPrint = platform::PrintButton(this, 8220, 60);
 
   Label15 = label(nullptr, "Label15", "Adjusting for current and/or leeway", 120, 1290);
   QFont bold = font();
@@ -99,10 +92,7 @@ void Form13::buildControls() {
   lblDCT = label(nullptr, "lblDCT", degree, 1935, kRow1);
 
   Label5 = label(nullptr, "Label5", "Cruising Speed", 120, kRow2 + 30);
-  auto cs = QuantityField(4, true);
-  cs.outOfRange = Above(99.9);
-  cs.keepFocus = Above(99.9);
-  txtCS = box("txtCS", cs, 1440, kRow2, 480, "Range 0.1 to 99.9");
+  txtCS = box("txtCS", QuantityUpToField(4, 99.9), 1440, kRow2, 480, "Range 0.1 to 99.9");
   // Below 0.1 (an empty box included) the box keeps the colour it had.
   txtCS->config().baseColor = [this] {
     return txtCS->value() < 0.1 ? txtCS->backColor() : NormalBackColor();
@@ -114,10 +104,7 @@ void Form13::buildControls() {
   txtSet = box("txtSet", DegreesField(3, 359), 3480, kRow1, 480, "Range 0 to 359");
   lblST = label(nullptr, "lblST", degree, 3975, kRow1);
   Label7 = label(nullptr, "Label7", "Avg. Drift", 2640, kRow2 + 30);
-  auto drift = QuantityField(4, true);
-  drift.outOfRange = Above(99.9);
-  drift.keepFocus = Above(99.9);
-  txtDrift = box("txtDrift", drift, 3480, kRow2, 480, "Range 0 to 99.9");
+  txtDrift = box("txtDrift", QuantityUpToField(4, 99.9), 3480, kRow2, 480, "Range 0 to 99.9");
   Label12 = label(nullptr, "Label12", "knots", 4005, kRow2 + 30);
 
   // Leeway.

@@ -179,6 +179,13 @@ FieldConfig QuantityField(int maxLength, bool point) {
   return s;
 }
 
+FieldConfig QuantityUpToField(int maxLength, double maximum) {
+  FieldConfig s = QuantityField(maxLength, true);
+  s.outOfRange = Above(maximum);
+  s.keepFocus = Above(maximum);
+  return s;
+}
+
 FieldConfig SignedQuantityField(int maxLength, bool point) {
   FieldConfig s = QuantityField(maxLength, point);
   s.family = FieldFamily::SignedQuantity;

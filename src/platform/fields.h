@@ -177,6 +177,9 @@ FieldConfig YearField(int first = 1901, int last = 2099);
 FieldConfig ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
 // A quantity: digits and (where `point`) one point; no test.
 FieldConfig QuantityField(int maxLength, bool point = true);
+// A quantity up to `maximum` (a speed, a range, a direction): digits and one point; out of
+// range and focus kept above it.
+FieldConfig QuantityUpToField(int maxLength, double maximum);
 // A signed quantity: "-" at the start, digits and (where `point`) one point; no test.
 FieldConfig SignedQuantityField(int maxLength, bool point = true);
 // A plain count: digits; out of range above `maximum` when given (no validation).

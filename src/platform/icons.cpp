@@ -63,6 +63,15 @@ void waves(QPainter &p, double y, const QColor &c, double width = 1.8) {
   p.drawPath(w);
 }
 
+// n strokes (n even) around c from radius r1 out to r2, the first along the x axis.
+void rays(QPainter &p, QPointF c, int n, double r1, double r2) {
+  for (int i = 0; i < n; ++i) {
+    const double a = i * M_PI / (n / 2);
+    p.drawLine(QPointF(c.x() + r1 * std::cos(a), c.y() + r1 * std::sin(a)),
+               QPointF(c.x() + r2 * std::cos(a), c.y() + r2 * std::sin(a)));
+  }
+}
+
 void roundFrame(QPainter &p, const QColor &fill) {
   p.setPen(pen(kInk, 1));
   p.setBrush(fill);
@@ -139,11 +148,7 @@ const QHash<QString, Drawing> &drawings() {
          p.setPen(QPen(kNavy, 1, Qt::DashLine));
          p.drawLine(QPointF(16, 3), QPointF(16, 22));
          p.setPen(pen(QColor(230, 140, 0), 1.3));
-         for (int i = 0; i < 8; ++i) {
-           const double a = i * M_PI / 4;
-           p.drawLine(QPointF(16 + 7 * std::cos(a), 11 + 7 * std::sin(a)),
-                      QPointF(16 + 9.5 * std::cos(a), 11 + 9.5 * std::sin(a)));
-         }
+         rays(p, {16, 11}, 8, 7, 9.5);
          p.setBrush(kSun);
          p.drawEllipse(QPointF(16, 11), 5, 5);
          p.setPen(Qt::NoPen);
@@ -239,11 +244,7 @@ const QHash<QString, Drawing> &drawings() {
          p.setPen(pen(kInk, 1.2));
          p.setBrush(Qt::white);
          p.drawEllipse(QPointF(16, 16), 11, 11);
-         for (int i = 0; i < 12; ++i) {
-           const double a = i * M_PI / 6;
-           p.drawLine(QPointF(16 + 9 * std::cos(a), 16 + 9 * std::sin(a)),
-                      QPointF(16 + 11 * std::cos(a), 16 + 11 * std::sin(a)));
-         }
+         rays(p, {16, 16}, 12, 9, 11);
          p.setPen(pen(kInk, 1.8));
          p.drawLine(QPointF(16, 16), QPointF(16, 8));
          p.drawLine(QPointF(16, 16), QPointF(21, 19));
@@ -300,11 +301,7 @@ const QHash<QString, Drawing> &drawings() {
          p.drawRect(QRectF(13.5, 1.5, 5, 4));
          p.setBrush(Qt::white);
          p.drawEllipse(QPointF(16, 18), 11.5, 11.5);
-         for (int i = 0; i < 12; ++i) {
-           const double a = i * M_PI / 6;
-           p.drawLine(QPointF(16 + 9.5 * std::cos(a), 18 + 9.5 * std::sin(a)),
-                      QPointF(16 + 11.5 * std::cos(a), 18 + 11.5 * std::sin(a)));
-         }
+         rays(p, {16, 18}, 12, 9.5, 11.5);
          p.setPen(pen(kRed, 1.8));
          p.drawLine(QPointF(16, 18), QPointF(22, 11));
          p.setBrush(kInk);

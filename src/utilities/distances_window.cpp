@@ -40,9 +40,7 @@ Form14::Form14() {
 
   auto label = [this](const char *name, const QString &caption, int left, int top,
                       const char *tip = nullptr) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), tw(225));
+    QLabel *l = Label(this, name, caption, left, top + 30);
     if (tip) l->setToolTip(QString::fromUtf8(tip));
     return l;
   };

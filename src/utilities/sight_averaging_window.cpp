@@ -27,7 +27,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight;
 constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 360;
 
@@ -105,10 +104,7 @@ Form9::Form9() {
     const int top = kFirstRowTop + kRowStep * i;
     auto box = [this, top](const QString &name, FieldConfig config, int left, int width,
                            const char *tip) {
-      auto *b = new InputBox(this, name, std::move(config));
-      b->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-      b->setToolTip(QString::fromUtf8(tip));
-      return b;
+      return Box(this, name, std::move(config), left, top, width, tip);
     };
 
     FieldConfig time = ClockTimeField(6);

@@ -10,6 +10,12 @@ namespace {
 constexpr double kHalf = 0.50000000000001;
 
 double Tenths(double x) { return numtext::Int(x * 10 + kHalf) / 10; }
+
+// The figure's text to tenths, or the box's dashes when it passes its limit (`exceeded`).
+std::string TenthsOrDashes(double value, double limit, const char *dashes, bool &exceeded) {
+  exceeded = value > limit;
+  return exceeded ? dashes : numtext::Format(Tenths(value), "0.0");
+}
 }  // namespace
 
 double TimeMinutes(bool totalHasText, double total, double days, double hours, double minutes) {
@@ -20,8 +26,7 @@ double TimeMinutes(bool totalHasText, double total, double days, double hours, d
 DistanceResult Distance(double speed, double minutes) {
   DistanceResult r;
   r.Distance = numtext::RequireFinite(speed * minutes / 60);
-  r.Exceeded = r.Distance > kDistanceLimit;
-  r.Text = r.Exceeded ? "------" : numtext::Format(Tenths(r.Distance), "0.0");
+  r.Text = TenthsOrDashes(r.Distance, kDistanceLimit, "------", r.Exceeded);
   return r;
 }
 
@@ -29,8 +34,7 @@ SpeedResult Speed(double distance, double minutes) {
   if (minutes == 0) throw std::domain_error("the time is zero");
   SpeedResult r;
   r.Speed = numtext::RequireFinite(distance * 60 / minutes);
-  r.Exceeded = r.Speed > kSpeedLimit;
-  r.Text = r.Exceeded ? "-----" : numtext::Format(Tenths(r.Speed), "0.0");
+  r.Text = TenthsOrDashes(r.Speed, kSpeedLimit, "-----", r.Exceeded);
   return r;
 }
 

@@ -20,13 +20,19 @@ std::string Whole(double v) { return numtext::PlainText(v); }
 
 // ---- Draw list builders ----
 
+// An item of a kind and element at (x, y); the rest as the kind needs.
+ChartItem Item(ChartItem::Kind kind, ChartElement e, double x, double y) {
+  ChartItem it;
+  it.kind = kind;
+  it.element = e;
+  it.x1 = x;
+  it.y1 = y;
+  return it;
+}
+
 void AddLine(SkyChart &c, ChartElement e, double x1, double y1, double x2, double y2,
              ChartStyle style, std::uint32_t colour = kChartForeColour) {
-  ChartItem it;
-  it.kind = ChartItem::Kind::Line;
-  it.element = e;
-  it.x1 = x1;
-  it.y1 = y1;
+  ChartItem it = Item(ChartItem::Kind::Line, e, x1, y1);
   it.x2 = x2;
   it.y2 = y2;
   it.style = style;
@@ -36,11 +42,7 @@ void AddLine(SkyChart &c, ChartElement e, double x1, double y1, double x2, doubl
 
 void AddCircle(SkyChart &c, ChartElement e, double x, double y, double radius, ChartStyle style,
                std::uint32_t colour, std::optional<std::uint32_t> fill = {}) {
-  ChartItem it;
-  it.kind = ChartItem::Kind::Circle;
-  it.element = e;
-  it.x1 = x;
-  it.y1 = y;
+  ChartItem it = Item(ChartItem::Kind::Circle, e, x, y);
   it.radius = radius;
   it.style = style;
   it.colour = colour;
@@ -50,11 +52,7 @@ void AddCircle(SkyChart &c, ChartElement e, double x, double y, double radius, C
 }
 
 void AddText(SkyChart &c, double x, double y, const std::string &text) {
-  ChartItem it;
-  it.kind = ChartItem::Kind::Text;
-  it.element = ChartElement::Name;
-  it.x1 = x;
-  it.y1 = y;
+  ChartItem it = Item(ChartItem::Kind::Text, ChartElement::Name, x, y);
   it.text = text;
   c.items.push_back(it);
 }

@@ -52,26 +52,16 @@ class Figure {
 
   void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour) { Line(e, a, b, colour, style); }
   void Line(MeridianElement e, Pt a, Pt b, std::uint32_t colour, DiagramStyle s) {
-    DiagramItem it;
-    it.kind = DiagramItem::Kind::Line;
-    it.element = e;
-    it.x1 = a.x;
-    it.y1 = a.y;
+    DiagramItem it = Item(DiagramItem::Kind::Line, e, a, colour);
     it.x2 = b.x;
     it.y2 = b.y;
-    it.colour = colour;
     it.width = width;
     it.style = s;
     Add(it);
   }
   void Circle(MeridianElement e, Pt c, double r, std::uint32_t colour, bool filled) {
-    DiagramItem it;
-    it.kind = DiagramItem::Kind::Circle;
-    it.element = e;
-    it.x1 = c.x;
-    it.y1 = c.y;
+    DiagramItem it = Item(DiagramItem::Kind::Circle, e, c, colour);
     it.radius = r;
-    it.colour = colour;
     it.filled = filled;
     it.width = width;
     // A pen wider than one pixel is always drawn solid.
@@ -79,31 +69,31 @@ class Figure {
     Add(it);
   }
   void Arc(MeridianElement e, Pt c, double r, double start, double end, std::uint32_t colour) {
-    DiagramItem it;
-    it.kind = DiagramItem::Kind::Arc;
-    it.element = e;
-    it.x1 = c.x;
-    it.y1 = c.y;
+    DiagramItem it = Item(DiagramItem::Kind::Arc, e, c, colour);
     it.radius = r;
     it.start = Direction(start);
     it.end = Direction(end);
-    it.colour = colour;
     it.width = width;
     it.style = style;
     Add(it);
   }
   void Text(MeridianElement e, Pt at, const char *text) {
-    DiagramItem it;
-    it.kind = DiagramItem::Kind::Text;
-    it.element = e;
-    it.x1 = at.x;
-    it.y1 = at.y;
+    DiagramItem it = Item(DiagramItem::Kind::Text, e, at, kMeridianForeColour);
     it.text = text;
-    it.colour = kMeridianForeColour;
     Add(it);
   }
 
  private:
+  // An item of a kind at a point in a colour; the rest as the kind needs.
+  static DiagramItem Item(DiagramItem::Kind kind, MeridianElement e, Pt at, std::uint32_t colour) {
+    DiagramItem it;
+    it.kind = kind;
+    it.element = e;
+    it.x1 = at.x;
+    it.y1 = at.y;
+    it.colour = colour;
+    return it;
+  }
   // An item whose numbers have no value is left out of the figure.
   void Add(const DiagramItem &it) {
     if (!Finite(it.x1) || !Finite(it.y1) || !Finite(it.x2) || !Finite(it.y2) ||
