@@ -43,10 +43,9 @@ struct AltitudeResult {
   bool DsBeyondHorizon = false;
 };
 
-// Altitude correction of the sight reduction window, for the body a.BodyNumber (0 Polaris,
-// 1-57 stars, 58-61 Venus, Mars, Jupiter, Saturn, 62/63 Moon lower limb or centre/upper
-// limb, 64/65 Sun lower limb or centre/upper limb; the upper limb is taken from the body
-// number, the centre from c.limb).
+// Altitude correction of the sight reduction window, for the body a.BodyNumber (a code of
+// almanac/bodies.h, sight_body: the upper limb is taken from the code, the centre from
+// c.limb).
 // Reads t.GYear and t.GMonth (January and February also as 13 and 14), a.SunR0 (AU),
 // a.Delta (planet, AU), a.SD and a.HPMoon (Sun, Moon; arcmin) and ac.PA, the parallax in
 // altitude that the driver computed from TotCorrNoPA of the previous call.

@@ -5,8 +5,8 @@
 //
 // Planets / PlanetsPlanner
 // Given:
-//   body        sight reduction window: place.BodyNumber 58 Venus, 59 Mars, 60 Jupiter,
-//               61 Saturn; sight planner: place.PlannerBody 60 to 63 for the same.
+//   body        sight reduction window: place.BodyNumber sight_body::kVenus .. kSaturn;
+//               sight planner: place.PlannerBody planner_body::kVenus .. kSaturn.
 //   inst.JD     Julian date of the instant on the UT scale (no Delta T in any pass).
 //   inst.T      planner only: Julian centuries of TT; its first pass takes tau = T/10.
 //   inst.Pi     the window's pi.

@@ -44,8 +44,8 @@ namespace almanac {
 void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place);
 
 // Sight reduction window: the mean elements, and the apparent place when place.BodyNumber
-// is 64 or 65 (the Sun's lower limb or centre, upper limb). For any other body only the
-// seven mean-element fields change.
+// is a Sun code, sight_body::kSunLowerLimb (lower limb or centre) or kSunUpperLimb. For any other
+// body only the seven mean-element fields change.
 void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
 
 // Noon sight window: the mean elements and always the apparent place, without the
@@ -54,10 +54,10 @@ void SunNoon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace
              bool centreLimb);
 
 // Sight planner: the mean elements; the apparent place (RA, Dec in degrees, no copies, no
-// SD) unless one of these holds (place.PlannerBody 58 is the Sun):
-//   TwilightRunFlag false and PlannerBody != 58;
-//   TwilightRunFlag true and 60 <= PlannerBody <= 63;
-//   ListRunFlag and TwilightRunFlag true and PlannerBody <= 57.
+// SD) unless one of these holds (codes of almanac/bodies.h, planner_body):
+//   TwilightRunFlag false and PlannerBody is not kSun;
+//   TwilightRunFlag true and PlannerBody is a planet (kVenus..kSaturn);
+//   ListRunFlag and TwilightRunFlag true and PlannerBody is a star (up to kLastStar).
 void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
 
 // Sight reduction window, for the Venus phase correction: the whole apparent place with no

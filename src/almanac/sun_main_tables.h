@@ -13,8 +13,8 @@ namespace almanac {
 // to 1968. Finishes the correction: writes MainCorr, TotCorr = MainCorr - AddlRef (rounded
 // to 0.1' half away from zero), Ho = ha + TotCorr and the parts haDeg, haMin, HoDeg,
 // HoMin. Refr is the working field and is left holding the main correction.
-// The sight reduction window passes upperLimb = (BodyNumber == 65), the noon sight window
-// its Upper option.
+// The sight reduction window passes upperLimb = (BodyNumber == sight_body::kSunUpperLimb), the noon
+// sight window its Upper option.
 void SunMainAlt(bool upperLimb, const AlmanacInstant &t, AltCorrections &ac);
 
 // The table's main correction (arcmin) alone, same rules.

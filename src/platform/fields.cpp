@@ -102,23 +102,25 @@ TextTest YearKeepsFocus(int first, int last) {
 
 // ---- Families ---------------------------------------------------------------------------------
 
-FieldConfig DegreesField(int maxLength, double maximum) {
+namespace {
+// A family's box of `maxLength` characters, out of range and held above `maximum`.
+FieldConfig UpTo(FieldFamily family, int maxLength, double maximum, bool point) {
   FieldConfig s;
-  s.family = FieldFamily::Degrees;
+  s.family = family;
   s.maxLength = maxLength;
+  s.point = point;
   s.outOfRange = Above(maximum);
   s.keepFocus = Above(maximum);
   return s;
 }
+}  // namespace
+
+FieldConfig DegreesField(int maxLength, double maximum) {
+  return UpTo(FieldFamily::Degrees, maxLength, maximum, false);
+}
 
 FieldConfig MinutesField(int maxLength, double maximum) {
-  FieldConfig s;
-  s.family = FieldFamily::Minutes;
-  s.maxLength = maxLength;
-  s.point = true;
-  s.outOfRange = Above(maximum);
-  s.keepFocus = Above(maximum);
-  return s;
+  return UpTo(FieldFamily::Minutes, maxLength, maximum, true);
 }
 
 FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength) {
@@ -133,12 +135,7 @@ FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength) {
 }
 
 FieldConfig SecondsField(int maxLength, double maximum) {
-  FieldConfig s;
-  s.family = FieldFamily::Seconds;
-  s.maxLength = maxLength;
-  s.outOfRange = Above(maximum);
-  s.keepFocus = Above(maximum);
-  return s;
+  return UpTo(FieldFamily::Seconds, maxLength, maximum, false);
 }
 
 FieldConfig ClockTimeField(int digits) {
@@ -180,10 +177,7 @@ FieldConfig QuantityField(int maxLength, bool point) {
 }
 
 FieldConfig QuantityUpToField(int maxLength, double maximum) {
-  FieldConfig s = QuantityField(maxLength, true);
-  s.outOfRange = Above(maximum);
-  s.keepFocus = Above(maximum);
-  return s;
+  return UpTo(FieldFamily::Quantity, maxLength, maximum, true);
 }
 
 FieldConfig SignedQuantityField(int maxLength, bool point) {

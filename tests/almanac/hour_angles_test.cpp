@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "almanac/angles.h"
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/hour_angles.h"
@@ -26,7 +27,7 @@ struct Records {
 };
 
 // HourAngles for a body other than a star, whose total GHA the caller gives.
-Records WithTotalGHA(double totGHA, double drLo, double ra, int body = 64) {
+Records WithTotalGHA(double totGHA, double drLo, double ra, int body = sight_body::kSunLowerLimb) {
   Records r;
   r.inst.JD = kJD0h;
   r.place.BodyNumber = body;
@@ -156,7 +157,7 @@ TEST(HourAngles, RoundedGHAByKindOfBody) {
   // A planet keeps the previous value.
   Records planet;
   planet.inst.JD = kJD0h;
-  planet.place.BodyNumber = 60;
+  planet.place.BodyNumber = sight_body::kJupiter;
   planet.hours.GHARounded = 123.4;
   planet.hours.TotGHA = 45.0;
   HourAngles(planet.inst, planet.earth, planet.place, planet.hours, planet.alt);
@@ -187,7 +188,7 @@ TEST(HourAngles, HourlyGHAOfAStarIsThatOfAries) {
   HourAnglesHour(r.inst, r.earth, r.place, r.hours);
   EXPECT_EQ(r.hours.GHAHour, r.earth.GHAAriesHr);
   EXPECT_EQ(r.place.SHA, 260.0);
-  r.place.BodyNumber = 64;
+  r.place.BodyNumber = sight_body::kSunLowerLimb;
   HourAnglesHour(r.inst, r.earth, r.place, r.hours);
   EXPECT_DOUBLE_EQ(r.hours.GHAHour, Reduce360Floor(260.0 + r.earth.GHAAriesHr));
   // The noon window has no star case.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/planets.h"
@@ -23,7 +24,7 @@ struct Fixture {
   AlmanacInstant inst;
   EarthAngles earth;
   ApparentPlace place;
-  explicit Fixture(double jd, int body = 58) {
+  explicit Fixture(double jd, int body = sight_body::kVenus) {
     inst.JD = jd;
     inst.T = (jd - 2451545.0) / 36525.0;
     place.BodyNumber = body;
@@ -65,7 +66,7 @@ TEST(Planets, TIsLeftAtTheRetardedInstantWithoutDeltaT) {
 }
 
 TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
-  for (int body = 59; body <= 61; ++body) {
+  for (int body = sight_body::kMars; body <= sight_body::kSaturn; ++body) {
     Fixture f(kJD1992, body);
     f.place.VenusRA = 7.0;
     f.place.VenusDec = 8.0;
@@ -79,16 +80,16 @@ TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
 }
 
 TEST(Planets, ABodyThatIsNotAPlanetIsRefused) {
-  Fixture f(kJD1992, 62);
+  Fixture f(kJD1992, sight_body::kMoonLowerLimb);
   EXPECT_THROW(Planets(f.inst, f.earth, f.place), AlmanacFault);
-  f.place.PlannerBody = 59;
+  f.place.PlannerBody = planner_body::kMoon;
   EXPECT_THROW(PlanetsPlanner(f.inst, f.earth, f.place), AlmanacFault);
 }
 
 TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
   // With T on the UT scale the planner's copy gives the sight reduction window's place.
-  Fixture reduction(kJD1992, 61), planner(kJD1992, 0);
-  planner.place.PlannerBody = 63;
+  Fixture reduction(kJD1992, sight_body::kSaturn), planner(kJD1992, 0);
+  planner.place.PlannerBody = planner_body::kSaturn;
   Planets(reduction.inst, reduction.earth, reduction.place);
   PlanetsPlanner(planner.inst, planner.earth, planner.place);
   EXPECT_NEAR(planner.place.RA, reduction.place.RA, 1e-9);
@@ -96,7 +97,7 @@ TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
   EXPECT_EQ(planner.place.VenusRA, 0.0);
   // A T a day later moves only the first pass: the Earth stays where that pass put it.
   Fixture later(kJD1992, 0);
-  later.place.PlannerBody = 63;
+  later.place.PlannerBody = planner_body::kSaturn;
   later.inst.T += 1.0 / 36525.0;
   PlanetsPlanner(later.inst, later.earth, later.place);
   EXPECT_GT(std::fabs(later.place.RA - reduction.place.RA), 0.01);

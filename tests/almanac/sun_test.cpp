@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "almanac/bodies.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/records.h"
 #include "almanac/sun.h"
@@ -20,7 +21,7 @@ struct Fixture {
   AlmanacInstant inst;
   EarthAngles earth;
   ApparentPlace place;
-  explicit Fixture(double T, int body = 64) {
+  explicit Fixture(double T, int body = sight_body::kSunLowerLimb) {
     inst.T = T;
     place.BodyNumber = body;
     Nutation(inst, earth);

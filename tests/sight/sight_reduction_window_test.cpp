@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "almanac/altitude_correction.h"
+#include "almanac/bodies.h"
 #include "almanac/increments.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
@@ -134,7 +135,7 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_EQ(w->cboMonth->currentText(), "Mar");
   EXPECT_EQ(w->txtYear->text(), "2024");
   EXPECT_EQ(w->cboBody->currentText(), "Sun");
-  EXPECT_EQ(w->data().State.Place.BodyNumber, 64);
+  EXPECT_EQ(w->data().State.Place.BodyNumber, almanac::sight_body::kSunLowerLimb);
   EXPECT_TRUE(w->cboSun->isVisible());
   EXPECT_EQ(w->cboSun->currentText(), "NA val. of hourly GHA/d");
   EXPECT_FALSE(w->cboStars->isVisible() || w->cboPlanets->isVisible() ||
@@ -164,7 +165,7 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_EQ(w->cboBody->itemText(13), "Al Na'ir");
   EXPECT_EQ(w->cboBody->itemData(13).toInt(), 55);
   EXPECT_EQ(w->cboBody->itemText(49), "Polaris");
-  EXPECT_EQ(w->cboBody->itemData(49).toInt(), 0);
+  EXPECT_EQ(w->cboBody->itemData(49).toInt(), almanac::sight_body::kPolaris);
 }
 
 TEST_F(SightWindow, TheTwentyBoxesTakeTheirFamiliesLengthsAndRanges) {

@@ -32,6 +32,14 @@ class Form {
     w.Print(Format(x, format));
   }
 
+  // A correction in minutes: "0.0" and "'", started as far left of column c as its number
+  // text is long (at least four columns).
+  void Correction(int c, double x) {
+    int width = Len(Str(x));
+    if (width < 4) width = 4;
+    At(c - width, Format(x, "0.0") + "'");
+  }
+
   void At(int c, const std::string &text) {
     w.Tab(c);
     w.Print(text);
@@ -315,11 +323,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
 
   // 15
   f.At(7, std::string("v corr (") + vSign);
-  if (vShown) {
-    int w = Len(Str(std::fabs(h.vCorr)));
-    if (w < 4) w = 4;
-    f.At(25 - w, Format(std::fabs(h.vCorr), "0.0") + "'");
-  }
+  if (vShown) f.Correction(25, std::fabs(h.vCorr));
   f.At(40, "ALMANAC - Dec");
   f.End();
 
@@ -354,11 +358,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   else
     f.Angle(19, h.LHADeg, h.LHAMin);
   f.At(38, std::string("d corr (") + dSign);
-  if (dShown) {
-    int w = Len(Str(h.dCorr));
-    if (w < 4) w = 4;
-    f.At(57 - w, Format(h.dCorr, "0.0") + "'");
-  }
+  if (dShown) f.Correction(57, h.dCorr);
   f.End();
 
   // 19
