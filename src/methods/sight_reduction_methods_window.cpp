@@ -25,6 +25,7 @@
 #include "platform/printing.h"
 #include "platform/surface.h"
 #include "platform/units.h"
+#include "sight/fix_commands.h"
 #include "sight/sight_reduction_window.h"
 
 namespace methods {
@@ -35,7 +36,6 @@ using platform::tw;
 namespace {
 
 // Heights of the controls, twips.
-using platform::kBoxHeight, platform::kListHeight, platform::kLabelHeight, platform::kOptionHeight;
 constexpr int kButtonHeight = 360;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -137,17 +137,10 @@ void Form8::buildControls() {
   surface_->setObjectName(QStringLiteral("surface"));
   surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
 
-  auto label = [this](const QString &name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
   const auto read = [this] { return ReadInputs(); };
   auto box = [this, &read](Box b, int left, int top, int width) {
     const BoxSpec &spec = Spec(b);
-    return platform::Box(this, spec.Name, BoxConfig(b, read), left, top, width, kBoxHeight,
-                         spec.ToolTip);
-  };
-  auto list = [this](const QString &name, const QStringList &items, int left, int top) {
-    return List(this, name, items, left, top, 555, kListHeight);
+    return platform::Box(this, spec.Name, BoxConfig(b, read), left, top, width, spec.ToolTip);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -159,12 +152,12 @@ void Form8::buildControls() {
                        Box degBox, QLabel *&degSign, InputBox *&min, Box minBox, QLabel *&minSign,
                        QComboBox **name = nullptr, const QStringList &items = {}) {
     const QString k = QString::fromLatin1(key);
-    captionLabel = label("lbl" + k, QString::fromLatin1(caption), 120, top + 30);
+    captionLabel = Label(this, "lbl" + k, QString::fromLatin1(caption), 120, top + 30);
     deg = box(degBox, 720, top, 480);
-    degSign = label("lbl" + k + "Deg", degree, 1215, top);
+    degSign = Label(this, "lbl" + k + "Deg", degree, 1215, top);
     min = box(minBox, 1320, top, 540);
-    minSign = label("lbl" + k + "Min", QStringLiteral("'"), 1875, top);
-    if (name) *name = list("cbo" + k, items, 2040, top);
+    minSign = Label(this, "lbl" + k + "Min", QStringLiteral("'"), 1875, top);
+    if (name) *name = List(this, "cbo" + k, items, 2040, top, 555);
     top += 360;
   };
   row("GHA", "GHA", lblGHA, txtGHADeg, Box::GHADeg, lblGHADeg, txtGHAMin, Box::GHAMin, lblGHAMin);
@@ -175,12 +168,12 @@ void Form8::buildControls() {
       {"N ", "S "});
   row("Lo", "DR Lo", lblLo, txtLoDeg, Box::LoDeg, lblLoDeg, txtLoMin, Box::LoMin, lblLoMin, &cboLo,
       {"W ", "E "});
-  lblTime = label("lblTime", "Time (hhmm)", 120, top + 30);
+  lblTime = Label(this, "lblTime", "Time (hhmm)", 120, top + 30);
   lblTime->setToolTip(QStringLiteral("Watch Time"));
   txtTime = box(Box::Time, 1320, top, 540);
 
   // The methods.
-  Label6 = label("Label6", "Select Method", 2880, 60);
+  Label6 = Label(this, "Label6", "Select Method", 2880, 60);
   auto method = [this](const char *name, const QString &caption, int column, int row) {
     return Button(this, name, caption, 2880 + column * 1620, 300 + row * 360, 1560, 330);
   };
@@ -222,20 +215,12 @@ void Form8::buildControls() {
     g->hide();
     return g;
   };
-  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto group = [this](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(this);
-    for (QRadioButton *o : options) g->addButton(o);
-  };
   // A frame of two options, one above the other.
   auto two = [&](QGroupBox *f, QRadioButton *&first, const char *firstName, const char *firstText,
                  QRadioButton *&second, const char *secondName, const char *secondText) {
-    first = option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
-    second = option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
-    group({first, second});
+    first = Option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
+    second = Option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
+    Group(this, {first, second});
   };
   framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
   two(framePrecision, optRound, "optRound", "Rounded to five decimal places", optFull, "optFull",
@@ -249,19 +234,19 @@ void Form8::buildControls() {
   two(frameS, optPepperday, "optPepperday", "Pepperday", optFarley, "optFarley", "Farley");
   frame214 = frame("frame214", "Solution using");
   const QString delta = QString(QChar(0x0394));
-  optd = option(frame214, "optd", delta + "d", 120, 300, 1080);
-  optdt = option(frame214, "optdt", delta + "d, " + delta + "t", 1200, 300, 1080);
-  optdtL = option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300, 1260);
-  group({optd, optdt, optdtL});
+  optd = Option(frame214, "optd", delta + "d", 120, 300, 1080);
+  optdt = Option(frame214, "optdt", delta + "d, " + delta + "t", 1200, 300, 1080);
+  optdtL = Option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300, 1260);
+  Group(this, {optd, optdt, optdtL});
   // The solutions' captions carry their own delta: the label beside the frame stays empty, so
   // that no stray letter stands against the buttons.
-  Label9 = label("Label9", QString(), 7620, 450);
+  Label9 = Label(this, "Label9", QString(), 7620, 450);
   Label9->hide();
 
-  chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600, kOptionHeight);
-  chkSadler = Check(this, "chkSadler", "Use Sadler Technique", 7800, 1290, 3600, kOptionHeight);
-  chkInterpolateB = Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800, 1290,
-                          3600, kOptionHeight);
+  chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600);
+  chkSadler = Check(this, "chkSadler", "Use Sadler Technique", 7800, 1290, 3600);
+  chkInterpolateB =
+      Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800, 1290, 3600);
   for (QCheckBox *c : {chkDSD, chkSadler, chkInterpolateB}) c->hide();
 
   // Meridian Diagram, Save for Fix, Establish Fix.
@@ -397,14 +382,7 @@ void Form8::connectHandlers() {
 
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
   OnCommand(cmdClearSome, [this] { cmdClearSome_Click(); });
-  OnCommand(
-      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
-  OnCommand(
-      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
-  OnCommand(
-      cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
-  OnCommand(
-      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  sight::ConnectFixCommands(this);
 }
 
 void Form8::Form_Load() {

@@ -59,13 +59,8 @@ void Form26::buildControls() {
   lblDeviation = heading("lblDeviation", "Deviation (°)", 2040);
 
   auto display = [this](const QString &name, int left, int top, int width) {
-    auto *d = new QLineEdit(this);
-    d->setObjectName(name);
-    d->setReadOnly(true);
-    d->setFocusPolicy(Qt::NoFocus);
+    QLineEdit *d = ResultBox(this, name, left, top, width, kBoxHeight);
     d->setAlignment(Qt::AlignRight);
-    d->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    SetBackColor(d, NormalBackColor());
     return d;
   };
   for (int i = 0; i <= kDeviationRows; ++i) {

@@ -198,18 +198,9 @@ void Form17::buildControls() {
   txtYI = box("txtYI", WholeNumberField(4), c1, 1860, 600, "Limited to 4 digits");
 
   lblCorrectedVariation = label("lblCorrectedVariation", "Corrected Variation", kRightLeft, 2490);
-  auto display = [this](const char *name, int left, int top, int width) {
-    auto *d = new QLineEdit(this);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setReadOnly(true);
-    d->setFocusPolicy(Qt::NoFocus);
-    d->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    SetBackColor(d, NormalBackColor());
-    return d;
-  };
-  txtCorrVar = display("txtCorrVar", c1, 2460, 600);
+  txtCorrVar = ResultBox(this, "txtCorrVar", c1, 2460, 600, kBoxHeight);
   label("", degree, c1 + 615, 2460);
-  txtEW = display("txtEW", c1 + 720, 2460, 420);
+  txtEW = ResultBox(this, "txtEW", c1 + 720, 2460, 420, kBoxHeight);
   lblRounded = label("lblRounded", "(rounded to whole degrees)", c1 - 300, 2820);
 
   optDown->setChecked(true);

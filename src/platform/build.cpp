@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -196,6 +197,17 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
   b->setObjectName(name);
   b->setGeometry(tw(left), tw(top), tw(width), tw(height));
   return b;
+}
+
+QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, int width,
+                     int height) {
+  auto *e = new QLineEdit(parent);
+  e->setObjectName(name);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  SetBackColor(e, NormalBackColor());
+  return e;
 }
 
 QPushButton *PrintButton(QWidget *parent, int left, int top) {

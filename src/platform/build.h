@@ -18,6 +18,7 @@ class QObject;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -89,6 +90,11 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, i
 // A command button.
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                     int width, int height);
+
+// A box that only the window writes (a result, a table's column): read-only, out of the tab
+// order, with NormalBackColor.
+QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, int width,
+                     int height = kBoxHeight);
 
 // A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
 // and the tip "Print window".

@@ -35,10 +35,6 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     return l;
   };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, 285, tip);
-  };
   auto list = [this](const char *name, const QStringList &items, int left, int top) {
     return List(this, name, items, left, top, 555, 315);
   };
@@ -56,10 +52,10 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   auto row = [&](PositionNames names, FieldConfig degrees, const char *tip,
                  const QStringList &sides, int left, int width) {
     const int minutes = left + width + 120;
-    auto *degreesBox = box(names.degrees, std::move(degrees), left, 1080, width, tip);
+    auto *degreesBox = Box(this, names.degrees, std::move(degrees), left, 1080, width, tip);
     auto *degreeSign = label(names.degreeSign, degree, left + width + 10, 1080, 120, 225);
     auto *minutesBox =
-        box(names.minutes, MinutesField(4, 59.9), minutes, 1080, 480, "Range 0 to 59.9");
+        Box(this, names.minutes, MinutesField(4, 59.9), minutes, 1080, 480, "Range 0 to 59.9");
     auto *minuteSign = label(names.minuteSign, "'", minutes + 490, 1080, 90, 225);
     auto *hemisphere = list(names.hemisphere, sides, minutes + 600, 1065);
     return std::tuple(degreesBox, degreeSign, minutesBox, minuteSign, hemisphere);

@@ -35,8 +35,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
-
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
 
@@ -77,16 +75,6 @@ void Form12::buildControls() {
   surface_ = platform::WindowSurface(this);
 
   const QString degree = QString(QChar(0x00B0));
-  auto label = [](QWidget *parent, const char *name, const QString &caption, int left, int top) {
-    return Label(parent, name, caption, left, top, kLabelHeight);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, kListHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
   // A position row; the minutes' range is always under 60.
   auto position = [this](PositionNames names, FieldConfig degrees, const char *tip,
                          FieldConfig minutes, const QStringList &hemispheres, int left, int top,
@@ -96,24 +84,13 @@ void Form12::buildControls() {
                  {std::move(degrees), tip, std::move(minutes), "Range 0 to 59.9", hemispheres,
                   degreesWidth, 480, listWidth, kBoxHeight, kLabelHeight, kListHeight},
                  left, top);
-    return std::tuple(row.degrees, row.degreeSign, row.minutes, row.minuteSign, row.hemisphere);
+    return row.controls();
   };
-  // A latitude row of whole degrees to `bound`, and a longitude row; `sides` the list's items.
+  // A latitude row of whole degrees to `bound`.
   auto latitude = [&position](PositionNames names, int bound, int left, int top) {
     const std::string tip = "Range 0 to " + std::to_string(bound);
     return position(names, DegreesField(2, bound), tip.c_str(), MinutesField(4, 59.9), {"N ", "S "},
                     left, top, 360, 615);
-  };
-  auto longitude = [&position](PositionNames names, const QStringList &sides, int left, int top) {
-    return position(names, DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), sides,
-                    left, top, 480, 615);
-  };
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, kOptionHeight);
-  };
-  auto check = [this](const char *name, const QString &caption, int left, int top, int width) {
-    return Check(this, name, caption, left, top, width, kOptionHeight);
   };
   auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
@@ -136,11 +113,11 @@ void Form12::buildControls() {
 
   // The sailing.
   Frame1 = frame("Frame1", "Select Sailing", 720, 240, 6855, 840);
-  optMidLat = option(Frame1, "optMidLat", "Mid-Latitude", 120, 450, 1200);
-  optMercatorE = option(Frame1, "optMercatorE", "Mercator (WGS72 ellipsoid)", 1380, 330, 2700);
-  optMercatorS = option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
-  optAccurateRhumb = option(Frame1, "optAccurateRhumb", "  Accurate Rhumb Line", 4140, 450, 1620);
-  optGreatCircle = option(Frame1, "optGreatCircle", "Great Circle", 5760, 450, 1050);
+  optMidLat = Option(Frame1, "optMidLat", "Mid-Latitude", 120, 450, 1200);
+  optMercatorE = Option(Frame1, "optMercatorE", "Mercator (WGS72 ellipsoid)", 1380, 330, 2700);
+  optMercatorS = Option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
+  optAccurateRhumb = Option(Frame1, "optAccurateRhumb", "  Accurate Rhumb Line", 4140, 450, 1620);
+  optGreatCircle = Option(Frame1, "optGreatCircle", "Great Circle", 5760, 450, 1050);
   {
     // Each option as wide as its caption, the columns spread over the frame.
     const int mercator =
@@ -164,52 +141,51 @@ void Form12::buildControls() {
       x += widths[k] + gap;
     }
   }
-  grpSailing = new QButtonGroup(this);
-  for (QRadioButton *o : {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle})
-    grpSailing->addButton(o);
+  grpSailing =
+      Group(this, {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle});
 
   cmdPrint = platform::PrintButton(this, 7920, 0);
 
   // The function.
   frameCalculate = frame("frameCalculate", "Calculate", 480, 1200, 7335, 600);
-  optCD = option(frameCalculate, "optCD", "Course and Distance", 240, 330, 2100);
-  optL2Lo2 = option(frameCalculate, "optL2Lo2", "Destination L and Lo", 2640, 330, 2100);
-  optSD = option(frameCalculate, "optSD", "Set and Drift", 5040, 330, 1600);
-  grpRhumbFunction = new QButtonGroup(this);
-  for (QRadioButton *o : {optCD, optL2Lo2, optSD}) grpRhumbFunction->addButton(o);
+  optCD = Option(frameCalculate, "optCD", "Course and Distance", 240, 330, 2100);
+  optL2Lo2 = Option(frameCalculate, "optL2Lo2", "Destination L and Lo", 2640, 330, 2100);
+  optSD = Option(frameCalculate, "optSD", "Set and Drift", 5040, 330, 1600);
+  grpRhumbFunction = Group(this, {optCD, optL2Lo2, optSD});
   frameCalculateGC = frame("frameCalculateGC", "Calculate", 480, 1200, 7335, 600);
-  optICD = option(frameCalculateGC, "optICD", "Initial Course and Distance", 240, 330, 2500);
-  optL2Lo2GC = option(frameCalculateGC, "optL2Lo2GC", "Destination L and Lo", 2880, 330, 2100);
-  grpGCFunction = new QButtonGroup(this);
-  for (QRadioButton *o : {optICD, optL2Lo2GC}) grpGCFunction->addButton(o);
+  optICD = Option(frameCalculateGC, "optICD", "Initial Course and Distance", 240, 330, 2500);
+  optL2Lo2GC = Option(frameCalculateGC, "optL2Lo2GC", "Destination L and Lo", 2880, 330, 2100);
+  grpGCFunction = Group(this, {optICD, optL2Lo2GC});
 
   // The start position, and the second position.
-  lblL1 = label(this, "lblL1", "L1", 120, 1950);
+  lblL1 = Label(this, "lblL1", "L1", 120, 1950);
   std::tie(txtL1Deg, Label2, txtL1Min, Label3, cboL1) =
       latitude({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, 84, 720, 1920);
-  lblLo1 = label(this, "lblLo1", "Lo1", 120, 2310);
+  lblLo1 = Label(this, "lblLo1", "Lo1", 120, 2310);
   std::tie(txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1) =
-      longitude({"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"}, {"W ", "E "}, 600, 2280);
+      LongitudeRow(this, 600, 2280, {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"})
+          .controls();
 
-  lblL2 = label(this, "lblL2", "L2", 120, 3870);
+  lblL2 = Label(this, "lblL2", "L2", 120, 3870);
   std::tie(txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2) =
       latitude({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, 84, 720, 3840);
-  lblLo2 = label(this, "lblLo2", "Lo2", 120, 4230);
-  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) = longitude(
-      {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"}, {"W ", "E "}, 600, 4200);
+  lblLo2 = Label(this, "lblLo2", "Lo2", 120, 4230);
+  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) =
+      LongitudeRow(this, 600, 4200, {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"})
+          .controls();
 
   // The DR and fix captions cover the position captions in Set and Drift.
-  lblDRL = label(this, "lblDRL", "DR L", 120, 1950);
-  lblDRLo = label(this, "lblDRLo", "DR Lo", 120, 2310);
-  lblFixL = label(this, "lblFixL", "Fix L", 120, 3870);
-  lblFixLo = label(this, "lblFixLo", "Fix Lo", 120, 4230);
+  lblDRL = Label(this, "lblDRL", "DR L", 120, 1950);
+  lblDRLo = Label(this, "lblDRLo", "DR Lo", 120, 2310);
+  lblFixL = Label(this, "lblFixL", "Fix L", 120, 3870);
+  lblFixLo = Label(this, "lblFixLo", "Fix Lo", 120, 4230);
   for (QLabel *l : {lblDRL, lblDRLo, lblFixL, lblFixLo}) SetBackColor(l, SystemColor(15));
 
   // The true course.
-  lblCourse = label(this, "lblCourse", "True Course", 2760, 1950);
-  txtCourse = box("txtCourse", QuantityField(5), 3720, 1920, 600, "Range 0 to 359.9");
-  lblCourseDeg = label(this, "lblCourseDeg", degree, 4335, 1920);
-  lblInitial = label(this, "lblInitial", "(Initial)", 2880, 2150);
+  lblCourse = Label(this, "lblCourse", "True Course", 2760, 1950);
+  txtCourse = Box(this, "txtCourse", QuantityField(5), 3720, 1920, 600, "Range 0 to 359.9");
+  lblCourseDeg = Label(this, "lblCourseDeg", degree, 4335, 1920);
+  lblInitial = Label(this, "lblInitial", "(Initial)", 2880, 2150);
 
   // The ways of giving the distance (left) and the time (right), in their frame.
   Shape1 = new QFrame(this);
@@ -223,56 +199,55 @@ void Form12::buildControls() {
   Line6 = line("Line6", 3840, 3038, 6240, 3038);
   Line5 = line("Line5", 6600, 3038, 8175, 3038);
   // "OR" centred in the gaps of the rule, between the upper and the lower rows of boxes.
-  lblor = label(this, "lblor", "OR", 3480, 2933);
-  lblor2 = label(this, "lblor2", "OR", 6240, 2933);
+  lblor = Label(this, "lblor", "OR", 3480, 2933);
+  lblor2 = Label(this, "lblor2", "OR", 6240, 2933);
   for (QLabel *l : {lblor, lblor2}) {
     l->setGeometry(l->x(), l->y(), tw(360), tw(210));
     l->setAlignment(Qt::AlignCenter);
   }
 
-  lblLog1 = label(this, "lblLog1", "Log1", 2880, 2370);
-  txtLog1 = box("txtLog1", QuantityField(6), 3360, 2340, 720, "Range 0 to 9999.9");
-  lblLog1nm = label(this, "lblLog1nm", "nm", 4140, 2370);
-  lblLog2 = label(this, "lblLog2", "Log2", 2880, 2670);
-  txtLog2 = box("txtLog2", QuantityField(6), 3360, 2640, 720, "Range 0 to 9999.9");
-  lblLog2nm = label(this, "lblLog2nm", "nm", 4140, 2670);
-  lblDistance = label(this, "lblDistance", "Distance", 2800, 3180);
-  txtDist = box("txtDist", QuantityField(7), 3480, 3150, 600, "Range 0 to 10800");
-  lblnm = label(this, "lblnm", "nm", 4140, 3180);
+  lblLog1 = Label(this, "lblLog1", "Log1", 2880, 2370);
+  txtLog1 = Box(this, "txtLog1", QuantityField(6), 3360, 2340, 720, "Range 0 to 9999.9");
+  lblLog1nm = Label(this, "lblLog1nm", "nm", 4140, 2370);
+  lblLog2 = Label(this, "lblLog2", "Log2", 2880, 2670);
+  txtLog2 = Box(this, "txtLog2", QuantityField(6), 3360, 2640, 720, "Range 0 to 9999.9");
+  lblLog2nm = Label(this, "lblLog2nm", "nm", 4140, 2670);
+  lblDistance = Label(this, "lblDistance", "Distance", 2800, 3180);
+  txtDist = Box(this, "txtDist", QuantityField(7), 3480, 3150, 600, "Range 0 to 10800");
+  lblnm = Label(this, "lblnm", "nm", 4140, 3180);
 
-  lblTime1 = label(this, "lblTime1", "Time1 (hhmm)", 5520, 2370);
-  txtTime1 = box("txtTime1", ClockTimeField(4), 6600, 2340, 600, "Range 0000 to 2359");
-  lblTime2 = label(this, "lblTime2", "Time2 (hhmm)", 5520, 2670);
-  txtTime2 = box("txtTime2", ClockTimeField(4), 6600, 2640, 600, "Range 0000 to 2359");
-  lblSpeed = label(this, "lblSpeed", "Speed", 4800, 3180);
-  txtSpeed = box("txtSpeed", QuantityField(4), 5280, 3150, 480, "Range 0 to 99.9");
-  lblkn = label(this, "lblkn", "kn", 5800, 3180);
-  lblTime = label(this, "lblTime", "Run Time", 6240, 3180);
-  txtTimeh = box("txtTimeh", WholeNumberField(2), 6960, 3150, 360, "Range 0 to 99");
-  lblh = label(this, "lblh", "h", 7335, 3180);
-  txtTimem = box("txtTimem", WholeNumberField(3), 7440, 3150, 480, "Range 0 to 999 or 59");
-  lblm = label(this, "lblm", "m", 7935, 3180);
+  lblTime1 = Label(this, "lblTime1", "Time1 (hhmm)", 5520, 2370);
+  txtTime1 = Box(this, "txtTime1", ClockTimeField(4), 6600, 2340, 600, "Range 0000 to 2359");
+  lblTime2 = Label(this, "lblTime2", "Time2 (hhmm)", 5520, 2670);
+  txtTime2 = Box(this, "txtTime2", ClockTimeField(4), 6600, 2640, 600, "Range 0000 to 2359");
+  lblSpeed = Label(this, "lblSpeed", "Speed", 4800, 3180);
+  txtSpeed = Box(this, "txtSpeed", QuantityField(4), 5280, 3150, 480, "Range 0 to 99.9");
+  lblkn = Label(this, "lblkn", "kn", 5800, 3180);
+  lblTime = Label(this, "lblTime", "Run Time", 6240, 3180);
+  txtTimeh = Box(this, "txtTimeh", WholeNumberField(2), 6960, 3150, 360, "Range 0 to 99");
+  lblh = Label(this, "lblh", "h", 7335, 3180);
+  txtTimem = Box(this, "txtTimem", WholeNumberField(3), 7440, 3150, 480, "Range 0 to 999 or 59");
+  lblm = Label(this, "lblm", "m", 7935, 3180);
 
   // The prior fix, at the place of the true course.
   chkDriftAngle =
-      check("chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation", 2745,
-            1920, 4700);
-  Label14 = label(this, "Label14", "Prior fix L", 2760, 2190);
+      Check(this, "chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",
+            2745, 1920, 4700);
+  Label14 = Label(this, "Label14", "Prior fix L", 2760, 2190);
   std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
       latitude({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, 89, 3720, 2160);
-  Label11 = label(this, "Label11", "Prior fix Lo", 2760, 2505);
-  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) = longitude(
-      {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, {"W", "E"}, 3600, 2475);
+  Label11 = Label(this, "Label11", "Prior fix Lo", 2760, 2505);
+  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
+      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, DegreesField(3, 180),
+               "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600, 2475, 480, 615);
 
   // Composite sailing.
-  chkComposite = check("chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
+  chkComposite = Check(this, "chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
   Frame3 = frame("Frame3", QString(), 4800, 2385, 975, 600);
-  optMethod1 = option(Frame3, "optMethod1", "Method 1", 90, 75, 840);
-  optMethod2 = option(Frame3, "optMethod2", "Method 2", 90, 315, 840);
-  grpMethod = new QButtonGroup(this);
-  grpMethod->addButton(optMethod1);
-  grpMethod->addButton(optMethod2);
-  lblLimLat = label(this, "lblLimLat", "Latitude limit", 3000, 3045);
+  optMethod1 = Option(Frame3, "optMethod1", "Method 1", 90, 75, 840);
+  optMethod2 = Option(Frame3, "optMethod2", "Method 2", 90, 315, 840);
+  grpMethod = Group(this, {optMethod1, optMethod2});
+  lblLimLat = Label(this, "lblLimLat", "Latitude limit", 3000, 3045);
   std::tie(txtL3Deg, Label16, txtL3Min, Label15, cboL3) =
       position({"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"}, DegreesField(0, 89),
                "Range 1 to 89", MinutesField(0, 59.9), {"N", "S"}, 3960, 3015, 360, 500);
@@ -288,13 +263,13 @@ void Form12::buildControls() {
   }
 
   // The chosen mid-latitude for a CLS SAPS plot.
-  chkML = check("chkML", "Use this mid-latitude for CLS SAPS plot", 120, 3480, 3000);
+  chkML = Check(this, "chkML", "Use this mid-latitude for CLS SAPS plot", 120, 3480, 3000);
   chkML->resize(chkML->sizeHint().width(), chkML->height());
-  txtMLDeg = box("txtMLDeg", DegreesField(2, 55), 3240, 3450, 360, "Range 0 to 55");
-  Label4 = label(this, "Label4", degree, 3615, 3450);
-  cboMLmin = list("cboMLmin", {"00", "10", "20", "30", "40", "50"}, 3720, 3450, 600);
-  Label1 = label(this, "Label1", "'", 4335, 3450);
-  cboML = list("cboML", {"N ", "S "}, 4440, 3450, 615);
+  txtMLDeg = Box(this, "txtMLDeg", DegreesField(2, 55), 3240, 3450, 360, "Range 0 to 55");
+  Label4 = Label(this, "Label4", degree, 3615, 3450);
+  cboMLmin = List(this, "cboMLmin", {"00", "10", "20", "30", "40", "50"}, 3720, 3450, 600);
+  Label1 = Label(this, "Label1", "'", 4335, 3450);
+  cboML = List(this, "cboML", {"N ", "S "}, 4440, 3450, 615);
   {
     // The boxes follow the check box's caption.
     const int dx = std::max(0, chkML->geometry().right() + 4 - txtMLDeg->x());

@@ -34,6 +34,7 @@
 #include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/establish_fix_window.h"
+#include "sight/fix_commands.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/time_diagram_view.h"
 
@@ -446,14 +447,7 @@ void Form1::connectHandlers() {
 
   OnCommand(
       cmdReduce, [this] { cmdReduce_Click(); }, QStringLiteral("Sight reduction"));
-  OnCommand(
-      cmdSave, [this] { cmdSave_Click(); }, QStringLiteral("Save for Fix"));
-  OnCommand(
-      cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Establish Fix"));
-  OnCommand(
-      cmdMerDiag, [this] { cmdMerDiag_Click(); }, QStringLiteral("Meridian Diagram"));
-  OnCommand(
-      cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+  ConnectFixCommands(this);
   cmdEqT->onPress = [this](int) {
     platform::Guard(
         QStringLiteral("Equation of time"), [this] { cmdEqT_MouseDown(); }, this);

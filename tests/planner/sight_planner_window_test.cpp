@@ -666,6 +666,9 @@ TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
   auto *ccw = find<QPushButton>(*w, "cmdCCW");
   Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
   ASSERT_TRUE(w->RotationTimer->isActive());
+  // The test takes the next step itself: on a busy machine the timer's own step could
+  // otherwise fall inside the list changes below.
+  w->RotationTimer->start(60000);
   const float angle = w->data().TwoBodyAngle;
   // The date made impossible while the button is held: the next step stops the rotation.
   choose(*w, "cboDay", "31");
