@@ -13,16 +13,16 @@ namespace numtext {
 
 // A printed block: its lines (UTF-8; the degree sign is one column) and the y of its first
 // line in twips from the top of the window's client area.
+struct TextBlock {
+  int TopTwips = 0;
+  std::vector<std::string> Lines;
+};
+
 // A text at a tab column of a list printed in a window's font (1 at the left edge, each column
 // the average character width of that font).
 struct ColumnText {
   int Column = 1;
   std::string Text;
-};
-
-struct TextBlock {
-  int TopTwips = 0;
-  std::vector<std::string> Lines;
 };
 
 class Worksheet {
@@ -56,7 +56,8 @@ class Worksheet {
   int column_ = 1;
 };
 
-// Column count of a UTF-8 text (code points): Len.
+// Column count of a UTF-8 text (code points): Len. The one counter of the grid's columns, for
+// worksheets and for pages read on the grid alike.
 int Columns(std::string_view text);
 
 }  // namespace numtext

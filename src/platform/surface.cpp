@@ -214,6 +214,53 @@ void Surface::Print(std::initializer_list<PrintItem> items, LineEnd end) {
 
 void Surface::Print() { newLine(); }
 
+void Surface::PrintPage(const numtext::PrintPage &page) {
+  using Kind = numtext::PrintOp::Kind;
+  const double columnTwips = page.ColumnPitch();
+  const double lineTwips = page.LinePitch();
+  double top = CurrentY();
+  int row = 0;
+  // With a line pitch: a line ended, or a tab that has gone on to the next line, puts the
+  // position on the page's next line.
+  auto keepPitch = [&](bool newLine) {
+    if (lineTwips <= 0) return;
+    if (newLine || CurrentY() > top + row * lineTwips + 0.5) {
+      ++row;
+      SetCurrentY(top + row * lineTwips);
+    }
+  };
+  for (const numtext::PrintOp &op : page.Ops()) {
+    switch (op.kind) {
+      case Kind::Text: Print({QString::fromStdString(op.text)}, LineEnd::Keep); break;
+      case Kind::Tab:
+        if (columnTwips > 0) {
+          SetCurrentX((std::max(1, op.column) - 1) * columnTwips);
+        } else {
+          Print({Tab(op.column)}, LineEnd::Keep);
+          keepPitch(false);
+        }
+        break;
+      case Kind::EndLine:
+        Print();
+        keepPitch(true);
+        break;
+      case Kind::MoveTo:
+        SetCurrent(op.x, op.y);
+        top = CurrentY();
+        row = 0;
+        break;
+      case Kind::MoveX: SetCurrentX(op.x); break;
+      case Kind::Bold: SetFontBold(op.on); break;
+      case Kind::Underline: SetFontUnderline(op.on); break;
+      case Kind::Cls:
+        Cls();
+        top = CurrentY();
+        row = 0;
+        break;
+    }
+  }
+}
+
 // ---- Drawing ----------------------------------------------------------------------------------
 
 void Surface::addShape(SurfaceShape s) {

@@ -57,7 +57,7 @@
 #include <string>
 #include <vector>
 
-#include "numtext/worksheet.h"
+#include "numtext/print_page.h"
 
 namespace platform {
 
@@ -144,6 +144,9 @@ class Surface : public QWidget {
   void Print(const std::vector<PrintItem> &items, LineEnd end = LineEnd::Break);
   // An empty print statement: ends the line.
   void Print();
+  // Carries out a page's print operations in order, from the current position (the page's
+  // texts in the surface's font and colour; its bold and underline changes stay in force).
+  void PrintPage(const numtext::PrintPage &page);
   // Width and height of a text in the present font, in the present scale (a y-up scale gives a
   // negative height).
   double TextWidth(const QString &text) const;

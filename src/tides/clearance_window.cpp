@@ -123,9 +123,9 @@ void Form25::cmdCalcVert_Click() {
   Results = VerticalClearances(Inputs());
   const ClearanceSheet sheet = ClearanceFormulas(Inputs(), Results);
   surface_->SetCurrent(0, 2460);
-  PrintStatements(*surface_, sheet.Vertical);
+  surface_->PrintPage(sheet.Vertical);
   surface_->SetCurrent(0, 5040);
-  PrintStatements(*surface_, sheet.Depth);
+  surface_->PrintPage(sheet.Depth);
 }
 
 void Form25::SetHeightOfTide(const QString &height) {

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kLocalizedDataTop = 2300;
 constexpr int kWorksheetTop = 2540;
-constexpr int kLineTwips = 195;
 const char *const kCalculation = "Set and drift";
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -319,7 +318,7 @@ void Form24::cmdCurrents_Click() {
 void Form24::PrintLocalizedData() {
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
   surface_->SetCurrent(0, kLocalizedDataTop);
-  PrintStatements(*surface_, {LocalizedDataLine(Boxes(), Method(), data_.Work)});
+  surface_->PrintPage(LocalizedDataLine(Boxes(), Method(), data_.Work));
 }
 
 void Form24::NoticeChoice() {
@@ -367,7 +366,7 @@ void Form24::FinishCalculation(int generation) {
   PrintLocalizedData();
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, kWorksheetTop);
-  PrintStatements(*surface_, finish.Worksheet, kLineTwips);
+  surface_->PrintPage(finish.Worksheet);
 }
 
 // ---- The choice boxes ---------------------------------------------------------------------------

@@ -31,8 +31,6 @@ using platform::tw;
 namespace {
 
 constexpr int kWorksheetTop = 2100;
-// The worksheet's lines are 195 twips apart, as its grid lines are drawn.
-constexpr int kLineTwips = 195;
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -223,7 +221,7 @@ void Form23::cmdTides_Click() {
   }
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, kWorksheetTop);
-  PrintStatements(*surface_, run.Worksheet, kLineTwips);
+  surface_->PrintPage(run.Worksheet);
   if (run.Stop == TideStop::DesiredTimeOutside) {
     platform::MsgBox(Q(run.Message));
     return;

@@ -7,43 +7,11 @@
 #include <cmath>
 
 #include "platform/colours.h"
-#include "platform/surface.h"
 #include "platform/units.h"
 
 namespace tides {
 
 using platform::tw;
-
-void PrintStatements(platform::Surface &surface, const PrintBlock &block, int lineTwips) {
-  const bool bold = surface.FontBold();
-  const double top = surface.CurrentY();
-  int row = 0;
-  // A tab past the end of the line, or the end of a statement, has moved to the next line:
-  // put it on the line pitch.
-  auto keepPitch = [&](bool newLine) {
-    if (lineTwips <= 0) return;
-    if (newLine || surface.CurrentY() > top + row * lineTwips + 0.5) {
-      ++row;
-      surface.SetCurrentY(top + row * lineTwips);
-    }
-  };
-  for (const PrintStatement &s : block) {
-    for (const PrintPiece &p : s.pieces) {
-      if (p.kind == PrintPiece::Kind::Tab) {
-        surface.Print({platform::Tab(p.column)}, platform::LineEnd::Keep);
-        keepPitch(false);
-        continue;
-      }
-      surface.SetFontBold(p.bold);
-      surface.Print({QString::fromStdString(p.text)}, platform::LineEnd::Keep);
-      surface.SetFontBold(bold);
-    }
-    if (s.endLine) {
-      surface.Print();
-      keepPitch(true);
-    }
-  }
-}
 
 QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width) {
   auto *w = new QWidget(parent);

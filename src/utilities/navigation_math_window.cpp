@@ -56,16 +56,10 @@ InputBox *Box(QWidget *parent, const char *name, FieldConfig config, int left, i
   return platform::Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
 }
 
-// A box that only the tool writes: locked against typing and out of the tab order.
-QLineEdit *ResultBox(QWidget *parent, const char *name, int left, int top, int width,
-                     const QColor &back = platform::NormalBackColor()) {
-  auto *e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-  e->setReadOnly(true);
-  e->setFocusPolicy(Qt::NoFocus);
-  platform::SetBackColor(e, back);
-  return e;
+// A result box on the shaded back colour of the unit conversion's fields.
+QLineEdit *Shaded(QLineEdit *box) {
+  platform::SetBackColor(box, ShadedBackColor());
+  return box;
 }
 
 QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top,
@@ -236,11 +230,11 @@ void Form15::buildInterpolation() {
   txtK3 = Box(this, "txtK3", known, col[2], row[0], width);
   txtK2 = Box(this, "txtK2", known, col[0], row[2], width);
   txtK4 = Box(this, "txtK4", known, col[2], row[2], width);
-  txtU1 = ResultBox(this, "txtU1", col[1], row[0], width, ShadedBackColor());
-  txtU3 = ResultBox(this, "txtU3", col[0], row[1], width, ShadedBackColor());
-  txtU5 = ResultBox(this, "txtU5", col[1], row[1], width, ShadedBackColor());
-  txtU4 = ResultBox(this, "txtU4", col[2], row[1], width, ShadedBackColor());
-  txtU2 = ResultBox(this, "txtU2", col[1], row[2], width, ShadedBackColor());
+  txtU1 = Shaded(platform::ResultBox(this, "txtU1", col[1], row[0], width));
+  txtU3 = Shaded(platform::ResultBox(this, "txtU3", col[0], row[1], width));
+  txtU5 = Shaded(platform::ResultBox(this, "txtU5", col[1], row[1], width));
+  txtU4 = Shaded(platform::ResultBox(this, "txtU4", col[2], row[1], width));
+  txtU2 = Shaded(platform::ResultBox(this, "txtU2", col[1], row[2], width));
 
   cmdInterpolate = Button(this, "cmdInterpolate", "&Interpolate", col[0], 3030, 1200);
   cmdClear = Button(this, "cmdClear", "&Clear", col[1] + 240, 3030, 960);
@@ -333,7 +327,7 @@ void Form15::buildAddition() {
   txtMin3 = Box(this, "txtMin3", minutes, kLeft + 3900, rowTop, 480, "Range 0 to 59.9");
   Label(this, "lblMin3", "'", kLeft + 4395, rowTop);
   Label(this, "lblEquals", "=", kLeft + 4500, rowTop);
-  txtResult = ResultBox(this, "txtResult", kLeft + 4680, rowTop, 840);
+  txtResult = platform::ResultBox(this, "txtResult", kLeft + 4680, rowTop, 840);
   cmdClearAddSubtract =
       Button(this, "cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960);
 
@@ -356,7 +350,7 @@ void Form15::buildAddition() {
       Label(this, (std::string("lbl") + names[r][c]).c_str(), units[c], left + 735, rows[r]);
     }
   }
-  txtCalcTime = ResultBox(this, "txtCalcTime", kLeft + 720, tTop + 1200, 4200);
+  txtCalcTime = platform::ResultBox(this, "txtCalcTime", kLeft + 720, tTop + 1200, 4200);
   cmdCalculateTimes =
       Button(this, "cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620, 1200);
   cmdClearTimes = Button(this, "cmdClearTimes", "Cle&ar", kLeft + 2040, tTop + 1620, 960);
@@ -409,8 +403,8 @@ void Form15::buildTimeOfDay() {
   zone("ZD at Location B", "lblZD2", "txtZDh2", "cboZDm2", "chkDST2", top + 1740, txtZDh2, cboZDm2,
        chkDST2);
   Label(this, "lblTimeB", "ZT at Location B", kRight, top + 2130);
-  txtTimeResult = ResultBox(this, "txtTimeResult", x, top + 2130, 600);
-  txtDays = ResultBox(this, "txtDays", x + 660, top + 2130, 1200);
+  txtTimeResult = platform::ResultBox(this, "txtTimeResult", x, top + 2130, 600);
+  txtDays = platform::ResultBox(this, "txtDays", x + 660, top + 2130, 1200);
   cmdCalculateToD = Button(this, "cmdCalculateToD", "C&alculate", x, top + 2520, 1200);
   cmdClearToD = Button(this, "cmdClearToD", "Cl&ear", x + 1320, top + 2520, 960);
 
@@ -427,7 +421,7 @@ void Form15::buildTimeOfDay() {
   FillList(cboLo, {"W ", "E "});
   cboLo->setGeometry(tw(x + 660), tw(zTop + 352), tw(600), tw(300));
   Label(this, "lblZD", "Zone Description (ZD)", kRight, zTop + 750);
-  txtZD = ResultBox(this, "txtZD", x, zTop + 750, 540);
+  txtZD = platform::ResultBox(this, "txtZD", x, zTop + 750, 540);
   cmdClearTZ = Button(this, "cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960);
 }
 

@@ -51,20 +51,20 @@ TEST(VerticalClearances, FormulasInWordsAndNumbers) {
       "  Actual Clearance = Vertical Clearance - Boat Height",
       "                  =  66.35  -  40  =  26.3",
   };
-  EXPECT_EQ(tides::Layout(sheet.Vertical), vertical);
+  EXPECT_EQ(sheet.Vertical.Lines(), vertical);
   const std::vector<std::string> depth = {
       "  Depth Clearance (under keel) = Charted Depth + Height of Tide above MLLW - Boat's Draft",
       "                              =  12  +  3.25  -  5.5  =  9.75",
   };
-  EXPECT_EQ(tides::Layout(sheet.Depth), depth);
+  EXPECT_EQ(sheet.Depth.Lines(), depth);
 }
 
 TEST(VerticalClearances, NegativeNumbersStandAfterTheirSign) {
   // -0.95 is -0.949999988 in single precision: it rounds to -0.9.
   const ClearanceInputs in{-1.5, 0, 0, 0, 2.45, 0, 0};
   const tides::ClearanceSheet sheet = tides::ClearanceFormulas(in, tides::VerticalClearances(in));
-  EXPECT_EQ(tides::Layout(sheet.Vertical)[3], "                   =  0  +  0  - -1.5  =  1.5");
-  EXPECT_EQ(tides::Layout(sheet.Vertical)[5], "                  =  1.5  -  2.45  = -.9");
+  EXPECT_EQ(sheet.Vertical.Lines()[3], "                   =  0  +  0  - -1.5  =  1.5");
+  EXPECT_EQ(sheet.Vertical.Lines()[5], "                  =  1.5  -  2.45  = -.9");
 }
 
 }  // namespace

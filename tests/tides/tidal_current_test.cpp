@@ -15,7 +15,6 @@ using tides::CurrentFinish;
 using tides::CurrentMethod;
 using tides::CurrentStart;
 using tides::CurrentWork;
-using tides::Layout;
 
 // Slack before flood 0600, maximum flood 0900 (2.0 kn, 045), slack before ebb 1200, maximum
 // ebb 1500 (1.8 kn, 225); the flood's velocity ratio 0.6.
@@ -51,13 +50,13 @@ Result Both(const CurrentBoxes &b, CurrentMethod m, const CurrentChoice &c) {
   return r;
 }
 
-std::string Line(const Result &r, int n) { return Layout(r.finish.Worksheet).at(n - 1); }
+std::string Line(const Result &r, int n) { return r.finish.Worksheet.Lines().at(n - 1); }
 
 TEST(TidalCurrent, CalculationWorksheet) {
   const CurrentBoxes b = Day("0740");
   const Result r = Both(b, CurrentMethod::Calculation, kFloodRising);
   ASSERT_TRUE(r.finish.Ok);
-  EXPECT_EQ(Layout({tides::LocalizedDataLine(b, CurrentMethod::Calculation, r.work)}),
+  EXPECT_EQ(tides::LocalizedDataLine(b, CurrentMethod::Calculation, r.work).Lines(),
             std::vector<std::string>{
                 "  Localized Data:  Sub                                                   0600  "
                 "          0900         1.20 kn       1200            1500         1.80 kn"});
@@ -81,7 +80,7 @@ TEST(TidalCurrent, CalculationWorksheet) {
       "  from Table 2                                   Time at Local (Table 2) Substation      "
       "                         Set =             045°",
   };
-  EXPECT_EQ(Layout(r.finish.Worksheet), sheet);
+  EXPECT_EQ(r.finish.Worksheet.Lines(), sheet);
   const std::vector<std::vector<std::string>> bold = {{"  Entering Arguments for Calculation:"},
                                                       {},
                                                       {},
@@ -92,9 +91,9 @@ TEST(TidalCurrent, CalculationWorksheet) {
                                                       {},
                                                       {"F"},
                                                       {}};
-  ASSERT_EQ(r.finish.Worksheet.size(), bold.size());
+  ASSERT_EQ(r.finish.Worksheet.Read().size(), bold.size());
   for (size_t i = 0; i < bold.size(); ++i)
-    EXPECT_EQ(r.finish.Worksheet[i].BoldTexts(), bold[i]) << i;
+    EXPECT_EQ(r.finish.Worksheet.Read()[i].BoldTexts(), bold[i]) << i;
 }
 
 TEST(TidalCurrent, ChecksOfTheInputs) {
@@ -177,7 +176,7 @@ TEST(TidalCurrent, CompletedTable2BoxesAndLocalizedTimes) {
     ASSERT_TRUE(tides::StartCurrent(d, CurrentMethod::Calculation, w).Ok);
     EXPECT_EQ(w.LocalizedTime[tides::kSlackBeforeFlood], c.local) << c.time << c.hour;
     const std::string line =
-        Layout({tides::LocalizedDataLine(d, CurrentMethod::Calculation, w)}).at(0);
+        tides::LocalizedDataLine(d, CurrentMethod::Calculation, w).Lines().at(0);
     EXPECT_EQ(line.substr(73, 4), c.printed);
   }
 }
@@ -188,9 +187,10 @@ TEST(TidalCurrent, LocalizedDataShowOnlyTheEnteredEvents) {
   b.TimeEbb.clear();
   CurrentWork w;
   ASSERT_TRUE(tides::StartCurrent(b, CurrentMethod::Rule5090, w).Ok);
-  const tides::PrintStatement line = tides::LocalizedDataLine(b, CurrentMethod::Rule5090, w);
-  EXPECT_EQ(line.PlainText(), "  Localized Data:  Sub060009001.2 kn");
-  EXPECT_FALSE(line.endLine);
+  const auto line = tides::LocalizedDataLine(b, CurrentMethod::Rule5090, w).Read();
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0].Joined(), "  Localized Data:  Sub060009001.2 kn");
+  EXPECT_TRUE(line[0].Open);
 }
 
 TEST(TidalCurrent, VelocitiesRoundWithExactlyAHalf) {
@@ -227,7 +227,7 @@ TEST(TidalCurrent, SelectedPairAcrossMidnightAndTheDesiredTimeCheck) {
     EXPECT_EQ(at.finish.Message,
               "Check the data.  Desired Time must be between Localized Time of selected Flood and "
               "Localized Time of selected Maximum.");
-    EXPECT_TRUE(at.finish.Worksheet.empty());
+    EXPECT_TRUE(at.finish.Worksheet.Empty());
   }
   // Outside the chosen pair it is refused, whichever way the pair runs and across midnight.
   struct Outside {
@@ -246,7 +246,7 @@ TEST(TidalCurrent, SelectedPairAcrossMidnightAndTheDesiredTimeCheck) {
     EXPECT_FALSE(r.finish.Ok) << o.boxes.DesTime;
     EXPECT_EQ(r.finish.Message,
               "Desired Time must lie between the chosen slack and maximum current.");
-    EXPECT_TRUE(r.finish.Worksheet.empty());
+    EXPECT_TRUE(r.finish.Worksheet.Empty());
   }
   // A maximum before its slack brackets the time between them: the stream falling to slack.
   const Result falling =
@@ -361,8 +361,8 @@ TEST(TidalCurrent, DriftAndSetOfTheTickedMaximum) {
   ASSERT_TRUE(r.finish.Ok);
   EXPECT_EQ(r.work.PredictedVelocity, 1.8f);
   EXPECT_EQ(Line(r, 10).substr(114), "Set =             000°");
-  EXPECT_EQ(r.finish.Worksheet[5].BoldTexts(), std::vector<std::string>{"Max. E"});
-  EXPECT_EQ(r.finish.Worksheet[8].BoldTexts(), std::vector<std::string>{"E"});
+  EXPECT_EQ(r.finish.Worksheet.Read()[5].BoldTexts(), std::vector<std::string>{"Max. E"});
+  EXPECT_EQ(r.finish.Worksheet.Read()[8].BoldTexts(), std::vector<std::string>{"E"});
   // A velocity entered only for the other maximum gives no drift.
   b.VelEbb = "";
   const Result none = Both(b, CurrentMethod::Calculation, kEbbFalling);

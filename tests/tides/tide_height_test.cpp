@@ -10,7 +10,6 @@
 namespace {
 
 using tides::CalculateTide;
-using tides::Layout;
 using tides::TideBoxes;
 using tides::TideMethod;
 using tides::TideRun;
@@ -41,7 +40,7 @@ Result Calc(const TideBoxes &b, TideMethod m = TideMethod::Calculation) {
 }
 
 // The printed line `n` (1-based) of a worksheet.
-std::string Line(const Result &r, int n) { return Layout(r.run.Worksheet).at(n - 1); }
+std::string Line(const Result &r, int n) { return r.run.Worksheet.Lines().at(n - 1); }
 
 TEST(TideHeight, CalculationWorksheet) {
   const Result r = Calc(Falling("1100"));
@@ -74,7 +73,7 @@ TEST(TideHeight, CalculationWorksheet) {
       "               Predicted Height of Tide at Desired Time at Local (Table 2) Substation "
       "                    +6.5 ft",
   };
-  EXPECT_EQ(Layout(r.run.Worksheet), sheet);
+  EXPECT_EQ(r.run.Worksheet.Lines(), sheet);
   // The circled choices: the high is nearer and precedes (a fall).
   const std::vector<std::vector<std::string>> bold = {{},
                                                       {"  Time Interval Between:"},
@@ -89,8 +88,9 @@ TEST(TideHeight, CalculationWorksheet) {
                                                       {"H"},
                                                       {" Subtract from H"},
                                                       {}};
-  ASSERT_EQ(r.run.Worksheet.size(), bold.size());
-  for (size_t i = 0; i < bold.size(); ++i) EXPECT_EQ(r.run.Worksheet[i].BoldTexts(), bold[i]) << i;
+  ASSERT_EQ(r.run.Worksheet.Read().size(), bold.size());
+  for (size_t i = 0; i < bold.size(); ++i)
+    EXPECT_EQ(r.run.Worksheet.Read()[i].BoldTexts(), bold[i]) << i;
 }
 
 TEST(TideHeight, RuleWorksheetsTakeThePrecedingTide) {
@@ -112,8 +112,8 @@ TEST(TideHeight, RuleWorksheetsTakeThePrecedingTide) {
   EXPECT_EQ(Line(rule, 12).substr(0, 64),
             "     Rule of Twelfths Correction:   Subtract from H or Add to L ");
   EXPECT_EQ(Line(rule, 12).substr(106), "+4.5 ft");
-  EXPECT_EQ(rule.run.Worksheet[2].BoldTexts(), std::vector<std::string>{"Low"});
-  EXPECT_EQ(rule.run.Worksheet[11].BoldTexts(), std::vector<std::string>{"Add to L"});
+  EXPECT_EQ(rule.run.Worksheet.Read()[2].BoldTexts(), std::vector<std::string>{"Low"});
+  EXPECT_EQ(rule.run.Worksheet.Read()[11].BoldTexts(), std::vector<std::string>{"Add to L"});
 
   // Alternate rule: steps of 1 h; 4 h 10 m is nearest step 4 (75 %).
   const Result alt = Calc(b, TideMethod::AltRuleOfTwelfths);
@@ -158,7 +158,7 @@ TEST(TideHeight, RequiredTimesAndHeights) {
     EXPECT_EQ(r.run.Stop, c.stop);
     EXPECT_EQ(r.run.Message, c.message);
     EXPECT_EQ(r.run.Focus, c.focus);
-    EXPECT_TRUE(r.run.Worksheet.empty());
+    EXPECT_TRUE(r.run.Worksheet.Empty());
     EXPECT_FALSE(r.run.HeightWritten);
   }
   // A missing time stops before any box is completed.
@@ -173,7 +173,7 @@ TEST(TideHeight, DesiredTimeMustLieBetweenTheLocalizedTides) {
   EXPECT_EQ(at.run.Message,
             "Check the data.  Desired Time must be between Localized Time of High and Localized "
             "Time of Low.");
-  ASSERT_EQ(at.run.Worksheet.size(), 1u);
+  ASSERT_EQ(at.run.Worksheet.Read().size(), 1u);
   EXPECT_TRUE(at.run.HeightWritten);
   EXPECT_EQ(at.work.TideHeight, 8.0f);
 
@@ -287,11 +287,11 @@ TEST(TideHeight, LocalizedTimesPrintedAcrossMidnight) {
 TEST(TideHeight, HalfwayUsesTheHighWithoutCirclingAnInterval) {
   const Result r = Calc(Falling("1200"));
   EXPECT_EQ(r.work.TideHeight, 5.0f);
-  EXPECT_TRUE(r.run.Worksheet[2].BoldTexts().empty());
-  EXPECT_TRUE(r.run.Worksheet[3].BoldTexts().empty());
+  EXPECT_TRUE(r.run.Worksheet.Read()[2].BoldTexts().empty());
+  EXPECT_TRUE(r.run.Worksheet.Read()[3].BoldTexts().empty());
   for (int line : {6, 10})
-    EXPECT_EQ(r.run.Worksheet[line].BoldTexts(), std::vector<std::string>{"H"}) << line;
-  EXPECT_EQ(r.run.Worksheet[11].BoldTexts(), std::vector<std::string>{" Subtract from H"});
+    EXPECT_EQ(r.run.Worksheet.Read()[line].BoldTexts(), std::vector<std::string>{"H"}) << line;
+  EXPECT_EQ(r.run.Worksheet.Read()[11].BoldTexts(), std::vector<std::string>{" Subtract from H"});
 }
 
 TEST(TideHeight, Table3Steps) {

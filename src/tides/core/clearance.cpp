@@ -30,54 +30,54 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
   ClearanceSheet sheet;
   // Lines 1 and 5 leave the position at their end; the tab back to a column to their left
   // puts lines 2 and 6 on the next line.
-  sheet.Vertical.push_back(
-      PrintStatement().Text("  Height of MHW above MLLW = 1/2 Mean Range + Mean Tide"));
-  sheet.Vertical.back().endLine = false;
-  sheet.Vertical.push_back(PrintStatement()
-                               .Tab(30)
-                               .Text(" = 1/2 (")
-                               .Text(N(in.MTR))
-                               .Text(") + ")
-                               .Text(N(in.MTL))
-                               .Text(" = ")
-                               .Text(S(r.MHWHeight)));
-  sheet.Vertical.push_back(PrintStatement().Text(
-      "  Vertical Clearance = Charted Height + Height of MHW above MLLW - Height of Tide above "
-      "MLLW"));
-  sheet.Vertical.push_back(PrintStatement()
-                               .Tab(19)
-                               .Text(" = ")
-                               .Text(N(in.CH))
-                               .Text(" + ")
-                               .Text(S(r.MHWHeight))
-                               .Text(" - ")
-                               .Text(N(in.Ht))
-                               .Text(" = ")
-                               .Text(S(r.VertClearance)));
-  sheet.Vertical.push_back(
-      PrintStatement().Text("  Actual Clearance = Vertical Clearance - Boat Height"));
-  sheet.Vertical.back().endLine = false;
-  sheet.Vertical.push_back(PrintStatement()
-                               .Tab(18)
-                               .Text(" = ")
-                               .Text(S(r.VertClearance))
-                               .Text(" - ")
-                               .Text(N(in.BH))
-                               .Text(" = ")
-                               .Text(S(r.ActualClearance)));
-  sheet.Depth.push_back(PrintStatement().Text(
-      "  Depth Clearance (under keel) = Charted Depth + Height of Tide above MLLW - Boat's "
-      "Draft"));
-  sheet.Depth.push_back(PrintStatement()
-                            .Tab(30)
-                            .Text(" = ")
-                            .Text(N(in.CD))
-                            .Text(" + ")
-                            .Text(N(in.Ht))
-                            .Text(" - ")
-                            .Text(N(in.Draft))
-                            .Text(" = ")
-                            .Text(S(r.DepthClearance)));
+  sheet.Vertical.Text("  Height of MHW above MLLW = 1/2 Mean Range + Mean Tide");
+  sheet.Vertical.Tab(30)
+      .Text(" = 1/2 (")
+      .Text(N(in.MTR))
+      .Text(") + ")
+      .Text(N(in.MTL))
+      .Text(" = ")
+      .Text(S(r.MHWHeight))
+      .EndLine();
+  sheet.Vertical
+      .Text(
+          "  Vertical Clearance = Charted Height + Height of MHW above MLLW - Height of Tide above "
+          "MLLW")
+      .EndLine();
+  sheet.Vertical.Tab(19)
+      .Text(" = ")
+      .Text(N(in.CH))
+      .Text(" + ")
+      .Text(S(r.MHWHeight))
+      .Text(" - ")
+      .Text(N(in.Ht))
+      .Text(" = ")
+      .Text(S(r.VertClearance))
+      .EndLine();
+  sheet.Vertical.Text("  Actual Clearance = Vertical Clearance - Boat Height");
+  sheet.Vertical.Tab(18)
+      .Text(" = ")
+      .Text(S(r.VertClearance))
+      .Text(" - ")
+      .Text(N(in.BH))
+      .Text(" = ")
+      .Text(S(r.ActualClearance))
+      .EndLine();
+  sheet.Depth
+      .Text(
+          "  Depth Clearance (under keel) = Charted Depth + Height of Tide above MLLW - Boat's "
+          "Draft")
+      .EndLine();
+  sheet.Depth.Tab(30)
+      .Text(" = ")
+      .Text(N(in.CD))
+      .Text(" + ")
+      .Text(N(in.Ht))
+      .Text(" - ")
+      .Text(N(in.Draft))
+      .Text(" = ")
+      .Text(S(r.DepthClearance))
+      .EndLine();
   return sheet;
 }
 

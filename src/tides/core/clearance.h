@@ -12,7 +12,7 @@
 // ends in 5 hundredths goes the way its single-precision value lies.
 #pragma once
 
-#include "tides/core/print_statement.h"
+#include "numtext/print_page.h"
 
 namespace tides {
 
@@ -38,8 +38,8 @@ ClearanceResult VerticalClearances(const ClearanceInputs &in);
 // The printed formulas: lines 1 to 6 (from 2460 twips) and lines 7 and 8 (from 5040 twips),
 // each result as its formula in words and the same formula in numbers.
 struct ClearanceSheet {
-  PrintBlock Vertical;
-  PrintBlock Depth;
+  numtext::PrintPage Vertical;
+  numtext::PrintPage Depth;
 };
 ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResult &r);
 

@@ -169,9 +169,9 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   return start;
 }
 
-PrintStatement LocalizedDataLine(const CurrentBoxes &in, CurrentMethod method,
-                                 const CurrentWork &w) {
-  PrintStatement s;
+numtext::PrintPage LocalizedDataLine(const CurrentBoxes &in, CurrentMethod method,
+                                     const CurrentWork &w) {
+  numtext::PrintPage s;
   s.Text("  Localized Data:  ").Text(in.Tab2Diff);
   auto time = [&w](CurrentEvent e) {
     return ClockText(w.LocalizedHM[e].hours, w.LocalizedHM[e].minutes);
@@ -184,14 +184,13 @@ PrintStatement LocalizedDataLine(const CurrentBoxes &in, CurrentMethod method,
         .Text(VelocityText(w.LocalizedVelocity[0], method))
         .Text(" kn");
   if (!in.TimeSlackBeforeEbb.empty()) s.Tab(117).Text(time(kSlackBeforeEbb));
-  s.endLine = false;
   if (!in.TimeEbb.empty()) {
     s.Tab(133)
         .Text(time(kMaxEbb))
         .Tab(146)
         .Text(VelocityText(w.LocalizedVelocity[1], method))
-        .Text(" kn");
-    s.endLine = true;
+        .Text(" kn")
+        .EndLine();
   }
   return s;
 }
@@ -254,94 +253,96 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
   w.PredictedVelocity = static_cast<float>(w.LocalizedVelocity[maxIndex] * w.VelocityFactor);
 
   // The worksheet.
-  PrintBlock &ws = finish.Worksheet;
-  ws.push_back(PrintStatement().Text(table3
-                                         ? "  Entering Arguments for Table 3 (from Localized Data):"
-                                     : rule ? "  Entering Arguments for 50-90 Rule:"
-                                            : "  Entering Arguments for Calculation:",
-                                     true));
-  ws.push_back(PrintStatement()
-                   .Text("     Time Interval Between Selected Slack & Max.  ")
-                   .Tab(130)
-                   .Text(IntervalText(w.SlackMaxHM.hours, w.SlackMaxHM.minutes))
-                   .Text(" (")
-                   .Text(Format(w.SlackMaxInterval, "#"))
-                   .Text(" m)"));
+  numtext::PrintPage &ws = finish.Worksheet;
+  ws.LinePitch(kWorksheetLineTwips);
+  ws.Text(table3 ? "  Entering Arguments for Table 3 (from Localized Data):"
+          : rule ? "  Entering Arguments for 50-90 Rule:"
+                 : "  Entering Arguments for Calculation:",
+          true)
+      .EndLine();
+  ws.Text("     Time Interval Between Selected Slack & Max.  ")
+      .Tab(130)
+      .Text(IntervalText(w.SlackMaxHM.hours, w.SlackMaxHM.minutes))
+      .Text(" (")
+      .Text(Format(w.SlackMaxInterval, "#"))
+      .Text(" m)")
+      .EndLine();
   const char *factorSource = table3 ? "Table 3"
                              : rule ? "50-90 Rule (as percent change)"
                                     : "calculation";
   if (!rule) {
-    ws.push_back(PrintStatement()
-                     .Text("     Time Interval Between Selected Slack & Desired Time  ")
-                     .Tab(130)
-                     .Text(IntervalText(w.SlackDesiredHM.hours, w.SlackDesiredHM.minutes)));
-    ws.push_back(PrintStatement()
-                     .Tab(51)
-                     .Text("Velocity Factor from ")
-                     .Text(factorSource)
-                     .Tab(133)
-                     .Text(Format(w.VelocityFactor, "0.0")));
-  } else {
-    ws.push_back(PrintStatement()
-                     .Text("     Time Interval Between Selected Slack & Max./3")
-                     .Tab(134)
-                     .Text(numtext::PrintTextSingle(w.ThirdInterval))
-                     .Text("m"));
-    PrintStatement times;
-    times.Text("     Time#1-4  ");
-    for (const std::string &t : w.RuleTimeTexts) times.Text(t + " ");
-    times.Tab(51)
+    ws.Text("     Time Interval Between Selected Slack & Desired Time  ")
+        .Tab(130)
+        .Text(IntervalText(w.SlackDesiredHM.hours, w.SlackDesiredHM.minutes))
+        .EndLine();
+    ws.Tab(51)
         .Text("Velocity Factor from ")
         .Text(factorSource)
         .Tab(133)
-        .Text(numtext::PrintText(w.VelocityFactor * 100) + "%");
-    ws.push_back(times);
+        .Text(Format(w.VelocityFactor, "0.0"))
+        .EndLine();
+  } else {
+    ws.Text("     Time Interval Between Selected Slack & Max./3")
+        .Tab(134)
+        .Text(numtext::PrintTextSingle(w.ThirdInterval))
+        .Text("m")
+        .EndLine();
+    ws.Text("     Time#1-4  ");
+    for (const std::string &t : w.RuleTimeTexts) ws.Text(t + " ");
+    ws.Tab(51)
+        .Text("Velocity Factor from ")
+        .Text(factorSource)
+        .Tab(133)
+        .Text(numtext::PrintText(w.VelocityFactor * 100) + "%")
+        .EndLine();
   }
-  ws.push_back(PrintStatement().Text(table3 ? "  Application of Table 3 Factor:"
-                                     : rule ? "  Application of 50-90 Rule Factor:"
-                                            : "  Application of Calculated Factor:",
-                                     true));
-  ws.push_back(PrintStatement()
-                   .Text("     Max. Velocity at Local (Table 2) Substation: ")
-                   .Text("Max. F", c.F)
-                   .Text(" or ")
-                   .Text("Max. E", c.E)
-                   .Tab(131)
-                   .Text(VelocityText(w.LocalizedVelocity[maxIndex], method))
-                   .Text(" kn"));
-  ws.push_back(PrintStatement()
-                   .Text(table3 ? "     Table 3 Velocity Factor:"
-                         : rule ? "     50-90 Rule Velocity Factor:"
-                                : "     Calculated Velocity Factor:")
-                   .Tab(60)
-                   .Text("(Multiply)")
-                   .Tab(131)
-                   .Text("x " + Format(w.VelocityFactor, "0.0")));
-  ws.push_back(PrintStatement()
-                   .Text("  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
-                         "Substation")
-                   .Tab(115)
-                   .Text("Drift = ")
-                   .Tab(132)
-                   .Text(FormatSingle(w.PredictedVelocity, "0.0"))
-                   .Text(" kn"));
-  ws.push_back(PrintStatement()
-                   .Text("  DIRECTION")
-                   .Tab(45)
-                   .Text("Direction of Tidal Current (")
-                   .Text("F", c.F)
-                   .Text(" or ")
-                   .Text("E", c.E)
-                   .Text(") Desired"));
+  ws.Text(table3 ? "  Application of Table 3 Factor:"
+          : rule ? "  Application of 50-90 Rule Factor:"
+                 : "  Application of Calculated Factor:",
+          true)
+      .EndLine();
+  ws.Text("     Max. Velocity at Local (Table 2) Substation: ")
+      .Text("Max. F", c.F)
+      .Text(" or ")
+      .Text("Max. E", c.E)
+      .Tab(131)
+      .Text(VelocityText(w.LocalizedVelocity[maxIndex], method))
+      .Text(" kn")
+      .EndLine();
+  ws.Text(table3 ? "     Table 3 Velocity Factor:"
+          : rule ? "     50-90 Rule Velocity Factor:"
+                 : "     Calculated Velocity Factor:")
+      .Tab(60)
+      .Text("(Multiply)")
+      .Tab(131)
+      .Text("x " + Format(w.VelocityFactor, "0.0"))
+      .EndLine();
+  ws.Text(
+        "  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
+        "Substation")
+      .Tab(115)
+      .Text("Drift = ")
+      .Tab(132)
+      .Text(FormatSingle(w.PredictedVelocity, "0.0"))
+      .Text(" kn")
+      .EndLine();
+  ws.Text("  DIRECTION")
+      .Tab(45)
+      .Text("Direction of Tidal Current (")
+      .Text("F", c.F)
+      .Text(" or ")
+      .Text("E", c.E)
+      .Text(") Desired")
+      .EndLine();
   const std::string &set = c.F ? in.SetFlood : in.SetEbb;
-  ws.push_back(PrintStatement()
-                   .Text("  from Table 2")
-                   .Tab(50)
-                   .Text("Time at Local (Table 2) Substation")
-                   .Tab(115)
-                   .Text("Set = ")
-                   .Tab(133)
-                   .Text(Format(Val(set), "000") + numtext::kDegree));
+  ws.Text("  from Table 2")
+      .Tab(50)
+      .Text("Time at Local (Table 2) Substation")
+      .Tab(115)
+      .Text("Set = ")
+      .Tab(133)
+      .Text(Format(Val(set), "000") + numtext::kDegree)
+      .EndLine();
   finish.Ok = true;
   return finish;
 }

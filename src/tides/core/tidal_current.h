@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "tides/core/print_statement.h"
+#include "numtext/print_page.h"
 #include "tides/core/tide_height.h"
 #include "tides/core/worksheet_texts.h"
 
@@ -87,8 +87,8 @@ CurrentStart StartCurrent(const CurrentBoxes &boxes, CurrentMethod method, Curre
 
 // Line L: the localized data of the events whose time box holds a time (printed in Arial at
 // 2300 twips). It ends its line only after the maximum ebb's part.
-PrintStatement LocalizedDataLine(const CurrentBoxes &boxes, CurrentMethod method,
-                                 const CurrentWork &work);
+numtext::PrintPage LocalizedDataLine(const CurrentBoxes &boxes, CurrentMethod method,
+                                     const CurrentWork &work);
 
 // The ticked choice boxes.
 struct CurrentChoice {
@@ -97,8 +97,8 @@ struct CurrentChoice {
 
 struct CurrentFinish {
   bool Ok = false;
-  std::string Message;   // the check of the desired time, or of a zero slack-to-maximum time
-  PrintBlock Worksheet;  // W1 to W11, printed from 2540 twips at the left edge
+  std::string Message;  // the check of the desired time, or of a zero slack-to-maximum time
+  numtext::PrintPage Worksheet;  // W1 to W11, printed from 2540 twips at the left edge
 };
 
 // The intervals, the velocity factor, the drift and the set for one ticked slack and one ticked

@@ -212,8 +212,8 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   return run;
 }
 
-PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMethod method,
-                         const std::string &substation) {
+numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMethod method,
+                                 const std::string &substation) {
   if (!calc.HeightWritten) return {};
   const bool table3 = method == TideMethod::Table3;
   const bool rule = method == TideMethod::RuleOfTwelfths;
@@ -227,91 +227,88 @@ PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMet
   int highHours = w.LocalHighHM.hours, lowHours = w.LocalLowHM.hours;
   if (highHours >= 24) highHours -= 24;
   if (lowHours >= 24) lowHours -= 24;
-  PrintBlock ws;
-  ws.push_back(PrintStatement()
-                   .Text("  Localized Data:  ")
-                   .Text(substation)
-                   .Tab(75)
-                   .Text(ClockText(highHours, w.LocalHighHM.minutes))
-                   .Tab(88)
-                   .Text(SignedHeight(w.LocalHighHeight))
-                   .Tab(101)
-                   .Text(ClockText(lowHours, w.LocalLowHM.minutes))
-                   .Tab(113)
-                   .Text(SignedHeight(w.LocalLowHeight)));
+  numtext::PrintPage ws;
+  ws.LinePitch(kWorksheetLineTwips);
+  ws.Text("  Localized Data:  ")
+      .Text(substation)
+      .Tab(75)
+      .Text(ClockText(highHours, w.LocalHighHM.minutes))
+      .Tab(88)
+      .Text(SignedHeight(w.LocalHighHeight))
+      .Tab(101)
+      .Text(ClockText(lowHours, w.LocalLowHM.minutes))
+      .Tab(113)
+      .Text(SignedHeight(w.LocalLowHeight))
+      .EndLine();
 
   if (calc.Stop != TideStop::None) return ws;
 
   // Line 2.
-  {
-    PrintStatement s;
-    s.Text("  Time Interval Between:", true);
-    if (!rules) s.Text("(Use smaller of the two.)").Tab(104).Text("Time Interval");
-    ws.push_back(s);
-  }
+  ws.Text("  Time Interval Between:", true);
+  if (!rules) ws.Text("(Use smaller of the two.)").Tab(104).Text("Time Interval");
+  ws.EndLine();
 
   const std::string highInterval = Interval(w.IntervalHighHM);
   const std::string lowInterval = Interval(w.IntervalLowHM);
   const std::string precedingInterval = highPrecedes ? highInterval : lowInterval;
   if (!rules) {
     // Lines 3 to 7 of the cosine methods.
-    ws.push_back(PrintStatement()
-                     .Text("     Desired Time & Time of Local High Tide  ")
-                     .Text("DT~H", w.IntervalHigh < w.IntervalLow)
-                     .Tab(105)
-                     .Text(highInterval));
-    ws.push_back(PrintStatement()
-                     .Text("     Desired Time & Time of Local Low Tide  ")
-                     .Text("DT~L", w.IntervalHigh > w.IntervalLow)
-                     .Tab(105)
-                     .Text(lowInterval));
-    ws.push_back(PrintStatement().Text(
-        table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true));
-    ws.push_back(PrintStatement()
-                     .Text("     Duration of ")
-                     .Text("Rise (L-H)", lowPrecedes)
-                     .Text(" or ")
-                     .Text("Fall (H-L)", highPrecedes)
-                     .Tab(105)
-                     .Text(Interval(w.DurationHM)));
-    ws.push_back(PrintStatement()
-                     .Text("     Time Interval of ")
-                     .Text("H", nearerHigh)
-                     .Text(" or ")
-                     .Text("L", !nearerHigh)
-                     .Text(" (whichever is closer)")
-                     .Tab(105)
-                     .Text(nearerHigh ? highInterval : lowInterval));
+    ws.Text("     Desired Time & Time of Local High Tide  ")
+        .Text("DT~H", w.IntervalHigh < w.IntervalLow)
+        .Tab(105)
+        .Text(highInterval)
+        .EndLine();
+    ws.Text("     Desired Time & Time of Local Low Tide  ")
+        .Text("DT~L", w.IntervalHigh > w.IntervalLow)
+        .Tab(105)
+        .Text(lowInterval)
+        .EndLine();
+    ws.Text(table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true)
+        .EndLine();
+    ws.Text("     Duration of ")
+        .Text("Rise (L-H)", lowPrecedes)
+        .Text(" or ")
+        .Text("Fall (H-L)", highPrecedes)
+        .Tab(105)
+        .Text(Interval(w.DurationHM))
+        .EndLine();
+    ws.Text("     Time Interval of ")
+        .Text("H", nearerHigh)
+        .Text(" or ")
+        .Text("L", !nearerHigh)
+        .Text(" (whichever is closer)")
+        .Tab(105)
+        .Text(nearerHigh ? highInterval : lowInterval)
+        .EndLine();
   } else {
     // Lines 3 to 7 of the rules.
-    ws.push_back(PrintStatement()
-                     .Text("     Desired Time & Time of preceding Local ")
-                     .Text("High", highPrecedes)
-                     .Text(" or ")
-                     .Text("Low", lowPrecedes)
-                     .Text(" Tide")
-                     .Tab(105)
-                     .Text(precedingInterval));
-    ws.push_back(PrintStatement()
-                     .Text("     Time of Local High Tide & Time of Local Low Tide  ")
-                     .Tab(105)
-                     .Text(Interval(w.DurationHM)));
-    ws.push_back(PrintStatement().Text(
-        std::string("  Values for Rule of Twelfths") + (altRule ? " (alternate)" : "") + ":",
-        true));
-    ws.push_back(PrintStatement()
-                     .Text("     Time Interval from ")
-                     .Text("H", highPrecedes)
-                     .Text(" or ")
-                     .Text("L", lowPrecedes)
-                     .Text(" (whichever precedes desired time)")
-                     .Tab(105)
-                     .Text(precedingInterval));
-    ws.push_back(
-        PrintStatement()
-            .Text("     Rounded Time Interval (as percent change)")
-            .Tab(107)
-            .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%"));
+    ws.Text("     Desired Time & Time of preceding Local ")
+        .Text("High", highPrecedes)
+        .Text(" or ")
+        .Text("Low", lowPrecedes)
+        .Text(" Tide")
+        .Tab(105)
+        .Text(precedingInterval)
+        .EndLine();
+    ws.Text("     Time of Local High Tide & Time of Local Low Tide  ")
+        .Tab(105)
+        .Text(Interval(w.DurationHM))
+        .EndLine();
+    ws.Text(std::string("  Values for Rule of Twelfths") + (altRule ? " (alternate)" : "") + ":",
+            true)
+        .EndLine();
+    ws.Text("     Time Interval from ")
+        .Text("H", highPrecedes)
+        .Text(" or ")
+        .Text("L", lowPrecedes)
+        .Text(" (whichever precedes desired time)")
+        .Tab(105)
+        .Text(precedingInterval)
+        .EndLine();
+    ws.Text("     Rounded Time Interval (as percent change)")
+        .Tab(107)
+        .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%")
+        .EndLine();
   }
 
   // Lines 8 to 13: the chosen tide is the nearer one (cosine methods) or the preceding one.
@@ -321,49 +318,48 @@ PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMet
                        : rule                            ? "Rule of Twelfths"
                                                          : "Rule of Twelfths (alternate)";
   const std::string correction = FormatSingle(w.Correction, "0.0");
-  ws.push_back(PrintStatement()
-                   .Text("     Range of Tide at Local (Table 2) Substation")
-                   .Tab(107)
-                   .Text(FormatSingle(w.ActualRange, "0.0"))
-                   .Text(" ft"));
-  ws.push_back(PrintStatement()
-                   .Tab(31)
-                   .Text("Height of Tide Correction from ")
-                   .Text(source)
-                   .Tab(107)
-                   .Text(correction)
-                   .Text(" ft"));
-  ws.push_back(PrintStatement().Text(method == TideMethod::Calculation
-                                         ? "  Application of Calculated Correction:"
-                                     : table3 ? "  Application of Table 3 Correction:"
-                                              : "  Application of Rule of Twelfths Correction:",
-                                     true));
-  ws.push_back(
-      PrintStatement()
-          .Text("     Ht. of Tide at Local Substation:  ")
-          .Text("H", chosenHigh)
-          .Text(" or ")
-          .Text("L", !chosenHigh)
-          .Text(rules ? " whichever precedes desired time." : " whichever is closer in time.")
-          .Tab(107)
-          .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
-          .Text(" ft"));
-  ws.push_back(PrintStatement()
-                   .Text(method == TideMethod::Calculation ? "     Calculated Correction:  "
-                         : table3                          ? "     Table 3 Correction:  "
-                                                           : "     Rule of Twelfths Correction:  ")
-                   .Text(" Subtract from H", chosenHigh)
-                   .Text(" or ")
-                   .Text("Add to L", !chosenHigh)
-                   .Tab(107)
-                   .Text((chosenHigh ? "-" : "+") + correction)
-                   .Text(" ft"));
-  ws.push_back(PrintStatement()
-                   .Tab(16)
-                   .Text("Predicted Height of Tide at Desired Time at Local (Table 2) Substation")
-                   .Tab(107)
-                   .Text(SignedHeightSingle(w.TideHeight))
-                   .Text(" ft"));
+  ws.Text("     Range of Tide at Local (Table 2) Substation")
+      .Tab(107)
+      .Text(FormatSingle(w.ActualRange, "0.0"))
+      .Text(" ft")
+      .EndLine();
+  ws.Tab(31)
+      .Text("Height of Tide Correction from ")
+      .Text(source)
+      .Tab(107)
+      .Text(correction)
+      .Text(" ft")
+      .EndLine();
+  ws.Text(method == TideMethod::Calculation ? "  Application of Calculated Correction:"
+          : table3                          ? "  Application of Table 3 Correction:"
+                                            : "  Application of Rule of Twelfths Correction:",
+          true)
+      .EndLine();
+  ws.Text("     Ht. of Tide at Local Substation:  ")
+      .Text("H", chosenHigh)
+      .Text(" or ")
+      .Text("L", !chosenHigh)
+      .Text(rules ? " whichever precedes desired time." : " whichever is closer in time.")
+      .Tab(107)
+      .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
+      .Text(" ft")
+      .EndLine();
+  ws.Text(method == TideMethod::Calculation ? "     Calculated Correction:  "
+          : table3                          ? "     Table 3 Correction:  "
+                                            : "     Rule of Twelfths Correction:  ")
+      .Text(" Subtract from H", chosenHigh)
+      .Text(" or ")
+      .Text("Add to L", !chosenHigh)
+      .Tab(107)
+      .Text((chosenHigh ? "-" : "+") + correction)
+      .Text(" ft")
+      .EndLine();
+  ws.Tab(16)
+      .Text("Predicted Height of Tide at Desired Time at Local (Table 2) Substation")
+      .Tab(107)
+      .Text(SignedHeightSingle(w.TideHeight))
+      .Text(" ft")
+      .EndLine();
   return ws;
 }
 

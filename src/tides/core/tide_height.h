@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "tides/core/print_statement.h"
+#include "numtext/print_page.h"
 #include "tides/core/worksheet_texts.h"
 
 namespace tides {
@@ -112,11 +112,11 @@ TideCalculation ComputeTide(const TideBoxes &boxes, TideMethod method, TideWork 
 
 // The worksheet of a calculation: empty when a check stopped it before the height, line 1
 // alone when the window test refused it. `substation` is the name printed on line 1.
-PrintBlock TideWorksheet(const TideCalculation &calc, const TideWork &work, TideMethod method,
-                         const std::string &substation);
+numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &work,
+                                 TideMethod method, const std::string &substation);
 
 struct TideRun : TideCalculation {
-  PrintBlock Worksheet;  // printed from 2100 twips down
+  numtext::PrintPage Worksheet;  // printed from 2100 twips down
 };
 
 // One press of Calculate (or of a method option): the calculation and its worksheet.

@@ -1,10 +1,15 @@
-// The number texts of the tide and current worksheets, from the shared rules of numtext.
+// The number texts of the tide and current worksheets, from the shared rules of numtext, and the
+// worksheets' line pitch.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace tides {
+
+// The tide and current worksheets' lines are 195 twips apart, as their windows' grid lines are
+// drawn, whatever the font's height.
+inline constexpr int kWorksheetLineTwips = 195;
 
 // A box holding a clock time "hhmm", in minutes of the day: 60 times the number in its first
 // two characters plus the number in its last two (an empty box gives 0).
