@@ -312,28 +312,25 @@ void Form8::connectHandlers() {
   txtHoDeg->config().afterChange = [this] { UpdateMethodButtons(); };
   txtHoMin->config().afterChange = [this] { UpdateMethodButtons(); };
 
-  // The methods. A button without a command stays disabled.
-  for (QPushButton *b :
-       {cmdLawOfCosines, cmdNASR, cmd249, cmd229, cmdWeems, cmd211, cmd214, cmd208, cmdSTable})
-    b->setEnabled(false);
-  AddMethod(
-      cmdLawOfCosines, [this] { cmdLawOfCosines_Click(); }, QStringLiteral("Law of cosines"));
-  AddMethod(
-      cmdNASR, [this] { cmdNASR_Click(); }, QStringLiteral("NASR"));
-  AddMethod(
-      cmd249, [this] { cmd249_Click(); }, QStringLiteral("Pub. 249"));
-  AddMethod(
-      cmd229, [this] { cmd229_Click(); }, QStringLiteral("Pub. 229"));
-  AddMethod(
-      cmdWeems, [this] { cmdWeems_Click(); }, QStringLiteral("Weems"));
-  AddMethod(
-      cmd208, [this] { cmd208_Click(); }, QStringLiteral("H.O. 208"));
-  AddMethod(
-      cmd211, [this] { cmd211_Click(); }, QStringLiteral("H.O. 211"));
-  AddMethod(
-      cmdSTable, [this] { cmdSTable_Click(); }, QStringLiteral("S-Table"));
-  AddMethod(
-      cmd214, [this] { cmd214_Click(); }, QStringLiteral("H.O. 214"));
+  // The methods, each under the name of its calculation. A button without a command stays
+  // disabled (UpdateMethodButtons).
+  const struct {
+    QPushButton *button;
+    void (Form8::*click)();
+    const char *calculation;
+  } methods[] = {{cmdLawOfCosines, &Form8::cmdLawOfCosines_Click, "Law of cosines"},
+                 {cmdNASR, &Form8::cmdNASR_Click, "NASR"},
+                 {cmd249, &Form8::cmd249_Click, "Pub. 249"},
+                 {cmd229, &Form8::cmd229_Click, "Pub. 229"},
+                 {cmdWeems, &Form8::cmdWeems_Click, "Weems"},
+                 {cmd208, &Form8::cmd208_Click, "H.O. 208"},
+                 {cmd211, &Form8::cmd211_Click, "H.O. 211"},
+                 {cmdSTable, &Form8::cmdSTable_Click, "S-Table"},
+                 {cmd214, &Form8::cmd214_Click, "H.O. 214"}};
+  for (const auto &m : methods)
+    AddMethod(
+        m.button, [this, click = m.click] { (this->*click)(); },
+        QString::fromLatin1(m.calculation));
   // Nothing runs while a box keeps the focus, and an option or check box clicked then goes back
   // to what it was: the window's settings show what the worksheet was worked with.
   const auto refusedTick = [this](QCheckBox *check) {

@@ -76,6 +76,7 @@ class PrintPage {
   PrintPage &Cls();
   // The operations of another page after this page's own.
   PrintPage &Append(const PrintPage &page);
+  PrintPage &Add(PrintOp op);
 
   // Twips between the page's own columns and lines; 0 (the default) takes the font's.
   PrintPage &ColumnPitch(double twips);
@@ -93,8 +94,6 @@ class PrintPage {
   std::vector<std::string> Lines() const;
 
  private:
-  PrintPage &Add(PrintOp op);
-
   std::vector<PrintOp> ops_;
   double columnTwips_ = 0;
   double lineTwips_ = 0;

@@ -45,6 +45,13 @@ void ShowAll(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);
 }
 
+// Moves a row of controls right, all together, so that it starts `gap` pixels after the right
+// edge of its caption, where a caption wider than designed would cover it; never left.
+void FollowCaption(const QWidget *caption, int gap, std::initializer_list<QWidget *> row) {
+  const int dx = std::max(0, caption->geometry().right() + gap - (*row.begin())->x());
+  for (QWidget *w : row) w->move(w->x() + dx, w->y());
+}
+
 void Unlock(InputBox *b) {
   b->setEnabled(true);
   b->setBackColor(platform::NormalBackColor());
@@ -257,9 +264,7 @@ void Form12::buildControls() {
     for (QRadioButton *o : {optMethod1, optMethod2}) o->resize(width, o->height());
     Frame3->setGeometry(std::max(Frame3->x(), chkComposite->geometry().right() + 6), Frame3->y(),
                         std::max(Frame3->width(), width + tw(180)), Frame3->height());
-    const int dx = std::max(0, lblLimLat->geometry().right() + 5 - txtL3Deg->x());
-    for (QWidget *w : std::initializer_list<QWidget *>{txtL3Deg, Label16, txtL3Min, Label15, cboL3})
-      w->move(w->x() + dx, w->y());
+    FollowCaption(lblLimLat, 5, {txtL3Deg, Label16, txtL3Min, Label15, cboL3});
   }
 
   // The chosen mid-latitude for a CLS SAPS plot.
@@ -270,12 +275,8 @@ void Form12::buildControls() {
   cboMLmin = List(this, "cboMLmin", {"00", "10", "20", "30", "40", "50"}, 3720, 3450, 600);
   Label1 = Label(this, "Label1", "'", 4335, 3450);
   cboML = List(this, "cboML", {"N ", "S "}, 4440, 3450, 615);
-  {
-    // The boxes follow the check box's caption.
-    const int dx = std::max(0, chkML->geometry().right() + 4 - txtMLDeg->x());
-    for (QWidget *w : std::initializer_list<QWidget *>{txtMLDeg, Label4, cboMLmin, Label1, cboML})
-      w->move(w->x() + dx, w->y());
-  }
+  // The boxes follow the check box's caption.
+  FollowCaption(chkML, 4, {txtMLDeg, Label4, cboMLmin, Label1, cboML});
 
   // The commands, the rule over the results and the bottom row.
   cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 2760, 4080, 1560, 375);
@@ -558,30 +559,17 @@ SailingsInputs Form12::Inputs() const {
   return in;
 }
 
-bool PrintOn(platform::Surface &surface, const PrintOp &op) {
-  switch (op.kind) {
-    case PrintOp::Kind::Clear: surface.Cls(); return true;
-    case PrintOp::Kind::MoveY: surface.SetCurrent(0, op.y); return true;
-    case PrintOp::Kind::Statement: {
-      std::vector<platform::PrintItem> items;
-      for (const PrintToken &p : op.tokens)
-        items.push_back(p.tab ? platform::Tab(p.column) : platform::PrintItem(Q(p.text)));
-      surface.Print(items, op.keepOpen ? platform::LineEnd::Keep : platform::LineEnd::Break);
-      return true;
-    }
-    default: return false;
-  }
-}
-
 void PrintOn(platform::Surface &surface, const Printout &out) {
-  for (const PrintOp &op : out.Ops()) PrintOn(surface, op);
+  for (const PrintoutStep &step : out.Steps()) surface.PrintPage(step.page);
 }
 
 void Form12::Perform(const Printout &out) {
-  for (const PrintOp &op : out.Ops()) {
-    if (PrintOn(*surface_, op)) continue;
-    if (op.kind == PrintOp::Kind::Message) platform::MsgBox(Q(op.text));
-    if (op.kind == PrintOp::Kind::UntickComposite) chkComposite->setChecked(false);
+  for (const PrintoutStep &step : out.Steps()) {
+    switch (step.kind) {
+      case PrintoutStep::Kind::Print: surface_->PrintPage(step.page); break;
+      case PrintoutStep::Kind::Message: platform::MsgBox(Q(step.text)); break;
+      case PrintoutStep::Kind::UntickComposite: chkComposite->setChecked(false); break;
+    }
   }
 }
 

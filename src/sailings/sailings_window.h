@@ -24,11 +24,8 @@ class QRadioButton;
 
 namespace sailings {
 
-// Carries out what a computation did to a sailings window's surface: its clearing, its moves to
-// a line and its print statements. True for those; false for what the window does itself
-// (message boxes, unticking the composite box).
-bool PrintOn(platform::Surface &surface, const PrintOp &op);
-// Every clearing, move and print statement of a printout, in order.
+// The pages of a printout printed on a sailings window's surface, in order (the messages and the
+// composite box are the sailings window's own).
 void PrintOn(platform::Surface &surface, const Printout &out);
 
 // What the sailings window keeps for the whole run: its variables, among them the published

@@ -381,7 +381,7 @@ TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
     r.Calculate();
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing});
     EXPECT_FALSE(r.in.chkComposite);
-    EXPECT_EQ(r.out.Ops().back().kind, PrintOp::Kind::Statement);
+    EXPECT_EQ(r.out.Steps().back().kind, PrintoutStep::Kind::Print);
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Great Circle Sailing results:");

@@ -32,7 +32,7 @@ std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 
 // The vertex's longitude after its latitude on the maximum-latitude line, unless the vertex is a
 // pole. True for a pole, whose line is left open.
-bool VertexLongitude(const SailingsState &s, std::vector<PrintToken> &line) {
+bool VertexLongitude(const SailingsState &s, std::vector<numtext::PrintOp> &line) {
   const bool pole = s.LVertex == 90 || s.LVertex == -90;
   if (!pole) {
     line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
@@ -42,7 +42,7 @@ bool VertexLongitude(const SailingsState &s, std::vector<PrintToken> &line) {
 }
 
 // The line of an arrival latitude or longitude: its degrees end in column 55.
-std::vector<PrintToken> PositionLine(const std::string &caption, int deg, double min) {
+std::vector<numtext::PrintOp> PositionLine(const std::string &caption, int deg, double min) {
   const int width = numtext::Len(numtext::Str(deg));
   return {Tab(44), Txt(caption), Tab(57 - width), Txt(DegMinText(deg, min))};
 }
@@ -160,8 +160,8 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   if (gc && !in.chkComposite) {
     Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
-    std::vector<PrintToken> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
-                                    Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
+    std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
+                                          Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (s.LVertex > 0) line.push_back(Txt("N"));
     if (s.LVertex < 0) line.push_back(Txt("S"));
     const bool pole = VertexLongitude(s, line);
@@ -208,8 +208,8 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.ElapsedMin != 0)
     out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
   if (in.chkDriftAngle) {
-    std::vector<PrintToken> line = {Tab(26), Txt("Drift Angle"), Tab(52),
-                                    Txt(Format(s.DriftAng, "#0") + kDegree)};
+    std::vector<numtext::PrintOp> line = {Tab(26), Txt("Drift Angle"), Tab(52),
+                                          Txt(Format(s.DriftAng, "#0") + kDegree)};
     const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
     if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
     out.Print(line, s.CourseFix == s.CourseDR);

@@ -10,76 +10,40 @@ namespace sailings {
 
 SailingsState::SailingsState() : Pi(4.0 * std::atan(1.0)) {}
 
-void Printout::Cls() { ops_.push_back(PrintOp{PrintOp::Kind::Clear, 0, {}, false, {}}); }
-
-void Printout::MoveY(int twips) {
-  ops_.push_back(PrintOp{PrintOp::Kind::MoveY, twips, {}, false, {}});
+numtext::PrintPage &Printout::Page() {
+  if (steps_.empty() || steps_.back().kind != PrintoutStep::Kind::Print) steps_.emplace_back();
+  return steps_.back().page;
 }
 
-void Printout::Print(std::vector<PrintToken> tokens, bool keepOpen) {
-  ops_.push_back(PrintOp{PrintOp::Kind::Statement, 0, std::move(tokens), keepOpen, {}});
+void Printout::Cls() { Page().Cls(); }
+
+void Printout::MoveY(int twips) { Page().MoveTo(0, twips); }
+
+void Printout::Print(const std::vector<numtext::PrintOp> &items, bool keepOpen) {
+  numtext::PrintPage &page = Page();
+  for (const numtext::PrintOp &item : items) page.Add(item);
+  if (!keepOpen) page.EndLine();
 }
 
 void Printout::Message(const std::string &text) {
-  ops_.push_back(PrintOp{PrintOp::Kind::Message, 0, {}, false, text});
+  steps_.push_back(PrintoutStep{PrintoutStep::Kind::Message, {}, text});
 }
 
 void Printout::UntickComposite() {
-  ops_.push_back(PrintOp{PrintOp::Kind::UntickComposite, 0, {}, false, {}});
+  steps_.push_back(PrintoutStep{PrintoutStep::Kind::UntickComposite, {}, {}});
 }
 
 std::vector<std::string> Printout::Messages() const {
   std::vector<std::string> m;
-  for (const PrintOp &op : ops_)
-    if (op.kind == PrintOp::Kind::Message) m.push_back(op.text);
+  for (const PrintoutStep &step : steps_)
+    if (step.kind == PrintoutStep::Kind::Message) m.push_back(step.text);
   return m;
 }
 
 std::vector<std::string> RenderLines(const Printout &out) {
-  std::vector<std::string> lines;
-  std::string line;
-  int column = 1;
-  bool started = false;
-  auto endLine = [&] {
-    lines.push_back(line);
-    line.clear();
-    column = 1;
-  };
-  for (const PrintOp &op : out.Ops()) {
-    switch (op.kind) {
-      case PrintOp::Kind::Clear:
-        lines.clear();
-        line.clear();
-        column = 1;
-        started = false;
-        break;
-      case PrintOp::Kind::MoveY:
-        if (started && (!line.empty() || column > 1)) endLine();
-        break;
-      case PrintOp::Kind::Statement:
-        started = true;
-        for (const PrintToken &p : op.tokens) {
-          if (p.tab) {
-            if (column > p.column) endLine();
-            while (column < p.column) {
-              line += ' ';
-              ++column;
-            }
-          } else {
-            line += p.text;
-            column += numtext::Columns(p.text);
-          }
-        }
-        if (!op.keepOpen) endLine();
-        break;
-      default: break;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  for (std::string &l : lines)
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-  return lines;
+  numtext::PrintPage all;
+  for (const PrintoutStep &step : out.Steps()) all.Append(step.page);
+  return all.Lines();
 }
 
 namespace detail {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "numtext/print_page.h"
 
 namespace sailings {
 
@@ -138,41 +139,43 @@ struct Route {
 
 // ---- What a command does to the window, in order ----------------------------------------------
 
-// One item of a print statement: a text, or a move to print column n (Tab).
-struct PrintToken {
-  bool tab = false;
-  int column = 0;
-  std::string text;
-};
-
-struct PrintOp {
-  enum class Kind { Clear, MoveY, Statement, Message, UntickComposite };
-  Kind kind = Kind::Statement;
-  int y = 0;                       // MoveY: twips from the top of the client area
-  std::vector<PrintToken> tokens;  // Statement
-  bool keepOpen = false;           // Statement: the line stays open for the next statement
-  std::string text;                // Message
+// One step of a printout: a page printed on the window's surface, a message box, or the
+// composite box unticked.
+struct PrintoutStep {
+  enum class Kind { Print, Message, UntickComposite };
+  Kind kind = Kind::Print;
+  numtext::PrintPage page;  // Print
+  std::string text;         // Message
 };
 
 class Printout {
  public:
   void Cls();
+  // To the left edge at `twips` from the top of the client area.
   void MoveY(int twips);
   // A print statement: texts and column moves (Tab), the line ended unless kept open.
-  void Print(std::vector<PrintToken> tokens, bool keepOpen = false);
+  void Print(const std::vector<numtext::PrintOp> &items, bool keepOpen = false);
   void Message(const std::string &text);
   void UntickComposite();
 
-  const std::vector<PrintOp> &Ops() const { return ops_; }
+  const std::vector<PrintoutStep> &Steps() const { return steps_; }
   std::vector<std::string> Messages() const;
-  bool Empty() const { return ops_.empty(); }
+  bool Empty() const { return steps_.empty(); }
 
  private:
-  std::vector<PrintOp> ops_;
+  // The page of the last step, a new one when the last step is not a page.
+  numtext::PrintPage &Page();
+
+  std::vector<PrintoutStep> steps_;
 };
 
-inline PrintToken Tab(int column) { return PrintToken{true, column, {}}; }
-inline PrintToken Txt(std::string text) { return PrintToken{false, 0, std::move(text)}; }
+// The items of a print statement.
+inline numtext::PrintOp Tab(int column) {
+  return numtext::PrintOp{numtext::PrintOp::Kind::Tab, {}, column, 0, 0, false};
+}
+inline numtext::PrintOp Txt(std::string text) {
+  return numtext::PrintOp{numtext::PrintOp::Kind::Text, std::move(text), 0, 0, 0, false};
+}
 
 // The printed lines after the last clearing, laid out one character per column (a text ruler
 // for checking the printouts; the window prints in its own font at the same columns).
