@@ -218,7 +218,7 @@ Hemisphere ParseHemisphere(std::string_view text) {
   throw UnknownHemisphere(text);
 }
 
-std::string_view HemisphereText(Hemisphere h) {
+std::string HemisphereText(Hemisphere h) {
   switch (h) {
     case Hemisphere::N: return "N ";
     case Hemisphere::S: return "S ";

@@ -70,7 +70,7 @@ struct UnknownHemisphere : std::invalid_argument {
 Hemisphere ParseHemisphere(std::string_view text);
 
 // The list text of a side, as the lists and the worksheets print it: "N ", "S ", "E ", "W ".
-std::string_view HemisphereText(Hemisphere h);
+std::string HemisphereText(Hemisphere h);
 
 // ---------------------------------------------------------------------------------------------
 // Whole parts and signs

@@ -100,7 +100,7 @@ TEST_F(MethodsWindow, EveryNameListItemReadsAsItsSide) {
       const Hemisphere side = w->ReadInputs().*l.side;
       EXPECT_EQ(side, l.items[i].second) << l.name << " " << i;
       // The worksheets print the side as the list shows it.
-      EXPECT_EQ(methods::NameText(side), l.items[i].first.toStdString()) << l.name;
+      EXPECT_EQ(numtext::HemisphereText(side), l.items[i].first.toStdString()) << l.name;
     }
   }
   // A list text that names no side is a fault of the window, not a side read as another.

@@ -59,8 +59,8 @@ const Inputs kSights[] = {
 TEST(TableMethodsCheck, AgainstTheExactTriangle) {
   for (const Inputs &in : kSights) {
     const DecimalValues v = DecimalDegrees(in);
-    const std::string id = in.GHADeg + " " + in.DecDeg + methods::NameText(in.DecName) + in.LDeg +
-                           methods::NameText(in.LName);
+    const std::string id = in.GHADeg + " " + in.DecDeg + numtext::HemisphereText(in.DecName) +
+                           in.LDeg + numtext::HemisphereText(in.LName);
 
     const Pub249Values p249 = HO249(in, v);
     const Exact e249 = Solve(p249.Asm.AsmL, v.Dec, p249.Asm.AsmLHA);

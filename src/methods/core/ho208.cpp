@@ -160,15 +160,16 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   AngleAt(w, 16, h.MerAngle, Format(h.MerAngle, "0"), west ? "W" : "E");
   w.At(25, "d");
   const double decDeg = Val(in.DecDeg);
-  AngleAt(w, 31, decDeg, Format(decDeg, "0"), Minutes(v.DecMin) + NameText(in.DecName));
+  AngleAt(w, 31, decDeg, Format(decDeg, "0"), Minutes(v.DecMin) + HemisphereText(in.DecName));
   w.EndLine();
 
   // The assumed latitude in whole degrees: 0 for the 1E-10 that stands for the equator.
   const double asmL = std::fabs(Int(a.AsmL));
   w.Print("Asm L ");
-  AngleAt(w, 16, asmL, Format(asmL, "#0"), NameText(h.LatName));
+  AngleAt(w, 16, asmL, Format(asmL, "#0"), HemisphereText(h.LatName));
   w.At(25, "b");
-  AngleAt(w, 31, h.H208bDeg, Format(h.H208bDeg, "0"), Minutes(h.H208bMin) + NameText(h.H208bName));
+  AngleAt(w, 31, h.H208bDeg, Format(h.H208bDeg, "0"),
+          Minutes(h.H208bMin) + HemisphereText(h.H208bName));
   w.Print("   ->");
   w.At(45, "A");
   w.Tab(55 - LenOf(h.H208A));
@@ -178,11 +179,11 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.Print(numtext::FormatSingle(h.H208C, "0"));
   w.At(85, "Z'");
   AzimuthValue(w, h.H208ZPrime);
-  w.Print(" " + NameText(h.H208ZPrimeName));
+  w.Print(" " + HemisphereText(h.H208ZPrimeName));
 
   w.At(23, "d+b");  // a new line: the print position is past column 23
   AngleAt(w, 31, h.H208DBDeg, Format(h.H208DBDeg, "0"),
-          Minutes(h.H208DBMin) + NameText(h.H208DBName));
+          Minutes(h.H208DBMin) + HemisphereText(h.H208DBName));
   w.Print("   ->");
   w.At(45, "B");
   TableValue(w, 57, h.H208B);
@@ -201,14 +202,14 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.At(78, "->");
   w.At(85, "Z\"");
   AzimuthValue(w, h.H208ZSecond);
-  w.Print(" " + NameText(h.H208ZName));
+  w.Print(" " + HemisphereText(h.H208ZName));
   w.EndLine();
 
   w.Print("Ho");
   if (v.HoArcmin < 0) w.At(12 - LenOf(v.HoDeg), "-");
   w.Tab(13 - LenOf(Val(in.HoDeg)));
   w.Print(Format(v.HoDeg, "0") + kDegree + Minutes(std::fabs(v.HoMin)));
-  w.At(85, "Z " + NameText(h.LatName) + Format(h.Z, "0.0") + kDegree + (west ? " W" : " E"));
+  w.At(85, "Z " + HemisphereText(h.LatName) + Format(h.Z, "0.0") + kDegree + (west ? " W" : " E"));
   w.EndLine();
 
   const double ia = std::fabs(h.Intercept);

@@ -191,7 +191,7 @@ void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, co
   const bool compact = v == HO211Version::Compact;
   w.At(at.znColumn, "Zn");
   w.At(at.znColumn + 3, Format(ZN, "000") + kDegree + at.znArrows);
-  w.At(at.zColumn, "Z " + NameText(latName) + " ");
+  w.At(at.zColumn, "Z " + HemisphereText(latName) + " ");
   w.Print(Format(Z.Deg, "0") + kDegree + Format(Z.Min, compact ? "00" : "00.0") + "'");
   w.Print(west ? " W" : " E");
   w.Print(at.zArrows);
@@ -217,7 +217,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   w.EndLine();
 
   Row(w, ver, "t*", 12, h.T, false, h.LHA <= 180.0 ? "W" : "E", {{25, "A", h.At}});
-  Row(w, ver, "Dec*", 12, h.DecShown, false, NameText(in.DecName),
+  Row(w, ver, "Dec*", 12, h.DecShown, false, HemisphereText(in.DecName),
       {{25, "B+", h.Bd}, {45, "A", h.Ad}});
 
   Value(w, 25, "A", h.AR, SumFormat(h.AR));
@@ -228,10 +228,11 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   w.EndLine();
 
   Row(w, ver, "K", 12, h.KEntry, false,
-      NameText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
+      HemisphereText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
       {{45, "A", h.AK, true}});
   const double lMin = compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin);
-  Row(w, ver, "DR L", 12, {static_cast<int>(Val(in.LDeg)), lMin}, false, NameText(in.LName), {});
+  Row(w, ver, "DR L", 12, {static_cast<int>(Val(in.LDeg)), lMin}, false, HemisphereText(in.LName),
+      {});
   Row(w, ver, "K ~ L", 12, h.KLEntry, false,
       std::string("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->") + (compact ? " -> " : ""),
       {{65, "B+", h.BKL}});

@@ -238,7 +238,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   } else {
     w.Print(std::string("DR Lo  (") + (in.LoName == Hemisphere::E ? "+" : "-") + ")");
     Left(w, Val(in.LoDeg), Val(in.LoMin));
-    w.Print(NameText(in.LoName));
+    w.Print(HemisphereText(in.LoName));
   }
   w.At(83, "DEC and LAT ");
   w.EndLine();
@@ -254,10 +254,10 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   }
   w.At(38, "Dec");
   EndingAt(w, 43, Format(h.TabDecDeg, "#0"));
-  w.Print(kDegree + numtext::FormatSingle(h.TabDecMin, "00") + "'" + NameText(in.DecName));
+  w.Print(kDegree + numtext::FormatSingle(h.TabDecMin, "00") + "'" + HemisphereText(in.DecName));
   w.At(63, "Asm L ");
   EndingAt(w, 70, Format(std::fabs(h.AsmL), "#0"));
-  w.Print(std::string(kDegree) + (h.AsmL == 0 ? " " : NameText(in.LName)));
+  w.Print(std::string(kDegree) + (h.AsmL == 0 ? " " : HemisphereText(in.LName)));
   if (ContraryNames(in))
     w.At(82, "CONTRARY NAME");
   else
@@ -294,7 +294,7 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
     w.At(60, std::string(kDelta) + "L corr.");
     Correction(w, h.LSign, h.LCorr);
   }
-  w.At(85, "Z " + NameText(in.LName));
+  w.At(85, "Z " + HemisphereText(in.LName));
   EndingAt(w, 93, numtext::FormatSingle(h.Z, "0.0"));
   w.Print(kDegree + std::string(h.LHA <= 180.0 ? " W" : " E"));
   w.EndLine();

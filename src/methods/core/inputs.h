@@ -14,9 +14,7 @@
 namespace methods {
 
 using numtext::Hemisphere;
-
-// The list text of a side as the worksheets print it ("N ", "S ", "E ", "W ").
-inline std::string NameText(Hemisphere h) { return std::string(numtext::HemisphereText(h)); }
+using numtext::HemisphereText;
 
 // The eleven input boxes, in tab order.
 enum class Box { GHADeg, GHAMin, DecDeg, DecMin, HoDeg, HoMin, LDeg, LMin, LoDeg, LoMin, Time };

@@ -126,9 +126,9 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
     w.EndLine();
   };
   angleLine("LHA", v.LHADeg, v.LHAMin, "", "-------> LHA", v.LHA);
-  angleLine("Lat", Val(in.LDeg), Val(in.LMin), NameText(in.LName), "-------> Lat (+)",
+  angleLine("Lat", Val(in.LDeg), Val(in.LMin), HemisphereText(in.LName), "-------> Lat (+)",
             std::fabs(v.L));
-  angleLine("Dec", v.DecDeg, v.DecMin, v.DecAbs != 0 ? NameText(in.DecName) : "",
+  angleLine("Dec", v.DecDeg, v.DecMin, v.DecAbs != 0 ? HemisphereText(in.DecName) : "",
             "-------> Dec (" + lv.SignStr + ")", std::fabs(v.DecAbs));
 
   w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
@@ -138,7 +138,7 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
 
   w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
   w.Print("   Z  ");
-  w.Print(NameText(in.LName) + " " + Format(lv.Z, "0.0") + kDegree);
+  w.Print(HemisphereText(in.LName) + " " + Format(lv.Z, "0.0") + kDegree);
   w.Print(v.LHA <= 180.0 ? " W" : " E");
   w.EndLine();
 

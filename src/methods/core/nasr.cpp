@@ -189,7 +189,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Print("Calc. of Asm Lo and Asm LHA");
   w.Spc(20);
   w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree +
-          (a.AsmL == 0 ? " " : NameText(in.LName)));
+          (a.AsmL == 0 ? " " : HemisphereText(in.LName)));
   w.Print("    Asm LHA " + Format(a.AsmLHA, "0") + kDegree);
   w.EndLine();
 
@@ -212,7 +212,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   DegreesTo(w, 16, a.AsmLoDeg, numtext::FormatSingle(a.AsmLoMin, "00") + "'" + loName);
   w.Spc(31);
   w.Print("Dec (" + n.SignStr + ")");
-  DegreesTo(w, 62, n.DecDeg, Format(n.DecMinWhole, "00") + "'" + NameText(in.DecName));
+  DegreesTo(w, 62, n.DecDeg, Format(n.DecMinWhole, "00") + "'" + HemisphereText(in.DecName));
   w.EndLine();
 
   w.Print("   Asm LHA");
@@ -258,7 +258,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   DegreesTo(w, 44, std::abs(n.NAHcDeg), Format(std::abs(n.NAHcMin), "00") + "'");
   if (n.HcSign == -1) w.Print("(Change sign to minus)");
   w.Tab(77);
-  w.Print("Z   " + NameText(in.LName));
+  w.Print("Z   " + HemisphereText(in.LName));
   TenthTo87(w, n.ZAngle);
   w.Print(kDegree);
   w.Print(a.LHA <= 180 ? " W" : " E");

@@ -127,7 +127,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   w.At(83, "Asm L ");
   AtWidth(w, 92, a.AsmL,
           Format(std::fabs(a.AsmL), "#0") + kDegree +
-              (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
+              (a.AsmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
   w.EndLine();
 
   w.Print("Tot GHA");
@@ -137,7 +137,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
 
   AsmLoLine(w, 18, a);
   w.At(30, "Dec");
-  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName));
+  AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + HemisphereText(in.DecName));
   w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
   if (ContraryNames(in))
     w.At(82, "CONTRARY NAME");
@@ -177,7 +177,7 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
     w.At(54, "   '");
   else
     TenthAt54(w, p.DSDCorr);
-  w.At(85, "Z " + NameText(in.LName));
+  w.At(85, "Z " + HemisphereText(in.LName));
   TenthAngleAt91(w, p.ZInterp);
   w.Print(a.LHA <= 180 ? " W" : " E");
   w.EndLine();

@@ -72,7 +72,7 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.At(30, "Tab Hc ");
   AltitudeAt(w, 42, 38, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1, "00");
   w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
-  w.At(77, "Tab Z " + NameText(in.LName));
+  w.At(77, "Tab Z " + HemisphereText(in.LName));
   AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
   w.EndLine();
 
@@ -89,13 +89,14 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
   w.Print("Asm L ");
   AtWidth(w, 22, a.AsmL,
           Format(std::fabs(a.AsmL), "#0") + kDegree +
-              (a.AsmL != 0 ? NameText(in.LName) : std::string(" ")));
+              (a.AsmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
   w.At(30, "Ho ");
   AltitudeAt(w, 42, 38, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0, "00");  // whole minutes
   w.EndLine();
 
   w.Print("Asm Dec");
-  AtWidth(w, 22, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + NameText(in.DecName) + "       a ");
+  AtWidth(w, 22, v.DecDeg,
+          Format(v.DecDeg, "#0") + kDegree + HemisphereText(in.DecName) + "       a ");
   const double a_ = Int(std::fabs(p.Intercept) + 0.5);
   AtWidth(w, 44, a_, numtext::PrintText(a_) + "nm ");
   if (p.HcCorr < v.HoDegrees) w.Print("T  Ho > Hc....Toward");

@@ -125,10 +125,10 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
 
   row("t*", s.TEntry, false, (s.LHA <= 180.0 ? "W" : "E") + right,
       {{45, "B", s.Bt}, {65, "A", s.At}});
-  row("Dec*", {static_cast<int>(Val(in.DecDeg)), s.DecMin}, false, NameText(in.DecName),
+  row("Dec*", {static_cast<int>(Val(in.DecDeg)), s.DecMin}, false, HemisphereText(in.DecName),
       {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
   row("DR L", {static_cast<int>(Val(in.LDeg)), compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin)},
-      false, NameText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
+      false, HemisphereText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
   row("h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
   row("Ho", ho, s.HoMin < 0, "", {});
   row("h1+Ho", {s.H1HoDeg, s.H1HoMin}, s.H1Ho < 0, "", {});

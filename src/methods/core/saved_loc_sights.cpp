@@ -55,7 +55,8 @@ namespace {
 // A DR coordinate as typed: degrees in `degFormat`, "°", minutes "00.0", "'", the name.
 std::string Typed(const std::string &deg, const std::string &min, Hemisphere name,
                   const char *degFormat) {
-  return Format(Val(deg), degFormat) + kDegree + Format(Val(min), "00.0") + "'" + NameText(name);
+  return Format(Val(deg), degFormat) + kDegree + Format(Val(min), "00.0") + "'" +
+         HemisphereText(name);
 }
 
 std::string TimePart(const std::string &t) { return t.empty() ? t : Format(Val(t), "00"); }

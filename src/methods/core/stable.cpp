@@ -144,7 +144,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   w.EndLine();
 
   const bool north = in.DecName != Hemisphere::S;
-  w.Print(p ? "Dec*    " + NameText(in.DecName) : std::string("DEC*    ") + (north ? "+" : "-"));
+  w.Print(p ? "Dec*    " + HemisphereText(in.DecName)
+            : std::string("DEC*    ") + (north ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.DecDeg)), v.DecMin);
   Value(w, 25, label("C+", "C2"), s.Cd);
   Value(w, 45, label("S", "S2"), s.Sd);
@@ -164,7 +165,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   w.EndLine();
 
   const bool latNorth = in.LName != Hemisphere::S;
-  w.Print(p ? "lat     " + NameText(in.LName) : std::string("LAT     ") + (latNorth ? "+" : "-"));
+  w.Print(p ? "lat     " + HemisphereText(in.LName)
+            : std::string("LAT     ") + (latNorth ? "+" : "-"));
   Angle(w, static_cast<int>(Val(in.LDeg)), Int(Val(in.LMin) + 0.5));
   w.EndLine();
 
@@ -199,8 +201,8 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
     w.At(30, "Zn");
   w.At(33, Format(s.ZN, "000") + kDegree + " <- <- <-  ");
   w.At(48, label("Mer. Bg. ", "Zo "));
-  w.Print(NameText(in.LName) + " " + Format(s.Z, "0") + kDegree + (s.LHA <= 180.0 ? " W" : " E") +
-          " <- <- <- <- <- <- ");
+  w.Print(HemisphereText(in.LName) + " " + Format(s.Z, "0") + kDegree +
+          (s.LHA <= 180.0 ? " W" : " E") + " <- <- <- <- <- <- ");
   Value(w, 85, label("S", "S7"), s.SZ);
   w.EndLine();
 

@@ -154,7 +154,8 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   AsmLoLine(s, 17, a);
   s.At(45, "d");
   const double n = Val(in.DecDeg);
-  AtWidth(s, 53, n, DegMinText(static_cast<int>(n), v.DecMin) + NameText(in.DecName) + "-->  B");
+  AtWidth(s, 53, n,
+          DegMinText(static_cast<int>(n), v.DecMin) + HemisphereText(in.DecName) + "-->  B");
   UnitsAt(s, 72, w.WeemsBd, "#0");
   s.Print("   (top, from d)");
   s.EndLine();
@@ -166,7 +167,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   UnitsAt(s, 35, w.WeemsA, (w.MerAngle >= 21 || w.WeemsA == 0) ? "#0" : "#0.0");
   s.At(45, "K");
   UnitsAt(s, 51, w.WeemsKDeg, "0");
-  s.Print(kDegree + Format(w.WeemsKMin, "00.0") + "'" + NameText(in.LName) + "--> +B");
+  s.Print(kDegree + Format(w.WeemsKMin, "00.0") + "'" + HemisphereText(in.LName) + "--> +B");
   if (tZero) {
     s.At(67, "infinite (bottom, from t)");
   } else {
@@ -178,7 +179,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   s.Print("Asm L* ");
   AtWidth(s, 17, a.AsmL,
           Format(std::fabs(a.AsmL), "#0") + kDegree +
-              (a.AsmL == 0 ? std::string(" ") : NameText(in.LName)));
+              (a.AsmL == 0 ? std::string(" ") : HemisphereText(in.LName)));
   s.At(26, "B");
   UnitsAt(s, 35, w.WeemsB, (w.WeemsB == Int(w.WeemsB) || w.WeemsKdDeg >= 10) ? "#0" : "#0.0");
   s.At(39, "<--");
@@ -218,7 +219,7 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
     prefix = in.LName;
   else
     prefix = (w.WeemsZn <= 90 || w.WeemsZn >= 270) ? Hemisphere::N : Hemisphere::S;
-  s.At(82, NameText(prefix) + Format(w.WeemsTabZDeg, "#0") + kDegree +
+  s.At(82, HemisphereText(prefix) + Format(w.WeemsTabZDeg, "#0") + kDegree +
                Format(w.WeemsTabZMin, "00") + "'" + (west ? " W" : " E"));
   s.EndLine();
 

@@ -42,9 +42,8 @@ numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos
   const almanac::EarthAngles &e = s.Earth;
   const SSValues &sun = s.SS[1], &moon = s.SS[2];
   const double lDeg = Val(in.LDeg), loDeg = Val(in.LoDeg);
-  const std::string lat = Position(lDeg, pos.LMinText, std::string(numtext::HemisphereText(in.L)));
-  const std::string lon =
-      Position(loDeg, pos.LoMinText, std::string(numtext::HemisphereText(in.Lo)));
+  const std::string lat = Position(lDeg, pos.LMinText, numtext::HemisphereText(in.L));
+  const std::string lon = Position(loDeg, pos.LoMinText, numtext::HemisphereText(in.Lo));
 
   numtext::PrintPage b = Page(0, 3500);
   auto Line = [&b](const std::vector<numtext::ColumnText> &texts) { PrintLine(b, texts); };

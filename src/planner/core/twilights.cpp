@@ -170,10 +170,10 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
       {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " + monthText +
                 " " + in.Date.Year + " at L " + numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
                 numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
-                std::string(numtext::HemisphereText(in.L)) + ", Lo " +
+                numtext::HemisphereText(in.L) + ", Lo " +
                 numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
                 numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
-                std::string(numtext::HemisphereText(in.Lo))}},
+                numtext::HemisphereText(in.Lo)}},
       true);
   PrintLine(b,
             {{0, "Morning Phenomena"},

@@ -75,8 +75,8 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first
   // computed row is the start.
   if (Mod5(Lo1) != 0) {
-    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), detail::SideText(in.cboLo1),
-                  Val(in.txtL1Deg), Val(in.txtL1Min), detail::SideText(in.cboL1));
+    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), numtext::HemisphereText(in.cboLo1),
+                  Val(in.txtL1Deg), Val(in.txtL1Min), numtext::HemisphereText(in.cboL1));
     open = true;
     fromL = L1;
     fromLo = Lo1;
@@ -126,7 +126,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
     total = TotalRounded(total);
     PrintLeg(out, last.Course, last.Distance);
     PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
-                  Val(in.txtL2Deg), Val(in.txtL2Min), detail::SideText(in.cboL2));
+                  Val(in.txtL2Deg), Val(in.txtL2Min), numtext::HemisphereText(in.cboL2));
   }
   PrintTotal(out, total);
 

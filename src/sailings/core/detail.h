@@ -95,9 +95,10 @@ inline double Typed(std::string_view deg, std::string_view min, Hemisphere side)
   return numtext::ReadAngle(deg, min, side == Hemisphere::S || side == Hemisphere::E);
 }
 
-// A side as its list shows it, a letter and a blank ("N "), and as its bare letter ("N").
-inline std::string SideText(Hemisphere side) { return std::string(numtext::HemisphereText(side)); }
-inline std::string SideLetter(Hemisphere side) { return SideText(side).substr(0, 1); }
+// A side as its bare letter ("N").
+inline std::string SideLetter(Hemisphere side) {
+  return numtext::HemisphereText(side).substr(0, 1);
+}
 
 // The elapsed time of the run: from the clock times, or from the run-time boxes. False after
 // the message for clock times in the wrong order.

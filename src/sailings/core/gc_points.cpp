@@ -113,9 +113,9 @@ void PrintTotal(Printout &out, float total) {
 }  // namespace points
 
 using namespace points;
-using detail::SideText;
 using detail::Typed;
 using detail::Val;
+using numtext::HemisphereText;
 
 std::string GCPointsCaption(const SailingsInputs &in) {
   if (in.chkComposite && in.optMethod1) return "Points on Composite Route, Method 1";
@@ -159,8 +159,9 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
     PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
   } else {
     const double lo = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min);
-    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), lo != 0 ? SideText(in.cboLo2) : "",
-                  Val(in.txtL2Deg), Val(in.txtL2Min), SideText(in.cboL2));
+    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min),
+                  lo != 0 ? HemisphereText(in.cboLo2) : "", Val(in.txtL2Deg), Val(in.txtL2Min),
+                  HemisphereText(in.cboL2));
   }
   out.Print({});
 }
@@ -194,8 +195,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbLeg last;
 
   // The start line.
-  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), SideText(in.cboLo1), Val(in.txtL1Deg),
-                Val(in.txtL1Min), s.L1 != 0 ? SideText(in.cboL1) : "");
+  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), HemisphereText(in.cboLo1),
+                Val(in.txtL1Deg), Val(in.txtL1Min), s.L1 != 0 ? HemisphereText(in.cboL1) : "");
   double fromL = s.L1, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {

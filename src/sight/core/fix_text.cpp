@@ -19,7 +19,7 @@ std::string Clock(int h, int m, int s) {
 std::string Typed(const std::string &deg, const std::string &min, numtext::Hemisphere name,
                   const char *degFormat) {
   return Format(numtext::Val(deg), degFormat) + kDegree + Format(numtext::ValComma(min), "00.0") +
-         "'" + std::string(numtext::HemisphereText(name));
+         "'" + numtext::HemisphereText(name);
 }
 
 int Digits(const std::string &deg) {

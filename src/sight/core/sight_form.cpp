@@ -158,7 +158,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   if (drLatShown) {
     f.At(35, "DR L");
     f.Angle(51, numtext::Val(in.LDegText), numtext::Val(state.LMinStr));
-    f.Put(std::string(numtext::HemisphereText(in.LName)));
+    f.Put(numtext::HemisphereText(in.LName));
   }
   f.At(64, "IC");
   f.At(78, Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
@@ -170,7 +170,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(15, Format(t.ZTh, "00") + "-" + Format(t.ZTm, "00") + "-" + Format(t.ZTs, "00"));
   f.At(35, "DR Lo");
   f.Angle(51, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
-  f.Put(std::string(numtext::HemisphereText(in.LoName)));
+  f.Put(numtext::HemisphereText(in.LoName));
   f.At(64, "Dip");
   if (natural) {
     f.At(78, "(-)");
@@ -346,7 +346,7 @@ SightForm DisplaySR(const SightInputs &in, const SightState &state, const SightF
   f.At(1, std::string("DR Lo (") +
               (ac.DRLo == 0 ? " " : (in.LoName == numtext::Hemisphere::W ? "-" : "+")) + ")");
   f.Angle(19, numtext::Val(in.LoDegText), numtext::Val(state.LoMinStr));
-  if (ac.DRLo != 0) f.Put(std::string(numtext::HemisphereText(in.LoName)));
+  if (ac.DRLo != 0) f.Put(numtext::HemisphereText(in.LoName));
   f.At(35, std::string("d (") + dSign);
   if (dShown) f.Put(Format(std::fabs(h.d), "0.0") + "'");
   f.End();
