@@ -28,6 +28,11 @@ PrintPage &PrintPage::Text(std::string_view text) {
   return Add(std::move(op));
 }
 
+PrintPage &PrintPage::Texts(std::initializer_list<std::string> texts) {
+  for (const std::string &t : texts) Text(t);
+  return *this;
+}
+
 PrintPage &PrintPage::Text(std::string_view text, bool bold) {
   if (!bold) return Text(text);
   return Bold(true).Text(text).Bold(false);

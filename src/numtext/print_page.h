@@ -20,6 +20,7 @@
 // tests read the printed lines from it.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ struct PrintedLine {
 class PrintPage {
  public:
   PrintPage &Text(std::string_view text);
+  // Texts one after the other, each its own print item.
+  PrintPage &Texts(std::initializer_list<std::string> texts);
   // A text in bold when `bold` is set, the font back to plain after it.
   PrintPage &Text(std::string_view text, bool bold);
   PrintPage &Tab(int column);

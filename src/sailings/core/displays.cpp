@@ -61,12 +61,19 @@ void MarkRoute(SailingsState &s) {
   s.RouteDistance = s.Distance;
 }
 
+// Clears the results; false when a refused mid-latitude leaves them empty, otherwise the print
+// position at their top.
+bool StartResults(const SailingsState &s, Printout &out) {
+  out.Cls();
+  if (s.FlagML) return false;
+  out.MoveY(kResultsTop);
+  return true;
+}
+
 }  // namespace
 
 void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Cls();
-  if (s.FlagML) return;
-  out.MoveY(kResultsTop);
+  if (!StartResults(s, out)) return;
 
   s.L2South = s.L2 < 0;
   s.Lo2East = s.Lo2 < 0;
@@ -119,9 +126,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
 }
 
 void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Cls();
-  if (s.FlagML) return;
-  out.MoveY(kResultsTop);
+  if (!StartResults(s, out)) return;
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
@@ -198,9 +203,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Cls();
-  if (s.FlagML) return;
-  out.MoveY(kResultsTop);
+  if (!StartResults(s, out)) return;
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});

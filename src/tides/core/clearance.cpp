@@ -32,12 +32,7 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
   // puts lines 2 and 6 on the next line.
   sheet.Vertical.Text("  Height of MHW above MLLW = 1/2 Mean Range + Mean Tide");
   sheet.Vertical.Tab(30)
-      .Text(" = 1/2 (")
-      .Text(N(in.MTR))
-      .Text(") + ")
-      .Text(N(in.MTL))
-      .Text(" = ")
-      .Text(S(r.MHWHeight))
+      .Texts({" = 1/2 (", N(in.MTR), ") + ", N(in.MTL), " = ", S(r.MHWHeight)})
       .EndLine();
   sheet.Vertical
       .Text(
@@ -45,23 +40,11 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
           "MLLW")
       .EndLine();
   sheet.Vertical.Tab(19)
-      .Text(" = ")
-      .Text(N(in.CH))
-      .Text(" + ")
-      .Text(S(r.MHWHeight))
-      .Text(" - ")
-      .Text(N(in.Ht))
-      .Text(" = ")
-      .Text(S(r.VertClearance))
+      .Texts({" = ", N(in.CH), " + ", S(r.MHWHeight), " - ", N(in.Ht), " = ", S(r.VertClearance)})
       .EndLine();
   sheet.Vertical.Text("  Actual Clearance = Vertical Clearance - Boat Height");
   sheet.Vertical.Tab(18)
-      .Text(" = ")
-      .Text(S(r.VertClearance))
-      .Text(" - ")
-      .Text(N(in.BH))
-      .Text(" = ")
-      .Text(S(r.ActualClearance))
+      .Texts({" = ", S(r.VertClearance), " - ", N(in.BH), " = ", S(r.ActualClearance)})
       .EndLine();
   sheet.Depth
       .Text(
@@ -69,14 +52,7 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
           "Draft")
       .EndLine();
   sheet.Depth.Tab(30)
-      .Text(" = ")
-      .Text(N(in.CD))
-      .Text(" + ")
-      .Text(N(in.Ht))
-      .Text(" - ")
-      .Text(N(in.Draft))
-      .Text(" = ")
-      .Text(S(r.DepthClearance))
+      .Texts({" = ", N(in.CD), " + ", N(in.Ht), " - ", N(in.Draft), " = ", S(r.DepthClearance)})
       .EndLine();
   return sheet;
 }
