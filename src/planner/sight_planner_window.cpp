@@ -612,7 +612,7 @@ void Form2::DropBodies() {
   surface_->ScaleDefault();
   surface_->Cls();
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
-  PrintBlock(twilightPage_);
+  surface_->PrintPage(twilightPage_);
   surface_->SetCurrent(0, 4200);
   PrintMoonData(moonPage_);
 }
@@ -627,25 +627,6 @@ void Form2::ApplyPlace(const places::PlaceFields &place) {
 }
 
 // ---- Printing on the window -------------------------------------------------------------------
-
-void Form2::PrintBlock(const planner::PrintBlock &block) {
-  platform::Surface &s = *surface_;
-  s.SetCurrentY(block.TopTwips);
-  for (const PrintLine &line : block.Lines) {
-    s.SetCurrentX(block.XTwips);
-    s.SetFontUnderline(line.Underline);
-    // The columns are the page's, the same for bold rows as for the others.
-    for (const planner::PrintItem &item : line.Items) {
-      if (item.Tab > 0) s.SetCurrentX((item.Tab - 1) * kPageColumnTwips);
-      s.SetFontBold(line.Bold);
-      s.Print({Q(item.Text)}, platform::LineEnd::Keep);
-    }
-    s.SetFontBold(false);
-    s.Print();
-  }
-  s.SetFontBold(false);
-  s.SetFontUnderline(false);
-}
 
 void Form2::PrintMoonData(const MoonDataResult &moon) {
   platform::Surface &s = *surface_;
@@ -666,7 +647,7 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
   twilightPage_ = planner::DisplayTwilights(Inputs(), pos, data_.Twilight);
   moonPage_ = MoonDataResult{};
-  PrintBlock(twilightPage_);
+  surface_->PrintPage(twilightPage_);
   surface_->SetCurrent(0, 4200);
   for (QWidget *w :
        std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay, CmdVisible, cmdData,
@@ -765,12 +746,12 @@ void Form2::CmdVisible_Click() {
   surface_->SetDrawStyle(platform::DrawStyle::Solid);
   for (int k = 0; k < 3; ++k) {
     const ListDisplay list = DisplayList(*lists[k], kinds[k], range);
-    PrintBlock(list.Block);
-    if (!list.Note.Lines.empty()) PrintBlock(list.Note);
+    surface_->PrintPage(list.Block);
+    if (!list.Note.Empty()) surface_->PrintPage(list.Note);
     if (list.RuleX > 0) surface_->Line(list.RuleX, 3500, list.RuleX, 8500);
   }
   Shape1->setVisible(true);
-  PrintBlock(DisplaySunMoon(d.SunMoon));
+  surface_->PrintPage(DisplaySunMoon(d.SunMoon));
   Warning();
   d.BodyPassFlag = false;
 }
@@ -781,7 +762,7 @@ void Form2::cmdData_Click() {
   cmdTwilights_Click();
   const PlannerInputs in = ComputeBodiesNow();
   const PlannerState &s = data_.State;
-  PrintBlock(DisplayData(in, LatLong(in), s));
+  surface_->PrintPage(DisplayData(in, LatLong(in), s));
   Warning();
   data_.BodyPassFlag = false;
 }

@@ -69,11 +69,8 @@ class Form2 : public platform::Form, public places::PlaceTarget {
 
  public:
   static constexpr const char kName[] = "Form2";
-  // The print column of the page, twips. The regular Arial's average character (4.86 pixels)
-  // started the third list's column 96 left of its rule at 7000 twips, through the first
-  // letter of every name; 74 twips start it clear of the rule and end column 136's heading
-  // inside the window (the desktop's whole 5 pixels would cut it at the right edge).
-  static constexpr double kPageColumnTwips = 74;
+  // The print column of the page, twips.
+  static constexpr double kPageColumnTwips = planner::kPageColumnTwips;
   using Data = Form2Data;
 
   explicit Form2(Form2Data &data);
@@ -177,7 +174,6 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   bool CheckDate();
   void DisplayTwilights(const LatLongResult &pos);
   void PrintMoonData(const MoonDataResult &moon);
-  void PrintBlock(const planner::PrintBlock &block);
   void ShowViewControls(bool on);
   // The twilight step of every command; false when the date does not exist (nothing printed).
   bool TwilightStep();
@@ -201,7 +197,7 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   Form2Data &data_;
   bool rotatingTwoBody_ = false;  // the set the held button turns
   // The twilight table and Moon line now on the page, as printed.
-  planner::PrintBlock twilightPage_;
+  numtext::PrintPage twilightPage_;
   MoonDataResult moonPage_;
   QButtonGroup *grpZD, *grpZn, *grpView, *grpDirection, *grpBest;
 };

@@ -154,21 +154,21 @@ TEST(PlannerLists, SortingRangeAndPrinting) {
   EXPECT_EQ(s.First.Entries[3].Name, "Moon");
 
   ListDisplay d = DisplayList(s.First, ListKind::First, ReadAzimuthRange("0", "360"));
-  ASSERT_EQ(d.Block.Lines.size(), 6u);
-  EXPECT_TRUE(d.Block.Lines[0].Underline);
+  ASSERT_EQ(d.Block.Read().size(), 6u);
+  EXPECT_TRUE(d.Block.Read()[0].Texts[0].Underline);
   EXPECT_EQ(d.RuleX, 3450);
-  EXPECT_EQ(d.Note.TopTwips, 8300);
-  for (const PrintLine &l : d.Block.Lines) {
-    if (l.Items[0].Text == "Moon") {
-      EXPECT_TRUE(l.Bold);
-      EXPECT_EQ(l.Items[3].Tab, 37);
+  EXPECT_EQ(d.Note.Ops().front().y, 8300);
+  for (const numtext::PrintedLine &l : d.Block.Read()) {
+    if (l.Texts[0].Text == "Moon") {
+      EXPECT_TRUE(l.Texts[0].Bold);
+      EXPECT_EQ(l.Texts[3].Column, 37);
     }
-    if (l.Items[0].Text == "Sun") {
-      EXPECT_TRUE(l.Bold);
-      EXPECT_EQ(l.Items[3].Tab, 40);
+    if (l.Texts[0].Text == "Sun") {
+      EXPECT_TRUE(l.Texts[0].Bold);
+      EXPECT_EQ(l.Texts[3].Column, 40);
     }
-    if (l.Items[0].Text == "Vega" || l.Items[0].Text == "Deneb") {
-      EXPECT_FALSE(l.Bold);
+    if (l.Texts[0].Text == "Vega" || l.Texts[0].Text == "Deneb") {
+      EXPECT_FALSE(l.Texts[0].Bold);
     }
   }
   const AzimuthRange north = ReadAzimuthRange("350", "10");
@@ -179,20 +179,20 @@ TEST(PlannerLists, SortingRangeAndPrinting) {
   EXPECT_FALSE(wide.Contains(5));
   EXPECT_FALSE(wide.Contains(355));
   d = DisplayList(s.First, ListKind::First, north);
-  EXPECT_EQ(d.Block.Lines.size(), 5u);  // Vega at 180 is left out
+  EXPECT_EQ(d.Block.Read().size(), 5u);  // Vega at 180 is left out
 }
 
 TEST(PlannerLists, SunMoonBox) {
   SunMoonResult r;
-  PrintBlock b = DisplaySunMoon(r);
-  ASSERT_EQ(b.Lines.size(), 3u);
-  EXPECT_EQ(b.Lines[0].Plain(), " No acceptable Sun-Moon fix this date,");
-  EXPECT_EQ(b.Lines[2].Plain(), " minimum altitude.");
+  numtext::PrintPage b = DisplaySunMoon(r);
+  ASSERT_EQ(b.Read().size(), 3u);
+  EXPECT_EQ(b.Read()[0].Text, " No acceptable Sun-Moon fix this date,");
+  EXPECT_EQ(b.Read()[2].Text, " minimum altitude.");
   r = {true, 9.25, "09", "15", "11", "40", 47, 48};
   b = DisplaySunMoon(r);
-  EXPECT_EQ(b.Lines[1].Plain(), "                   0915 to 1140.");
-  EXPECT_EQ(b.Lines[2].Plain(), "   Moon from 47% to 48% illuminated.");
-  EXPECT_EQ(b.XTwips, 7345);
+  EXPECT_EQ(b.Read()[1].Text, "                   0915 to 1140.");
+  EXPECT_EQ(b.Read()[2].Text, "   Moon from 47% to 48% illuminated.");
+  EXPECT_EQ(b.Ops().front().x, 7345);
 }
 
 TEST(PlannerHelpers, CatalogueReadingAndGroups) {

@@ -91,10 +91,10 @@ TEST(StarFinderData, Columns) {
     s.SS[2] = {300, 45, 60, 60, 0, "N", 18.4, 45, 0};
     s.SS[3] = {25.3, 0, 334.7, 334, 42, "S", 11.2, 0, 0};
     s.SS[4] = {5.0, 0, 355.0, 355, 0, "S", 12.5, 0, 0};
-    const PrintBlock b = DisplayData(in, LatLong(in), s);
-    ASSERT_EQ(b.TopTwips, 3500);
-    ASSERT_EQ(b.Lines.size(), 19u);
-    const std::string line = b.Lines[static_cast<std::size_t>(c.line)].Plain();
+    const numtext::PrintPage b = DisplayData(in, LatLong(in), s);
+    ASSERT_EQ(b.Ops().front().y, 3500);
+    ASSERT_EQ(b.Read().size(), 19u);
+    const std::string line = b.Read()[static_cast<std::size_t>(c.line)].Text;
     EXPECT_EQ(At(line, c.column, numtext::Len(c.text)), c.text) << line;
   }
 }

@@ -167,10 +167,10 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   // First quarter: about half lit, growing through the afternoon.
   EXPECT_NEAR(r.FromPct, 47, 2);
   EXPECT_GE(r.ToPct, r.FromPct);
-  const PrintBlock b = DisplaySunMoon(r);
-  ASSERT_EQ(b.Lines.size(), 3u);
-  EXPECT_EQ(b.Lines[0].Plain(), "     Acceptable Sun-Moon fix from ");
-  EXPECT_EQ(b.Lines[1].Plain(),
+  const numtext::PrintPage b = DisplaySunMoon(r);
+  ASSERT_EQ(b.Read().size(), 3u);
+  EXPECT_EQ(b.Read()[0].Text, "     Acceptable Sun-Moon fix from ");
+  EXPECT_EQ(b.Read()[1].Text,
             "                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
 
   // A minimum altitude no winter Sun reaches at 40 N: no fix.
@@ -180,7 +180,7 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   SetPosition(s2, LatLong(high));
   const SunMoonResult none = SunMoonFix(s2, high, Twilights(s2, ZoneDateOf(high)));
   EXPECT_FALSE(none.FixFound);
-  EXPECT_EQ(DisplaySunMoon(none).Lines[0].Plain(), " No acceptable Sun-Moon fix this date,");
+  EXPECT_EQ(DisplaySunMoon(none).Read()[0].Text, " No acceptable Sun-Moon fix this date,");
 
   // An azimuth range that holds the Moon but not the afternoon Sun: no fix.
   PlannerInputs range = in;
@@ -234,7 +234,7 @@ TEST(SunMoonFix, MidnightSunDaysAreScanned) {
     ++periods;
     if (r.FromHH + r.FromMM != "0000") continue;
     ++fromMidnight;
-    EXPECT_EQ(DisplaySunMoon(r).Lines[1].Plain(),
+    EXPECT_EQ(DisplaySunMoon(r).Read()[1].Text,
               "                   0000 to " + r.ToHH + r.ToMM + ".");
   }
   EXPECT_GE(periods, 3);

@@ -145,9 +145,9 @@ TEST(Twilights, HighLatitudesSummerAndWinter) {
       else
         EXPECT_NE(tw.Times[static_cast<std::size_t>(i)], "----") << i;
     }
-    const PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
+    const numtext::PrintPage b = DisplayTwilights(in, LatLong(in), tw);
     if (tw.Times[4] == "----") {
-      EXPECT_EQ(b.Lines[5].Plain().find("(Zn"), std::string::npos);
+      EXPECT_EQ(b.Read()[5].Text.find("(Zn"), std::string::npos);
     }
   }
 }
@@ -168,29 +168,29 @@ TEST(Twilights, TableAndLatitudeNotice) {
   in.LMin = "30";
   PlannerState s;
   const TwilightResult tw = RunTwilights(in, s);
-  PrintBlock b = DisplayTwilights(in, LatLong(in), tw);
-  EXPECT_EQ(b.TopTwips, 1100);
-  ASSERT_EQ(b.Lines.size(), 6u);
-  EXPECT_TRUE(b.Lines[0].Bold);
-  EXPECT_EQ(b.Lines[0].Items[0].Text,
+  numtext::PrintPage b = DisplayTwilights(in, LatLong(in), tw);
+  EXPECT_EQ(b.Ops().front().y, 1100);
+  ASSERT_EQ(b.Read().size(), 6u);
+  EXPECT_TRUE(b.Read()[0].Texts[0].Bold);
+  EXPECT_EQ(b.Read()[0].Texts[0].Text,
             "Sun Rising and Setting Phenomena and Moon Data for 21 Jun 2024 at L 40\u00B030.0'N , "
             "Lo 74\u00B000.0'W ");
-  const std::string sunrise = b.Lines[5].Plain();
+  const std::string sunrise = b.Read()[5].Text;
   EXPECT_EQ(sunrise.substr(0, 7), "Sunrise");
   EXPECT_NE(sunrise.find(tw.Times[4] + " (Zn 0"), std::string::npos);
   EXPECT_NE(sunrise.find("\u00BA)"), std::string::npos);
   in.CenterZn = true;
   b = DisplayTwilights(in, LatLong(in), tw);
-  EXPECT_NE(b.Lines[5].Plain().find(numtext::FormatSingle(tw.SunriseCenterZn, "000.0")),
+  EXPECT_NE(b.Read()[5].Text.find(numtext::FormatSingle(tw.SunriseCenterZn, "000.0")),
             std::string::npos);
 
   in.LDeg = "89";
   in.LMin = "30";
   b = DisplayTwilights(in, LatLong(in), tw);
-  EXPECT_EQ(b.TopTwips, 1200);
-  ASSERT_EQ(b.Lines.size(), 1u);
-  EXPECT_EQ(b.Lines[0].Items[0].Tab, 39);
-  EXPECT_EQ(b.Lines[0].Items[0].Text,
+  EXPECT_EQ(b.Ops().front().y, 1200);
+  ASSERT_EQ(b.Read().size(), 1u);
+  EXPECT_EQ(b.Read()[0].Texts[0].Column, 39);
+  EXPECT_EQ(b.Read()[0].Texts[0].Text,
             "Latitude exceeds 89\u00BA limit for times of solar and lunar phenomena.");
 }
 

@@ -73,35 +73,28 @@ AzimuthRange ReadAzimuthRange(const std::string &lowAz, const std::string &highA
 ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &range) {
   const Columns &c = kColumns[static_cast<int>(kind)];
   ListDisplay d;
-  d.Block.TopTwips = 3500;
-  PrintLine title;
-  title.Underline = true;
-  title.Items.push_back({c.TitleTab, c.Title});
-  d.Block.Lines.push_back(title);
-  PrintLine heading;
-  heading.Underline = true;
-  heading.Items = {{c.BodyTab, "Body"},
-                   {c.ZnTab, std::string("Zn") + kDeg},
-                   {c.HTab, std::string("h") + kDeg},
-                   {c.MagTab, "Mag."}};
-  d.Block.Lines.push_back(heading);
+  d.Block = Page(0, 3500);
+  PrintLine(d.Block, {{c.TitleTab, c.Title}}, false, true);
+  PrintLine(d.Block,
+            {{c.BodyTab, "Body"},
+             {c.ZnTab, std::string("Zn") + kDeg},
+             {c.HTab, std::string("h") + kDeg},
+             {c.MagTab, "Mag."}},
+            false, true);
   for (ListEntry &e : list.Entries) {
     e.ZnRange = range.RangeAzimuth(e.Zn);
     if (!range.Contains(e.Zn)) continue;
-    PrintLine row;
-    row.Bold = e.Hc >= 15 && e.Hc <= 75;
     const std::string h = numtext::Format(e.Hc, "##");
     const std::string mag = e.Mag.Shown();
     const int hLen = numtext::Len(numtext::PlainText(e.Hc));
     const int magTab = c.MagRight ? c.MagTab + 4 - numtext::Len(mag) : c.MagTab;
-    row.Items = {{c.BodyTab, e.Name}, {c.ZnTab, e.ZnText}, {c.HEnd - hLen, h}, {magTab, mag}};
-    d.Block.Lines.push_back(row);
+    PrintLine(d.Block,
+              {{c.BodyTab, e.Name}, {c.ZnTab, e.ZnText}, {c.HEnd - hLen, h}, {magTab, mag}},
+              e.Hc >= 15 && e.Hc <= 75);
   }
   if (kind == ListKind::First) {
-    d.Note.TopTwips = 8300;
-    PrintLine note;
-    note.Items.push_back({0, "Note:  Planetary magnitudes are approximate."});
-    d.Note.Lines.push_back(note);
+    d.Note = Page(0, 8300);
+    PrintLine(d.Note, {{0, "Note:  Planetary magnitudes are approximate."}});
     d.RuleX = 3450;
   } else if (kind == ListKind::Second) {
     d.RuleX = 7000;
@@ -109,14 +102,15 @@ ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &ra
   return d;
 }
 
-PrintBlock DisplaySunMoon(const SunMoonResult &r) {
-  PrintBlock b;
-  b.TopTwips = 7700;
-  b.XTwips = 7345;
-  auto line = [&b](std::string text) {
-    PrintLine l;
-    l.Items.push_back({0, std::move(text)});
-    b.Lines.push_back(l);
+numtext::PrintPage DisplaySunMoon(const SunMoonResult &r) {
+  // The box's lines each start at its left edge.
+  constexpr double kLeft = 7345;
+  numtext::PrintPage b = Page(kLeft, 7700);
+  bool first = true;
+  auto line = [&](const std::string &text) {
+    if (!first) b.MoveX(kLeft);
+    first = false;
+    PrintLine(b, {{0, text}});
   };
   if (r.FixFound) {
     line("     Acceptable Sun-Moon fix from ");

@@ -29,9 +29,9 @@ enum class ListKind { First, Second, Third };
 // when 15 <= h <= 75). The first list adds the note at y 8300 and the vertical rule at x 3450,
 // the second the rule at x 7000 (both from y 3500 to 8500).
 struct ListDisplay {
-  PrintBlock Block;
-  PrintBlock Note;  // first list only (empty otherwise)
-  int RuleX = 0;    // 0: no rule
+  numtext::PrintPage Block;
+  numtext::PrintPage Note;  // first list only (empty otherwise)
+  int RuleX = 0;            // 0: no rule
 };
 
 // DisplayFirst, DisplaySecond, DisplayThird. Writes the range azimuths of the list.
@@ -47,6 +47,6 @@ struct SunMoonResult {
 
 // The box Shape1 (left 7245, top 7680, 3000 x 700 twips) and its three lines from x 7345,
 // y 7700 (DisplaySunMoon).
-PrintBlock DisplaySunMoon(const SunMoonResult &r);
+numtext::PrintPage DisplaySunMoon(const SunMoonResult &r);
 
 }  // namespace planner

@@ -34,15 +34,10 @@ std::string DegMin(double deg, double min) {
   return Deg(Format(deg, "##0")) + Format(min, "00.0") + "'";
 }
 
-PrintLine Line(std::vector<PrintItem> items) {
-  PrintLine l;
-  l.Items = std::move(items);
-  return l;
-}
-
 }  // namespace
 
-PrintBlock DisplayData(const PlannerInputs &in, const LatLongResult &pos, const PlannerState &s) {
+numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos,
+                               const PlannerState &s) {
   const almanac::AlmanacInstant &t = s.Inst;
   const almanac::EarthAngles &e = s.Earth;
   const SSValues &sun = s.SS[1], &moon = s.SS[2];
@@ -50,57 +45,54 @@ PrintBlock DisplayData(const PlannerInputs &in, const LatLongResult &pos, const 
   const std::string lat = Position(lDeg, pos.LMinText, numtext::HemisphereText(in.L));
   const std::string lon = Position(loDeg, pos.LoMinText, numtext::HemisphereText(in.Lo));
 
-  PrintBlock b;
-  b.TopTwips = 3500;
-  b.Lines.push_back(Line({{1, "Date"},
-                          {15, in.Date.Day},
-                          {18, MonthText(in.Date.Month)},
-                          {23, in.Date.Year},
-                          {45, "DR L"},
-                          {EndingAt(59, lDeg), lat}}));
-  b.Lines.push_back(Line({{1, "ZT"}, {15, in.Time}, {45, "DR Lo"}, {EndingAt(59, loDeg), lon}}));
+  numtext::PrintPage b = Page(0, 3500);
+  auto Line = [&b](const std::vector<numtext::ColumnText> &texts) { PrintLine(b, texts); };
+  Line({{1, "Date"},
+        {15, in.Date.Day},
+        {18, MonthText(in.Date.Month)},
+        {23, in.Date.Year},
+        {45, "DR L"},
+        {EndingAt(59, lDeg), lat}});
+  Line({{1, "ZT"}, {15, in.Time}, {45, "DR Lo"}, {EndingAt(59, loDeg), lon}});
   const char *sign = t.ZD > 0 ? "+" : (t.ZD < 0 ? "-" : " ");
   std::string zd = Format(Int(std::fabs(t.ZD)), "00");
   if (in.Zone == ZoneOption::Manual && in.ZDm != "00") zd += in.ZDm;
-  b.Lines.push_back(Line({{1, "ZD"}, {11, std::string("(") + sign + ")"}, {15, zd}}));
-  b.Lines.push_back(Line({{1, "UT (GMT)"}, {15, Format(t.UTh, "00") + Format(t.UTm, "00")}}));
-  b.Lines.push_back(
-      Line({{1, "G Day/Mo/Yr"}, {14, Str(t.GDay) + " " + t.GMonthName + Str(t.GYear)}}));
-  b.Lines.push_back(Line({}));
-  b.Lines.push_back(Line({{1, "GHA Aries      "},
-                          {EndingAt(20, e.GHAAriesDeg), DegMin(e.GHAAriesDeg, e.GHAAriesMin)}}));
+  Line({{1, "ZD"}, {11, std::string("(") + sign + ")"}, {15, zd}});
+  Line({{1, "UT (GMT)"}, {15, Format(t.UTh, "00") + Format(t.UTm, "00")}});
+  Line({{1, "G Day/Mo/Yr"}, {14, Str(t.GDay) + " " + t.GMonthName + Str(t.GYear)}});
+  Line({});
+  Line({{1, "GHA Aries      "},
+        {EndingAt(20, e.GHAAriesDeg), DegMin(e.GHAAriesDeg, e.GHAAriesMin)}});
   const char *drLo = s.Alt.DRLo > 0   ? "DR Lo       (-)"
                      : s.Alt.DRLo < 0 ? "DR Lo       (+)"
                                       : "DR Lo       ( )";
-  b.Lines.push_back(Line({{1, drLo}, {EndingAt(20, loDeg), lon}}));
-  b.Lines.push_back(
-      Line({{1, "LHA Aries      "},
-            {EndingAt(20, e.LHAAriesDeg),
-             DegMin(e.LHAAriesDeg, e.LHAAriesMin) + " = " + Deg(Format(e.LHAAries, "##0.0"))}}));
-  b.Lines.push_back(Line({}));
-  b.Lines.push_back(Line({{1, "GHA Sun        "},
-                          {EndingAt(20, sun.GHADeg), DegMin(sun.GHADeg, sun.GHAMin)},
-                          {45, "GHA Moon       "},
-                          {EndingAt(65, moon.GHADeg), DegMin(moon.GHADeg, moon.GHAMin)}}));
+  Line({{1, drLo}, {EndingAt(20, loDeg), lon}});
+  Line({{1, "LHA Aries      "},
+        {EndingAt(20, e.LHAAriesDeg),
+         DegMin(e.LHAAriesDeg, e.LHAAriesMin) + " = " + Deg(Format(e.LHAAries, "##0.0"))}});
+  Line({});
+  Line({{1, "GHA Sun        "},
+        {EndingAt(20, sun.GHADeg), DegMin(sun.GHADeg, sun.GHAMin)},
+        {45, "GHA Moon       "},
+        {EndingAt(65, moon.GHADeg), DegMin(moon.GHADeg, moon.GHAMin)}});
   auto ra = [](const SSValues &v) {
     return DegMin(v.RADeg, v.RAMin) + " = " + Deg(Format(v.RA, "##0.0"));
   };
-  b.Lines.push_back(Line({{1, "RA  Sun        "},
-                          {EndingAt(20, sun.RADeg), ra(sun)},
-                          {45, "RA  Moon       "},
-                          {EndingAt(65, moon.RADeg), ra(moon)}}));
+  Line({{1, "RA  Sun        "},
+        {EndingAt(20, sun.RADeg), ra(sun)},
+        {45, "RA  Moon       "},
+        {EndingAt(65, moon.RADeg), ra(moon)}});
   auto dec = [](const SSValues &v) { return Deg(Format(v.Dec, "0.0")) + v.DecName; };
-  b.Lines.push_back(
-      Line({{1, "Dec Sun        "}, {16, dec(sun)}, {45, "Dec Moon       "}, {61, dec(moon)}}));
-  b.Lines.push_back(Line({}));
-  b.Lines.push_back(Line({{1, "Planet"}, {16, "SHA"}, {37, "RA"}, {53, "Dec"}}));
+  Line({{1, "Dec Sun        "}, {16, dec(sun)}, {45, "Dec Moon       "}, {61, dec(moon)}});
+  Line({});
+  Line({{1, "Planet"}, {16, "SHA"}, {37, "RA"}, {53, "Dec"}});
   const char *const planets[] = {"Venus", "Mars", "Jupiter", "Saturn"};
   for (int k = 0; k < 4; ++k) {
     const SSValues &v = s.SS[static_cast<std::size_t>(k + 3)];
-    b.Lines.push_back(Line({{1, planets[k]},
-                            {PointAt(18, v.SHA), Deg(Format(v.SHA, "##0.0"))},
-                            {PointAt(38, v.RA), Deg(Format(v.RA, "##0.0"))},
-                            {PointAt(54, v.Dec), Deg(Format(v.Dec, "#0.0")) + v.DecName}}));
+    Line({{1, planets[k]},
+          {PointAt(18, v.SHA), Deg(Format(v.SHA, "##0.0"))},
+          {PointAt(38, v.RA), Deg(Format(v.RA, "##0.0"))},
+          {PointAt(54, v.Dec), Deg(Format(v.Dec, "#0.0")) + v.DecName}});
   }
   return b;
 }

@@ -12,6 +12,7 @@ namespace planner {
 
 // DisplayData: the table from y 3500, in print columns of the window's Arial, from the boxes
 // as typed, the DR position as LatLong read it and the state of the last body computation.
-PrintBlock DisplayData(const PlannerInputs &in, const LatLongResult &pos, const PlannerState &s);
+numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos,
+                               const PlannerState &s);
 
 }  // namespace planner

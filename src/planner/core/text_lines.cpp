@@ -1,22 +1,22 @@
-// Plain-text form of the planner's printed lines.
+// The planner's printed lines.
 #include "planner/core/text_lines.h"
-
-#include "numtext/worksheet.h"
 
 namespace planner {
 
-std::string PrintLine::Plain() const {
-  std::string out;
-  int column = 1;
-  for (const PrintItem &item : Items) {
-    if (item.Tab > column) {
-      out.append(static_cast<std::size_t>(item.Tab - column), ' ');
-      column = item.Tab;
-    }
-    out += item.Text;
-    column += numtext::Columns(item.Text);
-  }
-  return out;
+numtext::PrintPage Page(double xTwips, double yTwips) {
+  numtext::PrintPage page;
+  page.ColumnPitch(kPageColumnTwips).MoveTo(xTwips, yTwips);
+  return page;
+}
+
+void PrintLine(numtext::PrintPage &page, const std::vector<numtext::ColumnText> &texts, bool bold,
+               bool underline) {
+  if (underline) page.Underline(true);
+  if (bold) page.Bold(true);
+  page.Row(texts);
+  if (bold) page.Bold(false);
+  page.EndLine();
+  if (underline) page.Underline(false);
 }
 
 }  // namespace planner

@@ -1,34 +1,28 @@
-// Text printed on the planner window in its proportional font (Arial 8.25 pt): each line is a
-// run of items, each placed at a print column (Tab(n): column n begins n - 1 average
-// character widths from the left edge) or right after the item before it.
+// Text printed on the planner window in its proportional font (Arial 8.25 pt): pages of lines,
+// each line a run of texts, each at a print column (column n begins n - 1 page columns from the
+// left edge) or right after the text before it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "numtext/print_page.h"
+
 namespace planner {
 
-struct PrintItem {
-  int Tab = 0;       // column n of a Tab(n) before the text; 0: right after the item before
-  std::string Text;  // UTF-8
-};
+// The print column of the page, twips. The regular Arial's average character (4.86 pixels)
+// started the third list's column 96 left of its rule at 7000 twips, through the first letter of
+// every name; 74 twips start it clear of the rule and end column 136's heading inside the window
+// (the desktop's whole 5 pixels would cut it at the right edge). Bold rows keep the same columns.
+inline constexpr double kPageColumnTwips = 74;
 
-struct PrintLine {
-  bool Bold = false;
-  bool Underline = false;
-  std::vector<PrintItem> Items;
-  // The line as plain text with each item at its column, counting one column per
-  // character (for tests and plain-text output).
-  std::string Plain() const;
-};
+// A page on the planner's columns, its first line at (x, y) twips.
+numtext::PrintPage Page(double xTwips, double yTwips);
 
-// A block of lines printed from TopTwips (y of the first line), or from X/Y in twips when the
-// block sets its left edge (XTwips > 0).
-struct PrintBlock {
-  int TopTwips = 0;
-  int XTwips = 0;
-  std::vector<PrintLine> Lines;
-};
+// A line of texts at their print columns (a column of 0: right after the text before), bold or
+// underlined as a whole.
+void PrintLine(numtext::PrintPage &page, const std::vector<numtext::ColumnText> &texts,
+               bool bold = false, bool underline = false);
 
 // The degree sign (176) and the masculine ordinal sign (186) in UTF-8.
 inline constexpr const char *kDeg = "\u00B0";

@@ -155,62 +155,53 @@ std::string ZnText(float zn) {
 
 }  // namespace
 
-PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
-                            const TwilightResult &tw) {
-  PrintBlock b;
+numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
+                                    const TwilightResult &tw) {
   if (std::fabs(pos.DRL) > 89.0) {
-    b.TopTwips = 1200;
-    PrintLine l;
-    l.Items.push_back({39, std::string("Latitude exceeds 89") + kOrdinal +
-                               " limit for times of solar and lunar phenomena."});
-    b.Lines.push_back(l);
+    numtext::PrintPage b = Page(0, 1200);
+    PrintLine(b, {{39, std::string("Latitude exceeds 89") + kOrdinal +
+                           " limit for times of solar and lunar phenomena."}});
     return b;
   }
-  b.TopTwips = 1100;
+  numtext::PrintPage b = Page(0, 1100);
   const std::string monthText = MonthText(in.Date.Month);
-  PrintLine head;
-  head.Bold = true;
-  head.Items = {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " +
-                         monthText + " " + in.Date.Year + " at L " +
-                         numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
-                         numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
-                         numtext::HemisphereText(in.L) + ", Lo " +
-                         numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
-                         numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
-                         numtext::HemisphereText(in.Lo)}};
-  b.Lines.push_back(head);
-  PrintLine cols;
-  cols.Bold = true;
-  cols.Items = {
-      {0, "Morning Phenomena"}, {41, "Approx. ZT"}, {80, "Evening Phenomena"}, {121, "Approx. ZT"}};
-  b.Lines.push_back(cols);
+  PrintLine(
+      b,
+      {{19, "Sun Rising and Setting Phenomena and Moon Data for " + in.Date.Day + " " + monthText +
+                " " + in.Date.Year + " at L " + numtext::Format(numtext::Val(in.LDeg), "0") + kDeg +
+                numtext::Format(numtext::Val(pos.LMinText), "00.0") + "'" +
+                numtext::HemisphereText(in.L) + ", Lo " +
+                numtext::Format(numtext::Val(in.LoDeg), "0") + kDeg +
+                numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
+                numtext::HemisphereText(in.Lo)}},
+      true);
+  PrintLine(b,
+            {{0, "Morning Phenomena"},
+             {41, "Approx. ZT"},
+             {80, "Evening Phenomena"},
+             {121, "Approx. ZT"}},
+            true);
   const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
   const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
-  PrintLine l3;
-  l3.Items = {{0, "Start of AM Astronomical Twilight"},
-              {44, tw.Times[1]},
-              {80, "Sunset"},
-              {124, tw.Times[5]}};
-  if (tw.Times[5] != "----") l3.Items.push_back({0, ZnText(setZn)});
-  b.Lines.push_back(l3);
-  PrintLine l4;
-  l4.Items = {{0, "Start of AM Nautical Twilight"},
-              {44, tw.Times[2]},
-              {80, "End of PM Civil Twilight"},
-              {124, tw.Times[6]}};
-  b.Lines.push_back(l4);
-  PrintLine l5;
-  l5.Items = {{0, "Start of AM Civil Twilight"},
-              {44, tw.Times[3]},
-              {80, "End of PM Nautical Twilight"},
-              {124, tw.Times[7]}};
-  b.Lines.push_back(l5);
-  PrintLine l6;
-  l6.Items = {{0, "Sunrise"}, {44, tw.Times[4]}};
-  if (tw.Times[4] != "----") l6.Items.push_back({0, ZnText(riseZn)});
-  l6.Items.push_back({80, "End of PM Astronomical Twilight"});
-  l6.Items.push_back({124, tw.Times[8]});
-  b.Lines.push_back(l6);
+  std::vector<numtext::ColumnText> l3 = {{0, "Start of AM Astronomical Twilight"},
+                                         {44, tw.Times[1]},
+                                         {80, "Sunset"},
+                                         {124, tw.Times[5]}};
+  if (tw.Times[5] != "----") l3.push_back({0, ZnText(setZn)});
+  PrintLine(b, l3);
+  PrintLine(b, {{0, "Start of AM Nautical Twilight"},
+                {44, tw.Times[2]},
+                {80, "End of PM Civil Twilight"},
+                {124, tw.Times[6]}});
+  PrintLine(b, {{0, "Start of AM Civil Twilight"},
+                {44, tw.Times[3]},
+                {80, "End of PM Nautical Twilight"},
+                {124, tw.Times[7]}});
+  std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, tw.Times[4]}};
+  if (tw.Times[4] != "----") l6.push_back({0, ZnText(riseZn)});
+  l6.push_back({80, "End of PM Astronomical Twilight"});
+  l6.push_back({124, tw.Times[8]});
+  PrintLine(b, l6);
   return b;
 }
 

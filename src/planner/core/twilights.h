@@ -49,8 +49,8 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt);
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone);
 
 // The printed table (or the latitude notice above 89 degrees) from y 1100 (1200), in Arial.
-PrintBlock DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
-                            const TwilightResult &tw);
+numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
+                                    const TwilightResult &tw);
 
 inline constexpr const char *kLatitudeMessage =
     "Maximum latitude for times of solar and lunar phenomena is 89\u00BA.  No latitude "
