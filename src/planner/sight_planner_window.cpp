@@ -72,17 +72,6 @@ class BusyPointer {
   BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// A line control: a thin black rectangle, in twips.
-QFrame *LineControl(QWidget *parent, const char *name, int x1, int y1, int x2, int y2) {
-  auto *f = new QFrame(parent);
-  f->setObjectName(name);
-  const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
-  f->setGeometry(x, y, x1 == x2 ? 1 : tw(std::abs(x2 - x1)), y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
-  platform::SetBackColor(f, QColor(0, 0, 0));
-  f->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return f;
-}
-
 platform::DrawStyle StyleOf(ChartStyle s) {
   switch (s) {
     case ChartStyle::Dash: return platform::DrawStyle::Dash;
@@ -150,11 +139,11 @@ void Form2::buildControls() {
   const QString degree = QString(QChar(0x00B0));
 
   // The lines of the top band and under the Moon line.
-  Line1 = LineControl(this, "Line1", 3600, 0, 3600, 1100);
-  Line2 = LineControl(this, "Line2", 6840, 0, 6840, 1100);
-  Line3 = LineControl(this, "Line3", 0, 1100, 10455, 1100);
-  Line4 = LineControl(this, "Line4", 0, 2350, 10455, 2350);
-  Line5 = LineControl(this, "Line5", 0, 2600, 10455, 2600);
+  Line1 = platform::Line(this, "Line1", 3600, 0, 3600, 1100);
+  Line2 = platform::Line(this, "Line2", 6840, 0, 6840, 1100);
+  Line3 = platform::Line(this, "Line3", 0, 1100, 10455, 1100);
+  Line4 = platform::Line(this, "Line4", 0, 2350, 10455, 2350);
+  Line5 = platform::Line(this, "Line5", 0, 2600, 10455, 2600);
 
   // Date and position.
   lblDate = Label(this, "lblDate", "Date", 60, 90);

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "numtext/numtext.h"
@@ -218,6 +220,16 @@ QPushButton *PrintButton(QWidget *parent, int left, int top) {
   b->setIconSize(QSize(tw(310) - 6, tw(310) - 6));
   b->setToolTip(QStringLiteral("Print window"));
   return b;
+}
+
+QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2) {
+  auto *f = new QFrame(parent);
+  f->setObjectName(name);
+  f->setGeometry(tw(std::min(x1, x2)), tw(std::min(y1, y2)), x1 == x2 ? 1 : tw(std::abs(x2 - x1)),
+                 y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
+  SetBackColor(f, QColor(0, 0, 0));
+  f->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return f;
 }
 
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QObject;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -99,6 +100,10 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, in
 // A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
+
+// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down: a black
+// rectangle one pixel thick that lets the mouse through.
+QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2);
 
 // The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
 // hemisphere list.

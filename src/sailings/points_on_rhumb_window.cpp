@@ -75,10 +75,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   cmdClear = Button(this, "cmdClear", QStringLiteral("Clea&r"), 1710, 2700, 1155, 345);
   cmdPrint = platform::PrintButton(this, 4260, 0);
 
-  Line1 = new QFrame(this);
-  Line1->setObjectName(QStringLiteral("Line1"));
-  Line1->setGeometry(0, tw(1920), tw(4560), 1);
-  SetBackColor(Line1, QColor(0, 0, 0));
+  Line1 = platform::Line(this, "Line1", 0, 1920, 4560, 1920);
 
   // Tab order: the boxes and lists, Print, Calculate, Clear.
   TabOrder({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate, cmdClear});

@@ -106,17 +106,6 @@ void Form12::buildControls() {
     g->setGeometry(tw(left), tw(top), tw(width), tw(height));
     return g;
   };
-  // Lines and the rectangle: thin black frames.
-  auto line = [this](const char *name, int x1, int y1, int x2, int y2) {
-    auto *f = new QFrame(this);
-    f->setObjectName(QString::fromLatin1(name));
-    const bool horizontal = y1 == y2;
-    f->setGeometry(tw(std::min(x1, x2)), tw(std::min(y1, y2)),
-                   horizontal ? tw(std::abs(x2 - x1)) : 1, horizontal ? 1 : tw(std::abs(y2 - y1)));
-    SetBackColor(f, QColor(0, 0, 0));
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return f;
-  };
 
   // The sailing.
   Frame1 = frame("Frame1", "Select Sailing", 720, 240, 6855, 840);
@@ -200,11 +189,11 @@ void Form12::buildControls() {
   Shape1->setFrameShape(QFrame::Box);
   Shape1->setGeometry(tw(2760), tw(2295), tw(5415), tw(1155));
   Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Line2 = line("Line2", 4560, 2295, 4560, 3450);
-  Line3 = line("Line3", 4680, 2295, 4680, 3450);
-  Line4 = line("Line4", 2760, 3038, 3480, 3038);
-  Line6 = line("Line6", 3840, 3038, 6240, 3038);
-  Line5 = line("Line5", 6600, 3038, 8175, 3038);
+  Line2 = platform::Line(this, "Line2", 4560, 2295, 4560, 3450);
+  Line3 = platform::Line(this, "Line3", 4680, 2295, 4680, 3450);
+  Line4 = platform::Line(this, "Line4", 2760, 3038, 3480, 3038);
+  Line6 = platform::Line(this, "Line6", 3840, 3038, 6240, 3038);
+  Line5 = platform::Line(this, "Line5", 6600, 3038, 8175, 3038);
   // "OR" centred in the gaps of the rule, between the upper and the lower rows of boxes.
   lblor = Label(this, "lblor", "OR", 3480, 2933);
   lblor2 = Label(this, "lblor2", "OR", 6240, 2933);
@@ -283,7 +272,7 @@ void Form12::buildControls() {
   cmdTraverse =
       Button(this, "cmdTraverse", QStringLiteral("Calculate with \"Simplified &Traverse Table\""),
              4560, 4080, 3480, 375);
-  Line1 = line("Line1", 0, 4560, 8250, 4560);
+  Line1 = platform::Line(this, "Line1", 0, 4560, 8250, 4560);
 
   auto bottom = [this](const char *name, const QString &caption, int left, int width) {
     return Button(this, name, caption, left, 6840, width, 375);
