@@ -252,40 +252,33 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
   return row;
 }
 
-PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  PositionRow row = Position(parent, names,
-                             {DegreesField(2, 90),
-                              "Range 0 to 90",
-                              MinutesField(4, 59.9),
-                              "Range 0 to 59.9",
-                              {QStringLiteral("N "), QStringLiteral("S ")},
-                              360,
-                              480,
-                              615,
-                              kBoxHeight,
-                              kLabelHeight,
-                              kListHeight},
-                             left, top);
-  row.degrees->config().lock = {{row.minutes}, 90};
+namespace {
+
+// A standard position row: whole degrees to `maxDegrees` in a box `degreesWidth` wide, minutes
+// to 59.9, the two sides; the degrees at their maximum lock the minutes.
+PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames &names,
+                        int maxDegrees, const char *degreesTip, QStringList sides,
+                        int degreesWidth) {
+  const int digits = maxDegrees >= 100 ? 3 : 2;
+  PositionRow row = Position(
+      parent, names,
+      {DegreesField(digits, maxDegrees), degreesTip, MinutesField(4, 59.9), "Range 0 to 59.9",
+       std::move(sides), degreesWidth, 480, 615, kBoxHeight, kLabelHeight, kListHeight},
+      left, top);
+  row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
   return row;
 }
 
+}  // namespace
+
+PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
+  return StandardRow(parent, left, top, names, 90, "Range 0 to 90",
+                     {QStringLiteral("N "), QStringLiteral("S ")}, 360);
+}
+
 PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  PositionRow row = Position(parent, names,
-                             {DegreesField(3, 180),
-                              "Range 0 to 180",
-                              MinutesField(4, 59.9),
-                              "Range 0 to 59.9",
-                              {QStringLiteral("W "), QStringLiteral("E ")},
-                              480,
-                              480,
-                              615,
-                              kBoxHeight,
-                              kLabelHeight,
-                              kListHeight},
-                             left, top);
-  row.degrees->config().lock = {{row.minutes}, 180};
-  return row;
+  return StandardRow(parent, left, top, names, 180, "Range 0 to 180",
+                     {QStringLiteral("W "), QStringLiteral("E ")}, 480);
 }
 
 void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }

@@ -123,15 +123,7 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   CurrentBoxes b = in;
   auto complete = [&start](std::string &text, const char *box, const char *empty,
                            const char *minus) {
-    std::string now = text;
-    if (minus && text == "-")
-      now = minus;
-    else if (text.empty())
-      now = empty;
-    if (now != text) {
-      text = now;
-      start.Writes.push_back({box, now});
-    }
+    CompleteBox(text, box, empty, minus, start.Writes);
   };
   complete(b.Tab2SlackFHour, "txtTab2SlackFHour", "+0", "-0");
   complete(b.Tab2SlackFMin, "txtTab2SlackFMin", "0", nullptr);

@@ -6,6 +6,19 @@
 #include "numtext/numtext.h"
 
 namespace tides {
+
+void CompleteBox(std::string &text, const char *box, const char *empty, const char *minus,
+                 std::vector<BoxWrite> &writes) {
+  std::string now = text;
+  if (minus && text == "-")
+    now = minus;
+  else if (text.empty())
+    now = empty;
+  if (now != text) {
+    text = now;
+    writes.push_back({box, now});
+  }
+}
 namespace {
 
 using numtext::Format;
@@ -90,15 +103,7 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   // Empty and sign-only boxes are completed, in the box's own text.
   TideBoxes b = in;
   auto complete = [&run](std::string &text, const char *box, const char *empty, const char *minus) {
-    std::string now = text;
-    if (minus && text == "-")
-      now = minus;
-    else if (text.empty())
-      now = empty;
-    if (now != text) {
-      text = now;
-      run.Writes.push_back({box, now});
-    }
+    CompleteBox(text, box, empty, minus, run.Writes);
   };
   complete(b.HtHigh, "txtHtHigh", "0", "-0");
   complete(b.HtLow, "txtHtLow", "0", "-0");

@@ -95,6 +95,11 @@ struct BoxWrite {
   std::string text;
 };
 
+// Completes an omitted box: an empty text becomes `empty`, a lone "-" becomes `minus` (when
+// given). A text that changes is written back and recorded in `writes`, in the order done.
+void CompleteBox(std::string &text, const char *box, const char *empty, const char *minus,
+                 std::vector<BoxWrite> &writes);
+
 // What a calculation found; the working values are in TideWork.
 struct TideCalculation {
   TideStop Stop = TideStop::None;
