@@ -31,7 +31,7 @@ void PrintOn(platform::Surface &surface, const Printout &out);
 // What the sailings window keeps for the whole run: its variables, among them the published
 // values that the route-point windows read.
 struct Form12Data : platform::FormData {
-  SailingsState State;  // creation sets Pi and clears FlagML
+  SailingsState State;  // FlagML clear at creation
   // The route the last completed Calculate printed; dropped by a refused Calculate, the Clear
   // commands and a change of sailing or function. The route-point buttons need it.
   std::optional<Route> LastRoute;

@@ -16,8 +16,7 @@ const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 }  // namespace
 
 NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
-  const double pi = Pi();
-  const double r = pi / 180.0;
+  const double r = kPi / 180.0;
   NasrValues n;
   n.Asm = AssumedPositionStep(in, v);
   const AssumedPosition &a = n.Asm;
@@ -82,7 +81,7 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   // Z2 for the azimuth is the supplement of the tabulated Z2 below the horizon; Z2° of the
   // auxiliary table is the tabulated one.
   n.Z2Arc = ArcSine(std::cos(fEntry * r) / std::cos(hAbs));
-  if (below) n.Z2Arc = pi - n.Z2Arc;
+  if (below) n.Z2Arc = kPi - n.Z2Arc;
   n.Z2 = Tenth(n.Z2Arc / r);
   n.Z2Nearest = static_cast<float>(Int(n.Z2 + 0.5));
   if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace tides {
@@ -190,7 +191,6 @@ numtext::PrintPage LocalizedDataLine(const CurrentBoxes &in, CurrentMethod metho
 CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const CurrentChoice &c,
                             CurrentWork &w) {
   CurrentFinish finish;
-  const double Pi = 4 * std::atan(1.0);
   const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
   const bool rule = method == CurrentMethod::Rule5090;
 
@@ -232,7 +232,7 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
   switch (method) {
     case CurrentMethod::Calculation:
     case CurrentMethod::Table3A:
-      w.VelocityFactor = numtext::RoundHalfUp(std::sin(Pi / 2 * w.IntervalRatio), 1);
+      w.VelocityFactor = numtext::RoundHalfUp(std::sin(numtext::kPi / 2 * w.IntervalRatio), 1);
       break;
     case CurrentMethod::Table3B:
       w.VelocityFactor = Table3BFactor(w.SlackDesiredInterval, w.SlackMaxInterval, w.IntervalRatio);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace tides {
@@ -72,7 +73,6 @@ float TwelfthsFraction(int hoursOrStep) {
 
 TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   TideCalculation run;
-  const double Pi = 4 * std::atan(1.0);
   const bool table3 = method == TideMethod::Table3;
   const bool rule = method == TideMethod::RuleOfTwelfths;
   const bool altRule = method == TideMethod::AltRuleOfTwelfths;
@@ -164,7 +164,8 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   }
 
   // The cosine curve: the correction of the calculation and of Table 3.
-  w.Correction = static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
+  w.Correction =
+      static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(numtext::kPi * w.TimeFactor)));
 
   // The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).
   if (rule) {
