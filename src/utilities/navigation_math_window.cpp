@@ -445,10 +445,12 @@ void Form15::watchResults() {
                                      [this, angle] { DropConversion(angle); });
   resultTimeConversion = new Result(this, QStringLiteral("resultTimeConversion"),
                                     [this, time] { DropConversion(time); });
+  // A box is an input while it is open; once locked it holds a converted figure.
+  const auto open = [](InputBox *b) { return [b] { return !b->isReadOnly(); }; };
   for (const auto &format : angle)
-    for (InputBox *b : format) resultAngleConversion->watch(b);
+    for (InputBox *b : format) resultAngleConversion->watch(b, open(b));
   for (const auto &format : time)
-    for (InputBox *b : format) resultTimeConversion->watch(b);
+    for (InputBox *b : format) resultTimeConversion->watch(b, open(b));
 
   resultTimeSum =
       new Result(this, QStringLiteral("resultTimeSum"), [this] { txtCalcTime->clear(); });
