@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "almanac/altitude_correction.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "numtext/angles.h"
 
