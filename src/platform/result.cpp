@@ -43,11 +43,16 @@ bool OnChange(QWidget *control, QObject *receiver, const std::function<void()> &
 
 }  // namespace
 
-void Result::watch(QWidget *input) {
+void Result::watch(QWidget *input) { watch(input, {}); }
+
+void Result::watch(QWidget *input, std::function<bool()> reads) {
   if (!input) return;
   for (const QPointer<QWidget> &known : inputs_)
     if (known == input) return;
-  if (OnChange(input, this, [this, input] { inputChanged(input); })) inputs_.append(input);
+  const auto changed = [this, input, reads = std::move(reads)] {
+    if (!reads || reads()) inputChanged(input);
+  };
+  if (OnChange(input, this, changed)) inputs_.append(input);
 }
 
 void Result::shownIn(std::initializer_list<QWidget *> boxes) {
