@@ -1,8 +1,8 @@
 // One test's share of the platform's global state, reset when it starts and put back when it
 // ends: the window registry (every window released, the ending flag cleared; registrations
 // kept), the program's end, the message boxes (recorded and answered, the record empty), the
-// clock (the machine's), the printers (the system's), the beep count and, when asked for, a
-// working directory of its own.
+// clock (the machine's), the printers (the system's), the beep count, the selection (the
+// system's) and, when asked for, a working directory of its own.
 //
 //   class MyWindow : public ::testing::Test {
 //     wtest::PlatformState state_;          // first member: reset before anything is built
@@ -46,6 +46,7 @@ class PlatformState {
     platform::SetClock(QDateTime());
     platform::SetPrinterBackend({});
     platform::ResetBeepCount();
+    platform::SetSelectionText(std::nullopt);
   }
   ~PlatformState() {
     platform::RestartRunForTest();
@@ -54,6 +55,7 @@ class PlatformState {
     platform::SetPrinterBackend({});
     platform::StopScriptingMessages();
     platform::ResetBeepCount();
+    platform::SetSelectionText(std::nullopt);
     if (dir_) QDir::setCurrent(previousDir_);
   }
   PlatformState(const PlatformState &) = delete;
