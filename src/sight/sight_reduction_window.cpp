@@ -15,7 +15,7 @@
 #include <set>
 #include <tuple>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"

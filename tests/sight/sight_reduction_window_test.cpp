@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "almanac/altitude_correction.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/increments.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
