@@ -244,6 +244,8 @@ double RoundHalfUp(double x, int decimals, double half) {
   return std::floor(x * s + half) / s;
 }
 
+float RoundHalfUpSingle(float x, float half) { return std::floor(x + half); }
+
 double RoundHalfAway(double x, int decimals, double half) {
   const double s = PowerOfTen(decimals);
   const double m =

@@ -90,6 +90,10 @@ int Sgn(double x);
 // half goes up (0.500000000001, 0.50000000000001, ...). RoundHalfUp(-2.25, 1) = -2.2.
 double RoundHalfUp(double x, int decimals = 0, double half = 0.5);
 
+// Half up in single precision, for a step whose sum runs in floats: floor(x + half), the sum
+// rounded to a float before the floor. RoundHalfUpSingle(2.5f) = 3.
+float RoundHalfUpSingle(float x, float half = 0.5f);
+
 // Half away from zero, for totals: Sgn(x) * Int(|x| * 10^decimals + half) / 10^decimals.
 // RoundHalfAway(-2.25, 1) = -2.3.
 double RoundHalfAway(double x, int decimals = 0, double half = 0.5);

@@ -15,7 +15,7 @@ struct Parts {
 inline Parts SplitNoon(double x, bool carry = true) {
   Parts p;
   p.Deg = numtext::Int(x);
-  p.Min = numtext::Int(10.0 * (x - p.Deg) * 60.0 + 0.5) / 10.0;
+  p.Min = numtext::RoundHalfUp(10.0 * (x - p.Deg) * 60.0) / 10.0;
   if (carry && p.Min == 60.0) {
     p.Min = 0.0;
     p.Deg += 1.0;

@@ -103,7 +103,7 @@ void PrintLeg(Printout &out, double course, double distance) {
 }
 
 float TotalRounded(float total) {
-  return static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
+  return static_cast<float>(numtext::RoundHalfUpSingle(total * 10.0f)) / 10.0f;
 }
 
 void PrintTotal(Printout &out, float total) {
