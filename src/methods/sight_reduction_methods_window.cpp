@@ -107,8 +107,15 @@ platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
       break;
   }
   c.maxLength = spec.MaxLength;
-  c.outOfRange = [read, b](const QString &) { return OutOfRangeOnChange(read(), b); };
-  c.keepFocus = [read, b](const QString &) { return KeepsFocus(read(), b); };
+  // Each test reads the boxes as they stand, with `t` in place of this box's text.
+  const auto with = [read, b](const QString &t) {
+    Inputs in = read();
+    in.Text(b) = S(t);
+    return in;
+  };
+  c.outOfRange = [with, b](const QString &t) { return OutOfRangeOnChange(with(t), b); };
+  c.outOfRangeQuiet = [with, b](const QString &t) { return OutOfRangeQuietly(with(t), b); };
+  c.keepFocus = [with, b](const QString &t) { return KeepsFocus(with(t), b); };
   return c;
 }
 

@@ -47,8 +47,7 @@ Form26::Form26(Form26Data &data) : data_(data) {
 void Form26::buildControls() {
   using namespace platform;
   auto heading = [this](const char *name, const char *caption, int left) {
-    auto *l = new QLabel(QString::fromUtf8(caption), this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, QString::fromUtf8(caption), left, 30, 420);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     l->setGeometry(tw(left), tw(30), tw(840), tw(420));
@@ -84,10 +83,8 @@ void Form26::buildControls() {
         static_cast<QWidget *>(D[kDeviationRows]), static_cast<QWidget *>(txtEW[kDeviationRows])})
     w->setVisible(false);
 
-  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(1080), tw(kFirstRow + kDeviationRows * kRowPitch + 120), tw(840),
-                        tw(360));
+  cmdClear = Button(this, "cmdClear", "&Clear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120,
+                    840, 360);
 
   cmdPrint = platform::PrintButton(this, 3300, 30);
 

@@ -29,7 +29,6 @@
 #include "platform/guard.h"
 #include "platform/icons.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -193,10 +192,7 @@ void Form2::buildControls() {
   lblZDh = Label(this, "lblZDh", "h", 4510, 810);
   cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 4680, 780, 600);
   lblZDm = Label(this, "lblZDm", "m", 5290, 810);
-  chkDST = new QCheckBox(this);
-  chkDST->setObjectName("chkDST");
-  chkDST->setStyle(OptionStyle());
-  chkDST->setGeometry(tw(5640), tw(810), tw(240), tw(kOptionHeight));
+  chkDST = Check(this, "chkDST", QString(), 5640, 810, 240);
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
   lblZDDST = Label(this, "lblZDDST", "DST", 5890, 810);
 

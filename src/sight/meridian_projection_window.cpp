@@ -32,8 +32,7 @@ constexpr int kClientSize = 6885;
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
                   int height) {
-  auto *l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLabel *l = platform::Label(parent, name, QString::fromUtf8(text), left, top, height);
   l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
   // Never narrower or lower than its bold caption needs.
   const QSize need = l->sizeHint();
@@ -132,12 +131,8 @@ Form22::Form22() {
   Frame1 = new QGroupBox(QStringLiteral("Use"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(tw(120), tw(6000), tw(1095), tw(800));
-  optEllipse = new QRadioButton(QStringLiteral("Ellipses"), Frame1);
-  optEllipse->setObjectName(QStringLiteral("optEllipse"));
-  optEllipse->setGeometry(tw(120), tw(275), tw(855), tw(200));
-  optCircle = new QRadioButton(QStringLiteral("Circles"), Frame1);
-  optCircle->setObjectName(QStringLiteral("optCircle"));
-  optCircle->setGeometry(tw(120), tw(500), tw(800), tw(200));
+  optEllipse = platform::Option(Frame1, "optEllipse", "Ellipses", 120, 275, 855, 200, false);
+  optCircle = platform::Option(Frame1, "optCircle", "Circles", 120, 500, 800, 200, false);
   optEllipse->setChecked(true);
 
   // In the top right corner, within the window.

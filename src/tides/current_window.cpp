@@ -19,7 +19,6 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
@@ -170,10 +169,7 @@ void Form24::buildControls() {
 
   // The choice boxes beside the localized times; hidden, disabled and unticked at design.
   auto choice = [this](const char *name, int left) {
-    auto *c = new QCheckBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setStyle(platform::OptionStyle());
-    c->setGeometry(tw(left), tw(2310), tw(195), tw(195));
+    QCheckBox *c = platform::Check(this, name, QString(), left, 2310, 195, 195);
     c->setVisible(false);
     c->setEnabled(false);
     return c;

@@ -17,7 +17,6 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
@@ -91,10 +90,7 @@ void Form23::buildControls() {
   // The four options fit the frame in two rows: the first two on the caption's line, to its
   // right, the two rules below.
   auto option = [this](const char *name, const QString &caption) {
-    auto *o = new QRadioButton(caption, fraMethod);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setStyle(platform::OptionStyle());
-    return o;
+    return platform::Option(fraMethod, name, caption, 0, 0, 0);  // placed below
   };
   optCalc = option("optCalc", "Calculation");
   optTable3 = option("optTable3", "Table 3");

@@ -11,19 +11,20 @@ struct RangeCase {
   const char *text;
   bool outOnChange;
   bool keepsFocus;
+  bool quiet = false;  // out of range shown by the colour alone
 };
 
 const RangeCase kRange[] = {
-    {Box::GHADeg, "720", true, true},    {Box::GHADeg, "719", false, false},
-    {Box::GHAMin, "59.9", false, false}, {Box::GHAMin, "60", true, true},
-    {Box::DecDeg, "91", true, true},     {Box::DecDeg, "90", false, false},
-    {Box::HoDeg, "91", true, true},      {Box::LDeg, "90", false, false},
-    {Box::LDeg, "91", true, true},       {Box::LoDeg, "180", false, false},
-    {Box::LoDeg, "181", true, true},     {Box::HoMin, "-59.9", false, false},
-    {Box::HoMin, "-60", true, true},     {Box::HoMin, "60", true, true},
-    {Box::Time, "2359", false, false},   {Box::Time, "2360", true, true},
-    {Box::Time, "2400", true, true},     {Box::Time, "236", false, true},
-    {Box::Time, "", false, false},       {Box::LoMin, ".", false, false},
+    {Box::GHADeg, "720", true, true},       {Box::GHADeg, "719", false, false},
+    {Box::GHAMin, "59.9", false, false},    {Box::GHAMin, "60", true, true},
+    {Box::DecDeg, "91", true, true},        {Box::DecDeg, "90", false, false},
+    {Box::HoDeg, "91", true, true},         {Box::LDeg, "90", false, false},
+    {Box::LDeg, "91", true, true},          {Box::LoDeg, "180", false, false},
+    {Box::LoDeg, "181", true, true},        {Box::HoMin, "-59.9", false, false},
+    {Box::HoMin, "-60", false, true, true}, {Box::HoMin, "60", true, true},
+    {Box::Time, "2359", false, false},      {Box::Time, "2360", true, true},
+    {Box::Time, "2400", true, true},        {Box::Time, "236", false, true},
+    {Box::Time, "", false, false},          {Box::LoMin, ".", false, false},
 };
 
 }  // namespace
@@ -33,6 +34,7 @@ TEST(MethodsInputs, RangeTestsAtChangeAndAtLeaving) {
     Inputs in;
     in.Text(c.box) = c.text;
     EXPECT_EQ(OutOfRangeOnChange(in, c.box), c.outOnChange) << Spec(c.box).Name << " " << c.text;
+    EXPECT_EQ(OutOfRangeQuietly(in, c.box), c.quiet) << Spec(c.box).Name << " " << c.text;
     EXPECT_EQ(KeepsFocus(in, c.box), c.keepsFocus) << Spec(c.box).Name << " " << c.text;
   }
 }

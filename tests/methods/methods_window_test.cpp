@@ -151,6 +151,27 @@ TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {
   EXPECT_FALSE(box(*w, "txtLoMin")->isEnabled());
 }
 
+// Ho minutes below -59.9: the box turns red and holds the focus with no message box, so no key
+// typed meanwhile is lost; above 59.9 "Out of Range" as in every box.
+TEST_F(MethodsWindow, HoMinutesBelowTheRangeTurnRedAndHoldWithoutAMessage) {
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "-60.5"));
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(box(*w, "txtHoMin")->text(), "-60.5");
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::ErrorBackColor());
+  click(*w, "cmdLawOfCosines");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "-59.9"));
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::NormalBackColor());
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "60"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+}
+
 TEST_F(MethodsWindow, HoLimitsTheMethodButtons) {
   struct Case {
     const char *deg, *min;

@@ -63,19 +63,20 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
     case Box::LDeg: return v > 90;
     case Box::LoDeg: return v > 180;
     case Box::Time: return TimeOutOfRange(in.Time);
-    // Below -59.9 too: the box that will not be let go shows why.
-    case Box::HoMin: return v > 59.9 || v < -59.9;
     case Box::GHAMin:
     case Box::DecMin:
+    case Box::HoMin:
     case Box::LMin:
     case Box::LoMin: break;
   }
   return v > 59.9;
 }
 
+bool OutOfRangeQuietly(const Inputs &in, Box b) { return b == Box::HoMin && Val(in.HoMin) < -59.9; }
+
 bool KeepsFocus(const Inputs &in, Box b) {
   if (b == Box::Time) return !in.Time.empty() && (in.Time.size() != 4 || TimeOutOfRange(in.Time));
-  return OutOfRangeOnChange(in, b);
+  return OutOfRangeOnChange(in, b) || OutOfRangeQuietly(in, b);
 }
 
 MinutesLock LockOf(Box degrees) {
