@@ -193,7 +193,6 @@ Form7::Form7() {
 
   cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
-
   // Design states.
   txtMinAz->setText("0");
   txtMaxAz->setText("360");

@@ -26,14 +26,17 @@ sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
 class MeridianProjectionWindow : public fixture::WindowTest {
  protected:
   // The latest reduction in the sight reduction window or in the methods window, as their
-  // reduction commands leave the values and the flags.
+  // reduction commands leave the values and the flags (in the open window: a window opened anew
+  // shows no reduction).
   void reduceInForm1(const sight::MeridianDiagramInput &in) {
+    platform::Open<sight::Form1>();
     sight::Form1Data &d = form1();
     d.Lat = in.Lat;
     d.Hc = in.Hc;
     d.ZN = in.ZN;
     d.LHA = in.LHA;
     d.TotDE = in.TotDE;
+    d.Reduced = true;
     d.SetFlagSRFLoCNASR(true);
     form8().SetFlagSRFLoCNASR(false);
   }
@@ -196,4 +199,24 @@ TEST_F(MeridianProjectionWindow, AnHourCircleOfHugeRadiusStaysOnTheFigure) {
     EXPECT_GE(greenLines, 8);
     click(w, "optEllipse");
   }
+}
+
+// Every label of the figure and the Print button lie whole within the window: the nadir's "Na"
+// at its foot and the Print button in the top right corner are neither cut nor past the edge.
+TEST_F(MeridianProjectionWindow, LabelsAndPrintButtonLieWithinTheWindow) {
+  auto &w = platform::Show<sight::Form22>();
+  const QRect client = w.rect();
+  for (const QLabel *l : w.findChildren<QLabel *>()) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_TRUE(client.contains(l->geometry()));
+    EXPECT_GE(l->width(), l->sizeHint().width());
+    EXPECT_GE(l->height(), l->sizeHint().height());
+  }
+  const QLabel *na = find<QLabel>(w, "lblNa");
+  EXPECT_EQ(na->text(), "Na");
+  EXPECT_EQ(na->geometry().bottom(), client.bottom());
+  const QWidget *print = find<QWidget>(w, "cmdPrint");
+  EXPECT_TRUE(client.contains(print->geometry()));
+  EXPECT_EQ(print->geometry().right(), client.right());
+  EXPECT_EQ(print->y(), 0);
 }
