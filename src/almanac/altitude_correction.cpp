@@ -5,20 +5,22 @@
 #include "almanac/altitude_correction.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
+using numtext::kPi;
+
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+constexpr double kDeg = kPi / 180;
 
 double CosArcmin(double x) { return std::cos(x / 60 * kDeg); }
 double SinArcmin(double x) { return std::sin(x / 60 * kDeg); }
@@ -145,9 +147,9 @@ BodyCase BodyCaseOf(const AltitudeControls &c, const AlmanacInstant &t, const Ap
 // nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
 void HorizontalParallax(const BodyCase &k, ApparentPlace &a) {
   if (k.sun)
-    a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
+    a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / kPi;
   else if (k.venusMars)
-    a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / std::numbers::pi;
+    a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / kPi;
   else if (k.star || k.jupiterSaturn)
     a.HP = 0;
 }
@@ -290,7 +292,7 @@ AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacIn
 
   AltitudeResult r = ApparentAltitude(c, t, ac);
 
-  a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
+  a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / kPi;
   ac.PA = a.HP * CosArcmin(ac.ha);
   if (center) {
     a.SD = 0;

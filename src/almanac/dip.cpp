@@ -7,14 +7,16 @@
 #include "almanac/dip.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 double DipFeetRule(double h) {
   if (h < 2) return 0.7 * h;
@@ -127,8 +129,8 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   double dip = 0;
   if (horizon == Horizon::DipShort) {
     if (!(ac.DsDistNm > 0)) throw AlmanacFault("The dip short distance must be greater than zero.");
-    dip = (10800 / std::numbers::pi) *
-          std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
+    dip =
+        (10800 / kPi) * std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
   } else if (horizon == Horizon::Natural && feet) {
     dip = DipFeetRule(ac.HE);
   } else if (horizon == Horizon::Natural && metres) {

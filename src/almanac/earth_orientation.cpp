@@ -5,8 +5,11 @@
 #include "almanac/angles.h"
 #include "almanac/fault.h"
 #include "almanac/nutation_table.h"
+#include "numtext/angles.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 namespace {
 
@@ -16,26 +19,25 @@ constexpr double kKappa = 0.0056932;
 constexpr double kTiny = 9.999999e-21;
 
 // Longitude of the perihelion of the Earth's orbit, radians.
-double PerihelionLongitude(double T, double Pi) {
+double PerihelionLongitude(double T) {
   double deg = 102.93735 + 1.71946 * T + 0.00046 * T * T;
-  return deg * Pi / 180;
+  return deg * kPi / 180;
 }
 
 }  // namespace
 
 void Nutation(const AlmanacInstant &t, EarthAngles &e) {
   const double T = t.T;
-  const double Pi = t.Pi;
   double D = 297.85036 + 445267.111480 * T - 0.0019142 * T * T + T * T * T / 189474;
   double M = 357.52772 + 35999.050340 * T - 0.0001603 * T * T - T * T * T / 300000;
   double Mp = 134.96298 + 477198.867398 * T + 0.0086972 * T * T + T * T * T / 56250;
   double F = 93.27191 + 483202.017538 * T - 0.0036825 * T * T + T * T * T / 327270;
   double Om = 125.04452 - 1934.136261 * T + 0.0020708 * T * T + T * T * T / 450000;
-  e.NutD = Finite(Reduce360Floor(D) * Pi / 180);
-  e.NutM = Finite(Reduce360Floor(M) * Pi / 180);
-  e.NutMp = Finite(Reduce360Floor(Mp) * Pi / 180);
-  e.NutF = Finite(Reduce360Floor(F) * Pi / 180);
-  e.NutOm = Finite(Reduce360Floor(Om) * Pi / 180);
+  e.NutD = Finite(Reduce360Floor(D) * kPi / 180);
+  e.NutM = Finite(Reduce360Floor(M) * kPi / 180);
+  e.NutMp = Finite(Reduce360Floor(Mp) * kPi / 180);
+  e.NutF = Finite(Reduce360Floor(F) * kPi / 180);
+  e.NutOm = Finite(Reduce360Floor(Om) * kPi / 180);
 
   // The running sums, in 0.0001".
   e.Dpsi = 0;
@@ -57,72 +59,69 @@ void Obliquity(const AlmanacInstant &t, EarthAngles &e) {
 }
 
 void Precession(AlmanacInstant &t, ApparentPlace &p) {
-  const double Pi = t.Pi;
-  const double a0 = p.RA * Pi / 180;
-  const double d0 = p.Dec * Pi / 180;
+  const double a0 = p.RA * kPi / 180;
+  const double d0 = p.Dec * kPi / 180;
   t.T = (t.JD - 2451545) / 36525;
   const double T = t.T;
-  const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * Pi / 648000;
-  const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * Pi / 648000;
-  const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * Pi / 648000;
+  const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kPi / 648000;
+  const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kPi / 648000;
+  const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kPi / 648000;
   const double A = std::cos(d0) * std::sin(a0 + zeta);
   const double B =
       std::cos(theta) * std::cos(d0) * std::cos(a0 + zeta) - std::sin(theta) * std::sin(d0);
   const double C =
       std::sin(theta) * std::cos(d0) * std::cos(a0 + zeta) + std::cos(theta) * std::sin(d0);
   double a = std::atan(Divide(A, B));  // alpha - z
-  if (B < 0) a += Pi;
-  if (a < 0 || a >= 2 * Pi) a -= 2 * Pi * std::floor(a / (2 * Pi));
+  if (B < 0) a += kPi;
+  if (a < 0 || a >= 2 * kPi) a -= 2 * kPi * std::floor(a / (2 * kPi));
   p.RA = a + z;
   p.Dec = std::atan(C / (SquareRoot(1 - C * C) + kTiny));
 }
 
 void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p) {
-  const double Pi = t.Pi;
-  p.AberPi = PerihelionLongitude(t.T, Pi);
-  const double pi = p.AberPi;
-  const double sun = p.SunLon * Pi / 180;
-  const double eps = e.Eps * Pi / 180;
+  p.AberPi = PerihelionLongitude(t.T);
+  const double peri = p.AberPi;  // longitude of the perihelion
+  const double sun = p.SunLon * kPi / 180;
+  const double eps = e.Eps * kPi / 180;
   const double a = p.RA, d = p.Dec, ecc = p.SunE, k = kKappa;
   const double cosd = std::cos(d);
   p.AberRA =
-      Divide(ecc * k * (std::cos(a) * std::cos(pi) * std::cos(eps) + std::sin(a) * std::sin(pi)),
-             cosd) -
+      Divide(
+          ecc * k * (std::cos(a) * std::cos(peri) * std::cos(eps) + std::sin(a) * std::sin(peri)),
+          cosd) -
       Divide(k * (std::cos(a) * std::cos(sun) * std::cos(eps) + std::sin(a) * std::sin(sun)), cosd);
   const double w = std::tan(eps) * std::cos(d) - std::sin(a) * std::sin(d);
   p.AberDec =
-      ecc * k * (std::cos(pi) * std::cos(eps) * w + std::cos(a) * std::sin(d) * std::sin(pi)) -
+      ecc * k * (std::cos(peri) * std::cos(eps) * w + std::cos(a) * std::sin(d) * std::sin(peri)) -
       k * (std::cos(sun) * std::cos(eps) * w + std::cos(a) * std::sin(d) * std::sin(sun));
 }
 
 void AberrationLB(const AlmanacInstant &t, ApparentPlace &p) {
-  const double Pi = t.Pi;
-  p.AberPi = PerihelionLongitude(t.T, Pi);
-  const double pi = p.AberPi;
-  const double sun = p.SunLon * Pi / 180;
+  p.AberPi = PerihelionLongitude(t.T);
+  const double peri = p.AberPi;  // longitude of the perihelion
+  const double sun = p.SunLon * kPi / 180;
   const double l = p.Lambda, b = p.Beta, ecc = p.SunE, k = kKappa;
-  p.AberLon = Divide(ecc * k * std::cos(pi - l) - k * std::cos(sun - l), std::cos(b));
-  p.AberLat = -k * std::sin(b) * (std::sin(sun - l) - ecc * std::sin(pi - l));
+  p.AberLon = Divide(ecc * k * std::cos(peri - l) - k * std::cos(sun - l), std::cos(b));
+  p.AberLat = -k * std::sin(b) * (std::sin(sun - l) - ecc * std::sin(peri - l));
 }
 
-void EclipticToEquatorial(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p) {
-  const double Pi = t.Pi;
-  const double eps = e.Eps * Pi / 180;
+void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p) {
+  const double eps = e.Eps * kPi / 180;
   const double l = p.Lambda, b = p.Beta;
   double a =
       std::atan(Divide(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)));
-  if (std::cos(l) < 0) a += Pi;
-  if (a >= 2 * Pi) a -= 2 * Pi;
-  if (a < 0) a += 2 * Pi;
+  if (std::cos(l) < 0) a += kPi;
+  if (a >= 2 * kPi) a -= 2 * kPi;
+  if (a < 0) a += 2 * kPi;
   p.RA = a;
   p.SinDec = std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l);
   p.Dec = std::atan(p.SinDec / (SquareRoot(1 - p.SinDec * p.SinDec) + kTiny));
 }
 
-void EquatorialDegrees(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p) {
-  EclipticToEquatorial(t, e, p);
-  p.RA = p.RA * 180.0 / t.Pi;
-  p.Dec = p.Dec * 180.0 / t.Pi;
+void EquatorialDegrees(const EarthAngles &e, ApparentPlace &p) {
+  EclipticToEquatorial(e, p);
+  p.RA = p.RA * 180.0 / kPi;
+  p.Dec = p.Dec * 180.0 / kPi;
   Finite(p.RA);
   Finite(p.Dec);
 }

@@ -1,7 +1,7 @@
 // Earth orientation: nutation (IAU 1980), obliquity (IAU 1976), precession of a J2000.0
 // place to the date (IAU 1976), annual aberration of a star and of a planet, and the
 // ecliptic-to-equatorial conversion. Meeus, Astronomical Algorithms, 2nd ed., chapters 13,
-// 21, 22 and 23. Angles in degrees unless said; each routine converts with the record's Pi.
+// 21, 22 and 23. Angles in degrees unless said; radians are degrees pi / 180.
 //
 // The routines keep nothing between calls: they read and write the records they are given.
 // A division by zero (B = 0 in Precession, a declination of +-90 deg in AberrationRADec,
@@ -41,9 +41,9 @@ void AberrationLB(const AlmanacInstant &t, ApparentPlace &p);
 
 // Lambda and Beta (radians) with the true obliquity Eps (degrees) to RA (radians, 0..2 pi),
 // Dec (radians) and SinDec.
-void EclipticToEquatorial(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p);
+void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p);
 
 // EclipticToEquatorial, then RA and Dec turned into degrees; a non-finite result is a fault.
-void EquatorialDegrees(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p);
+void EquatorialDegrees(const EarthAngles &e, ApparentPlace &p);
 
 }  // namespace almanac

@@ -9,9 +9,12 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 namespace {
 
@@ -48,10 +51,10 @@ Parts SplitWrappedPlanner(double x) {
 
 // Mean sidereal time at JD by Meeus 12.4 plus the equation of the equinoxes Dpsi cos(Eps),
 // degrees, reduced by floor.
-double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth, double Pi) {
+double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth) {
   double gha = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * (T * T) -
                T * T * T / 38710000.0;
-  gha = gha + earth.Dpsi * std::cos(earth.Eps * Pi / 180.0);
+  gha = gha + earth.Dpsi * std::cos(earth.Eps * kPi / 180.0);
   Finite(gha);
   return Reduce360Floor(gha);
 }
@@ -81,7 +84,7 @@ void HourAnglesHourCommon(const AlmanacInstant &inst, EarthAngles &earth, Appare
   // 1.
   place.SHA = 360.0 - place.RA;
   // 2.
-  earth.GHAAriesHr = ApparentSiderealAngle(inst.JDH, inst.T, earth, inst.Pi);
+  earth.GHAAriesHr = ApparentSiderealAngle(inst.JDH, inst.T, earth);
   // 3.
   if (starIsAries)
     hours.GHAHour = earth.GHAAriesHr;
@@ -107,7 +110,7 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   // 3.
   inst.UTHours = inst.UTSec / 3600.0;
   // 4. and 5. Apparent sidereal time as an angle.
-  earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth, inst.Pi);
+  earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth);
   // 6.
   SetParts(Split(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
   // 7. The GHA as the page's rounded figures give it.

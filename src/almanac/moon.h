@@ -5,7 +5,6 @@
 //
 // Given:
 //   inst.T      Julian centuries of TT from J2000.0; not changed.
-//   inst.Pi     the window's pi, used for every degree/radian conversion.
 //   earth.Dpsi  nutation in longitude, degrees (Nutation at the same T).
 //   earth.Eps   true obliquity, degrees (Obliquity at the same T).
 //
@@ -35,7 +34,7 @@ struct MoonSeriesValues {
   double E;
   double Sl, Sr, Sb;
 };
-MoonSeriesValues MoonSeries(double T, double Pi);
+MoonSeriesValues MoonSeries(double T);
 
 // Sight reduction window (bodies 62 and 63): the place with HP and SD.
 void Moon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);

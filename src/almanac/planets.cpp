@@ -9,9 +9,12 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 #include "series/series.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 namespace {
 
@@ -39,8 +42,7 @@ double ReduceLongitude(double L, double twoPi) {
 // planet: 0..3. firstTauFromT: the planner's first pass takes tau = T/10.
 void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const EarthAngles &earth,
                  ApparentPlace &place) {
-  const double Pi = inst.Pi;
-  const double twoPi = 2.0 * Pi;
+  const double twoPi = 2.0 * kPi;
   const SeriesGroups &g = kPlanetSeries[planet];
   // 1.
   place.Delta = 0.0;
@@ -74,7 +76,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   if (std::fabs(x) < 9.999999e-21) x = 9.999999e-21;
   // 4. Geocentric longitude, brought into 0..2 pi.
   double lambda = std::atan(Divide(y, x));
-  if (x < 0.0) lambda = lambda + Pi;
+  if (x < 0.0) lambda = lambda + kPi;
   if (lambda >= twoPi || lambda < 0.0) lambda = lambda - twoPi * std::floor(lambda / twoPi);
   place.Lambda = lambda;
   // 5. Geocentric latitude.
@@ -86,11 +88,11 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   // 8.
   AberrationLB(inst, place);
   // 9. Aberration and nutation in longitude.
-  place.Lambda = place.Lambda + place.AberLon * Pi / 180.0;
-  place.Beta = place.Beta + place.AberLat * Pi / 180.0;
-  place.Lambda = place.Lambda + earth.Dpsi * Pi / 180.0;
+  place.Lambda = place.Lambda + place.AberLon * kPi / 180.0;
+  place.Beta = place.Beta + place.AberLat * kPi / 180.0;
+  place.Lambda = place.Lambda + earth.Dpsi * kPi / 180.0;
   // 10.
-  EquatorialDegrees(inst, earth, place);
+  EquatorialDegrees(earth, place);
 }
 
 }  // namespace
@@ -114,10 +116,9 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
   PlanetPlace(body - planner_body::kVenus, true, inst, earth, place);
 }
 
-void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place) {
-  const double Pi = inst.Pi;
-  const double a0 = place.SunRAV * Pi / 180.0, d0 = place.SunDecV * Pi / 180.0;
-  const double a = place.VenusRA * Pi / 180.0, d = place.VenusDec * Pi / 180.0;
+void VenusPhaseCorrection(ApparentPlace &place) {
+  const double a0 = place.SunRAV * kPi / 180.0, d0 = place.SunDecV * kPi / 180.0;
+  const double a = place.VenusRA * kPi / 180.0, d = place.VenusDec * kPi / 180.0;
   // 1. Position angle of the bright limb, north through east, from the full quadrant of its
   //    numerator and denominator: the limb faces the Sun.
   const double num = std::cos(d0) * std::sin(a0 - a);

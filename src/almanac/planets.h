@@ -9,7 +9,6 @@
 //               sight planner: place.PlannerBody planner_body::kVenus .. kSaturn.
 //   inst.JD     Julian date of the instant on the UT scale (no Delta T in any pass).
 //   inst.T      planner only: Julian centuries of TT; its first pass takes tau = T/10.
-//   inst.Pi     the window's pi.
 //   earth.Dpsi, earth.Eps  nutation in longitude and true obliquity, degrees.
 // Returned:
 //   HelL, Beta(heliocentric), HelR  the planet's heliocentric place of the last pass
@@ -45,8 +44,8 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
 
 // The Venus phase correction.
 // Given: SunRAV, SunDecV (the Sun's alpha0, delta0, degrees, from SunforVenus), VenusRA,
-//   VenusDec (degrees, from Planets), VenusSD (arcmin, as the altitude correction last
-//   wrote it) and the window's pi (inst.Pi).
+//   VenusDec (degrees, from Planets) and VenusSD (arcmin, as the altitude correction last
+//   wrote it).
 // Returned: VPhGHA and VPhDec, arcmin, the move of the centre of light toward the bright
 //   limb: -k sin chi / cos delta of GHA and k cos chi of declination (signed: add it to the
 //   signed declination), with k = VenusSD - 0.1' and chi the position angle of the bright
@@ -54,6 +53,6 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
 //   k < 0.
 // Venus exactly at the Sun's place (no bright limb) throws AlmanacFault before anything is
 // written.
-void VenusPhaseCorrection(const AlmanacInstant &inst, ApparentPlace &place);
+void VenusPhaseCorrection(ApparentPlace &place);
 
 }  // namespace almanac

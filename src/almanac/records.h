@@ -8,8 +8,7 @@
 // - Angles between routines are in degrees (south and east negative, west positive),
 //   except the fields marked radians; altitudes and their corrections are in
 //   arc-minutes; T in Julian centuries of TT from J2000.0; times of day in seconds.
-// - A fresh record has every number 0, every text empty and every flag false, except
-//   Pi = 4 atan(1).
+// - A fresh record has every number 0, every text empty and every flag false.
 // - Angle helpers (bringing an angle into 0..360 by floor or once, degree/minute display
 //   parts) are in "almanac/angles.h".
 // - Faults (division by zero, overflow) are thrown as AlmanacFault: "almanac/fault.h".
@@ -63,7 +62,6 @@ struct AlmanacInstant {
   bool KeepUTFlag = false;       // Greenwich leaves UTh, UTm, UTs as the caller set them (planner)
   int16_t PolEpoch = 0;          // epoch counter 1..12 of the Polaris means
   bool TwilightRunFlag = false, ListRunFlag = false;  // the planner's run flags
-  double Pi = 4.0 * std::atan(1.0);
 };
 
 // The orientation of the Earth: nutation, obliquity, GHA and LHA of Aries.

@@ -5,17 +5,19 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <string>
 
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 
 namespace almanac {
 
+using numtext::kPi;
+
 namespace {
 
-constexpr double kDeg = std::numbers::pi / 180;
+constexpr double kDeg = kPi / 180;
 
 // Upper bounds of apparent altitude (arcmin) of the critical table's rows; row i gives a
 // refraction of (53 - i)/10 arcmin, 5.3' down to 0.0'. A row applies above the previous

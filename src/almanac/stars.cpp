@@ -7,8 +7,11 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 namespace {
 
@@ -22,7 +25,6 @@ const StarEntry &CatalogueEntry(int index) {
 
 void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
                ApparentPlace &place) {
-  const double Pi = inst.Pi;
   // 1. The catalogue place, degrees.
   place.RA = star.StarRA2000 * 15.0;
   place.Dec = star.StarDec2000;
@@ -41,15 +43,15 @@ void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
   // 7.
   AberrationRADec(inst, earth, place);
   // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
-  const double eps = earth.Eps * Pi / 180.0;
+  const double eps = earth.Eps * kPi / 180.0;
   const double alpha = place.RA, delta = place.Dec;
   const double dpsi = earth.Dpsi, deps = earth.Deps;
   place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
                 std::cos(alpha) * std::tan(delta) * deps;
   place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
   // 9. The apparent place, degrees.
-  place.RA = alpha * 180.0 / Pi + place.NutRA + place.AberRA;
-  place.Dec = delta * 180.0 / Pi + place.NutDec + place.AberDec;
+  place.RA = alpha * 180.0 / kPi + place.NutRA + place.AberRA;
+  place.Dec = delta * 180.0 / kPi + place.NutDec + place.AberDec;
   Finite(place.RA);
   Finite(place.Dec);
 }

@@ -7,7 +7,6 @@
 //   the star         a catalogue entry (star_catalogue.h): RA (hours), Dec (degrees) of
 //                    J2000.0, proper motions (s of time and arcsec per Julian century)
 //   inst.JD          Julian date of the instant (UT)
-//   inst.Pi          the window's pi
 // Returned:
 //   YearsJ2000       (JD - 2451545) / 365.25, Julian years
 //   NutRA, NutDec    nutation in RA and Dec, degrees

@@ -9,17 +9,19 @@
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 #include "series/series.h"
 
 namespace almanac {
+
+using numtext::kPi;
 
 namespace {
 
 // The apparent-place path (steps 9 to 15): HelL, Beta, HelR, Lambda, then RA and Dec in
 // radians and SinDec from EclipticToEquatorial. T itself is not touched: tau is local.
 void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  const double Pi = inst.Pi;
-  const double twoPi = 2.0 * Pi;
+  const double twoPi = 2.0 * kPi;
   const double tau = inst.T / 10.0;
   // Step 9: the Earth's heliocentric longitude, one turn removed only when |L| > 2 pi.
   double L = series::EarthL(tau);
@@ -29,46 +31,45 @@ void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, App
   place.Beta = series::EarthB(tau);
   place.HelR = series::EarthR(tau);
   // Step 12: geocentric longitude and latitude.
-  double lambda = place.HelL + Pi;
+  double lambda = place.HelL + kPi;
   place.Beta = -place.Beta;
   // Step 13: nutation in longitude and aberration, in degrees.
-  lambda = lambda * 180.0 / Pi;
+  lambda = lambda * 180.0 / kPi;
   lambda = lambda + earth.Dpsi;
   lambda = lambda - Divide(20.4898 / 3600.0, place.HelR);
-  place.Lambda = lambda * Pi / 180.0;
+  place.Lambda = lambda * kPi / 180.0;
   // Step 14.
-  EclipticToEquatorial(inst, earth, place);
+  EclipticToEquatorial(earth, place);
 }
 
 // Step 16: semidiameter from the low-precision radius vector, arcmin.
-double Semidiameter(const AlmanacInstant &inst, const ApparentPlace &place) {
-  return std::atan(Divide(0.00465424336, place.SunR0)) * 180.0 / inst.Pi * 60.0;
+double Semidiameter(const ApparentPlace &place) {
+  return std::atan(Divide(0.00465424336, place.SunR0)) * 180.0 / kPi * 60.0;
 }
 
-void RadiansToDegrees(const AlmanacInstant &inst, ApparentPlace &place) {
-  place.RA = place.RA * 180.0 / inst.Pi;
-  place.Dec = place.Dec * 180.0 / inst.Pi;
+void RadiansToDegrees(ApparentPlace &place) {
+  place.RA = place.RA * 180.0 / kPi;
+  place.Dec = place.Dec * 180.0 / kPi;
 }
 
 }  // namespace
 
 void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
   const double T = inst.T;
-  const double Pi = inst.Pi;
   // 1. Eccentricity of the Earth's orbit.
   place.SunE = 0.016708634 - 0.000042037 * T - 0.0000001267 * (T * T);
   // 2. Mean anomaly, reduced.
   place.SunM = Reduce360Floor(357.52911 + 35999.05029 * T - 0.0001537 * (T * T));
   // 3. Equation of the centre.
   const double M = place.SunM;
-  place.SunC = (1.914602 - 0.004817 * T - 0.000014 * (T * T)) * std::sin(M * Pi / 180.0) +
-               (0.019993 - 0.000101 * T) * std::sin(2.0 * M * Pi / 180.0) +
-               0.000289 * std::sin(3.0 * M * Pi / 180.0);
+  place.SunC = (1.914602 - 0.004817 * T - 0.000014 * (T * T)) * std::sin(M * kPi / 180.0) +
+               (0.019993 - 0.000101 * T) * std::sin(2.0 * M * kPi / 180.0) +
+               0.000289 * std::sin(3.0 * M * kPi / 180.0);
   // 4. True anomaly.
   place.SunNu = place.SunM + place.SunC;
   // 5. Radius vector.
   const double e = place.SunE;
-  place.SunR0 = Divide(1.000001018 * (1.0 - e * e), 1.0 + e * std::cos(place.SunNu * Pi / 180.0));
+  place.SunR0 = Divide(1.000001018 * (1.0 - e * e), 1.0 + e * std::cos(place.SunNu * kPi / 180.0));
   // 6. Geometric mean longitude, reduced.
   place.SunL0 = Reduce360Floor(280.46646 + 36000.76983 * T + 0.0003032 * (T * T));
   // 7. True longitude, not reduced.
@@ -80,18 +81,18 @@ void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &pl
   SunMeanElements(inst, place);
   if (!sight_body::IsSun(place.BodyNumber)) return;
   ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(inst, place);
+  RadiansToDegrees(place);
   place.SunRAV = place.RA;
   place.SunDecV = place.Dec;
-  place.SD = Semidiameter(inst, place);
+  place.SD = Semidiameter(place);
 }
 
 void SunNoon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
              bool centreLimb) {
   SunMeanElements(inst, place);
   ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(inst, place);
-  place.SD = Semidiameter(inst, place);
+  RadiansToDegrees(place);
+  place.SD = Semidiameter(place);
   if (centreLimb) place.SD = 0.0;
 }
 
@@ -104,15 +105,15 @@ void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPl
   if (twilight && planner_body::IsPlanet(body)) return;
   if (list && twilight && body <= planner_body::kLastStar) return;
   ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(inst, place);
+  RadiansToDegrees(place);
 }
 
 void SunforVenus(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   SunMeanElements(inst, place);
   ApparentPlacePath(inst, earth, place);
-  place.SunRAV = place.RA * 180.0 / inst.Pi;
-  place.SunDecV = place.Dec * 180.0 / inst.Pi;
-  place.SD = Semidiameter(inst, place);
+  place.SunRAV = place.RA * 180.0 / kPi;
+  place.SunDecV = place.Dec * 180.0 / kPi;
+  place.SD = Semidiameter(place);
 }
 
 }  // namespace almanac

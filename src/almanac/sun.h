@@ -4,7 +4,6 @@
 // Given (all routines):
 //   inst.T      Julian centuries of TT from J2000.0 of the instant; read only (the series
 //               get tau = T/10 Julian millennia; T is the same on return).
-//   inst.Pi     the window's pi, used for every degree/radian conversion.
 // Given (apparent place only):
 //   earth.Dpsi  nutation in longitude, degrees (Nutation at the same T).
 //   earth.Eps   true obliquity, degrees (Obliquity at the same T).

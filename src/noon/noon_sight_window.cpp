@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "almanac/time_scales.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/clock.h"
@@ -692,12 +693,11 @@ void Form5::cmdNoonSight_Click() {
 
 void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
   platform::Surface &s = *surface_;
-  const double pi = state_.Inst.Pi;
   if (d.Form == NoonForm::Old) {
     ShowNewFormControls(false);
     s.Scale(kOldScaleLeft, kOldScaleTop, kOldScaleRight, kOldScaleBottom);
     s.SetDrawStyle(platform::DrawStyle::Solid);
-    const float twoPi = static_cast<float>(8.0 * std::atan(1.0));
+    const float twoPi = static_cast<float>(2.0 * numtext::kPi);
     s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
     s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
     s.Line(0, 0, 0, kOldRadius);            // to the zenith
@@ -713,8 +713,8 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     ticks(twoPi / 36, 1300, 1350);
     ShowOldFormControls(true);
 
-    auto radius = [&s, pi](const DiagramRadius &r) {
-      const double a = r.AngleDeg * pi / 180;
+    auto radius = [&s](const DiagramRadius &r) {
+      const double a = r.AngleDeg * numtext::kPi / 180;
       s.SetDrawStyle(platform::DrawStyle::Solid);
       s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
       s.SetDrawStyle(platform::DrawStyle::Transparent);

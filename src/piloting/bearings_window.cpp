@@ -319,10 +319,7 @@ void Form21::LatLong() {
       CoordinateFromBoxes(S(txtLo2Deg->text()), S(txtLo2Min->text()), side(cboLo2, Hemisphere::E));
 }
 
-double Form21::Atan2(double y, double x) const {
-  static const double pi = 4 * std::atan(1.0);
-  return piloting::Atan2(y, x, pi);
-}
+double Form21::Atan2(double y, double x) const { return piloting::Atan2(y, x); }
 
 // ---- Inputs ---------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include <initializer_list>
 
 #include "almanac/time_scales.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "planner/core/helper_catalogue.h"
 #include "planner/core/moon_rise_set.h"
@@ -1099,14 +1100,13 @@ void Form2::cmdCCW_MouseUp() { StopRotation(); }
 
 void Form2::BestBodies(double sign, int button) {
   Form2Data &d = data_;
-  const double pi = 4.0 * std::atan(1.0);
   if (button & platform::kLeftButton) {
     d.RotationPause = 92;
-    d.RotationStep = static_cast<float>(sign * pi / 180.0);
+    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
   }
   if (button & platform::kRightButton) {
     d.RotationPause = 9;
-    d.RotationStep = static_cast<float>(sign * pi / 180.0);
+    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
   }
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;

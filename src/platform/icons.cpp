@@ -1,5 +1,7 @@
 #include "platform/icons.h"
 
+#include "numtext/angles.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPainter>
@@ -43,7 +45,7 @@ void arrow(QPainter &p, QPointF from, QPointF to, const QColor &c, double width 
 void star(QPainter &p, QPointF c, double r, const QColor &fill) {
   QPolygonF s;
   for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double a = -numtext::kPi / 2 + i * numtext::kPi / 5;
     const double rr = (i % 2 == 0) ? r : r * 0.42;
     s << c + QPointF(rr * std::cos(a), rr * std::sin(a));
   }
@@ -66,7 +68,7 @@ void waves(QPainter &p, double y, const QColor &c, double width = 1.8) {
 // n strokes (n even) around c from radius r1 out to r2, the first along the x axis.
 void rays(QPainter &p, QPointF c, int n, double r1, double r2) {
   for (int i = 0; i < n; ++i) {
-    const double a = i * M_PI / (n / 2);
+    const double a = i * numtext::kPi / (n / 2);
     p.drawLine(QPointF(c.x() + r1 * std::cos(a), c.y() + r1 * std::sin(a)),
                QPointF(c.x() + r2 * std::cos(a), c.y() + r2 * std::sin(a)));
   }
@@ -233,7 +235,7 @@ const QHash<QString, Drawing> &drawings() {
          p.drawEllipse(QPointF(16, 16), 9, 9);
          p.drawEllipse(QPointF(16, 16), 4.5, 4.5);
          for (int i = 0; i < 6; ++i) {
-           const double a = i * M_PI / 6;
+           const double a = i * numtext::kPi / 6;
            p.drawLine(QPointF(16 - 13 * std::cos(a), 16 - 13 * std::sin(a)),
                       QPointF(16 + 13 * std::cos(a), 16 + 13 * std::sin(a)));
          }

@@ -1,6 +1,7 @@
 // The retained window surface (see surface.h).
 #include "platform/surface.h"
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -20,7 +21,7 @@
 namespace platform {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 constexpr int kZoneColumns = 14;
 constexpr double kColumnSlack = 1e-6;  // a position on a column boundary belongs to that column
 

@@ -32,7 +32,7 @@ void PrintOn(platform::Surface &surface, const Printout &out);
 // What the sailings window keeps for the whole run: its variables, among them the published
 // values that the route-point windows read.
 struct Form12Data : platform::FormData {
-  SailingsState State;  // creation sets Pi and clears FlagML
+  SailingsState State;  // FlagML clear at creation
   // The route the standing result of Calculate printed; none once that result is taken off (a
   // change of an input it read, a refused Calculate, the Clear commands, a change of sailing or
   // function). The route-point buttons hand it on.

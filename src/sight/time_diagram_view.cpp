@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
+
 namespace sight {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-double Rad(double degrees) { return degrees * kPi / 180.0; }
+using numtext::kPi;
+using numtext::Rad;
 
 // Ticks between two radii at every `steps`-th part of the turn; the loop runs in single
 // precision from 0 to a full turn, both ends as its arithmetic reaches them.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <utility>
 
 #include "almanac/altitude_correction.h"
 #include "almanac/body_codes.h"
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
@@ -38,7 +38,7 @@ ApparentPlace Body(int number) {
   return a;
 }
 
-double CosArcmin(double x) { return std::cos(x / 60 * std::numbers::pi / 180); }
+double CosArcmin(double x) { return std::cos(x / 60 * numtext::kPi / 180); }
 
 // The reduction driver's two calls: the first gives TotCorrNoPA, from which the parallax in
 // altitude is taken for the second.
@@ -412,7 +412,7 @@ TEST(AltitudeCorrection, NoonSightCopy) {
   a.SD = 15.8;
   AltCorrections ac;
   AltitudeCorrectionNoon(c, Year(2010, 6), a, ac);
-  const double hp = std::atan(4.26349651e-5) * 60 * 180 / std::numbers::pi;
+  const double hp = std::atan(4.26349651e-5) * 60 * 180 / numtext::kPi;
   EXPECT_DOUBLE_EQ(a.HP, hp);
   EXPECT_DOUBLE_EQ(ac.PA, hp * CosArcmin(1800));
   EXPECT_DOUBLE_EQ(ac.TotCorr, -ac.Refr + ac.PA + 15.8);

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 constexpr double kArcsec = 1.0 / 3600;  // degrees
 
 double Dms(double d, double m, double s) { return d + m / 60 + s / 3600; }
@@ -52,11 +53,11 @@ TEST(Nutation, ArgumentsAtJ2000AndReducedForNegativeT) {
   AlmanacInstant t;
   EarthAngles e;
   Nutation(t, e);
-  EXPECT_DOUBLE_EQ(e.NutD, 297.85036 * t.Pi / 180);
-  EXPECT_DOUBLE_EQ(e.NutM, 357.52772 * t.Pi / 180);
-  EXPECT_DOUBLE_EQ(e.NutMp, 134.96298 * t.Pi / 180);
-  EXPECT_DOUBLE_EQ(e.NutF, 93.27191 * t.Pi / 180);
-  EXPECT_DOUBLE_EQ(e.NutOm, 125.04452 * t.Pi / 180);
+  EXPECT_DOUBLE_EQ(e.NutD, 297.85036 * numtext::kPi / 180);
+  EXPECT_DOUBLE_EQ(e.NutM, 357.52772 * numtext::kPi / 180);
+  EXPECT_DOUBLE_EQ(e.NutMp, 134.96298 * numtext::kPi / 180);
+  EXPECT_DOUBLE_EQ(e.NutF, 93.27191 * numtext::kPi / 180);
+  EXPECT_DOUBLE_EQ(e.NutOm, 125.04452 * numtext::kPi / 180);
   for (double T : {-0.5, -1.0, -0.001, 0.99}) {
     SCOPED_TRACE(T);
     t.T = T;
@@ -133,7 +134,7 @@ TEST(AberrationRADec, PublishedExampleThetaPersei) {
   p.RA = Hms(2, 46, 11.331) * kPi / 180;
   p.Dec = Dms(49, 20, 54.54) * kPi / 180;
   AberrationRADec(t, e, p);
-  EXPECT_NEAR(p.AberPi * 180 / t.Pi, 103.434, 0.0005);
+  EXPECT_NEAR(p.AberPi * 180 / numtext::kPi, 103.434, 0.0005);
   EXPECT_NEAR(p.AberRA / kArcsec, 30.045, 0.003);
   EXPECT_NEAR(p.AberDec / kArcsec, 6.697, 0.003);
 }
@@ -168,7 +169,7 @@ TEST(EclipticToEquatorial, PublishedExamplePollux) {
   e.Eps = 23.4392911;
   p.Lambda = 113.215630 * kPi / 180;
   p.Beta = 6.684170 * kPi / 180;
-  EclipticToEquatorial(t, e, p);
+  EclipticToEquatorial(e, p);
   EXPECT_NEAR(Deg(p.RA), 116.328942, 1e-6);
   EXPECT_NEAR(Deg(p.Dec), 28.026183, 1e-6);
   EXPECT_DOUBLE_EQ(p.SinDec, std::sin(p.Dec));
@@ -179,18 +180,18 @@ TEST(EclipticToEquatorial, QuadrantsAndRange) {
   EarthAngles e;
   ApparentPlace p;
   e.Eps = 23.44;
-  EclipticToEquatorial(t, e, p);
+  EclipticToEquatorial(e, p);
   EXPECT_EQ(p.RA, 0.0);
   EXPECT_EQ(p.Dec, 0.0);
-  p.Lambda = t.Pi;
-  EclipticToEquatorial(t, e, p);
+  p.Lambda = numtext::kPi;
+  EclipticToEquatorial(e, p);
   EXPECT_NEAR(p.RA, kPi, 1e-15);
   EXPECT_NEAR(p.Dec, 0.0, 1e-15);
   for (double lambdaDeg : {-10.0, -100.0, -190.0, 89.0, 91.0, 271.0, 359.0}) {
     SCOPED_TRACE(lambdaDeg);
     p.Lambda = lambdaDeg * kPi / 180;
     p.Beta = 0;
-    EclipticToEquatorial(t, e, p);
+    EclipticToEquatorial(e, p);
     EXPECT_GE(p.RA, 0.0);
     EXPECT_LT(p.RA, 2 * kPi);
     // Right ascension and longitude lie in the same quadrant pair on the ecliptic.

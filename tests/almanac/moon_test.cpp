@@ -4,12 +4,13 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/moon.h"
 #include "almanac/records.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
 namespace {
 
-constexpr double kDeg = 180.0 / 3.14159265358979323846;
+constexpr double kDeg = 180.0 / numtext::kPi;
 
 // 1992 April 12, 0h TD (Meeus, Astronomical Algorithms, example 47.a).
 constexpr double kJDE1992 = 2448724.5;
@@ -29,7 +30,7 @@ struct Fixture {
 
 TEST(Moon, SeriesOfThePublishedExample) {
   const double T = (kJDE1992 - 2451545.0) / 36525.0;
-  const MoonSeriesValues s = MoonSeries(T, 4.0 * std::atan(1.0));
+  const MoonSeriesValues s = MoonSeries(T);
   struct Row {
     const char *name;
     double value, expected, tolerance;
@@ -67,7 +68,7 @@ TEST(Moon, PlaceOfThePublishedExample) {
 }
 
 TEST(Moon, AtJ2000EveryTermEntersWithItsTableCoefficient) {
-  const MoonSeriesValues s = MoonSeries(0.0, 4.0 * std::atan(1.0));
+  const MoonSeriesValues s = MoonSeries(0.0);
   EXPECT_EQ(s.E, 1.0);
 }
 

@@ -9,12 +9,13 @@
 #include "almanac/planets.h"
 #include "almanac/records.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
 namespace {
 
-constexpr double kDeg = 180.0 / 3.14159265358979323846;
+constexpr double kDeg = 180.0 / numtext::kPi;
 
 // 1992 December 20, 0h (Meeus, Astronomical Algorithms, example 33.a, there on the TD
 // scale; the almanac takes the Julian date as UT).
@@ -116,7 +117,7 @@ ApparentPlace Phase(double sunRA, double sunDec, double venusRA, double venusDec
   place.VenusRA = venusRA;
   place.VenusDec = venusDec;
   place.VenusSD = sd;
-  VenusPhaseCorrection(inst, place);
+  VenusPhaseCorrection(place);
   return place;
 }
 
@@ -181,7 +182,7 @@ TEST(Planets, VenusPhaseCorrectionPointsTowardTheSun) {
     Planets(f.inst, f.earth, f.place);
     f.place.VenusSD = 8.41 / 60 / f.place.Delta;
     SunforVenus(f.inst, f.earth, f.place);
-    VenusPhaseCorrection(f.inst, f.place);
+    VenusPhaseCorrection(f.place);
     const double k = f.place.VenusSD - 0.1;
     const double dec = f.place.VenusDec / kDeg, sunDec = f.place.SunDecV / kDeg;
     const double dRA = (f.place.SunRAV - f.place.VenusRA) / kDeg;

@@ -7,14 +7,13 @@
 
 using namespace almanac;
 
-TEST(AlmanacRecords, FreshRecordsAreZeroExceptPi) {
+TEST(AlmanacRecords, FreshRecordsAreZero) {
   AlmanacInstant t;
   EXPECT_EQ(t.ZTSec, 0);
   EXPECT_EQ(t.GMonth, 0);
   EXPECT_TRUE(t.GMonthName.empty());
   EXPECT_FALSE(t.DateInvalidFlag);
   EXPECT_EQ(t.DeltaT, 0.0);
-  EXPECT_EQ(t.Pi, 4.0 * std::atan(1.0));
   EarthAngles e;
   EXPECT_EQ(e.Eps, 0.0);
   ApparentPlace p;

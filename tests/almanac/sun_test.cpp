@@ -7,12 +7,13 @@
 #include "almanac/earth_orientation.h"
 #include "almanac/records.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
 namespace {
 
-constexpr double kDeg = 180.0 / 3.14159265358979323846;
+constexpr double kDeg = 180.0 / numtext::kPi;
 
 // T of 1992 October 13.0 TD (Meeus, Astronomical Algorithms, examples 25.a and 25.b).
 constexpr double kT1992 = -0.072183436;
@@ -123,7 +124,7 @@ TEST(Sun, RightAscensionInOneTurnWhileTheEarthsLongitudeStaysNegative) {
   Fixture f(-0.0081);
   Sun(f.inst, f.earth, f.place);
   EXPECT_LT(f.place.HelL, 0.0);
-  EXPECT_GT(f.place.HelL, -2.0 * f.inst.Pi);
+  EXPECT_GT(f.place.HelL, -2.0 * numtext::kPi);
   EXPECT_GE(f.place.RA, 0.0);
   EXPECT_LT(f.place.RA, 360.0);
 }

@@ -7,6 +7,7 @@
 #include "almanac/moon_tables.h"
 #include "almanac/nutation_table.h"
 #include "almanac/star_catalogue.h"
+#include "numtext/angles.h"
 
 using namespace almanac;
 
@@ -88,7 +89,7 @@ TEST(MoonTables, OrientationRowsAndZeroEntries) {
 // 60 + 60 terms, with the additive terms of the example, give
 // sum l = -1127527, sum b = -3229126, sum r = -16590875.
 TEST(MoonTables, SumsOfThePublishedExample) {
-  const double rad = 3.14159265358979323846 / 180;
+  const double rad = numtext::kPi / 180;
   const double Lp = 134.290182 * rad, D = 113.842304 * rad, M = 97.643514 * rad,
                Mp = 5.150833 * rad, F = 219.889721 * rad, E = 1.000194, A1 = 109.57 * rad,
                A2 = 123.78 * rad, A3 = 229.53 * rad;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/core/assumed_position.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "test_util.h"
 
@@ -49,7 +50,7 @@ TEST(AssumedPosition, EastMirrorsWest) {
 TEST(AssumedPosition, SpecialRuns) {
   // Zn 90: the AP/EP stays on the assumed parallel.
   const APEP e = APEPNASR(40, 50, 90, 10);
-  EXPECT_EQ(e.MercQ, std::cos(40 * Pi() / 180));
+  EXPECT_EQ(e.MercQ, std::cos(40 * numtext::kPi / 180));
   EXPECT_EQ(e.APEPL, 40);
   // Westward across 180 from 179 W: folded to the east side.
   const APEP w = APEPNASR(0, 179, 270, 90);

@@ -8,6 +8,7 @@
 #include "methods/core/ho211.h"
 #include "methods/core/ho214.h"
 #include "methods/core/stable.h"
+#include "numtext/angles.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -36,7 +37,7 @@ const Typed kSights[] = {
     {"300", "0", "10", "0", "S ", "50", "0", "N ", "0", "0", "W "},
 };
 
-constexpr double kR = M_PI / 180;
+constexpr double kR = numtext::kPi / 180;
 
 double Altitude(double lat, double dec, double lha) {
   return std::asin(std::sin(lat * kR) * std::sin(dec * kR) +

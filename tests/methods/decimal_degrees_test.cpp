@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/core/decimal_degrees.h"
+#include "numtext/angles.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -44,10 +45,10 @@ TEST(EstimatedPosition, WorkedCases) {
     double L, Lo, ZN, a;
     double epl, eplo;
   } cases[] = {
-      {40.2, 50.3, 123, 0, 40.2, 50.3},                           // no intercept: the DR itself
-      {0, 179 + 50.0 / 60, 270, 15, 0, -179.91667},               // across the 180th meridian
-      {45, 10, 90, 6, 45, 10 - 0.1 / std::cos(45 * M_PI / 180)},  // east: DLo negative
-      {45, 10, 270, 6, 45, 10 + 0.1 / std::cos(45 * M_PI / 180)},
+      {40.2, 50.3, 123, 0, 40.2, 50.3},              // no intercept: the DR itself
+      {0, 179 + 50.0 / 60, 270, 15, 0, -179.91667},  // across the 180th meridian
+      {45, 10, 90, 6, 45, 10 - 0.1 / std::cos(45 * numtext::kPi / 180)},  // east: DLo negative
+      {45, 10, 270, 6, 45, 10 + 0.1 / std::cos(45 * numtext::kPi / 180)},
       {30, 20, 0, -30, 29.5, 20},  // away: opposite to Zn
   };
   for (const Case &c : cases) {

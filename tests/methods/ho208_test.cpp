@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/core/ho208.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "test_util.h"
 
@@ -52,7 +53,7 @@ TEST(HO208, WorkedExample) {
   EXPECT_EQ(h.H208bDeg, 45);
   EXPECT_DOUBLE_EQ(h.H208bMin, 54.3);
   EXPECT_EQ(h.H208bName, numtext::Hemisphere::N);
-  EXPECT_NEAR(h.H208R * 180 / Pi(), 22.521, 5e-4);
+  EXPECT_NEAR(h.H208R * 180 / numtext::kPi, 22.521, 5e-4);
   EXPECT_EQ(h.H208A, 3445);
   EXPECT_EQ(h.H208C, 417);
   EXPECT_DOUBLE_EQ(h.H208ZPrime, 69.6);
@@ -158,9 +159,11 @@ TEST(HO208, AssumedLatitudeZeroTakesTheDeclinationsName) {
   EXPECT_EQ(in.LName, numtext::Hemisphere::S);  // the list is left as the student set it
   EXPECT_EQ(At(r.lines[5], 1, 17), "Asm L        0\u00B0N ");
   // The azimuth and altitude are those of a north latitude of 0.
-  EXPECT_NEAR(r.h.Hc,
-              std::asin(std::cos(20.1667 * Pi() / 180) * std::cos(30 * Pi() / 180)) * 180 / Pi(),
-              0.1 / 60 + 1e-4);
+  EXPECT_NEAR(
+      r.h.Hc,
+      std::asin(std::cos(20.1667 * numtext::kPi / 180) * std::cos(30 * numtext::kPi / 180)) * 180 /
+          numtext::kPi,
+      0.1 / 60 + 1e-4);
 }
 
 TEST(HO208, DPlusBOfZeroIsRefused) {
@@ -245,7 +248,7 @@ TEST(HO208, MeridianAngle90OnTheEquator) {
       Reduce(Sight("140", "20", "20", "10", "N ", "10", "0", "0", "10", "N ", "50", "20", "W "));
   ASSERT_EQ(r.h.Refusal, "");
   EXPECT_EQ(r.h.MerAngle, 90);
-  EXPECT_NEAR(r.h.H208R * 180 / Pi(), 90, 1e-9);
+  EXPECT_NEAR(r.h.H208R * 180 / numtext::kPi, 90, 1e-9);
   EXPECT_TRUE(std::isfinite(r.h.Hc));
   EXPECT_TRUE(std::isfinite(r.h.ZN));
   EXPECT_EQ(r.lines.size(), 14u);
@@ -255,7 +258,7 @@ TEST(HO208, AzimuthOfABodyBelowTheHorizon) {
   // Below the celestial horizon Z' and Z'' cannot be combined by their names: Zn against the
   // triangle solved directly at the AP, for both names, both sides of the meridian, t below
   // and above 90.
-  const double k = Pi() / 180;
+  const double k = numtext::kPi / 180;
   int below = 0;
   for (int lat : {-50, -20, 0, 30, 55}) {
     for (int dec : {-40, -15, 10, 35}) {

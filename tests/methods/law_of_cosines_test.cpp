@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "methods/core/law_of_cosines.h"
+#include "numtext/angles.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -42,7 +43,7 @@ TEST(LawOfCosines, ReductionAgainstIndependentTrigonometry) {
   const Inputs in =
       Sight("20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W ");
   const LocValues v = LawOfCosines(in, LocPrecision::Full);
-  const double r = M_PI / 180, lat = 40.2 * r, dec = (23 + 12.4 / 60) * r;
+  const double r = numtext::kPi / 180, lat = 40.2 * r, dec = (23 + 12.4 / 60) * r;
   const double lha = (20 + 10.0 / 60 - 50.3) * r;
   const double hc =
       std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha)) / r;

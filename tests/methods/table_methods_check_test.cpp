@@ -8,13 +8,14 @@
 #include "methods/core/pub229.h"
 #include "methods/core/pub249.h"
 #include "methods/core/weems.h"
+#include "numtext/angles.h"
 #include "test_util.h"
 
 using namespace methods;
 
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kRad = numtext::kPi / 180.0;
 
 struct Exact {
   double hc;  // degrees

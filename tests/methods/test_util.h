@@ -15,6 +15,7 @@
 
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/inputs.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 // A sight as the student types it (names "N "/"S ", "W "/"E ").
@@ -82,7 +83,7 @@ struct Triangle {
 
 // At latitude lat with declination dec (both south negative) and hour angle lha.
 inline Triangle SolveTriangle(double lat, double dec, double lha) {
-  const double r = 3.14159265358979323846 / 180.0;
+  const double r = numtext::kPi / 180.0;
   const double p = lat * r, d = dec * r, t = lha * r;
   const double hc =
       std::asin(std::sin(p) * std::sin(d) + std::cos(p) * std::cos(d) * std::cos(t)) / r;
@@ -146,7 +147,7 @@ class SeededSights {
     if (kind >= 15 && dec < lat && lat < 90.0) {
       // On the prime vertical cos t = tan d / tan L (same names), -tan d / tan L (contrary),
       // then moved by up to 1' either way.
-      const double r = 3.14159265358979323846 / 180.0;
+      const double r = numtext::kPi / 180.0;
       const double c = std::tan(dec * r) / std::tan(lat * r);
       t = std::acos(contrary ? -c : c) / r + (Uniform() - 0.5) / 30.0;
     }

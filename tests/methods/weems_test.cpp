@@ -4,6 +4,7 @@
 
 #include "methods/core/tables.h"
 #include "methods/core/weems.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "test_util.h"
 
@@ -52,7 +53,7 @@ TEST(Weems, WorkedExample) {
   EXPECT_EQ(w.MerAngle, 10);
   EXPECT_EQ(w.Asm.AsmL, 40);
   EXPECT_NEAR(w.Asm.AsmLo, 50 + 20 / 60.0, 1e-12);
-  EXPECT_NEAR(w.WeemsR * 180 / Pi(), 7.644, 5e-4);
+  EXPECT_NEAR(w.WeemsR * 180 / numtext::kPi, 7.644, 5e-4);
   EXPECT_DOUBLE_EQ(w.WeemsA, 387.7);
   EXPECT_DOUBLE_EQ(w.WeemsKPrime, 49 + 34.1 / 60);
   EXPECT_EQ(w.WeemsKdDeg, 20);

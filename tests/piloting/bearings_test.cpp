@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "numtext/angles.h"
 #include "piloting/core/bearings.h"
 
 using namespace piloting;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 
 TwoBearingsInput Relative(const char *b1, const char *b2) {
   TwoBearingsInput in;
@@ -24,13 +25,12 @@ TwoBearingsInput Relative(const char *b1, const char *b2) {
 }  // namespace
 
 TEST(BearingsAtan2, Quadrants) {
-  const double pi = 4 * std::atan(1.0);
-  EXPECT_EQ(Atan2(0, 0, pi), 0);
-  EXPECT_DOUBLE_EQ(Atan2(0, -1, pi), pi);
-  EXPECT_DOUBLE_EQ(Atan2(1, 0, pi), pi / 2);
-  EXPECT_DOUBLE_EQ(Atan2(-1, 0, pi), -pi / 2);
-  EXPECT_DOUBLE_EQ(Atan2(-1, -1, pi), -3 * pi / 4);
-  EXPECT_DOUBLE_EQ(Atan2(1, 1, pi), pi / 4);
+  EXPECT_EQ(Atan2(0, 0), 0);
+  EXPECT_DOUBLE_EQ(Atan2(0, -1), numtext::kPi);
+  EXPECT_DOUBLE_EQ(Atan2(1, 0), numtext::kPi / 2);
+  EXPECT_DOUBLE_EQ(Atan2(-1, 0), -numtext::kPi / 2);
+  EXPECT_DOUBLE_EQ(Atan2(-1, -1), -3 * numtext::kPi / 4);
+  EXPECT_DOUBLE_EQ(Atan2(1, 1), numtext::kPi / 4);
 }
 
 TEST(DistanceByTwoBearings, RunFromSpeedAndRunTime) {

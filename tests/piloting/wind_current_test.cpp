@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "numtext/angles.h"
 #include "piloting/core/wind_current.h"
 
 using namespace piloting;
@@ -97,7 +98,7 @@ TEST(WindCurrent, RequiredSpeedIsTheWaterVectorOfTheTriangle) {
                         {0, 2, 90, 3, "303.7", "3.6"},   {0, 2, 0, 2, "000.0", "0.0"},
                         {0, 2, 90, 2, "315.0", "2.8"},   {45, 8, 200, 3.5, "037.5", "11.3"},
                         {350, 5, 10, 1, "345.2", "4.1"}, {270, 4, 270, 9, "090.0", "5.0"}};
-  const double rad = 4.0 * std::atan(1.0) / 180.0;
+  const double rad = numtext::kPi / 180.0;
   for (const Case &c : cases) {
     const WindCurrentResult r = SolveWindCurrent(In(P2, c.course, c.speed, c.set, c.drift));
     ASSERT_TRUE(r.Achievable) << c.course << " " << c.drift;

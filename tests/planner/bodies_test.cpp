@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/angles.h"
 #include "planner/core/helpers.h"
 #include "planner/core/lists.h"
 #include "planner/core/twilights.h"
@@ -11,7 +12,7 @@ using namespace planner;
 
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kRad = numtext::kPi / 180.0;
 
 PlannerState At(double lat, double lonW, double ghaAries, double ra, double dec) {
   PlannerState s;

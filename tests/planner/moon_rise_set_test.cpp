@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/angles.h"
 #include "planner/core/moon_rise_set.h"
 
 using namespace planner;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 constexpr double kRad = kPi / 180.0;
 
 double JulianDay0h(int y, int m, int d) {
@@ -301,9 +302,9 @@ TEST(MoonRiseSet, Helpers) {
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 1), 9);
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
   // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
-  const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0, kPi);
+  const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
   EXPECT_NEAR(theta / kRad, 100.90, 0.005);
   // 74 W shifts it by 74 degrees.
-  const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0, kPi);
+  const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
   EXPECT_NEAR(std::remainder(theta / kRad - west / kRad, 360.0), 74.0, 1e-9);
 }

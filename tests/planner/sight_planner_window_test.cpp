@@ -20,6 +20,7 @@
 #include <cmath>
 #include <optional>
 
+#include "numtext/angles.h"
 #include "planner/sight_planner_window.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
@@ -684,7 +685,7 @@ TEST_F(PlannerWindow, TheFirstViewOf2006UsesTheLaterMagnitudes) {
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kDegree = numtext::kPi / 180.0;
 
 void Mouse(QWidget *w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
   const QPointF at(5, 5);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/angles.h"
 #include "planner/core/sky_chart.h"
 
 using namespace planner;
@@ -363,7 +364,7 @@ TEST(SkyChartAid, LinesOfTheThreeAids) {
     const auto lines = Items(DisplayView(s, o), ChartElement::BestLine);
     ASSERT_EQ(lines.size(), c.lines.size());
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      const double a = c.lines[k].deg * 3.14159265358979323846 / 180.0;
+      const double a = c.lines[k].deg * numtext::kPi / 180.0;
       EXPECT_EQ(lines[k].x1, 0);
       EXPECT_EQ(lines[k].y1, 0);
       EXPECT_NEAR(lines[k].x2, 2400 * std::cos(a), 1e-3) << c.lines[k].deg;
@@ -381,10 +382,10 @@ TEST(SkyChartAid, LinesOfTheThreeAids) {
   PlannerState s;
   ChartOptions o = Circle(Projection::StarFinder, Facing::East);
   o.Aid = BestAid::Two;
-  o.TwoBodyAngle = static_cast<float>(10 * 3.14159265358979323846 / 180);
+  o.TwoBodyAngle = static_cast<float>(10 * numtext::kPi / 180);
   o.ThreeBodyAngle = 1;
   const auto turned = Items(DisplayView(s, o), ChartElement::BestLine);
-  EXPECT_NEAR(std::atan2(turned[0].y2, turned[0].x2) * 180 / 3.14159265358979323846, 10, 1e-4);
+  EXPECT_NEAR(std::atan2(turned[0].y2, turned[0].x2) * 180 / numtext::kPi, 10, 1e-4);
 }
 
 TEST(SkyChartHelpers, OpenCirclesByGroupWithoutNamesOrRegions) {

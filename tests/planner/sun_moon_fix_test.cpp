@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/angles.h"
 #include "planner/core/sun_moon_fix.h"
 
 using namespace planner;
 
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kRad = numtext::kPi / 180.0;
 
 double JulianDay0h(int y, int m, int d) {
   if (m <= 2) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "planner/core/twilights.h"
 
@@ -14,7 +15,7 @@ using namespace planner;
 
 namespace {
 
-constexpr double kRad = 3.14159265358979323846 / 180.0;
+constexpr double kRad = numtext::kPi / 180.0;
 
 // Julian date of 0h UT of a Gregorian date.
 double JulianDay0h(int y, int m, int d) {

@@ -1,5 +1,6 @@
 // The window surface: worksheets on a character grid, diagrams in a user scale, retention.
 #include "kit_window.h"
+#include "numtext/angles.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
@@ -38,7 +39,7 @@ class SurfaceTest : public ::testing::Test {
   Surface *s = nullptr;
 };
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 
 }  // namespace
 

@@ -122,12 +122,11 @@ TEST(GCPoints, NoMeridianBetweenTheEnds) {
 }
 
 TEST(GCPoints, LegsDueNorthAndSouth) {
-  const double pi = 4 * std::atan(1.0);
-  EXPECT_EQ(points::Leg(10, 20, 11, 20, pi).Course, 360);
-  EXPECT_EQ(points::Leg(10, 20, 9, 20, pi).Course, 180);
-  EXPECT_DOUBLE_EQ(points::Leg(10, 20, 11, 20, pi).Distance, 60.0);
-  EXPECT_EQ(points::Leg(0, 20, 0, 19, pi).Course, 90);
-  EXPECT_EQ(points::Leg(0, 20, 0, 21, pi).Course, 270);
+  EXPECT_EQ(points::Leg(10, 20, 11, 20).Course, 360);
+  EXPECT_EQ(points::Leg(10, 20, 9, 20).Course, 180);
+  EXPECT_DOUBLE_EQ(points::Leg(10, 20, 11, 20).Distance, 60.0);
+  EXPECT_EQ(points::Leg(0, 20, 0, 19).Course, 90);
+  EXPECT_EQ(points::Leg(0, 20, 0, 21).Course, 270);
 }
 
 TEST(GCPoints, PointLatitude) {
@@ -140,7 +139,7 @@ TEST(GCPoints, PointLatitude) {
   EXPECT_EQ(GCPointLatitude(r.in, r.s, "140", "0", Hemisphere::W).text, "35°00.0'N");
   EXPECT_EQ(GCPointLatitude(r.in, r.s, "120", "", Hemisphere::E).text, "40°00.0'N");
   // Along a meridian there is no latitude at a longitude: a fault, not a figure.
-  EXPECT_THROW(GCLatitudeAt(10, 30, 20, 30, 40, 4 * std::atan(1.0)), std::domain_error);
+  EXPECT_THROW(GCLatitudeAt(10, 30, 20, 30, 40), std::domain_error);
 }
 
 }  // namespace

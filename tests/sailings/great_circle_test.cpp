@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 
@@ -23,11 +24,10 @@ struct Sail {
 };
 
 TEST(GreatCircle, ArcTangentAndRemainder) {
-  const double pi = 4 * std::atan(1.0);
-  EXPECT_EQ(Atan2(0, -1, pi), 0);
-  EXPECT_EQ(Atan2(1, 0, pi), pi / 2);
-  EXPECT_EQ(Atan2(0, 0, pi), 0);
-  EXPECT_NEAR(Atan2(1, -1, pi), 3 * pi / 4, 1e-15);
+  EXPECT_EQ(Atan2(0, -1), 0);
+  EXPECT_EQ(Atan2(1, 0), numtext::kPi / 2);
+  EXPECT_EQ(Atan2(0, 0), 0);
+  EXPECT_NEAR(Atan2(1, -1), 3 * numtext::kPi / 4, 1e-15);
   EXPECT_EQ(ModFP(7, 3), 1);
   EXPECT_EQ(ModFP(-7, 3), -1);
 }

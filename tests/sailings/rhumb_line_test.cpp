@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 
@@ -27,7 +28,6 @@ struct Sail {
 };
 
 TEST(MeridionalParts, PublishedValues) {
-  const double pi = 4 * std::atan(1.0);
   struct Case {
     double lat;
     double clarke;
@@ -36,19 +36,19 @@ TEST(MeridionalParts, PublishedValues) {
   const Case cases[] = {
       {0, 0, 0}, {45, 3013.5, 3013.6}, {60, 4507.2, 4507.4}, {80, 8352.2, 8352.5}};
   for (const Case &c : cases) {
-    EXPECT_NEAR(MeridionalPart(c.lat, true, pi), c.clarke, 0.05) << c.lat;
-    EXPECT_NEAR(MeridionalPart(c.lat, false, pi), c.wgs72, 0.05) << c.lat;
-    EXPECT_EQ(MeridionalPart(-c.lat, true, pi), MeridionalPart(c.lat, true, pi));
+    EXPECT_NEAR(MeridionalPart(c.lat, true), c.clarke, 0.05) << c.lat;
+    EXPECT_NEAR(MeridionalPart(c.lat, false), c.wgs72, 0.05) << c.lat;
+    EXPECT_EQ(MeridionalPart(-c.lat, true), MeridionalPart(c.lat, true));
   }
-  EXPECT_NEAR(MeridionalPart(89 + 59.9 / 60, true, pi), 38267, 1);
-  EXPECT_TRUE(std::isfinite(MeridionalPart(90, true, pi)));
+  EXPECT_NEAR(MeridionalPart(89 + 59.9 / 60, true), 38267, 1);
+  EXPECT_TRUE(std::isfinite(MeridionalPart(90, true)));
 }
 
 TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
   SailingsInputs in;
   in.sailing = Sailing::MercatorS;
   SailingsState s;
-  const double m10 = MeridionalPart(10, true, s.Pi), m20 = MeridionalPart(20, true, s.Pi);
+  const double m10 = MeridionalPart(10, true), m20 = MeridionalPart(20, true);
   s.L1 = 10, s.L2 = 20;
   MeridionalParts(in, s);
   EXPECT_DOUBLE_EQ(s.MeridDiff, m20 - m10);
@@ -132,7 +132,7 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
   Second(r.in, {"40", "", "S", "20", "", "W"});
   LatLong(r.in, r.s, r.out);
   RhumbCourseDistance(r.in, r.s, r.out);
-  EXPECT_DOUBLE_EQ(r.s.MeridDiff, 2 * MeridionalPart(40, true, r.s.Pi));
+  EXPECT_DOUBLE_EQ(r.s.MeridDiff, 2 * MeridionalPart(40, true));
   EXPECT_EQ(r.s.Course, 180);
 }
 
@@ -511,7 +511,7 @@ TEST(DriftAngle, SidesAndFolding) {
     SailingsState s;
     s.PriorFixL = 0, s.PriorFixLo = 0;
     auto along = [&](double course, double &l, double &lo) {
-      const double k = s.Pi / 180;
+      const double k = numtext::kPi / 180;
       l = 0.1 * std::cos(course * k);
       lo = -0.1 * std::sin(course * k) / std::cos(l * k / 2);
     };

@@ -2,13 +2,13 @@
 // terms of frequency zero and the order of nearly equal amplitudes.
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "numtext/angles.h"
 #include "series/terms.h"
 
 namespace {
@@ -390,7 +390,7 @@ TEST(SeriesTables, TermsStandInDecreasingAmplitude) {
       const Term &t = e.terms[i];
       EXPECT_GT(t.A, 0.0);
       EXPECT_GE(t.B, 0.0);
-      EXPECT_LT(t.B, 2 * std::numbers::pi);
+      EXPECT_LT(t.B, 2 * numtext::kPi);
       EXPECT_GE(t.C, 0.0);
       if (i == 0) continue;
       const int n = static_cast<int>(i);  // 1-based number of the previous term

@@ -3,6 +3,7 @@
 // ("Form8") whose lasting data is a MeridianDiagramSource with a Meridian Diagram button.
 #pragma once
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/form.h"
 #include "platform/messages.h"
@@ -69,7 +70,7 @@ class WindowTest : public wtest::ProgramTest {
 
 // ---- Sights --------------------------------------------------------------------------------
 
-inline const double kPi = 3.14159265358979323846;
+using numtext::kPi;
 inline double Rad(double d) { return d * kPi / 180; }
 inline double Deg(double r) { return r * 180 / kPi; }
 

@@ -1,4 +1,5 @@
 #include "sight/core/polaris.h"
+#include "numtext/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using namespace sight;
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+using numtext::kPi;
 double rad(double d) { return d * kPi / 180; }
 
 // Polaris about the year 2024: mean and apparent places a little apart.

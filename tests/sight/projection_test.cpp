@@ -1,4 +1,5 @@
 #include "sight/core/projection.h"
+#include "numtext/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using El = MeridianElement;
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
+using numtext::kPi;
 double rad(double d) { return d * kPi / 180; }
 double deg(double r) { return r * 180 / kPi; }
 

@@ -1,6 +1,7 @@
 // The reduction driver's checks and messages, the sight reduction form's column rules, the
 // time diagram and the hand-offs of a reduction.
 #include "sight/core/reduction.h"
+#include "numtext/angles.h"
 
 #include <gtest/gtest.h>
 
@@ -654,11 +655,11 @@ TEST(ReductionPasses, MoonParallaxOfTheNearerHour) {
   // On the equator the Earth's oblateness changes nothing: PA = HP cos h.
   const SightState eq = hp("093000", "0");
   EXPECT_DOUBLE_EQ(eq.Alt.PA, eq.Place.HPMoon * std::cos((eq.Alt.ha + eq.Alt.TotCorrNoPA) / 60 *
-                                                         3.14159265358979323846 / 180));
+                                                         numtext::kPi / 180));
   // Away from it the parallax is corrected.
   const SightState north = hp("093000", "41");
   EXPECT_NE(north.Alt.PA, north.Place.HPMoon * std::cos((north.Alt.ha + north.Alt.TotCorrNoPA) /
-                                                        60 * 3.14159265358979323846 / 180));
+                                                        60 * numtext::kPi / 180));
 }
 
 TEST(ReductionPasses, NoParallaxForStarsAndJupiter) {

@@ -11,9 +11,11 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
+
 namespace reference {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 constexpr double kAU = 149597870.7;  // km
 constexpr double kLightAUPerDay = 173.1446326846693;
 constexpr double kDeltaT = 69.2;  // TT - UT in 2024, seconds

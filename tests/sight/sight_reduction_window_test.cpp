@@ -13,6 +13,7 @@
 #include "almanac/body_codes.h"
 #include "almanac/increments.h"
 #include "almanac/time_scales.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/clock.h"
 #include "platform/form.h"
@@ -30,7 +31,7 @@ using sight::Form1;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
 double Rad(double d) { return d * kPi / 180.0; }
 double Deg(double r) { return r * 180.0 / kPi; }
 

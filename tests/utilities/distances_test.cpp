@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "utilities/core/distances.h"
 
 using namespace utilities;
@@ -98,7 +99,7 @@ TEST(Distances, VerticalAngleMethods) {
   in.HsMinText = "30";
   DistanceResult r = CalculateDistance(in);
   EXPECT_EQ(r.Message, "");
-  EXPECT_NEAR(r.D, 100 / std::tan(0.5 * M_PI / 180) / 6076.1154, 1e-12);
+  EXPECT_NEAR(r.D, 100 / std::tan(0.5 * numtext::kPi / 180) / 6076.1154, 1e-12);
   EXPECT_EQ(Texts(r), (std::vector<std::string>{"55:Distance to Object", "55:1.89 nm = 2.17 mi",
                                                 "49:(Corrected Vertical Angle 0\u00B030.0')"}));
 
@@ -107,7 +108,8 @@ TEST(Distances, VerticalAngleMethods) {
   in.Method = DistanceMethod::WaterlineSea;
   in.HsDegText = "1";
   r = CalculateDistance(in);
-  const double h = 9 / 6076.1154, s = std::sqrt(h / 3440.1 * 1.6558), t = std::tan(M_PI / 180);
+  const double h = 9 / 6076.1154, s = std::sqrt(h / 3440.1 * 1.6558),
+               t = std::tan(numtext::kPi / 180);
   const double u = (t + s) * (1 - s * t);
   const double D = (3440.1 * u - std::sqrt(3440.1 * u * 3440.1 * u - 2 * h * 3440.1 * 0.8279)) *
                    2025.3718 / 0.8279;

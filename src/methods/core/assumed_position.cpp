@@ -69,30 +69,29 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
 }
 
 APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
-  const double pi = Pi();
   APEP r;
   if (std::fabs(asmL) >= 90.0) {
     r.Status = EPStatus::AtPole;
     return r;
   }
-  const double z = ZN * pi / 180.0;
-  const double phi0 = asmL * pi / 180.0;
-  const double d = intercept / 60.0 * pi / 180.0;
+  const double z = ZN * kPi / 180.0;
+  const double phi0 = asmL * kPi / 180.0;
+  const double d = intercept / 60.0 * kPi / 180.0;
   r.DLat = std::cos(z) * intercept / 60.0;
   const double phi = d * std::cos(z) + phi0;
-  if (std::fabs(phi) >= pi / 2.0) {
+  if (std::fabs(phi) >= kPi / 2.0) {
     r.Status = EPStatus::BeyondPole;
     return r;
   }
   if (std::fabs(r.DLat) < std::sqrt(1e-15)) {
     r.MercQ = std::cos(phi0);
   } else {
-    r.MercLn = std::log(std::tan(phi / 2.0 + pi / 4.0) / std::tan(phi0 / 2.0 + pi / 4.0));
-    r.MercQ = (r.DLat * pi / 180.0) / r.MercLn;
+    r.MercLn = numtext::MeridionalDifference(phi0, phi);
+    r.MercQ = (r.DLat * kPi / 180.0) / r.MercLn;
   }
   r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / pi);
-  r.APEPL = phi * 180.0 / pi;
+  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
+  r.APEPL = phi * 180.0 / kPi;
   r.APEPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + asmLo));
   r.APEPLParts = SplitMagnitude(r.APEPL);
   r.APEPLoParts = SplitMagnitude(r.APEPLo);
@@ -101,11 +100,10 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
 
 DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot, int hoDeg,
                 double hoMin) {
-  const double pi = Pi();
-  const double z = ZN * pi / 180.0;
+  const double z = ZN * kPi / 180.0;
   DRLOP r;
   r.DRAPDLat = static_cast<float>(std::fabs(L - asmL) * 60.0);
-  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(L * pi / 180.0) * 60.0);
+  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(L * kPi / 180.0) * 60.0);
   r.DRAPLatPart = static_cast<float>(std::fabs(r.DRAPDLat * std::cos(z)));
   r.DRAPDepPart = static_cast<float>(std::fabs(r.DRAPDep * std::sin(z)));
   if (((ZN >= 0 && ZN < 90) || (ZN > 270 && ZN <= 360)) && L < asmL) r.DRAPLatPart = -r.DRAPLatPart;
@@ -119,16 +117,15 @@ DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, doubl
 }
 
 EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
-  const double pi = Pi();
   EPOnLOP r;
   if (std::fabs(L) >= 90.0) {
     r.Status = EPStatus::AtPole;  // no longitude to move along at a pole
     return r;
   }
-  const double z = ZN * pi / 180.0;
+  const double z = ZN * kPi / 180.0;
   const double run = drLopDistance / 60.0;
   r.EPL = L - run * std::cos(z);
-  r.EPLo = run * std::sin(z) / std::cos(L * pi / 180.0) + Lo;
+  r.EPLo = run * std::sin(z) / std::cos(L * kPi / 180.0) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
   numtext::RequireFinite(r.EPLo);
   r.EPLParts = SplitMagnitude(r.EPL);

@@ -7,8 +7,6 @@
 
 namespace methods {
 
-double Pi() { return 4.0 * std::atan(1.0); }
-
 double Turns(double x) {
   // The remainder is exact, as whole turns taken off one by one would be.
   if (x >= 360.0 || x <= -360.0) x = std::fmod(x, 360.0);
@@ -100,29 +98,28 @@ const char *NotComputedText(EPStatus s) {
 }
 
 EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
-  const double pi = Pi();
   EPResult r;
   if (std::fabs(L) >= 90.0) {
     r.Status = EPStatus::AtPole;
     return r;
   }
-  const double z = ZN * pi / 180.0;
+  const double z = ZN * kPi / 180.0;
   r.DLat = std::cos(z) * intercept / 60.0;
-  const double phi1 = L * pi / 180.0;
-  const double phi2 = phi1 + (intercept / 60.0) * pi / 180.0 * std::cos(z);
-  if (std::fabs(phi2) >= pi / 2.0) {
+  const double phi1 = L * kPi / 180.0;
+  const double phi2 = phi1 + (intercept / 60.0) * kPi / 180.0 * std::cos(z);
+  if (std::fabs(phi2) >= kPi / 2.0) {
     r.Status = EPStatus::BeyondPole;
     return r;
   }
   if (std::fabs(r.DLat) < std::sqrt(1e-15)) {
     r.MercQ = std::cos(phi1);
   } else {
-    r.MercLn = std::log(std::tan(pi / 4.0 + phi2 / 2.0) / std::tan(pi / 4.0 + phi1 / 2.0));
-    r.MercQ = (r.DLat * pi / 180.0) / r.MercLn;
+    r.MercLn = numtext::MeridionalDifference(phi1, phi2);
+    r.MercQ = (r.DLat * kPi / 180.0) / r.MercLn;
   }
-  r.DLo = static_cast<float>(-(intercept / 60.0) * (pi / 180.0) * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / pi);
-  r.EPL = phi2 * 180.0 / pi;
+  r.DLo = static_cast<float>(-(intercept / 60.0) * (kPi / 180.0) * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
+  r.EPL = phi2 * 180.0 / kPi;
   r.EPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + Lo));
   r.EPLParts = SplitMagnitude(r.EPL);
   r.EPLoParts = SplitMagnitude(r.EPLo);

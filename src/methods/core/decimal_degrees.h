@@ -11,9 +11,6 @@
 
 namespace methods {
 
-// pi as 4 arctan 1, the value of every angle conversion of the methods.
-double Pi();
-
 // x brought into 0 <= x < 360 by whole turns.
 double Turns(double x);
 

@@ -9,7 +9,7 @@
 namespace methods {
 
 HO208Values HO208(const Inputs &in, const DecimalValues &v) {
-  const double r = Pi() / 180.0;
+  const double r = kPi / 180.0;
   HO208Values h;
   // Whole turns off, however large the typed GHA.
   const double lha = Turns(v.GHA - v.Lo);

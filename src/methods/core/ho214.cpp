@@ -28,7 +28,7 @@ const char *kDelta = "\u0394";
 
 // Altitude (degrees) at latitude, declination and hour angle (degrees), the sine clamped.
 double Alt(double lat, double dec, double lha) {
-  const double r = Pi() / 180.0;
+  const double r = kPi / 180.0;
   const double s = std::cos(lha * r) * std::cos(lat * r) * std::cos(dec * r) +
                    std::sin(dec * r) * std::sin(lat * r);
   if (std::fabs(s) >= 1.0) return numtext::Sgn(s) * 90.0;
@@ -141,7 +141,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   }
 
   // Steps 13 and 14: the azimuth angle from the elevated pole, and Zn.
-  const double r = Pi() / 180.0;
+  const double r = kPi / 180.0;
   const double cosZ = (std::sin(col * r) - std::sin(h.Hs * r) * std::sin(lat * r)) /
                       (std::cos(h.Hs * r) * std::cos(lat * r));
   double z;

@@ -11,8 +11,7 @@ namespace methods {
 LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   const bool rounded = precision == LocPrecision::Rounded;
   const auto round5 = [&](double x) { return rounded ? RoundHalfUp(x, 5) : x; };
-  const double pi = Pi();
-  const double r = pi / 180.0;
+  const double r = kPi / 180.0;
 
   LocValues out;
   DecimalValues &v = out.V;
@@ -38,7 +37,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   if (std::fabs(s) >= 1.0)
     hc = numtext::Sgn(s) * 90.0;
   else
-    hc = std::atan(s / std::sqrt(1.0 - s * s)) * 180.0 / pi;
+    hc = std::atan(s / std::sqrt(1.0 - s * s)) * 180.0 / kPi;
   if (rounded) hc = RoundHalfUp(hc, 4);
   out.Hc = hc;
   out.Htot = hc;
@@ -66,7 +65,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   else if (c <= -1.0)
     z = 180.0;
   else
-    z = (-std::atan(c / std::sqrt(1.0 - c * c)) + 2.0 * std::atan(1.0)) * 180.0 / pi;
+    z = (-std::atan(c / std::sqrt(1.0 - c * c)) + kPi / 2.0) * 180.0 / kPi;
   out.Z = RoundHalfUp(z, 1);
 
   // Step 14: Zn, rounded once more to whole degrees.

@@ -83,7 +83,6 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n)
 
 // The second entry with F° and A°: H, Z2 and P.
 void SecondEntry(const FEntry &f, double r, NasrValues &n) {
-  const double pi = Pi();
   const bool below = f.below;
   const int fEntry = f.fEntry;
   n.ANearest = static_cast<int>(Int(n.AMin / 60.0 + n.ADeg + 0.5));
@@ -97,7 +96,7 @@ void SecondEntry(const FEntry &f, double r, NasrValues &n) {
   // Z2 for the azimuth is the supplement of the tabulated Z2 below the horizon; Z2° of the
   // auxiliary table is the tabulated one.
   n.Z2Arc = ArcSine(std::cos(fEntry * r) / std::cos(hAbs));
-  if (below) n.Z2Arc = pi - n.Z2Arc;
+  if (below) n.Z2Arc = kPi - n.Z2Arc;
   n.Z2 = Tenth(n.Z2Arc / r);
   n.Z2Nearest = static_cast<float>(Int(n.Z2 + 0.5));
   if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;
@@ -179,8 +178,7 @@ void HcAndIntercept(const DecimalValues &v, NasrValues &n) {
 }  // namespace
 
 NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
-  const double pi = Pi();
-  const double r = pi / 180.0;
+  const double r = kPi / 180.0;
   NasrValues n;
   n.Asm = AssumedPositionStep(in, v);
   const AssumedPosition &a = n.Asm;

@@ -1,7 +1,8 @@
-// The number texts and rounding rules of numtext that the methods' computations and worksheets
-// use, by their short names in namespace methods.
+// The number texts, rounding rules and pi of numtext that the methods' computations and
+// worksheets use, by their short names in namespace methods.
 #pragma once
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace methods {
@@ -11,6 +12,7 @@ using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Int;
 using numtext::kDegree;
+using numtext::kPi;
 using numtext::Len;
 using numtext::RoundHalfUp;
 using numtext::Sgn;

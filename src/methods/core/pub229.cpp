@@ -28,7 +28,7 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
 }
 
 Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
-  const double r = Pi() / 180.0;
+  const double r = kPi / 180.0;
   Pub229Values p;
   p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
   const AssumedPosition &a = p.Asm;

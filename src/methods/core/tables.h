@@ -2,7 +2,7 @@
 // logarithmic table functions, the altitude and azimuth angle of the navigational triangle at
 // whole-degree entering arguments, and the true azimuth from the azimuth angle.
 //
-// Angles in degrees unless said; radians are x * Pi() / 180.
+// Angles in degrees unless said; radians are x * pi / 180.
 #pragma once
 
 #include "numtext/numtext.h"

@@ -33,7 +33,7 @@ double TableB(double x, bool whole) {
 }  // namespace
 
 WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
-  const double r = Pi() / 180.0;
+  const double r = kPi / 180.0;
   WeemsValues w;
   w.Asm = AssumedPositionTyped(in, v, AssumedRules::Weems);
   const AssumedPosition &a = w.Asm;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -12,10 +13,9 @@ namespace {
 
 using numtext::Format;
 using numtext::Int;
+using numtext::kPi;
 using numtext::RoundHalfEven;
 using numtext::Val;
-
-double Pi() { return 4.0 * std::atan(1.0); }
 
 // The small number that keeps the arc sine's divisor from vanishing.
 constexpr double kSmall = 9.999999E-21;
@@ -52,11 +52,11 @@ double ArcSin(double s) {
   s = Bounded(s);
   return std::atan(s / (std::sqrt(1 - s * s) + kSmall));
 }
-double ArcCos(double x, double pi) {
+double ArcCos(double x) {
   x = Bounded(x);
   if (x == 1) return 0;
-  if (x == -1) return pi;
-  return std::atan(-x / std::sqrt(1 - x * x)) + pi / 2;
+  if (x == -1) return kPi;
+  return std::atan(-x / std::sqrt(1 - x * x)) + kPi / 2;
 }
 
 // Angle between two compass directions, 0 to 180.
@@ -67,21 +67,20 @@ int Apart(int a, int b) {
 
 }  // namespace
 
-double Atan2(double y, double x, double pi) {
+double Atan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x < 0) {
-    const double a = pi - std::atan(std::fabs(y / x));
+    const double a = kPi - std::atan(std::fabs(y / x));
     return y >= 0 ? a : -a;
   }
   if (y == 0) return 0;
-  return y > 0 ? pi / 2 : -pi / 2;
+  return y > 0 ? kPi / 2 : -kPi / 2;
 }
 
 // ---- Distance by two bearings ---------------------------------------------------------------
 
 TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
   TwoBearingsResult r;
 
   const double course = Val(in.Course);
@@ -162,13 +161,12 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   float sep = static_cast<float>(std::fabs(in.Bg1 - in.Bg2));
   if (sep >= 225) sep = 360 - sep;
 
-  const double pi = Pi();
   const int rec = in.Reciprocal ? 0 : 180;
   double lo1 = in.Lo1;
   if (lo1 == in.Lo2) lo1 += 0.00001;  // never exactly one meridian
 
-  const double phi1 = in.L1 * pi / 180, lam1 = lo1 * pi / 180;
-  const double phi2 = in.L2 * pi / 180, lam2 = in.Lo2 * pi / 180;
+  const double phi1 = in.L1 * kPi / 180, lam1 = lo1 * kPi / 180;
+  const double phi2 = in.L2 * kPi / 180, lam2 = in.Lo2 * kPi / 180;
 
   const double h1 = std::sin((phi1 - phi2) / 2), h2 = std::sin((lam1 - lam2) / 2);
   const double d12 = 2 * ArcSin(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2));
@@ -179,23 +177,23 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
       (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) / (std::sin(d12) * std::cos(phi2));
   double crs12, crs21;
   if (std::sin(lam2 - lam1) < 0) {
-    crs12 = ArcCos(x1, pi);
-    crs21 = 2 * pi - ArcCos(x2, pi);
+    crs12 = ArcCos(x1);
+    crs21 = 2 * kPi - ArcCos(x2);
   } else {
-    crs12 = 2 * pi - ArcCos(x1, pi);
-    crs21 = ArcCos(x2, pi);
+    crs12 = 2 * kPi - ArcCos(x1);
+    crs21 = ArcCos(x2);
   }
 
   // Directions of the bearing lines from the objects toward the vessel.
-  const double crs13 = (in.Bg1 + rec) * pi / 180;
-  const double crs23 = (in.Bg2 + rec) * pi / 180;
+  const double crs13 = (in.Bg1 + rec) * kPi / 180;
+  const double crs23 = (in.Bg2 + rec) * kPi / 180;
 
-  double ang1 = crs13 - crs12 + pi;
-  if (ang1 > 2 * pi) ang1 -= 2 * pi;
-  ang1 -= pi;
-  double ang2 = crs21 - crs23 + pi;
-  if (ang2 > 2 * pi) ang2 -= 2 * pi;
-  ang2 -= pi;
+  double ang1 = crs13 - crs12 + kPi;
+  if (ang1 > 2 * kPi) ang1 -= 2 * kPi;
+  ang1 -= kPi;
+  double ang2 = crs21 - crs23 + kPi;
+  if (ang2 > 2 * kPi) ang2 -= 2 * kPi;
+  ang2 -= kPi;
 
   if (std::sin(ang1) == 0 && std::sin(ang2) == 0) {
     fix.Message = kInfiniteIntersectionsMessage;
@@ -206,20 +204,20 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
     return fix;
   }
 
-  const double ang3 = ArcCos(
-      -std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12), pi);
+  const double ang3 =
+      ArcCos(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12));
   const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
-                             std::cos(ang2) + std::cos(ang1) * std::cos(ang3), pi);
+                             std::cos(ang2) + std::cos(ang1) * std::cos(ang3));
   double lat3 =
       ArcSin(std::sin(phi1) * std::cos(dst13) + std::cos(phi1) * std::sin(dst13) * std::cos(crs13));
   const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),
-                            std::cos(dst13) - std::sin(phi1) * std::sin(lat3), pi);
-  double lon3 = lam1 - dlon + pi;
-  if (lon3 > 2 * pi) lon3 -= 2 * pi;
-  lon3 -= pi;
+                            std::cos(dst13) - std::sin(phi1) * std::sin(lat3));
+  double lon3 = lam1 - dlon + kPi;
+  if (lon3 > 2 * kPi) lon3 -= 2 * kPi;
+  lon3 -= kPi;
 
-  lat3 = lat3 * 180 / pi;
-  lon3 = lon3 * 180 / pi;
+  lat3 = lat3 * 180 / kPi;
+  lon3 = lon3 * 180 / kPi;
   if (std::fabs(lon3) > 180) lon3 = lon3 > 0 ? -(360 - std::fabs(lon3)) : 360 - std::fabs(lon3);
   if (!std::isfinite(lat3) || !std::isfinite(lon3))
     throw std::domain_error("the two objects and their bearings give no defined intersection");
@@ -264,8 +262,7 @@ bool BearingsInOrder(const ThreeBearings &b) {
 }
 
 int CourseMadeGood(ThreeBearings b) {
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
 
   // Unwrap across 0 so that the three run one way.
   if (b.B2 < b.B3 && b.B3 < b.B1)

@@ -12,9 +12,9 @@
 
 namespace piloting {
 
-// Direction (radians, -pi to pi) of the point (x, y), built on the arc tangent with the given
-// pi: 0 at the origin, +-pi/2 on the y axis.
-double Atan2(double y, double x, double pi);
+// Direction (radians, -pi to pi) of the point (x, y), built on the arc tangent: 0 at the origin,
+// +-pi/2 on the y axis.
+double Atan2(double y, double x);
 
 // ---- Distance by two bearings ---------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -12,14 +13,13 @@ namespace {
 using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Int;
+using numtext::kPi;
 
 constexpr int kFirstLineTop = 5080;     // the results of the CPA and wind calculations
 constexpr int kAfterClosureTop = 5280;  // the line below "No further closure between vessels."
 constexpr int kInterceptTop = 5040;
 
 const std::string kDeg = numtext::kDegree;
-
-double Pi() { return 4.0 * std::atan(1.0); }
 
 // Direction table of the board: beta (0 to 90 degrees) placed by the signs of the components.
 double DirectionFromBeta(double beta, double e, double n) {
@@ -41,7 +41,7 @@ QuadrantSplitResult QuadrantSplit(double c) {
 }
 
 double DirectionFromComponents(double e, double n) {
-  const double beta = std::atan(std::fabs(n) / (std::fabs(e) + kMoBoardSmall)) * 180 / Pi();
+  const double beta = std::atan(std::fabs(n) / (std::fabs(e) + kMoBoardSmall)) * 180 / kPi;
   return DirectionFromBeta(beta, e, n);
 }
 
@@ -63,9 +63,9 @@ struct RelativeMovement {
   int eR, nR;
 };
 
-RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D, double pi) {
+RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D) {
   // DRM. A relative movement due east or west (dY = 0) gives a = 90; with no movement, a = 0.
-  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / pi) : 0.0;
+  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / kPi) : 0.0;
   double drm;
   int eR, nR;
   if (dX >= 0 && dY >= 0)
@@ -86,19 +86,19 @@ RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D, dou
 // or beyond +-1 (the second observation at the CPA itself). Ahead of the second observation
 // the time counts positive; when the contact is already drawing away it counts negative.
 float TimeToCpa(const CpaTypeAInput &in, double X2, double Y2, double dX, double dY, double D,
-                float elapsed, double pi, double rad) {
+                float elapsed, double rad) {
   float t = 0.0f;
   if (D > 0) {
     double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
     double A;
     if (s >= 1)
-      A = pi / 2;
+      A = kPi / 2;
     else if (s <= -1)
-      A = -pi / 2;
+      A = -kPi / 2;
     else
       A = std::atan(s / std::sqrt(1 - s * s));
-    if (A < 0) A += 2 * pi;
-    const double d = std::fabs(in.R2 * std::sin(pi / 2 - A));
+    if (A < 0) A += 2 * kPi;
+    const double d = std::fabs(in.R2 * std::sin(kPi / 2 - A));
     t = static_cast<float>(elapsed * d / D);
     if (X2 * dX + Y2 * dY > 0) t = -t;
   }
@@ -122,8 +122,7 @@ float ClockTimeOfCpa(float T2, float t) {
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
   if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
   MoBoardReport out;
 
   // Closure: the range still falls, or the contact passed through own ship's position between
@@ -140,15 +139,15 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   // Direction of the CPA from own ship: the normal to the relative track.
   double phi = std::atan((Y2 - Y1) / ((X1 - X2) + kMoBoardSmall));
   const double J = in.R2 * std::cos(phi - in.B2 * rad);  // signed CPA range
-  if (J < 0) phi += pi;
-  double brgCPA = phi * 180 / pi;
+  if (J < 0) phi += kPi;
+  double brgCPA = phi * 180 / kPi;
   if (brgCPA > 360) brgCPA -= 360;
   if (brgCPA < 0) brgCPA += 360;
 
   // Relative distance run between the observations; two identical observations give none.
   const double D = std::sqrt(dX * dX + dY * dY);
 
-  const RelativeMovement rm = DirectionOfRelativeMovement(dX, dY, D, pi);
+  const RelativeMovement rm = DirectionOfRelativeMovement(dX, dY, D);
   const double a = rm.a;
   double drm = rm.drm;
   const int eR = rm.eR, nR = rm.nR;
@@ -156,7 +155,7 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   const float elapsed = in.T2 - in.T1;
   float srm = static_cast<float>(D / elapsed * 60);
 
-  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed, pi, rad);
+  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed, rad);
 
   // Vessel 2's course and speed: the relative motion plus own ship's motion.
   const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
@@ -195,8 +194,7 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
 // ---- CPA from courses and speeds ------------------------------------------------------------
 
 MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
   MoBoardReport out;
 
   const double N0 = in.R * std::cos(in.B * rad), E0 = in.R * std::sin(in.B * rad);
@@ -210,7 +208,7 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   }
   const double V2 = vN * vN + vE * vE + kMoBoardSmall;
 
-  const double a = std::atan(vE / (vN + kMoBoardSmall)) * 180 / pi;
+  const double a = std::atan(vE / (vN + kMoBoardSmall)) * 180 / kPi;
   double drm = vN >= 0 ? a : a + 180;
   if (drm < 0) drm += 360;
   if (drm > 360) drm -= 360;
@@ -290,8 +288,7 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
 }  // namespace
 
 MoBoardReport InterceptCourse(const InterceptInput &in) {
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
   MoBoardReport out;
   const auto notPossible = [&out] {
     out.lines.push_back({kInterceptTop, kNoInterceptionLine});
@@ -306,11 +303,11 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   // |x| = 1: one tangent course, where both solutions coincide.
   const bool single = std::fabs(x) == 1;
   const float A =
-      single ? static_cast<float>(std::copysign(pi / 2, x))
+      single ? static_cast<float>(std::copysign(kPi / 2, x))
              : static_cast<float>(std::atan(x / std::sqrt(1 - static_cast<double>(x) * x)));
-  const float Adeg = static_cast<float>(A * 180 / pi);
+  const float Adeg = static_cast<float>(A * 180 / kPi);
 
-  float Ca = static_cast<float>(A * 180 / pi + in.B);
+  float Ca = static_cast<float>(A * 180 / kPi + in.B);
   if (Ca < 0) Ca += 360;
   if (Ca > 360) Ca -= 360;
   float Cb = static_cast<float>(in.B + 180 - Adeg);
@@ -332,8 +329,7 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
 // ---- True and apparent wind -----------------------------------------------------------------
 
 MoBoardReport TrueWind(const WindInput &in) {
-  const double pi = Pi();
-  const double rad = pi / 180;
+  const double rad = kPi / 180;
 
   // True direction the apparent wind comes from.
   float Da = static_cast<float>(in.C + in.Dw);
@@ -343,7 +339,7 @@ MoBoardReport TrueWind(const WindInput &in) {
   const QuadrantSplitResult q = QuadrantSplit(in.C);
   const double E = q.east * in.S * std::sin(q.L * rad) + in.W * std::sin((Da - 180) * rad);
   const double N = q.north * in.S * std::cos(q.L * rad) + in.W * std::cos((Da - 180) * rad);
-  const double beta = std::atan(std::fabs(N) / std::fabs(E + kMoBoardSmall)) * 180 / pi;
+  const double beta = std::atan(std::fabs(N) / std::fabs(E + kMoBoardSmall)) * 180 / kPi;
   double direction = DirectionFromBeta(beta, E, N) - 180;
   double speed = std::sqrt(E * E + N * N);
   if (direction >= 360) direction -= 360;
@@ -358,13 +354,11 @@ MoBoardReport TrueWind(const WindInput &in) {
 }
 
 MoBoardReport ApparentWind(const WindInput &in) {
-  const double pi = Pi();
-
   // The true wind's direction relative to the bow, 0 to 2 pi.
   double theta = in.Dw - in.C;
   if (theta < 0) theta += 360;
-  theta = theta * pi / 180;
-  if (theta < 0) theta += 2 * pi;
+  theta = theta * kPi / 180;
+  if (theta < 0) theta += 2 * kPi;
 
   double Va = std::sqrt(in.W * in.W + in.S * in.S + 2 * in.W * in.S * std::cos(theta));
   if (Va == 0) Va = 1E-21;
@@ -377,10 +371,10 @@ MoBoardReport ApparentWind(const WindInput &in) {
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
   const float alpha =
       x == -1
-          ? static_cast<float>(pi)
-          : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + pi / 2);
-  float alphaDeg = static_cast<float>(alpha * 180 / pi);
-  if (theta > pi) alphaDeg = 360 - alphaDeg;
+          ? static_cast<float>(kPi)
+          : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + kPi / 2);
+  float alphaDeg = static_cast<float>(alpha * 180 / kPi);
+  if (theta > kPi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));
   Va = numtext::RoundHalfUp(Va, 1);
 

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
 namespace {
 
-const double kPi = 4.0 * std::atan(1.0);
+using numtext::kPi;
 constexpr int kResultTop = 3260;  // twips from the top of the window
 constexpr int kFailureTop = 3500;
 constexpr int kResultColumn = 32;

@@ -10,12 +10,15 @@
 #include "almanac/stars.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "planner/core/helpers.h"
 #include "planner/core/lists.h"
 #include "series/series.h"
 
 namespace planner {
+
+using numtext::kPi;
 
 using numtext::Int;
 
@@ -111,8 +114,7 @@ void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
 }
 
 void AltAz(PlannerState &s) {
-  const double Pi = s.Inst.Pi;
-  const double rad = Pi / 180.0;
+  const double rad = kPi / 180.0;
   // 1.
   const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * rad;
   const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
@@ -132,11 +134,11 @@ void AltAz(PlannerState &s) {
   if (c < -1.0) c = -1.0;
   if (c > 1.0) c = 1.0;
   // 5.
-  double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + Pi / 2.0;
-  if (std::sin(lha) > 0.0) Z = 2.0 * Pi - Z;
-  const double Zn = Z * 180.0 / Pi;
+  double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + kPi / 2.0;
+  if (std::sin(lha) > 0.0) Z = 2.0 * kPi - Z;
+  const double Zn = Z * 180.0 / kPi;
   // 6.
-  s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / Pi + 0.5));
+  s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / kPi + 0.5));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
   s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : Int(Zn + 0.5);
 }
@@ -157,13 +159,12 @@ void GHADec(PlannerState &s) {
 }
 
 void MoonIllumination(PlannerState &s) {
-  const double Pi = s.Inst.Pi;
-  const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T, Pi);
+  const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T);
   const double D = m.D, M = m.M, Mp = m.Mp;
-  const double i = 180.0 - D * 180.0 / Pi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
+  const double i = 180.0 - D * 180.0 / kPi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
                    1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
                    0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
-  s.MoonFraction = (1.0 + std::cos(i * Pi / 180.0)) / 2.0;
+  s.MoonFraction = (1.0 + std::cos(i * kPi / 180.0)) / 2.0;
   s.MoonPercent = static_cast<int>(Int(100.0 * s.MoonFraction + 0.5));
 }
 
@@ -177,14 +178,13 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
   const int body = s.Place.PlannerBody;
   if (!almanac::planner_body::IsPlanet(body))
     throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
-  const double Pi = s.Inst.Pi;
   // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
   // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
   double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB, series::SaturnB};
   const double tau3 = s.Inst.T / 10.0, tau1 = tFirstPass / 10.0;
   const double Lh = s.Place.HelL, r = s.Place.HelR,
                Bh = B[body - almanac::planner_body::kVenus](tau3);
-  const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * Pi);
+  const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * kPi);
   const double B0 = s.Place.EarthHelB, R0 = s.Place.EarthHelR;
   const double x = r * std::cos(Bh) * std::cos(Lh) - R0 * std::cos(B0) * std::cos(L0);
   const double y = r * std::cos(Bh) * std::sin(Lh) - R0 * std::cos(B0) * std::sin(L0);
@@ -196,12 +196,12 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
       delta);
   double q = 1.0 - cosi * cosi;
   if (q <= 0.0) q = kTiny;
-  s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / Pi;
+  s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / kPi;
   // 3.
   const double i = s.PhaseAngle;
   const double L = 5.0 * std::log10(almanac::Finite(r * delta));
   const bool recent = s.Inst.GYear >= 1984;
-  const double s17 = std::sin(17.0 * Pi / 180.0);
+  const double s17 = std::sin(17.0 * kPi / 180.0);
   double V = 0;
   switch (body) {
     case 60:

@@ -5,9 +5,12 @@
 
 #include "almanac/fault.h"
 #include "almanac/time_scales.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace planner {
+
+using numtext::kPi;
 
 using numtext::Int;
 
@@ -26,7 +29,6 @@ std::string Pad2(int n) {
 
 // The working values of one day's search.
 struct Search {
-  double Pi = 0;
   double sinLat = 0, cosLat = 0, cosZ0 = 0;
   double theta0 = 0;
   double A0 = 0, D0 = 0, A2 = 0, D2 = 0;
@@ -63,12 +65,11 @@ double TenthOfDegree(double zn) {
 }
 
 void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
-  const double Pi = w.Pi;
   // 2.
-  const double K = (Pi / 180.0) * 15.0 * 1.0027379;
+  const double K = (kPi / 180.0) * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
   // 3.
-  if (w.A2 < w.A0) w.A2 += 2.0 * Pi;
+  if (w.A2 < w.A0) w.A2 += 2.0 * kPi;
   // 4.
   const double H0 = T0 - w.A0, H2 = T1 - w.A2;
   const double H1 = (H0 + H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
@@ -105,16 +106,16 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double Hz = H0 + z * (H2 - H0);
   const double x = -std::cos(D1) * std::sin(Hz);
   const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
-  double zn = std::atan(almanac::Divide(x, y)) * 180.0 / Pi;
+  double zn = std::atan(almanac::Divide(x, y)) * 180.0 / kPi;
   if (y < 0.0) zn += 180.0;
   const double znLimb = TenthOfDegree(zn);
   // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
   // condition has no solution: it is taken on the meridian.
-  const double h0 = 0.365 * Pi / 180.0;
+  const double h0 = 0.365 * kPi / 180.0;
   double c = almanac::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
-  const double wc = std::atan(c / (std::sqrt(1.0 - c * c) + kTiny)) * 180.0 / Pi;
+  const double wc = std::atan(c / (std::sqrt(1.0 - c * c) + kTiny)) * 180.0 / kPi;
   const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
@@ -163,8 +164,8 @@ void MoonEventNotes(const Search &w, MoonDataResult &r) {
 
 }  // namespace
 
-MoonSample MoonLowPrecision(double d, double Pi) {
-  const double twoPi = 2.0 * Pi;
+MoonSample MoonLowPrecision(double d) {
+  const double twoPi = 2.0 * kPi;
   const double L = Frac(0.606434 + 0.03660110129 * d) * twoPi;
   const double M = Frac(0.374897 + 0.03629164709 * d) * twoPi;
   const double F = Frac(0.259091 + 0.0367481952 * d) * twoPi;
@@ -201,12 +202,12 @@ double Interpolate3(double f0, double f1, double f2, double p) {
   return f0 + p * (2.0 * a + b * (2.0 * p - 1.0));
 }
 
-double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction, double Pi) {
+double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction) {
   const double t = d / 36525.0;
   double s =
       (24110.5 + 8640184.813 * t + 86636.6 * zoneFraction + 86400.0 * longitudeFraction) / 86400.0;
   s = s - Int(s);
-  return s * 360.0 * Pi / 180.0;
+  return s * 360.0 * kPi / 180.0;
 }
 
 namespace {
@@ -252,7 +253,6 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     return r;
   }
   r.Printed = true;
-  const double Pi = s.Inst.Pi;
   // 2.
   s.Inst.ZTSec = 0;
   SetPosition(s, LatLong(in));
@@ -271,7 +271,6 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
   if (std::fabs(s.DRL) <= 89.0) {
     r.Searched = true;
     Search w;
-    w.Pi = Pi;
     w.approximate = approximate;
     w.zd = zd;
     w.DRLo = s.Alt.DRLo;
@@ -286,20 +285,20 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     almanac::JulianPlanner(day);
     double d = day.JD - 2451545.0;
     // 6. and 7.
-    w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction, Pi);
+    w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
     d += zoneFraction;
     // 8.
     MoonSample m[3];
     for (MoonSample &k : m) {
-      k = MoonLowPrecision(d, Pi);
+      k = MoonLowPrecision(d);
       d += 0.5;
     }
     // 9.
-    if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * Pi;
-    if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * Pi;
+    if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
+    if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
     // 10.
-    const double z0 = (90.567 - almanac::Divide(41.685, m[1].Dist)) * Pi / 180.0;
-    const double lat = s.DRL * Pi / 180.0;
+    const double z0 = (90.567 - almanac::Divide(41.685, m[1].Dist)) * kPi / 180.0;
+    const double lat = s.DRL * kPi / 180.0;
     w.sinLat = std::sin(lat);
     w.cosLat = std::cos(lat);
     w.cosZ0 = std::cos(z0);

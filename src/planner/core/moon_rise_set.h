@@ -24,14 +24,14 @@ namespace planner {
 struct MoonSample {
   double RA = 0, Dec = 0, Dist = 0;
 };
-MoonSample MoonLowPrecision(double d, double Pi);
+MoonSample MoonLowPrecision(double d);
 
 // Value at fraction p (0..1) of three equally spaced values f0, f1, f2 (p = 0, 0.5, 1).
 double Interpolate3(double f0, double f1, double f2, double p);
 
 // Local sidereal time (radians, 0..2 pi) at day count d, with the zone fraction (days) and
 // the longitude fraction (turns, east positive).
-double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction, double Pi);
+double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction);
 
 // One piece of text of the Moon line, placed in twips: at (X, Y), or, when NextLine is set,
 // at the left edge one line below the text before it.

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace planner {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using numtext::kPi;
+
 constexpr double kRad = kPi / 180.0;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kHelperCount = 70;
@@ -375,7 +377,6 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
 }
 
 void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float threeBodyAngle) {
-  const double pi = 4.0 * std::atan(1.0);
   auto line = [&c](double angle, ChartStyle style) {
     const float x = static_cast<float>(2400.0 * std::cos(angle));
     const float y = static_cast<float>(2400.0 * std::sin(angle));
@@ -386,29 +387,29 @@ void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float thr
     case BestAid::Off: return;
     case BestAid::Two:
       line(a, ChartStyle::Solid);
-      line(a + pi / 2, ChartStyle::Solid);
-      line(a - pi / 8, ChartStyle::Dash);
-      line(a + pi / 8, ChartStyle::Dash);
-      line(a + pi / 2 - pi / 8, ChartStyle::DashDot);
-      line(a + pi / 2 + pi / 8, ChartStyle::DashDot);
+      line(a + kPi / 2, ChartStyle::Solid);
+      line(a - kPi / 8, ChartStyle::Dash);
+      line(a + kPi / 8, ChartStyle::Dash);
+      line(a + kPi / 2 - kPi / 8, ChartStyle::DashDot);
+      line(a + kPi / 2 + kPi / 8, ChartStyle::DashDot);
       return;
     case BestAid::ThreeBoat:
       line(b, ChartStyle::Solid);
-      line(b + 2 * pi / 3, ChartStyle::Solid);
-      line(b + 4 * pi / 3, ChartStyle::Solid);
-      line(b - pi / 12, ChartStyle::Dash);
-      line(b + pi / 12, ChartStyle::Dash);
-      line(b + 2 * pi / 3 - pi / 12, ChartStyle::DashDot);
-      line(b + 2 * pi / 3 + pi / 12, ChartStyle::DashDot);
-      line(b + 4 * pi / 3 - pi / 12, ChartStyle::DashDotDot);
-      line(b + 4 * pi / 3 + pi / 12, ChartStyle::DashDotDot);
+      line(b + 2 * kPi / 3, ChartStyle::Solid);
+      line(b + 4 * kPi / 3, ChartStyle::Solid);
+      line(b - kPi / 12, ChartStyle::Dash);
+      line(b + kPi / 12, ChartStyle::Dash);
+      line(b + 2 * kPi / 3 - kPi / 12, ChartStyle::DashDot);
+      line(b + 2 * kPi / 3 + kPi / 12, ChartStyle::DashDot);
+      line(b + 4 * kPi / 3 - kPi / 12, ChartStyle::DashDotDot);
+      line(b + 4 * kPi / 3 + kPi / 12, ChartStyle::DashDotDot);
       return;
     case BestAid::ThreeBeach:
-      line(b + 2 * pi / 3, ChartStyle::Solid);
-      line(b + 4 * pi / 3, ChartStyle::Solid);
-      line(b + pi, ChartStyle::Solid);
-      line(b + 2 * pi / 3 - pi / 12, ChartStyle::Dash);
-      line(b + 4 * pi / 3 + pi / 12, ChartStyle::Dash);
+      line(b + 2 * kPi / 3, ChartStyle::Solid);
+      line(b + 4 * kPi / 3, ChartStyle::Solid);
+      line(b + kPi, ChartStyle::Solid);
+      line(b + 2 * kPi / 3 - kPi / 12, ChartStyle::Dash);
+      line(b + 4 * kPi / 3 + kPi / 12, ChartStyle::Dash);
       return;
   }
 }

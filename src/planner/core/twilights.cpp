@@ -7,9 +7,12 @@
 #include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace planner {
+
+using numtext::kPi;
 
 using numtext::Int;
 
@@ -37,7 +40,7 @@ int32_t SecondsOf(const TwilightIteration &it) {
 }  // namespace
 
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it) {
-  const double Pi = s.Inst.Pi, rad = Pi / 180.0;
+  const double rad = kPi / 180.0;
   for (int pass = 0;; ++pass) {
     // 1.
     if (pass == 4) {
@@ -57,7 +60,7 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     else if (c <= -1.0)
       H = 180.0;
     else
-      H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / Pi;
+      H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / kPi;
     // 5.
     const double ZD = s.Inst.ZD;
     double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
@@ -264,7 +267,7 @@ double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
   s.Inst.ListRunFlag = false;
   SunAt(s, zone, DesiredZoneSeconds(time));
   AltAz(s);
-  return s.HcRad * 180.0 / s.Inst.Pi;
+  return s.HcRad * 180.0 / kPi;
 }
 
 }  // namespace planner

@@ -26,7 +26,7 @@ double TypedLo2(const SailingsInputs &in) {
 // Steps shared by both methods: the limit in radians and the check of the ends. False when an
 // end lies beyond the limit (after the message).
 bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, double l3deg) {
-  s.L3 = Rad(s, l3deg);
+  s.L3 = Rad(l3deg);
   s.FlagBeyondLimit = false;
   if (std::fabs(s.L2) - std::fabs(l3deg) > 0.001 || std::fabs(s.L1) - std::fabs(l3deg) > 0.001) {
     out.Message(kMsgBeyondLimit);
@@ -45,10 +45,10 @@ void NotCrossing(SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 // A longitude in radians, whole turns off, to degrees within -180..180.
-double LimitLongitude(const SailingsState &s, double rad, bool raiseNegative) {
-  while (rad >= 2.0 * s.Pi) rad -= 2.0 * s.Pi;
-  if (raiseNegative && rad < 0) rad += 2.0 * s.Pi;
-  return Normalise(Deg(s, rad));
+double LimitLongitude(double rad, bool raiseNegative) {
+  while (rad >= 2.0 * kPi) rad -= 2.0 * kPi;
+  if (raiseNegative && rad < 0) rad += 2.0 * kPi;
+  return Normalise(Deg(rad));
 }
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
@@ -79,23 +79,22 @@ void CD(SailingsState &s) {
   s.LegL2 = (Sgn(s.LegL1) * Sgn(s.LegL2) < 0) ? -std::fabs(s.LegL2) : std::fabs(s.LegL2);
   s.LegL1 = std::fabs(s.LegL1);
 
-  const double p1 = Rad(s, s.LegL1), p2 = Rad(s, s.LegL2);
+  const double p1 = Rad(s.LegL1), p2 = Rad(s.LegL2);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, s.LegDLo));
-  const double d = ArcCosG(cosd, s.Pi);
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s.LegDLo));
+  const double d = ArcCosG(cosd);
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own.
   s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
-  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180)
-    s.LegCourseAngle = ArcCosG(s.LegCourseAngle, s.Pi);
-  s.LegCourseAngleDeg = Deg(s, s.LegCourseAngle);
-  s.LegDist = numtext::RoundHalfUp(Deg(s, d) * 60.0, 1);
+  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180) s.LegCourseAngle = ArcCosG(s.LegCourseAngle);
+  s.LegCourseAngleDeg = Deg(s.LegCourseAngle);
+  s.LegDist = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
   const double c = s.LegCourseAngleDeg;
   if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;
   if (s.LegDLoSign == -1) s.LegCourse = mirrored ? 180.0 - c : c;
   if (s.LegLo1 == s.LegLo2) s.LegCourse = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(s, s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1)
+  if (std::fabs(Deg(s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1)
     s.LegCourse = AlongParallelCourse(s.Course);
 }
 
@@ -103,30 +102,30 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
   if (!LimitAndEnds(in, s, out, l3deg)) return;
 
-  const double p1 = Rad(s, s.L1), p2 = Rad(s, s.L2), p3 = s.L3;
+  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = s.L3;
   s.DLo = s.Lo1 - s.Lo2;  // unreduced
-  const double l12 = Rad(s, s.DLo);
+  const double l12 = Rad(s.DLo);
   s.CrossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
   s.CrossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
              std::sin(p2) * std::cos(p1) * std::cos(p3);
   s.CrossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
-  s.CrossLon = Atan2(s.CrossB, s.CrossA, s.Pi);
+  s.CrossLon = Atan2(s.CrossB, s.CrossA);
   const double r = std::sqrt(s.CrossA * s.CrossA + s.CrossB * s.CrossB);
   if (r < std::fabs(s.CrossC) || r == 0) {
     NotCrossing(in, s, out);
     return;
   }
   s.CrossRatio = s.CrossC / r;
-  s.CrossDLon = ArcCosU(s.CrossRatio, s.Pi);  // a circle touching the limit meets it once
+  s.CrossDLon = ArcCosU(s.CrossRatio);  // a circle touching the limit meets it once
 
   // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
   auto meeting = [&s](double v) {
-    v += s.Pi;
-    while (v >= 2.0 * s.Pi) v -= 2.0 * s.Pi;
-    v -= s.Pi;
-    return Normalise(Deg(s, v));
+    v += kPi;
+    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
+    v -= kPi;
+    return Normalise(Deg(v));
   };
-  const double lo1 = Rad(s, s.Lo1);
+  const double lo1 = Rad(s.Lo1);
   s.LoLim1 = meeting(lo1 - s.CrossDLon + s.CrossLon);
   s.LoLim2 = meeting(lo1 + s.CrossDLon + s.CrossLon);
   if (s.CrossLon < 0) std::swap(s.LoLim1, s.LoLim2);
@@ -152,8 +151,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   // The highest latitude of the great circle between the ends.
-  const double x = std::fabs(std::sin(Rad(s, s.Course)) * std::cos(Rad(s, s.L1)));
-  double highest = x == 1 ? s.L2 : Deg(s, ArcCosU(x, s.Pi));
+  const double x = std::fabs(std::sin(Rad(s.Course)) * std::cos(Rad(s.L1)));
+  double highest = x == 1 ? s.L2 : Deg(ArcCosU(x));
   FinalGCCourse(in, s, out);
   if (s.CourseQuadrant == s.FinalQuadrant) {
     const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
@@ -171,16 +170,16 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.DLo = Normalise(s.Lo2 - s.Lo1);
   // Points of contact: cos DLoV = tan L / tan L3 from each end.
   auto ratio = [&s](double l) {
-    double r = std::tan(Rad(s, l)) / std::tan(s.L3);
+    double r = std::tan(Rad(l)) / std::tan(s.L3);
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
-  s.DLoV1 = ArcCosU(ratio(s.L1), s.Pi);
+  s.DLoV1 = ArcCosU(ratio(s.L1));
   if (s.DLo < 0) s.DLoV1 = -s.DLoV1;
-  s.LoLim1 = LimitLongitude(s, Rad(s, s.Lo1) + s.DLoV1, true);
-  s.DLoV2 = ArcCosU(ratio(s.L2), s.Pi);
+  s.LoLim1 = LimitLongitude(Rad(s.Lo1) + s.DLoV1, true);
+  s.DLoV2 = ArcCosU(ratio(s.L2));
   if (s.DLo < 0) s.DLoV2 = -s.DLoV2;
-  s.LoLim2 = LimitLongitude(s, Rad(s, s.Lo2) - s.DLoV2, true);
+  s.LoLim2 = LimitLongitude(Rad(s.Lo2) - s.DLoV2, true);
   // An end on the limit is its own point of contact.
   if (s.L1 == l3deg) s.LoLim1 = s.Lo1;
   if (s.L2 == l3deg) s.LoLim2 = s.Lo2;

@@ -14,6 +14,7 @@ namespace sailings {
 
 using namespace points;
 using detail::Int;
+using detail::kPi;
 using detail::Typed;
 using detail::Val;
 
@@ -31,7 +32,6 @@ int FirstWhole5(double lo, int step) {
 }  // namespace
 
 void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const double pi = s.Pi;
   out.Cls();
   out.MoveY(490);
 
@@ -62,7 +62,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   auto list = [&](double lat, double ptLo) {
     if (open) {
       if (ptLo == fromLo) return;
-      last = Leg(fromL, fromLo, lat, ptLo, pi);
+      last = Leg(fromL, fromLo, lat, ptLo);
       total += static_cast<float>(last.Distance);
       PrintLeg(out, last.Course, last.Distance);
     }
@@ -87,7 +87,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompositeLeg = 1;
   if (!startOnLimit) {
     for (int lo5 = FirstWhole5(Lo1, step); (lo5 - Lim1) * dir < 0; lo5 += step)
-      list(GCLatitudeAt(L1, Lo1, L3, Lim1, lo5, pi), lo5);
+      list(GCLatitudeAt(L1, Lo1, L3, Lim1, lo5), lo5);
   }
   list(L3, Lim1);
 
@@ -95,7 +95,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.CompositeLeg = 2;
   double dlo = std::fabs(Lim2 - Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(L3 * pi / 180.0), 1);
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(L3 * kPi / 180.0), 1);
   total += static_cast<float>(parallel);
   const RhumbLeg into = last;
   last = RhumbLeg{};
@@ -116,12 +116,12 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   fromLo = startLo;
   if (!destOnLimit) {
     for (int lo5 = FirstWhole5(startLo, step); (lo5 - endLo) * dir <= 0; lo5 += step)
-      list(GCLatitudeAt(L3, startLo, destL, endLo, lo5, pi), lo5);
+      list(GCLatitudeAt(L3, startLo, destL, endLo, lo5), lo5);
   }
 
   // The destination, from the boxes, when no pass listed it.
   if (Mod5(endLo) != 0 && !destOnLimit) {
-    last = Leg(fromL, detail::Normalise(fromLo), destL, destLo, pi);
+    last = Leg(fromL, detail::Normalise(fromLo), destL, destLo);
     total += static_cast<float>(last.Distance);
     total = TotalRounded(total);
     PrintLeg(out, last.Course, last.Distance);

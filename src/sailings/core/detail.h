@@ -1,6 +1,5 @@
-// Arithmetic shared by the sailings' procedures: conversions with the window's Pi, the arc
-// functions in the forms the sailings use, reading the boxes and the printed forms of courses
-// and positions.
+// Arithmetic shared by the sailings' procedures: the arc functions in the forms the sailings use,
+// reading the boxes and the printed forms of courses and positions.
 #pragma once
 
 #include <algorithm>
@@ -8,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings::detail {
 
-inline double Rad(const SailingsState &s, double deg) { return s.Pi * deg / 180.0; }
-inline double Deg(const SailingsState &s, double rad) { return rad * 180.0 / s.Pi; }
+using numtext::Deg;
+using numtext::kPi;
+using numtext::Rad;
 
 inline double Val(const std::string &text) { return numtext::Val(text); }
 inline double Int(double x) { return numtext::Int(x); }
@@ -25,15 +26,15 @@ inline constexpr double kTiny = 9.999999E-21;
 
 // Arc cosine from the arc tangent, guarded: ArcCos(1) = 0 and ArcCos(-1) = Pi without a
 // division by zero. An argument that rounding has pushed beyond +-1 is taken as +-1.
-inline double ArcCosG(double x, double pi) {
+inline double ArcCosG(double x) {
   x = std::clamp(x, -1.0, 1.0);
-  return std::atan(-x / (std::sqrt(1.0 - x * x) + kTiny)) + pi / 2.0;
+  return std::atan(-x / (std::sqrt(1.0 - x * x) + kTiny)) + kPi / 2.0;
 }
 // Arc cosine from the arc tangent without the guard: at +-1 the quotient is infinite and the
 // arc tangent gives +-Pi/2, so the result is still 0 or Pi.
-inline double ArcCosU(double x, double pi) {
+inline double ArcCosU(double x) {
   x = std::clamp(x, -1.0, 1.0);
-  return std::atan(-x / std::sqrt(1.0 - x * x)) + pi / 2.0;
+  return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0;
 }
 // Arc sine from the arc tangent, unguarded and guarded.
 inline double ArcSinU(double x) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 
@@ -12,26 +13,26 @@ namespace sailings {
 namespace points {
 
 using detail::Int;
+using detail::kPi;
 using detail::kTiny;
 
 double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
 
-RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi) {
+RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   RhumbLeg g;
   g.LatDiff = toL - fromL;
   g.DLo = toLo - fromLo;
   if (std::fabs(g.DLo) > 180.0) g.DLo = -detail::Sgn(g.DLo) * (360.0 - std::fabs(g.DLo));
-  g.DPhi = std::log(std::tan(pi * toL / 180.0 / 2.0 + pi / 4.0) /
-                    std::tan(pi * fromL / 180.0 / 2.0 + pi / 4.0));
+  g.DPhi = numtext::MeridionalDifference(kPi * fromL / 180.0, kPi * toL / 180.0);
   if (std::sqrt(1E-15) > std::fabs(g.LatDiff))
-    g.Q = std::cos(pi * fromL / 180.0);
+    g.Q = std::cos(kPi * fromL / 180.0);
   else
-    g.Q = (pi * g.LatDiff / 180.0) / g.DPhi;
+    g.Q = (kPi * g.LatDiff / 180.0) / g.DPhi;
   double distance = std::sqrt(g.Q * g.Q * g.DLo * g.DLo + g.LatDiff * g.LatDiff) * 60.0;
-  const double dlo = g.DLo * pi / 180.0;
+  const double dlo = g.DLo * kPi / 180.0;
   g.CourseAngle = 2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) /
-                                  ((g.DLo + kTiny) * pi / 180.0));
-  g.CourseAngleDeg = g.CourseAngle * 180.0 / pi;
+                                  ((g.DLo + kTiny) * kPi / 180.0));
+  g.CourseAngleDeg = g.CourseAngle * 180.0 / kPi;
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
   g.Course = numtext::RequireFinite(numtext::RoundHalfUp(course));
   g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
@@ -127,14 +128,14 @@ bool GCPointLatitudeEnabled(const SailingsInputs &in) {
   return !(in.chkComposite && in.optMethod2);
 }
 
-double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo, double pi) {
-  const double r = pi / 180.0;
+double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
+  const double r = kPi / 180.0;
   const double den = std::cos(L1 * r) * std::cos(L2 * r) * std::sin((Lo1 - Lo2) * r);
   if (den == 0.0)
     throw std::domain_error("the great circle runs along a meridian or through a pole");
   const double num = std::sin(L1 * r) * std::cos(L2 * r) * std::sin((lo - Lo2) * r) -
                      std::sin(L2 * r) * std::cos(L1 * r) * std::sin((lo - Lo1) * r);
-  return numtext::RequireFinite(std::atan(num / den) * 180.0 / pi);
+  return numtext::RequireFinite(std::atan(num / den) * 180.0 / kPi);
 }
 
 namespace {
@@ -169,7 +170,7 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
 // The last leg, from the last point listed to the destination (along the limiting parallel
 // when the destination is on it), the total distance, and the leg kept for the window.
 void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &out, double fromL,
-                         double fromLo, int prevCourse, bool destOnLimit, double pi, float total,
+                         double fromLo, int prevCourse, bool destOnLimit, float total,
                          RhumbLeg last) {
   double toL = 0, toLo = 0;
   Destination(in, s, toL, toLo);
@@ -178,7 +179,7 @@ void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &o
     last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
     last.Distance = s.Leg2Dist;
   } else {
-    last = Leg(fromL, fromLo, toL, toLo, pi);
+    last = Leg(fromL, fromLo, toL, toLo);
   }
   total += static_cast<float>(last.Distance);
   PrintLeg(out, last.Course, last.Distance);
@@ -195,7 +196,6 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
     PointsM2(in, s, out);
     return;
   }
-  const double pi = s.Pi;
   out.Cls();
   out.MoveY(490);
 
@@ -222,7 +222,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   double fromL = s.L1, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
-    last = Leg(fromL, fromLo, lat, ptLo, pi);
+    last = Leg(fromL, fromLo, lat, ptLo);
     total += static_cast<float>(last.Distance);
     prevCourse = static_cast<int>(last.Course);
     if (last.Distance != 0) {
@@ -266,7 +266,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
         }
         if (phase == 1) listed = true;
       }
-      if (!listed) listPoint(GCLatitudeAt(s.L1, Lo1, s.L2, Lo2, lo5, pi), lo5);
+      if (!listed) listPoint(GCLatitudeAt(s.L1, Lo1, s.L2, Lo2, lo5), lo5);
       if (std::fabs(lo5 - Lo2) <= 5) break;
     }
   }
@@ -276,13 +276,12 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
 
-  FinishAtDestination(in, s, out, fromL, fromLo, prevCourse, destOnLimit, pi, total, last);
+  FinishAtDestination(in, s, out, fromL, fromLo, prevCourse, destOnLimit, total, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
                               const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
                               Hemisphere cboLoPoint) {
-  const double pi = 4.0 * std::atan(1.0);
   const double L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
   const double Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
   double L2 = s.L2, Lo2 = s.Lo2;
@@ -292,7 +291,7 @@ GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
   }
   const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint);
   GCPointAnswer a;
-  a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo, pi);
+  a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo);
   const Parts p = Split(a.lat);
   a.deg = p.deg;
   a.min = p.min;

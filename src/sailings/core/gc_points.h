@@ -40,7 +40,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
 // Latitude (degrees) of the great circle through (L1, Lo1) and (L2, Lo2) at the longitude `lo`
 // (any longitude scale; only differences are used). std::domain_error for a great circle along
 // a meridian or through a pole, which has no single latitude at a longitude.
-double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo, double pi);
+double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo);
 
 // Point Latitude of the point window: the latitude of the route's great circle at the typed
 // longitude (`txtLoPointDeg`, `txtLoPointMin`, `cboLoPoint`), through the start as typed in the
@@ -67,7 +67,7 @@ struct RhumbLeg {
   double CourseAngle = 0, CourseAngleDeg = 0;  // radians, degrees
   double Course = 0, Distance = 0;
 };
-RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo, double pi);
+RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo);
 // The window's variables of the last listed leg: LatDiff, DLo, DPhi, Q, CourseAngle,
 // CourseAngleDeg, Course and Distance.
 void KeepLeg(SailingsState &s, const RhumbLeg &g);

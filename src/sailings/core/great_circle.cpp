@@ -11,10 +11,10 @@ namespace sailings {
 
 using namespace detail;
 
-double Atan2(double y, double x, double pi) {
+double Atan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
-  if (x == 0) return y == 0 ? 0.0 : Sgn(y) * pi / 2.0;
-  return (pi - std::atan(std::fabs(y / x))) * Sgn(y);
+  if (x == 0) return y == 0 ? 0.0 : Sgn(y) * kPi / 2.0;
+  return (kPi - std::atan(std::fabs(y / x))) * Sgn(y);
 }
 
 double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
@@ -42,25 +42,24 @@ struct Leg {
 
   // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
   // the course angle (radians, degrees) and the course.
-  std::tuple<int, double, double, double, double> Figures(const SailingsState &s) const {
-    return {l1Sign, Deg(s, d) * 60.0, courseAngle, Deg(s, courseAngle), course};
+  std::tuple<int, double, double, double, double> Figures() const {
+    return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
   }
 };
-void WorkLeg(const SailingsState &s, double &l1, double &l2, double dlo, int dloSign,
-             double previousCourse, Leg &leg) {
+void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse, Leg &leg) {
   leg.l1Sign = Sgn(l1);
   const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
   l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
   l1 = std::fabs(l1);
-  const double p1 = Rad(s, l1), p2 = Rad(s, l2);
+  const double p1 = Rad(l1), p2 = Rad(l2);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s, dlo));
-  leg.d = ArcCosG(cosd, s.Pi);
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
+  leg.d = ArcCosG(cosd);
   const double den = std::sin(leg.d) * std::cos(p1);
   // A leg of no length has no course of its own: its cosine is left at 1.
   leg.courseAngle = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
-  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosG(leg.courseAngle, s.Pi);
-  const double c = Deg(s, leg.courseAngle);
+  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosG(leg.courseAngle);
+  const double c = Deg(leg.courseAngle);
   leg.course = previousCourse;
   if (dloSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
   if (dloSign == -1) leg.course = mirrored ? 180.0 - c : c;
@@ -75,13 +74,13 @@ bool PassedOverPole(const SailingsState &s) {
 
 // The highest point of the route and the final course.
 void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
-  const double x = std::fabs(std::sin(Rad(s, c)) * std::cos(Rad(s, s.L1)));
+  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.L1)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
     s.LVertex = s.L2;
     s.LoVertex = s.Lo1;
   } else {
-    const double lv = ArcCosU(x, s.Pi);  // Clairaut: cos Lv = |sin C cos L1|
+    const double lv = ArcCosU(x);  // Clairaut: cos Lv = |sin C cos L1|
     FinalGCCourse(in, s, out);
     if (s.CourseQuadrant == s.FinalQuadrant) {
       const bool start = std::fabs(s.L2) < std::fabs(s.L1);
@@ -93,12 +92,12 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
                  : Sgn(s.L1) == Sgn(s.L2)            ? Sgn(s.L1)
                                                      : 0;
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
-      if (sign == 0) sign = std::cos(Rad(s, c)) >= 0 ? 1 : -1;
+      if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
       s.LVertex = sign * lv;
-      s.DLoVertex = ArcSinG(std::cos(Rad(s, c)) / std::sin(s.LVertex));
+      s.DLoVertex = ArcSinG(std::cos(Rad(c)) / std::sin(s.LVertex));
       if (s.DLoSign == -1) s.DLoVertex = -s.DLoVertex;
-      s.LoVertex = Normalise(Deg(s, s.DLoVertex) + s.Lo1);
-      s.LVertex = Deg(s, s.LVertex);
+      s.LoVertex = Normalise(Deg(s.DLoVertex) + s.Lo1);
+      s.LVertex = Deg(s.LVertex);
     }
   }
   SplitLoVertex(s);
@@ -178,8 +177,8 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   // The general route.
   ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
   Leg leg;
-  WorkLeg(s, s.L1, s.L2, s.DLo, s.DLoSign, s.Course, leg);
-  std::tie(s.L1Sign, s.Distance, s.CourseAngle, s.CourseAngleDeg, s.Course) = leg.Figures(s);
+  WorkLeg(s.L1, s.L2, s.DLo, s.DLoSign, s.Course, leg);
+  std::tie(s.L1Sign, s.Distance, s.CourseAngle, s.CourseAngleDeg, s.Course) = leg.Figures();
   s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
@@ -202,16 +201,16 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double dist = Val(in.txtDist);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
   const double c = Val(in.txtCourse);
-  const double cr = Rad(s, c);
-  const double p1 = Rad(s, s.L1);
+  const double cr = Rad(c);
+  const double p1 = Rad(s.L1);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
   const double p2 = ArcSinU(x);
-  const double dlo = Atan2(std::sin(cr) * std::sin(d) * std::cos(p1),
-                           std::cos(d) - std::sin(p1) * std::sin(p2), s.Pi);
-  double lo2 = Rad(s, s.Lo1) - dlo;
-  if ((c == 0 && s.L1 == -90) || (c == 180 && s.L1 == 90)) lo2 = Rad(s, s.Lo1);
-  s.L2 = Deg(s, p2);
-  s.Lo2 = Deg(s, lo2);
+  const double dlo =
+      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
+  double lo2 = Rad(s.Lo1) - dlo;
+  if ((c == 0 && s.L1 == -90) || (c == 180 && s.L1 == 90)) lo2 = Rad(s.Lo1);
+  s.L2 = Deg(p2);
+  s.Lo2 = Deg(lo2);
   // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
   if (c == 0 && dist > (90.0 - s.L1) * 60.0) s.Lo2 = -(180.0 - s.Lo2);
   s.Lo2 = Normalise(s.Lo2);
@@ -244,9 +243,9 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   // A destination function run of no length keeps the typed course.
   if (destination && s.RevDLoSign == 0) s.RevCourse = c + 180.0;
   Leg leg;
-  WorkLeg(s, s.RevL1, s.RevL2, s.RevDLo, s.RevDLoSign, s.RevCourse, leg);
+  WorkLeg(s.RevL1, s.RevL2, s.RevDLo, s.RevDLoSign, s.RevCourse, leg);
   std::tie(s.RevL1Sign, s.RevDist, s.RevCourseAngle, s.RevCourseAngleDeg, s.RevCourse) =
-      leg.Figures(s);
+      leg.Figures();
 
   if (destination && (c == 0 || c == 180)) s.RevCourse = PassedOverPole(s) ? c : c + 180.0;
 

@@ -54,20 +54,20 @@ void TestML(const SailingsInputs &in, SailingsState &s, Printout &out) {
 // Meridional parts by the series of the figure of the Earth:
 //   M = 7915.704468 log10 tan(45° + L/2) - a sin L - b sin^3 L - c sin^5 L   (minutes of arc)
 // with a, b, c of the Clarke 1866 spheroid or of the WGS72 ellipsoid.
-double MeridionalPart(double latDeg, bool clarke, double pi) {
+double MeridionalPart(double latDeg, bool clarke) {
   const double a = clarke ? 23.268932 : 23.0133633;
   const double b = clarke ? 0.0525 : 0.051353;
   const double c = clarke ? 0.000213 : 0.000206;
   const double l = std::fabs(latDeg);
-  const double sl = std::sin(l * pi / 180.0);
-  return 7915.704468 * (std::log(std::tan((45.0 + l / 2.0) * pi / 180.0)) / std::log(10.0)) -
-         a * sl - b * std::pow(sl, 3.0) - c * std::pow(sl, 5.0);
+  const double sl = std::sin(Rad(l));
+  return 7915.704468 * numtext::MeridionalLog10(l) - a * sl - b * std::pow(sl, 3.0) -
+         c * std::pow(sl, 5.0);
 }
 
 void MeridionalParts(const SailingsInputs &in, SailingsState &s) {
   const bool clarke = in.sailing == Sailing::MercatorS;
-  s.M1 = MeridionalPart(s.L1, clarke, s.Pi);
-  s.M2 = MeridionalPart(s.L2, clarke, s.Pi);
+  s.M1 = MeridionalPart(s.L1, clarke);
+  s.M2 = MeridionalPart(s.L2, clarke);
   if (Sgn(s.L1) == Sgn(s.L2))
     s.MeridDiff = std::fabs(s.M2 - s.M1);
   else

@@ -1,4 +1,4 @@
-// The sailings window's variables at creation, and the printout of a command.
+// The printout of a sailings command.
 #include <cmath>
 #include <stdexcept>
 
@@ -7,8 +7,6 @@
 #include "sailings/core/sailings.h"
 
 namespace sailings {
-
-SailingsState::SailingsState() : Pi(4.0 * std::atan(1.0)) {}
 
 numtext::PrintPage &Printout::Page() {
   if (steps_.empty() || steps_.back().kind != PrintoutStep::Kind::Print) steps_.emplace_back();

@@ -51,19 +51,19 @@ double ReducedDLo(double lo1, double lo2) {
 // Difference of isometric latitude between two latitudes (radians), and the ratio q of the
 // difference of latitude to it (cos phi1 along a parallel).
 void IsometricLeg(SailingsState &s, double phi1, double phi2) {
-  s.DPhi = std::log(std::tan(phi2 / 2.0 + s.Pi / 4.0) / std::tan(phi1 / 2.0 + s.Pi / 4.0));
+  s.DPhi = numtext::MeridionalDifference(phi1, phi2);
   if (std::fabs(s.LatDiff) < std::sqrt(1E-15))
     s.Q = std::cos(phi1);
   else
-    s.Q = Rad(s, s.LatDiff) / s.DPhi;
+    s.Q = Rad(s.LatDiff) / s.DPhi;
 }
 
 // The angle of the vector (DPhi, dLambda) from north, -Pi..Pi, in the half-angle form that needs
 // no division by zero for a route along a meridian (Pi for a route due south).
 double HalfAngleCourse(const SailingsState &s) {
-  const double dl = Rad(s, s.DLo);
+  const double dl = Rad(s.DLo);
   return 2.0 * std::atan((std::sqrt(dl * dl + s.DPhi * s.DPhi) - s.DPhi) /
-                         ((s.DLo + kTiny) * s.Pi / 180.0));
+                         ((s.DLo + kTiny) * kPi / 180.0));
 }
 
 // The course angle of a true course for the destination: from the nearer meridian, negative for
@@ -85,7 +85,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double c = Val(in.txtCourse);
   CourseAngleOf(c, s);
 
-  s.LatDiff = std::cos(Rad(s, s.CourseAngle)) * s.Distance / 60.0;
+  s.LatDiff = std::cos(Rad(s.CourseAngle)) * s.Distance / 60.0;
   if (c > 90 && c < 270) s.LatDiff = -s.LatDiff;
   s.L2 = s.L1 + s.LatDiff;
 
@@ -115,7 +115,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
         }
         s.Lm = s.LmSAPS;
       }
-      s.DLo = std::sin(Rad(s, s.CourseAngle)) * s.Distance / std::cos(Rad(s, s.Lm)) / 60.0;
+      s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.Lm)) / 60.0;
       if (in.chkML && std::fabs(s.DLo) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
@@ -126,17 +126,17 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
     case Sailing::MercatorS:
       if (std::fabs(s.CourseAngle) != 90) {
         MeridionalParts(in, s);
-        s.DLo = std::tan(Rad(s, s.CourseAngle)) * s.MeridDiff / 60.0;
+        s.DLo = std::tan(Rad(s.CourseAngle)) * s.MeridDiff / 60.0;
       } else {
         // Due east or west: parallel sailing.
-        s.DLo = std::sin(Rad(s, s.CourseAngle)) * s.Distance / std::cos(Rad(s, s.L1)) / 60.0;
+        s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.L1)) / 60.0;
       }
       break;
     case Sailing::AccurateRhumb: {
       s.Course = Val(in.txtCourse);
-      const double tc = Rad(s, s.Course);
-      const double d = Rad(s, s.Distance / 60.0);
-      const double phi1 = Rad(s, s.L1);
+      const double tc = Rad(s.Course);
+      const double d = Rad(s.Distance / 60.0);
+      const double phi1 = Rad(s.L1);
       const double phi = phi1 + d * std::cos(tc);
       IsometricLeg(s, phi1, phi);
       // A run ending exactly on the south pole has no isometric latitude there; along the
@@ -144,8 +144,8 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
       if (!std::isfinite(s.DPhi) || !std::isfinite(s.Q) || s.Q == 0)
         s.DLo = 0;
       else
-        s.DLo = Deg(s, -d * std::sin(tc) / s.Q);
-      s.L2 = Deg(s, phi);
+        s.DLo = Deg(-d * std::sin(tc) / s.Q);
+      s.L2 = Deg(phi);
       break;
     }
     case Sailing::GreatCircle: return;
@@ -207,27 +207,27 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
         TestML(in, s, out);
       }
       if (s.LatDiff == 0)
-        s.CourseAngle = s.Pi / 2.0;
+        s.CourseAngle = kPi / 2.0;
       else
         s.CourseAngle =
-            std::fabs(std::atan(s.DLo * 60.0 * std::cos(Rad(s, s.Lm)) / (s.LatDiff * 60.0)));
-      s.CourseAngleDeg = Deg(s, s.CourseAngle);
+            std::fabs(std::atan(s.DLo * 60.0 * std::cos(Rad(s.Lm)) / (s.LatDiff * 60.0)));
+      s.CourseAngleDeg = Deg(s.CourseAngle);
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
       MeridionalParts(in, s);
       if (s.MeridDiff == 0)
-        s.CourseAngle = s.Pi / 2.0;
+        s.CourseAngle = kPi / 2.0;
       else
         s.CourseAngle = std::atan(s.DLo * 60.0 / s.MeridDiff);
-      s.CourseAngleDeg = Deg(s, s.CourseAngle);
+      s.CourseAngleDeg = Deg(s.CourseAngle);
       break;
     case Sailing::AccurateRhumb: {
-      IsometricLeg(s, Rad(s, s.L1), Rad(s, s.L2));
+      IsometricLeg(s, Rad(s.L1), Rad(s.L2));
       s.Distance = std::sqrt(s.Q * s.Q * s.DLo * s.DLo + s.LatDiff * s.LatDiff);
       const double tc = HalfAngleCourse(s);
       s.CourseAngle = tc;
-      s.CourseAngleDeg = Deg(s, tc);
+      s.CourseAngleDeg = Deg(tc);
       if (s.DLo == 0 && s.L2 > s.L1) s.CourseAngleDeg = 0;
       break;
     }
@@ -242,7 +242,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
   if (s.Course >= 360) s.Course -= 360.0;
 
   if (!accurate) s.Distance = s.LatDiff / std::cos(s.CourseAngle);
-  if (s.L1 == s.L2) s.Distance = std::cos(Rad(s, s.L1)) * s.DLo;  // parallel sailing
+  if (s.L1 == s.L2) s.Distance = std::cos(Rad(s.L1)) * s.DLo;  // parallel sailing
   s.Distance *= 60.0;
 }
 
@@ -260,10 +260,10 @@ namespace {
 double CourseFromPriorFix(SailingsState &s, double l, double lo) {
   s.LatDiff = l - s.PriorFixL;
   s.DLo = ReducedDLo(s.PriorFixLo, lo);
-  IsometricLeg(s, Rad(s, s.PriorFixL), Rad(s, l));
+  IsometricLeg(s, Rad(s.PriorFixL), Rad(l));
   const double tc = HalfAngleCourse(s);
   s.CourseAngle = tc;
-  s.CourseAngleDeg = Deg(s, tc);
+  s.CourseAngleDeg = Deg(tc);
   const double a = std::fabs(s.CourseAngleDeg);
   s.Course = s.DLo < 0 ? a : 360.0 - a;
   return s.Course;

@@ -63,8 +63,6 @@ struct SailingsState {
   double Distance = 0;
   double LatDiff = 0;
 
-  double Pi = 0;  // 4 arctan 1, set when the window is created
-
   // The route the last run printed: set by the result displays, cleared by Calculate. The start,
   // course and distance are those of the printed line (for Set and Drift the set line, which
   // the prior-fix leg after it overwrites in L1, Lo1, Course, CourseAngle and Distance).
@@ -126,8 +124,6 @@ struct SailingsState {
   std::string CourseNS, CourseEW;
   float TravFactor = 0, CompC = 0, Dep = 0, LmMin = 0;
   int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
-
-  SailingsState();
 };
 
 // A route as a completed Calculate printed it: the inputs it read and the window's variables it
@@ -225,7 +221,7 @@ void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
 // 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
-double MeridionalPart(double latDeg, bool clarke, double pi);
+double MeridionalPart(double latDeg, bool clarke);
 // M1, M2 and MeridDiff of L1 and L2 for the selected Mercator sailing.
 void MeridionalParts(const SailingsInputs &in, SailingsState &s);
 
@@ -246,7 +242,7 @@ void DisplayCMGSMG(const SailingsInputs &in, SailingsState &s, Printout &out);
 // (in `in`, and as an operation of the printout).
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out);
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out);
-double Atan2(double y, double x, double pi);
+double Atan2(double y, double x);
 double ModFP(double y, double x);
 
 // Composite sailing by method 1 (crossings) and method 2 (vertices on the limit), and the

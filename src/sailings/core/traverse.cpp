@@ -68,7 +68,7 @@ void QuadrantalCourse(double c, SailingsState &s) {
 // complement.
 void LatitudeAndDeparture(SailingsState &s, Printout &out) {
   // 1. Difference of latitude from the factor of C.
-  s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
+  s.TravFactor = Factor(std::cos(Rad(s.CourseAngle)));
   s.LatDiff = s.TravFactor * s.Distance;
   s.LatDiff = numtext::RoundHalfUp(s.LatDiff, 1);
   s.DLatMin = static_cast<int>(numtext::RoundHalfUp(s.LatDiff));
@@ -78,7 +78,7 @@ void LatitudeAndDeparture(SailingsState &s, Printout &out) {
 
   // 2. Departure from the factor of the complement.
   s.CompC = static_cast<float>(90.0 - s.CourseAngle);
-  s.TravFactor = Factor(std::cos(Rad(s, s.CompC)));
+  s.TravFactor = Factor(std::cos(Rad(s.CompC)));
   s.Dep = static_cast<float>(s.TravFactor * s.Distance);
   s.Dep = static_cast<float>(TenthOfSingle(s.Dep));
   out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
@@ -100,7 +100,7 @@ void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
   s.Lm = (s.L1 + s.L2) / 2.0;
 
   // 6. Mid-latitude and its factor.
-  s.TravFactor = Factor(std::fabs(std::cos(Rad(s, s.Lm))));
+  s.TravFactor = Factor(std::fabs(std::cos(Rad(s.Lm))));
   s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
   s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
   s.LmMin = static_cast<float>(TenthOfSingle(s.LmMin));

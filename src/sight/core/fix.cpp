@@ -48,7 +48,7 @@ LineOfPosition RecomputeLOP(const FixSight &s, double lat, double lo) {
   else if (x <= -1.0)
     z = 180.0;
   else
-    z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + Pi() / 2.0);
+    z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0);
   r.Zn = lha > 180.0 ? z : 360.0 - z;
   if (r.Zn == 360.0) r.Zn = 0.0;
   return r;
@@ -116,7 +116,7 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
     r.Passes = pass;
     double A = 0, B = 0, C = 0, D = 0, E = 0;
     for (int j = 0; j < n; ++j) {
-      const double z = zn[j] * Pi() / 180.0;
+      const double z = zn[j] * kPi / 180.0;
       A += std::cos(z) * std::cos(z);
       B += std::sin(z) * std::cos(z);
       C += std::sin(z) * std::sin(z);

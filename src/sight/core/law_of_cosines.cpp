@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "sight/core/rounding.h"
 
 namespace sight {
@@ -41,7 +42,7 @@ LocResult LawOfCosines(const LocInput &in) {
   else if (x <= -1.0)
     r.Z = 180.0;
   else
-    r.Z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + Pi() / 2.0);
+    r.Z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0);
 
   const bool east = in.LHA > 180.0;  // an LHA of exactly 180 counts as west
   if (in.LatChosen == LatName::North)
@@ -69,8 +70,8 @@ EPResult EstimatedPosition(const EPInput &in) {
 
   const double cosZn = std::cos(Rad(r.ZN));
   const double dLat = r.Intercept * cosZn / 60.0;  // degrees
-  const double L1 = in.Lat * Pi() / 180.0;
-  const double L2 = in.Lat * Pi() / 180.0 + (r.Intercept / 60.0) * (Pi() / 180.0) * cosZn;
+  const double L1 = Rad(in.Lat);
+  const double L2 = Rad(in.Lat) + (r.Intercept / 60.0) * (kPi / 180.0) * cosZn;
   if (std::fabs(Deg(L2)) >= 90.0) {
     r.Status = EPStatus::BeyondPole;
     return r;
@@ -80,11 +81,11 @@ EPResult EstimatedPosition(const EPInput &in) {
   if (std::fabs(dLat) < std::sqrt(1e-15)) {
     q = std::cos(Rad(in.Lat));  // due east or west: departure on the DR parallel
   } else {
-    const double dPsi = std::log(std::tan(Pi() / 4.0 + L2 / 2.0) / std::tan(Pi() / 4.0 + L1 / 2.0));
+    const double dPsi = numtext::MeridionalDifference(L1, L2);
     q = Rad(dLat) / dPsi;
   }
   // West-positive longitude: a move to the east makes it smaller.
-  const double dLo = Deg(-(r.Intercept / 60.0) * (Pi() / 180.0) * std::sin(Rad(r.ZN)) / q);
+  const double dLo = Deg(-(r.Intercept / 60.0) * (kPi / 180.0) * std::sin(Rad(r.ZN)) / q);
 
   double lo = in.DRLo + dLo;
   while (lo >= 360.0) lo -= 360.0;

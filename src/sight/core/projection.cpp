@@ -1,18 +1,19 @@
 #include "sight/core/projection.h"
 
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
+
+#include "numtext/angles.h"
 
 namespace sight {
 
 namespace {
 
-// The figure works in single precision: pi and 2 pi as 4 atan 1 and 8 atan 1 held in singles,
-// the latitude, azimuth and hour angle as singles, and every point stored as singles. The
-// trigonometry itself is evaluated in double precision.
-const float kPiS = static_cast<float>(std::atan(1.0) * 4.0);
-const float kTwoPiS = static_cast<float>(std::atan(1.0) * 8.0);
+// The figure works in single precision: pi and 2 pi held in singles, the latitude, azimuth and
+// hour angle as singles, and every point stored as singles. The trigonometry itself is evaluated
+// in double precision, with pi as the single holds it (kPiD, kTwoPiD).
+const float kPiS = numtext::kPiSingle;
+const float kTwoPiS = 2.0f * numtext::kPiSingle;
 const double kPiD = kPiS;
 const double kTwoPiD = kTwoPiS;
 
@@ -36,9 +37,9 @@ double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
 // An angle into [0, 2 pi): an arc's ends are directions.
 double Direction(double a) {
-  a = std::fmod(a, 2.0 * std::numbers::pi);
-  if (a < 0) a += 2.0 * std::numbers::pi;
-  if (a >= 2.0 * std::numbers::pi) a = 0;
+  a = std::fmod(a, 2.0 * numtext::kPi);
+  if (a < 0) a += 2.0 * numtext::kPi;
+  if (a >= 2.0 * numtext::kPi) a = 0;
   return a;
 }
 
@@ -136,7 +137,7 @@ void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, f
   const float step = kPiS / 120.0f;
   Pt current = point(0.0f);
   int k = 0;
-  for (float a = 0.0f; a <= 3.1415927f; a += step) {
+  for (float a = 0.0f; a <= kPiS; a += step) {
     ++k;
     const Pt p = point(a);
     if (d.zn >= 180.0f)
@@ -420,7 +421,7 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
 
 double ArcSweep(double start, double end) {
   double s = Direction(end) - Direction(start);
-  if (s <= 0) s += 2.0 * std::numbers::pi;
+  if (s <= 0) s += 2.0 * numtext::kPi;
   return s;
 }
 

@@ -243,7 +243,7 @@ struct Reducer {
     if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
         (t().GYear < 1952 || t().GYear > 1984)) {
       almanac::SunforVenus(t(), s.Earth, a());
-      almanac::VenusPhaseCorrection(t(), a());
+      almanac::VenusPhaseCorrection(a());
       h().GHAHr += a().VPhGHA / 60.0;
       h().DecHr += a().VPhDec / 60.0;
     }

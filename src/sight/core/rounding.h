@@ -3,15 +3,14 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace sight {
 
-// pi as 4 arctan 1, the value every angle conversion of the reduction uses.
-inline double Pi() { return 4.0 * std::atan(1.0); }
-
-inline double Rad(double deg) { return deg * Pi() / 180.0; }
-inline double Deg(double rad) { return rad * 180.0 / Pi(); }
+using numtext::Deg;
+using numtext::kPi;
+using numtext::Rad;
 
 inline double Sgn(double x) { return numtext::Sgn(x); }
 

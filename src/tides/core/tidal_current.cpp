@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace tides {
@@ -217,12 +218,11 @@ bool CurrentIntervals(CurrentWork &w, bool table3) {
 
 // The velocity factor of the method.
 void VelocityFactor(CurrentWork &w, CurrentMethod method) {
-  const double Pi = 4 * std::atan(1.0);
   w.IntervalRatio = static_cast<double>(w.SlackDesiredInterval) / w.SlackMaxInterval;
   switch (method) {
     case CurrentMethod::Calculation:
     case CurrentMethod::Table3A:
-      w.VelocityFactor = numtext::RoundHalfUp(std::sin(Pi / 2 * w.IntervalRatio), 1);
+      w.VelocityFactor = numtext::RoundHalfUp(std::sin(numtext::kPi / 2 * w.IntervalRatio), 1);
       break;
     case CurrentMethod::Table3B:
       w.VelocityFactor = Table3BFactor(w.SlackDesiredInterval, w.SlackMaxInterval, w.IntervalRatio);

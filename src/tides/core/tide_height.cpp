@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace tides {
@@ -128,8 +129,6 @@ bool TideIntervals(const TideBoxes &b, TideWork &w) {
 // The range, the time factor from the nearer tide and the cosine curve's correction; Table 3
 // takes the range to the nearest half unit and the factor to the nearest thirtieth.
 void CosineCurve(TideWork &w, bool table3, int nearerTime) {
-  const double Pi = 4 * std::atan(1.0);
-
   // The range; Table 3 takes it to the nearest half unit.
   w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
   w.ActualRange = w.TideRange;
@@ -145,7 +144,8 @@ void CosineCurve(TideWork &w, bool table3, int nearerTime) {
   }
 
   // The cosine curve: the correction of the calculation and of Table 3.
-  w.Correction = static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
+  w.Correction =
+      static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(numtext::kPi * w.TimeFactor)));
 }
 
 // The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "almanac/fault.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -22,8 +23,6 @@ constexpr double kTable15B = 0.7349;
 constexpr double kFeetPerMetre = 3.28095;
 constexpr double kFeetPerCentimetre = 0.0328095;
 constexpr double kInchesPerFoot = 12;
-
-double Pi() { return 4.0 * std::atan(1.0); }
 
 double Val(const std::string &text) { return numtext::Val(text); }
 
@@ -109,7 +108,7 @@ std::optional<double> WaterlineSeaDistance(double he, double A) {
   const double R = kEarthRadiusMiles, k = kRefraction;
   const double h = he / kFeetPerMile;
   const double s = std::sqrt(h / R * kTwiceRefraction);
-  const double tanA = std::tan(A * Pi() / 180);
+  const double tanA = std::tan(A * numtext::kPi / 180);
   const double u = (tanA + s) * (1 - s * tanA);
   const double root = (R * u) * (R * u) - 2 * h * R * k;
   if (!(root >= 0)) return std::nullopt;
@@ -159,7 +158,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       milesLine(55, r.D, "#0.0");
       break;
     case DistanceMethod::WaterlineTop:
-      r.D = almanac::Divide(ho, std::tan(r.Angle.A * Pi() / 180)) / kFeetPerMile;
+      r.D = almanac::Divide(ho, std::tan(r.Angle.A * numtext::kPi / 180)) / kFeetPerMile;
       line(55, "Distance to Object");
       milesLine(55, r.D, "#0.00");
       break;
@@ -176,7 +175,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       break;
     }
     case DistanceMethod::SeaHorizonTop: {
-      const double t = std::tan(r.Angle.A * Pi() / 180) / kTable15A;
+      const double t = std::tan(r.Angle.A * numtext::kPi / 180) / kTable15A;
       r.D = std::sqrt(t * t + (ho - he) / kTable15B) - t;
       line(55, "Distance to Object");
       milesLine(55, r.D, "#0.0");

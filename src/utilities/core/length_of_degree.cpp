@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -22,8 +23,7 @@ float Thousandths(float x) {
 DegreeLengths LengthsOfDegree(double phi) {
   DegreeLengths l;
   l.Phi = phi;
-  const double pi = 4.0 * std::atan(1.0);
-  const double r = pi * phi / 180;
+  const double r = numtext::kPi * phi / 180;
 
   DegreeLength &sa = l.SphereLat;
   sa.NauticalMiles = 60;
