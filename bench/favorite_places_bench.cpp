@@ -1,4 +1,5 @@
 // links: utilities_windows Qt6::Widgets
+// main: its own (the QApplication must outlive the benchmarks and go before the program exits)
 // Opening the Favorite Places window on a list of 10,000 places: the file read, ordered and
 // shown in the list (a few tens of milliseconds; the whole file is ordered in one pass), and on
 // a file of nothing but empty lines.
@@ -18,18 +19,8 @@
 
 namespace {
 
-QApplication &App() {
-  static int argc = 1;
-  static char name[] = "favorite_places_bench";
-  static char *argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // Opens the window on the list `lines` in a fresh working directory, over and over.
 void OpenOn(benchmark::State &state, const QStringList &lines) {
-  App();
   QTemporaryDir dir;
   const QString previous = QDir::currentPath();
   QDir::setCurrent(dir.path());
@@ -71,3 +62,17 @@ void OpenBlankLines(benchmark::State &state) { OpenOn(state, QStringList(512 * 1
 BENCHMARK(OpenBlankLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application object lives on main's stack around the benchmarks, and goes only after every
+// window: windows outliving it, or it outliving the library's own objects at exit, crash.
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  platform::ReleaseAllForms();
+  return 0;
+}

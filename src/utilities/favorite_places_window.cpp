@@ -193,7 +193,6 @@ Form7::Form7() {
 
   cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
-
   // Design states.
   txtMinAz->setText("0");
   txtMaxAz->setText("360");
@@ -278,35 +277,21 @@ void Form7::LoadList() {
                          .arg(file, loadError_));
     return;
   }
-  // The whole file is ordered at once and the list filled in one pass.
-  QList<int> tooLong;
-  QStringList shown;
+  // The whole file is ordered at once and the list filled in one pass. Every line is a place of
+  // the list, shown and saved back as it stands, also one that does not follow the layout.
   std::vector<std::string> bytes;
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
-    if (static_cast<std::size_t>(line.size()) > kPlaceLineMaxLength) {
-      tooLong << i + 1;
-      continue;
-    }
+  bytes.reserve(static_cast<std::size_t>(lines.size()));
+  for (QString &line : lines) {
     // The older long unit names are shortened in place; the rest of the line stays as read.
     const std::string read = Bytes(line);
     const std::string loaded = LoadedPlaceLine(read);
     if (loaded != read) line.replace(92, 14, platform::PlaceText(loaded.substr(92, 14)));
-    shown << line;
     bytes.push_back(Bytes(line));
   }
   QStringList ordered;
-  ordered.reserve(shown.size());
-  for (const std::size_t i : ListOrder(bytes)) ordered << shown[static_cast<qsizetype>(i)];
+  ordered.reserve(lines.size());
+  for (const std::size_t i : ListOrder(bytes)) ordered << lines[static_cast<qsizetype>(i)];
   lstFavorites->addItems(ordered);
-  if (!tooLong.isEmpty()) {
-    const bool one = tooLong.size() == 1;
-    platform::MsgBox(QStringLiteral("%1 holds %2 longer than a place line, left out of the list: "
-                                    "%3. Saving the list leaves %4 out of the file.")
-                         .arg(file, one ? QStringLiteral("a line") : QStringLiteral("lines"),
-                              platform::QuotedLines(tooLong, lines),
-                              one ? QStringLiteral("it") : QStringLiteral("them")));
-  }
 }
 
 bool Form7::SaveList() {
