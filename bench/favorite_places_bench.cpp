@@ -1,8 +1,8 @@
 // links: utilities_windows Qt6::Widgets
 // main: its own (the QApplication must outlive the benchmarks and go before the program exits)
-// Opening the Favorite Places window on a list of 10,000 places: the file read, ordered and
-// shown in the list (a few tens of milliseconds; the whole file is ordered in one pass), and on
-// a file of nothing but empty lines.
+// Opening the Favorite Places window on a list of 10,000 places: the file read, ordered,
+// shown in the list and painted (a few tens of milliseconds; the whole file is ordered in one
+// pass), and on a file of nothing but empty lines, and on lines of a megabyte.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,7 +27,8 @@ void OpenOn(benchmark::State &state, const QStringList &lines) {
   platform::WriteTextLines(QString::fromLatin1(utilities::kFavoritePlacesFile), lines, nullptr);
   if (!platform::FormRegistered("Form7")) platform::RegisterForm<utilities::Form7>();
   for (auto _ : state) {
-    auto &w = platform::Open<utilities::Form7>();
+    auto &w = platform::Show<utilities::Form7>();
+    QApplication::processEvents();  // laid out and painted
     benchmark::DoNotOptimize(w.lstFavorites->count());
     state.PauseTiming();
     platform::ReleaseAllForms();
@@ -60,6 +61,12 @@ BENCHMARK(OpenLargeList)->Arg(10000)->Unit(benchmark::kMillisecond);
 // A megabyte of empty lines: half a million empty items.
 void OpenBlankLines(benchmark::State &state) { OpenOn(state, QStringList(512 * 1024, QString())); }
 BENCHMARK(OpenBlankLines)->Unit(benchmark::kMillisecond);
+
+// Three lines of a megabyte each, kept whole but shown cut.
+void OpenHugeLines(benchmark::State &state) {
+  OpenOn(state, QStringList(3, QString(1 << 20, QLatin1Char('x'))));
+}
+BENCHMARK(OpenHugeLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -772,6 +772,9 @@ TEST_F(PlacesWindow, EveryLineIsKeptAsItStands) {
   const QStringList loaded{Line(Home()), QString::fromLatin1(long150), QString::fromLatin1(huge),
                            QString::fromLatin1(y109), "Zulu"};
   EXPECT_EQ(w.ListLines(), loaded);
+  // Shown as they stand; only the line of a megabyte shows its first thousand characters.
+  for (int row : {0, 1, 3, 4}) EXPECT_EQ(List(w)->item(row)->text(), loaded[row]) << row;
+  EXPECT_EQ(List(w)->item(2)->text(), QString(1000, 'x') + "...");
 
   TypeHome(w, "Second");
   click(w, "cmdAddLocation");
