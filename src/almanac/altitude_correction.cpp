@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
 #include "numtext/numtext.h"

@@ -44,7 +44,7 @@ struct AltitudeResult {
 };
 
 // Altitude correction of the sight reduction window, for the body a.BodyNumber (a code of
-// almanac/bodies.h, sight_body: the upper limb is taken from the code, the centre from
+// almanac/body_codes.h, sight_body: the upper limb is taken from the code, the centre from
 // c.limb).
 // Reads t.GYear and t.GMonth (January and February also as 13 and 14), a.SunR0 (AU),
 // a.Delta (planet, AU), a.SD and a.HPMoon (Sun, Moon; arcmin) and ac.PA, the parallax in

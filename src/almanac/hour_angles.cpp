@@ -5,7 +5,7 @@
 #include <string>
 
 #include "almanac/angles.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"

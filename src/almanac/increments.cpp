@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "numtext/numtext.h"
 

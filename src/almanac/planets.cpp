@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/sun.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "almanac/angles.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "series/series.h"

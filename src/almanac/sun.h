@@ -54,7 +54,7 @@ void SunNoon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace
              bool centreLimb);
 
 // Sight planner: the mean elements; the apparent place (RA, Dec in degrees, no copies, no
-// SD) unless one of these holds (codes of almanac/bodies.h, planner_body):
+// SD) unless one of these holds (codes of almanac/body_codes.h, planner_body):
 //   TwilightRunFlag false and PlannerBody is not kSun;
 //   TwilightRunFlag true and PlannerBody is a planet (kVenus..kSaturn);
 //   ListRunFlag and TwilightRunFlag true and PlannerBody is a star (up to kLastStar).

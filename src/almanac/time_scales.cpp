@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "numtext/numtext.h"
 

@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/core/fix.h"
@@ -85,7 +86,11 @@ Form11::Form11() {
   lblLo = label("lblLo", "DR Lo", 3960, 600);
   lblTime = label("lblTime", "Time", 5040, 600);
 
-  Check = sight::MakeFixChecks(this, [this] { TicksChanged(); });
+  Check = sight::MakeFixChecks(this);
+  fix = new platform::Result(this, QStringLiteral("resultFix"), [this] {
+    PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check));
+  });
+  for (QCheckBox *c : Check) fix->watch(c);
 
   cmdFix =
       platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815, 375);
@@ -107,9 +112,8 @@ void Form11::PrintRows(const SavedLoCSights &store, int rows) {
                       [&](int k) { return LoCFixListRow(store.Slot(listBase_ + k)); });
 }
 
-void Form11::TicksChanged() { PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check)); }
-
 void Form11::cmdFix_Click() {
+  fix->begin();
   Form8Data &d = platform::Data<Form8>();
   // Sights saved since the list was printed shift the list of the last twelve: list, boxes and
   // records are packed again together, and each ticked sight keeps its tick at the row where it
@@ -136,15 +140,17 @@ void Form11::cmdFix_Click() {
 
   std::vector<sight::FixSight> sights;
   for (const LoCFixDataRecord &r : selected) sights.push_back(ToFixSight(r));
-  sight::FixResult fix = sight::EstablishFix(sights);
-  if (fix.Status != sight::FixStatus::Fixed) {
+  sight::FixResult found = sight::EstablishFix(sights);
+  if (found.Status != sight::FixStatus::Fixed) {
     sight::PrintFixLines(*surface, kResultTop,
                          {sight::kFixNotEstablished, sight::kFixNotEstablishedReason});
+    fix->shown();
     return;
   }
   // Distance and bearing from the DR of the last ticked sight, where the passes started.
-  sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, fix.L, fix.Lo, fix);
-  sight::PrintFixLines(*surface, kResultTop, FixLines(time, fix));
+  sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, found.L, found.Lo, found);
+  sight::PrintFixLines(*surface, kResultTop, FixLines(time, found));
+  fix->shown();
 }
 
 void Form11::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -13,8 +13,9 @@ class QLabel;
 class QPushButton;
 
 namespace platform {
+class Result;
 class Surface;
-}
+}  // namespace platform
 
 namespace methods {
 
@@ -32,6 +33,10 @@ class Form11 : public platform::Form {
   QPushButton *cmdPrint = nullptr;
   platform::Surface *surface = nullptr;
 
+  // The printed fix (or why there is none): a box ticked or unticked takes it off, the list
+  // kept as printed, so that no fix stands beside ticks that did not make it.
+  platform::Result *fix = nullptr;
+
   // Clears the window and prints the listed sights of `store`, row k beside check box k.
   void PrintList(const SavedLoCSights &store);
 
@@ -46,10 +51,6 @@ class Form11 : public platform::Form {
 
   // Clears the window and prints rows 1..`rows` of the list as it was last printed.
   void PrintRows(const SavedLoCSights &store, int rows);
-
-  // A box ticked or unticked: the printed fix (or why there is none) is cleared, the list kept
-  // as printed, so that no fix stands beside ticks that did not make it.
-  void TicksChanged();
 
   // The slot that row 1 of the printed list is, less one.
   int listBase_ = 0;

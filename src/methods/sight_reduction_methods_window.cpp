@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/fix_commands.h"
@@ -129,6 +130,18 @@ Form8::Form8(Form8Data &data) : data_(data) {
 
   buildControls();
   connectHandlers();
+
+  worksheet =
+      new platform::Result(this, QStringLiteral("resultWorksheet"), [this] { DropWorksheet(); });
+  worksheet->watch({txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin, cboDec, txtHoDeg, txtHoMin, txtLDeg,
+                    txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, txtTime});
+  worksheet->handOn(cmdSave);
+  worksheet->handOn(cmdMerDiag);
+  worksheet->handOn(chkSadler);
+  // A changed input also takes off the projection drawn from this window's reduction.
+  connect(worksheet, &platform::Result::dropped, this, [this](QWidget *input) {
+    if (input) sight::ReductionDropped(data_);
+  });
 }
 
 void Form8::buildControls() {
@@ -386,6 +399,12 @@ void Form8::Form_Load() {
   for (QComboBox *c : {cboDec, cboL, cboLo}) c->setCurrentIndex(0);
   // The saved sights outlast the window: with two or more, the fix can be reached at once.
   cmdFix->setVisible(data_.Store.SaveCount() > 1);
+  // The boxes are back at their design values: the last reduction no longer stands.
+  data_.Snapshot.reset();
+  if (data_.Reduced) {
+    data_.Reduced = false;
+    sight::ReductionDropped(data_);
+  }
 }
 
 void Form8::AddMethod(QPushButton *button, std::function<void()> command,
@@ -442,6 +461,7 @@ void Form8::RunMethod(const Method &method) {
     bool &flag;
     ~Reset() { flag = false; }
   } reset{running_};
+  worksheet->begin();
 
   // 1.
   chkDSD->setVisible(method.showDSD);
@@ -470,15 +490,15 @@ void Form8::RunMethod(const Method &method) {
     PrepareWorksheet({}, true);
     data_.Snapshot.reset();
     cmdSave->hide();
-    cmdMerDiag->setEnabled(false);
+    sight::ReductionDropped(data_);
     return;
   }
   // 8, 9.
   cmdSave->setVisible(method.offersSave);
   if (!method.offersSave) data_.Snapshot.reset();
   cmdMerDiag->show();
-  cmdMerDiag->setEnabled(true);
   data_.Reduced = true;
+  worksheet->shown();  // Save for Fix, Meridian Diagram and Sadler's technique enabled
 }
 
 void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix) {
@@ -549,6 +569,9 @@ void Form8::DisplayLOC(const LocValues &v, const EPResult &ep) {
 // ---- Clear, Save, Fix, Meridian Diagram, Print ------------------------------------------------
 
 void Form8::ClearWorksheet(bool keepDR) {
+  // The reduction goes with the boxes it was worked from.
+  worksheet->drop();
+  sight::ReductionDropped(data_);
   for (InputBox *b : {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin, txtHoDeg, txtHoMin})
     b->setText(QString());
   if (!keepDR)
@@ -572,6 +595,15 @@ void Form8::ClearWorksheet(bool keepDR) {
   cmdSave->hide();
   cmdMerDiag->setEnabled(false);
   txtGHADeg->setFocus();
+}
+
+void Form8::DropWorksheet() {
+  for (QWidget *d : decorations_) d->hide();
+  Label9->hide();
+  surface_->ScaleDefault();
+  surface_->Cls();
+  data_.Snapshot.reset();
+  data_.Reduced = false;
 }
 
 void Form8::cmdClear_Click() { ClearWorksheet(false); }

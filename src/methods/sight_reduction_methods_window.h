@@ -31,8 +31,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+class Result;
 class Surface;
-}
+}  // namespace platform
 
 namespace methods {
 
@@ -53,9 +54,11 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   // K of the latest H.O. 211 reduction: Sadler's technique names its azimuth angle by it.
   double K211 = 0;
 
-  // The latest method command ran to its end: L, Htot, ZN, LHA and Dec are its figure. A command
-  // that stopped leaves no figure to draw.
+  // The latest method command ran to its end and its worksheet stands (none of the inputs it
+  // read changed since): L, Htot, ZN, LHA and Dec are its figure. A command that stopped leaves
+  // no figure to draw.
   bool Reduced = false;
+  bool ReductionStands() const override { return Reduced; }
 
   // The saved sights, the snapshot Save for Fix stores (of the latest finished law-of-cosines
   // reduction), and FixData1 to FixData12 (FixDataRecords[k - 1] for FixDatak).
@@ -145,6 +148,12 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   // The rows of the saved-sight list printed on the LoC fix window.
   void WriteFixScreen();
 
+  // The worksheet of the latest method command: the first change of a box or list of the sight
+  // takes it off and disables Save for Fix, Meridian Diagram and Sadler's technique (which
+  // reuses the K of the last H.O. 211 run) until a method runs again. The methods' own options
+  // and check boxes run their method again instead.
+  platform::Result *worksheet = nullptr;
+
   // ---- Controls, named as the window's controls ----
   platform::InputBox *txtGHADeg, *txtGHAMin, *txtDecDeg, *txtDecMin, *txtHoDeg, *txtHoMin, *txtLDeg,
       *txtLMin, *txtLoDeg, *txtLoMin, *txtTime;
@@ -182,6 +191,8 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   void UpdateMethodButtons();
   // Clear All and Clear except DR.
   void ClearWorksheet(bool keepDR);
+  // The worksheet taken off the page: its text and rules, and what Save for Fix would store.
+  void DropWorksheet();
 
   void DisplayLOC(const LocValues &v, const EPResult &ep);
 

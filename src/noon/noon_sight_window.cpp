@@ -26,6 +26,7 @@
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 
@@ -109,6 +110,13 @@ Form5::Form5() {
   platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
   Form_Initialize();
+
+  lan = new platform::Result(this, QStringLiteral("resultLAN"), [this] { DropLAN(); });
+  lan->watch({cboDay, cboMonth, txtYear, txtLoDeg, txtLoMin, cboLo, optZDAuto, optZDManual, optZDUT,
+              txtZDh, cboZDm, chkDST});
+  noonSight =
+      new platform::Result(this, QStringLiteral("resultNoonSight"), [this] { DropNoonSight(); });
+  noonSight->watchAll(this, {optHoSRForm, optHoParameters, optNew, optOld});
 }
 
 void Form5::buildControls() {
@@ -458,6 +466,24 @@ void Form5::ClearNoonResults() {
   ShowNewFormControls(false);
 }
 
+void Form5::DropLAN() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  ShowOldFormControls(false);
+  ShowNewFormControls(false);
+}
+
+void Form5::DropNoonSight() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  ShowOldFormControls(false);
+  ShowNewFormControls(false);
+  if (lan->standing()) {
+    surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
+    PrintBlock(lanBox_);
+  }
+}
+
 void Form5::Caution() { platform::MsgBox(QString::fromLatin1(kLimbHorizonCaution)); }
 
 void Form5::PrintBlock(const TextBlock &block) {
@@ -590,6 +616,8 @@ void Form5::txtTime_Change() {
 // ---- Get Zone Time of LAN -----------------------------------------------------------------------
 
 void Form5::cmdLAN_Click() {
+  lan->begin();
+  noonSight->drop();
   state_.Inst.NAModeFlag = true;
   state_.Inst.DateInvalidFlag = false;
   CheckDate();
@@ -610,16 +638,19 @@ void Form5::cmdLAN_Click() {
   const TextBlock box = DisplayLANTime(Inputs(), state_);
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
   PrintBlock(box);
+  lanBox_ = box;
   txtTime->setText(Q(LANTimeText(state_)));
   ShowNoonCommand(true);
   state_.LANComputedFlag = true;
   txtTime->setEnabled(true);
   txtTime->setBackColor(platform::NormalBackColor());
+  lan->shown();
 }
 
 // ---- Noon Sight ---------------------------------------------------------------------------------
 
 void Form5::cmdNoonSight_Click() {
+  noonSight->begin();
   const NoonInputs in = Inputs();
   NoonSightResult r;
   {
@@ -656,6 +687,7 @@ void Form5::cmdNoonSight_Click() {
   DisplayMeridianDiagram(r.Diagram);
   surface_->ScaleDefault();
   PrintBlock(r.LongitudeLine);
+  noonSight->shown();
 }
 
 void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {

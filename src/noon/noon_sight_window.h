@@ -25,6 +25,10 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace noon {
 
 class Form5 : public platform::Form,
@@ -54,6 +58,13 @@ class Form5 : public platform::Form,
 
   // The meridian diagram for the latest noon sight.
   void DisplayMeridianDiagram(const MeridianDiagram &d);
+
+  // The two results of the window, both printed on its surface. The time of LAN reads the date,
+  // the DR longitude and the zone description; the noon sight reads every input but the form
+  // options (which run it again). The first change of an input takes its result off; Get Zone
+  // Time of LAN writing the observed time takes off the noon sight that read it.
+  platform::Result *lan = nullptr;
+  platform::Result *noonSight = nullptr;
 
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
@@ -109,6 +120,10 @@ class Form5 : public platform::Form,
   void AutoZDCalc();
   void CheckDate();
   void ClearNoonResults();
+  // The results taken off the page: the time of LAN with everything printed; the noon sight
+  // with its diagram, the time of LAN box staying while that result stands.
+  void DropLAN();
+  void DropNoonSight();
   void Caution();
   void PrintBlock(const TextBlock &block);
 
@@ -118,6 +133,7 @@ class Form5 : public platform::Form,
   void EnableDRLatitude(bool on);
 
   NoonState state_;
+  TextBlock lanBox_;  // the TIME OF LAN box of the standing time of LAN
   QButtonGroup *grpForm;
 };
 

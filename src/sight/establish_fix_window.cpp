@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/core/fix.h"
@@ -59,7 +60,7 @@ int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.Lis
 
 }  // namespace
 
-FixChecks MakeFixChecks(QWidget *window, std::function<void()> ticked) {
+FixChecks MakeFixChecks(QWidget *window) {
   FixChecks checks{};
   for (int k = 0; k < kFixListRows; ++k) {
     auto *c = new QCheckBox(window);
@@ -67,8 +68,6 @@ FixChecks MakeFixChecks(QWidget *window, std::function<void()> ticked) {
     c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
     c->hide();
     checks[k] = c;
-    // The ticks are the fix's inputs: a printed fix goes with the ticks that made it.
-    QObject::connect(c, &QCheckBox::clicked, window, ticked);
   }
   return checks;
 }
@@ -132,7 +131,10 @@ Form4::Form4() {
   lblL = MakeLabel(this, "lblL", "DR L", 5040, 600, true);
   lbLo = MakeLabel(this, "lbLo", "DR Lo", 6240, 600, true);
 
-  Check = MakeFixChecks(this, [this] { TicksChanged(); });
+  Check = MakeFixChecks(this);
+  fix = new platform::Result(this, QStringLiteral("resultFix"),
+                             [this] { PrintList(ShownRows(Check)); });
+  for (QCheckBox *c : Check) fix->watch(c);
 
   cmdFix = platform::Button(this, QStringLiteral("cmdFix"), QStringLiteral("Calculate &Fix"), 2760,
                             5698, 1815, 375);
@@ -168,9 +170,8 @@ void Form4::PrintList(int rows) {
                [&](int k) { return FixListRow(d->Store.Sight(listOffset_ + k)); });
 }
 
-void Form4::TicksChanged() { PrintList(ShownRows(Check)); }
-
 void Form4::cmdFix_Click() {
+  fix->begin();
   std::vector<FixSight> selection;
   if (Form1Data *d = SightReductionData()) {
     // Sights saved since the list was printed shift the list of the last twelve: list, boxes
@@ -195,6 +196,7 @@ void Form4::cmdFix_Click() {
     PrintFixLines(*surface, kFailureTop, {kFixNotEstablished, kFixNotEstablishedReason});
   else
     PrintFixLines(*surface, kResultTop, FixLines(r));
+  fix->shown();
 }
 
 void Form4::Command1_Click() { platform::PrintActiveWindow(this); }

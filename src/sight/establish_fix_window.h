@@ -17,8 +17,9 @@ class QLabel;
 class QPushButton;
 
 namespace platform {
+class Result;
 class Surface;
-}
+}  // namespace platform
 
 namespace sight {
 
@@ -26,8 +27,8 @@ namespace sight {
 using FixChecks = std::array<QCheckBox *, kFixListRows>;
 
 // Check1 to Check12 of a fix window, hidden, one beside each row of the list (from 980 twips, at
-// the rows' pitch); ticking or unticking one runs `ticked`.
-FixChecks MakeFixChecks(QWidget *window, std::function<void()> ticked);
+// the rows' pitch). They are the inputs of the window's fix.
+FixChecks MakeFixChecks(QWidget *window);
 
 // How many rows the list shows: its boxes not hidden, from the first.
 int ShownRows(const FixChecks &checks);
@@ -70,6 +71,10 @@ class Form4 : public platform::Form {
   QPushButton *Command1 = nullptr;                // print
   platform::Surface *surface = nullptr;
 
+  // The printed fix (or why there is none): a box ticked or unticked takes it off, the list
+  // kept as printed, so that no fix stands beside ticks that did not make it.
+  platform::Result *fix = nullptr;
+
   // Clears the window and prints the list of the saved sights now listed (the last twelve
   // saved, oldest first), row k beside check box k. The sight reduction window's Establish Fix
   // runs it right after packing FixData1 to FixData12 from the same sights.
@@ -89,10 +94,6 @@ class Form4 : public platform::Form {
 
   // Clears the window and prints rows 1..`rows` of the list as it was last printed.
   void PrintList(int rows);
-
-  // A box ticked or unticked: the printed fix (or why there is none) is cleared, the list kept
-  // as printed, so that no fix stands beside ticks that did not make it.
-  void TicksChanged();
 
   // The saved sight (1..50) that row 1 of the printed list is, less one.
   int listOffset_ = 0;

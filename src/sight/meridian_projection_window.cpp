@@ -16,6 +16,7 @@
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/sight_reduction_window.h"
@@ -92,6 +93,11 @@ void ShowMeridianDiagram(MeridianDiagramSource &source) {
   platform::Show<Form22>().DisplayMerDiag();
 }
 
+void ReductionDropped(const MeridianDiagramSource &source) {
+  Form22 *projection = platform::IfOpen<Form22>();
+  if (projection && projection->drawnFrom_ == &source) projection->figure->drop();
+}
+
 Form22::Form22() {
   platform::DesignWindow(*this, QStringLiteral("Projection on the Plane of the Celestial Meridian"),
                          6885, 6885);
@@ -128,6 +134,13 @@ Form22::Form22() {
 
   cmdPrint = platform::PrintButton(this, 6600, 0);
 
+  // The figure has no inputs on this window: the source window drops it (ReductionDropped).
+  figure = new platform::Result(this, QStringLiteral("resultFigure"), [this] {
+    surface->ScaleDefault();
+    surface->Cls();
+    drawnFrom_ = nullptr;
+  });
+
   platform::OnClick(
       optEllipse, [this] { optEllipse_Click(); }, QStringLiteral("Meridian diagram"));
   platform::OnClick(
@@ -136,12 +149,17 @@ Form22::Form22() {
 }
 
 void Form22::DisplayMerDiag() {
+  figure->begin();
   surface->ScaleDefault();
   surface->Cls();
+  drawnFrom_ = nullptr;
   for (const MeridianDiagramSource *s : Sources()) {
     if (!s->FlagMD()) continue;
+    if (!s->ReductionStands()) return;
     const MeridianVariant variant =
         optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
+    drawnFrom_ = s;
+    figure->shown();
     Draw(DrawMeridianDiagram(s->MeridianInput(), variant));
     return;
   }
@@ -178,7 +196,7 @@ void Form22::Draw(const MeridianDiagram &d) {
 
 void Form22::optEllipse_Click() {
   for (MeridianDiagramSource *s : Sources())
-    if (s->FlagSRFLoCNASR()) s->cmdMerDiag_Click();
+    if (s->FlagSRFLoCNASR() && s->ReductionStands()) s->cmdMerDiag_Click();
 }
 
 void Form22::optCircle_Click() { optEllipse_Click(); }

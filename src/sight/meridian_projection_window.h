@@ -13,8 +13,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+class Result;
 class Surface;
-}
+}  // namespace platform
 
 namespace sight {
 
@@ -36,6 +37,10 @@ class MeridianDiagramSource {
   // Latitude, computed altitude, azimuth, LHA and declination of the latest reduction.
   virtual MeridianDiagramInput MeridianInput() const = 0;
 
+  // The latest reduction still stands on its window: printed, and none of the inputs it read
+  // changed since. Only a standing reduction is drawn, or redrawn by the projection's options.
+  virtual bool ReductionStands() const = 0;
+
   // The window's Meridian Diagram command, also run by the projection's options while the
   // window's own button is disabled or the window is closed: ShowMeridianDiagram(*this), then the
   // window's button disabled when the window is open. It must not open a closed window.
@@ -54,6 +59,10 @@ MeridianDiagramSource *MethodsSource();
 // FlagMD set, every other window's cleared), shows the projection (creating it on first use) and
 // draws it.
 void ShowMeridianDiagram(MeridianDiagramSource &source);
+
+// The source's reduction no longer stands (an input it read changed, or its window was opened
+// anew): a figure the open projection drew from it is taken off.
+void ReductionDropped(const MeridianDiagramSource &source);
 
 class Form22 : public platform::Form {
   Q_OBJECT
@@ -78,14 +87,18 @@ class Form22 : public platform::Form {
   platform::Surface *surface = nullptr;
 
   // Clears the window and draws the figure from the window whose FlagMD is set (the sight
-  // reduction window first, then the sight reduction methods window); with no such window it
-  // draws nothing. A body whose parallels cross outside the circle shows
+  // reduction window first, then the sight reduction methods window) while its reduction
+  // stands; otherwise it draws nothing. A body whose parallels cross outside the circle shows
   // "Bad sight.  Check data." over a figure without circles.
   void DisplayMerDiag();
 
+  // The figure stands for the reduction of the window it was drawn from: it goes when that
+  // reduction no longer stands (ReductionDropped).
+  platform::Result *figure = nullptr;
+
   // Both options: the Meridian Diagram command of the window that holds the latest reduction
   // runs again, so the figure is redrawn in the variant now selected; a closed window is not
-  // opened for it. With no reduction nothing is redrawn.
+  // opened for it. With no standing reduction nothing is redrawn.
   void optEllipse_Click();
   void optCircle_Click();
 
@@ -93,6 +106,9 @@ class Form22 : public platform::Form {
   void cmdPrint_Click();
   void Draw(const MeridianDiagram &d);
   void DrawArc(const DiagramItem &it, const QColor &colour);
+
+  friend void ReductionDropped(const MeridianDiagramSource &source);
+  const MeridianDiagramSource *drawnFrom_ = nullptr;  // the source of the figure shown
 };
 
 }  // namespace sight

@@ -15,7 +15,7 @@
 #include <set>
 #include <tuple>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -29,6 +29,7 @@
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 #include "sight/core/boxes.h"
@@ -197,6 +198,20 @@ Form1::Form1(Form1Data &data) : data_(data) {
   buildControls();
   platform::RefuseOptionsWhileBlocked(this);
   connectHandlers();
+
+  // Every input of the sight is read by the reduction; SR Form and Parameters only lay the
+  // form out, and reduce again at once.
+  worksheet =
+      new platform::Result(this, QStringLiteral("resultWorksheet"), [this] { DropReduction(); });
+  worksheet->watchAll(this, {optHoSRForm, optHoParameters});
+  worksheet->handOn(cmdSave);
+  worksheet->handOn(cmdMerDiag,
+                    [] { return platform::FormRegistered(QString::fromLatin1(Form22::kName)); });
+  // A changed input also takes off the projection drawn from this reduction; a reduction run
+  // again on the same inputs (or laid out anew) leaves it.
+  connect(worksheet, &platform::Result::dropped, this, [this](QWidget *input) {
+    if (input) ReductionDropped(data_);
+  });
 }
 
 void Form1::buildControls() {
@@ -473,6 +488,12 @@ void Form1::Form_Load() {
   // The saved sights outlast the window: with two or more, the fix can be reached at once.
   cmdFix->setVisible(data_.IU() > 1);
   UpdateCommandButtons();
+  // The boxes are back at their design values: the last reduction no longer stands.
+  data_.Snapshot.reset();
+  if (data_.Reduced) {
+    data_.Reduced = false;
+    ReductionDropped(data_);
+  }
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event) {
@@ -495,6 +516,15 @@ void Form1::ShowDiagramLabels(bool on) {
 void Form1::UpdateCommandButtons() {
   cmdFix->setEnabled(platform::FormRegistered(QString::fromLatin1(Form4::kName)));
   if (!platform::FormRegistered(QString::fromLatin1(Form22::kName))) cmdMerDiag->setEnabled(false);
+}
+
+void Form1::DropReduction() {
+  surface_->ScaleDefault();
+  surface_->Cls();
+  ShowDiagramLabels(false);
+  cmdEqT->setVisible(false);
+  data_.Snapshot.reset();
+  data_.Reduced = false;
 }
 
 // ---- Lists and options ------------------------------------------------------------------------
@@ -656,6 +686,7 @@ void Form1::PrintBlock(const TextBlock &block, int nudgeTwips) {
 }
 
 void Form1::cmdReduce_Click() {
+  worksheet->begin();
   data_.SetFlagSRFLoCNASR(true);
   if (MeridianDiagramSource *methods = MethodsSource()) methods->SetFlagSRFLoCNASR(false);
   const SightInputs in = Inputs();
@@ -663,8 +694,12 @@ void Form1::cmdReduce_Click() {
 
   switch (r.Stop) {
     case ReduceStop::InvalidDate:
-    case ReduceStop::IEReadingZero: platform::MsgBox(Q(r.StopMessage)); return;
+    case ReduceStop::IEReadingZero:
+      ReductionDropped(data_);
+      platform::MsgBox(Q(r.StopMessage));
+      return;
     case ReduceStop::DsDistanceZero:
+      ReductionDropped(data_);
       txtDsDist->setFocus();
       platform::MsgBox(Q(r.StopMessage));
       return;
@@ -705,6 +740,7 @@ void Form1::cmdReduce_Click() {
     cmdEqT->setVisible(false);
     cmdSave->setVisible(false);
     cmdMerDiag->setVisible(false);
+    ReductionDropped(data_);
     platform::MsgBox(Q(r.StopMessage));
     surface_->Cls();
     return;
@@ -741,9 +777,10 @@ void Form1::cmdReduce_Click() {
     data_.Snapshot = r.Snapshot;
     cmdSave->setVisible(true);
     cmdMerDiag->setVisible(true);
-    cmdMerDiag->setEnabled(true);
   }
   UpdateCommandButtons();
+  data_.Reduced = true;
+  worksheet->shown();  // Save for Fix and Meridian Diagram enabled
 }
 
 // ---- A stored place -----------------------------------------------------------------------

@@ -26,6 +26,10 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace sight {
 
 // What the sight reduction window keeps for the whole run: its almanac records, the saved
@@ -38,8 +42,12 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
 
   // What Save for Fix stores: the snapshot of the latest finished reduction (none before the
-  // first, and none after latitude by Polaris).
+  // first, none after latitude by Polaris, and none once an input it read has changed).
   std::optional<SavedSight> Snapshot;
+
+  // The latest reduction stands on the window: printed, and none of its inputs changed since.
+  bool Reduced = false;
+  bool ReductionStands() const override { return Reduced; }
 
   // FixData1 to FixData12: the records of the listed sights as the fix window reads them,
   // FixDataRecords[k - 1] for FixDatak; filled by FixData().
@@ -54,7 +62,7 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
   MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }
   MeridianDiagramInput MeridianInput() const override { return MeridianDiagram(); }
   // The window's Meridian Diagram command; while the window is closed, the same drawing without
-  // opening it.
+  // opening it. A reduction that no longer stands is not drawn.
   void cmdMerDiag_Click() override;
 };
 
@@ -89,6 +97,11 @@ class Form1 : public platform::Form,
   void cmdPrint_Click();
   void cmdEqT_MouseDown();
   void cmdEqT_MouseUp();
+
+  // The printed reduction (form, box, time diagram): the first change of any input of the
+  // sight takes it off and disables Save for Fix and Meridian Diagram until Reduce Sight runs
+  // again. The form's layout options re-run the reduction instead.
+  platform::Result *worksheet = nullptr;
 
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
@@ -145,6 +158,9 @@ class Form1 : public platform::Form,
   int &BodyNumber() { return data_.State.Place.BodyNumber; }
   void ShowDiagramLabels(bool on);
   void UpdateCommandButtons();
+  // The reduction taken off the page: its output, the time diagram's labels and EqT, what Save
+  // for Fix would store, and the projection drawn from it.
+  void DropReduction();
   void PrintBlock(const TextBlock &block, int nudgeTwips = 0);
   QPointF EqTTextPlace(const QString &text) const;
 

@@ -293,9 +293,12 @@ void Form9::cmdCalculate_Click() {
   surface_->Cls();
   DisplayAverages();
 
+  // The stored analysis again beside the averages, but only while the lines ticked are the
+  // sights it was fitted to: residuals of another set of sights are not shown beside these.
   int ticked = 0;
   for (int i = 0; i < count.N; ++i) ticked += lines[static_cast<std::size_t>(i)].Ticked ? 1 : 0;
-  if (AnalysisShown && count.N - ticked < 2) DisplayAnalysis();
+  if (AnalysisShown && count.N - ticked < 2 && AnalysisFits(analysis_, lines, count.N))
+    DisplayAnalysis();
 }
 
 void Form9::cmdClear_Click() {
@@ -326,9 +329,7 @@ void Form9::PrintBlock(const utilities::PrintBlock &block) {
 }
 
 void Form9::DisplayAnalysis() {
-  std::array<bool, kAveragingLines> ticked{};
-  for (std::size_t k = 0; k < ticked.size(); ++k) ticked[k] = Check1[k]->isChecked();
-  for (const utilities::PrintBlock &block : AnalysisPrint(analysis_, ticked)) PrintBlock(block);
+  for (const utilities::PrintBlock &block : AnalysisPrint(analysis_)) PrintBlock(block);
 }
 
 void Form9::DisplayAverages() { PrintBlock(AveragesPrint(averages_)); }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "almanac/altitude_correction.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/fault.h"
 
 using namespace almanac;

@@ -1,4 +1,4 @@
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 
 #include <gtest/gtest.h>
 

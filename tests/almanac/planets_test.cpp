@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
 #include "almanac/fault.h"
 #include "almanac/planets.h"

@@ -187,3 +187,52 @@ TEST(Display211, EqualAltitudesAndTheTypedHo) {
   EXPECT_EQ(b.Lines[8], "Ho       30\u00B015'    Observed greater - Toward");
   EXPECT_EQ(At(b.Lines[9], 1, 22), "a            0 miles T");
 }
+
+TEST(HO211, AzimuthOfABodyBelowTheHorizon) {
+  // t above 90 with contrary names and K + L above 180: the body is seen across the pole and
+  // lies on the pole's side of the prime vertical.
+  const Inputs across =
+      Sight("237", "42", "1", "18", "S ", "0", "-59.9", "66", "9", "N ", "138", "47", "W ");
+  const Triangle exact = SolveTyped(across);
+  EXPECT_NEAR(exact.Zn, 277.6, 0.05);
+  for (HO211Version ver : {kC, kO}) {
+    const Ho211Values h = Reduce(across, ver);
+    EXPECT_GT(h.K + std::fabs(h.L), 180);
+    EXPECT_LT(h.Z, 90);
+    EXPECT_NEAR(h.ZN, exact.Zn, 0.1);
+    EXPECT_EQ(At(Sheet211(across, ver).Lines[9], 30, 7), "Zn 278\u00B0");
+  }
+
+  // A seeded spread down to 15 degrees below the horizon, the pole and the prime vertical among
+  // them, against the triangle solved directly.
+  SeededSights sights(211, 60);
+  int below = 0;
+  for (int i = 0; i < 20000 && below < 120; ++i) {
+    const Inputs in = sights.Next();
+    const Triangle e = SolveTyped(in);
+    if (e.Hc >= -0.05 || e.Hc < -15) continue;
+    ++below;
+    for (HO211Version ver : {kC, kO}) {
+      const Ho211Values h = Reduce(in, ver);
+      if (!h.Refusal.empty()) continue;
+      EXPECT_NEAR(h.HcEntry * 60, e.Hc * 60, 3) << SightText(in);
+      EXPECT_LT(AzimuthsApart(h.ZN, e.Zn), 0.5) << SightText(in) << " Zn " << h.ZN << " " << e.Zn;
+    }
+  }
+  EXPECT_EQ(below, 120);
+}
+
+TEST(HO211, AboveTheHorizonTheSideIsThatOfKAndL) {
+  SeededSights sights(2111, 60);
+  int above = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Inputs in = sights.Next();
+    for (HO211Version ver : {kC, kO}) {
+      const Ho211Values h = Reduce(in, ver);
+      if (!h.Refusal.empty() || h.KL > 90) continue;
+      ++above;
+      ExpectSideOfKAndL(!ContraryNames(in), h.K, std::fabs(h.L), h.Z, SightText(in));
+    }
+  }
+  EXPECT_GT(above, 300);
+}

@@ -351,11 +351,13 @@ TEST_F(MethodsWindow, Pub229AndTheDSDBox) {
   EXPECT_TRUE(LineStarting("             a ").contains("4.2 miles T"));
   Tick(*w, "chkDSD");
   EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
-  // Above 85 degrees the tables end: the box does not run the disabled command.
+  // Above 85 degrees the tables end: the changed Ho takes the worksheet off, and the box does
+  // not run the disabled command.
   Enter("txtHoDeg", "86");
   ASSERT_FALSE(Enabled("cmd229"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
   Tick(*w, "chkDSD");
-  EXPECT_TRUE(LineStarting("Ho ").contains("59\u00B052.0'"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
   Enter("txtHoDeg", "59");
   // A correction of 0.3' or more is always added: the box is disabled.
   Type("2", "0", "38", "30", "N ", "80", "0", "40", "0", "N ", "0", "0", "W ");
@@ -384,10 +386,12 @@ TEST_F(MethodsWindow, SettingsClickedWhileABoxHoldsTheFocusStayAsWorked) {
   EXPECT_TRUE(find<QRadioButton>(*w, "optRound")->isChecked());
 
   click(*w, "cmd229");
+  ASSERT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
   ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());  // the GHA the worksheet read is gone
   Tick(*w, "chkDSD");
   EXPECT_FALSE(find<QCheckBox>(*w, "chkDSD")->isChecked());
-  EXPECT_TRUE(LineStarting("Hc ").contains("59\u00B047.7'"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_TRUE(messages().size() == 1 && lastMessage() == "Out of Range");
 }
 

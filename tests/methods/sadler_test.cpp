@@ -216,3 +216,47 @@ TEST(Sadler, QuadrantOfZ) {
   EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - c.H1Parts.Value(), 1e-12);
   EXPECT_GT(c.Z, 90);
 }
+
+TEST(Sadler, AzimuthOfABodyBelowTheHorizon) {
+  // Seeded sights between the horizon and Ho's lowest box value (-59.9'), each with the K of its
+  // own H.O. 211 reduction and Ho the exact altitude, against the azimuth of the triangle solved
+  // directly (Hc by the two arcs is close only near the forbidden zone, the azimuth everywhere);
+  // the spread reaches the contrary names with K + L above 180, where the body is seen across
+  // the pole.
+  SeededSights sights(202, 30);
+  int below = 0, acrossThePole = 0;
+  for (int i = 0; i < 200000 && below < 120; ++i) {
+    const Inputs typed = sights.Next();
+    const Triangle e = SolveTyped(typed);
+    if (e.Hc >= 0 || e.Hc <= -59.9 / 60) continue;
+    const Inputs in = WithHo(typed, e.Hc);
+    ++below;
+    for (HO211Version ver : {kC, kO}) {
+      const SadlerRun r = Technique(in, ver);
+      if (!r.s.Refusal.empty()) continue;
+      if (ContraryNames(in) && r.h.K + std::fabs(r.s.L) > 180) ++acrossThePole;
+      EXPECT_LT(AzimuthsApart(r.s.ZN, e.Zn), 0.5)
+          << SightText(in) << " Zn " << r.s.ZN << " " << e.Zn;
+    }
+  }
+  EXPECT_EQ(below, 120);
+  EXPECT_GT(acrossThePole, 0);
+}
+
+TEST(Sadler, AboveTheHorizonTheSideIsThatOfKAndL) {
+  SeededSights sights(2021, 30);
+  int above = 0;
+  for (int i = 0; i < 400; ++i) {
+    const Inputs typed = sights.Next();
+    const Triangle e = SolveTyped(typed);
+    if (e.Hc < 0) continue;
+    const Inputs in = WithHo(typed, e.Hc);
+    for (HO211Version ver : {kC, kO}) {
+      const SadlerRun r = Technique(in, ver);
+      if (!r.s.Refusal.empty() || r.s.Hc < 0) continue;
+      ++above;
+      ExpectSideOfKAndL(!ContraryNames(in), r.h.K, std::fabs(r.s.L), r.s.Z, SightText(in));
+    }
+  }
+  EXPECT_GT(above, 300);
+}

@@ -148,3 +148,63 @@ TEST(DisplaySTable, LHA350InBothVersions) {
                "Doffset   -4655(Away)        Zn 133\u00B0 <- <- <-  Zo N  133\u00B0 E ");
   EXPECT_EQ(At(f.Lines[9], 85, 11), "S7   13.396");
 }
+
+TEST(STable, AzimuthOfABodyBelowTheHorizon) {
+  // t above 90 with K + L above 180 (contrary names) or K - L above 90 (the same names): the
+  // body lies on the pole's side of the prime vertical. A declination of 0 takes either name.
+  struct Case {
+    Inputs in;
+    double zn;  // exact, to 0.1
+  } cases[] = {
+      {Sight("237", "42", "1", "18", "S ", "0", "-59.9", "66", "9", "N ", "138", "47", "W "),
+       277.6},
+      {Sight("204", "15", "0", "0", "N ", "0", "-59.9", "60", "11", "S ", "57", "4", "E "), 97.6},
+      {Sight("204", "15", "0", "0", "S ", "0", "-59.9", "60", "11", "S ", "57", "4", "E "), 97.6},
+  };
+  for (const Case &c : cases) {
+    const Triangle exact = SolveTyped(c.in);
+    EXPECT_NEAR(exact.Zn, c.zn, 0.06) << SightText(c.in);
+    for (STableVersion ver : {kP, kF}) {
+      const STableRun r = Reduce(c.in, ver);
+      EXPECT_LT(r.s.Z, 90) << SightText(c.in);
+      EXPECT_EQ(r.s.ZN, std::floor(c.zn + 0.5)) << SightText(c.in);
+      EXPECT_EQ(At(r.sheet.Lines[9], 33, 4), numtext::Format(r.s.ZN, "000") + numtext::kDegree)
+          << SightText(c.in);
+    }
+  }
+
+  // A seeded spread down to 15 degrees below the horizon, the pole, the prime vertical and
+  // declinations of 0 among them, against the triangle solved directly (Hc within a few minutes:
+  // R at the whole minute near t = 90 moves it most).
+  SeededSights sights(206, 60);
+  int below = 0;
+  for (int i = 0; i < 20000 && below < 120; ++i) {
+    Inputs in = sights.Next();
+    if (below % 10 == 0) in.DecDeg = in.DecMin = "0";
+    const Triangle e = SolveTyped(in);
+    if (e.Hc >= -0.05 || e.Hc < -15) continue;
+    ++below;
+    for (STableVersion ver : {kP, kF}) {
+      const STableValues s = Reduce(in, ver).s;
+      EXPECT_NEAR(s.HcDeg * 60 + s.HcMin, e.Hc * 60, 6) << SightText(in);
+      EXPECT_LT(AzimuthsApart(s.ZN, e.Zn), 1) << SightText(in) << " Zn " << s.ZN << " " << e.Zn;
+    }
+  }
+  EXPECT_EQ(below, 120);
+}
+
+TEST(STable, AboveTheHorizonTheSideIsThatOfKAndL) {
+  SeededSights sights(2061, 60);
+  int above = 0;
+  for (int i = 0; i < 400; ++i) {
+    Inputs in = sights.Next();
+    if (i % 10 == 0) in.DecDeg = in.DecMin = "0";
+    for (STableVersion ver : {kP, kF}) {
+      const STableValues s = Reduce(in, ver).s;
+      if (s.KL > 90) continue;
+      ++above;
+      ExpectSideOfKAndL(!ContraryNames(in), s.K, std::fabs(s.L), s.Z, SightText(in));
+    }
+  }
+  EXPECT_GT(above, 300);
+}

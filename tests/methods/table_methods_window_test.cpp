@@ -105,12 +105,19 @@ TEST_F(TableMethods, RefusalsLeaveNothingShown) {
   EXPECT_FALSE(find<QWidget>(*w, "cmdMerDiag")->isEnabled());
   EXPECT_TRUE(w->data().Abort211);
 
-  // Sadler's technique with the meridian angle moved to 90 degrees after the zone worksheet:
-  // its message, then one H.O. 211 reduction.
+  // The meridian angle moved to 90 degrees after the zone worksheet: the technique is not
+  // offered on the K of a sight the page no longer shows.
   TypeZoneSight();
   click(*w, "cmd211");
   ASSERT_TRUE(Visible("chkSadler"));
   ASSERT_TRUE(typeInto(*w, "txtGHAMin", "59.5"));
+  EXPECT_FALSE(find<QWidget>(*w, "chkSadler")->isEnabled());
+  click(*w, "chkSadler");
+  EXPECT_FALSE(Ticked("chkSadler"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  // Sadler's technique on that sight: its message, then one H.O. 211 reduction.
+  click(*w, "cmd211");
+  ASSERT_TRUE(Visible("chkSadler"));
   clearMessages();
   click(*w, "chkSadler");
   ASSERT_EQ(messages().size(), 1);

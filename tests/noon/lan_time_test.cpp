@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
+#include "almanac/angles.h"
+#include "almanac/earth_orientation.h"
+#include "almanac/hour_angles.h"
+#include "almanac/sun.h"
+#include "almanac/time_scales.h"
 #include "noon/core/lan_time.h"
 #include "noon/core/noon_sight.h"
 
@@ -252,4 +259,178 @@ TEST(LANTime, FarManualZoneStaysWithinTheDay) {
     EXPECT_LT(s.LAN.ZTOfLAN, 24) << zdh;
     EXPECT_EQ(LANTimeText(s).size(), 6u);
   }
+}
+
+// ---- Across the date line -----------------------------------------------------------------------
+
+namespace {
+
+// The Sun's apparent GHA, degrees, `ut` whole seconds from 0 h UT of `date` (a day before or
+// after allowed), from the almanac's Sun and sidereal time.
+double SunGHA(const almanac::DateInput &date, int32_t ut) {
+  almanac::AlmanacInstant t;
+  almanac::EarthAngles e;
+  almanac::ApparentPlace p;
+  t.ZD = 0;
+  t.ZTSec = ut;
+  almanac::GreenwichNoon(t, date);
+  almanac::Delta_T(t);
+  almanac::JulianNoon(t);
+  almanac::Nutation(t, e);
+  almanac::Obliquity(t, e);
+  almanac::SunNoon(t, e, p, true);
+  almanac::AriesNoon(t, e);
+  return almanac::Reduce360Floor(e.GHAAries - p.RA);
+}
+
+// The Sun's upper transit of the west longitude `loW` (degrees, 0..360) nearest to `guess`:
+// seconds from 0 h UT of `date`, to a fraction of a second. Stepped by the GHA still to go at
+// 15 degrees an hour, then interpolated between the two whole seconds about it.
+double UpperTransit(const almanac::DateInput &date, double loW, double guess) {
+  auto toGo = [&](int32_t ut) {  // degrees, -180..180
+    double d = loW - SunGHA(date, ut);
+    d -= 360 * std::floor((d + 180) / 360);
+    return d;
+  };
+  auto ut = static_cast<int32_t>(std::lround(guess));
+  for (int i = 0; i < 20; ++i) {
+    const auto step = static_cast<int32_t>(std::floor(toGo(ut) * 240));
+    if (step == 0) break;
+    ut += step;
+  }
+  const double a = toGo(ut), b = toGo(ut + 1);
+  return ut + a / (a - b);
+}
+
+int DaysInYear(int y) { return almanac::IsLeapYear(y) ? 366 : 365; }
+
+struct FarZone {
+  int day, month, year;
+  double lo;  // degrees, east negative
+  std::string zdh, zdm;
+  bool dst;
+  ZDMode mode;
+};
+
+std::string Name(const FarZone &c) {
+  char b[96];
+  std::snprintf(b, sizeof b, "%d/%d/%d Lo %.1f ZD %s-%s%s", c.day, c.month, c.year, c.lo,
+                c.zdh.c_str(), c.zdm.c_str(), c.dst ? " DST" : "");
+  return b;
+}
+
+NoonInputs InputsOf(const FarZone &c) {
+  const double a = std::fabs(c.lo);
+  const int deg = static_cast<int>(a);
+  char minutes[16];
+  std::snprintf(minutes, sizeof minutes, "%.1f", (a - deg) * 60);
+  NoonInputs in =
+      Place(c.day < 10 ? (std::to_string(c.day) + " ").c_str() : std::to_string(c.day).c_str(),
+            c.month, std::to_string(c.year).c_str(), std::to_string(deg).c_str(), minutes,
+            c.lo < 0 ? "E " : "W ", c.zdh.c_str());
+  in.ZD = c.mode;
+  in.ZDmText = c.zdm;
+  in.DST = c.dst;
+  return in;
+}
+
+}  // namespace
+
+// Near the date line with a zone kept twelve hours or more from the longitude's own: the time of
+// LAN is the upper transit whose zone time, in the zone kept, falls on the date typed (the
+// transit worked here by the Sun's GHA), and that time typed as the observed time gives back the
+// DR longitude. The two cases the student meets most: 170° W keeping -13 and 170° E keeping +12;
+// then a seeded spread of dates, year ends and leap days included, longitudes to 180°, manual
+// zones with minutes and daylight saving, and UT kept beside 180°.
+TEST(LANTime, AcrossTheDateLineTheTransitOfTheDateTyped) {
+  std::vector<FarZone> cases = {
+      {21, 3, 2024, 170, "-13", "00", false, ZDMode::Manual},
+      {21, 3, 2024, -170, "+12", "00", false, ZDMode::Manual},
+      {1, 1, 2025, 180, "-12", "00", false, ZDMode::Manual},
+      {31, 12, 2023, -175.5, "+12", "45", false, ZDMode::Manual},
+      {29, 2, 2024, 179.9, "-14", "00", false, ZDMode::Manual},
+      {1, 3, 2024, -179.9, "0", "00", false, ZDMode::UT},
+      {12, 2, 2030, 179.9, "0", "00", false, ZDMode::UT},
+      {3, 11, 2031, 172.5, "-13", "30", true, ZDMode::Manual},
+  };
+  std::mt19937 rng(20240321);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int i = 0; i < 40; ++i) {
+    FarZone c;
+    c.year = pick(1990, 2060);
+    c.month = pick(1, 12);
+    c.day = pick(1, 28);
+    const bool west = pick(0, 1) == 1;
+    c.lo = (pick(1600, 1800) / 10.0) * (west ? 1 : -1);
+    c.mode = pick(0, 4) == 0 ? ZDMode::UT : ZDMode::Manual;
+    c.zdm = "00";
+    if (c.mode == ZDMode::UT) {
+      c.zdh = "0";
+      c.dst = false;
+    } else {
+      c.zdh = west ? (pick(0, 1) ? "-13" : "-12") : (pick(0, 1) ? "+12" : "+11");
+      c.zdm = std::array<const char *, 3>{"00", "30", "45"}[static_cast<size_t>(pick(0, 2))];
+      c.dst = pick(0, 3) == 0;
+    }
+    cases.push_back(c);
+  }
+
+  for (const FarZone &c : cases) {
+    SCOPED_TRACE(Name(c));
+    NoonInputs in = InputsOf(c);
+    NoonState s;
+    LANTimeCalc(in, s);
+    const auto lines = DisplayLANTime(in, s).Lines;
+    const double kept = s.ZDInUse;
+
+    // The transit nearest the noon of the kept zone on the date typed.
+    const almanac::DateInput date = DateOf(in);
+    const double loW = c.lo < 0 ? 360 + c.lo : c.lo;
+    const double transit = UpperTransit(date, loW, 43200 + kept * 3600);
+    const double zt = transit - kept * 3600;
+    ASSERT_GE(zt, 0);
+    ASSERT_LT(zt, 86400);
+
+    // The worksheet's UT of LAN on its Greenwich date, counted from 0 h UT of the date typed.
+    int days = s.Inst.GDayOfYear - s.Inst.LDayOfYear;
+    if (s.Inst.GYear > s.Inst.LYear) days += DaysInYear(s.Inst.LYear);
+    if (s.Inst.GYear < s.Inst.LYear) days -= DaysInYear(s.Inst.GYear);
+    const double ut =
+        days * 86400.0 + s.LAN.LANBaseUTHour * 3600 + s.LAN.IncrMin * 60 + s.LAN.IncrSec;
+    EXPECT_NEAR(ut, transit, 2.0);
+    EXPECT_NEAR(s.LAN.LANZTh * 3600 + s.LAN.LANZTm * 60 + s.LAN.LANZTs, zt, 2.0) << lines[7];
+
+    // Typed as the observed time it is taken and gives back the DR longitude.
+    in.TimeText = LANTimeText(s);
+    NoonState probe;
+    EXPECT_TRUE(ObservedTimeCheck(in, probe).InWindow) << in.TimeText;
+    ZoneInUse(s, in);
+    LongitudeFromObservedLAN(in, s);
+    const double found = (s.Noon.ObservedLoName == "E" ? -1 : 1) * s.Noon.ObservedLo;
+    double miss = std::fabs(found - c.lo);
+    if (miss > 180) miss = 360 - miss;
+    EXPECT_LT(miss, 0.25 / 60) << in.TimeText << " " << s.Noon.ObservedLoDeg << " "
+                               << s.Noon.ObservedLoMin << s.Noon.ObservedLoName;
+  }
+
+  // The figures of the two cases as the worksheet prints them.
+  NoonState s;
+  NoonInputs in = InputsOf(cases[0]);
+  LANTimeCalc(in, s);
+  auto lines = DisplayLANTime(in, s).Lines;
+  EXPECT_EQ(lines[5], "     UT of LAN   23-27-10");
+  EXPECT_EQ(lines[7], "     ZT of LAN   12-27-10");
+  EXPECT_EQ(s.Inst.GDay, 20);  // 20 March at Greenwich
+  in.TimeText = LANTimeText(s);
+  ZoneInUse(s, in);
+  LongitudeFromObservedLAN(in, s);
+  EXPECT_EQ(DisplayObservedLANLongitude(s).Lines.back(),
+            std::string(37, ' ') + "Lo by obs. ZT of LAN 170\u00B000.0'W");
+
+  in = InputsOf(cases[1]);
+  LANTimeCalc(in, s);
+  lines = DisplayLANTime(in, s).Lines;
+  EXPECT_EQ(lines[5], "     UT of LAN   00-46-51");
+  EXPECT_EQ(lines[7], "     ZT of LAN   12-46-51");
+  EXPECT_EQ(s.Inst.GDay, 22);  // 22 March at Greenwich
 }

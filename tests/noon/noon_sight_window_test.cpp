@@ -239,9 +239,13 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   EXPECT_FALSE(Visible("lblN"));
   EXPECT_TRUE(Visible("Line6"));
 
-  // Changing the altitude leaves the results; changing the date clears them.
+  // Changing the altitude takes the noon sight off and leaves the time of LAN, which does not
+  // read it; changing the date clears both.
   ASSERT_TRUE(typeInto(*w, "txtHsMin", "31.0"));
-  EXPECT_FALSE(surfaceLines(*w).isEmpty());
+  EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").isEmpty());
+  EXPECT_TRUE(LineWith("Lo by obs. ZT of LAN").isEmpty());
+  EXPECT_FALSE(Visible("Line6"));
+  EXPECT_EQ(surfaceLines(*w), lines);
   choose(*w, "cboDay", "16");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdNoonSight"));

@@ -26,6 +26,7 @@ struct MethodsData : platform::FormData, sight::MeridianDiagramSource {
   int merDiagRuns = 0;
 
   sight::MeridianDiagramInput MeridianInput() const override { return input; }
+  bool ReductionStands() const override { return true; }
   void cmdMerDiag_Click() override {
     ++merDiagRuns;
     sight::ShowMeridianDiagram(*this);

@@ -26,14 +26,17 @@ sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
 class MeridianProjectionWindow : public fixture::WindowTest {
  protected:
   // The latest reduction in the sight reduction window or in the methods window, as their
-  // reduction commands leave the values and the flags.
+  // reduction commands leave the values and the flags (in the open window: a window opened anew
+  // shows no reduction).
   void reduceInForm1(const sight::MeridianDiagramInput &in) {
+    platform::Open<sight::Form1>();
     sight::Form1Data &d = form1();
     d.Lat = in.Lat;
     d.Hc = in.Hc;
     d.ZN = in.ZN;
     d.LHA = in.LHA;
     d.TotDE = in.TotDE;
+    d.Reduced = true;
     d.SetFlagSRFLoCNASR(true);
     form8().SetFlagSRFLoCNASR(false);
   }

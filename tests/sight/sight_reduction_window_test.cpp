@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "almanac/altitude_correction.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/increments.h"
 #include "almanac/time_scales.h"
 #include "numtext/numtext.h"
@@ -395,7 +395,9 @@ TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {
   EXPECT_EQ(surfaceOf(*w).texts().size(), texts);
 }
 
-TEST_F(SightWindow, RefusalsShowTheirMessageAndLeaveThePreviousOutput) {
+// The change that leads to a refusal has already taken the earlier reduction off: the refusal
+// shows its message over an empty page, and nothing of the earlier sight is saved.
+TEST_F(SightWindow, RefusalsShowTheirMessageAndNoEarlierOutput) {
   struct Case {
     const char *name;
     std::function<void(Form1 &)> set;
@@ -421,15 +423,17 @@ TEST_F(SightWindow, RefusalsShowTheirMessageAndLeaveThePreviousOutput) {
     SetUp();
     TypeSunSight();
     click(*w, "cmdReduce");
-    const QStringList printed = surfaceLines(*w);
-    ASSERT_FALSE(printed.isEmpty());
-    w->cmdSave->click();  // the reduction is saved...
+    ASSERT_FALSE(surfaceLines(*w).isEmpty());
     c.set(*w);
+    EXPECT_TRUE(surfaceLines(*w).isEmpty());  // the change took the reduction off...
+    EXPECT_FALSE(w->cmdSave->isEnabled());
     clearMessages();
     click(*w, "cmdReduce");
     EXPECT_EQ(messages(), QStringList{c.message});
-    EXPECT_EQ(surfaceLines(*w), printed);  // ...and stays on the window
-    EXPECT_FALSE(w->cmdSave->isVisible());
+    EXPECT_TRUE(surfaceLines(*w).isEmpty());  // ...and the refusal prints nothing
+    EXPECT_FALSE(w->cmdSave->isEnabled());
+    click(*w, "cmdSave");
+    EXPECT_EQ(w->data().IU(), 0);
     if (c.focus) {
       EXPECT_EQ(focused(), w->findChild<QWidget *>(c.focus));
     }
@@ -606,8 +610,6 @@ TEST_F(SightWindow, PolarisBeyondTheTablesClearsTheOutput) {
 TEST_F(SightWindow, SaveForFixKeepsTheReductionAsItWasAndRefusesAFiftyFirst) {
   TypeSunSight();
   click(*w, "cmdReduce");
-  // The DR boxes changed after Reduce: the saved sight is the one reduced.
-  ASSERT_TRUE(typeInto(*w, "txtLDeg", "42"));
   click(*w, "cmdSave");
   Form1::Data &d = w->data();
   ASSERT_EQ(d.IU(), 1);
@@ -617,6 +619,13 @@ TEST_F(SightWindow, SaveForFixKeepsTheReductionAsItWasAndRefusesAFiftyFirst) {
   EXPECT_EQ(d.Store.Sight(1).Zn, d.ZN);
   EXPECT_FALSE(w->cmdSave->isVisible());  // one reduction is saved once
   EXPECT_FALSE(w->cmdFix->isVisible());
+
+  // The DR boxes changed after Reduce: no sight the page no longer shows can be saved.
+  click(*w, "cmdReduce");
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "42"));
+  EXPECT_FALSE(w->cmdSave->isEnabled());
+  click(*w, "cmdSave");
+  EXPECT_EQ(d.IU(), 1);
 
   click(*w, "cmdReduce");
   click(*w, "cmdSave");
@@ -721,14 +730,15 @@ TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) 
 TEST_F(SightWindow, OptionsRefuseWhileABoxIsOutOfRange) {
   TypeSunSight();
   click(*w, "cmdReduce");
-  const QStringList printed = surfaceLines(*w);
+  ASSERT_FALSE(surfaceLines(*w).isEmpty());
   ASSERT_TRUE(typeInto(*w, "txtHsDeg", "146"));
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());  // the altitude the form showed is gone
   for (const char *o : {"optHoParameters", "optHsDMS", "optZDUT", "optUpper"}) {
     click(*w, o);
     EXPECT_FALSE(find<QRadioButton>(*w, o)->isChecked()) << o;
   }
   EXPECT_TRUE(w->optHoSRForm->isChecked());
-  EXPECT_EQ(surfaceLines(*w), printed);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());  // nothing reduced on the refused choices
   EXPECT_EQ(focused(), w->txtHsDeg);
   // Put right, the option takes the click.
   ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));

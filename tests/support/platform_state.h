@@ -1,8 +1,9 @@
 // One test's share of the platform's global state, reset when it starts and put back when it
 // ends: the window registry (every window released, the ending flag cleared; registrations
 // kept), the program's end, the message boxes (recorded and answered, the record empty), the
-// clock (the machine's), the printers (the system's), the beep count and, when asked for, a
-// working directory of its own.
+// clock (the machine's), the printers (the system's), the beep count and a fresh working
+// directory of its own (unless asked to keep the run's), so that no file a test writes
+// (Favorite_Places.txt, Deviation_Table.txt, a printed PDF) is read by a later test.
 //
 //   class MyWindow : public ::testing::Test {
 //     wtest::PlatformState state_;          // first member: reset before anything is built
@@ -32,7 +33,7 @@ enum class WorkDir { Unchanged, Temporary };
 
 class PlatformState {
  public:
-  explicit PlatformState(WorkDir dir = WorkDir::Unchanged) {
+  explicit PlatformState(WorkDir dir = WorkDir::Temporary) {
     if (dir == WorkDir::Temporary) {
       dir_ = std::make_unique<QTemporaryDir>();
       EXPECT_TRUE(dir_->isValid()) << "no temporary working directory";

@@ -14,7 +14,7 @@ namespace wtest {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  explicit ProgramTest(WorkDir dir = WorkDir::Unchanged) : state_(dir) { shell::InstallWindows(); }
+  explicit ProgramTest(WorkDir dir = WorkDir::Temporary) : state_(dir) { shell::InstallWindows(); }
 
   // True once the program has been ended; how many times it was.
   bool ended() const { return state_.ends() > 0; }

@@ -1,8 +1,11 @@
 // main() of the window tests: one QApplication for the run, on the offscreen platform
 // unless the environment names another one. The tests of the program's windows get its window
-// table installed once before any test runs, as the program does at start-up.
+// table installed once before any test runs, as the program does at start-up. The run works in a
+// fresh temporary folder, so that nothing it writes is left where a later run would read it.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "platform/colours.h"
@@ -15,6 +18,8 @@ int main(int argc, char **argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
+  QTemporaryDir workDir;
+  if (!workDir.isValid() || !QDir::setCurrent(workDir.path())) return 2;
   platform::UseReadableDisabledCaptions();  // as the program does at start-up
 #ifdef ZEN_PROGRAM_WINDOWS
   shell::InstallWindows();

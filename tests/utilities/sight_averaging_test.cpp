@@ -71,7 +71,7 @@ TEST(SightAveraging, TwoSightsAMinuteApart) {
   ASSERT_TRUE(a->Difference[0]);
   EXPECT_EQ(a->Difference[0]->Seconds, 60);
   EXPECT_FALSE(a->Difference[1]);
-  const std::vector<PrintBlock> p = AnalysisPrint(*a, a->Ticked);
+  const std::vector<PrintBlock> p = AnalysisPrint(*a);
   ASSERT_EQ(p.size(), 2u);
   EXPECT_EQ(p[0].TopTwips, 1150);
   EXPECT_EQ(Steps(p[0]), (std::vector<std::string>{"65:0.0", "65:0.0"}));
@@ -84,10 +84,10 @@ TEST(SightAveraging, ResidualsRoundToATenthWithTheirSign) {
   a.N = 4;
   a.Ticked = {true, true, true, true};
   a.Residual = {0.04f, -0.06f, 0.05f, -1.24f};
-  EXPECT_EQ(Steps(AnalysisPrint(a, a.Ticked)[0]),
+  EXPECT_EQ(Steps(AnalysisPrint(a)[0]),
             (std::vector<std::string>{"65:0.0", "65:-0.1", "65:+0.1", "65:-1.2"}));
   EXPECT_FLOAT_EQ(a.Residual[1], -0.1f);  // the rounded value is kept
-  const std::vector<PrintBlock> printed = AnalysisPrint(a, a.Ticked);
+  const std::vector<PrintBlock> printed = AnalysisPrint(a);
   for (const PrintStep &s : printed[0].Steps) EXPECT_EQ(s.DownTwips, 160);
 }
 
@@ -106,7 +106,7 @@ TEST(SightAveraging, AnUntickedSightIsLeftOutOfTheFit) {
   ASSERT_TRUE(a->Difference[1]);
   EXPECT_EQ(a->Difference[1]->Seconds, 120);  // line 1 against line 3
   EXPECT_FALSE(a->Difference[2]);
-  const std::vector<PrintBlock> p = AnalysisPrint(*a, a->Ticked);
+  const std::vector<PrintBlock> p = AnalysisPrint(*a);
   EXPECT_EQ(Steps(p[0]), (std::vector<std::string>{"65:0.0", "65:0.0", "", "65:0.0", "65:0.0"}));
   EXPECT_EQ(p[0].Steps[2].DownTwips, 360);
   EXPECT_EQ(Steps(p[1]),
@@ -118,36 +118,48 @@ TEST(SightAveraging, AnUntickedSightIsLeftOutOfTheFit) {
   lines[0].Ticked = false;
   a = AnalyzeRun(lines, 5);
   ASSERT_TRUE(a);
-  EXPECT_EQ(AnalysisPrint(*a, a->Ticked)[1].TopTwips, 1400);
+  EXPECT_EQ(AnalysisPrint(*a)[1].TopTwips, 1400);
 }
 
-TEST(SightAveraging, ReprintedOnTheTicksOfNowWithoutStaleFigures) {
-  SightLines lines = Typed({{"120000", "30", "0.0"},
-                            {"120100", "30", "1.0"},
-                            {"120200", "30", "2.0"},
-                            {"120300", "30", "3.0"},
-                            {"120400", "30", "4.0"}});
-  std::optional<SightAnalysis> a = AnalyzeRun(lines, 5);
+// An analysis belongs to the sights it was fitted to: the same lines ticked, with the same times
+// and altitudes. Lines without data count as unticked, so a line typed afterwards and left
+// unticked changes nothing.
+TEST(SightAveraging, AnAnalysisFitsOnlyItsOwnSights) {
+  const SightLines typed = Typed({{"120000", "45", "10.0"},
+                                  {"120100", "45", "11.0"},
+                                  {"120200", "45", "30.0"},
+                                  {"120300", "45", "31.0"}});
+  SightLines analysed = typed;
+  analysed[3].Ticked = false;
+  const std::optional<SightAnalysis> a = AnalyzeRun(analysed, 4);
   ASSERT_TRUE(a);
-  // Line 2 unticked since: its row and the difference that led to it stay empty.
-  std::array<bool, kAveragingLines> now = a->Ticked;
-  now[2] = false;
-  std::vector<PrintBlock> p = AnalysisPrint(*a, now);
-  EXPECT_EQ(Steps(p[0]), (std::vector<std::string>{"65:0.0", "65:0.0", "", "65:0.0", "65:0.0"}));
-  EXPECT_EQ(Steps(p[1]), (std::vector<std::string>{"81:60 94:+1.0 108:+0.02", "", "",
-                                                   "81:60 94:+1.0 108:+0.02"}));
-  EXPECT_EQ(p[1].Steps[1].DownTwips, 360);
+  EXPECT_TRUE(AnalysisFits(*a, analysed, 4));
 
-  // Analysed without line 2, ticked since: nothing for it is printed.
-  lines[2].Ticked = false;
-  a = AnalyzeRun(lines, 5);
-  ASSERT_TRUE(a);
-  now = a->Ticked;
-  now[2] = true;
-  p = AnalysisPrint(*a, now);
-  EXPECT_EQ(Steps(p[0])[2], "");
-  EXPECT_EQ(Steps(p[1]), (std::vector<std::string>{"81:60 94:+1.0 108:+0.02", "", "",
-                                                   "81:60 94:+1.0 108:+0.02"}));
+  struct Change {
+    const char *what;
+    void (*apply)(SightLines &);
+    bool fits;
+  };
+  const Change changes[] = {
+      {"a fitted line unticked", [](SightLines &l) { l[2].Ticked = false; }, false},
+      {"the unticked line ticked", [](SightLines &l) { l[3].Ticked = true; }, false},
+      {"an altitude edited", [](SightLines &l) { l[1].HsMin = "12.0"; }, false},
+      {"a time edited", [](SightLines &l) { l[0].Time = "115900"; }, false},
+      {"the same altitude typed otherwise", [](SightLines &l) { l[1].HsMin = "11"; }, true},
+      {"the unticked line edited", [](SightLines &l) { l[3].HsMin = "40.0"; }, true},
+      {"a line typed below, unticked",
+       [](SightLines &l) {
+         l[4] = {"120400", "45", "32.0", "", false};
+       },
+       true},
+  };
+  for (const Change &c : changes) {
+    SightLines now = analysed;
+    c.apply(now);
+    const RunCount count = CheckRun(now);
+    ASSERT_EQ(count.Check, RunCheck::Ok) << c.what;
+    EXPECT_EQ(AnalysisFits(*a, now, count.N), c.fits) << c.what;
+  }
 }
 
 TEST(SightAveraging, FallingAltitudesAndEqualTimes) {
@@ -158,8 +170,8 @@ TEST(SightAveraging, FallingAltitudesAndEqualTimes) {
   ASSERT_TRUE(a->Difference[0]);
   EXPECT_EQ(a->Difference[0]->Seconds, 0);
   EXPECT_FALSE(a->Difference[0]->Rate);  // no rate over no time
-  EXPECT_EQ(Steps(AnalysisPrint(*a, a->Ticked)[1])[0], "81:0 94:-1.0");
-  EXPECT_EQ(Steps(AnalysisPrint(*a, a->Ticked)[1])[1], "81:60 94:-1.0 108:-0.02");
+  EXPECT_EQ(Steps(AnalysisPrint(*a)[1])[0], "81:0 94:-1.0");
+  EXPECT_EQ(Steps(AnalysisPrint(*a)[1])[1], "81:60 94:-1.0 108:-0.02");
 
   lines[2].Ticked = false;  // the two left share one time: no line can be fitted
   EXPECT_THROW(AnalyzeRun(lines, 3), AveragingFault);
@@ -247,14 +259,18 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
   EXPECT_TRUE(w->AnalysisShown);
   EXPECT_FALSE(w->TickAllOnAnalyze);
 
-  // One unticked sight: the averages and the stored analysis again.
+  // The ticks as analysed: the averages and the stored analysis again.
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u + 3 + 2 * 3);
+  EXPECT_TRUE(surfaceLines(*w).last().contains("12-01-00"));
+
+  // One sight unticked since: the averages of the two, and no analysis of the three beside them.
   Tick(2)->setChecked(false);
   click(*w, "cmdCalculate");
   QStringList lines = surfaceLines(*w);
   EXPECT_TRUE(lines.last().contains("12-00-30")) << lines.join("|").toStdString();
   EXPECT_TRUE(lines.last().contains("45\u00B010.5'"));
-  // The averages, the residuals of lines 0 and 1 and their difference.
-  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u + 2 + 3);
+  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u);
 
   // Two unticked: the averages alone.
   TypeLine(3, "120300", "45", "13.0");
@@ -268,6 +284,48 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(surfaceOf(*w).texts().size(), 5u);
   EXPECT_TRUE(surfaceLines(*w).last().contains("12-02-30"));
+}
+
+// A sight unticked after Analyze: Calculate Averages prints the averages of the sights ticked
+// and leaves out the fit of the three, whose residuals include the sight left out. Analyze again
+// fits the two, and that analysis is printed with their averages.
+TEST_F(AveragingWindow, AnUntickedSightTakesItsAnalysisAway) {
+  TypeLine(0, "120000", "45", "10.0");
+  TypeLine(1, "120100", "45", "11.0");
+  TypeLine(2, "120200", "45", "30.0");
+  click(*w, "cmdAnalyze");
+  auto printed = [this] {
+    QStringList out;
+    for (const auto &t : surfaceOf(*w).texts()) out << t.text;
+    return out;
+  };
+  EXPECT_EQ(printed().mid(0, 3), (QStringList{"+3.0", "-6.0", "+3.0"}));
+
+  Tick(2)->setChecked(false);
+  click(*w, "cmdCalculate");
+  QStringList texts = printed();
+  EXPECT_EQ(texts.size(), 5) << texts.join("|").toStdString();
+  EXPECT_TRUE(texts.contains("12-00-30"));
+  EXPECT_FALSE(texts.contains("+3.0") || texts.contains("-6.0"));
+
+  click(*w, "cmdAnalyze");
+  click(*w, "cmdCalculate");
+  texts = printed();
+  EXPECT_EQ(texts, (QStringList{"Average WT", "Average hs", "12-00-30", "45", "\u00B010.5'", "0.0",
+                                "0.0", "60", "+1.0", "+0.02"}));
+
+  // Ticked again, or an altitude edited, after that analysis: the averages alone.
+  Tick(2)->setChecked(true);
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed().size(), 5);
+  EXPECT_TRUE(printed().contains("12-01-00"));
+  Tick(2)->setChecked(false);
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed().size(), 10);
+  ASSERT_TRUE(typeInto(*w, "txtHsMin(1)", "12.0"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed().size(), 5);
+  EXPECT_TRUE(printed().contains("\u00B011.0'"));
 }
 
 TEST_F(AveragingWindow, TheTimesMustRunOn) {

@@ -46,6 +46,10 @@ AzimuthOfA AzimuthFromA(float az) {
 
 bool InForbiddenZone(double K) { return K >= 82.0 && K <= 98.0; }
 
+bool AzimuthAngleAcute(bool sameName, double K, double L) {
+  return sameName ? K > L : K + L > 180.0;
+}
+
 std::string RefusalT211(HO211Version v) {
   return v == HO211Version::Compact
              ? "For Compact H.O. 211 without interpolation, meridian angle t must be at least 0.5'."
@@ -135,7 +139,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(h.AR) - h.BHc));
   h.Z = z.Z;
   h.AZ = z.AZ;
-  if (!(same && h.K > L)) h.Z = 180.0 - h.Z;
+  if (!AzimuthAngleAcute(same, h.K, L)) h.Z = 180.0 - h.Z;
   h.ZEntry = Split211(h.Z, ver, MinuteStep::Entry);
   h.ZN = TrueAzimuth(h.Z, h.LHA, in.LName);
   h.L = in.LName == Hemisphere::S ? -L : L;

@@ -59,6 +59,15 @@ AzimuthOfA AzimuthFromA(float az);
 // True when K lies in the forbidden zone of H.O. 211 (82 to 98 degrees).
 bool InForbiddenZone(double K);
 
+// Whether the azimuth angle Z found from its sine (0 to 90) stands as it is rather than as
+// 180 - Z, Z being counted from the elevated pole. The perpendicular from the body meets the
+// observer's meridian at K from the equator on the declination's side (K up to 180, past the
+// pole); Z is acute when that foot lies poleward of the observer, less than 180 degrees along
+// the meridian: with the same names when K exceeds L, with contrary names when K + L exceeds
+// 180 (t above 90 degrees and the body below the horizon, seen across the pole). L is the
+// latitude's magnitude.
+bool AzimuthAngleAcute(bool sameName, double K, double L);
+
 // The refusals' messages (the meridian angle or the declination below the table's first entry).
 std::string RefusalT211(HO211Version v);
 std::string RefusalDec211(HO211Version v);

@@ -55,7 +55,13 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   }
 
   n.FValue = (n.BMinutes + n.DecAbs) / 60.0;
-  n.FNearest = static_cast<int>(Int(n.FValue + 0.5));
+  // The second entry is made with |F|, as the table is used for a body below the horizon (F
+  // negative): H, P, Z2 and the two corrections are those of |F| and of the magnitude of H,
+  // and H and Hc take F's sign at the end. F° is |F| to the nearest degree, halves up.
+  const bool below = n.FValue < 0;
+  const double fAbs = std::fabs(n.FValue);
+  const int fEntry = static_cast<int>(Int(fAbs + 0.5));
+  n.FNearest = below ? -fEntry : fEntry;
   // F's minutes are of its magnitude and carry away from zero (not SplitWholeMinutes).
   n.FDeg = static_cast<int>(Fix(n.FValue));
   n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
@@ -67,44 +73,48 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.ANearest = static_cast<int>(Int(n.AMin / 60.0 + n.ADeg + 0.5));
 
-  n.HArc = ArcSine(std::sin(std::abs(n.FNearest) * r) * std::cos(n.ANearest * r));
-  if (n.FValue < 0) n.HArc = -n.HArc;
-  const WholeDegMin hParts = SplitWholeMinutes(n.HArc / r);
-  n.HDeg = hParts.Deg;
-  n.HMin = hParts.Min;
+  const double hAbs = ArcSine(std::sin(fEntry * r) * std::cos(n.ANearest * r));
+  n.HArc = below ? -hAbs : hAbs;
+  const WholeDegMin hParts = SplitWholeMinutes(hAbs / r);
+  n.HDeg = below ? -hParts.Deg : hParts.Deg;
+  n.HMin = below ? -hParts.Min : hParts.Min;
 
-  n.Z2Arc = ArcSine(std::cos(n.FNearest * r) / std::cos(n.HArc));
-  if (n.FValue < 0) n.Z2Arc = pi - n.Z2Arc;
+  // Z2 for the azimuth is the supplement of the tabulated Z2 below the horizon; Z2° of the
+  // auxiliary table is the tabulated one.
+  n.Z2Arc = ArcSine(std::cos(fEntry * r) / std::cos(hAbs));
+  if (below) n.Z2Arc = pi - n.Z2Arc;
   n.Z2 = Tenth(n.Z2Arc / r);
   n.Z2Nearest = static_cast<float>(Int(n.Z2 + 0.5));
-  if (n.HArc < 0) n.Z2Nearest = 180.0f - n.Z2Nearest;
+  if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;
 
   n.PArc = ArcSine(std::fabs(std::sin(n.Z2Arc) * std::cos(n.ANearest * r)));
   n.PNearest = static_cast<int>(Int(n.PArc / r + 0.5));
 
   n.Z2Sign = n.FValue <= 90 ? "+" : "-";
 
-  // corr 1 = F' x sin P, F' counted from the degree the table was entered with.
+  // corr 1 = F' x sin P to |H|, F' counted from the degree of |F| the table was entered with;
+  // |H| grows with |F| up to 90 degrees and falls beyond.
   const double sinP = std::sin(n.PNearest * r);
-  if (n.HArc >= 0)
-    n.Corr1 = n.FValue - n.FNearest >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
-  else
-    n.Corr1 = sinP * n.FMin * numtext::Sgn(n.FValue);
-  n.Corr1 = Int(n.Corr1 + 0.50000000000001);
-  if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) n.Corr1 -= 1;
-  if ((n.FValue < 90 && n.FMin >= 30) || (n.FValue > 90 && n.FMin < 30)) n.Corr1 = -n.Corr1;
-  n.Corr1Sign = SignOf(n.Corr1);
+  double corr1 = fAbs - fEntry >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
+  corr1 = Int(corr1 + 0.50000000000001);
+  if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) corr1 -= 1;
+  if ((fAbs < 90 && n.FMin >= 30) || (fAbs > 90 && n.FMin < 30)) corr1 = -corr1;
 
-  // corr 2 = A' x cos Z2, A' counted from the degree the table was entered with.
+  // corr 2 = A' x cos Z2 to |H|, A' counted from the degree the table was entered with; |H|
+  // grows as A falls below A°.
   const double cosZ2 = std::cos(n.Z2Nearest * r);
-  if (n.AMin == 0)
-    n.Corr2 = 0;
-  else
-    n.Corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
-  n.Corr2 = Int(n.Corr2 + 0.50000000000001);
+  double corr2 = 0;
+  if (n.AMin != 0)
+    corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
+  corr2 = Int(corr2 + 0.50000000000001);
   if (table == AuxTable::NA && Int(std::fabs(n.Z2Nearest) + 0.5) == 60 && n.AMin % 2 != 0)
-    n.Corr2 -= 1;
-  if (n.AMin < 30) n.Corr2 = -n.Corr2;
+    corr2 -= 1;
+  if (n.AMin < 30) corr2 = -corr2;
+
+  // Held as corrections to the signed H, so that H + corr 1 + corr 2 is the signed Hc.
+  n.Corr1 = below ? -corr1 : corr1;
+  n.Corr2 = below ? -corr2 : corr2;
+  n.Corr1Sign = SignOf(n.Corr1);
   n.Corr2Sign = SignOf(n.Corr2);
 
   n.ZSum = static_cast<double>(n.Z1) + static_cast<double>(n.Z2);
@@ -157,9 +167,9 @@ void TenthTo87(Sheet &w, float x) {
   w.Print(numtext::FormatSingle(x, "0.0"));
 }
 
-// The printed sign of a correction: the other one when H is negative, as H and Hc are printed
-// as magnitudes with a minus mark.
-const char *CorrSign(double corr, bool hNegative) { return SignOf(hNegative ? -corr : corr); }
+// The printed sign of a correction: the other one for a body below the horizon, as H and Hc are
+// printed as magnitudes with a minus mark and the corrections are those to the magnitude.
+const char *CorrSign(double corr, bool below) { return SignOf(below ? -corr : corr); }
 
 // A correction's line: its caption with the printed sign, the magnitude in whole minutes, and
 // the auxiliary table's entering arguments, "(<part>' mm, <argument>º" and the argument's value
@@ -194,7 +204,9 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.EndLine();
 
   w.Print("   Tot GHA");
-  DegreesTo(w, 16, a.GHADegWhole, Format(a.GHAMinWhole, "00") + "'");
+  // The GHA in the whole minutes of the sums, a rounded 60' carried into the degrees.
+  const numtext::DegMin gha = numtext::SplitArcminutes(a.GHADegWhole * 60.0 + a.GHAMinWhole);
+  DegreesTo(w, 16, gha.deg, Format(gha.min, "00") + "'");
   w.Spc(14);
   w.Print("A ");
   DegreesTo(w, 38, n.ADeg, Format(n.AMin, "00") + "'");
@@ -239,17 +251,17 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Print(kDegree);
   w.EndLine();
 
-  const bool hNegative = n.HArc < 0;
-  CorrectionLine(w, "corr 1 (" + std::string(CorrSign(n.Corr1, hNegative)) + ")", n.Corr1, "F",
-                 n.FMin, "P", Format(n.PNearest, "00"));
-  if (hNegative) {
+  const bool below = n.FValue < 0;
+  CorrectionLine(w, "corr 1 (" + std::string(CorrSign(n.Corr1, below)) + ")", n.Corr1, "F", n.FMin,
+                 "P", Format(n.PNearest, "00"));
+  if (below) {
     w.Tab(75);
     w.Print("(supplement of " + Format(180.0 - static_cast<double>(n.Z2), "0.0") + kDegree + ")");
   }
   w.EndLine();
 
-  CorrectionLine(w, "corr 2 (" + std::string(CorrSign(n.Corr2, hNegative)) + ")", n.Corr2, "A",
-                 n.AMin, "Z2", Format(Fix(n.Z2Nearest), "0"));
+  CorrectionLine(w, "corr 2 (" + std::string(CorrSign(n.Corr2, below)) + ")", n.Corr2, "A", n.AMin,
+                 "Z2", Format(Fix(n.Z2Nearest), "0"));
   w.EndLine();
 
   w.Spc(34);
@@ -267,7 +279,8 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Spc(34);
   w.Print("Ho ");
   if (n.HoArcmin < 0) w.Print("    -");
-  DegreesTo(w, 44, n.HoDeg, Format(std::fabs(n.HoMin), "00") + "'");
+  const numtext::DegMin ho = numtext::SplitArcminutes(n.HoDeg * 60.0 + n.HoMin);
+  DegreesTo(w, 44, ho.deg, Format(ho.min, "00") + "'");
   w.EndLine();
 
   w.Spc(34);

@@ -31,7 +31,7 @@ struct NasrValues {
   int DecDeg = 0;     // whole degrees with the carry of DecMinWhole
   int DecMinWhole = 0;
   double FValue = 0;
-  int FNearest = 0, FDeg = 0, FMin = 0;
+  int FNearest = 0, FDeg = 0, FMin = 0;  // F°: |F| to the nearest degree, with F's sign
   int ANearest = 0;
   double HArc = 0;
   int HDeg = 0, HMin = 0;
@@ -39,7 +39,7 @@ struct NasrValues {
   float Z2 = 0, Z2Nearest = 0;
   double PArc = 0;
   int PNearest = 0;
-  double Corr1 = 0, Corr2 = 0;
+  double Corr1 = 0, Corr2 = 0;  // whole minutes, to the signed H
   double ZSum = 0;
   float ZAngle = 0;
   double ZN = 0;    // whole degrees

@@ -100,7 +100,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(s.Bd) + s.At - s.BHc));
   s.Z = z.Z;
   s.AZ = z.AZ;
-  if (!(same && K > std::fabs(s.L))) s.Z = 180.0 - s.Z;
+  if (!AzimuthAngleAcute(same, K, std::fabs(s.L))) s.Z = 180.0 - s.Z;
   s.ZParts = Split211(s.Z, ver, MinuteStep::Entry);
   s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
   return s;

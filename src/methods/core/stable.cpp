@@ -86,7 +86,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
     s.Z = InverseS(sz, ver);
     s.SZ = static_cast<float>(Thousandth(sz));
   }
-  if (!(s.K > L && same)) s.Z = 180.0 - s.Z;
+  if (!AzimuthAngleAcute(same, s.K, L)) s.Z = 180.0 - s.Z;
   s.Z = Int(s.Z + 0.5);
   s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
   s.L = in.LName == Hemisphere::S ? -L : L;

@@ -54,20 +54,34 @@ void Longitude(NoonState &s, const NoonInputs &in) {
   s.Alt.DRLo = almanac::Finite(lo);
 }
 
-void ZoneInUse(NoonState &s, const NoonInputs &in) {
-  double zd = std::fabs(Val(in.ZDhText));
-  double inUse = zd;
-  if (in.ZD == ZDMode::Manual) inUse = zd + Val(in.ZDmText) / 60.0;
+namespace {
+
+// The zone boxes read: ZD, their whole hours, and the zone the timepiece keeps.
+struct ZoneBoxes {
+  double ZD = 0, InUse = 0;
+};
+ZoneBoxes ReadZoneBoxes(const NoonInputs &in) {
+  ZoneBoxes z;
+  z.ZD = std::fabs(Val(in.ZDhText));
+  z.InUse = z.ZD;
+  if (in.ZD == ZDMode::Manual) z.InUse = z.ZD + Val(in.ZDmText) / 60.0;
   if (!in.ZDhText.empty() && in.ZDhText[0] == '-') {
-    zd = -zd;
-    inUse = -inUse;
+    z.ZD = -z.ZD;
+    z.InUse = -z.InUse;
   }
   if (in.DST) {
-    zd -= 1;
-    inUse -= 1;
+    z.ZD -= 1;
+    z.InUse -= 1;
   }
-  s.Inst.ZD = zd;
-  s.ZDInUse = inUse;
+  return z;
+}
+
+}  // namespace
+
+void ZoneInUse(NoonState &s, const NoonInputs &in) {
+  const ZoneBoxes z = ReadZoneBoxes(in);
+  s.Inst.ZD = z.ZD;
+  s.ZDInUse = z.InUse;
 }
 
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
@@ -82,9 +96,23 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   Longitude(s, in);
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
 
-  BaseHour(in, s, 43200);
-  // LAN before 12:00: the difference has wrapped; once more from 11:00, and that result stands.
-  if (l.GHADifference >= 15) BaseHour(in, s, 39600);
+  // The base instant, 12:00 of the longitude's zone, moved by whole days when need be.
+  auto fromNoon = [&](int32_t days) {
+    BaseHour(in, s, 43200 + 86400 * days);
+    // LAN before 12:00: the difference has wrapped; once more from 11:00, and that result
+    // stands.
+    if (l.GHADifference >= 15) BaseHour(in, s, 39600 + 86400 * days);
+  };
+  fromNoon(0);
+  // The time of LAN belongs to the date typed, counted in the zone the timepiece keeps. Where
+  // that zone lies twelve hours or more from the longitude's own (across the date line, or UT
+  // near 180 degrees), noon of the longitude's zone on the typed date falls on another day of
+  // the kept zone: the noon of the day before or after is taken, which gives the Greenwich date
+  // that the typed date and the kept zone give. Elsewhere the two days are one and nothing moves.
+  const double lanUT = t.UTSec + l.GHADifference * 240.0;  // seconds from 0 h UT of the typed date
+  const double keptZT = lanUT - ReadZoneBoxes(in).InUse * 3600.0;
+  const auto days = static_cast<int32_t>(-std::floor(keptZT / 86400.0));
+  if (days != 0) fromNoon(days);
 
   Parts base = SplitNoon(l.BaseHourGHA);
   if (base.Deg == 360) base.Deg = 0;

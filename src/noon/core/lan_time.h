@@ -42,8 +42,10 @@ void ZoneInUse(NoonState &s, const NoonInputs &in);
 
 // The time of LAN (the date has been checked): the longitude's zone and the signed longitude,
 // the tabulated GHA of the Sun at the UT hour of 12:00 of the longitude's own zone, or of 11:00
-// when LAN comes before noon, the GHA difference, and LANBaseUTHour. Returns the text that the
-// zone hours box shows under Auto.
+// when LAN comes before noon, the GHA difference, and LANBaseUTHour. The noon taken is the one
+// whose time falls on the typed date in the zone the timepiece keeps (the zone boxes): the typed
+// date's own, or across the date line the day before or after. Returns the text that the zone
+// hours box shows under Auto.
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s);
 
 // The TIME OF LAN box from the values of LANTimeCalc and the zone boxes as they stand: the

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/hour_angles.h"
 #include "almanac/records.h"
 #include "planner/core/inputs.h"

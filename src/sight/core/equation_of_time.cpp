@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "numtext/numtext.h"

@@ -2,7 +2,7 @@
 // true azimuth Zn and the intercept; then the estimated position along Zn (Mercator sailing).
 #pragma once
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 
 namespace sight {
 

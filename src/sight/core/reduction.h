@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "almanac/altitude_correction.h"
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/increments.h"
 #include "almanac/records.h"
 #include "almanac/time_scales.h"

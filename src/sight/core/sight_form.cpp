@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/dip.h"
 #include "numtext/numtext.h"
 

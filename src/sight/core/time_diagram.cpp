@@ -1,6 +1,6 @@
 #include "sight/core/time_diagram.h"
 
-#include "almanac/bodies.h"
+#include "almanac/body_codes.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 

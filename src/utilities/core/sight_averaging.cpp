@@ -147,15 +147,26 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   return av;
 }
 
-std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a,
-                                      const std::array<bool, kAveragingLines> &ticked) {
+bool AnalysisFits(const SightAnalysis &a, const SightLines &lines, int N) {
+  for (int i = 0; i < kAveragingLines; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool now = i < N && lines[k].Ticked;
+    const bool fitted = i < a.N && a.Ticked[k];
+    if (now != fitted) return false;
+    if (now && (WatchTimeSeconds(lines[k].Time) != a.T[k] || AltitudeSeconds(lines[k]) != a.H[k]))
+      return false;
+  }
+  return true;
+}
+
+std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a) {
   using numtext::FormatSingle;
   PrintBlock residuals;
   residuals.TopTwips = 1150;
   for (int i = 0; i < a.N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     PrintStep s;
-    if (ticked[k] && a.Ticked[k]) {
+    if (a.Ticked[k]) {
       float &r = a.Residual[k];
       r = static_cast<float>(numtext::RoundHalfUp(r, 1));
       s.Printed = true;
@@ -166,14 +177,12 @@ std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a,
   }
 
   PrintBlock differences;
-  differences.TopTwips = ticked[0] ? 1300 : 1400;
+  differences.TopTwips = a.Ticked[0] ? 1300 : 1400;
   for (int i = 0; i + 1 < a.N; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    int next = i + 1;
-    while (next < a.N && !ticked[static_cast<std::size_t>(next)]) ++next;
     PrintStep s;
     const std::optional<SightDifference> &d = a.Difference[k];
-    if (ticked[k] && a.Ticked[k] && next < a.N && d && d->Next == next) {
+    if (a.Ticked[k] && d) {
       s.Printed = true;
       s.Cells.push_back({81, numtext::Format(d->Seconds, "#0")});
       s.Cells.push_back({94, FormatSingle(d->Minutes, d->Minutes > 0 ? "+#0.0" : "#0.0")});

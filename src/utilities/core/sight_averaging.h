@@ -116,15 +116,16 @@ struct PrintBlock {
   std::vector<PrintStep> Steps;
 };
 
+// Whether the lines ticked now, with their times and altitudes, are the sights the analysis
+// was fitted to: the same lines ticked (a line without data counts as unticked) and the same T
+// and H on each. Only then do its residuals and differences belong beside the lines.
+bool AnalysisFits(const SightAnalysis &analysis, const SightLines &lines, int N);
+
 // The residuals (from 1150) and the differences (from 1300, or 1400 when line 0 is unticked) of
-// the stored analysis, on the rows of the lines ticked now (`ticked`; the boxes may have changed
-// since the analysis was made). A residual is printed for a line ticked now that the analysis
-// took part in; a difference where the line below it that the analysis took it to is still the
-// next ticked line: a figure the stored analysis does not hold is left out, never guessed. A row
-// printed moves down one line and 160 twips, a row left empty 360. The residuals are rounded to
-// 0.1' in the analysis as they are printed.
-std::vector<PrintBlock> AnalysisPrint(SightAnalysis &analysis,
-                                      const std::array<bool, kAveragingLines> &ticked);
+// the stored analysis, on the rows of the lines it was fitted to. A row printed moves down one
+// line and 160 twips, a row left empty 360. The residuals are rounded to 0.1' in the analysis as
+// they are printed.
+std::vector<PrintBlock> AnalysisPrint(SightAnalysis &analysis);
 
 // The averages at 6000: the heading line, then the time as hh-mm-ss and the altitude.
 PrintBlock AveragesPrint(const SightAverages &averages);

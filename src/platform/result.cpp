@@ -1,0 +1,118 @@
+// A command's result on a window, and the rule that keeps it true to the boxes.
+#include "platform/result.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+#include <utility>
+
+namespace platform {
+
+Result::Result(QWidget *window, const QString &name, std::function<void()> clear)
+    : QObject(window), clear_(std::move(clear)) {
+  setObjectName(name);
+}
+
+void Result::watch(std::initializer_list<QWidget *> inputs) {
+  for (QWidget *input : inputs) watch(input);
+}
+
+void Result::watch(QWidget *input) {
+  if (!input) return;
+  for (const QPointer<QWidget> &known : inputs_)
+    if (known == input) return;
+  inputs_.append(input);
+  auto changed = [this, input] { inputChanged(input); };
+  if (auto *box = qobject_cast<QLineEdit *>(input)) {
+    connect(box, &QLineEdit::textChanged, this, changed);
+  } else if (auto *list = qobject_cast<QComboBox *>(input)) {
+    connect(list, &QComboBox::currentIndexChanged, this, changed);
+    if (list->isEditable()) connect(list, &QComboBox::editTextChanged, this, changed);
+  } else if (auto *listBox = qobject_cast<QListWidget *>(input)) {
+    connect(listBox, &QListWidget::currentRowChanged, this, changed);
+    connect(listBox, &QListWidget::itemChanged, this, changed);
+  } else if (auto *button = qobject_cast<QAbstractButton *>(input)) {
+    connect(button, &QAbstractButton::toggled, this, changed);
+  } else {
+    inputs_.removeLast();
+  }
+}
+
+namespace {
+
+bool IsInput(QWidget *w) {
+  if (auto *box = qobject_cast<QLineEdit *>(w)) return !box->isReadOnly();
+  if (qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w)) return true;
+  if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->isCheckable();
+  return false;
+}
+
+bool Inside(QWidget *w, std::initializer_list<QWidget *> except) {
+  for (QWidget *e : except)
+    if (e && (w == e || e->isAncestorOf(w))) return true;
+  return false;
+}
+
+}  // namespace
+
+void Result::watchAll(QWidget *container, std::initializer_list<QWidget *> except) {
+  if (!container) return;
+  if (IsInput(container) && !Inside(container, except)) watch(container);
+  for (QWidget *w : container->findChildren<QWidget *>())
+    if (IsInput(w) && !Inside(w, except)) watch(w);
+}
+
+void Result::handOn(QWidget *command, std::function<bool()> available) {
+  if (!command) return;
+  handOns_.append({command, std::move(available)});
+  if (!standing_) command->setEnabled(false);
+}
+
+void Result::begin() {
+  drop();
+  disableHandOns();
+}
+
+void Result::shown() {
+  standing_ = true;
+  for (const HandOn &h : handOns_)
+    if (h.command) h.command->setEnabled(!h.available || h.available());
+}
+
+void Result::drop() {
+  if (!standing_) return;
+  standing_ = false;
+  disableHandOns();
+  if (clear_) clear_();
+  emit dropped(nullptr);
+}
+
+void Result::forget() {
+  standing_ = false;
+  disableHandOns();
+}
+
+QList<QWidget *> Result::inputs() const {
+  QList<QWidget *> out;
+  for (const QPointer<QWidget> &w : inputs_)
+    if (w) out.append(w);
+  return out;
+}
+
+void Result::inputChanged(QWidget *input) {
+  if (!standing_) return;
+  standing_ = false;
+  disableHandOns();
+  if (clear_) clear_();
+  emit dropped(input);
+}
+
+void Result::disableHandOns() {
+  for (const HandOn &h : handOns_)
+    if (h.command) h.command->setEnabled(false);
+}
+
+}  // namespace platform

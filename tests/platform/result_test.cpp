@@ -1,0 +1,132 @@
+// A command's result: taken off at the first change of an input it read, hand-ons disabled.
+#include "platform/result.h"
+#include "platform/build.h"
+#include "platform/fields.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct ResultWindow {
+  QWidget window;
+  InputBox *txtHs = new InputBox(&window, "txtHs", DegreesField(2, 90));
+  InputBox *txtLayout = new InputBox(&window, "txtLayout", QuantityField(3));
+  QComboBox *cboSide = new QComboBox(&window);
+  QRadioButton *optA = new QRadioButton(&window);
+  QRadioButton *optB = new QRadioButton(&window);
+  QCheckBox *chkTick = new QCheckBox(&window);
+  QLineEdit *txtFigure = ResultBox(&window, "txtFigure", 0, 0, 600);
+  QPushButton *cmdSave = new QPushButton(&window);
+  int clears = 0;
+  Result *result = new Result(&window, "resultWorksheet", [this] {
+    ++clears;
+    txtFigure->clear();
+  });
+
+  ResultWindow() {
+    cboSide->addItems({"N", "S"});
+    optA->setChecked(true);
+    result->watchAll(&window, {txtLayout});
+    result->handOn(cmdSave);
+  }
+
+  // A command: prints the figure and, when asked, writes into its own input box on the way.
+  void run(bool refuse = false, bool writeOwnBox = false) {
+    result->begin();
+    if (writeOwnBox) txtHs->setText("45");
+    if (refuse) return;
+    txtFigure->setText("Hc 45");
+    result->shown();
+  }
+};
+
+}  // namespace
+
+TEST(Result, EveryKindOfInputTakesTheResultOffAndDisablesItsHandOns) {
+  struct Change {
+    const char *what;
+    std::function<void(ResultWindow &)> make;
+  };
+  const Change changes[] = {
+      {"typed box", [](ResultWindow &w) { w.txtHs->setText("46"); }},
+      {"list", [](ResultWindow &w) { w.cboSide->setCurrentIndex(1); }},
+      {"option", [](ResultWindow &w) { w.optB->setChecked(true); }},
+      {"check box", [](ResultWindow &w) { w.chkTick->setChecked(true); }},
+  };
+  for (const Change &c : changes) {
+    ResultWindow w;
+    w.txtHs->setText("45");
+    EXPECT_FALSE(w.cmdSave->isEnabled()) << c.what;
+    w.run();
+    ASSERT_TRUE(w.result->standing()) << c.what;
+    EXPECT_TRUE(w.cmdSave->isEnabled()) << c.what;
+    EXPECT_EQ(w.txtFigure->text(), "Hc 45") << c.what;
+    c.make(w);
+    EXPECT_FALSE(w.result->standing()) << c.what;
+    EXPECT_EQ(w.txtFigure->text(), "") << c.what;
+    EXPECT_FALSE(w.cmdSave->isEnabled()) << c.what;
+    EXPECT_EQ(w.clears, 1) << c.what;
+    w.run();
+    EXPECT_EQ(w.txtFigure->text(), "Hc 45") << c.what;
+    EXPECT_TRUE(w.cmdSave->isEnabled()) << c.what;
+  }
+}
+
+TEST(Result, WhatTheResultDoesNotReadAndUnchangedWritesTakeNothingOff) {
+  ResultWindow w;
+  w.txtHs->setText("45");
+  w.run();
+  w.txtLayout->setText("2");  // not an input of this result
+  w.txtHs->setText("45");     // the same text: no change
+  w.cboSide->setCurrentIndex(0);
+  w.txtFigure->setText("Hc 45.0");  // the result's own box
+  EXPECT_TRUE(w.result->standing());
+  EXPECT_TRUE(w.cmdSave->isEnabled());
+  EXPECT_EQ(w.clears, 0);
+}
+
+TEST(Result, ACommandWritingItsOwnInputKeepsWhatItPrints) {
+  ResultWindow w;
+  w.txtHs->setText("30");
+  w.run(false, true);
+  EXPECT_TRUE(w.result->standing());
+  EXPECT_EQ(w.txtFigure->text(), "Hc 45");
+  EXPECT_EQ(w.clears, 0);
+}
+
+TEST(Result, ARefusedRunHandsNothingOnAndLeavesItsMessage) {
+  ResultWindow w;
+  w.run();
+  ASSERT_TRUE(w.cmdSave->isEnabled());
+  w.run(true);  // refused: the old result goes, nothing new stands
+  EXPECT_FALSE(w.result->standing());
+  EXPECT_FALSE(w.cmdSave->isEnabled());
+  EXPECT_EQ(w.txtFigure->text(), "");
+  w.txtFigure->setText("Out of Range");  // the refusal's message
+  w.txtHs->setText("50");
+  EXPECT_EQ(w.txtFigure->text(), "Out of Range");
+}
+
+TEST(Result, AHandOnIsEnabledOnlyWhereItIsAvailable) {
+  ResultWindow w;
+  bool route = false;
+  auto *cmdPoints = new QPushButton(&w.window);
+  w.result->handOn(cmdPoints, [&] { return route; });
+  w.run();
+  EXPECT_FALSE(cmdPoints->isEnabled());
+  route = true;
+  w.run();
+  EXPECT_TRUE(cmdPoints->isEnabled());
+  w.result->forget();
+  EXPECT_FALSE(cmdPoints->isEnabled());
+  EXPECT_EQ(w.clears, 1);  // the second run's begin() took the first result off
+}
