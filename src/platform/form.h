@@ -84,9 +84,12 @@ class Form : public QWidget {
   virtual bool Form_QueryUnload() { return true; }
   // Unload step: the window's own closing work. The exit rule runs after it.
   virtual void Form_Unload() {}
-  // Runs for every open window (shown or hidden) when the program ends, in place of the unload
-  // steps, which do not run then: the place to keep what must not be lost (a file not written).
-  virtual void Form_ProgramEnding() {}
+  // Runs for every open window (shown or hidden) when the program is to end, in place of the
+  // unload steps, which do not run then: the place to keep what must not be lost (a file not
+  // written). Returns false to keep the program running, when what would be lost cannot be kept
+  // and the student chose not to lose it; the window then shows itself, so that the program
+  // goes on with a window on the screen.
+  virtual bool Form_ProgramEnding() { return true; }
   // Activation step: runs each time the window becomes the active window, inside the command
   // guard named activateCalculation(); not when the window gets the activation back from one
   // of our own message boxes (it had lost it to that box).
@@ -142,9 +145,11 @@ Form *OpenFormOrNull(const QString &name);  // the open window, or nullptr; crea
 void SetExitRule(std::function<void()> rule);
 void RunExitRule();
 
-// Ends the program: from now on no window's unload work runs; every open window is hidden and
-// the event loop is told to exit (QCoreApplication::exit(0)). The windows themselves are released
-// by ReleaseAllForms, after the event loop has returned.
+// Ends the program: every open window's program-ending step runs, in the order the windows were
+// made known; when one of them keeps the program running, nothing more happens (the program goes
+// on as before). Otherwise, from now on no window's unload work runs; every open window is hidden
+// and the event loop is told to exit (QCoreApplication::exit(0)). The windows themselves are
+// released by ReleaseAllForms, after the event loop has returned.
 void EndProgram();
 bool ProgramEnding();
 // Deletes every window and its lasting data without running any of their steps.
