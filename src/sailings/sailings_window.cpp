@@ -775,8 +775,8 @@ void Form12::ClearGCPointWindow() {
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
   if (!data_.LastRoute) return;
-  const QString name = QString::fromLatin1(kRhumbPointsWindow);
-  if (platform::FormRegistered(name)) platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
+  if (platform::Registered<frmPointsOnRhumb>())
+    platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
   cmdRhumbPoints->setEnabled(false);
 }
 
@@ -825,17 +825,16 @@ void Form12::cmdCalculate_Click() {
   data_.LastRoute = PrintedRoute(in, s);
   const bool route = data_.LastRoute.has_value();
   if (in.Rhumb()) {
-    const QString name = QString::fromLatin1(kRhumbPointsWindow);
-    cmdRhumbPoints->setEnabled(route && platform::FormRegistered(name));
+    const bool registered = platform::Registered<frmPointsOnRhumb>();
+    cmdRhumbPoints->setEnabled(route && registered);
     if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) {
       points->ClearPoint();
       points->SetRoute(data_.LastRoute);
     }
-    if (platform::FormRegistered(name) &&
-        platform::StateOf(name) == platform::WindowState::OpenVisible)
+    if (registered && platform::StateOf<frmPointsOnRhumb>() == platform::WindowState::OpenVisible)
       cmdRhumbPoints->setEnabled(false);
   } else {
-    cmdPoints->setEnabled(route && platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)));
+    cmdPoints->setEnabled(route && platform::Registered<frmPointsOnGCR>());
     if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
       points->ClearList(true);
       points->SetRoute(data_.LastRoute);

@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/textfile.h"
@@ -52,12 +53,6 @@ std::string Bytes(const QString &s) {
   const QByteArray b = s.toLatin1();
   return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
-
-// The windows a place is written into, in this order, while they are part of the program: sight
-// reduction, sight planner, noon sight, sight reduction methods. Each is reached through the
-// registry (one that is not open is created and loaded hidden) and takes the place as a
-// PlaceTarget, through its own handlers.
-const char *const kPlaceTargets[] = {"Form1", "Form2", "Form5", "Form8"};
 
 }  // namespace
 
@@ -402,13 +397,10 @@ void Form7::cmdUse_Click() {
     return;
   }
   const PlaceFields f = TakeApartPlaceLine(Bytes(lstFavorites->currentItem()->text()));
-  for (const char *window : kPlaceTargets) {
-    const QString name = QString::fromLatin1(window);
-    if (!platform::FormRegistered(name)) continue;
-    auto *target = dynamic_cast<places::PlaceTarget *>(&platform::OpenForm(name));
-    if (!target) qFatal("Window %s takes no place", window);
-    target->ApplyPlace(f);
-  }
+  // Every window linked as a place target, in its turn (one that is not open is created and
+  // loaded hidden); each writes the place through its own handlers.
+  platform::ForEachLinked<places::PlaceTarget>(
+      [&f](places::PlaceTarget &target) { target.ApplyPlace(f); });
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

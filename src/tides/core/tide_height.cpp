@@ -7,18 +7,6 @@
 
 namespace tides {
 
-void CompleteBox(std::string &text, const char *box, const char *empty, const char *minus,
-                 std::vector<BoxWrite> &writes) {
-  std::string now = text;
-  if (minus && text == "-")
-    now = minus;
-  else if (text.empty())
-    now = empty;
-  if (now != text) {
-    text = now;
-    writes.push_back({box, now});
-  }
-}
 namespace {
 
 using numtext::Format;
@@ -77,7 +65,8 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   const bool rule = method == TideMethod::RuleOfTwelfths;
   const bool altRule = method == TideMethod::AltRuleOfTwelfths;
 
-  auto stop = [&run](TideStop why, const char *message, const char *focus = "") {
+  auto stop = [&run](TideStop why, const char *message,
+                     std::optional<TideField> focus = std::nullopt) {
     run.Stop = why;
     run.Message = message;
     run.Focus = focus;
@@ -85,9 +74,11 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   };
 
   // The required times.
-  if (in.DesTime.empty()) return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, "txtDesTime");
-  if (in.TimeHigh.empty()) return stop(TideStop::NoHighTime, kNoHighTimeMessage, "txtTimeHigh");
-  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, "txtTimeLow");
+  if (in.DesTime.empty())
+    return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, TideField::DesTime);
+  if (in.TimeHigh.empty())
+    return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
+  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
 
   // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on
   // the next day. The desired time is never shifted.
@@ -102,17 +93,17 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
 
   // Empty and sign-only boxes are completed, in the box's own text.
   TideBoxes b = in;
-  auto complete = [&run](std::string &text, const char *box, const char *empty, const char *minus) {
-    CompleteBox(text, box, empty, minus, run.Writes);
+  auto complete = [&run](std::string &text, TideField field, const char *empty, const char *minus) {
+    CompleteBox(text, field, empty, minus, run.Writes);
   };
-  complete(b.HtHigh, "txtHtHigh", "0", "-0");
-  complete(b.HtLow, "txtHtLow", "0", "-0");
-  complete(b.Tab2HighHour, "txtTab2HighHour", "+0", "-0");
-  complete(b.Tab2HighMin, "txtTab2HighMin", "0", nullptr);
-  complete(b.Tab2HtHigh, "txtTab2HtHigh", "0", "-0");
-  complete(b.Tab2LowHour, "txtTab2LowHour", "+0", "-0");
-  complete(b.Tab2LowMin, "txtTab2LowMin", "0", nullptr);
-  complete(b.Tab2HtLow, "txtTab2HtLow", "0", "-0");
+  complete(b.HtHigh, TideField::HtHigh, "0", "-0");
+  complete(b.HtLow, TideField::HtLow, "0", "-0");
+  complete(b.Tab2HighHour, TideField::Tab2HighHour, "+0", "-0");
+  complete(b.Tab2HighMin, TideField::Tab2HighMin, "0", nullptr);
+  complete(b.Tab2HtHigh, TideField::Tab2HtHigh, "0", "-0");
+  complete(b.Tab2LowHour, TideField::Tab2LowHour, "+0", "-0");
+  complete(b.Tab2LowMin, TideField::Tab2LowMin, "0", nullptr);
+  complete(b.Tab2HtLow, TideField::Tab2HtLow, "0", "-0");
 
   // Localized times and heights.
   w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
