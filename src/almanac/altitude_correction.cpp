@@ -116,120 +116,161 @@ IndexErrorSide ParseIndexErrorSide(std::string_view text) {
   throw std::invalid_argument("no index error side is named \"" + std::string(text) + "\"");
 }
 
-AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
-                                  ApparentPlace &a, AltCorrections &ac) {
+namespace {
+
+// The kind of body and the reduction a correction is worked for.
+struct BodyCase {
+  int body;
+  bool star, venusMars, jupiterSaturn, planet, moon, sun, upper, center, srForm, aprSep;
+};
+
+BodyCase BodyCaseOf(const AltitudeControls &c, const AlmanacInstant &t, const ApparentPlace &a) {
   namespace b = sight_body;
-  const int body = a.BodyNumber;
-  const bool star = b::IsStar(body);
-  const bool venusMars = body == b::kVenus || body == b::kMars;
-  const bool jupiterSaturn = body == b::kJupiter || body == b::kSaturn;
-  const bool planet = venusMars || jupiterSaturn;
-  const bool moon = b::IsMoon(body);
-  const bool sun = b::IsSun(body);
-  const bool upper = b::IsUpperLimb(body);
-  const bool center = c.limb == Limb::Center;
-  const bool srForm = c.refraction.Mode == HoMode::SRForm;
-  const bool aprSep = IsSunAprSep(t.GMonth);
+  BodyCase k;
+  k.body = a.BodyNumber;
+  k.star = b::IsStar(k.body);
+  k.venusMars = k.body == b::kVenus || k.body == b::kMars;
+  k.jupiterSaturn = k.body == b::kJupiter || k.body == b::kSaturn;
+  k.planet = k.venusMars || k.jupiterSaturn;
+  k.moon = b::IsMoon(k.body);
+  k.sun = b::IsSun(k.body);
+  k.upper = b::IsUpperLimb(k.body);
+  k.center = c.limb == Limb::Center;
+  k.srForm = c.refraction.Mode == HoMode::SRForm;
+  k.aprSep = IsSunAprSep(t.GMonth);
+  return k;
+}
 
-  AltitudeResult r = ApparentAltitude(c, t, ac);
-
-  // Horizontal parallax: the Sun from its distance (8.794" at 1 AU), Venus and Mars from
-  // theirs; nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
-  if (sun)
+// Horizontal parallax: the Sun from its distance (8.794" at 1 AU), Venus and Mars from theirs;
+// nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
+void HorizontalParallax(const BodyCase &k, ApparentPlace &a) {
+  if (k.sun)
     a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / std::numbers::pi;
-  else if (venusMars)
+  else if (k.venusMars)
     a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / std::numbers::pi;
-  else if (star || jupiterSaturn)
+  else if (k.star || k.jupiterSaturn)
     a.HP = 0;
+}
 
-  // Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec).
-  if (star) a.SD = 0;
-  if (planet) {
-    const double s = body == b::kVenus     ? 8.41
-                     : body == b::kMars    ? 4.68
-                     : body == b::kJupiter ? 95.25
-                                           : 78.275;
+// Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec); then the Sun
+// table's half-year semidiameter and parallax, and none for a centre.
+void Semidiameters(const BodyCase &k, ApparentPlace &a, AltCorrections &ac) {
+  namespace b = sight_body;
+  if (k.star) a.SD = 0;
+  if (k.planet) {
+    const double s = k.body == b::kVenus     ? 8.41
+                     : k.body == b::kMars    ? 4.68
+                     : k.body == b::kJupiter ? 95.25
+                                             : 78.275;
     a.SD = Divide(s / 60, a.Delta);
     a.VenusSD = a.SD;
   }
 
   // The Sun table's half-year semidiameter and parallax.
-  if (sun && srForm) SunTableSdAndPa(aprSep, a, ac);
-  if (center && (moon || sun)) {
+  if (k.sun && k.srForm) SunTableSdAndPa(k.aprSep, a, ac);
+  if (k.center && (k.moon || k.sun)) {
     a.SD = 0;
-    if (srForm) ac.PA = 0;
+    if (k.srForm) ac.PA = 0;
   }
+}
 
-  // Parameters total.
+// Parameters total: refraction, semidiameter, the Moon's augmentation, irradiation and
+// parallax.
+void ParametersTotal(const BodyCase &k, const AlmanacInstant &t, const ApparentPlace &a,
+                     AltCorrections &ac) {
+  namespace b = sight_body;
   ac.TotCorr = -ac.Refr;
   ac.Augm = 0;
-  if (moon) {
+  if (k.moon) {
     ac.Augm = (1738.0 / 6378) * a.HPMoon / (1 - SinArcmin(ac.ha) * SinArcmin(a.HPMoon)) - a.SD;
     ac.Augm = numtext::RoundHalfUp(ac.Augm, 3);
-    if (center) ac.Augm = 0;
+    if (k.center) ac.Augm = 0;
   }
-  if (body == b::kMoonLowerLimb || body == b::kSunLowerLimb) ac.TotCorr = a.SD - ac.Refr;
-  if (upper) ac.TotCorr = -a.SD - ac.Refr;
-  if (body == b::kMoonLowerLimb) ac.TotCorr += ac.Augm;
-  if (body == b::kMoonUpperLimb) ac.TotCorr -= ac.Augm;
-  if (body == b::kSunUpperLimb && !srForm && t.GYear >= 1954 && t.GYear <= 1968) ac.TotCorr -= 1.2;
+  if (k.body == b::kMoonLowerLimb || k.body == b::kSunLowerLimb) ac.TotCorr = a.SD - ac.Refr;
+  if (k.upper) ac.TotCorr = -a.SD - ac.Refr;
+  if (k.body == b::kMoonLowerLimb) ac.TotCorr += ac.Augm;
+  if (k.body == b::kMoonUpperLimb) ac.TotCorr -= ac.Augm;
+  if (k.body == b::kSunUpperLimb && !k.srForm && t.GYear >= 1954 && t.GYear <= 1968)
+    ac.TotCorr -= 1.2;
   ac.TotCorrNoPA = ac.TotCorr;
   ac.TotCorr += ac.PA;
+}
 
-  // Main and additional corrections of the form for stars and planets.
+// Main and additional corrections of the form for stars and planets.
+void StarAndPlanetCorrections(const BodyCase &k, AltCorrections &ac) {
   ac.MainCorr = 0;
   ac.AddlCorr = 0;
-  if (star || jupiterSaturn) ac.MainCorr = -ac.StdRefr;
-  if (venusMars) {
+  if (k.star || k.jupiterSaturn) ac.MainCorr = -ac.StdRefr;
+  if (k.venusMars) {
     ac.MainCorr = -ac.StdRefr;
     ac.AddlCorr = ac.PA;
   }
+}
+
+// The Sun below the table (or its centre): refraction, parallax and semidiameter.
+void SunBelowTable(const BodyCase &k, const AlmanacInstant &t, const ApparentPlace &a,
+                   AltCorrections &ac) {
+  if (k.body == sight_body::kSunLowerLimb) {
+    ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
+  } else {
+    ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
+    if (t.GYear >= 1954 && t.GYear <= 1969) ac.MainCorr -= 1.2;  // irradiation
+  }
+  ac.AddlCorr = 0;
+}
+
+// The Moon's altitude correction tables: the main correction for an HP of 57.66' (semidiameter
+// 15.706584') less the 5' the tables add, the additional correction for the sight's own HP and
+// semidiameter.
+void MoonTables(const BodyCase &k, const AlmanacInstant &t, const ApparentPlace &a,
+                AltCorrections &ac) {
+  const double R = MoonTableRefraction(ac.ha, t.GYear);
+  ac.Refr = R;
+  const double m = 57.66 * CosArcmin(ac.ha) - R + 15.706584 - 5.0;
+  ac.MainCorr = numtext::RoundHalfUp(m, 1);
+  const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
+  if (k.center)
+    ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
+  else if (k.body == sight_body::kMoonLowerLimb)
+    ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
+  else
+    ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
+}
+
+// SR Form total, with the form's -30' line of the Moon's upper limb and -15' of its centre.
+void SrFormTotal(const BodyCase &k, AltCorrections &ac) {
+  ac.TotCorr = ac.AddlCorr + ac.MainCorr - ac.AddlRef;
+  if (k.body == sight_body::kMoonUpperLimb) ac.TotCorr -= 30;
+  if (k.moon && k.center) ac.TotCorr -= 15;
+}
+
+}  // namespace
+
+AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
+                                  ApparentPlace &a, AltCorrections &ac) {
+  const BodyCase k = BodyCaseOf(c, t, a);
+
+  AltitudeResult r = ApparentAltitude(c, t, ac);
+
+  HorizontalParallax(k, a);
+  Semidiameters(k, a, ac);
+  ParametersTotal(k, t, a, ac);
+  StarAndPlanetCorrections(k, ac);
 
   // The Sun's limbs from the Sun table, which finishes the correction.
-  if (sun && !center && srForm && (aprSep ? ac.ha > 579 : ac.ha > 573)) {
-    SunMainAlt(body == b::kSunUpperLimb, t, ac);
+  if (k.sun && !k.center && k.srForm && (k.aprSep ? ac.ha > 579 : ac.ha > 573)) {
+    SunMainAlt(k.body == sight_body::kSunUpperLimb, t, ac);
     CheckFinite(a, ac);
     return r;
   }
 
-  // The Sun below the table (or its centre): refraction, parallax and semidiameter.
-  if (sun && srForm) {
-    if (body == b::kSunLowerLimb) {
-      ac.MainCorr = -ac.StdRefr + ac.PA + a.SD;
-    } else {
-      ac.MainCorr = -ac.StdRefr + ac.PA - a.SD;
-      if (t.GYear >= 1954 && t.GYear <= 1969) ac.MainCorr -= 1.2;  // irradiation
-    }
-    ac.AddlCorr = 0;
-  }
-
-  // The Moon's altitude correction tables: the main correction for an HP of 57.66'
-  // (semidiameter 15.706584') less the 5' the tables add, the additional correction for
-  // the sight's own HP and semidiameter.
-  if (moon) {
-    const double R = MoonTableRefraction(ac.ha, t.GYear);
-    ac.Refr = R;
-    const double m = 57.66 * CosArcmin(ac.ha) - R + 15.706584 - 5.0;
-    ac.MainCorr = numtext::RoundHalfUp(m, 1);
-    const double hpr = numtext::RoundHalfUp(a.HPMoon, 1);
-    if (center)
-      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - m + 15;
-    else if (body == b::kMoonLowerLimb)
-      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R + a.SD - m;
-    else
-      ac.AddlCorr = hpr * CosArcmin(ac.ha) - R - a.SD + 30 - m;
-  }
+  if (k.sun && k.srForm) SunBelowTable(k, t, a, ac);
+  if (k.moon) MoonTables(k, t, a, ac);
 
   ac.AddlCorr = numtext::RoundHalfUp(ac.AddlCorr, 1);
   ac.AddlRef = numtext::RoundHalfUp(ac.AddlRef, 1);
 
-  // SR Form total, with the form's -30' line of the Moon's upper limb and -15' of its
-  // centre.
-  if (srForm) {
-    ac.TotCorr = ac.AddlCorr + ac.MainCorr - ac.AddlRef;
-    if (body == b::kMoonUpperLimb) ac.TotCorr -= 30;
-    if (moon && center) ac.TotCorr -= 15;
-  }
+  if (k.srForm) SrFormTotal(k, ac);
 
   ac.TotCorr = numtext::RoundHalfAway(ac.TotCorr, 1) + 0.0;  // + 0.0: no -0.0
   ac.Ho = ac.TotCorr + ac.ha;

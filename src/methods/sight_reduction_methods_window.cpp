@@ -532,11 +532,10 @@ void Form8::RunMethod(const Method &method) {
   worksheet->shown();  // Save for Fix, Meridian Diagram and Sadler's technique enabled
 }
 
-void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix) {
-  if (!keepSaveAndFix) {
-    cmdSave->hide();
-    cmdFix->hide();
-  }
+void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSave) {
+  // Establish Fix is left as the saved sights have it: a student comparing methods on one sight
+  // can still cross the sights saved earlier.
+  if (!keepSave) cmdSave->hide();
   // What stays shown is not hidden on the way: an option of its frame keeps the focus.
   const auto hide = [&](QWidget *w) {
     if (std::find(show.begin(), show.end(), w) == show.end()) w->hide();

@@ -119,10 +119,11 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   };
   void RunMethod(const Method &method);
 
-  // A worksheet's preparation: Save for Fix and Establish Fix hidden (unless `keepSaveAndFix`,
-  // the law of cosines), every decoration, option frame, Label9 and chkInterpolateB hidden, then
-  // `show` shown; the surface cleared, in Courier New.
-  void PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSaveAndFix = false);
+  // A worksheet's preparation: Save for Fix hidden (unless `keepSave`, the law of cosines),
+  // every decoration, option frame, Label9 and chkInterpolateB hidden, then `show` shown; the
+  // surface cleared, in Courier New. Establish Fix stays as the saved sights have it (shown from
+  // the second saved sight on).
+  void PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSave = false);
   // Prints a worksheet block from its top (2260 twips).
   void PrintWorksheet(const TextBlock &block);
   // A computation that refuses the sight: `abort` (the method's abort flag, when it has one)

@@ -32,6 +32,7 @@
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 
 namespace planner {
@@ -118,6 +119,8 @@ Form2::Form2(Form2Data &data) : data_(data) {
 
   buildControls();
   buildViewControls();
+  // Before the handlers: an option that prints the table again finds the old one taken off.
+  watchResults();
   connectHandlers();
 }
 
@@ -384,6 +387,33 @@ void Form2::ShowViewControls(bool on) {
     w->setVisible(on);
 }
 
+void Form2::watchResults() {
+  using platform::Result;
+  resultTwilights = new Result(this, QStringLiteral("resultTwilights"), [this] { DropPage(); });
+  resultTwilights->watch({cboDay, cboMonth, txtYear, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin,
+                          cboLo, optZDAuto, optZDManual, optZDUT, txtZDh, cboZDm, chkDST, chkMoon,
+                          optLimb, optCenter});
+  resultTwilightTimes = new Result(this, QStringLiteral("resultTwilightTimes"),
+                                   [this] { txtWarning->setVisible(false); });
+  resultTwilightTimes->watch({cboDay, cboMonth, txtYear, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin,
+                              cboLo, optZDAuto, optZDManual, optZDUT, txtZDh, cboZDm, chkDST});
+
+  // The lists read the azimuth range, the Sun-Moon box the minimum altitude as well; the data
+  // read neither; the chart reads the range only while it is limited to it.
+  resultLists = new Result(this, QStringLiteral("resultLists"), [this] { DropBodies(); });
+  resultLists->watch({txtTime, txtMinimumAltitude, txtLowAz, txtHighAz});
+  resultData = new Result(this, QStringLiteral("resultData"), [this] { DropBodies(); });
+  resultData->watch(txtTime);
+  resultChart = new Result(this, QStringLiteral("resultChart"), [this] { DropBodies(); });
+  resultChart->watch(txtTime);
+  const auto limited = [this] { return chkLimit->isChecked(); };
+  resultChart->watch(txtLowAz, limited);
+  resultChart->watch(txtHighAz, limited);
+  const auto aid = [this] { return !optOff->isChecked() && !optHorizon->isChecked(); };
+  resultChart->handOn(cmdCCW, aid);
+  resultChart->handOn(cmdCW, aid);
+}
+
 void Form2::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
@@ -393,12 +423,7 @@ void Form2::connectHandlers() {
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
   txtYear->config().afterChange = [this] { CheckDate(); };
-  txtTime->config().afterChange = [this] {
-    DropBodies();
-    txtTime_Change();
-  };
-  for (InputBox *box : {txtMinimumAltitude, txtLowAz, txtHighAz})
-    box->config().afterChange = [this] { DropBodies(); };
+  txtTime->config().afterChange = [this] { txtTime_Change(); };
 
   OnClick(cboDay, [this] { cboDay_Click(); });
   OnClick(cboMonth, [this] { cboMonth_Click(); });
@@ -598,19 +623,22 @@ void Form2::txtTime_Change() {
     Warning();
 }
 
+void Form2::DropPage() {
+  for (platform::Result *r : {resultLists, resultData, resultChart}) r->drop();
+  Shape1->setVisible(false);
+  surface_->ScaleDefault();
+  surface_->Cls();
+}
+
 void Form2::DropBodies() {
-  Form2Data &d = data_;
-  if (!d.BodiesCurrent) return;
-  d.BodiesCurrent = false;
   StopRotation();
-  cmdCW->setEnabled(false);
-  cmdCCW->setEnabled(false);
   ReleaseRegions();
-  d.ViewShown = false;
+  data_.ViewShown = false;
   ShowViewControls(false);
   Shape1->setVisible(false);
   surface_->ScaleDefault();
   surface_->Cls();
+  if (!resultTwilights->standing()) return;
   surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
   surface_->PrintPage(twilightPage_);
   surface_->SetCurrent(0, 4200);
@@ -659,13 +687,17 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
 
 // ---- The commands -----------------------------------------------------------------------------
 
-void Form2::cmdTwilights_Click() { TwilightStep(); }
+void Form2::cmdTwilights_Click() {
+  resultTwilights->begin();
+  TwilightStep();
+}
 
 bool Form2::TwilightStep() {
   Form2Data &d = data_;
   PlannerState &s = d.State;
   d.BodyPassFlag = false;
   txtWarning->setVisible(false);
+  resultTwilightTimes->begin();
   s.BelowHorizonFlag = true;
   d.DateInvalidFlag = false;
   if (!CheckDate()) {
@@ -692,6 +724,9 @@ bool Form2::TwilightStep() {
   s.BelowHorizonFlag = false;
   s.Inst.TwilightRunFlag = false;
   d.BodyPassFlag = true;
+  resultTwilights->shown();
+  // Above 89 degrees no times were computed: none are handed on.
+  if (std::fabs(pos.DRL) <= 89.0) resultTwilightTimes->shown();
   return true;
 }
 
@@ -724,13 +759,14 @@ PlannerInputs Form2::ComputeBodiesNow() {
   SetStarMagnitudes(s);
   const PlannerInputs in = Inputs();
   ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
-  data_.BodiesCurrent = true;
   return in;
 }
 
 void Form2::CmdVisible_Click() {
   const BusyPointer busy;
   if (!BeginBodyCommand(kNoTimeMessage, true)) return;
+  resultTwilights->begin();
+  resultLists->begin();
   surface_->Cls();
   for (QWidget *w :
        std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames, chkLimit})
@@ -739,7 +775,10 @@ void Form2::CmdVisible_Click() {
   Form2Data &d = data_;
   PlannerState &s = d.State;
   const PlannerInputs in = ComputeBodiesNow();
-  d.SunMoon = SunMoonFix(s, in, d.Twilight);
+  // The scan reads the sunrise and sunset of the twilight step: none were computed above 89
+  // degrees, and the times of an earlier run are not those of this date and position.
+  const bool fix = resultTwilightTimes->standing();
+  if (fix) d.SunMoon = SunMoonFix(s, in, d.Twilight);
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
   VisibleList *lists[] = {&s.First, &s.Second, &s.Third};
   const ListKind kinds[] = {ListKind::First, ListKind::Second, ListKind::Third};
@@ -750,14 +789,17 @@ void Form2::CmdVisible_Click() {
     if (!list.Note.Empty()) surface_->PrintPage(list.Note);
     if (list.RuleX > 0) surface_->Line(list.RuleX, 3500, list.RuleX, 8500);
   }
-  Shape1->setVisible(true);
-  surface_->PrintPage(DisplaySunMoon(d.SunMoon));
+  Shape1->setVisible(fix);
+  if (fix) surface_->PrintPage(DisplaySunMoon(d.SunMoon));
   Warning();
   d.BodyPassFlag = false;
+  resultLists->shown();
 }
 
 void Form2::cmdData_Click() {
   if (!BeginBodyCommand(kNoTimeDataMessage, true)) return;
+  resultTwilights->begin();
+  resultData->begin();
   surface_->Cls();
   cmdTwilights_Click();
   const PlannerInputs in = ComputeBodiesNow();
@@ -765,9 +807,12 @@ void Form2::cmdData_Click() {
   surface_->PrintPage(DisplayData(in, LatLong(in), s));
   Warning();
   data_.BodyPassFlag = false;
+  resultData->shown();
 }
 
 void Form2::Warning() {
+  // The indicator reads the twilight times: only those of the date, position and zone shown.
+  if (!resultTwilightTimes->standing()) return;
   const PlannerInputs in = Inputs();
   const PlannerState &s = data_.State;
   const WarningResult w =
@@ -801,6 +846,8 @@ void Form2::CmdView_Click() { ViewCommand(); }
 
 bool Form2::ViewCommand() {
   if (!BeginBodyCommand(kNoTimeMessage, false)) return false;
+  resultTwilights->begin();
+  resultChart->begin();
   Form2Data &d = data_;
   Shape1->setVisible(false);
   d.ViewShown = true;
@@ -808,6 +855,7 @@ bool Form2::ViewCommand() {
   ComputeBodiesNow();
   DrawChart();
   d.BodyPassFlag = false;
+  resultChart->shown();
   return true;
 }
 
@@ -818,14 +866,13 @@ void Form2::DrawChart() {
     DisplayView();
 }
 
-// The twilight step, then the chart again from the last body computation. A date the step
-// refuses draws no chart: the bodies were computed for another date; nor do bodies dropped by a
-// change of the time, altitude or azimuth boxes.
+// The twilight step, then the chart again from the last body computation, while that chart
+// stands: bodies of other inputs are not drawn again.
 bool Form2::RedrawView() {
   surface_->ScaleDefault();
   data_.ClearTimeOnTwilights = false;
   if (!TwilightStep()) return false;
-  if (!data_.BodiesCurrent) {
+  if (!resultChart->standing()) {
     ShowViewControls(false);
     return false;
   }
@@ -1032,7 +1079,7 @@ void Form2::BestBodies(double sign, int button) {
   }
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;
-  if (!d.BodiesCurrent) return;
+  if (!resultChart->standing()) return;
   if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
   // A date that does not exist starts nothing (its message once, not at every step).
   d.DateInvalidFlag = false;
@@ -1054,7 +1101,7 @@ void Form2::BestBodiesStep() {
   surface_->Cls();
   d.ClearTimeOnTwilights = false;
   // A step that cannot draw (the date no longer exists) ends the rotation unturned.
-  if (!TwilightStep() || !d.BodiesCurrent) {
+  if (!TwilightStep() || !resultChart->standing()) {
     StopRotation();
     ReleaseRegions();
     return;

@@ -27,6 +27,10 @@ class QLineEdit;
 class QRadioButton;
 class QTimer;
 
+namespace platform {
+class Result;
+}
+
 namespace planner {
 
 struct MoonDataResult;
@@ -44,9 +48,6 @@ struct Form2Data : platform::FormData {
   bool DateInvalidFlag = false;       // the last date check found no such date
   bool ViewShown = false;             // a sky or horizon view is on the window
   bool SetUpDone = false;             // the first opening's set-up has run
-  // The last body computation still belongs to the desired time, minimum altitude and azimuth
-  // range in the boxes; a change of one of them drops it, with the lists or chart it printed.
-  bool BodiesCurrent = false;
 
   // The chart orientations and the regions of the last chart drawn.
   double CircleRotationX = 0, CircleRotationY = 0;  // degrees added to Zn + 90
@@ -146,6 +147,15 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   QPushButton *cmdTwilights, *cmdPrint, *CmdVisible, *CmdView, *cmdData;
   platform::HoldButton *cmdCCW, *cmdCW;
 
+  // What the commands print, each taken off at the first change of an input it was computed
+  // from. The twilight table and Moon line head every page: a change of the date, the DR
+  // position, the zone or the table's options takes the whole page off. The twilight times are
+  // handed on to the Sun-Moon fix scan and to the day/twilight/night indicator only while they
+  // belong to the date, position and zone in the boxes. Below the table stands one of the lists
+  // with the Sun-Moon fix box, the star finder data or the chart (whose rotate buttons turn the
+  // bodies of its own computation).
+  platform::Result *resultTwilights, *resultTwilightTimes, *resultLists, *resultData, *resultChart;
+
  protected:
   void Form_Load() override;
   void Form_Unload() override;
@@ -163,8 +173,11 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void optZDManual_Click();
   void optZDUT_Click();
   void txtTime_Change();
-  // The desired time, minimum altitude or azimuth range changed: the page keeps its twilight
-  // table and loses the lists, the Sun-Moon box, the data or the chart of the old inputs.
+  void watchResults();
+  // The whole page off: the twilight table and whatever was printed below it.
+  void DropPage();
+  // The lists, the Sun-Moon box, the data or the chart off; the twilight table stays when it
+  // still stands.
   void DropBodies();
 
   bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);

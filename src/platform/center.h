@@ -1,28 +1,30 @@
-// CenterOnScreen: places a window in the middle of its screen when it loads.
+// Placing a window wholly on the screen, its frame included.
 #pragma once
 
-#include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
-#include <QScreen>
-#include <QWidget>
+
+class QWidget;
 
 namespace platform {
 
-// Moves the window (frame included, as far as the window system tells it) so that it stands in
-// the middle of the screen it is on, or of the primary screen. Call it from the load step,
-// before the window is shown or after; a window larger than the screen is aligned top-left.
-inline void CenterOnScreen(QWidget *w) {
-  QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QRect frame = w->frameGeometry();
-  const QRect client = w->geometry();
-  // Before the first showing the frame is not known yet: take the client size.
-  const int width = frame.width() > client.width() ? frame.width() : client.width();
-  const int height = frame.height() > client.height() ? frame.height() : client.height();
-  const int left = area.left() + (area.width() - width > 0 ? (area.width() - width) / 2 : 0);
-  const int top = area.top() + (area.height() - height > 0 ? (area.height() - height) / 2 : 0);
-  w->move(left, top);
-}
+// The frame a window manager puts around a window's client area, in pixels: as the window system
+// reports it once the window stands in one, but never less than a usual title bar
+// (kTitleBarPixels) above and a thin border (kBorderPixels) on the other sides. Before the window
+// is first shown, and on a platform that draws no frame, the system reports none, and a window
+// placed by its client area alone would have its title bar pushed off the top of the screen.
+inline constexpr int kTitleBarPixels = 32;
+inline constexpr int kBorderPixels = 4;
+QMargins WindowFrameMargins(const QWidget *w);
+
+// The client rectangle `client` moved just enough that its frame (`frame` around it) stands wholly
+// within `area`; a frame larger than the area keeps its top left corner (and with it the title
+// bar) in the area.
+QRect KeepFrameWithin(QRect client, const QMargins &frame, const QRect &area);
+
+// Moves the window so that its frame (as WindowFrameMargins counts it) stands in the middle of
+// the available area of the screen it is on, or of the primary screen. Call it from the load
+// step, before the window is shown or after; a window larger than the area is aligned top-left.
+void CenterOnScreen(QWidget *w);
 
 }  // namespace platform

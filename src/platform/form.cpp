@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -206,22 +207,74 @@ void Form::setStartCentred() {
 void Form::setDefaultButton(QPushButton *button) { defaultButton_ = button; }
 void Form::setCancelButton(QPushButton *button) { cancelButton_ = button; }
 
+QMargins WindowFrameMargins(const QWidget *w) {
+  const QRect frame = w->frameGeometry();
+  const QRect client = w->geometry();
+  return {std::max(client.left() - frame.left(), kBorderPixels),
+          std::max(client.top() - frame.top(), kTitleBarPixels),
+          std::max(frame.right() - client.right(), kBorderPixels),
+          std::max(frame.bottom() - client.bottom(), kBorderPixels)};
+}
+
+QRect KeepFrameWithin(QRect client, const QMargins &frame, const QRect &area) {
+  const QRect f = client.marginsAdded(frame);
+  int dx = 0, dy = 0;
+  if (f.right() > area.right()) dx = area.right() - f.right();
+  if (f.left() + dx < area.left()) dx = area.left() - f.left();
+  if (f.bottom() > area.bottom()) dy = area.bottom() - f.bottom();
+  if (f.top() + dy < area.top()) dy = area.top() - f.top();
+  client.translate(dx, dy);
+  return client;
+}
+
+void CenterOnScreen(QWidget *w) {
+  QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QMargins m = WindowFrameMargins(w);
+  const QSize frame = w->size().grownBy(m);
+  const QPoint frameAt(area.left() + std::max(area.width() - frame.width(), 0) / 2,
+                       area.top() + std::max(area.height() - frame.height(), 0) / 2);
+  w->setGeometry(QRect(frameAt + QPoint(m.left(), m.top()), w->size()));
+}
+
+namespace {
+// The next step of the cascade of windows opened at the system's default position.
+int g_cascade = 0;
+constexpr int kCascadeSteps = 8;
+}  // namespace
+
 void Form::placeAtStart() {
   QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  if (positioned_) {
-    // The design position is that of the client area; the frame goes around it.
-    const QPoint origin = screen->geometry().topLeft();
-    QRect client(origin + QPoint(tw(startLeft_), tw(startTop_)), size());
-    const QRect area = screen->availableGeometry();
-    if (client.right() > area.right()) client.moveRight(area.right());
-    if (client.bottom() > area.bottom()) client.moveBottom(area.bottom());
-    if (client.left() < area.left()) client.moveLeft(area.left());
-    if (client.top() < area.top()) client.moveTop(area.top());
-    setGeometry(client);
-  } else if (centred_) {
+  const QRect area = screen->availableGeometry();
+  const QMargins m = WindowFrameMargins(this);
+  if (centred_) {
     CenterOnScreen(this);
+    return;
   }
+  QRect client(QPoint(), size());
+  if (testAttribute(Qt::WA_Moved)) {
+    // Placed by the window's own load step (CenterOnScreen): kept there, whole.
+    client = geometry();
+  } else if (positioned_) {
+    // The design position is that of the client area; the frame goes around it.
+    client.moveTopLeft(screen->geometry().topLeft() + QPoint(tw(startLeft_), tw(startTop_)));
+  } else {
+    // The system's default position: a cascade from the top left corner of the screen, one
+    // title bar further right and down for each window, back to the corner when the next
+    // window would not fit.
+    const auto at = [&](int step) {
+      return area.topLeft() + QPoint(m.left(), m.top()) + step * QPoint(m.top(), m.top());
+    };
+    client.moveTopLeft(at(g_cascade));
+    if (!area.contains(client.marginsAdded(m))) {
+      g_cascade = 0;
+      client.moveTopLeft(at(0));
+    }
+    g_cascade = (g_cascade + 1) % kCascadeSteps;
+  }
+  setGeometry(KeepFrameWithin(client, m, area));
 }
 
 void Form::changeEvent(QEvent *event) {

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -196,6 +197,34 @@ PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double 
   return p;
 }
 
+// ---- The room on a page ----------------------------------------------------------------------
+
+QRectF PrintArea(const QPageLayout &layout) {
+  const QRectF page = layout.fullRect(QPageLayout::Point);
+  const double least = kLeastMarginMm * 72.0 / 25.4;
+  // The margins asked for and those the printer cannot print in, each at least the least one.
+  const QMarginsF asked = layout.margins(QPageLayout::Point);
+  QMarginsF hardware = layout.minimumMargins();
+  if (layout.units() != QPageLayout::Point) {
+    const QPageLayout inPoints(layout.pageSize(), layout.orientation(), hardware, layout.units());
+    hardware = inPoints.margins(QPageLayout::Point);
+  }
+  const QMarginsF m(std::max({least, asked.left(), hardware.left()}),
+                    std::max({least, asked.top(), hardware.top()}),
+                    std::max({least, asked.right(), hardware.right()}),
+                    std::max({least, asked.bottom(), hardware.bottom()}));
+  return page.marginsRemoved(m);
+}
+
+QSizeF CentredRoom(const QPageLayout &layout) {
+  const QRectF page = layout.fullRect(QPageLayout::Point);
+  const QRectF area = PrintArea(layout);
+  const QPointF c = page.center();
+  const double w = 2.0 * std::min(c.x() - area.left(), area.right() - c.x());
+  const double h = 2.0 * std::min(c.y() - area.top(), area.bottom() - c.y());
+  return {std::max(w, 0.0), std::max(h, 0.0)};
+}
+
 // ---- Capture -------------------------------------------------------------------------------
 
 namespace {
@@ -230,18 +259,8 @@ QImage clientImageWithCaption(QWidget *window) {
 }  // namespace
 
 QImage CaptureWindowImage(QWidget *window) {
-  if (QGuiApplication::platformName() == QLatin1String("xcb") && window->isVisible()) {
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    // Only where a window manager draws a title bar is there one to copy from the screen.
-    if (frame.top() < client.top()) {
-      if (QScreen *screen = window->screen()) {
-        const QPoint at = frame.topLeft() - screen->geometry().topLeft();
-        const QPixmap shot = screen->grabWindow(0, at.x(), at.y(), frame.width(), frame.height());
-        if (!shot.isNull()) return shot.toImage();
-      }
-    }
-  }
+  // The window paints itself into the image: a part of it off the screen or under another
+  // window comes out as the window shows it, never as what the screen holds there.
   return clientImageWithCaption(window);
 }
 
@@ -264,11 +283,10 @@ bool PrintActiveWindow(QWidget *window) {
     if (job.begin()) {
       const QPageLayout layout = job.printer().pageLayout();
       const QRectF page = layout.fullRect(QPageLayout::Point);
-      const QRectF printable = layout.paintRect(QPageLayout::Point);
-      const PagePlacement at =
-          FitAndCentre(image.width(), image.height(), dpiX, dpiY, printable.width() * 20.0,
-                       printable.height() * 20.0, RoundHalfEven(page.width() * 20.0),
-                       RoundHalfEven(page.height() * 20.0));
+      const QSizeF room = CentredRoom(layout);
+      const PagePlacement at = FitAndCentre(
+          image.width(), image.height(), dpiX, dpiY, room.width() * 20.0, room.height() * 20.0,
+          RoundHalfEven(page.width() * 20.0), RoundHalfEven(page.height() * 20.0));
       const double perTwip = job.printer().resolution() / 1440.0;
       QPainter &p = job.painter();
       p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -10,12 +10,15 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QPageLayout;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -76,6 +79,17 @@ struct PagePlacement {
   double top;
 };
 
+// Every printed page keeps at least this margin on each side: a printer cuts what lies nearer
+// the edge of the sheet.
+inline constexpr double kLeastMarginMm = 10.0;
+
+// Where a page may be printed on, in points from the top left corner of the whole page: the page
+// within its margins, each margin the largest of the one asked for, the printer's own least
+// margin and kLeastMarginMm.
+QRectF PrintArea(const QPageLayout &layout);
+// The largest size, in points, that centred on the whole page lies within PrintArea.
+QSizeF CentredRoom(const QPageLayout &layout);
+
 // Nearest integer, a tie to the even one.
 int RoundHalfEven(double x);
 
@@ -88,13 +102,14 @@ PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double 
                            double printableWidth, double printableHeight, int pageWidth,
                            int pageHeight);
 
-// The window's image as the screen shows it, title bar and frame included, where the platform
-// allows it (X11 with a window manager); elsewhere its client area under a drawn title bar that
-// carries the window's caption.
+// The window's image: the window painted by itself (so that a part of it off the screen or
+// under another window prints as the window shows it), within a thin frame under a drawn title
+// bar that carries the window's caption.
 QImage CaptureWindowImage(QWidget *window);
 
 // Prints the image of `window` (the window whose Print button was pressed) on one page of the
-// current printer, as one finished document. A failure shows a message box saying that the window
+// current printer, as one finished document: fitted by FitAndCentre to the CentredRoom of the
+// page, so that it keeps the least margin. A failure shows a message box saying that the window
 // could not be printed and why; the result tells whether it printed.
 bool PrintActiveWindow(QWidget *window);
 

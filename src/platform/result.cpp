@@ -20,12 +20,16 @@ void Result::watch(std::initializer_list<QWidget *> inputs) {
   for (QWidget *input : inputs) watch(input);
 }
 
-void Result::watch(QWidget *input) {
+void Result::watch(QWidget *input) { watch(input, {}); }
+
+void Result::watch(QWidget *input, std::function<bool()> reads) {
   if (!input) return;
   for (const QPointer<QWidget> &known : inputs_)
     if (known == input) return;
   inputs_.append(input);
-  auto changed = [this, input] { inputChanged(input); };
+  auto changed = [this, input, reads = std::move(reads)] {
+    if (!reads || reads()) inputChanged(input);
+  };
   if (auto *box = qobject_cast<QLineEdit *>(input)) {
     connect(box, &QLineEdit::textChanged, this, changed);
   } else if (auto *list = qobject_cast<QComboBox *>(input)) {

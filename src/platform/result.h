@@ -55,6 +55,9 @@ class Result : public QObject {
   // Watching an input twice watches it once.
   void watch(std::initializer_list<QWidget *> inputs);
   void watch(QWidget *input);
+  // An input the result reads only while `reads` returns true (an azimuth range that a tick box
+  // applies to a chart): a change of it takes the result off only then.
+  void watch(QWidget *input, std::function<bool()> reads);
   // Every input control inside `container` (itself included when it is one): input boxes and
   // editable line edits, lists and list boxes, option buttons and check boxes, except those in
   // `except` and those inside them. Read-only boxes (the result's own figures) are never inputs.

@@ -27,12 +27,18 @@ namespace {
 
 using platform::tw;
 
+// The client area is a square of this side, in twips.
+constexpr int kClientSize = 6885;
+
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
                   int height) {
   auto *l = new QLabel(QString::fromUtf8(text), parent);
   l->setObjectName(QString::fromLatin1(name));
   l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
-  l->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  // Never narrower or lower than its bold caption needs.
+  const QSize need = l->sizeHint();
+  l->setGeometry(tw(left), tw(top), std::max(tw(width), need.width()),
+                 std::max(tw(height), need.height()));
   return l;
 }
 
@@ -94,7 +100,7 @@ void ReductionDropped(const MeridianDiagramSource &source) {
 
 Form22::Form22() {
   platform::DesignWindow(*this, QStringLiteral("Projection on the Plane of the Celestial Meridian"),
-                         6885, 6885);
+                         kClientSize, kClientSize);
 
   surface = platform::WindowSurface(this);
 
@@ -114,6 +120,8 @@ Form22::Form22() {
   lblN = MakeLabel(this, "lblN", "N", 0, 3400, 135, 255);
   lblS = MakeLabel(this, "lblS", "S", 6750, 3400, 135, 255);
   lblNa = MakeLabel(this, "lblNa", "Na", 3300, 6700, 255, 255);
+  // The nadir's label stands at the foot of the window, whole within it.
+  lblNa->move(lblNa->x(), std::min(lblNa->y(), tw(kClientSize) - lblNa->height()));
 
   Frame1 = new QGroupBox(QStringLiteral("Use"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -126,7 +134,8 @@ Form22::Form22() {
   optCircle->setGeometry(tw(120), tw(500), tw(800), tw(200));
   optEllipse->setChecked(true);
 
-  cmdPrint = platform::PrintButton(this, 6600, 0);
+  // In the top right corner, within the window.
+  cmdPrint = platform::PrintButton(this, kClientSize - 310, 0);
 
   // The figure has no inputs on this window: the source window drops it (ReductionDropped).
   figure = new platform::Result(this, QStringLiteral("resultFigure"), [this] {

@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/icons.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "utilities/core/arc_time.h"
 
@@ -105,6 +106,10 @@ Form10::Form10() {
   platform::TabOrder({optArcToTime, optTimeToArc, txtDeg, txtMin, txtTime, optLMTtoZT, optZTtoLMT,
                       txtTime2, txtLoDeg, txtLoMin, cboLo, cmdConvert, cmdPrint});
 
+  resultConversion =
+      new platform::Result(this, QStringLiteral("resultConversion"), [this] { surface_->Cls(); });
+  resultConversion->watchAll(this);
+
   OnClick(optArcToTime, [this] { optArcToTime_Click(); });
   OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });
   OnClick(optLMTtoZT, [this] { optLMTtoZT_Click(); });
@@ -150,6 +155,7 @@ void Form10::optZTtoLMT_Click() {
 }
 
 void Form10::cmdConvert_Click() {
+  resultConversion->begin();
   ArcTimeInputs in;
   in.ArcToTime = optArcToTime->isChecked();
   in.Deg = S(txtDeg->text());
@@ -162,6 +168,7 @@ void Form10::cmdConvert_Click() {
   in.LoName = platform::ListHemisphere(cboLo);
   results_ = Convert(in);
   Display();
+  resultConversion->shown();
 }
 
 void Form10::Display() {

@@ -14,6 +14,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace utilities {
 
 class Form10 : public platform::Form {
@@ -38,6 +42,8 @@ class Form10 : public platform::Form {
   platform::InputBox *txtDeg, *txtMin, *txtTime, *txtTime2, *txtLoDeg, *txtLoMin;
   QComboBox *cboLo;
   QPushButton *cmdConvert, *cmdPrint;
+  // The printed conversions, taken off at a change of any input.
+  platform::Result *resultConversion;
 
  protected:
   void Form_Load() override;

@@ -17,6 +17,7 @@
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "platform/wrapping_option.h"
 
@@ -127,6 +128,10 @@ Form14::Form14() {
                       optHsDMS,       txtHsDeg,     txtHsMin,        txtHsSec,        txtIEdeg,
                       txtIEmin,       txtIESec,     cboIE,           cmdCalculate,    cmdPrint});
 
+  resultDistance =
+      new platform::Result(this, QStringLiteral("resultDistance"), [this] { surface_->Cls(); });
+  resultDistance->watchAll(this);
+
   OnClick(optDistHorizon, [this] { optDistHorizon_Click(); });
   OnClick(optGeogRange, [this] { optGeogRange_Click(); });
   OnClick(optVertWaterTop, [this] { optVertWaterTop_Click(); });
@@ -206,7 +211,6 @@ void Form14::optVertWaterTop_Click() { MethodChosen(false, true, true); }
 void Form14::optVertWaterSea_Click() { MethodChosen(true, false, true); }
 void Form14::optVertSeaTop_Click() { MethodChosen(true, true, true); }
 
-// A format switch empties the minutes the printed distance came from, so the result goes too.
 void Form14::optHsDMm_Click() {
   surface_->Cls();
   ShowSeconds(false);
@@ -221,6 +225,7 @@ void Form14::optHsDMS_Click() {
 }
 
 void Form14::cmdCalculate_Click() {
+  resultDistance->begin();
   surface_->Cls();
   if (!optHsDMS->isChecked()) {
     txtHsSec->clear();
@@ -233,6 +238,7 @@ void Form14::cmdCalculate_Click() {
   }
   surface_->SetCurrent(0, kResultTop);
   for (const DistanceLine &line : r.Lines) surface_->Print(platform::ColumnRow(line.Items));
+  resultDistance->shown();
 }
 
 void Form14::cmdPrint_Click() { platform::PrintActiveWindow(this); }

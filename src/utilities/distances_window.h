@@ -13,6 +13,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace utilities {
 
 class Form14 : public platform::Form {
@@ -50,6 +54,8 @@ class Form14 : public platform::Form {
   QComboBox *cboHE, *cboHO, *cboIE;
   QRadioButton *optHsDMm, *optHsDMS;
   QPushButton *cmdCalculate, *cmdPrint;
+  // The printed distance, taken off at a change of any input.
+  platform::Result *resultDistance;
 
  protected:
   void Form_Load() override;

@@ -22,6 +22,7 @@
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "utilities/core/navigation_math.h"
 
@@ -184,6 +185,7 @@ Form15::Form15() {
                       cmdClearTZ,
                       cmdPrint});
 
+  watchResults();
   connectHandlers();
 }
 
@@ -425,6 +427,42 @@ void Form15::buildTimeOfDay() {
   cmdClearTZ = Button(this, "cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960);
 }
 
+// The angle addition and the time zone follow their inputs at every change; the other tools
+// print a result from a command, which a change of one of its inputs takes off.
+void Form15::watchResults() {
+  using platform::Result;
+  resultInterpolation = new Result(this, QStringLiteral("resultInterpolation"), [this] {
+    for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
+  });
+  resultInterpolation->watch(
+      {txtC1, txtC2, txtC3, txtR1, txtR2, txtR3, txtK1, txtK2, txtK3, txtK4});
+
+  const std::vector<std::vector<InputBox *>> angle = {
+      {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
+  const std::vector<std::vector<InputBox *>> time = {
+      {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  resultAngleConversion = new Result(this, QStringLiteral("resultAngleConversion"),
+                                     [this, angle] { DropConversion(angle); });
+  resultTimeConversion = new Result(this, QStringLiteral("resultTimeConversion"),
+                                    [this, time] { DropConversion(time); });
+  // A box is an input while it is open; once locked it holds a converted figure.
+  const auto open = [](InputBox *b) { return [b] { return !b->isReadOnly(); }; };
+  for (const auto &format : angle)
+    for (InputBox *b : format) resultAngleConversion->watch(b, open(b));
+  for (const auto &format : time)
+    for (InputBox *b : format) resultTimeConversion->watch(b, open(b));
+
+  resultTimeSum =
+      new Result(this, QStringLiteral("resultTimeSum"), [this] { txtCalcTime->clear(); });
+  resultTimeSum->watch(
+      {txtD1, txtH1, txtM1, txtS1, txtD2, txtH2, txtM2, txtS2, optAddTimes, optSubtractTimes});
+
+  resultTimeOfDay =
+      new Result(this, QStringLiteral("resultTimeOfDay"), [this] { EmptyTimeOfDayResult(); });
+  resultTimeOfDay->watch({txtTime1, txtZDh1, cboZDm1, chkDST1, optAddToD, optSubtractToD, txtIntD,
+                          txtIntH, txtIntM, txtZDh2, cboZDm2, chkDST2});
+}
+
 void Form15::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
@@ -449,22 +487,10 @@ void Form15::connectHandlers() {
         o, [this] { AngleSum(); }, QStringLiteral("Angle addition"));
   OnCommand(cmdClearAddSubtract, [this] { cmdClearAddSubtract_Click(); });
 
-  for (InputBox *b : {txtD1, txtH1, txtM1, txtS1, txtD2, txtH2, txtM2, txtS2})
-    b->config().afterChange = [this] { txtCalcTime->clear(); };
-  for (QRadioButton *o : {optAddTimes, optSubtractTimes})
-    OnClick(o, [this] { txtCalcTime->clear(); });
   OnCommand(
       cmdCalculateTimes, [this] { cmdCalculateTimes_Click(); }, QStringLiteral("Time addition"));
   OnCommand(cmdClearTimes, [this] { cmdClearTimes_Click(); });
 
-  for (InputBox *b : {txtTime1, txtZDh1, txtZDh2, txtIntD, txtIntH, txtIntM})
-    b->config().afterChange = [this] { EmptyTimeOfDayResult(); };
-  for (QRadioButton *o : {optAddToD, optSubtractToD})
-    OnClick(o, [this] { EmptyTimeOfDayResult(); });
-  OnClick(cboZDm1, [this] { EmptyTimeOfDayResult(); });
-  OnClick(cboZDm2, [this] { EmptyTimeOfDayResult(); });
-  OnClick(chkDST1, [this] { EmptyTimeOfDayResult(); });
-  OnClick(chkDST2, [this] { EmptyTimeOfDayResult(); });
   OnCommand(
       cmdCalculateToD, [this] { cmdCalculateToD_Click(); }, QStringLiteral("Time of day"));
   OnCommand(cmdClearToD, [this] { cmdClearToD_Click(); });
@@ -504,6 +530,7 @@ bool Form15::eventFilter(QObject *watched, QEvent *event) {
 // ---- Interpolation ----------------------------------------------------------------------------
 
 void Form15::cmdInterpolate_Click() {
+  resultInterpolation->begin();
   for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
   const InterpolationInputs in{
       S(txtC1->text()), S(txtC2->text()), S(txtC3->text()), S(txtR1->text()), S(txtR2->text()),
@@ -518,6 +545,7 @@ void Form15::cmdInterpolate_Click() {
       {txtU1, &r.U1}, {txtU2, &r.U2}, {txtU3, &r.U3}, {txtU4, &r.U4}, {txtU5, &r.U5}};
   for (const auto &[box, value] : results)
     if (*value) box->setText(Q(InterpolationText(**value)));
+  resultInterpolation->shown();
 }
 
 void Form15::cmdClear_Click() {
@@ -557,6 +585,16 @@ void Form15::ConverterChange(InputBox *box) {
     if (own) continue;
     for (InputBox *b : format) b->setBackColor(colour);
   }
+}
+
+void Form15::DropConversion(const std::vector<std::vector<InputBox *>> &formats) {
+  for (const auto &format : formats)
+    for (InputBox *b : format)
+      if (b->isReadOnly()) b->clear();
+  // Emptying a box recoloured the others; the locked formats stay shaded.
+  for (const auto &format : formats)
+    for (InputBox *b : format)
+      b->setBackColor(b->isReadOnly() ? ShadedBackColor() : platform::NormalBackColor());
 }
 
 void Form15::WriteBox(InputBox *box, const std::string &text) {
@@ -618,30 +656,36 @@ void Form15::cmdConvert_Click() {
   };
   auto val = [](const InputBox *b) { return b->value(); };
 
-  int typed = -1;
-  if (open(angle[0])) {
-    typed = 0;
-    ConverterAngle = val(txtDegDMm) + val(txtMinDMm) / 60;
-    DisplayDegMinSec();
-    DisplayDecimalDegrees();
-  } else if (open(angle[1])) {
-    typed = 1;
-    ConverterAngle = val(txtDegDMS) + val(txtMinDMS) / 60 + val(txtSecDMS) / 3600;
-    DisplayDegMin();
-    DisplayDecimalDegrees();
-  } else if (open(angle[2])) {
-    typed = 2;
-    ConverterAngle = val(txtDecDegs);
-    DisplayDegMin();
-    DisplayDegMinSec();
+  // A quantity converted since the last change of its boxes stands as it is.
+  if (!AngleConverted) {
+    resultAngleConversion->begin();
+    int typed = -1;
+    if (open(angle[0])) {
+      typed = 0;
+      ConverterAngle = val(txtDegDMm) + val(txtMinDMm) / 60;
+      DisplayDegMinSec();
+      DisplayDecimalDegrees();
+    } else if (open(angle[1])) {
+      typed = 1;
+      ConverterAngle = val(txtDegDMS) + val(txtMinDMS) / 60 + val(txtSecDMS) / 3600;
+      DisplayDegMin();
+      DisplayDecimalDegrees();
+    } else if (open(angle[2])) {
+      typed = 2;
+      ConverterAngle = val(txtDecDegs);
+      DisplayDegMin();
+      DisplayDegMinSec();
+    }
+    if (typed >= 0) {
+      settle(angle, static_cast<size_t>(typed));
+      AngleConverted = true;
+      resultAngleConversion->shown();
+    }
   }
-  if (typed >= 0) {
-    settle(angle, static_cast<size_t>(typed));
-    AngleConverted = true;
-    if (TimeConverted) return;
-  }
+  if (TimeConverted) return;
 
-  typed = -1;
+  resultTimeConversion->begin();
+  int typed = -1;
   if (open(time[0])) {
     typed = 0;
     ConverterTime = ConverterTimeOfHMS(S(txtTimeHMS->text()));
@@ -661,6 +705,7 @@ void Form15::cmdConvert_Click() {
   if (typed >= 0) {
     settle(time, static_cast<size_t>(typed));
     TimeConverted = true;
+    resultTimeConversion->shown();
   }
 }
 
@@ -695,6 +740,7 @@ void Form15::cmdClearAddSubtract_Click() {
 }
 
 void Form15::cmdCalculateTimes_Click() {
+  resultTimeSum->begin();
   const MixedTime t1{txtD1->value(), txtH1->value(), txtM1->value(), txtS1->value()};
   const MixedTime t2{txtD2->value(), txtH2->value(), txtM2->value(), txtS2->value()};
   const TimeSumResult r = TimeSum(t1, optSubtractTimes->isChecked(), t2);
@@ -704,6 +750,7 @@ void Form15::cmdCalculateTimes_Click() {
     return;
   }
   txtCalcTime->setText(Q(r.Text));
+  resultTimeSum->shown();
 }
 
 void Form15::cmdClearTimes_Click() {
@@ -719,6 +766,7 @@ void Form15::EmptyTimeOfDayResult() {
 }
 
 void Form15::cmdCalculateToD_Click() {
+  resultTimeOfDay->begin();
   TimeOfDayInputs in;
   in.TimeText = S(txtTime1->text());
   in.ZDh1 = S(txtZDh1->text());
@@ -739,6 +787,7 @@ void Form15::cmdCalculateToD_Click() {
   }
   txtTimeResult->setText(Q(r.TimeText));
   if (!r.DaysText.empty()) txtDays->setText(Q(r.DaysText));
+  resultTimeOfDay->shown();
 }
 
 void Form15::cmdClearToD_Click() {

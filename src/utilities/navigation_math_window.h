@@ -15,6 +15,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace utilities {
 
 // The back colour of a computed box: light grey.
@@ -96,6 +100,11 @@ class Form15 : public platform::Form {
 
   QPushButton *cmdPrint;
 
+  // The results of the commands: the interpolated values, the converted angle and time (written
+  // into the locked formats), the time sum and the zone time at location B.
+  platform::Result *resultInterpolation, *resultAngleConversion, *resultTimeConversion,
+      *resultTimeSum, *resultTimeOfDay;
+
  protected:
   void Form_Load() override;
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -106,8 +115,11 @@ class Form15 : public platform::Form {
   void buildAddition();
   void buildTimeOfDay();
   void connectHandlers();
+  void watchResults();
 
   void ConverterChange(platform::InputBox *box);
+  // Takes the converted formats of a quantity off: its locked boxes are emptied.
+  void DropConversion(const std::vector<std::vector<platform::InputBox *>> &formats);
   void EmptyTimeOfDayResult();
   // Writes a converter box, cut to its maximum length as typing would.
   void WriteBox(platform::InputBox *box, const std::string &text);

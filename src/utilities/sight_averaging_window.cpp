@@ -18,6 +18,7 @@
 #include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -153,6 +154,15 @@ Form9::Form9() {
   order.insert(order.end(), {cmdAnalyze, cmdCalculate, cmdClear, cmdPrint});
   platform::TabOrder(order);
 
+  // The averages and the analysis read every line's boxes and tick and the format: a change
+  // takes them off the window (Calculate Averages prints the stored analysis again only beside
+  // the sights it was fitted to).
+  resultAveraging = new platform::Result(this, QStringLiteral("resultAveraging"), [this] {
+    BlankAverages();
+    ShowAnalysisHeadings(false);
+  });
+  resultAveraging->watchAll(this);
+
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });
   OnCommand(
@@ -223,20 +233,14 @@ void Form9::FormatChosen(bool seconds) {
     txtHsMin[k]->clear();
     txtHsSec[k]->clear();
   }
-  DropFigures();
-}
-
-// The minutes just emptied were those of the printed averages and of the stored analysis: neither
-// is shown again (the ticks stay).
-void Form9::DropFigures() {
-  BlankAverages();
-  ShowAnalysisHeadings(false);
+  // The stored analysis was fitted to the minutes just emptied: it is not printed again.
   AnalysisShown = false;
 }
 
 // ---- Analyze, Calculate Averages, Clear All ---------------------------------------------------
 
 void Form9::cmdAnalyze_Click() {
+  resultAveraging->begin();
   const SightLines typed = Lines();
   for (std::size_t k = 0; k < typed.size(); ++k) {
     if (!IsEmptyLine(typed[k])) continue;
@@ -270,9 +274,11 @@ void Form9::cmdAnalyze_Click() {
   DisplayAnalysis();
   AnalysisShown = true;
   TickAllOnAnalyze = false;
+  resultAveraging->shown();
 }
 
 void Form9::cmdCalculate_Click() {
+  resultAveraging->begin();
   const SightLines lines = Lines();
   const RunCount count = CheckRun(lines);
   switch (count.Check) {
@@ -297,8 +303,11 @@ void Form9::cmdCalculate_Click() {
   // sights it was fitted to: residuals of another set of sights are not shown beside these.
   int ticked = 0;
   for (int i = 0; i < count.N; ++i) ticked += lines[static_cast<std::size_t>(i)].Ticked ? 1 : 0;
-  if (AnalysisShown && count.N - ticked < 2 && AnalysisFits(analysis_, lines, count.N))
+  if (AnalysisShown && count.N - ticked < 2 && AnalysisFits(analysis_, lines, count.N)) {
+    ShowAnalysisHeadings(true);
     DisplayAnalysis();
+  }
+  resultAveraging->shown();
 }
 
 void Form9::cmdClear_Click() {

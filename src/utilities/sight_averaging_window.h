@@ -18,6 +18,10 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class Result;
+}
+
 namespace utilities {
 
 class Form9 : public platform::Form {
@@ -51,6 +55,9 @@ class Form9 : public platform::Form {
   std::array<QLabel *, kAveragingLines> lblHsDeg{}, lblHsMin{}, lblHsSec{};
   std::array<QCheckBox *, kAveragingLines> Check1{};
   QPushButton *cmdAnalyze, *cmdCalculate, *cmdClear, *cmdPrint;
+  // What Analyze or Calculate Averages printed: taken off at a change of any time, altitude,
+  // tick or the format.
+  platform::Result *resultAveraging;
 
   // Window flags.
   bool TickAllOnAnalyze = true;
@@ -67,7 +74,6 @@ class Form9 : public platform::Form {
   void FormatChosen(bool seconds);
   void EnableLine(int i, bool on);
   void ShowAnalysisHeadings(bool on);
-  void DropFigures();
   void PrintBlock(const utilities::PrintBlock &block);
 
   QButtonGroup *grpHs;

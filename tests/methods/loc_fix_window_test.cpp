@@ -113,6 +113,34 @@ TEST_F(LoCFix, SavingFromTheWindowOpensTheFix) {
   EXPECT_EQ(w->data().FixDataRecords[1]->GHA, 10);
 }
 
+// A student who saved two sights and compares methods on a third keeps Establish Fix: no method
+// hides it, and it lists the two saved sights, not one saved again to bring the button back.
+TEST_F(LoCFix, EstablishFixStaysAfterEveryMethod) {
+  for (const auto &[gha, dec] : {std::pair{"100", "20"}, {"10", "35"}}) {
+    for (const auto &[name, text] : {std::pair{"txtGHADeg", gha},
+                                     {"txtDecDeg", dec},
+                                     {"txtHoDeg", "30"},
+                                     {"txtLDeg", "40"},
+                                     {"txtLMin", "10"},
+                                     {"txtLoDeg", "70"},
+                                     {"txtLoMin", "15"}})
+      ASSERT_TRUE(typeInto(*w, name, text));
+    click(*w, "cmdLawOfCosines");
+    click(*w, "cmdSave");
+  }
+  for (const char *method :
+       {"cmd249", "cmd229", "cmdWeems", "cmd211", "cmd214", "cmd208", "cmdSTable", "cmdNASR"}) {
+    click(*w, method);
+    EXPECT_TRUE(find<QPushButton>(*w, "cmdSave")->isHidden()) << method;
+    EXPECT_TRUE(find<QPushButton>(*w, "cmdFix")->isVisible()) << method;
+  }
+  click(*w, "cmdFix");
+  Form11 *f = platform::IfOpen<Form11>();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->surface->lines().size(), 2);
+  EXPECT_EQ(w->data().Store.SaveCount(), 2);
+}
+
 TEST_F(LoCFix, TheWorkedFix) {
   Save(Worked(100, 20, "19", "40"));
   Save(Worked(10, 35, "19", "42"));

@@ -260,3 +260,20 @@ TEST(Weems, BelowTheHorizonStops) {
           .w.BelowHorizon);
   EXPECT_FALSE(Reduce(kWorked).w.BelowHorizon);
 }
+
+TEST(Weems, NegativeHoCarriesItsSignBeforeTheDegrees) {
+  // Ho typed 0 and -30': the minus just before the degrees, the degree sign in column 51 as for a
+  // positive Ho; the intercept counts from the negative altitude (away).
+  Inputs in = kWorked;
+  in.HoDeg = "0";
+  in.HoMin = "-30";
+  const RunWeems r = Reduce(in);
+  EXPECT_EQ(At(r.lines[6], 44, 2), "Ho");
+  EXPECT_EQ(At(r.lines[6], 48, 9), " -0\u00B030.0'");
+  EXPECT_EQ(r.lines[6].find("0\u00B0-"), std::string::npos);
+  EXPECT_EQ(r.w.Intercept, -30 - (r.w.HcDeg * 60 + r.w.HcMin));
+  EXPECT_NE(r.lines[7].find(" Away"), std::string::npos);
+  // A positive Ho of less than a degree: no sign, the same columns.
+  in.HoMin = "30";
+  EXPECT_EQ(At(Reduce(in).lines[6], 48, 9), "  0\u00B030.0'");
+}

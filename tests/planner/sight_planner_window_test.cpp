@@ -177,20 +177,24 @@ TEST_F(PlannerWindow, EmptyTimesAreRefusedAndTheTwilightButtonEmptiesTheTime) {
   EXPECT_EQ(lastMessage(), "You must enter a desired ZT for body visibility.");
 }
 
-TEST_F(PlannerWindow, AnInvalidDateLeavesThePageAsItWas) {
+// A changed date takes the page off at once; a date that does not exist then prints nothing.
+TEST_F(PlannerWindow, AChangedDateTakesThePageOffAndAnInvalidOnePrintsNone) {
   TypePlace();
   List("1800");
-  const QStringList page = surfaceLines(*w);
-  ASSERT_FALSE(page.isEmpty());
+  ASSERT_FALSE(surfaceLines(*w).isEmpty());
   choose(*w, "cboDay", "31");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_FALSE(w->Shape1->isVisible());
+  EXPECT_FALSE(w->txtWarning->isVisible());
   choose(*w, "cboMonth", "Feb");
   clearMessages();
   click(*w, "CmdVisible");
   EXPECT_EQ(messages(), QStringList{"Invalid date"});
-  EXPECT_EQ(surfaceLines(*w), page);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   click(*w, "cmdData");
-  EXPECT_EQ(surfaceLines(*w), page);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_EQ(w->txtTime->text(), "1800");
 }
 
 TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLine) {
@@ -301,6 +305,63 @@ TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {
   EXPECT_EQ(w->txtWarning->text(), "Night");
   // The twilight table heads the page.
   EXPECT_NE(Text("Morning Phenomena"), nullptr);
+}
+
+namespace {
+
+// The lines printed in the Sun-Moon fix box.
+int FixBoxLines(const platform::Surface &s) {
+  int n = 0;
+  for (const platform::SurfaceText &t : s.texts())
+    if (std::fabs(t.user.x() - 7345) < 1 && t.user.y() >= 7700 - 1) ++n;
+  return n;
+}
+
+}  // namespace
+
+// The Sun-Moon fix scan runs over the day from the sunrise to the sunset of the twilight step.
+// Above 89 degrees the step computes no times, and those of the last run belong to another
+// position: no fix is scanned or printed from them.
+TEST_F(PlannerWindow, TheSunMoonScanReadsOnlyTheTwilightTimesOfThePositionShown) {
+  TypePlace();
+  List("1200");
+  ASSERT_TRUE(w->Shape1->isVisible());
+  ASSERT_EQ(FixBoxLines(w->surface()), 3);
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "89"));
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "30"));
+  clearMessages();
+  click(*w, "CmdVisible");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QString page = surfaceLines(*w).join("\n");
+  EXPECT_TRUE(page.contains("Latitude exceeds 89")) << page.toStdString();
+  EXPECT_NE(Text("1st Magnitude Stars and Solar System Objects"), nullptr);
+  EXPECT_FALSE(w->Shape1->isVisible());
+  EXPECT_EQ(FixBoxLines(w->surface()), 0);
+  EXPECT_FALSE(w->txtWarning->isVisible());
+  // Back below 89 degrees the scan has its times again.
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "40"));
+  click(*w, "CmdVisible");
+  EXPECT_TRUE(w->Shape1->isVisible());
+  EXPECT_EQ(FixBoxLines(w->surface()), 3);
+}
+
+// The day/twilight/night indicator reads the twilight times of the last run: a change of the
+// position takes it off, and a desired time typed then shows none until the times are computed
+// for the new position.
+TEST_F(PlannerWindow, TheIndicatorReadsOnlyTheTwilightTimesOfThePositionShown) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1200"));
+  EXPECT_TRUE(w->txtWarning->isVisible());
+  EXPECT_EQ(w->txtWarning->text(), "Day");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "80"));
+  EXPECT_FALSE(w->txtWarning->isVisible());
+  ASSERT_TRUE(typeInto(*w, "txtTime", "0300"));
+  EXPECT_FALSE(w->txtWarning->isVisible());
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "0300"));
+  EXPECT_TRUE(w->txtWarning->isVisible());
+  EXPECT_EQ(w->txtWarning->text(), "Night");
 }
 
 TEST_F(PlannerWindow, TheFirstListOf2006UsesTheLaterMagnitudes) {
@@ -652,9 +713,10 @@ TEST_F(PlannerAid, ShowHelpersTicksTheClassesAndGivesThemBack) {
   EXPECT_TRUE(w->chkSecond->isEnabled());
 }
 
-// A chart is drawn only for a date that exists: the orientations, the view options and the
-// rotate buttons stop after the one "Invalid date", and a held button does not go on asking.
-TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
+// A changed date takes the chart off at once: a held rotate button stops and is disabled, and
+// neither the orientations and view options nor a date put right draw the bodies of the old date
+// again; View computes them for the date shown.
+TEST_F(PlannerAid, AChangedDateTakesTheChartOffAndStopsTheRotation) {
   auto circles = [this] {
     int n = 0;
     for (const platform::SurfaceShape &sh : w->surface().shapes())
@@ -670,44 +732,41 @@ TEST_F(PlannerAid, ADateThatDoesNotExistDrawsNoChartAndStopsTheRotation) {
   // otherwise fall inside the list changes below.
   w->RotationTimer->start(60000);
   const float angle = w->data().TwoBodyAngle;
-  // The date made impossible while the button is held: the next step stops the rotation.
   choose(*w, "cboDay", "31");
-  choose(*w, "cboMonth", "Feb");
-  clearMessages();
-  w->BestBodiesStep();
-  EXPECT_EQ(messages(), QStringList{"Invalid date"});
   EXPECT_FALSE(w->data().RotateActive);
   EXPECT_FALSE(w->RotationTimer->isActive());
-  EXPECT_EQ(w->data().TwoBodyAngle, angle);
+  EXPECT_FALSE(w->cmdCCW->isEnabled());
+  EXPECT_FALSE(w->FrameBest->isVisible());
   EXPECT_EQ(circles(), 0);
+  EXPECT_TRUE(w->surface().texts().empty());
   EXPECT_EQ(Regions(w->data().FirstListTips), 0);
   Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
-
-  // A press on that date starts nothing.
-  clearMessages();
-  Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-  EXPECT_EQ(messages(), QStringList{"Invalid date"});
-  EXPECT_FALSE(w->data().RotateActive);
-  EXPECT_FALSE(w->RotationTimer->isActive());
+  w->BestBodiesStep();
   EXPECT_EQ(w->data().TwoBodyAngle, angle);
-  Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
 
-  // An orientation or a view option clears the chart and draws none.
-  for (const char *option : {"optN", "optStarFinder", "optHorizon"}) {
+  // A date that does not exist: the orientations and view options draw no chart.
+  choose(*w, "cboMonth", "Feb");
+  for (auto option : {&Form2::optN_Click, &Form2::optStarFinder_Click, &Form2::optHorizon_Click}) {
     clearMessages();
-    click(*w, option);
-    EXPECT_EQ(messages(), QStringList{"Invalid date"}) << option;
-    EXPECT_EQ(circles(), 0) << option;
-    EXPECT_TRUE(w->surface().texts().empty()) << option;
-    EXPECT_EQ(Regions(w->data().FirstListTips), 0) << option;
+    (w->*option)();
+    EXPECT_EQ(messages(), QStringList{"Invalid date"});
+    EXPECT_EQ(circles(), 0);
+    EXPECT_TRUE(w->surface().texts().empty());
+    EXPECT_EQ(Regions(w->data().FirstListTips), 0);
   }
-  // The date put right: the chart comes back.
+  // The date put right: the table again, but no bodies of the old date.
   choose(*w, "cboDay", "28");
   clearMessages();
-  click(*w, "optOverhead");
+  w->optOverhead_Click();
   EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(circles(), 0);
+  EXPECT_NE(Text("Morning Phenomena"), nullptr);
+  EXPECT_EQ(Regions(w->data().FirstListTips), 0);
+  click(*w, "CmdView");
   EXPECT_GT(circles(), 0);
   EXPECT_GT(Regions(w->data().FirstListTips), 0);
+  EXPECT_TRUE(w->cmdCCW->isEnabled());
+  EXPECT_EQ(w->data().TwoBodyAngle, angle);
 }
 
 // An aid chosen while the View command refuses (the desired time emptied) leaves the rotate
@@ -754,7 +813,10 @@ TEST_F(PlannerWindow, ChangedTimeAltitudeOrAzimuthTakeTheListsOffThePage) {
   EXPECT_NE(Text("1st Magnitude Stars and Solar System Objects"), nullptr);
 }
 
-TEST_F(PlannerAid, ChangedTimeAltitudeOrAzimuthTakeTheChartOffThePage) {
+// The chart reads the desired time, and the azimuth range while it is limited to it: a change
+// of these takes it off with its rotate buttons, and nothing draws the old bodies again until
+// View. The minimum altitude, and the range while the chart is not limited, take nothing off.
+TEST_F(PlannerAid, TheTimeAndTheAppliedRangeTakeTheChartOffThePage) {
   auto circles = [this] {
     int n = 0;
     for (const platform::SurfaceShape &sh : w->surface().shapes())
@@ -763,18 +825,32 @@ TEST_F(PlannerAid, ChangedTimeAltitudeOrAzimuthTakeTheChartOffThePage) {
   };
   struct Change {
     const char *box, *text;
+    bool limit, drops;
   };
-  for (const Change &c : {Change{"txtTime", "0600"}, Change{"txtMinimumAltitude", "20"},
-                          Change{"txtLowAz", "90"}, Change{"txtHighAz", "270"}}) {
+  for (const Change &c :
+       {Change{"txtTime", "0600", false, true}, Change{"txtLowAz", "90", true, true},
+        Change{"txtHighAz", "270", true, true}, Change{"txtMinimumAltitude", "20", false, false},
+        Change{"txtLowAz", "90", false, false}, Change{"txtHighAz", "270", false, false}}) {
+    w->chkLimit->setChecked(c.limit);
     click(*w, "optTwo");
     ASSERT_GT(circles(), 0) << c.box;
     ASSERT_TRUE(w->cmdCCW->isEnabled());
+    const int drawn = circles();
     auto *ccw = find<QPushButton>(*w, "cmdCCW");
     Mouse(ccw, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     ASSERT_TRUE(w->RotationTimer->isActive()) << c.box;
+    w->RotationTimer->start(60000);
     const float angle = w->data().TwoBodyAngle;
     const QString before = find<platform::InputBox>(*w, c.box)->text();
     find<platform::InputBox>(*w, c.box)->setText(c.text);
+    if (!c.drops) {
+      EXPECT_TRUE(w->data().RotateActive) << c.box;
+      EXPECT_EQ(circles(), drawn) << c.box;
+      EXPECT_TRUE(w->cmdCCW->isEnabled()) << c.box;
+      Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+      find<platform::InputBox>(*w, c.box)->setText(before);
+      continue;
+    }
     EXPECT_FALSE(w->data().RotateActive) << c.box;
     EXPECT_FALSE(w->RotationTimer->isActive()) << c.box;
     Mouse(ccw, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);

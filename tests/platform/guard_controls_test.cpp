@@ -205,8 +205,9 @@ TEST(Centre, CenterOnScreenPlacesTheWindowInTheMiddle) {
   QWidget w;
   w.resize(400, 300);
   CenterOnScreen(&w);
-  const QRect screen = w.screen()->geometry();
-  const QRect frame = w.frameGeometry();
+  // The frame as the placement counts it: not shown yet, the window has a title bar to come.
+  const QRect screen = w.screen()->availableGeometry();
+  const QRect frame = w.geometry().marginsAdded(WindowFrameMargins(&w));
   EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
   EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
 }

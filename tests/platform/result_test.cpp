@@ -130,3 +130,19 @@ TEST(Result, AHandOnIsEnabledOnlyWhereItIsAvailable) {
   EXPECT_FALSE(cmdPoints->isEnabled());
   EXPECT_EQ(w.clears, 1);  // the second run's begin() took the first result off
 }
+
+TEST(Result, AnInputReadOnlyWhileItsConditionHoldsTakesTheResultOffOnlyThen) {
+  ResultWindow w;
+  auto *txtRange = new InputBox(&w.window, "txtRange", QuantityField(3));
+  auto *chkLimit = new QCheckBox(&w.window);
+  w.result->watch(txtRange, [chkLimit] { return chkLimit->isChecked(); });
+  w.run();
+  txtRange->setText("90");  // the range is not applied: the figure stands
+  EXPECT_TRUE(w.result->standing());
+  EXPECT_EQ(w.txtFigure->text(), "Hc 45");
+  chkLimit->setChecked(true);  // applied from now on (the tick itself is no input here)
+  txtRange->setText("180");
+  EXPECT_FALSE(w.result->standing());
+  EXPECT_EQ(w.txtFigure->text(), "");
+  EXPECT_FALSE(w.cmdSave->isEnabled());
+}

@@ -1,9 +1,12 @@
 // Printing a window's image, the printer choice, and the About and Credits windows.
 #include "platform/printing.h"
+#include "pdf_ink.h"
+#include "piloting/maneuvering_board_window.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
+#include "shell/help_topics.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
 #include "support/program_test.h"
@@ -12,10 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -283,6 +288,84 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
   EXPECT_TRUE(red);
   const QColor title = image.pixelColor(3, 5);
   EXPECT_TRUE(title.blue() > 100 && title.red() < 40 && title.green() < 40);
+}
+
+// A window moved partly off the screen and partly under another window prints as it shows
+// itself: the image is the window's own painting, with no band of what the screen holds there.
+TEST_F(ShellWindows, AWindowOffTheScreenOrCoveredPrintsWhole) {
+  auto &board = platform::Show<piloting::Form20>();
+  wtest::processEvents();
+  const QRect screen = board.screen()->availableGeometry();
+  board.move(screen.left() - board.width() / 3, screen.bottom() - board.height() / 2);
+  auto &about = platform::Show<shell::frmAbout>();
+  about.move(board.geometry().center());
+  wtest::processEvents();
+
+  const QImage own = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = platform::CaptureWindowImage(&board);
+  ASSERT_EQ(image.size(), own.size() + QSize(2, 22));
+  EXPECT_EQ(image.copy(1, 21, own.width(), own.height()), own);
+  // No column of the window's part off the screen is black.
+  for (int x = 1; x < board.width() / 3; x += 7) {
+    int black = 0;
+    for (int y = 21; y < image.height() - 1; ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_LT(black, image.height() / 4) << "column " << x;
+  }
+  ASSERT_TRUE(platform::PrintActiveWindow(&board));
+  const PdfContents c = ReadPdf(file(QStringLiteral("MoBoard.pdf")));
+  EXPECT_EQ(c.largestImageWidth, board.width() + 2);
+}
+
+// Every kind of printed page keeps at least 10 mm from each edge of the sheet: the image of
+// every window that prints (the MoBoard as wide as an A4 sheet and more), and the help's pages.
+TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
+  const double least = 10.0 * 72.0 / 25.4;  // points
+  const auto expectMargins = [least](const pdfink::Document &doc, const QString &what) {
+    ASSERT_FALSE(doc.pages.empty()) << qPrintable(what);
+    for (size_t n = 0; n < doc.pages.size(); ++n) {
+      const QRectF ink = doc.pages[n].inkBox();
+      ASSERT_FALSE(ink.isNull()) << qPrintable(what) << " page " << n + 1;
+      EXPECT_GE(ink.left(), least - 0.01) << qPrintable(what);
+      EXPECT_GE(ink.top(), least - 0.01) << qPrintable(what);
+      EXPECT_LE(ink.right(), doc.pageSize.width() - least + 0.01) << qPrintable(what);
+      EXPECT_LE(ink.bottom(), doc.pageSize.height() - least + 0.01) << qPrintable(what);
+    }
+  };
+  const struct {
+    const char *printer;
+    QPageSize::PageSizeId size;
+  } kSheets[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
+  const char *const kPrinting[] = {
+      "Form1",  "Form2",  "Form4",          "Form5",           "Form8",  "Form9",  "Form10",
+      "Form11", "Form12", "Form13",         "Form14",          "Form15", "Form16", "Form17",
+      "Form18", "Form19", "Form20",         "Form21",          "Form22", "Form23", "Form24",
+      "Form25", "Form26", "frmPointsOnGCR", "frmPointsOnRhumb"};
+  for (const auto &sheet : kSheets) {
+    SCOPED_TRACE(sheet.printer);
+    platform::PrinterBackend b =
+        FilePrinters({QString::fromLatin1(sheet.printer)}, {}, state_.dir());
+    const auto aim = b.setUp;
+    b.setUp = [aim, size = sheet.size](QPrinter &p, const QString &name) {
+      aim(p, name);
+      p.setPageSize(QPageSize(size));
+    };
+    platform::SetPrinterBackend(b);
+    const QString pdf = file(QString::fromLatin1(sheet.printer) + QStringLiteral(".pdf"));
+    for (const char *name : kPrinting) {
+      platform::Form &w = platform::ShowForm(QString::fromLatin1(name));
+      wtest::processEvents();
+      ASSERT_TRUE(platform::PrintActiveWindow(&w)) << name;
+      const pdfink::Document doc = pdfink::Read(pdf);
+      EXPECT_EQ(doc.pages.size(), 1u) << name;
+      expectMargins(doc, QString::fromLatin1(name));
+    }
+    // The help topics: long lines broken within the width, pages full down to the margin.
+    QString text;
+    for (int i = 0; i < 150; ++i)
+      text += QStringLiteral("Topic line %1 ").arg(i) + QString(120, u'W') + u'\n';
+    ASSERT_GE(shell::PrintHelpDocument(text), 2);
+    expectMargins(pdfink::Read(pdf), QStringLiteral("help"));
+  }
 }
 
 TEST_F(ShellWindows, AFailedPrintSaysWhy) {

@@ -200,3 +200,23 @@ TEST_F(MeridianProjectionWindow, AnHourCircleOfHugeRadiusStaysOnTheFigure) {
     click(w, "optEllipse");
   }
 }
+
+// Every label of the figure and the Print button lie whole within the window: the nadir's "Na"
+// at its foot and the Print button in the top right corner are neither cut nor past the edge.
+TEST_F(MeridianProjectionWindow, LabelsAndPrintButtonLieWithinTheWindow) {
+  auto &w = platform::Show<sight::Form22>();
+  const QRect client = w.rect();
+  for (const QLabel *l : w.findChildren<QLabel *>()) {
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_TRUE(client.contains(l->geometry()));
+    EXPECT_GE(l->width(), l->sizeHint().width());
+    EXPECT_GE(l->height(), l->sizeHint().height());
+  }
+  const QLabel *na = find<QLabel>(w, "lblNa");
+  EXPECT_EQ(na->text(), "Na");
+  EXPECT_EQ(na->geometry().bottom(), client.bottom());
+  const QWidget *print = find<QWidget>(w, "cmdPrint");
+  EXPECT_TRUE(client.contains(print->geometry()));
+  EXPECT_EQ(print->geometry().right(), client.right());
+  EXPECT_EQ(print->y(), 0);
+}

@@ -50,11 +50,21 @@ TEST_F(NavMathWindow, ConverterAngleAndTime) {
   typeKeys(*w, "txtDecDegs", "7");
   EXPECT_EQ(w->txtDecDegs->text(), "1.50000");
 
-  // A new value in the typed format is converted by Convert again.
+  // A new value in the typed format takes the converted angle off, the time stays; Convert
+  // converts the new value.
   ASSERT_TRUE(typeInto(*w, "txtMinDMm", "45"));
   EXPECT_FALSE(w->AngleConverted);
+  for (platform::InputBox *b : {w->txtDegDMS, w->txtMinDMS, w->txtSecDMS, w->txtDecDegs}) {
+    EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
+    EXPECT_TRUE(b->isReadOnly());
+    EXPECT_EQ(b->backColor(), ShadedBackColor());
+  }
+  EXPECT_EQ(w->txtDegDMm->backColor(), platform::NormalBackColor());
+  EXPECT_EQ(w->txtDecHours->text(), "12.58222");
   click(*w, "cmdConvert");
   EXPECT_EQ(w->txtDecDegs->text(), "1.75000");
+  EXPECT_EQ(w->txtSecDMS->text(), "00.00");
+  EXPECT_EQ(w->txtDecHours->text(), "12.58222");
 
   click(*w, "cmdClearConverter");
   for (platform::InputBox *b :
@@ -109,8 +119,9 @@ TEST_F(NavMathWindow, Interpolation) {
   EXPECT_EQ(w->txtU4->text(), " 5");
   EXPECT_EQ(w->txtU5->text(), " 4");
   EXPECT_EQ(w->InterpolationMode, "Double");
-  // A refusal empties every result.
+  // A changed entry takes every result off; a refusal prints none.
   ASSERT_TRUE(typeInto(*w, "txtK4", "-3"));
+  for (QLineEdit *u : {w->txtU1, w->txtU2, w->txtU3, w->txtU4, w->txtU5}) EXPECT_EQ(u->text(), "");
   click(*w, "cmdInterpolate");
   EXPECT_EQ(lastMessage(), "Check for incorrect K value(s).");
   for (QLineEdit *u : {w->txtU1, w->txtU2, w->txtU3, w->txtU4, w->txtU5}) EXPECT_EQ(u->text(), "");

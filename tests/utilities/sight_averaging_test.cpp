@@ -421,12 +421,14 @@ TEST_F(AveragingWindow, RefusalsAndClearAll) {
   clearMessages();
   click(*w, "cmdAnalyze");
   EXPECT_TRUE(messages().isEmpty());
+  ASSERT_FALSE(surfaceLines(*w).isEmpty());
   Tick(0)->setChecked(false);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());  // the analysis was fitted with that sight
+  EXPECT_FALSE(find<QLabel>(*w, "lblResidual")->isVisible());
   Tick(1)->setChecked(false);
-  const QStringList before = surfaceLines(*w);
   click(*w, "cmdAnalyze");
   EXPECT_EQ(lastMessage(), "Analysis requires at least two sights to be checked.");
-  EXPECT_EQ(surfaceLines(*w), before);  // the stored analysis stays printed
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
 
   // Every checked sight at one time: reported, nothing fails.
   Tick(0)->setChecked(true);

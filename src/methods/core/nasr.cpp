@@ -13,15 +13,8 @@ float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 
-}  // namespace
-
-NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
-  const double pi = Pi();
-  const double r = pi / 180.0;
-  NasrValues n;
-  n.Asm = AssumedPositionStep(in, v);
-  const AssumedPosition &a = n.Asm;
-
+// The first entry: A, Z1 and B from the assumed latitude and LHA; returns |A| in degrees.
+double FirstEntry(const AssumedPosition &a, double r, NasrValues &n) {
   n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
   const double aDeg = std::fabs(n.AArc / r);
   const WholeDegMin aParts = SplitWholeMinutes(aDeg);
@@ -39,7 +32,21 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
 
   n.BSign = n.Z1Sign = (a.LHA <= 90 || a.LHA >= 270) ? "+" : "-";
   n.SignStr = "+";
+  return aDeg;
+}
 
+// F of the second entry: |F|, the degree of |F| the table is entered with, and whether the
+// body is below the horizon.
+struct FEntry {
+  bool below;
+  double fAbs;
+  int fEntry;
+};
+
+// F = B + Dec in whole minutes (Dec negative of a contrary name), with its printed degrees and
+// minutes.
+FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n) {
+  const double b = n.BArc / r;
   n.DecDeg = v.DecDeg;
   n.DecMinWhole = static_cast<int>(Int(Val(in.DecMin) + 0.5));
   if (n.DecMinWhole == 60) {
@@ -58,10 +65,11 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   // The second entry is made with |F|, as the table is used for a body below the horizon (F
   // negative): H, P, Z2 and the two corrections are those of |F| and of the magnitude of H,
   // and H and Hc take F's sign at the end. F° is |F| to the nearest degree, halves up.
-  const bool below = n.FValue < 0;
-  const double fAbs = std::fabs(n.FValue);
-  const int fEntry = static_cast<int>(Int(fAbs + 0.5));
-  n.FNearest = below ? -fEntry : fEntry;
+  FEntry f;
+  f.below = n.FValue < 0;
+  f.fAbs = std::fabs(n.FValue);
+  f.fEntry = static_cast<int>(Int(f.fAbs + 0.5));
+  n.FNearest = f.below ? -f.fEntry : f.fEntry;
   // F's minutes are of its magnitude and carry away from zero (not SplitWholeMinutes).
   n.FDeg = static_cast<int>(Fix(n.FValue));
   n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
@@ -70,7 +78,14 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
     n.FDeg += n.FValue < 0 ? -1 : 1;
   }
   n.FSign = SignOf(n.FValue);
+  return f;
+}
 
+// The second entry with F° and A°: H, Z2 and P.
+void SecondEntry(const FEntry &f, double r, NasrValues &n) {
+  const double pi = Pi();
+  const bool below = f.below;
+  const int fEntry = f.fEntry;
   n.ANearest = static_cast<int>(Int(n.AMin / 60.0 + n.ADeg + 0.5));
 
   const double hAbs = ArcSine(std::sin(fEntry * r) * std::cos(n.ANearest * r));
@@ -91,7 +106,13 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   n.PNearest = static_cast<int>(Int(n.PArc / r + 0.5));
 
   n.Z2Sign = n.FValue <= 90 ? "+" : "-";
+}
 
+// The auxiliary table's two corrections, held as corrections to the signed H.
+void AuxCorrections(const FEntry &f, double aDeg, double r, AuxTable table, NasrValues &n) {
+  const bool below = f.below;
+  const double fAbs = f.fAbs;
+  const int fEntry = f.fEntry;
   // corr 1 = F' x sin P to |H|, F' counted from the degree of |F| the table was entered with;
   // |H| grows with |F| up to 90 degrees and falls beyond.
   const double sinP = std::sin(n.PNearest * r);
@@ -116,7 +137,10 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   n.Corr2 = below ? -corr2 : corr2;
   n.Corr1Sign = SignOf(n.Corr1);
   n.Corr2Sign = SignOf(n.Corr2);
+}
 
+// Z = Z1 + Z2 and the true azimuth Zn by the latitude's name and the LHA.
+void Azimuth(const Inputs &in, const AssumedPosition &a, NasrValues &n) {
   n.ZSum = static_cast<double>(n.Z1) + static_cast<double>(n.Z2);
   n.ZAngle = Tenth(n.ZSum);
   double zn;
@@ -129,7 +153,10 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   if (zn < 0) zn += 360.0;
   if (zn >= 360) zn -= 360.0;
   n.ZN = Int(zn + 0.5);
+}
 
+// Hc = H + corr 1 + corr 2 in degrees and whole minutes, and the intercept from Ho.
+void HcAndIntercept(const DecimalValues &v, NasrValues &n) {
   n.Htot = (n.HDeg * 60.0 + n.HMin + n.Corr1 + n.Corr2) / 60.0;
   n.HcSign = numtext::Sgn(n.Htot);
   // Hc's minutes round half away from zero, carried either way (not SplitWholeMinutes).
@@ -147,6 +174,23 @@ NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
   n.HoArcmin = v.HoArcmin;
   n.HoMin = Int(v.HoMin + 0.5);
   n.Intercept = (n.HoDeg * 60.0 + n.HoMin) - (n.NAHcDeg * 60.0 + n.NAHcMin);
+}
+
+}  // namespace
+
+NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
+  const double pi = Pi();
+  const double r = pi / 180.0;
+  NasrValues n;
+  n.Asm = AssumedPositionStep(in, v);
+  const AssumedPosition &a = n.Asm;
+
+  const double aDeg = FirstEntry(a, r, n);
+  const FEntry f = FValue(in, v, r, n);
+  SecondEntry(f, r, n);
+  AuxCorrections(f, aDeg, r, table, n);
+  Azimuth(in, a, n);
+  HcAndIntercept(v, n);
   return n;
 }
 

@@ -197,8 +197,11 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   s.Print("   (top, from Hc)");
   s.EndLine();
 
+  // Ho below the horizon (only between 0 and -1 degree, as the boxes take it) is printed as a
+  // magnitude with its minus sign just before the degrees, the degree sign kept in column 51.
   s.At(44, "Ho");
-  AtWidth(s, 52, v.HoDeg, DegMinText(v.HoDeg, v.HoMin));
+  const int hoDeg = std::abs(v.HoDeg);
+  AltitudeAt(s, 52, 51 - Width(hoDeg), hoDeg, v.HoMin, v.HoArcmin < 0, "00.0");
   s.EndLine();
 
   s.At(44, "a");

@@ -45,6 +45,244 @@ const char *SignText(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 std::string Paren(const char *sign) { return std::string("(") + sign + ")"; }
 const char *NameOf(double dec) { return dec > 0 ? "N" : (dec < 0 ? "S" : " "); }
 
+// One noon worksheet being laid out: the records it prints, the cases that choose its lines,
+// and the worksheet the lines go to.
+struct NoonSheet {
+  const NoonInputs &in;
+  const NoonState &s;
+  const almanac::AltCorrections &ac;
+  const almanac::HourlyValues &h;
+  const NoonValues &n;
+  const bool natural;
+  const bool artificial;
+  const bool srForm;
+  const bool centre;
+  const bool upper;
+  const bool newForm;
+  const bool drl;
+
+  Worksheet w;
+  const double hoDeg, hoMin;
+  const bool hoNegative;
+
+  NoonSheet(const NoonInputs &in_, const NoonState &s_)
+      : in(in_),
+        s(s_),
+        ac(s.Alt),
+        h(s.Hours),
+        n(s.Noon),
+        natural(in.Horizon == almanac::Horizon::Natural ||
+                in.Horizon == almanac::Horizon::DipShort),
+        artificial(in.Horizon == almanac::Horizon::Artificial),
+        srForm(in.Mode == almanac::HoMode::SRForm),
+        centre(in.Limb == almanac::Limb::Center),
+        upper(in.Limb == almanac::Limb::Upper),
+        newForm(in.Form == NoonForm::New),
+        drl(in.At == AtLAN::DRL),
+        hoDeg(std::fabs(ac.HoDeg)),
+        hoMin(std::fabs(ac.HoMin)),
+        hoNegative(ac.Ho < 0) {}
+
+  // A label of the right-hand box: the new form's or the old form's.
+  void label(int newColumn, const std::string &newText, int oldColumn, const std::string &oldText) {
+    if (newForm)
+      w.At(newColumn, newText);
+    else
+      w.At(oldColumn, oldText);
+  }
+
+  // The right-hand box's line k, on the same printed line as the left box's line k, which it
+  // ends. The two forms label their lines apart and print the same figures in the same columns.
+  void right(int k) {
+    switch (k) {
+      case 1: label(40, "LATITUDE BY MERIDIAN TRANSIT", 44, "Latitude Computation"); break;
+      case 2:
+        if (newForm) {
+          w.At(47, std::string("90") + numtext::kDegree + "=");
+          w.At(52, std::string("89") + numtext::kDegree + "60.0'");
+        } else {
+          w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'");
+        }
+        break;
+      case 3:
+        label(48, "-Ho", 44, "Ho (-)");
+        w.Angle(54, hoDeg, hoMin, hoNegative);
+        break;
+      case 4:
+        label(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho", 49, "z");
+        w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
+        if (newForm) w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
+        break;
+      case 5:
+        label(48, "Dec", 43, "Dec (" + n.NoonLatOp + ")");
+        w.Angle(54, h.TotDEDeg, h.TotDEMin);
+        w.Print(NameOf(h.TotDE));
+        break;
+      case 6:
+        label(39, "L=Dec+Co-Alt", 47, "Lat");
+        w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
+        w.Print(n.NoonLatName);
+        break;
+      case 7:
+        if (!drl) break;
+        label(47, "DR L", 44, "DR Lat");
+        w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
+        w.Print(numtext::HemisphereText(in.DRLName));
+        break;
+      case 8:
+        if (!drl) break;
+        label(50, "a", 44, "l diff");
+        break;
+    }
+    if (k == 8 && drl) {
+      // The miles end in column 58: the start from the length of the rounded value's plain
+      // text (its leading blank included), two columns more for a whole number.
+      const std::string miles = Format(n.LDiff, "##0.0");
+      const double rounded = Val(miles);
+      const int len = numtext::Len(numtext::Str(rounded));
+      w.At(rounded == numtext::Int(rounded) ? 58 - len : 60 - len, miles);
+      w.Print(newForm ? "' nm" : "'");
+    }
+    w.EndLine();
+  }
+
+  // The heading, the height of eye and hs.
+  void AltitudeLines() {
+    w.At(16, "ALTITUDE");
+    right(1);
+
+    w.At(1, "Ht of eye");
+    if (natural) {
+      w.At(15, Format(ac.HE, "0.0"));
+      w.At(25, almanac::FeetRule(in.HEUnit) ? "ft" : "m");
+    }
+    right(2);
+
+    w.At(1, "hs");
+    w.Angle(31, ac.hsDeg, ac.hsMin);
+    right(3);
+  }
+
+  // The index correction, the dip and their sum.
+  void IndexAndDipLines() {
+    // The index correction as read: its degrees in column 22, with 60.0' carried.
+    w.At(4, "IC");
+    w.At(18,
+         Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
+    w.At(22, Format(ac.ICDeg, "0"));
+    w.Print(numtext::kDegree);
+    w.Print(Format(ac.ICMin, "00.0"));
+    w.At(28, "'");
+    right(4);
+
+    w.At(4, "Dip");
+    if (natural) {
+      w.At(18, "(-)");
+      if (n.DipDeg == 0) {
+        const std::string m = Format(n.Dip, "#0.0");
+        w.At(28 - Columns(m), m);
+      } else {
+        const std::string d = Format(n.DipDeg, "#0");
+        w.At(23 - Columns(d), d);
+        w.At(23, numtext::kDegree);
+        w.Print(Format(n.DipMin, "00.0"));
+      }
+      w.At(28, "'");
+    }
+    right(5);
+
+    w.At(7, "Corr");
+    w.At(18, Paren(SignText(ac.ICDip)));
+    w.At(22, Format(ac.ICDipDeg, "0"));
+    w.Print(numtext::kDegree);
+    w.Print(Format(ac.ICDipMin, "00.0") + "'");
+    right(6);
+  }
+
+  // ha and the main correction or refraction.
+  void ApparentAltitudeLines() {
+    w.At(1, "ha");
+    w.Angle(31, std::fabs(static_cast<double>(ac.haDeg)), ac.haMin, ac.ha < 0);
+    right(7);
+
+    if (srForm) {
+      w.At(4, "Main");
+      w.At(18, Paren(SignText(ac.MainCorr)));
+      w.At(24, Format(numtext::RoundHalfUp(std::fabs(ac.MainCorr), 1), "00.0") + "'");
+    } else {
+      w.At(4, "Refraction");
+      w.At(18, "(-)");
+      w.At(24, Format(numtext::RoundHalfUp(ac.Refr, 3), "00.000") + "'");
+    }
+    right(8);
+  }
+
+  // The further corrections, their total and Ho.
+  void CorrectionLines() {
+    // Lines 9 to 14 have no right-hand part.
+    if (srForm) {
+      w.At(4, "Add'l Ref");
+      if (!in.StdTP && ac.AddlRef != 0) {
+        w.At(18, ac.AddlRef > 0 ? "(-)" : "(+)");
+        w.At(25, Format(std::fabs(ac.AddlRef), "0.0") + "'");
+      }
+    } else {
+      w.At(4, "Parallax");
+      w.At(18, "(+)");
+      w.At(24, Format(ac.PA, "00.000") + "'");
+    }
+    w.EndLine();
+
+    if (srForm) {
+      w.EndLine();
+    } else if (!centre) {
+      w.At(4, "Semi-diameter");
+      w.At(18, upper ? "(-)" : "(+)");
+      w.At(24, Format(n.SD, "00.000") + "'");
+      w.EndLine();
+    }
+
+    if (!srForm && upper && s.Inst.GYear >= 1954 && s.Inst.GYear <= 1969)
+      w.At(4, "Irradiation   (-)    1.2'");
+    w.EndLine();
+
+    w.At(7, "Corr");
+    w.At(18, Paren(SignText(ac.TotCorr)));
+    w.At(24, Format(std::fabs(ac.TotCorr), "00.0") + "'");
+    w.EndLine();
+
+    w.At(1, "Ho");
+    w.Angle(31, hoDeg, hoMin, hoNegative);
+    w.EndLine();
+
+    if (artificial)
+      w.Print(" ha adjusted for artificial horizon");
+    else if (ac.BackSight)
+      w.Print("    ha adjusted for back sight");
+    w.EndLine();
+  }
+
+  // The declination of the meridian altitude.
+  void DeclinationLines() {
+    const char *dSign = h.dSign > 0 ? "+) " : (h.dSign < 0 ? "-) " : " ) ");
+    w.At(12, "ALMANAC - Dec");
+    w.EndLine();
+    w.At(9, "Dec " + Format(n.ObservedUTHour, "00"));
+    w.At(16, "hr");
+    w.Angle(25, n.DecHrDeg, n.DecHrMin);
+    w.Print(h.DecHr * 60 >= 0.05 ? "N" : (h.DecHr * 60 <= -0.05 ? "S" : " "));
+    w.EndLine();
+    w.At(9, std::string("d (") + dSign + Format(h.d, "0.0") + "'");
+    w.EndLine();
+    w.At(12, std::string("d corr (") + dSign);
+    w.At(31 - std::max(4, numtext::Len(numtext::Str(h.dCorr))), Format(h.dCorr, "0.0") + "'");
+    w.EndLine();
+    w.At(9, "Dec");
+    w.Angle(25, h.TotDEDeg, h.TotDEMin);
+    w.Print(NameOf(h.TotDE));
+  }
+};
+
 }  // namespace
 
 LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin, AtLAN at,
@@ -233,207 +471,13 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
 }
 
 TextBlock DisplayNoonSight(const NoonInputs &in, const NoonState &s) {
-  const almanac::AltCorrections &ac = s.Alt;
-  const almanac::HourlyValues &h = s.Hours;
-  const NoonValues &n = s.Noon;
-  const bool natural =
-      in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort;
-  const bool artificial = in.Horizon == almanac::Horizon::Artificial;
-  const bool srForm = in.Mode == almanac::HoMode::SRForm;
-  const bool centre = in.Limb == almanac::Limb::Center;
-  const bool upper = in.Limb == almanac::Limb::Upper;
-  const bool newForm = in.Form == NoonForm::New;
-  const bool drl = in.At == AtLAN::DRL;
-
-  Worksheet w;
-  const double hoDeg = std::fabs(ac.HoDeg), hoMin = std::fabs(ac.HoMin);
-  const bool hoNegative = ac.Ho < 0;
-
-  // The right-hand box's line k, on the same printed line as the left box's line k. The two
-  // forms label their lines apart and print the same figures in the same columns.
-  auto label = [&](int newColumn, const std::string &newText, int oldColumn,
-                   const std::string &oldText) {
-    if (newForm)
-      w.At(newColumn, newText);
-    else
-      w.At(oldColumn, oldText);
-  };
-  auto right = [&](int k) {
-    switch (k) {
-      case 1: label(40, "LATITUDE BY MERIDIAN TRANSIT", 44, "Latitude Computation"); break;
-      case 2:
-        if (newForm) {
-          w.At(47, std::string("90") + numtext::kDegree + "=");
-          w.At(52, std::string("89") + numtext::kDegree + "60.0'");
-        } else {
-          w.At(49, std::string("Z  89") + numtext::kDegree + "60.0'");
-        }
-        break;
-      case 3:
-        label(48, "-Ho", 44, "Ho (-)");
-        w.Angle(54, hoDeg, hoMin, hoNegative);
-        break;
-      case 4:
-        label(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho", 49, "z");
-        w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
-        if (newForm) w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
-        break;
-      case 5:
-        label(48, "Dec", 43, "Dec (" + n.NoonLatOp + ")");
-        w.Angle(54, h.TotDEDeg, h.TotDEMin);
-        w.Print(NameOf(h.TotDE));
-        break;
-      case 6:
-        label(39, "L=Dec+Co-Alt", 47, "Lat");
-        w.Angle(54, n.NoonLatDeg, n.NoonLatMin);
-        w.Print(n.NoonLatName);
-        break;
-      case 7:
-        if (!drl) break;
-        label(47, "DR L", 44, "DR Lat");
-        w.Angle(54, Val(in.DRLDegText), numtext::ValComma(in.DRLMinText));
-        w.Print(numtext::HemisphereText(in.DRLName));
-        break;
-      case 8:
-        if (!drl) break;
-        label(50, "a", 44, "l diff");
-        break;
-    }
-    if (k == 8 && drl) {
-      // The miles end in column 58: the start from the length of the rounded value's plain
-      // text (its leading blank included), two columns more for a whole number.
-      const std::string miles = Format(n.LDiff, "##0.0");
-      const double rounded = Val(miles);
-      const int len = numtext::Len(numtext::Str(rounded));
-      w.At(rounded == numtext::Int(rounded) ? 58 - len : 60 - len, miles);
-      w.Print(newForm ? "' nm" : "'");
-    }
-    w.EndLine();
-  };
-
-  // Left box: ALTITUDE.
-  w.At(16, "ALTITUDE");
-  right(1);
-
-  w.At(1, "Ht of eye");
-  if (natural) {
-    w.At(15, Format(ac.HE, "0.0"));
-    w.At(25, almanac::FeetRule(in.HEUnit) ? "ft" : "m");
-  }
-  right(2);
-
-  w.At(1, "hs");
-  w.Angle(31, ac.hsDeg, ac.hsMin);
-  right(3);
-
-  // The index correction as read: its degrees in column 22, with 60.0' carried.
-  w.At(4, "IC");
-  w.At(18, Paren(ac.IC == 0 ? " " : (in.IESide == almanac::IndexErrorSide::OnTheArc ? "-" : "+")));
-  w.At(22, Format(ac.ICDeg, "0"));
-  w.Print(numtext::kDegree);
-  w.Print(Format(ac.ICMin, "00.0"));
-  w.At(28, "'");
-  right(4);
-
-  w.At(4, "Dip");
-  if (natural) {
-    w.At(18, "(-)");
-    if (n.DipDeg == 0) {
-      const std::string m = Format(n.Dip, "#0.0");
-      w.At(28 - Columns(m), m);
-    } else {
-      const std::string d = Format(n.DipDeg, "#0");
-      w.At(23 - Columns(d), d);
-      w.At(23, numtext::kDegree);
-      w.Print(Format(n.DipMin, "00.0"));
-    }
-    w.At(28, "'");
-  }
-  right(5);
-
-  w.At(7, "Corr");
-  w.At(18, Paren(SignText(ac.ICDip)));
-  w.At(22, Format(ac.ICDipDeg, "0"));
-  w.Print(numtext::kDegree);
-  w.Print(Format(ac.ICDipMin, "00.0") + "'");
-  right(6);
-
-  w.At(1, "ha");
-  w.Angle(31, std::fabs(static_cast<double>(ac.haDeg)), ac.haMin, ac.ha < 0);
-  right(7);
-
-  if (srForm) {
-    w.At(4, "Main");
-    w.At(18, Paren(SignText(ac.MainCorr)));
-    w.At(24, Format(numtext::RoundHalfUp(std::fabs(ac.MainCorr), 1), "00.0") + "'");
-  } else {
-    w.At(4, "Refraction");
-    w.At(18, "(-)");
-    w.At(24, Format(numtext::RoundHalfUp(ac.Refr, 3), "00.000") + "'");
-  }
-  right(8);
-
-  // Lines 9 to 14 have no right-hand part.
-  if (srForm) {
-    w.At(4, "Add'l Ref");
-    if (!in.StdTP && ac.AddlRef != 0) {
-      w.At(18, ac.AddlRef > 0 ? "(-)" : "(+)");
-      w.At(25, Format(std::fabs(ac.AddlRef), "0.0") + "'");
-    }
-  } else {
-    w.At(4, "Parallax");
-    w.At(18, "(+)");
-    w.At(24, Format(ac.PA, "00.000") + "'");
-  }
-  w.EndLine();
-
-  if (srForm) {
-    w.EndLine();
-  } else if (!centre) {
-    w.At(4, "Semi-diameter");
-    w.At(18, upper ? "(-)" : "(+)");
-    w.At(24, Format(n.SD, "00.000") + "'");
-    w.EndLine();
-  }
-
-  if (!srForm && upper && s.Inst.GYear >= 1954 && s.Inst.GYear <= 1969)
-    w.At(4, "Irradiation   (-)    1.2'");
-  w.EndLine();
-
-  w.At(7, "Corr");
-  w.At(18, Paren(SignText(ac.TotCorr)));
-  w.At(24, Format(std::fabs(ac.TotCorr), "00.0") + "'");
-  w.EndLine();
-
-  w.At(1, "Ho");
-  w.Angle(31, hoDeg, hoMin, hoNegative);
-  w.EndLine();
-
-  if (artificial)
-    w.Print(" ha adjusted for artificial horizon");
-  else if (ac.BackSight)
-    w.Print("    ha adjusted for back sight");
-  w.EndLine();
-
-  // ALMANAC - Dec.
-  const char *dSign = h.dSign > 0 ? "+) " : (h.dSign < 0 ? "-) " : " ) ");
-  w.At(12, "ALMANAC - Dec");
-  w.EndLine();
-  w.At(9, "Dec " + Format(n.ObservedUTHour, "00"));
-  w.At(16, "hr");
-  w.Angle(25, n.DecHrDeg, n.DecHrMin);
-  w.Print(h.DecHr * 60 >= 0.05 ? "N" : (h.DecHr * 60 <= -0.05 ? "S" : " "));
-  w.EndLine();
-  w.At(9, std::string("d (") + dSign + Format(h.d, "0.0") + "'");
-  w.EndLine();
-  w.At(12, std::string("d corr (") + dSign);
-  w.At(31 - std::max(4, numtext::Len(numtext::Str(h.dCorr))), Format(h.dCorr, "0.0") + "'");
-  w.EndLine();
-  w.At(9, "Dec");
-  w.Angle(25, h.TotDEDeg, h.TotDEMin);
-  w.Print(NameOf(h.TotDE));
-
-  return {kNoonSheetTopTwips, w.Lines()};
+  NoonSheet sheet(in, s);
+  sheet.AltitudeLines();
+  sheet.IndexAndDipLines();
+  sheet.ApparentAltitudeLines();
+  sheet.CorrectionLines();
+  sheet.DeclinationLines();
+  return {kNoonSheetTopTwips, sheet.w.Lines()};
 }
 
 TextBlock DisplayObservedLANLongitude(const NoonState &s) {

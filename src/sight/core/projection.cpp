@@ -229,21 +229,28 @@ bool ConstructionEnd(Pt f, int walkStep, double lat, Pt &end) {
   return Finite(end.x) && Finite(end.y);
 }
 
-// Both circles as circular arcs forced through the body's dot, with their construction lines.
-void DrawCircleArcs(Figure &fig, Diagram &d) {
-  fig.width = 1;
-  float bx = d.bodyX;
-  const float by = d.bodyY;
-  if (bx == 0.0f) bx = 1e-21f;
+// The vertical circle through the zenith, the body and the nadir: its centre on the horizon
+// and its radius, and whether the figures came out finite.
+struct VerticalCircle {
+  double vcx = 0, vr = 0;
+  bool ok = false;
+};
 
-  // Vertical circle through the zenith, the body and the nadir; its centre is on the horizon.
+// Works the vertical circle through the body's dot (bx, by).
+VerticalCircle VerticalCircleThrough(float bx, float by) {
+  VerticalCircle v;
   const float vm1 = (by - 3000.0f) / bx;
   const float vm2 = (-3000.0f - by) / (-bx);
-  const double vcx =
-      (-6000.0 * vm1 * vm2 + double(bx) * vm1 - double(bx) * vm2) / (2.0 * (double(vm1) - vm2));
-  const double vr = std::sqrt(double(by) * by + (bx - vcx) * (bx - vcx));
-  const bool vertOK = Finite(vm1) && Finite(vm2) && Finite(vcx) && Finite(vr);
+  v.vcx = (-6000.0 * vm1 * vm2 + double(bx) * vm1 - double(bx) * vm2) / (2.0 * (double(vm1) - vm2));
+  v.vr = std::sqrt(double(by) * by + (bx - v.vcx) * (bx - v.vcx));
+  v.ok = Finite(vm1) && Finite(vm2) && Finite(v.vcx) && Finite(v.vr);
+  return v;
+}
 
+// Draws the vertical circle: the meridian circle itself, the straight prime vertical, or its arc.
+void DrawVerticalArc(Figure &fig, const Diagram &d, const VerticalCircle &v) {
+  const double vcx = v.vcx, vr = v.vr;
+  const bool vertOK = v.ok;
   if (vertOK && std::fabs(vcx) < 0.0001) {
     // The vertical circle is the meridian circle itself.
     if (d.zn < 90.0f || d.zn > 270.0f) {
@@ -280,14 +287,18 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
     fig.Arc(MeridianElement::VerticalCircle, {static_cast<float>(vcx), 0}, vr, start, end,
             kVerticalCircleColour);
   }
+}
 
-  // Its construction line: from the arc's horizon crossing up (or down) to the meridian circle.
-  if (vertOK) {
+// The vertical circle's construction line: from the arc's horizon crossing up (or down) to the
+// meridian circle.
+void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircle &v) {
+  const double vcx = v.vcx, vr = v.vr;
+  if (v.ok) {
     float xh = static_cast<float>(vr - std::fabs(vcx));
-    double v = xh / 3000.0;
-    if (v == 1.0) v = -0.99999999999999;
-    if (v > -1.0 && v < 1.0) {
-      const double theta = std::atan(-v / std::sqrt(1.0 - v * v)) + kPiD / 2.0;
+    double t = xh / 3000.0;
+    if (t == 1.0) t = -0.99999999999999;
+    if (t > -1.0 && t < 1.0) {
+      const double theta = std::atan(-t / std::sqrt(1.0 - t * t)) + kPiD / 2.0;
       float yh = static_cast<float>(3000.0 * std::sin(theta));
       if (d.zn >= 180.0f) yh = -yh;
       if (vcx >= 0) xh = -xh;
@@ -295,18 +306,34 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
       fig.Line(MeridianElement::VerticalConstruction, {xh, 0}, {xh, yh}, kVerticalCircleColour);
     }
   }
+}
 
-  // Hour circle through the Pn end of the polar axis (A), the body and the Ps end (C).
-  const double cosL = std::cos(Rad(d.lat)), sinL = std::sin(Rad(d.lat));
+// The hour circle through the Pn end of the polar axis (A), the body and the Ps end (C): its
+// centre and radius, with the latitude's cosine and sine.
+struct HourCircle {
+  Pt a, c;
+  double cx = 0, cy = 0;
+  float radius = 0;
+  double cosL = 0, sinL = 0;
+};
+
+// Works the hour circle through the body's dot (bx, by); false where it has no figures (a slope
+// with no value, the body on the polar axis or level with Pn, a centre not finite).
+bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
+  const double cosL = std::cos(Rad(lat)), sinL = std::sin(Rad(lat));
+  h.cosL = cosL;
+  h.sinL = sinL;
   const Pt a{static_cast<float>(-3000.0 * cosL), static_cast<float>(3000.0 * sinL)};
   const Pt c{static_cast<float>(3000.0 * cosL), static_cast<float>(-3000.0 * sinL)};
+  h.a = a;
+  h.c = c;
   const float bxa = bx - a.x, bxc = bx - c.x;
-  if (bxa == 0.0f || bxc == 0.0f) return;  // a slope with no value
+  if (bxa == 0.0f || bxc == 0.0f) return false;  // a slope with no value
   const float hm1 = (by - a.y) / bxa;
   const float hm2 = (by - c.y) / bxc;
-  if (!Finite(hm1) || !Finite(hm2)) return;
-  if (hm1 == hm2) return;   // the body on the polar axis: no hour arc
-  if (hm1 == 0.0f) return;  // the body level with Pn: the bisector's slope has no value
+  if (!Finite(hm1) || !Finite(hm2)) return false;
+  if (hm1 == hm2) return false;   // the body on the polar axis: no hour arc
+  if (hm1 == 0.0f) return false;  // the body level with Pn: the bisector's slope has no value
   double cx = (double(hm1) * hm2 * (double(c.y) - a.y) + double(hm1) * (double(bx) + c.x) -
                double(hm2) * (double(a.x) + bx)) /
               (2.0 * (double(hm1) - hm2));
@@ -315,10 +342,17 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   double cy = -(cx - (double(a.x) + bx) / 2.0) / hm1 + (double(a.y) + by) / 2.0;
   if (cy > 2199896192.0) cy = 2199896192.0;
   if (cy < -2199889024.0) cy = -2199889024.0;
-  if (!Finite(cx) || !Finite(cy)) return;
-  const float radius = static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
+  if (!Finite(cx) || !Finite(cy)) return false;
+  h.cx = cx;
+  h.cy = cy;
+  h.radius = static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
+  return true;
+}
 
-  int sign;
+// Draws the hour circle's arc from Pn round to Ps, where neither end is straight above the centre.
+void DrawHourArc(Figure &fig, const Diagram &d, const HourCircle &h) {
+  const Pt a = h.a, c = h.c;
+  const double cx = h.cx, cy = h.cy;
   if (double(a.x) != cx && double(c.x) != cx) {
     const double alpha = std::atan((a.y - cy) / (a.x - cx));
     const double gamma = std::atan((c.y - cy) / (c.x - cx));
@@ -346,20 +380,39 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
       if (end > kTwoPiD) end -= kTwoPiD;
     }
     fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
-    fig.Arc(MeridianElement::HourCircle, {static_cast<float>(cx), static_cast<float>(cy)}, radius,
+    fig.Arc(MeridianElement::HourCircle, {static_cast<float>(cx), static_cast<float>(cy)}, h.radius,
             start, end, kHourCircleColour);
   }
-  sign = cy >= 0 ? -1 : 1;
+}
 
-  // Its construction line: from the arc's crossing of the equator, parallel to the polar axis,
-  // to the meridian circle.
-  const Pt f{static_cast<float>(cx + sign * double(radius) * sinL),
-             static_cast<float>(cy + sign * double(radius) * cosL)};
+// The hour circle's construction line: from the arc's crossing of the equator, parallel to the
+// polar axis, to the meridian circle.
+void DrawHourConstruction(Figure &fig, const Diagram &d, const HourCircle &h) {
+  const int sign = h.cy >= 0 ? -1 : 1;
+  const Pt f{static_cast<float>(h.cx + sign * double(h.radius) * h.sinL),
+             static_cast<float>(h.cy + sign * double(h.radius) * h.cosL)};
   Pt end;
   if (ConstructionEnd(f, d.walkStep, d.lat, end)) {
     fig.style = DiagramStyle::Dot;
     fig.Line(MeridianElement::HourConstruction, f, end, kHourCircleColour);
   }
+}
+
+// Both circles as circular arcs forced through the body's dot, with their construction lines.
+void DrawCircleArcs(Figure &fig, Diagram &d) {
+  fig.width = 1;
+  float bx = d.bodyX;
+  const float by = d.bodyY;
+  if (bx == 0.0f) bx = 1e-21f;
+
+  const VerticalCircle v = VerticalCircleThrough(bx, by);
+  DrawVerticalArc(fig, d, v);
+  DrawVerticalConstruction(fig, d, v);
+
+  HourCircle h;
+  if (!HourCircleThrough(bx, by, d.lat, h)) return;
+  DrawHourArc(fig, d, h);
+  DrawHourConstruction(fig, d, h);
   fig.style = DiagramStyle::Solid;
 }
 

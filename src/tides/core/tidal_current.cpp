@@ -187,25 +187,19 @@ numtext::PrintPage LocalizedDataLine(const CurrentBoxes &in, CurrentMethod metho
   return s;
 }
 
-CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const CurrentChoice &c,
-                            CurrentWork &w) {
-  CurrentFinish finish;
-  const double Pi = 4 * std::atan(1.0);
-  const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
-  const bool rule = method == CurrentMethod::Rule5090;
+namespace {
 
-  // The selected slack and maximum.
+// The selected slack and maximum.
+void SelectSlackAndMax(const CurrentChoice &c, CurrentWork &w) {
   if (c.SBF) w.SelectedSlackTime = w.LocalizedTime[kSlackBeforeFlood];
   if (c.SBE) w.SelectedSlackTime = w.LocalizedTime[kSlackBeforeEbb];
   if (c.F) w.SelectedMaxTime = w.LocalizedTime[kMaxFlood];
   if (c.E) w.SelectedMaxTime = w.LocalizedTime[kMaxEbb];
-  if (((c.SBF || c.SBE) && w.DesiredTime == w.SelectedSlackTime) ||
-      ((c.F || c.E) && w.DesiredTime == w.SelectedMaxTime)) {
-    finish.Message = kCurrentDesiredTimeMessage;
-    return finish;
-  }
+}
 
-  // The intervals (across midnight when shorter), split for printing before Table 3's steps.
+// The intervals (across midnight when shorter), split for printing before Table 3's steps;
+// true where the chosen slack and maximum bracket the desired time.
+bool CurrentIntervals(CurrentWork &w, bool table3) {
   w.SlackMaxInterval = DayInterval(w.SelectedSlackTime, w.SelectedMaxTime);
   w.SlackDesiredInterval = DayInterval(w.SelectedSlackTime, w.DesiredTime);
   // The chosen slack and maximum bracket the desired time: it lies on the shorter stretch of
@@ -218,16 +212,12 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
     w.SlackMaxInterval = Table3Step(w.SlackMaxInterval);
     w.SlackDesiredInterval = Table3Step(w.SlackDesiredInterval);
   }
-  if (w.SlackMaxInterval == 0) {
-    finish.Message = kSlackAtMaximumMessage;
-    return finish;
-  }
-  if (!bracketed) {
-    finish.Message = kOutsideChosenPairMessage;
-    return finish;
-  }
+  return bracketed;
+}
 
-  // The velocity factor of the method.
+// The velocity factor of the method.
+void VelocityFactor(CurrentWork &w, CurrentMethod method) {
+  const double Pi = 4 * std::atan(1.0);
   w.IntervalRatio = static_cast<double>(w.SlackDesiredInterval) / w.SlackMaxInterval;
   switch (method) {
     case CurrentMethod::Calculation:
@@ -239,14 +229,12 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
       break;
     case CurrentMethod::Rule5090: Rule5090(w); break;
   }
+}
 
-  // The drift: the localized velocity of the ticked maximum times the factor.
-  const int maxIndex = c.E && !c.F ? 1 : 0;
-  w.PredictedVelocity = static_cast<float>(w.LocalizedVelocity[maxIndex] * w.VelocityFactor);
-
-  // The worksheet.
-  numtext::PrintPage &ws = finish.Worksheet;
-  ws.LinePitch(kWorksheetLineTwips);
+// The worksheet's entering arguments: the intervals and the velocity factor they give.
+void PrintEnteringArguments(numtext::PrintPage &ws, CurrentMethod method, const CurrentWork &w) {
+  const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
+  const bool rule = method == CurrentMethod::Rule5090;
   ws.Text(table3 ? "  Entering Arguments for Table 3 (from Localized Data):"
           : rule ? "  Entering Arguments for 50-90 Rule:"
                  : "  Entering Arguments for Calculation:",
@@ -288,6 +276,13 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
         .Text(numtext::PrintText(w.VelocityFactor * 100) + "%")
         .EndLine();
   }
+}
+
+// The worksheet's application of the factor to the ticked maximum, the drift and the set.
+void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, CurrentMethod method,
+                            const CurrentChoice &c, const CurrentWork &w, int maxIndex) {
+  const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
+  const bool rule = method == CurrentMethod::Rule5090;
   ws.Text(table3 ? "  Application of Table 3 Factor:"
           : rule ? "  Application of 50-90 Rule Factor:"
                  : "  Application of Calculated Factor:",
@@ -335,6 +330,43 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
       .Tab(133)
       .Text(Format(Val(set), "000") + numtext::kDegree)
       .EndLine();
+}
+
+}  // namespace
+
+CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const CurrentChoice &c,
+                            CurrentWork &w) {
+  CurrentFinish finish;
+  const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
+
+  SelectSlackAndMax(c, w);
+  if (((c.SBF || c.SBE) && w.DesiredTime == w.SelectedSlackTime) ||
+      ((c.F || c.E) && w.DesiredTime == w.SelectedMaxTime)) {
+    finish.Message = kCurrentDesiredTimeMessage;
+    return finish;
+  }
+
+  const bool bracketed = CurrentIntervals(w, table3);
+  if (w.SlackMaxInterval == 0) {
+    finish.Message = kSlackAtMaximumMessage;
+    return finish;
+  }
+  if (!bracketed) {
+    finish.Message = kOutsideChosenPairMessage;
+    return finish;
+  }
+
+  VelocityFactor(w, method);
+
+  // The drift: the localized velocity of the ticked maximum times the factor.
+  const int maxIndex = c.E && !c.F ? 1 : 0;
+  w.PredictedVelocity = static_cast<float>(w.LocalizedVelocity[maxIndex] * w.VelocityFactor);
+
+  // The worksheet.
+  numtext::PrintPage &ws = finish.Worksheet;
+  ws.LinePitch(kWorksheetLineTwips);
+  PrintEnteringArguments(ws, method, w);
+  PrintFactorApplication(ws, in, method, c, w, maxIndex);
   finish.Ok = true;
   return finish;
 }

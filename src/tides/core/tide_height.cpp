@@ -58,9 +58,133 @@ float TwelfthsFraction(int hoursOrStep) {
   return kFractions[hoursOrStep];
 }
 
+namespace {
+
+// Reference times; across midnight (more than 12 hours apart) the earlier one is taken on the
+// next day. The desired time is never shifted.
+void ReferenceTimes(const TideBoxes &in, TideWork &w) {
+  w.HighMinutes = ClockMinutes(in.TimeHigh);
+  w.LowMinutes = ClockMinutes(in.TimeLow);
+  if (std::abs(w.HighMinutes - w.LowMinutes) > 720) {
+    if (w.HighMinutes < w.LowMinutes)
+      w.HighMinutes += 1440;
+    else
+      w.LowMinutes += 1440;
+  }
+}
+
+// Empty and sign-only boxes are completed, in the box's own text.
+TideBoxes CompletedBoxes(const TideBoxes &in, std::vector<BoxWrite<TideField>> &writes) {
+  TideBoxes b = in;
+  auto complete = [&writes](std::string &text, TideField field, const char *empty,
+                            const char *minus) { CompleteBox(text, field, empty, minus, writes); };
+  complete(b.HtHigh, TideField::HtHigh, "0", "-0");
+  complete(b.HtLow, TideField::HtLow, "0", "-0");
+  complete(b.Tab2HighHour, TideField::Tab2HighHour, "+0", "-0");
+  complete(b.Tab2HighMin, TideField::Tab2HighMin, "0", nullptr);
+  complete(b.Tab2HtHigh, TideField::Tab2HtHigh, "0", "-0");
+  complete(b.Tab2LowHour, TideField::Tab2LowHour, "+0", "-0");
+  complete(b.Tab2LowMin, TideField::Tab2LowMin, "0", nullptr);
+  complete(b.Tab2HtLow, TideField::Tab2HtLow, "0", "-0");
+  return b;
+}
+
+// Localized times and heights.
+void LocalizeTides(const TideBoxes &b, TideWork &w) {
+  w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
+  w.LocalLow = Localize(w.LowMinutes, b.Tab2LowHour, b.Tab2LowMin);
+  w.LocalHighHM = SplitMinutes(w.LocalHigh);
+  w.LocalLowHM = SplitMinutes(w.LocalLow);
+  w.LocalHighHeight = LocalHeight(b.HtHigh, b.Tab2HtHigh);
+  w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
+}
+
+// Intervals from the desired time and the duration of rise or fall; false for no duration,
+// before the intervals are split into hours and minutes.
+bool TideIntervals(const TideBoxes &b, TideWork &w) {
+  w.DesiredMinutes = ClockMinutes(b.DesTime);
+  w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
+  w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
+  w.Duration = w.IntervalHigh + w.IntervalLow;
+  if (w.Duration == 0) return false;
+  w.IntervalHighHM = SplitInterval(w.IntervalHigh);
+  w.IntervalLowHM = SplitInterval(w.IntervalLow);
+  w.DurationHM = SplitInterval(w.Duration);
+  return true;
+}
+
+// The range, the time factor from the nearer tide and the cosine curve's correction; Table 3
+// takes the range to the nearest half unit and the factor to the nearest thirtieth.
+void CosineCurve(TideWork &w, bool table3, int nearerTime) {
+  const double Pi = 4 * std::atan(1.0);
+
+  // The range; Table 3 takes it to the nearest half unit.
+  w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
+  w.ActualRange = w.TideRange;
+  if (table3) w.TideRange = static_cast<float>(Int(2.0 * w.TideRange + 0.5) / 2);
+
+  // The time factor; Table 3 takes it to the nearest thirtieth (the product in single
+  // precision, halves up).
+  w.TimeFactor = static_cast<float>(
+      std::fabs(static_cast<double>(w.DesiredMinutes - nearerTime) / w.Duration));
+  if (table3) {
+    const float thirtieths = 30.0f * w.TimeFactor;
+    w.TimeFactor = static_cast<float>(Int(thirtieths + 0.5) / 30);
+  }
+
+  // The cosine curve: the correction of the calculation and of Table 3.
+  w.Correction = static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
+}
+
+// The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).
+void RuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
+  if (highPrecedes) w.RuleHours = w.IntervalHigh;
+  if (lowPrecedes) w.RuleHours = w.IntervalLow;
+  w.RuleHours = static_cast<int>(Int(w.RuleHours / 60.0 + 0.5));
+  w.TimeFactor = TwelfthsFraction(w.RuleHours);
+  w.Correction = w.TideRange * w.TimeFactor;
+}
+
+// The alternate Rule of Twelfths: the step of one sixth of the duration nearest the desired
+// time; a desired time halfway between two steps takes the later.
+void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
+  w.RuleStep = static_cast<float>(w.Duration / 6.0);
+  if (highPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalHigh);
+  if (lowPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalLow);
+  const float desired = static_cast<float>(w.DesiredMinutes);
+  w.StepDistances[0] = std::fabs(w.StepTimes[0] - desired);
+  w.StepIndex = 6;
+  for (int i = 1; i <= 6; ++i) {
+    w.StepTimes[i] = w.StepTimes[i - 1] + w.RuleStep;
+    w.StepDistances[i] = std::fabs(w.StepTimes[i] - desired);
+    if (w.StepDistances[i] > w.StepDistances[i - 1]) {
+      w.StepIndex = i - 1;
+      break;
+    }
+  }
+  w.TimeFactor = TwelfthsFraction(w.StepIndex);
+  w.Correction = w.TideRange * w.TimeFactor;
+}
+
+// The correction and the predicted height, to tenths: from the nearer tide by the cosine
+// curve, from the preceding tide by either rule.
+void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrecedes,
+                     bool lowPrecedes) {
+  w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
+  if (!twelfths) {
+    w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
+                                                 : w.LocalLowHeight + w.Correction);
+  } else {
+    if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
+    if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
+  }
+  w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
+}
+
+}  // namespace
+
 TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   TideCalculation run;
-  const double Pi = 4 * std::atan(1.0);
   const bool table3 = method == TideMethod::Table3;
   const bool rule = method == TideMethod::RuleOfTwelfths;
   const bool altRule = method == TideMethod::AltRuleOfTwelfths;
@@ -80,50 +204,12 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
     return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
   if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
 
-  // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on
-  // the next day. The desired time is never shifted.
-  w.HighMinutes = ClockMinutes(in.TimeHigh);
-  w.LowMinutes = ClockMinutes(in.TimeLow);
-  if (std::abs(w.HighMinutes - w.LowMinutes) > 720) {
-    if (w.HighMinutes < w.LowMinutes)
-      w.HighMinutes += 1440;
-    else
-      w.LowMinutes += 1440;
-  }
-
-  // Empty and sign-only boxes are completed, in the box's own text.
-  TideBoxes b = in;
-  auto complete = [&run](std::string &text, TideField field, const char *empty, const char *minus) {
-    CompleteBox(text, field, empty, minus, run.Writes);
-  };
-  complete(b.HtHigh, TideField::HtHigh, "0", "-0");
-  complete(b.HtLow, TideField::HtLow, "0", "-0");
-  complete(b.Tab2HighHour, TideField::Tab2HighHour, "+0", "-0");
-  complete(b.Tab2HighMin, TideField::Tab2HighMin, "0", nullptr);
-  complete(b.Tab2HtHigh, TideField::Tab2HtHigh, "0", "-0");
-  complete(b.Tab2LowHour, TideField::Tab2LowHour, "+0", "-0");
-  complete(b.Tab2LowMin, TideField::Tab2LowMin, "0", nullptr);
-  complete(b.Tab2HtLow, TideField::Tab2HtLow, "0", "-0");
-
-  // Localized times and heights.
-  w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
-  w.LocalLow = Localize(w.LowMinutes, b.Tab2LowHour, b.Tab2LowMin);
-  w.LocalHighHM = SplitMinutes(w.LocalHigh);
-  w.LocalLowHM = SplitMinutes(w.LocalLow);
-  w.LocalHighHeight = LocalHeight(b.HtHigh, b.Tab2HtHigh);
-  w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
+  ReferenceTimes(in, w);
+  const TideBoxes b = CompletedBoxes(in, run.Writes);
+  LocalizeTides(b, w);
   if (w.LocalHighHeight <= w.LocalLowHeight)
     return stop(TideStop::TideHeights, kTideHeightsMessage);
-
-  // Intervals from the desired time and the duration of rise or fall.
-  w.DesiredMinutes = ClockMinutes(b.DesTime);
-  w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
-  w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
-  w.Duration = w.IntervalHigh + w.IntervalLow;
-  if (w.Duration == 0) return stop(TideStop::NoDuration, kCheckDataMessage);
-  w.IntervalHighHM = SplitInterval(w.IntervalHigh);
-  w.IntervalLowHM = SplitInterval(w.IntervalLow);
-  w.DurationHM = SplitInterval(w.Duration);
+  if (!TideIntervals(b, w)) return stop(TideStop::NoDuration, kCheckDataMessage);
 
   // Table 3 is entered with the duration on its 20-minute steps.
   if (table3) {
@@ -140,63 +226,10 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   run.HighPrecedes = highPrecedes;
   run.LowPrecedes = lowPrecedes;
 
-  // The range; Table 3 takes it to the nearest half unit.
-  w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
-  w.ActualRange = w.TideRange;
-  if (table3) w.TideRange = static_cast<float>(Int(2.0 * w.TideRange + 0.5) / 2);
-
-  // The time factor; Table 3 takes it to the nearest thirtieth (the product in single
-  // precision, halves up).
-  w.TimeFactor = static_cast<float>(
-      std::fabs(static_cast<double>(w.DesiredMinutes - nearerTime) / w.Duration));
-  if (table3) {
-    const float thirtieths = 30.0f * w.TimeFactor;
-    w.TimeFactor = static_cast<float>(Int(thirtieths + 0.5) / 30);
-  }
-
-  // The cosine curve: the correction of the calculation and of Table 3.
-  w.Correction = static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(Pi * w.TimeFactor)));
-
-  // The simplified Rule of Twelfths: whole hours from the preceding tide (halves up).
-  if (rule) {
-    if (highPrecedes) w.RuleHours = w.IntervalHigh;
-    if (lowPrecedes) w.RuleHours = w.IntervalLow;
-    w.RuleHours = static_cast<int>(Int(w.RuleHours / 60.0 + 0.5));
-    w.TimeFactor = TwelfthsFraction(w.RuleHours);
-    w.Correction = w.TideRange * w.TimeFactor;
-  }
-
-  // The alternate Rule of Twelfths: the step of one sixth of the duration nearest the desired
-  // time; a desired time halfway between two steps takes the later.
-  if (altRule) {
-    w.RuleStep = static_cast<float>(w.Duration / 6.0);
-    if (highPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalHigh);
-    if (lowPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalLow);
-    const float desired = static_cast<float>(w.DesiredMinutes);
-    w.StepDistances[0] = std::fabs(w.StepTimes[0] - desired);
-    w.StepIndex = 6;
-    for (int i = 1; i <= 6; ++i) {
-      w.StepTimes[i] = w.StepTimes[i - 1] + w.RuleStep;
-      w.StepDistances[i] = std::fabs(w.StepTimes[i] - desired);
-      if (w.StepDistances[i] > w.StepDistances[i - 1]) {
-        w.StepIndex = i - 1;
-        break;
-      }
-    }
-    w.TimeFactor = TwelfthsFraction(w.StepIndex);
-    w.Correction = w.TideRange * w.TimeFactor;
-  }
-
-  // The correction and the predicted height, to tenths.
-  w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
-  if (!(rule || altRule)) {
-    w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
-                                                 : w.LocalLowHeight + w.Correction);
-  } else {
-    if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
-    if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
-  }
-  w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
+  CosineCurve(w, table3, nearerTime);
+  if (rule) RuleOfTwelfths(w, highPrecedes, lowPrecedes);
+  if (altRule) AltRuleOfTwelfths(w, highPrecedes, lowPrecedes);
+  PredictedHeight(w, rule || altRule, nearerHigh, highPrecedes, lowPrecedes);
   run.HeightWritten = true;
 
   // The worksheet holds only a desired time strictly between the localized tides.
