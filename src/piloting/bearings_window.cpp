@@ -51,6 +51,19 @@ Form21::Form21() {
       *this, QStringLiteral("Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings"),
       11520, 6360);
   buildControls();
+
+  // The three tools' results, each taken off by its own inputs only.
+  resultDistance =
+      new platform::Result(this, QStringLiteral("resultDistance"), [this] { surface_->Cls(); });
+  resultDistance->watch({txtCourse, txtBearing1, txtBearing2, txtDist, txtSpeed, txtTimeh, txtTimem,
+                         txtLog1, txtLog2, txtTime1, txtTime2});
+  resultFix = new platform::Result(this, QStringLiteral("resultFix"), [this] { HideFix(); });
+  resultFix->watch({txtL1Deg, txtL1Min, cboL1, txtLo1Deg, txtLo1Min, cboLo1, txtBg1, txtL2Deg,
+                    txtL2Min, cboL2, txtLo2Deg, txtLo2Min, cboLo2, txtBg2, chkReciprocal});
+  resultCMG =
+      new platform::Result(this, QStringLiteral("resultCMG"), [this] { HideResultCourse(); });
+  resultCMG->watch({txtB1, txtB2, txtB3, txtI1, txtI2});
+
   connectHandlers();
 }
 
@@ -397,6 +410,7 @@ void Form21::optComp_Click() { SetBearingType(BearingType::Compass); }
 // ---- Clear buttons --------------------------------------------------------------------------
 
 void Form21::cmdClearD_Click() {
+  resultDistance->drop();
   surface_->Cls();
   for (InputBox *b : {txtCourse, txtBearing1, txtBearing2, txtDist, txtSpeed, txtTimeh, txtTimem,
                       txtLog1, txtLog2, txtTime1, txtTime2})
@@ -404,6 +418,7 @@ void Form21::cmdClearD_Click() {
 }
 
 void Form21::cmdClearF2_Click() {
+  resultFix->drop();
   for (InputBox *b : {txtBg1, txtBg2, txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min,
                       txtLo2Deg, txtLo2Min})
     b->setText(QString());
@@ -424,6 +439,7 @@ void Form21::FitHeight(QLabel *label) {
 }
 
 void Form21::cmdClearC_Click() {
+  resultCMG->drop();
   for (InputBox *b : {txtB1, txtB2, txtB3, txtI1, txtI2}) b->setText(QString());
   HideResultCourse();
 }
@@ -450,19 +466,28 @@ void Form21::cmdCalculateD_Click() {
   in.Dist = S(txtDist->text());
   in.Speed = S(txtSpeed->text());
   // A refused run leaves no distances of earlier inputs beside the boxes.
-  surface_->Cls();
+  resultDistance->begin();
   const TwoBearingsResult r = DistanceByTwoBearings(in);
   if (!r.Message.empty()) {
     platform::MsgBox(Q(r.Message));
     return;
   }
+  surface_->Cls();
   surface_->SetCurrent(0, kTwoBearingsTop);
   for (const std::string &line : r.Lines)
     surface_->Print({platform::Tab(kTwoBearingsColumn), Q(line)});
+  resultDistance->shown();
+}
+
+// The fix and the course made good clear the window surface: the printed distances go.
+void Form21::ClearSurface() {
+  surface_->Cls();
+  resultDistance->forget();
 }
 
 void Form21::cmdCalculateF2_Click() {
   // A refused fix leaves no fix of earlier bearings.
+  resultFix->begin();
   HideFix();
   LatLong();
   const CrossBearingsFix fix = FixByCrossBearings(
@@ -471,7 +496,7 @@ void Form21::cmdCalculateF2_Click() {
     platform::MsgBox(Q(fix.Message));
     return;
   }
-  surface_->Cls();
+  ClearSurface();
   Label26->setVisible(true);
   txtFixL->setVisible(true);
   txtFixL->setText(Q(fix.FixL));
@@ -479,6 +504,7 @@ void Form21::cmdCalculateF2_Click() {
   txtFixLo->setVisible(true);
   txtFixLo->setText(Q(fix.FixLo));
   Label28->setVisible(fix.Warning);
+  resultFix->shown();
 }
 
 void Form21::cmdCalculateC_Click() {
@@ -486,6 +512,7 @@ void Form21::cmdCalculateC_Click() {
                                             S(txtI1->text()), S(txtI2->text()));
   // A refused or stopped run, or a search that finds no track, leaves no course of earlier
   // bearings.
+  resultCMG->begin();
   HideResultCourse();
   const std::string check = CheckThreeBearings(b);
   if (!check.empty()) {
@@ -498,10 +525,11 @@ void Form21::cmdCalculateC_Click() {
     if (reply != platform::MsgAnswer::Yes) return;
   }
   const int cmg = CourseMadeGood(b);
-  surface_->Cls();
+  ClearSurface();
   Label14->setVisible(true);
   txtResultCourse->setVisible(true);
   txtResultCourse->setText(Q(numtext::Format(cmg, "000")) + QChar(0x00B0));
+  resultCMG->shown();
 }
 
 }  // namespace piloting

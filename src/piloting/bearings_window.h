@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 
 class QCheckBox;
@@ -78,6 +79,9 @@ class Form21 : public platform::Form {
 
   QPushButton *cmdPrint;
 
+  // The printed distances, the fix and the course made good.
+  platform::Result *resultDistance = nullptr, *resultFix = nullptr, *resultCMG = nullptr;
+
   // Window values.
   double L1 = 0, Lo1 = 0, L2 = 0, Lo2 = 0;
   int MinuteLimit = 99;
@@ -98,6 +102,7 @@ class Form21 : public platform::Form {
   void HideResultCourse();
   // The fix no longer shown (its captions, boxes and warning hidden, the boxes emptied).
   void HideFix();
+  void ClearSurface();
   static void FitHeight(QLabel *label);
 
   BearingType type_ = BearingType::Relative;

@@ -76,7 +76,29 @@ void FitOptionsAcross(const std::vector<WrappingOption *> &options, int left, in
 Form20::Form20() {
   platform::DesignWindow(*this, QStringLiteral("MoBoard"), 12000, 7200);
   buildControls();
+
+  // One result for each type of calculation, taken off by the boxes of its type only.
+  auto result = [this](Type type, const char *name, std::initializer_list<QWidget *> inputs) {
+    auto *r = new platform::Result(this, QString::fromLatin1(name), [this] { surface_->Cls(); });
+    r->watch(inputs);
+    results_[static_cast<size_t>(type)] = r;
+  };
+  result(Type::A, "resultCPATypeA",
+         {txtTime1, txtBearing1, txtRange1, txtTime2, txtBearing2, txtRange2, txtV1Course,
+          txtV1Speed});
+  result(Type::B, "resultCPATypeB",
+         {txtCourse1, txtSpeed1, txtCourse2, txtSpeed2, txtBearing, txtRange});
+  result(Type::Intercept, "resultIntercept",
+         {txtSpeed1, txtCourse2, txtSpeed2, txtBearing, txtRange});
+  result(Type::Wind, "resultWind", {txtCourse, txtSpeed, txtWindSpeed, txtWindDir});
+  result(Type::WindApp, "resultWindApp", {txtCourse, txtSpeed, txtWindSpeed, txtWindDir});
+
   connectHandlers();
+}
+
+void Form20::DropResults() {
+  for (platform::Result *r : results_) r->drop();
+  surface_->Cls();
 }
 
 void Form20::buildControls() {
@@ -288,20 +310,20 @@ bool Form20::ChooseType(Type type) {
 void Form20::optCPATypeA_Click() {
   if (!ChooseType(Type::A)) return;
   txtTime1->setFocus();
-  surface_->Cls();
+  DropResults();
 }
 
 void Form20::optCPATypeB_Click() {
   if (!ChooseType(Type::B)) return;
   txtCourse1->setFocus();
-  surface_->Cls();
+  DropResults();
 }
 
 void Form20::optIntercept_Click() {
   if (!ChooseType(Type::Intercept)) return;
   // The first box of the type, as Clear under intercept leaves it.
   txtSpeed1->setFocus();
-  surface_->Cls();
+  DropResults();
 }
 
 void Form20::optWind_Click() {
@@ -334,7 +356,7 @@ void Form20::cmdClear_Click() {
     focus = txtSpeed1;
   }
   for (InputBox *b : boxes) b->setText(QString());
-  surface_->Cls();
+  DropResults();
   if (focus) focus->setFocus();
 }
 
@@ -380,29 +402,35 @@ void Form20::CalculateTypeA() {
   in.C1 = txtV1Course->value();
   in.S1 = txtV1Speed->value();
   PrintReport(CpaTypeA(in));
+  results_[static_cast<size_t>(Type::A)]->shown();
 }
 
 void Form20::cmdCalculate_Click() {
   ClosureFlag = true;
+  platform::Result *result = results_[static_cast<size_t>(shown_)];
+  for (platform::Result *other : results_)
+    if (other != result) other->drop();
+  result->begin();
   if (optCPATypeA->isChecked()) {
     CalculateTypeA();
-  } else if (optCPATypeB->isChecked()) {
-    surface_->Cls();
+    return;
+  }
+  surface_->Cls();
+  if (optCPATypeB->isChecked()) {
     PrintReport(CpaTypeB({txtCourse1->value(), txtSpeed1->value(), txtCourse2->value(),
                           txtSpeed2->value(), txtBearing->value(), txtRange->value()}));
   } else if (optWind->isChecked()) {
-    surface_->Cls();
     PrintReport(TrueWind(
         {txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(), txtWindDir->value()}));
   } else if (optWindApp->isChecked()) {
-    surface_->Cls();
     PrintReport(ApparentWind(
         {txtCourse->value(), txtSpeed->value(), txtWindSpeed->value(), txtWindDir->value()}));
   } else if (optIntercept->isChecked()) {
-    surface_->Cls();
     PrintReport(InterceptCourse({txtSpeed1->value(), txtCourse2->value(), txtSpeed2->value(),
                                  txtBearing->value(), txtRange->value()}));
   }
+  // Also the line that interception is not possible: it holds for these inputs only.
+  result->shown();
 }
 
 }  // namespace piloting

@@ -2,9 +2,12 @@
 // speeds, the intercept course, and the true and apparent wind.
 #pragma once
 
+#include <array>
+
 #include "piloting/core/maneuvering_board.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/wrapping_option.h"
 
@@ -64,6 +67,12 @@ class Form20 : public platform::Form {
   bool ChooseType(Type type);
   platform::WrappingOption *OptionOf(Type type) const;
 
+  // Takes the printed results of every type off.
+  void DropResults();
+
+  // The printed results of each type: resultCPATypeA, resultCPATypeB, resultIntercept,
+  // resultWind, resultWindApp.
+  std::array<platform::Result *, 5> results_{};
   Type shown_ = Type::A;
   bool restoring_ = false;
 };

@@ -36,7 +36,41 @@ struct Lowered {
 Form16::Form16() {
   platform::DesignWindow(*this, QStringLiteral("60D = ST"), 5760, 2940);
   buildControls();
+
+  // Each command's figure stands in the boxes of its own quantity, from the other two; a figure
+  // that the student types over, or that the next command reads, is the student's input.
+  resultDistance = new platform::Result(this, QStringLiteral("resultDistance"),
+                                        [this] { txtDistance->clear(); });
+  resultDistance->watch({txtSpeed, txtTime, txtd, txth, txtM});
+  resultDistance->shownIn({txtDistance});
+  resultSpeed =
+      new platform::Result(this, QStringLiteral("resultSpeed"), [this] { txtSpeed->clear(); });
+  resultSpeed->watch({txtDistance, txtTime, txtd, txth, txtM});
+  resultSpeed->shownIn({txtSpeed});
+  resultTime = new platform::Result(this, QStringLiteral("resultTime"), [this] { EmptyTime(); });
+  resultTime->watch({txtSpeed, txtDistance});
+  resultTime->shownIn({txtTime, txtd, txth, txtM});
+
   connectHandlers();
+}
+
+void Form16::EmptyTime() {
+  const bool calculating = CalcFlag;
+  CalcFlag = true;
+  for (InputBox *b : {txtTime, txtd, txth, txtM}) b->clear();
+  CalcFlag = calculating;
+  // All four boxes open again, as Clear leaves them.
+  if (calculating) return;
+  txtTime_Change();
+  txtd_Change();
+  txth_Change();
+  txtM_Change();
+}
+
+void Form16::Begin(platform::Result *result) {
+  for (platform::Result *other : {resultDistance, resultSpeed, resultTime})
+    if (other != result) other->forget();
+  result->begin();
 }
 
 void Form16::buildControls() {
@@ -181,14 +215,17 @@ double Form16::TimeMinutes() const {
 void Form16::ShowLimitMessage() { platform::MsgBox(QString::fromLatin1(kLimitMessage)); }
 
 void Form16::cmdDistance_Click() {
+  Begin(resultDistance);
   Lowered calculating(CalcFlag);
   const DistanceResult r = Distance(txtSpeed->value(), TimeMinutes());
   CalculatedDistance = r.Distance;
   txtDistance->setText(Q(r.Text));
+  resultDistance->shown();  // also the dashes of a distance over the limit
   if (r.Exceeded) ShowLimitMessage();
 }
 
 void Form16::cmdSpeed_Click() {
+  Begin(resultSpeed);
   Lowered calculating(CalcFlag);
   if (txtTime->value() == 0 && txtd->value() == 0 && txth->value() == 0 && txtM->value() == 0) {
     platform::MsgBox(QString::fromLatin1(kNotEnoughInputs));
@@ -203,10 +240,12 @@ void Form16::cmdSpeed_Click() {
   CalculatedSpeed = r.Speed;
   // The box's four characters cut the dashes to four.
   txtSpeed->setText(Q(r.Text).left(txtSpeed->config().maxLength));
+  resultSpeed->shown();
   if (r.Exceeded) ShowLimitMessage();
 }
 
 void Form16::cmdTime_Click() {
+  Begin(resultTime);
   Lowered calculating(CalcFlag);
   for (InputBox *b : {txtTime, txtd, txth, txtM}) {
     b->setEnabled(true);
@@ -222,10 +261,12 @@ void Form16::cmdTime_Click() {
   txtd->setText(Q(r.Days));
   txth->setText(Q(r.Hours));
   txtM->setText(Q(r.Mins));
+  resultTime->shown();
   if (r.Exceeded) ShowLimitMessage();
 }
 
 void Form16::cmdClear_Click() {
+  for (platform::Result *r : {resultDistance, resultSpeed, resultTime}) r->forget();
   for (InputBox *b : {txtDistance, txtSpeed, txtTime, txtd, txth, txtM}) b->setText(QString());
   CalcFlag = false;
   txtTime_Change();

@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 
 class QLabel;
 class QPushButton;
@@ -46,6 +47,9 @@ class Form16 : public platform::Form {
   platform::InputBox *txtSpeed, *txtTime, *txtd, *txth, *txtM, *txtDistance;
   QPushButton *cmdSpeed, *cmdTime, *cmdDistance, *cmdClear, *cmdPrint;
 
+  // The figure of each command, in its own boxes.
+  platform::Result *resultDistance = nullptr, *resultSpeed = nullptr, *resultTime = nullptr;
+
  private:
   void buildControls();
   void connectHandlers();
@@ -53,6 +57,10 @@ class Form16 : public platform::Form {
   void DayHourMinuteChanged();
   // The range test of a time box: above `maximum` ErrorBackColor and "Out of Range".
   void RangeTest(platform::InputBox *box, double maximum);
+  // Empties the four time boxes and opens them again (the computed time taken off).
+  void EmptyTime();
+  // A command starts: its own earlier figure goes; the figures of the others are now inputs.
+  void Begin(platform::Result *result);
 };
 
 }  // namespace piloting

@@ -29,6 +29,17 @@ constexpr int kRow2 = 2340;  // speed, drift and wind
 Form13::Form13() {
   platform::DesignWindow(*this, QStringLiteral("Wind & Current"), 8640, 4140);
   buildControls();
+
+  // One result for each problem: its lines name the problem, so choosing another problem
+  // leaves them; a change of a box or of the wind takes them off.
+  for (platform::Result *&r : results_) {
+    const QString name = &r == &results_[0]   ? QStringLiteral("resultCTSSOA")
+                         : &r == &results_[1] ? QStringLiteral("resultCTSPLC")
+                                              : QStringLiteral("resultCMGSMG");
+    r = new platform::Result(this, name, [this] { surface_->Cls(); });
+    r->watch({txtDC, txtCS, txtSet, txtDrift, txtDriftAngle, cboWind});
+  }
+
   connectHandlers();
   Form_Initialize();
 }
@@ -193,8 +204,22 @@ WindCurrentInputs Form13::Inputs() const {
   return in;
 }
 
+platform::Result *Form13::ResultOf(CurrentProblem problem) const {
+  switch (problem) {
+    case CurrentProblem::CtsSoa: return results_[0];
+    case CurrentProblem::CtsRequiredSpeed: return results_[1];
+    case CurrentProblem::CmgSmg: return results_[2];
+  }
+  return results_[0];
+}
+
 void Form13::cmdCalculate_Click() {
-  const WindCurrentResult r = SolveWindCurrent(Inputs());
+  const WindCurrentInputs in = Inputs();
+  platform::Result *result = ResultOf(in.Problem);
+  for (platform::Result *other : results_)
+    if (other != result) other->drop();
+  result->begin();
+  const WindCurrentResult r = SolveWindCurrent(in);
   if (r.Stop == WindCurrentStop::SpeedZero) txtCS->setFocus();
   if (r.Stop != WindCurrentStop::None) {
     platform::MsgBox(QString::fromStdString(r.Message));
@@ -204,9 +229,12 @@ void Form13::cmdCalculate_Click() {
   surface_->SetCurrentY(r.TopTwips);
   for (const std::string &line : r.Lines)
     surface_->Print({platform::Tab(r.Column), QString::fromStdString(line)});
+  // Also the line that the course cannot be made good: it holds for these inputs only.
+  result->shown();
 }
 
 void Form13::cmdClear_Click() {
+  for (platform::Result *r : results_) r->drop();
   surface_->Cls();
   for (InputBox *b : {txtDC, txtCS, txtSet, txtDrift, txtDriftAngle}) b->setText(QString());
   cboWind->setCurrentIndex(-1);

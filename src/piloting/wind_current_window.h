@@ -2,9 +2,12 @@
 // steer and speed required, or the course and speed made good, with current and leeway.
 #pragma once
 
+#include <array>
+
 #include "piloting/core/wind_current.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 
 class QComboBox;
@@ -47,10 +50,15 @@ class Form13 : public platform::Form {
   QComboBox *cboWind;
   QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
 
+  // The printed lines of each problem (resultCTSSOA, resultCTSPLC, resultCMGSMG).
+  platform::Result *ResultOf(CurrentProblem problem) const;
+
  private:
   void buildControls();
   void connectHandlers();
   void txtDriftAngle_Change();
+
+  std::array<platform::Result *, 3> results_{};
 };
 
 }  // namespace piloting

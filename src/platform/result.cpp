@@ -20,29 +20,47 @@ void Result::watch(std::initializer_list<QWidget *> inputs) {
   for (QWidget *input : inputs) watch(input);
 }
 
+namespace {
+
+// Runs `changed` at every change of the control's value (a box's text, a list's selection, an
+// option's or check box's state); false for a control that holds no value.
+bool OnChange(QWidget *control, QObject *receiver, const std::function<void()> &changed) {
+  if (auto *box = qobject_cast<QLineEdit *>(control)) {
+    QObject::connect(box, &QLineEdit::textChanged, receiver, changed);
+  } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, receiver, changed);
+    if (list->isEditable()) QObject::connect(list, &QComboBox::editTextChanged, receiver, changed);
+  } else if (auto *listBox = qobject_cast<QListWidget *>(control)) {
+    QObject::connect(listBox, &QListWidget::currentRowChanged, receiver, changed);
+    QObject::connect(listBox, &QListWidget::itemChanged, receiver, changed);
+  } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+    QObject::connect(button, &QAbstractButton::toggled, receiver, changed);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Result::watch(QWidget *input) { watch(input, {}); }
 
 void Result::watch(QWidget *input, std::function<bool()> reads) {
   if (!input) return;
   for (const QPointer<QWidget> &known : inputs_)
     if (known == input) return;
-  inputs_.append(input);
-  auto changed = [this, input, reads = std::move(reads)] {
+  const auto changed = [this, input, reads = std::move(reads)] {
     if (!reads || reads()) inputChanged(input);
   };
-  if (auto *box = qobject_cast<QLineEdit *>(input)) {
-    connect(box, &QLineEdit::textChanged, this, changed);
-  } else if (auto *list = qobject_cast<QComboBox *>(input)) {
-    connect(list, &QComboBox::currentIndexChanged, this, changed);
-    if (list->isEditable()) connect(list, &QComboBox::editTextChanged, this, changed);
-  } else if (auto *listBox = qobject_cast<QListWidget *>(input)) {
-    connect(listBox, &QListWidget::currentRowChanged, this, changed);
-    connect(listBox, &QListWidget::itemChanged, this, changed);
-  } else if (auto *button = qobject_cast<QAbstractButton *>(input)) {
-    connect(button, &QAbstractButton::toggled, this, changed);
-  } else {
-    inputs_.removeLast();
-  }
+  if (OnChange(input, this, changed)) inputs_.append(input);
+}
+
+void Result::shownIn(std::initializer_list<QWidget *> boxes) {
+  for (QWidget *box : boxes)
+    if (box)
+      OnChange(box, this, [this] {
+        if (standing_) forget();
+      });
 }
 
 namespace {

@@ -62,6 +62,11 @@ class Result : public QObject {
   // editable line edits, lists and list boxes, option buttons and check boxes, except those in
   // `except` and those inside them. Read-only boxes (the result's own figures) are never inputs.
   void watchAll(QWidget *container, std::initializer_list<QWidget *> except = {});
+  // Input boxes that show the result's own figures (a computed value written into a box that the
+  // student may also type into, as a speed computed from a distance and a time). While the
+  // result stands, a change of one of them makes the figures the student's own: the result is
+  // forgotten (its hand-ons disabled) and nothing is taken off the page.
+  void shownIn(std::initializer_list<QWidget *> boxes);
 
   // A command that hands the result on: disabled while no result stands; enabled by shown()
   // when `available` (when given) returns true.

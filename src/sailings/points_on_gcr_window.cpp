@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/sailings_window.h"
@@ -91,6 +92,19 @@ frmPointsOnGCR::frmPointsOnGCR() {
 
   TabOrder({txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint, cmdPrint});
 
+  // The point answers for the longitude typed; the list beside it answers for the route and
+  // stays.
+  resultPoint = new Result(this, QStringLiteral("resultPoint"), [this] {
+    surface_->Cls();
+    try {
+      PrintList();
+    } catch (...) {
+      // The list was printed a moment before: printing it again fails no more.
+      surface_->Cls();
+    }
+  });
+  resultPoint->watch({txtLoPointDeg, txtLoPointMin, cboLoPoint});
+
   OnCommand(
       cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));
   OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
@@ -110,6 +124,11 @@ void frmPointsOnGCR::SetRoute(const std::optional<Route> &route) {
 }
 
 void frmPointsOnGCR::ListRoute() {
+  resultPoint->forget();
+  PrintList();
+}
+
+void frmPointsOnGCR::PrintList() {
   if (!route_) {
     surface_->Cls();
     return;
@@ -130,6 +149,7 @@ void frmPointsOnGCR::Perform(const Printout &out) { PrintOn(*surface_, out); }
 
 // The latitude of the route's great circle at the typed longitude, beside the list printed anew.
 void frmPointsOnGCR::ClearList(bool point) {
+  resultPoint->forget();
   surface_->Cls();
   if (!point) return;
   txtLoPointDeg->clear();
@@ -138,12 +158,14 @@ void frmPointsOnGCR::ClearList(bool point) {
 
 void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
+  resultPoint->begin();
   const GCPointAnswer a =
       GCPointLatitude(route_->in, route_->s, txtLoPointDeg->text().toStdString(),
                       txtLoPointMin->text().toStdString(), platform::ListHemisphere(cboLoPoint));
-  ListRoute();
+  PrintList();
   surface_->SetCurrent(6550, 2200);
   surface_->Print({platform::PrintItem(QString::fromStdString(a.text))});
+  resultPoint->shown();
 }
 
 void frmPointsOnGCR::cmdPrint_Click() { platform::PrintActiveWindow(this); }

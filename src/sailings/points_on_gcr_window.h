@@ -9,6 +9,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
@@ -45,11 +46,16 @@ class frmPointsOnGCR : public platform::Form {
   platform::InputBox *txtLoPointDeg, *txtLoPointMin;
   QComboBox *cboLoPoint;
   QPushButton *cmdWaypoint, *cmdPrint;
+  // The point latitude printed beside the list.
+  platform::Result *resultPoint = nullptr;
 
  protected:
   void Form_Load() override;
 
  private:
+  // Prints the list of the route, as ListRoute does, leaving a standing point as it is.
+  void PrintList();
+
   std::optional<Route> route_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printing.h"
+#include "platform/result.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/sailings_window.h"
@@ -80,6 +81,10 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   // Tab order: the boxes and lists, Print, Calculate, Clear.
   TabOrder({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate, cmdClear});
 
+  // The point answers for the latitude or longitude typed; the route is the window's own.
+  resultPoint = new Result(this, QStringLiteral("resultPoint"), [this] { surface_->Cls(); });
+  resultPoint->watch({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo});
+
   OnCommand(
       cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
@@ -101,6 +106,7 @@ void frmPointsOnRhumb::SetRoute(const std::optional<Route> &route) {
 
 void frmPointsOnRhumb::cmdCalculate_Click() {
   if (!route_) return;
+  resultPoint->begin();
   RhumbPointInputs p;
   p.txtLDeg = txtLDeg->text().toStdString();
   p.txtLMin = txtLMin->text().toStdString();
@@ -111,15 +117,18 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   PrintOn(*surface_, out);
+  resultPoint->shown();
   if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
 }
 
 void frmPointsOnRhumb::ClearPoint() {
+  resultPoint->drop();
   surface_->Cls();
   for (platform::InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->clear();
 }
 
 void frmPointsOnRhumb::cmdClear_Click() {
+  resultPoint->drop();
   for (platform::InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->clear();
   surface_->Cls();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
@@ -42,6 +43,8 @@ class frmPointsOnRhumb : public platform::Form {
   QComboBox *cboL, *cboLo;
   QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
   QFrame *Line1;
+  // The point printed by Calculate.
+  platform::Result *resultPoint = nullptr;
 
  protected:
   void Form_Load() override;

@@ -74,6 +74,28 @@ Form12::Form12(Form12Data &data) : data_(data) {
 
   buildControls();
   configureBoxes();
+
+  // Every box, list and tick of the route; the sailing and function options clear the results
+  // themselves (and a sailing works them anew).
+  resultSailing = new platform::Result(this, QStringLiteral("resultSailing"), [this] {
+    surface_->Cls();
+    data_.LastRoute.reset();
+  });
+  resultTraverse =
+      new platform::Result(this, QStringLiteral("resultTraverse"), [this] { surface_->Cls(); });
+  for (platform::Result *r : {resultSailing, resultTraverse})
+    r->watchAll(this, {Frame1, frameCalculate, frameCalculateGC});
+  resultSailing->handOn(cmdRhumbPoints, [this] {
+    // An open point window works on the route already: its button stays off.
+    return data_.LastRoute && data_.LastRoute->in.Rhumb() &&
+           platform::Registered<frmPointsOnRhumb>() &&
+           platform::StateOf<frmPointsOnRhumb>() != platform::WindowState::OpenVisible;
+  });
+  resultSailing->handOn(cmdPoints, [this] {
+    return data_.LastRoute && !data_.LastRoute->in.Rhumb() &&
+           platform::Registered<frmPointsOnGCR>() && gcListable_;
+  });
+
   connectHandlers();
 }
 
@@ -621,7 +643,7 @@ void Form12::RhumbSailingSelected(Sailing sailing) {
   MethodsOff();
   frameCalculate->setVisible(true);
   frameCalculateGC->setVisible(false);
-  surface_->Cls();
+  DropResults();
 
   FlagSailing = true;
   if (optL2Lo2->isChecked())
@@ -654,7 +676,7 @@ void Form12::optGreatCircle_Click() {
   chkDriftAngle->setVisible(false);
   frameCalculate->setVisible(false);
   frameCalculateGC->setVisible(true);
-  surface_->Cls();
+  DropResults();
 
   FlagSailing = true;
   if (optL2Lo2GC->isChecked())
@@ -697,9 +719,8 @@ void Form12::optL2Lo2GC_Click() {
 
 // What each function shows and hides; a function chosen by the student empties every input.
 void Form12::FunctionSelected(int function) {
-  DropRoute();
+  DropResults();
   if (!FlagSailing) cmdClearAll_Click();
-  surface_->Cls();
 
   auto in = [function](std::initializer_list<int> functions) {
     return std::find(functions.begin(), functions.end(), function) != functions.end();
@@ -799,72 +820,70 @@ void Form12::cmdPoints_Click() {
   finish();
 }
 
-// The route-point buttons go with the route they would list.
-void Form12::DropRoute() {
+void Form12::DropResults() {
+  resultSailing->drop();
+  resultTraverse->drop();
   data_.LastRoute.reset();
-  cmdPoints->setEnabled(false);
-  cmdRhumbPoints->setEnabled(false);
+  surface_->Cls();
 }
 
 // ---- Calculate --------------------------------------------------------------------------------
 
 void Form12::cmdCalculate_Click() {
+  resultSailing->begin();
+  resultTraverse->drop();
   SailingsInputs in = Inputs();
   Printout out;
   Calculate(in, data_.State, out);
   Perform(out);
   const SailingsState &s = data_.State;
   if (s.FlagML) {
-    // Refused: no route to list, whatever an earlier run printed.
-    DropRoute();
+    // Refused: nothing stands and no route is handed on.
     txtMLDeg->setFocus();
     return;
   }
 
   // The route this run printed, or none: an open point window of the sailing works on it.
   data_.LastRoute = PrintedRoute(in, s);
-  const bool route = data_.LastRoute.has_value();
   if (in.Rhumb()) {
-    const bool registered = platform::Registered<frmPointsOnRhumb>();
-    cmdRhumbPoints->setEnabled(route && registered);
     if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) {
       points->ClearPoint();
       points->SetRoute(data_.LastRoute);
     }
-    if (registered && platform::StateOf<frmPointsOnRhumb>() == platform::WindowState::OpenVisible)
-      cmdRhumbPoints->setEnabled(false);
-  } else {
-    cmdPoints->setEnabled(route && platform::Registered<frmPointsOnGCR>());
-    if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
-      points->ClearList(true);
-      points->SetRoute(data_.LastRoute);
-    }
+  } else if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
+    points->ClearList(true);
+    points->SetRoute(data_.LastRoute);
   }
+  gcListable_ = GCRouteListable();
+  resultSailing->shown();
+}
 
-  // No point list for a route from or to a pole, along a meridian or over a pole.
+bool Form12::GCRouteListable() const {
+  const SailingsState &s = data_.State;
   const bool pole = s.L1 == 90 || s.L1 == -90 || s.L2 == 90 || s.L2 == -90;
   const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
   const bool sameMeridian = s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
   const bool opposite =
       std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 && numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
-  if (pole || (gcInitial && (sameMeridian || opposite))) cmdPoints->setEnabled(false);
+  if (pole || (gcInitial && (sameMeridian || opposite))) return false;
   const double course = txtCourse->value();
-  if (optGreatCircle->isChecked() && optL2Lo2GC->isChecked() && (course == 0 || course == 180))
-    cmdPoints->setEnabled(false);
+  return !(optGreatCircle->isChecked() && optL2Lo2GC->isChecked() &&
+           (course == 0 || course == 180));
 }
 
 void Form12::cmdTraverse_Click() {
+  resultTraverse->begin();
   const SailingsInputs in = Inputs();
   Printout out;
   Traverse(in, data_.State, out);
   Perform(out);
+  resultTraverse->shown();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------
 
 void Form12::cmdClearAll_Click() {
-  DropRoute();
-  surface_->Cls();
+  DropResults();
   for (InputBox *b :
        {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min})
     b->clear();
@@ -884,8 +903,7 @@ void Form12::cmdClearAll_Click() {
 }
 
 void Form12::cmdClearSwap_Click() {
-  DropRoute();
-  surface_->Cls();
+  DropResults();
   const SailingsState &s = data_.State;
   const bool destination =
       optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();

@@ -11,6 +11,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
@@ -32,8 +33,9 @@ void PrintOn(platform::Surface &surface, const Printout &out);
 // values that the route-point windows read.
 struct Form12Data : platform::FormData {
   SailingsState State;  // creation sets Pi and clears FlagML
-  // The route the last completed Calculate printed; dropped by a refused Calculate, the Clear
-  // commands and a change of sailing or function. The route-point buttons need it.
+  // The route the standing result of Calculate printed; none once that result is taken off (a
+  // change of an input it read, a refused Calculate, the Clear commands, a change of sailing or
+  // function). The route-point buttons hand it on.
   std::optional<Route> LastRoute;
 
   // The published values (degrees, south and east negative; nautical miles).
@@ -138,13 +140,22 @@ class Form12 : public platform::Form {
   void ShowCompositeInputs(bool on);
   void MethodsOff();
   void ClearGCPointWindow();
-  void DropRoute();
+  // Takes the results of Calculate and of the traverse table off the page, with the route.
+  void DropResults();
+  // The route of the standing result may be listed by the great-circle point window: not from
+  // or to a pole, not along a meridian or over a pole.
+  bool GCRouteListable() const;
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
   void LogRangeTest(platform::InputBox *box);
 
   Form12Data &data_;
+  // The printed sailing, with the route that the two route-point buttons hand on; the arrival
+  // by the traverse table.
+  platform::Result *resultSailing = nullptr;
+  platform::Result *resultTraverse = nullptr;
+  bool gcListable_ = false;
   bool FlagSailing = false;  // a sailing handler is re-running the function handler
   int RunMinLimit = 999;
   QButtonGroup *grpSailing, *grpRhumbFunction, *grpGCFunction, *grpMethod;

@@ -28,6 +28,16 @@ Form25::Form25() {
   // form font, not the window font.
   setFont(platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8));
   buildControls();
+
+  // The clearances overhead and the clearance under the keel, each taken off by its own boxes
+  // (the height of tide, also as the tide window hands it over, by both).
+  resultVertical = new platform::Result(this, QStringLiteral("resultVertical"),
+                                        [this] { PrintSheet(false, resultDepth->standing()); });
+  resultVertical->watch({txtHeight, txtCH, txtMTR, txtMTL, txtBH});
+  resultDepth = new platform::Result(this, QStringLiteral("resultDepth"),
+                                     [this] { PrintSheet(resultVertical->standing(), false); });
+  resultDepth->watch({txtHeight, txtCD, txtDraft});
+
   platform::OnCommand(
       cmdCalcVert, [this] { cmdCalcVert_Click(); }, QStringLiteral("Vertical clearances"));
   platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
@@ -119,13 +129,25 @@ ClearanceInputs Form25::Inputs() const {
 }
 
 void Form25::cmdCalcVert_Click() {
-  surface_->Cls();
+  resultVertical->begin();
+  resultDepth->begin();
   Results = VerticalClearances(Inputs());
-  const ClearanceSheet sheet = ClearanceFormulas(Inputs(), Results);
-  surface_->SetCurrent(0, 2460);
-  surface_->PrintPage(sheet.Vertical);
-  surface_->SetCurrent(0, 5040);
-  surface_->PrintPage(sheet.Depth);
+  sheet_ = ClearanceFormulas(Inputs(), Results);
+  PrintSheet(true, true);
+  resultVertical->shown();
+  resultDepth->shown();
+}
+
+void Form25::PrintSheet(bool vertical, bool depth) {
+  surface_->Cls();
+  if (vertical) {
+    surface_->SetCurrent(0, 2460);
+    surface_->PrintPage(sheet_.Vertical);
+  }
+  if (depth) {
+    surface_->SetCurrent(0, 5040);
+    surface_->PrintPage(sheet_.Depth);
+  }
 }
 
 void Form25::SetHeightOfTide(const QString &height) {
@@ -136,6 +158,8 @@ void Form25::SetHeightOfTide(const QString &height) {
 }
 
 void Form25::cmdClear_Click() {
+  resultVertical->forget();
+  resultDepth->forget();
   surface_->Cls();
   for (InputBox *b : {txtHeight, txtCH, txtMTR, txtMTL, txtCD, txtDraft, txtBH}) b->clear();
 }

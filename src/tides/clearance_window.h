@@ -5,6 +5,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/result.h"
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
 
@@ -38,12 +39,18 @@ class Form25 : public platform::Form {
   platform::Surface *surface_ = nullptr;
   platform::InputBox *txtHeight, *txtCH, *txtMTR, *txtMTL, *txtBH, *txtCD, *txtDraft;
   QPushButton *cmdCalcVert, *cmdClear, *cmdPrint;
+  // The printed clearances overhead (lines 1 to 6) and under the keel (lines 7 and 8).
+  platform::Result *resultVertical = nullptr, *resultDepth = nullptr;
 
  protected:
   void Form_Load() override;
 
  private:
   void buildControls();
+  // The surface cleared, and the blocks of the latest Calculate asked for printed again.
+  void PrintSheet(bool vertical, bool depth);
+
+  ClearanceSheet sheet_;
 };
 
 }  // namespace tides

@@ -44,6 +44,33 @@ Form24::Form24(Form24Data &data) : data_(data) {
   platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
                          11520, 4500);
   buildControls();
+
+  // The localized data and the worksheet that follows them, taken off (a waiting calculation
+  // abandoned with them) by an edit of a box they read. The method options and the choice of
+  // slack and maximum work on the calculation themselves.
+  resultCurrent =
+      new platform::Result(this, QStringLiteral("resultCurrent"), [this] { AbandonWait(); });
+  resultCurrent->watch({txtDesTime,
+                        txtTimeSlackBeforeFlood,
+                        txtTimeFlood,
+                        txtVelFlood,
+                        txtTimeSlackBeforeEbb,
+                        txtTimeEbb,
+                        txtVelEbb,
+                        txtSetFlood,
+                        txtSetEbb,
+                        txtTab2Diff,
+                        txtTab2SlackFHour,
+                        txtTab2SlackFMin,
+                        txtTab2FloodHour,
+                        txtTab2FloodMin,
+                        txtTab2FloodMult,
+                        txtTab2SlackEHour,
+                        txtTab2SlackEMin,
+                        txtTab2EbbHour,
+                        txtTab2EbbMin,
+                        txtTab2EbbMult});
+
   connectHandlers();
 }
 
@@ -221,31 +248,6 @@ void Form24::connectHandlers() {
       chkF, [this] { chkF_Click(); }, calculation);
   OnClick(
       chkE, [this] { chkE_Click(); }, calculation);
-
-  // An edit of a box the waiting calculation has read abandons the wait.
-  for (InputBox *b : {txtDesTime,
-                      txtTimeSlackBeforeFlood,
-                      txtTimeFlood,
-                      txtVelFlood,
-                      txtTimeSlackBeforeEbb,
-                      txtTimeEbb,
-                      txtVelEbb,
-                      txtSetFlood,
-                      txtSetEbb,
-                      txtTab2Diff,
-                      txtTab2SlackFHour,
-                      txtTab2SlackFMin,
-                      txtTab2FloodHour,
-                      txtTab2FloodMin,
-                      txtTab2FloodMult,
-                      txtTab2SlackEHour,
-                      txtTab2SlackEMin,
-                      txtTab2EbbHour,
-                      txtTab2EbbMin,
-                      txtTab2EbbMult})
-    connect(b, &QLineEdit::textChanged, this, [this] {
-      if (pending_) AbandonWait();
-    });
 }
 
 // ---- The boxes ----------------------------------------------------------------------------------
@@ -303,6 +305,7 @@ CurrentMethod Form24::Method() const {
 
 void Form24::cmdCurrents_Click() {
   // Start: a calculation that still waits for its choice is replaced by this one.
+  resultCurrent->begin();
   AbandonWait();
 
   const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
@@ -315,6 +318,7 @@ void Form24::cmdCurrents_Click() {
   // The localized data, with the choice boxes beside their times.
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);
   PrintLocalizedData();
+  resultCurrent->shown();
 
   // The choice: the boxes of the entered times are offered; with only one slack and one
   // maximum entered the window ticks both itself.
@@ -422,6 +426,7 @@ void Form24::chkE_Click() { ChoiceRules(chkE, chkF, chkF, chkE); }
 // ---- Commands -----------------------------------------------------------------------------------
 
 void Form24::cmdClear_Click() {
+  resultCurrent->drop();
   ++generation_;
   pending_ = false;
   clearHeading();

@@ -9,12 +9,13 @@
 // Clear all act. The waiting calculation is kept as pending work of the window, finished from the
 // event loop once one slack box and one maximum box are ticked together; a new calculation or
 // Clear replaces it, closing the window discards it, and an edit of a box it has read abandons
-// it (the localized data printed go with it).
+// it (the localized data printed go with it), as such an edit takes a finished worksheet off.
 #pragma once
 
 #include <array>
 #include <utility>
 
+#include "platform/result.h"
 #include "tides/core/tidal_current.h"
 #include "tides/substation_window.h"
 
@@ -70,6 +71,8 @@ class Form24 : public SubstationWindow {
   QRadioButton *optCalc, *optA, *optB, *optRule;
   QCheckBox *chkSBF, *chkF, *chkSBE, *chkE;
   QPushButton *cmdCurrents, *cmdClear;
+  // The localized data printed by Calculate and the worksheet that follows the choice.
+  platform::Result *resultCurrent = nullptr;
 
  private:
   void calculate() override;

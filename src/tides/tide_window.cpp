@@ -41,6 +41,18 @@ Form23::Form23(Form23Data &data) : data_(data) {
   platform::DesignWindow(*this, QStringLiteral("Height of Tide at Desired Time"), 9120, 5295,
                          platform::Placement::Centred);
   buildControls();
+
+  // The worksheet, and the height that Vertical Clearances hands on with it. The method options
+  // work the worksheet anew themselves; the date, the year, the numbers and the reference
+  // station are not read.
+  resultTide = new platform::Result(this, QStringLiteral("resultTide"), [this] {
+    surface_->Cls();
+    data_.HandedHeight.reset();
+  });
+  resultTide->watch({txtDesTime, txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow, txtTab2Diff,
+                     txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour, txtTab2LowMin,
+                     txtTab2HtLow});
+
   connectHandlers();
 }
 
@@ -227,6 +239,7 @@ TideMethod Form23::Method() const {
 
 void Form23::cmdTides_Click() {
   data_.Flag = true;
+  resultTide->begin();
   data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
@@ -239,14 +252,15 @@ void Form23::cmdTides_Click() {
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
   surface_->SetCurrent(0, kWorksheetTop);
   surface_->PrintPage(run.Worksheet);
-  if (run.Stop == TideStop::DesiredTimeOutside) {
-    platform::MsgBox(Q(run.Message));
-    return;
-  }
-  if (run.HeightWritten) data_.HandedHeight = data_.TideHeight();
+  // The localized data printed before the window test stand for these inputs too, but hand
+  // no height on.
+  if (run.Stop == TideStop::None && run.HeightWritten) data_.HandedHeight = data_.TideHeight();
+  resultTide->shown();
+  if (run.Stop == TideStop::DesiredTimeOutside) platform::MsgBox(Q(run.Message));
 }
 
 void Form23::cmdClear_Click() {
+  resultTide->drop();
   clearHeading();
   for (InputBox *b : {txtTimeHigh, txtHtHigh, txtTimeLow, txtHtLow, txtTab2HighHour, txtTab2HighMin,
                       txtTab2HtHigh, txtTab2LowHour, txtTab2LowMin, txtTab2HtLow})

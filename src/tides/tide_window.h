@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/result.h"
 #include "tides/core/tide_height.h"
 #include "tides/substation_window.h"
 
@@ -22,8 +23,9 @@ struct Form23Data : platform::FormData {
   bool Flag = false;
   // The predicted height of tide of the latest run that computed one, in tenths.
   float TideHeight() const { return Work.TideHeight; }
-  // The height handed to Vertical Clearances: that of the last run that printed its worksheet;
-  // none before such a run, after Clear, and after a run refused or stopped by a check.
+  // The height handed to Vertical Clearances: that of the worksheet on the window; none before
+  // such a run, after Clear, after a run refused or stopped by a check, and once a box the
+  // worksheet read changes.
   std::optional<float> HandedHeight;
 };
 
@@ -59,6 +61,8 @@ class Form23 : public SubstationWindow {
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optTable3, *optAltRule, *optRule;
   QPushButton *cmdTides, *cmdClear, *cmdVertical;
+  // The printed worksheet, with the height handed to Vertical Clearances.
+  platform::Result *resultTide = nullptr;
 
  protected:
   void Form_Load() override;

@@ -93,20 +93,22 @@ TEST_F(WindCurrentWindow, ACurrentTooStrongReplacesTheResults) {
   EXPECT_DOUBLE_EQ(surfaceOf(*w).texts().front().user.y(), 3500);
 }
 
-TEST_F(WindCurrentWindow, ChecksStopTheCalculationAndKeepWhatWasPrinted) {
+TEST_F(WindCurrentWindow, ChecksStopTheCalculationWithNothingPrinted) {
   TypeCrossCurrent();
   click(*w, "cmdCalculate");
-  const QStringList before = printed();
+  ASSERT_EQ(printed().size(), 3);
 
-  // A drift angle enables the wind list; without a wind the calculation stops.
+  // A drift angle enables the wind list and takes the lines of the boxes before it off;
+  // without a wind the calculation stops.
   auto *wind = find<QComboBox>(*w, "cboWind");
   EXPECT_FALSE(wind->isEnabled());
   ASSERT_TRUE(typeInto(*w, "txtDriftAngle", "5"));
   EXPECT_TRUE(wind->isEnabled());
   EXPECT_EQ(wind->currentIndex(), -1);
+  EXPECT_TRUE(printed().isEmpty());
   click(*w, "cmdCalculate");
   EXPECT_EQ(lastMessage(), "'Wind from' cannot be blank if 'Drift Angle' is not zero.");
-  EXPECT_EQ(printed(), before);
+  EXPECT_TRUE(printed().isEmpty());
 
   // Emptying the drift angle disables and blanks the list.
   choose(*w, "cboWind", "NE");
@@ -122,7 +124,7 @@ TEST_F(WindCurrentWindow, ChecksStopTheCalculationAndKeepWhatWasPrinted) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(messages(), QStringList({"Cruising Speed cannot be 0."}));
   EXPECT_EQ(focused(), box(*w, "txtCS"));
-  EXPECT_EQ(printed(), before);
+  EXPECT_TRUE(printed().isEmpty());
 }
 
 TEST_F(WindCurrentWindow, RangesColourTheBoxesAndHoldTheFocus) {

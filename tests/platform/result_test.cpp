@@ -131,6 +131,26 @@ TEST(Result, AHandOnIsEnabledOnlyWhereItIsAvailable) {
   EXPECT_EQ(w.clears, 1);  // the second run's begin() took the first result off
 }
 
+TEST(Result, AFigureTheStudentEditsBecomesAnInputAndStaysOnThePage) {
+  ResultWindow w;
+  w.txtHs->setText("45");
+  auto *txtSpeed = new InputBox(&w.window, "txtSpeed", QuantityField(4));
+  w.result->shownIn({txtSpeed});
+  w.result->begin();
+  txtSpeed->setText("12.5");  // the command's own figure
+  w.txtFigure->setText("Hc 45");
+  w.result->shown();
+  ASSERT_TRUE(w.result->standing());
+  txtSpeed->setText("13");  // the student types over the figure
+  EXPECT_FALSE(w.result->standing());
+  EXPECT_FALSE(w.cmdSave->isEnabled());
+  EXPECT_EQ(w.clears, 0);
+  w.txtHs->setText("46");  // an input change no longer takes the student's figure off
+  EXPECT_EQ(txtSpeed->text(), "13");
+  EXPECT_EQ(w.txtFigure->text(), "Hc 45");
+  EXPECT_EQ(w.clears, 0);
+}
+
 TEST(Result, AnInputReadOnlyWhileItsConditionHoldsTakesTheResultOffOnlyThen) {
   ResultWindow w;
   auto *txtRange = new InputBox(&w.window, "txtRange", QuantityField(3));

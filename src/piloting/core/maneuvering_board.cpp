@@ -54,6 +54,71 @@ float ClockBoxMinutes(const std::string &text) {
 
 // ---- CPA from two range-and-bearing observations ------------------------------------------
 
+namespace {
+
+// The direction of relative movement from the relative run (dX, dY) of length D: the angle a
+// from the meridian, DRM, and the signs of its east and north parts.
+struct RelativeMovement {
+  double a, drm;
+  int eR, nR;
+};
+
+RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D, double pi) {
+  // DRM. A relative movement due east or west (dY = 0) gives a = 90; with no movement, a = 0.
+  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / pi) : 0.0;
+  double drm;
+  int eR, nR;
+  if (dX >= 0 && dY >= 0)
+    drm = a, eR = 1, nR = 1;
+  else if (dX >= 0)
+    drm = 180 - a, eR = 1, nR = -1;
+  else if (dY < 0)
+    drm = a - 180, eR = -1, nR = -1;
+  else
+    drm = 360 - a, eR = -1, nR = 1;
+  if (drm > 360) drm -= 360;
+  if (drm < 0) drm += 360;
+  return {a, drm, eR, nR};
+}
+
+// Time to CPA: the distance along the relative track from the second observation to the
+// CPA, by the law of sines; the arc sine is taken at its bounds when rounding carries s to
+// or beyond +-1 (the second observation at the CPA itself). Ahead of the second observation
+// the time counts positive; when the contact is already drawing away it counts negative.
+float TimeToCpa(const CpaTypeAInput &in, double X2, double Y2, double dX, double dY, double D,
+                float elapsed, double pi, double rad) {
+  float t = 0.0f;
+  if (D > 0) {
+    double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
+    double A;
+    if (s >= 1)
+      A = pi / 2;
+    else if (s <= -1)
+      A = -pi / 2;
+    else
+      A = std::atan(s / std::sqrt(1 - s * s));
+    if (A < 0) A += 2 * pi;
+    const double d = std::fabs(in.R2 * std::sin(pi / 2 - A));
+    t = static_cast<float>(elapsed * d / D);
+    if (X2 * dX + Y2 * dY > 0) t = -t;
+  }
+  return t;
+}
+
+// Clock time of the CPA, within the day, as hhmm.
+float ClockTimeOfCpa(float T2, float t) {
+  const float K = T2 + t;
+  const float K60 = K / 60.0f;
+  double H = std::floor(K60);
+  const float frac = (K60 - static_cast<float>(H)) * 60.0f;
+  double M = std::floor(static_cast<double>(frac) + 0.5);
+  if (M == 60) M = 0, H += 1;
+  H = HourOfDay(H);
+  return static_cast<float>(H * 100 + M);
+}
+
+}  // namespace
+
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
   if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
@@ -83,43 +148,15 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   // Relative distance run between the observations; two identical observations give none.
   const double D = std::sqrt(dX * dX + dY * dY);
 
-  // DRM. A relative movement due east or west (dY = 0) gives a = 90; with no movement, a = 0.
-  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / pi) : 0.0;
-  double drm;
-  int eR, nR;
-  if (dX >= 0 && dY >= 0)
-    drm = a, eR = 1, nR = 1;
-  else if (dX >= 0)
-    drm = 180 - a, eR = 1, nR = -1;
-  else if (dY < 0)
-    drm = a - 180, eR = -1, nR = -1;
-  else
-    drm = 360 - a, eR = -1, nR = 1;
-  if (drm > 360) drm -= 360;
-  if (drm < 0) drm += 360;
+  const RelativeMovement rm = DirectionOfRelativeMovement(dX, dY, D, pi);
+  const double a = rm.a;
+  double drm = rm.drm;
+  const int eR = rm.eR, nR = rm.nR;
 
   const float elapsed = in.T2 - in.T1;
   float srm = static_cast<float>(D / elapsed * 60);
 
-  // Time to CPA: the distance along the relative track from the second observation to the
-  // CPA, by the law of sines; the arc sine is taken at its bounds when rounding carries s to
-  // or beyond +-1 (the second observation at the CPA itself). Ahead of the second observation
-  // the time counts positive; when the contact is already drawing away it counts negative.
-  float t = 0.0f;
-  if (D > 0) {
-    double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
-    double A;
-    if (s >= 1)
-      A = pi / 2;
-    else if (s <= -1)
-      A = -pi / 2;
-    else
-      A = std::atan(s / std::sqrt(1 - s * s));
-    if (A < 0) A += 2 * pi;
-    const double d = std::fabs(in.R2 * std::sin(pi / 2 - A));
-    t = static_cast<float>(elapsed * d / D);
-    if (X2 * dX + Y2 * dY > 0) t = -t;
-  }
+  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed, pi, rad);
 
   // Vessel 2's course and speed: the relative motion plus own ship's motion.
   const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
@@ -132,15 +169,7 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   course = numtext::RoundHalfUp(course, 1);
   speed = numtext::RoundHalfUp(speed, 1);
 
-  // Clock time of the CPA, within the day.
-  const float K = in.T2 + t;
-  const float K60 = K / 60.0f;
-  double H = std::floor(K60);
-  const float frac = (K60 - static_cast<float>(H)) * 60.0f;
-  double M = std::floor(static_cast<double>(frac) + 0.5);
-  if (M == 60) M = 0, H += 1;
-  H = HourOfDay(H);
-  const float timeOfCPA = static_cast<float>(H * 100 + M);
+  const float timeOfCPA = ClockTimeOfCpa(in.T2, t);
 
   const double cpa = numtext::RoundHalfUp(std::fabs(J), 2);
   brgCPA = numtext::RoundHalfUp(brgCPA, 1);

@@ -209,6 +209,39 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
   return s * 360.0 * Pi / 180.0;
 }
 
+namespace {
+
+// Steps 14 to 16: the Moon's illumination at zone time 1200, waxing or waning, and its line.
+void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double zd,
+                     MoonDataResult &r) {
+  // 14.
+  s.Inst.KeepUTFlag = true;
+  s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
+  s.Inst.UTm = 0;
+  s.Inst.UTs = 0;
+  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::Delta_T(s.Inst);
+  almanac::JulianPlanner(s.Inst);
+  s.Inst.KeepUTFlag = false;
+  // 15.
+  MoonIllumination(s);
+  r.K1 = s.MoonFraction;
+  s.Inst.T += 1e-8;
+  MoonIllumination(s);
+  r.K2 = s.MoonFraction;
+  // 16.
+  r.Percent = almanac::ToInteger<int32_t>(Int(100.0 * r.K1 + 0.5));
+  r.Waxing = r.K2 >= r.K1;
+  MoonText phase;
+  phase.X = kMoonPhaseX;
+  phase.Y = kMoonLineY;
+  phase.Text =
+      "Moon " + std::to_string(r.Percent) + "% illuminated, " + (r.Waxing ? "waxing" : "waning");
+  r.Texts.push_back(phase);
+}
+
+}  // namespace
+
 MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approximate) {
   MoonDataResult r;
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
@@ -286,30 +319,7 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     MoonEventNotes(w, r);
   }
 
-  // 14. The phase at zone time 1200.
-  s.Inst.KeepUTFlag = true;
-  s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
-  s.Inst.UTm = 0;
-  s.Inst.UTs = 0;
-  almanac::GreenwichPlanner(s.Inst, zone);
-  almanac::Delta_T(s.Inst);
-  almanac::JulianPlanner(s.Inst);
-  s.Inst.KeepUTFlag = false;
-  // 15.
-  MoonIllumination(s);
-  r.K1 = s.MoonFraction;
-  s.Inst.T += 1e-8;
-  MoonIllumination(s);
-  r.K2 = s.MoonFraction;
-  // 16.
-  r.Percent = almanac::ToInteger<int32_t>(Int(100.0 * r.K1 + 0.5));
-  r.Waxing = r.K2 >= r.K1;
-  MoonText phase;
-  phase.X = kMoonPhaseX;
-  phase.Y = kMoonLineY;
-  phase.Text =
-      "Moon " + std::to_string(r.Percent) + "% illuminated, " + (r.Waxing ? "waxing" : "waning");
-  r.Texts.push_back(phase);
+  MoonPhaseAtNoon(s, zone, zd, r);
   return r;
 }
 

@@ -166,6 +166,28 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
   out.Print({});
 }
 
+// The last leg, from the last point listed to the destination (along the limiting parallel
+// when the destination is on it), the total distance, and the leg kept for the window.
+void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &out, double fromL,
+                         double fromLo, int prevCourse, bool destOnLimit, double pi, float total,
+                         RhumbLeg last) {
+  double toL = 0, toLo = 0;
+  Destination(in, s, toL, toLo);
+  if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
+  if (destOnLimit) {
+    last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
+    last.Distance = s.Leg2Dist;
+  } else {
+    last = Leg(fromL, fromLo, toL, toLo, pi);
+  }
+  total += static_cast<float>(last.Distance);
+  PrintLeg(out, last.Course, last.Distance);
+  PrintDestination(in, s, out);
+
+  PrintTotal(out, TotalRounded(total));
+  KeepLeg(s, last);
+}
+
 }  // namespace
 
 void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -254,22 +276,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
 
-  // The last leg, to the destination.
-  double toL = 0, toLo = 0;
-  Destination(in, s, toL, toLo);
-  if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
-  if (destOnLimit) {
-    last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.Distance = s.Leg2Dist;
-  } else {
-    last = Leg(fromL, fromLo, toL, toLo, pi);
-  }
-  total += static_cast<float>(last.Distance);
-  PrintLeg(out, last.Course, last.Distance);
-  PrintDestination(in, s, out);
-
-  PrintTotal(out, TotalRounded(total));
-  KeepLeg(s, last);
+  FinishAtDestination(in, s, out, fromL, fromLo, prevCourse, destOnLimit, pi, total, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,

@@ -45,16 +45,8 @@ std::string LoLetter(double lo) {
   return lo > 0 ? "W" : "E";
 }
 
-}  // namespace
-
-void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
-  ReadPositions(in, s);
-
-  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
-
-  // The quadrantal course: the angle from the meridian with the letters of its quadrant.
-  const double c = Val(in.txtCourse);
+// The quadrantal course: the angle from the meridian with the letters of its quadrant.
+void QuadrantalCourse(double c, SailingsState &s) {
   double angle = 0;
   auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
     angle = fromMeridian;
@@ -70,10 +62,11 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   else if (c >= 270 && c < 360)
     quadrant(360.0 - c, "N", "W");
   s.CourseAngle = angle;
+}
 
-  out.Cls();
-  out.MoveY(4600);
-
+// Steps 1 to 4: the difference of latitude and the departure from the factors of C and of its
+// complement.
+void LatitudeAndDeparture(SailingsState &s, Printout &out) {
   // 1. Difference of latitude from the factor of C.
   s.TravFactor = Factor(std::cos(Rad(s, s.CourseAngle)));
   s.LatDiff = s.TravFactor * s.Distance;
@@ -93,14 +86,10 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
              Txt(numtext::Str(s.DLatMin)), Txt("'")});
   out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Dep)), Txt(" nm")});
+}
 
-  if (c > 90 && c < 270) s.DLatMin = -s.DLatMin;
-  s.L2 = s.L1 + s.DLatMin / 60.0;
-  if (std::fabs(s.L2) >= 85) {
-    out.Message(kMsgTraverseTooHigh);
-    return;
-  }
-
+// Steps 5 and 6: the arrival latitude in whole minutes, the mid-latitude and its factor.
+void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
   // 5. Arrival latitude in whole minutes.
   s.L2South = s.L2 < 0;
   SplitWhole(s.L2, s.L2Deg, s.L2Min);
@@ -128,21 +117,21 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
             true);
   out.Print({Txt(" rounded to "), Txt(WholeDegMin(roundedDeg, roundedMin)), Txt(lmLetter)}, true);
   out.Print({Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+}
 
-  // 7. Difference of longitude from the departure.
+// Step 7: the difference of longitude from the departure.
+void DifferenceOfLongitude(SailingsState &s, Printout &out) {
   if (s.TravFactor == 0) throw std::domain_error("division by zero");
   const float ratio = s.Dep / s.TravFactor;
   s.DLo = TenthOfSingle(ratio);
   s.DLoMin = static_cast<int>(numtext::RoundHalfUp(std::fabs(s.DLo))) * Sgn(s.DLo);
   out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),
              Txt("' rounded to "), Txt(numtext::Str(std::abs(s.DLoMin))), Txt("'")});
+}
 
-  if (c > 0 && c < 180) s.DLoMin = -s.DLoMin;
-  s.Lo2 = s.Lo1 + s.DLoMin / 60.0;
-  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
-  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
-
-  // 8. Arrival longitude in whole minutes.
+// Step 8: the arrival longitude in whole minutes, the answer, and the run time or distance
+// worked from the other boxes.
+void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Lo2East = s.Lo2 < 0;
   SplitWhole(s.Lo2, s.Lo2Deg, s.Lo2Min);
   const std::string lo2Letter = LoLetter(s.Lo2);
@@ -158,6 +147,40 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
                Txt(Format(s.RunM, "00")), Txt("m")});
   if (in.txtDist.empty())
     out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
+}
+
+}  // namespace
+
+void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
+  ReadPositions(in, s);
+
+  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
+
+  const double c = Val(in.txtCourse);
+  QuadrantalCourse(c, s);
+
+  out.Cls();
+  out.MoveY(4600);
+
+  LatitudeAndDeparture(s, out);
+
+  if (c > 90 && c < 270) s.DLatMin = -s.DLatMin;
+  s.L2 = s.L1 + s.DLatMin / 60.0;
+  if (std::fabs(s.L2) >= 85) {
+    out.Message(kMsgTraverseTooHigh);
+    return;
+  }
+
+  ArrivalAndMidLatitude(s, out);
+  DifferenceOfLongitude(s, out);
+
+  if (c > 0 && c < 180) s.DLoMin = -s.DLoMin;
+  s.Lo2 = s.Lo1 + s.DLoMin / 60.0;
+  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
+  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
+
+  ArrivalLongitude(in, s, out);
 }
 
 }  // namespace sailings

@@ -241,23 +241,13 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   return run;
 }
 
-numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMethod method,
-                                 const std::string &substation) {
-  if (!calc.HeightWritten) return {};
-  const bool table3 = method == TideMethod::Table3;
-  const bool rule = method == TideMethod::RuleOfTwelfths;
-  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
-  const bool rules = rule || altRule;
-  const bool nearerHigh = calc.NearerHigh;
-  const bool highPrecedes = calc.HighPrecedes;
-  const bool lowPrecedes = calc.LowPrecedes;
+namespace {
 
-  // Line 1: the localized data (hours of the next day printed as of this day).
+// Line 1: the localized data (hours of the next day printed as of this day).
+void PrintLocalizedData(numtext::PrintPage &ws, const TideWork &w, const std::string &substation) {
   int highHours = w.LocalHighHM.hours, lowHours = w.LocalLowHM.hours;
   if (highHours >= 24) highHours -= 24;
   if (lowHours >= 24) lowHours -= 24;
-  numtext::PrintPage ws;
-  ws.LinePitch(kWorksheetLineTwips);
   ws.Text("  Localized Data:  ")
       .Text(substation)
       .Tab(75)
@@ -269,8 +259,18 @@ numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w,
       .Tab(113)
       .Text(SignedHeight(w.LocalLowHeight))
       .EndLine();
+}
 
-  if (calc.Stop != TideStop::None) return ws;
+// Lines 2 to 7: the time intervals and the entering values, of the cosine methods or the rules.
+void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
+                    TideMethod method) {
+  const bool table3 = method == TideMethod::Table3;
+  const bool rule = method == TideMethod::RuleOfTwelfths;
+  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  const bool rules = rule || altRule;
+  const bool nearerHigh = calc.NearerHigh;
+  const bool highPrecedes = calc.HighPrecedes;
+  const bool lowPrecedes = calc.LowPrecedes;
 
   // Line 2.
   ws.Text("  Time Interval Between:", true);
@@ -339,6 +339,17 @@ numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w,
         .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%")
         .EndLine();
   }
+}
+
+// Lines 8 to 13: the range, the correction and its application to the chosen tide.
+void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
+                      TideMethod method) {
+  const bool table3 = method == TideMethod::Table3;
+  const bool rule = method == TideMethod::RuleOfTwelfths;
+  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  const bool rules = rule || altRule;
+  const bool nearerHigh = calc.NearerHigh;
+  const bool highPrecedes = calc.HighPrecedes;
 
   // Lines 8 to 13: the chosen tide is the nearer one (cosine methods) or the preceding one.
   const bool chosenHigh = rules ? highPrecedes : nearerHigh;
@@ -389,6 +400,19 @@ numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w,
       .Text(SignedHeightSingle(w.TideHeight))
       .Text(" ft")
       .EndLine();
+}
+
+}  // namespace
+
+numtext::PrintPage TideWorksheet(const TideCalculation &calc, const TideWork &w, TideMethod method,
+                                 const std::string &substation) {
+  if (!calc.HeightWritten) return {};
+  numtext::PrintPage ws;
+  ws.LinePitch(kWorksheetLineTwips);
+  PrintLocalizedData(ws, w, substation);
+  if (calc.Stop != TideStop::None) return ws;
+  PrintIntervals(ws, calc, w, method);
+  PrintApplication(ws, calc, w, method);
   return ws;
 }
 
