@@ -145,13 +145,19 @@ QList<QAbstractButton *> OptionSet(QRadioButton *o) {
   return set;
 }
 
-// An option set is one stop of the Tab key, on its selected option: only that one takes the
-// focus by Tab (the arrow keys move the choice within the set).
-void TabStopOnTheSelected(QRadioButton *o) {
-  for (QAbstractButton *b : OptionSet(o))
-    b->setFocusPolicy(b == o ? Qt::StrongFocus : Qt::ClickFocus);
+// An option set is one stop of the Tab key, on its selected option, or on its first while none
+// is selected: only that one takes the focus by Tab (the arrow keys move the choice within the
+// set).
+void OneTabStop(QRadioButton *o) {
+  const QList<QAbstractButton *> set = OptionSet(o);
+  if (set.isEmpty()) return;
+  QAbstractButton *stop = set.first();
+  for (QAbstractButton *b : set)
+    if (b->isChecked()) stop = b;
+  for (QAbstractButton *b : set) b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// A check box answers a click anywhere in its rectangle, as the options do.
 class WholeCheck : public QCheckBox {
  public:
   using QCheckBox::QCheckBox;
@@ -167,9 +173,8 @@ QRadioButton *Option(QWidget *parent, const QString &name, const QString &captio
   o->setObjectName(name);
   o->setGeometry(tw(left), tw(top), tw(width), tw(height));
   if (small) o->setStyle(OptionStyle());
-  QObject::connect(o, &QRadioButton::toggled, o, [o](bool on) {
-    if (on) TabStopOnTheSelected(o);
-  });
+  OneTabStop(o);
+  QObject::connect(o, &QRadioButton::toggled, o, [o] { OneTabStop(o); });
   return o;
 }
 
@@ -181,15 +186,17 @@ void RefuseOptionsWhileBlocked(QWidget *window) {
 QButtonGroup *Group(QObject *owner, std::initializer_list<QRadioButton *> options) {
   auto *g = new QButtonGroup(owner);
   for (QRadioButton *o : options) g->addButton(o);
+  if (options.size() > 0) OneTabStop(*options.begin());
   return g;
 }
 
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                 int width, int height) {
+                 int width, int height, bool small) {
   auto *c = new WholeCheck(caption, parent);
   c->setObjectName(name);
-  c->setStyle(OptionStyle());
-  c->setGeometry(tw(left), tw(top), std::max(tw(width), c->sizeHint().width()), tw(height));
+  if (small) c->setStyle(OptionStyle());
+  const int shown = caption.isEmpty() ? tw(width) : std::max(tw(width), c->sizeHint().width());
+  c->setGeometry(tw(left), tw(top), shown, tw(height));
   return c;
 }
 

@@ -71,7 +71,9 @@ InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left
               int width, const char *tip = nullptr);
 
 // An option button, in the small option style (option_style.h) unless `small` is false (the
-// windows whose options keep the desktop's own indicator).
+// windows whose options keep the desktop's own indicator). It answers a click anywhere in its
+// rectangle, and its set (its group, or the options of its frame) is one stop of the Tab key: the
+// selected option, or the first while none is.
 QRadioButton *Option(QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height = kOptionHeight, bool small = true);
 
@@ -84,9 +86,10 @@ QButtonGroup *Group(QObject *owner, std::initializer_list<QRadioButton *> option
 // changes nothing then. For windows whose options do not set the ranges of their boxes.
 void RefuseOptionsWhileBlocked(QWidget *window);
 
-// A check box in the small option style, at least as wide as its caption.
+// A check box in the small option style unless `small` is false, at least as wide as its caption
+// (a check box without a caption keeps its width). It answers a click anywhere in its rectangle.
 QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                 int width, int height = kOptionHeight);
+                 int width, int height = kOptionHeight, bool small = true);
 
 // A command button.
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,

@@ -16,16 +16,20 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 int g_beeps = 0;
+// The selection a test stands in for the system's (SetSelectionText).
+std::optional<QString> g_selection;
 // Set while the guard takes the focus back to a box, so that the focus loss it causes in the
 // control the student went to is not taken for a leaving of that control.
 bool g_refocusing = false;
@@ -207,8 +211,52 @@ InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
 double InputBox::value() const { return ValOf(text()); }
 double InputBox::valueComma() const { return numtext::ValComma(text().toStdString()); }
 
-bool InputBox::outOfRange() const { return config_.outOfRange && config_.outOfRange(text()); }
+bool InputBox::outOfRange() const { return judgedOut(config_.outOfRange); }
+bool InputBox::outOfRangeQuiet() const { return judgedOut(config_.outOfRangeQuiet); }
 bool InputBox::keepsFocus() const { return config_.keepFocus && config_.keepFocus(text()); }
+
+namespace {
+// The characters a number box can be typed on with (the key filter of the box decides which).
+constexpr char16_t kNumberKeys[] = u"0123456789.,+-";
+// How far a box without a maximum length is followed: a few characters show whether the
+// number can still come into range.
+constexpr int kUnlimitedDepth = 4;
+// The texts the search for a completion tries at most.
+constexpr int kSearchBudget = 4000;
+}  // namespace
+
+bool InputBox::judgedOut(const TextTest &test) const {
+  const QString t = text();
+  if (!test || !test(t)) return false;
+  const int depth =
+      config_.maxLength > 0 ? config_.maxLength - static_cast<int>(t.length()) : kUnlimitedDepth;
+  return !completes(t, depth);
+}
+
+bool InputBox::completes(const QString &from, int depth) const {
+  // Breadth first, so that the shortest completion is met first; a search that runs out of its
+  // budget judges the text as it stands.
+  QList<QString> level{from};
+  int tried = 0;
+  for (int d = 0; d < depth && !level.isEmpty(); ++d) {
+    QList<QString> next;
+    for (const QString &t : level) {
+      for (const char16_t k : std::u16string_view(kNumberKeys)) {
+        const QChar c(k);
+        if (!takesKey(c, t, static_cast<int>(t.length()))) continue;
+        if (++tried > kSearchBudget) return false;
+        const QString longer = t + c;
+        const auto fails = [&longer](const TextTest &test) { return test && test(longer); };
+        if (!fails(config_.outOfRange) && !fails(config_.outOfRangeQuiet) &&
+            !fails(config_.keepFocus))
+          return true;
+        next << longer;
+      }
+    }
+    level = std::move(next);
+  }
+  return false;
+}
 
 void InputBox::setBackColor(const QColor &color) {
   back_ = color;
@@ -232,8 +280,16 @@ bool InputBox::takesKey(QChar c, const QString &text, int caret) const {
   return false;
 }
 
+bool InputBox::keysShut() {
+  if (!config_.refuseKeys || !config_.refuseKeys()) return false;
+  refuse();
+  if (config_.keysRefused) config_.keysRefused();
+  return true;
+}
+
 bool InputBox::insertTyped(const QString &pasted) {
   if (isReadOnly() || pasted.isEmpty()) return false;
+  if (keysShut()) return false;
   QString t = text();
   int at = caret();
   int replaced = selectedText().length();
@@ -252,6 +308,21 @@ bool InputBox::insertTyped(const QString &pasted) {
 }
 
 void InputBox::pasteTyped() { insertTyped(QGuiApplication::clipboard()->text()); }
+
+// The middle button pastes the selection where the caret is put, through the key filter.
+void InputBox::mouseReleaseEvent(QMouseEvent *event) {
+  if (event->button() == Qt::MiddleButton) {
+    if (const std::optional<QString> selection = SelectionText()) {
+      if (!isReadOnly()) {
+        deselect();
+        insertTyped(*selection);
+      }
+      event->accept();
+      return;
+    }
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
 
 void InputBox::contextMenuEvent(QContextMenuEvent *event) {
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
@@ -316,14 +387,22 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  // Control+letter types a control character: the filter refuses it.
-  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-    refuse();
+  // Pastes go through the filter; the other standard editing keys do what they do in any box.
+  if (event->matches(QKeySequence::Paste)) {
+    if (!isReadOnly()) pasteTyped();
     event->accept();
     return;
   }
-  if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
-    pasteTyped();
+  for (const auto editing :
+       {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo}) {
+    if (event->matches(editing)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+  }
+  // Any other Control+letter types a control character: the filter refuses it.
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    refuse();
     event->accept();
     return;
   }
@@ -333,7 +412,7 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     return;
   }
   // A read-only box shows a value the window computes: typing changes nothing.
-  if (isReadOnly()) {
+  if (isReadOnly() || keysShut()) {
     event->accept();
     return;
   }
@@ -456,6 +535,8 @@ void InputBox::Change() {
     if (outOfRange()) {
       setBackColor(ErrorBackColor());
       MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+    } else if (outOfRangeQuiet()) {
+      setBackColor(ErrorBackColor());
     }
     if (locks && degrees < lock.at) {
       for (const auto &c : lock.companions)
@@ -511,6 +592,8 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
                          !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
   if (!character) {
     InputBox::keyPressEvent(event);  // Backspace, Enter, moving keys, access keys, pastes
+  } else if (keysShut()) {
+    event->accept();
   } else if (!std::all_of(typed.begin(), typed.end(),
                           [this](QChar c) { return InputBox::takesKey(c); })) {
     Beep();
@@ -542,5 +625,14 @@ void Beep() {
 
 int BeepCount() { return g_beeps; }
 void ResetBeepCount() { g_beeps = 0; }
+
+std::optional<QString> SelectionText() {
+  if (g_selection) return g_selection;
+  const QClipboard *clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return std::nullopt;
+  return clipboard->text(QClipboard::Selection);
+}
+
+void SetSelectionText(std::optional<QString> text) { g_selection = std::move(text); }
 
 }  // namespace platform

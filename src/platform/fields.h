@@ -13,14 +13,19 @@
 //                 is discarded with a beep (silently where `beep` is false). A box stops taking
 //                 characters at `maxLength` (the refused character beeps too); typing over a
 //                 selection counts the selection as gone. The focus never moves on by itself. A
-//                 text pasted (context menu, Shift+Insert) or dropped goes through the same filter,
-//                 character by character as if typed: a refused character or a text too long
-//                 refuses it whole, with the beep. Text set by code is taken whole: neither
-//                 filtered nor cut to the maximum length (the change handler tests it like any
-//                 other change). Moving keys, Delete, Tab and Alt+letter (the access keys of the
-//                 window) are not filtered. Enter and Esc are first offered to the window, which
-//                 presses its default or cancel button with them; a window that does not take them
-//                 has them refused like any other key.
+//                 text pasted (Ctrl+V, Shift+Insert, the context menu, the middle mouse button's
+//                 paste of the selection) or dropped goes through the same filter, character by
+//                 character as if typed: a refused character or a text too long refuses it whole,
+//                 with the beep. Text set by code is taken whole: neither filtered nor cut to the
+//                 maximum length (the change handler tests it like any other change). Moving
+//                 keys, Delete, Tab, Alt+letter (the access keys of the window) and the standard
+//                 editing keys Ctrl+A (select all), Ctrl+C (copy), Ctrl+X (cut) and Ctrl+Z (undo)
+//                 are not filtered; any other Ctrl+letter is refused with the beep. Enter and Esc
+//                 are first offered to the window, which presses its default or cancel button with
+//                 them; a window that does not take them has them refused like any other key.
+//                 While `refuseKeys` says so, the box takes no character at all: each one typed,
+//                 pasted or dropped is refused with the beep and `keysRefused` runs (the window
+//                 tells the student what is missing).
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
@@ -32,9 +37,14 @@
 //                      run, nested), disabled and given LockedBackColor;
 //                   2. the box's back colour becomes NormalBackColor (or `baseColor()`;
 //                      LockedBackColor while locked);
-//                   3. `outOfRange(text)`: when true the back colour becomes ErrorBackColor and
-//                      the message box "Out of Range" (`rangeMessage`) is shown; the text stays
-//                      as typed and the box stays red until a later change passes the test;
+//                   3. the range: when the text is out of range (`outOfRange(text)`) and no
+//                      further typing can make it pass, the back colour becomes ErrorBackColor
+//                      and the message box "Out of Range" (`rangeMessage`) is shown; the text
+//                      stays as typed and the box stays red until a later change passes the
+//                      test. A text that typing may still complete into a value that passes
+//                      (a "0" that becomes "045" in a box of 1 to 90) is not judged yet: the
+//                      validation holds it if it is left so. `outOfRangeQuiet` is judged the
+//                      same way and shows ErrorBackColor alone, without a message;
 //                   4. companions get NormalBackColor when the degrees are below `lock.at`;
 //                   5. `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
 //                 Under `afterChangeOnly` the change runs `afterChange()` alone: the window's
@@ -85,6 +95,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -119,17 +130,20 @@ struct FieldConfig {
   int maxLength = 0;  // characters the box takes by typing; 0 for no limit
 
   // Key filter.
-  bool point = false;                // one "." may be typed
-  std::function<bool()> pointWhile;  // if set: "." may be typed (once) only while it is true
-  QString signs;                     // signs that may be typed with the caret at the start
-  bool comma = false;                // "," may be typed, any number of times (read by ValComma)
-  bool beep = true;                  // a refused key sounds the beep
+  bool point = false;                 // one "." may be typed
+  std::function<bool()> pointWhile;   // if set: "." may be typed (once) only while it is true
+  QString signs;                      // signs that may be typed with the caret at the start
+  bool comma = false;                 // "," may be typed, any number of times (read by ValComma)
+  bool beep = true;                   // a refused key sounds the beep
+  std::function<bool()> refuseKeys;   // if set: while it is true every character is refused
+  std::function<void()> keysRefused;  // runs at each character refused under `refuseKeys`
 
   // Change handler.
   bool change = true;                 // false: the box has no change handler at all
   std::function<QColor()> baseColor;  // step 2 colour; NormalBackColor when not set
   TextTest outOfRange;                // step 3 test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
+  TextTest outOfRangeQuiet;           // step 3 test shown by the colour alone, without a message
   std::function<void()> afterChange;  // step 5
   bool afterChangeOnly = false;       // true: `afterChange` runs alone, without steps 0 to 4
   CompanionLock lock;                 // steps 1 and 4
@@ -204,8 +218,10 @@ class InputBox : public QLineEdit {
   // The same with a comma read as the decimal point.
   double valueComma() const;
 
-  // The change test and the validation test on the present text.
+  // The change handler's judgement of the present text: out of range (`outOfRange`, or
+  // `outOfRangeQuiet`) and beyond completion by further typing; and the validation test.
   bool outOfRange() const;
+  bool outOfRangeQuiet() const;
   bool keepsFocus() const;
 
   // Back colour, shown in every state (a locked, disabled box shows LockedBackColor).
@@ -226,7 +242,7 @@ class InputBox : public QLineEdit {
   // takes every character of it as typed one after the other and the result keeps to the
   // maximum length; otherwise refused whole, with the beep. True when inserted.
   bool insertTyped(const QString &text);
-  // The clipboard's text, as the context menu's Paste and Shift+Insert paste it.
+  // The clipboard's text, as Ctrl+V, Shift+Insert and the context menu's Paste paste it.
   void pasteTyped();
 
  protected:
@@ -234,8 +250,11 @@ class InputBox : public QLineEdit {
   // counts, even inside a selection the key replaces). Free-text boxes take more.
   virtual bool takesKey(QChar c, const QString &text, int caret) const;
   int caret() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
+  // True, with the beep and the window's `keysRefused`, while `refuseKeys` holds the box shut.
+  bool keysShut();
 
   void keyPressEvent(QKeyEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
   void dragMoveEvent(QDragMoveEvent *event) override;
@@ -246,6 +265,11 @@ class InputBox : public QLineEdit {
  private:
   void textWasChanged(const QString &text);
   void refuse();
+  // `test` fails on the present text and on every text that typing on at its end can make of
+  // it (characters the key filter takes, up to the maximum length).
+  bool judgedOut(const TextTest &test) const;
+  // A text typing can still make of `from`, by `depth` more characters, passes every test.
+  bool completes(const QString &from, int depth) const;
   // Keeps the error colour of a box held for its value while the value still may not be left.
   void showHeld();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
@@ -294,5 +318,11 @@ bool CommandBlocked(const QWidget *anyWidget);
 void Beep();
 int BeepCount();
 void ResetBeepCount();
+
+// The text of the system's selection, which the middle mouse button pastes (the X11 primary
+// selection); nothing where the system keeps no selection.
+std::optional<QString> SelectionText();
+// Test support: stand in `text` as the system's selection; std::nullopt gives the system's back.
+void SetSelectionText(std::optional<QString> text);
 
 }  // namespace platform

@@ -74,15 +74,19 @@ TEST_F(BearingsWindow, StartStateAndBearingTypes) {
 TEST_F(BearingsWindow, BearingRangesFollowTheType) {
   struct Case {
     const char *keys;
-    bool out;
+    bool out;     // red with "Out of Range" once typed
+    bool leaves;  // the focus may leave the box
   };
-  for (const Case &c : {Case{"0", true}, Case{"1", false}, Case{"90", false}, Case{"91", true},
-                        Case{"0.5", true}}) {
+  // A relative bearing is judged once its text can no longer become one of 1 to 90: "0" may
+  // still become "045", so it shows nothing but may not be left as it stands.
+  for (const Case &c :
+       {Case{"045", false, true}, Case{"0", false, false}, Case{"1", false, true},
+        Case{"90", false, true}, Case{"91", true, false}, Case{"0.5", true, false}}) {
     clearMessages();
     ASSERT_TRUE(typeInto(*w, "txtBearing1", c.keys));
     EXPECT_EQ(colour("txtBearing1") == platform::ErrorBackColor(), c.out) << c.keys;
     EXPECT_EQ(messages().contains("Out of Range"), c.out) << c.keys;
-    EXPECT_EQ(moveFocus(*w, "txtBearing2"), !c.out) << c.keys;
+    EXPECT_EQ(moveFocus(*w, "txtBearing2"), c.leaves) << c.keys;
   }
   // The type cannot change while the bearing is out of range.
   click(*w, "optTrue");
@@ -92,7 +96,8 @@ TEST_F(BearingsWindow, BearingRangesFollowTheType) {
   EXPECT_TRUE(moveFocus(*w, "txtBearing2"));
 
   click(*w, "optComp");
-  for (const Case &c : {Case{"0", false}, Case{"359", false}, Case{"360", true}}) {
+  for (const Case &c :
+       {Case{"0", false, true}, Case{"359", false, true}, Case{"360", true, false}}) {
     clearMessages();
     ASSERT_TRUE(typeInto(*w, "txtBearing2", c.keys));
     EXPECT_EQ(messages().contains("Out of Range"), c.out) << c.keys;

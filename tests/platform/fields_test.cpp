@@ -580,3 +580,182 @@ TEST_F(Fields, DisabledBoxesAndListsStayReadable) {
   EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
   EXPECT_NEAR(ContrastRatio(LockedBackColor(), LockedBackColor()), 1, 1e-9);
 }
+
+// The standard editing keys work in every box, whether it takes more, holds the focus for its
+// value or is full; a paste by Ctrl+V or by the middle button goes through the key filter.
+TEST_F(Fields, EditingKeysAndPastesInANormalAHeldAndAFullBox) {
+  enum class Kind { Normal, Held, Full };
+  enum class Op { SelectAll, Copy, Cut, PasteOver, PasteRefused, Undo, MiddleRefused, MiddleAtEnd };
+  struct Case {
+    Kind kind;
+    Op op;
+    const char *pasted;     // clipboard or selection text, or nullptr
+    const char *text;       // the box's text afterwards
+    const char *clipboard;  // the clipboard afterwards, or nullptr when not tested
+    int beeps;
+  };
+  // Normal: minutes "12" (four characters); held: latitude "95" (the focus kept); full:
+  // longitude "123" (three characters).
+  const Case cases[] = {
+      {Kind::Normal, Op::SelectAll, nullptr, "12", nullptr, 0},
+      {Kind::Held, Op::SelectAll, nullptr, "95", nullptr, 0},
+      {Kind::Full, Op::SelectAll, nullptr, "123", nullptr, 0},
+      {Kind::Normal, Op::Copy, nullptr, "12", "12", 0},
+      {Kind::Held, Op::Copy, nullptr, "95", "95", 0},
+      {Kind::Full, Op::Copy, nullptr, "123", "123", 0},
+      {Kind::Normal, Op::Cut, nullptr, "", "12", 0},
+      {Kind::Held, Op::Cut, nullptr, "", "95", 0},
+      {Kind::Full, Op::Cut, nullptr, "", "123", 0},
+      {Kind::Normal, Op::PasteOver, "45", "45", nullptr, 0},
+      {Kind::Held, Op::PasteOver, "45", "45", nullptr, 0},
+      {Kind::Full, Op::PasteOver, "45", "45", nullptr, 0},
+      {Kind::Normal, Op::PasteRefused, "4x", "12", nullptr, 1},
+      {Kind::Held, Op::PasteRefused, "4x", "95", nullptr, 1},
+      {Kind::Full, Op::PasteRefused, "4", "123", nullptr, 1},  // no room for it
+      {Kind::Normal, Op::Undo, nullptr, "12", nullptr, 0},
+      {Kind::Held, Op::Undo, nullptr, "95", nullptr, 0},
+      {Kind::Full, Op::Undo, nullptr, "123", nullptr, 0},
+      {Kind::Normal, Op::MiddleRefused, "4x", "12", nullptr, 1},
+      {Kind::Held, Op::MiddleRefused, "4x", "95", nullptr, 1},
+      {Kind::Full, Op::MiddleRefused, "4x", "123", nullptr, 1},
+      {Kind::Normal, Op::MiddleAtEnd, ".4", "12.4", nullptr, 0},
+      {Kind::Held, Op::MiddleAtEnd, "4", "95", nullptr, 1},  // no room for it
+      {Kind::Full, Op::MiddleAtEnd, "4", "123", nullptr, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 100 + static_cast<int>(c.op));
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    const char *name = c.kind == Kind::Normal ? "txtLMin"
+                       : c.kind == Kind::Held ? "txtLDeg"
+                                              : "txtLoDeg";
+    const char *before = c.kind == Kind::Normal ? "12" : c.kind == Kind::Held ? "95" : "123";
+    ASSERT_TRUE(typeInto(*w, name, before));
+    InputBox *b = box(*w, name);
+    if (c.kind == Kind::Held) {
+      ASSERT_FALSE(moveFocus(*w, "txtTime"));
+    }
+    ASSERT_EQ(focused(), b);
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    if (c.pasted) {
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+      SetSelectionText(QString::fromLatin1(c.pasted));
+    }
+    ResetBeepCount();
+    auto ctrl = [&](Qt::Key key) { pressKey(*w, name, key, Qt::ControlModifier); };
+    switch (c.op) {
+      case Op::SelectAll: ctrl(Qt::Key_A); break;
+      case Op::Copy: ctrl(Qt::Key_A), ctrl(Qt::Key_C); break;
+      case Op::Cut: ctrl(Qt::Key_A), ctrl(Qt::Key_X); break;
+      case Op::PasteOver: ctrl(Qt::Key_A), ctrl(Qt::Key_V); break;
+      case Op::PasteRefused: ctrl(Qt::Key_V); break;
+      case Op::Undo:
+        ctrl(Qt::Key_A);
+        typeKeys(*w, name, "7");
+        ASSERT_EQ(b->text(), "7");
+        ctrl(Qt::Key_Z);
+        break;
+      case Op::MiddleRefused:
+      case Op::MiddleAtEnd:
+        QTest::mouseClick(b, Qt::MiddleButton, {}, QPoint(b->width() - 3, b->height() / 2));
+        processEvents();
+        break;
+    }
+    EXPECT_EQ(b->text(), c.text);
+    if (c.clipboard) {
+      EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+    }
+    if (c.op == Op::SelectAll) {
+      EXPECT_EQ(b->selectedText(), c.text);
+    }
+    EXPECT_EQ(BeepCount(), c.beeps);
+    EXPECT_EQ(focused(), b);
+    // The box left empty or in range lets the focus go; "95" still holds it.
+    EXPECT_EQ(moveFocus(*w, "txtTime"), QString(c.text) != "95");
+  }
+}
+
+// A box judges its range once the typed text can no longer become a value in range: a bearing
+// of 1 to 90 typed "045" passes at every key; "0." or "000" cannot become one.
+TEST_F(Fields, TheRangeIsJudgedWhenTheTextCanNoLongerBecomeValid) {
+  FieldConfig relative = QuantityField(3);
+  relative.outOfRange = [](const QString &t) {
+    const double v = numtext::Val(t.toStdString());
+    return !t.isEmpty() && (v < 1 || v > 90);
+  };
+  relative.keepFocus = relative.outOfRange;
+  InputBox *b = Box(w.get(), "txtRelative", relative, 4000, 3000, 600);
+  b->show();
+  struct Case {
+    const char *keys;
+    int messages;  // "Out of Range" shown while typing
+    bool red;
+    bool leaves;
+  };
+  const Case cases[] = {{"045", 0, false, true}, {"0", 0, false, false},  {"00", 0, false, false},
+                        {"000", 1, true, false}, {"0.5", 2, true, false}, {"5", 0, false, true},
+                        {"91", 1, true, false},  {"9", 0, false, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.keys);
+    setText(*w, "txtRelative", "");
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, "txtRelative", c.keys));
+    EXPECT_EQ(messages().size(), c.messages);
+    EXPECT_EQ(b->outOfRange(), c.red);
+    EXPECT_EQ(b->backColor() == ErrorBackColor(), c.red);
+    ResetBeepCount();
+    EXPECT_EQ(moveFocus(*w, "txtTime"), c.leaves);
+    // Held, the box shows why: the error colour and the beep, no message.
+    if (!c.leaves) {
+      EXPECT_EQ(b->backColor(), ErrorBackColor());
+    }
+    EXPECT_EQ(BeepCount(), c.leaves ? 0 : 1);
+    EXPECT_EQ(messages().size(), c.messages);
+    setText(*w, "txtRelative", "");
+  }
+  // A text written by code is judged the same way.
+  clearMessages();
+  b->setText("0");
+  EXPECT_EQ(b->backColor(), NormalBackColor());
+  b->setText("95");
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+}
+
+// A value shown out of range by the colour alone: red at the change, held, no message.
+TEST_F(Fields, AQuietRangeShowsTheColourAloneAndHolds) {
+  w->txtTemperature->config().outOfRange = Above(130);
+  w->txtTemperature->config().outOfRangeQuiet = [](const QString &t) {
+    return numtext::Val(t.toStdString()) < -40;
+  };
+  w->txtTemperature->config().keepFocus = Outside(-40, 130);
+  ASSERT_TRUE(typeInto(*w, "txtTemperature", "-45"));
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(w->txtTemperature->text(), "-45");  // no key lost to a message box
+  EXPECT_EQ(w->txtTemperature->backColor(), ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtTime"));
+  pressKey(*w, "txtTemperature", Qt::Key_Backspace);  // -4
+  EXPECT_EQ(w->txtTemperature->backColor(), NormalBackColor());
+  ASSERT_TRUE(typeInto(*w, "txtTemperature", "131"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+}
+
+// While the window says a box may take nothing yet, every character is refused with the beep
+// and the window's call; then the box takes keys again.
+TEST_F(Fields, ABoxThatTakesNoKeysYet) {
+  bool shut = true;
+  int refused = 0;
+  w->txtLMin->config().refuseKeys = [&shut] { return shut; };
+  w->txtLMin->config().keysRefused = [&refused] { ++refused; };
+  ASSERT_TRUE(moveFocus(*w, "txtLMin"));
+  ResetBeepCount();
+  typeKeys(*w, "txtLMin", "12");
+  QGuiApplication::clipboard()->setText("3");
+  pressKey(*w, "txtLMin", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->txtLMin->text(), "");
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(BeepCount(), 3);
+  shut = false;
+  typeKeys(*w, "txtLMin", "12");
+  EXPECT_EQ(w->txtLMin->text(), "12");
+  EXPECT_EQ(refused, 3);
+}

@@ -440,7 +440,7 @@ TEST_F(SailingsWindow, MidLatitudeAndLimitBoxes) {
   click(*w, "chkComposite");
   clearMessages();
   ASSERT_TRUE(typeInto(*w, "txtL3Deg", "0089"));
-  EXPECT_EQ(messages(), QStringList({"Out of Range", "Out of Range"}));  // "0" and "00"
+  EXPECT_TRUE(messages().isEmpty());  // "0" and "00" may still become a limit of 1 to 89
   EXPECT_EQ(w->txtL3Deg->text(), "0089");
   EXPECT_EQ(w->txtL3Deg->backColor(), platform::NormalBackColor());
   ASSERT_TRUE(typeInto(*w, "txtL3Deg", "90"));

@@ -1,9 +1,10 @@
 // One test's share of the platform's global state, reset when it starts and put back when it
 // ends: the window registry (every window released, the ending flag cleared; registrations
 // kept), the program's end, the message boxes (recorded and answered, the record empty), the
-// clock (the machine's), the printers (the system's), the beep count and a fresh working
-// directory of its own (unless asked to keep the run's), so that no file a test writes
-// (Favorite_Places.txt, Deviation_Table.txt, a printed PDF) is read by a later test.
+// clock (the machine's), the printers (the system's), the beep count, the selection (the
+// system's) and a fresh working directory of its own (unless asked to keep the run's), so that
+// no file a test writes (Favorite_Places.txt, Deviation_Table.txt, a printed PDF) is read by a
+// later test.
 //
 //   class MyWindow : public ::testing::Test {
 //     wtest::PlatformState state_;          // first member: reset before anything is built
@@ -47,6 +48,7 @@ class PlatformState {
     platform::SetClock(QDateTime());
     platform::SetPrinterBackend({});
     platform::ResetBeepCount();
+    platform::SetSelectionText(std::nullopt);
   }
   ~PlatformState() {
     platform::RestartRunForTest();
@@ -55,6 +57,7 @@ class PlatformState {
     platform::SetPrinterBackend({});
     platform::StopScriptingMessages();
     platform::ResetBeepCount();
+    platform::SetSelectionText(std::nullopt);
     if (dir_) QDir::setCurrent(previousDir_);
   }
   PlatformState(const PlatformState &) = delete;
