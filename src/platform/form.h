@@ -21,8 +21,11 @@
 //   platform::Data<Form17>()   creates the window if needed, without opening it (public data);
 //   platform::Open<Form17>()   opens it hidden if it is closed (to read or write a control);
 //   platform::Show<Form17>()   opens it if needed and shows it, modeless and without owner;
-//   platform::IfOpen<Form17>() the open window or nullptr, creating nothing.
-// The same is available by name for code that does not know the class (the main menu).
+//   platform::IfOpen<Form17>() the open window or nullptr, creating nothing;
+//   platform::Registered<Form17>() and platform::StateOf<Form17>() whether the window is part of
+//   the program, and its state, creating and registering nothing.
+// The same is available by name for code that does not know the class (the main menu). A window
+// that hands values on to windows it does not know reaches them through platform/links.h.
 //
 // Closing a window runs its query-unload step (which may keep it open), its unload step and
 // then the exit rule, unless the window takes no part in it. The exit rule is installed by the
@@ -215,6 +218,16 @@ F &Show() {
 template <class F>
 F *IfOpen() {
   return dynamic_cast<F *>(OpenFormOrNull(QString::fromLatin1(F::kName)));
+}
+
+template <class F>
+bool Registered() {
+  return FormRegistered(QString::fromLatin1(F::kName));
+}
+
+template <class F>
+WindowState StateOf() {
+  return StateOf(QString::fromLatin1(F::kName));
 }
 
 }  // namespace platform

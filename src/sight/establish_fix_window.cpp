@@ -49,9 +49,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left,
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
 // window is part of the program.
 Form1Data *SightReductionData() {
-  const QString name = QString::fromLatin1(Form1::kName);
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
+  return platform::Registered<Form1>() ? &platform::Data<Form1>() : nullptr;
 }
 
 // Boxes are shown for the listed sights once two are saved.

@@ -14,12 +14,12 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "sight/sight_reduction_window.h"
 
 namespace sight {
 
@@ -50,15 +50,9 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
   return platform::DrawStyle::Solid;
 }
 
-// The windows the projection draws from, in the order it tests them: the sight reduction window
-// first, then the sight reduction methods window, while they are part of the program.
-std::vector<MeridianDiagramSource *> Sources() {
-  std::vector<MeridianDiagramSource *> out;
-  const QString sight = QString::fromLatin1(Form1::kName);
-  if (platform::FormRegistered(sight)) out.push_back(&platform::Data<Form1>());
-  if (MeridianDiagramSource *m = MethodsSource()) out.push_back(m);
-  return out;
-}
+// The windows the projection draws from, in the order it tests them: those linked as its
+// sources (the sight reduction window first, then the sight reduction methods window).
+std::vector<MeridianDiagramSource *> Sources() { return platform::Linked<MeridianDiagramSource>(); }
 
 }  // namespace
 
@@ -86,10 +80,10 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
   }
 }
 
-MeridianDiagramSource *MethodsSource() {
-  const QString name = QStringLiteral("Form8");
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
+void HoldsLatestReduction(MeridianDiagramSource &source) {
+  source.SetFlagSRFLoCNASR(true);
+  for (MeridianDiagramSource *s : Sources())
+    if (s != &source) s->SetFlagSRFLoCNASR(false);
 }
 
 void ShowMeridianDiagram(MeridianDiagramSource &source) {

@@ -273,6 +273,23 @@ CurrentBoxes Form24::Boxes() const {
   return b;
 }
 
+InputBox *Form24::BoxOf(CurrentField f) const {
+  switch (f) {
+    case CurrentField::DesTime: return txtDesTime;
+    case CurrentField::Tab2SlackFHour: return txtTab2SlackFHour;
+    case CurrentField::Tab2SlackFMin: return txtTab2SlackFMin;
+    case CurrentField::Tab2FloodHour: return txtTab2FloodHour;
+    case CurrentField::Tab2FloodMin: return txtTab2FloodMin;
+    case CurrentField::Tab2FloodMult: return txtTab2FloodMult;
+    case CurrentField::Tab2SlackEHour: return txtTab2SlackEHour;
+    case CurrentField::Tab2SlackEMin: return txtTab2SlackEMin;
+    case CurrentField::Tab2EbbHour: return txtTab2EbbHour;
+    case CurrentField::Tab2EbbMin: return txtTab2EbbMin;
+    case CurrentField::Tab2EbbMult: break;
+  }
+  return txtTab2EbbMult;
+}
+
 CurrentMethod Form24::Method() const {
   if (optA->isChecked()) return CurrentMethod::Table3A;
   if (optB->isChecked()) return CurrentMethod::Table3B;
@@ -289,10 +306,10 @@ void Form24::cmdCurrents_Click() {
 
   const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
   if (!start.Ok) {
-    refuse(start.Message, start.Focus);
+    refuse(start.Message, start.Focus ? BoxOf(*start.Focus) : nullptr);
     return;
   }
-  writeBoxes(start.Writes);
+  writeBoxes(start.Writes, [this](CurrentField f) { return BoxOf(f); });
 
   // The localized data, with the choice boxes beside their times.
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);

@@ -207,6 +207,23 @@ TideBoxes Form23::Boxes() const {
   return b;
 }
 
+InputBox *Form23::BoxOf(TideField f) const {
+  switch (f) {
+    case TideField::DesTime: return txtDesTime;
+    case TideField::TimeHigh: return txtTimeHigh;
+    case TideField::TimeLow: return txtTimeLow;
+    case TideField::HtHigh: return txtHtHigh;
+    case TideField::HtLow: return txtHtLow;
+    case TideField::Tab2HighHour: return txtTab2HighHour;
+    case TideField::Tab2HighMin: return txtTab2HighMin;
+    case TideField::Tab2HtHigh: return txtTab2HtHigh;
+    case TideField::Tab2LowHour: return txtTab2LowHour;
+    case TideField::Tab2LowMin: return txtTab2LowMin;
+    case TideField::Tab2HtLow: break;
+  }
+  return txtTab2HtLow;
+}
+
 TideMethod Form23::Method() const {
   if (optTable3->isChecked()) return TideMethod::Table3;
   if (optRule->isChecked()) return TideMethod::RuleOfTwelfths;
@@ -222,10 +239,10 @@ void Form23::cmdTides_Click() {
   data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
-  writeBoxes(run.Writes);
+  writeBoxes(run.Writes, [this](TideField f) { return BoxOf(f); });
 
   if (run.Stop != TideStop::None && run.Stop != TideStop::DesiredTimeOutside) {
-    refuse(run.Message, run.Focus);
+    refuse(run.Message, run.Focus ? BoxOf(*run.Focus) : nullptr);
     return;
   }
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);

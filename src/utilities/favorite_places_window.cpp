@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/textfile.h"
@@ -71,12 +72,6 @@ QString LineOf(const QListWidgetItem *item) {
   const QVariant whole = item->data(Qt::UserRole);
   return whole.isValid() ? whole.toString() : item->text();
 }
-
-// The windows a place is written into, in this order, while they are part of the program: sight
-// reduction, sight planner, noon sight, sight reduction methods. Each is reached through the
-// registry (one that is not open is created and loaded hidden) and takes the place as a
-// PlaceTarget, through its own handlers.
-const char *const kPlaceTargets[] = {"Form1", "Form2", "Form5", "Form8"};
 
 }  // namespace
 
@@ -419,13 +414,10 @@ void Form7::cmdUse_Click() {
     return;
   }
   const PlaceFields f = TakeApartPlaceLine(Bytes(LineOf(lstFavorites->currentItem())));
-  for (const char *window : kPlaceTargets) {
-    const QString name = QString::fromLatin1(window);
-    if (!platform::FormRegistered(name)) continue;
-    auto *target = dynamic_cast<places::PlaceTarget *>(&platform::OpenForm(name));
-    if (!target) qFatal("Window %s takes no place", window);
-    target->ApplyPlace(f);
-  }
+  // Every window linked as a place target, in its turn (one that is not open is created and
+  // loaded hidden); each writes the place through its own handlers.
+  platform::ForEachLinked<places::PlaceTarget>(
+      [&f](places::PlaceTarget &target) { target.ApplyPlace(f); });
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -33,9 +33,10 @@ TEST(MethodsInputs, RangeTestsAtChangeAndAtLeaving) {
   for (const RangeCase &c : kRange) {
     Inputs in;
     in.Text(c.box) = c.text;
-    EXPECT_EQ(OutOfRangeOnChange(in, c.box), c.outOnChange) << Spec(c.box).Name << " " << c.text;
-    EXPECT_EQ(OutOfRangeQuietly(in, c.box), c.quiet) << Spec(c.box).Name << " " << c.text;
-    EXPECT_EQ(KeepsFocus(in, c.box), c.keepsFocus) << Spec(c.box).Name << " " << c.text;
+    EXPECT_EQ(OutOfRangeOnChange(in, c.box), c.outOnChange)
+        << static_cast<int>(c.box) << " " << c.text;
+    EXPECT_EQ(OutOfRangeQuietly(in, c.box), c.quiet) << static_cast<int>(c.box) << " " << c.text;
+    EXPECT_EQ(KeepsFocus(in, c.box), c.keepsFocus) << static_cast<int>(c.box) << " " << c.text;
   }
 }
 
@@ -51,8 +52,8 @@ TEST(MethodsInputs, DeclinationOrHoOf90WithMinutesIsFlaggedAndHeld) {
     Inputs in;
     in.Text(LockOf(c.deg).Minutes) = c.min;
     in.Text(c.deg) = "90";
-    EXPECT_EQ(OutOfRangeOnChange(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
-    EXPECT_EQ(KeepsFocus(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
+    EXPECT_EQ(OutOfRangeOnChange(in, c.deg), c.held) << static_cast<int>(c.deg) << " " << c.min;
+    EXPECT_EQ(KeepsFocus(in, c.deg), c.held) << static_cast<int>(c.deg) << " " << c.min;
     EXPECT_TRUE(MinutesLocked(in, c.deg));
     EXPECT_FALSE(LockOf(c.deg).Empty);  // the minutes stay in the locked box
   }
@@ -94,7 +95,6 @@ TEST(MethodsInputs, HoThresholdsTestTheTwoBoxesApart) {
 }
 
 TEST(MethodsInputs, TableOfTheBoxes) {
-  EXPECT_STREQ(Spec(Box::GHADeg).Name, "txtGHADeg");
   EXPECT_EQ(Spec(Box::GHADeg).MaxLength, 3);
   EXPECT_EQ(Spec(Box::HoMin).MaxLength, 5);
   EXPECT_EQ(Spec(Box::HoMin).Accepts, Keys::SignedPoint);

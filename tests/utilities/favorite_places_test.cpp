@@ -643,13 +643,23 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
   choose(w, "cboL", "S ");
   click(w, "cmdAddLocation");
   Select(w, 0);
-  ASSERT_EQ(platform::StateOf("Form1"), platform::WindowState::NotCreated);
+  // The windows that take a place, each with its latitude box: sight reduction, sight planner,
+  // noon sight, sight reduction methods.
+  const std::pair<const char *, const char *> targets[] = {
+      {"Form1", "txtLDeg"}, {"Form2", "txtLDeg"}, {"Form5", "txtDRLDeg"}, {"Form8", "txtLDeg"}};
+  for (const auto &[window, latitude] : targets)
+    ASSERT_EQ(platform::StateOf(window), platform::WindowState::NotCreated) << window;
   clearMessages();
   click(w, "cmdUse");
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
-  // The sight reduction window was created and loaded, not shown.
-  EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::OpenHidden);
+  // Each was created and loaded, not shown, and took the place.
+  for (const auto &[window, latitude] : targets) {
+    EXPECT_EQ(platform::StateOf(window), platform::WindowState::OpenHidden) << window;
+    platform::Form *target = platform::OpenFormOrNull(window);
+    ASSERT_NE(target, nullptr) << window;
+    EXPECT_EQ(box(*target, latitude)->text(), "45") << window;
+  }
   auto &srf = platform::Open<sight::Form1>();
   EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "S ", "122", "05.5", "W "}));
   EXPECT_TRUE(srf.optHorizonDipShort->isChecked());

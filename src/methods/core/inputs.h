@@ -39,7 +39,6 @@ enum class Keys {
 };
 
 struct BoxSpec {
-  const char *Name;  // the control's name ("txtGHADeg")
   Keys Accepts;
   int MaxLength;
   const char *ToolTip;
