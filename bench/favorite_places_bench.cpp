@@ -1,7 +1,8 @@
 // links: utilities_windows Qt6::Widgets
-// Opening the Favorite Places window on a list of 10,000 places: the file read, ordered and
-// shown in the list (a few tens of milliseconds; the whole file is ordered in one pass), and on
-// a file of nothing but empty lines.
+// main: its own (the QApplication must outlive the benchmarks and go before the program exits)
+// Opening the Favorite Places window on a list of 10,000 places: the file read, ordered,
+// shown in the list and painted (a few tens of milliseconds; the whole file is ordered in one
+// pass), and on a file of nothing but empty lines, and on lines of a megabyte.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -18,25 +19,16 @@
 
 namespace {
 
-QApplication &App() {
-  static int argc = 1;
-  static char name[] = "favorite_places_bench";
-  static char *argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // Opens the window on the list `lines` in a fresh working directory, over and over.
 void OpenOn(benchmark::State &state, const QStringList &lines) {
-  App();
   QTemporaryDir dir;
   const QString previous = QDir::currentPath();
   QDir::setCurrent(dir.path());
   platform::WriteTextLines(QString::fromLatin1(utilities::kFavoritePlacesFile), lines, nullptr);
   if (!platform::FormRegistered("Form7")) platform::RegisterForm<utilities::Form7>();
   for (auto _ : state) {
-    auto &w = platform::Open<utilities::Form7>();
+    auto &w = platform::Show<utilities::Form7>();
+    QApplication::processEvents();  // laid out and painted
     benchmark::DoNotOptimize(w.lstFavorites->count());
     state.PauseTiming();
     platform::ReleaseAllForms();
@@ -70,4 +62,24 @@ BENCHMARK(OpenLargeList)->Arg(10000)->Unit(benchmark::kMillisecond);
 void OpenBlankLines(benchmark::State &state) { OpenOn(state, QStringList(512 * 1024, QString())); }
 BENCHMARK(OpenBlankLines)->Unit(benchmark::kMillisecond);
 
+// Three lines of a megabyte each, kept whole but shown cut.
+void OpenHugeLines(benchmark::State &state) {
+  OpenOn(state, QStringList(3, QString(1 << 20, QLatin1Char('x'))));
+}
+BENCHMARK(OpenHugeLines)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+// The application object lives on main's stack around the benchmarks, and goes only after every
+// window: windows outliving it, or it outliving the library's own objects at exit, crash.
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  platform::ReleaseAllForms();
+  return 0;
+}

@@ -87,6 +87,24 @@ QWidget *MakeRule(QWidget *parent, const char *name, int x1, int y1, int x2, int
   return d;
 }
 
+// The box of each input of the sight, as the window names it.
+const char *BoxName(Box b) {
+  switch (b) {
+    case Box::GHADeg: return "txtGHADeg";
+    case Box::GHAMin: return "txtGHAMin";
+    case Box::DecDeg: return "txtDecDeg";
+    case Box::DecMin: return "txtDecMin";
+    case Box::HoDeg: return "txtHoDeg";
+    case Box::HoMin: return "txtHoMin";
+    case Box::LDeg: return "txtLDeg";
+    case Box::LMin: return "txtLMin";
+    case Box::LoDeg: return "txtLoDeg";
+    case Box::LoMin: return "txtLoMin";
+    case Box::Time: break;
+  }
+  return "txtTime";
+}
+
 // The input box `b` configured from its rules: keys, length, tool tip, the range tests at a
 // change and at leaving (on all the boxes as they stand, as the declination's test needs).
 platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
@@ -107,8 +125,15 @@ platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
       break;
   }
   c.maxLength = spec.MaxLength;
-  c.outOfRange = [read, b](const QString &) { return OutOfRangeOnChange(read(), b); };
-  c.keepFocus = [read, b](const QString &) { return KeepsFocus(read(), b); };
+  // Each test reads the boxes as they stand, with `t` in place of this box's text.
+  const auto with = [read, b](const QString &t) {
+    Inputs in = read();
+    in.Text(b) = S(t);
+    return in;
+  };
+  c.outOfRange = [with, b](const QString &t) { return OutOfRangeOnChange(with(t), b); };
+  c.outOfRangeQuiet = [with, b](const QString &t) { return OutOfRangeQuietly(with(t), b); };
+  c.keepFocus = [with, b](const QString &t) { return KeepsFocus(with(t), b); };
   return c;
 }
 
@@ -152,8 +177,7 @@ void Form8::buildControls() {
 
   const auto read = [this] { return ReadInputs(); };
   auto box = [this, &read](Box b, int left, int top, int width) {
-    const BoxSpec &spec = Spec(b);
-    return platform::Box(this, spec.Name, BoxConfig(b, read), left, top, width, spec.ToolTip);
+    return platform::Box(this, BoxName(b), BoxConfig(b, read), left, top, width, Spec(b).ToolTip);
   };
   const QString degree = QString(QChar(0x00B0));
 
@@ -318,9 +342,7 @@ void Form8::connectHandlers() {
   // The minutes boxes that the degrees lock at their maximum.
   for (Box degrees : {Box::DecDeg, Box::HoDeg, Box::LDeg, Box::LoDeg}) {
     const MinutesLock lock = LockOf(degrees);
-    auto *d = findChild<InputBox *>(QString::fromLatin1(Spec(degrees).Name));
-    auto *m = findChild<InputBox *>(QString::fromLatin1(Spec(lock.Minutes).Name));
-    d->config().lock = {{m}, lock.At, lock.Empty};
+    BoxOf(degrees)->config().lock = {{BoxOf(lock.Minutes)}, lock.At, lock.Empty};
   }
   txtHoDeg->config().afterChange = [this] { UpdateMethodButtons(); };
   txtHoMin->config().afterChange = [this] { UpdateMethodButtons(); };
@@ -437,6 +459,23 @@ void Form8::ApplyPlace(const places::PlaceFields &place) {
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
 }
 
+InputBox *Form8::BoxOf(Box b) const {
+  switch (b) {
+    case Box::GHADeg: return txtGHADeg;
+    case Box::GHAMin: return txtGHAMin;
+    case Box::DecDeg: return txtDecDeg;
+    case Box::DecMin: return txtDecMin;
+    case Box::HoDeg: return txtHoDeg;
+    case Box::HoMin: return txtHoMin;
+    case Box::LDeg: return txtLDeg;
+    case Box::LMin: return txtLMin;
+    case Box::LoDeg: return txtLoDeg;
+    case Box::LoMin: return txtLoMin;
+    case Box::Time: break;
+  }
+  return txtTime;
+}
+
 Inputs Form8::ReadInputs() const {
   Inputs in;
   const InputBox *const boxes[kBoxCount] = {txtGHADeg, txtGHAMin, txtDecDeg, txtDecMin,
@@ -468,8 +507,7 @@ void Form8::RunMethod(const Method &method) {
   if (method.hideSadler) chkSadler->hide();
   for (QWidget *w : method.hide) w->hide();
   // 2.
-  data_.SetFlagSRFLoCNASR(true);
-  platform::Data<sight::Form1>().SetFlagSRFLoCNASR(false);
+  sight::HoldsLatestReduction(data_);
   // 3.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;

@@ -88,6 +88,8 @@ class Form8 : public platform::Form, public places::PlaceTarget {
 
   // The sight as the boxes and lists hold it now.
   Inputs ReadInputs() const;
+  // The box of an input of the sight.
+  platform::InputBox *BoxOf(Box b) const;
 
   // A stored place: its position as the DR position.
   void ApplyPlace(const places::PlaceFields &place) override;

@@ -24,7 +24,6 @@
 #include "platform/guard.h"
 #include "platform/icons.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -207,8 +206,7 @@ void Form5::buildControls() {
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
   auto diagramLabel = [this, &courier](const char *name, const QString &caption, int left, int top,
                                        int width, int height) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, caption, left, top, height);
     l->setFont(courier);
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -77,8 +77,7 @@ void Form21::buildControls() {
   };
   auto text = [this](const char *name, const QString &caption, int left, int top, int width,
                      int height) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, caption, left, top, height);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
@@ -212,9 +211,8 @@ void Form21::buildControls() {
   txtBg2 = box("txtBg2", QuantityUpToField(5, 359.9), 6480, 1620, 600, "Range 0 to 359.9");
   Label18 = label(nullptr, "Label18", deg + "T", 7140, 1650);
 
-  chkReciprocal = new QCheckBox(QStringLiteral("Use reciprocal bearings"), this);
-  chkReciprocal->setObjectName("chkReciprocal");
-  chkReciprocal->setGeometry(tw(7920), tw(1620), tw(2400), tw(285));
+  chkReciprocal =
+      Check(this, "chkReciprocal", "Use reciprocal bearings", 7920, 1620, 2400, 285, false);
 
   cmdCalculateF2 =
       command("cmdCalculateF2", "Calculate &Fix from Cross Bearings", 5640, 2040, 3000);

@@ -47,8 +47,7 @@ Form26::Form26(Form26Data &data) : data_(data) {
 void Form26::buildControls() {
   using namespace platform;
   auto heading = [this](const char *name, const char *caption, int left) {
-    auto *l = new QLabel(QString::fromUtf8(caption), this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, QString::fromUtf8(caption), left, 30, 420);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     l->setGeometry(tw(left), tw(30), tw(840), tw(420));
@@ -84,10 +83,8 @@ void Form26::buildControls() {
         static_cast<QWidget *>(D[kDeviationRows]), static_cast<QWidget *>(txtEW[kDeviationRows])})
     w->setVisible(false);
 
-  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(1080), tw(kFirstRow + kDeviationRows * kRowPitch + 120), tw(840),
-                        tw(360));
+  cmdClear = Button(this, "cmdClear", "&Clear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120,
+                    840, 360);
 
   cmdPrint = platform::PrintButton(this, 3300, 30);
 
@@ -196,15 +193,25 @@ void Form26::Form_Load() {
   }
 }
 
-bool Form26::SaveDeviationTable() {
+bool Form26::WriteRows(QString *error) {
   std::array<std::string, kDeviationRows> rows;
   for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->text().toStdString();
   QStringList lines;
   for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
+  return platform::WriteTextLines(FileName(), lines, error);
+}
+
+namespace {
+QString NotSaved(const QString &error) {
+  return QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
+      .arg(FileName(), error);
+}
+}  // namespace
+
+bool Form26::SaveDeviationTable() {
   QString error;
-  if (platform::WriteTextLines(FileName(), lines, &error)) return true;
-  platform::MsgBox(QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
-                       .arg(FileName(), error));
+  if (WriteRows(&error)) return true;
+  platform::MsgBox(NotSaved(error));
   return false;
 }
 
@@ -215,10 +222,12 @@ bool Form26::SaveWhenDue() {
   return true;
 }
 
+// Hidden, the window writes its rows only when one changed since the file was read or written:
+// the file as it stands holds them already.
 void Form26::HideAndSave() {
   if (isClosing()) return;
   hide();
-  SaveWhenDue();
+  if (changed_) SaveWhenDue();
 }
 
 // A failed write keeps the window open with its rows, to be closed again: the second close
@@ -234,9 +243,23 @@ void Form26::Form_Unload() {
 }
 
 // The program ends while the window is hidden (or with another window): rows changed and not
-// yet written go to the file.
-void Form26::Form_ProgramEnding() {
-  if (changed_) SaveWhenDue();
+// yet written go to the file. When they cannot be written, the student chooses between ending
+// without them and keeping the program, with this window on the screen to save them later.
+bool Form26::Form_ProgramEnding() {
+  // Closing itself, the window has already written its rows or been told to discard them.
+  if (isClosing() || !changed_ || keepFile_) return true;
+  QString error;
+  if (WriteRows(&error)) {
+    changed_ = false;
+    return true;
+  }
+  if (platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The rows "
+                                                        "typed in the table will be lost."),
+                       platform::MsgButtons::YesNo,
+                       platform::MsgIcon::Question) == platform::MsgAnswer::Yes)
+    return true;
+  platform::ShowForm(QString::fromLatin1(kName));
+  return false;
 }
 
 }  // namespace piloting

@@ -39,8 +39,8 @@ class Form26 : public platform::Form {
   void cmdPrint_Click();
   // Writes the magnetic column to the file; false (after a message) when it could not.
   bool SaveDeviationTable();
-  // Unticking the TVMDC window's table box: the window is hidden and its rows written as
-  // closing writes them.
+  // Unticking the TVMDC window's table box: the window is hidden, and its rows are written as
+  // closing writes them when a row changed since the file was read or written.
   void HideAndSave();
 
   // ---- Controls, named as the window's controls (rows 0 to 8; row 8 is hidden) ----
@@ -55,7 +55,7 @@ class Form26 : public platform::Form {
   void Form_Load() override;
   bool Form_QueryUnload() override;
   void Form_Unload() override;
-  void Form_ProgramEnding() override;
+  bool Form_ProgramEnding() override;
 
  private:
   void buildControls();
@@ -66,6 +66,8 @@ class Form26 : public platform::Form {
   bool loading_ = false;
   // Writes the file unless it is to be kept; false when the write failed.
   bool SaveWhenDue();
+  // Writes the magnetic column to the file; false with the reason when it could not.
+  bool WriteRows(QString *error);
 
   // The file held what could not be read: it is left as it is unless a row is changed.
   bool keepFile_ = false;

@@ -209,12 +209,8 @@ void Form20::buildControls() {
   Label23 = label("Label23", "True wind from (" + deg + ")", 240, 3645);
   txtWindDir = box("txtWindDir", windDir, 3240, 3615, 720, "Range +/- 0 to 359.9");
 
-  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
-  cmdCalculate->setObjectName("cmdCalculate");
-  cmdCalculate->setGeometry(tw(5100), tw(4380), tw(1800), tw(405));
-  cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
-  cmdClear->setObjectName("cmdClear");
-  cmdClear->setGeometry(tw(10680), tw(6660), tw(1200), tw(375));
+  cmdCalculate = Button(this, "cmdCalculate", "&Calculate", 5100, 4380, 1800, 405);
+  cmdClear = Button(this, "cmdClear", "Clea&r", 10680, 6660, 1200, 375);
 
   // Design state: type A, the focus in its first box.
   optCPATypeA->setChecked(true);

@@ -86,11 +86,10 @@ void Form16::buildControls() {
     return Button(this, name, QString::fromLatin1(caption), left, top, 1095, 360);
   };
 
-  Label2 = new QLabel(QStringLiteral("Enter at least two of the values.   Press the button of the "
-                                     "value to be (re)calculated.  (If present, previous value "
-                                     "will be overwritten.)"),
-                      this);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2 = Label(this, "Label2",
+                 "Enter at least two of the values.   Press the button of the value to be "
+                 "(re)calculated.  (If present, previous value will be overwritten.)",
+                 120, 120);
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setGeometry(tw(120), tw(120), tw(5040), tw(660));

@@ -91,9 +91,7 @@ void Form17::buildControls() {
   };
   const QString degree = QString(QChar(0x00B0));
 
-  chkDev = new QCheckBox(QStringLiteral("Use Small Deviation Table"), this);
-  chkDev->setObjectName(QStringLiteral("chkDev"));
-  chkDev->setGeometry(tw(120), tw(90), tw(3000), tw(255));
+  chkDev = Check(this, "chkDev", "Use Small Deviation Table", 120, 90, 3000, 255, false);
 
   cmdPrint = platform::PrintButton(this, 7740, 60);
 
@@ -101,17 +99,11 @@ void Form17::buildControls() {
   Frame1 = new QGroupBox(QStringLiteral("  Direction"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(tw(120), tw(kRowTop - 120), tw(1080), tw(2160));
-  optDown = new QRadioButton(Frame1);
-  optDown->setObjectName(QStringLiteral("optDown"));
-  optDown->setGeometry(tw(180), tw(270), tw(300), tw(255));
+  optDown = Option(Frame1, "optDown", QString(), 180, 270, 300, 255, false);
   optDown->setToolTip(QStringLiteral("True to Compass"));
-  optUp = new QRadioButton(Frame1);
-  optUp->setObjectName(QStringLiteral("optUp"));
-  optUp->setGeometry(tw(660), tw(270), tw(300), tw(255));
+  optUp = Option(Frame1, "optUp", QString(), 660, 270, 300, 255, false);
   optUp->setToolTip(QStringLiteral("Compass to True"));
-  auto *group = new QButtonGroup(this);
-  group->addButton(optDown);
-  group->addButton(optUp);
+  Group(this, {optDown, optUp});
   auto *arrows = new DirectionArrows(Frame1);
   arrows->setGeometry(tw(60), tw(600), tw(960), tw(1440));
   arrows->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -159,9 +151,7 @@ void Form17::buildControls() {
     b->setPalette(p);
   }
 
-  cmdClear = new QPushButton(QStringLiteral("&Clear"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(2280), tw(rows[4] + 480), tw(1095), tw(360));
+  cmdClear = Button(this, "cmdClear", "&Clear", 2280, rows[4] + 480, 1095, 360);
 
   // The line between the sections.
   auto *line = new QWidget(this);

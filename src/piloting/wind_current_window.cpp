@@ -123,23 +123,16 @@ void Form13::buildControls() {
   txtDriftAngle = box("txtDriftAngle", DegreesField(3, 90), 5880, kRow1, 480, "Range 0 to 90");
   Label9 = label(nullptr, "Label9", degree, 6375, kRow1);
   Label13 = label(nullptr, "Label13", "Wind from", 4920, kRow2 + 30);
-  cboWind = new QComboBox(this);
-  cboWind->setObjectName(QStringLiteral("cboWind"));
   QStringList items;
   for (const WindItem &w : WindItems()) items << QString::fromLatin1(w.text);
-  FillList(cboWind, items);
+  cboWind = List(this, "cboWind", items, 5880, kRow2, 1200, 300);
   for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
-  cboWind->setGeometry(tw(5880), tw(kRow2), tw(1200), tw(300));
   cboWind->setToolTip(
       QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
   cboWind->setEnabled(false);
 
-  cmdCalculate = new QPushButton(QStringLiteral("&Calculate"), this);
-  cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-  cmdCalculate->setGeometry(tw(1440), tw(2790), tw(1215), tw(360));
-  cmdClear = new QPushButton(QStringLiteral("Clea&r"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdClear->setGeometry(tw(2880), tw(2790), tw(1215), tw(360));
+  cmdCalculate = Button(this, "cmdCalculate", "&Calculate", 1440, 2790, 1215, 360);
+  cmdClear = Button(this, "cmdClear", "Clea&r", 2880, 2790, 1215, 360);
 
   optCTSSOA->setChecked(true);
 

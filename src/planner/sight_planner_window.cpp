@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +31,6 @@
 #include "platform/guard.h"
 #include "platform/icons.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -194,10 +194,7 @@ void Form2::buildControls() {
   lblZDh = Label(this, "lblZDh", "h", 4510, 810);
   cboZDm = List(this, "cboZDm", {"00", "30", "45"}, 4680, 780, 600);
   lblZDm = Label(this, "lblZDm", "m", 5290, 810);
-  chkDST = new QCheckBox(this);
-  chkDST->setObjectName("chkDST");
-  chkDST->setStyle(OptionStyle());
-  chkDST->setGeometry(tw(5640), tw(810), tw(240), tw(kOptionHeight));
+  chkDST = Check(this, "chkDST", QString(), 5640, 810, 240);
   chkDST->setToolTip("Check if Dayslight Saving is in effect");
   lblZDDST = Label(this, "lblZDDST", "DST", 5890, 810);
 
@@ -972,7 +969,9 @@ void Form2::DisplayView() {
     cmdCCW->setEnabled(true);
     cmdCW->setEnabled(true);
   }
-  SkyChart chart = planner::DisplayView(data_.State, ChartOptionsOf());
+  ChartOptions o = ChartOptionsOf();
+  o.Layout = ChartNameLayout();
+  SkyChart chart = planner::DisplayView(data_.State, o);
   ReplayChart(chart);
 }
 
@@ -984,8 +983,36 @@ void Form2::DisplayHorizonView() {
   const std::array<LetterPlace, 4> letters = HorizonLetters(SelectedFacing());
   QLabel *labels[4] = {lblN, lblS, lblE, lblW};
   for (int k = 0; k < 4; ++k) labels[k]->setVisible(letters[static_cast<std::size_t>(k)].Visible);
-  SkyChart chart = planner::DisplayHorizonView(data_.State, ChartOptionsOf());
+  ChartOptions o = ChartOptionsOf();
+  o.Layout = ChartNameLayout();
+  SkyChart chart = planner::DisplayHorizonView(data_.State, o);
   ReplayChart(chart);
+}
+
+// The names print in the surface's font of the moment (the twilight table's Arial), measured
+// here in the chart's units; the controls shown over the chart are the places they keep off.
+NameLayout Form2::ChartNameLayout() {
+  platform::Surface &s = *surface_;
+  s.Scale(kChartLeft, kChartTop, kChartRight, kChartBottom);
+  const QPointF origin = s.ToScale(QPointF(0, 0));
+  const QPointF unit = s.ToScale(QPointF(1, 1)) - origin;  // units per pixel (y negative)
+  auto rectOf = [&s](const QRect &px) {
+    const QPointF a = s.ToScale(QPointF(px.left(), px.top()));
+    const QPointF b = s.ToScale(QPointF(px.left() + px.width(), px.top() + px.height()));
+    return ChartRect{a.x(), b.y(), b.x(), a.y()};
+  };
+  NameLayout l;
+  const QFont font = s.CurrentFont();
+  const double perPixel = unit.x();
+  l.Width = [font, perPixel](const std::string &name) {
+    return QFontMetricsF(font).horizontalAdvance(Q(name)) * perPixel;
+  };
+  l.Height = s.LineHeightPixels() * std::fabs(unit.y());
+  l.Area = rectOf(s.rect());
+  for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != surface_ && w->isVisibleTo(this)) l.Controls.push_back(rectOf(w->geometry()));
+  s.ScaleDefault();
+  return l;
 }
 
 void Form2::ReplayChart(const SkyChart &chart) {

@@ -198,6 +198,7 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void DisplayView();
   void DisplayHorizonView();
   void ReplayChart(const SkyChart &chart);
+  NameLayout ChartNameLayout();
   bool RedrawView();
   void ReleaseRegions();
   Facing SelectedFacing() const;

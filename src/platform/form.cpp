@@ -43,6 +43,7 @@ std::vector<std::unique_ptr<Slot>> &allSlots() {
 std::function<void()> g_exitRule;
 std::function<void()> g_ender;
 bool g_ending = false;
+bool g_endingSteps = false;  // the program-ending steps are running
 
 Slot *findSlot(const QString &name) {
   for (auto &s : allSlots())
@@ -70,7 +71,7 @@ Slot &registered(const QString &name) {
 struct FormRegistryAccess {
   static void attach(Form &f, const QString &name) { f.name_ = name; }
   static void load(Form &f) { f.Form_Load(); }
-  static void programEnding(Form &f) { f.Form_ProgramEnding(); }
+  static bool programEnding(Form &f) { return f.Form_ProgramEnding(); }
 };
 
 void RegisterForm(const QString &name, FormDataFactory makeData, FormFactory makeForm,
@@ -143,10 +144,17 @@ void RunExitRule() {
 }
 
 void EndProgram() {
-  if (g_ending) return;
-  g_ending = true;
+  if (g_ending || g_endingSteps) return;
+  g_endingSteps = true;
+  bool end = true;
   for (auto &s : allSlots())
-    if (s->form) FormRegistryAccess::programEnding(*s->form);
+    if (s->form && !FormRegistryAccess::programEnding(*s->form)) {
+      end = false;
+      break;
+    }
+  g_endingSteps = false;
+  if (!end) return;
+  g_ending = true;
   for (auto &s : allSlots())
     if (s->form) s->form->hide();
   if (g_ender)
@@ -170,6 +178,7 @@ void SetProgramEnder(std::function<void()> ender) { g_ender = std::move(ender); 
 void RestartRunForTest() {
   ReleaseAllForms();
   g_ending = false;
+  g_endingSteps = false;
 }
 
 namespace detail {

@@ -21,8 +21,11 @@
 //   platform::Data<Form17>()   creates the window if needed, without opening it (public data);
 //   platform::Open<Form17>()   opens it hidden if it is closed (to read or write a control);
 //   platform::Show<Form17>()   opens it if needed and shows it, modeless and without owner;
-//   platform::IfOpen<Form17>() the open window or nullptr, creating nothing.
-// The same is available by name for code that does not know the class (the main menu).
+//   platform::IfOpen<Form17>() the open window or nullptr, creating nothing;
+//   platform::Registered<Form17>() and platform::StateOf<Form17>() whether the window is part of
+//   the program, and its state, creating and registering nothing.
+// The same is available by name for code that does not know the class (the main menu). A window
+// that hands values on to windows it does not know reaches them through platform/links.h.
 //
 // Closing a window runs its query-unload step (which may keep it open), its unload step and
 // then the exit rule, unless the window takes no part in it. The exit rule is installed by the
@@ -84,9 +87,12 @@ class Form : public QWidget {
   virtual bool Form_QueryUnload() { return true; }
   // Unload step: the window's own closing work. The exit rule runs after it.
   virtual void Form_Unload() {}
-  // Runs for every open window (shown or hidden) when the program ends, in place of the unload
-  // steps, which do not run then: the place to keep what must not be lost (a file not written).
-  virtual void Form_ProgramEnding() {}
+  // Runs for every open window (shown or hidden) when the program is to end, in place of the
+  // unload steps, which do not run then: the place to keep what must not be lost (a file not
+  // written). Returns false to keep the program running, when what would be lost cannot be kept
+  // and the student chose not to lose it; the window then shows itself, so that the program
+  // goes on with a window on the screen.
+  virtual bool Form_ProgramEnding() { return true; }
   // Activation step: runs each time the window becomes the active window, inside the command
   // guard named activateCalculation(); not when the window gets the activation back from one
   // of our own message boxes (it had lost it to that box).
@@ -142,9 +148,11 @@ Form *OpenFormOrNull(const QString &name);  // the open window, or nullptr; crea
 void SetExitRule(std::function<void()> rule);
 void RunExitRule();
 
-// Ends the program: from now on no window's unload work runs; every open window is hidden and
-// the event loop is told to exit (QCoreApplication::exit(0)). The windows themselves are released
-// by ReleaseAllForms, after the event loop has returned.
+// Ends the program: every open window's program-ending step runs, in the order the windows were
+// made known; when one of them keeps the program running, nothing more happens (the program goes
+// on as before). Otherwise, from now on no window's unload work runs; every open window is hidden
+// and the event loop is told to exit (QCoreApplication::exit(0)). The windows themselves are
+// released by ReleaseAllForms, after the event loop has returned.
 void EndProgram();
 bool ProgramEnding();
 // Deletes every window and its lasting data without running any of their steps.
@@ -210,6 +218,16 @@ F &Show() {
 template <class F>
 F *IfOpen() {
   return dynamic_cast<F *>(OpenFormOrNull(QString::fromLatin1(F::kName)));
+}
+
+template <class F>
+bool Registered() {
+  return FormRegistered(QString::fromLatin1(F::kName));
+}
+
+template <class F>
+WindowState StateOf() {
+  return StateOf(QString::fromLatin1(F::kName));
 }
 
 }  // namespace platform

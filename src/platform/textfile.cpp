@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #endif
 
@@ -28,6 +29,23 @@ QString TooLarge(qint64 maxBytes) {
       .arg(maxBytes / 1024);
 }
 
+QString SystemReason(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
+
+// What makes a file's bytes no text of the kind these files hold (single-byte or UTF-8 lines),
+// or nothing. Such a file read by bytes would give lines of stray characters with its places in
+// none of them.
+QString NotText(const QByteArray &bytes) {
+  const auto starts = [&bytes](const char *mark, qsizetype length) {
+    return bytes.startsWith(QByteArrayView(mark, length));
+  };
+  if (starts("\xFF\xFE\0\0", 4) || starts("\0\0\xFE\xFF", 4))
+    return QStringLiteral("it is stored as UTF-32 text, not as lines of single-byte text");
+  if (starts("\xFF\xFE", 2) || starts("\xFE\xFF", 2))
+    return QStringLiteral("it is stored as UTF-16 text, not as lines of single-byte text");
+  if (bytes.contains('\0')) return QStringLiteral("it holds NUL bytes, which no text file holds");
+  return {};
+}
+
 // Opens the file for reading only when it is a regular file, without waiting on a pipe or a
 // device that stands in its place.
 bool OpenRegular(QFile &file, QString *error) {
@@ -35,7 +53,7 @@ bool OpenRegular(QFile &file, QString *error) {
   const QByteArray path = QFile::encodeName(file.fileName());
   const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    SetError(error, QString::fromLocal8Bit(std::strerror(errno)));
+    SetError(error, SystemReason(errno));
     return false;
   }
   struct stat st {};
@@ -75,6 +93,27 @@ QString DecodeLine(const QByteArray &bytes) {
   return QString::fromLatin1(bytes);
 }
 
+#ifdef Q_OS_UNIX
+// While one lives, a write past the process's file-size limit fails with its reason ("File too
+// large"), as on a full disk, where the limit's signal would otherwise end the whole program
+// with everything typed in its windows.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &saved_);
+  }
+  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
+  FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
+
+ private:
+  struct sigaction saved_ {};
+};
+#endif
+
 }  // namespace
 
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes) {
@@ -96,6 +135,10 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
     return false;
   }
   file.close();
+  if (const QString reason = NotText(bytes); !reason.isEmpty()) {
+    SetError(error, reason);
+    return false;
+  }
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 
   // CR and LF bytes never stand inside a UTF-8 sequence: the lines are cut on bytes.
@@ -123,6 +166,29 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     bytes += "\r\n";
   }
 
+  // Only a regular file is replaced (the name's links followed), or a name that is not there
+  // yet: a device, a pipe or a folder in its place is left alone.
+#ifdef Q_OS_UNIX
+  struct stat old {};
+  bool replacing = false;
+  if (::stat(QFile::encodeName(fileName).constData(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) {
+      SetError(error, NotRegular());
+      return false;
+    }
+    replacing = true;
+  } else if (errno != ENOENT) {
+    SetError(error, SystemReason(errno));
+    return false;
+  }
+  const FileSizeSignalIgnored fileSizeSignalIgnored;
+#else
+  if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile()) {
+    SetError(error, NotRegular());
+    return false;
+  }
+#endif
+
   // Unbuffered, so that every byte is written here and a failure is seen here with the system's
   // reason; commit would otherwise put a short (even empty) temporary file in place of the old
   // one when the disk is full. A short write is followed by the rest, whose failure says why.
@@ -145,6 +211,15 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     file.cancelWriting();
     return false;
   }
+#ifdef Q_OS_UNIX
+  // The new file takes the old one's permission bits exactly (a read-only file stays read-only
+  // for a user who may still replace it).
+  if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
+    SetError(error, SystemReason(errno));
+    file.cancelWriting();
+    return false;
+  }
+#endif
   if (!file.commit()) {
     SetError(error, file.errorString());
     return false;

@@ -11,14 +11,19 @@
 // UTF-8), otherwise as ISO 8859-1, where every byte is one character; a UTF-8 byte-order mark at
 // the start of the file is dropped. Only a regular file is read (a folder, a pipe or a device in
 // the file's place is refused without waiting on it), and only up to maxBytes: a larger file is
-// refused whole, unread.
+// refused whole, unread. A file that is no such text (one saved as UTF-16 or UTF-32, or holding
+// NUL bytes) is refused whole too: read by bytes it would give stray characters in place of its
+// lines.
 //
 // WriteTextLines writes every line followed by CR LF, in ISO 8859-1; only when a line holds a
-// character beyond it is the whole file written in UTF-8, so that no character is ever lost. The
-// write goes through QSaveFile: the lines go to a temporary file beside the old one, which
-// replaces it only when every byte reached the disk without error, so a write that fails (a full
-// disk included) leaves the old file as it was. The new file replaces the old one: a hard link
-// to the old file keeps the old content.
+// character beyond it is the whole file written in UTF-8, so that no character is ever lost. It
+// replaces only a regular file, or creates the file where the name is free: a link is followed,
+// and a device, a pipe or a folder in the file's place (or at the end of the link) is refused and
+// left alone. The write goes through QSaveFile: the lines go to a temporary file beside the old
+// one, which replaces it only when every byte reached the disk without error, so a write that
+// fails (a full disk, or the process's file-size limit, which fails the write instead of ending
+// the process) leaves the old file as it was. The new file keeps the old one's permission bits
+// exactly; it replaces the old one, so a hard link to the old file keeps the old content.
 //
 // Both return false on failure, with a sentence saying why in *error (when error is not null);
 // reading then leaves `lines` empty. A missing file is such a failure: a caller that takes a

@@ -36,8 +36,7 @@ frmPointsOnGCR::frmPointsOnGCR() {
 
   auto label = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height, const QString &font, bool underline) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, caption, left, top, height);
     QFont f = WindowFont(font, 8.25);
     f.setUnderline(underline);
     l->setFont(f);
@@ -78,10 +77,8 @@ frmPointsOnGCR::frmPointsOnGCR() {
   };
   for (InputBox *b : {txtLoPointDeg, txtLoPointMin}) b->setFont(WindowFont(tahoma, 8.25));
 
-  cboLoPoint = new QComboBox(this);
-  cboLoPoint->setObjectName(QStringLiteral("cboLoPoint"));
-  FillList(cboLoPoint, {QStringLiteral("W "), QStringLiteral("E ")});
-  cboLoPoint->setGeometry(tw(7920), tw(1080), tw(615), tw(315));
+  cboLoPoint =
+      List(this, "cboLoPoint", {QStringLiteral("W "), QStringLiteral("E ")}, 7920, 1080, 615, 315);
   cboLoPoint->setFont(WindowFont(tahoma, 8.25));
 
   cmdWaypoint =

@@ -31,8 +31,7 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
 
   auto label = [this](const char *name, const QString &caption, int left, int top, int width,
                       int height) {
-    auto *l = new QLabel(caption, this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = Label(this, name, caption, left, top, height);
     l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     return l;
   };

@@ -86,14 +86,14 @@ Form12::Form12(Form12Data &data) : data_(data) {
   for (platform::Result *r : {resultSailing, resultTraverse})
     r->watchAll(this, {Frame1, frameCalculate, frameCalculateGC});
   resultSailing->handOn(cmdRhumbPoints, [this] {
-    const QString name = QString::fromLatin1(kRhumbPointsWindow);
     // An open point window works on the route already: its button stays off.
-    return data_.LastRoute && data_.LastRoute->in.Rhumb() && platform::FormRegistered(name) &&
-           platform::StateOf(name) != platform::WindowState::OpenVisible;
+    return data_.LastRoute && data_.LastRoute->in.Rhumb() &&
+           platform::Registered<frmPointsOnRhumb>() &&
+           platform::StateOf<frmPointsOnRhumb>() != platform::WindowState::OpenVisible;
   });
   resultSailing->handOn(cmdPoints, [this] {
     return data_.LastRoute && !data_.LastRoute->in.Rhumb() &&
-           platform::FormRegistered(QString::fromLatin1(kGCPointsWindow)) && gcListable_;
+           platform::Registered<frmPointsOnGCR>() && gcListable_;
   });
 
   connectHandlers();
@@ -796,8 +796,8 @@ void Form12::ClearGCPointWindow() {
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
   if (!data_.LastRoute) return;
-  const QString name = QString::fromLatin1(kRhumbPointsWindow);
-  if (platform::FormRegistered(name)) platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
+  if (platform::Registered<frmPointsOnRhumb>())
+    platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
   cmdRhumbPoints->setEnabled(false);
 }
 

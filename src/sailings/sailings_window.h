@@ -56,10 +56,6 @@ class Form12 : public platform::Form {
   static constexpr const char kName[] = "Form12";
   using Data = Form12Data;
 
-  // The two route-point windows this window opens.
-  static constexpr const char kGCPointsWindow[] = "frmPointsOnGCR";
-  static constexpr const char kRhumbPointsWindow[] = "frmPointsOnRhumb";
-
   explicit Form12(Form12Data &data);
 
   Form12Data &data() { return data_; }

@@ -45,26 +45,25 @@ int VersionRevision() { return ZEN_VERSION_PATCH; }
 frmAbout::frmAbout() {
   platform::DesignWindow(*this, QStringLiteral("About"), 7215, 4635, platform::Placement::Centred);
 
-  picIcon = new QLabel(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
+  picIcon = platform::Label(this, QStringLiteral("picIcon"), QString(), 240, 240, 540);
   picIcon->setPixmap(platform::ProgramIcon().pixmap(32, 32));
   picIcon->setGeometry(tw(240), tw(240), tw(540), tw(540));
   picIcon->setAlignment(Qt::AlignCenter);
 
-  lblTitle = new QLabel(QStringLiteral("Application Title"), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  lblTitle = platform::Label(this, QStringLiteral("lblTitle"), QStringLiteral("Application Title"),
+                             1050, 240, 480);
   lblTitle->setFont(tahoma(11.25, true));
   setTextColour(lblTitle, QColor(0, 0, 128));
   lblTitle->setGeometry(tw(1050), tw(240), tw(5925), tw(480));
 
-  lblVersion = new QLabel(QStringLiteral("Version"), this);
-  lblVersion->setObjectName(QStringLiteral("lblVersion"));
+  lblVersion =
+      platform::Label(this, QStringLiteral("lblVersion"), QStringLiteral("Version"), 1050, 780);
   lblVersion->setGeometry(tw(1050), tw(780), tw(5925), tw(225));
 
   QStringList lines;
   for (const char *l : kToolLines) lines << QString::fromLatin1(l);
-  lblDescription = new QLabel(lines.join(u'\n'), this);
-  lblDescription->setObjectName(QStringLiteral("lblDescription"));
+  lblDescription =
+      platform::Label(this, QStringLiteral("lblDescription"), lines.join(u'\n'), 120, 1200, 1560);
   setTextColour(lblDescription, Qt::black);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDescription->setGeometry(tw(120), tw(1200), tw(6975), tw(1560));
@@ -78,13 +77,13 @@ frmAbout::frmAbout() {
   Line1->setGeometry(tw(120), tw(2820), tw(6975), 1);
 
   const QString pad(16, u' ');
-  lblDisclaimer = new QLabel(
+  lblDisclaimer = platform::Label(
+      this, QStringLiteral("lblDisclaimer"),
       pad + QStringLiteral("Warning:   NOT FOR NAVIGATION") + pad + u'\n' +
           QStringLiteral("Although this program will provide fairly accurate results, its "
                          "primary purpose is instructional, and it should not be used for "
                          "navigation."),
-      this);
-  lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
+      240, 3000, 1440);
   lblDisclaimer->setFont(tahoma(9.75));
   setTextColour(lblDisclaimer, QColor(255, 0, 0));
   lblDisclaimer->setWordWrap(true);

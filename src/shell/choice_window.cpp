@@ -13,8 +13,7 @@ using platform::tw;
 
 QComboBox *ChoiceWindow::buildChoice(const char *name, int top, int width) {
   constexpr int kLeft = 120;
-  auto *list = new QComboBox(this);
-  list->setObjectName(QString::fromLatin1(name));
+  QComboBox *list = platform::List(this, QString::fromLatin1(name), {}, kLeft, top, width);
   list->setEditable(false);
   list->setGeometry(tw(kLeft), tw(top), tw(width), list->sizeHint().height());
 

@@ -28,9 +28,9 @@ Form6::Form6() {
   const auto &topics = HelpTopics();
   for (int i = 0; i < kHelpTopicCount; ++i) {
     const HelpTopic &t = topics[i];
-    auto *b = new QPushButton(QString::fromUtf8(t.caption), this);
-    b->setObjectName(QString::fromLatin1(t.button));
-    b->setGeometry(tw(t.left), tw(kRowTop[t.row]), tw(t.width), tw(kButtonHeight));
+    QPushButton *b =
+        platform::Button(this, QString::fromLatin1(t.button), QString::fromUtf8(t.caption), t.left,
+                         kRowTop[t.row], t.width, kButtonHeight);
     b->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
     platform::OnCommand(b, [this, i] { SelectTopic(i); });
     buttons_[i] = b;

@@ -70,8 +70,7 @@ Form3::Form3() {
 
   auto label = [&](const char *name, const QString &text, double points, int left, int top,
                    int width, int height) {
-    auto *l = new QLabel(text, this);
-    l->setObjectName(QString::fromLatin1(name));
+    QLabel *l = platform::Label(this, QString::fromLatin1(name), text, left, top, height);
     l->setFont(tahoma(points));
     QPalette lp = l->palette();
     lp.setColor(QPalette::Window, back);

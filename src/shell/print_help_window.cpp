@@ -19,8 +19,8 @@ frmPrintHelp::frmPrintHelp() {
   platform::DesignWindow(*this, QStringLiteral("Print Help Topics"), 4920, 2310,
                          platform::Placement::Centred);
 
-  Label1 = new QLabel(QStringLiteral("Select which Help topic to print"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = platform::Label(this, QStringLiteral("Label1"),
+                           QStringLiteral("Select which Help topic to print"), 120, 120);
   Label1->move(tw(120), tw(120));
   Label1->adjustSize();
 

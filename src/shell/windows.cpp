@@ -11,6 +11,7 @@
 #include "piloting/wind_current_window.h"
 #include "planner/sight_planner_window.h"
 #include "platform/form.h"
+#include "platform/links.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
@@ -81,6 +82,24 @@ const WindowEntry kWindows[] = {
     {"frmPrintHelp", "Print Help Topics", false, &Register<frmPrintHelp>},
 };
 
+// The typed links between windows that no window can make itself, since a window includes only
+// the windows below it: who takes a place from Favourite Places, and which windows the projection
+// draws from. Each in the order its receivers are served.
+void LinkWindows() {
+  using places::PlaceTarget;
+  using sight::MeridianDiagramSource;
+  platform::SetLinks<PlaceTarget>({
+      &platform::WindowLink<PlaceTarget, sight::Form1>,
+      &platform::WindowLink<PlaceTarget, planner::Form2>,
+      &platform::WindowLink<PlaceTarget, noon::Form5>,
+      &platform::WindowLink<PlaceTarget, methods::Form8>,
+  });
+  platform::SetLinks<MeridianDiagramSource>({
+      &platform::DataLink<MeridianDiagramSource, sight::Form1>,
+      &platform::DataLink<MeridianDiagramSource, methods::Form8>,
+  });
+}
+
 }  // namespace
 
 const WindowEntry *Windows(int *count) {
@@ -100,6 +119,7 @@ void InstallWindows() {
     w.registerClass();
     platform::SetRunsExitRule(name, w.counted);
   }
+  LinkWindows();
   platform::SetExitRule(&ExitIfLastWindow);
 }
 

@@ -3,7 +3,8 @@
 // Every window has one slot in the registry of platform/form.h, named as the window is named
 // ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all, each with the
 // one line that registers its class; InstallWindows runs them before any window or the main menu
-// needs them. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>().
+// needs them. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>(), or,
+// where a window may not include the other, through the typed links the shell makes.
 #pragma once
 
 #include <QString>
@@ -23,8 +24,9 @@ const WindowEntry *Windows(int *count);
 // The caption of a window of the table by its name (empty for a name not in the table).
 QString WindowCaption(const QString &name);
 
-// Declares every window's slot, registers the classes that exist and installs the exit rule.
-// Run once at start, before any window is created.
+// Declares every window's slot, registers the classes that exist, links the windows that hand
+// values on to the windows that take them (platform/links.h) and installs the exit rule. Run once
+// at start, before any window is created.
 void InstallWindows();
 
 // The exit rule, run by every counted window as the last step of its closing: when no other

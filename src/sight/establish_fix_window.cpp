@@ -38,8 +38,7 @@ constexpr int kRowPitch = 389;
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
                   bool underline) {
-  auto *l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLabel *l = platform::Label(parent, name, QString::fromUtf8(text), left, top);
   l->setFont(
       platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, underline));
   l->adjustSize();
@@ -50,9 +49,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left,
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
 // window is part of the program.
 Form1Data *SightReductionData() {
-  const QString name = QString::fromLatin1(Form1::kName);
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<Form1Data *>(&platform::CreateForm(name));
+  return platform::Registered<Form1>() ? &platform::Data<Form1>() : nullptr;
 }
 
 // Boxes are shown for the listed sights once two are saved.
@@ -63,9 +60,8 @@ int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.Lis
 FixChecks MakeFixChecks(QWidget *window) {
   FixChecks checks{};
   for (int k = 0; k < kFixListRows; ++k) {
-    auto *c = new QCheckBox(window);
-    c->setObjectName(QStringLiteral("Check%1").arg(k + 1));
-    c->setGeometry(tw(240), tw(980 + kRowPitch * k), tw(255), tw(255));
+    QCheckBox *c = platform::Check(window, QStringLiteral("Check%1").arg(k + 1), QString(), 240,
+                                   980 + kRowPitch * k, 255, 255, false);
     c->hide();
     checks[k] = c;
   }

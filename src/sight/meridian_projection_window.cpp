@@ -14,12 +14,12 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "sight/sight_reduction_window.h"
 
 namespace sight {
 
@@ -32,8 +32,7 @@ constexpr int kClientSize = 6885;
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
                   int height) {
-  auto *l = new QLabel(QString::fromUtf8(text), parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLabel *l = platform::Label(parent, name, QString::fromUtf8(text), left, top, height);
   l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
   // Never narrower or lower than its bold caption needs.
   const QSize need = l->sizeHint();
@@ -51,15 +50,9 @@ platform::DrawStyle StyleOf(DiagramStyle s) {
   return platform::DrawStyle::Solid;
 }
 
-// The windows the projection draws from, in the order it tests them: the sight reduction window
-// first, then the sight reduction methods window, while they are part of the program.
-std::vector<MeridianDiagramSource *> Sources() {
-  std::vector<MeridianDiagramSource *> out;
-  const QString sight = QString::fromLatin1(Form1::kName);
-  if (platform::FormRegistered(sight)) out.push_back(&platform::Data<Form1>());
-  if (MeridianDiagramSource *m = MethodsSource()) out.push_back(m);
-  return out;
-}
+// The windows the projection draws from, in the order it tests them: those linked as its
+// sources (the sight reduction window first, then the sight reduction methods window).
+std::vector<MeridianDiagramSource *> Sources() { return platform::Linked<MeridianDiagramSource>(); }
 
 }  // namespace
 
@@ -87,10 +80,10 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
   }
 }
 
-MeridianDiagramSource *MethodsSource() {
-  const QString name = QStringLiteral("Form8");
-  if (!platform::FormRegistered(name)) return nullptr;
-  return dynamic_cast<MeridianDiagramSource *>(&platform::CreateForm(name));
+void HoldsLatestReduction(MeridianDiagramSource &source) {
+  source.SetFlagSRFLoCNASR(true);
+  for (MeridianDiagramSource *s : Sources())
+    if (s != &source) s->SetFlagSRFLoCNASR(false);
 }
 
 void ShowMeridianDiagram(MeridianDiagramSource &source) {
@@ -132,12 +125,8 @@ Form22::Form22() {
   Frame1 = new QGroupBox(QStringLiteral("Use"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setGeometry(tw(120), tw(6000), tw(1095), tw(800));
-  optEllipse = new QRadioButton(QStringLiteral("Ellipses"), Frame1);
-  optEllipse->setObjectName(QStringLiteral("optEllipse"));
-  optEllipse->setGeometry(tw(120), tw(275), tw(855), tw(200));
-  optCircle = new QRadioButton(QStringLiteral("Circles"), Frame1);
-  optCircle->setObjectName(QStringLiteral("optCircle"));
-  optCircle->setGeometry(tw(120), tw(500), tw(800), tw(200));
+  optEllipse = platform::Option(Frame1, "optEllipse", "Ellipses", 120, 275, 855, 200, false);
+  optCircle = platform::Option(Frame1, "optCircle", "Circles", 120, 500, 800, 200, false);
   optEllipse->setChecked(true);
 
   // In the top right corner, within the window.

@@ -19,9 +19,9 @@ class Surface;
 
 namespace sight {
 
-// A window whose latest reduction the projection can draw: the lasting data of the sight
-// reduction window (Form1Data) and of the sight reduction methods window (a platform::FormData
-// registered as "Form8") also derive from this.
+// A window whose latest reduction the projection can draw: the lasting data of such a window
+// derives from this, and the window is linked as a source of the projection (platform/links.h,
+// in the order the projection tests them).
 //
 // FlagMD: the window last asked for the meridian diagram. FlagSRFLoCNASR: the window holds the
 // latest reduction.
@@ -51,9 +51,9 @@ class MeridianDiagramSource {
   bool flagSRFLoCNASR_ = false;
 };
 
-// The sight reduction methods window's lasting data (created if needed, the window not opened),
-// or nullptr while that window is not part of the program.
-MeridianDiagramSource *MethodsSource();
+// For a source's reduction command: the source now holds the latest reduction (its
+// FlagSRFLoCNASR set, every other linked source's cleared).
+void HoldsLatestReduction(MeridianDiagramSource &source);
 
 // For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
 // FlagMD set, every other window's cleared), shows the projection (creating it on first use) and

@@ -205,8 +205,7 @@ Form1::Form1(Form1Data &data) : data_(data) {
       new platform::Result(this, QStringLiteral("resultWorksheet"), [this] { DropReduction(); });
   worksheet->watchAll(this, {optHoSRForm, optHoParameters});
   worksheet->handOn(cmdSave);
-  worksheet->handOn(cmdMerDiag,
-                    [] { return platform::FormRegistered(QString::fromLatin1(Form22::kName)); });
+  worksheet->handOn(cmdMerDiag, [] { return platform::Registered<Form22>(); });
   // A changed input also takes off the projection drawn from this reduction; a reduction run
   // again on the same inputs (or laid out anew) leaves it.
   connect(worksheet, &platform::Result::dropped, this, [this](QWidget *input) {
@@ -514,8 +513,8 @@ void Form1::ShowDiagramLabels(bool on) {
 // Establish Fix and Meridian Diagram open windows of their own; while those windows are not part
 // of the program the buttons stay disabled.
 void Form1::UpdateCommandButtons() {
-  cmdFix->setEnabled(platform::FormRegistered(QString::fromLatin1(Form4::kName)));
-  if (!platform::FormRegistered(QString::fromLatin1(Form22::kName))) cmdMerDiag->setEnabled(false);
+  cmdFix->setEnabled(platform::Registered<Form4>());
+  if (!platform::Registered<Form22>()) cmdMerDiag->setEnabled(false);
 }
 
 void Form1::DropReduction() {
@@ -687,8 +686,7 @@ void Form1::PrintBlock(const TextBlock &block, int nudgeTwips) {
 
 void Form1::cmdReduce_Click() {
   worksheet->begin();
-  data_.SetFlagSRFLoCNASR(true);
-  if (MeridianDiagramSource *methods = MethodsSource()) methods->SetFlagSRFLoCNASR(false);
+  HoldsLatestReduction(data_);
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 

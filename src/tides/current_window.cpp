@@ -19,7 +19,6 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
@@ -170,10 +169,7 @@ void Form24::buildControls() {
 
   // The choice boxes beside the localized times; hidden, disabled and unticked at design.
   auto choice = [this](const char *name, int left) {
-    auto *c = new QCheckBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setStyle(platform::OptionStyle());
-    c->setGeometry(tw(left), tw(2310), tw(195), tw(195));
+    QCheckBox *c = platform::Check(this, name, QString(), left, 2310, 195, 195);
     c->setVisible(false);
     c->setEnabled(false);
     return c;
@@ -277,6 +273,23 @@ CurrentBoxes Form24::Boxes() const {
   return b;
 }
 
+InputBox *Form24::BoxOf(CurrentField f) const {
+  switch (f) {
+    case CurrentField::DesTime: return txtDesTime;
+    case CurrentField::Tab2SlackFHour: return txtTab2SlackFHour;
+    case CurrentField::Tab2SlackFMin: return txtTab2SlackFMin;
+    case CurrentField::Tab2FloodHour: return txtTab2FloodHour;
+    case CurrentField::Tab2FloodMin: return txtTab2FloodMin;
+    case CurrentField::Tab2FloodMult: return txtTab2FloodMult;
+    case CurrentField::Tab2SlackEHour: return txtTab2SlackEHour;
+    case CurrentField::Tab2SlackEMin: return txtTab2SlackEMin;
+    case CurrentField::Tab2EbbHour: return txtTab2EbbHour;
+    case CurrentField::Tab2EbbMin: return txtTab2EbbMin;
+    case CurrentField::Tab2EbbMult: break;
+  }
+  return txtTab2EbbMult;
+}
+
 CurrentMethod Form24::Method() const {
   if (optA->isChecked()) return CurrentMethod::Table3A;
   if (optB->isChecked()) return CurrentMethod::Table3B;
@@ -293,10 +306,10 @@ void Form24::cmdCurrents_Click() {
 
   const CurrentStart start = StartCurrent(Boxes(), Method(), data_.Work);
   if (!start.Ok) {
-    refuse(start.Message, start.Focus);
+    refuse(start.Message, start.Focus ? BoxOf(*start.Focus) : nullptr);
     return;
   }
-  writeBoxes(start.Writes);
+  writeBoxes(start.Writes, [this](CurrentField f) { return BoxOf(f); });
 
   // The localized data, with the choice boxes beside their times.
   for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);

@@ -59,6 +59,8 @@ class Form24 : public SubstationWindow {
 
   CurrentBoxes Boxes() const;
   CurrentMethod Method() const;
+  // The box of a field the calculation writes or sends the student back to.
+  platform::InputBox *BoxOf(CurrentField f) const;
 
   // ---- Controls, named as the window's controls (with the shared ones) ----
   platform::InputBox *txtTimeSlackBeforeFlood, *txtTimeFlood, *txtVelFlood, *txtTimeSlackBeforeEbb,

@@ -94,16 +94,9 @@ void SubstationWindow::recalculate() {
   if (!platform::CommandBlocked(this)) calculate();
 }
 
-void SubstationWindow::writeBoxes(const std::vector<BoxWrite> &writes) {
-  for (const BoxWrite &w : writes)
-    if (auto *b = findChild<InputBox *>(QString::fromStdString(w.box)))
-      b->setText(QString::fromStdString(w.text));
-}
-
-void SubstationWindow::refuse(const std::string &message, const std::string &focus) {
+void SubstationWindow::refuse(const std::string &message, InputBox *focus) {
   platform::MsgBox(QString::fromStdString(message));
-  if (!focus.empty())
-    if (auto *b = findChild<InputBox *>(QString::fromStdString(focus))) b->setFocus();
+  if (focus) focus->setFocus();
 }
 
 }  // namespace tides

@@ -4,6 +4,8 @@
 // the worksheet, Clear of these and Print.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -55,10 +57,13 @@ class SubstationWindow : public platform::Form {
   // Clear of the surface, the heading and the reference station (the window clears the rest).
   void clearHeading();
 
-  // The calculation's writes into the window's boxes; its refusal: the message, and the focus
-  // to the box it names.
-  void writeBoxes(const std::vector<BoxWrite> &writes);
-  void refuse(const std::string &message, const std::string &focus);
+  // The calculation's writes into the window's boxes, each into the box `boxOf` gives for its
+  // field; its refusal: the message, and the focus to the box it names (none: nullptr).
+  template <class Field, class BoxOf>
+  void writeBoxes(const std::vector<BoxWrite<Field>> &writes, BoxOf boxOf) {
+    for (const BoxWrite<Field> &w : writes) boxOf(w.field)->setText(QString::fromStdString(w.text));
+  }
+  void refuse(const std::string &message, platform::InputBox *focus);
 
   // Choosing a method runs the window's calculation (its Calculate button) again, unless a box
   // holds the focus with a value that may not be left.

@@ -17,7 +17,6 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
-#include "platform/option_style.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
@@ -91,10 +90,7 @@ void Form23::buildControls() {
   // The four options fit the frame in two rows: the first two on the caption's line, to its
   // right, the two rules below.
   auto option = [this](const char *name, const QString &caption) {
-    auto *o = new QRadioButton(caption, fraMethod);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setStyle(platform::OptionStyle());
-    return o;
+    return platform::Option(fraMethod, name, caption, 0, 0, 0);  // placed below
   };
   optCalc = option("optCalc", "Calculation");
   optTable3 = option("optTable3", "Table 3");
@@ -211,6 +207,23 @@ TideBoxes Form23::Boxes() const {
   return b;
 }
 
+InputBox *Form23::BoxOf(TideField f) const {
+  switch (f) {
+    case TideField::DesTime: return txtDesTime;
+    case TideField::TimeHigh: return txtTimeHigh;
+    case TideField::TimeLow: return txtTimeLow;
+    case TideField::HtHigh: return txtHtHigh;
+    case TideField::HtLow: return txtHtLow;
+    case TideField::Tab2HighHour: return txtTab2HighHour;
+    case TideField::Tab2HighMin: return txtTab2HighMin;
+    case TideField::Tab2HtHigh: return txtTab2HtHigh;
+    case TideField::Tab2LowHour: return txtTab2LowHour;
+    case TideField::Tab2LowMin: return txtTab2LowMin;
+    case TideField::Tab2HtLow: break;
+  }
+  return txtTab2HtLow;
+}
+
 TideMethod Form23::Method() const {
   if (optTable3->isChecked()) return TideMethod::Table3;
   if (optRule->isChecked()) return TideMethod::RuleOfTwelfths;
@@ -226,10 +239,10 @@ void Form23::cmdTides_Click() {
   data_.HandedHeight.reset();
   surface_->Cls();
   const TideRun run = CalculateTide(Boxes(), Method(), data_.Work);
-  writeBoxes(run.Writes);
+  writeBoxes(run.Writes, [this](TideField f) { return BoxOf(f); });
 
   if (run.Stop != TideStop::None && run.Stop != TideStop::DesiredTimeOutside) {
-    refuse(run.Message, run.Focus);
+    refuse(run.Message, run.Focus ? BoxOf(*run.Focus) : nullptr);
     return;
   }
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);

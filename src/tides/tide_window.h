@@ -52,6 +52,8 @@ class Form23 : public SubstationWindow {
   // The boxes as the calculation reads them, and the chosen method.
   TideBoxes Boxes() const;
   TideMethod Method() const;
+  // The box of a field the calculation writes or sends the student back to.
+  platform::InputBox *BoxOf(TideField f) const;
 
   // ---- Controls, named as the window's controls (with the shared ones) ----
   platform::InputBox *txtTimeHigh, *txtHtHigh, *txtTimeLow, *txtHtLow, *txtTab2HighHour,

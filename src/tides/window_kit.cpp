@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/units.h"
 
@@ -27,8 +28,7 @@ QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width) {
 }
 
 QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top) {
-  auto *l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLabel *l = platform::Label(parent, name, caption, left, top);
   l->adjustSize();
   l->move(tw(left), tw(top));
   return l;

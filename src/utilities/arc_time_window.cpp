@@ -54,10 +54,10 @@ Form10::Form10() {
     f->setGeometry(tw(left), tw(60), tw(width), tw(900));
     return f;
   };
+  // An option across its frame, in the desktop's own style.
   auto option = [](QGroupBox *parent, const char *name, const QString &caption, int top) {
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(120), tw(top), parent->width() - tw(180), tw(kOptionHeight));
+    QRadioButton *o = Option(parent, name, caption, 120, top, 0, kOptionHeight, false);
+    o->resize(parent->width() - tw(180), o->height());
     return o;
   };
   const QString degree = QString(QChar(0x00B0));

@@ -85,12 +85,8 @@ Form14::Form14() {
 
   lblHsFormat =
       label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
-  optHsDMm = new QRadioButton(QStringLiteral("DM.m"), this);
-  optHsDMm->setObjectName("optHsDMm");
-  optHsDMm->setGeometry(tw(5400), tw(1065), tw(840), tw(255));
-  optHsDMS = new QRadioButton(QStringLiteral("DMS"), this);
-  optHsDMS->setObjectName("optHsDMS");
-  optHsDMS->setGeometry(tw(6360), tw(1065), tw(840), tw(255));
+  optHsDMm = Option(this, "optHsDMm", "DM.m", 5400, 1065, 840, 255, false);
+  optHsDMS = Option(this, "optHsDMS", "DMS", 6360, 1065, 840, 255, false);
   Group(this, {optHsDMm, optHsDMS});
 
   const auto dms = [this] { return optHsDMS->isChecked(); };

@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/textfile.h"
@@ -53,11 +54,24 @@ std::string Bytes(const QString &s) {
   return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-// The windows a place is written into, in this order, while they are part of the program: sight
-// reduction, sight planner, noon sight, sight reduction methods. Each is reached through the
-// registry (one that is not open is created and loaded hidden) and takes the place as a
-// PlaceTarget, through its own handlers.
-const char *const kPlaceTargets[] = {"Form1", "Form2", "Form5", "Form8"};
+// Characters the list shows across, a little more than a place line has.
+constexpr int kListColumns = 110;
+
+// A line longer than this (far beyond the 108 columns of a place line) shows its first characters
+// and "..." in the list, which keeps the whole line to save and to use: laying out a line of a
+// megabyte at every repaint of the list would stall the window for seconds.
+constexpr qsizetype kShownLineLength = 1000;
+
+QString Shown(const QString &line) {
+  return line.size() > kShownLineLength ? line.left(kShownLineLength) + QStringLiteral("...")
+                                        : line;
+}
+
+// The whole line of a list item (a line cut for showing keeps it beside its text).
+QString LineOf(const QListWidgetItem *item) {
+  const QVariant whole = item->data(Qt::UserRole);
+  return whole.isValid() ? whole.toString() : item->text();
+}
 
 }  // namespace
 
@@ -94,7 +108,7 @@ Form7::Form7() {
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
   const double column = ColumnWidth(courier);  // pixels per character of the list
   constexpr int kItemPadding = 3;              // pixels from the list's edge to its text
-  const int listWidth = static_cast<int>(std::ceil(110 * column)) + 2 * kItemPadding + 20;
+  const int listWidth = static_cast<int>(std::ceil(kListColumns * column)) + 2 * kItemPadding + 20;
   DesignWindow(*this, QStringLiteral("Favorite Places"),
                std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
 
@@ -251,7 +265,7 @@ void Form7::Form_Load() {
 
 QStringList Form7::ListLines() const {
   QStringList lines;
-  for (int i = 0; i < lstFavorites->count(); ++i) lines << lstFavorites->item(i)->text();
+  for (int i = 0; i < lstFavorites->count(); ++i) lines << LineOf(lstFavorites->item(i));
   return lines;
 }
 
@@ -259,7 +273,9 @@ void Form7::AddLine(const QString &line) {
   std::vector<std::string> items;
   for (const QString &l : ListLines()) items.push_back(Bytes(l));
   const std::size_t at = SortedPosition(items, Bytes(line));
-  lstFavorites->insertItem(static_cast<int>(at), line);
+  auto *item = new QListWidgetItem(Shown(line));
+  if (item->text() != line) item->setData(Qt::UserRole, line);
+  lstFavorites->insertItem(static_cast<int>(at), item);
 }
 
 void Form7::LoadList() {
@@ -277,34 +293,30 @@ void Form7::LoadList() {
                          .arg(file, loadError_));
     return;
   }
-  // The whole file is ordered at once and the list filled in one pass.
-  QList<int> tooLong;
-  QStringList shown;
+  // The whole file is ordered at once and the list filled in one pass. Every line is a place of
+  // the list, shown and saved back as it stands, also one that does not follow the layout.
   std::vector<std::string> bytes;
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
-    if (static_cast<std::size_t>(line.size()) > kPlaceLineMaxLength) {
-      tooLong << i + 1;
-      continue;
-    }
+  bytes.reserve(static_cast<std::size_t>(lines.size()));
+  for (QString &line : lines) {
     // The older long unit names are shortened in place; the rest of the line stays as read.
     const std::string read = Bytes(line);
     const std::string loaded = LoadedPlaceLine(read);
     if (loaded != read) line.replace(92, 14, platform::PlaceText(loaded.substr(92, 14)));
-    shown << line;
     bytes.push_back(Bytes(line));
   }
-  QStringList ordered;
-  ordered.reserve(shown.size());
-  for (const std::size_t i : ListOrder(bytes)) ordered << shown[static_cast<qsizetype>(i)];
-  lstFavorites->addItems(ordered);
-  if (!tooLong.isEmpty()) {
-    const bool one = tooLong.size() == 1;
-    platform::MsgBox(QStringLiteral("%1 holds %2 longer than a place line, left out of the list: "
-                                    "%3. Saving the list leaves %4 out of the file.")
-                         .arg(file, one ? QStringLiteral("a line") : QStringLiteral("lines"),
-                              platform::QuotedLines(tooLong, lines),
-                              one ? QStringLiteral("it") : QStringLiteral("them")));
+  // Rows of one size lay out at once, but across no more than the list's width: a line wider
+  // than the list needs rows of their own widths, so that the list scrolls to its end.
+  const bool wide = std::any_of(lines.cbegin(), lines.cend(),
+                                [](const QString &line) { return line.size() > kListColumns; });
+  lstFavorites->setUniformItemSizes(!wide);
+  const std::vector<std::size_t> order = ListOrder(bytes);
+  QStringList shown;
+  shown.reserve(lines.size());
+  for (const std::size_t i : order) shown << Shown(lines[static_cast<qsizetype>(i)]);
+  lstFavorites->addItems(shown);
+  for (int row = 0; row < lstFavorites->count(); ++row) {
+    const QString &line = lines[static_cast<qsizetype>(order[static_cast<std::size_t>(row)])];
+    if (line.size() > kShownLineLength) lstFavorites->item(row)->setData(Qt::UserRole, line);
   }
 }
 
@@ -401,14 +413,11 @@ void Form7::cmdUse_Click() {
     platform::MsgBox(QString::fromLatin1(kNoSelection));
     return;
   }
-  const PlaceFields f = TakeApartPlaceLine(Bytes(lstFavorites->currentItem()->text()));
-  for (const char *window : kPlaceTargets) {
-    const QString name = QString::fromLatin1(window);
-    if (!platform::FormRegistered(name)) continue;
-    auto *target = dynamic_cast<places::PlaceTarget *>(&platform::OpenForm(name));
-    if (!target) qFatal("Window %s takes no place", window);
-    target->ApplyPlace(f);
-  }
+  const PlaceFields f = TakeApartPlaceLine(Bytes(LineOf(lstFavorites->currentItem())));
+  // Every window linked as a place target, in its turn (one that is not open is created and
+  // loaded hidden); each writes the place through its own handlers.
+  platform::ForEachLinked<places::PlaceTarget>(
+      [&f](places::PlaceTarget &target) { target.ApplyPlace(f); });
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -97,6 +97,11 @@ Form19::Form19() {
 
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
     b->config().afterChange = [this, b] { BoxChange(b); };
+  // Until an object is chosen the boxes take no key; the first key refused says why.
+  for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg, txtMin}) {
+    b->config().refuseKeys = [this] { return ChosenObject() == IncrementObject::None; };
+    b->config().keysRefused = [this] { AskForObject(); };
+  }
   txtMin->config().afterChange = [this] { txtMin_Change(); };
   OnClick(optFwd, [this] { optFwd_Click(); });
   OnClick(optBack, [this] { optBack_Click(); });
@@ -138,6 +143,12 @@ void Form19::ObjectChosen() {
   txtDeg->Change();
   txtMin->Change();
   IncrementsCalc();
+}
+
+void Form19::AskForObject() {
+  if (objectAsked_) return;
+  objectAsked_ = true;
+  platform::MsgBox(QString::fromLatin1(kSelectObjectMessage));
 }
 
 IncrementObject Form19::ChosenObject() const {

@@ -54,10 +54,13 @@ class Form19 : public platform::Form {
   void BoxChange(platform::InputBox *box);
   void txtMin_Change();
   void ObjectChosen();
+  // "You must select an object.", the first time a box refuses a key for want of one.
+  void AskForObject();
   IncrementObject ChosenObject() const;
   void ShowForwards(bool on);
 
   double rate_ = 0;
+  bool objectAsked_ = false;
 };
 
 }  // namespace utilities

@@ -43,8 +43,7 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top,
               bool heading = false) {
-  auto *l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  QLabel *l = platform::Label(parent, name, caption, left, top + 30);
   if (heading)
     l->setFont(
         platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true));
@@ -75,12 +74,8 @@ QGroupBox *OperatorFrame(QWidget *parent, const char *frameName, const char *add
   auto *f = new QGroupBox(parent);
   f->setObjectName(QString::fromLatin1(frameName));
   f->setGeometry(tw(left), tw(top), tw(480), tw(600));
-  plus = new QRadioButton(QStringLiteral("+"), f);
-  plus->setObjectName(QString::fromLatin1(add));
-  plus->setGeometry(tw(60), tw(60), tw(400), tw(240));
-  minus = new QRadioButton(QStringLiteral("-"), f);
-  minus->setObjectName(QString::fromLatin1(subtract));
-  minus->setGeometry(tw(60), tw(315), tw(400), tw(240));
+  plus = platform::Option(f, add, QStringLiteral("+"), 60, 60, 400, 240, false);
+  minus = platform::Option(f, subtract, QStringLiteral("-"), 60, 315, 400, 240, false);
   minus->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
   plus->setChecked(true);
   return f;
@@ -376,14 +371,9 @@ void Form15::buildTimeOfDay() {
     Label(this, labelName, caption, kRight, rowTop)->setToolTip("Zone Description");
     h = Box(this, hours, ZoneHoursField(always, -13, 12), x, rowTop, 480, zdTip);
     Label(this, (std::string(hours) + "Unit").c_str(), "h", x + 495, rowTop);
-    m = new QComboBox(this);
-    m->setObjectName(QString::fromLatin1(minutes));
-    FillList(m, {"00", "30", "45"});
-    m->setGeometry(tw(x + 660), tw(rowTop - 8), tw(600), tw(300));
+    m = platform::List(this, minutes, {"00", "30", "45"}, x + 660, rowTop - 8, 600, 300);
     Label(this, (std::string(minutes) + "Unit").c_str(), "m", x + 1275, rowTop);
-    d = new QCheckBox(this);
-    d->setObjectName(QString::fromLatin1(dst));
-    d->setGeometry(tw(x + 1500), tw(rowTop + 15), tw(240), tw(255));
+    d = platform::Check(this, dst, QString(), x + 1500, rowTop + 15, 240, 255, false);
     d->setToolTip(QString::fromLatin1(dstTip));
     Label(this, (std::string(dst) + "Label").c_str(), "DST", x + 1740, rowTop)
         ->setToolTip(QString::fromLatin1(dstTip));
@@ -418,10 +408,7 @@ void Form15::buildTimeOfDay() {
   Label(this, "lblLoDeg", degree, x - 105, zTop + 360);
   txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), x, zTop + 360, 540, "Range 0 to 59.9");
   Label(this, "lblLoMin", "'", x + 555, zTop + 360);
-  cboLo = new QComboBox(this);
-  cboLo->setObjectName("cboLo");
-  FillList(cboLo, {"W ", "E "});
-  cboLo->setGeometry(tw(x + 660), tw(zTop + 352), tw(600), tw(300));
+  cboLo = platform::List(this, "cboLo", {"W ", "E "}, x + 660, zTop + 352, 600, 300);
   Label(this, "lblZD", "Zone Description (ZD)", kRight, zTop + 750);
   txtZD = platform::ResultBox(this, "txtZD", x, zTop + 750, 540);
   cmdClearTZ = Button(this, "cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960);

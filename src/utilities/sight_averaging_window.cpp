@@ -70,12 +70,8 @@ Form9::Form9() {
   Frame1 = new QGroupBox(QStringLiteral("hs format"), this);
   Frame1->setObjectName("Frame1");
   Frame1->setGeometry(tw(240), tw(60), tw(2400), tw(540));
-  optHsDMm = new QRadioButton(QStringLiteral("DM.m"), Frame1);
-  optHsDMm->setObjectName("optHsDMm");
-  optHsDMm->setGeometry(tw(120), tw(240), tw(960), tw(240));
-  optHsDMS = new QRadioButton(QStringLiteral("DMS"), Frame1);
-  optHsDMS->setObjectName("optHsDMS");
-  optHsDMS->setGeometry(tw(1200), tw(240), tw(960), tw(240));
+  optHsDMm = Option(Frame1, "optHsDMm", "DM.m", 120, 240, 960, 240, false);
+  optHsDMS = Option(Frame1, "optHsDMS", "DMS", 1200, 240, 960, 240, false);
   grpHs = Group(this, {optHsDMm, optHsDMS});
 
   cmdPrint = platform::PrintButton(this, 9690, 60);
@@ -126,9 +122,7 @@ Form9::Form9() {
     lblHsSec[k] = Label(this, Indexed("lblHsSec", i), "\"", kSecLeft + 370, top);
     txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
 
-    Check1[k] = new QCheckBox(this);
-    Check1[k]->setObjectName(Indexed("Check1", i));
-    Check1[k]->setGeometry(tw(kCheckLeft), tw(top + 15), tw(255), tw(255));
+    Check1[k] = Check(this, Indexed("Check1", i), QString(), kCheckLeft, top + 15, 255, 255, false);
     Check1[k]->setChecked(true);
     Check1[k]->setVisible(false);
   }

@@ -11,19 +11,20 @@ struct RangeCase {
   const char *text;
   bool outOnChange;
   bool keepsFocus;
+  bool quiet = false;  // out of range shown by the colour alone
 };
 
 const RangeCase kRange[] = {
-    {Box::GHADeg, "720", true, true},    {Box::GHADeg, "719", false, false},
-    {Box::GHAMin, "59.9", false, false}, {Box::GHAMin, "60", true, true},
-    {Box::DecDeg, "91", true, true},     {Box::DecDeg, "90", false, false},
-    {Box::HoDeg, "91", true, true},      {Box::LDeg, "90", false, false},
-    {Box::LDeg, "91", true, true},       {Box::LoDeg, "180", false, false},
-    {Box::LoDeg, "181", true, true},     {Box::HoMin, "-59.9", false, false},
-    {Box::HoMin, "-60", true, true},     {Box::HoMin, "60", true, true},
-    {Box::Time, "2359", false, false},   {Box::Time, "2360", true, true},
-    {Box::Time, "2400", true, true},     {Box::Time, "236", false, true},
-    {Box::Time, "", false, false},       {Box::LoMin, ".", false, false},
+    {Box::GHADeg, "720", true, true},       {Box::GHADeg, "719", false, false},
+    {Box::GHAMin, "59.9", false, false},    {Box::GHAMin, "60", true, true},
+    {Box::DecDeg, "91", true, true},        {Box::DecDeg, "90", false, false},
+    {Box::HoDeg, "91", true, true},         {Box::LDeg, "90", false, false},
+    {Box::LDeg, "91", true, true},          {Box::LoDeg, "180", false, false},
+    {Box::LoDeg, "181", true, true},        {Box::HoMin, "-59.9", false, false},
+    {Box::HoMin, "-60", false, true, true}, {Box::HoMin, "60", true, true},
+    {Box::Time, "2359", false, false},      {Box::Time, "2360", true, true},
+    {Box::Time, "2400", true, true},        {Box::Time, "236", false, true},
+    {Box::Time, "", false, false},          {Box::LoMin, ".", false, false},
 };
 
 }  // namespace
@@ -32,8 +33,10 @@ TEST(MethodsInputs, RangeTestsAtChangeAndAtLeaving) {
   for (const RangeCase &c : kRange) {
     Inputs in;
     in.Text(c.box) = c.text;
-    EXPECT_EQ(OutOfRangeOnChange(in, c.box), c.outOnChange) << Spec(c.box).Name << " " << c.text;
-    EXPECT_EQ(KeepsFocus(in, c.box), c.keepsFocus) << Spec(c.box).Name << " " << c.text;
+    EXPECT_EQ(OutOfRangeOnChange(in, c.box), c.outOnChange)
+        << static_cast<int>(c.box) << " " << c.text;
+    EXPECT_EQ(OutOfRangeQuietly(in, c.box), c.quiet) << static_cast<int>(c.box) << " " << c.text;
+    EXPECT_EQ(KeepsFocus(in, c.box), c.keepsFocus) << static_cast<int>(c.box) << " " << c.text;
   }
 }
 
@@ -49,8 +52,8 @@ TEST(MethodsInputs, DeclinationOrHoOf90WithMinutesIsFlaggedAndHeld) {
     Inputs in;
     in.Text(LockOf(c.deg).Minutes) = c.min;
     in.Text(c.deg) = "90";
-    EXPECT_EQ(OutOfRangeOnChange(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
-    EXPECT_EQ(KeepsFocus(in, c.deg), c.held) << Spec(c.deg).Name << " " << c.min;
+    EXPECT_EQ(OutOfRangeOnChange(in, c.deg), c.held) << static_cast<int>(c.deg) << " " << c.min;
+    EXPECT_EQ(KeepsFocus(in, c.deg), c.held) << static_cast<int>(c.deg) << " " << c.min;
     EXPECT_TRUE(MinutesLocked(in, c.deg));
     EXPECT_FALSE(LockOf(c.deg).Empty);  // the minutes stay in the locked box
   }
@@ -92,7 +95,6 @@ TEST(MethodsInputs, HoThresholdsTestTheTwoBoxesApart) {
 }
 
 TEST(MethodsInputs, TableOfTheBoxes) {
-  EXPECT_STREQ(Spec(Box::GHADeg).Name, "txtGHADeg");
   EXPECT_EQ(Spec(Box::GHADeg).MaxLength, 3);
   EXPECT_EQ(Spec(Box::HoMin).MaxLength, 5);
   EXPECT_EQ(Spec(Box::HoMin).Accepts, Keys::SignedPoint);

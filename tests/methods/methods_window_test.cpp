@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
+
 #include "methods/sight_reduction_methods_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
@@ -110,6 +112,26 @@ TEST_F(MethodsWindow, EveryNameListItemReadsAsItsSide) {
   EXPECT_THROW(w->ReadInputs(), numtext::UnknownHemisphere);
 }
 
+// Each input of the sight has its own box: the one of its name, with its rule's tool tip, read
+// back as that input.
+TEST_F(MethodsWindow, EveryInputHasItsBox) {
+  using methods::Box;
+  const std::pair<Box, const char *> inputs[] = {
+      {Box::GHADeg, "txtGHADeg"}, {Box::GHAMin, "txtGHAMin"}, {Box::DecDeg, "txtDecDeg"},
+      {Box::DecMin, "txtDecMin"}, {Box::HoDeg, "txtHoDeg"},   {Box::HoMin, "txtHoMin"},
+      {Box::LDeg, "txtLDeg"},     {Box::LMin, "txtLMin"},     {Box::LoDeg, "txtLoDeg"},
+      {Box::LoMin, "txtLoMin"},   {Box::Time, "txtTime"}};
+  ASSERT_EQ(std::size(inputs), static_cast<size_t>(methods::kBoxCount));
+  for (const auto &[input, name] : inputs) {
+    platform::InputBox *b = box(*w, name);
+    EXPECT_EQ(w->BoxOf(input), b) << name;
+    EXPECT_EQ(b->toolTip(), QString::fromLatin1(methods::Spec(input).ToolTip)) << name;
+    setText(*w, name, QStringLiteral("12"));
+    EXPECT_EQ(w->ReadInputs().Text(input), "12") << name;
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {
   // Out of range: red, the message, the focus held.
   ASSERT_TRUE(typeInto(*w, "txtGHADeg", "720"));
@@ -149,6 +171,27 @@ TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "180"));
   EXPECT_EQ(box(*w, "txtLoMin")->text(), "");
   EXPECT_FALSE(box(*w, "txtLoMin")->isEnabled());
+}
+
+// Ho minutes below -59.9: the box turns red and holds the focus with no message box, so no key
+// typed meanwhile is lost; above 59.9 "Out of Range" as in every box.
+TEST_F(MethodsWindow, HoMinutesBelowTheRangeTurnRedAndHoldWithoutAMessage) {
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "-60.5"));
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(box(*w, "txtHoMin")->text(), "-60.5");
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::ErrorBackColor());
+  click(*w, "cmdLawOfCosines");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "-59.9"));
+  EXPECT_EQ(box(*w, "txtHoMin")->backColor(), platform::NormalBackColor());
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+  ASSERT_TRUE(typeInto(*w, "txtHoMin", "60"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
 }
 
 TEST_F(MethodsWindow, HoLimitsTheMethodButtons) {
@@ -455,12 +498,38 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
   EXPECT_TRUE(LineStarting("Asm L ").startsWith("Asm L        0\u00B0N "));
 }
 
+namespace {
+
+// The labels of the projection as it stands, and as the figure of this window's latest
+// reduction places them.
+std::vector<std::pair<QString, QPointF>> ProjectionLabels(sight::Form22 &p) {
+  std::vector<std::pair<QString, QPointF>> out;
+  for (const platform::SurfaceText &t : surfaceOf(p).texts()) out.emplace_back(t.text, t.user);
+  return out;
+}
+std::vector<std::pair<QString, QPointF>> FigureLabels(Form8 &m, sight::MeridianVariant v) {
+  std::vector<std::pair<QString, QPointF>> out;
+  for (const sight::DiagramItem &it : sight::DrawMeridianDiagram(m.data().MeridianInput(), v).items)
+    if (it.kind == sight::DiagramItem::Kind::Text)
+      out.emplace_back(QString::fromStdString(it.text), QPointF(it.x1, it.y1));
+  return out;
+}
+
+}  // namespace
+
 TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   auto &f1 = platform::Data<sight::Form1>();
   TypeWorkedSight();
   click(*w, "cmdNASR");
   click(*w, "cmdMerDiag");
   EXPECT_TRUE(w->data().FlagMD());
+  // The projection reached this window's reduction through its link, and drew it.
+  {
+    auto *projection = platform::IfOpen<sight::Form22>();
+    ASSERT_TRUE(projection);
+    EXPECT_FALSE(FigureLabels(*w, sight::MeridianVariant::Ellipses).empty());
+    EXPECT_EQ(ProjectionLabels(*projection), FigureLabels(*w, sight::MeridianVariant::Ellipses));
+  }
 
   // A reduction and its diagram in the sight reduction window take both flags over.
   auto &s = platform::Show<sight::Form1>();
@@ -490,6 +559,7 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   EXPECT_TRUE(w->data().FlagMD());
   EXPECT_FALSE(f1.FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
+  EXPECT_EQ(ProjectionLabels(*projection), FigureLabels(*w, sight::MeridianVariant::Circles));
 
   // A stopped command leaves nothing to draw: the option redraws nothing new.
   showForTest(*w);

@@ -7,6 +7,12 @@
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 using namespace wtest;
 using piloting::Form17;
@@ -194,6 +200,131 @@ TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
   tvmdc->close();  // the last visible window: the program ends
   EXPECT_TRUE(ended());
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+}
+
+// The program's end with rows that cannot be written (a full disk): the reason is shown and the
+// student chooses. No keeps the program with the table on the screen and its rows; Yes ends it.
+// The file stays as it was either way.
+TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
+  for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
+    const bool no = answer == platform::MsgAnswer::No;
+    SCOPED_TRACE(no ? "No" : "Yes");
+    restartRun();
+    clearMessages();
+    ASSERT_TRUE(writeFile("1\r\n"));
+    Form26 &t = Open();
+    typeRow(t, 1, "46");
+    showForTest(*tvmdc);
+    recordMessages([answer](const platform::MsgRecord &m) {
+      return m.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
+    });
+    int failedAtUntick = 0;
+    {
+      FileSizeLimit full(4);
+      click(*tvmdc, "chkDev");  // hidden; the write fails and says so
+      failedAtUntick = static_cast<int>(messages().size());
+      tvmdc->close();  // the last visible window: the program is to end
+      processEvents();
+    }
+    EXPECT_EQ(failedAtUntick, 1);
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_EQ(lastMessage(),
+              "Deviation_Table.txt could not be saved: File too large.\nThe file was left as "
+              "it was.\n\nEnd the program anyway? The rows typed in the table will be lost.");
+    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
+    EXPECT_EQ(ended(), !no);
+    if (!no) continue;
+
+    // Kept: the table alone on the screen with its rows, the TVMDC window closed.
+    EXPECT_EQ(platform::StateOf("Form17"), platform::WindowState::Closed);
+    ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_EQ(cell(t, "txtM", 0), "1");
+    EXPECT_EQ(cell(t, "txtM", 1), "46");
+    // With room on the disk again, closing the table writes its rows and ends the program.
+    t.close();
+    processEvents();
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  }
+}
+
+// Unticked with no row changed, the table leaves its file alone: the same bytes (line ends of an
+// editor's own kind included) in the same file, whose hard links stay links. A changed row is
+// written.
+TEST_F(DeviationWindow, AnUntickWithNothingChangedLeavesTheFileAlone) {
+  const QByteArray lf("358\n42\n");
+  ASSERT_TRUE(writeFile(lf));
+  ASSERT_EQ(::link("Deviation_Table.txt", "copy.txt"), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat("Deviation_Table.txt", &before), 0);
+  Form26 &t = Open();
+  for (int i = 0; i < 3; ++i) {  // unticked, ticked, unticked
+    showForTest(*tvmdc);
+    click(*tvmdc, "chkDev");
+  }
+  EXPECT_TRUE(t.isHidden());
+  struct stat after {};
+  ASSERT_EQ(::stat("Deviation_Table.txt", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(fileBytes(), lf);
+  EXPECT_EQ(fileBytes("copy.txt"), lf);
+
+  showForTest(*tvmdc);
+  click(*tvmdc, "chkDev");
+  typeRow(t, 1, "43");
+  showForTest(*tvmdc);
+  click(*tvmdc, "chkDev");
+  EXPECT_EQ(fileBytes(), QByteArray("358\r\n43\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(fileBytes("copy.txt"), lf);
+}
+
+// Something other than a regular file at the file's name (a pipe, a link to a device): it is
+// neither read nor replaced. Typing a row and unticking tells why the rows were not written; they
+// stay in the table.
+TEST_F(DeviationWindow, APipeOrALinkToADeviceIsNeverReplaced) {
+  QString why;
+  if (!MakeCharDevice("device", &why))
+    GTEST_SKIP() << "no device node can be made here (" << why.toStdString()
+                 << "), so a link to one cannot be tried";
+  struct Case {
+    const char *kind;
+    std::function<bool()> make;
+    bool link;
+  };
+  const Case cases[] = {
+      {"character device", [] { return QFile::link("device", "Deviation_Table.txt"); }, true},
+      {"pipe", [] { return ::mkfifo("Deviation_Table.txt", 0600) == 0; }, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.kind);
+    restartRun();
+    clearMessages();
+    QFile::remove("Deviation_Table.txt");
+    ASSERT_TRUE(c.make());
+    Form26 &t = Open();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(lastMessage().startsWith(
+        "Deviation_Table.txt could not be read: it is not a regular file."));
+    typeRow(t, 0, "2");
+    showForTest(*tvmdc);
+    clearMessages();
+    click(*tvmdc, "chkDev");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(lastMessage(),
+              "Deviation_Table.txt could not be saved: it is not a regular file.\nThe file was "
+              "left as it was.");
+    EXPECT_EQ(KindAt("Deviation_Table.txt"), c.kind);
+    EXPECT_EQ(IsLink("Deviation_Table.txt"), c.link);
+    EXPECT_EQ(
+        QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList({"Deviation_Table.txt", "device"}));
+    click(*tvmdc, "chkDev");
+    EXPECT_EQ(cell(t, "txtM", 0), "2");
+    EXPECT_EQ(cell(t, "D", 0), "2");
+  }
 }
 
 // The table in use is the table the rows show: rows typed earlier in the run leave nothing behind

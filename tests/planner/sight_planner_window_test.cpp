@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numtext/angles.h"
 #include "planner/sight_planner_window.h"
@@ -566,6 +568,107 @@ TEST_F(PlannerWindow, TheReadOutFollowsThePointer) {
   w->ReadOutAt(QPoint(331, 500));
   EXPECT_TRUE(w->lblAlt->text().isEmpty());
   EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
+}
+
+// With Show Names the names stand apart from one another, from every control shown, inside
+// the window and on one side of the chart's frame (the horizon circle, the strip's box), in
+// every view and orientation; a body whose name is left out is still named by the read-out.
+TEST_F(PlannerWindow, NamesNeverMeetOneAnotherAControlOrAFrame) {
+  struct Case {
+    const char *day, *month, *year, *lat, *hemisphere, *lon, *side, *time;
+  };
+  const Case cases[] = {
+      {"21", "Jun", "2026", "65", "N ", "18", "W ", "1200"},
+      {"6 ", "Jan", "2025", "40", "N ", "74", "W ", "1900"},
+      {"14", "Mar", "2024", "34", "S ", "151", "E ", "0500"},
+      {"30", "Sep", "2025", "0", "N ", "0", "W ", "1830"},
+  };
+  const char *const views[] = {"optOverhead", "optStarFinder", "optHorizon"};
+  const char *const facings[] = {"optN", "optS", "optE", "optW"};
+  // The rectangle of a printed text in window pixels, as the surface paints it.
+  auto textRect = [](const platform::SurfaceText &t) {
+    return QRectF(std::round(t.pixel.x()), std::round(t.pixel.y()), t.width, t.lineHeight);
+  };
+  auto meet = [](const QRectF &a, const QRectF &b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() &&
+           b.top() < a.bottom();
+  };
+  int named = 0, readOut = 0;
+  for (const Case &c : cases) {
+    choose(*w, "cboDay", c.day);
+    choose(*w, "cboMonth", c.month);
+    ASSERT_TRUE(typeInto(*w, "txtYear", c.year));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", c.lat));
+    choose(*w, "cboL", c.hemisphere);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", c.lon));
+    choose(*w, "cboLo", c.side);
+    Twilights();
+    ASSERT_TRUE(typeInto(*w, "txtTime", c.time));
+    click(*w, "CmdView");
+    if (!w->chkNames->isChecked()) click(*w, "chkNames");
+    for (const char *view : views)
+      for (const char *facing : facings) {
+        click(*w, view);
+        click(*w, facing);
+        const std::string where = std::string(c.day) + c.month + c.year + " " + view + facing;
+        SCOPED_TRACE(where);
+        ASSERT_TRUE(w->data().ViewShown);
+        // The names: the texts printed below the display frame.
+        const double chartTop = w->FrameDisplay->geometry().bottom();
+        std::vector<const platform::SurfaceText *> names;
+        for (const platform::SurfaceText &t : w->surface().texts())
+          if (t.pixel.y() > chartTop) names.push_back(&t);
+        named += static_cast<int>(names.size());
+        // The frame as drawn: the strip's box or the horizon circle.
+        std::optional<QRectF> box;
+        std::optional<platform::SurfaceShape> horizon;
+        for (const platform::SurfaceShape &sh : w->surface().shapes()) {
+          if (sh.kind == platform::SurfaceShape::Kind::Box) box = QRectF(sh.p1, sh.p2).normalized();
+          if (sh.kind == platform::SurfaceShape::Kind::Circle && sh.radius == 2400) horizon = sh;
+        }
+        ASSERT_TRUE(box || horizon);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          const QRectF r = textRect(*names[i]);
+          const std::string name = names[i]->text.toStdString();
+          EXPECT_TRUE(QRectF(w->rect()).contains(r)) << name;
+          for (std::size_t k = 0; k < i; ++k)
+            EXPECT_FALSE(meet(r, textRect(*names[k])))
+                << name << " / " << names[k]->text.toStdString();
+          for (QWidget *control : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (control != &w->surface() && control->isVisibleTo(w)) {
+              EXPECT_FALSE(meet(r, QRectF(control->geometry())))
+                  << name << " under " << control->objectName().toStdString();
+            }
+          if (box) {
+            EXPECT_TRUE(box->contains(r)) << name;
+          } else {
+            const QPointF o = horizon->p1;
+            const double nearX = std::clamp(o.x(), r.left(), r.right());
+            const double nearY = std::clamp(o.y(), r.top(), r.bottom());
+            const double near = std::hypot(nearX - o.x(), nearY - o.y());
+            const double far = std::hypot(std::max(o.x() - r.left(), r.right() - o.x()),
+                                          std::max(o.y() - r.top(), r.bottom() - o.y()));
+            EXPECT_TRUE(far < horizon->rx || near > horizon->rx) << name;
+          }
+        }
+        // A body drawn without its name is still named under the pointer.
+        for (const auto &t : w->data().FirstListTips) {
+          if (!t) continue;
+          bool printed = false;
+          for (const platform::SurfaceText *n : names)
+            printed = printed || n->text.toStdString() == t->Text;
+          const QPoint centre((t->Left + t->Right) / 2, (t->Top + t->Bottom) / 2);
+          if (printed || !QRectF(w->rect()).contains(centre)) continue;
+          w->ReadOutAt(centre);
+          if (w->lblAlt->text().isEmpty()) continue;  // off the drawn sky
+          EXPECT_FALSE(w->lblBodyName->text().isEmpty()) << t->Text;
+          ++readOut;
+        }
+      }
+  }
+  EXPECT_GT(named, 200);
+  EXPECT_GT(readOut, 0);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 TEST_F(PlannerWindow, TheFirstViewOf2006UsesTheLaterMagnitudes) {

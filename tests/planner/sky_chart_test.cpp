@@ -1,5 +1,7 @@
 // The star finder's charts: orientations, places on the circle and on the horizon strip, the
-// draw lists with their body styles, names and regions, and the pointer read-out.
+// draw lists with their body styles, names and regions, the places of the names, and the
+// pointer read-out.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -414,4 +416,183 @@ TEST(SkyChartHelpers, OpenCirclesByGroupWithoutNamesOrRegions) {
     EXPECT_TRUE(
         Items(strip ? DisplayHorizonView(s, o) : DisplayView(s, o), ChartElement::Helper).empty());
   }
+}
+
+// ---- Names ----
+
+namespace {
+
+struct Named {
+  ChartItem name;
+  double x, y, radius;  // the body's disc
+};
+
+// Each printed name with the disc it belongs to (a name follows its body's disc items).
+std::vector<Named> NamesWithDiscs(const SkyChart &c) {
+  std::vector<Named> out;
+  const ChartItem *disc = nullptr;
+  for (const ChartItem &it : c.items) {
+    if (it.element == ChartElement::Body) disc = &it;
+    if (it.element == ChartElement::Name) out.push_back({it, disc->x1, disc->y1, disc->radius});
+  }
+  return out;
+}
+
+bool Intersect(const ChartRect &a, const ChartRect &b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Bottom < b.Top && b.Bottom < a.Top;
+}
+
+// Which side of its disc a name stands on: 0 right, 1 left, 2 above, 3 below, -1 none of them.
+int Side(const Named &n, const NameLayout &l) {
+  const double w = l.WidthOf(n.name.text), dx = n.radius + 10;
+  const ChartPoint corners[4] = {{n.x + dx, n.y + 90},
+                                 {n.x - dx - w, n.y + 90},
+                                 {n.x - w / 2, n.y + dx + l.Height},
+                                 {n.x - w / 2, n.y - dx}};
+  for (int k = 0; k < 4; ++k)
+    if (std::fabs(n.name.x1 - corners[k].X) < 1e-9 && std::fabs(n.name.y1 - corners[k].Y) < 1e-9)
+      return k;
+  return -1;
+}
+
+}  // namespace
+
+// The name goes right of its disc, else left, above, below, or nowhere; the body keeps its
+// region either way.
+TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
+  struct Case {
+    const char *what;
+    std::vector<ListEntry> first;
+    std::vector<ChartRect> controls;
+    std::vector<int> sides;  // of the names in drawing order; -1: left out
+  };
+  // On the strip facing South a body at azimuth 180, altitude 45 is at (-260, -380).
+  const Case cases[] = {
+      {"alone", {Entry("Sun", 180, 45)}, {}, {0}},
+      {"under the name before it", {Entry("Sun", 180, 45), Entry("Rigel", 180, 40)}, {}, {0, 1}},
+      {"at the right frame", {Entry("Denebola", 268, 30)}, {}, {1}},
+      {"at the top frame", {Entry("Vega", 180, 88)}, {}, {3}},
+      {"controls right and left",
+       {Entry("Sun", 180, 45)},
+       {{-150, -400, 0, -380}, {-400, -400, -340, -380}},
+       {2}},
+      {"controls right, left and above",
+       {Entry("Sun", 180, 45)},
+       {{-150, -400, 0, -380}, {-400, -400, -340, -380}, {-300, -200, -200, -100}},
+       {3}},
+      {"covered", {Entry("Sun", 180, 45)}, {{-1000, -1000, 500, 500}}, {-1}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PlannerState s = Lists(c.first);
+    ChartOptions o = Strip(Facing::South);
+    o.Names = true;
+    o.Layout.Controls = c.controls;
+    const SkyChart chart = DisplayHorizonView(s, o);
+    const std::vector<Named> names = NamesWithDiscs(chart);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < c.sides.size(); ++i) {
+      if (c.sides[i] < 0) continue;
+      ASSERT_LT(k, names.size());
+      EXPECT_EQ(names[k].name.text, c.first[i].Name);
+      EXPECT_EQ(Side(names[k], o.Layout), c.sides[i]);
+      ++k;
+    }
+    EXPECT_EQ(k, names.size());
+    // Every disc is drawn and every body named by the read-out.
+    EXPECT_EQ(Items(chart, ChartElement::Body).size(), 2 * c.first.size());
+    EXPECT_EQ(Count(chart.FirstListTips), static_cast<int>(c.first.size()));
+  }
+  // On the circle a name stays on one side of the horizon: beside a body low in the east it
+  // stands outside the circle, beside one low in the south above it.
+  PlannerState s = Lists({Entry("Rigel", 270, 1), Entry("Spica", 180, 2)});
+  ChartOptions o = Circle(Projection::Overhead, Facing::South);
+  o.Names = true;
+  const std::vector<Named> names = NamesWithDiscs(DisplayView(s, o));
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(Side(names[0], o.Layout), 0);
+  EXPECT_EQ(Side(names[1], o.Layout), 2);
+}
+
+// Over a seeded spread of crowded charts in every view, with controls over the chart: no two
+// names meet, none meets a control or another body's disc, none crosses the frame or leaves
+// the window, each stands on a side of its own disc, and every body keeps its region.
+TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
+  const char *const pool[] = {"Sun",      "Moon",   "Venus",     "Jupiter",   "Betelgeuse",
+                              "Procyon",  "Pollux", "Bellatrix", "Alphard",   "Zubenelgenubi",
+                              "Denebola", "Rigel",  "Aldebaran", "Fomalhaut", "Kaus Australis",
+                              "Hamal",    "Diphda", "Alpheratz", "Mirfak",    "Al Na'ir"};
+  const std::vector<ChartRect> controls = {
+      {2152, 1240, 5052, 2440}, {-5168, 1300, -2388, 2440}, {-100, -2540, 100, -2370}};
+  unsigned seed = 20260621;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  struct View {
+    bool strip;
+    Projection p;
+    Facing f;
+  };
+  std::vector<View> views;
+  for (Facing f : {Facing::North, Facing::South, Facing::East, Facing::West}) {
+    views.push_back({false, Projection::Overhead, f});
+    views.push_back({false, Projection::StarFinder, f});
+    views.push_back({true, Projection::Overhead, f});
+  }
+  int placed = 0, drawn = 0;
+  for (int trial = 0; trial < 40; ++trial) {
+    std::vector<ListEntry> lists[3];
+    const int counts[3] = {5 + next(20), 5 + next(30), next(7)};
+    for (int k = 0; k < 3; ++k)
+      for (int i = 0; i < counts[k]; ++i)
+        lists[k].push_back(Entry(pool[next(20)], next(361), 1 + next(90)));
+    for (const View &v : views) {
+      PlannerState s = Lists(lists[0], lists[1], lists[2]);
+      ChartOptions o = v.strip ? Strip(v.f) : Circle(v.p, v.f);
+      o.Names = true;
+      o.Limit = trial % 4 == 3;
+      o.Range = ReadAzimuthRange("40", "300");
+      o.Layout.Controls = controls;
+      const SkyChart c = v.strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
+      const std::vector<Named> names = NamesWithDiscs(c);
+      std::vector<ChartItem> discs;
+      for (const ChartItem &it : Items(c, ChartElement::Body))
+        if (it.filled || it.radius != 60) discs.push_back(it);
+      drawn += static_cast<int>(discs.size());
+      placed += static_cast<int>(names.size());
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        const ChartRect r =
+            NameRect(names[i].name.x1, names[i].name.y1, names[i].name.text, o.Layout);
+        SCOPED_TRACE(names[i].name.text);
+        EXPECT_GE(Side(names[i], o.Layout), 0);
+        EXPECT_TRUE(r.Left >= kChartLeft && r.Right <= kChartRight && r.Bottom >= kChartBottom &&
+                    r.Top <= kChartTop);
+        if (v.strip) {
+          EXPECT_TRUE(r.Left > -3500 && r.Right < 2980 && r.Bottom > -2000 && r.Top < 1240);
+        } else {
+          const double nearX = std::clamp(0.0, r.Left, r.Right),
+                       nearY = std::clamp(0.0, r.Bottom, r.Top);
+          const double near = std::hypot(nearX, nearY);
+          const double far = std::hypot(std::max(-r.Left, r.Right), std::max(-r.Bottom, r.Top));
+          EXPECT_TRUE(far < 2400 || near > 2400) << near << " " << far;
+        }
+        for (std::size_t k = 0; k < i; ++k)
+          EXPECT_FALSE(Intersect(
+              r, NameRect(names[k].name.x1, names[k].name.y1, names[k].name.text, o.Layout)))
+              << names[k].name.text;
+        for (const ChartRect &control : controls) EXPECT_FALSE(Intersect(r, control));
+        for (const ChartItem &d : discs) {
+          if (d.x1 == names[i].x && d.y1 == names[i].y) continue;
+          const double dx = std::max({r.Left - d.x1, 0.0, d.x1 - r.Right});
+          const double dy = std::max({r.Bottom - d.y1, 0.0, d.y1 - r.Top});
+          EXPECT_GT(std::hypot(dx, dy), d.radius);
+        }
+      }
+      EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips),
+                counts[0] + counts[1] + counts[2]);
+    }
+  }
+  // Crowded as the charts are, most bodies are named.
+  EXPECT_GT(placed, drawn / 2);
 }

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <iostream>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 
 #include "platform/textfile.h"
 #include "support/file_size_limit.h"
+#include "support/special_files.h"
 
 namespace {
 
@@ -80,7 +84,7 @@ TEST(TextFile, WritesEveryLineWithCrLfAndReportsFailures) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
 }
 
-TEST(TextFile, OnlyRegularFilesOfBoundedSizeAreRead) {
+TEST(TextFile, OnlyRegularTextFilesOfBoundedSizeAreRead) {
   QTemporaryDir dir;
   const QString fifo = dir.filePath("fifo.txt");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -93,8 +97,27 @@ TEST(TextFile, OnlyRegularFilesOfBoundedSizeAreRead) {
     QString name;
     const char *reason;
   };
-  for (const Case &c : {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"},
-                        Case{dir.path(), "not a regular file"}, Case{big, "larger than 1 KB"}}) {
+  // Text of another kind: read by bytes, its lines would be stray characters.
+  const QString utf16 = dir.filePath("utf16.txt");
+  Put(utf16, QByteArray("\xFF\xFE"
+                        "4\0"
+                        "8\0\r\0\n\0",
+                        10));
+  const QString utf16be = dir.filePath("utf16be.txt");
+  Put(utf16be, QByteArray("\xFE\xFF\0"
+                          "4",
+                          4));
+  const QString utf32 = dir.filePath("utf32.txt");
+  Put(utf32, QByteArray("\xFF\xFE\0\0"
+                        "4\0\0\0",
+                        8));
+  const QString nul = dir.filePath("nul.txt");
+  Put(nul, QByteArray("Home  45\xB0\r\nA\0B\r\n", 14));
+  for (const Case &c :
+       {Case{fifo, "not a regular file"}, Case{zero, "not a regular file"},
+        Case{dir.path(), "not a regular file"}, Case{big, "larger than 1 KB"},
+        Case{utf16, "stored as UTF-16 text"}, Case{utf16be, "stored as UTF-16 text"},
+        Case{utf32, "stored as UTF-32 text"}, Case{nul, "holds NUL bytes"}}) {
     QStringList lines{"stale"};
     QString error;
     EXPECT_FALSE(platform::ReadTextLines(c.name, lines, &error, 1024)) << c.name.toStdString();
@@ -107,22 +130,115 @@ TEST(TextFile, OnlyRegularFilesOfBoundedSizeAreRead) {
   EXPECT_TRUE(platform::ReadTextLines(big, lines, &error, 2000));
 }
 
+// A save replaces a regular file (through a link to it, which stays a link) or makes a new one;
+// a pipe or a device at the name, itself or at the end of a link, is refused and left as it was.
+TEST(TextFile, OnlyARegularFileIsReplaced) {
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString linkToFifo = dir.filePath("link-to-fifo.txt");
+  ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+  const QString device = dir.filePath("device");
+  QString why;
+  const bool haveDevice = wtest::MakeCharDevice(device, &why);
+  if (!haveDevice)
+    std::cout << "[ NOTE     ] no device node could be made here (" << why.toStdString()
+              << "): the cases of a device are not run\n";
+  const QString linkToDevice = dir.filePath("link-to-device.txt");
+  if (haveDevice) {
+    ASSERT_TRUE(QFile::link(device, linkToDevice));
+  }
+
+  struct Case {
+    QString name, kind;
+    bool link;
+  };
+  std::vector<Case> cases = {{fifo, "pipe", false}, {linkToFifo, "pipe", true}};
+  if (haveDevice) {
+    cases.push_back({device, "character device", false});
+    cases.push_back({linkToDevice, "character device", true});
+  }
+  const QStringList before =
+      QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    QString error;
+    EXPECT_FALSE(platform::WriteTextLines(c.name, {"1", "2"}, &error));
+    EXPECT_EQ(error, "it is not a regular file");
+    EXPECT_EQ(wtest::KindAt(c.name), c.kind);
+    EXPECT_EQ(wtest::IsLink(c.name), c.link);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            before);
+
+  const QString target = dir.filePath("target.txt");
+  Put(target, "old\r\n");
+  const QString link = dir.filePath("link.txt");
+  ASSERT_TRUE(QFile::link(target, link));
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(link, {"new"}, &error)) << error.toStdString();
+  EXPECT_TRUE(wtest::IsLink(link));
+  EXPECT_EQ(Bytes(target), QByteArray("new\r\n"));
+}
+
+// The new file has the old one's permission bits exactly, a read-only file included. A user who
+// may replace a read-only file (the owner of the folder as root) saves it and it stays read-only;
+// any other user is refused and the file is left as it was.
+TEST(TextFile, AReplacedFileKeepsItsPermissionsExactly) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("t.txt");
+  const bool root = ::geteuid() == 0;
+  for (const mode_t mode : {0444, 0000, 0640, 0604, 0664, 0600}) {
+    SCOPED_TRACE(mode);
+    QFile::remove(name);
+    Put(name, "old\r\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), mode), 0);
+    QString error;
+    const bool written = platform::WriteTextLines(name, {"new"}, &error);
+    const bool writable = root || (mode & S_IWUSR);
+    EXPECT_EQ(written, writable) << error.toStdString();
+    EXPECT_EQ(Bytes(name), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+  }
+  // A new file takes the usual bits of a new file (the process's mask applied).
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(dir.filePath("new.txt"), {"1"}, &error));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("new.txt")).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
 // A write that fails when the buffered bytes reach the disk (here the process's file-size limit,
-// as a full disk would) keeps the old file whole and says why.
+// as a full disk would) keeps the old file whole and says why. The limit's signal, which ends a
+// process by default, does not end the one that saves.
 TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
   Put(name, "old\r\n");
-  QString error;
-  bool written = true;
-  {
-    wtest::FileSizeLimit limit(64);
-    written = platform::WriteTextLines(name, QStringList(20, "0123456789"), &error);
-  }
-  EXPECT_FALSE(written);
-  EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  const QString end = wtest::RunUnderFileSizeLimit(64, [&name] {
+    QString error;
+    const bool written = platform::WriteTextLines(name, QStringList(20, "0123456789"), &error);
+    return !written && error == QString::fromLocal8Bit(std::strerror(EFBIG));
+  });
+  EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
+
+  // The same in this process: the signal's own setting is back once the write is done.
+  {
+    wtest::FileSizeLimit limit(64);
+    QString error;
+    EXPECT_FALSE(platform::WriteTextLines(name, QStringList(20, "0123456789"), &error));
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  }
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
 }
 
 TEST(TextFile, MessagesQuoteAtMostFortyCharactersOfALine) {

@@ -1,11 +1,13 @@
 // The window tests of the fix window and the projection: the sight reduction window, the fix
-// window and the projection registered, and a stand-in for the sight reduction methods window
-// ("Form8") whose lasting data is a MeridianDiagramSource with a Meridian Diagram button.
+// window and the projection of the program, and a stand-in for the sight reduction methods window
+// whose lasting data is a MeridianDiagramSource with a Meridian Diagram button, linked as the
+// projection's second source in place of that window.
 #pragma once
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/form.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
@@ -17,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace fixture {
 
@@ -28,16 +30,14 @@ struct MethodsData : platform::FormData, sight::MeridianDiagramSource {
 
   sight::MeridianDiagramInput MeridianInput() const override { return input; }
   bool ReductionStands() const override { return true; }
-  void cmdMerDiag_Click() override {
-    ++merDiagRuns;
-    sight::ShowMeridianDiagram(*this);
-    if (platform::Form *f = platform::OpenFormOrNull(QStringLiteral("Form8")))
-      if (auto *b = f->findChild<QPushButton *>(QStringLiteral("cmdMerDiag"))) b->setEnabled(false);
-  }
+  void cmdMerDiag_Click() override;
 };
 
 class Methods : public platform::Form {
  public:
+  static constexpr const char kName[] = "MethodsStandIn";
+  using Data = MethodsData;
+
   explicit Methods(MethodsData &data) {
     cmdMerDiag = new QPushButton(QStringLiteral("&Meridian Diagram"), this);
     cmdMerDiag->setObjectName(QStringLiteral("cmdMerDiag"));
@@ -46,26 +46,35 @@ class Methods : public platform::Form {
   QPushButton *cmdMerDiag;
 };
 
-// A fresh run with message boxes recorded and the program's end caught; the stand-in taken away
-// again afterwards.
+inline void MethodsData::cmdMerDiag_Click() {
+  ++merDiagRuns;
+  sight::ShowMeridianDiagram(*this);
+  if (Methods *f = platform::IfOpen<Methods>()) f->cmdMerDiag->setEnabled(false);
+}
+
+// A fresh run with message boxes recorded and the program's end caught; the projection draws
+// from the sight reduction window and the stand-in, and from the program's windows again
+// afterwards.
 class WindowTest : public wtest::ProgramTest {
  protected:
+  using Source = sight::MeridianDiagramSource;
+
   void SetUp() override {
-    platform::RegisterForm(
-        QStringLiteral("Form8"), [] { return std::make_unique<MethodsData>(); },
-        [](platform::FormData &d) -> platform::Form * {
-          return new Methods(static_cast<MethodsData &>(d));
-        });
+    platform::RegisterForm<Methods>();
+    programSources_ = platform::Links<Source>();
+    platform::SetLinks<Source>(
+        {&platform::DataLink<Source, sight::Form1>, &platform::DataLink<Source, Methods>});
   }
   void TearDown() override {
     platform::RestartRunForTest();
-    platform::RegisterForm(QStringLiteral("Form8"), {}, {});
+    platform::SetLinks<Source>(programSources_);
   }
 
   static sight::Form1Data &form1() { return platform::Data<sight::Form1>(); }
-  static MethodsData &form8() {
-    return dynamic_cast<MethodsData &>(platform::CreateForm(QStringLiteral("Form8")));
-  }
+  static MethodsData &form8() { return platform::Data<Methods>(); }
+
+ private:
+  std::vector<platform::Link<Source>> programSources_;
 };
 
 // ---- Sights --------------------------------------------------------------------------------

@@ -167,14 +167,14 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
 
   // The methods window closed likewise.
-  platform::ShowForm("Form8");
+  platform::Show<fixture::Methods>();
   reduceInForm8(Reduction(-30, -10, 300));
   form8().cmdMerDiag_Click();
-  platform::OpenFormOrNull("Form8")->close();
+  platform::IfOpen<fixture::Methods>()->close();
   processEvents();
   click(w, "optEllipse");
   EXPECT_EQ(form8().merDiagRuns, 2);
-  EXPECT_EQ(platform::StateOf("Form8"), platform::WindowState::Closed);
+  EXPECT_EQ(platform::StateOf<fixture::Methods>(), platform::WindowState::Closed);
 }
 
 // Near the six o'clock circle the hour circle's centre lies far off (clamped at some 10^8

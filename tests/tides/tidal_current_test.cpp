@@ -2,6 +2,7 @@
 // intervals with Table 3's steps, the four velocity factors, and the worksheet.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,7 @@ TEST(TidalCurrent, ChecksOfTheInputs) {
   struct Case {
     CurrentBoxes boxes;
     const char *message;
-    const char *focus;
+    std::optional<tides::CurrentField> focus;
   };
   CurrentBoxes noDesired = Day("");
   CurrentBoxes noSlack = Day("0740");
@@ -113,12 +114,14 @@ TEST(TidalCurrent, ChecksOfTheInputs) {
   noVelocity.VelFlood.clear();
   noVelocity.VelEbb.clear();
   const Case cases[] = {
-      {noDesired, "You must enter a Desired Time.", "txtDesTime"},
+      {noDesired, "You must enter a Desired Time.", tides::CurrentField::DesTime},
       {noSlack, "You must have at least one slack time and at least one flood or ebb time entered.",
-       ""},
+       std::nullopt},
       {noMaximum,
-       "You must have at least one slack time and at least one flood or ebb time entered.", ""},
-      {noVelocity, "At least one of the Flood or Ebb Velocities must be greater than zero.", ""},
+       "You must have at least one slack time and at least one flood or ebb time entered.",
+       std::nullopt},
+      {noVelocity, "At least one of the Flood or Ebb Velocities must be greater than zero.",
+       std::nullopt},
   };
   for (const Case &c : cases) {
     CurrentWork w;
@@ -143,13 +146,15 @@ TEST(TidalCurrent, CompletedTable2BoxesAndLocalizedTimes) {
   b.Tab2FloodMin = "30";
   b.Tab2EbbMult = "";
   const Result r = Both(b, CurrentMethod::Calculation, kFloodRising);
-  const std::vector<std::pair<std::string, std::string>> writes = {
-      {"txtTab2SlackFHour", "+0"}, {"txtTab2SlackFMin", "0"}, {"txtTab2FloodHour", "-0"},
-      {"txtTab2SlackEHour", "+0"}, {"txtTab2SlackEMin", "0"}, {"txtTab2EbbHour", "+0"},
-      {"txtTab2EbbMin", "0"},      {"txtTab2EbbMult", "1"}};
+  using tides::CurrentField;
+  const std::vector<std::pair<CurrentField, std::string>> writes = {
+      {CurrentField::Tab2SlackFHour, "+0"}, {CurrentField::Tab2SlackFMin, "0"},
+      {CurrentField::Tab2FloodHour, "-0"},  {CurrentField::Tab2SlackEHour, "+0"},
+      {CurrentField::Tab2SlackEMin, "0"},   {CurrentField::Tab2EbbHour, "+0"},
+      {CurrentField::Tab2EbbMin, "0"},      {CurrentField::Tab2EbbMult, "1"}};
   ASSERT_EQ(r.start.Writes.size(), writes.size());
   for (size_t i = 0; i < writes.size(); ++i) {
-    EXPECT_EQ(r.start.Writes[i].box, writes[i].first);
+    EXPECT_EQ(r.start.Writes[i].field, writes[i].first);
     EXPECT_EQ(r.start.Writes[i].text, writes[i].second);
   }
   // "-0" with 30 minutes: half an hour earlier; the others as in Table 1.

@@ -2,6 +2,7 @@
 // steps, the checks, and the worksheet.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 
 using tides::CalculateTide;
 using tides::TideBoxes;
+using tides::TideField;
 using tides::TideMethod;
 using tides::TideRun;
 using tides::TideStop;
@@ -129,7 +131,7 @@ TEST(TideHeight, RequiredTimesAndHeights) {
     TideBoxes boxes;
     TideStop stop;
     const char *message;
-    const char *focus;
+    std::optional<TideField> focus;
   };
   TideBoxes noDesired = Falling("");
   TideBoxes noHigh = Falling("1100");
@@ -141,17 +143,17 @@ TEST(TideHeight, RequiredTimesAndHeights) {
   TideBoxes both = Falling("1100");
   both.TimeLow = "0900";
   const Case cases[] = {
-      {noDesired, TideStop::NoDesiredTime, "You must enter a Desired Time.", "txtDesTime"},
-      {noHigh, TideStop::NoHighTime, "You must enter a time of high tide.", "txtTimeHigh"},
-      {noLow, TideStop::NoLowTime, "You must enter a time of low tide.", "txtTimeLow"},
-      {equal, TideStop::TideHeights, "Check the tide heights.", ""},
+      {noDesired, TideStop::NoDesiredTime, "You must enter a Desired Time.", TideField::DesTime},
+      {noHigh, TideStop::NoHighTime, "You must enter a time of high tide.", TideField::TimeHigh},
+      {noLow, TideStop::NoLowTime, "You must enter a time of low tide.", TideField::TimeLow},
+      {equal, TideStop::TideHeights, "Check the tide heights.", std::nullopt},
       // The desired time must differ from the localized times: both equal to it.
       {[] {
          TideBoxes b = Falling("0900");
          b.TimeLow = "0900";
          return b;
        }(),
-       TideStop::NoDuration, "Check the data.", ""},
+       TideStop::NoDuration, "Check the data.", std::nullopt},
   };
   for (const Case &c : cases) {
     const Result r = Calc(c.boxes);
@@ -215,12 +217,12 @@ TEST(TideHeight, MidnightRule) {
 TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
   // With every Table 2 box empty the boxes are completed and the tides stay as they are.
   const Result plain = Calc(Falling("1100"));
-  const std::vector<std::pair<std::string, std::string>> writes = {
-      {"txtTab2HighHour", "+0"}, {"txtTab2HighMin", "0"}, {"txtTab2HtHigh", "0"},
-      {"txtTab2LowHour", "+0"},  {"txtTab2LowMin", "0"},  {"txtTab2HtLow", "0"}};
+  const std::vector<std::pair<TideField, std::string>> writes = {
+      {TideField::Tab2HighHour, "+0"}, {TideField::Tab2HighMin, "0"}, {TideField::Tab2HtHigh, "0"},
+      {TideField::Tab2LowHour, "+0"},  {TideField::Tab2LowMin, "0"},  {TideField::Tab2HtLow, "0"}};
   ASSERT_EQ(plain.run.Writes.size(), writes.size());
   for (size_t i = 0; i < writes.size(); ++i) {
-    EXPECT_EQ(plain.run.Writes[i].box, writes[i].first);
+    EXPECT_EQ(plain.run.Writes[i].field, writes[i].first);
     EXPECT_EQ(plain.run.Writes[i].text, writes[i].second);
   }
   EXPECT_EQ(plain.work.LocalHigh, 540);
@@ -243,9 +245,9 @@ TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
   minus.Tab2HighHour = "-";
   minus.HtLow = "-";
   const Result m = Calc(minus);
-  EXPECT_EQ(m.run.Writes[0].box, "txtHtLow");
+  EXPECT_EQ(m.run.Writes[0].field, TideField::HtLow);
   EXPECT_EQ(m.run.Writes[0].text, "-0");
-  EXPECT_EQ(m.run.Writes[1].box, "txtTab2HighHour");
+  EXPECT_EQ(m.run.Writes[1].field, TideField::Tab2HighHour);
   EXPECT_EQ(m.run.Writes[1].text, "-0");
 
   struct HeightCase {

@@ -8,12 +8,16 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <iostream>
+
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "sight/sight_reduction_window.h"
 #include "support/file_size_limit.h"
 #include "support/program_test.h"
+#include "support/special_files.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
@@ -639,13 +643,23 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
   choose(w, "cboL", "S ");
   click(w, "cmdAddLocation");
   Select(w, 0);
-  ASSERT_EQ(platform::StateOf("Form1"), platform::WindowState::NotCreated);
+  // The windows that take a place, each with its latitude box: sight reduction, sight planner,
+  // noon sight, sight reduction methods.
+  const std::pair<const char *, const char *> targets[] = {
+      {"Form1", "txtLDeg"}, {"Form2", "txtLDeg"}, {"Form5", "txtDRLDeg"}, {"Form8", "txtLDeg"}};
+  for (const auto &[window, latitude] : targets)
+    ASSERT_EQ(platform::StateOf(window), platform::WindowState::NotCreated) << window;
   clearMessages();
   click(w, "cmdUse");
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
-  // The sight reduction window was created and loaded, not shown.
-  EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::OpenHidden);
+  // Each was created and loaded, not shown, and took the place.
+  for (const auto &[window, latitude] : targets) {
+    EXPECT_EQ(platform::StateOf(window), platform::WindowState::OpenHidden) << window;
+    platform::Form *target = platform::OpenFormOrNull(window);
+    ASSERT_NE(target, nullptr) << window;
+    EXPECT_EQ(box(*target, latitude)->text(), "45") << window;
+  }
   auto &srf = platform::Open<sight::Form1>();
   EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "S ", "122", "05.5", "W "}));
   EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
@@ -754,20 +768,124 @@ TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
 }
 
-// A line longer than any place line is left out and named by its number and first characters.
-TEST_F(PlacesWindow, OverLongLinesAreLeftOutWithAShortMessage) {
+// Every line is a place of the list, shown as it stands and saved back byte for byte, however
+// long: a line the layout does not hold is never dropped.
+TEST_F(PlacesWindow, EveryLineIsKeptAsItStands) {
   const QByteArray home = Line(Home()).toLatin1();
-  WriteBytes("Zulu\r\n" + QByteArray(1 << 20, 'x') + "\r\n" + home + "\r\n" + QByteArray(109, 'y') +
-             "\r\n");
+  const QByteArray huge = QByteArray(1 << 20, 'x');
+  const QByteArray long150 = "Long " + QByteArray(120, '.') + "\xB0" + QByteArray(24, 'y');
+  ASSERT_EQ(long150.size(), 150);
+  const QByteArray y109(109, 'y');
+  WriteBytes("Zulu\r\n" + huge + "\r\n" + home + "\r\n" + long150 + "\r\n" + y109 + "\r\n");
   Form7 &w = Open();
-  EXPECT_EQ(w.ListLines(), (QStringList{Line(Home()), "Zulu"}));
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_EQ(lastMessage(),
-            "Favorite_Places.txt holds lines longer than a place line, left out "
-            "of the list: line 2 (\"" +
-                QString(40, 'x') + "...\"), line 4 (\"" + QString(40, 'y') +
-                "...\"). Saving the list leaves them out of "
-                "the file.");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QStringList loaded{Line(Home()), QString::fromLatin1(long150), QString::fromLatin1(huge),
+                           QString::fromLatin1(y109), "Zulu"};
+  EXPECT_EQ(w.ListLines(), loaded);
+  // Shown as they stand; only the line of a megabyte shows its first thousand characters.
+  for (int row : {0, 1, 3, 4}) EXPECT_EQ(List(w)->item(row)->text(), loaded[row]) << row;
+  EXPECT_EQ(List(w)->item(2)->text(), QString(1000, 'x') + "...");
+
+  TypeHome(w, "Second");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  QStringList saved = loaded;
+  saved.insert(2, Line([] {
+                 NewPlace p = Home();
+                 p.Name = "Second";
+                 return p;
+               }()));
+  EXPECT_EQ(FileBytes(), (saved.join("\r\n") + "\r\n").toLatin1());
+}
+
+// A file that is no text of the kind the list keeps (saved as UTF-16 or UTF-32, or holding NUL
+// bytes) shows no places of stray characters: it cannot be read, and the list is never saved
+// over it.
+TEST_F(PlacesWindow, TextOfAnotherKindIsRefusedUntouched) {
+  QByteArray places;
+  for (int i = 0; i < 25; ++i) {
+    NewPlace p = Home();
+    p.Name = "Place " + std::to_string(i);
+    places += Line(p).toLatin1() + "\r\n";
+  }
+  auto utf16 = [](const QString &text) {
+    QByteArray b("\xFF\xFE");
+    for (const QChar c : text)
+      b += QByteArray(1, static_cast<char>(c.unicode() & 0xFF)) +
+           QByteArray(1, static_cast<char>(c.unicode() >> 8));
+    return b;
+  };
+  auto utf32 = [](const QString &text) {
+    QByteArray b("\xFF\xFE\0\0", 4);
+    for (const QChar c : text)
+      b += QByteArray(1, static_cast<char>(c.unicode() & 0xFF)) +
+           QByteArray(1, static_cast<char>(c.unicode() >> 8)) + QByteArray(2, '\0');
+    return b;
+  };
+  struct Case {
+    QByteArray bytes;
+    const char *reason;
+  };
+  const Case cases[] = {{utf16(QString::fromLatin1(places)), "it is stored as UTF-16 text"},
+                        {utf32(QString::fromLatin1(places)), "it is stored as UTF-32 text"},
+                        {places + QByteArray(1, '\0') + "Zulu\r\n", "it holds NUL bytes"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reason);
+    WriteBytes(c.bytes);
+    clearMessages();
+    Form7 &w = Open();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(lastMessage().startsWith(
+        "The list of favorite places could not be read from Favorite_Places.txt: " +
+        QString::fromLatin1(c.reason)))
+        << lastMessage().toStdString();
+    EXPECT_EQ(List(w)->count(), 0);
+    TypeHome(w);
+    click(w, "cmdAddLocation");
+    click(w, "cmdSave");
+    EXPECT_TRUE(lastMessage().startsWith("The list was not saved")) << lastMessage().toStdString();
+    EXPECT_EQ(FileBytes(), c.bytes);
+    recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+    w.close();
+    processEvents();
+    EXPECT_EQ(FileBytes(), c.bytes);
+    recordMessages();
+  }
+}
+
+// Lines of older files, with the long unit names and a zone description after them (109 and 110
+// characters), are places of the list: shown with the unit shortened, and Use selects that unit.
+TEST_F(PlacesWindow, OldLinesWithTheLongUnitNamesLoad) {
+  NewPlace p = Home();
+  p.Horizon = PlaceHorizon::DipShort;
+  p.DsDist = "2";
+  p.Name = "Nautical";
+  const std::string nautical = ComposePlaceLine(p).Line.substr(0, 92) + "nautical miles -10";
+  p.Name = "Statute";
+  const std::string statute = ComposePlaceLine(p).Line.substr(0, 92) + "statute miles -10";
+  ASSERT_EQ(nautical.size(), 110u);
+  ASSERT_EQ(statute.size(), 109u);
+  const QByteArray file = QByteArray::fromStdString(nautical + "\r\n" + statute + "\r\n");
+  WriteBytes(file);
+  Form7 &w = Open();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QStringList shown = w.ListLines();
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown[0], QString::fromLatin1(LoadedPlaceLine(nautical)));
+  EXPECT_EQ(shown[0].mid(92), "nautical mi.   -10");
+  EXPECT_EQ(shown[1].mid(92), "statute mi.   -10");
+
+  const int units[] = {4, 3};
+  for (int row = 0; row < 2; ++row) {
+    Select(w, row);
+    click(w, "cmdUse");
+    auto &srf = platform::Open<sight::Form1>();
+    EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
+    EXPECT_EQ(srf.cboDsUnit->currentIndex(), units[row]) << row;
+  }
+  // The file keeps its lines until the list is saved.
+  EXPECT_EQ(FileBytes(), file);
 }
 
 // A pipe or an oversized file in the file's place is refused unread and never written over.
@@ -797,8 +915,9 @@ TEST_F(PlacesWindow, APipeOrAnOversizedFileIsRefusedUntouched) {
   EXPECT_TRUE(lastMessage().contains("it is not a regular file")) << lastMessage().toStdString();
 }
 
-// A save that fails at the disk (a full one, or here the process's file-size limit) keeps the old
-// file whole, says why, and keeps the changes to save again.
+// A save that fails at the disk (a full one, or here the process's file-size limit, whose signal
+// would end the program) keeps the old file whole, says why, and keeps the changes to save again:
+// the program goes on.
 TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
   QString error;
   ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
@@ -806,16 +925,18 @@ TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
   Form7 &w = Open();
   TypeHome(w, "Second");
   click(w, "cmdAddLocation");
-  {
-    FileSizeLimit limit(64);
+  const QString end = RunUnderFileSizeLimit(64, [&w] {
     click(w, "cmdSave");
-  }
-  EXPECT_EQ(lastMessage(), "The list could not be saved in Favorite_Places.txt: File too large.");
+    return lastMessage() == "The list could not be saved in Favorite_Places.txt: File too large." &&
+           w.ChangeCount() == 1 && w.isVisible();
+  });
+  EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(w.ChangeCount(), 1);
   EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kFavoritePlacesFile});
 }
 
+// Something other than a regular file standing where the file was (a folder, a pipe, a link to a
+// device): nothing is written there, the failure says why, and the changes stay to save again.
 TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {
   QString error;
   ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
@@ -823,15 +944,36 @@ TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {
   Form7 &w = Open();
   TypeHome(w, "Second");
   click(w, "cmdAddLocation");
-  // A folder now stands where the file was: nothing can be written there.
-  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
-  ASSERT_TRUE(QDir().mkdir(kFavoritePlacesFile));
-  click(w, "cmdSave");
-  EXPECT_TRUE(lastMessage().startsWith("The list could not be saved in Favorite_Places.txt"))
-      << lastMessage().toStdString();
-  EXPECT_EQ(w.ChangeCount(), 1);
-  ASSERT_TRUE(QDir().rmdir(kFavoritePlacesFile));
-  WriteBytes(before);
+
+  QString why;
+  const bool haveDevice = MakeCharDevice("device", &why);
+  if (!haveDevice)
+    std::cout << "[ NOTE     ] no device node could be made here (" << why.toStdString()
+              << "): the case of a link to a device is not run\n";
+  struct Case {
+    const char *kind;
+    std::function<bool()> make;
+  };
+  const Case cases[] = {
+      {"folder", [] { return QDir().mkdir(kFavoritePlacesFile); }},
+      {"pipe", [] { return ::mkfifo(kFavoritePlacesFile, 0600) == 0; }},
+      {"character device", [] { return QFile::link("device", kFavoritePlacesFile); }}};
+  for (const Case &c : cases) {
+    if (!haveDevice && QLatin1String(c.kind) == QLatin1String("character device")) continue;
+    SCOPED_TRACE(c.kind);
+    ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+    ASSERT_TRUE(c.make());
+    clearMessages();
+    click(w, "cmdSave");
+    EXPECT_EQ(lastMessage(),
+              "The list could not be saved in Favorite_Places.txt: it is not a regular file.");
+    EXPECT_EQ(w.ChangeCount(), 1);
+    EXPECT_EQ(List(w)->count(), 2);
+    EXPECT_EQ(KindAt(kFavoritePlacesFile), c.kind);
+    const bool folder = QLatin1String(c.kind) == QLatin1String("folder");
+    ASSERT_TRUE(folder ? QDir().rmdir(kFavoritePlacesFile) : QFile::remove(kFavoritePlacesFile));
+    WriteBytes(before);
+  }
   click(w, "cmdSave");
   EXPECT_EQ(w.ChangeCount(), 0);
   EXPECT_EQ(FileBytes(), before + (Line([] {

@@ -1,5 +1,7 @@
 // The increments and corrections window: forwards and backwards entries, the object rules and
 // the 2002 note.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
 
 #include "platform/colours.h"
@@ -22,11 +24,19 @@ TEST_F(IncrementsWindow, OpensForwardsWithTheEmptyEntry) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// Until an object is chosen the boxes refuse every key; the message comes once, not at each key.
 TEST_F(IncrementsWindow, AnEntryNeedsAnObject) {
+  platform::ResetBeepCount();
   ASSERT_TRUE(typeInto(*w, "txtUTm", "12"));
-  EXPECT_EQ(messages(), (QStringList{"You must select an object.", "You must select an object."}));
+  ASSERT_TRUE(typeInto(*w, "txtvd", "5"));
+  QGuiApplication::clipboard()->setText("3");
+  pressKey(*w, "txtUTs", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(messages(), QStringList{"You must select an object."});
+  EXPECT_EQ(platform::BeepCount(), 4);  // each key and the paste
+  for (const char *b : {"txtUTm", "txtUTs", "txtvd"}) EXPECT_EQ(box(*w, b)->text(), "") << b;
   clearMessages();
   click(*w, "optAries");
+  ASSERT_TRUE(typeInto(*w, "txtUTm", "12"));
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(Printed()[0], "19:GHA Increment 3\u00B000.5'");
 }
@@ -88,4 +98,5 @@ TEST_F(IncrementsWindow, BackwardsWithoutAnObjectPrintsNothing) {
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_TRUE(typeInto(*w, "txtDeg", "1"));
   EXPECT_EQ(lastMessage(), "You must select an object.");
+  EXPECT_EQ(w->txtDeg->text(), "");
 }

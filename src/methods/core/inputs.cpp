@@ -27,19 +27,20 @@ std::string &Inputs::Text(Box b) {
 
 namespace {
 
+// In the order of Box.
 const BoxSpec kSpecs[kBoxCount] = {
-    {"txtGHADeg", Keys::Digits, 3, "Range 0 to 719"},
-    {"txtGHAMin", Keys::DigitsPoint, 4, "Range 0 to 59.9"},
-    {"txtDecDeg", Keys::Digits, 2, "Range 0 to 90"},
-    {"txtDecMin", Keys::DigitsPoint, 4, "Range 0 to 59.9"},
-    {"txtHoDeg", Keys::Digits, 2,
+    {Keys::Digits, 3, "Range 0 to 719"},        // GHADeg
+    {Keys::DigitsPoint, 4, "Range 0 to 59.9"},  // GHAMin
+    {Keys::Digits, 2, "Range 0 to 90"},         // DecDeg
+    {Keys::DigitsPoint, 4, "Range 0 to 59.9"},  // DecMin
+    {Keys::Digits, 2,                           // HoDeg
      "Range 0 to 88 for LoC, 0 to 75 for NASR, 0 to 85 for 229, 0 to 90 for others"},
-    {"txtHoMin", Keys::SignedPoint, 5, "Range -59.9 to 59.9"},
-    {"txtLDeg", Keys::Digits, 2, "Range 0 to 90"},
-    {"txtLMin", Keys::DigitsPoint, 4, "Range 0 to 59.9"},
-    {"txtLoDeg", Keys::Digits, 3, "Range 0 to 180"},
-    {"txtLoMin", Keys::DigitsPoint, 4, "Range 0 to 59.9"},
-    {"txtTime", Keys::Digits, 4, "Range 0000 to 2359"},
+    {Keys::SignedPoint, 5, "Range -59.9 to 59.9"},  // HoMin
+    {Keys::Digits, 2, "Range 0 to 90"},             // LDeg
+    {Keys::DigitsPoint, 4, "Range 0 to 59.9"},      // LMin
+    {Keys::Digits, 3, "Range 0 to 180"},            // LoDeg
+    {Keys::DigitsPoint, 4, "Range 0 to 59.9"},      // LoMin
+    {Keys::Digits, 4, "Range 0000 to 2359"},        // Time
 };
 
 // A complete "hhmm" with hours above 23 or minutes above 59.
@@ -63,19 +64,20 @@ bool OutOfRangeOnChange(const Inputs &in, Box b) {
     case Box::LDeg: return v > 90;
     case Box::LoDeg: return v > 180;
     case Box::Time: return TimeOutOfRange(in.Time);
-    // Below -59.9 too: the box that will not be let go shows why.
-    case Box::HoMin: return v > 59.9 || v < -59.9;
     case Box::GHAMin:
     case Box::DecMin:
+    case Box::HoMin:
     case Box::LMin:
     case Box::LoMin: break;
   }
   return v > 59.9;
 }
 
+bool OutOfRangeQuietly(const Inputs &in, Box b) { return b == Box::HoMin && Val(in.HoMin) < -59.9; }
+
 bool KeepsFocus(const Inputs &in, Box b) {
   if (b == Box::Time) return !in.Time.empty() && (in.Time.size() != 4 || TimeOutOfRange(in.Time));
-  return OutOfRangeOnChange(in, b);
+  return OutOfRangeOnChange(in, b) || OutOfRangeQuietly(in, b);
 }
 
 MinutesLock LockOf(Box degrees) {

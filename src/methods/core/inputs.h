@@ -39,7 +39,6 @@ enum class Keys {
 };
 
 struct BoxSpec {
-  const char *Name;  // the control's name ("txtGHADeg")
   Keys Accepts;
   int MaxLength;
   const char *ToolTip;
@@ -49,13 +48,18 @@ const BoxSpec &Spec(Box b);
 
 // Change handler's range test: true when the box's present value is out of range (the box
 // turns red and "Out of Range" is shown). The declination and Ho degrees boxes are also out of
-// range at 90 while their minutes read other than 0; the Ho minutes box above 59.9 or below -59.9;
-// the time box only when it holds four characters (hours above 23 or minutes above 59).
+// range at 90 while their minutes read other than 0; the Ho minutes box above 59.9; the time box
+// only when it holds four characters (hours above 23 or minutes above 59).
 bool OutOfRangeOnChange(const Inputs &in, Box b);
 
-// Validation test: true when the focus may not leave the box: a value out of range; the time box
-// is left only empty or with four characters in range; a declination or Ho of 90 with minutes
-// other than 0 is held too, so that no command reads 90 degrees 30'.
+// Change handler's quiet range test: true when the box is out of range without a message, shown
+// by its colour alone: the Ho minutes below -59.9.
+bool OutOfRangeQuietly(const Inputs &in, Box b);
+
+// Validation test: true when the focus may not leave the box: a value out of range (with or
+// without the message); the time box is left only empty or with four characters in range; a
+// declination or Ho of 90 with minutes other than 0 is held too, so that no command reads
+// 90 degrees 30'.
 bool KeepsFocus(const Inputs &in, Box b);
 
 // The minutes box that a degrees box locks at its maximum. `Empty` tells whether the lock

@@ -1,6 +1,7 @@
 // The star finder's charts and the pointer read-out.
 #include "planner/core/sky_chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext/angles.h"
@@ -15,6 +16,9 @@ using numtext::kPi;
 constexpr double kRad = kPi / 180.0;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kHelperCount = 70;
+constexpr double kHorizonRadius = 2400;
+// The horizon strip's frame: 180 degrees of azimuth by 90 of altitude at 36 units a degree.
+constexpr ChartRect kStripFrame{-3500, -2000, 2980, 1240};
 
 double Nearest(double v) { return std::nearbyint(v); }  // half to even
 
@@ -67,40 +71,115 @@ struct ClassStyle {
 const ClassStyle kClasses[3] = {
     {BodyClass::First, 60, 70}, {BodyClass::Second, 40, 50}, {BodyClass::Third, 20, 30}};
 
-// Draws one list's discs, regions and names at the places `place` gives.
-template <class Place>
-void DrawList(SkyChart &c, VisibleList &list, const ClassStyle &style, const ChartOptions &o,
-              TipList &tips, Place place) {
-  tips.assign(list.Entries.size() + 1, std::nullopt);
-  for (std::size_t i = 0; i < list.Entries.size(); ++i) {
-    ListEntry &e = list.Entries[i];
-    e.ZnRange = o.Range.RangeAzimuth(e.Zn);
-    bool onChart = true;
-    const ChartPoint p = place(e.Zn, e.Hc, onChart);
-    const bool shown = onChart && (!o.Limit || o.Range.Contains(e.Zn));
-    if (shown) {
-      if (style.cls == BodyClass::First) {
-        const std::uint32_t colour = BodyColour(e.Name);
-        AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid, colour, colour);
-        AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid,
-                  kChartForeColour);
-      } else {
-        AddCircle(c, ChartElement::Body, p.X, p.Y, style.radius, ChartStyle::Solid,
-                  kChartForeColour, kBlack);
-      }
-    }
-    tips[i + 1] = BodyRegion(p.X, p.Y, style.cls, e.Name);
-    if (shown && o.Names) AddText(c, p.X + style.nameDx, p.Y + 90, e.Name);
-  }
+// A body of a ticked list where the chart puts it.
+struct Plot {
+  const ListEntry *entry;
+  const ClassStyle *style;
+  ChartPoint p;
+  bool shown;  // its disc is drawn
+};
+
+// Whether a name's rectangle stands clear of the chart's frame.
+using FrameTest = std::function<bool(const ChartRect &)>;
+
+bool Apart(const ChartRect &a, const ChartRect &b) {
+  return a.Right + kNameGap <= b.Left || b.Right + kNameGap <= a.Left ||
+         a.Top + kNameGap <= b.Bottom || b.Top + kNameGap <= a.Bottom;
 }
 
+bool Inside(const ChartRect &r, const ChartRect &area) {
+  return r.Left >= area.Left + kNameGap && r.Right <= area.Right - kNameGap &&
+         r.Bottom >= area.Bottom + kNameGap && r.Top <= area.Top - kNameGap;
+}
+
+// The distance from (x, y) to the nearest point of a rectangle (0 inside it).
+double DistanceTo(const ChartRect &r, double x, double y) {
+  const double dx = std::max({r.Left - x, 0.0, x - r.Right});
+  const double dy = std::max({r.Bottom - y, 0.0, y - r.Top});
+  return std::hypot(dx, dy);
+}
+
+// The distance from (x, y) to the farthest corner of a rectangle.
+double FarthestFrom(const ChartRect &r, double x, double y) {
+  return std::hypot(std::max(x - r.Left, r.Right - x), std::max(y - r.Bottom, r.Top - y));
+}
+
+// The top-left corners of a name beside a disc, in the order they are tried: right, left,
+// above, below.
+std::array<ChartPoint, 4> NameCorners(const Plot &b, double width, double height) {
+  const double x = b.p.X, y = b.p.Y, dx = b.style->nameDx, r = b.style->radius;
+  const double off = dx - r;  // the name's distance from the disc
+  return {ChartPoint{x + dx, y + 90}, ChartPoint{x - dx - width, y + 90},
+          ChartPoint{x - width / 2, y + r + off + height}, ChartPoint{x - width / 2, y - r - off}};
+}
+
+// The place of each drawn body's name (none where no side is clear), in drawing order.
+std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots,
+                                                  const NameLayout &l, const FrameTest &frame) {
+  std::vector<std::optional<ChartPoint>> at(plots.size());
+  std::vector<ChartRect> placed;
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    if (!plots[i].shown) continue;
+    const std::string &name = plots[i].entry->Name;
+    const double width = l.WidthOf(name);
+    for (const ChartPoint &c : NameCorners(plots[i], width, l.Height)) {
+      const ChartRect r{c.X, c.Y - l.Height, c.X + width, c.Y};
+      bool clear = Inside(r, l.Area) && frame(r);
+      for (std::size_t k = 0; clear && k < placed.size(); ++k) clear = Apart(r, placed[k]);
+      for (std::size_t k = 0; clear && k < l.Controls.size(); ++k) clear = Apart(r, l.Controls[k]);
+      for (std::size_t k = 0; clear && k < plots.size(); ++k)
+        if (k != i && plots[k].shown)
+          clear = DistanceTo(r, plots[k].p.X, plots[k].p.Y) >= plots[k].style->radius + kNameGap;
+      if (!clear) continue;
+      at[i] = c;
+      placed.push_back(r);
+      break;
+    }
+  }
+  return at;
+}
+
+// The discs, regions and names of the ticked lists at the places `place` gives: each list body
+// by body, its disc and then its name.
 template <class Place>
-void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place) {
+void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place,
+                const FrameTest &frame) {
   VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
   TipList *tips[3] = {&c.FirstListTips, &c.SecondListTips, &c.ThirdListTips};
   const bool ticked[3] = {o.First, o.Second, o.Third};
-  for (int k = 0; k < 3; ++k)
-    if (ticked[k]) DrawList(c, *lists[k], kClasses[k], o, *tips[k], place);
+  std::vector<Plot> plots;
+  for (int k = 0; k < 3; ++k) {
+    if (!ticked[k]) continue;
+    VisibleList &list = *lists[k];
+    tips[k]->assign(list.Entries.size() + 1, std::nullopt);
+    for (std::size_t i = 0; i < list.Entries.size(); ++i) {
+      ListEntry &e = list.Entries[i];
+      e.ZnRange = o.Range.RangeAzimuth(e.Zn);
+      bool onChart = true;
+      const ChartPoint p = place(e.Zn, e.Hc, onChart);
+      const bool shown = onChart && (!o.Limit || o.Range.Contains(e.Zn));
+      (*tips[k])[i + 1] = BodyRegion(p.X, p.Y, kClasses[k].cls, e.Name);
+      plots.push_back({&e, &kClasses[k], p, shown});
+    }
+  }
+  std::vector<std::optional<ChartPoint>> names(plots.size());
+  if (o.Names) names = PlaceNames(plots, o.Layout, frame);
+  for (std::size_t i = 0; i < plots.size(); ++i) {
+    const Plot &b = plots[i];
+    if (b.shown) {
+      if (b.style->cls == BodyClass::First) {
+        const std::uint32_t colour = BodyColour(b.entry->Name);
+        AddCircle(c, ChartElement::Body, b.p.X, b.p.Y, b.style->radius, ChartStyle::Solid, colour,
+                  colour);
+        AddCircle(c, ChartElement::Body, b.p.X, b.p.Y, b.style->radius, ChartStyle::Solid,
+                  kChartForeColour);
+      } else {
+        AddCircle(c, ChartElement::Body, b.p.X, b.p.Y, b.style->radius, ChartStyle::Solid,
+                  kChartForeColour, kBlack);
+      }
+    }
+    if (names[i]) AddText(c, names[i]->X, names[i]->Y, b.entry->Name);
+  }
 }
 
 template <class Place>
@@ -249,6 +328,16 @@ ToolTipRegion BodyRegion(double x, double y, BodyClass c, const std::string &nam
   return t;
 }
 
+// ---- Names ----
+
+double NameLayout::WidthOf(const std::string &name) const {
+  return Width ? Width(name) : kModelCharWidth * static_cast<double>(name.size());
+}
+
+ChartRect NameRect(double x, double y, const std::string &name, const NameLayout &l) {
+  return {x, y - l.Height, x + l.WidthOf(name), y};
+}
+
 // ---- Charts ----
 
 std::uint32_t BodyColour(const std::string &name) {
@@ -276,7 +365,12 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
     onChart = true;
     return CirclePlace(zn, h, o.projection, o.facing, o.RotationX, o.RotationY);
   };
-  DrawBodies(c, s, o, place);
+  // A name stays on one side of the horizon circle.
+  auto frame = [](const ChartRect &r) {
+    return FarthestFrom(r, 0, 0) <= kHorizonRadius - kNameGap ||
+           DistanceTo(r, 0, 0) >= kHorizonRadius + kNameGap;
+  };
+  DrawBodies(c, s, o, place, frame);
   DrawHelpers(c, s, o, place);
   AppendBestBodyLines(c, o.Aid, o.TwoBodyAngle, o.ThreeBodyAngle);
   return c;
@@ -322,13 +416,13 @@ void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float thr
 
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
   SkyChart c;
-  ChartItem frame;
-  frame.kind = ChartItem::Kind::Box;
-  frame.x1 = -3500;
-  frame.y1 = -2000;
-  frame.x2 = 2980;
-  frame.y2 = 1240;
-  c.items.push_back(frame);
+  ChartItem box;
+  box.kind = ChartItem::Kind::Box;
+  box.x1 = kStripFrame.Left;
+  box.y1 = kStripFrame.Bottom;
+  box.x2 = kStripFrame.Right;
+  box.y2 = kStripFrame.Top;
+  c.items.push_back(box);
   const struct {
     double y;
     ChartStyle style;
@@ -346,7 +440,9 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
     onChart = p.OnChart;
     return ChartPoint{p.X, p.Y};
   };
-  DrawBodies(c, s, o, place);
+  // A name stays inside the frame.
+  auto frame = [](const ChartRect &r) { return Inside(r, kStripFrame); };
+  DrawBodies(c, s, o, place, frame);
   DrawHelpers(c, s, o, place);
   return c;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +109,33 @@ struct ChartItem {
   std::string text;
 };
 
+// ---- Names -------------------------------------------------------------------------------------
+
+// A rectangle of the chart (units, y upward).
+struct ChartRect {
+  double Left = 0, Bottom = 0, Right = 0, Top = 0;
+};
+
+// What the placing of the names needs: how wide a name prints and how high its line is (chart
+// units, measured in the font the window prints the names in), the client area, and the
+// controls that stand over the chart (the class and limit boxes, the frames, the read-out, the
+// compass letters). Without a measure a name is taken as kModelCharWidth a character.
+inline constexpr double kModelCharWidth = 100, kModelLineHeight = 185;
+struct NameLayout {
+  std::function<double(const std::string &)> Width;
+  double Height = kModelLineHeight;
+  ChartRect Area{kChartLeft, kChartBottom, kChartRight, kChartTop};
+  std::vector<ChartRect> Controls;
+  double WidthOf(const std::string &name) const;
+};
+
+// The least distance between a name and another name, a control, a disc or a frame (units; a
+// little over one pixel, so that names printed at whole pixels keep apart).
+inline constexpr double kNameGap = 20;
+
+// The rectangle a name printed with its top-left corner at (x, y) covers.
+ChartRect NameRect(double x, double y, const std::string &name, const NameLayout &l);
+
 // The best-bodies aid: none, two-body fix, three-body fix on a boat or on a beach.
 enum class BestAid { Off, Two, ThreeBoat, ThreeBeach };
 
@@ -121,6 +149,7 @@ struct ChartOptions {
   AzimuthRange Range;
   BestAid Aid = BestAid::Off;                  // circle charts only
   float TwoBodyAngle = 0, ThreeBodyAngle = 0;  // radians, counterclockwise on the screen
+  NameLayout Layout;                           // with Names
 };
 
 struct SkyChart {
@@ -134,6 +163,14 @@ std::uint32_t BodyColour(const std::string &name);
 // DisplayView and DisplayHorizonView: the chart of the state's lists (their range azimuths and
 // those of the helper groups are written). Every region array is released first; a ticked class
 // gets a region per entry, drawn or not.
+//
+// With Names, each drawn body's name goes on the first side of its disc where it is clear:
+// right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
+// (as far to the left), above or below (centred, 10 units off the disc). Clear means: inside the
+// client area; inside the horizon strip's frame, or on one side of the horizon circle without
+// crossing it; kNameGap away from every name already placed (in drawing order), every control
+// and every other body's disc. A name that fits nowhere is left out; the body keeps its region,
+// so the pointer read-out still names it.
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
 

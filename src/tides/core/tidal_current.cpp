@@ -106,7 +106,7 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   CurrentStart start;
   if (in.DesTime.empty()) {
     start.Message = kNoDesiredTimeMessage;
-    start.Focus = "txtDesTime";
+    start.Focus = CurrentField::DesTime;
     return start;
   }
   if ((in.TimeSlackBeforeFlood.empty() && in.TimeSlackBeforeEbb.empty()) ||
@@ -121,20 +121,20 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
 
   // The omitted Table 2 entries: no difference, a ratio of one.
   CurrentBoxes b = in;
-  auto complete = [&start](std::string &text, const char *box, const char *empty,
+  auto complete = [&start](std::string &text, CurrentField field, const char *empty,
                            const char *minus) {
-    CompleteBox(text, box, empty, minus, start.Writes);
+    CompleteBox(text, field, empty, minus, start.Writes);
   };
-  complete(b.Tab2SlackFHour, "txtTab2SlackFHour", "+0", "-0");
-  complete(b.Tab2SlackFMin, "txtTab2SlackFMin", "0", nullptr);
-  complete(b.Tab2FloodHour, "txtTab2FloodHour", "+0", "-0");
-  complete(b.Tab2FloodMin, "txtTab2FloodMin", "0", nullptr);
-  complete(b.Tab2FloodMult, "txtTab2FloodMult", "1", nullptr);
-  complete(b.Tab2SlackEHour, "txtTab2SlackEHour", "+0", "-0");
-  complete(b.Tab2SlackEMin, "txtTab2SlackEMin", "0", nullptr);
-  complete(b.Tab2EbbHour, "txtTab2EbbHour", "+0", "-0");
-  complete(b.Tab2EbbMin, "txtTab2EbbMin", "0", nullptr);
-  complete(b.Tab2EbbMult, "txtTab2EbbMult", "1", nullptr);
+  complete(b.Tab2SlackFHour, CurrentField::Tab2SlackFHour, "+0", "-0");
+  complete(b.Tab2SlackFMin, CurrentField::Tab2SlackFMin, "0", nullptr);
+  complete(b.Tab2FloodHour, CurrentField::Tab2FloodHour, "+0", "-0");
+  complete(b.Tab2FloodMin, CurrentField::Tab2FloodMin, "0", nullptr);
+  complete(b.Tab2FloodMult, CurrentField::Tab2FloodMult, "1", nullptr);
+  complete(b.Tab2SlackEHour, CurrentField::Tab2SlackEHour, "+0", "-0");
+  complete(b.Tab2SlackEMin, CurrentField::Tab2SlackEMin, "0", nullptr);
+  complete(b.Tab2EbbHour, CurrentField::Tab2EbbHour, "+0", "-0");
+  complete(b.Tab2EbbMin, CurrentField::Tab2EbbMin, "0", nullptr);
+  complete(b.Tab2EbbMult, CurrentField::Tab2EbbMult, "1", nullptr);
 
   w.EventTime[kSlackBeforeFlood] = ClockMinutes(b.TimeSlackBeforeFlood);
   w.EventTime[kSlackBeforeEbb] = ClockMinutes(b.TimeSlackBeforeEbb);

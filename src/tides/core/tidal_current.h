@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,26 @@ inline constexpr const char *kOutsideChosenPairMessage =
 inline constexpr const char *kSlackAtMaximumMessage =
     "Check the data.  The Time Interval Between Selected Slack & Max. is zero.";
 
+// The boxes of the current window that StartCurrent completes, or sends the student back to.
+enum class CurrentField {
+  DesTime,
+  Tab2SlackFHour,
+  Tab2SlackFMin,
+  Tab2FloodHour,
+  Tab2FloodMin,
+  Tab2FloodMult,
+  Tab2SlackEHour,
+  Tab2SlackEMin,
+  Tab2EbbHour,
+  Tab2EbbMin,
+  Tab2EbbMult
+};
+
 struct CurrentStart {
   bool Ok = false;
-  std::string Message;           // the message box when a check failed
-  std::string Focus;             // the box that takes the focus with it, or empty
-  std::vector<BoxWrite> Writes;  // the completed Table 2 boxes, in the order written
+  std::string Message;                         // the message box when a check failed
+  std::optional<CurrentField> Focus;           // the box that takes the focus with it, if any
+  std::vector<BoxWrite<CurrentField>> Writes;  // the completed Table 2 boxes, in the order written
 };
 
 // Checks, completion of the Table 2 boxes and localization (times and velocities).

@@ -8,18 +8,6 @@
 
 namespace tides {
 
-void CompleteBox(std::string &text, const char *box, const char *empty, const char *minus,
-                 std::vector<BoxWrite> &writes) {
-  std::string now = text;
-  if (minus && text == "-")
-    now = minus;
-  else if (text.empty())
-    now = empty;
-  if (now != text) {
-    text = now;
-    writes.push_back({box, now});
-  }
-}
 namespace {
 
 using numtext::Format;
@@ -87,18 +75,18 @@ void ReferenceTimes(const TideBoxes &in, TideWork &w) {
 }
 
 // Empty and sign-only boxes are completed, in the box's own text.
-TideBoxes CompletedBoxes(const TideBoxes &in, std::vector<BoxWrite> &writes) {
+TideBoxes CompletedBoxes(const TideBoxes &in, std::vector<BoxWrite<TideField>> &writes) {
   TideBoxes b = in;
-  auto complete = [&writes](std::string &text, const char *box, const char *empty,
-                            const char *minus) { CompleteBox(text, box, empty, minus, writes); };
-  complete(b.HtHigh, "txtHtHigh", "0", "-0");
-  complete(b.HtLow, "txtHtLow", "0", "-0");
-  complete(b.Tab2HighHour, "txtTab2HighHour", "+0", "-0");
-  complete(b.Tab2HighMin, "txtTab2HighMin", "0", nullptr);
-  complete(b.Tab2HtHigh, "txtTab2HtHigh", "0", "-0");
-  complete(b.Tab2LowHour, "txtTab2LowHour", "+0", "-0");
-  complete(b.Tab2LowMin, "txtTab2LowMin", "0", nullptr);
-  complete(b.Tab2HtLow, "txtTab2HtLow", "0", "-0");
+  auto complete = [&writes](std::string &text, TideField field, const char *empty,
+                            const char *minus) { CompleteBox(text, field, empty, minus, writes); };
+  complete(b.HtHigh, TideField::HtHigh, "0", "-0");
+  complete(b.HtLow, TideField::HtLow, "0", "-0");
+  complete(b.Tab2HighHour, TideField::Tab2HighHour, "+0", "-0");
+  complete(b.Tab2HighMin, TideField::Tab2HighMin, "0", nullptr);
+  complete(b.Tab2HtHigh, TideField::Tab2HtHigh, "0", "-0");
+  complete(b.Tab2LowHour, TideField::Tab2LowHour, "+0", "-0");
+  complete(b.Tab2LowMin, TideField::Tab2LowMin, "0", nullptr);
+  complete(b.Tab2HtLow, TideField::Tab2HtLow, "0", "-0");
   return b;
 }
 
@@ -201,7 +189,8 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   const bool rule = method == TideMethod::RuleOfTwelfths;
   const bool altRule = method == TideMethod::AltRuleOfTwelfths;
 
-  auto stop = [&run](TideStop why, const char *message, const char *focus = "") {
+  auto stop = [&run](TideStop why, const char *message,
+                     std::optional<TideField> focus = std::nullopt) {
     run.Stop = why;
     run.Message = message;
     run.Focus = focus;
@@ -209,9 +198,11 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   };
 
   // The required times.
-  if (in.DesTime.empty()) return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, "txtDesTime");
-  if (in.TimeHigh.empty()) return stop(TideStop::NoHighTime, kNoHighTimeMessage, "txtTimeHigh");
-  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, "txtTimeLow");
+  if (in.DesTime.empty())
+    return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, TideField::DesTime);
+  if (in.TimeHigh.empty())
+    return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
+  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
 
   ReferenceTimes(in, w);
   const TideBoxes b = CompletedBoxes(in, run.Writes);

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,25 +90,53 @@ inline constexpr const char *kTideWindowMessage =
     "Check the data.  Desired Time must be between Localized Time of High and Localized Time "
     "of Low.";
 
-// A text the calculation writes back into a box (an empty or sign-only box completed).
+// The boxes of the tide window that a calculation completes, or sends the student back to.
+enum class TideField {
+  DesTime,
+  TimeHigh,
+  TimeLow,
+  HtHigh,
+  HtLow,
+  Tab2HighHour,
+  Tab2HighMin,
+  Tab2HtHigh,
+  Tab2LowHour,
+  Tab2LowMin,
+  Tab2HtLow
+};
+
+// A text a calculation writes back into one of its window's boxes (an empty or sign-only box
+// completed); `Field` names the window's boxes (TideField, CurrentField).
+template <class Field>
 struct BoxWrite {
-  std::string box;  // the box's name ("txtTab2HighHour")
+  Field field;
   std::string text;
 };
 
 // Completes an omitted box: an empty text becomes `empty`, a lone "-" becomes `minus` (when
 // given). A text that changes is written back and recorded in `writes`, in the order done.
-void CompleteBox(std::string &text, const char *box, const char *empty, const char *minus,
-                 std::vector<BoxWrite> &writes);
+template <class Field>
+void CompleteBox(std::string &text, Field field, const char *empty, const char *minus,
+                 std::vector<BoxWrite<Field>> &writes) {
+  std::string now = text;
+  if (minus && text == "-")
+    now = minus;
+  else if (text.empty())
+    now = empty;
+  if (now != text) {
+    text = now;
+    writes.push_back({field, now});
+  }
+}
 
 // What a calculation found; the working values are in TideWork.
 struct TideCalculation {
   TideStop Stop = TideStop::None;
-  std::string Message;           // the message box to show (OK only); empty when none
-  std::string Focus;             // the box that takes the focus with the message, or empty
-  std::vector<BoxWrite> Writes;  // the completed boxes, in the order they are written
-  bool HeightWritten = false;    // TideHeight was computed by this run
-  bool NearerHigh = false;       // the high is the nearer tide (a tie goes to the high)
+  std::string Message;                      // the message box to show (OK only); empty when none
+  std::optional<TideField> Focus;           // the box that takes the focus with the message, if any
+  std::vector<BoxWrite<TideField>> Writes;  // the completed boxes, in the order they are written
+  bool HeightWritten = false;               // TideHeight was computed by this run
+  bool NearerHigh = false;                  // the high is the nearer tide (a tie goes to the high)
   bool HighPrecedes = false, LowPrecedes = false;  // the tide before the desired time
 };
 

@@ -50,10 +50,6 @@ inline constexpr std::array<const char *, 5> kDsUnitItems = {"feet", "yards", "m
 inline constexpr std::array<const char *, 5> kDsUnitFields = {
     "feet        ", "yards       ", "meters      ", "statute mi. ", "nautical mi."};
 
-// The longest line of the layout (the zone description ends in column 108): a longer line in the
-// file is no place line.
-inline constexpr std::size_t kPlaceLineMaxLength = 108;
-
 // Lengths of the name, distance and zone description fields.
 inline constexpr std::size_t kPlaceNameLength = 35;
 inline constexpr std::size_t kDsDistLength = 5;
