@@ -9,7 +9,7 @@ namespace methods {
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
-    return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
+    return RoundHalfUp(m, 0, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
   if (s == MinuteStep::Tenths) return numtext::RoundHalfUp(m, 1);
   return RoundHalfUp(2.0 * m) / 2.0;
 }

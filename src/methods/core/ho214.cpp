@@ -38,7 +38,8 @@ double Alt(double lat, double dec, double lha) {
 // A correction emulating the multiplication table: whole minutes and tenths apart.
 // Written out: 10 times the minutes first, then the rate, the order the table's products take.
 double TableProduct(double wholes, double tenths, double rate) {
-  return RoundHalfUp(10.0 * wholes * rate) / 10.0 + RoundHalfUp(10.0 * tenths * rate) / 10.0;
+  return numtext::RoundHalfUpScaled(10.0 * wholes * rate, 1) +
+         numtext::RoundHalfUpScaled(10.0 * tenths * rate, 1);
 }
 
 // Whole degrees toward zero and minutes to 0.1 with the angle's sign; 60.0 carried.
@@ -120,9 +121,9 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   const float block = D > 30.9f ? 30.0f : 0.0f;
   const double rate = h.DeltaD;
   const float frac = D - static_cast<float>(Int(D));
-  double c = RoundHalfUp(10.0 * block * rate, 0, 0.50001) / 10.0 +
-             RoundHalfUp(10.0 * Int(D - block) * rate, 0, 0.50001) / 10.0 +
-             RoundHalfUp(10.0 * static_cast<double>(frac) * rate) / 10.0;
+  double c = numtext::RoundHalfUpScaled(10.0 * block * rate, 1, 0.50001) +
+             numtext::RoundHalfUpScaled(10.0 * Int(D - block) * rate, 1, 0.50001) +
+             numtext::RoundHalfUpScaled(10.0 * static_cast<double>(frac) * rate, 1);
   h.DCorr = static_cast<float>(numtext::RoundHalfUp(c, 1));
   if (h.Hs > h.Hd) {
     h.DSign = "-";

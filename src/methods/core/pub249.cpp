@@ -25,7 +25,7 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   p.TabHcSign = Sgn(p.Hc);
   p.TabHcDeg = static_cast<int>(Fix(p.Hc));
   // The table's rounding takes a fraction from 0.49977 up.
-  p.TabHcMin = RoundHalfUp((p.Hc - p.TabHcDeg) * 60.0, 0, 0.50023);
+  p.TabHcMin = Int((p.Hc - p.TabHcDeg) * 60.0 + 0.50023);
 
   p.HcNext = TableAltitude(a.AsmL, p.AsmDec + p.DecStep, a.AsmLHA);
   p.HcNextDeg = static_cast<int>(Int(p.HcNext));

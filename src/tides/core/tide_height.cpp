@@ -170,7 +170,7 @@ void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
 // curve, from the preceding tide by either rule.
 void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrecedes,
                      bool lowPrecedes) {
-  w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
+  w.Correction = static_cast<float>(numtext::RoundHalfUp(w.Correction, 1, kTenthHalf));
   if (!twelfths) {
     w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
                                                  : w.LocalLowHeight + w.Correction);
@@ -178,7 +178,7 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
     if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
     if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
   }
-  w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
+  w.TideHeight = static_cast<float>(numtext::RoundHalfUp(w.TideHeight, 1, kTenthHalf));
 }
 
 }  // namespace

@@ -21,12 +21,13 @@ double Val(const std::string &text) { return numtext::Val(text); }
 // ---- Sexagesimal-decimal converter ---------------------------------------------------------
 
 std::string ConverterMinutesText(double angle) {
-  return Format(numtext::RoundHalfUp((angle - Int(angle)) * 6000000) / 100000, "##.00000");
+  return Format(numtext::RoundHalfUpScaled((angle - Int(angle)) * 6000000, 5), "##.00000");
 }
 
 MinSecTexts ConverterMinSecTexts(const std::string &minutesText) {
   const double m = Val(minutesText);
-  return {Format(Int(m), "00"), Format(numtext::RoundHalfUp((m - Int(m)) * 6000) / 100, "00.00")};
+  return {Format(Int(m), "00"),
+          Format(numtext::RoundHalfUpScaled((m - Int(m)) * 6000, 2), "00.00")};
 }
 
 std::string ConverterDecimalDegreesText(double angle) {
@@ -41,7 +42,7 @@ std::string ConverterHourMinSecText(double hours) {
 
 HourMinTexts ConverterHourMinTexts(double hours) {
   return {Format(Int(hours), "00"),
-          Format(numtext::RoundHalfUp((hours - Int(hours)) * 60 * 100000) / 100000, "#0.00000")};
+          Format(numtext::RoundHalfUp((hours - Int(hours)) * 60, 5), "#0.00000")};
 }
 
 std::string ConverterDecimalHoursText(double hours) {
