@@ -148,7 +148,7 @@ platform::FieldConfig ZoneField() {
 
 QStringList DsUnitItems() {
   QStringList units;
-  for (const char *u : kDsUnitItems) units << QString::fromLatin1(u);
+  for (const DsUnitForms &u : kDsUnits) units << QString::fromLatin1(u.Item);
   return units;
 }
 
@@ -423,7 +423,7 @@ void Form7::cmdAddLocation_Click() {
   in.MinAz = Bytes(txtMinAz->text());
   in.MaxAz = Bytes(txtMaxAz->text());
   in.DsDist = Bytes(txtDsDist->text());
-  in.DsUnit = std::max(0, cboDsUnit->currentIndex());
+  in.DsUnit = kDsUnits[static_cast<std::size_t>(std::max(0, cboDsUnit->currentIndex()))].Unit;
   in.ZD = Bytes(txtZD->text());
 
   const ComposedPlace place = ComposePlaceLine(in);
