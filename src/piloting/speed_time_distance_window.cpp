@@ -8,6 +8,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -73,65 +74,70 @@ void Form16::Begin(platform::Result *result) {
   result->begin();
 }
 
-void Form16::buildControls() {
-  using namespace platform;
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  auto command = [this](const char *name, const char *caption, int left, int top) {
-    return Button(this, name, QString::fromLatin1(caption), left, top, 1095, 360);
-  };
+namespace {
 
-  Label2 = Label(this, "Label2",
-                 "Enter at least two of the values.   Press the button of the value to be "
-                 "(re)calculated.  (If present, previous value will be overwritten.)",
-                 120, 120);
+// The time boxes run the window's own change handlers, after each change.
+platform::FieldConfig AfterChange(platform::FieldConfig config) {
+  config.afterChangeOnly = true;
+  return config;
+}
+
+platform::FieldConfig HeldAbove(platform::FieldConfig config, double maximum) {
+  config.keepFocus = platform::Above(maximum);
+  return config;
+}
+
+}  // namespace
+
+const platform::Layout &Form16::layout() {
+  using namespace platform;
+  using K = Kind;
+  constexpr int kCommand = 1095, kCommandHeight = 360;
+  static const Layout table = {
+      {K::Label, "Label2", 120, 120, 5040, 660,
+       "Enter at least two of the values.   Press the button of the value to be "
+       "(re)calculated.  (If present, previous value will be overwritten.)",
+       Into(&Form16::Label2)},
+      {K::PrintButton, "cmdPrint", 5340, 60, 0, 0, nullptr, Into(&Form16::cmdPrint), 11},
+
+      {K::Button, "cmdSpeed", 120, kSpeedRow - 40, kCommand, kCommandHeight, "&Speed",
+       Into(&Form16::cmdSpeed), 7},
+      {K::Box, "txtSpeed", 1380, kSpeedRow, 720, 0, "Maximum 99.9", Into(&Form16::txtSpeed), 1,
+       QuantityUpToField(4, kSpeedLimit)},
+      {K::Label, "lblkn", 2160, kSpeedRow + 30, 0, 0, "kn", Into(&Form16::lblkn)},
+
+      {K::Button, "cmdTime", 120, kTimeRow - 40, kCommand, kCommandHeight, "&Time",
+       Into(&Form16::cmdTime), 8},
+      {K::Box, "txtTime", 1380, kTimeRow, 720, 0, "Maximum 59999", Into(&Form16::txtTime), 2,
+       HeldAbove(AfterChange(WholeNumberField(5)), kTimeLimit)},
+      {K::Label, "lblmin", 2160, kTimeRow + 30, 0, 0, "min  OR", Into(&Form16::lblmin)},
+      {K::Box, "txtd", 2880, kTimeRow, 360, 0, "Maximum 99", Into(&Form16::txtd), 3,
+       AfterChange(WholeNumberField(2))},
+      {K::Label, "Label1", 3270, kTimeRow + 30, 0, 0, "d", Into(&Form16::Label1)},
+      {K::Box, "txth", 3480, kTimeRow, 480, 0, "Maximum 999", Into(&Form16::txth), 4,
+       AfterChange(WholeNumberField(3))},
+      {K::Label, "lblh", 3990, kTimeRow + 30, 0, 0, "h", Into(&Form16::lblh)},
+      {K::Box, "txtM", 4200, kTimeRow, 360, 0, "Maximum 59", Into(&Form16::txtM), 5,
+       HeldAbove(AfterChange(WholeNumberField(2)), 59)},
+      {K::Label, "lblm", 4590, kTimeRow + 30, 0, 0, "m", Into(&Form16::lblm)},
+
+      // Held above its maximum as its siblings hold theirs.
+      {K::Button, "cmdDistance", 120, kDistanceRow - 40, kCommand, kCommandHeight, "&Distance",
+       Into(&Form16::cmdDistance), 9},
+      {K::Box, "txtDistance", 1380, kDistanceRow, 720, 0, "Maximum 9999.9",
+       Into(&Form16::txtDistance), 6, QuantityUpToField(6, kDistanceLimit)},
+      {K::Label, "lblnm", 2160, kDistanceRow + 30, 0, 0, "nm", Into(&Form16::lblnm)},
+
+      {K::Button, "cmdClear", 120, 2400, kCommand, kCommandHeight, "&Clear",
+       Into(&Form16::cmdClear), 10},
+  };
+  return table;
+}
+
+void Form16::buildControls() {
+  platform::BuildLayout(*this, layout());
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label2->setGeometry(tw(120), tw(120), tw(5040), tw(660));
-
-  cmdPrint = platform::PrintButton(this, 5340, 60);
-
-  cmdSpeed = command("cmdSpeed", "&Speed", 120, kSpeedRow - 40);
-  txtSpeed =
-      box("txtSpeed", QuantityUpToField(4, kSpeedLimit), 1380, kSpeedRow, 720, "Maximum 99.9");
-  lblkn = label("lblkn", "kn", 2160, kSpeedRow + 30);
-
-  cmdTime = command("cmdTime", "&Time", 120, kTimeRow - 40);
-  // The time boxes' change handlers are the window's own (the two forms of the time).
-  auto total = WholeNumberField(5);
-  total.afterChangeOnly = true;
-  total.keepFocus = Above(kTimeLimit);
-  txtTime = box("txtTime", total, 1380, kTimeRow, 720, "Maximum 59999");
-  lblmin = label("lblmin", "min  OR", 2160, kTimeRow + 30);
-  auto days = WholeNumberField(2);
-  days.afterChangeOnly = true;
-  txtd = box("txtd", days, 2880, kTimeRow, 360, "Maximum 99");
-  Label1 = label("Label1", "d", 3270, kTimeRow + 30);
-  auto hours = WholeNumberField(3);
-  hours.afterChangeOnly = true;
-  txth = box("txth", hours, 3480, kTimeRow, 480, "Maximum 999");
-  lblh = label("lblh", "h", 3990, kTimeRow + 30);
-  auto minutes = WholeNumberField(2);
-  minutes.afterChangeOnly = true;
-  minutes.keepFocus = Above(59);
-  txtM = box("txtM", minutes, 4200, kTimeRow, 360, "Maximum 59");
-  lblm = label("lblm", "m", 4590, kTimeRow + 30);
-
-  cmdDistance = command("cmdDistance", "&Distance", 120, kDistanceRow - 40);
-  // Held above its maximum as its siblings hold theirs.
-  txtDistance = box("txtDistance", QuantityUpToField(6, kDistanceLimit), 1380, kDistanceRow, 720,
-                    "Maximum 9999.9");
-  lblnm = label("lblnm", "nm", 2160, kDistanceRow + 30);
-
-  cmdClear = command("cmdClear", "&Clear", 120, 2400);
-
-  platform::TabOrder({txtSpeed, txtTime, txtd, txth, txtM, txtDistance, cmdSpeed, cmdTime,
-                      cmdDistance, cmdClear, cmdPrint});
   txtSpeed->setFocus();
 }
 

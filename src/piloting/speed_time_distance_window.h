@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 
 class QLabel;
@@ -51,6 +52,7 @@ class Form16 : public platform::Form {
   platform::Result *resultDistance = nullptr, *resultSpeed = nullptr, *resultTime = nullptr;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   // A change of days, hours or minutes (the rules of the two forms of the time).

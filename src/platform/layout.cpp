@@ -1,0 +1,118 @@
+// The rows of a window's layout built by the builders of build.h.
+#include "platform/layout.h"
+
+#include <QGroupBox>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/units.h"
+
+namespace platform {
+
+namespace {
+
+int Or(int height, int standard) { return height > 0 ? height : standard; }
+
+// One row that is not a position row, built on `parent`.
+QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int top, int width,
+                  int height, const char *text, FieldConfig config, const QStringList &items,
+                  bool small) {
+  const QString objectName = QString::fromUtf8(name);
+  const QString caption = text ? QString::fromUtf8(text) : QString();
+  switch (kind) {
+    case Kind::Label: {
+      QLabel *l = Label(parent, objectName, caption, left, top, Or(height, kLabelHeight));
+      if (width > 0) l->resize(tw(width), l->height());
+      return l;
+    }
+    case Kind::Box:
+      return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
+                 text);
+    case Kind::TextBox: {
+      auto *b = new TextBox(parent, objectName, std::move(config));
+      b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) b->setToolTip(caption);
+      return b;
+    }
+    case Kind::ResultBox:
+      return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
+    case Kind::List:
+      return List(parent, objectName, items, left, top, width, Or(height, kListHeight));
+    case Kind::Option:
+      return Option(parent, objectName, caption, left, top, width, Or(height, kOptionHeight),
+                    small);
+    case Kind::Check:
+      return Check(parent, objectName, caption, left, top, width, Or(height, kOptionHeight), small);
+    case Kind::Button: return Button(parent, objectName, caption, left, top, width, height);
+    case Kind::PrintButton: return PrintButton(parent, left, top);
+    case Kind::Frame: {
+      auto *f = new QGroupBox(caption, parent);
+      f->setObjectName(objectName);
+      f->setGeometry(tw(left), tw(top), tw(width), tw(height));
+      return f;
+    }
+    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
+    case Kind::Shape: {
+      auto *f = new QFrame(parent);
+      f->setObjectName(objectName);
+      f->setFrameShape(QFrame::Box);
+      f->setGeometry(tw(left), tw(top), tw(width), tw(height));
+      f->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return f;
+    }
+    case Kind::Latitude:
+    case Kind::Longitude:
+    case Kind::Custom: break;  // built by BuildLayout itself
+  }
+  return nullptr;
+}
+
+// A custom row, made by its maker, named and placed.
+QWidget *BuildCustom(QWidget *parent, const Control &c) {
+  const QString name = QString::fromUtf8(c.name);
+  QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  control->setObjectName(name);
+  control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
+  return control;
+}
+
+}  // namespace
+
+std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
+  std::vector<QWidget *> built;
+  std::vector<std::pair<int, QWidget *>> stops;
+  built.reserve(table.size());
+  for (const Control &c : table) {
+    QWidget *parent = c.frame ? c.frame(window) : &window;
+    if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
+      const PositionRow p = c.kind == Kind::Latitude
+                                ? LatitudeRow(parent, c.left, c.top, c.rowNames)
+                                : LongitudeRow(parent, c.left, c.top, c.rowNames);
+      if (c.row) c.row(window, p);
+      if (c.tab > 0) {
+        stops.emplace_back(c.tab, p.degrees);
+        stops.emplace_back(c.tab + 1, p.minutes);
+        stops.emplace_back(c.tab + 2, p.hemisphere);
+      }
+      built.push_back(p.degrees);
+      continue;
+    }
+    QWidget *control = c.kind == Kind::Custom
+                           ? BuildCustom(parent, c)
+                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
+                                      c.text, c.config, c.items, c.small);
+    if (c.into) c.into(window, control);
+    if (c.tab > 0) stops.emplace_back(c.tab, control);
+    built.push_back(control);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<QWidget *> order;
+  order.reserve(stops.size());
+  for (const auto &s : stops) order.push_back(s.second);
+  TabOrder(order);
+  return built;
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// A window's controls as data: one row a control, in the order they are built (the order they
+// stack in), each with its kind, its object name, its place and size in twips, its caption or
+// tool tip, its stop in the tab order and the window member it is written to. A window holds its
+// table beside itself and builds it with BuildLayout; what no row can say (a word-wrapped label,
+// a list widened to its items, a handler) follows in the window's own code.
+//
+//   const platform::Layout &Form16::layout() {
+//     using platform::Kind, platform::Into;
+//     static const platform::Layout table = {
+//         {Kind::Box, "txtSpeed", 1380, 900, 720, 0, "Maximum 99.9", Into(&Form16::txtSpeed), 1,
+//          QuantityUpToField(4, 99.9)},
+//         {Kind::Label, "lblkn", 2160, 930, 0, 0, "kn", Into(&Form16::lblkn)},
+//     };
+//     return table;
+//   }
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "platform/build.h"
+#include "platform/fields.h"
+
+namespace platform {
+
+// What a row builds, with the builder of build.h it calls:
+//   Label        Label: as wide as its caption unless the row gives a width;
+//   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
+//   ResultBox    ResultBox: a box only the window writes;
+//   List         List: a drop-down list of the row's `items`;
+//   Option       Option: an option button, `text` its caption;
+//   Check        Check: a check box, `text` its caption;
+//   Button       Button: a command button, `text` its caption;
+//   PrintButton  PrintButton: the window's Print button ("cmdPrint"; no name or size needed);
+//   Frame        a frame with `text` as its title (a plain frame without one);
+//   Line         Line: from (left, top) to (left + width, top + height), across or down;
+//   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
+//                lets the mouse through;
+//   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
+//                written to the members of `row`; its degrees, minutes and list take the tab stops
+//                `tab`, `tab` + 1 and `tab` + 2;
+//   Custom       a control of the window's own class, made by the row's `make` (give the row with
+//                Custom below) from its name and `text`, then named and placed as the row says
+//                (the height as given).
+enum class Kind {
+  Label,
+  Box,
+  ResultBox,
+  List,
+  Option,
+  Check,
+  Button,
+  PrintButton,
+  Frame,
+  Line,
+  Shape,
+  Latitude,
+  Longitude,
+  TextBox,
+  Custom,
+};
+
+// Makes a custom row's control on `parent` from the row's name and text (UTF-8).
+using Make = QWidget *(*)(QWidget *parent, const QString &name, const QString &text);
+
+// Writes a row's control to the window member it belongs to: made by Into.
+using Writer = std::function<void(QWidget &window, QWidget *control)>;
+// The frame of the window a row's control stands in: made by In.
+using FrameOf = std::function<QWidget *(QWidget &window)>;
+// Writes a position row's five controls to the window's members: made by IntoRow.
+using RowWriter = std::function<void(QWidget &window, const PositionRow &row)>;
+
+// The member `member` of a window W, for a row's `into`. The row's kind must build a T (a
+// window that is opened at all finds a mismatch at once).
+template <class W, class T>
+Writer Into(T *W::*member) {
+  return [member](QWidget &window, QWidget *control) {
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
+    static_cast<W &>(window).*member = typed;
+  };
+}
+
+// The element `index` of the array `member` of a window W (a window's controls by line), for a
+// row's `into`.
+template <class W, class T, std::size_t N>
+Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
+  return [member, index](QWidget &window, QWidget *control) {
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
+    (static_cast<W &>(window).*member).at(index) = typed;
+  };
+}
+
+// The frame `member` of a window W, for a row's `frame`.
+template <class W>
+FrameOf In(QGroupBox *W::*member) {
+  return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
+}
+
+// The members of a position row's five controls, left to right, for a row's `row`.
+template <class W>
+RowWriter IntoRow(InputBox *W::*degrees, QLabel *W::*degreeSign, InputBox *W::*minutes,
+                  QLabel *W::*minuteSign, QComboBox *W::*hemisphere) {
+  return [=](QWidget &window, const PositionRow &r) {
+    W &w = static_cast<W &>(window);
+    w.*degrees = r.degrees;
+    w.*degreeSign = r.degreeSign;
+    w.*minutes = r.minutes;
+    w.*minuteSign = r.minuteSign;
+    w.*hemisphere = r.hemisphere;
+  };
+}
+
+struct Control {
+  Kind kind;
+  const char *name;          // object name; for a position row, unused (its names are `rowNames`)
+  int left, top;             // twips, in the window or in the row's frame
+  int width, height;         // twips; a height of 0 is the kind's standard height (build.h)
+  const char *text{};        // caption, title or tool tip, as the kind says (UTF-8)
+  Writer into{};             // the member the control is written to, if any
+  int tab{};                 // the control's stop in the tab order, counted from 1; 0 for none
+  FieldConfig config{};      // a box's configuration
+  QStringList items{};       // a list's items
+  FrameOf frame{};           // the frame the control stands in, if not the window itself
+  PositionNames rowNames{};  // a position row's object names
+  RowWriter row{};           // a position row's members
+  bool small = true;         // an option or check box in the small option style
+  Make make{};               // a custom row's maker
+};
+
+using Layout = std::vector<Control>;
+
+// The custom row `row`, its control made by `make`.
+inline Control Custom(Make make, Control row) {
+  row.kind = Kind::Custom;
+  row.make = make;
+  return row;
+}
+
+// Builds every row of `table` on `window`, in order, writes each control to its member and sets
+// the tab order of the rows that have a stop (a position row's degrees, minutes and list take
+// the stops `tab`, `tab` + 1 and `tab` + 2). Returns the controls built, row by row (a position
+// row gives its degrees box).
+std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table);
+
+}  // namespace platform

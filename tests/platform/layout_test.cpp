@@ -1,0 +1,200 @@
+// A window's controls built from its layout table: each row its kind, place, caption, member and
+// tab stop, a frame's rows inside the frame, a position row whole.
+#include "platform/layout.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/units.h"
+
+using namespace platform;
+
+namespace {
+
+struct Window : QWidget {
+  QGroupBox *fraKind = nullptr;
+  QRadioButton *optA = nullptr, *optB = nullptr;
+  InputBox *txtHs = nullptr, *txtLDeg = nullptr, *txtLMin = nullptr;
+  QLabel *lblHs = nullptr, *lblLDeg = nullptr, *lblLMin = nullptr;
+  QComboBox *cboL = nullptr, *cboLimb = nullptr;
+  QPushButton *cmdGo = nullptr;
+  QLineEdit *txtOut = nullptr;
+
+  static const Layout &layout() {
+    using K = Kind;
+    static const Layout table = {
+        {K::Label, "lblHs", 120, 120, 0, 0, "Hs", Into(&Window::lblHs)},
+        {K::Box, "txtHs", 600, 120, 480, 0, "Range 0 to 90", Into(&Window::txtHs), 2,
+         DegreesField(2, 90)},
+        {K::List,
+         "cboLimb",
+         1200,
+         120,
+         900,
+         0,
+         nullptr,
+         Into(&Window::cboLimb),
+         1,
+         {},
+         {"Lower", "Upper"}},
+        {K::Frame, "fraKind", 120, 600, 2000, 900, "Kind", Into(&Window::fraKind)},
+        {K::Option,
+         "optA",
+         120,
+         240,
+         900,
+         0,
+         "A",
+         Into(&Window::optA),
+         0,
+         {},
+         {},
+         In(&Window::fraKind)},
+        {K::Option,
+         "optB",
+         120,
+         520,
+         900,
+         0,
+         "B",
+         Into(&Window::optB),
+         0,
+         {},
+         {},
+         In(&Window::fraKind)},
+        {K::Latitude,
+         "",
+         120,
+         1800,
+         0,
+         0,
+         nullptr,
+         {},
+         3,
+         {},
+         {},
+         {},
+         kLatitudeNames,
+         IntoRow(&Window::txtLDeg, &Window::lblLDeg, &Window::txtLMin, &Window::lblLMin,
+                 &Window::cboL)},
+        {K::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&Window::cmdGo), 6},
+        {K::ResultBox, "txtOut", 1200, 2400, 900, 0, nullptr, Into(&Window::txtOut)},
+    };
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST(Layout, EachRowBuiltAsItSaysAndWrittenToItsMember) {
+  Window w;
+  const std::vector<QWidget *> built = BuildLayout(w, Window::layout());
+  ASSERT_EQ(built.size(), Window::layout().size());
+  EXPECT_EQ(built[1], w.txtHs);
+  EXPECT_EQ(w.txtHs->objectName(), "txtHs");
+  EXPECT_EQ(w.txtHs->geometry(), QRect(tw(600), tw(120), tw(480), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtHs->toolTip(), "Range 0 to 90");
+  EXPECT_EQ(w.txtHs->config().family, FieldFamily::Degrees);
+  EXPECT_EQ(w.lblHs->text(), "Hs");
+  EXPECT_EQ(w.cboLimb->count(), 2);
+  EXPECT_EQ(w.cmdGo->text(), "&Go");
+  EXPECT_TRUE(w.txtOut->isReadOnly());
+  // The options stand in their frame, at the frame's own coordinates.
+  EXPECT_EQ(w.optA->parentWidget(), w.fraKind);
+  EXPECT_EQ(w.optB->pos(), QPoint(tw(120), tw(520)));
+  EXPECT_EQ(w.fraKind->title(), "Kind");
+  // The position row whole, its degrees box locking its minutes at 90.
+  EXPECT_EQ(w.txtLDeg->objectName(), "txtLDeg");
+  EXPECT_EQ(w.lblLMin->text(), "'");
+  EXPECT_EQ(w.cboL->count(), 2);
+  EXPECT_EQ(w.txtLDeg->config().lock.at, 90);
+}
+
+TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
+  Window w;
+  BuildLayout(w, Window::layout());
+  // List 1, Hs 2, the position row 3 to 5, Go 6.
+  const QWidget *expected[] = {w.cboLimb, w.txtHs, w.txtLDeg, w.txtLMin, w.cboL, w.cmdGo};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
+
+TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
+  struct Boxed : QWidget {
+    QFrame *Shape1 = nullptr;
+  } w;
+  const Layout table = {
+      {Kind::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Boxed::Shape1)}};
+  BuildLayout(w, table);
+  ASSERT_NE(w.Shape1, nullptr);
+  EXPECT_EQ(w.Shape1->geometry(), QRect(tw(2760), tw(2295), tw(5415), tw(1155)));
+  EXPECT_EQ(w.Shape1->frameShape(), QFrame::Box);
+  EXPECT_EQ(w.Shape1->lineWidth(), 1);
+  EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+namespace {
+
+// A window with a text box, a control of its own class and a line of boxes held in an array.
+struct LineWindow : QWidget {
+  TextBox *txtName = nullptr;
+  QFrame *picRule = nullptr;
+  std::array<InputBox *, 2> txtTime{};
+
+  static QWidget *MakeRule(QWidget *parent, const QString &, const QString &text) {
+    auto *f = new QFrame(parent);
+    f->setToolTip(text);
+    return f;
+  }
+
+  static const Layout &layout() {
+    using K = Kind;
+    static const Layout table = {
+        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
+         3, QuantityField(35)},
+        Custom(MakeRule,
+               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
+        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
+        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
+    };
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
+  LineWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, LineWindow::layout());
+  ASSERT_EQ(built.size(), 4u);
+  // The text box: configured, placed at the standard height, its tip.
+  EXPECT_EQ(built[0], w.txtName);
+  EXPECT_EQ(w.txtName->objectName(), "txtName");
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(120), tw(120), tw(2400), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->config().maxLength, 35);
+  // The custom control: made from the row's text, named and placed as the row says (15 twips
+  // high is one pixel).
+  EXPECT_EQ(built[1], w.picRule);
+  EXPECT_EQ(w.picRule->parentWidget(), &w);
+  EXPECT_EQ(w.picRule->objectName(), "picRule");
+  EXPECT_EQ(w.picRule->toolTip(), "rule");
+  EXPECT_EQ(w.picRule->geometry(), QRect(0, tw(480), tw(3000), 1));
+  // Each box of the line in its element.
+  EXPECT_EQ(w.txtTime[0], built[2]);
+  EXPECT_EQ(w.txtTime[1], built[3]);
+  EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
+  // The tab stops: the custom control, the first time, the name.
+  const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
