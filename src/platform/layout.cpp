@@ -29,6 +29,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     case Kind::Box:
       return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
                  text);
+    case Kind::Text: {
+      auto *t = new TextBox(parent, objectName, std::move(config));
+      t->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) t->setToolTip(caption);
+      return t;
+    }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:
@@ -54,6 +60,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
 }
 
 }  // namespace
+
+Layout Joined(std::initializer_list<Layout> parts) {
+  Layout table;
+  for (const Layout &part : parts) table.insert(table.end(), part.begin(), part.end());
+  return table;
+}
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;

@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/build.h"
@@ -37,6 +38,7 @@ namespace platform {
 // What a row builds, with the builder of build.h it calls:
 //   Label        Label: as wide as its caption unless the row gives a width;
 //   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
+//   Text         a TextBox (fields.h), a box of free text, likewise;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
 //   Option       Option: an option button, `text` its caption;
@@ -51,6 +53,7 @@ namespace platform {
 enum class Kind {
   Label,
   Box,
+  Text,
   ResultBox,
   List,
   Option,
@@ -118,6 +121,10 @@ struct Control {
 };
 
 using Layout = std::vector<Control>;
+
+// A table joined from its parts, in order (a window whose table is written, or generated, in
+// parts).
+Layout Joined(std::initializer_list<Layout> parts);
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take

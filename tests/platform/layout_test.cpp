@@ -12,6 +12,13 @@ using namespace platform;
 
 namespace {
 
+// A name of at most 35 characters.
+FieldConfig NameField() {
+  FieldConfig c;
+  c.maxLength = 35;
+  return c;
+}
+
 struct Window : QWidget {
   QGroupBox *fraKind = nullptr;
   QRadioButton *optA = nullptr, *optB = nullptr;
@@ -20,6 +27,7 @@ struct Window : QWidget {
   QComboBox *cboL = nullptr, *cboLimb = nullptr;
   QPushButton *cmdGo = nullptr;
   QLineEdit *txtOut = nullptr;
+  TextBox *txtName = nullptr;
 
   static const Layout &layout() {
     using K = Kind;
@@ -27,18 +35,61 @@ struct Window : QWidget {
         {K::Label, "lblHs", 120, 120, 0, 0, "Hs", Into(&Window::lblHs)},
         {K::Box, "txtHs", 600, 120, 480, 0, "Range 0 to 90", Into(&Window::txtHs), 2,
          DegreesField(2, 90)},
-        {K::List, "cboLimb", 1200, 120, 900, 0, nullptr, Into(&Window::cboLimb), 1, {},
+        {K::List,
+         "cboLimb",
+         1200,
+         120,
+         900,
+         0,
+         nullptr,
+         Into(&Window::cboLimb),
+         1,
+         {},
          {"Lower", "Upper"}},
         {K::Frame, "fraKind", 120, 600, 2000, 900, "Kind", Into(&Window::fraKind)},
-        {K::Option, "optA", 120, 240, 900, 0, "A", Into(&Window::optA), 0, {}, {},
+        {K::Option,
+         "optA",
+         120,
+         240,
+         900,
+         0,
+         "A",
+         Into(&Window::optA),
+         0,
+         {},
+         {},
          In(&Window::fraKind)},
-        {K::Option, "optB", 120, 520, 900, 0, "B", Into(&Window::optB), 0, {}, {},
+        {K::Option,
+         "optB",
+         120,
+         520,
+         900,
+         0,
+         "B",
+         Into(&Window::optB),
+         0,
+         {},
+         {},
          In(&Window::fraKind)},
-        {K::Latitude, "", 120, 1800, 0, 0, nullptr, {}, 3, {}, {}, {}, kLatitudeNames,
+        {K::Latitude,
+         "",
+         120,
+         1800,
+         0,
+         0,
+         nullptr,
+         {},
+         3,
+         {},
+         {},
+         {},
+         kLatitudeNames,
          IntoRow(&Window::txtLDeg, &Window::lblLDeg, &Window::txtLMin, &Window::lblLMin,
                  &Window::cboL)},
         {K::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&Window::cmdGo), 6},
         {K::ResultBox, "txtOut", 1200, 2400, 900, 0, nullptr, Into(&Window::txtOut)},
+        {K::Text, "txtName", 2200, 120, 1500, 0, "Max. 35 characters", Into(&Window::txtName), 0,
+         NameField()},
     };
     return table;
   }
@@ -59,6 +110,10 @@ TEST(Layout, EachRowBuiltAsItSaysAndWrittenToItsMember) {
   EXPECT_EQ(w.cboLimb->count(), 2);
   EXPECT_EQ(w.cmdGo->text(), "&Go");
   EXPECT_TRUE(w.txtOut->isReadOnly());
+  // A text box: of the standard height, as long as its configuration allows.
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(2200), tw(120), tw(1500), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->maxLength(), 35);
   // The options stand in their frame, at the frame's own coordinates.
   EXPECT_EQ(w.optA->parentWidget(), w.fraKind);
   EXPECT_EQ(w.optB->pos(), QPoint(tw(120), tw(520)));
@@ -81,4 +136,16 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
       next = next->nextInFocusChain();
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
+}
+
+TEST(Layout, JoinedKeepsItsPartsInOrder) {
+  using K = Kind;
+  const Layout table =
+      Joined({{{K::Label, "lblA", 0, 0, 0, 0, "A"}},
+              {},
+              {{K::Label, "lblB", 0, 0, 0, 0, "B"}, {K::Label, "lblC", 0, 0, 0, 0, "C"}}});
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_STREQ(table[0].name, "lblA");
+  EXPECT_STREQ(table[1].name, "lblB");
+  EXPECT_STREQ(table[2].name, "lblC");
 }
