@@ -24,7 +24,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
   using W = SubstationWindow;
   return {
       {K::Label, "lblLocation", 120, 30, 0, 0, "LOCATION"},
-      {K::Text, "txtLocation", 1080, 0, 4095, 0, nullptr, Into(&W::txtLocation), stops.location},
+      {K::TextBox, "txtLocation", 1080, 0, 4095, 0, nullptr, Into(&W::txtLocation), stops.location},
       {K::Label, "lblLocNo", 5400, 30, 0, 0, "(#"},
       {K::Box, "txtLocNo", 5640, 0, 735, 0, nullptr, Into(&W::txtLocNo), stops.number,
        WholeNumberField(7)},
@@ -73,7 +73,7 @@ platform::Layout SubstationWindow::StationRowsOf(const StationRows &rows, int st
   const int top = rows.top + 360;
   return {
       {K::Label, "lblRefSta", 240, rows.top + 30, 0, 0, "Ref. Station:"},
-      {K::Text, "txtRefSta", 1440, rows.top, rows.stationWidth, 0, nullptr, Into(&W::txtRefSta),
+      {K::TextBox, "txtRefSta", 1440, rows.top, rows.stationWidth, 0, nullptr, Into(&W::txtRefSta),
        stationStop},
       {K::Label, "lblTab2Diff", 240, top + 30, 0, 0, "+ Table 2 Diff:"},
       {K::Box, "txtTab2Diff", 1440, top, rows.diffWidth, 0, nullptr, Into(&W::txtTab2Diff), 0,
