@@ -48,12 +48,29 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
     case Kind::Latitude:
-    case Kind::Longitude: break;  // built by BuildLayout itself
+    case Kind::Longitude:
+    case Kind::Custom: break;  // built by BuildLayout itself
   }
   return nullptr;
 }
 
+// A Custom row's control, named and placed.
+QWidget *BuildCustom(QWidget *parent, const Control &c) {
+  QWidget *control = c.make(parent, c.text ? QString::fromUtf8(c.text) : QString());
+  control->setObjectName(QString::fromUtf8(c.name));
+  control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
+  return control;
+}
+
 }  // namespace
+
+Control Custom(Maker make, const char *name, int left, int top, int width, int height,
+               const char *text, Writer into, int tab, FrameOf frame) {
+  Control c{Kind::Custom, name, left, top, width, height, text, std::move(into), tab};
+  c.frame = std::move(frame);
+  c.make = make;
+  return c;
+}
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;
@@ -74,8 +91,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       built.push_back(p.degrees);
       continue;
     }
-    QWidget *control = BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height, c.text,
-                                c.config, c.items, c.small);
+    QWidget *control = c.kind == Kind::Custom
+                           ? BuildCustom(parent, c)
+                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
+                                      c.text, c.config, c.items, c.small);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

@@ -47,7 +47,9 @@ namespace platform {
 //   Line         Line: from (left, top) to (left + width, top + height), across or down;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
-//                `tab`, `tab` + 1 and `tab` + 2.
+//                `tab`, `tab` + 1 and `tab` + 2;
+//   Custom       a control of the window's own class, made by the row's `make` (rows written
+//                with Custom below), then named and placed as every row.
 enum class Kind {
   Label,
   Box,
@@ -61,6 +63,7 @@ enum class Kind {
   Line,
   Latitude,
   Longitude,
+  Custom,
 };
 
 // Writes a row's control to the window member it belongs to: made by Into.
@@ -81,9 +84,13 @@ Writer Into(T *W::*member) {
   };
 }
 
-// The frame `member` of a window W, for a row's `frame`.
-template <class W>
-FrameOf In(QGroupBox *W::*member) {
+// Makes a Custom row's control on `parent`, `text` the row's text (its caption, if any). A plain
+// function: what it makes holds nothing of the window.
+using Maker = QWidget *(*)(QWidget *parent, const QString &text);
+
+// The frame `member` of a window W (a group box or a plain frame), for a row's `frame`.
+template <class W, class T>
+FrameOf In(T *W::*member) {
   return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
 }
 
@@ -115,9 +122,15 @@ struct Control {
   PositionNames rowNames{};  // a position row's object names
   RowWriter row{};           // a position row's members
   bool small = true;         // an option or check box in the small option style
+  Maker make{};              // a Custom row's maker
 };
 
 using Layout = std::vector<Control>;
+
+// A Custom row: the control that `make` makes on its parent from `text`, named `name`, at
+// (left, top) and of (width, height), twips.
+Control Custom(Maker make, const char *name, int left, int top, int width, int height,
+               const char *text = nullptr, Writer into = {}, int tab = 0, FrameOf frame = {});
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take

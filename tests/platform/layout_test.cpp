@@ -123,3 +123,57 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
 }
+
+namespace {
+
+// A window with controls of its own classes: a plain frame and a button inside it, its tab stop
+// before a button built earlier.
+struct CustomWindow : QWidget {
+  QFrame *fraPlain = nullptr;
+  QPushButton *cmdHold = nullptr;
+  QPushButton *cmdGo = nullptr, *cmdEnd = nullptr;
+
+  static QWidget *MakeFrame(QWidget *parent, const QString &) {
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    return f;
+  }
+  static QWidget *MakeHold(QWidget *parent, const QString &caption) {
+    auto *b = new QPushButton(parent);
+    b->setText(caption);
+    return b;
+  }
+
+  static const Layout &layout() {
+    static const Layout table = {
+        {Kind::Button, "cmdGo", 120, 1200, 900, 360, "&Go", Into(&CustomWindow::cmdGo), 2},
+        Custom(MakeFrame, "fraPlain", 120, 120, 2000, 900, nullptr, Into(&CustomWindow::fraPlain)),
+        Custom(MakeHold, "cmdHold", 60, 300, 900, 360, "Hold", Into(&CustomWindow::cmdHold), 1,
+               In(&CustomWindow::fraPlain)),
+        {Kind::Button, "cmdEnd", 1200, 1200, 900, 360, "&End", Into(&CustomWindow::cmdEnd), 3},
+    };
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST(Layout, CustomRowsMadeByTheirMakerThenNamedAndPlaced) {
+  CustomWindow w;
+  BuildLayout(w, CustomWindow::layout());
+  ASSERT_NE(w.fraPlain, nullptr);
+  EXPECT_EQ(w.fraPlain->frameShape(), QFrame::Box);
+  EXPECT_EQ(w.fraPlain->objectName(), "fraPlain");
+  EXPECT_EQ(w.fraPlain->geometry(), QRect(tw(120), tw(120), tw(2000), tw(900)));
+  EXPECT_EQ(w.cmdHold->parentWidget(), w.fraPlain);
+  EXPECT_EQ(w.cmdHold->text(), "Hold");
+  EXPECT_EQ(w.cmdHold->geometry(), QRect(tw(60), tw(300), tw(900), tw(360)));
+  // Held first, then Go, then End, whatever the order they were built in.
+  auto nextStop = [](const QWidget *from) {
+    const QWidget *next = from->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+  };
+  EXPECT_EQ(nextStop(w.cmdHold), w.cmdGo);
+  EXPECT_EQ(nextStop(w.cmdGo), w.cmdEnd);
+}
