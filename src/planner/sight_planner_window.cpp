@@ -134,15 +134,6 @@ QWidget *MakeCaptionFrame(QWidget *parent, const QString &caption) {
   return new CaptionFrame(caption, parent);
 }
 
-// The box drawn round the Sun-Moon fix; the mouse passes through it to the window.
-QWidget *MakeFixBox(QWidget *parent, const QString &) {
-  auto *f = new QFrame(parent);
-  f->setFrameShape(QFrame::Box);
-  f->setLineWidth(1);
-  f->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return f;
-}
-
 QWidget *MakeRotateButton(QWidget *parent, const QString &caption) {
   return new platform::HoldButton(caption, parent);
 }
@@ -291,7 +282,8 @@ Layout BodyRows() {
       {K::Button, "cmdData", 8700, 140, 1500, 300, "Star Finder &Data", Into(&F::cmdData), 22,
        kNoField, kNoItems, In(&F::FrameDisplay)},
 
-      Custom(MakeFixBox, "Shape1", 7245, 7680, 3000, 700, nullptr, Into(&F::Shape1)),
+      // The box drawn round the Sun-Moon fix.
+      {K::Shape, "Shape1", 7245, 7680, 3000, 700, nullptr, Into(&F::Shape1)},
   };
 }
 

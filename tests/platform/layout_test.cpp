@@ -124,6 +124,20 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
   }
 }
 
+TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
+  struct Boxed : QWidget {
+    QFrame *Shape1 = nullptr;
+  } w;
+  const Layout table = {
+      {Kind::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Boxed::Shape1)}};
+  BuildLayout(w, table);
+  ASSERT_NE(w.Shape1, nullptr);
+  EXPECT_EQ(w.Shape1->geometry(), QRect(tw(2760), tw(2295), tw(5415), tw(1155)));
+  EXPECT_EQ(w.Shape1->frameShape(), QFrame::Box);
+  EXPECT_EQ(w.Shape1->lineWidth(), 1);
+  EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
 namespace {
 
 // A window with controls of its own classes: a plain frame and a button inside it, its tab stop
