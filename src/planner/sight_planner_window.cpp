@@ -111,18 +111,20 @@ void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back)
 }
 
 // The frame of the zone options: a plain frame, without a border.
-QWidget *MakeZoneFrame(QWidget *parent, const QString &) { return new QFrame(parent); }
+QWidget *MakeZoneFrame(QWidget *parent, const QString &, const QString &) {
+  return new QFrame(parent);
+}
 
 // The frame of the day/twilight/night indicator: disabled, so that the indicator in it takes
 // neither the focus nor the mouse.
-QWidget *MakeIndicatorFrame(QWidget *parent, const QString &) {
+QWidget *MakeIndicatorFrame(QWidget *parent, const QString &, const QString &) {
   auto *f = new QFrame(parent);
   f->setEnabled(false);
   return f;
 }
 
 // The indicator: centred text in Tahoma 12, written by the window alone.
-QWidget *MakeIndicator(QWidget *parent, const QString &) {
+QWidget *MakeIndicator(QWidget *parent, const QString &, const QString &) {
   auto *box = new QLineEdit(parent);
   box->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 12));
   box->setAlignment(Qt::AlignCenter);
@@ -130,17 +132,18 @@ QWidget *MakeIndicator(QWidget *parent, const QString &) {
   return box;
 }
 
-QWidget *MakeCaptionFrame(QWidget *parent, const QString &caption) {
+QWidget *MakeCaptionFrame(QWidget *parent, const QString &, const QString &caption) {
   return new CaptionFrame(caption, parent);
 }
 
-QWidget *MakeRotateButton(QWidget *parent, const QString &caption) {
+QWidget *MakeRotateButton(QWidget *parent, const QString &, const QString &caption) {
   return new platform::HoldButton(caption, parent);
 }
 
 // ---- The rows of the window's layout, in the order the controls are built ----------------------
 
-using platform::Control, platform::Kind, platform::Layout, platform::Into, platform::In;
+using platform::Control, platform::Custom, platform::Kind, platform::Layout, platform::Into,
+    platform::In;
 using K = Kind;
 constexpr const char *kDegree = "\u00B0";
 // The fields a row leaves empty, named where a later field of the row is given.
@@ -208,7 +211,8 @@ Layout ZoneAndTwilightRows() {
   return {
       {K::Label, "Label1", 3720, 90, 0, 0, "Select ZD of timepiece:", Into(&F::Label1)},
       {K::Label, "WEZDAutoManual", 3720, 450, 0, 0, "ZD", Into(&F::WEZDAutoManual)},
-      platform::Custom(MakeZoneFrame, "FrameZD", 4080, 420, 2700, 285, nullptr, Into(&F::FrameZD)),
+      Custom(MakeZoneFrame,
+             {K::Custom, "FrameZD", 4080, 420, 2700, 285, nullptr, Into(&F::FrameZD)}),
       {K::Option, "optZDAuto", 0, 20, 720, 0, "Auto", Into(&F::optZDAuto), 10, kNoField, kNoItems,
        In(&F::FrameZD)},
       {K::Option, "optZDManual", 720, 20, 930, 0, "Manual", Into(&F::optZDManual), 11, kNoField,
@@ -244,16 +248,16 @@ Layout ZoneAndTwilightRows() {
 // range and the three display commands) and the Sun-Moon fix box.
 Layout BodyRows() {
   using F = Form2;
-  using platform::Custom, platform::DegreesField;
+  using platform::DegreesField;
   return {
       {K::Label, "lblEnterTime", 60, 2700, 0, 0, "Enter desired ZT for body visibility (hhmm)",
        Into(&F::lblEnterTime)},
       PlannerRow("txtTime", PlannerBox::Time, platform::ClockTimeField(4), 3300, 2670, 540,
                  Into(&F::txtTime), 15),
-      Custom(MakeIndicatorFrame, "frmWarning", 3960, 2640, 1200, 300, nullptr,
-             Into(&F::frmWarning)),
-      Custom(MakeIndicator, "txtWarning", 0, 0, 1200, 300, nullptr, Into(&F::txtWarning), 0,
-             In(&F::frmWarning)),
+      Custom(MakeIndicatorFrame,
+             {K::Custom, "frmWarning", 3960, 2640, 1200, 300, nullptr, Into(&F::frmWarning)}),
+      Custom(MakeIndicator, {K::Custom, "txtWarning", 0, 0, 1200, 300, nullptr,
+                             Into(&F::txtWarning), 0, kNoField, kNoItems, In(&F::frmWarning)}),
       {K::Label, "lblMinimumAltitude", 5400, 2700, 0, 0, "Enter minimum altitude for Sun-Moon Fix",
        Into(&F::lblMinimumAltitude)},
       PlannerRow("txtMinimumAltitude", PlannerBox::MinimumAltitude, DegreesField(2, 90), 8400, 2670,
@@ -261,8 +265,8 @@ Layout BodyRows() {
       {K::Label, "lblAltDeg", 8770, 2670, 0, 0, kDegree, Into(&F::lblAltDeg)},
 
       // It ends above the top compass letter of the circle charts.
-      Custom(MakeCaptionFrame, "FrameDisplay", 0, 2955, 10455, 445,
-             "Select desired display:", Into(&F::FrameDisplay)),
+      Custom(MakeCaptionFrame, {K::Custom, "FrameDisplay", 0, 2955, 10455, 445,
+                                "Select desired display:", Into(&F::FrameDisplay)}),
       {K::Label, "lblAz1", 60, 195, 0, 0, "List/view visible bodies with azimuths from",
        Into(&F::lblAz1), 0, kNoField, kNoItems, In(&F::FrameDisplay)},
       PlannerRow("txtLowAz", PlannerBox::LowAz, DegreesField(3, 360), 3180, 150, 420,
@@ -319,10 +323,10 @@ Layout ViewRows() {
        Into(&F::optThreeBoat), 32, kNoField, kNoItems, In(&F::FrameBest)},
       {K::Option, "optThreeBeach", 120, 960, 2200, 0, "Three-body fix (beach)",
        Into(&F::optThreeBeach), 33, kNoField, kNoItems, In(&F::FrameBest)},
-      platform::Custom(MakeRotateButton, "cmdCCW", 120, 1230, 1140, 300, "  Rotate CCW",
-                       Into(&F::cmdCCW), 34, In(&F::FrameBest)),
-      platform::Custom(MakeRotateButton, "cmdCW", 1320, 1230, 1140, 300, "  Rotate CW",
-                       Into(&F::cmdCW), 35, In(&F::FrameBest)),
+      Custom(MakeRotateButton, {K::Custom, "cmdCCW", 120, 1230, 1140, 300, "  Rotate CCW",
+                                Into(&F::cmdCCW), 34, kNoField, kNoItems, In(&F::FrameBest)}),
+      Custom(MakeRotateButton, {K::Custom, "cmdCW", 1320, 1230, 1140, 300, "  Rotate CW",
+                                Into(&F::cmdCW), 35, kNoField, kNoItems, In(&F::FrameBest)}),
   };
 }
 

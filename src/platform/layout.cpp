@@ -29,6 +29,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     case Kind::Box:
       return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
                  text);
+    case Kind::TextBox: {
+      auto *b = new TextBox(parent, objectName, std::move(config));
+      b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) b->setToolTip(caption);
+      return b;
+    }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:
@@ -62,23 +68,16 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
   return nullptr;
 }
 
-// A Custom row's control, named and placed.
+// A custom row, made by its maker, named and placed.
 QWidget *BuildCustom(QWidget *parent, const Control &c) {
-  QWidget *control = c.make(parent, c.text ? QString::fromUtf8(c.text) : QString());
-  control->setObjectName(QString::fromUtf8(c.name));
+  const QString name = QString::fromUtf8(c.name);
+  QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  control->setObjectName(name);
   control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
   return control;
 }
 
 }  // namespace
-
-Control Custom(Maker make, const char *name, int left, int top, int width, int height,
-               const char *text, Writer into, int tab, FrameOf frame) {
-  Control c{Kind::Custom, name, left, top, width, height, text, std::move(into), tab};
-  c.frame = std::move(frame);
-  c.make = make;
-  return c;
-}
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,7 @@ namespace platform {
 // What a row builds, with the builder of build.h it calls:
 //   Label        Label: as wide as its caption unless the row gives a width;
 //   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
 //   Option       Option: an option button, `text` its caption;
@@ -50,8 +53,9 @@ namespace platform {
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
 //                `tab`, `tab` + 1 and `tab` + 2;
-//   Custom       a control of the window's own class, made by the row's `make` (rows written
-//                with Custom below), then named and placed as every row.
+//   Custom       a control of the window's own class, made by the row's `make` (give the row with
+//                Custom below) from its name and `text`, then named and placed as the row says
+//                (the height as given).
 enum class Kind {
   Label,
   Box,
@@ -66,8 +70,12 @@ enum class Kind {
   Shape,
   Latitude,
   Longitude,
+  TextBox,
   Custom,
 };
+
+// Makes a custom row's control on `parent` from the row's name and text (UTF-8).
+using Make = QWidget *(*)(QWidget *parent, const QString &name, const QString &text);
 
 // Writes a row's control to the window member it belongs to: made by Into.
 using Writer = std::function<void(QWidget &window, QWidget *control)>;
@@ -87,11 +95,19 @@ Writer Into(T *W::*member) {
   };
 }
 
-// Makes a Custom row's control on `parent`, `text` the row's text (its caption, if any). A plain
-// function: what it makes holds nothing of the window.
-using Maker = QWidget *(*)(QWidget *parent, const QString &text);
+// The element `index` of the array `member` of a window W (a window's controls by line), for a
+// row's `into`.
+template <class W, class T, std::size_t N>
+Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
+  return [member, index](QWidget &window, QWidget *control) {
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
+    (static_cast<W &>(window).*member).at(index) = typed;
+  };
+}
 
-// The frame `member` of a window W (a group box or a plain frame), for a row's `frame`.
+// The frame `member` of a window W (a group box, or a plain frame of a custom row), for a row's
+// `frame`.
 template <class W, class T>
 FrameOf In(T *W::*member) {
   return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
@@ -125,15 +141,17 @@ struct Control {
   PositionNames rowNames{};  // a position row's object names
   RowWriter row{};           // a position row's members
   bool small = true;         // an option or check box in the small option style
-  Maker make{};              // a Custom row's maker
+  Make make{};               // a custom row's maker
 };
 
 using Layout = std::vector<Control>;
 
-// A Custom row: the control that `make` makes on its parent from `text`, named `name`, at
-// (left, top) and of (width, height), twips.
-Control Custom(Maker make, const char *name, int left, int top, int width, int height,
-               const char *text = nullptr, Writer into = {}, int tab = 0, FrameOf frame = {});
+// The custom row `row`, its control made by `make`.
+inline Control Custom(Make make, Control row) {
+  row.kind = Kind::Custom;
+  row.make = make;
+  return row;
+}
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take

@@ -140,31 +140,27 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
 
 namespace {
 
-// A window with controls of its own classes: a plain frame and a button inside it, its tab stop
-// before a button built earlier.
-struct CustomWindow : QWidget {
-  QFrame *fraPlain = nullptr;
-  QPushButton *cmdHold = nullptr;
-  QPushButton *cmdGo = nullptr, *cmdEnd = nullptr;
+// A window with a text box, a control of its own class and a line of boxes held in an array.
+struct LineWindow : QWidget {
+  TextBox *txtName = nullptr;
+  QFrame *picRule = nullptr;
+  std::array<InputBox *, 2> txtTime{};
 
-  static QWidget *MakeFrame(QWidget *parent, const QString &) {
+  static QWidget *MakeRule(QWidget *parent, const QString &, const QString &text) {
     auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
+    f->setToolTip(text);
     return f;
-  }
-  static QWidget *MakeHold(QWidget *parent, const QString &caption) {
-    auto *b = new QPushButton(parent);
-    b->setText(caption);
-    return b;
   }
 
   static const Layout &layout() {
+    using K = Kind;
     static const Layout table = {
-        {Kind::Button, "cmdGo", 120, 1200, 900, 360, "&Go", Into(&CustomWindow::cmdGo), 2},
-        Custom(MakeFrame, "fraPlain", 120, 120, 2000, 900, nullptr, Into(&CustomWindow::fraPlain)),
-        Custom(MakeHold, "cmdHold", 60, 300, 900, 360, "Hold", Into(&CustomWindow::cmdHold), 1,
-               In(&CustomWindow::fraPlain)),
-        {Kind::Button, "cmdEnd", 1200, 1200, 900, 360, "&End", Into(&CustomWindow::cmdEnd), 3},
+        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
+         3, QuantityField(35)},
+        Custom(MakeRule,
+               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
+        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
+        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
     };
     return table;
   }
@@ -172,22 +168,53 @@ struct CustomWindow : QWidget {
 
 }  // namespace
 
-TEST(Layout, CustomRowsMadeByTheirMakerThenNamedAndPlaced) {
-  CustomWindow w;
-  BuildLayout(w, CustomWindow::layout());
-  ASSERT_NE(w.fraPlain, nullptr);
-  EXPECT_EQ(w.fraPlain->frameShape(), QFrame::Box);
-  EXPECT_EQ(w.fraPlain->objectName(), "fraPlain");
-  EXPECT_EQ(w.fraPlain->geometry(), QRect(tw(120), tw(120), tw(2000), tw(900)));
-  EXPECT_EQ(w.cmdHold->parentWidget(), w.fraPlain);
-  EXPECT_EQ(w.cmdHold->text(), "Hold");
-  EXPECT_EQ(w.cmdHold->geometry(), QRect(tw(60), tw(300), tw(900), tw(360)));
-  // Held first, then Go, then End, whatever the order they were built in.
-  auto nextStop = [](const QWidget *from) {
-    const QWidget *next = from->nextInFocusChain();
-    while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-    return next;
+TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
+  LineWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, LineWindow::layout());
+  ASSERT_EQ(built.size(), 4u);
+  // The text box: configured, placed at the standard height, its tip.
+  EXPECT_EQ(built[0], w.txtName);
+  EXPECT_EQ(w.txtName->objectName(), "txtName");
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(120), tw(120), tw(2400), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->config().maxLength, 35);
+  // The custom control: made from the row's text, named and placed as the row says (15 twips
+  // high is one pixel).
+  EXPECT_EQ(built[1], w.picRule);
+  EXPECT_EQ(w.picRule->parentWidget(), &w);
+  EXPECT_EQ(w.picRule->objectName(), "picRule");
+  EXPECT_EQ(w.picRule->toolTip(), "rule");
+  EXPECT_EQ(w.picRule->geometry(), QRect(0, tw(480), tw(3000), 1));
+  // Each box of the line in its element.
+  EXPECT_EQ(w.txtTime[0], built[2]);
+  EXPECT_EQ(w.txtTime[1], built[3]);
+  EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
+  // The tab stops: the custom control, the first time, the name.
+  const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
+
+TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
+  struct Zoned : QWidget {
+    QFrame *fraZone = nullptr;
+    QRadioButton *optAuto = nullptr;
+    static QWidget *MakePlain(QWidget *parent, const QString &, const QString &) {
+      return new QFrame(parent);
+    }
+  } w;
+  const Layout table = {
+      Custom(Zoned::MakePlain,
+             {Kind::Custom, "fraZone", 4080, 420, 2700, 285, nullptr, Into(&Zoned::fraZone)}),
+      {Kind::Option, "optAuto", 0, 20, 720, 0, "Auto", Into(&Zoned::optAuto), 0, FieldConfig(),
+       QStringList(), In(&Zoned::fraZone)},
   };
-  EXPECT_EQ(nextStop(w.cmdHold), w.cmdGo);
-  EXPECT_EQ(nextStop(w.cmdGo), w.cmdEnd);
+  BuildLayout(w, table);
+  ASSERT_NE(w.optAuto, nullptr);
+  EXPECT_EQ(w.optAuto->parentWidget(), w.fraZone);
+  EXPECT_EQ(w.optAuto->pos(), QPoint(0, tw(20)));
 }
