@@ -29,6 +29,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     case Kind::Box:
       return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
                  text);
+    case Kind::TextBox: {
+      auto *b = new TextBox(parent, objectName, std::move(config));
+      b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) b->setToolTip(caption);
+      return b;
+    }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:
@@ -56,9 +62,19 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
       return f;
     }
     case Kind::Latitude:
-    case Kind::Longitude: break;  // built by BuildLayout itself
+    case Kind::Longitude:
+    case Kind::Custom: break;  // built by BuildLayout itself
   }
   return nullptr;
+}
+
+// A custom row, made by its maker, named and placed.
+QWidget *BuildCustom(QWidget *parent, const Control &c) {
+  const QString name = QString::fromUtf8(c.name);
+  QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  control->setObjectName(name);
+  control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
+  return control;
 }
 
 }  // namespace
@@ -82,8 +98,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       built.push_back(p.degrees);
       continue;
     }
-    QWidget *control = BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height, c.text,
-                                c.config, c.items, c.small);
+    QWidget *control = c.kind == Kind::Custom
+                           ? BuildCustom(parent, c)
+                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
+                                      c.text, c.config, c.items, c.small);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

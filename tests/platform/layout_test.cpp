@@ -137,3 +137,64 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   EXPECT_EQ(w.Shape1->lineWidth(), 1);
   EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
+
+namespace {
+
+// A window with a text box, a control of its own class and a line of boxes held in an array.
+struct LineWindow : QWidget {
+  TextBox *txtName = nullptr;
+  QFrame *picRule = nullptr;
+  std::array<InputBox *, 2> txtTime{};
+
+  static QWidget *MakeRule(QWidget *parent, const QString &, const QString &text) {
+    auto *f = new QFrame(parent);
+    f->setToolTip(text);
+    return f;
+  }
+
+  static const Layout &layout() {
+    using K = Kind;
+    static const Layout table = {
+        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
+         3, QuantityField(35)},
+        Custom(MakeRule,
+               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
+        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
+        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
+    };
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
+  LineWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, LineWindow::layout());
+  ASSERT_EQ(built.size(), 4u);
+  // The text box: configured, placed at the standard height, its tip.
+  EXPECT_EQ(built[0], w.txtName);
+  EXPECT_EQ(w.txtName->objectName(), "txtName");
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(120), tw(120), tw(2400), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->config().maxLength, 35);
+  // The custom control: made from the row's text, named and placed as the row says (15 twips
+  // high is one pixel).
+  EXPECT_EQ(built[1], w.picRule);
+  EXPECT_EQ(w.picRule->parentWidget(), &w);
+  EXPECT_EQ(w.picRule->objectName(), "picRule");
+  EXPECT_EQ(w.picRule->toolTip(), "rule");
+  EXPECT_EQ(w.picRule->geometry(), QRect(0, tw(480), tw(3000), 1));
+  // Each box of the line in its element.
+  EXPECT_EQ(w.txtTime[0], built[2]);
+  EXPECT_EQ(w.txtTime[1], built[3]);
+  EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
+  // The tab stops: the custom control, the first time, the name.
+  const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
