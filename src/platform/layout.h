@@ -107,9 +107,10 @@ Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
   };
 }
 
-// The frame `member` of a window W, for a row's `frame`.
-template <class W>
-FrameOf In(QGroupBox *W::*member) {
+// The frame `member` of a window W (a group box, or a plain frame of a custom row), for a row's
+// `frame`.
+template <class W, class T>
+FrameOf In(T *W::*member) {
   return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
 }
 

@@ -210,3 +210,23 @@ TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
 }
+
+TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
+  struct Zoned : QWidget {
+    QFrame *fraZone = nullptr;
+    QRadioButton *optAuto = nullptr;
+    static QWidget *MakePlain(QWidget *parent, const QString &, const QString &) {
+      return new QFrame(parent);
+    }
+  } w;
+  const Layout table = {
+      Custom(Zoned::MakePlain,
+             {Kind::Custom, "fraZone", 4080, 420, 2700, 285, nullptr, Into(&Zoned::fraZone)}),
+      {Kind::Option, "optAuto", 0, 20, 720, 0, "Auto", Into(&Zoned::optAuto), 0, FieldConfig(),
+       QStringList(), In(&Zoned::fraZone)},
+  };
+  BuildLayout(w, table);
+  ASSERT_NE(w.optAuto, nullptr);
+  EXPECT_EQ(w.optAuto->parentWidget(), w.fraZone);
+  EXPECT_EQ(w.optAuto->pos(), QPoint(0, tw(20)));
+}
