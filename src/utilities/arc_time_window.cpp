@@ -26,7 +26,6 @@
 namespace utilities {
 
 using platform::InputBox;
-using platform::tw;
 
 namespace {
 

@@ -22,7 +22,6 @@
 namespace utilities {
 
 using platform::InputBox;
-using platform::tw;
 
 namespace {
 constexpr int kLineTop = 1440;    // UT, or the GHA increment

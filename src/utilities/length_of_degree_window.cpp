@@ -16,8 +16,6 @@
 
 namespace utilities {
 
-using platform::tw;
-
 namespace {
 constexpr int kClientWidth = 5415;
 constexpr int kClientHeight = 3780;

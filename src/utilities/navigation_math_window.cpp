@@ -35,7 +35,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight;
 constexpr int kLeft = 120;    // left column of areas
 constexpr int kRight = 5880;  // right column of areas
 
