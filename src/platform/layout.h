@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/build.h"
@@ -145,6 +146,10 @@ struct Control {
 };
 
 using Layout = std::vector<Control>;
+
+// A table joined from its parts, in order (a window whose table is written, or generated, in
+// parts).
+Layout Joined(std::initializer_list<Layout> parts);
 
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {

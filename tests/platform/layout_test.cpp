@@ -124,6 +124,18 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
   }
 }
 
+TEST(Layout, JoinedKeepsItsPartsInOrder) {
+  using K = Kind;
+  const Layout table =
+      Joined({{{K::Label, "lblA", 0, 0, 0, 0, "A"}},
+              {},
+              {{K::Label, "lblB", 0, 0, 0, 0, "B"}, {K::Label, "lblC", 0, 0, 0, 0, "C"}}});
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_STREQ(table[0].name, "lblA");
+  EXPECT_STREQ(table[1].name, "lblB");
+  EXPECT_STREQ(table[2].name, "lblC");
+}
+
 TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   struct Boxed : QWidget {
     QFrame *Shape1 = nullptr;
