@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <array>
@@ -37,6 +38,24 @@ platform::DrawStyle StyleOf(ChartStyle s) {
   }
   return platform::DrawStyle::Solid;
 }
+
+// Keeps the focus where the student left it while the chart is drawn again: the twilight step
+// hides the view's controls for a moment, and hiding the control that has the focus passes the
+// focus on to the next one in the tab order (the DST box, far from the chart).
+class KeptFocus {
+ public:
+  explicit KeptFocus(QWidget *window) : focus_(window->focusWidget()) {}
+  ~KeptFocus() {
+    if (focus_ && focus_->isVisible() && focus_->isEnabled() &&
+        focus_->window()->focusWidget() != focus_)
+      focus_->setFocus();
+  }
+  KeptFocus(const KeptFocus &) = delete;
+  KeptFocus &operator=(const KeptFocus &) = delete;
+
+ private:
+  QPointer<QWidget> focus_;
+};
 
 }  // namespace
 
@@ -88,6 +107,7 @@ void Form2::DrawChart() {
 // The twilight step, then the chart again from the last body computation, while that chart
 // stands: bodies of other inputs are not drawn again.
 bool Form2::RedrawView() {
+  const KeptFocus kept(this);
   surface_->ScaleDefault();
   data_.ClearTimeOnTwilights = false;
   if (!TwilightStep()) return false;
