@@ -48,7 +48,8 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
     case Kind::Latitude:
-    case Kind::Longitude: break;  // built by BuildLayout itself
+    case Kind::Longitude:
+    case Kind::Custom: break;  // built by BuildLayout itself
   }
   return nullptr;
 }
@@ -74,8 +75,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       built.push_back(p.degrees);
       continue;
     }
-    QWidget *control = BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height, c.text,
-                                c.config, c.items, c.small);
+    QWidget *control = c.kind == Kind::Custom
+                           ? c.make(parent, c)
+                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
+                                      c.text, c.config, c.items, c.small);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

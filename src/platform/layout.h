@@ -47,7 +47,9 @@ namespace platform {
 //   Line         Line: from (left, top) to (left + width, top + height), across or down;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
-//                `tab`, `tab` + 1 and `tab` + 2.
+//                `tab`, `tab` + 1 and `tab` + 2;
+//   Custom       the row's `make`: a control of the window's own (a box of its own class, an
+//                option that wraps its caption, a drawing), built from the row as `make` reads it.
 enum class Kind {
   Label,
   Box,
@@ -61,7 +63,10 @@ enum class Kind {
   Line,
   Latitude,
   Longitude,
+  Custom,
 };
+
+struct Control;
 
 // Writes a row's control to the window member it belongs to: made by Into.
 using Writer = std::function<void(QWidget &window, QWidget *control)>;
@@ -69,6 +74,9 @@ using Writer = std::function<void(QWidget &window, QWidget *control)>;
 using FrameOf = std::function<QWidget *(QWidget &window)>;
 // Writes a position row's five controls to the window's members: made by IntoRow.
 using RowWriter = std::function<void(QWidget &window, const PositionRow &row)>;
+
+// Builds a custom row's control on `parent`: its name, place, size and text as the row gives them.
+using Maker = QWidget *(*)(QWidget *parent, const Control &row);
 
 // The member `member` of a window W, for a row's `into`. The row's kind must build a T (a
 // window that is opened at all finds a mismatch at once).
@@ -115,6 +123,7 @@ struct Control {
   PositionNames rowNames{};  // a position row's object names
   RowWriter row{};           // a position row's members
   bool small = true;         // an option or check box in the small option style
+  Maker make{};              // a custom row's builder
 };
 
 using Layout = std::vector<Control>;
