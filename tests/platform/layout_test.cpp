@@ -137,3 +137,61 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   EXPECT_EQ(w.Shape1->lineWidth(), 1);
   EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
+
+namespace {
+
+// A control of a window's own class, as a window's maker builds it.
+struct Dial : QWidget {
+  using QWidget::QWidget;
+};
+
+QWidget *MakeDial(QWidget *parent, const Control &row) {
+  auto *d = new Dial(parent);
+  d->setObjectName(QString::fromLatin1(row.name));
+  d->setGeometry(tw(row.left), tw(row.top), tw(row.width), tw(row.height));
+  d->setToolTip(QString::fromLatin1(row.text));
+  d->setFocusPolicy(Qt::StrongFocus);
+  return d;
+}
+
+}  // namespace
+
+TEST(Layout, ACustomRowIsBuiltByItsMakerInItsFrameAndTakesItsTabStop) {
+  struct Dialled : QWidget {
+    QGroupBox *fraDial = nullptr;
+    Dial *dial = nullptr;
+    QPushButton *cmdGo = nullptr, *cmdStop = nullptr, *cmdHelp = nullptr;
+  } w;
+  const Layout table = {
+      {Kind::Frame, "fraDial", 120, 120, 2000, 1200, "Dial", Into(&Dialled::fraDial)},
+      {.kind = Kind::Custom,
+       .name = "dial",
+       .left = 60,
+       .top = 240,
+       .width = 900,
+       .height = 600,
+       .text = "Turn me",
+       .into = Into(&Dialled::dial),
+       .tab = 2,
+       .frame = In(&Dialled::fraDial),
+       .make = MakeDial},
+      {Kind::Button, "cmdGo", 120, 1500, 900, 360, "&Go", Into(&Dialled::cmdGo), 3},
+      {Kind::Button, "cmdStop", 1200, 1500, 900, 360, "&Stop", Into(&Dialled::cmdStop), 1},
+      {Kind::Button, "cmdHelp", 2280, 1500, 900, 360, "&Help", Into(&Dialled::cmdHelp), 4},
+  };
+  const std::vector<QWidget *> built = BuildLayout(w, table);
+  ASSERT_NE(w.dial, nullptr);
+  EXPECT_EQ(built[1], w.dial);
+  EXPECT_EQ(w.dial->parentWidget(), w.fraDial);
+  EXPECT_EQ(w.dial->objectName(), "dial");
+  EXPECT_EQ(w.dial->geometry(), QRect(tw(60), tw(240), tw(900), tw(600)));
+  EXPECT_EQ(w.dial->toolTip(), "Turn me");
+  // Stop, the dial, Go, Help: not the order they were built in.
+  const QWidget *expected[] = {w.cmdStop, w.dial, w.cmdGo, w.cmdHelp, w.cmdStop};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
