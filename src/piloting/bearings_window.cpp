@@ -73,11 +73,9 @@ using platform::Control, platform::Kind, platform::Writer;
 
 // A figure the window writes that the student may still tab to and copy: read-only, in the
 // desktop's own colours.
-QWidget *MakeOutput(QWidget *parent, const Control &row) {
+QWidget *MakeOutput(QWidget *parent, const QString &, const QString &) {
   auto *e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(row.name));
   e->setReadOnly(true);
-  e->setGeometry(tw(row.left), tw(row.top), tw(row.width), tw(kBoxHeight));
   return e;
 }
 
@@ -87,7 +85,7 @@ Control Output(const char *name, int left, int top, int width, Writer into, int 
           .left = left,
           .top = top,
           .width = width,
-          .height = 0,
+          .height = kBoxHeight,
           .into = std::move(into),
           .tab = tab,
           .make = MakeOutput};

@@ -56,16 +56,6 @@ constexpr const char *kEastWestNames[] = {"txtEW(0)", "txtEW(1)", "txtEW(2)",
                                           "txtEW(6)", "txtEW(7)", "txtEW(8)"};
 static_assert(std::size(kCompassNames) == kDeviationRows + 1);
 
-// Writes a row's control to row `index` of one of the window's columns.
-template <class T, std::size_t N>
-platform::Writer IntoColumn(std::array<T *, N> Form26::*column, int index) {
-  return [column, index](QWidget &window, QWidget *control) {
-    T *typed = dynamic_cast<T *>(control);
-    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
-    (static_cast<Form26 &>(window).*column)[static_cast<std::size_t>(index)] = typed;
-  };
-}
-
 platform::FieldConfig MagneticField() {
   platform::FieldConfig config = platform::WholeNumberField(3);
   config.beep = false;
@@ -85,17 +75,17 @@ const platform::Layout &Form26::layout() {
          Into(&Form26::lblDeviation)},
     };
     // Row 8 (compass 360) stands hidden below the eight rows and takes no tab stop.
-    for (int i = 0; i <= kDeviationRows; ++i) {
-      const int top = kFirstRow + i * kRowPitch;
-      const int tab = i < kDeviationRows ? i + 1 : 0;
-      rows.push_back({K::ResultBox, kCompassNames[i], 240, top, 600, 0, nullptr,
-                      IntoColumn(&Form26::txtC, i)});
+    for (std::size_t i = 0; i <= kDeviationRows; ++i) {
+      const int top = kFirstRow + static_cast<int>(i) * kRowPitch;
+      const int tab = i < kDeviationRows ? static_cast<int>(i) + 1 : 0;
+      rows.push_back(
+          {K::ResultBox, kCompassNames[i], 240, top, 600, 0, nullptr, IntoAt(&Form26::txtC, i)});
       rows.push_back({K::Box, kMagneticNames[i], 1200, top, 600, 0, "Range 0 to 359",
-                      IntoColumn(&Form26::txtM, i), tab, MagneticField()});
-      rows.push_back({K::ResultBox, kDeviationNames[i], 2160, top, 600, 0, nullptr,
-                      IntoColumn(&Form26::D, i)});
-      rows.push_back({K::ResultBox, kEastWestNames[i], 2820, top, 300, 0, nullptr,
-                      IntoColumn(&Form26::txtEW, i)});
+                      IntoAt(&Form26::txtM, i), tab, MagneticField()});
+      rows.push_back(
+          {K::ResultBox, kDeviationNames[i], 2160, top, 600, 0, nullptr, IntoAt(&Form26::D, i)});
+      rows.push_back(
+          {K::ResultBox, kEastWestNames[i], 2820, top, 300, 0, nullptr, IntoAt(&Form26::txtEW, i)});
     }
     rows.push_back({K::Button, "cmdClear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120, 840,
                     360, "&Clear", Into(&Form26::cmdClear), kDeviationRows + 1});

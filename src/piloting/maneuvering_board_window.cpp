@@ -107,10 +107,8 @@ using platform::Control, platform::FieldConfig;
 
 // An option of the type frame: its caption wraps under the indicator at its top; the options
 // are laid side by side once built (FitOptionsAcross).
-QWidget *MakeTypeOption(QWidget *parent, const Control &row) {
-  auto *o = new WrappingOption(QString::fromLatin1(row.text), parent, WrapLook::Top);
-  o->setObjectName(QString::fromLatin1(row.name));
-  return o;
+QWidget *MakeTypeOption(QWidget *parent, const QString &, const QString &caption) {
+  return new WrappingOption(caption, parent, WrapLook::Top);
 }
 
 Control TypeOption(const char *name, const char *caption, platform::Writer into) {

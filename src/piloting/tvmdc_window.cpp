@@ -91,25 +91,22 @@ using platform::Control, platform::FieldConfig;
 constexpr int Row(int k) { return kRowTop + k * kRowPitch; }
 constexpr int kChartColumn = kRightLeft + 1500;  // the boxes of the chart data
 
-// A heading box of the left section, of its own class.
-QWidget *MakeHeadingBox(QWidget *parent, const Control &row) {
-  auto *b = new HeadingBox(parent, QString::fromLatin1(row.name), row.config);
-  b->setGeometry(tw(row.left), tw(row.top), tw(row.width), tw(kBoxHeight));
-  b->setToolTip(QString::fromLatin1(row.text));
+// A heading box of the left section, of its own class (configured by its row).
+QWidget *MakeHeadingBox(QWidget *parent, const QString &name, const QString &tip) {
+  auto *b = new HeadingBox(parent, name, FieldConfig{});
+  b->setToolTip(tip);
   return b;
 }
 
-QWidget *MakeArrows(QWidget *parent, const Control &row) {
+QWidget *MakeArrows(QWidget *parent, const QString &, const QString &) {
   auto *arrows = new DirectionArrows(parent);
-  arrows->setGeometry(tw(row.left), tw(row.top), tw(row.width), tw(row.height));
   arrows->setAttribute(Qt::WA_TransparentForMouseEvents);
   return arrows;
 }
 
-// The line between the sections, one pixel wide.
-QWidget *MakeDivider(QWidget *parent, const Control &row) {
+// The line between the sections.
+QWidget *MakeDivider(QWidget *parent, const QString &, const QString &) {
   auto *line = new QWidget(parent);
-  line->setGeometry(tw(row.left), tw(row.top), 1, tw(row.height));
   platform::SetBackColor(line, QColor(0, 0, 0));
   return line;
 }
@@ -152,7 +149,7 @@ Control Heading(const char *name, int row, const char *tip, FieldConfig config,
           .left = 2280,
           .top = Row(row),
           .width = 540,
-          .height = 0,
+          .height = kBoxHeight,
           .text = tip,
           .into = std::move(into),
           .tab = tab,
@@ -240,7 +237,7 @@ platform::Layout HeadingRows() {
        .name = nullptr,
        .left = kRightLeft - 180,
        .top = 0,
-       .width = 0,
+       .width = platform::kTwipsPerPixel,  // one pixel
        .height = 3480,
        .make = MakeDivider},
   };

@@ -29,6 +29,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     case Kind::Box:
       return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
                  text);
+    case Kind::TextBox: {
+      auto *b = new TextBox(parent, objectName, std::move(config));
+      b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) b->setToolTip(caption);
+      return b;
+    }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:
@@ -62,6 +68,17 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
   return nullptr;
 }
 
+// A custom row, made by its maker, named and placed.
+QWidget *BuildCustom(QWidget *parent, const Control &c) {
+  const QString name = QString::fromUtf8(c.name);
+  QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  // A box of the window's own class is configured by the row, as a Box row is.
+  if (auto *box = qobject_cast<InputBox *>(control)) box->config() = c.config;
+  control->setObjectName(name);
+  control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
+  return control;
+}
+
 }  // namespace
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
@@ -84,7 +101,7 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       continue;
     }
     QWidget *control = c.kind == Kind::Custom
-                           ? c.make(parent, c)
+                           ? BuildCustom(parent, c)
                            : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
                                       c.text, c.config, c.items, c.small);
     if (c.into) c.into(window, control);

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,7 @@ namespace platform {
 // What a row builds, with the builder of build.h it calls:
 //   Label        Label: as wide as its caption unless the row gives a width;
 //   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
 //   Option       Option: an option button, `text` its caption;
@@ -50,8 +53,9 @@ namespace platform {
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
 //                `tab`, `tab` + 1 and `tab` + 2;
-//   Custom       the row's `make`: a control of the window's own (a box of its own class, an
-//                option that wraps its caption, a drawing), built from the row as `make` reads it.
+//   Custom       a control of the window's own class, made by the row's `make` (give the row with
+//                Custom below) from its name and `text`, then named and placed as the row says
+//                (the height as given); an input box of its own class takes the row's `config`.
 enum class Kind {
   Label,
   Box,
@@ -66,10 +70,12 @@ enum class Kind {
   Shape,
   Latitude,
   Longitude,
+  TextBox,
   Custom,
 };
 
-struct Control;
+// Makes a custom row's control on `parent` from the row's name and text (UTF-8).
+using Make = QWidget *(*)(QWidget *parent, const QString &name, const QString &text);
 
 // Writes a row's control to the window member it belongs to: made by Into.
 using Writer = std::function<void(QWidget &window, QWidget *control)>;
@@ -77,9 +83,6 @@ using Writer = std::function<void(QWidget &window, QWidget *control)>;
 using FrameOf = std::function<QWidget *(QWidget &window)>;
 // Writes a position row's five controls to the window's members: made by IntoRow.
 using RowWriter = std::function<void(QWidget &window, const PositionRow &row)>;
-
-// Builds a custom row's control on `parent`: its name, place, size and text as the row gives them.
-using Maker = QWidget *(*)(QWidget *parent, const Control &row);
 
 // The member `member` of a window W, for a row's `into`. The row's kind must build a T (a
 // window that is opened at all finds a mismatch at once).
@@ -89,6 +92,17 @@ Writer Into(T *W::*member) {
     T *typed = dynamic_cast<T *>(control);
     if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
     static_cast<W &>(window).*member = typed;
+  };
+}
+
+// The element `index` of the array `member` of a window W (a window's controls by line), for a
+// row's `into`.
+template <class W, class T, std::size_t N>
+Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
+  return [member, index](QWidget &window, QWidget *control) {
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
+    (static_cast<W &>(window).*member).at(index) = typed;
   };
 }
 
@@ -126,10 +140,17 @@ struct Control {
   PositionNames rowNames{};  // a position row's object names
   RowWriter row{};           // a position row's members
   bool small = true;         // an option or check box in the small option style
-  Maker make{};              // a custom row's builder
+  Make make{};               // a custom row's maker
 };
 
 using Layout = std::vector<Control>;
+
+// The custom row `row`, its control made by `make`.
+inline Control Custom(Make make, Control row) {
+  row.kind = Kind::Custom;
+  row.make = make;
+  return row;
+}
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take

@@ -140,58 +140,85 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
 
 namespace {
 
-// A control of a window's own class, as a window's maker builds it.
-struct Dial : QWidget {
-  using QWidget::QWidget;
-};
+// A window with a text box, a control of its own class and a line of boxes held in an array.
+struct LineWindow : QWidget {
+  TextBox *txtName = nullptr;
+  QFrame *picRule = nullptr;
+  std::array<InputBox *, 2> txtTime{};
 
-QWidget *MakeDial(QWidget *parent, const Control &row) {
-  auto *d = new Dial(parent);
-  d->setObjectName(QString::fromLatin1(row.name));
-  d->setGeometry(tw(row.left), tw(row.top), tw(row.width), tw(row.height));
-  d->setToolTip(QString::fromLatin1(row.text));
-  d->setFocusPolicy(Qt::StrongFocus);
-  return d;
-}
+  static QWidget *MakeRule(QWidget *parent, const QString &, const QString &text) {
+    auto *f = new QFrame(parent);
+    f->setToolTip(text);
+    return f;
+  }
+
+  static const Layout &layout() {
+    using K = Kind;
+    static const Layout table = {
+        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
+         3, QuantityField(35)},
+        Custom(MakeRule,
+               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
+        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
+        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
+    };
+    return table;
+  }
+};
 
 }  // namespace
 
-TEST(Layout, ACustomRowIsBuiltByItsMakerInItsFrameAndTakesItsTabStop) {
-  struct Dialled : QWidget {
-    QGroupBox *fraDial = nullptr;
-    Dial *dial = nullptr;
-    QPushButton *cmdGo = nullptr, *cmdStop = nullptr, *cmdHelp = nullptr;
-  } w;
-  const Layout table = {
-      {Kind::Frame, "fraDial", 120, 120, 2000, 1200, "Dial", Into(&Dialled::fraDial)},
-      {.kind = Kind::Custom,
-       .name = "dial",
-       .left = 60,
-       .top = 240,
-       .width = 900,
-       .height = 600,
-       .text = "Turn me",
-       .into = Into(&Dialled::dial),
-       .tab = 2,
-       .frame = In(&Dialled::fraDial),
-       .make = MakeDial},
-      {Kind::Button, "cmdGo", 120, 1500, 900, 360, "&Go", Into(&Dialled::cmdGo), 3},
-      {Kind::Button, "cmdStop", 1200, 1500, 900, 360, "&Stop", Into(&Dialled::cmdStop), 1},
-      {Kind::Button, "cmdHelp", 2280, 1500, 900, 360, "&Help", Into(&Dialled::cmdHelp), 4},
-  };
-  const std::vector<QWidget *> built = BuildLayout(w, table);
-  ASSERT_NE(w.dial, nullptr);
-  EXPECT_EQ(built[1], w.dial);
-  EXPECT_EQ(w.dial->parentWidget(), w.fraDial);
-  EXPECT_EQ(w.dial->objectName(), "dial");
-  EXPECT_EQ(w.dial->geometry(), QRect(tw(60), tw(240), tw(900), tw(600)));
-  EXPECT_EQ(w.dial->toolTip(), "Turn me");
-  // Stop, the dial, Go, Help: not the order they were built in.
-  const QWidget *expected[] = {w.cmdStop, w.dial, w.cmdGo, w.cmdHelp, w.cmdStop};
+TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
+  LineWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, LineWindow::layout());
+  ASSERT_EQ(built.size(), 4u);
+  // The text box: configured, placed at the standard height, its tip.
+  EXPECT_EQ(built[0], w.txtName);
+  EXPECT_EQ(w.txtName->objectName(), "txtName");
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(120), tw(120), tw(2400), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->config().maxLength, 35);
+  // The custom control: made from the row's text, named and placed as the row says (15 twips
+  // high is one pixel).
+  EXPECT_EQ(built[1], w.picRule);
+  EXPECT_EQ(w.picRule->parentWidget(), &w);
+  EXPECT_EQ(w.picRule->objectName(), "picRule");
+  EXPECT_EQ(w.picRule->toolTip(), "rule");
+  EXPECT_EQ(w.picRule->geometry(), QRect(0, tw(480), tw(3000), 1));
+  // Each box of the line in its element.
+  EXPECT_EQ(w.txtTime[0], built[2]);
+  EXPECT_EQ(w.txtTime[1], built[3]);
+  EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
+  // The tab stops: the custom control, the first time, the name.
+  const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
   for (std::size_t i = 1; i < std::size(expected); ++i) {
     const QWidget *next = expected[i - 1]->nextInFocusChain();
     while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
       next = next->nextInFocusChain();
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
+}
+
+TEST(Layout, ACustomBoxIsConfiguredByItsRow) {
+  struct KeyedBox : InputBox {
+    using InputBox::InputBox;
+  };
+  struct Boxed : QWidget {
+    InputBox *txtHeading = nullptr;
+  } w;
+  const Make make = [](QWidget *parent, const QString &name, const QString &) -> QWidget * {
+    return new KeyedBox(parent, name, FieldConfig{});
+  };
+  const Layout table = {
+      Custom(make, {Kind::Custom, "txtHeading", 120, 300, 540, kBoxHeight, "Range 0 to 359",
+                    Into(&Boxed::txtHeading), 1, DegreesField(3, 359)}),
+  };
+  BuildLayout(w, table);
+  ASSERT_NE(w.txtHeading, nullptr);
+  EXPECT_NE(dynamic_cast<KeyedBox *>(w.txtHeading), nullptr);
+  EXPECT_EQ(w.txtHeading->config().family, FieldFamily::Degrees);
+  EXPECT_EQ(w.txtHeading->config().maxLength, 3);
+  ASSERT_TRUE(w.txtHeading->config().keepFocus);
+  EXPECT_TRUE(w.txtHeading->config().keepFocus("360"));
+  EXPECT_FALSE(w.txtHeading->config().keepFocus("359"));
 }
