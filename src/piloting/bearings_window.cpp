@@ -298,12 +298,7 @@ platform::Layout CourseRows() {
 
 // The three tools: distance on the left, fix and CMG on the right.
 const platform::Layout &Form21::layout() {
-  static const platform::Layout table = [] {
-    platform::Layout rows = DistanceRows();
-    for (const platform::Layout &part : {FixRows(), CourseRows()})
-      rows.insert(rows.end(), part.begin(), part.end());
-    return rows;
-  }();
+  static const platform::Layout table = platform::Joined({DistanceRows(), FixRows(), CourseRows()});
   return table;
 }
 

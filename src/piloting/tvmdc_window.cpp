@@ -289,12 +289,7 @@ platform::Layout ChartRows() {
 }  // namespace
 
 const platform::Layout &Form17::layout() {
-  static const platform::Layout table = [] {
-    platform::Layout rows = HeadingRows();
-    const platform::Layout chart = ChartRows();
-    rows.insert(rows.end(), chart.begin(), chart.end());
-    return rows;
-  }();
+  static const platform::Layout table = platform::Joined({HeadingRows(), ChartRows()});
   return table;
 }
 

@@ -81,6 +81,12 @@ QWidget *BuildCustom(QWidget *parent, const Control &c) {
 
 }  // namespace
 
+Layout Joined(std::initializer_list<Layout> parts) {
+  Layout table;
+  for (const Layout &part : parts) table.insert(table.end(), part.begin(), part.end());
+  return table;
+}
+
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
