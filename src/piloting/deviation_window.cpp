@@ -36,7 +36,7 @@ constexpr qint64 kDeviationFileMaxBytes = 64 * 1024;
 
 }  // namespace
 
-Form26::Form26(Form26Data &data) : data_(data) {
+Form26::Form26(Form26Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Deviation Table"), 3660, 3780);
   buildControls();
   connectHandlers();

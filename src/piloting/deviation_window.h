@@ -21,16 +21,14 @@ struct Form26Data : platform::FormData {
   piloting::DeviationTable DeviationTable{};
 };
 
-class Form26 : public platform::Form {
+class Form26 : public platform::FormWith<Form26Data> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form26";
-  using Data = Form26Data;
 
   explicit Form26(Form26Data &data);
 
-  Form26Data &data() { return data_; }
   // The magnetic headings of the eight rows as their boxes read them (none for an empty row).
   std::array<std::optional<double>, kDeviationRows> MagneticColumn() const;
 
@@ -64,7 +62,6 @@ class Form26 : public platform::Form {
   void connectHandlers();
   void UpdateRow(int Index);
 
-  Form26Data &data_;
   bool loading_ = false;
   // Writes the file unless it is to be kept; false when the write failed.
   bool SaveWhenDue();
