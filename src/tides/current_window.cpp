@@ -40,7 +40,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form24::Form24(Form24Data &data) : data_(data) {
+Form24::Form24(Form24Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
                          11520, 4500);
   buildControls();

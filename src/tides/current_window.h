@@ -32,16 +32,13 @@ struct Form24Data : platform::FormData {
   CurrentWork Work;
 };
 
-class Form24 : public SubstationWindow {
+class Form24 : public platform::FormWith<Form24Data, SubstationWindow> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form24";
-  using Data = Form24Data;
 
   explicit Form24(Form24Data &data);
-
-  Form24Data &data() { return data_; }
 
   // True while a calculation waits for the choice of slack and maximum.
   bool WaitingForChoice() const { return pending_; }
@@ -98,7 +95,6 @@ class Form24 : public SubstationWindow {
   void AbandonWait();
   void PrintLocalizedData();
 
-  Form24Data &data_;
   bool pending_ = false;  // a calculation waits for the choice
   int generation_ = 0;    // counts calculations, so that a superseded wait does not finish
 };

@@ -37,7 +37,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form23::Form23(Form23Data &data) : data_(data) {
+Form23::Form23(Form23Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Height of Tide at Desired Time"), 9120, 5295,
                          platform::Placement::Centred);
   buildControls();
