@@ -56,7 +56,7 @@ namespace platform {
 //                `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given).
+//                (the height as given); an input box of its own class takes the row's `config`.
 enum class Kind {
   Label,
   Box,
