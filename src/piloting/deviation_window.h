@@ -67,13 +67,14 @@ class Form26 : public platform::FormWith<Form26Data> {
   bool SaveWhenDue();
   // Writes the magnetic column to the file; false with the reason when it could not.
   bool WriteRows(QString *error);
+  // The program is to end and the rows could not be written: shows the reason and asks whether
+  // to end anyway; true for Yes.
+  bool EndWithoutRows(const QString &error);
 
   // The file held what could not be read: it is left as it is unless a row is changed.
   bool keepFile_ = false;
   // A row changed since the file was read or written.
   bool changed_ = false;
-  // A close was refused by a failed write: the next close discards the rows.
-  bool closeFailed_ = false;
 };
 
 }  // namespace piloting

@@ -21,6 +21,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -64,6 +65,10 @@ class Form24 : public platform::FormWith<Form24Data, SubstationWindow> {
       *txtTimeEbb, *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2SlackFHour, *txtTab2SlackFMin,
       *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult, *txtTab2SlackEHour, *txtTab2SlackEMin,
       *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
+  // The heads of the time columns (slack before flood, flood, slack before ebb, ebb) and of the
+  // two velocities, each centred over its box.
+  std::array<QLabel *, 4> lblTime{};
+  QLabel *lblVelFlood, *lblVelEbb;
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optA, *optB, *optRule;
   QCheckBox *chkSBF, *chkF, *chkSBE, *chkE;

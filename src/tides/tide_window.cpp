@@ -161,7 +161,6 @@ void Form23::buildControls() {
   buildLayout(layout());
   // The desired time's box clear of its caption, with the gap the other captions keep from their
   // boxes.
-  const QLabel *lblDesTime = findChild<QLabel *>(QStringLiteral("lblDesTime"));
   txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
 
   // Print, Clear and the method's frame in MS Sans Serif; the two rules keep the window's Tahoma.
