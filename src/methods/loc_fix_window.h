@@ -9,10 +9,6 @@
 #include "platform/layout.h"
 #include "sight/establish_fix_window.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-
 namespace platform {
 class Result;
 class Surface;

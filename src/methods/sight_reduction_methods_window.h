@@ -24,12 +24,6 @@
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace platform {
 class Result;

@@ -8,14 +8,6 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace piloting {
 
 class Form21 : public platform::Form {

@@ -10,10 +10,6 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace piloting {
 
 // What lasts for the whole run: the table the TVMDC window interpolates.

@@ -12,10 +12,6 @@
 #include "platform/surface.h"
 #include "platform/wrapping_option.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
 namespace piloting {
 
 class Form20 : public platform::Form {

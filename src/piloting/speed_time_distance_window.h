@@ -7,9 +7,6 @@
 #include "platform/layout.h"
 #include "platform/result.h"
 
-class QLabel;
-class QPushButton;
-
 namespace piloting {
 
 class Form16 : public platform::Form {

@@ -13,14 +13,6 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace piloting {
 
 // A box of the left section: every key goes first to the window, which works out the stored

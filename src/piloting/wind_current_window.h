@@ -11,12 +11,6 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace piloting {
 
 class Form13 : public platform::Form {

@@ -22,13 +22,6 @@
 #include "platform/surface.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QTimer;
 
 namespace platform {

@@ -14,10 +14,6 @@
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-
 namespace sailings {
 
 class frmPointsOnGCR : public platform::Form {

@@ -13,10 +13,6 @@
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
-class QComboBox;
-class QFrame;
-class QLabel;
-
 namespace sailings {
 
 class frmPointsOnRhumb : public platform::Form {

@@ -17,12 +17,6 @@
 #include "sailings/core/sailings.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
 
 namespace sailings {
 

@@ -4,9 +4,6 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 
-class QLabel;
-class QPushButton;
-
 namespace shell {
 
 // The application title and the version numbers (those of the program's file version).

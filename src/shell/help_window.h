@@ -7,7 +7,6 @@
 #include <array>
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace shell {
 

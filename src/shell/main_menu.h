@@ -6,9 +6,6 @@
 
 #include <QHash>
 
-class QLabel;
-class QPushButton;
-
 namespace shell {
 
 class Form3 : public platform::Form {

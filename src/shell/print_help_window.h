@@ -5,9 +5,6 @@
 #include "platform/layout.h"
 #include "shell/choice_window.h"
 
-class QComboBox;
-class QLabel;
-
 namespace shell {
 
 class frmPrintHelp : public ChoiceWindow {

@@ -5,8 +5,6 @@
 #include "platform/layout.h"
 #include "shell/choice_window.h"
 
-class QComboBox;
-
 namespace shell {
 
 // Makes the installed printer whose device name equals `printer_name` (exactly, case counts)

@@ -10,9 +10,6 @@
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
 
-class QLabel;
-class QPushButton;
-
 namespace tides {
 
 class Form25 : public platform::Form {

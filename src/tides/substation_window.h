@@ -15,10 +15,6 @@
 #include "platform/surface.h"
 #include "tides/core/tide_height.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace tides {
 
 class SubstationWindow : public platform::Form {

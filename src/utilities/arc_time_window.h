@@ -9,11 +9,6 @@
 #include "utilities/core/arc_time.h"
 
 class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace platform {
 class Result;

@@ -8,12 +8,6 @@
 #include "platform/surface.h"
 #include "utilities/core/distances.h"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace platform {
 class Result;
 }

@@ -8,12 +8,7 @@
 #include "platform/layout.h"
 
 class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace utilities {
 

@@ -10,10 +10,6 @@
 #include "utilities/core/increments_corrections.h"
 
 class QEvent;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace utilities {
 

@@ -8,8 +8,6 @@
 #include "platform/surface.h"
 
 class QEvent;
-class QLabel;
-class QPushButton;
 
 namespace utilities {
 

@@ -8,14 +8,6 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
 namespace platform {
 class Result;
 }

@@ -13,11 +13,6 @@
 #include "utilities/core/sight_averaging.h"
 
 class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace platform {
 class Result;
