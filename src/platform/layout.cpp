@@ -48,9 +48,20 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
     case Kind::Latitude:
-    case Kind::Longitude: break;  // built by BuildLayout itself
+    case Kind::Longitude:
+    case Kind::Custom:
+    case Kind::Step: break;  // built by BuildLayout itself
   }
   return nullptr;
+}
+
+// A custom row, made by its maker, named and placed.
+QWidget *BuildCustom(QWidget *parent, const Control &c) {
+  const QString name = QString::fromUtf8(c.name);
+  QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  control->setObjectName(name);
+  control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
+  return control;
 }
 
 }  // namespace
@@ -60,6 +71,11 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<std::pair<int, QWidget *>> stops;
   built.reserve(table.size());
   for (const Control &c : table) {
+    if (c.kind == Kind::Step) {
+      c.step(window);
+      built.push_back(nullptr);
+      continue;
+    }
     QWidget *parent = c.frame ? c.frame(window) : &window;
     if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
       const PositionRow p = c.kind == Kind::Latitude
@@ -74,8 +90,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       built.push_back(p.degrees);
       continue;
     }
-    QWidget *control = BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height, c.text,
-                                c.config, c.items, c.small);
+    QWidget *control = c.kind == Kind::Custom
+                           ? BuildCustom(parent, c)
+                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
+                                      c.text, c.config, c.items, c.small);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);
@@ -87,6 +105,12 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   for (const auto &s : stops) order.push_back(s.second);
   TabOrder(order);
   return built;
+}
+
+Layout Joined(std::initializer_list<Layout> parts) {
+  Layout all;
+  for (const Layout &part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
 }
 
 }  // namespace platform
