@@ -67,6 +67,21 @@ AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstan
 AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacInstant &t,
                                       ApparentPlace &a, AltCorrections &ac);
 
+// The zone description of the timepiece in the sight reduction and noon sight windows
+// (optZDAuto, optZDManual, optZDUT): from the DR longitude, as typed, or none (the time is UT).
+enum class ZDMode { Auto, Manual, UT };
+
+// Messages of the altitude panel that the sight reduction and noon sight windows share.
+inline constexpr const char *kOutOfRangeMessage = "Out of Range";
+inline constexpr const char *kLimbHorizonCaution =
+    "Caution:  Improper combination of limb and horizon.";
+inline constexpr const char *kIEReadingZeroMessage =
+    "For IE off the arc (rdg.), degree value cannot be zero.";
+inline constexpr const char *kDsDistanceZeroMessage =
+    "You must enter a non-zero value for Ds distance";
+inline constexpr const char *kDsBeyondHorizonMessage =
+    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
+
 // The altitude panel of the sight reduction and noon sight windows as typed: box texts, the
 // values the selected list items name, and options, with the limb of the window's limb frame.
 // The windows' input records hold it.

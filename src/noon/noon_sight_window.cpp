@@ -371,7 +371,7 @@ void Form5::ApplyPlace(const places::PlaceFields &place) {
   platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
   if (place.Horizon == PlaceHorizon::DipShort) {
     // The unit is chosen before the option, which shows the distance box.
-    if (place.DsUnit) cboDsUnit->setCurrentIndex(*place.DsUnit);
+    platform::WritePlaceDsUnit(place, cboDsUnit);
     optHorizonDipShort->setChecked(true);
     txtDsDist->setText(platform::PlaceText(place.DsDist));
   } else if (place.Horizon == PlaceHorizon::Artificial) {

@@ -13,6 +13,9 @@ namespace places {
 // The horizon a stored place selects.
 enum class PlaceHorizon { Natural, Artificial, DipShort };
 
+// The unit of a stored dip-short distance.
+enum class PlaceDistanceUnit { Feet, Yards, Metres, StatuteMiles, NauticalMiles };
+
 // The zone description a stored place selects.
 enum class PlaceZone { Automatic, Universal, Manual };
 
@@ -21,10 +24,10 @@ struct PlaceFields {
   // Text fields exactly as they stand, leading blanks included (possibly shorter or empty);
   // single-byte text (ISO 8859-1), as the file stores it.
   std::string LatDeg, LatMin, LoDeg, LoMin, MinZn, MaxZn, DsDist;
-  bool North = false;                   // column 46 is "N"; otherwise south
-  bool West = false;                    // column 59 is "W"; otherwise east
-  std::optional<PlaceHorizon> Horizon;  // none for an unrecognised code
-  std::optional<int> DsUnit;            // dip short only: the unit's list index when recognised
+  bool North = false;                       // column 46 is "N"; otherwise south
+  bool West = false;                        // column 59 is "W"; otherwise east
+  std::optional<PlaceHorizon> Horizon;      // none for an unrecognised code
+  std::optional<PlaceDistanceUnit> DsUnit;  // dip short only: the unit, when recognised
   PlaceZone Zone = PlaceZone::Automatic;
   std::string ZoneHours;  // manual: the hours written plainly ("-5", "12", "5.5")
 };

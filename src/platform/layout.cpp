@@ -47,6 +47,14 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
       return f;
     }
     case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
+    case Kind::Shape: {
+      auto *f = new QFrame(parent);
+      f->setObjectName(objectName);
+      f->setFrameShape(QFrame::Box);
+      f->setGeometry(tw(left), tw(top), tw(width), tw(height));
+      f->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return f;
+    }
     case Kind::Latitude:
     case Kind::Longitude:
     case Kind::Custom:

@@ -48,6 +48,8 @@ namespace platform {
 //   PrintButton  PrintButton: the window's Print button ("cmdPrint"; no name or size needed);
 //   Frame        a frame with `text` as its title (a plain frame without one);
 //   Line         Line: from (left, top) to (left + width, top + height), across or down;
+//   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
+//                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
 //                `tab`, `tab` + 1 and `tab` + 2;
@@ -68,6 +70,7 @@ enum class Kind {
   PrintButton,
   Frame,
   Line,
+  Shape,
   Latitude,
   Longitude,
   Custom,

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "platform/controls.h"
+
 namespace platform {
 
 QString PlaceText(const std::string &text) {
@@ -18,6 +20,20 @@ void WritePlacePosition(const places::PlaceFields &place, QLineEdit *latDeg, QLi
   loDeg->setText(PlaceText(place.LoDeg));
   loMin->setText(PlaceText(place.LoMin));
   lo->setCurrentIndex(place.West ? 0 : 1);
+}
+
+void WritePlaceDsUnit(const places::PlaceFields &place, QComboBox *units) {
+  if (!place.DsUnit) return;
+  using places::PlaceDistanceUnit;
+  const char *item = "yards";
+  switch (*place.DsUnit) {
+    case PlaceDistanceUnit::Feet: item = "feet"; break;
+    case PlaceDistanceUnit::Yards: item = "yards"; break;
+    case PlaceDistanceUnit::Metres: item = "meters"; break;
+    case PlaceDistanceUnit::StatuteMiles: item = "statute miles"; break;
+    case PlaceDistanceUnit::NauticalMiles: item = "nautical miles"; break;
+  }
+  SelectListText(units, QString::fromLatin1(item));
 }
 
 void WritePlaceZone(const places::PlaceFields &place, QRadioButton *automatic,

@@ -23,6 +23,10 @@ QString PlaceText(const std::string &text);
 void WritePlacePosition(const places::PlaceFields &place, QLineEdit *latDeg, QLineEdit *latMin,
                         QComboBox *lat, QLineEdit *loDeg, QLineEdit *loMin, QComboBox *lo);
 
+// The dip-short distance unit, when the place names one: the unit list's item of that name
+// ("feet", "yards", "meters", "statute miles", "nautical miles") selected.
+void WritePlaceDsUnit(const places::PlaceFields &place, QComboBox *units);
+
 // The zone description: its option selected, then for a manual zone the hours written.
 void WritePlaceZone(const places::PlaceFields &place, QRadioButton *automatic,
                     QRadioButton *universal, QRadioButton *manual, QLineEdit *hours);

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
@@ -12,6 +13,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/units.h"
@@ -22,72 +24,89 @@ namespace sailings {
 
 using platform::tw;
 
-frmPointsOnGCR::frmPointsOnGCR() {
-  using namespace platform;
-  setWindowTitle(QStringLiteral("Points on Great Circle Route"));
-  setClientSizeTwips(8595, 8520);
-  const QString courier = QString::fromLatin1(kCourierNew), tahoma = QString::fromLatin1(kTahoma);
-  setFont(WindowFont(courier, 8.25));
-  SetBackColor(this, SystemColor(5));
+namespace {
 
+// A label's font: the window's own Courier New, or Tahoma, underlined or not.
+QFont LabelFont(const char *family, bool underline) {
+  QFont f = platform::WindowFont(QString::fromLatin1(family), 8.25);
+  f.setUnderline(underline);
+  return f;
+}
+
+}  // namespace
+
+const platform::Layout &frmPointsOnGCR::layout() {
+  using namespace platform;
+  using K = Kind;
+  using W = frmPointsOnGCR;
+  const QStringList sides = {"W ", "E "};
+  static const Layout table = {
+      {K::Label, "Label5", 2640, 0, 2535, 255, "Rhumb line to next point", Into(&W::Label5)},
+      {K::Label, "Label2", 240, 240, 975, 255, "Longitude", Into(&W::Label2)},
+      {K::Label, "Label1", 1440, 240, 855, 255, "Latitude", Into(&W::Label1)},
+      {K::Label, "Label6", 2640, 240, 1215, 255, "Course (ºT)", Into(&W::Label6)},
+      {K::Label, "Label7", 3960, 240, 1455, 255, "Distance (nm)", Into(&W::Label7)},
+      {K::Line, "Line1", 5520, 0, 0, 8500, nullptr, Into(&W::Line1)},
+      {K::Label, "Label3", 6000, 480, 2415, 255, "Individual Point on Great Circle",
+       Into(&W::Label3)},
+      {K::Label, "Label4", 6120, 720, 1935, 255, "(not necessarily on route)", Into(&W::Label4)},
+      {K::Label, "lblWaypointLo", 5640, 1005, 975, 435, "Point Longitude", Into(&W::lblWaypointLo)},
+
+      {K::Box, "txtLoPointDeg", 6720, 1080, 495, 285, "Range 0 to 180", Into(&W::txtLoPointDeg), 1,
+       DegreesField(3, 180)},
+      {K::Label, "lblLoDeg", 7210, 1080, 135, 255, "°", Into(&W::lblLoDeg)},
+      {K::Box, "txtLoPointMin", 7320, 1080, 495, 285, "Range 0 to 59.9", Into(&W::txtLoPointMin), 2,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblLoMin", 7810, 1080, 135, 255, "'", Into(&W::lblLoMin)},
+      {K::List, "cboLoPoint", 7920, 1080, 615, 315, nullptr, Into(&W::cboLoPoint), 3, {}, sides},
+
+      {K::Button, "cmdWaypoint", 6360, 1560, 1335, 495, "&Point Latitude", Into(&W::cmdWaypoint),
+       4},
+      {K::PrintButton, "cmdPrint", 8280, 0, 0, 0, nullptr, Into(&W::cmdPrint), 5},
+  };
+  return table;
+}
+
+void frmPointsOnGCR::buildControls() {
+  using namespace platform;
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(courier, 8.25);
+  surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+  BuildLayout(*this, layout());
 
-  auto label = [this](const char *name, const QString &caption, int left, int top, int width,
-                      int height, const QString &font, bool underline) {
-    QLabel *l = Label(this, name, caption, left, top, height);
-    QFont f = WindowFont(font, 8.25);
-    f.setUnderline(underline);
-    l->setFont(f);
-    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return l;
-  };
-  Label5 = label("Label5", "Rhumb line to next point", 2640, 0, 2535, 255, courier, false);
-  Label2 = label("Label2", "Longitude", 240, 240, 975, 255, courier, true);
-  Label1 = label("Label1", "Latitude", 1440, 240, 855, 255, courier, true);
-  Label6 = label("Label6", QString::fromUtf8("Course (ºT)"), 2640, 240, 1215, 255, courier, true);
-  Label7 = label("Label7", "Distance (nm)", 3960, 240, 1455, 255, courier, true);
-  auto *line = new QFrame(this);
-  line->setObjectName(QStringLiteral("Line1"));
-  line->setGeometry(tw(5520), 0, 1, tw(8500));
-  SetBackColor(line, QColor(0, 0, 0));
-  Label3 = label("Label3", "Individual Point on Great Circle", 6000, 480, 2415, 255, tahoma, true);
-  Label4 = label("Label4", "(not necessarily on route)", 6120, 720, 1935, 255, tahoma, false);
+  // The list's headings in the window's Courier New, the point's controls in Tahoma.
+  Label5->setFont(LabelFont(kCourierNew, false));
+  for (QLabel *l : {Label2, Label1, Label6, Label7}) l->setFont(LabelFont(kCourierNew, true));
+  Label3->setFont(LabelFont(kTahoma, true));
+  for (QLabel *l : {Label4, lblWaypointLo, lblLoDeg, lblLoMin})
+    l->setFont(LabelFont(kTahoma, false));
+  lblWaypointLo->setWordWrap(true);
+  for (QWidget *w :
+       std::initializer_list<QWidget *>{txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint})
+    w->setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+
   // The two captions whole, centred right of the rule.
   for (QLabel *l : {Label3, Label4}) {
     const int width = l->sizeHint().width();
-    l->setGeometry(line->x() + 1 + std::max(0, (tw(8595) - line->x() - 1 - width) / 2), l->y(),
+    l->setGeometry(Line1->x() + 1 + std::max(0, (tw(8595) - Line1->x() - 1 - width) / 2), l->y(),
                    width, std::max(l->height(), l->sizeHint().height()));
   }
-  lblWaypointLo = label("lblWaypointLo", "Point Longitude", 5640, 1005, 975, 435, tahoma, false);
-  lblWaypointLo->setWordWrap(true);
 
-  txtLoPointDeg =
-      Box(this, "txtLoPointDeg", DegreesField(3, 180), 6720, 1080, 495, 285, "Range 0 to 180");
-  lblLoDeg = label("lblLoDeg", QString(QChar(0x00B0)), 7210, 1080, 135, 255, tahoma, false);
-  txtLoPointMin =
-      Box(this, "txtLoPointMin", MinutesField(4, 59.9), 7320, 1080, 495, 285, "Range 0 to 59.9");
-  lblLoMin = label("lblLoMin", "'", 7810, 1080, 135, 255, tahoma, false);
   // 180 empties and locks the minutes; 180 with minutes typed is out of range.
   txtLoPointDeg->config().lock = {{txtLoPointMin}, 180};
   txtLoPointDeg->config().outOfRange = [this](const QString &t) {
     const double v = numtext::Val(t.toStdString());
     return v > 180 || (v == 180 && txtLoPointMin->value() != 0);
   };
-  for (InputBox *b : {txtLoPointDeg, txtLoPointMin}) b->setFont(WindowFont(tahoma, 8.25));
+}
 
-  cboLoPoint =
-      List(this, "cboLoPoint", {QStringLiteral("W "), QStringLiteral("E ")}, 7920, 1080, 615, 315);
-  cboLoPoint->setFont(WindowFont(tahoma, 8.25));
-
-  cmdWaypoint =
-      Button(this, "cmdWaypoint", QStringLiteral("&Point Latitude"), 6360, 1560, 1335, 495);
-  cmdWaypoint->setFont(WindowFont(tahoma, 8.25));
-
-  cmdPrint = platform::PrintButton(this, 8280, 0);
-
-  TabOrder({txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint, cmdPrint});
+frmPointsOnGCR::frmPointsOnGCR() {
+  using namespace platform;
+  setWindowTitle(QStringLiteral("Points on Great Circle Route"));
+  setClientSizeTwips(8595, 8520);
+  setFont(WindowFont(QString::fromLatin1(kCourierNew), 8.25));
+  SetBackColor(this, SystemColor(5));
+  buildControls();
 
   // The point answers for the longitude typed; the list beside it answers for the route and
   // stays.

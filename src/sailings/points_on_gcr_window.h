@@ -9,11 +9,13 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
 
 class QComboBox;
+class QFrame;
 class QLabel;
 
 namespace sailings {
@@ -46,6 +48,7 @@ class frmPointsOnGCR : public platform::Form {
   platform::InputBox *txtLoPointDeg, *txtLoPointMin;
   QComboBox *cboLoPoint;
   QPushButton *cmdWaypoint, *cmdPrint;
+  QFrame *Line1;
   // The point latitude printed beside the list.
   platform::Result *resultPoint = nullptr;
 
@@ -53,6 +56,9 @@ class frmPointsOnGCR : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+
   // Prints the list of the route, as ListRoute does, leaving a standing point as it is.
   void PrintList();
 

@@ -4,14 +4,12 @@
 #include <QFrame>
 #include <QLabel>
 
-#include <tuple>
-#include <utility>
-
 #include "platform/build.h"
 #include "platform/center.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/units.h"
@@ -20,65 +18,59 @@
 
 namespace sailings {
 
-using platform::tw;
+const platform::Layout &frmPointsOnRhumb::layout() {
+  using namespace platform;
+  using K = Kind;
+  using W = frmPointsOnRhumb;
+  static const Layout table = {
+      {K::Label, "Label1", 120, 90, 4080, 435,
+       "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
+       "longitude and/or latitude will be calculated.",
+       Into(&W::Label1)},
+
+      // Each position row: degrees, "°", minutes, "'" and the hemisphere list, the minutes box
+      // 120 twips after the degrees box.
+      {K::Label, "lblLatitude", 360, 840, 1200, 225, "Latitude", Into(&W::lblLatitude)},
+      {K::Box, "txtLDeg", 120, 1080, 360, 0, "Range 0 to 90", Into(&W::txtLDeg), 1,
+       DegreesField(2, 90)},
+      {K::Label, "lblLDeg", 490, 1080, 120, 225, "°", Into(&W::lblLDeg)},
+      {K::Box, "txtLMin", 600, 1080, 480, 0, "Range 0 to 59.9", Into(&W::txtLMin), 2,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblLMin", 1090, 1080, 90, 225, "'", Into(&W::lblLMin)},
+      {K::List, "cboL", 1200, 1065, 555, 315, nullptr, Into(&W::cboL), 3, {}, {"N ", "S "}},
+      {K::Label, "lblLongitude", 2640, 840, 1200, 225, "Longitude", Into(&W::lblLongitude)},
+      {K::Box, "txtLoDeg", 2280, 1080, 480, 0, "Range 0 to 180", Into(&W::txtLoDeg), 4,
+       DegreesField(3, 180)},
+      {K::Label, "lblLoDeg", 2770, 1080, 120, 225, "°", Into(&W::lblLoDeg)},
+      {K::Box, "txtLoMin", 2880, 1080, 480, 0, "Range 0 to 59.9", Into(&W::txtLoMin), 5,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblLoMin", 3370, 1080, 90, 225, "'", Into(&W::lblLoMin)},
+      {K::List, "cboLo", 3480, 1065, 555, 315, nullptr, Into(&W::cboLo), 6, {}, {"W ", "E "}},
+
+      // Print stops before Calculate and Clear, after the boxes and lists.
+      {K::Button, "cmdCalculate", 1710, 1500, 1155, 345, "&Calculate", Into(&W::cmdCalculate), 8},
+      {K::Button, "cmdClear", 1710, 2700, 1155, 345, "Clea&r", Into(&W::cmdClear), 9},
+      {K::PrintButton, "cmdPrint", 4260, 0, 0, 0, nullptr, Into(&W::cmdPrint), 7},
+      {K::Line, "Line1", 0, 1920, 4560, 0, nullptr, Into(&W::Line1)},
+  };
+  return table;
+}
+
+void frmPointsOnRhumb::buildControls() {
+  surface_ = platform::WindowSurface(this);
+  platform::BuildLayout(*this, layout());
+  Label1->setWordWrap(true);
+  // The instruction's lines whole: from near the top, clear of the Print button.
+  Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+}
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
   platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
                          platform::Placement::Desktop, 15);
-
-  surface_ = platform::WindowSurface(this);
-
-  auto label = [this](const char *name, const QString &caption, int left, int top, int width,
-                      int height) {
-    QLabel *l = Label(this, name, caption, left, top, height);
-    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return l;
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top) {
-    return List(this, name, items, left, top, 555, 315);
-  };
-  const QString degree(QChar(0x00B0));
-
-  Label1 = label("Label1",
-                 "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
-                 "longitude and/or latitude will be calculated.",
-                 120, 90, 4080, 435);
-  Label1->setWordWrap(true);
-  // The instruction's lines whole: from near the top, clear of the Print button.
-  Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
-  // A row of degrees, "°", minutes, "'" and the hemisphere list, its degrees box at `left`
-  // (`width` wide), the minutes box 120 twips after it.
-  auto row = [&](PositionNames names, FieldConfig degrees, const char *tip,
-                 const QStringList &sides, int left, int width) {
-    const int minutes = left + width + 120;
-    auto *degreesBox = Box(this, names.degrees, std::move(degrees), left, 1080, width, tip);
-    auto *degreeSign = label(names.degreeSign, degree, left + width + 10, 1080, 120, 225);
-    auto *minutesBox =
-        Box(this, names.minutes, MinutesField(4, 59.9), minutes, 1080, 480, "Range 0 to 59.9");
-    auto *minuteSign = label(names.minuteSign, "'", minutes + 490, 1080, 90, 225);
-    auto *hemisphere = list(names.hemisphere, sides, minutes + 600, 1065);
-    return std::tuple(degreesBox, degreeSign, minutesBox, minuteSign, hemisphere);
-  };
-  lblLatitude = label("lblLatitude", "Latitude", 360, 840, 1200, 225);
-  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) =
-      row({"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"}, DegreesField(2, 90),
-          "Range 0 to 90", {QStringLiteral("N "), QStringLiteral("S ")}, 120, 360);
-  lblLongitude = label("lblLongitude", "Longitude", 2640, 840, 1200, 225);
-  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
-      row({"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin", "cboLo"}, DegreesField(3, 180),
-          "Range 0 to 180", {QStringLiteral("W "), QStringLiteral("E ")}, 2280, 480);
-  txtLDeg->config().lock = {{txtLMin}, 90};
-  txtLoDeg->config().lock = {{txtLoMin}, 180};
-
-  cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 1710, 1500, 1155, 345);
-  cmdClear = Button(this, "cmdClear", QStringLiteral("Clea&r"), 1710, 2700, 1155, 345);
-  cmdPrint = platform::PrintButton(this, 4260, 0);
-
-  Line1 = platform::Line(this, "Line1", 0, 1920, 4560, 1920);
-
-  // Tab order: the boxes and lists, Print, Calculate, Clear.
-  TabOrder({txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo, cmdPrint, cmdCalculate, cmdClear});
+  buildControls();
 
   // The point answers for the latitude or longitude typed; the route is the window's own.
   resultPoint = new Result(this, QStringLiteral("resultPoint"), [this] { surface_->Cls(); });

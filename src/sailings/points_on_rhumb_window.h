@@ -8,6 +8,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
@@ -50,6 +51,9 @@ class frmPointsOnRhumb : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+
   std::optional<Route> route_;
 };
 

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "numtext/numtext.h"
@@ -20,6 +19,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/printing.h"
@@ -99,213 +99,303 @@ Form12::Form12(Form12Data &data) : data_(data) {
   connectHandlers();
 }
 
+// ---- The controls -----------------------------------------------------------------------------
+
+namespace {
+
+using platform::Into, platform::In, platform::Layout;
+using K = platform::Kind;
+
+// The rows of several tables, one after the other.
+Layout Join(std::initializer_list<Layout> parts) {
+  Layout rows;
+  for (const Layout &part : parts) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
+}
+
+// The rows, each standing in the frame `frame`.
+Layout Inside(const platform::FrameOf &frame, Layout rows) {
+  for (platform::Control &row : rows) row.frame = frame;
+  return rows;
+}
+
+// A standard longitude row (build.h) at (left, top), named `names` and written to `into`; its
+// boxes and list take the stops `tab` to `tab` + 2.
+platform::Control LongitudeAt(int left, int top, int tab, const platform::PositionNames &names,
+                              platform::RowWriter into) {
+  platform::Control row{K::Longitude, "", left, top, 0, 0, nullptr, {}, tab};
+  row.rowNames = names;
+  row.row = std::move(into);
+  return row;
+}
+
+// What a position row of the window holds: whole degrees (`tip` their range) in a box
+// `degreesWidth` wide, minutes below 60 in a 480-twip box and the two sides in a list.
+struct RowSpec {
+  platform::FieldConfig degrees;
+  const char *tip;
+  platform::FieldConfig minutes;
+  int degreesWidth, listWidth;
+  QStringList sides;
+};
+
+RowSpec LatitudeTo(int bound, const char *tip) {
+  using namespace platform;
+  return {DegreesField(2, bound), tip, MinutesField(4, 59.9), 360, 615, {"N ", "S "}};
+}
+
+// The window's members of a position row's controls, left to right.
+struct RowMembers {
+  InputBox *Form12::*degrees;
+  QLabel *Form12::*degreeSign;
+  InputBox *Form12::*minutes;
+  QLabel *Form12::*minuteSign;
+  QComboBox *Form12::*hemisphere;
+};
+
+// A position row on one line at `top`, as Position (build.h) lays it out: the degrees box at
+// `left`, each sign 15 twips after its box, the minutes box and the list 120 twips after the box
+// before them. The boxes and the list take the stops `tab` to `tab` + 2.
+Layout PositionRows(const platform::PositionNames &names, const RowMembers &into,
+                    const RowSpec &spec, int left, int top, int tab) {
+  const int degrees = spec.degreesWidth, minutes = left + degrees + 120;
+  Layout rows = {
+      {K::Box, names.degrees, left, top, degrees, 0, spec.tip, Into(into.degrees), tab,
+       spec.degrees},
+      {K::Label, names.degreeSign, left + degrees + 15, top, 0, 0, "°", Into(into.degreeSign)},
+      {K::Box, names.minutes, minutes, top, 480, 0, "Range 0 to 59.9", Into(into.minutes), tab + 1,
+       spec.minutes},
+      {K::Label, names.minuteSign, minutes + 495, top, 0, 0, "'", Into(into.minuteSign)},
+      {K::List, names.hemisphere, minutes + 600, top, spec.listWidth, 0, nullptr,
+       Into(into.hemisphere), tab + 2},
+  };
+  rows.back().items = spec.sides;
+  return rows;
+}
+
+// The sailing, the Print button and the functions of the rhumb-line sailings and of the great
+// circle, in two frames at one place.
+Layout SailingRows() {
+  return Join({
+      {{K::Frame, "Frame1", 720, 240, 6855, 840, "Select Sailing", Into(&Form12::Frame1)}},
+      Inside(In(&Form12::Frame1),
+             {
+                 {K::Option, "optMidLat", 120, 450, 1200, 0, "Mid-Latitude",
+                  Into(&Form12::optMidLat), 1},
+                 {K::Option, "optMercatorE", 1380, 330, 2700, 0, "Mercator (WGS72 ellipsoid)",
+                  Into(&Form12::optMercatorE), 2},
+                 {K::Option, "optMercatorS", 1380, 570, 2700, 0, "Mercator (Clarke 1866 spheroid)",
+                  Into(&Form12::optMercatorS), 3},
+                 {K::Option, "optAccurateRhumb", 4140, 450, 1620, 0, "  Accurate Rhumb Line",
+                  Into(&Form12::optAccurateRhumb), 4},
+                 {K::Option, "optGreatCircle", 5760, 450, 1050, 0, "Great Circle",
+                  Into(&Form12::optGreatCircle), 5},
+             }),
+      {{K::PrintButton, "cmdPrint", 7920, 0, 0, 0, nullptr, Into(&Form12::cmdPrint), 6},
+       {K::Frame, "frameCalculate", 480, 1200, 7335, 600, "Calculate",
+        Into(&Form12::frameCalculate)}},
+      Inside(
+          In(&Form12::frameCalculate),
+          {
+              {K::Option, "optCD", 240, 330, 2100, 0, "Course and Distance", Into(&Form12::optCD),
+               30},
+              {K::Option, "optL2Lo2", 2640, 330, 2100, 0, "Destination L and Lo",
+               Into(&Form12::optL2Lo2), 31},
+              {K::Option, "optSD", 5040, 330, 1600, 0, "Set and Drift", Into(&Form12::optSD), 32},
+          }),
+      {{K::Frame, "frameCalculateGC", 480, 1200, 7335, 600, "Calculate",
+        Into(&Form12::frameCalculateGC)}},
+      Inside(In(&Form12::frameCalculateGC),
+             {
+                 {K::Option, "optICD", 240, 330, 2500, 0, "Initial Course and Distance",
+                  Into(&Form12::optICD), 33},
+                 {K::Option, "optL2Lo2GC", 2880, 330, 2100, 0, "Destination L and Lo",
+                  Into(&Form12::optL2Lo2GC), 34},
+             }),
+  });
+}
+
+// The start position and the second position; a latitude to 84 as Mid-Latitude opens.
+Layout RouteRows() {
+  using platform::IntoRow;
+  const RowSpec latitude = LatitudeTo(84, "Range 0 to 84");
+  return Join({
+      {{K::Label, "lblL1", 120, 1950, 0, 0, "L1", Into(&Form12::lblL1)}},
+      PositionRows(
+          {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
+          {&Form12::txtL1Deg, &Form12::Label2, &Form12::txtL1Min, &Form12::Label3, &Form12::cboL1},
+          latitude, 720, 1920, 12),
+      {{K::Label, "lblLo1", 120, 2310, 0, 0, "Lo1", Into(&Form12::lblLo1)},
+       LongitudeAt(600, 2280, 15, {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"},
+                   IntoRow(&Form12::txtLo1Deg, &Form12::Label5, &Form12::txtLo1Min, &Form12::Label6,
+                           &Form12::cboLo1)),
+       {K::Label, "lblL2", 120, 3870, 0, 0, "L2", Into(&Form12::lblL2)}},
+      PositionRows({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"},
+                   {&Form12::txtL2Deg, &Form12::lblLDeg, &Form12::txtL2Min, &Form12::lblLMin,
+                    &Form12::cboL2},
+                   latitude, 720, 3840, 18),
+      {{K::Label, "lblLo2", 120, 4230, 0, 0, "Lo2", Into(&Form12::lblLo2)},
+       LongitudeAt(600, 4200, 21, {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"},
+                   IntoRow(&Form12::txtLo2Deg, &Form12::lblLoDeg, &Form12::txtLo2Min,
+                           &Form12::lblLoMin, &Form12::cboLo2))},
+  });
+}
+
+// The true course, and the ways of giving the distance (left) and the time (right) in their
+// frame, "OR" in the gaps of the rule between the upper and the lower rows of boxes.
+Layout CourseAndRunRows() {
+  using namespace platform;
+  return {
+      {K::Label, "lblCourse", 2760, 1950, 0, 0, "True Course", Into(&Form12::lblCourse)},
+      {K::Box, "txtCourse", 3720, 1920, 600, 0, "Range 0 to 359.9", Into(&Form12::txtCourse), 7,
+       QuantityField(5)},
+      {K::Label, "lblCourseDeg", 4335, 1920, 0, 0, "°", Into(&Form12::lblCourseDeg)},
+      {K::Label, "lblInitial", 2880, 2150, 0, 0, "(Initial)", Into(&Form12::lblInitial)},
+
+      {K::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Form12::Shape1)},
+      {K::Line, "Line2", 4560, 2295, 0, 1155, nullptr, Into(&Form12::Line2)},
+      {K::Line, "Line3", 4680, 2295, 0, 1155, nullptr, Into(&Form12::Line3)},
+      {K::Line, "Line4", 2760, 3038, 720, 0, nullptr, Into(&Form12::Line4)},
+      {K::Line, "Line6", 3840, 3038, 2400, 0, nullptr, Into(&Form12::Line6)},
+      {K::Line, "Line5", 6600, 3038, 1575, 0, nullptr, Into(&Form12::Line5)},
+      {K::Label, "lblor", 3480, 2933, 360, 210, "OR", Into(&Form12::lblor)},
+      {K::Label, "lblor2", 6240, 2933, 360, 210, "OR", Into(&Form12::lblor2)},
+
+      {K::Label, "lblLog1", 2880, 2370, 0, 0, "Log1", Into(&Form12::lblLog1)},
+      {K::Box, "txtLog1", 3360, 2340, 720, 0, "Range 0 to 9999.9", Into(&Form12::txtLog1), 52,
+       QuantityField(6)},
+      {K::Label, "lblLog1nm", 4140, 2370, 0, 0, "nm", Into(&Form12::lblLog1nm)},
+      {K::Label, "lblLog2", 2880, 2670, 0, 0, "Log2", Into(&Form12::lblLog2)},
+      {K::Box, "txtLog2", 3360, 2640, 720, 0, "Range 0 to 9999.9", Into(&Form12::txtLog2), 53,
+       QuantityField(6)},
+      {K::Label, "lblLog2nm", 4140, 2670, 0, 0, "nm", Into(&Form12::lblLog2nm)},
+      {K::Label, "lblDistance", 2800, 3180, 0, 0, "Distance", Into(&Form12::lblDistance)},
+      {K::Box, "txtDist", 3480, 3150, 600, 0, "Range 0 to 10800", Into(&Form12::txtDist), 8,
+       QuantityField(7)},
+      {K::Label, "lblnm", 4140, 3180, 0, 0, "nm", Into(&Form12::lblnm)},
+
+      {K::Label, "lblTime1", 5520, 2370, 0, 0, "Time1 (hhmm)", Into(&Form12::lblTime1)},
+      {K::Box, "txtTime1", 6600, 2340, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime1), 54,
+       ClockTimeField(4)},
+      {K::Label, "lblTime2", 5520, 2670, 0, 0, "Time2 (hhmm)", Into(&Form12::lblTime2)},
+      {K::Box, "txtTime2", 6600, 2640, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime2), 55,
+       ClockTimeField(4)},
+      {K::Label, "lblSpeed", 4800, 3180, 0, 0, "Speed", Into(&Form12::lblSpeed)},
+      {K::Box, "txtSpeed", 5280, 3150, 480, 0, "Range 0 to 99.9", Into(&Form12::txtSpeed), 9,
+       QuantityField(4)},
+      {K::Label, "lblkn", 5800, 3180, 0, 0, "kn", Into(&Form12::lblkn)},
+      {K::Label, "lblTime", 6240, 3180, 0, 0, "Run Time", Into(&Form12::lblTime)},
+      {K::Box, "txtTimeh", 6960, 3150, 360, 0, "Range 0 to 99", Into(&Form12::txtTimeh), 10,
+       WholeNumberField(2)},
+      {K::Label, "lblh", 7335, 3180, 0, 0, "h", Into(&Form12::lblh)},
+      {K::Box, "txtTimem", 7440, 3150, 480, 0, "Range 0 to 999 or 59", Into(&Form12::txtTimem), 11,
+       WholeNumberField(3)},
+      {K::Label, "lblm", 7935, 3180, 0, 0, "m", Into(&Form12::lblm)},
+  };
+}
+
+// The prior fix at the place of the true course, composite sailing and the chosen mid-latitude
+// for a CLS SAPS plot.
+Layout PriorFixAndOptionRows() {
+  using namespace platform;
+  const QStringList tens = {"00", "10", "20", "30", "40", "50"}, sides = {"N ", "S "};
+  Layout midLatitude = {
+      {K::Check, "chkML", 120, 3480, 3000, 0, "Use this mid-latitude for CLS SAPS plot",
+       Into(&Form12::chkML), 35},
+      {K::Box, "txtMLDeg", 3240, 3450, 360, 0, "Range 0 to 55", Into(&Form12::txtMLDeg), 36,
+       DegreesField(2, 55)},
+      {K::Label, "Label4", 3615, 3450, 0, 0, "°", Into(&Form12::Label4)},
+      {K::List, "cboMLmin", 3720, 3450, 600, 0, nullptr, Into(&Form12::cboMLmin), 37, {}, tens},
+      {K::Label, "Label1", 4335, 3450, 0, 0, "'", Into(&Form12::Label1)},
+      {K::List, "cboML", 4440, 3450, 615, 0, nullptr, Into(&Form12::cboML), 38, {}, sides},
+  };
+  return Join({
+      {{K::Check, "chkDriftAngle", 2745, 1920, 4700, 0,
+        "Prior fix available for drift angle, CMG, SMG calculation", Into(&Form12::chkDriftAngle),
+        45},
+       {K::Label, "Label14", 2760, 2190, 0, 0, "Prior fix L", Into(&Form12::Label14)}},
+      PositionRows({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"},
+                   {&Form12::txtFix1LD, &Form12::Label13, &Form12::txtFix1LM, &Form12::Label12,
+                    &Form12::cboFix1L},
+                   LatitudeTo(89, "Range 0 to 89"), 3720, 2160, 46),
+      {{K::Label, "Label11", 2760, 2505, 0, 0, "Prior fix Lo", Into(&Form12::Label11)}},
+      PositionRows(
+          {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
+          {&Form12::txtFix1LoD, &Form12::Label10, &Form12::txtFix1LoM, &Form12::Label9,
+           &Form12::cboFix1Lo},
+          {DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), 480, 615, {"W", "E"}},
+          3600, 2475, 49),
+
+      {{K::Check, "chkComposite", 3000, 2520, 1800, 0, "Use Composite Sailing",
+        Into(&Form12::chkComposite), 39},
+       {K::Frame, "Frame3", 4800, 2385, 975, 600, nullptr, Into(&Form12::Frame3)}},
+      Inside(
+          In(&Form12::Frame3),
+          {
+              {K::Option, "optMethod1", 90, 75, 840, 0, "Method 1", Into(&Form12::optMethod1), 40},
+              {K::Option, "optMethod2", 90, 315, 840, 0, "Method 2", Into(&Form12::optMethod2), 41},
+          }),
+      {{K::Label, "lblLimLat", 3000, 3045, 0, 0, "Latitude limit", Into(&Form12::lblLimLat)}},
+      PositionRows(
+          {"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"},
+          {&Form12::txtL3Deg, &Form12::Label16, &Form12::txtL3Min, &Form12::Label15,
+           &Form12::cboL3},
+          {DegreesField(0, 89), "Range 1 to 89", MinutesField(0, 59.9), 360, 500, {"N", "S"}}, 3960,
+          3015, 42),
+      midLatitude,
+  });
+}
+
+// The commands, the rule over the results and the bottom row; last, the captions of the DR
+// position and the fix, which lie over the position captions in Set and Drift.
+Layout CommandRows() {
+  constexpr int kBottom = 6840, kHeight = 375;
+  return {
+      {K::Button, "cmdCalculate", 2760, 4080, 1560, kHeight, "&Calculate",
+       Into(&Form12::cmdCalculate), 24},
+      {K::Button, "cmdTraverse", 4560, 4080, 3480, kHeight,
+       "Calculate with \"Simplified &Traverse Table\"", Into(&Form12::cmdTraverse), 25},
+      {K::Line, "Line1", 0, 4560, 8250, 0, nullptr, Into(&Form12::Line1)},
+      {K::Button, "cmdClearAll", 120, kBottom, 1800, kHeight, "Clear &All",
+       Into(&Form12::cmdClearAll), 26},
+      {K::Button, "cmdPoints", 2040, kBottom, 2760, kHeight, "&Points on Great Circle Route",
+       Into(&Form12::cmdPoints), 27},
+      {K::Button, "cmdRhumbPoints", 2040, kBottom, 2760, kHeight, "Points on &Rhumb Line",
+       Into(&Form12::cmdRhumbPoints), 28},
+      {K::Button, "cmdClearSwap", 4920, kBottom, 3240, kHeight,
+       "Clear But &Use L2, Lo2 For New L1, Lo1", Into(&Form12::cmdClearSwap), 29},
+
+      {K::Label, "lblDRL", 120, 1950, 0, 0, "DR L", Into(&Form12::lblDRL)},
+      {K::Label, "lblDRLo", 120, 2310, 0, 0, "DR Lo", Into(&Form12::lblDRLo)},
+      {K::Label, "lblFixL", 120, 3870, 0, 0, "Fix L", Into(&Form12::lblFixL)},
+      {K::Label, "lblFixLo", 120, 4230, 0, 0, "Fix Lo", Into(&Form12::lblFixLo)},
+  };
+}
+
+}  // namespace
+
+const platform::Layout &Form12::layout() {
+  static const Layout table = Join(
+      {SailingRows(), RouteRows(), CourseAndRunRows(), PriorFixAndOptionRows(), CommandRows()});
+  return table;
+}
+
 void Form12::buildControls() {
   using namespace platform;
-  surface_ = platform::WindowSurface(this);
+  surface_ = WindowSurface(this);
+  BuildLayout(*this, layout());
 
-  const QString degree = QString(QChar(0x00B0));
-  // A position row; the minutes' range is always under 60.
-  auto position = [this](PositionNames names, FieldConfig degrees, const char *tip,
-                         FieldConfig minutes, const QStringList &hemispheres, int left, int top,
-                         int degreesWidth, int listWidth) {
-    const PositionRow row =
-        Position(this, names,
-                 {std::move(degrees), tip, std::move(minutes), "Range 0 to 59.9", hemispheres,
-                  degreesWidth, 480, listWidth, kBoxHeight, kLabelHeight, kListHeight},
-                 left, top);
-    return row.controls();
-  };
-  // A latitude row of whole degrees to `bound`.
-  auto latitude = [&position](PositionNames names, int bound, int left, int top) {
-    const std::string tip = "Range 0 to " + std::to_string(bound);
-    return position(names, DegreesField(2, bound), tip.c_str(), MinutesField(4, 59.9), {"N ", "S "},
-                    left, top, 360, 615);
-  };
-  auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
-                      int height) {
-    auto *g = new QGroupBox(caption, this);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return g;
-  };
-
-  // The sailing.
-  Frame1 = frame("Frame1", "Select Sailing", 720, 240, 6855, 840);
-  optMidLat = Option(Frame1, "optMidLat", "Mid-Latitude", 120, 450, 1200);
-  optMercatorE = Option(Frame1, "optMercatorE", "Mercator (WGS72 ellipsoid)", 1380, 330, 2700);
-  optMercatorS = Option(Frame1, "optMercatorS", "Mercator (Clarke 1866 spheroid)", 1380, 570, 2700);
-  optAccurateRhumb = Option(Frame1, "optAccurateRhumb", "  Accurate Rhumb Line", 4140, 450, 1620);
-  optGreatCircle = Option(Frame1, "optGreatCircle", "Great Circle", 5760, 450, 1050);
-  {
-    // Each option as wide as its caption, the columns spread over the frame.
-    const int mercator =
-        std::max(optMercatorE->sizeHint().width(), optMercatorS->sizeHint().width());
-    const int widths[] = {optMidLat->sizeHint().width(), mercator,
-                          optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
-    const int total = widths[0] + widths[1] + widths[2] + widths[3];
-    // Where the captions are wider than the design's, the frame reaches toward the Print button.
-    const int needed = total + 3 * 6 + tw(180);
-    if (needed > Frame1->width())
-      Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
-    const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
-    int x = tw(90);
-    QRadioButton *const columns[][2] = {{optMidLat, nullptr},
-                                        {optMercatorE, optMercatorS},
-                                        {optAccurateRhumb, nullptr},
-                                        {optGreatCircle, nullptr}};
-    for (int k = 0; k < 4; ++k) {
-      for (QRadioButton *o : columns[k])
-        if (o) o->setGeometry(x, o->y(), widths[k], o->height());
-      x += widths[k] + gap;
-    }
-  }
+  spreadSailings();
   grpSailing =
       Group(this, {optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle});
-
-  cmdPrint = platform::PrintButton(this, 7920, 0);
-
-  // The function.
-  frameCalculate = frame("frameCalculate", "Calculate", 480, 1200, 7335, 600);
-  optCD = Option(frameCalculate, "optCD", "Course and Distance", 240, 330, 2100);
-  optL2Lo2 = Option(frameCalculate, "optL2Lo2", "Destination L and Lo", 2640, 330, 2100);
-  optSD = Option(frameCalculate, "optSD", "Set and Drift", 5040, 330, 1600);
   grpRhumbFunction = Group(this, {optCD, optL2Lo2, optSD});
-  frameCalculateGC = frame("frameCalculateGC", "Calculate", 480, 1200, 7335, 600);
-  optICD = Option(frameCalculateGC, "optICD", "Initial Course and Distance", 240, 330, 2500);
-  optL2Lo2GC = Option(frameCalculateGC, "optL2Lo2GC", "Destination L and Lo", 2880, 330, 2100);
   grpGCFunction = Group(this, {optICD, optL2Lo2GC});
-
-  // The start position, and the second position.
-  lblL1 = Label(this, "lblL1", "L1", 120, 1950);
-  std::tie(txtL1Deg, Label2, txtL1Min, Label3, cboL1) =
-      latitude({"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"}, 84, 720, 1920);
-  lblLo1 = Label(this, "lblLo1", "Lo1", 120, 2310);
-  std::tie(txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1) =
-      LongitudeRow(this, 600, 2280, {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"})
-          .controls();
-
-  lblL2 = Label(this, "lblL2", "L2", 120, 3870);
-  std::tie(txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2) =
-      latitude({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"}, 84, 720, 3840);
-  lblLo2 = Label(this, "lblLo2", "Lo2", 120, 4230);
-  std::tie(txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2) =
-      LongitudeRow(this, 600, 4200, {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"})
-          .controls();
+  grpMethod = Group(this, {optMethod1, optMethod2});
 
   // The DR and fix captions cover the position captions in Set and Drift.
-  lblDRL = Label(this, "lblDRL", "DR L", 120, 1950);
-  lblDRLo = Label(this, "lblDRLo", "DR Lo", 120, 2310);
-  lblFixL = Label(this, "lblFixL", "Fix L", 120, 3870);
-  lblFixLo = Label(this, "lblFixLo", "Fix Lo", 120, 4230);
   for (QLabel *l : {lblDRL, lblDRLo, lblFixL, lblFixLo}) SetBackColor(l, SystemColor(15));
-
-  // The true course.
-  lblCourse = Label(this, "lblCourse", "True Course", 2760, 1950);
-  txtCourse = Box(this, "txtCourse", QuantityField(5), 3720, 1920, 600, "Range 0 to 359.9");
-  lblCourseDeg = Label(this, "lblCourseDeg", degree, 4335, 1920);
-  lblInitial = Label(this, "lblInitial", "(Initial)", 2880, 2150);
-
-  // The ways of giving the distance (left) and the time (right), in their frame.
-  Shape1 = new QFrame(this);
-  Shape1->setObjectName("Shape1");
-  Shape1->setFrameShape(QFrame::Box);
-  Shape1->setGeometry(tw(2760), tw(2295), tw(5415), tw(1155));
-  Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Line2 = platform::Line(this, "Line2", 4560, 2295, 4560, 3450);
-  Line3 = platform::Line(this, "Line3", 4680, 2295, 4680, 3450);
-  Line4 = platform::Line(this, "Line4", 2760, 3038, 3480, 3038);
-  Line6 = platform::Line(this, "Line6", 3840, 3038, 6240, 3038);
-  Line5 = platform::Line(this, "Line5", 6600, 3038, 8175, 3038);
-  // "OR" centred in the gaps of the rule, between the upper and the lower rows of boxes.
-  lblor = Label(this, "lblor", "OR", 3480, 2933);
-  lblor2 = Label(this, "lblor2", "OR", 6240, 2933);
-  for (QLabel *l : {lblor, lblor2}) {
-    l->setGeometry(l->x(), l->y(), tw(360), tw(210));
-    l->setAlignment(Qt::AlignCenter);
-  }
-
-  lblLog1 = Label(this, "lblLog1", "Log1", 2880, 2370);
-  txtLog1 = Box(this, "txtLog1", QuantityField(6), 3360, 2340, 720, "Range 0 to 9999.9");
-  lblLog1nm = Label(this, "lblLog1nm", "nm", 4140, 2370);
-  lblLog2 = Label(this, "lblLog2", "Log2", 2880, 2670);
-  txtLog2 = Box(this, "txtLog2", QuantityField(6), 3360, 2640, 720, "Range 0 to 9999.9");
-  lblLog2nm = Label(this, "lblLog2nm", "nm", 4140, 2670);
-  lblDistance = Label(this, "lblDistance", "Distance", 2800, 3180);
-  txtDist = Box(this, "txtDist", QuantityField(7), 3480, 3150, 600, "Range 0 to 10800");
-  lblnm = Label(this, "lblnm", "nm", 4140, 3180);
-
-  lblTime1 = Label(this, "lblTime1", "Time1 (hhmm)", 5520, 2370);
-  txtTime1 = Box(this, "txtTime1", ClockTimeField(4), 6600, 2340, 600, "Range 0000 to 2359");
-  lblTime2 = Label(this, "lblTime2", "Time2 (hhmm)", 5520, 2670);
-  txtTime2 = Box(this, "txtTime2", ClockTimeField(4), 6600, 2640, 600, "Range 0000 to 2359");
-  lblSpeed = Label(this, "lblSpeed", "Speed", 4800, 3180);
-  txtSpeed = Box(this, "txtSpeed", QuantityField(4), 5280, 3150, 480, "Range 0 to 99.9");
-  lblkn = Label(this, "lblkn", "kn", 5800, 3180);
-  lblTime = Label(this, "lblTime", "Run Time", 6240, 3180);
-  txtTimeh = Box(this, "txtTimeh", WholeNumberField(2), 6960, 3150, 360, "Range 0 to 99");
-  lblh = Label(this, "lblh", "h", 7335, 3180);
-  txtTimem = Box(this, "txtTimem", WholeNumberField(3), 7440, 3150, 480, "Range 0 to 999 or 59");
-  lblm = Label(this, "lblm", "m", 7935, 3180);
-
-  // The prior fix, at the place of the true course.
-  chkDriftAngle =
-      Check(this, "chkDriftAngle", "Prior fix available for drift angle, CMG, SMG calculation",
-            2745, 1920, 4700);
-  Label14 = Label(this, "Label14", "Prior fix L", 2760, 2190);
-  std::tie(txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L) =
-      latitude({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"}, 89, 3720, 2160);
-  Label11 = Label(this, "Label11", "Prior fix Lo", 2760, 2505);
-  std::tie(txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo) =
-      position({"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"}, DegreesField(3, 180),
-               "Range 0 to 180", MinutesField(4, 59.9), {"W", "E"}, 3600, 2475, 480, 615);
-
-  // Composite sailing.
-  chkComposite = Check(this, "chkComposite", "Use Composite Sailing", 3000, 2520, 1800);
-  Frame3 = frame("Frame3", QString(), 4800, 2385, 975, 600);
-  optMethod1 = Option(Frame3, "optMethod1", "Method 1", 90, 75, 840);
-  optMethod2 = Option(Frame3, "optMethod2", "Method 2", 90, 315, 840);
-  grpMethod = Group(this, {optMethod1, optMethod2});
-  lblLimLat = Label(this, "lblLimLat", "Latitude limit", 3000, 3045);
-  std::tie(txtL3Deg, Label16, txtL3Min, Label15, cboL3) =
-      position({"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"}, DegreesField(0, 89),
-               "Range 1 to 89", MinutesField(0, 59.9), {"N", "S"}, 3960, 3015, 360, 500);
-  {
-    // The method frame follows the check box's caption, the limit's boxes their caption.
-    const int width = std::max(optMethod1->sizeHint().width(), optMethod2->sizeHint().width());
-    for (QRadioButton *o : {optMethod1, optMethod2}) o->resize(width, o->height());
-    Frame3->setGeometry(std::max(Frame3->x(), chkComposite->geometry().right() + 6), Frame3->y(),
-                        std::max(Frame3->width(), width + tw(180)), Frame3->height());
-    FollowCaption(lblLimLat, 5, {txtL3Deg, Label16, txtL3Min, Label15, cboL3});
-  }
-
-  // The chosen mid-latitude for a CLS SAPS plot.
-  chkML = Check(this, "chkML", "Use this mid-latitude for CLS SAPS plot", 120, 3480, 3000);
-  chkML->resize(chkML->sizeHint().width(), chkML->height());
-  txtMLDeg = Box(this, "txtMLDeg", DegreesField(2, 55), 3240, 3450, 360, "Range 0 to 55");
-  Label4 = Label(this, "Label4", degree, 3615, 3450);
-  cboMLmin = List(this, "cboMLmin", {"00", "10", "20", "30", "40", "50"}, 3720, 3450, 600);
-  Label1 = Label(this, "Label1", "'", 4335, 3450);
-  cboML = List(this, "cboML", {"N ", "S "}, 4440, 3450, 615);
-  // The boxes follow the check box's caption.
-  FollowCaption(chkML, 4, {txtMLDeg, Label4, cboMLmin, Label1, cboML});
-
-  // The commands, the rule over the results and the bottom row.
-  cmdCalculate = Button(this, "cmdCalculate", QStringLiteral("&Calculate"), 2760, 4080, 1560, 375);
-  cmdTraverse =
-      Button(this, "cmdTraverse", QStringLiteral("Calculate with \"Simplified &Traverse Table\""),
-             4560, 4080, 3480, 375);
-  Line1 = platform::Line(this, "Line1", 0, 4560, 8250, 4560);
-
-  auto bottom = [this](const char *name, const QString &caption, int left, int width) {
-    return Button(this, name, caption, left, 6840, width, 375);
-  };
-  cmdClearAll = bottom("cmdClearAll", "Clear &All", 120, 1800);
-  cmdPoints = bottom("cmdPoints", "&Points on Great Circle Route", 2040, 2760);
-  cmdRhumbPoints = bottom("cmdRhumbPoints", "Points on &Rhumb Line", 2040, 2760);
-  cmdClearSwap = bottom("cmdClearSwap", "Clear But &Use L2, Lo2 For New L1, Lo1", 4920, 3240);
-
-  // The captions of the DR position and the fix lie over the position captions.
-  for (QLabel *l : {lblDRL, lblDRLo, lblFixL, lblFixLo}) l->raise();
+  for (QLabel *l : {lblor, lblor2}) l->setAlignment(Qt::AlignCenter);
+  followCaptions();
 
   // Design state.
   optMidLat->setChecked(true);
@@ -320,19 +410,41 @@ void Form12::buildControls() {
   ShowAll({Label14, Label13, Label12, Label11, Label10, Label9, txtFix1LD, txtFix1LM, txtFix1LoD,
            txtFix1LoM, cboFix1L, cboFix1Lo},
           false);
+}
 
-  // Tab order.
-  platform::TabOrder(
-      {optMidLat,   optMercatorE, optMercatorS,  optAccurateRhumb, optGreatCircle, cmdPrint,
-       txtCourse,   txtDist,      txtSpeed,      txtTimeh,         txtTimem,       txtL1Deg,
-       txtL1Min,    cboL1,        txtLo1Deg,     txtLo1Min,        cboLo1,         txtL2Deg,
-       txtL2Min,    cboL2,        txtLo2Deg,     txtLo2Min,        cboLo2,         cmdCalculate,
-       cmdTraverse, cmdClearAll,  cmdPoints,     cmdRhumbPoints,   cmdClearSwap,   optCD,
-       optL2Lo2,    optSD,        optICD,        optL2Lo2GC,       chkML,          txtMLDeg,
-       cboMLmin,    cboML,        chkComposite,  optMethod1,       optMethod2,     txtL3Deg,
-       txtL3Min,    cboL3,        chkDriftAngle, txtFix1LD,        txtFix1LM,      cboFix1L,
-       txtFix1LoD,  txtFix1LoM,   cboFix1Lo,     txtLog1,          txtLog2,        txtTime1,
-       txtTime2});
+void Form12::spreadSailings() {
+  // Each option as wide as its caption, the columns spread over the frame.
+  const int mercator = std::max(optMercatorE->sizeHint().width(), optMercatorS->sizeHint().width());
+  const int widths[] = {optMidLat->sizeHint().width(), mercator,
+                        optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
+  const int total = widths[0] + widths[1] + widths[2] + widths[3];
+  // Where the captions are wider than the design's, the frame reaches toward the Print button.
+  const int needed = total + 3 * 6 + tw(180);
+  if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+  const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
+  int x = tw(90);
+  QRadioButton *const columns[][2] = {{optMidLat, nullptr},
+                                      {optMercatorE, optMercatorS},
+                                      {optAccurateRhumb, nullptr},
+                                      {optGreatCircle, nullptr}};
+  for (int k = 0; k < 4; ++k) {
+    for (QRadioButton *o : columns[k])
+      if (o) o->setGeometry(x, o->y(), widths[k], o->height());
+    x += widths[k] + gap;
+  }
+}
+
+void Form12::followCaptions() {
+  // The method frame follows the composite check box's caption, the limit's boxes their caption.
+  const int width = std::max(optMethod1->sizeHint().width(), optMethod2->sizeHint().width());
+  for (QRadioButton *o : {optMethod1, optMethod2}) o->resize(width, o->height());
+  Frame3->setGeometry(std::max(Frame3->x(), chkComposite->geometry().right() + 6), Frame3->y(),
+                      std::max(Frame3->width(), width + tw(180)), Frame3->height());
+  FollowCaption(lblLimLat, 5, {txtL3Deg, Label16, txtL3Min, Label15, cboL3});
+
+  // The mid-latitude's check box as wide as its caption, its boxes after it.
+  chkML->resize(chkML->sizeHint().width(), chkML->height());
+  FollowCaption(chkML, 4, {txtMLDeg, Label4, cboMLmin, Label1, cboML});
 }
 
 // ---- The input boxes --------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
@@ -125,7 +126,12 @@ class Form12 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
+  // The sailing options as wide as their captions, spread over their frame.
+  void spreadSailings();
+  // The controls that follow a caption wider than designed.
+  void followCaptions();
   void connectHandlers();
   void configureBoxes();
 

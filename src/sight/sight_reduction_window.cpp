@@ -773,7 +773,7 @@ void Form1::ApplyPlace(const places::PlaceFields &place) {
   if (place.Horizon == PlaceHorizon::DipShort) {
     optHorizonDipShort->setChecked(true);
     txtDsDist->setText(platform::PlaceText(place.DsDist));
-    if (place.DsUnit) cboDsUnit->setCurrentIndex(*place.DsUnit);
+    platform::WritePlaceDsUnit(place, cboDsUnit);
   } else if (place.Horizon == PlaceHorizon::Artificial) {
     optHorizonArtificial->setChecked(true);
   } else if (place.Horizon == PlaceHorizon::Natural) {

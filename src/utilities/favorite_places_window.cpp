@@ -189,7 +189,7 @@ Form7::Form7() {
   txtDsDist = Box(this, "txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
   txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
   QStringList units;
-  for (const char *u : kDsUnitItems) units << QString::fromLatin1(u);
+  for (const DsUnitForms &u : kDsUnits) units << QString::fromLatin1(u.Item);
   cboDsUnit = List(this, "cboDsUnit", units, 8640, 4890, 1500);
 
   lblZD = Label(this, "lblZD", "ZD", 240, 5490);
@@ -377,7 +377,7 @@ void Form7::cmdAddLocation_Click() {
   in.MinAz = Bytes(txtMinAz->text());
   in.MaxAz = Bytes(txtMaxAz->text());
   in.DsDist = Bytes(txtDsDist->text());
-  in.DsUnit = std::max(0, cboDsUnit->currentIndex());
+  in.DsUnit = kDsUnits[static_cast<std::size_t>(std::max(0, cboDsUnit->currentIndex()))].Unit;
   in.ZD = Bytes(txtZD->text());
 
   const ComposedPlace place = ComposePlaceLine(in);

@@ -27,14 +27,55 @@ struct Window : QWidget {
         {K::Label, "lblHs", 120, 120, 0, 0, "Hs", Into(&Window::lblHs)},
         {K::Box, "txtHs", 600, 120, 480, 0, "Range 0 to 90", Into(&Window::txtHs), 2,
          DegreesField(2, 90)},
-        {K::List, "cboLimb", 1200, 120, 900, 0, nullptr, Into(&Window::cboLimb), 1, {},
+        {K::List,
+         "cboLimb",
+         1200,
+         120,
+         900,
+         0,
+         nullptr,
+         Into(&Window::cboLimb),
+         1,
+         {},
          {"Lower", "Upper"}},
         {K::Frame, "fraKind", 120, 600, 2000, 900, "Kind", Into(&Window::fraKind)},
-        {K::Option, "optA", 120, 240, 900, 0, "A", Into(&Window::optA), 0, {}, {},
+        {K::Option,
+         "optA",
+         120,
+         240,
+         900,
+         0,
+         "A",
+         Into(&Window::optA),
+         0,
+         {},
+         {},
          In(&Window::fraKind)},
-        {K::Option, "optB", 120, 520, 900, 0, "B", Into(&Window::optB), 0, {}, {},
+        {K::Option,
+         "optB",
+         120,
+         520,
+         900,
+         0,
+         "B",
+         Into(&Window::optB),
+         0,
+         {},
+         {},
          In(&Window::fraKind)},
-        {K::Latitude, "", 120, 1800, 0, 0, nullptr, {}, 3, {}, {}, {}, kLatitudeNames,
+        {K::Latitude,
+         "",
+         120,
+         1800,
+         0,
+         0,
+         nullptr,
+         {},
+         3,
+         {},
+         {},
+         {},
+         kLatitudeNames,
          IntoRow(&Window::txtLDeg, &Window::lblLDeg, &Window::txtLMin, &Window::lblLMin,
                  &Window::cboL)},
         {K::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&Window::cmdGo), 6},
@@ -81,4 +122,18 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
       next = next->nextInFocusChain();
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
+}
+
+TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
+  struct Boxed : QWidget {
+    QFrame *Shape1 = nullptr;
+  } w;
+  const Layout table = {
+      {Kind::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Boxed::Shape1)}};
+  BuildLayout(w, table);
+  ASSERT_NE(w.Shape1, nullptr);
+  EXPECT_EQ(w.Shape1->geometry(), QRect(tw(2760), tw(2295), tw(5415), tw(1155)));
+  EXPECT_EQ(w.Shape1->frameShape(), QFrame::Box);
+  EXPECT_EQ(w.Shape1->lineWidth(), 1);
+  EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }

@@ -87,7 +87,7 @@ TEST(FavoritePlaceLine, DipShortWithZone) {
   NewPlace p = Home();
   p.Horizon = PlaceHorizon::DipShort;
   p.DsDist = "500";
-  p.DsUnit = 1;
+  p.DsUnit = PlaceDistanceUnit::Yards;
   p.ZD = "-8";
   const std::string l = ComposePlaceLine(p).Line;
   ASSERT_EQ(l.size(), 107u);
@@ -98,17 +98,17 @@ TEST(FavoritePlaceLine, DipShortWithZone) {
   const PlaceFields f = TakeApartPlaceLine(l);
   EXPECT_EQ(f.Horizon, PlaceHorizon::DipShort);
   EXPECT_EQ(f.DsDist, "  500");
-  EXPECT_EQ(f.DsUnit, 1);
+  EXPECT_EQ(f.DsUnit, PlaceDistanceUnit::Yards);
   EXPECT_EQ(f.Zone, PlaceZone::Manual);
   EXPECT_EQ(f.ZoneHours, "-8");
 
   // Half a nautical mile, zone +5.
   p.DsDist = "0.5";
-  p.DsUnit = 4;
+  p.DsUnit = PlaceDistanceUnit::NauticalMiles;
   p.ZD = "5";
   const PlaceFields g = TakeApartPlaceLine(ComposePlaceLine(p).Line);
   EXPECT_EQ(g.DsDist, "  0.5");
-  EXPECT_EQ(g.DsUnit, 4);
+  EXPECT_EQ(g.DsUnit, PlaceDistanceUnit::NauticalMiles);
   EXPECT_EQ(g.Zone, PlaceZone::Manual);
   EXPECT_EQ(g.ZoneHours, "5");
 
@@ -206,7 +206,7 @@ TEST(FavoritePlaceLine, OldUnitNamesAreShortenedOnLoading) {
   std::string loaded = LoadedPlaceLine(old);
   EXPECT_EQ(loaded.size(), old.size());
   EXPECT_EQ(Columns(loaded, 93, 106), "nautical mi.  ");
-  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, 4);
+  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, PlaceDistanceUnit::NauticalMiles);
   EXPECT_FALSE(TakeApartPlaceLine(old).DsUnit);
   // Its zone field is the blank the shorter name left: the automatic zone, as stored.
   EXPECT_EQ(TakeApartPlaceLine(loaded).Zone, PlaceZone::Automatic);
@@ -214,7 +214,7 @@ TEST(FavoritePlaceLine, OldUnitNamesAreShortenedOnLoading) {
   old.replace(92, 14, "statute miles -");
   loaded = LoadedPlaceLine(old);
   EXPECT_EQ(Columns(loaded, 93, 107), "statute mi.   -");
-  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, 3);
+  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, PlaceDistanceUnit::StatuteMiles);
   EXPECT_EQ(LoadedPlaceLine("short"), "short");
 }
 
@@ -384,7 +384,7 @@ TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
   ds.Name = "Dock";
   ds.Horizon = PlaceHorizon::DipShort;
   ds.DsDist = "2";
-  ds.DsUnit = 4;
+  ds.DsUnit = PlaceDistanceUnit::NauticalMiles;
   std::string old = ComposePlaceLine(ds).Line;
   old.replace(92, 14, "nautical miles");
   const QByteArray oldLine(old.data(), static_cast<qsizetype>(old.size()));
@@ -692,6 +692,29 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
   EXPECT_EQ(box(w, "txtDsDist")->text(), "0.5");
 }
 
+TEST_F(PlacesWindow, EveryDipShortUnitReachesBothCelestialWindows) {
+  Form7 &w = Open();
+  const char *units[] = {"feet", "yards", "meters", "statute miles", "nautical miles"};
+  for (int k = 0; k < 5; ++k) {
+    TypeHome(w, ("Unit " + std::to_string(k)).c_str());
+    click(w, "optHorizonDipShort");
+    ASSERT_TRUE(typeInto(w, "txtDsDist", "2"));
+    choose(w, "cboDsUnit", units[k]);
+    click(w, "cmdAddLocation");
+  }
+  ASSERT_EQ(w.ListLines().size(), 5);
+  auto &srf = platform::Open<sight::Form1>();
+  platform::Form &noon = platform::OpenForm("Form5");
+  // Each unit from a place that names another, so that every selection is a change.
+  for (int k : {4, 0, 3, 1, 2}) {
+    Select(w, k);
+    click(w, "cmdUse");
+    EXPECT_EQ(srf.cboDsUnit->currentText(), units[k]) << k;
+    EXPECT_EQ(find<QComboBox>(noon, "cboDsUnit")->currentText(), units[k]) << k;
+  }
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
 TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   NewPlace ah = Home();
   ah.Name = "Artificial";
@@ -703,7 +726,7 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   ds.Name = "Short";
   ds.Horizon = PlaceHorizon::DipShort;
   ds.DsDist = "300";
-  ds.DsUnit = 0;
+  ds.DsUnit = PlaceDistanceUnit::Feet;
   QString error;
   ASSERT_TRUE(
       platform::WriteTextLines(kFavoritePlacesFile, {Line(ah), Line(nh), Line(ds), ""}, &error));

@@ -15,19 +15,15 @@
 
 namespace noon {
 
-// Messages of the window.
-inline constexpr const char *kOutOfRangeMessage = "Out of Range";
-inline constexpr const char *kLimbHorizonCaution =
-    "Caution:  Improper combination of limb and horizon.";
+// Messages of the window: the altitude panel's (almanac's) and its own.
+using almanac::kDsBeyondHorizonMessage;
+using almanac::kDsDistanceZeroMessage;
+using almanac::kIEReadingZeroMessage;
+using almanac::kLimbHorizonCaution;
+using almanac::kOutOfRangeMessage;
 inline constexpr const char *kNoAtLANMessage = "You must select a sun azimuth or DR L at LAN.";
-inline constexpr const char *kDsDistanceZeroMessage =
-    "You must enter a non-zero value for Ds distance";
-inline constexpr const char *kIEReadingZeroMessage =
-    "For IE off the arc (rdg.), degree value cannot be zero.";
-inline constexpr const char *kDsBeyondHorizonMessage =
-    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
 
-enum class ZDMode { Auto, Manual, UT };
+using almanac::ZDMode;
 
 // The "At LAN (select one)" frame: none chosen, the Sun to the north, to the south, or a DR
 // latitude to compare with.

@@ -33,20 +33,16 @@ inline constexpr const char *kPolarisFull = "Full reduction of Polaris sight";
 // std::invalid_argument.
 PolarisReduction ParsePolarisReduction(std::string_view text);
 
-// Messages of the reduction.
-inline constexpr const char *kIEReadingZeroMessage =
-    "For IE off the arc (rdg.), degree value cannot be zero.";
-inline constexpr const char *kDsDistanceZeroMessage =
-    "You must enter a non-zero value for Ds distance";
-inline constexpr const char *kOutOfRangeMessage = "Out of Range";
+// Messages of the reduction: the altitude panel's (almanac's) and the Polaris tables' range.
+using almanac::kDsBeyondHorizonMessage;
+using almanac::kDsDistanceZeroMessage;
+using almanac::kIEReadingZeroMessage;
+using almanac::kLimbHorizonCaution;
+using almanac::kOutOfRangeMessage;
 inline constexpr const char *kPolarisRangeMessage =
     "Approximate latitude exceeds range of Nautical Almanac Polaris Tables.  Calculation aborted.";
-inline constexpr const char *kDsBeyondHorizonMessage =
-    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
-inline constexpr const char *kLimbHorizonCaution =
-    "Caution:  Improper combination of limb and horizon.";
 
-enum class ZDMode { Auto, Manual, UT };
+using almanac::ZDMode;
 
 // One sight as the window's boxes, lists and options hold it: box texts as typed, list items
 // as their texts (blanks included), options as values; the altitude panel in its own record.

@@ -90,8 +90,11 @@ ComposedPlace ComposePlaceLine(const NewPlace &in) {
                                                    : "DS";
   line += "   ";
   line += RightAligned(dist, kDsDistLength) + " ";
-  const int unit = std::clamp(in.DsUnit, 0, 4);
-  line += dipShort ? kDsUnitFields[static_cast<std::size_t>(unit)] : "            ";
+  std::string unit = "            ";
+  if (dipShort)
+    for (const DsUnitForms &u : kDsUnits)
+      if (u.Unit == in.DsUnit) unit = u.Field;
+  line += unit;
   line += " ";
   line += FieldText(in.ZD, kZoneLength);
   out.Line = std::move(line);
@@ -149,8 +152,8 @@ PlaceFields TakeApartPlaceLine(std::string_view line) {
 
   if (f.Horizon == PlaceHorizon::DipShort) {
     const std::string unit = Field(line, 93, 12);
-    for (std::size_t i = 0; i < kDsUnitFields.size(); ++i)
-      if (unit == kDsUnitFields[i]) f.DsUnit = static_cast<int>(i);
+    for (const DsUnitForms &u : kDsUnits)
+      if (unit == u.Field) f.DsUnit = u.Unit;
   }
 
   const std::string zone = Field(line, 106, 3);

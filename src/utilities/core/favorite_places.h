@@ -39,16 +39,26 @@
 
 namespace utilities {
 
+using places::PlaceDistanceUnit;
 using places::PlaceFields;
 using places::PlaceHorizon;
 using places::PlaceZone;
 
-// The dip-short distance units, in the order of the unit lists of the favourite places, sight
-// reduction and noon sight windows (list index 0 to 4), and their 12-character forms.
-inline constexpr std::array<const char *, 5> kDsUnitItems = {"feet", "yards", "meters",
-                                                             "statute miles", "nautical miles"};
-inline constexpr std::array<const char *, 5> kDsUnitFields = {
-    "feet        ", "yards       ", "meters      ", "statute mi. ", "nautical mi."};
+// A dip-short distance unit with its text in the unit lists and its 12-character form in a line.
+struct DsUnitForms {
+  PlaceDistanceUnit Unit;
+  const char *Item;
+  const char *Field;
+};
+
+// The dip-short distance units, in the order of the favourite places window's unit list.
+inline constexpr std::array<DsUnitForms, 5> kDsUnits = {{
+    {PlaceDistanceUnit::Feet, "feet", "feet        "},
+    {PlaceDistanceUnit::Yards, "yards", "yards       "},
+    {PlaceDistanceUnit::Metres, "meters", "meters      "},
+    {PlaceDistanceUnit::StatuteMiles, "statute miles", "statute mi. "},
+    {PlaceDistanceUnit::NauticalMiles, "nautical miles", "nautical mi."},
+}};
 
 // Lengths of the name, distance and zone description fields.
 inline constexpr std::size_t kPlaceNameLength = 35;
@@ -70,7 +80,7 @@ struct NewPlace {
   std::string MinAz, MaxAz;
   PlaceHorizon Horizon = PlaceHorizon::Natural;
   std::string DsDist;  // read only for the dip-short horizon
-  int DsUnit = 1;      // list index 0 to 4
+  PlaceDistanceUnit DsUnit = PlaceDistanceUnit::Yards;
   std::string ZD;
 };
 
