@@ -137,3 +137,83 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   EXPECT_EQ(w.Shape1->lineWidth(), 1);
   EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
+
+namespace {
+
+// A panel that several windows share: its controls are members of its own struct, which the
+// windows derive from, and its rows end with the step that finishes it.
+struct Panel {
+  QLabel *lblUnit = nullptr;
+  QComboBox *cboUnit = nullptr;
+  QString seenByStep;  // the unit list's items when the step ran, and whether Go was built
+
+  static Layout Rows(int tab) {
+    return {
+        {Kind::Label, "lblUnit", 120, 600, 0, 0, "Unit", Into(&Panel::lblUnit)},
+        {Kind::List, "cboUnit", 600, 600, 900, 0, nullptr, Into(&Panel::cboUnit), tab,
+         FieldConfig(), QStringList{"ft", "m "}},
+        StepRow([](QWidget &window) {
+          auto &p = dynamic_cast<Panel &>(window);
+          p.seenByStep = QString::number(p.cboUnit->count()) +
+                         (window.findChild<QWidget *>("cmdGo") ? " after Go" : " before Go");
+        }),
+    };
+  }
+};
+
+// A control of a window's own class.
+struct OwnButton : QPushButton {
+  using QPushButton::QPushButton;
+};
+QWidget *MakeOwnButton(QWidget *parent, const QString &, const QString &text) {
+  return new OwnButton(text, parent);
+}
+
+struct PanelWindow : QWidget, Panel {
+  InputBox *txtHs = nullptr;
+  QPushButton *cmdGo = nullptr, *cmdHold = nullptr;
+
+  static const Layout &layout() {
+    static const Layout table = Joined({
+        {{Kind::Box, "txtHs", 600, 120, 480, 0, nullptr, Into(&PanelWindow::txtHs), 3,
+          DegreesField(2, 90)}},
+        Panel::Rows(1),
+        {Custom(MakeOwnButton, {Kind::Custom, "cmdHold", 120, 1200, 900, 400, "Hold",
+                                Into(&PanelWindow::cmdHold), 2}),
+         {Kind::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&PanelWindow::cmdGo), 4}},
+    });
+    return table;
+  }
+};
+
+}  // namespace
+
+TEST(Layout, APanelsRowsJoinTheWindowsInOrderAndItsStepRunsInItsPlace) {
+  PanelWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, PanelWindow::layout());
+  ASSERT_EQ(built.size(), 6u);
+  EXPECT_EQ(built[3], nullptr);  // the step
+  // The panel's controls are written to the panel's members.
+  ASSERT_NE(w.cboUnit, nullptr);
+  EXPECT_EQ(w.lblUnit->text(), "Unit");
+  EXPECT_EQ(w.cboUnit->pos(), QPoint(tw(600), tw(600)));
+  // Built in the table's order: the step saw the panel's list, not the rows after it.
+  EXPECT_EQ(w.seenByStep, "2 before Go");
+  QStringList order;
+  for (QObject *o : w.children()) order << o->objectName();
+  EXPECT_EQ(order, QStringList({"txtHs", "lblUnit", "cboUnit", "cmdHold", "cmdGo"}));
+  // The custom control: of its own class, named, placed and sized by its row, captioned by its
+  // text.
+  EXPECT_NE(dynamic_cast<OwnButton *>(w.cmdHold), nullptr);
+  EXPECT_EQ(w.cmdHold->objectName(), "cmdHold");
+  EXPECT_EQ(w.cmdHold->geometry(), QRect(tw(120), tw(1200), tw(900), tw(400)));
+  EXPECT_EQ(w.cmdHold->text(), "Hold");
+  // One tab order across the parts: unit 1, hold 2, hs 3, Go 4.
+  const QWidget *expected[] = {w.cboUnit, w.cmdHold, w.txtHs, w.cmdGo};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
