@@ -199,7 +199,7 @@ void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, Hour
   hours.SunGHA = hours.GHAHr;
   // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
   hours.SunGHADeg = std::floor(hours.SunGHA);
-  hours.SunGHAMin = std::floor((hours.SunGHA - hours.SunGHADeg) * 600.0 + 0.5) / 10.0;
+  hours.SunGHAMin = numtext::RoundHalfUpScaled((hours.SunGHA - hours.SunGHADeg) * 600.0, 1);
 }
 
 }  // namespace almanac

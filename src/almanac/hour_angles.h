@@ -2,10 +2,10 @@
 // SHA = 360 - RA, the GHA of the body, and the LHA of the body and of Aries at the DR
 // longitude, each also split into whole degrees and minutes rounded to 0.1'.
 //
-// Splitting an angle x (degrees) into parts: degrees = floor(x); minutes =
-// floor((x - degrees) 60 10 + 0.5) / 10; minutes of exactly 60.0 become 0 and add one
-// degree. "Wrapped" parts then lose 360 from degrees of 360 or more (sight reduction) or
-// turn degrees of exactly 360 into 0 (planner); other parts are not wrapped.
+// Splitting an angle x (degrees) into parts: degrees = floor(x); minutes = (x - degrees) 60
+// to 0.1', half up, multiplied by 60 and then by 10 (numtext::SplitFloor); minutes of exactly
+// 60.0 become 0 and add one degree. "Wrapped" parts then lose 360 from degrees of 360 or more
+// (sight reduction) or turn degrees of exactly 360 into 0 (planner); other parts are not wrapped.
 // To reduce by floor: x outside 0 <= x < 360 loses 360 floor(x/360). To reduce once: x >= 360
 // loses 360, then x < 0 gains 360.
 //
@@ -80,8 +80,8 @@ void AriesNoon(AlmanacInstant &inst, EarthAngles &earth);
 // Runs, for each hour: T and JDH set, Nutation, Obliquity, SunNoon, HourAnglesHourNoon.
 // Returned: DecHr, DecNext (degrees); GHANext; GHAChange = GHANext - GHAHr (+360 when
 //   negative); GHAHr adjusted by -(15 - GHAChange)/2 (the printed page's hourly value);
-//   SunGHA = that GHAHr, SunGHADeg = floor(SunGHA), SunGHAMin = floor((SunGHA -
-//   SunGHADeg) 600 + 0.5)/10 without the carry. Leaves T = TNext, JDH = JDNext and the
+//   SunGHA = that GHAHr, SunGHADeg = floor(SunGHA), SunGHAMin = RoundHalfUpScaled((SunGHA -
+//   SunGHADeg) 600, 1) without the carry. Leaves T = TNext, JDH = JDNext and the
 //   Sun's place of the next hour in the records.
 void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
             bool centreLimb);

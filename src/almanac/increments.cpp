@@ -24,7 +24,7 @@ using numtext::Sgn;
 template <typename DegT>
 void Split(double x, DegT &deg, double &min, double lift = 0.5) {
   double d = std::floor(Finite(x));
-  double m = std::floor((x - d) * 600 + lift) / 10;
+  double m = numtext::RoundHalfUpScaled((x - d) * 600, 1, lift);
   if (m >= 60) {
     m = 0;
     d += 1;
@@ -114,7 +114,8 @@ void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &
     // The hour's declination as printed, corrected; across the equator the bracket
     // turns negative and the name changes with it. Rounded from degrees * 600, as in Split.
     hv.TotDE = Sgn(hv.DecHr) *
-               (std::floor(std::fabs(hv.DecHr) * 600 + 0.5) / 10 + hv.dSign * hv.dCorr) / 60;
+               (numtext::RoundHalfUpScaled(std::fabs(hv.DecHr) * 600, 1) + hv.dSign * hv.dCorr) /
+               60;
   }
   Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
 }
@@ -189,7 +190,8 @@ void IandCP(const IandCControls &, const AlmanacInstant &t, const ApparentPlace 
   hv.vSign = static_cast<int16_t>(Sgn(hv.v));
   IncrementToLHA(15, true, t, a, ac, hv);
   // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
-  DCorrectionToTotDE(std::floor(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600 + 0.5) / 10, t, a, hv);
+  DCorrectionToTotDE(numtext::RoundHalfUpScaled(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600, 1), t,
+                     a, hv);
 }
 
 void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {

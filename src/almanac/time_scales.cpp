@@ -179,7 +179,7 @@ namespace {
 // Steps 1 and 2 of the automatic zone description; returns whether the longitude is east.
 bool AutoZD(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in) {
   c.DRLo = LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
-  t.ZD = std::floor(c.DRLo / 15.0 + 0.5);
+  t.ZD = numtext::RoundHalfUp(c.DRLo / 15.0);
   bool east = in.Lo == numtext::Hemisphere::E;
   if (east) t.ZD = -t.ZD;
   return east;

@@ -80,7 +80,7 @@ enum class DateCheck {
 DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
 
 // Zone description from the longitude alone. Only with Auto on: DRLo := degrees +
-// minutes/60 (unsigned), ZD := Int(DRLo/15 + 0.5), negative east. Returns the text for
+// minutes/60 (unsigned), ZD := RoundHalfUp(DRLo/15), negative east. Returns the text for
 // txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
 // The sight reduction window and the planner use it; the planner also gives txtZDh the
 // LockedBackColor whenever a text comes back.

@@ -244,6 +244,14 @@ double RoundHalfUp(double x, int decimals, double half) {
   return std::floor(x * s + half) / s;
 }
 
+double RoundHalfUpScaled(double scaled, int decimals, double half) {
+  return std::floor(scaled + half) / PowerOfTen(decimals);
+}
+
+float RoundHalfUpScaledSingle(float scaled, int decimals, float half) {
+  return std::floor(scaled + half) / static_cast<float>(PowerOfTen(decimals));
+}
+
 double RoundHalfAway(double x, int decimals, double half) {
   const double s = PowerOfTen(decimals);
   const double m =

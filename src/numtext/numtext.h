@@ -90,6 +90,17 @@ int Sgn(double x);
 // half goes up (0.500000000001, 0.50000000000001, ...). RoundHalfUp(-2.25, 1) = -2.2.
 double RoundHalfUp(double x, int decimals = 0, double half = 0.5);
 
+// Half up of a figure already multiplied out to its last place, the product taken in the
+// step's own order: Int(scaled + half) / 10^decimals. For a product that is not x * 10^decimals
+// (minutes to 0.1' from degrees in one product by 600, 10 x a rate, ...), where
+// RoundHalfUp(x, decimals) would multiply in another order and so differ in the last bit.
+// RoundHalfUpScaled(0.25 * 600, 1) = 15.0.
+double RoundHalfUpScaled(double scaled, int decimals, double half = 0.5);
+
+// RoundHalfUpScaled in single precision, for a step whose sum runs in floats: the sum rounded
+// to a float before the floor, the quotient a float. RoundHalfUpScaledSingle(12.25f, 1) = 1.2f.
+float RoundHalfUpScaledSingle(float scaled, int decimals, float half = 0.5f);
+
 // Half away from zero, for totals: Sgn(x) * Int(|x| * 10^decimals + half) / 10^decimals.
 // RoundHalfAway(-2.25, 1) = -2.3.
 double RoundHalfAway(double x, int decimals = 0, double half = 0.5);

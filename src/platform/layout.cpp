@@ -29,6 +29,12 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     case Kind::Box:
       return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
                  text);
+    case Kind::TextBox: {
+      auto *b = new TextBox(parent, objectName, std::move(config));
+      b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
+      if (text) b->setToolTip(caption);
+      return b;
+    }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -40,6 +42,7 @@ namespace platform {
 // What a row builds, with the builder of build.h it calls:
 //   Label        Label: as wide as its caption unless the row gives a width;
 //   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
 //   Option       Option: an option button, `text` its caption;
@@ -73,6 +76,7 @@ enum class Kind {
   Shape,
   Latitude,
   Longitude,
+  TextBox,
   Custom,
   Step,
 };
@@ -101,6 +105,17 @@ Writer Into(T *W::*member) {
       static_cast<W &>(window).*member = typed;
     else
       dynamic_cast<W &>(window).*member = typed;
+  };
+}
+
+// The element `index` of the array `member` of a window W (a window's controls by line), for a
+// row's `into`.
+template <class W, class T, std::size_t N>
+Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
+  return [member, index](QWidget &window, QWidget *control) {
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
+    (static_cast<W &>(window).*member).at(index) = typed;
   };
 }
 

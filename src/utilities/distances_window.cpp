@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -31,103 +32,136 @@ namespace {
 
 constexpr int kResultTop = 3850;
 
+// The functions' options: captions of up to three lines, wrapped within the frame.
+QWidget *MakeWrappingOption(QWidget *parent, const QString &, const QString &caption) {
+  return new WrappingOption(caption, parent);
+}
+
+// A height: up to four characters, read at Calculate.
+platform::FieldConfig HeightField() {
+  platform::FieldConfig height = platform::QuantityField(4);
+  height.change = false;
+  return height;
+}
+
 }  // namespace
 
 Form14::Form14() {
-  using namespace platform;
   platform::DesignWindow(*this, QStringLiteral("Distances"), 8160, 4680);
-
   surface_ = platform::WindowSurface(this);
-
-  auto label = [this](const char *name, const QString &caption, int left, int top,
-                      const char *tip = nullptr) {
-    QLabel *l = Label(this, name, caption, left, top + 30);
-    if (tip) l->setToolTip(QString::fromUtf8(tip));
-    return l;
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  frameSelect = new QGroupBox(QStringLiteral("Select function"), this);
-  frameSelect->setObjectName("frameSelect");
-  frameSelect->setGeometry(tw(120), tw(60), tw(3495), tw(3660));
-  auto method = [this](const char *name, const char *caption, int top, int height) {
-    QRadioButton *o = new WrappingOption(QString::fromLatin1(caption), frameSelect);
-    o->setObjectName(QString::fromLatin1(name));
-    o->setGeometry(tw(150), tw(top), tw(3240), tw(height));
-    return o;
-  };
-  optDistHorizon = method("optDistHorizon", "Distance of the Horizon", 300, 255);
-  optGeogRange = method("optGeogRange", "Geographical Range of Visibility", 720, 255);
-  optVertWaterTop =
-      method("optVertWaterTop",
-             "Distance by Vertical Angle Measured Between Waterline at Object and Top of Object",
-             1140, 630);
-  optVertWaterSea = method("optVertWaterSea",
-                           "Distance by Vertical Angle Measured Between Waterline at Object and "
-                           "     Sea Horizon Beyond Object",
-                           1935, 630);
-  optVertSeaTop = method("optVertSeaTop",
-                         "Distance by Vertical Angle Measured Between Sea Horizon and Top of "
-                         "Object Beyond Sea Horizon",
-                         2730, 630);
-  Group(this, {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop});
-
-  // The inputs, right of the frame.
-  constexpr int x = 3840;
-  lblHE = label("lblHE", "Height of Eye", x, 240);
-  txtHE = Box(this, "txtHE", QuantityField(4), 5400, 240, 600, "Max. 4 characters");
-  txtHE->config().change = false;
-  cboHE = List(this, "cboHE", {"ft", "in", "m ", "cm"}, 6120, 232, 720);
-  lblHo = label("lblHo", "Height of Object", x, 645);
-  txtHO = Box(this, "txtHO", QuantityField(4), 5400, 645, 600, "Max. 4 characters");
-  txtHO->config().change = false;
-  cboHO = List(this, "cboHO", {"ft", "m "}, 6120, 637, 720);
-
-  lblHsFormat =
-      label("lblHsFormat", "hs/IE format", x, 1050, "Sextant Altitude/Index Error format");
-  optHsDMm = Option(this, "optHsDMm", "DM.m", 5400, 1065, 840, 255, false);
-  optHsDMS = Option(this, "optHsDMS", "DMS", 6360, 1065, 840, 255, false);
-  Group(this, {optHsDMm, optHsDMS});
-
-  const auto dms = [this] { return optHsDMS->isChecked(); };
-  lblHs = label("lblHs", "Uncorrected Vertical Angle (hs)", x, 1455, "Sextant Altitude");
-  txtHsDeg = Box(this, "txtHsDeg", DegreesField(2, 89), 4080, 1740, 480, "Range 0 to 89");
-  lblHsDeg = label("lblHsDeg", degree, 4575, 1740);
-  txtHsMin = Box(this, "txtHsMin", DmsMinutesField(dms, 4), 4680, 1740, 600,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblHsMin = label("lblHsMin", "'", 5295, 1740);
-  txtHsSec = Box(this, "txtHsSec", SecondsField(2, 59), 5400, 1740, 480, "Range 0 to 59.");
-  lblHsSec = label("lblHsSec", "\"", 5895, 1740);
-
-  lblIE = label("lblIE", "Index Error (IE)", x, 2145, "Index Error");
-  txtIEdeg = Box(this, "txtIEdeg", DegreesField(1, 9), 4080, 2430, 480, "Range 0 to 9");
-  lblIEdeg = label("lblIEdeg", degree, 4575, 2430);
-  txtIEmin = Box(this, "txtIEmin", DmsMinutesField(dms, 4), 4680, 2430, 600,
-                 "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  lblIEmin = label("lblIEmin", "'", 5295, 2430);
-  txtIESec = Box(this, "txtIESec", SecondsField(2, 59), 5400, 2430, 480, "Range 0 to 59");
-  lblIESec = label("lblIESec", "\"", 5895, 2430);
-  cboIE = List(this, "cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"}, 6120,
-               2422, 1560);
-
-  cmdCalculate = platform::Button(this, QStringLiteral("cmdCalculate"),
-                                  QStringLiteral("&Calculate"), x, 3060, 1335, 375);
-  cmdPrint = platform::PrintButton(this, 7800, 0);
-
-  // Design state: the horizon with DM.m; only the height of eye is shown.
-  optDistHorizon->setChecked(true);
-  optHsDMm->setChecked(true);
-  MethodChosen(true, false, false);
-
-  platform::TabOrder({optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop,
-                      txtHE,          cboHE,        txtHO,           cboHO,           optHsDMm,
-                      optHsDMS,       txtHsDeg,     txtHsMin,        txtHsSec,        txtIEdeg,
-                      txtIEmin,       txtIESec,     cboIE,           cmdCalculate,    cmdPrint});
+  buildControls();
 
   resultDistance =
       new platform::Result(this, QStringLiteral("resultDistance"), [this] { surface_->Cls(); });
   resultDistance->watchAll(this);
 
+  connectHandlers();
+}
+
+const platform::Layout &Form14::layout() {
+  using namespace platform;
+  using K = Kind;
+  // The inputs stand right of the frame, their captions 30 twips below the top of their boxes.
+  constexpr int x = 3840;
+  constexpr int kHeRow = 240, kHoRow = 645, kFormatRow = 1050, kHsRow = 1740, kIeRow = 2430;
+  constexpr int kCaption = 30;
+  constexpr const char *kDmsMinutesTip = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
+  static const Layout table = {
+      {K::Frame, "frameSelect", 120, 60, 3495, 3660, "Select function", Into(&Form14::frameSelect)},
+      Custom(MakeWrappingOption, {K::Custom, "optDistHorizon", 150, 300, 3240, 255,
+                                  "Distance of the Horizon", Into(&Form14::optDistHorizon), 1,
+                                  FieldConfig{}, QStringList{}, In(&Form14::frameSelect)}),
+      Custom(MakeWrappingOption, {K::Custom, "optGeogRange", 150, 720, 3240, 255,
+                                  "Geographical Range of Visibility", Into(&Form14::optGeogRange),
+                                  2, FieldConfig{}, QStringList{}, In(&Form14::frameSelect)}),
+      Custom(MakeWrappingOption,
+             {K::Custom, "optVertWaterTop", 150, 1140, 3240, 630,
+              "Distance by Vertical Angle Measured Between Waterline at Object and Top of Object",
+              Into(&Form14::optVertWaterTop), 3, FieldConfig{}, QStringList{},
+              In(&Form14::frameSelect)}),
+      Custom(MakeWrappingOption,
+             {K::Custom, "optVertWaterSea", 150, 1935, 3240, 630,
+              "Distance by Vertical Angle Measured Between Waterline at Object and "
+              "     Sea Horizon Beyond Object",
+              Into(&Form14::optVertWaterSea), 4, FieldConfig{}, QStringList{},
+              In(&Form14::frameSelect)}),
+      Custom(MakeWrappingOption,
+             {K::Custom, "optVertSeaTop", 150, 2730, 3240, 630,
+              "Distance by Vertical Angle Measured Between Sea Horizon and Top of Object Beyond "
+              "Sea Horizon",
+              Into(&Form14::optVertSeaTop), 5, FieldConfig{}, QStringList{},
+              In(&Form14::frameSelect)}),
+
+      {K::Label, "lblHE", x, kHeRow + kCaption, 0, 0, "Height of Eye", Into(&Form14::lblHE)},
+      {K::Box, "txtHE", 5400, kHeRow, 600, 0, "Max. 4 characters", Into(&Form14::txtHE), 6,
+       HeightField()},
+      {K::List, "cboHE", 6120, kHeRow - 8, 720, 0, nullptr, Into(&Form14::cboHE), 7, FieldConfig{},
+       QStringList{"ft", "in", "m ", "cm"}},
+      {K::Label, "lblHo", x, kHoRow + kCaption, 0, 0, "Height of Object", Into(&Form14::lblHo)},
+      {K::Box, "txtHO", 5400, kHoRow, 600, 0, "Max. 4 characters", Into(&Form14::txtHO), 8,
+       HeightField()},
+      {K::List, "cboHO", 6120, kHoRow - 8, 720, 0, nullptr, Into(&Form14::cboHO), 9, FieldConfig{},
+       QStringList{"ft", "m "}},
+
+      {K::Label, "lblHsFormat", x, kFormatRow + kCaption, 0, 0, "hs/IE format",
+       Into(&Form14::lblHsFormat)},
+      {K::Option, "optHsDMm", 5400, kFormatRow + 15, 840, 255, "DM.m", Into(&Form14::optHsDMm), 10,
+       FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{}, RowWriter{}, false},
+      {K::Option, "optHsDMS", 6360, kFormatRow + 15, 840, 255, "DMS", Into(&Form14::optHsDMS), 11,
+       FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{}, RowWriter{}, false},
+
+      // The boxes of the minutes take their format's range from buildControls.
+      {K::Label, "lblHs", x, 1455 + kCaption, 0, 0, "Uncorrected Vertical Angle (hs)",
+       Into(&Form14::lblHs)},
+      {K::Box, "txtHsDeg", 4080, kHsRow, 480, 0, "Range 0 to 89", Into(&Form14::txtHsDeg), 12,
+       DegreesField(2, 89)},
+      {K::Label, "lblHsDeg", 4575, kHsRow + kCaption, 0, 0, "\u00B0", Into(&Form14::lblHsDeg)},
+      {K::Box, "txtHsMin", 4680, kHsRow, 600, 0, kDmsMinutesTip, Into(&Form14::txtHsMin), 13},
+      {K::Label, "lblHsMin", 5295, kHsRow + kCaption, 0, 0, "'", Into(&Form14::lblHsMin)},
+      {K::Box, "txtHsSec", 5400, kHsRow, 480, 0, "Range 0 to 59.", Into(&Form14::txtHsSec), 14,
+       SecondsField(2, 59)},
+      {K::Label, "lblHsSec", 5895, kHsRow + kCaption, 0, 0, "\"", Into(&Form14::lblHsSec)},
+
+      {K::Label, "lblIE", x, 2145 + kCaption, 0, 0, "Index Error (IE)", Into(&Form14::lblIE)},
+      {K::Box, "txtIEdeg", 4080, kIeRow, 480, 0, "Range 0 to 9", Into(&Form14::txtIEdeg), 15,
+       DegreesField(1, 9)},
+      {K::Label, "lblIEdeg", 4575, kIeRow + kCaption, 0, 0, "\u00B0", Into(&Form14::lblIEdeg)},
+      {K::Box, "txtIEmin", 4680, kIeRow, 600, 0, kDmsMinutesTip, Into(&Form14::txtIEmin), 16},
+      {K::Label, "lblIEmin", 5295, kIeRow + kCaption, 0, 0, "'", Into(&Form14::lblIEmin)},
+      {K::Box, "txtIESec", 5400, kIeRow, 480, 0, "Range 0 to 59", Into(&Form14::txtIESec), 17,
+       SecondsField(2, 59)},
+      {K::Label, "lblIESec", 5895, kIeRow + kCaption, 0, 0, "\"", Into(&Form14::lblIESec)},
+      {K::List, "cboIE", 6120, kIeRow - 8, 1560, 0, nullptr, Into(&Form14::cboIE), 18,
+       FieldConfig{}, QStringList{"on the arc", "off the arc (val.)", "off the arc (rdg.)"}},
+
+      {K::Button, "cmdCalculate", x, 3060, 1335, 375, "&Calculate", Into(&Form14::cmdCalculate),
+       19},
+      {K::PrintButton, "cmdPrint", 7800, 0, 0, 0, nullptr, Into(&Form14::cmdPrint), 20},
+  };
+  return table;
+}
+
+void Form14::buildControls() {
+  using namespace platform;
+  BuildLayout(*this, layout());
+  Group(this, {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop});
+  Group(this, {optHsDMm, optHsDMS});
+  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
+  lblHs->setToolTip("Sextant Altitude");
+  lblIE->setToolTip("Index Error");
+  const auto dms = [this] { return optHsDMS->isChecked(); };
+  txtHsMin->config() = DmsMinutesField(dms, 4);
+  txtIEmin->config() = DmsMinutesField(dms, 4);
+
+  // Design state: the horizon with DM.m; only the height of eye is shown.
+  optDistHorizon->setChecked(true);
+  optHsDMm->setChecked(true);
+  MethodChosen(true, false, false);
+}
+
+void Form14::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
   OnClick(optDistHorizon, [this] { optDistHorizon_Click(); });
   OnClick(optGeogRange, [this] { optGeogRange_Click(); });
   OnClick(optVertWaterTop, [this] { optVertWaterTop_Click(); });

@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "utilities/core/distances.h"
 
@@ -61,6 +62,9 @@ class Form14 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void MethodChosen(bool he, bool ho, bool angle);
   void ShowSeconds(bool on);
   DistanceMethod Method() const;

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/build.h"
@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
@@ -103,137 +104,182 @@ class PlacesList : public QListWidget {
 
 // ---- The window -------------------------------------------------------------------------------
 
+namespace {
+
+constexpr int kItemPadding = 3;  // pixels from the list's edge to its text
+
+// The list's font, Courier New 8.25, and its width in pixels: the columns of a place line and a
+// little more, and the vertical scroll bar.
+QFont ListFont() { return platform::WindowFont(QString::fromLatin1(platform::kCourierNew), 8.25); }
+int ListWidth(double column) {
+  return static_cast<int>(std::ceil(kListColumns * column)) + 2 * kItemPadding + 20;
+}
+
+QWidget *MakePlacesList(QWidget *parent, const QString &, const QString &) {
+  return new PlacesList(parent);
+}
+
+// The rule between the list and the new place, in the window's grey.
+QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
+  auto *rule = new QWidget(parent);
+  platform::SetBackColor(rule, platform::SystemColor(16));
+  return rule;
+}
+
+platform::FieldConfig NameField() {
+  platform::FieldConfig name;
+  name.change = false;
+  name.maxLength = static_cast<int>(kPlaceNameLength);
+  return name;
+}
+
+platform::FieldConfig DsDistanceField() {
+  platform::FieldConfig distance = platform::QuantityField(static_cast<int>(kDsDistLength), true);
+  distance.change = false;
+  return distance;
+}
+
+platform::FieldConfig ZoneField() {
+  platform::FieldConfig zone;
+  zone.outOfRange = platform::Outside(-14, 12);
+  zone.maxLength = static_cast<int>(kZoneLength);
+  return zone;
+}
+
+QStringList DsUnitItems() {
+  QStringList units;
+  for (const DsUnitForms &u : kDsUnits) units << QString::fromLatin1(u.Item);
+  return units;
+}
+
+}  // namespace
+
 Form7::Form7() {
   using namespace platform;
-  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
-  const double column = ColumnWidth(courier);  // pixels per character of the list
-  constexpr int kItemPadding = 3;              // pixels from the list's edge to its text
-  const int listWidth = static_cast<int>(std::ceil(kListColumns * column)) + 2 * kItemPadding + 20;
+  const int listWidth = ListWidth(ColumnWidth(ListFont()));
   DesignWindow(*this, QStringLiteral("Favorite Places"),
                std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
+  buildControls();
+  connectHandlers();
+}
 
-  auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
-    return Button(this, name, caption, left, top, width, 375);
+const platform::Layout &Form7::layout() {
+  using namespace platform;
+  using K = Kind;
+  constexpr int kCommandHeight = 375;
+  // The column captions stand at the list's columns, placed by buildControls.
+  constexpr int kCaptionTop = 300;
+  static const Layout table = {
+      // Upper section: the list under its column captions.
+      {K::Label, "lblSelect", kListLeft, 60, 0, 0, "Select location:", Into(&Form7::lblSelect)},
+      {K::Label, "lblName", 0, kCaptionTop, 0, 0, "Name", Into(&Form7::lblName)},
+      {K::Label, "lblLatitude", 0, kCaptionTop, 0, 0, "Latitude", Into(&Form7::lblLatitude)},
+      {K::Label, "lblLongitude", 0, kCaptionTop, 0, 0, "Longitude", Into(&Form7::lblLongitude)},
+      {K::Label, "lblFromZn", 0, kCaptionTop, 0, 0, "From Zn", Into(&Form7::lblFromZn)},
+      {K::Label, "lblToZn", 0, kCaptionTop, 0, 0, "To Zn", Into(&Form7::lblToZn)},
+      {K::Label, "lblHor", 0, kCaptionTop, 0, 0, "Hor", Into(&Form7::lblHor)},
+      {K::Label, "lblDipShort", 0, kCaptionTop, 0, 0, "Dip short distance",
+       Into(&Form7::lblDipShort)},
+      {K::Label, "lblZDColumn", 0, kCaptionTop, 0, 0, "ZD", Into(&Form7::lblZDColumn)},
+      // As wide as its columns, set by buildControls.
+      Custom(MakePlacesList, {K::Custom, "lstFavorites", kListLeft, kListTop, 0, kListHeight,
+                              nullptr, Into(&Form7::lstFavorites), 1}),
+      {K::Button, "cmdUse", kListLeft, 3045, 1695, kCommandHeight, "&Use Location",
+       Into(&Form7::cmdUse), 2},
+      {K::Button, "cmdRemoveLocation", 1935, 3045, 1695, kCommandHeight, "&Remove Location",
+       Into(&Form7::cmdRemoveLocation), 3},
+      {K::Button, "cmdSave", 3750, 3045, 1935, kCommandHeight, "&Save Location List",
+       Into(&Form7::cmdSave), 4},
+
+      // Lower section: a new place, under a rule as wide as the window.
+      Custom(MakeRule, {K::Custom, "", 0, 3540, 4000 * kTwipsPerPixel, kTwipsPerPixel}),
+      {K::Label, "lblNew", kListLeft, 3630, 0, 0, "New Location:", Into(&Form7::lblNew)},
+      {K::Label, "lblNewName", 240, 3930, 0, 0, "Name", Into(&Form7::lblNewName)},
+      {K::TextBox, "txtNewName", 1080, 3900, 3600, 0, "Max. 35 characters",
+       Into(&Form7::txtNewName), 5, NameField()},
+      {K::Label, "lblL", 240, 4350, 0, 0, "Latitude", Into(&Form7::lblL)},
+      {K::Latitude, "", 1080, 4320, 0, 0, nullptr, Writer{}, 6, FieldConfig{}, QStringList{},
+       FrameOf{}, kLatitudeNames,
+       IntoRow(&Form7::txtLDeg, &Form7::lblLDeg, &Form7::txtLMin, &Form7::lblLMin, &Form7::cboL)},
+      {K::Label, "lblLo", 3120, 4350, 0, 0, "Longitude", Into(&Form7::lblLo)},
+      {K::Longitude, "", 3960, 4320, 0, 0, nullptr, Writer{}, 9, FieldConfig{}, QStringList{},
+       FrameOf{}, kLongitudeNames,
+       IntoRow(&Form7::txtLoDeg, &Form7::lblLoDeg, &Form7::txtLoMin, &Form7::lblLoMin,
+               &Form7::cboLo)},
+
+      {K::Label, "lblMinAz", 240, 4920, 0, 0, "Azimuth from", Into(&Form7::lblMinAz)},
+      {K::Box, "txtMinAz", 1320, 4890, 480, 0, "Range 0 to 360", Into(&Form7::txtMinAz), 12,
+       DegreesField(3, 360)},
+      {K::Label, "lblMaxAz", 1920, 4920, 0, 0, "to", Into(&Form7::lblMaxAz)},
+      {K::Box, "txtMaxAz", 2160, 4890, 480, 0, "Range 0 to 360", Into(&Form7::txtMaxAz), 13,
+       DegreesField(3, 360)},
+
+      {K::Frame, "frmHorizon", 3120, 4620, 3600, 600, "Horizon", Into(&Form7::frmHorizon)},
+      {K::Option, "optHorizonNatural", 120, 300, 960, 240, "Natural",
+       Into(&Form7::optHorizonNatural), 14, FieldConfig{}, QStringList{}, In(&Form7::frmHorizon),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optHorizonArtificial", 1140, 300, 1080, 240, "Artificial",
+       Into(&Form7::optHorizonArtificial), 15, FieldConfig{}, QStringList{}, In(&Form7::frmHorizon),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optHorizonDipShort", 2280, 300, 1200, 240, "Dip Short",
+       Into(&Form7::optHorizonDipShort), 16, FieldConfig{}, QStringList{}, In(&Form7::frmHorizon),
+       PositionNames{}, RowWriter{}, false},
+
+      {K::Label, "lblDsDist", 6960, 4920, 0, 0, "Ds distance", Into(&Form7::lblDsDist)},
+      {K::Box, "txtDsDist", 7920, 4890, 600, 0, "Limited to four characters",
+       Into(&Form7::txtDsDist), 17, DsDistanceField()},
+      {K::List, "cboDsUnit", 8640, 4890, 1500, 0, nullptr, Into(&Form7::cboDsUnit), 18,
+       FieldConfig{}, DsUnitItems()},
+
+      {K::Label, "lblZD", 240, 5490, 0, 0, "ZD", Into(&Form7::lblZD)},
+      {K::TextBox, "txtZD", 1080, 5460, 480, 0, "Range -14 to +12.  Lo E is -.",
+       Into(&Form7::txtZD), 19, ZoneField()},
+      {K::Label, "lblZDNote", 1680, 5490, 0, 0,
+       "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole hours only)",
+       Into(&Form7::lblZDNote)},
+
+      {K::Button, "cmdAddLocation", 9600, 5415, 2175, kCommandHeight, "&Add New Location",
+       Into(&Form7::cmdAddLocation), 20},
   };
-  const QString degree = QString(QChar(0x00B0));
+  return table;
+}
 
-  // Upper section: the list under its column captions.
-  lblSelect = Label(this, "lblSelect", "Select location:", kListLeft, 60);
-  auto caption = [&](const char *name, const QString &text, int columnNumber) {
-    QLabel *l = Label(this, name, text, 0, 300);
-    l->move(tw(kListLeft) + kItemPadding + static_cast<int>((columnNumber - 1) * column), l->y());
-    return l;
-  };
-  lblName = caption("lblName", "Name", 1);
-  lblLatitude = caption("lblLatitude", "Latitude", 38);
-  lblLongitude = caption("lblLongitude", "Longitude", 50);
-  lblFromZn = caption("lblFromZn", "From Zn", 63);
-  lblToZn = caption("lblToZn", "To Zn", 73);
-  lblHor = caption("lblHor", "Hor", 82);
-  lblDipShort = caption("lblDipShort", "Dip short distance", 87);
-  lblZDColumn = caption("lblZDColumn", "ZD", 106);
+void Form7::buildControls() {
+  using namespace platform;
+  BuildLayout(*this, layout());
 
-  lstFavorites = new PlacesList(this);
-  lstFavorites->setObjectName("lstFavorites");
+  // The column captions over the columns of the list's font.
+  const QFont courier = ListFont();
+  const double column = ColumnWidth(courier);  // pixels per character of the list
+  const std::pair<QLabel *, int> captions[] = {
+      {lblName, 1},  {lblLatitude, 38}, {lblLongitude, 50}, {lblFromZn, 63},
+      {lblToZn, 73}, {lblHor, 82},      {lblDipShort, 87},  {lblZDColumn, 106}};
+  for (const auto &[label, columnNumber] : captions)
+    label->move(tw(kListLeft) + kItemPadding + static_cast<int>((columnNumber - 1) * column),
+                label->y());
+
   lstFavorites->setFont(courier);
-  lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), listWidth, tw(kListHeight));
+  lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), ListWidth(column), tw(kListHeight));
   lstFavorites->setSelectionMode(QAbstractItemView::SingleSelection);
   lstFavorites->setUniformItemSizes(true);  // one line each: a long list lays out at once
   lstFavorites->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  cmdUse = command("cmdUse", "&Use Location", kListLeft, 3045, 1695);
-  cmdRemoveLocation = command("cmdRemoveLocation", "&Remove Location", 1935, 3045, 1695);
-  cmdSave = command("cmdSave", "&Save Location List", 3750, 3045, 1935);
-
-  // Lower section: a new place.
-  auto *rule = new QWidget(this);
-  rule->setGeometry(0, tw(3540), 4000, 1);  // as wide as the window
-  SetBackColor(rule, SystemColor(16));
-  lblNew = Label(this, "lblNew", "New Location:", kListLeft, 3630);
-
-  lblNewName = Label(this, "lblNewName", "Name", 240, 3930);
-  FieldConfig name;
-  name.change = false;
-  name.maxLength = static_cast<int>(kPlaceNameLength);
-  txtNewName = new TextBox(this, "txtNewName", name);
-  txtNewName->setGeometry(tw(1080), tw(3900), tw(3600), tw(kBoxHeight));
-  txtNewName->setToolTip("Max. 35 characters");
   txtNewName->RefuseWideCharacters();
-
-  lblL = Label(this, "lblL", "Latitude", 240, 4350);
-  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) = LatitudeRow(this, 1080, 4320).controls();
-  lblLo = Label(this, "lblLo", "Longitude", 3120, 4350);
-  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
-      LongitudeRow(this, 3960, 4320).controls();
-
-  lblMinAz = Label(this, "lblMinAz", "Azimuth from", 240, 4920);
-  txtMinAz = Box(this, "txtMinAz", DegreesField(3, 360), 1320, 4890, 480, "Range 0 to 360");
-  lblMaxAz = Label(this, "lblMaxAz", "to", 1920, 4920);
-  txtMaxAz = Box(this, "txtMaxAz", DegreesField(3, 360), 2160, 4890, 480, "Range 0 to 360");
-
-  frmHorizon = new QGroupBox(QStringLiteral("Horizon"), this);
-  frmHorizon->setObjectName("frmHorizon");
-  frmHorizon->setGeometry(tw(3120), tw(4620), tw(3600), tw(600));
-  auto option = [this](const char *name, const QString &text, int left, int width) {
-    return Option(frmHorizon, name, text, left, 300, width, 240, false);
-  };
-  optHorizonNatural = option("optHorizonNatural", "Natural", 120, 960);
-  optHorizonArtificial = option("optHorizonArtificial", "Artificial", 1140, 1080);
-  optHorizonDipShort = option("optHorizonDipShort", "Dip Short", 2280, 1200);
   grpHorizon = Group(this, {optHorizonNatural, optHorizonArtificial, optHorizonDipShort});
-
-  lblDsDist = Label(this, "lblDsDist", "Ds distance", 6960, 4920);
   lblDsDist->setToolTip("Distance to dip short horizon");
-  FieldConfig distance = QuantityField(static_cast<int>(kDsDistLength), true);
-  distance.change = false;
-  txtDsDist = Box(this, "txtDsDist", distance, 7920, 4890, 600, "Limited to four characters");
   txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
-  QStringList units;
-  for (const DsUnitForms &u : kDsUnits) units << QString::fromLatin1(u.Item);
-  cboDsUnit = List(this, "cboDsUnit", units, 8640, 4890, 1500);
-
-  lblZD = Label(this, "lblZD", "ZD", 240, 5490);
-  FieldConfig zone;
-  zone.outOfRange = Outside(-14, 12);
-  zone.maxLength = static_cast<int>(kZoneLength);
-  txtZD = new TextBox(this, "txtZD", zone);
   txtZD->KeepCaretOnFocus();
-  txtZD->setGeometry(tw(1080), tw(5460), tw(480), tw(kBoxHeight));
-  txtZD->setToolTip("Range -14 to +12.  Lo E is -.");
-  lblZDNote = Label(this, "lblZDNote",
-                    "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole "
-                    "hours only)",
-                    1680, 5490);
-
-  cmdAddLocation = command("cmdAddLocation", "&Add New Location", 9600, 5415, 2175);
 
   // Design states.
   txtMinAz->setText("0");
   txtMaxAz->setText("360");
   optHorizonNatural->setChecked(true);
   ShowDsInputs(false);
+}
 
-  platform::TabOrder({lstFavorites,
-                      cmdUse,
-                      cmdRemoveLocation,
-                      cmdSave,
-                      txtNewName,
-                      txtLDeg,
-                      txtLMin,
-                      cboL,
-                      txtLoDeg,
-                      txtLoMin,
-                      cboLo,
-                      txtMinAz,
-                      txtMaxAz,
-                      optHorizonNatural,
-                      optHorizonArtificial,
-                      optHorizonDipShort,
-                      txtDsDist,
-                      cboDsUnit,
-                      txtZD,
-                      cmdAddLocation});
-
+void Form7::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
   OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
   OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
   OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });

@@ -5,6 +5,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -55,6 +56,9 @@ class Form7 : public platform::Form {
   bool Form_QueryUnload() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void optHorizonNatural_Click();
   void optHorizonArtificial_Click();
   void optHorizonDipShort_Click();

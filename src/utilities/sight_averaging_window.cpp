@@ -8,6 +8,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "numtext/numtext.h"
@@ -16,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -49,104 +53,66 @@ bool WatchTimeOutOfRange(const QString &t) {
          (ValOf(t.mid(0, 2)) > 24 || ValOf(t.mid(2, 2)) > 59 || ValOf(t.mid(4, 2)) > 59);
 }
 
-QString Indexed(const char *name, int i) {
-  return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(i);
+// The name of a line's control, "txtTime(3)", kept for the life of the window's table.
+const char *Indexed(const char *name, int i) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::string(name) + "(" + std::to_string(i) + ")").c_str();
+}
+
+// A watch time "hhmmss", hours to 24; the window adds what the order of the lines asks.
+platform::FieldConfig WatchTimeField() {
+  platform::FieldConfig time = platform::ClockTimeField(6);
+  time.outOfRange = WatchTimeOutOfRange;
+  return time;
+}
+
+// The rule over the headings of the differences, black.
+QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
+  auto *rule = new QWidget(parent);
+  platform::SetBackColor(rule, QColor(0, 0, 0));
+  return rule;
+}
+
+// The tab stops: the format first, then each line's five, then the commands.
+constexpr int kLineTabs = 5;
+constexpr int kFirstLineTab = 3;
+constexpr int kCommandTab = kFirstLineTab + kLineTabs * kAveragingLines;
+
+// The rows of line `i`: the watch time, the altitude in degrees, minutes and seconds and the
+// tick of the analysis. The minutes' format and the time's order are set by buildControls.
+platform::Layout LineRows(int i) {
+  using namespace platform;
+  using K = Kind;
+  const auto k = static_cast<std::size_t>(i);
+  const int top = kFirstRowTop + kRowStep * i;
+  const int tab = kFirstLineTab + kLineTabs * i;
+  return {
+      {K::Box, Indexed("txtTime", i), kTimeLeft, top, 855, 0, "Range 000000 to 245959",
+       IntoAt(&Form9::txtTime, k), tab, WatchTimeField()},
+      {K::Box, Indexed("txtHsDeg", i), kDegLeft, top, 480, 0, "Range 0 to 145",
+       IntoAt(&Form9::txtHsDeg, k), tab + 1, DegreesField(3, 145)},
+      {K::Label, Indexed("lblHsDeg", i), kDegLeft + 490, top, 0, 0, "\u00B0",
+       IntoAt(&Form9::lblHsDeg, k)},
+      {K::Box, Indexed("txtHsMin", i), kMinLeft, top, 480, 0, "Range 0 to 59.9 (DM.m) or 59 (DMS)",
+       IntoAt(&Form9::txtHsMin, k), tab + 2},
+      {K::Label, Indexed("lblHsMin", i), kMinLeft + 490, top, 0, 0, "'",
+       IntoAt(&Form9::lblHsMin, k)},
+      {K::Box, Indexed("txtHsSec", i), kSecLeft, top, 360, 0, "Range 0 to 59",
+       IntoAt(&Form9::txtHsSec, k), tab + 3, SecondsField(2, 59)},
+      {K::Label, Indexed("lblHsSec", i), kSecLeft + 370, top, 0, 0, "\"",
+       IntoAt(&Form9::lblHsSec, k)},
+      {K::Check, Indexed("Check1", i), kCheckLeft, top + 15, 255, 255, nullptr,
+       IntoAt(&Form9::Check1, k), tab + 4, FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{},
+       RowWriter{}, false},
+  };
 }
 
 }  // namespace
 
 Form9::Form9() {
-  using namespace platform;
-  DesignWindow(*this, QStringLiteral("Sight Averaging"), 10080, 6720);
-  const QFont font = WindowFont(QString::fromLatin1(kTahoma), 8.25);  // the window's font
-
+  platform::DesignWindow(*this, QStringLiteral("Sight Averaging"), 10080, 6720);
   surface_ = platform::WindowSurface(this);
-
-  auto command = [this](const char *name, const QString &caption, int left, int width) {
-    return Button(this, name, caption, left, 4920, width, 375);
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  Frame1 = new QGroupBox(QStringLiteral("hs format"), this);
-  Frame1->setObjectName("Frame1");
-  Frame1->setGeometry(tw(240), tw(60), tw(2400), tw(540));
-  optHsDMm = Option(Frame1, "optHsDMm", "DM.m", 120, 240, 960, 240, false);
-  optHsDMS = Option(Frame1, "optHsDMS", "DMS", 1200, 240, 960, 240, false);
-  grpHs = Group(this, {optHsDMm, optHsDMS});
-
-  cmdPrint = platform::PrintButton(this, 9690, 60);
-
-  lblTime = Label(this, "lblTime", "WT (hhmmss)", kTimeLeft, 810);
-  lblTime->setToolTip("Watch Time");
-  lblHs = Label(this, "lblHs", "hs", kDegLeft + 120, 810);
-  lblHs->setToolTip("Sextant Altitude");
-
-  // The analysis headings stand over the columns the analysis is printed in.
-  const double column = ColumnWidth(font) * kTwipsPerPixel;  // twips per print column
-  auto columnLeft = [column](int n) { return static_cast<int>((n - 1) * column); };
-  lblResidual = Label(this, "lblResidual", "Residual (')", columnLeft(65) - 240, 810);
-  lblDifferences = Label(this, "lblDifferences", "Differences", columnLeft(94) - 120, 480);
-  lblTimeDiff = Label(this, "lblTimeDiff", "WT (secs)", columnLeft(81) - 120, 810);
-  lblhsDiff = Label(this, "lblhsDiff", "hs (')", columnLeft(94), 810);
-  lblhsWTDiff = Label(this, "lblhsWTDiff", "hs/WT ('/sec)", columnLeft(108) - 120, 810);
-  Line1 = new QWidget(this);
-  Line1->setObjectName("Line1");
-  Line1->setGeometry(tw(columnLeft(81) - 120), tw(735),
-                     lblhsWTDiff->geometry().right() - tw(columnLeft(81) - 120), 1);
-  SetBackColor(Line1, QColor(0, 0, 0));
-
-  const auto dms = [this] { return optHsDMS->isChecked(); };
-  for (int i = 0; i < kAveragingLines; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    const int top = kFirstRowTop + kRowStep * i;
-    auto box = [this, top](const QString &name, FieldConfig config, int left, int width,
-                           const char *tip) {
-      return Box(this, name, std::move(config), left, top, width, tip);
-    };
-
-    FieldConfig time = ClockTimeField(6);
-    time.outOfRange = WatchTimeOutOfRange;
-    time.keepFocus = [this, i](const QString &t) {
-      if (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) return true;
-      return !t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t));
-    };
-    time.afterChange = [this, i] { txtTime_Change(i); };
-    txtTime[k] = box(Indexed("txtTime", i), time, kTimeLeft, 855, "Range 000000 to 245959");
-    txtHsDeg[k] =
-        box(Indexed("txtHsDeg", i), DegreesField(3, 145), kDegLeft, 480, "Range 0 to 145");
-    lblHsDeg[k] = Label(this, Indexed("lblHsDeg", i), degree, kDegLeft + 490, top);
-    txtHsMin[k] = box(Indexed("txtHsMin", i), DmsMinutesField(dms, 4), kMinLeft, 480,
-                      "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-    lblHsMin[k] = Label(this, Indexed("lblHsMin", i), "'", kMinLeft + 490, top);
-    txtHsSec[k] = box(Indexed("txtHsSec", i), SecondsField(2, 59), kSecLeft, 360, "Range 0 to 59");
-    lblHsSec[k] = Label(this, Indexed("lblHsSec", i), "\"", kSecLeft + 370, top);
-    txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
-
-    Check1[k] = Check(this, Indexed("Check1", i), QString(), kCheckLeft, top + 15, 255, 255, false);
-    Check1[k]->setChecked(true);
-    Check1[k]->setVisible(false);
-  }
-
-  cmdAnalyze = command("cmdAnalyze", "&Analyze", 240, 1455);
-  cmdCalculate = command("cmdCalculate", "&Calculate Averages", 1860, 1935);
-  cmdClear = command("cmdClear", "Clea&r All", 3960, 1455);
-
-  // Design states.
-  optHsDMm->setChecked(true);
-  for (int i = 0; i < kAveragingLines; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    txtHsSec[k]->setVisible(false);
-    lblHsSec[k]->setVisible(false);
-    if (i > 0) EnableLine(i, false);
-  }
-  ShowAnalysisHeadings(false);
-
-  // Tab order: the format, the lines one after another, the commands.
-  std::vector<QWidget *> order = {optHsDMm, optHsDMS};
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
-    order.insert(order.end(), {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k], Check1[k]});
-  order.insert(order.end(), {cmdAnalyze, cmdCalculate, cmdClear, cmdPrint});
-  platform::TabOrder(order);
+  buildControls();
 
   // The averages and the analysis read every line's boxes and tick and the format: a change
   // takes them off the window (Calculate Averages prints the stored analysis again only beside
@@ -157,6 +123,101 @@ Form9::Form9() {
   });
   resultAveraging->watchAll(this);
 
+  connectHandlers();
+}
+
+const platform::Layout &Form9::layout() {
+  static const platform::Layout table = [] {
+    using namespace platform;
+    using K = Kind;
+    constexpr int kHeadingTop = 810;
+    constexpr int kCommandTop = 4920, kCommandHeight = 375;
+    Layout rows = {
+        {K::Frame, "Frame1", 240, 60, 2400, 540, "hs format", Into(&Form9::Frame1)},
+        {K::Option, "optHsDMm", 120, 240, 960, 240, "DM.m", Into(&Form9::optHsDMm), 1,
+         FieldConfig{}, QStringList{}, In(&Form9::Frame1), PositionNames{}, RowWriter{}, false},
+        {K::Option, "optHsDMS", 1200, 240, 960, 240, "DMS", Into(&Form9::optHsDMS), 2,
+         FieldConfig{}, QStringList{}, In(&Form9::Frame1), PositionNames{}, RowWriter{}, false},
+        {K::PrintButton, "cmdPrint", 9690, 60, 0, 0, nullptr, Into(&Form9::cmdPrint),
+         kCommandTab + 3},
+
+        {K::Label, "lblTime", kTimeLeft, kHeadingTop, 0, 0, "WT (hhmmss)", Into(&Form9::lblTime)},
+        {K::Label, "lblHs", kDegLeft + 120, kHeadingTop, 0, 0, "hs", Into(&Form9::lblHs)},
+        // The analysis headings stand over the columns the analysis is printed in, placed by
+        // buildControls; the rule under "Differences" as wide as the headings under it.
+        {K::Label, "lblResidual", 0, kHeadingTop, 0, 0, "Residual (')", Into(&Form9::lblResidual)},
+        {K::Label, "lblDifferences", 0, 480, 0, 0, "Differences", Into(&Form9::lblDifferences)},
+        {K::Label, "lblTimeDiff", 0, kHeadingTop, 0, 0, "WT (secs)", Into(&Form9::lblTimeDiff)},
+        {K::Label, "lblhsDiff", 0, kHeadingTop, 0, 0, "hs (')", Into(&Form9::lblhsDiff)},
+        {K::Label, "lblhsWTDiff", 0, kHeadingTop, 0, 0, "hs/WT ('/sec)", Into(&Form9::lblhsWTDiff)},
+        Custom(MakeRule, {K::Custom, "Line1", 0, 735, 0, 0, nullptr, Into(&Form9::Line1)}),
+    };
+    for (int i = 0; i < kAveragingLines; ++i) {
+      const Layout line = LineRows(i);
+      rows.insert(rows.end(), line.begin(), line.end());
+    }
+    rows.insert(rows.end(),
+                {
+                    {K::Button, "cmdAnalyze", 240, kCommandTop, 1455, kCommandHeight, "&Analyze",
+                     Into(&Form9::cmdAnalyze), kCommandTab},
+                    {K::Button, "cmdCalculate", 1860, kCommandTop, 1935, kCommandHeight,
+                     "&Calculate Averages", Into(&Form9::cmdCalculate), kCommandTab + 1},
+                    {K::Button, "cmdClear", 3960, kCommandTop, 1455, kCommandHeight, "Clea&r All",
+                     Into(&Form9::cmdClear), kCommandTab + 2},
+                });
+    return rows;
+  }();
+  return table;
+}
+
+void Form9::buildControls() {
+  using namespace platform;
+  BuildLayout(*this, layout());
+  grpHs = Group(this, {optHsDMm, optHsDMS});
+  lblTime->setToolTip("Watch Time");
+  lblHs->setToolTip("Sextant Altitude");
+
+  // The analysis headings over their print columns of the window's font.
+  const double column = ColumnWidth(WindowFont(QString::fromLatin1(kTahoma), 8.25)) *
+                        kTwipsPerPixel;  // twips per print column
+  auto columnLeft = [column](int n) { return static_cast<int>((n - 1) * column); };
+  const std::pair<QLabel *, int> headings[] = {{lblResidual, columnLeft(65) - 240},
+                                               {lblDifferences, columnLeft(94) - 120},
+                                               {lblTimeDiff, columnLeft(81) - 120},
+                                               {lblhsDiff, columnLeft(94)},
+                                               {lblhsWTDiff, columnLeft(108) - 120}};
+  for (const auto &[label, left] : headings) label->move(tw(left), label->y());
+  const int ruleLeft = tw(columnLeft(81) - 120);
+  Line1->setGeometry(ruleLeft, Line1->y(), lblhsWTDiff->geometry().right() - ruleLeft, 1);
+
+  const auto dms = [this] { return optHsDMS->isChecked(); };
+  for (int i = 0; i < kAveragingLines; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    txtTime[k]->config().keepFocus = [this, i](const QString &t) {
+      if (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) return true;
+      return !t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t));
+    };
+    txtTime[k]->config().afterChange = [this, i] { txtTime_Change(i); };
+    txtHsMin[k]->config() = DmsMinutesField(dms, 4);
+    txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
+    Check1[k]->setChecked(true);
+    Check1[k]->setVisible(false);
+  }
+
+  // Design states.
+  optHsDMm->setChecked(true);
+  for (int i = 0; i < kAveragingLines; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    txtHsSec[k]->setVisible(false);
+    lblHsSec[k]->setVisible(false);
+    if (i > 0) EnableLine(i, false);
+  }
+  ShowAnalysisHeadings(false);
+}
+
+void Form9::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
   OnClick(optHsDMm, [this] { optHsDMm_Click(); });
   OnClick(optHsDMS, [this] { optHsDMS_Click(); });
   OnCommand(

@@ -8,6 +8,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "utilities/core/sight_averaging.h"
 
@@ -68,6 +69,9 @@ class Form9 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void txtTime_Change(int i);
   void optHsDMm_Click();
   void optHsDMS_Click();

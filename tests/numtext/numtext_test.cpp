@@ -83,6 +83,23 @@ TEST(Rounding, HalfUpHalfAwayAndHalfEven) {
   for (const auto &c : even) EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
 
+// A figure multiplied out in the step's own order keeps that order's rounding: 2.75' held as
+// degrees times 600 in one product falls a hair below the half (27.499999999999996), times 60
+// and then 10 does not.
+TEST(Rounding, HalfUpOfAFigureAlreadyScaled) {
+  const double degrees = 2.75 / 60;
+  EXPECT_DOUBLE_EQ(RoundHalfUpScaled(degrees * 600, 1), 2.7);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(degrees * 60, 1), 2.8);
+  EXPECT_DOUBLE_EQ(RoundHalfUpScaled(degrees * 600, 1, 0.50000000001), 2.8);
+  EXPECT_DOUBLE_EQ(RoundHalfUpScaled(123456.5, 5), 1.23457);
+  EXPECT_EQ(RoundHalfUpScaled(-0.5, 0), 0);
+
+  // In single precision the sum is a float before the floor: 0.49999997f + 0.5f is 1.
+  EXPECT_EQ(RoundHalfUpScaledSingle(0.49999997f, 1), 0.1f);
+  EXPECT_EQ(RoundHalfUpScaled(0.49999997f, 1), 0.0);
+  EXPECT_EQ(RoundHalfUpScaledSingle(12.25f, 1), 1.2f);
+}
+
 TEST(Str, WritesTheNumberAsTheConversionDoes) {
   struct Case {
     double x;

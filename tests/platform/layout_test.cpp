@@ -140,6 +140,32 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
 
 namespace {
 
+// A window with a text box, a control of its own class and a line of boxes held in an array.
+struct LineWindow : QWidget {
+  TextBox *txtName = nullptr;
+  QFrame *picRule = nullptr;
+  std::array<InputBox *, 2> txtTime{};
+
+  static QWidget *MakeRule(QWidget *parent, const QString &, const QString &text) {
+    auto *f = new QFrame(parent);
+    f->setToolTip(text);
+    return f;
+  }
+
+  static const Layout &layout() {
+    using K = Kind;
+    static const Layout table = {
+        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
+         3, QuantityField(35)},
+        Custom(MakeRule,
+               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
+        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
+        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
+    };
+    return table;
+  }
+};
+
 // A panel that several windows share: its controls are members of its own struct, which the
 // windows derive from, and its rows end with the step that finishes it.
 struct Panel {
@@ -161,26 +187,16 @@ struct Panel {
   }
 };
 
-// A control of a window's own class.
-struct OwnButton : QPushButton {
-  using QPushButton::QPushButton;
-};
-QWidget *MakeOwnButton(QWidget *parent, const QString &, const QString &text) {
-  return new OwnButton(text, parent);
-}
-
 struct PanelWindow : QWidget, Panel {
   InputBox *txtHs = nullptr;
-  QPushButton *cmdGo = nullptr, *cmdHold = nullptr;
+  QPushButton *cmdGo = nullptr;
 
   static const Layout &layout() {
     static const Layout table = Joined({
         {{Kind::Box, "txtHs", 600, 120, 480, 0, nullptr, Into(&PanelWindow::txtHs), 3,
           DegreesField(2, 90)}},
         Panel::Rows(1),
-        {Custom(MakeOwnButton, {Kind::Custom, "cmdHold", 120, 1200, 900, 400, "Hold",
-                                Into(&PanelWindow::cmdHold), 2}),
-         {Kind::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&PanelWindow::cmdGo), 4}},
+        {{Kind::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&PanelWindow::cmdGo), 2}},
     });
     return table;
   }
@@ -188,10 +204,41 @@ struct PanelWindow : QWidget, Panel {
 
 }  // namespace
 
+TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
+  LineWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, LineWindow::layout());
+  ASSERT_EQ(built.size(), 4u);
+  // The text box: configured, placed at the standard height, its tip.
+  EXPECT_EQ(built[0], w.txtName);
+  EXPECT_EQ(w.txtName->objectName(), "txtName");
+  EXPECT_EQ(w.txtName->geometry(), QRect(tw(120), tw(120), tw(2400), tw(kBoxHeight)));
+  EXPECT_EQ(w.txtName->toolTip(), "Max. 35 characters");
+  EXPECT_EQ(w.txtName->config().maxLength, 35);
+  // The custom control: made from the row's text, named and placed as the row says (15 twips
+  // high is one pixel).
+  EXPECT_EQ(built[1], w.picRule);
+  EXPECT_EQ(w.picRule->parentWidget(), &w);
+  EXPECT_EQ(w.picRule->objectName(), "picRule");
+  EXPECT_EQ(w.picRule->toolTip(), "rule");
+  EXPECT_EQ(w.picRule->geometry(), QRect(0, tw(480), tw(3000), 1));
+  // Each box of the line in its element.
+  EXPECT_EQ(w.txtTime[0], built[2]);
+  EXPECT_EQ(w.txtTime[1], built[3]);
+  EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
+  // The tab stops: the custom control, the first time, the name.
+  const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
+
 TEST(Layout, APanelsRowsJoinTheWindowsInOrderAndItsStepRunsInItsPlace) {
   PanelWindow w;
   const std::vector<QWidget *> built = BuildLayout(w, PanelWindow::layout());
-  ASSERT_EQ(built.size(), 6u);
+  ASSERT_EQ(built.size(), 5u);
   EXPECT_EQ(built[3], nullptr);  // the step
   // The panel's controls are written to the panel's members.
   ASSERT_NE(w.cboUnit, nullptr);
@@ -201,15 +248,9 @@ TEST(Layout, APanelsRowsJoinTheWindowsInOrderAndItsStepRunsInItsPlace) {
   EXPECT_EQ(w.seenByStep, "2 before Go");
   QStringList order;
   for (QObject *o : w.children()) order << o->objectName();
-  EXPECT_EQ(order, QStringList({"txtHs", "lblUnit", "cboUnit", "cmdHold", "cmdGo"}));
-  // The custom control: of its own class, named, placed and sized by its row, captioned by its
-  // text.
-  EXPECT_NE(dynamic_cast<OwnButton *>(w.cmdHold), nullptr);
-  EXPECT_EQ(w.cmdHold->objectName(), "cmdHold");
-  EXPECT_EQ(w.cmdHold->geometry(), QRect(tw(120), tw(1200), tw(900), tw(400)));
-  EXPECT_EQ(w.cmdHold->text(), "Hold");
-  // One tab order across the parts: unit 1, hold 2, hs 3, Go 4.
-  const QWidget *expected[] = {w.cboUnit, w.cmdHold, w.txtHs, w.cmdGo};
+  EXPECT_EQ(order, QStringList({"txtHs", "lblUnit", "cboUnit", "cmdGo"}));
+  // One tab order across the parts: unit 1, Go 2, hs 3.
+  const QWidget *expected[] = {w.cboUnit, w.cmdGo, w.txtHs};
   for (std::size_t i = 1; i < std::size(expected); ++i) {
     const QWidget *next = expected[i - 1]->nextInFocusChain();
     while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))

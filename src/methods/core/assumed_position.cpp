@@ -20,7 +20,7 @@ bool MinutesAsTyped(const Inputs &in, const AssumedPosition &a) {
 AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int ghaMinWhole) {
   AssumedPosition a;
   a.LHA = lha;
-  a.AsmLHA = Int(a.LHA + 0.5);
+  a.AsmLHA = RoundHalfUp(a.LHA);
   if (a.AsmLHA == 360) a.AsmLHA = 0;
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   a.GHAMinWhole = ghaMinWhole;
@@ -36,23 +36,23 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
   int minutes = MinutesAsTyped(in, a) ? a.GHAMinWhole : 60 - a.GHAMinWhole;
   if (minutes == 60) minutes = 0;
   a.AsmLoMin = static_cast<float>(minutes);
-  a.AsmL = Int(v.L + 0.5);
+  a.AsmL = RoundHalfUp(v.L);
   return a;
 }
 
 }  // namespace
 
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
-  return Step(in, v, Turns(v.GHA - v.Lo), static_cast<int>(Int(Val(in.GHAMin) + 0.5)));
+  return Step(in, v, Turns(v.GHA - v.Lo), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
 }
 
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
   const double ghaMin = Val(in.GHAMin);
   const double lha =
-      rules == AssumedRules::Weems ? Turns(Int(v.GHA - v.Lo + 0.5)) : Turns(v.GHA - v.Lo);
+      rules == AssumedRules::Weems ? Turns(RoundHalfUp(v.GHA - v.Lo)) : Turns(v.GHA - v.Lo);
   const int minWhole = rules == AssumedRules::HO208
                            ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
-                           : static_cast<int>(Int(ghaMin + 0.5));
+                           : static_cast<int>(RoundHalfUp(ghaMin));
   AssumedPosition a = Step(in, v, lha, minWhole);
 
   float minutes =
@@ -62,7 +62,7 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   // The printed degrees go with the typed minutes: the longitude with these minutes that lies
   // within half a minute of AsmLo (which was built from the GHA in whole minutes), so that the
   // typed GHA less a west, or plus an east, printed Asm Lo is the whole Asm LHA.
-  a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo) - minutes / 60.0 + 0.5));
+  a.AsmLoDeg = static_cast<int>(RoundHalfUp(std::fabs(a.AsmLo) - minutes / 60.0));
 
   if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
   return a;

@@ -36,7 +36,7 @@ DegMin SplitMagnitude(double x) {
 WholeDegMin SplitWholeMinutes(double x) {
   WholeDegMin p;
   p.Deg = static_cast<int>(Fix(x));
-  p.Min = static_cast<int>(Int((x - p.Deg) * 60.0 + 0.5));
+  p.Min = static_cast<int>(RoundHalfUp((x - p.Deg) * 60.0));
   if (p.Min == 60) {
     p.Min = 0;
     ++p.Deg;

@@ -13,7 +13,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   HO208Values h;
   // Whole turns off, however large the typed GHA.
   const double lha = Turns(v.GHA - v.Lo);
-  const double asmLHA = Int(lha + 0.5);
+  const double asmLHA = RoundHalfUp(lha);
   if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
     h.Refusal = kHO208LHARefused;
     return h;
@@ -40,8 +40,9 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
 
   h.H208R = ArcSine(std::sin(t * r) * std::cos(a.AsmL * r));
   if (h.H208R == 0) h.H208R = 1e-10 * r;
-  h.H208A = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::cos(h.H208R)) + 0.5));
-  h.H208C = static_cast<float>(Int(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R))) + 0.5));
+  h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
+  h.H208C =
+      static_cast<float>(RoundHalfUp(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R)))));
   h.H208ZPrime = numtext::RoundHalfUp(
       std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r, 1);
 
@@ -58,7 +59,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   }
   const double dbr = static_cast<double>(h.H208DB) * r;
 
-  h.H208B = static_cast<float>(Int(100000.0 * std::log10(1.0 / std::sin(dbr)) + 0.5));
+  h.H208B = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::sin(dbr))));
   if (h.LatName != in.DecName) h.H208d = -h.H208d;
   h.H208AB = h.H208A + h.H208B;
 
@@ -75,7 +76,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   if (h.H208DB == 90.0f) {
     h.H208D = 0;
   } else {
-    h.H208D = static_cast<float>(Int(1000.0 * std::log10(std::fabs(cot)) + 0.5));
+    h.H208D = static_cast<float>(RoundHalfUp(1000.0 * std::log10(std::fabs(cot))));
     if (h.H208D < 0) h.H208D += 10000;
   }
   h.H208CD = h.H208C + h.H208D;

@@ -9,9 +9,9 @@ namespace methods {
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
-    return Int(m + (s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5));
+    return RoundHalfUp(m, 0, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
   if (s == MinuteStep::Tenths) return numtext::RoundHalfUp(m, 1);
-  return Int(2.0 * m + 0.5) / 2.0;
+  return RoundHalfUp(2.0 * m) / 2.0;
 }
 
 Angle211 Split211(double x, HO211Version v, MinuteStep s) {
@@ -115,7 +115,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.KEntry = Split211(h.K, ver, MinuteStep::Entry);
 
   // K ~ L, B(R) + B(K ~ L) = A(Hc).
-  const double L = ver == HO211Version::Compact ? Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0
+  const double L = ver == HO211Version::Compact ? Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0
                                                 : numtext::ReadAngle(in.LDeg, in.LMin);
   const bool same = !ContraryNames(in);
   h.KL = same ? std::fabs(L - h.KEntry.Value()) : h.KEntry.Value() + L;
@@ -234,7 +234,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   Row(w, ver, "K", 12, h.KEntry, false,
       HemisphereText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
       {{45, "A", h.AK, true}});
-  const double lMin = compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin);
+  const double lMin = compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin);
   Row(w, ver, "DR L", 12, {static_cast<int>(Val(in.LDeg)), lMin}, false, HemisphereText(in.LName),
       {});
   Row(w, ver, "K ~ L", 12, h.KLEntry, false,
@@ -254,7 +254,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   const double a = std::fabs(h.Intercept);
   w.Print("a");
   w.Tab(16 - Len(Str(Fix(a))));
-  w.Print(compact ? Format(Int(a + 0.5), "0") : Format(numtext::RoundHalfUp(a, 1), "0.0"));
+  w.Print(compact ? Format(RoundHalfUp(a), "0") : Format(numtext::RoundHalfUp(a, 1), "0.0"));
   w.Print(" miles ");
   w.Print(h.HcEntry < h.HoDegrees ? "T" : (h.HcEntry > h.HoDegrees ? "A" : " "));
   Azimuth(w, {30, " <- <- <- <- <- ", 53, " <- <- <- <- <- ", 85}, in.LName, h.ZN, h.ZEntry,

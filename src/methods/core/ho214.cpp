@@ -38,7 +38,8 @@ double Alt(double lat, double dec, double lha) {
 // A correction emulating the multiplication table: whole minutes and tenths apart.
 // Written out: 10 times the minutes first, then the rate, the order the table's products take.
 double TableProduct(double wholes, double tenths, double rate) {
-  return Int(10.0 * wholes * rate + 0.5) / 10.0 + Int(10.0 * tenths * rate + 0.5) / 10.0;
+  return numtext::RoundHalfUpScaled(10.0 * wholes * rate, 1) +
+         numtext::RoundHalfUpScaled(10.0 * tenths * rate, 1);
 }
 
 // Whole degrees toward zero and minutes to 0.1 with the angle's sign; 60.0 carried.
@@ -57,7 +58,7 @@ void SplitSigned(double x, int &deg, double &min) {
 }  // namespace
 
 double DeclinationColumn(double absDec) {
-  if (absDec <= 29.5) return Int(2.0 * absDec + 0.5) / 2.0;
+  if (absDec <= 29.5) return RoundHalfUp(2.0 * absDec) / 2.0;
   for (const Band &b : kBands)
     if (absDec < b.Below) return b.Column;
   return 74.5;
@@ -68,8 +69,8 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   // Steps 1 to 4: LHA, meridian angle, the assumed position.
   h.LHA = Turns(v.GHA - v.Lo);
   const double t = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
-  h.MerAngle = Int(t + 0.5);
-  h.AsmLHA = Int(h.LHA + 0.5);
+  h.MerAngle = RoundHalfUp(t);
+  h.AsmLHA = RoundHalfUp(h.LHA);
   if (h.AsmLHA == 360.0) h.AsmLHA = 0;
   h.GHADeg = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   h.GHAMin = static_cast<int>(numtext::RoundHalfEven(Val(in.GHAMin)));
@@ -81,7 +82,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   double loMin = h.AsmLo >= 0 ? Val(in.GHAMin) : 60.0 - Val(in.GHAMin);
   if (numtext::RoundHalfUp(loMin, 1) == 60.0) loMin = 0;
   h.AsmLoMin = static_cast<float>(loMin);
-  h.AsmL = Int(v.L + 0.5);
+  h.AsmL = RoundHalfUp(v.L);
 
   // Steps 5 to 7: the declination column and the differences.
   const double column = DeclinationColumn(v.DecAbs);
@@ -113,16 +114,16 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   h.Ht = Alt(lat, col, h.LHA <= 180.0 ? h.AsmLHA + 1.0 : h.AsmLHA - 1.0);
   h.Hl = Alt(lat, col, h.LHA);
   h.DeltaD = static_cast<float>(std::fabs((h.HPlus - h.HMinus) / (2.0 / 60.0)));
-  h.DeltaD = static_cast<float>(Int(100.0 * h.DeltaD + 0.5) / 100.0);
+  h.DeltaD = static_cast<float>(RoundHalfUp(h.DeltaD, 2));
 
   // Step 11: the declination correction, with a block of 30' above 30.9'.
   const float D = std::fabs(h.DecDiff);
   const float block = D > 30.9f ? 30.0f : 0.0f;
   const double rate = h.DeltaD;
   const float frac = D - static_cast<float>(Int(D));
-  double c = Int(10.0 * block * rate + 0.50001) / 10.0 +
-             Int(10.0 * Int(D - block) * rate + 0.50001) / 10.0 +
-             Int(10.0 * static_cast<double>(frac) * rate + 0.5) / 10.0;
+  double c = numtext::RoundHalfUpScaled(10.0 * block * rate, 1, 0.50001) +
+             numtext::RoundHalfUpScaled(10.0 * Int(D - block) * rate, 1, 0.50001) +
+             numtext::RoundHalfUpScaled(10.0 * static_cast<double>(frac) * rate, 1);
   h.DCorr = static_cast<float>(numtext::RoundHalfUp(c, 1));
   if (h.Hs > h.Hd) {
     h.DSign = "-";
@@ -131,7 +132,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
 
   // Step 12: the meridian angle correction.
   if (sol != HO214Solution::D) {
-    h.DeltaT = Int(100.0 * std::fabs(h.Ht - h.Hs) + 0.5) / 100.0;
+    h.DeltaT = RoundHalfUp(std::fabs(h.Ht - h.Hs), 2);
     const double T = std::fabs(h.LHADiff);
     h.TCorr = numtext::RoundHalfUp(TableProduct(Int(T), T - Int(T), h.DeltaT), 1);
     if (h.Hs > h.Hl) {
@@ -169,7 +170,7 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   }
 
   // Steps 16 to 19: Zn to the degree, Hc and the intercept.
-  h.ZN = Int(zn + 0.5);
+  h.ZN = RoundHalfUp(zn);
   h.TotalCorr = static_cast<float>(static_cast<double>(h.DCorr) + h.TCorr + h.LCorr);
   if (h.TotalCorr < 0) h.TotalSign = "-";
   h.Htot = (60.0 * h.HsDeg + h.HsMin + h.TotalCorr) / 60.0;

@@ -69,7 +69,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   out.Z = RoundHalfUp(z, 1);
 
   // Step 14: Zn, rounded once more to whole degrees.
-  out.ZN = Int(TrueAzimuth(out.Z, v.LHA, in.LName) + 0.5);
+  out.ZN = RoundHalfUp(TrueAzimuth(out.Z, v.LHA, in.LName));
   if (out.ZN == 360.0) out.ZN = 0;
 
   // Step 15: Hc for the worksheet, the minutes as a magnitude.
@@ -159,7 +159,7 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.EndLine();
 
   const double a = std::fabs(lv.Intercept);
-  int col = Len(Str(Int(a * 10.0 + 0.5)));
+  int col = Len(Str(RoundHalfUp(a * 10.0)));
   if (a < 1.0) ++col;
   w.Print(" a");
   w.Tab(12 - col);

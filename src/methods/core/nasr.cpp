@@ -48,14 +48,14 @@ struct FEntry {
 FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n) {
   const double b = n.BArc / r;
   n.DecDeg = v.DecDeg;
-  n.DecMinWhole = static_cast<int>(Int(Val(in.DecMin) + 0.5));
+  n.DecMinWhole = static_cast<int>(RoundHalfUp(Val(in.DecMin)));
   if (n.DecMinWhole == 60) {
     n.DecMinWhole = 0;
     ++n.DecDeg;
   }
 
-  n.BMinutes = Int(b * 60.0 + 0.5);
-  n.DecAbs = Int(v.DecAbs * 60.0 + 0.50000000001);
+  n.BMinutes = RoundHalfUp(b * 60.0);
+  n.DecAbs = RoundHalfUp(v.DecAbs * 60.0, 0, 0.50000000001);
   if (ContraryNames(in)) {
     n.DecAbs = -n.DecAbs;
     n.SignStr = "-";
@@ -68,11 +68,11 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n)
   FEntry f;
   f.below = n.FValue < 0;
   f.fAbs = std::fabs(n.FValue);
-  f.fEntry = static_cast<int>(Int(f.fAbs + 0.5));
+  f.fEntry = static_cast<int>(RoundHalfUp(f.fAbs));
   n.FNearest = f.below ? -f.fEntry : f.fEntry;
   // F's minutes are of its magnitude and carry away from zero (not SplitWholeMinutes).
   n.FDeg = static_cast<int>(Fix(n.FValue));
-  n.FMin = static_cast<int>(Int(std::fabs(n.FValue - n.FDeg) * 60.0 + 0.5));
+  n.FMin = static_cast<int>(RoundHalfUp(std::fabs(n.FValue - n.FDeg) * 60.0));
   if (n.FMin == 60) {
     n.FMin = 0;
     n.FDeg += n.FValue < 0 ? -1 : 1;
@@ -85,7 +85,7 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n)
 void SecondEntry(const FEntry &f, double r, NasrValues &n) {
   const bool below = f.below;
   const int fEntry = f.fEntry;
-  n.ANearest = static_cast<int>(Int(n.AMin / 60.0 + n.ADeg + 0.5));
+  n.ANearest = static_cast<int>(RoundHalfUp(n.AMin / 60.0 + n.ADeg));
 
   const double hAbs = ArcSine(std::sin(fEntry * r) * std::cos(n.ANearest * r));
   n.HArc = below ? -hAbs : hAbs;
@@ -98,11 +98,11 @@ void SecondEntry(const FEntry &f, double r, NasrValues &n) {
   n.Z2Arc = ArcSine(std::cos(fEntry * r) / std::cos(hAbs));
   if (below) n.Z2Arc = kPi - n.Z2Arc;
   n.Z2 = Tenth(n.Z2Arc / r);
-  n.Z2Nearest = static_cast<float>(Int(n.Z2 + 0.5));
+  n.Z2Nearest = static_cast<float>(RoundHalfUp(n.Z2));
   if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;
 
   n.PArc = ArcSine(std::fabs(std::sin(n.Z2Arc) * std::cos(n.ANearest * r)));
-  n.PNearest = static_cast<int>(Int(n.PArc / r + 0.5));
+  n.PNearest = static_cast<int>(RoundHalfUp(n.PArc / r));
 
   n.Z2Sign = n.FValue <= 90 ? "+" : "-";
 }
@@ -116,7 +116,7 @@ void AuxCorrections(const FEntry &f, double aDeg, double r, AuxTable table, Nasr
   // |H| grows with |F| up to 90 degrees and falls beyond.
   const double sinP = std::sin(n.PNearest * r);
   double corr1 = fAbs - fEntry >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
-  corr1 = Int(corr1 + 0.50000000000001);
+  corr1 = RoundHalfUp(corr1, 0, 0.50000000000001);
   if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) corr1 -= 1;
   if ((fAbs < 90 && n.FMin >= 30) || (fAbs > 90 && n.FMin < 30)) corr1 = -corr1;
 
@@ -126,8 +126,8 @@ void AuxCorrections(const FEntry &f, double aDeg, double r, AuxTable table, Nasr
   double corr2 = 0;
   if (n.AMin != 0)
     corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
-  corr2 = Int(corr2 + 0.50000000000001);
-  if (table == AuxTable::NA && Int(std::fabs(n.Z2Nearest) + 0.5) == 60 && n.AMin % 2 != 0)
+  corr2 = RoundHalfUp(corr2, 0, 0.50000000000001);
+  if (table == AuxTable::NA && RoundHalfUp(std::fabs(n.Z2Nearest)) == 60 && n.AMin % 2 != 0)
     corr2 -= 1;
   if (n.AMin < 30) corr2 = -corr2;
 
@@ -151,7 +151,7 @@ void Azimuth(const Inputs &in, const AssumedPosition &a, NasrValues &n) {
     zn = a.LHA >= 180 ? z : 360.0 - z;
   if (zn < 0) zn += 360.0;
   if (zn >= 360) zn -= 360.0;
-  n.ZN = Int(zn + 0.5);
+  n.ZN = RoundHalfUp(zn);
 }
 
 // Hc = H + corr 1 + corr 2 in degrees and whole minutes, and the intercept from Ho.
@@ -171,7 +171,7 @@ void HcAndIntercept(const DecimalValues &v, NasrValues &n) {
 
   n.HoDeg = v.HoDeg;
   n.HoArcmin = v.HoArcmin;
-  n.HoMin = Int(v.HoMin + 0.5);
+  n.HoMin = RoundHalfUp(v.HoMin);
   n.Intercept = (n.HoDeg * 60.0 + n.HoMin) - (n.NAHcDeg * 60.0 + n.NAHcMin);
 }
 
@@ -327,7 +327,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
 
   w.Spc(34);
   w.Print("a");
-  const double a_ = Int(std::fabs(n.Intercept) + 0.5);
+  const double a_ = RoundHalfUp(std::fabs(n.Intercept));
   w.Tab(48 - Len(Str(a_)));
   w.Print(numtext::PrintText(a_));
   w.Print("nm ");

@@ -12,7 +12,9 @@ namespace {
 
 // Minutes to 0.1 of an angle above its whole-degree part.
 // Written out: one product by 600 (not 60, then 10), the order the printed minutes rely on.
-double TenthMinutes(double angle, int deg) { return Int((angle - deg) * 600.0 + 0.5) / 10.0; }
+double TenthMinutes(double angle, int deg) {
+  return numtext::RoundHalfUpScaled((angle - deg) * 600.0, 1);
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
   const int n = static_cast<int>(Int(static_cast<float>(d / 10.0f)));
   // Written out: the tens correction, 10n x increment / 60 to 0.1, taken as n x increment / 60 x
   // 100.
-  r.D1Corr = static_cast<float>(Int(n * static_cast<double>(decIncr) / 60.0 * 100.0 + 0.5) / 10.0);
+  r.D1Corr = static_cast<float>(
+      numtext::RoundHalfUpScaled(n * static_cast<double>(decIncr) / 60.0 * 100.0, 1));
   r.D2Corr = numtext::RoundHalfUp((d - 10.0 * n) * static_cast<double>(decIncr) / 60.0, 1);
   return r;
 }
@@ -93,9 +96,9 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.ZDiff = p.ZNext - tabZ;
   p.ZDiffSign = p.ZDiff > 0 ? "+" : (p.ZDiff < 0 ? "-" : " ");
   const float product = static_cast<float>(p.DecIncr / 60.0 * p.ZDiff * 10.0);
-  p.ZCorr = static_cast<float>(Int(product + 0.5) / 10.0);
+  p.ZCorr = static_cast<float>(numtext::RoundHalfUpScaled(product, 1));
   p.ZInterp = numtext::RoundHalfUp(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ), 1);
-  p.ZN = Int(TrueAzimuth(p.ZInterp, a.LHA, in.LName) + 0.5);
+  p.ZN = RoundHalfUp(TrueAzimuth(p.ZInterp, a.LHA, in.LName));
   return p;
 }
 

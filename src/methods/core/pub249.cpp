@@ -14,7 +14,7 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   const AssumedPosition &a = p.Asm;
 
   p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
-  p.DecIncr = static_cast<float>(Int(Val(in.DecMin) + 0.5));
+  p.DecIncr = static_cast<float>(RoundHalfUp(Val(in.DecMin)));
   // Names as the lists show them: a latitude of 0 takes the name of its list, for the sign of
   // the declination and for the step to the next one alike.
   const bool contrary = ContraryNames(in);
@@ -29,32 +29,32 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
 
   p.HcNext = TableAltitude(a.AsmL, p.AsmDec + p.DecStep, a.AsmLHA);
   p.HcNextDeg = static_cast<int>(Int(p.HcNext));
-  p.HcNextMin = Int((p.HcNext - p.HcNextDeg) * 60.0 + 0.5);
+  p.HcNextMin = RoundHalfUp((p.HcNext - p.HcNextDeg) * 60.0);
 
   p.TabD =
       static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
-  p.TabD = static_cast<float>(Int(std::fabs(p.TabD) + 0.5) * Sgn(p.TabD));
+  p.TabD = static_cast<float>(numtext::RoundHalfAway(p.TabD));
   p.TabDSign = p.TabD < 0 ? "-" : "+";
 
   p.DCorr = p.DecIncr * p.TabD / 60.0f;
-  p.DCorr = static_cast<float>(Int(std::fabs(p.DCorr) + 0.5) * Sgn(p.TabD));
+  p.DCorr = static_cast<float>(RoundHalfUp(std::fabs(p.DCorr)) * Sgn(p.TabD));
   p.DCorrSign = p.DCorr < 0 ? "-" : "+";
 
   p.HcCorr = (p.TabHcDeg * 60.0 + p.TabHcMin + p.DCorr) / 60.0;
   p.HcCorrSign = Sgn(p.HcCorr);
   p.Htot = p.HcCorr;
   p.HcCorrDeg = static_cast<int>(Fix(p.HcCorr));
-  p.HcCorrMin = Int((p.HcCorr - p.HcCorrDeg) * 60.0 + 0.5);
+  p.HcCorrMin = RoundHalfUp((p.HcCorr - p.HcCorrDeg) * 60.0);
   if (p.HcCorrMin == 60) {
     p.HcCorrMin = 0;
     ++p.HcCorrDeg;
   }
 
-  p.Intercept = Int((v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin) + 0.5);
+  p.Intercept = RoundHalfUp((v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin));
 
   // Tab Z from the tabulated altitude and declination, not from the corrected Hc.
-  p.Z = Int(TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc) + 0.5);
-  p.ZN = Int(TrueAzimuth(p.Z, a.LHA, in.LName) + 0.5);
+  p.Z = RoundHalfUp(TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc));
+  p.ZN = RoundHalfUp(TrueAzimuth(p.Z, a.LHA, in.LName));
   return p;
 }
 
@@ -91,13 +91,13 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
           Format(std::fabs(a.AsmL), "#0") + kDegree +
               (a.AsmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
   w.At(30, "Ho ");
-  AltitudeAt(w, 42, 38, v.HoDeg, Int(v.HoMin + 0.5), v.HoArcmin < 0, "00");  // whole minutes
+  AltitudeAt(w, 42, 38, v.HoDeg, RoundHalfUp(v.HoMin), v.HoArcmin < 0, "00");  // whole minutes
   w.EndLine();
 
   w.Print("Asm Dec");
   AtWidth(w, 22, v.DecDeg,
           Format(v.DecDeg, "#0") + kDegree + HemisphereText(in.DecName) + "       a ");
-  const double a_ = Int(std::fabs(p.Intercept) + 0.5);
+  const double a_ = RoundHalfUp(std::fabs(p.Intercept));
   AtWidth(w, 44, a_, numtext::PrintText(a_) + "nm ");
   if (p.HcCorr < v.HoDegrees) w.Print("T  Ho > Hc....Toward");
   if (p.HcCorr > v.HoDegrees) w.Print("A  Hc > Ho....Away");

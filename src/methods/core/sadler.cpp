@@ -127,7 +127,7 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
       {{45, "B", s.Bt}, {65, "A", s.At}});
   row("Dec*", {static_cast<int>(Val(in.DecDeg)), s.DecMin}, false, HemisphereText(in.DecName),
       {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
-  row("DR L", {static_cast<int>(Val(in.LDeg)), compact ? Int(Val(in.LMin) + 0.5) : Val(in.LMin)},
+  row("DR L", {static_cast<int>(Val(in.LDeg)), compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin)},
       false, HemisphereText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
   row("h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
   row("Ho", ho, s.HoMin < 0, "", {});
@@ -145,7 +145,7 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
       {});
 
   const double a = std::fabs(s.Intercept);
-  const double shown = compact ? Int(a + 0.5) : numtext::RoundHalfUp(a, 1);
+  const double shown = compact ? RoundHalfUp(a) : numtext::RoundHalfUp(a, 1);
   w.Print("a");
   w.Tab(16 - static_cast<int>(Format(Int(shown), "0").size()));
   w.Print(Format(shown, compact ? "0" : "0.0"));

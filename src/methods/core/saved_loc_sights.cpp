@@ -13,7 +13,7 @@ SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v) {
   s.TimeMM = in.Time.size() > 2 ? in.Time.substr(2, 2) : std::string();
   s.Intercept = numtext::RoundHalfAway(v.Intercept, 1);
   s.InterceptSide = s.Intercept > 0 ? "T" : (s.Intercept < 0 ? "A" : " ");
-  s.Zn = Int(v.ZN + 0.5);
+  s.Zn = RoundHalfUp(v.ZN);
   s.DRLat = v.V.L;
   s.DRLatDegText = in.LDeg;
   s.DRLatMinText = in.LMin;

@@ -32,7 +32,7 @@ struct SavedLoCSight {
 };
 
 // The snapshot of a finished reduction `v` of the sight `in`: the intercept rounded once more
-// (sign(a) Int(10 |a| + 0.5) / 10) with its side, and Zn in whole degrees.
+// (RoundHalfAway(a, 1)) with its side, and Zn in whole degrees.
 SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v);
 
 // What the fix window reads of one listed sight (items 0 to 8).

@@ -22,7 +22,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   STableValues s;
   s.LHA = Turns(v.GHA - v.Lo);
   s.LHADeg = static_cast<int>(Int(s.LHA));
-  s.LHAMin = Int((s.LHA - s.LHADeg) * 60.0 + 0.50000001);
+  s.LHAMin = RoundHalfUp((s.LHA - s.LHADeg) * 60.0, 0, 0.50000001);
   if (s.LHAMin == 60.0) {
     s.LHAMin = 0;
     ++s.LHADeg;
@@ -40,7 +40,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   s.SR = static_cast<float>(s.Cd + s.St);
   s.R = InverseS(s.SR, ver);
   s.RDeg = static_cast<int>(Int(s.R));
-  s.RMin = Int((s.R - s.RDeg) * 60.0 + 0.5);
+  s.RMin = RoundHalfUp((s.R - s.RDeg) * 60.0);
   s.CR = static_cast<float>(Thousandth(SecS(s.RDeg + s.RMin / 60.0, ver)));
   s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
   s.K = InverseS(s.SK, ver);
@@ -53,10 +53,10 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   }
   if (s.T >= 90.0 && s.T <= 270.0) s.K = 180.0 - s.K;
   s.KDeg = static_cast<int>(Int(s.K));
-  s.KMin = Int((s.K - s.KDeg) * 60.0 + 0.5);
+  s.KMin = RoundHalfUp((s.K - s.KDeg) * 60.0);
 
   // K ~ L; C(R) + C(K ~ L) = S(Hc).
-  const double L = Val(in.LDeg) + Int(Val(in.LMin) + 0.5) / 60.0;
+  const double L = Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0;
   const bool same = !ContraryNames(in);
   s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
   const WholeDegMin kl = SplitWholeMinutes(s.KL);
@@ -72,7 +72,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   s.CHc = static_cast<float>(Thousandth(SecS(s.HcDeg + s.HcMin / 60.0, ver)));
 
   // Ho at the whole minute and the intercept.
-  s.HoMin = Int(Val(in.HoMin) + 0.5);
+  s.HoMin = RoundHalfUp(Val(in.HoMin));
   s.Ho = Val(in.HoDeg) + s.HoMin / 60.0;
   s.HoDeg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
   s.Intercept = s.HoDeg * 60.0 + s.HoMin - (s.HcDeg * 60.0 + s.HcMin);
@@ -87,7 +87,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
     s.SZ = static_cast<float>(Thousandth(sz));
   }
   if (!AzimuthAngleAcute(same, s.K, L)) s.Z = 180.0 - s.Z;
-  s.Z = Int(s.Z + 0.5);
+  s.Z = RoundHalfUp(s.Z);
   s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
   s.L = in.LName == Hemisphere::S ? -L : L;
   return s;
@@ -130,7 +130,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
     // Farley names an eastern hour angle as 360 - LHA with a minus.
     const double east = 360.0 - s.LHA;
     int deg = static_cast<int>(Int(east));
-    double min = Int((east - deg) * 60.0 + 0.50000001);
+    double min = RoundHalfUp((east - deg) * 60.0, 0, 0.50000001);
     if (min == 60.0) {
       min = 0;
       ++deg;
@@ -167,7 +167,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   const bool latNorth = in.LName != Hemisphere::S;
   w.Print(p ? "lat     " + HemisphereText(in.LName)
             : std::string("LAT     ") + (latNorth ? "+" : "-"));
-  Angle(w, static_cast<int>(Val(in.LDeg)), Int(Val(in.LMin) + 0.5));
+  Angle(w, static_cast<int>(Val(in.LDeg)), RoundHalfUp(Val(in.LMin)));
   w.EndLine();
 
   w.Print(std::string("K") + (ContraryNames(in) ? "+" : "-") + label("lat", "lat(K')"));
@@ -190,7 +190,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   const double a = s.Intercept;
   w.Print(label("intercept", "Doffset"));
   w.At(16 - Len(Str(Int(std::fabs(a)))), a > 0 ? "+" : (a < 0 ? "-" : " "));
-  w.Print(Format(Int(std::fabs(a) + 0.5), "0"));
+  w.Print(Format(RoundHalfUp(std::fabs(a)), "0"));
   if (p)
     w.Print(a > 0 ? " Toward" : (a < 0 ? " Away" : " "));
   else

@@ -22,7 +22,7 @@ float Log211(double r) { return static_cast<float>(std::log(r) / std::log(10.0) 
 // The table's rounding of a single-precision value.
 float TableRound(float v, HO211Version version) {
   if (v < TenthsThreshold(version)) return static_cast<float>(numtext::RoundHalfUp(v, 1));
-  return static_cast<float>(std::floor(static_cast<double>(v) + 0.5));
+  return static_cast<float>(RoundHalfUp(static_cast<double>(v)));
 }
 
 // log10 r in single precision, then scaled and held in single precision again.

@@ -21,13 +21,13 @@ void SplitRounded(double x, int &deg, double &min, Round round) {
   }
 }
 
-double WholeMinutes(double m) { return Int(m + 0.5); }
+double WholeMinutes(double m) { return RoundHalfUp(m); }
 double TenthMinutes(double m) { return numtext::RoundHalfUp(m, 1); }
 
 // B of the table at K~d: whole from 10 degrees up, to 0.1 below.
 double TableB(double x, bool whole) {
   const double b = LogSecant(x);
-  return whole ? Int(b + 0.5) : numtext::RoundHalfUp(b, 1);
+  return whole ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
 
   w.MerAngle = lha <= 180 ? lha : 360 - lha;
   const double t = w.MerAngle;
-  w.MerAngleWhole = static_cast<int>(Int(t + 0.5));
+  w.MerAngleWhole = static_cast<int>(RoundHalfUp(t));
 
   w.WeemsR = ArcSine(std::sin(lha * r) * std::cos(a.AsmL * r));
   if (w.WeemsR == 0) w.WeemsR = 1e-10 * r;
@@ -79,20 +79,20 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   const double m = w.WeemsKdMin;
   const double kdShown = w.WeemsKdDeg * 60.0 + m;  // minutes
   const bool bWhole = kdShown >= 600.0;
-  w.WeemsB = TableB(w.WeemsKdDeg + Int(m + 0.5) / 60.0, bWhole);
-  if (interpolateB && Int(m + 0.5) != m) {
-    const double entry = Int(m + 0.5);
+  w.WeemsB = TableB(w.WeemsKdDeg + RoundHalfUp(m) / 60.0, bWhole);
+  if (interpolateB && RoundHalfUp(m) != m) {
+    const double entry = RoundHalfUp(m);
     const double neighbour = entry > m ? Int(m - 0.5) : Int(m + 1.5);
     w.WeemsBNext = TableB(w.WeemsKdDeg + neighbour / 60.0, kdShown + 1.0 >= 600.0);
     // The tenths of the minutes, as shown.
-    const double f = (Int(m * 10.0 + 0.5) - Int(m) * 10.0) / 10.0;
+    const double f = (RoundHalfUp(m * 10.0) - Int(m) * 10.0) / 10.0;
     const double diff = std::fabs(w.WeemsB - w.WeemsBNext);
     const double b = w.WeemsB >= w.WeemsBNext ? w.WeemsBNext + f * diff : w.WeemsB + f * diff;
-    w.WeemsB = bWhole ? Int(b + 0.5) : numtext::RoundHalfUp(b, 1);
+    w.WeemsB = bWhole ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
   }
 
   const double ab = w.WeemsA + w.WeemsB;
-  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : Int(ab + 0.5);
+  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : RoundHalfUp(ab);
   w.Hc = ArcSine(std::pow(10.0, -w.WeemsAB / 100000.0)) / r;
   SplitRounded(w.Hc, w.HcDeg, w.HcMin, interpolateB ? TenthMinutes : WholeMinutes);
   w.Htot = w.Hc;
@@ -111,9 +111,9 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   w.ZN = w.WeemsZn;
 
   if (t != 0) {
-    w.WeemsAt = static_cast<float>(Int(LogCosecant(t) + 0.5));
-    w.WeemsBd = static_cast<float>(Int(LogSecant(v.DecDeg + Int(v.DecMin + 0.5) / 60.0) + 0.5));
-    w.WeemsBHc = static_cast<float>(Int(LogSecant(w.HcDeg + Int(w.HcMin + 0.5) / 60.0) + 0.5));
+    w.WeemsAt = static_cast<float>(RoundHalfUp(LogCosecant(t)));
+    w.WeemsBd = static_cast<float>(RoundHalfUp(LogSecant(v.DecDeg + RoundHalfUp(v.DecMin) / 60.0)));
+    w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
     w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
     const double z = w.WeemsAZ <= 0 ? 90.0 : ArcSine(std::pow(10.0, -w.WeemsAZ / 100000.0)) / r;
     SplitRounded(z, w.WeemsTabZDeg, w.WeemsTabZMin, WholeMinutes);

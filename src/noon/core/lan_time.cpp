@@ -141,7 +141,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   // The increment of time from the rounded parts; the later second when between two.
   l.IncrementTime = (l.GHADiffMin / 60.0 + l.GHADiffDeg) * 4.0;
   l.IncrMin = static_cast<int>(numtext::Int(l.IncrementTime));
-  l.IncrSec = static_cast<int>(numtext::Int((l.IncrementTime - l.IncrMin) * 60.0 + 0.5));
+  l.IncrSec = static_cast<int>(numtext::RoundHalfUp((l.IncrementTime - l.IncrMin) * 60.0));
   if (l.IncrSec == 60) {
     l.IncrSec = 0;
     l.IncrMin += 1;

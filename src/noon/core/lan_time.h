@@ -27,7 +27,7 @@ inline constexpr double kObservedFirstDST = 44008, kObservedLastDST = 49467;
 almanac::DateInput DateOf(const NoonInputs &in);
 
 // The zone description of the DR longitude alone: DRLo := degrees + minutes/60 (without sign),
-// ZD := Int(DRLo/15 + 0.5) hours, negative east. Under Auto returns the text for txtZDh
+// ZD := RoundHalfUp(DRLo/15) hours, negative east. Under Auto returns the text for txtZDh
 // ("+5", "-8", "+0").
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in);
 

@@ -128,14 +128,14 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
     const double X = T2 + t;
     t = numtext::RoundHalfUp(t, 1);
     double H = Int(X / 60);
-    double M = Int((X / 60 - H) * 60 + 0.5);
+    double M = numtext::RoundHalfUp((X / 60 - H) * 60);
     if (M == 60) M = 0, H += 1;
     H -= 24 * std::floor(H / 24);  // the time of day, however many days ahead
     clock = 100 * H + M;
   }
 
-  const double abeam = Int(100 * r.Abeam + 0.5) / 100;
-  t = Int(t + 0.5);
+  const double abeam = numtext::RoundHalfUp(r.Abeam, 2);
+  t = numtext::RoundHalfUp(t);
 
   r.Lines.push_back("Distance of object at second bearing " + Format(r.Dist2, "0.00") + " nm");
   r.Lines.push_back("Distance of object when abeam " + Format(abeam, "0.00") + " nm");

@@ -111,7 +111,7 @@ float ClockTimeOfCpa(float T2, float t) {
   const float K60 = K / 60.0f;
   double H = std::floor(K60);
   const float frac = (K60 - static_cast<float>(H)) * 60.0f;
-  double M = std::floor(static_cast<double>(frac) + 0.5);
+  double M = numtext::RoundHalfUp(static_cast<double>(frac));
   if (M == 60) M = 0, H += 1;
   H = HourOfDay(H);
   return static_cast<float>(H * 100 + M);
@@ -269,8 +269,8 @@ double InterceptHours(const InterceptInput &in, double c, double rad) {
 void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T, double S1) {
   double H = Int(T);
   float m = static_cast<float>((T - H) * 60);
-  float s =
-      static_cast<float>(Int(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f) + 0.5));
+  float s = static_cast<float>(
+      numtext::RoundHalfUp(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f)));
   m = static_cast<float>(Int(m));
   if (s == 60) {
     s = 0;

@@ -93,7 +93,7 @@ std::optional<CorrectedVariationResult> CorrectedVariation(const ChartVariationI
   r.CorrectedDegrees = static_cast<float>(static_cast<double>(sum) / 60.0);
   // Halves go toward plus infinity on the signed value: -1.5 becomes -1.
   r.CorrectedDegrees =
-      static_cast<float>(numtext::Int(static_cast<double>(r.CorrectedDegrees) + 0.5));
+      static_cast<float>(numtext::RoundHalfUp(static_cast<double>(r.CorrectedDegrees)));
 
   r.Name = numtext::HemisphereText(in.Name);
   if (r.CorrectedDegrees < 0) r.Name = in.Name == numtext::Hemisphere::E ? "W" : "E";

@@ -119,7 +119,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
 double WholeCourse(double c) {
   if (c < 0) c += 360;
   if (c >= 360) c -= 360;
-  return numtext::Int(c + 0.5);
+  return numtext::RoundHalfUp(c);
 }
 
 void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {

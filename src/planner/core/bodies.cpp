@@ -138,9 +138,9 @@ void AltAz(PlannerState &s) {
   if (std::sin(lha) > 0.0) Z = 2.0 * kPi - Z;
   const double Zn = Z * 180.0 / kPi;
   // 6.
-  s.HcRound = almanac::ToInteger<int16_t>(Int(s.HcRad * 180.0 / kPi + 0.5));
+  s.HcRound = almanac::ToInteger<int16_t>(numtext::RoundHalfUp(s.HcRad * 180.0 / kPi));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
-  s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : Int(Zn + 0.5);
+  s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : numtext::RoundHalfUp(Zn);
 }
 
 void GHADec(PlannerState &s) {
@@ -165,7 +165,7 @@ void MoonIllumination(PlannerState &s) {
                    1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
                    0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
   s.MoonFraction = (1.0 + std::cos(i * kPi / 180.0)) / 2.0;
-  s.MoonPercent = static_cast<int>(Int(100.0 * s.MoonFraction + 0.5));
+  s.MoonPercent = static_cast<int>(numtext::RoundHalfUp(100.0 * s.MoonFraction));
 }
 
 std::string MagnitudeText(double m) {

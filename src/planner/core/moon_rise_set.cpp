@@ -99,7 +99,8 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double h = Int(t), m = Int(60.0 * (t - h));
   int n = almanac::ToInteger<int32_t>(60.0 * h + m);
   // 11.
-  if (w.approximate) n -= almanac::ToInteger<int32_t>(Int(4.0 * (15.0 * w.zd - w.DRLo) + 0.5));
+  if (w.approximate)
+    n -= almanac::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
   const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
   const bool set = w.V0 > 0.0 && w.V2 < 0.0;
   // 13. Upper limb.
@@ -231,7 +232,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
   MoonIllumination(s);
   r.K2 = s.MoonFraction;
   // 16.
-  r.Percent = almanac::ToInteger<int32_t>(Int(100.0 * r.K1 + 0.5));
+  r.Percent = almanac::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
   r.Waxing = r.K2 >= r.K1;
   MoonText phase;
   phase.X = kMoonPhaseX;

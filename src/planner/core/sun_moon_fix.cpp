@@ -95,7 +95,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   SunMoonResult r;
   auto parts = [](double zt, std::string &hh, std::string &mm) {
     const double h = Int(zt / 3600.0);
-    const double m = Int((zt / 3600.0 - h) * 60.0 + 0.5);
+    const double m = numtext::RoundHalfUp((zt / 3600.0 - h) * 60.0);
     hh = numtext::Format(h, "00");
     mm = numtext::Format(m, "00");
   };

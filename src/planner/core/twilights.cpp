@@ -76,7 +76,7 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     }
     // 8.
     it.Hours = Int(t2);
-    it.Minutes = Int((t2 - it.Hours) * 60.0 + 0.5);
+    it.Minutes = numtext::RoundHalfUp((t2 - it.Hours) * 60.0);
     if (it.Minutes == 60.0) {
       it.Minutes = 0.0;
       it.Hours += 1.0;
@@ -225,7 +225,7 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   // 1.
   w.Show = std::fabs(DRL) <= 89.0;
   // 2.
-  const double longitudeZD = Int(DRLo / 15.0 + 0.5);
+  const double longitudeZD = numtext::RoundHalfUp(DRLo / 15.0);
   const double shift = (longitudeZD - ZD) * 60.0;
   auto minutesOf = [shift](const std::string &t) {
     const std::string right = t.size() >= 2 ? t.substr(t.size() - 2) : t;

@@ -102,9 +102,7 @@ void PrintLeg(Printout &out, double course, double distance) {
   out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
 }
 
-float TotalRounded(float total) {
-  return static_cast<float>(std::floor(total * 10.0f + 0.5f)) / 10.0f;
-}
+float TotalRounded(float total) { return numtext::RoundHalfUpScaledSingle(total * 10.0f, 1); }
 
 void PrintTotal(Printout &out, float total) {
   out.Print(

@@ -17,7 +17,9 @@ namespace {
 
 // A single-precision figure to 0.1, half up. Written out: the tenfold product is taken in
 // single precision, as the table rounds it.
-double TenthOfSingle(float x) { return Int(static_cast<double>(x * 10.0f) + 0.5) / 10.0; }
+double TenthOfSingle(float x) {
+  return numtext::RoundHalfUpScaled(static_cast<double>(x * 10.0f), 1);
+}
 
 // A factor of the table: the cosine in single precision, to 0.1.
 float Factor(double cosine) {

@@ -14,10 +14,10 @@ using numtext::Rad;
 
 inline double Sgn(double x) { return numtext::Sgn(x); }
 
-// Half up to 0.1: Int(10 x + 0.5) / 10.
+// Half up to 0.1: Int(x 10 + half) / 10.
 inline double RoundTenth(double x) { return numtext::RoundHalfUp(x, 1); }
 
-// Half away from zero to 0.1: Sgn(x) Int(10 |x| + 0.5) / 10.
+// Half away from zero to 0.1: Sgn(x) Int(|x| 10 + half) / 10.
 inline double RoundTenthAway(double x) { return numtext::RoundHalfAway(x, 1); }
 
 // An angle split for the form: whole degrees and minutes to 0.1'.

@@ -15,7 +15,7 @@ namespace sight {
 // One saved sight: a snapshot of the reduction that produced it, texts included.
 struct SavedSight {
   int ZTh = 0, ZTm = 0, ZTs = 0;           // zone time of the sight
-  double Zn = 0;                           // azimuth, whole degrees: Int(ZN + 0.5)
+  double Zn = 0;                           // azimuth, whole degrees: RoundHalfUp(ZN)
   double Intercept = 0;                    // Ho - Hc, minutes of arc to 0.1, positive toward
   std::string InterceptSide;               // "T", "A", or " " for 0
   std::string BodyName;                    // the body as named in the body list
@@ -44,8 +44,8 @@ struct SightSnapshotInput {
   double Ho = 0;  // minutes of arc
 };
 
-// The snapshot, with the intercept rounded once more (sign(a) Int(10 |a| + 0.5) / 10), its side
-// and the azimuth in whole degrees (359.5 or more gives 360).
+// The snapshot, with the intercept rounded once more (RoundHalfAway(a, 1)), its side and the
+// azimuth in whole degrees (359.5 or more gives 360).
 SavedSight SnapshotSight(const SightSnapshotInput &in);
 
 // The record of one listed sight as the fix window reads it (items 0 to 17).

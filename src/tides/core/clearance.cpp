@@ -7,7 +7,7 @@ namespace {
 
 using numtext::Int;
 
-// Int(x * 10 + 0.5) / 10 on a stored Single.
+// RoundHalfUp(x, 1) on a stored Single.
 float Tenths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 std::string N(double x) { return numtext::PrintText(x); }

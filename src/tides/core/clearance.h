@@ -8,7 +8,7 @@
 // All heights in one linear unit of the student's choice; nothing is converted. The inputs are
 // Doubles as the boxes read them; the four results are Singles: each is rounded to single
 // precision where it is stored, and a rounding to tenths works on that stored value
-// (Int(x * 10 + 0.5) / 10, the product in double precision), so a value whose exact decimal
+// (RoundHalfUp(x, 1), the product in double precision), so a value whose exact decimal
 // ends in 5 hundredths goes the way its single-precision value lies.
 #pragma once
 

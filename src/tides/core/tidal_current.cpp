@@ -31,8 +31,7 @@ int Localize(int eventTime, const std::string &hourBox, const std::string &minut
 // (to tenths under the 50-90 rule), with exactly a half added.
 float LocalVelocity(const std::string &ratioBox, const std::string &velocityBox, bool tenths) {
   const float v = static_cast<float>(Val(ratioBox) * Val(velocityBox));
-  const double scale = tenths ? 10 : 100;
-  return static_cast<float>(Int(v * scale + 0.5) / scale);
+  return static_cast<float>(numtext::RoundHalfUp(v, tenths ? 1 : 2));
 }
 
 std::string VelocityText(float v, CurrentMethod method) {
@@ -51,7 +50,7 @@ int DayInterval(int a, int b) {
 void Rule5090(CurrentWork &w) {
   // A third of the slack-to-maximum time in whole minutes (stored as a Single first).
   const float third = static_cast<float>(w.SlackMaxInterval / 3.0);
-  w.ThirdInterval = static_cast<float>(Int(third + 0.5));
+  w.ThirdInterval = static_cast<float>(numtext::RoundHalfUp(third));
 
   // The two events and the desired time on one time line. When the pair lies across midnight
   // the later event (the smaller clock time) is carried to the next day, and so is a desired

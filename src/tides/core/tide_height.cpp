@@ -120,7 +120,7 @@ void CosineCurve(TideWork &w, bool table3, int nearerTime) {
   // The range; Table 3 takes it to the nearest half unit.
   w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
   w.ActualRange = w.TideRange;
-  if (table3) w.TideRange = static_cast<float>(Int(2.0 * w.TideRange + 0.5) / 2);
+  if (table3) w.TideRange = static_cast<float>(numtext::RoundHalfUp(2.0 * w.TideRange) / 2);
 
   // The time factor; Table 3 takes it to the nearest thirtieth (the product in single
   // precision, halves up).
@@ -128,7 +128,7 @@ void CosineCurve(TideWork &w, bool table3, int nearerTime) {
       std::fabs(static_cast<double>(w.DesiredMinutes - nearerTime) / w.Duration));
   if (table3) {
     const float thirtieths = 30.0f * w.TimeFactor;
-    w.TimeFactor = static_cast<float>(Int(thirtieths + 0.5) / 30);
+    w.TimeFactor = static_cast<float>(numtext::RoundHalfUp(thirtieths) / 30);
   }
 
   // The cosine curve: the correction of the calculation and of Table 3.
@@ -140,7 +140,7 @@ void CosineCurve(TideWork &w, bool table3, int nearerTime) {
 void RuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
   if (highPrecedes) w.RuleHours = w.IntervalHigh;
   if (lowPrecedes) w.RuleHours = w.IntervalLow;
-  w.RuleHours = static_cast<int>(Int(w.RuleHours / 60.0 + 0.5));
+  w.RuleHours = static_cast<int>(numtext::RoundHalfUp(w.RuleHours / 60.0));
   w.TimeFactor = TwelfthsFraction(w.RuleHours);
   w.Correction = w.TideRange * w.TimeFactor;
 }
@@ -170,7 +170,7 @@ void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
 // curve, from the preceding tide by either rule.
 void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrecedes,
                      bool lowPrecedes) {
-  w.Correction = static_cast<float>(Int(w.Correction * 10.0 + kTenthHalf) / 10);
+  w.Correction = static_cast<float>(numtext::RoundHalfUp(w.Correction, 1, kTenthHalf));
   if (!twelfths) {
     w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
                                                  : w.LocalLowHeight + w.Correction);
@@ -178,7 +178,7 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
     if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
     if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
   }
-  w.TideHeight = static_cast<float>(Int(w.TideHeight * 10.0 + kTenthHalf) / 10);
+  w.TideHeight = static_cast<float>(numtext::RoundHalfUp(w.TideHeight, 1, kTenthHalf));
 }
 
 }  // namespace

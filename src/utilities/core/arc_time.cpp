@@ -34,7 +34,7 @@ ArcTime ArcToTime(double degrees, double minutes) {
   float m = static_cast<float>((h - Int(h)) * 60);
   float s = static_cast<float>((static_cast<double>(m) - Int(m)) * 60);
   m = static_cast<float>(Int(m));
-  s = static_cast<float>(Int(static_cast<double>(s) + 0.5));
+  s = static_cast<float>(numtext::RoundHalfUp(static_cast<double>(s)));
   if (s == 60) {
     s = 0;
     m += 1;
@@ -62,7 +62,7 @@ ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loM
                                 numtext::Hemisphere loName) {
   ZoneMeridianResult z;
   z.Longitude = numtext::ReadAngle(loDeg, loMin);
-  int zone = static_cast<int>(Int(z.Longitude / 15 + 0.5));
+  int zone = static_cast<int>(numtext::RoundHalfUp(z.Longitude / 15));
   if (loName == numtext::Hemisphere::E) {
     zone = -zone;
     z.Longitude = -z.Longitude;

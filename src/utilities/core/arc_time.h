@@ -30,7 +30,7 @@ struct TimeArc {
 TimeArc TimeToArc(const std::string &time);
 
 // The longitude (decimal degrees, east negative) and its zone meridian (whole degrees, east
-// negative): z = Int(|longitude| / 15 + 0.5), zone meridian 15 z.
+// negative): z = RoundHalfUp(|longitude| / 15), zone meridian 15 z.
 struct ZoneMeridianResult {
   double Longitude = 0;
   int Meridian = 0;

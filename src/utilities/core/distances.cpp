@@ -100,7 +100,7 @@ VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip) {
   const double whole = std::floor(std::fabs(v.A));
   v.Deg = static_cast<int16_t>(v.A < 0 ? -whole : whole);
   // Written out: the magnitude times 600 in one product, the order the printed minutes rely on.
-  v.Min = std::floor(10.0 * 60.0 * std::fabs(v.A - v.Deg) + 0.5) / 10;
+  v.Min = numtext::RoundHalfUpScaled(10.0 * 60.0 * std::fabs(v.A - v.Deg), 1);
   return v;
 }
 

@@ -13,10 +13,8 @@ constexpr double kMetersPerMile = 1852;
 constexpr double kFeetPerMeter = 3.2808399;
 constexpr double kFeetPerStatuteMile = 5280;
 
-float Whole(float x) { return static_cast<float>(std::floor(static_cast<double>(x) + 0.5)); }
-float Thousandths(float x) {
-  return static_cast<float>(std::floor(1000 * static_cast<double>(x) + 0.5) / 1000);
-}
+float Whole(float x) { return static_cast<float>(numtext::RoundHalfUp(static_cast<double>(x))); }
+float Thousandths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 3)); }
 
 }  // namespace
 

@@ -21,31 +21,32 @@ double Val(const std::string &text) { return numtext::Val(text); }
 // ---- Sexagesimal-decimal converter ---------------------------------------------------------
 
 std::string ConverterMinutesText(double angle) {
-  return Format(Int((angle - Int(angle)) * 6000000 + 0.5) / 100000, "##.00000");
+  return Format(numtext::RoundHalfUpScaled((angle - Int(angle)) * 6000000, 5), "##.00000");
 }
 
 MinSecTexts ConverterMinSecTexts(const std::string &minutesText) {
   const double m = Val(minutesText);
-  return {Format(Int(m), "00"), Format(Int((m - Int(m)) * 6000 + 0.5) / 100, "00.00")};
+  return {Format(Int(m), "00"),
+          Format(numtext::RoundHalfUpScaled((m - Int(m)) * 6000, 2), "00.00")};
 }
 
 std::string ConverterDecimalDegreesText(double angle) {
-  return Format(Int(angle * 100000 + 0.5) / 100000, "##0.00000");
+  return Format(numtext::RoundHalfUp(angle, 5), "##0.00000");
 }
 
 std::string ConverterHourMinSecText(double hours) {
   const double m = (hours - Int(hours)) * 60;
   return Format(Int(hours), "00") + Format(Int(m), "00") +
-         Format(Int((m - Int(m)) * 60 + 0.5), "00");
+         Format(numtext::RoundHalfUp((m - Int(m)) * 60), "00");
 }
 
 HourMinTexts ConverterHourMinTexts(double hours) {
   return {Format(Int(hours), "00"),
-          Format(Int((hours - Int(hours)) * 60 * 100000 + 0.5) / 100000, "#0.00000")};
+          Format(numtext::RoundHalfUp((hours - Int(hours)) * 60, 5), "#0.00000")};
 }
 
 std::string ConverterDecimalHoursText(double hours) {
-  return Format(Int(hours * 100000 + 0.5) / 100000, "##.00000");
+  return Format(numtext::RoundHalfUp(hours, 5), "##.00000");
 }
 
 double ConverterTimeOfHMS(const std::string &hhmmss) {
@@ -55,7 +56,7 @@ double ConverterTimeOfHMS(const std::string &hhmmss) {
 
 // ---- Interpolation --------------------------------------------------------------------------
 
-double RoundFive(double x) { return numtext::Sgn(x) * Int(std::fabs(x) * 100000 + 0.5) / 100000; }
+double RoundFive(double x) { return numtext::RoundHalfAway(x, 5); }
 
 float LinearStep(double B, double E, double e1, double e2, double e3) {
   const float t = static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
@@ -164,7 +165,7 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   double h = std::floor((T - dd * 86400) / 3600);
   double m = std::floor((T - dd * 86400 - h * 3600) / 60);
   const double rem = T - dd * 86400 - h * 3600 - m * 60;
-  double s = std::floor(rem + 0.5);
+  double s = numtext::RoundHalfUp(rem);
   // Seconds rounded up to 60 are carried, so that every place stays within its range.
   if (s >= 60) {
     s = 0;
@@ -244,7 +245,7 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
 
 std::string ZoneDescriptionText(double deg, double min, numtext::Hemisphere hemisphere) {
   const double Lo = deg + min / 60;
-  double ZD = std::floor(Lo / 15 + 0.5);
+  double ZD = numtext::RoundHalfUp(Lo / 15);
   std::string sign = "+";
   if (hemisphere == numtext::Hemisphere::E) {
     ZD = -ZD;

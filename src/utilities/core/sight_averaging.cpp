@@ -122,7 +122,8 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   const double meanT = sumT / n;
   av.Hours = static_cast<int>(Int(meanT / 3600));
   av.Minutes = static_cast<int>(Int((meanT - 3600.0 * av.Hours) / 60));
-  av.Seconds = static_cast<int>(Int(meanT - 3600.0 * av.Hours - 60.0 * av.Minutes + 0.5));
+  av.Seconds =
+      static_cast<int>(numtext::RoundHalfUp(meanT - 3600.0 * av.Hours - 60.0 * av.Minutes));
   if (av.Seconds == 60) {
     av.Seconds = 0;
     av.Minutes += 1;
