@@ -58,11 +58,9 @@ void Obliquity(const AlmanacInstant &t, EarthAngles &e) {
   e.Eps = e.Eps0 + e.Deps;
 }
 
-void Precession(AlmanacInstant &t, ApparentPlace &p) {
-  const double a0 = p.RA * kPi / 180;
-  const double d0 = p.Dec * kPi / 180;
-  t.T = (t.JD - 2451545) / 36525;
-  const double T = t.T;
+PrecessedPlace Precession(double T, double ra, double dec) {
+  const double a0 = ra * kPi / 180;
+  const double d0 = dec * kPi / 180;
   const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kPi / 648000;
   const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kPi / 648000;
   const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kPi / 648000;
@@ -74,16 +72,16 @@ void Precession(AlmanacInstant &t, ApparentPlace &p) {
   double a = std::atan(Divide(A, B));  // alpha - z
   if (B < 0) a += kPi;
   if (a < 0 || a >= 2 * kPi) a -= 2 * kPi * std::floor(a / (2 * kPi));
-  p.RA = a + z;
-  p.Dec = std::atan(C / (SquareRoot(1 - C * C) + kTiny));
+  return {a + z, std::atan(C / (SquareRoot(1 - C * C) + kTiny))};
 }
 
-void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p) {
+void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const PrecessedPlace &mean,
+                     ApparentPlace &p) {
   p.AberPi = PerihelionLongitude(t.T);
   const double peri = p.AberPi;  // longitude of the perihelion
   const double sun = p.SunLon * kPi / 180;
   const double eps = e.Eps * kPi / 180;
-  const double a = p.RA, d = p.Dec, ecc = p.SunE, k = kKappa;
+  const double a = mean.RA, d = mean.Dec, ecc = p.SunE, k = kKappa;
   const double cosd = std::cos(d);
   p.AberRA =
       Divide(

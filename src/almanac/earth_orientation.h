@@ -23,16 +23,26 @@ void Nutation(const AlmanacInstant &t, EarthAngles &e);
 // obliquity), degrees.
 void Obliquity(const AlmanacInstant &t, EarthAngles &e);
 
-// Rigorous precession from J2000.0 to JD. On entry RA (as an angle) and Dec are degrees of
-// the mean place of J2000.0 (proper motion applied); on return they are radians of the mean
-// place of the date, RA = (alpha - z reduced into 0..2 pi) + z, so it may exceed 2 pi by up to
-// z. Replaces T by (JD - 2451545)/36525, without Delta T.
-void Precession(AlmanacInstant &t, ApparentPlace &p);
+// The time that precession is reckoned in: Julian centuries of JD from J2000.0, without
+// Delta T, (JD - 2451545)/36525.
+inline double PrecessionCenturies(double jd) { return (jd - 2451545) / 36525; }
 
-// Annual aberration of a star (Meeus 23.3, with the eccentricity terms) from T, SunLon
-// (degrees), SunE, RA and Dec (radians, as Precession leaves them) and Eps (degrees).
-// Writes AberPi (radians), AberRA and AberDec (degrees).
-void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, ApparentPlace &p);
+// The mean place of the date that Precession gives, radians.
+struct PrecessedPlace {
+  double RA = 0;   // right ascension as an angle, (alpha - z reduced into 0..2 pi) + z: it may
+                   // exceed 2 pi by up to z
+  double Dec = 0;  // declination, south negative
+};
+
+// Rigorous precession of the mean place of J2000.0 (ra as an angle and dec, degrees, proper
+// motion applied) to the mean place of the date T (PrecessionCenturies of its JD).
+PrecessedPlace Precession(double T, double ra, double dec);
+
+// Annual aberration of a star (Meeus 23.3, with the eccentricity terms) at the mean place of
+// the date `mean` (radians, as Precession gives it), from T, SunLon (degrees), SunE and Eps
+// (degrees). Writes AberPi (radians), AberRA and AberDec (degrees).
+void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const PrecessedPlace &mean,
+                     ApparentPlace &p);
 
 // Annual aberration in ecliptic longitude and latitude (Meeus 23.2) from T, SunLon
 // (degrees), SunE, Lambda and Beta (radians). Writes AberPi (radians), AberLon and AberLat

@@ -86,9 +86,9 @@ struct EarthAngles {
 struct ApparentPlace {
   int32_t BodyNumber = 0;   // body code of the sight reduction window
   int16_t PlannerBody = 0;  // body code of the sight planner
-  double RA = 0;   // radians inside EclipticToEquatorial and Precession, else degrees 0..360
-  double Dec = 0;  // degrees (radians inside the same routines)
-  double SHA = 0;  // 360 - RA, degrees
+  double RA = 0;            // radians inside EclipticToEquatorial, else degrees 0..360
+  double Dec = 0;           // degrees (radians inside the same routine)
+  double SHA = 0;           // 360 - RA, degrees
   double SHADeg = 0, SHAMin = 0;
   double Lambda = 0;  // apparent ecliptic longitude, radians
   double Beta = 0;    // ecliptic latitude, radians

@@ -34,17 +34,18 @@ void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
   place.RA = place.RA + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
   place.Dec = place.Dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
   // 4. Mean place of the date, radians; T from JD without Delta T.
-  Precession(inst, place);
+  inst.T = PrecessionCenturies(inst.JD);
+  const PrecessedPlace mean = Precession(inst.T, place.RA, place.Dec);
   // 5. The Sun's mean elements (a star's body number gets nothing more of the Sun).
   SunMeanElements(inst, place);
   // 6.
   Nutation(inst, earth);
   Obliquity(inst, earth);
   // 7.
-  AberrationRADec(inst, earth, place);
+  AberrationRADec(inst, earth, mean, place);
   // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
   const double eps = earth.Eps * kPi / 180.0;
-  const double alpha = place.RA, delta = place.Dec;
+  const double alpha = mean.RA, delta = mean.Dec;
   const double dpsi = earth.Dpsi, deps = earth.Deps;
   place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
                 std::cos(alpha) * std::tan(delta) * deps;

@@ -14,8 +14,8 @@
 //   RA               apparent right ascension as an angle, degrees, not reduced into 0..360
 //                    (a precessed place just below 0 comes back just above 360)
 //   Dec              apparent declination, degrees, south negative
-// and what the routines it runs leave: inst.T = (JD - 2451545)/36525 (Precession, no Delta
-// T), the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0, Eps (degrees), AberPi, all
+// and what the routines it runs leave: inst.T = (JD - 2451545)/36525 (PrecessionCenturies, no
+// Delta T), the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0, Eps (degrees), AberPi, all
 // for that T.
 //
 // A catalogue index outside 0..57 throws AlmanacFault before anything is written;

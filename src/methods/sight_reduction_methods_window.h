@@ -20,6 +20,7 @@
 #include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
@@ -183,7 +184,10 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
+  // The worksheets' decorations, hidden until a worksheet shows them.
+  void buildDecorations();
   void connectHandlers();
 
   // A method button takes its command: it is enabled (within the Ho limits) only once it has one.

@@ -15,6 +15,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/hold_button.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 
 class QButtonGroup;
@@ -162,9 +163,14 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void hideEvent(QHideEvent *event) override;
 
  private:
+  // The window's controls, one row a control, in the order they are built.
+  static const platform::Layout &layout();
+  // The controls from the table, then what no row can say (groups, tips, the zone box's field).
   void buildControls();
-  void buildViewControls();
+  // The options, texts and shown controls a first opening starts with.
+  void setDesignStates();
   void connectHandlers();
+  void connectViewHandlers();
 
   void cboDay_Click();
   void cboMonth_Click();
@@ -172,6 +178,7 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();
+  ZoneOption SelectedZone() const;
   void txtTime_Change();
   void watchResults();
   // The whole page off: the twilight table and whatever was printed below it.

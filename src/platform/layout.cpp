@@ -80,6 +80,12 @@ QWidget *BuildCustom(QWidget *parent, const Control &c) {
 
 }  // namespace
 
+Layout Joined(std::initializer_list<Layout> parts) {
+  Layout table;
+  for (const Layout &part : parts) table.insert(table.end(), part.begin(), part.end());
+  return table;
+}
+
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
@@ -119,12 +125,6 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   for (const auto &s : stops) order.push_back(s.second);
   TabOrder(order);
   return built;
-}
-
-Layout Joined(std::initializer_list<Layout> parts) {
-  Layout all;
-  for (const Layout &part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
 }
 
 }  // namespace platform

@@ -119,9 +119,10 @@ Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
   };
 }
 
-// The frame `member` of a window W, for a row's `frame`.
-template <class W>
-FrameOf In(QGroupBox *W::*member) {
+// The frame `member` of a window W (a group box, or a plain frame of a custom row), for a row's
+// `frame`.
+template <class W, class T>
+FrameOf In(T *W::*member) {
   return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
 }
 
@@ -159,6 +160,10 @@ struct Control {
 
 using Layout = std::vector<Control>;
 
+// A table joined from its parts, in order (a window whose table is written, or generated, in
+// parts).
+Layout Joined(std::initializer_list<Layout> parts);
+
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {
   row.kind = Kind::Custom;
@@ -172,10 +177,6 @@ inline Control StepRow(Step step) {
   row.step = std::move(step);
   return row;
 }
-
-// The rows of `parts` one after the other: a window's own rows and the rows of the panels it
-// shares with other windows, in the order they are built.
-Layout Joined(std::initializer_list<Layout> parts);
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take

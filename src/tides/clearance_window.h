@@ -5,6 +5,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
@@ -46,6 +47,7 @@ class Form25 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   // The surface cleared, and the blocks of the latest Calculate asked for printed again.
   void PrintSheet(bool vertical, bool depth);

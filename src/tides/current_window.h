@@ -76,6 +76,7 @@ class Form24 : public SubstationWindow {
 
  private:
   void calculate() override;
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
 

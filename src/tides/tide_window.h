@@ -69,6 +69,7 @@ class Form23 : public SubstationWindow {
 
  private:
   void calculate() override;
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
 

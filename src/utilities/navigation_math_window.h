@@ -6,6 +6,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -110,10 +111,8 @@ class Form15 : public platform::Form {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void buildInterpolation();
-  void buildConverter();
-  void buildAddition();
-  void buildTimeOfDay();
+  static const platform::Layout &layout();
+  void buildControls();
   void connectHandlers();
   void watchResults();
 

@@ -83,39 +83,27 @@ TEST(Obliquity, MeanObliquityWithoutNutation) {
 // proper motion +0.03425 s and -0.0895" a year, to 2028 November 13.19 TD:
 // 2h46m11.331s +49 20' 54.54".
 TEST(Precession, PublishedExampleThetaPersei) {
-  AlmanacInstant t;
-  ApparentPlace p;
-  t.JD = 2462088.69;
-  t.T = 0.5;  // replaced from JD alone
-  const double years = (t.JD - 2451545) / 365.25;
-  p.RA = Hms(2, 44, 11.986 + 0.03425 * years);
-  p.Dec = Dms(49, 13, 42.48 - 0.0895 * years);
-  Precession(t, p);
-  EXPECT_DOUBLE_EQ(t.T, (2462088.69 - 2451545) / 36525);
+  const double jd = 2462088.69;
+  const double years = (jd - 2451545) / 365.25;
+  const double T = PrecessionCenturies(jd);
+  EXPECT_DOUBLE_EQ(T, (2462088.69 - 2451545) / 36525);
+  const PrecessedPlace p =
+      Precession(T, Hms(2, 44, 11.986 + 0.03425 * years), Dms(49, 13, 42.48 - 0.0895 * years));
   EXPECT_NEAR(Deg(p.RA), Hms(2, 46, 11.331), 0.0005 * 15 * kArcsec);
   EXPECT_NEAR(Deg(p.Dec), Dms(49, 20, 54.54), 0.005 * kArcsec);
 }
 
 TEST(Precession, AtJ2000ThePlaceIsUnchanged) {
-  AlmanacInstant t;
-  ApparentPlace p;
-  t.JD = 2451545.0;
-  p.RA = 101.2875;
-  p.Dec = -16.716116;
-  Precession(t, p);
-  EXPECT_EQ(t.T, 0.0);
+  const double T = PrecessionCenturies(2451545.0);
+  EXPECT_EQ(T, 0.0);
+  const PrecessedPlace p = Precession(T, 101.2875, -16.716116);
   EXPECT_NEAR(p.RA, 101.2875 * kPi / 180, 1e-15);
   EXPECT_NEAR(p.Dec, -16.716116 * kPi / 180, 1e-15);
 }
 
 TEST(Precession, RightAscensionBelowZKeepsAFullTurn) {
-  AlmanacInstant t;
-  ApparentPlace p;
-  t.JD = 2451545.0 + 0.3 * 36525;
   const double z = (2306.2181 * 0.3 + 1.09468 * 0.09 + 0.018203 * 0.027) / 3600;  // degrees
-  p.RA = 359.75;
-  p.Dec = 0;
-  Precession(t, p);
+  const PrecessedPlace p = Precession(PrecessionCenturies(2451545.0 + 0.3 * 36525), 359.75, 0);
   EXPECT_GT(p.RA, 2 * kPi);
   EXPECT_LT(Deg(p.RA - 2 * kPi), z);
 }
@@ -131,9 +119,8 @@ TEST(AberrationRADec, PublishedExampleThetaPersei) {
   e.Eps = 23.436;
   p.SunLon = 231.328;
   p.SunE = 0.01669649;
-  p.RA = Hms(2, 46, 11.331) * kPi / 180;
-  p.Dec = Dms(49, 20, 54.54) * kPi / 180;
-  AberrationRADec(t, e, p);
+  const PrecessedPlace mean{Hms(2, 46, 11.331) * kPi / 180, Dms(49, 20, 54.54) * kPi / 180};
+  AberrationRADec(t, e, mean, p);
   EXPECT_NEAR(p.AberPi * 180 / numtext::kPi, 103.434, 0.0005);
   EXPECT_NEAR(p.AberRA / kArcsec, 30.045, 0.003);
   EXPECT_NEAR(p.AberDec / kArcsec, 6.697, 0.003);

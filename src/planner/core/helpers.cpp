@@ -36,13 +36,14 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     s.Place.RA = HelperRA(h);
     s.Place.Dec = HelperDec(h);
     // 2. The apparent place of date.
-    almanac::Precession(s.Inst, s.Place);
+    s.Inst.T = almanac::PrecessionCenturies(s.Inst.JD);
+    const almanac::PrecessedPlace mean = almanac::Precession(s.Inst.T, s.Place.RA, s.Place.Dec);
     almanac::SunPlanner(s.Inst, s.Earth, s.Place);
     almanac::Nutation(s.Inst, s.Earth);
     almanac::Obliquity(s.Inst, s.Earth);
-    almanac::AberrationRADec(s.Inst, s.Earth, s.Place);
+    almanac::AberrationRADec(s.Inst, s.Earth, mean, s.Place);
     const double eps = s.Earth.Eps * kPi / 180.0;
-    const double a = s.Place.RA, d = s.Place.Dec;
+    const double a = mean.RA, d = mean.Dec;
     const double tanD = std::tan(d);
     const double dRA = (std::cos(eps) + std::sin(eps) * std::sin(a) * tanD) * s.Earth.Dpsi -
                        std::cos(a) * tanD * s.Earth.Deps;
