@@ -282,7 +282,7 @@ void Form8Data::cmdMerDiag_Click() {
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form8::Form8(Form8Data &data) : data_(data) {
+Form8::Form8(Form8Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Sight Reduction Methods"), 11700, 6240,
                          platform::Placement::Desktop, 15);
 

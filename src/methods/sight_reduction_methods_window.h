@@ -75,16 +75,14 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form8 : public platform::Form, public places::PlaceTarget {
+class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form8";
-  using Data = Form8Data;
 
   explicit Form8(Form8Data &data);
 
-  Form8Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // The sight as the boxes and lists hold it now.
@@ -203,7 +201,6 @@ class Form8 : public platform::Form, public places::PlaceTarget {
 
   void DisplayLOC(const LocValues &v, const EPResult &ep);
 
-  Form8Data &data_;
   platform::Surface *surface_ = nullptr;
   std::vector<QWidget *> decorations_;
   std::map<QPushButton *, std::function<void()>> commands_;

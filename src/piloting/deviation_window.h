@@ -8,6 +8,7 @@
 #include "piloting/core/deviation.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,7 @@ class Form26 : public platform::Form {
   bool Form_ProgramEnding() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   void UpdateRow(int Index);

@@ -1,11 +1,13 @@
+// Form2, the sight planner: its controls as a layout table and their design states, the
+// watched results and the handlers, the inputs as the boxes hold them, the date and zone
+// options, a stored place and the window's printing. The twilights and lists, the views and the
+// best-bodies aid are in sight_planner_lists.cpp, sight_planner_views.cpp and
+// sight_planner_aids.cpp.
 #include "planner/sight_planner_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,40 +16,24 @@
 #include <QTimer>
 
 #include <array>
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "almanac/time_scales.h"
-#include "numtext/angles.h"
-#include "numtext/numtext.h"
-#include "planner/core/helper_catalogue.h"
-#include "planner/core/moon_rise_set.h"
-#include "planner/core/star_finder_data.h"
-#include "planner/core/sun_moon_fix.h"
 #include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
-#include "platform/icons.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
-#include "platform/units.h"
 
 namespace planner {
 
-using platform::InputBox;
-using platform::tw;
-
 namespace {
-
-const char *const kNoTimeMessage = "You must enter a desired ZT for body visibility.";
-const char *const kNoTimeDataMessage =
-    "You must enter a desired ZT for body visibility or Star Finder Data.";
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 std::string S(const QString &s) { return s.toStdString(); }
@@ -65,26 +51,6 @@ platform::FieldConfig PlannerField(platform::FieldConfig family, PlannerBox box,
   return family;
 }
 
-// The busy pointer while a command works; the pointer comes back on every way out.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer &) = delete;
-  BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
-platform::DrawStyle StyleOf(ChartStyle s) {
-  switch (s) {
-    case ChartStyle::Dash: return platform::DrawStyle::Dash;
-    case ChartStyle::Dot: return platform::DrawStyle::Dot;
-    case ChartStyle::DashDot: return platform::DrawStyle::DashDot;
-    case ChartStyle::DashDotDot: return platform::DrawStyle::DashDotDot;
-    case ChartStyle::Solid: break;
-  }
-  return platform::DrawStyle::Solid;
-}
-
 // A frame drawn as its caption alone, without a border (the display frame's caption heads the
 // row of the range and the three commands, which fill the frame).
 class CaptionFrame : public QGroupBox {
@@ -99,16 +65,6 @@ class CaptionFrame : public QGroupBox {
                title());
   }
 };
-
-// Fore and back colours of the indicator, in every state (its frame is disabled).
-void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {
-  QPalette p = box->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    p.setColor(group, QPalette::Text, fore);
-    p.setColor(group, QPalette::Base, back);
-  }
-  box->setPalette(p);
-}
 
 // The frame of the zone options: a plain frame, without a border.
 QWidget *MakeZoneFrame(QWidget *parent, const QString &, const QString &) {
@@ -469,14 +425,6 @@ void Form2::setDesignStates() {
   ShowViewControls(false);
 }
 
-void Form2::ShowViewControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
-           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
-           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
-    w->setVisible(on);
-}
-
 void Form2::watchResults() {
   using platform::Result;
   resultTwilights = new Result(this, QStringLiteral("resultTwilights"), [this] { DropPage(); });
@@ -695,37 +643,6 @@ bool Form2::CheckDate() {
   return false;
 }
 
-void Form2::txtTime_Change() {
-  const QString t = txtTime->text();
-  if (t.length() == 4 && txtTime->outOfRange()) return;
-  if (!t.isEmpty() && t.length() < 4)
-    txtWarning->setVisible(false);
-  else
-    Warning();
-}
-
-void Form2::DropPage() {
-  for (platform::Result *r : {resultLists, resultData, resultChart}) r->drop();
-  Shape1->setVisible(false);
-  surface_->ScaleDefault();
-  surface_->Cls();
-}
-
-void Form2::DropBodies() {
-  StopRotation();
-  ReleaseRegions();
-  data_.ViewShown = false;
-  ShowViewControls(false);
-  Shape1->setVisible(false);
-  surface_->ScaleDefault();
-  surface_->Cls();
-  if (!resultTwilights->standing()) return;
-  surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
-  surface_->PrintPage(twilightPage_);
-  surface_->SetCurrent(0, 4200);
-  PrintMoonData(moonPage_);
-}
-
 // ---- A stored place -----------------------------------------------------------------------
 
 void Form2::ApplyPlace(const places::PlaceFields &place) {
@@ -733,527 +650,6 @@ void Form2::ApplyPlace(const places::PlaceFields &place) {
   txtLowAz->setText(platform::PlaceText(place.MinZn));
   txtHighAz->setText(platform::PlaceText(place.MaxZn));
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
-}
-
-// ---- Printing on the window -------------------------------------------------------------------
-
-void Form2::PrintMoonData(const MoonDataResult &moon) {
-  platform::Surface &s = *surface_;
-  for (const MoonText &t : moon.Texts) {
-    if (t.NextLine)
-      s.SetCurrentX(0);
-    else
-      s.SetCurrent(t.X, t.Y);
-    s.Print({Q(t.Text)});
-  }
-}
-
-void Form2::DisplayTwilights(const LatLongResult &pos) {
-  surface_->Cls();
-  Shape1->setVisible(false);
-  // A rotation keeps its held button on the window: the chart shows the controls again anyway.
-  if (!data_.RotateActive) ShowViewControls(false);
-  surface_->SetFont(QString::fromLatin1(platform::kArial), 8.25);
-  twilightPage_ = planner::DisplayTwilights(Inputs(), pos, data_.Twilight);
-  moonPage_ = MoonDataResult{};
-  surface_->PrintPage(twilightPage_);
-  surface_->SetCurrent(0, 4200);
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay, CmdVisible, cmdData,
-                                        lblMinimumAltitude, txtMinimumAltitude, lblAltDeg})
-    w->setVisible(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay})
-    platform::SetForeColor(w, platform::SystemColor(18));
-}
-
-// ---- The commands -----------------------------------------------------------------------------
-
-void Form2::cmdTwilights_Click() {
-  resultTwilights->begin();
-  TwilightStep();
-}
-
-bool Form2::TwilightStep() {
-  Form2Data &d = data_;
-  PlannerState &s = d.State;
-  d.BodyPassFlag = false;
-  txtWarning->setVisible(false);
-  resultTwilightTimes->begin();
-  s.BelowHorizonFlag = true;
-  d.DateInvalidFlag = false;
-  if (!CheckDate()) {
-    d.DateInvalidFlag = false;
-    return false;
-  }
-  const PlannerInputs in = Inputs();
-  const LatLongResult pos = LatLong(in);
-  SetPosition(s, pos);
-  if (std::fabs(pos.DRL) > 89.0 && !d.LatLimitNoticeShown) {
-    platform::MsgBox(QString::fromUtf8(kLatitudeMessage));
-    d.LatLimitNoticeShown = true;
-  }
-  const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  almanac::GreenwichPlanner(s.Inst, zone);
-  if (std::fabs(pos.DRL) <= 89.0) d.Twilight = Twilights(s, zone);
-  DisplayTwilights(pos);
-  if (d.ClearTimeOnTwilights) txtTime->clear();
-  d.ClearTimeOnTwilights = true;
-  moonPage_ = MoonData(s, in, chkMoon->isChecked());
-  PrintMoonData(moonPage_);
-  // The bodies that follow are computed above the horizon only, however many Moon events the
-  // day had.
-  s.BelowHorizonFlag = false;
-  s.Inst.TwilightRunFlag = false;
-  d.BodyPassFlag = true;
-  resultTwilights->shown();
-  // Above 89 degrees no times were computed: none are handed on.
-  if (std::fabs(pos.DRL) <= 89.0) resultTwilightTimes->shown();
-  return true;
-}
-
-// The opening of the list, data and view commands: the desired time must be there and the date
-// must exist. `leaveView` ends the read-out of a view on the window (list and data commands).
-bool Form2::BeginBodyCommand(const char *noTimeMessage, bool leaveView) {
-  Form2Data &d = data_;
-  d.LatLimitNoticeShown = true;
-  d.BodyPassFlag = true;
-  if (txtTime->text().isEmpty()) {
-    platform::MsgBox(QString::fromLatin1(noTimeMessage));
-    txtTime->setFocus();
-    return false;
-  }
-  surface_->ScaleDefault();
-  if (leaveView) d.ViewShown = false;
-  d.ClearTimeOnTwilights = false;
-  d.DateInvalidFlag = false;
-  if (!CheckDate()) {
-    d.DateInvalidFlag = false;
-    return false;
-  }
-  return true;
-}
-
-// The bodies at the desired time, with the star magnitudes of the Greenwich year that the
-// twilight step has just computed. Returns the inputs it read.
-PlannerInputs Form2::ComputeBodiesNow() {
-  PlannerState &s = data_.State;
-  SetStarMagnitudes(s);
-  const PlannerInputs in = Inputs();
-  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
-  return in;
-}
-
-void Form2::CmdVisible_Click() {
-  const BusyPointer busy;
-  if (!BeginBodyCommand(kNoTimeMessage, true)) return;
-  resultTwilights->begin();
-  resultLists->begin();
-  surface_->Cls();
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames, chkLimit})
-    w->setVisible(false);
-  cmdTwilights_Click();
-  Form2Data &d = data_;
-  PlannerState &s = d.State;
-  const PlannerInputs in = ComputeBodiesNow();
-  // The scan reads the sunrise and sunset of the twilight step: none were computed above 89
-  // degrees, and the times of an earlier run are not those of this date and position.
-  const bool fix = resultTwilightTimes->standing();
-  if (fix) d.SunMoon = SunMoonFix(s, in, d.Twilight);
-  const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
-  VisibleList *lists[] = {&s.First, &s.Second, &s.Third};
-  const ListKind kinds[] = {ListKind::First, ListKind::Second, ListKind::Third};
-  surface_->SetDrawStyle(platform::DrawStyle::Solid);
-  for (int k = 0; k < 3; ++k) {
-    const ListDisplay list = DisplayList(*lists[k], kinds[k], range);
-    surface_->PrintPage(list.Block);
-    if (!list.Note.Empty()) surface_->PrintPage(list.Note);
-    if (list.RuleX > 0) surface_->Line(list.RuleX, 3500, list.RuleX, 8500);
-  }
-  Shape1->setVisible(fix);
-  if (fix) surface_->PrintPage(DisplaySunMoon(d.SunMoon));
-  Warning();
-  d.BodyPassFlag = false;
-  resultLists->shown();
-}
-
-void Form2::cmdData_Click() {
-  if (!BeginBodyCommand(kNoTimeDataMessage, true)) return;
-  resultTwilights->begin();
-  resultData->begin();
-  surface_->Cls();
-  cmdTwilights_Click();
-  const PlannerInputs in = ComputeBodiesNow();
-  const PlannerState &s = data_.State;
-  surface_->PrintPage(DisplayData(in, LatLong(in), s));
-  Warning();
-  data_.BodyPassFlag = false;
-  resultData->shown();
-}
-
-void Form2::Warning() {
-  // The indicator reads the twilight times: only those of the date, position and zone shown.
-  if (!resultTwilightTimes->standing()) return;
-  const PlannerInputs in = Inputs();
-  const PlannerState &s = data_.State;
-  const WarningResult w =
-      planner::Warning(in.Time, s.DRL, s.Alt.DRLo, s.Inst.ZD, data_.Twilight,
-                       [&] { return SunCentreAltitude(s, ZoneDateOf(in), in.Time); });
-  if (!w.Run) return;
-  if (w.Show) txtWarning->setVisible(true);
-  switch (w.State) {
-    case Daylight::Night: SetIndicatorColours(txtWarning, Qt::white, Qt::black); break;
-    case Daylight::Day: SetIndicatorColours(txtWarning, Qt::black, QColor(255, 255, 0)); break;
-    case Daylight::Twilight: SetIndicatorColours(txtWarning, Qt::white, QColor(0, 0, 255)); break;
-    case Daylight::Unchanged: return;
-  }
-  txtWarning->setText(QString::fromLatin1(w.Text()));
-}
-
-// ---- The sky and horizon views ---------------------------------------------------------------
-
-Facing Form2::SelectedFacing() const {
-  return optN->isChecked()   ? Facing::North
-         : optE->isChecked() ? Facing::East
-         : optW->isChecked() ? Facing::West
-                             : Facing::South;
-}
-
-Projection Form2::SelectedProjection() const {
-  return optStarFinder->isChecked() ? Projection::StarFinder : Projection::Overhead;
-}
-
-void Form2::CmdView_Click() { ViewCommand(); }
-
-bool Form2::ViewCommand() {
-  if (!BeginBodyCommand(kNoTimeMessage, false)) return false;
-  resultTwilights->begin();
-  resultChart->begin();
-  Form2Data &d = data_;
-  Shape1->setVisible(false);
-  d.ViewShown = true;
-  cmdTwilights_Click();
-  ComputeBodiesNow();
-  DrawChart();
-  d.BodyPassFlag = false;
-  resultChart->shown();
-  return true;
-}
-
-void Form2::DrawChart() {
-  if (optHorizon->isChecked())
-    DisplayHorizonView();
-  else
-    DisplayView();
-}
-
-// The twilight step, then the chart again from the last body computation, while that chart
-// stands: bodies of other inputs are not drawn again.
-bool Form2::RedrawView() {
-  surface_->ScaleDefault();
-  data_.ClearTimeOnTwilights = false;
-  if (!TwilightStep()) return false;
-  if (!resultChart->standing()) {
-    ShowViewControls(false);
-    return false;
-  }
-  DrawChart();
-  return true;
-}
-
-// A chart cleared away and not drawn again leaves no body for the read-out to name.
-void Form2::ReleaseRegions() {
-  data_.FirstListTips = TipList(1);
-  data_.SecondListTips = TipList(1);
-  data_.ThirdListTips = TipList(1);
-}
-
-bool Form2::Orientation(Facing f) {
-  surface_->ScaleDefault();
-  QLabel *letters[4] = {lblN, lblS, lblE, lblW};
-  std::array<LetterPlace, 4> places;
-  if (optHorizon->isChecked()) {
-    const HorizonOrientation h = HorizonFacing(f);
-    data_.HorizonShift = h.Shift;
-    data_.HorizonLeftAzimuth = h.LeftAzimuth;
-    places = HorizonLetters(f);
-  } else {
-    const double rotation = CircleRotation(SelectedProjection(), f);
-    data_.CircleRotationX = rotation;
-    data_.CircleRotationY = rotation;
-    places = CircleLetters(SelectedProjection(), f);
-  }
-  surface_->Cls();
-  for (int k = 0; k < 4; ++k) {
-    const LetterPlace &p = places[static_cast<std::size_t>(k)];
-    if (!p.Placed) continue;
-    letters[k]->move(tw(p.Left), tw(p.Top));
-    letters[k]->setVisible(true);
-  }
-  if (RedrawView()) return true;
-  ReleaseRegions();
-  return false;
-}
-
-void Form2::optN_Click() { Orientation(Facing::North); }
-void Form2::optS_Click() { Orientation(Facing::South); }
-void Form2::optE_Click() { Orientation(Facing::East); }
-void Form2::optW_Click() { Orientation(Facing::West); }
-
-void Form2::optOverhead_Click() {
-  surface_->ScaleDefault();
-  surface_->Cls();
-  FrameDirection->setVisible(true);
-  if (Orientation(SelectedFacing())) RedrawView();
-}
-
-void Form2::optStarFinder_Click() { optOverhead_Click(); }
-
-void Form2::optHorizon_Click() {
-  surface_->ScaleDefault();
-  surface_->Cls();
-  FrameDirection->setVisible(true);
-  if (Orientation(SelectedFacing())) CmdView_Click();
-}
-
-void Form2::chkLimit_Click() { RedrawView(); }
-void Form2::chkNames_Click() { RedrawView(); }
-void Form2::chkFirst_Click() { RedrawView(); }
-void Form2::chkSecond_Click() { RedrawView(); }
-void Form2::chkThird_Click() { RedrawView(); }
-
-ChartOptions Form2::ChartOptionsOf() const {
-  ChartOptions o;
-  o.projection = SelectedProjection();
-  o.facing = SelectedFacing();
-  o.RotationX = data_.CircleRotationX;
-  o.RotationY = data_.CircleRotationY;
-  o.HorizonShift = data_.HorizonShift;
-  o.First = chkFirst->isChecked();
-  o.Second = chkSecond->isChecked();
-  o.Third = chkThird->isChecked();
-  o.Names = chkNames->isChecked();
-  o.Limit = chkLimit->isChecked();
-  o.Helpers = chkHelper->isChecked();
-  o.Range = ReadAzimuthRange(S(txtLowAz->text()), S(txtHighAz->text()));
-  o.Aid = optTwo->isChecked()          ? BestAid::Two
-          : optThreeBoat->isChecked()  ? BestAid::ThreeBoat
-          : optThreeBeach->isChecked() ? BestAid::ThreeBeach
-                                       : BestAid::Off;
-  o.TwoBodyAngle = data_.TwoBodyAngle;
-  o.ThreeBodyAngle = data_.ThreeBodyAngle;
-  return o;
-}
-
-void Form2::DisplayView() {
-  Warning();
-  ShowViewControls(true);
-  if (!optOff->isChecked()) {
-    cmdCCW->setEnabled(true);
-    cmdCW->setEnabled(true);
-  }
-  ChartOptions o = ChartOptionsOf();
-  o.Layout = ChartNameLayout();
-  SkyChart chart = planner::DisplayView(data_.State, o);
-  ReplayChart(chart);
-}
-
-void Form2::DisplayHorizonView() {
-  StopRotation();
-  Warning();
-  ShowViewControls(true);
-  FrameBest->setVisible(false);
-  const std::array<LetterPlace, 4> letters = HorizonLetters(SelectedFacing());
-  QLabel *labels[4] = {lblN, lblS, lblE, lblW};
-  for (int k = 0; k < 4; ++k) labels[k]->setVisible(letters[static_cast<std::size_t>(k)].Visible);
-  ChartOptions o = ChartOptionsOf();
-  o.Layout = ChartNameLayout();
-  SkyChart chart = planner::DisplayHorizonView(data_.State, o);
-  ReplayChart(chart);
-}
-
-// The names print in the surface's font of the moment (the twilight table's Arial), measured
-// here in the chart's units; the controls shown over the chart are the places they keep off.
-NameLayout Form2::ChartNameLayout() {
-  platform::Surface &s = *surface_;
-  s.Scale(kChartLeft, kChartTop, kChartRight, kChartBottom);
-  const QPointF origin = s.ToScale(QPointF(0, 0));
-  const QPointF unit = s.ToScale(QPointF(1, 1)) - origin;  // units per pixel (y negative)
-  auto rectOf = [&s](const QRect &px) {
-    const QPointF a = s.ToScale(QPointF(px.left(), px.top()));
-    const QPointF b = s.ToScale(QPointF(px.left() + px.width(), px.top() + px.height()));
-    return ChartRect{a.x(), b.y(), b.x(), a.y()};
-  };
-  NameLayout l;
-  const QFont font = s.CurrentFont();
-  const double perPixel = unit.x();
-  l.Width = [font, perPixel](const std::string &name) {
-    return QFontMetricsF(font).horizontalAdvance(Q(name)) * perPixel;
-  };
-  l.Height = s.LineHeightPixels() * std::fabs(unit.y());
-  l.Area = rectOf(s.rect());
-  for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-    if (w != surface_ && w->isVisibleTo(this)) l.Controls.push_back(rectOf(w->geometry()));
-  s.ScaleDefault();
-  return l;
-}
-
-void Form2::ReplayChart(const SkyChart &chart) {
-  data_.FirstListTips = chart.FirstListTips;
-  data_.SecondListTips = chart.SecondListTips;
-  data_.ThirdListTips = chart.ThirdListTips;
-  platform::Surface &s = *surface_;
-  s.Scale(kChartLeft, kChartTop, kChartRight, kChartBottom);
-  const QColor fore = platform::ColorFromNumber(kChartForeColour);
-  for (const ChartItem &it : chart.items) {
-    s.SetDrawStyle(StyleOf(it.style));
-    const QColor colour = platform::ColorFromNumber(it.colour);
-    switch (it.kind) {
-      case ChartItem::Kind::Line: s.Line(it.x1, it.y1, it.x2, it.y2, colour); break;
-      case ChartItem::Kind::Box:
-        s.SetFillStyle(platform::FillStyle::Transparent);
-        s.Box(it.x1, it.y1, it.x2, it.y2, colour);
-        break;
-      case ChartItem::Kind::Circle:
-        s.SetFillStyle(it.filled ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
-        s.SetFillColor(platform::ColorFromNumber(it.fillColour));
-        s.Circle(it.x1, it.y1, it.radius, colour);
-        break;
-      case ChartItem::Kind::Text:
-        s.SetCurrent(it.x1, it.y1);
-        s.SetForeColor(fore);
-        s.Print({Q(it.text)});
-        break;
-    }
-  }
-  s.SetFillStyle(platform::FillStyle::Transparent);
-  s.SetDrawStyle(platform::DrawStyle::Solid);
-  s.ScaleDefault();
-}
-
-// ---- The helpers and the best-bodies aid ------------------------------------------------------
-
-void Form2::chkHelper_Click() {
-  surface_->ScaleDefault();
-  Form2Data &d = data_;
-  QCheckBox *classes[3] = {chkFirst, chkSecond, chkThird};
-  bool *saved[3] = {&d.SavedShowFirst, &d.SavedShowSecond, &d.SavedShowThird};
-  if (chkHelper->isChecked()) {
-    for (int k = 0; k < 3; ++k) *saved[k] = classes[k]->isChecked();
-    for (QCheckBox *c : classes) {
-      c->setChecked(true);
-      c->setEnabled(false);
-    }
-  } else {
-    for (int k = 0; k < 3; ++k) {
-      classes[k]->setEnabled(true);
-      classes[k]->setChecked(*saved[k]);
-    }
-  }
-  RedrawView();
-}
-
-void Form2::optOff_Click() {
-  StopRotation();
-  surface_->ScaleDefault();
-  CmdView_Click();
-  cmdCW->setEnabled(false);
-  cmdCCW->setEnabled(false);
-}
-
-void Form2::optTwo_Click() {
-  surface_->ScaleDefault();
-  // A view refused (no desired time, no such date) draws no lines to turn.
-  if (!ViewCommand()) return;
-  cmdCW->setEnabled(true);
-  cmdCCW->setEnabled(true);
-}
-
-void Form2::optThreeBoat_Click() { optTwo_Click(); }
-void Form2::optThreeBeach_Click() { optTwo_Click(); }
-
-void Form2::cmdCW_MouseDown(int button) { BestBodies(-1, button); }
-void Form2::cmdCCW_MouseDown(int button) { BestBodies(+1, button); }
-void Form2::cmdCW_MouseUp() { StopRotation(); }
-void Form2::cmdCCW_MouseUp() { StopRotation(); }
-
-void Form2::BestBodies(double sign, int button) {
-  Form2Data &d = data_;
-  if (button & platform::kLeftButton) {
-    d.RotationPause = 92;
-    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
-  }
-  if (button & platform::kRightButton) {
-    d.RotationPause = 9;
-    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
-  }
-  // Before any left or right press there is no step to repeat.
-  if (d.RotationStep == 0) return;
-  if (!resultChart->standing()) return;
-  if (!optTwo->isChecked() && !optThreeBoat->isChecked() && !optThreeBeach->isChecked()) return;
-  // A date that does not exist starts nothing (its message once, not at every step).
-  d.DateInvalidFlag = false;
-  if (!CheckDate()) {
-    d.DateInvalidFlag = false;
-    return;
-  }
-  rotatingTwoBody_ = optTwo->isChecked();
-  surface_->ScaleDefault();
-  d.RotateActive = true;
-  DisplayTwilights(LatLong(Inputs()));
-  BestBodiesStep();
-}
-
-void Form2::BestBodiesStep() {
-  Form2Data &d = data_;
-  if (!d.RotateActive) return;
-  surface_->ScaleDefault();
-  surface_->Cls();
-  d.ClearTimeOnTwilights = false;
-  // A step that cannot draw (the date no longer exists) ends the rotation unturned.
-  if (!TwilightStep() || !resultChart->standing()) {
-    StopRotation();
-    ReleaseRegions();
-    return;
-  }
-  float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
-  angle += d.RotationStep;
-  DisplayView();
-  if (d.RotateActive) RotationTimer->start(d.RotationPause);
-}
-
-void Form2::StopRotation() {
-  data_.RotateActive = false;
-  if (RotationTimer) RotationTimer->stop();
-}
-
-void Form2::hideEvent(QHideEvent *event) {
-  StopRotation();
-  platform::Form::hideEvent(event);
-}
-
-void Form2::Form_Unload() { StopRotation(); }
-
-// ---- The pointer read-out ---------------------------------------------------------------------
-
-void Form2::Timer1_Timer() { ReadOutAt(mapFromGlobal(QCursor::pos())); }
-
-void Form2::ReadOutAt(QPoint pointer) {
-  ReadOutView v;
-  v.Horizon = optHorizon->isChecked();
-  v.projection = SelectedProjection();
-  v.facing = SelectedFacing();
-  v.ViewShown = data_.ViewShown;
-  v.HorizonLeftAzimuth = data_.HorizonLeftAzimuth;
-  const ReadOut r = PointerReadOut(pointer.x(), pointer.y(), v, data_.FirstListTips,
-                                   data_.SecondListTips, data_.ThirdListTips);
-  if (r.Cross)
-    setCursor(Qt::CrossCursor);
-  else
-    unsetCursor();
-  lblAlt->setText(Q(r.Alt));
-  lblAz->setText(Q(r.Az));
-  lblBodyName->setText(Q(r.Name));
 }
 
 void Form2::cmdPrint_Click() { platform::PrintActiveWindow(this); }

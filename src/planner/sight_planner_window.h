@@ -1,5 +1,8 @@
 // Form2: the sight planner window: twilights and the Moon line, the day/twilight/night
-// indicator, the visible-body lists with the Sun-Moon fix box and the star finder data.
+// indicator, the visible-body lists with the Sun-Moon fix box and the star finder data, the sky
+// and horizon views with the pointer read-out, and the best-bodies aid. Its definitions stand in
+// sight_planner_window.cpp (controls, handlers, inputs), sight_planner_lists.cpp,
+// sight_planner_views.cpp and sight_planner_aids.cpp.
 #pragma once
 
 #include <QPoint>
@@ -187,6 +190,10 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   // still stands.
   void DropBodies();
 
+  // The refusals of the list and view commands and of the data command without a desired time.
+  static constexpr const char kNoTimeMessage[] = "You must enter a desired ZT for body visibility.";
+  static constexpr const char kNoTimeDataMessage[] =
+      "You must enter a desired ZT for body visibility or Star Finder Data.";
   bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);
   PlannerInputs ComputeBodiesNow();
   void AutoZDCalc();

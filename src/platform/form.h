@@ -14,6 +14,7 @@
 //   static constexpr const char kName[] = "Form17";   // its registry name
 //   using Data = Form17Data;                           // optional: its lasting data (a FormData)
 //   explicit Form17(Form17Data &data);                 // or a default constructor without Data
+// (a window deriving from FormWith<Form17Data> has the Data, and data() to reach it, from there)
 // The constructor builds the controls at their design values; Form_Load, Form_QueryUnload and
 // Form_Unload are the window's load, query-unload and unload steps.
 //
@@ -118,6 +119,21 @@ class Form : public QWidget {
   int startLeft_ = 0, startTop_ = 0;
   QPushButton *defaultButton_ = nullptr;
   QPushButton *cancelButton_ = nullptr;
+};
+
+// A window with lasting data of its own: built with that data (the registry hands it over) and
+// reaching it as data(). `Base` is the window class it extends.
+template <class D, class Base = Form>
+class FormWith : public Base {
+ public:
+  using Data = D;
+
+  D &data() { return data_; }
+
+ protected:
+  explicit FormWith(D &data) : data_(data) {}
+
+  D &data_;
 };
 
 // ---- The registry -------------------------------------------------------------------------

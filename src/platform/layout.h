@@ -58,7 +58,7 @@ namespace platform {
 //                `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given);
+//                (the height as given); an input box of its own class takes the row's `config`;
 //   Step         no control: the row's `step` runs on the window at its place in the table (what a
 //                panel that several windows share does once its rows are built; give the row
 //                with StepRow below).

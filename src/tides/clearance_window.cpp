@@ -70,19 +70,20 @@ const platform::Layout &Form25::layout() {
   using namespace platform;
   using K = Kind;
   static const Layout table = {
-      {K::Label, "lblHeight", 1440, 150, 0, 0, "Height of tide at desired time"},
+      {K::Label, "lblHeight", 1440, 150, 0, 0, "Height of tide at desired time",
+       Into(&Form25::lblHeight)},
       {K::Box, "txtHeight", 4920, 120, 615, 0, "Range -99.9 to 99.9", Into(&Form25::txtHeight), 1,
        HeightField()},
-      {K::Label, "lblVertical", 3000, 600, 0, 0, "Vertical Clearance"},
+      {K::Label, "lblVertical", 3000, 600, 0, 0, "Vertical Clearance", Into(&Form25::lblVertical)},
       {K::Label, "lblCH", 1800, 990, 0, 0, "Charted Height of object (above MHW)"},
       {K::Box, "txtCH", 4800, 960, 615, 0, "Range 0 to 999.9", Into(&Form25::txtCH), 2, Upto999()},
       {K::Label, "lblMTR", 1800, 1350, 0, 0, "Mean Tidal Range (from Table 2)"},
       {K::Box, "txtMTR", 4920, 1320, 495, 0, "Range 0 to 99.9", Into(&Form25::txtMTR), 3, Upto99()},
       {K::Label, "lblMTL", 1800, 1710, 0, 0, "Mean Tide Level (from Table 2)"},
       {K::Box, "txtMTL", 4920, 1680, 495, 0, "Range 0 to 99.9", Into(&Form25::txtMTL), 4, Upto99()},
-      {K::Label, "lblBH", 1800, 2070, 0, 0, "Boat (mast) height"},
+      {K::Label, "lblBH", 1800, 2070, 0, 0, "Boat (mast) height", Into(&Form25::lblBH)},
       {K::Box, "txtBH", 4800, 2040, 615, 0, "Max. 999.9", Into(&Form25::txtBH), 5, Upto999()},
-      {K::Label, "lblDepth", 3000, 3840, 0, 0, "Depth Under Keel"},
+      {K::Label, "lblDepth", 3000, 3840, 0, 0, "Depth Under Keel", Into(&Form25::lblDepth)},
       {K::Label, "lblCD", 1800, 4230, 0, 0, "Charted Depth"},
       {K::Box, "txtCD", 4920, 4200, 495, 0, "Range 0 to 99.9", Into(&Form25::txtCD), 6, Upto99()},
       {K::Label, "lblDraft", 1800, 4590, 0, 0, "Boat's Draft"},
@@ -112,16 +113,15 @@ void Form25::buildControls() {
       if (qobject_cast<InputBox *>(control)) control->setFont(tahoma);
       continue;
     }
-    const QString name = label->objectName();
-    QFont f = name == "lblHeight" || name == "lblBH" ? font() : tahoma;
-    f.setUnderline(name == "lblVertical" || name == "lblDepth");
+    QFont f = label == lblHeight || label == lblBH ? font() : tahoma;
+    f.setUnderline(label == lblVertical || label == lblDepth);
     label->setFont(f);
     label->adjustSize();
   }
 
   // The rules between the parts, each in its place among the controls.
-  GridLine(this, 0, 480, 7215, 480)->stackUnder(findChild<QLabel *>("lblVertical"));
-  GridLine(this, 0, 3720, 7215, 3720)->stackUnder(findChild<QLabel *>("lblDepth"));
+  GridLine(this, 0, 480, 7215, 480)->stackUnder(lblVertical);
+  GridLine(this, 0, 3720, 7215, 3720)->stackUnder(lblDepth);
   GridLine(this, 0, 5520, 7215, 5520)->stackUnder(cmdCalcVert);
 }
 

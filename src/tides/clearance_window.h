@@ -10,6 +10,7 @@
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tides {
@@ -40,6 +41,7 @@ class Form25 : public platform::Form {
   platform::Surface *surface_ = nullptr;
   platform::InputBox *txtHeight, *txtCH, *txtMTR, *txtMTL, *txtBH, *txtCD, *txtDraft;
   QPushButton *cmdCalcVert, *cmdClear, *cmdPrint;
+  QLabel *lblHeight, *lblVertical, *lblBH, *lblDepth;
   // The printed clearances overhead (lines 1 to 6) and under the keel (lines 7 and 8).
   platform::Result *resultVertical = nullptr, *resultDepth = nullptr;
 

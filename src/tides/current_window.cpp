@@ -40,7 +40,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form24::Form24(Form24Data &data) : data_(data) {
+Form24::Form24(Form24Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
                          11520, 4500);
   buildControls();
@@ -131,12 +131,12 @@ platform::Layout MethodRows() {
        DegreesField(3, 359)},
       {K::Box, "txtSetEbb", 10680, 1000, 375, 0, nullptr, Into(&Form24::txtSetEbb), 20,
        DegreesField(3, 359)},
-      {K::Label, "lblTime", 5400, 1350, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblTime", 6600, 1350, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblTime", 8640, 1350, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblTime", 9840, 1350, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblVelFlood", 7600, 1350, 0, 0, "Vel (kn)"},
-      {K::Label, "lblVelEbb", 10840, 1350, 0, 0, "Vel (kn)"},
+      {K::Label, "lblTime", 5400, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 0)},
+      {K::Label, "lblTime", 6600, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 1)},
+      {K::Label, "lblTime", 8640, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 2)},
+      {K::Label, "lblTime", 9840, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 3)},
+      {K::Label, "lblVelFlood", 7600, 1350, 0, 0, "Vel (kn)", Into(&Form24::lblVelFlood)},
+      {K::Label, "lblVelEbb", 10840, 1350, 0, 0, "Vel (kn)", Into(&Form24::lblVelEbb)},
   };
 }
 
@@ -206,15 +206,12 @@ void Form24::buildControls() {
   buildLayout(layout());
 
   // Each column head centred over its box, clear of its neighbours.
-  const QList<QLabel *> times =
-      findChildren<QLabel *>(QStringLiteral("lblTime"), Qt::FindDirectChildrenOnly);
-  const std::pair<QLabel *, InputBox *> heads[] = {
-      {times[0], txtTimeSlackBeforeFlood},
-      {times[1], txtTimeFlood},
-      {times[2], txtTimeSlackBeforeEbb},
-      {times[3], txtTimeEbb},
-      {findChild<QLabel *>(QStringLiteral("lblVelFlood")), txtVelFlood},
-      {findChild<QLabel *>(QStringLiteral("lblVelEbb")), txtVelEbb}};
+  const std::pair<QLabel *, InputBox *> heads[] = {{lblTime[0], txtTimeSlackBeforeFlood},
+                                                   {lblTime[1], txtTimeFlood},
+                                                   {lblTime[2], txtTimeSlackBeforeEbb},
+                                                   {lblTime[3], txtTimeEbb},
+                                                   {lblVelFlood, txtVelFlood},
+                                                   {lblVelEbb, txtVelEbb}};
   for (const auto &[head, box] : heads)
     head->move(box->geometry().center().x() - head->width() / 2, head->y());
 

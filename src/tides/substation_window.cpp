@@ -31,7 +31,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
       {K::Label, "lblSubstation", 6380, 30, 0, 0, ")  Substation # from Table 2"},
       {K::PrintButton, "cmdPrint", printLeft, 0, 0, 0, nullptr, Into(&W::cmdPrint), stops.print},
 
-      {K::Label, "lblDesTime", 120, 390, 0, 0, "DESIRED TIME (hhmm)"},
+      {K::Label, "lblDesTime", 120, 390, 0, 0, "DESIRED TIME (hhmm)", Into(&W::lblDesTime)},
       {K::Box, "txtDesTime", desiredTimeLeft, 360, 615, 0, "Range 0000 to 2359",
        Into(&W::txtDesTime), stops.desiredTime, ClockTimeField(4)},
       {K::Label, "lblDate", 3120, 390, 0, 0, "Date"},

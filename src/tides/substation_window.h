@@ -35,6 +35,7 @@ class SubstationWindow : public platform::Form {
       *txtSubStaNo;
   QComboBox *cboDay, *cboMonth;
   QPushButton *cmdPrint;
+  QLabel *lblDesTime;
 
  protected:
   // Where the window's reference station and Table 2 rows stand (twips): the reference station's

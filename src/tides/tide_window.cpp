@@ -37,7 +37,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form23::Form23(Form23Data &data) : data_(data) {
+Form23::Form23(Form23Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Height of Tide at Desired Time"), 9120, 5295,
                          platform::Placement::Centred);
   buildControls();
@@ -161,7 +161,6 @@ void Form23::buildControls() {
   buildLayout(layout());
   // The desired time's box clear of its caption, with the gap the other captions keep from their
   // boxes.
-  const QLabel *lblDesTime = findChild<QLabel *>(QStringLiteral("lblDesTime"));
   txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
 
   // Print, Clear and the method's frame in MS Sans Serif; the two rules keep the window's Tahoma.

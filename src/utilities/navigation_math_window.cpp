@@ -307,22 +307,44 @@ Layout TimeAdditionRows() {
 // Its caption and "DST" take their tips from buildControls.
 struct ZoneLine {
   const char *caption, *label, *hours, *hoursUnit, *minutes, *minutesUnit, *dst, *dstLabel;
+  QLabel *Form15::*captionLabel;
   InputBox *Form15::*hoursBox;
   QComboBox *Form15::*minutesList;
   QCheckBox *Form15::*dstBox;
+  QLabel *Form15::*dstCaption;
 };
-constexpr ZoneLine kZoneA{"ZD at Location A", "lblZD1",         "txtZDh1",       "txtZDh1Unit",
-                          "cboZDm1",          "cboZDm1Unit",    "chkDST1",       "chkDST1Label",
-                          &Form15::txtZDh1,   &Form15::cboZDm1, &Form15::chkDST1};
-constexpr ZoneLine kZoneB{"ZD at Location B", "lblZD2",         "txtZDh2",       "txtZDh2Unit",
-                          "cboZDm2",          "cboZDm2Unit",    "chkDST2",       "chkDST2Label",
-                          &Form15::txtZDh2,   &Form15::cboZDm2, &Form15::chkDST2};
+constexpr ZoneLine kZoneA{.caption = "ZD at Location A",
+                          .label = "lblZD1",
+                          .hours = "txtZDh1",
+                          .hoursUnit = "txtZDh1Unit",
+                          .minutes = "cboZDm1",
+                          .minutesUnit = "cboZDm1Unit",
+                          .dst = "chkDST1",
+                          .dstLabel = "chkDST1Label",
+                          .captionLabel = &Form15::lblZD1,
+                          .hoursBox = &Form15::txtZDh1,
+                          .minutesList = &Form15::cboZDm1,
+                          .dstBox = &Form15::chkDST1,
+                          .dstCaption = &Form15::chkDST1Label};
+constexpr ZoneLine kZoneB{.caption = "ZD at Location B",
+                          .label = "lblZD2",
+                          .hours = "txtZDh2",
+                          .hoursUnit = "txtZDh2Unit",
+                          .minutes = "cboZDm2",
+                          .minutesUnit = "cboZDm2Unit",
+                          .dst = "chkDST2",
+                          .dstLabel = "chkDST2Label",
+                          .captionLabel = &Form15::lblZD2,
+                          .hoursBox = &Form15::txtZDh2,
+                          .minutesList = &Form15::cboZDm2,
+                          .dstBox = &Form15::chkDST2,
+                          .dstCaption = &Form15::chkDST2Label};
 constexpr int kZoneLeft = 8040;
 
 Layout ZoneRows(const ZoneLine &z, int top, int tab) {
   const auto always = [] { return true; };
   return {
-      Caption(z.label, z.caption, kRight, top),
+      Caption(z.label, z.caption, kRight, top, Into(z.captionLabel)),
       {K::Box, z.hours, kZoneLeft, top, 480, 0, "Range -13 to +12.  Lo E is -.", Into(z.hoursBox),
        tab, platform::ZoneHoursField(always, -13, 12)},
       Caption(z.hoursUnit, "h", kZoneLeft + 495, top),
@@ -331,7 +353,7 @@ Layout ZoneRows(const ZoneLine &z, int top, int tab) {
       Caption(z.minutesUnit, "m", kZoneLeft + 1275, top),
       {K::Check, z.dst, kZoneLeft + 1500, top + 15, 240, 255, nullptr, Into(z.dstBox), tab + 2,
        FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{}, RowWriter{}, false},
-      Caption(z.dstLabel, "DST", kZoneLeft + 1740, top),
+      Caption(z.dstLabel, "DST", kZoneLeft + 1740, top, Into(z.dstCaption)),
   };
 }
 
@@ -450,9 +472,9 @@ void Form15::buildControls() {
   const QString zoneTip = QStringLiteral("Zone Description");
   const QString dstTip = QStringLiteral("Check if Dayslight Saving is in effect");
   for (const ZoneLine &z : {kZoneA, kZoneB}) {
-    findChild<QLabel *>(z.label)->setToolTip(zoneTip);
+    (this->*z.captionLabel)->setToolTip(zoneTip);
     (this->*z.dstBox)->setToolTip(dstTip);
-    findChild<QLabel *>(z.dstLabel)->setToolTip(dstTip);
+    (this->*z.dstCaption)->setToolTip(dstTip);
   }
 }
 

@@ -68,6 +68,8 @@ class Form15 : public platform::Form {
   // ---- Controls ----
   QLabel *lblInterpolation, *lblInterpolationHelp, *lblConverter, *lblConverterHelp,
       *lblAngleAddition, *lblAngleRange, *lblTimeAddition, *lblTimeOfDay, *lblTimeZone;
+  // The captions of the two zone descriptions and of their daylight saving boxes.
+  QLabel *lblZD1, *lblZD2, *chkDST1Label, *chkDST2Label;
   platform::InputBox *txtC1, *txtC2, *txtC3, *txtR1, *txtR2, *txtR3, *txtK1, *txtK2, *txtK3, *txtK4;
   QLineEdit *txtU1, *txtU2, *txtU3, *txtU4, *txtU5;
   QPushButton *cmdInterpolate, *cmdClear;

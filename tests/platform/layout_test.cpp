@@ -271,6 +271,30 @@ TEST(Layout, APanelsRowsJoinTheWindowsInOrderAndItsStepRunsInItsPlace) {
   }
 }
 
+TEST(Layout, ACustomBoxIsConfiguredByItsRow) {
+  struct KeyedBox : InputBox {
+    using InputBox::InputBox;
+  };
+  struct Boxed : QWidget {
+    InputBox *txtHeading = nullptr;
+  } w;
+  const Make make = [](QWidget *parent, const QString &name, const QString &) -> QWidget * {
+    return new KeyedBox(parent, name, FieldConfig{});
+  };
+  const Layout table = {
+      Custom(make, {Kind::Custom, "txtHeading", 120, 300, 540, kBoxHeight, "Range 0 to 359",
+                    Into(&Boxed::txtHeading), 1, DegreesField(3, 359)}),
+  };
+  BuildLayout(w, table);
+  ASSERT_NE(w.txtHeading, nullptr);
+  EXPECT_NE(dynamic_cast<KeyedBox *>(w.txtHeading), nullptr);
+  EXPECT_EQ(w.txtHeading->config().family, FieldFamily::Degrees);
+  EXPECT_EQ(w.txtHeading->config().maxLength, 3);
+  ASSERT_TRUE(w.txtHeading->config().keepFocus);
+  EXPECT_TRUE(w.txtHeading->config().keepFocus("360"));
+  EXPECT_FALSE(w.txtHeading->config().keepFocus("359"));
+}
+
 TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
   struct Zoned : QWidget {
     QFrame *fraZone = nullptr;
