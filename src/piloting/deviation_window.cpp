@@ -279,7 +279,7 @@ bool Form26::Form_ProgramEnding() {
                        platform::MsgButtons::YesNo,
                        platform::MsgIcon::Question) == platform::MsgAnswer::Yes)
     return true;
-  platform::ShowForm(QString::fromLatin1(kName));
+  platform::Show<Form26>();
   return false;
 }
 
