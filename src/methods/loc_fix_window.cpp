@@ -73,33 +73,44 @@ std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult
 Form11::Form11() {
   platform::DesignWindow(*this, QStringLiteral("Establish LoC Fix"), 5715, 7425,
                          platform::Placement::Centred);
+  buildControls();
 
-  surface = platform::WindowSurface(this);
-
-  auto label = [this](const char *name, const char *caption, int left, int top) {
-    return platform::Label(this, name, QString::fromLatin1(caption), left, top, 255);
-  };
-  Label1 = label("Label1", "Select at least two sights for fix determination:", 120, 240);
-  lbla = label("lbla", "a (miles)", 840, 600);
-  lblZn = label("lblZn", "Zn", 1920, 600);
-  lblL = label("lblL", "DR L", 2760, 600);
-  lblLo = label("lblLo", "DR Lo", 3960, 600);
-  lblTime = label("lblTime", "Time", 5040, 600);
-
-  Check = sight::MakeFixChecks(this);
   fix = new platform::Result(this, QStringLiteral("resultFix"), [this] {
     PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check));
   });
   for (QCheckBox *c : Check) fix->watch(c);
 
-  cmdFix =
-      platform::Button(this, "cmdFix", QStringLiteral("Calculate &Fix"), 2040, 5698, 1815, 375);
-  cmdPrint = platform::PrintButton(this, 5400, 0);
-
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
   platform::OnCommand(
       cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
+}
+
+const platform::Layout &Form11::layout() {
+  using namespace platform;
+  using K = Kind;
+  constexpr int kHeads = 600, kLabelHeight = 255;
+  static const Layout table = {
+      {K::Label, "Label1", 120, 240, 0, kLabelHeight,
+       "Select at least two sights for fix determination:", Into(&Form11::Label1)},
+      {K::Label, "lbla", 840, kHeads, 0, kLabelHeight, "a (miles)", Into(&Form11::lbla)},
+      {K::Label, "lblZn", 1920, kHeads, 0, kLabelHeight, "Zn", Into(&Form11::lblZn)},
+      {K::Label, "lblL", 2760, kHeads, 0, kLabelHeight, "DR L", Into(&Form11::lblL)},
+      {K::Label, "lblLo", 3960, kHeads, 0, kLabelHeight, "DR Lo", Into(&Form11::lblLo)},
+      {K::Label, "lblTime", 5040, kHeads, 0, kLabelHeight, "Time", Into(&Form11::lblTime)},
+      {K::Button, "cmdFix", 2040, 5698, 1815, 375, "Calculate &Fix", Into(&Form11::cmdFix)},
+      {K::PrintButton, "cmdPrint", 5400, 0, 0, 0, nullptr, Into(&Form11::cmdPrint)},
+  };
+  return table;
+}
+
+void Form11::buildControls() {
+  surface = platform::WindowSurface(this);
+  // The check boxes of the list's rows, as the fix windows share them, first in the tab order;
+  // the captions stand under them, as the window was drawn.
+  Check = sight::MakeFixChecks(this);
+  for (QWidget *control : platform::BuildLayout(*this, layout()))
+    if (qobject_cast<QLabel *>(control)) control->stackUnder(Check.front());
 }
 
 void Form11::PrintList(const SavedLoCSights &store) {

@@ -6,6 +6,7 @@
 
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "sight/establish_fix_window.h"
 
 class QCheckBox;
@@ -47,6 +48,8 @@ class Form11 : public platform::Form {
   void cmdFix_Click();
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdPrint_Click();
 
   // Clears the window and prints rows 1..`rows` of the list as it was last printed.

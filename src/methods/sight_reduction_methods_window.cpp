@@ -87,27 +87,8 @@ QWidget *MakeRule(QWidget *parent, const char *name, int x1, int y1, int x2, int
   return d;
 }
 
-// The box of each input of the sight, as the window names it.
-const char *BoxName(Box b) {
-  switch (b) {
-    case Box::GHADeg: return "txtGHADeg";
-    case Box::GHAMin: return "txtGHAMin";
-    case Box::DecDeg: return "txtDecDeg";
-    case Box::DecMin: return "txtDecMin";
-    case Box::HoDeg: return "txtHoDeg";
-    case Box::HoMin: return "txtHoMin";
-    case Box::LDeg: return "txtLDeg";
-    case Box::LMin: return "txtLMin";
-    case Box::LoDeg: return "txtLoDeg";
-    case Box::LoMin: return "txtLoMin";
-    case Box::Time: break;
-  }
-  return "txtTime";
-}
-
-// The input box `b` configured from its rules: keys, length, tool tip, the range tests at a
-// change and at leaving (on all the boxes as they stand, as the declination's test needs).
-platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
+// The keys and the length that the input box `b` takes, from its rules.
+platform::FieldConfig BoxKeys(Box b) {
   const BoxSpec &spec = Spec(b);
   platform::FieldConfig c;
   switch (spec.Accepts) {
@@ -125,6 +106,12 @@ platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
       break;
   }
   c.maxLength = spec.MaxLength;
+  return c;
+}
+
+// The range tests of the input box `b` at a change and at leaving, on all the boxes as they
+// stand (as the declination's test needs).
+void AddRangeTests(platform::FieldConfig &c, Box b, std::function<Inputs()> read) {
   // Each test reads the boxes as they stand, with `t` in place of this box's text.
   const auto with = [read, b](const QString &t) {
     Inputs in = read();
@@ -134,7 +121,153 @@ platform::FieldConfig BoxConfig(Box b, std::function<Inputs()> read) {
   c.outOfRange = [with, b](const QString &t) { return OutOfRangeOnChange(with(t), b); };
   c.outOfRangeQuiet = [with, b](const QString &t) { return OutOfRangeQuietly(with(t), b); };
   c.keepFocus = [with, b](const QString &t) { return KeepsFocus(with(t), b); };
-  return c;
+}
+
+// The table's rows by region of the window. The inputs, in tab order: one row per angle, 360
+// twips apart. The controls of a row are named after its key: lbl<key> (the caption),
+// lbl<key>Deg and lbl<key>Min (the signs) and cbo<key> (the name list); the boxes by their specs.
+platform::Layout InputRows() {
+  using namespace platform;
+  using K = Kind;
+  using F = Form8;
+  using methods::Box;
+  // A box of the sight, of its rules' keys, length and tip.
+  const auto box = [](const char *name, Box b, int left, int top, int width, Writer into,
+                      int stop) {
+    Control row{K::Box, name, left, top, width, 0, Spec(b).ToolTip, std::move(into), stop};
+    row.config = BoxKeys(b);
+    return row;
+  };
+  return {
+      {K::Label, "lblGHA", 120, 150, 0, 0, "GHA", Into(&F::lblGHA)},
+      box("txtGHADeg", Box::GHADeg, 720, 120, 480, Into(&F::txtGHADeg), 1),
+      {K::Label, "lblGHADeg", 1215, 120, 0, 0, "°", Into(&F::lblGHADeg)},
+      box("txtGHAMin", Box::GHAMin, 1320, 120, 540, Into(&F::txtGHAMin), 2),
+      {K::Label, "lblGHAMin", 1875, 120, 0, 0, "'", Into(&F::lblGHAMin)},
+
+      {K::Label, "lblDec", 120, 510, 0, 0, "Dec", Into(&F::lblDec)},
+      box("txtDecDeg", Box::DecDeg, 720, 480, 480, Into(&F::txtDecDeg), 3),
+      {K::Label, "lblDecDeg", 1215, 480, 0, 0, "°", Into(&F::lblDecDeg)},
+      box("txtDecMin", Box::DecMin, 1320, 480, 540, Into(&F::txtDecMin), 4),
+      {K::Label, "lblDecMin", 1875, 480, 0, 0, "'", Into(&F::lblDecMin)},
+      {K::List, "cboDec", 2040, 480, 555, 0, nullptr, Into(&F::cboDec), 5, {}, {"N ", "S "}},
+
+      {K::Label, "lblHo", 120, 870, 0, 0, "Ho", Into(&F::lblHo)},
+      box("txtHoDeg", Box::HoDeg, 720, 840, 480, Into(&F::txtHoDeg), 6),
+      {K::Label, "lblHoDeg", 1215, 840, 0, 0, "°", Into(&F::lblHoDeg)},
+      box("txtHoMin", Box::HoMin, 1320, 840, 540, Into(&F::txtHoMin), 7),
+      {K::Label, "lblHoMin", 1875, 840, 0, 0, "'", Into(&F::lblHoMin)},
+
+      {K::Label, "lblL", 120, 1230, 0, 0, "DR L", Into(&F::lblL)},
+      box("txtLDeg", Box::LDeg, 720, 1200, 480, Into(&F::txtLDeg), 8),
+      {K::Label, "lblLDeg", 1215, 1200, 0, 0, "°", Into(&F::lblLDeg)},
+      box("txtLMin", Box::LMin, 1320, 1200, 540, Into(&F::txtLMin), 9),
+      {K::Label, "lblLMin", 1875, 1200, 0, 0, "'", Into(&F::lblLMin)},
+      {K::List, "cboL", 2040, 1200, 555, 0, nullptr, Into(&F::cboL), 10, {}, {"N ", "S "}},
+
+      {K::Label, "lblLo", 120, 1590, 0, 0, "DR Lo", Into(&F::lblLo)},
+      box("txtLoDeg", Box::LoDeg, 720, 1560, 480, Into(&F::txtLoDeg), 11),
+      {K::Label, "lblLoDeg", 1215, 1560, 0, 0, "°", Into(&F::lblLoDeg)},
+      box("txtLoMin", Box::LoMin, 1320, 1560, 540, Into(&F::txtLoMin), 12),
+      {K::Label, "lblLoMin", 1875, 1560, 0, 0, "'", Into(&F::lblLoMin)},
+      {K::List, "cboLo", 2040, 1560, 555, 0, nullptr, Into(&F::cboLo), 13, {}, {"W ", "E "}},
+
+      {K::Label, "lblTime", 120, 1950, 0, 0, "Time (hhmm)", Into(&F::lblTime)},
+      box("txtTime", Box::Time, 1320, 1920, 540, Into(&F::txtTime), 14),
+  };
+}
+
+// The methods, in three columns 1620 twips apart and three rows 360 apart; the notes under them;
+// Clear and Print at the right.
+platform::Layout MethodRows() {
+  using namespace platform;
+  using K = Kind;
+  using F = Form8;
+  const auto method = [](const char *name, const char *caption, int column, int row, Writer into,
+                         int stop) {
+    const int left = 2880 + column * 1620, top = 300 + row * 360;
+    return Control{K::Button, name, left, top, 1560, 330, caption, std::move(into), stop};
+  };
+  return {
+      {K::Label, "Label6", 2880, 60, 0, 0, "Select Method", Into(&F::Label6)},
+      method("cmdLawOfCosines", "&Law of Cosines", 0, 0, Into(&F::cmdLawOfCosines), 15),
+      method("cmdNASR", "&NASR", 1, 0, Into(&F::cmdNASR), 16),
+      method("cmd249", "Pub. &249 Vol. 2 && 3", 2, 0, Into(&F::cmd249), 17),
+      method("cmd229", "Pub. 22&9", 0, 1, Into(&F::cmd229), 18),
+      method("cmdWeems", "&Weems LPB", 1, 1, Into(&F::cmdWeems), 19),
+      method("cmd211", "H.O. 21&1", 2, 1, Into(&F::cmd211), 20),
+      method("cmd214", "H.O. 21&4", 0, 2, Into(&F::cmd214), 21),
+      method("cmd208", "H.O. 20&8", 1, 2, Into(&F::cmd208), 22),
+      method("cmdSTable", "&S-Table", 2, 2, Into(&F::cmdSTable), 23),
+
+      // Word-wrapped by buildControls.
+      {K::Label, "Label5", 2880, 1410, 4800, 400,
+       "To use LHA instead of GHA, enter LHA  in place of GHA and set DR Lo to zero or leave "
+       "blank.",
+       Into(&F::Label5)},
+      {K::Label, "Label4", 2880, 1830, 4800, 400,
+       "Time is only required for establishing a fix from a moving vessel using Law of Cosines.",
+       Into(&F::Label4)},
+
+      {K::Button, "cmdClear", 7800, 60, 1260, kButtonHeight, "Clear &All", Into(&F::cmdClear), 24},
+      {K::Button, "cmdClearSome", 9120, 60, 1620, kButtonHeight, "&Clear except DR",
+       Into(&F::cmdClearSome), 25},
+      {K::PrintButton, "cmdPrint", 11340, 60, 0, 0, nullptr, Into(&F::cmdPrint), 29},
+  };
+}
+
+// The methods' own settings: one frame at a time in the same place (most of two options, one
+// above the other), a check box below; then Save for Fix, Establish Fix and Meridian Diagram.
+platform::Layout SettingRows() {
+  using namespace platform;
+  using K = Kind;
+  using F = Form8;
+  const auto frame = [](const char *name, const char *caption, Writer into) {
+    return Control{K::Frame, name, 7800, 450, 3600, 780, caption, std::move(into)};
+  };
+  const auto option = [](const char *name, const char *caption, int left, int top, int width,
+                         Writer into, FrameOf frame) {
+    Control row{K::Option, name, left, top, width, 0, caption, std::move(into)};
+    row.frame = std::move(frame);
+    return row;
+  };
+  return {
+      frame("framePrecision", "Precision to use for subsequent calculations",
+            Into(&F::framePrecision)),
+      option("optRound", "Rounded to five decimal places", 120, 240, 3360, Into(&F::optRound),
+             In(&F::framePrecision)),
+      option("optFull", "Full", 120, 480, 3360, Into(&F::optFull), In(&F::framePrecision)),
+      frame("frameNASRUsing", "Use Auxiliary Table from", Into(&F::frameNASRUsing)),
+      option("optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360, Into(&F::optNATable),
+             In(&F::frameNASRUsing)),
+      option("optVLMRTable", "1999-2004 Almanac", 120, 480, 3360, Into(&F::optVLMRTable),
+             In(&F::frameNASRUsing)),
+      frame("frame211", "Version", Into(&F::frame211)),
+      option("optCompact", "Compact", 120, 240, 3360, Into(&F::optCompact), In(&F::frame211)),
+      option("optOriginal", "Original", 120, 480, 3360, Into(&F::optOriginal), In(&F::frame211)),
+      frame("frameS", "Version", Into(&F::frameS)),
+      option("optPepperday", "Pepperday", 120, 240, 3360, Into(&F::optPepperday), In(&F::frameS)),
+      option("optFarley", "Farley", 120, 480, 3360, Into(&F::optFarley), In(&F::frameS)),
+      frame("frame214", "Solution using", Into(&F::frame214)),
+      option("optd", "Δd", 120, 300, 1080, Into(&F::optd), In(&F::frame214)),
+      option("optdt", "Δd, Δt", 1200, 300, 1080, Into(&F::optdt), In(&F::frame214)),
+      option("optdtL", "Δd, Δt, ΔL", 2280, 300, 1260, Into(&F::optdtL), In(&F::frame214)),
+      // The solutions' captions carry their own delta: the label beside the frame stays empty,
+      // so that no stray letter stands against the buttons.
+      {K::Label, "Label9", 7620, 450, 0, 0, nullptr, Into(&F::Label9)},
+
+      {K::Check, "chkDSD", 7800, 1290, 3600, 0, "Always use DSD", Into(&F::chkDSD)},
+      {K::Check, "chkSadler", 7800, 1290, 3600, 0, "Use Sadler Technique", Into(&F::chkSadler)},
+      {K::Check, "chkInterpolateB", 7800, 1290, 3600, 0, "Interpolate Table B (for Hc calc.)",
+       Into(&F::chkInterpolateB)},
+
+      {K::Button, "cmdSave", 7800, 1650, 1140, kButtonHeight, "&Save for Fix", Into(&F::cmdSave),
+       26},
+      {K::Button, "cmdFix", 9000, 1650, 1140, kButtonHeight, "&Establish Fix", Into(&F::cmdFix),
+       27},
+      {K::Button, "cmdMerDiag", 10200, 1650, 1440, kButtonHeight, "&Meridian Diagram",
+       Into(&F::cmdMerDiag), 28},
+  };
 }
 
 }  // namespace
@@ -149,7 +282,7 @@ void Form8Data::cmdMerDiag_Click() {
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form8::Form8(Form8Data &data) : data_(data) {
+Form8::Form8(Form8Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Sight Reduction Methods"), 11700, 6240,
                          platform::Placement::Desktop, 15);
 
@@ -169,131 +302,51 @@ Form8::Form8(Form8Data &data) : data_(data) {
   });
 }
 
+const platform::Layout &Form8::layout() {
+  static const platform::Layout table =
+      platform::Joined({InputRows(), MethodRows(), SettingRows()});
+  return table;
+}
+
 void Form8::buildControls() {
   using namespace platform;
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
   surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+  BuildLayout(*this, layout());
 
+  // Each box's range tests read the window's boxes as they stand.
   const auto read = [this] { return ReadInputs(); };
-  auto box = [this, &read](Box b, int left, int top, int width) {
-    return platform::Box(this, BoxName(b), BoxConfig(b, read), left, top, width, Spec(b).ToolTip);
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  // The inputs, in tab order: one row per angle, 360 twips apart. The controls of a row are
-  // named after its key: lbl<key> (the caption), lbl<key>Deg and lbl<key>Min (the signs) and
-  // cbo<key> (the name list); the boxes by their specs.
-  int top = 120;
-  const auto row = [&](const char *key, const char *caption, QLabel *&captionLabel, InputBox *&deg,
-                       Box degBox, QLabel *&degSign, InputBox *&min, Box minBox, QLabel *&minSign,
-                       QComboBox **name = nullptr, const QStringList &items = {}) {
-    const QString k = QString::fromLatin1(key);
-    captionLabel = Label(this, "lbl" + k, QString::fromLatin1(caption), 120, top + 30);
-    deg = box(degBox, 720, top, 480);
-    degSign = Label(this, "lbl" + k + "Deg", degree, 1215, top);
-    min = box(minBox, 1320, top, 540);
-    minSign = Label(this, "lbl" + k + "Min", QStringLiteral("'"), 1875, top);
-    if (name) *name = List(this, "cbo" + k, items, 2040, top, 555);
-    top += 360;
-  };
-  row("GHA", "GHA", lblGHA, txtGHADeg, Box::GHADeg, lblGHADeg, txtGHAMin, Box::GHAMin, lblGHAMin);
-  row("Dec", "Dec", lblDec, txtDecDeg, Box::DecDeg, lblDecDeg, txtDecMin, Box::DecMin, lblDecMin,
-      &cboDec, {"N ", "S "});
-  row("Ho", "Ho", lblHo, txtHoDeg, Box::HoDeg, lblHoDeg, txtHoMin, Box::HoMin, lblHoMin);
-  row("L", "DR L", lblL, txtLDeg, Box::LDeg, lblLDeg, txtLMin, Box::LMin, lblLMin, &cboL,
-      {"N ", "S "});
-  row("Lo", "DR Lo", lblLo, txtLoDeg, Box::LoDeg, lblLoDeg, txtLoMin, Box::LoMin, lblLoMin, &cboLo,
-      {"W ", "E "});
-  lblTime = Label(this, "lblTime", "Time (hhmm)", 120, top + 30);
+  for (int k = 0; k < kBoxCount; ++k) {
+    const Box b = static_cast<Box>(k);
+    AddRangeTests(BoxOf(b)->config(), b, read);
+  }
   lblTime->setToolTip(QStringLiteral("Watch Time"));
-  txtTime = box(Box::Time, 1320, top, 540);
+  for (QLabel *note : {Label5, Label4}) note->setWordWrap(true);
 
-  // The methods.
-  Label6 = Label(this, "Label6", "Select Method", 2880, 60);
-  auto method = [this](const char *name, const QString &caption, int column, int row) {
-    return Button(this, name, caption, 2880 + column * 1620, 300 + row * 360, 1560, 330);
-  };
-  cmdLawOfCosines = method("cmdLawOfCosines", "&Law of Cosines", 0, 0);
-  cmdNASR = method("cmdNASR", "&NASR", 1, 0);
-  cmd249 = method("cmd249", "Pub. &249 Vol. 2 && 3", 2, 0);
-  cmd229 = method("cmd229", "Pub. 22&9", 0, 1);
-  cmdWeems = method("cmdWeems", "&Weems LPB", 1, 1);
-  cmd211 = method("cmd211", "H.O. 21&1", 2, 1);
-  cmd214 = method("cmd214", "H.O. 21&4", 0, 2);
-  cmd208 = method("cmd208", "H.O. 20&8", 1, 2);
-  cmdSTable = method("cmdSTable", "&S-Table", 2, 2);
-
-  auto note = [this](const char *name, const char *text, int top) {
-    QLabel *l = Label(this, name, QString::fromLatin1(text), 2880, top, 400);
-    l->setWordWrap(true);
-    l->setGeometry(tw(2880), tw(top), tw(4800), tw(400));
-    return l;
-  };
-  Label5 = note("Label5",
-                "To use LHA instead of GHA, enter LHA  in place of GHA and set DR Lo to zero or "
-                "leave blank.",
-                1410);
-  Label4 = note("Label4",
-                "Time is only required for establishing a fix from a moving vessel using Law of "
-                "Cosines.",
-                1830);
-
-  // Clear, Print.
-  cmdClear = Button(this, "cmdClear", "Clear &All", 7800, 60, 1260, kButtonHeight);
-  cmdClearSome = Button(this, "cmdClearSome", "&Clear except DR", 9120, 60, 1620, kButtonHeight);
-  cmdPrint = PrintButton(this, 11340, 60);
-
-  // The methods' own settings: one frame at a time in the same place, a check box below.
-  auto frame = [this](const char *name, const char *caption) {
-    auto *g = new QGroupBox(QString::fromLatin1(caption), this);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(tw(7800), tw(450), tw(3600), tw(780));
-    g->hide();
-    return g;
-  };
-  // A frame of two options, one above the other.
-  auto two = [&](QGroupBox *f, QRadioButton *&first, const char *firstName, const char *firstText,
-                 QRadioButton *&second, const char *secondName, const char *secondText) {
-    first = Option(f, firstName, QString::fromLatin1(firstText), 120, 240, 3360);
-    second = Option(f, secondName, QString::fromLatin1(secondText), 120, 480, 3360);
-    Group(this, {first, second});
-  };
-  framePrecision = frame("framePrecision", "Precision to use for subsequent calculations");
-  two(framePrecision, optRound, "optRound", "Rounded to five decimal places", optFull, "optFull",
-      "Full");
-  frameNASRUsing = frame("frameNASRUsing", "Use Auxiliary Table from");
-  two(frameNASRUsing, optNATable, "optNATable", "Pre-1999/post-2004 Almanac ", optVLMRTable,
-      "optVLMRTable", "1999-2004 Almanac");
-  frame211 = frame("frame211", "Version");
-  two(frame211, optCompact, "optCompact", "Compact", optOriginal, "optOriginal", "Original");
-  frameS = frame("frameS", "Version");
-  two(frameS, optPepperday, "optPepperday", "Pepperday", optFarley, "optFarley", "Farley");
-  frame214 = frame("frame214", "Solution using");
-  const QString delta = QString(QChar(0x0394));
-  optd = Option(frame214, "optd", delta + "d", 120, 300, 1080);
-  optdt = Option(frame214, "optdt", delta + "d, " + delta + "t", 1200, 300, 1080);
-  optdtL = Option(frame214, "optdtL", delta + "d, " + delta + "t, " + delta + "L", 2280, 300, 1260);
+  // The settings are shown with their method; the options of each frame are one group.
+  for (QGroupBox *f : {framePrecision, frameNASRUsing, frame211, frameS, frame214}) f->hide();
+  Group(this, {optRound, optFull});
+  Group(this, {optNATable, optVLMRTable});
+  Group(this, {optCompact, optOriginal});
+  Group(this, {optPepperday, optFarley});
   Group(this, {optd, optdt, optdtL});
-  // The solutions' captions carry their own delta: the label beside the frame stays empty, so
-  // that no stray letter stands against the buttons.
-  Label9 = Label(this, "Label9", QString(), 7620, 450);
   Label9->hide();
-
-  chkDSD = Check(this, "chkDSD", "Always use DSD", 7800, 1290, 3600);
-  chkSadler = Check(this, "chkSadler", "Use Sadler Technique", 7800, 1290, 3600);
-  chkInterpolateB =
-      Check(this, "chkInterpolateB", "Interpolate Table B (for Hc calc.)", 7800, 1290, 3600);
   for (QCheckBox *c : {chkDSD, chkSadler, chkInterpolateB}) c->hide();
-
-  // Meridian Diagram, Save for Fix, Establish Fix.
-  cmdSave = Button(this, "cmdSave", "&Save for Fix", 7800, 1650, 1140, kButtonHeight);
-  cmdFix = Button(this, "cmdFix", "&Establish Fix", 9000, 1650, 1140, kButtonHeight);
-  cmdMerDiag = Button(this, "cmdMerDiag", "&Meridian Diagram", 10200, 1650, 1440, kButtonHeight);
   for (QPushButton *b : {cmdSave, cmdFix, cmdMerDiag}) b->hide();
+  buildDecorations();
 
-  // The worksheets' decorations, at their design places. The NASR form's two tables are framed;
-  // the rules underline the entries that close a sum or a difference.
+  // Design states.
+  optFull->setChecked(true);
+  optNATable->setChecked(true);
+  optCompact->setChecked(true);
+  optPepperday->setChecked(true);
+  optd->setChecked(true);
+}
+
+void Form8::buildDecorations() {
+  // At their design places: the NASR form's two tables are framed; the rules underline the
+  // entries that close a sum or a difference.
   Shape1 = MakeShape(this, "Shape1", 3360, 2600, 6600, 570);
   Shape2 = MakeShape(this, "Shape2", 3360, 3190, 6600, 1290);
   Shape3 = MakeShape(this, "Shape3", 3000, 4200, 3225, 375);
@@ -320,19 +373,6 @@ void Form8::buildControls() {
   decorations_ = {Shape1, Shape2, Shape3, Line4,  Line6,  Line7,  Line8,  Line9,
                   Line10, Line11, Line12, Line13, Line14, Line15, Line16, Line17,
                   Line18, Line19, Line20, Line21, Line22, Line23};
-
-  // Design states.
-  optFull->setChecked(true);
-  optNATable->setChecked(true);
-  optCompact->setChecked(true);
-  optPepperday->setChecked(true);
-  optd->setChecked(true);
-
-  TabOrder({txtGHADeg,    txtGHAMin, txtDecDeg,       txtDecMin,  cboDec,    txtHoDeg,
-            txtHoMin,     txtLDeg,   txtLMin,         cboL,       txtLoDeg,  txtLoMin,
-            cboLo,        txtTime,   cmdLawOfCosines, cmdNASR,    cmd249,    cmd229,
-            cmdWeems,     cmd211,    cmd214,          cmd208,     cmdSTable, cmdClear,
-            cmdClearSome, cmdSave,   cmdFix,          cmdMerDiag, cmdPrint});
 }
 
 void Form8::connectHandlers() {

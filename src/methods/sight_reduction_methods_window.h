@@ -20,6 +20,7 @@
 #include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "sight/meridian_projection_window.h"
 
 class QButtonGroup;
@@ -74,16 +75,14 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   void cmdMerDiag_Click() override;
 };
 
-class Form8 : public platform::Form, public places::PlaceTarget {
+class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form8";
-  using Data = Form8Data;
 
   explicit Form8(Form8Data &data);
 
-  Form8Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // The sight as the boxes and lists hold it now.
@@ -183,7 +182,10 @@ class Form8 : public platform::Form, public places::PlaceTarget {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
+  // The worksheets' decorations, hidden until a worksheet shows them.
+  void buildDecorations();
   void connectHandlers();
 
   // A method button takes its command: it is enabled (within the Ho limits) only once it has one.
@@ -199,7 +201,6 @@ class Form8 : public platform::Form, public places::PlaceTarget {
 
   void DisplayLOC(const LocValues &v, const EPResult &ep);
 
-  Form8Data &data_;
   platform::Surface *surface_ = nullptr;
   std::vector<QWidget *> decorations_;
   std::map<QPushButton *, std::function<void()>> commands_;

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,13 +12,14 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <tuple>
+#include <utility>
 
 #include "numtext/numtext.h"
 #include "piloting/core/bearings.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -31,7 +31,7 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kLabelHeight;
+using platform::kBoxHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -67,206 +67,275 @@ Form21::Form21() {
   connectHandlers();
 }
 
-void Form21::buildControls() {
-  using namespace platform;
-  surface_ = platform::WindowSurface(this);
+namespace {
 
-  auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
-                      int top) {
-    return Label(parent ? parent : this, name, caption, left, top, kLabelHeight);
+using platform::Control, platform::Kind, platform::Writer;
+
+// A figure the window writes that the student may still tab to and copy: read-only, in the
+// desktop's own colours.
+QWidget *MakeOutput(QWidget *parent, const QString &, const QString &) {
+  auto *e = new QLineEdit(parent);
+  e->setReadOnly(true);
+  return e;
+}
+
+Control Output(const char *name, int left, int top, int width, Writer into, int tab) {
+  return {.kind = Kind::Custom,
+          .name = name,
+          .left = left,
+          .top = top,
+          .width = width,
+          .height = kBoxHeight,
+          .into = std::move(into),
+          .tab = tab,
+          .make = MakeOutput};
+}
+
+// An option of the Bearings are frame, in the desktop's own style.
+Control BearingOption(const char *name, const char *caption, int left, int width, Writer into,
+                      int tab) {
+  return {.kind = Kind::Option,
+          .name = name,
+          .left = left,
+          .top = 230,
+          .width = width,
+          .height = 240,
+          .text = caption,
+          .into = std::move(into),
+          .tab = tab,
+          .frame = platform::In(&Form21::frmBearings),
+          .small = false};
+}
+
+// A charted position of the fix, its degrees, minutes and list taking the stops from `tab`.
+Control ChartedPosition(Kind kind, int left, int top, platform::PositionNames names,
+                        platform::RowWriter row, int tab) {
+  return {.kind = kind,
+          .name = nullptr,
+          .left = left,
+          .top = top,
+          .width = 0,
+          .height = 0,
+          .tab = tab,
+          .rowNames = names,
+          .row = std::move(row)};
+}
+
+const char kBearingTip[] = "Range 1 to 90 if relative; 0 to 359 otherwise";
+constexpr int kCommand = 360;  // the height of the command buttons
+
+// Distance by two bearings, on the left, and the lines between the tools.
+platform::Layout DistanceRows() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form21;
+  return {
+      {K::Line, nullptr, 5520, 120, 0, 6120},
+      {K::Line, nullptr, 5640, 3540, 5760, 0},
+
+      {K::Label, "Label1", 120, 90, 5280, 600,
+       "    Calculates the distance of a fixed object by two bearings and              the "
+       "distance and time to object when object is abeam.          Assumes a constant course "
+       "and speed, moving towards object.",
+       Into(&W::Label1)},
+      {K::Frame, "frmBearings", 120, 780, 5280, 510, "Bearings are", Into(&W::frmBearings)},
+      BearingOption("optRel", "Relative (bow)", 120, 1500, Into(&W::optRel), 4),
+      BearingOption("optTrue", "True", 1740, 900, Into(&W::optTrue), 5),
+      BearingOption("optMag", "Magnetic", 2760, 1200, Into(&W::optMag), 6),
+      BearingOption("optComp", "Compass", 4080, 1100, Into(&W::optComp), 7),
+
+      {K::Label, "lblVesselCourse", 240, 1440, 0, 0, "Vessel Course", Into(&W::lblVesselCourse)},
+      {K::Box, "txtCourse", 2400, 1410, 600, 0, "Range 0 to 359", Into(&W::txtCourse), 1,
+       QuantityUpToField(3, 359)},
+      {K::Label, "lblCourse", 3060, 1440, 0, 0, "° True", Into(&W::lblCourse)},
+
+      {K::Label, "Label2", 240, 1800, 0, 0, "First bearing to object", Into(&W::Label2)},
+      {K::Box, "txtBearing1", 2400, 1770, 600, 0, kBearingTip, Into(&W::txtBearing1), 2,
+       QuantityField(3)},
+      {K::Label, "lblB1", 3060, 1800, 0, 0, "° Relative (off the bow)", Into(&W::lblB1)},
+      {K::Label, "Label3", 240, 2160, 0, 0, "Second bearing to object", Into(&W::Label3)},
+      {K::Box, "txtBearing2", 2400, 2130, 600, 0, kBearingTip, Into(&W::txtBearing2), 3,
+       QuantityField(3)},
+      {K::Label, "lblB2", 3060, 2160, 0, 0, "° Relative (off the bow)", Into(&W::lblB2)},
+
+      {K::Label, "Label4", 240, 2490, 0, 0, "Distance traveled between bearings", Into(&W::Label4)},
+      {K::Label, "lblDistance", 240, 2790, 0, 0, "Distance", Into(&W::lblDistance)},
+      {K::Box, "txtDist", 1080, 2760, 600, 0, "Range 0 to 99.9", Into(&W::txtDist), 8,
+       QuantityUpToField(4, 99.9)},
+      {K::Label, "lblnm", 1740, 2790, 0, 0, "nm", Into(&W::lblnm)},
+      {K::Label, "lblor", 2280, 2790, 0, 0, "OR", Into(&W::lblor)},
+      {K::Label, "lblLog1", 240, 3120, 0, 0, "Log1", Into(&W::lblLog1)},
+      {K::Box, "txtLog1", 1080, 3090, 840, 0, "Range 0 to 9999.9", Into(&W::txtLog1), 9,
+       QuantityUpToField(6, 9999.9)},
+      {K::Label, "lblLog1nm", 1980, 3120, 0, 0, "nm", Into(&W::lblLog1nm)},
+      {K::Label, "lblLog2", 240, 3450, 0, 0, "Log2", Into(&W::lblLog2)},
+      {K::Box, "txtLog2", 1080, 3420, 840, 0, "Range 0 to 9999.9", Into(&W::txtLog2), 10,
+       QuantityUpToField(6, 9999.9)},
+      {K::Label, "lblLog2nm", 1980, 3450, 0, 0, "nm", Into(&W::lblLog2nm)},
+
+      {K::Label, "lblSpeed", 2880, 2790, 0, 0, "Speed", Into(&W::lblSpeed)},
+      {K::Box, "txtSpeed", 4080, 2760, 600, 0, "Range 0 to 99.9", Into(&W::txtSpeed), 11,
+       QuantityUpToField(4, 99.9)},
+      {K::Label, "lblkn", 4740, 2790, 0, 0, "kn", Into(&W::lblkn)},
+      {K::Label, "lblTime", 2880, 3120, 0, 0, "Run Time", Into(&W::lblTime)},
+      {K::Box, "txtTimeh", 4080, 3090, 360, 0, "Range 0 to 99", Into(&W::txtTimeh), 12,
+       WholeNumberField(2)},
+      {K::Label, "lblh", 4470, 3120, 0, 0, "h", Into(&W::lblh)},
+      {K::Box, "txtTimem", 4620, 3090, 360, 0, "Range 0 to 99 or 59", Into(&W::txtTimem), 13,
+       WholeNumberField(2)},
+      {K::Label, "lblm", 5010, 3120, 0, 0, "m", Into(&W::lblm)},
+      {K::Label, "lblTime1", 2880, 3450, 0, 0, "Time1 (hhmm)", Into(&W::lblTime1)},
+      {K::Box, "txtTime1", 4080, 3420, 600, 0, "Range 0000 to 2359", Into(&W::txtTime1), 14,
+       ClockTimeField(4)},
+      {K::Label, "lblTime2", 2880, 3780, 0, 0, "Time2 (hhmm)", Into(&W::lblTime2)},
+      {K::Box, "txtTime2", 4080, 3750, 600, 0, "Range 0000 to 2359", Into(&W::txtTime2), 15,
+       ClockTimeField(4)},
+
+      // Calculate and Clear side by side under the run inputs, above the printed results.
+      {K::Button, "cmdCalculateD", 240, 4110, 1900, kCommand, "Calculate &Distance",
+       Into(&W::cmdCalculateD), 16},
+      {K::Button, "cmdClearD", 2280, 4110, 900, kCommand, "Clea&r", Into(&W::cmdClearD), 17},
   };
-  auto text = [this](const char *name, const QString &caption, int left, int top, int width,
-                     int height) {
-    QLabel *l = Label(this, name, caption, left, top, height);
+}
+
+// Fix by cross bearings, at the top right.
+platform::Layout FixRows() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form21;
+  return {
+      {K::Label, "Label15", 5640, 90, 5400, 240,
+       "Calculates a fix from two cross bearings on charted objects.", Into(&W::Label15)},
+      {K::Label, "lblDRL", 5640, 510, 0, 0, "L1", Into(&W::lblDRL)},
+      ChartedPosition(K::Latitude, 6000, 480,
+                      {"txtL1Deg", "lblLDeg", "txtL1Min", "lblLMin", "cboL1"},
+                      IntoRow(&W::txtL1Deg, &W::lblLDeg, &W::txtL1Min, &W::lblLMin, &W::cboL1), 18),
+      {K::Label, "lblDRLo", 7920, 510, 0, 0, "Lo1", Into(&W::lblDRLo)},
+      ChartedPosition(
+          K::Longitude, 8400, 480, {"txtLo1Deg", "lblLoDeg", "txtLo1Min", "lblLoMin", "cboLo1"},
+          IntoRow(&W::txtLo1Deg, &W::lblLoDeg, &W::txtLo1Min, &W::lblLoMin, &W::cboLo1), 21),
+      {K::Label, "Label16", 5640, 870, 0, 0, "Bearing 1", Into(&W::Label16)},
+      {K::Box, "txtBg1", 6480, 840, 600, 0, "Range 0 to 359.9", Into(&W::txtBg1), 24,
+       QuantityUpToField(5, 359.9)},
+      {K::Label, "Label17", 7140, 870, 0, 0, "°T", Into(&W::Label17)},
+
+      {K::Label, "Label24", 5640, 1290, 0, 0, "L2", Into(&W::Label24)},
+      ChartedPosition(K::Latitude, 6000, 1260,
+                      {"txtL2Deg", "Label23", "txtL2Min", "Label22", "cboL2"},
+                      IntoRow(&W::txtL2Deg, &W::Label23, &W::txtL2Min, &W::Label22, &W::cboL2), 25),
+      {K::Label, "Label21", 7920, 1290, 0, 0, "Lo2", Into(&W::Label21)},
+      ChartedPosition(
+          K::Longitude, 8400, 1260, {"txtLo2Deg", "Label20", "txtLo2Min", "Label19", "cboLo2"},
+          IntoRow(&W::txtLo2Deg, &W::Label20, &W::txtLo2Min, &W::Label19, &W::cboLo2), 28),
+      {K::Label, "Label25", 5640, 1650, 0, 0, "Bearing 2", Into(&W::Label25)},
+      {K::Box, "txtBg2", 6480, 1620, 600, 0, "Range 0 to 359.9", Into(&W::txtBg2), 31,
+       QuantityUpToField(5, 359.9)},
+      {K::Label, "Label18", 7140, 1650, 0, 0, "°T", Into(&W::Label18)},
+
+      {.kind = K::Check,
+       .name = "chkReciprocal",
+       .left = 7920,
+       .top = 1620,
+       .width = 2400,
+       .height = 285,
+       .text = "Use reciprocal bearings",
+       .into = Into(&W::chkReciprocal),
+       .tab = 32,
+       .small = false},
+
+      {K::Button, "cmdCalculateF2", 5640, 2040, 3000, kCommand,
+       "Calculate &Fix from Cross Bearings", Into(&W::cmdCalculateF2), 33},
+      {K::Button, "cmdClearF2", 8760, 2040, 900, kCommand, "Cle&ar", Into(&W::cmdClearF2), 34},
+
+      {K::Label, "Label26", 5640, 2550, 0, 0, "Fix L", Into(&W::Label26)},
+      Output("txtFixL", 6240, 2520, 1200, Into(&W::txtFixL), 35),
+      {K::Label, "Label27", 7680, 2550, 0, 0, "Fix Lo", Into(&W::Label27)},
+      Output("txtFixLo", 8400, 2520, 1320, Into(&W::txtFixLo), 36),
+      {K::Label, "Label28", 5640, 2940, 0, 0,
+       "Bearing angular separation outside recommended range.", Into(&W::Label28)},
+  };
+}
+
+// Course made good by three bearings, at the bottom right, and the Print button.
+platform::Layout CourseRows() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form21;
+  return {
+      {K::Label, "Label5", 5640, 3660, 5760, 600,
+       "Calculates the course made good (CMG) given three bearings on the same object at "
+       "different times and the time or distance intervals between them.  Bearings in whole "
+       "degrees.  Intervals in time or distance (see Help).",
+       Into(&W::Label5)},
+      {K::Label, "Label13", 5640, 4410, 0, 0, "1st Bearing", Into(&W::Label13)},
+      {K::Box, "txtB1", 6720, 4380, 480, 0, "Range 0 to 359", Into(&W::txtB1), 37,
+       DegreesField(3, 359)},
+      {K::Label, "Label7", 7215, 4380, 0, 0, "°", Into(&W::Label7)},
+      {K::Label, "Label11", 5640, 4770, 0, 0, "2nd Bearing", Into(&W::Label11)},
+      {K::Box, "txtB2", 6720, 4740, 480, 0, "Range 0 to 359", Into(&W::txtB2), 38,
+       DegreesField(3, 359)},
+      {K::Label, "Label8", 7215, 4740, 0, 0, "°", Into(&W::Label8)},
+      {K::Label, "Label6", 5640, 5130, 0, 0, "3rd Bearing", Into(&W::Label6)},
+      {K::Box, "txtB3", 6720, 5100, 480, 0, "Range 0 to 359", Into(&W::txtB3), 39,
+       DegreesField(3, 359)},
+      {K::Label, "Label9", 7215, 5100, 0, 0, "°", Into(&W::Label9)},
+      {K::Label, "Label12", 7800, 4590, 0, 0, "1st Interval", Into(&W::Label12)},
+      {K::Box, "txtI1", 8880, 4560, 600, 0, nullptr, Into(&W::txtI1), 40, QuantityField(5)},
+      {K::Label, "Label10", 7800, 4950, 0, 0, "2nd Interval", Into(&W::Label10)},
+      {K::Box, "txtI2", 8880, 4920, 600, 0, nullptr, Into(&W::txtI2), 41, QuantityField(5)},
+
+      {K::Button, "cmdCalculateC", 5640, 5640, 1800, kCommand, "Calculate &CMG",
+       Into(&W::cmdCalculateC), 42},
+      {K::Button, "cmdClearC", 7560, 5640, 900, kCommand, "Cl&ear", Into(&W::cmdClearC), 43},
+      {K::Label, "Label14", 8760, 5700, 0, 0, "CMG", Into(&W::Label14)},
+      Output("txtResultCourse", 9240, 5670, 720, Into(&W::txtResultCourse), 44),
+
+      {K::PrintButton, "cmdPrint", 11160, 60, 0, 0, nullptr, Into(&W::cmdPrint), 45},
+  };
+}
+
+}  // namespace
+
+// The three tools: distance on the left, fix and CMG on the right.
+const platform::Layout &Form21::layout() {
+  static const platform::Layout table = platform::Joined({DistanceRows(), FixRows(), CourseRows()});
+  return table;
+}
+
+void Form21::buildControls() {
+  surface_ = platform::WindowSurface(this);
+  platform::BuildLayout(*this, layout());
+
+  for (QLabel *l : {Label1, Label15, Label5}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     FitHeight(l);
-    return l;
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  auto command = [this](const char *name, const QString &caption, int left, int top, int width) {
-    return Button(this, name, caption, left, top, width, 360);
-  };
-  auto output = [this](const char *name, int left, int top, int width) {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    e->setGeometry(tw(left), tw(top), tw(width), tw(kBoxHeight));
-    return e;
-  };
-  auto rule = [this](int left, int top, int width, int height) {
-    auto *f = new QFrame(this);
-    f->setGeometry(tw(left), tw(top), std::max(tw(width), 1), std::max(tw(height), 1));
-    SetBackColor(f, QColor(0, 0, 0));
-    f->setAttribute(Qt::WA_TransparentForMouseEvents);
-  };
-  const QString deg = QString(QChar(0x00B0));
-
-  // The three tools: distance on the left, fix and CMG on the right.
-  rule(5520, 120, 1, 6120);
-  rule(5640, 3540, 5760, 1);
-
-  // ---- Distance by two bearings ----
-  Label1 = text("Label1",
-                "    Calculates the distance of a fixed object by two bearings and              "
-                "the distance and time to object when object is abeam.          Assumes a "
-                "constant course and speed, moving towards object.",
-                120, 90, 5280, 600);
+  }
   // The caption's runs of blanks break its lines where its first line ends.
   Label1->resize(Label1->fontMetrics().horizontalAdvance(QStringLiteral(
                      "    Calculates the distance of a fixed object by two bearings and")) +
                      6,
                  Label1->height());
   FitHeight(Label1);
-  frmBearings = new QGroupBox(QStringLiteral("Bearings are"), this);
-  frmBearings->setObjectName("frmBearings");
-  frmBearings->setGeometry(tw(120), tw(780), tw(5280), tw(510));
-  auto option = [this](const char *name, const char *caption, int left, int width) {
-    return Option(frmBearings, name, QString::fromLatin1(caption), left, 230, width, 240, false);
-  };
-  optRel = option("optRel", "Relative (bow)", 120, 1500);
-  optTrue = option("optTrue", "True", 1740, 900);
-  optMag = option("optMag", "Magnetic", 2760, 1200);
-  optComp = option("optComp", "Compass", 4080, 1100);
 
-  lblVesselCourse = label(nullptr, "lblVesselCourse", "Vessel Course", 240, 1440);
-  FieldConfig course = QuantityUpToField(3, 359);
-  txtCourse = box("txtCourse", course, 2400, 1410, 600, "Range 0 to 359");
-  lblCourse = label(nullptr, "lblCourse", deg + " True", 3060, 1440);
-
-  FieldConfig bearing = QuantityField(3);
-  bearing.outOfRange = [this](const QString &t) { return BearingOutOfRange(t); };
-  bearing.keepFocus = bearing.outOfRange;
-  const char *bearingTip = "Range 1 to 90 if relative; 0 to 359 otherwise";
-  Label2 = label(nullptr, "Label2", "First bearing to object", 240, 1800);
-  txtBearing1 = box("txtBearing1", bearing, 2400, 1770, 600, bearingTip);
-  lblB1 = label(nullptr, "lblB1", deg + " Relative (off the bow)", 3060, 1800);
-  Label3 = label(nullptr, "Label3", "Second bearing to object", 240, 2160);
-  txtBearing2 = box("txtBearing2", bearing, 2400, 2130, 600, bearingTip);
-  lblB2 = label(nullptr, "lblB2", deg + " Relative (off the bow)", 3060, 2160);
-
-  Label4 = label(nullptr, "Label4", "Distance traveled between bearings", 240, 2490);
-  lblDistance = label(nullptr, "lblDistance", "Distance", 240, 2790);
-  txtDist = box("txtDist", QuantityUpToField(4, 99.9), 1080, 2760, 600, "Range 0 to 99.9");
-  lblnm = label(nullptr, "lblnm", "nm", 1740, 2790);
-  lblor = label(nullptr, "lblor", "OR", 2280, 2790);
-  lblLog1 = label(nullptr, "lblLog1", "Log1", 240, 3120);
-  txtLog1 = box("txtLog1", QuantityUpToField(6, 9999.9), 1080, 3090, 840, "Range 0 to 9999.9");
-  lblLog1nm = label(nullptr, "lblLog1nm", "nm", 1980, 3120);
-  lblLog2 = label(nullptr, "lblLog2", "Log2", 240, 3450);
-  txtLog2 = box("txtLog2", QuantityUpToField(6, 9999.9), 1080, 3420, 840, "Range 0 to 9999.9");
-  lblLog2nm = label(nullptr, "lblLog2nm", "nm", 1980, 3450);
-
-  lblSpeed = label(nullptr, "lblSpeed", "Speed", 2880, 2790);
-  txtSpeed = box("txtSpeed", QuantityUpToField(4, 99.9), 4080, 2760, 600, "Range 0 to 99.9");
-  lblkn = label(nullptr, "lblkn", "kn", 4740, 2790);
-  lblTime = label(nullptr, "lblTime", "Run Time", 2880, 3120);
-  txtTimeh = box("txtTimeh", WholeNumberField(2), 4080, 3090, 360, "Range 0 to 99");
-  lblh = label(nullptr, "lblh", "h", 4470, 3120);
-  FieldConfig minutes = WholeNumberField(2);
-  minutes.outOfRange = [this](const QString &t) {
+  // The bearings' range follows the bearing type; the minutes' maximum follows the hours.
+  for (InputBox *b : {txtBearing1, txtBearing2}) {
+    b->config().outOfRange = [this](const QString &t) { return BearingOutOfRange(t); };
+    b->config().keepFocus = b->config().outOfRange;
+  }
+  txtTimem->config().outOfRange = [this](const QString &t) {
     MinuteLimit = txtTimeh->value() != 0 ? 59 : 99;
     return numtext::Val(S(t)) > MinuteLimit;
   };
-  minutes.keepFocus = [this](const QString &t) { return numtext::Val(S(t)) > MinuteLimit; };
-  txtTimem = box("txtTimem", minutes, 4620, 3090, 360, "Range 0 to 99 or 59");
-  lblm = label(nullptr, "lblm", "m", 5010, 3120);
-  lblTime1 = label(nullptr, "lblTime1", "Time1 (hhmm)", 2880, 3450);
-  txtTime1 = box("txtTime1", ClockTimeField(4), 4080, 3420, 600, "Range 0000 to 2359");
-  lblTime2 = label(nullptr, "lblTime2", "Time2 (hhmm)", 2880, 3780);
-  txtTime2 = box("txtTime2", ClockTimeField(4), 4080, 3750, 600, "Range 0000 to 2359");
-
-  // Calculate and Clear side by side under the run inputs, above the printed results.
-  cmdCalculateD = command("cmdCalculateD", "Calculate &Distance", 240, 4110, 1900);
-  cmdClearD = command("cmdClearD", "Clea&r", 2280, 4110, 900);
-
-  // ---- Fix by cross bearings ----
-  Label15 = text("Label15", "Calculates a fix from two cross bearings on charted objects.", 5640,
-                 90, 5400, 240);
-  lblDRL = label(nullptr, "lblDRL", "L1", 5640, 510);
-  std::tie(txtL1Deg, lblLDeg, txtL1Min, lblLMin, cboL1) =
-      LatitudeRow(this, 6000, 480, {"txtL1Deg", "lblLDeg", "txtL1Min", "lblLMin", "cboL1"})
-          .controls();
-  lblDRLo = label(nullptr, "lblDRLo", "Lo1", 7920, 510);
-  std::tie(txtLo1Deg, lblLoDeg, txtLo1Min, lblLoMin, cboLo1) =
-      LongitudeRow(this, 8400, 480, {"txtLo1Deg", "lblLoDeg", "txtLo1Min", "lblLoMin", "cboLo1"})
-          .controls();
-  Label16 = label(nullptr, "Label16", "Bearing 1", 5640, 870);
-  txtBg1 = box("txtBg1", QuantityUpToField(5, 359.9), 6480, 840, 600, "Range 0 to 359.9");
-  Label17 = label(nullptr, "Label17", deg + "T", 7140, 870);
-
-  Label24 = label(nullptr, "Label24", "L2", 5640, 1290);
-  std::tie(txtL2Deg, Label23, txtL2Min, Label22, cboL2) =
-      LatitudeRow(this, 6000, 1260, {"txtL2Deg", "Label23", "txtL2Min", "Label22", "cboL2"})
-          .controls();
-  Label21 = label(nullptr, "Label21", "Lo2", 7920, 1290);
-  std::tie(txtLo2Deg, Label20, txtLo2Min, Label19, cboLo2) =
-      LongitudeRow(this, 8400, 1260, {"txtLo2Deg", "Label20", "txtLo2Min", "Label19", "cboLo2"})
-          .controls();
-  Label25 = label(nullptr, "Label25", "Bearing 2", 5640, 1650);
-  txtBg2 = box("txtBg2", QuantityUpToField(5, 359.9), 6480, 1620, 600, "Range 0 to 359.9");
-  Label18 = label(nullptr, "Label18", deg + "T", 7140, 1650);
-
-  chkReciprocal =
-      Check(this, "chkReciprocal", "Use reciprocal bearings", 7920, 1620, 2400, 285, false);
-
-  cmdCalculateF2 =
-      command("cmdCalculateF2", "Calculate &Fix from Cross Bearings", 5640, 2040, 3000);
-  cmdClearF2 = command("cmdClearF2", "Cle&ar", 8760, 2040, 900);
-
-  Label26 = label(nullptr, "Label26", "Fix L", 5640, 2550);
-  txtFixL = output("txtFixL", 6240, 2520, 1200);
-  Label27 = label(nullptr, "Label27", "Fix Lo", 7680, 2550);
-  txtFixLo = output("txtFixLo", 8400, 2520, 1320);
-  Label28 = label(nullptr, "Label28", "Bearing angular separation outside recommended range.", 5640,
-                  2940);
-
-  // ---- Course made good by three bearings ----
-  Label5 = text("Label5",
-                "Calculates the course made good (CMG) given three bearings on the same object at "
-                "different times and the time or distance intervals between them.  Bearings in "
-                "whole degrees.  Intervals in time or distance (see Help).",
-                5640, 3660, 5760, 600);
-  Label13 = label(nullptr, "Label13", "1st Bearing", 5640, 4410);
-  txtB1 = box("txtB1", DegreesField(3, 359), 6720, 4380, 480, "Range 0 to 359");
-  Label7 = label(nullptr, "Label7", deg, 7215, 4380);
-  Label11 = label(nullptr, "Label11", "2nd Bearing", 5640, 4770);
-  txtB2 = box("txtB2", DegreesField(3, 359), 6720, 4740, 480, "Range 0 to 359");
-  Label8 = label(nullptr, "Label8", deg, 7215, 4740);
-  Label6 = label(nullptr, "Label6", "3rd Bearing", 5640, 5130);
-  txtB3 = box("txtB3", DegreesField(3, 359), 6720, 5100, 480, "Range 0 to 359");
-  Label9 = label(nullptr, "Label9", deg, 7215, 5100);
-  Label12 = label(nullptr, "Label12", "1st Interval", 7800, 4590);
-  txtI1 = box("txtI1", QuantityField(5), 8880, 4560, 600, nullptr);
-  Label10 = label(nullptr, "Label10", "2nd Interval", 7800, 4950);
-  txtI2 = box("txtI2", QuantityField(5), 8880, 4920, 600, nullptr);
-
-  cmdCalculateC = command("cmdCalculateC", "Calculate &CMG", 5640, 5640, 1800);
-  cmdClearC = command("cmdClearC", "Cl&ear", 7560, 5640, 900);
-  Label14 = label(nullptr, "Label14", "CMG", 8760, 5700);
-  txtResultCourse = output("txtResultCourse", 9240, 5670, 720);
-
-  cmdPrint = platform::PrintButton(this, 11160, 60);
+  txtTimem->config().keepFocus = [this](const QString &t) {
+    return numtext::Val(S(t)) > MinuteLimit;
+  };
 
   // Start state.
   optRel->setChecked(true);
   for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse, Label14,
                                                      txtResultCourse, Label26, Label27, Label28})
     w->setVisible(false);
-
-  platform::TabOrder({txtCourse,     txtBearing1,   txtBearing2,    optRel,          optTrue,
-                      optMag,        optComp,       txtDist,        txtLog1,         txtLog2,
-                      txtSpeed,      txtTimeh,      txtTimem,       txtTime1,        txtTime2,
-                      cmdCalculateD, cmdClearD,     txtL1Deg,       txtL1Min,        cboL1,
-                      txtLo1Deg,     txtLo1Min,     cboLo1,         txtBg1,          txtL2Deg,
-                      txtL2Min,      cboL2,         txtLo2Deg,      txtLo2Min,       cboLo2,
-                      txtBg2,        chkReciprocal, cmdCalculateF2, cmdClearF2,      txtFixL,
-                      txtFixLo,      txtB1,         txtB2,          txtB3,           txtI1,
-                      txtI2,         cmdCalculateC, cmdClearC,      txtResultCourse, cmdPrint});
   txtBearing1->setFocus();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 
@@ -91,6 +92,7 @@ class Form21 : public platform::Form {
 
  private:
   enum class BearingType { Relative, True, Magnetic, Compass };
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   void SetBearingType(BearingType type);

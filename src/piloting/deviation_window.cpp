@@ -11,20 +11,18 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/textfile.h"
-#include "platform/units.h"
 
+#include <iterator>
 #include <vector>
 
 namespace piloting {
 
-using platform::tw;
-
 namespace {
 
-using platform::kBoxHeight;
 constexpr int kFirstRow = 480;
 constexpr int kRowPitch = 330;
 
@@ -38,43 +36,75 @@ constexpr qint64 kDeviationFileMaxBytes = 64 * 1024;
 
 }  // namespace
 
-Form26::Form26(Form26Data &data) : data_(data) {
+Form26::Form26(Form26Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Deviation Table"), 3660, 3780);
   buildControls();
   connectHandlers();
 }
 
-void Form26::buildControls() {
+namespace {
+
+// The object names of the rows' boxes, row 0 to row 8.
+constexpr const char *kCompassNames[] = {"txtC(0)", "txtC(1)", "txtC(2)", "txtC(3)", "txtC(4)",
+                                         "txtC(5)", "txtC(6)", "txtC(7)", "txtC(8)"};
+constexpr const char *kMagneticNames[] = {"txtM(0)", "txtM(1)", "txtM(2)", "txtM(3)", "txtM(4)",
+                                          "txtM(5)", "txtM(6)", "txtM(7)", "txtM(8)"};
+constexpr const char *kDeviationNames[] = {"D(0)", "D(1)", "D(2)", "D(3)", "D(4)",
+                                           "D(5)", "D(6)", "D(7)", "D(8)"};
+constexpr const char *kEastWestNames[] = {"txtEW(0)", "txtEW(1)", "txtEW(2)",
+                                          "txtEW(3)", "txtEW(4)", "txtEW(5)",
+                                          "txtEW(6)", "txtEW(7)", "txtEW(8)"};
+static_assert(std::size(kCompassNames) == kDeviationRows + 1);
+
+platform::FieldConfig MagneticField() {
+  platform::FieldConfig config = platform::WholeNumberField(3);
+  config.beep = false;
+  return config;
+}
+
+}  // namespace
+
+const platform::Layout &Form26::layout() {
   using namespace platform;
-  auto heading = [this](const char *name, const char *caption, int left) {
-    QLabel *l = Label(this, name, QString::fromUtf8(caption), left, 30, 420);
+  using K = Kind;
+  static const Layout table = [] {
+    Layout rows = {
+        {K::Label, "lblCompass", 120, 30, 840, 420, "Compass  (°)", Into(&Form26::lblCompass)},
+        {K::Label, "lblMagnetic", 1080, 30, 840, 420, "Magnetic (°)", Into(&Form26::lblMagnetic)},
+        {K::Label, "lblDeviation", 2040, 30, 840, 420, "Deviation (°)",
+         Into(&Form26::lblDeviation)},
+    };
+    // Row 8 (compass 360) stands hidden below the eight rows and takes no tab stop.
+    for (std::size_t i = 0; i <= kDeviationRows; ++i) {
+      const int top = kFirstRow + static_cast<int>(i) * kRowPitch;
+      const int tab = i < kDeviationRows ? static_cast<int>(i) + 1 : 0;
+      rows.push_back(
+          {K::ResultBox, kCompassNames[i], 240, top, 600, 0, nullptr, IntoAt(&Form26::txtC, i)});
+      rows.push_back({K::Box, kMagneticNames[i], 1200, top, 600, 0, "Range 0 to 359",
+                      IntoAt(&Form26::txtM, i), tab, MagneticField()});
+      rows.push_back(
+          {K::ResultBox, kDeviationNames[i], 2160, top, 600, 0, nullptr, IntoAt(&Form26::D, i)});
+      rows.push_back(
+          {K::ResultBox, kEastWestNames[i], 2820, top, 300, 0, nullptr, IntoAt(&Form26::txtEW, i)});
+    }
+    rows.push_back({K::Button, "cmdClear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120, 840,
+                    360, "&Clear", Into(&Form26::cmdClear), kDeviationRows + 1});
+    rows.push_back({K::PrintButton, "cmdPrint", 3300, 30, 0, 0, nullptr, Into(&Form26::cmdPrint),
+                    kDeviationRows + 2});
+    return rows;
+  }();
+  return table;
+}
+
+void Form26::buildControls() {
+  platform::BuildLayout(*this, layout());
+  for (QLabel *l : {lblCompass, lblMagnetic, lblDeviation}) {
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    l->setGeometry(tw(left), tw(30), tw(840), tw(420));
-    return l;
-  };
-  lblCompass = heading("lblCompass", "Compass  (°)", 120);
-  lblMagnetic = heading("lblMagnetic", "Magnetic (°)", 1080);
-  lblDeviation = heading("lblDeviation", "Deviation (°)", 2040);
-
-  auto display = [this](const QString &name, int left, int top, int width) {
-    QLineEdit *d = ResultBox(this, name, left, top, width, kBoxHeight);
-    d->setAlignment(Qt::AlignRight);
-    return d;
-  };
+  }
   for (int i = 0; i <= kDeviationRows; ++i) {
-    const int top = kFirstRow + i * kRowPitch;
-    txtC[i] = display(QStringLiteral("txtC(%1)").arg(i), 240, top, 600);
     txtC[i]->setText(QString::fromStdString(CompassRowText(i)));
-
-    auto magnetic = WholeNumberField(3);
-    magnetic.beep = false;
-    txtM[i] = new InputBox(this, QStringLiteral("txtM(%1)").arg(i), magnetic);
-    txtM[i]->setGeometry(tw(1200), tw(top), tw(600), tw(kBoxHeight));
-    txtM[i]->setToolTip(QStringLiteral("Range 0 to 359"));
-
-    D[i] = display(QStringLiteral("D(%1)").arg(i), 2160, top, 600);
-    txtEW[i] = display(QStringLiteral("txtEW(%1)").arg(i), 2820, top, 300);
+    for (QLineEdit *d : {txtC[i], D[i]}) d->setAlignment(Qt::AlignRight);
     txtEW[i]->setAlignment(Qt::AlignLeft);
   }
   // Compass 360 is the north row one turn on: never shown or typed.
@@ -82,15 +112,6 @@ void Form26::buildControls() {
        {static_cast<QWidget *>(txtC[kDeviationRows]), static_cast<QWidget *>(txtM[kDeviationRows]),
         static_cast<QWidget *>(D[kDeviationRows]), static_cast<QWidget *>(txtEW[kDeviationRows])})
     w->setVisible(false);
-
-  cmdClear = Button(this, "cmdClear", "&Clear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120,
-                    840, 360);
-
-  cmdPrint = platform::PrintButton(this, 3300, 30);
-
-  for (int i = 1; i < kDeviationRows; ++i) setTabOrder(txtM[i - 1], txtM[i]);
-  setTabOrder(txtM[kDeviationRows - 1], cmdClear);
-  setTabOrder(cmdClear, cmdPrint);
   txtM[0]->setFocus();
 }
 
@@ -230,11 +251,30 @@ void Form26::HideAndSave() {
   if (changed_) SaveWhenDue();
 }
 
-// A failed write keeps the window open with its rows, to be closed again: the second close
-// discards them.
+bool Form26::EndWithoutRows(const QString &error) {
+  return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The "
+                                                           "rows typed in the table will be lost."),
+                          platform::MsgButtons::YesNo,
+                          platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+}
+
+// Closing writes the rows. A failed write of rows typed since the file was read or written keeps
+// the window open with them, as often as it fails, unless this close ends the program: then the
+// student chooses between ending without them and keeping the program with the window. Rows as
+// the file gave them or last took them are lost by no close: the failure is only reported.
 bool Form26::Form_QueryUnload() {
-  if (SaveWhenDue() || closeFailed_) return true;
-  closeFailed_ = true;
+  if (keepFile_) return true;
+  QString error;
+  if (WriteRows(&error)) {
+    changed_ = false;
+    return true;
+  }
+  if (!changed_) {
+    platform::MsgBox(NotSaved(error));
+    return true;
+  }
+  if (platform::ClosingEndsProgram(QString::fromLatin1(kName))) return EndWithoutRows(error);
+  platform::MsgBox(NotSaved(error));
   return false;
 }
 
@@ -246,18 +286,14 @@ void Form26::Form_Unload() {
 // yet written go to the file. When they cannot be written, the student chooses between ending
 // without them and keeping the program, with this window on the screen to save them later.
 bool Form26::Form_ProgramEnding() {
-  // Closing itself, the window has already written its rows or been told to discard them.
+  // Closing itself, the window has already written its rows or been told to end without them.
   if (isClosing() || !changed_ || keepFile_) return true;
   QString error;
   if (WriteRows(&error)) {
     changed_ = false;
     return true;
   }
-  if (platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The rows "
-                                                        "typed in the table will be lost."),
-                       platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question) == platform::MsgAnswer::Yes)
-    return true;
+  if (EndWithoutRows(error)) return true;
   platform::ShowForm(QString::fromLatin1(kName));
   return false;
 }

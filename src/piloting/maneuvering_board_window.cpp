@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "numtext/numtext.h"
@@ -13,6 +14,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -25,8 +27,6 @@ using platform::WrapLook;
 using platform::WrappingOption;
 
 namespace {
-
-using platform::kBoxHeight, platform::kLabelHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -101,116 +101,153 @@ void Form20::DropResults() {
   surface_->Cls();
 }
 
-void Form20::buildControls() {
-  using namespace platform;
-  surface_ = platform::WindowSurface(this);
+namespace {
 
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  const QString deg = QString(QChar(0x00B0));
+using platform::Control, platform::FieldConfig;
 
-  // Boxes of the table of inputs.
-  const auto time = [] { return ClockTimeField(4); };
-  const auto range = [] { return QuantityUpToField(6, 200); };
-  const auto direction = [] { return QuantityUpToField(5, 359.9); };
-  const auto speed = [] { return QuantityUpToField(4, 99.9); };
-  FieldConfig windDir = SignedQuantityField(6);
+// An option of the type frame: its caption wraps under the indicator at its top; the options
+// are laid side by side once built (FitOptionsAcross).
+QWidget *MakeTypeOption(QWidget *parent, const QString &, const QString &caption) {
+  return new WrappingOption(caption, parent, WrapLook::Top);
+}
+
+Control TypeOption(const char *name, const char *caption, platform::Writer into) {
+  return {.kind = platform::Kind::Custom,
+          .name = name,
+          .left = 0,
+          .top = 0,
+          .width = 0,
+          .height = 0,
+          .text = caption,
+          .into = std::move(into),
+          .frame = platform::In(&Form20::frmType),
+          .make = MakeTypeOption};
+}
+
+// Boxes of the table of inputs.
+FieldConfig TimeField() { return platform::ClockTimeField(4); }
+FieldConfig RangeField() { return platform::QuantityUpToField(6, 200); }
+FieldConfig DirectionField() { return platform::QuantityUpToField(5, 359.9); }
+FieldConfig SpeedField() { return platform::QuantityUpToField(4, 99.9); }
+
+// The wind's direction, signed.
+FieldConfig WindDirectionField() {
+  FieldConfig windDir = platform::SignedQuantityField(6);
   windDir.signs = QStringLiteral("-+");
   windDir.outOfRange = [](const QString &t) { return std::fabs(numtext::Val(S(t))) > 359.9; };
   windDir.keepFocus = windDir.outOfRange;
+  return windDir;
+}
 
-  Label7 = label("Label7", "Maneuvering Board", 120, 60);
-  Label7->setFont(WindowFont(QString::fromLatin1(kTahoma), 12, true));
-  Label7->setGeometry(tw(120), tw(60), Label7->sizeHint().width(), tw(360));
+constexpr char kDirectionTip[] = "Range 0 to 359.9";
+constexpr char kSpeedTip[] = "Range 0 to 99.9";
+constexpr char kRangeTip[] = "Range 0 to 200.00";
+constexpr char kTimeTip[] = "Range 0000 to 2359";
 
-  cmdPrint = platform::PrintButton(this, 11580, 60);
+}  // namespace
 
-  frmType = new QGroupBox(QStringLiteral("Type of calculation"), this);
-  frmType->setObjectName("frmType");
-  frmType->setGeometry(tw(120), tw(480), tw(11760), tw(1860));
-  auto option = [this](const char *name, const char *caption, int) {
-    auto *o = new WrappingOption(QString::fromLatin1(caption), frmType, WrapLook::Top);
-    o->setObjectName(QString::fromLatin1(name));
-    return o;
+const platform::Layout &Form20::layout() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form20;
+  static const Layout table = {
+      {K::Label, "Label7", 120, 60, 0, 360, "Maneuvering Board", Into(&W::Label7)},
+      {K::PrintButton, "cmdPrint", 11580, 60, 0, 0, nullptr, Into(&W::cmdPrint)},
+
+      {K::Frame, "frmType", 120, 480, 11760, 1860, "Type of calculation", Into(&W::frmType)},
+      TypeOption("optCPATypeA",
+                 "Closest Point of Approach and related information if range and bearing from "
+                 "Vessel 1 (you) to Vessel 2 (contact) at two times are known",
+                 Into(&W::optCPATypeA)),
+      TypeOption("optCPATypeB",
+                 "Closest Point of Approach and related information if course and speed of Vessel "
+                 "1 (you) and Vessel 2 (contact) and bearing and range from Vessel 1 to Vessel 2 "
+                 "at one time are known",
+                 Into(&W::optCPATypeB)),
+      TypeOption("optIntercept",
+                 "Intercept Course and related information for Vessel 1 (you) to meet Vessel 2 "
+                 "(contact)",
+                 Into(&W::optIntercept)),
+      TypeOption("optWind",
+                 "Direction and speed of true wind if apparent wind direction (relative) and speed "
+                 "are known",
+                 Into(&W::optWind)),
+      TypeOption("optWindApp",
+                 "Direction and speed of apparent wind (relative) if true wind direction and speed "
+                 "are known",
+                 Into(&W::optWindApp)),
+
+      // Type A: two observations, then own ship's course and speed.
+      {K::Label, "Label1", 240, 2565, 0, 0, "Time1 (hhmm)", Into(&W::Label1)},
+      {K::Box, "txtTime1", 2280, 2535, 720, 0, kTimeTip, Into(&W::txtTime1), 0, TimeField()},
+      {K::Label, "Label3", 240, 2925, 0, 0, "Bearing at Time1 (°)", Into(&W::Label3)},
+      {K::Box, "txtBearing1", 2280, 2895, 720, 0, kDirectionTip, Into(&W::txtBearing1), 0,
+       DirectionField()},
+      {K::Label, "Label2", 240, 3285, 0, 0, "Range at Time1 (nm)", Into(&W::Label2)},
+      {K::Box, "txtRange1", 2280, 3255, 720, 0, kRangeTip, Into(&W::txtRange1), 0, RangeField()},
+      {K::Label, "Label4", 4680, 2565, 0, 0, "Time2 (hhmm)", Into(&W::Label4)},
+      {K::Box, "txtTime2", 6720, 2535, 720, 0, kTimeTip, Into(&W::txtTime2), 0, TimeField()},
+      {K::Label, "Label6", 4680, 2925, 0, 0, "Bearing at Time2 (°)", Into(&W::Label6)},
+      {K::Box, "txtBearing2", 6720, 2895, 720, 0, kDirectionTip, Into(&W::txtBearing2), 0,
+       DirectionField()},
+      {K::Label, "Label5", 4680, 3285, 0, 0, "Range at Time2 (nm)", Into(&W::Label5)},
+      {K::Box, "txtRange2", 6720, 3255, 720, 0, kRangeTip, Into(&W::txtRange2), 0, RangeField()},
+      {K::Label, "Label16", 240, 3765, 0, 0, "Vessel 1 Course (°)", Into(&W::Label16)},
+      {K::Box, "txtV1Course", 2280, 3735, 720, 0, kDirectionTip, Into(&W::txtV1Course), 0,
+       DirectionField()},
+      {K::Label, "Label17", 4680, 3765, 0, 0, "Vessel 1 Speed (kn)", Into(&W::Label17)},
+      {K::Box, "txtV1Speed", 6720, 3735, 720, 0, kSpeedTip, Into(&W::txtV1Speed), 0, SpeedField()},
+
+      // Type B and intercept: a column for each vessel, the observation below.
+      {K::Label, "Label8", 2280, 2505, 0, 0, "Vessel 1", Into(&W::Label8)},
+      {K::Label, "Label15", 6720, 2505, 0, 0, "Vessel 2", Into(&W::Label15)},
+      {K::Label, "Label10", 240, 2845, 0, 0, "Course1 (°)", Into(&W::Label10)},
+      {K::Box, "txtCourse1", 2280, 2815, 720, 0, kDirectionTip, Into(&W::txtCourse1), 0,
+       DirectionField()},
+      {K::Label, "Label9", 240, 3205, 0, 0, "Speed1 (kn)", Into(&W::Label9)},
+      {K::Box, "txtSpeed1", 2280, 3175, 720, 0, kSpeedTip, Into(&W::txtSpeed1), 0, SpeedField()},
+      {K::Label, "Label12", 4680, 2845, 0, 0, "Course2 (°)", Into(&W::Label12)},
+      {K::Box, "txtCourse2", 6720, 2815, 720, 0, kDirectionTip, Into(&W::txtCourse2), 0,
+       DirectionField()},
+      {K::Label, "Label11", 4680, 3205, 0, 0, "Speed2 (kn)", Into(&W::Label11)},
+      {K::Box, "txtSpeed2", 6720, 3175, 720, 0, kSpeedTip, Into(&W::txtSpeed2), 0, SpeedField()},
+      {K::Label, "Label14", 240, 3765, 0, 0, "Bearing (°)", Into(&W::Label14)},
+      {K::Box, "txtBearing", 2280, 3735, 720, 0, kDirectionTip, Into(&W::txtBearing), 0,
+       DirectionField()},
+      {K::Label, "Label13", 4680, 3765, 0, 0, "Range (nm)", Into(&W::Label13)},
+      {K::Box, "txtRange", 6720, 3735, 720, 0, kRangeTip, Into(&W::txtRange), 0, RangeField()},
+
+      // The wind types: one column.
+      {K::Label, "Label18", 240, 2565, 0, 0, "Vessel Course (° True)", Into(&W::Label18)},
+      {K::Box, "txtCourse", 3240, 2535, 720, 0, kDirectionTip, Into(&W::txtCourse), 0,
+       DirectionField()},
+      {K::Label, "Label19", 240, 2925, 0, 0, "Vessel Speed (kn)", Into(&W::Label19)},
+      {K::Box, "txtSpeed", 3240, 2895, 720, 0, kSpeedTip, Into(&W::txtSpeed), 0, SpeedField()},
+      {K::Label, "Label20", 240, 3285, 0, 0, "Apparent wind speed (kn)", Into(&W::Label20)},
+      {K::Label, "Label22", 240, 3285, 0, 0, "True wind speed (kn)", Into(&W::Label22)},
+      {K::Box, "txtWindSpeed", 3240, 3255, 720, 0, kSpeedTip, Into(&W::txtWindSpeed), 0,
+       SpeedField()},
+      {K::Label, "Label21", 240, 3645, 0, 0, "Apparent wind from  (° Relative)", Into(&W::Label21)},
+      {K::Label, "Label23", 240, 3645, 0, 0, "True wind from (°)", Into(&W::Label23)},
+      {K::Box, "txtWindDir", 3240, 3615, 720, 0, "Range +/- 0 to 359.9", Into(&W::txtWindDir), 0,
+       WindDirectionField()},
+
+      {K::Button, "cmdCalculate", 5100, 4380, 1800, 405, "&Calculate", Into(&W::cmdCalculate)},
+      {K::Button, "cmdClear", 10680, 6660, 1200, 375, "Clea&r", Into(&W::cmdClear)},
   };
-  optCPATypeA = option("optCPATypeA",
-                       "Closest Point of Approach and related information if range and bearing "
-                       "from Vessel 1 (you) to Vessel 2 (contact) at two times are known",
-                       0);
-  optCPATypeB = option("optCPATypeB",
-                       "Closest Point of Approach and related information if course and speed of "
-                       "Vessel 1 (you) and Vessel 2 (contact) and bearing and range from Vessel 1 "
-                       "to Vessel 2 at one time are known",
-                       1);
-  optIntercept = option("optIntercept",
-                        "Intercept Course and related information for Vessel 1 (you) to meet "
-                        "Vessel 2 (contact)",
-                        2);
-  optWind = option("optWind",
-                   "Direction and speed of true wind if apparent wind direction (relative) and "
-                   "speed are known",
-                   3);
-  optWindApp = option("optWindApp",
-                      "Direction and speed of apparent wind (relative) if true wind direction and "
-                      "speed are known",
-                      4);
+  return table;
+}
+
+void Form20::buildControls() {
+  using namespace platform;
+  surface_ = platform::WindowSurface(this);
+  BuildLayout(*this, layout());
+
+  Label7->setFont(WindowFont(QString::fromLatin1(kTahoma), 12, true));
+  Label7->resize(Label7->sizeHint().width(), Label7->height());
   // Each caption whole within the frame: the long ones take width from the short ones.
   FitOptionsAcross({optCPATypeA, optCPATypeB, optIntercept, optWind, optWindApp}, tw(120), tw(270),
                    tw(11520), tw(1530), tw(40));
-
-  // Type A: two observations, then own ship's course and speed.
-  Label1 = label("Label1", "Time1 (hhmm)", 240, 2565);
-  txtTime1 = box("txtTime1", time(), 2280, 2535, 720, "Range 0000 to 2359");
-  Label3 = label("Label3", "Bearing at Time1 (" + deg + ")", 240, 2925);
-  txtBearing1 = box("txtBearing1", direction(), 2280, 2895, 720, "Range 0 to 359.9");
-  Label2 = label("Label2", "Range at Time1 (nm)", 240, 3285);
-  txtRange1 = box("txtRange1", range(), 2280, 3255, 720, "Range 0 to 200.00");
-  Label4 = label("Label4", "Time2 (hhmm)", 4680, 2565);
-  txtTime2 = box("txtTime2", time(), 6720, 2535, 720, "Range 0000 to 2359");
-  Label6 = label("Label6", "Bearing at Time2 (" + deg + ")", 4680, 2925);
-  txtBearing2 = box("txtBearing2", direction(), 6720, 2895, 720, "Range 0 to 359.9");
-  Label5 = label("Label5", "Range at Time2 (nm)", 4680, 3285);
-  txtRange2 = box("txtRange2", range(), 6720, 3255, 720, "Range 0 to 200.00");
-  Label16 = label("Label16", "Vessel 1 Course (" + deg + ")", 240, 3765);
-  txtV1Course = box("txtV1Course", direction(), 2280, 3735, 720, "Range 0 to 359.9");
-  Label17 = label("Label17", "Vessel 1 Speed (kn)", 4680, 3765);
-  txtV1Speed = box("txtV1Speed", speed(), 6720, 3735, 720, "Range 0 to 99.9");
-
-  // Type B and intercept: a column for each vessel, the observation below.
-  Label8 = label("Label8", "Vessel 1", 2280, 2505);
-  Label15 = label("Label15", "Vessel 2", 6720, 2505);
-  Label10 = label("Label10", "Course1 (" + deg + ")", 240, 2845);
-  txtCourse1 = box("txtCourse1", direction(), 2280, 2815, 720, "Range 0 to 359.9");
-  Label9 = label("Label9", "Speed1 (kn)", 240, 3205);
-  txtSpeed1 = box("txtSpeed1", speed(), 2280, 3175, 720, "Range 0 to 99.9");
-  Label12 = label("Label12", "Course2 (" + deg + ")", 4680, 2845);
-  txtCourse2 = box("txtCourse2", direction(), 6720, 2815, 720, "Range 0 to 359.9");
-  Label11 = label("Label11", "Speed2 (kn)", 4680, 3205);
-  txtSpeed2 = box("txtSpeed2", speed(), 6720, 3175, 720, "Range 0 to 99.9");
-  Label14 = label("Label14", "Bearing (" + deg + ")", 240, 3765);
-  txtBearing = box("txtBearing", direction(), 2280, 3735, 720, "Range 0 to 359.9");
-  Label13 = label("Label13", "Range (nm)", 4680, 3765);
-  txtRange = box("txtRange", range(), 6720, 3735, 720, "Range 0 to 200.00");
-
-  // The wind types: one column.
-  Label18 = label("Label18", "Vessel Course (" + deg + " True)", 240, 2565);
-  txtCourse = box("txtCourse", direction(), 3240, 2535, 720, "Range 0 to 359.9");
-  Label19 = label("Label19", "Vessel Speed (kn)", 240, 2925);
-  txtSpeed = box("txtSpeed", speed(), 3240, 2895, 720, "Range 0 to 99.9");
-  Label20 = label("Label20", "Apparent wind speed (kn)", 240, 3285);
-  Label22 = label("Label22", "True wind speed (kn)", 240, 3285);
-  txtWindSpeed = box("txtWindSpeed", speed(), 3240, 3255, 720, "Range 0 to 99.9");
-  Label21 = label("Label21", "Apparent wind from  (" + deg + " Relative)", 240, 3645);
-  Label23 = label("Label23", "True wind from (" + deg + ")", 240, 3645);
-  txtWindDir = box("txtWindDir", windDir, 3240, 3615, 720, "Range +/- 0 to 359.9");
-
-  cmdCalculate = Button(this, "cmdCalculate", "&Calculate", 5100, 4380, 1800, 405);
-  cmdClear = Button(this, "cmdClear", "Clea&r", 10680, 6660, 1200, 375);
 
   // Design state: type A, the focus in its first box.
   optCPATypeA->setChecked(true);

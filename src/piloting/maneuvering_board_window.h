@@ -7,6 +7,7 @@
 #include "piloting/core/maneuvering_board.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "platform/wrapping_option.h"
@@ -54,6 +55,7 @@ class Form20 : public platform::Form {
 
  private:
   enum class Type { A, B, Intercept, Wind, WindApp };
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   void ShowType(Type type);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "numtext/numtext.h"
 #include "piloting/deviation_window.h"
 #include "platform/build.h"
@@ -18,6 +20,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -29,7 +32,7 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight, platform::kLabelHeight;
+using platform::kBoxHeight;
 constexpr int kRowTop = 600;  // the True row
 constexpr int kRowPitch = 420;
 constexpr int kRightLeft = 4200;  // the chart data section
@@ -81,68 +84,221 @@ Form17::Form17() {
   Form_Initialize();
 }
 
-void Form17::buildControls() {
-  using namespace platform;
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top, kLabelHeight);
-  };
-  auto list = [this](const char *name, const QStringList &items, int left, int top, int width) {
-    return List(this, name, items, left, top, width, 300);
-  };
-  const QString degree = QString(QChar(0x00B0));
+namespace {
 
-  chkDev = Check(this, "chkDev", "Use Small Deviation Table", 120, 90, 3000, 255, false);
+using platform::Control, platform::FieldConfig;
 
-  cmdPrint = platform::PrintButton(this, 7740, 60);
+constexpr int Row(int k) { return kRowTop + k * kRowPitch; }
+constexpr int kChartColumn = kRightLeft + 1500;  // the boxes of the chart data
 
-  // The direction frame with its two options and arrows.
-  Frame1 = new QGroupBox(QStringLiteral("  Direction"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(tw(120), tw(kRowTop - 120), tw(1080), tw(2160));
-  optDown = Option(Frame1, "optDown", QString(), 180, 270, 300, 255, false);
-  optDown->setToolTip(QStringLiteral("True to Compass"));
-  optUp = Option(Frame1, "optUp", QString(), 660, 270, 300, 255, false);
-  optUp->setToolTip(QStringLiteral("Compass to True"));
-  Group(this, {optDown, optUp});
-  auto *arrows = new DirectionArrows(Frame1);
-  arrows->setGeometry(tw(60), tw(600), tw(960), tw(1440));
+// A heading box of the left section, of its own class (configured by its row).
+QWidget *MakeHeadingBox(QWidget *parent, const QString &name, const QString &tip) {
+  auto *b = new HeadingBox(parent, name, FieldConfig{});
+  b->setToolTip(tip);
+  return b;
+}
+
+QWidget *MakeArrows(QWidget *parent, const QString &, const QString &) {
+  auto *arrows = new DirectionArrows(parent);
   arrows->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return arrows;
+}
 
-  // The five rows.
-  auto heading = [this](const char *name, int maxLength, int top, const char *tip) {
-    auto config = WholeNumberField(maxLength);
-    config.beep = false;
-    auto *b = new HeadingBox(this, QString::fromLatin1(name), config);
-    b->setGeometry(tw(2280), tw(top), tw(540), tw(kBoxHeight));
-    b->setToolTip(QString::fromLatin1(tip));
-    return b;
+// The line between the sections.
+QWidget *MakeDivider(QWidget *parent, const QString &, const QString &) {
+  auto *line = new QWidget(parent);
+  platform::SetBackColor(line, QColor(0, 0, 0));
+  return line;
+}
+
+// The keys of the five boxes go through the window first: no beep for a refused key.
+FieldConfig HeadingField(int maxLength) {
+  FieldConfig config = platform::WholeNumberField(maxLength);
+  config.beep = false;
+  return config;
+}
+
+// True is tested against 359 by the box's own change handler.
+FieldConfig TrueField() {
+  FieldConfig config = HeadingField(3);
+  config.outOfRange = platform::Above(359);
+  config.keepFocus = platform::Above(359);
+  return config;
+}
+
+// Magnetic and Compass test their range in the window's own handlers, which the deviation
+// table's interpolation guards against writing back.
+FieldConfig HandledHeadingField() {
+  FieldConfig config = HeadingField(3);
+  config.afterChangeOnly = true;
+  config.keepFocus = platform::Above(359);
+  return config;
+}
+
+// Variation and deviation have no change handler.
+FieldConfig CorrectionField(int maxLength) {
+  FieldConfig config = HeadingField(maxLength);
+  config.change = false;
+  return config;
+}
+
+Control Heading(const char *name, int row, const char *tip, FieldConfig config,
+                platform::Writer into, int tab) {
+  return {.kind = platform::Kind::Custom,
+          .name = name,
+          .left = 2280,
+          .top = Row(row),
+          .width = 540,
+          .height = kBoxHeight,
+          .text = tip,
+          .into = std::move(into),
+          .tab = tab,
+          .config = std::move(config),
+          .make = MakeHeadingBox};
+}
+
+// The names of a variation or deviation.
+QStringList WestEast() { return {"W ", "E "}; }
+// The ways the variation changes.
+QStringList Changes() { return {"Increasing", "Decreasing"}; }
+
+// A drop-down list of the window, of the standard height.
+Control Choices(const char *name, int left, int top, int width, platform::Writer into, int tab,
+                QStringList items) {
+  return {platform::Kind::List, name, left, top, width, 0, nullptr, std::move(into), tab, {},
+          std::move(items)};
+}
+
+Control DirectionOption(const char *name, int left, platform::Writer into, int tab) {
+  return {.kind = platform::Kind::Option,
+          .name = name,
+          .left = left,
+          .top = 270,
+          .width = 300,
+          .height = 255,
+          .into = std::move(into),
+          .tab = tab,
+          .frame = platform::In(&Form17::Frame1),
+          .small = false};
+}
+
+// The left section: the direction, the five rows and Clear; the table box above them.
+platform::Layout HeadingRows() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form17;
+  return {
+      {.kind = K::Check,
+       .name = "chkDev",
+       .left = 120,
+       .top = 90,
+       .width = 3000,
+       .height = 255,
+       .text = "Use Small Deviation Table",
+       .into = Into(&W::chkDev),
+       .tab = 19,
+       .small = false},
+      {K::PrintButton, "cmdPrint", 7740, 60, 0, 0, nullptr, Into(&W::cmdPrint), 18},
+
+      // The direction frame with its two options and arrows.
+      {K::Frame, "Frame1", 120, kRowTop - 120, 1080, 2160, "  Direction", Into(&W::Frame1)},
+      DirectionOption("optDown", 180, Into(&W::optDown), 15),
+      DirectionOption("optUp", 660, Into(&W::optUp), 16),
+      {.kind = K::Custom,
+       .name = nullptr,
+       .left = 60,
+       .top = 600,
+       .width = 960,
+       .height = 1440,
+       .frame = In(&W::Frame1),
+       .make = MakeArrows},
+
+      // The five rows.
+      {K::Label, "lblTrue", 1380, Row(0) + 30, 0, 0, "True", Into(&W::lblTrue)},
+      Heading("txtTrue", 0, "Range 0 to 359", TrueField(), Into(&W::txtTrue), 1),
+      {K::Label, "lblVariation", 1380, Row(1) + 30, 0, 0, "Variation", Into(&W::lblVariation)},
+      Heading("txtVariation", 1, "Range 0 to 99", CorrectionField(2), Into(&W::txtVariation), 2),
+      Choices("cboV", 3060, Row(1), 600, Into(&W::cboV), 11, WestEast()),
+      {K::Label, "lblMagnetic", 1380, Row(2) + 30, 0, 0, "Magnetic", Into(&W::lblMagnetic)},
+      Heading("txtMagnetic", 2, "Range 0 to 359", HandledHeadingField(), Into(&W::txtMagnetic), 3),
+      {K::Label, "lblDeviation", 1380, Row(3) + 30, 0, 0, "Deviation", Into(&W::lblDeviation)},
+      Heading("txtDeviation", 3, "Range 0 to 9", CorrectionField(1), Into(&W::txtDeviation), 4),
+      Choices("cboD", 3060, Row(3), 600, Into(&W::cboD), 12, WestEast()),
+      {K::Label, "lblCompass", 1380, Row(4) + 30, 0, 0, "Compass", Into(&W::lblCompass)},
+      Heading("txtCompass", 4, "Range 0 to 359", HandledHeadingField(), Into(&W::txtCompass), 5),
+      {K::Label, "", 2840, Row(0), 0, 0, "°"},
+      {K::Label, "", 2840, Row(1), 0, 0, "°"},
+      {K::Label, "", 2840, Row(2), 0, 0, "°"},
+      {K::Label, "", 2840, Row(3), 0, 0, "°"},
+      {K::Label, "", 2840, Row(4), 0, 0, "°"},
+
+      {K::Button, "cmdClear", 2280, Row(4) + 480, 1095, 360, "&Clear", Into(&W::cmdClear), 17},
+      {.kind = K::Custom,
+       .name = nullptr,
+       .left = kRightLeft - 180,
+       .top = 0,
+       .width = platform::kTwipsPerPixel,  // one pixel
+       .height = 3480,
+       .make = MakeDivider},
   };
-  const int rows[] = {kRowTop, kRowTop + kRowPitch, kRowTop + 2 * kRowPitch,
-                      kRowTop + 3 * kRowPitch, kRowTop + 4 * kRowPitch};
-  lblTrue = label("lblTrue", "True", 1380, rows[0] + 30);
-  txtTrue = heading("txtTrue", 3, rows[0], "Range 0 to 359");
-  lblVariation = label("lblVariation", "Variation", 1380, rows[1] + 30);
-  txtVariation = heading("txtVariation", 2, rows[1], "Range 0 to 99");
-  cboV = list("cboV", {"W ", "E "}, 3060, rows[1], 600);
-  lblMagnetic = label("lblMagnetic", "Magnetic", 1380, rows[2] + 30);
-  txtMagnetic = heading("txtMagnetic", 3, rows[2], "Range 0 to 359");
-  lblDeviation = label("lblDeviation", "Deviation", 1380, rows[3] + 30);
-  txtDeviation = heading("txtDeviation", 1, rows[3], "Range 0 to 9");
-  cboD = list("cboD", {"W ", "E "}, 3060, rows[3], 600);
-  lblCompass = label("lblCompass", "Compass", 1380, rows[4] + 30);
-  txtCompass = heading("txtCompass", 3, rows[4], "Range 0 to 359");
-  for (int r : rows) label("", degree, 2840, r);
+}
 
-  // The three headings are tested against 359; variation and deviation have no change handler.
-  txtTrue->config().outOfRange = Above(359);
-  txtTrue->config().keepFocus = Above(359);
-  // Magnetic and Compass test their range in the window's own handlers, which the deviation
-  // table's interpolation guards against writing back.
-  for (HeadingBox *b : {txtMagnetic, txtCompass}) {
-    b->config().afterChangeOnly = true;
-    b->config().keepFocus = Above(359);
-  }
-  for (HeadingBox *b : {txtVariation, txtDeviation}) b->config().change = false;
+// The chart data, right of the line between the sections.
+platform::Layout ChartRows() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form17;
+  constexpr int c1 = kChartColumn;
+  return {
+      {K::Label, "lblChartData", kRightLeft, 120, 0, 0, "Chart Data", Into(&W::lblChartData)},
+      {K::Label, "lblChartVariation", kRightLeft, 630, 0, 0, "Chart Variation",
+       Into(&W::lblChartVariation)},
+      {K::Box, "txtCVDeg", c1, 600, 360, 0, "Range 0 to 99", Into(&W::txtCVDeg), 6,
+       WholeNumberField(2)},
+      {K::Label, "", c1 + 375, 600, 0, 0, "°"},
+      {K::Box, "txtCVMin", c1 + 480, 600, 360, 0, "Range 0 to 59", Into(&W::txtCVMin), 7,
+       SecondsField(2, 59)},
+      {K::Label, "", c1 + 855, 600, 0, 0, "'"},
+      Choices("cboCV", c1 + 960, 600, 600, Into(&W::cboCV), 13, WestEast()),
+      {K::Label, "lblYear", kRightLeft, 1050, 0, 0, "Year", Into(&W::lblYear)},
+      {K::Box, "txtCY", c1, 1020, 600, 0, "Limited to 4 digits", Into(&W::txtCY), 8,
+       WholeNumberField(4)},
+
+      {K::Label, "lblAnnualChange", kRightLeft, 1470, 0, 0, "Annual Change",
+       Into(&W::lblAnnualChange)},
+      {K::Box, "txtChange", c1, 1440, 480, 0, "Range 0 to 59", Into(&W::txtChange), 9,
+       SecondsField(0, 59)},
+      {K::Label, "", c1 + 495, 1440, 0, 0, "'"},
+      Choices("cboIncDec", c1 + 600, 1440, 1215, Into(&W::cboIncDec), 10, Changes()),
+
+      {K::Label, "lblYearOfInterest", kRightLeft, 1890, 0, 0, "Year of Interest",
+       Into(&W::lblYearOfInterest)},
+      {K::Box, "txtYI", c1, 1860, 600, 0, "Limited to 4 digits", Into(&W::txtYI), 14,
+       WholeNumberField(4)},
+
+      {K::Label, "lblCorrectedVariation", kRightLeft, 2490, 0, 0, "Corrected Variation",
+       Into(&W::lblCorrectedVariation)},
+      {K::ResultBox, "txtCorrVar", c1, 2460, 600, 0, nullptr, Into(&W::txtCorrVar)},
+      {K::Label, "", c1 + 615, 2460, 0, 0, "°"},
+      {K::ResultBox, "txtEW", c1 + 720, 2460, 420, 0, nullptr, Into(&W::txtEW)},
+      {K::Label, "lblRounded", c1 - 300, 2820, 0, 0, "(rounded to whole degrees)",
+       Into(&W::lblRounded)},
+  };
+}
+
+}  // namespace
+
+const platform::Layout &Form17::layout() {
+  static const platform::Layout table = platform::Joined({HeadingRows(), ChartRows()});
+  return table;
+}
+
+void Form17::buildControls() {
+  platform::BuildLayout(*this, layout());
+  optDown->setToolTip(QStringLiteral("True to Compass"));
+  optUp->setToolTip(QStringLiteral("Compass to True"));
+  platform::Group(this, {optDown, optUp});
+
   // Disabled while the table gives the deviation, and read all the same: the text stays dark.
   for (QWidget *b : {static_cast<QWidget *>(txtDeviation), static_cast<QWidget *>(cboD)}) {
     QPalette p = b->palette();
@@ -151,53 +307,12 @@ void Form17::buildControls() {
     b->setPalette(p);
   }
 
-  cmdClear = Button(this, "cmdClear", "&Clear", 2280, rows[4] + 480, 1095, 360);
-
-  // The line between the sections.
-  auto *line = new QWidget(this);
-  line->setGeometry(tw(kRightLeft - 180), 0, 1, tw(3480));
-  SetBackColor(line, QColor(0, 0, 0));
-
-  // Chart data.
-  lblChartData = label("lblChartData", "Chart Data", kRightLeft, 120);
   QFont underlined = font();
   underlined.setUnderline(true);
   lblChartData->setFont(underlined);
   lblChartData->adjustSize();
 
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return platform::Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  const int c1 = kRightLeft + 1500;
-  lblChartVariation = label("lblChartVariation", "Chart Variation", kRightLeft, 630);
-  txtCVDeg = box("txtCVDeg", WholeNumberField(2), c1, 600, 360, "Range 0 to 99");
-  label("", degree, c1 + 375, 600);
-  txtCVMin = box("txtCVMin", SecondsField(2, 59), c1 + 480, 600, 360, "Range 0 to 59");
-  label("", "'", c1 + 855, 600);
-  cboCV = list("cboCV", {"W ", "E "}, c1 + 960, 600, 600);
-  lblYear = label("lblYear", "Year", kRightLeft, 1050);
-  txtCY = box("txtCY", WholeNumberField(4), c1, 1020, 600, "Limited to 4 digits");
-
-  lblAnnualChange = label("lblAnnualChange", "Annual Change", kRightLeft, 1470);
-  txtChange = box("txtChange", SecondsField(0, 59), c1, 1440, 480, "Range 0 to 59");
-  label("", "'", c1 + 495, 1440);
-  cboIncDec = list("cboIncDec", {"Increasing", "Decreasing"}, c1 + 600, 1440, 1215);
-
-  lblYearOfInterest = label("lblYearOfInterest", "Year of Interest", kRightLeft, 1890);
-  txtYI = box("txtYI", WholeNumberField(4), c1, 1860, 600, "Limited to 4 digits");
-
-  lblCorrectedVariation = label("lblCorrectedVariation", "Corrected Variation", kRightLeft, 2490);
-  txtCorrVar = ResultBox(this, "txtCorrVar", c1, 2460, 600, kBoxHeight);
-  label("", degree, c1 + 615, 2460);
-  txtEW = ResultBox(this, "txtEW", c1 + 720, 2460, 420, kBoxHeight);
-  lblRounded = label("lblRounded", "(rounded to whole degrees)", c1 - 300, 2820);
-
   optDown->setChecked(true);
-
-  platform::TabOrder({txtTrue, txtVariation, txtMagnetic, txtDeviation, txtCompass, txtCVDeg,
-                      txtCVMin, txtCY, txtChange, cboIncDec, cboV, cboD, cboCV, txtYI, optDown,
-                      optUp, cmdClear, cmdPrint, chkDev});
   txtTrue->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "piloting/core/tvmdc.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -94,6 +95,7 @@ class Form17 : public platform::Form {
  private:
   enum class Box { True, Variation, Magnetic, Deviation, Compass };
 
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
 

@@ -7,21 +7,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
-#include "platform/units.h"
 
 namespace piloting {
 
 using platform::InputBox;
-using platform::tw;
 
 namespace {
-using platform::kBoxHeight, platform::kLabelHeight;
 constexpr int kRow1 = 1920;  // course, set and drift angle
 constexpr int kRow2 = 2340;  // speed, drift and wind
 }  // namespace
@@ -44,51 +44,106 @@ Form13::Form13() {
   Form_Initialize();
 }
 
+namespace {
+
+// An option of the Determine frame, one under the other.
+platform::Control Problem(const char *name, const char *caption, int top, platform::Writer into,
+                          int tab) {
+  return {.kind = platform::Kind::Option,
+          .name = name,
+          .left = 120,
+          .top = top,
+          .width = 7740,
+          .height = 255,
+          .text = caption,
+          .into = std::move(into),
+          .tab = tab,
+          .frame = platform::In(&Form13::Frame1),
+          .small = false};
+}
+
+// The items of the wind list.
+QStringList Winds() {
+  QStringList items;
+  for (const WindItem &w : WindItems()) items << QString::fromLatin1(w.text);
+  return items;
+}
+
+}  // namespace
+
+const platform::Layout &Form13::layout() {
+  using namespace platform;
+  using K = Kind;
+  using W = Form13;
+  static const Layout table = {
+      {K::Frame, "Frame1", 120, 60, 7980, 1140, "Determine", Into(&W::Frame1)},
+      Problem("optCTSSOA",
+              "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve Intended "
+              "Course",
+              270, Into(&W::optCTSSOA), 1),
+      Problem("optCTSPLC",
+              "Course to Steer (CTS) and required speed to achieve Intended Course and Crusing "
+              "Speed",
+              540, Into(&W::optCTSPLC), 2),
+      Problem("optCMGSMG", "Course Made Good (CMG) and Speed Made Good (SMG)", 810,
+              Into(&W::optCMGSMG), 3),
+      {K::PrintButton, "cmdPrint", 8220, 60, 0, 0, nullptr, Into(&W::cmdPrint), 12},
+
+      {K::Label, "Label15", 120, 1290, 0, 0, "Adjusting for current and/or leeway",
+       Into(&W::Label15)},
+      // Column headings.
+      {K::Label, "Label2", 120, 1620, 0, 0, "Intended Values", Into(&W::Label2)},
+      {K::Label, "Label14", 120, 1620, 0, 0, "Actual Values", Into(&W::Label14)},
+      {K::Label, "Label3", 2640, 1620, 0, 0, "Current", Into(&W::Label3)},
+      {K::Label, "Label8", 4920, 1620, 0, 0, "Leeway", Into(&W::Label8)},
+
+      // Course or heading, and cruising speed.
+      {K::Label, "Label4", 120, kRow1 + 30, 0, 0, "Intended Course", Into(&W::Label4)},
+      {K::Label, "Label1", 120, kRow1 + 30, 0, 0, "Heading", Into(&W::Label1)},
+      {K::Box, "txtDC", 1440, kRow1, 480, 0, "Range 0 to 359", Into(&W::txtDC), 4,
+       DegreesField(3, 359)},
+      {K::Label, "lblDCT", 1935, kRow1, 0, 0, "°", Into(&W::lblDCT)},
+      {K::Label, "Label5", 120, kRow2 + 30, 0, 0, "Cruising Speed", Into(&W::Label5)},
+      {K::Box, "txtCS", 1440, kRow2, 480, 0, "Range 0.1 to 99.9", Into(&W::txtCS), 5,
+       QuantityUpToField(4, 99.9)},
+      {K::Label, "Label11", 1965, kRow2 + 30, 0, 0, "knots", Into(&W::Label11)},
+
+      // Current.
+      {K::Label, "Label6", 2640, kRow1 + 30, 0, 0, "Set", Into(&W::Label6)},
+      {K::Box, "txtSet", 3480, kRow1, 480, 0, "Range 0 to 359", Into(&W::txtSet), 6,
+       DegreesField(3, 359)},
+      {K::Label, "lblST", 3975, kRow1, 0, 0, "°", Into(&W::lblST)},
+      {K::Label, "Label7", 2640, kRow2 + 30, 0, 0, "Avg. Drift", Into(&W::Label7)},
+      {K::Box, "txtDrift", 3480, kRow2, 480, 0, "Range 0 to 99.9", Into(&W::txtDrift), 7,
+       QuantityUpToField(4, 99.9)},
+      {K::Label, "Label12", 4005, kRow2 + 30, 0, 0, "knots", Into(&W::Label12)},
+
+      // Leeway.
+      {K::Label, "Label10", 4920, kRow1 + 30, 0, 0, "Drift Angle", Into(&W::Label10)},
+      {K::Box, "txtDriftAngle", 5880, kRow1, 480, 0, "Range 0 to 90", Into(&W::txtDriftAngle), 8,
+       DegreesField(3, 90)},
+      {K::Label, "Label9", 6375, kRow1, 0, 0, "°", Into(&W::Label9)},
+      {K::Label, "Label13", 4920, kRow2 + 30, 0, 0, "Wind from", Into(&W::Label13)},
+      {K::List, "cboWind", 5880, kRow2, 1200, 0, nullptr, Into(&W::cboWind), 9, {}, Winds()},
+
+      {K::Button, "cmdCalculate", 1440, 2790, 1215, 360, "&Calculate", Into(&W::cmdCalculate), 10},
+      {K::Button, "cmdClear", 2880, 2790, 1215, 360, "Clea&r", Into(&W::cmdClear), 11},
+  };
+  return table;
+}
+
 void Form13::buildControls() {
   using namespace platform;
   surface_ = platform::WindowSurface(this);
+  BuildLayout(*this, layout());
 
-  auto label = [this](QWidget *parent, const char *name, const QString &caption, int left,
-                      int top) {
-    return Label(parent ? parent : this, name, caption, left, top, kLabelHeight);
-  };
-  auto box = [this](const char *name, FieldConfig config, int left, int top, int width,
-                    const char *tip) {
-    return Box(this, name, std::move(config), left, top, width, kBoxHeight, tip);
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  Frame1 = new QGroupBox(QStringLiteral("Determine"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(tw(120), tw(60), tw(7980), tw(1140));
-  auto option = [this](const char *name, const char *caption, int top) {
-    return Option(Frame1, name, QString::fromLatin1(caption), 120, top, 7740, 255, false);
-  };
-  optCTSSOA = option("optCTSSOA",
-                     "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve "
-                     "Intended Course",
-                     270);
-  optCTSPLC = option("optCTSPLC",
-                     "Course to Steer (CTS) and required speed to achieve Intended Course and "
-                     "Crusing Speed",
-                     540);
-  optCMGSMG = option("optCMGSMG", "Course Made Good (CMG) and Speed Made Good (SMG)", 810);
   auto *group = new QButtonGroup(this);
   for (QRadioButton *o : {optCTSSOA, optCTSPLC, optCMGSMG}) group->addButton(o);
 
-  cmdPrint = platform::PrintButton(this, 8220, 60);
-
-  Label15 = label(nullptr, "Label15", "Adjusting for current and/or leeway", 120, 1290);
   QFont bold = font();
   bold.setBold(true);
   Label15->setFont(bold);
   Label15->adjustSize();
-
-  // Column headings.
-  Label2 = label(nullptr, "Label2", "Intended Values", 120, 1620);
-  Label14 = label(nullptr, "Label14", "Actual Values", 120, 1620);
-  Label3 = label(nullptr, "Label3", "Current", 2640, 1620);
-  Label8 = label(nullptr, "Label8", "Leeway", 4920, 1620);
   for (QLabel *l : {Label2, Label14, Label3, Label8}) {
     QFont f = font();
     f.setUnderline(true);
@@ -96,48 +151,16 @@ void Form13::buildControls() {
     l->adjustSize();
   }
 
-  // Course or heading, and cruising speed.
-  Label4 = label(nullptr, "Label4", "Intended Course", 120, kRow1 + 30);
-  Label1 = label(nullptr, "Label1", "Heading", 120, kRow1 + 30);
-  txtDC = box("txtDC", DegreesField(3, 359), 1440, kRow1, 480, "Range 0 to 359");
-  lblDCT = label(nullptr, "lblDCT", degree, 1935, kRow1);
-
-  Label5 = label(nullptr, "Label5", "Cruising Speed", 120, kRow2 + 30);
-  txtCS = box("txtCS", QuantityUpToField(4, 99.9), 1440, kRow2, 480, "Range 0.1 to 99.9");
   // Below 0.1 (an empty box included) the box keeps the colour it had.
   txtCS->config().baseColor = [this] {
     return txtCS->value() < 0.1 ? txtCS->backColor() : NormalBackColor();
   };
-  Label11 = label(nullptr, "Label11", "knots", 1965, kRow2 + 30);
-
-  // Current.
-  Label6 = label(nullptr, "Label6", "Set", 2640, kRow1 + 30);
-  txtSet = box("txtSet", DegreesField(3, 359), 3480, kRow1, 480, "Range 0 to 359");
-  lblST = label(nullptr, "lblST", degree, 3975, kRow1);
-  Label7 = label(nullptr, "Label7", "Avg. Drift", 2640, kRow2 + 30);
-  txtDrift = box("txtDrift", QuantityUpToField(4, 99.9), 3480, kRow2, 480, "Range 0 to 99.9");
-  Label12 = label(nullptr, "Label12", "knots", 4005, kRow2 + 30);
-
-  // Leeway.
-  Label10 = label(nullptr, "Label10", "Drift Angle", 4920, kRow1 + 30);
-  txtDriftAngle = box("txtDriftAngle", DegreesField(3, 90), 5880, kRow1, 480, "Range 0 to 90");
-  Label9 = label(nullptr, "Label9", degree, 6375, kRow1);
-  Label13 = label(nullptr, "Label13", "Wind from", 4920, kRow2 + 30);
-  QStringList items;
-  for (const WindItem &w : WindItems()) items << QString::fromLatin1(w.text);
-  cboWind = List(this, "cboWind", items, 5880, kRow2, 1200, 300);
   for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
   cboWind->setToolTip(
       QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
   cboWind->setEnabled(false);
 
-  cmdCalculate = Button(this, "cmdCalculate", "&Calculate", 1440, 2790, 1215, 360);
-  cmdClear = Button(this, "cmdClear", "Clea&r", 2880, 2790, 1215, 360);
-
   optCTSSOA->setChecked(true);
-
-  platform::TabOrder({optCTSSOA, optCTSPLC, optCMGSMG, txtDC, txtCS, txtSet, txtDrift,
-                      txtDriftAngle, cboWind, cmdCalculate, cmdClear, cmdPrint});
   optCTSSOA->setFocus();
 }
 

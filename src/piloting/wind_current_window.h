@@ -7,6 +7,7 @@
 #include "piloting/core/wind_current.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 
@@ -54,6 +55,7 @@ class Form13 : public platform::Form {
   platform::Result *ResultOf(CurrentProblem problem) const;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   void txtDriftAngle_Change();

@@ -1,5 +1,8 @@
 // Form2: the sight planner window: twilights and the Moon line, the day/twilight/night
-// indicator, the visible-body lists with the Sun-Moon fix box and the star finder data.
+// indicator, the visible-body lists with the Sun-Moon fix box and the star finder data, the sky
+// and horizon views with the pointer read-out, and the best-bodies aid. Its definitions stand in
+// sight_planner_window.cpp (controls, handlers, inputs), sight_planner_lists.cpp,
+// sight_planner_views.cpp and sight_planner_aids.cpp.
 #pragma once
 
 #include <QPoint>
@@ -15,6 +18,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/hold_button.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 
 class QButtonGroup;
@@ -65,18 +69,16 @@ struct Form2Data : platform::FormData {
   bool SavedShowFirst = true, SavedShowSecond = true, SavedShowThird = true;
 };
 
-class Form2 : public platform::Form, public places::PlaceTarget {
+class Form2 : public platform::FormWith<Form2Data>, public places::PlaceTarget {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form2";
   // The print column of the page, twips.
   static constexpr double kPageColumnTwips = planner::kPageColumnTwips;
-  using Data = Form2Data;
 
   explicit Form2(Form2Data &data);
 
-  Form2Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // The inputs as the boxes and lists hold them.
@@ -162,9 +164,14 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void hideEvent(QHideEvent *event) override;
 
  private:
+  // The window's controls, one row a control, in the order they are built.
+  static const platform::Layout &layout();
+  // The controls from the table, then what no row can say (groups, tips, the zone box's field).
   void buildControls();
-  void buildViewControls();
+  // The options, texts and shown controls a first opening starts with.
+  void setDesignStates();
   void connectHandlers();
+  void connectViewHandlers();
 
   void cboDay_Click();
   void cboMonth_Click();
@@ -172,6 +179,7 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();
+  ZoneOption SelectedZone() const;
   void txtTime_Change();
   void watchResults();
   // The whole page off: the twilight table and whatever was printed below it.
@@ -180,6 +188,10 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   // still stands.
   void DropBodies();
 
+  // The refusals of the list and view commands and of the data command without a desired time.
+  static constexpr const char kNoTimeMessage[] = "You must enter a desired ZT for body visibility.";
+  static constexpr const char kNoTimeDataMessage[] =
+      "You must enter a desired ZT for body visibility or Star Finder Data.";
   bool BeginBodyCommand(const char *noTimeMessage, bool leaveView);
   PlannerInputs ComputeBodiesNow();
   void AutoZDCalc();
@@ -208,7 +220,6 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void BestBodies(double sign, int button);
   void StopRotation();
 
-  Form2Data &data_;
   bool rotatingTwoBody_ = false;  // the set the held button turns
   // The twilight table and Moon line now on the page, as printed.
   numtext::PrintPage twilightPage_;

@@ -393,8 +393,8 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  for (const auto editing :
-       {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo}) {
+  for (const auto editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                             QKeySequence::Undo, QKeySequence::Redo}) {
     if (event->matches(editing)) {
       QLineEdit::keyPressEvent(event);
       return;

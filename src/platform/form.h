@@ -14,6 +14,7 @@
 //   static constexpr const char kName[] = "Form17";   // its registry name
 //   using Data = Form17Data;                           // optional: its lasting data (a FormData)
 //   explicit Form17(Form17Data &data);                 // or a default constructor without Data
+// (a window deriving from FormWith<Form17Data> has the Data, and data() to reach it, from there)
 // The constructor builds the controls at their design values; Form_Load, Form_QueryUnload and
 // Form_Unload are the window's load, query-unload and unload steps.
 //
@@ -120,6 +121,21 @@ class Form : public QWidget {
   QPushButton *cancelButton_ = nullptr;
 };
 
+// A window with lasting data of its own: built with that data (the registry hands it over) and
+// reaching it as data(). `Base` is the window class it extends.
+template <class D, class Base = Form>
+class FormWith : public Base {
+ public:
+  using Data = D;
+
+  D &data() { return data_; }
+
+ protected:
+  explicit FormWith(D &data) : data_(data) {}
+
+  D &data_;
+};
+
 // ---- The registry -------------------------------------------------------------------------
 
 using FormDataFactory = std::function<std::unique_ptr<FormData>()>;
@@ -144,9 +160,15 @@ Form &OpenForm(const QString &name);        // opens hidden if closed
 Form &ShowForm(const QString &name);        // opens if needed and shows
 Form *OpenFormOrNull(const QString &name);  // the open window, or nullptr; creates nothing
 
-// The exit rule that every window taking part runs at the end of its closing.
-void SetExitRule(std::function<void()> rule);
+// The exit rule that every window taking part runs at the end of its closing: `noWindowLeft`
+// tells whether no window is left to keep the program running (a window in its closing steps
+// counts as gone); when none is, the program ends (EndProgram).
+void SetExitRule(std::function<bool()> noWindowLeft);
 void RunExitRule();
+// True while the named window is in its closing steps and its close will end the program: it
+// takes part in the exit rule and no other window is left. A window whose closing work can fail
+// asks this in its query-unload step, to offer the student the choice the program's end needs.
+bool ClosingEndsProgram(const QString &name);
 
 // Ends the program: every open window's program-ending step runs, in the order the windows were
 // made known; when one of them keeps the program running, nothing more happens (the program goes

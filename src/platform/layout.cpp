@@ -72,12 +72,20 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
 QWidget *BuildCustom(QWidget *parent, const Control &c) {
   const QString name = QString::fromUtf8(c.name);
   QWidget *control = c.make(parent, name, QString::fromUtf8(c.text));
+  // A box of the window's own class is configured by the row, as a Box row is.
+  if (auto *box = qobject_cast<InputBox *>(control)) box->config() = c.config;
   control->setObjectName(name);
   control->setGeometry(tw(c.left), tw(c.top), tw(c.width), tw(c.height));
   return control;
 }
 
 }  // namespace
+
+Layout Joined(std::initializer_list<Layout> parts) {
+  Layout table;
+  for (const Layout &part : parts) table.insert(table.end(), part.begin(), part.end());
+  return table;
+}
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;

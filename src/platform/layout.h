@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/build.h"
@@ -55,7 +56,7 @@ namespace platform {
 //                `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given).
+//                (the height as given); an input box of its own class takes the row's `config`.
 enum class Kind {
   Label,
   Box,
@@ -106,9 +107,10 @@ Writer IntoAt(std::array<T *, N> W::*member, std::size_t index) {
   };
 }
 
-// The frame `member` of a window W, for a row's `frame`.
-template <class W>
-FrameOf In(QGroupBox *W::*member) {
+// The frame `member` of a window W (a group box, or a plain frame of a custom row), for a row's
+// `frame`.
+template <class W, class T>
+FrameOf In(T *W::*member) {
   return [member](QWidget &window) -> QWidget * { return static_cast<W &>(window).*member; };
 }
 
@@ -144,6 +146,10 @@ struct Control {
 };
 
 using Layout = std::vector<Control>;
+
+// A table joined from its parts, in order (a window whose table is written, or generated, in
+// parts).
+Layout Joined(std::initializer_list<Layout> parts);
 
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {

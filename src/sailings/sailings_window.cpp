@@ -68,7 +68,7 @@ bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form12::Form12(Form12Data &data) : data_(data) {
+Form12::Form12(Form12Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("The Sailings"), 8250, 7335,
                          platform::Placement::Centred, 15);
 

@@ -50,16 +50,14 @@ struct Form12Data : platform::FormData {
   double LatDiff() const { return State.LatDiff; }
 };
 
-class Form12 : public platform::Form {
+class Form12 : public platform::FormWith<Form12Data> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form12";
-  using Data = Form12Data;
 
   explicit Form12(Form12Data &data);
 
-  Form12Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // The controls as the computations read them.
@@ -156,7 +154,6 @@ class Form12 : public platform::Form {
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
   void LogRangeTest(platform::InputBox *box);
 
-  Form12Data &data_;
   // The printed sailing, with the route that the two route-point buttons hand on; the arrival
   // by the traverse table.
   platform::Result *resultSailing = nullptr;

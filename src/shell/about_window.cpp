@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/units.h"
 #include "shell/credits_window.h"
 
@@ -12,8 +13,6 @@
 
 namespace shell {
 namespace {
-
-using platform::tw;
 
 QFont tahoma(double points, bool bold = false) {
   return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points, bold);
@@ -25,15 +24,15 @@ void setTextColour(QWidget *w, const QColor &c) {
   w->setPalette(p);
 }
 
-const char *const kToolLines[] = {
-    "Twilight Calculator, Sun/Moon Rise/Set, Star Finder, Sight Reduction & Fix, Noon Sight",
-    "Sight Reduction Methods & Fix, Increments and Corrections, Sight Averaging",
-    "Arc-Time and LMT-ZT Conversion, Distance to Horizon/Object, Navigation Math",
-    "The Sailings, Course to Steer/Intended Track/Speed of Advance, Maneuvering Board",
-    "Distance by Two Bearings, Course Made Good by Three Bearings, Fix by Cross Bearings",
-    "Distance by Vertical Angle, Time/Speed/Distance, Compass Corrections, Length of Degree",
-    "Tides, Currents",
-};
+// The grey rule between the tools and the warning.
+QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
+  auto *rule = new QWidget(parent);
+  rule->setAutoFillBackground(true);
+  QPalette linePalette = rule->palette();
+  linePalette.setColor(QPalette::Window, QColor(128, 128, 128));
+  rule->setPalette(linePalette);
+  return rule;
+}
 
 }  // namespace
 
@@ -44,65 +43,59 @@ int VersionRevision() { return ZEN_VERSION_PATCH; }
 
 frmAbout::frmAbout() {
   platform::DesignWindow(*this, QStringLiteral("About"), 7215, 4635, platform::Placement::Centred);
+  buildControls();
+  platform::OnCommand(cmdOK, [this] { cmdOK_Click(); });
+  platform::OnCommand(cmdCredits, [this] { cmdCredits_Click(); });
+}
 
-  picIcon = platform::Label(this, QStringLiteral("picIcon"), QString(), 240, 240, 540);
+const platform::Layout &frmAbout::layout() {
+  using platform::Kind, platform::Into;
+  static const platform::Layout table = {
+      {Kind::Label, "picIcon", 240, 240, 540, 540, nullptr, Into(&frmAbout::picIcon)},
+      // The title and the version are written by Form_Load.
+      {Kind::Label, "lblTitle", 1050, 240, 5925, 480, "Application Title",
+       Into(&frmAbout::lblTitle)},
+      {Kind::Label, "lblVersion", 1050, 780, 5925, 0, "Version", Into(&frmAbout::lblVersion)},
+      {Kind::Label, "lblDescription", 120, 1200, 6975, 1560,
+       "Twilight Calculator, Sun/Moon Rise/Set, Star Finder, Sight Reduction & Fix, Noon Sight\n"
+       "Sight Reduction Methods & Fix, Increments and Corrections, Sight Averaging\n"
+       "Arc-Time and LMT-ZT Conversion, Distance to Horizon/Object, Navigation Math\n"
+       "The Sailings, Course to Steer/Intended Track/Speed of Advance, Maneuvering Board\n"
+       "Distance by Two Bearings, Course Made Good by Three Bearings, Fix by Cross Bearings\n"
+       "Distance by Vertical Angle, Time/Speed/Distance, Compass Corrections, Length of Degree\n"
+       "Tides, Currents",
+       Into(&frmAbout::lblDescription)},
+      platform::Custom(MakeRule, {Kind::Custom, "Line1", 120, 2820, 6975, platform::kTwipsPerPixel,
+                                  nullptr, Into(&frmAbout::Line1)}),
+      {Kind::Label, "lblDisclaimer", 240, 3000, 5280, 1440,
+       "                Warning:   NOT FOR NAVIGATION                \n"
+       "Although this program will provide fairly accurate results, its primary purpose is "
+       "instructional, and it should not be used for navigation.",
+       Into(&frmAbout::lblDisclaimer)},
+      {Kind::Button, "cmdOK", 5760, 3600, 1260, 375, "OK", Into(&frmAbout::cmdOK), 1},
+      {Kind::Button, "cmdCredits", 5760, 4080, 1260, 375, "&Credits", Into(&frmAbout::cmdCredits),
+       2},
+  };
+  return table;
+}
+
+void frmAbout::buildControls() {
+  platform::BuildLayout(*this, layout());
   picIcon->setPixmap(platform::ProgramIcon().pixmap(32, 32));
-  picIcon->setGeometry(tw(240), tw(240), tw(540), tw(540));
   picIcon->setAlignment(Qt::AlignCenter);
-
-  lblTitle = platform::Label(this, QStringLiteral("lblTitle"), QStringLiteral("Application Title"),
-                             1050, 240, 480);
   lblTitle->setFont(tahoma(11.25, true));
   setTextColour(lblTitle, QColor(0, 0, 128));
-  lblTitle->setGeometry(tw(1050), tw(240), tw(5925), tw(480));
-
-  lblVersion =
-      platform::Label(this, QStringLiteral("lblVersion"), QStringLiteral("Version"), 1050, 780);
-  lblVersion->setGeometry(tw(1050), tw(780), tw(5925), tw(225));
-
-  QStringList lines;
-  for (const char *l : kToolLines) lines << QString::fromLatin1(l);
-  lblDescription =
-      platform::Label(this, QStringLiteral("lblDescription"), lines.join(u'\n'), 120, 1200, 1560);
   setTextColour(lblDescription, Qt::black);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDescription->setGeometry(tw(120), tw(1200), tw(6975), tw(1560));
-
-  Line1 = new QWidget(this);
-  Line1->setObjectName(QStringLiteral("Line1"));
-  Line1->setAutoFillBackground(true);
-  QPalette linePalette = Line1->palette();
-  linePalette.setColor(QPalette::Window, QColor(128, 128, 128));
-  Line1->setPalette(linePalette);
-  Line1->setGeometry(tw(120), tw(2820), tw(6975), 1);
-
-  const QString pad(16, u' ');
-  lblDisclaimer = platform::Label(
-      this, QStringLiteral("lblDisclaimer"),
-      pad + QStringLiteral("Warning:   NOT FOR NAVIGATION") + pad + u'\n' +
-          QStringLiteral("Although this program will provide fairly accurate results, its "
-                         "primary purpose is instructional, and it should not be used for "
-                         "navigation."),
-      240, 3000, 1440);
   lblDisclaimer->setFont(tahoma(9.75));
   setTextColour(lblDisclaimer, QColor(255, 0, 0));
   lblDisclaimer->setWordWrap(true);
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDisclaimer->setGeometry(tw(240), tw(3000), tw(5280), tw(1440));
-
-  cmdOK =
-      platform::Button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 5760, 3600, 1260, 375);
-  cmdCredits = platform::Button(this, QStringLiteral("cmdCredits"), QStringLiteral("&Credits"),
-                                5760, 4080, 1260, 375);
-  setTabOrder(cmdOK, cmdCredits);
 
   // OK is both the default button (Enter) and the cancel button (Esc).
   setDefaultButton(cmdOK);
   setCancelButton(cmdOK);
   cmdOK->setFocus();
-
-  platform::OnCommand(cmdOK, [this] { cmdOK_Click(); });
-  platform::OnCommand(cmdCredits, [this] { cmdCredits_Click(); });
 }
 
 void frmAbout::Form_Load() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,8 @@ class frmAbout : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdOK_Click();
   void cmdCredits_Click();
 };

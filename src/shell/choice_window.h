@@ -18,9 +18,10 @@ class ChoiceWindow : public platform::Form {
   QPushButton *CancelButton = nullptr;
 
  protected:
-  // The list `name` at 120 twips from the left and at `top`, `width` wide; OK beside it and
-  // Cancel under OK.
-  QComboBox *buildChoice(const char *name, int top, int width);
+  // Finishes the window's list, built with OK beside it and Cancel under OK: the list takes no
+  // typing and is as high as its style draws it; OK is the default button (Enter) and Cancel the
+  // cancel button (Esc).
+  void finishChoice(QComboBox *list);
 
   virtual void cmdOKButton_Click() = 0;
   void CancelButton_Click();

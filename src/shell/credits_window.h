@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QPlainTextEdit;
 
@@ -16,6 +17,10 @@ class frmCredits : public platform::Form {
   frmCredits();
 
   QPlainTextEdit *Text1 = nullptr;
+
+ private:
+  static const platform::Layout &layout();
+  void buildControls();
 };
 
 }  // namespace shell

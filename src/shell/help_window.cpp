@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/units.h"
 #include "shell/help_topics.h"
 #include "shell/print_help_window.h"
@@ -14,43 +15,63 @@
 
 namespace shell {
 
-using platform::tw;
-
 namespace {
+
 constexpr int kRowTop[] = {0, 360, 720};
 constexpr int kButtonHeight = 375;
+
+// A topic's text: read-only, wrapped at the box's width, never scrolled across.
+QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
+  auto *e = new QPlainTextEdit(parent);
+  e->setReadOnly(true);
+  e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return e;
+}
+
 }  // namespace
 
 Form6::Form6() {
   platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), 11415, 8625,
                          platform::Placement::Centred);
+  buildControls();
+  for (int i = 0; i < kHelpTopicCount; ++i)
+    platform::OnCommand(buttons_[static_cast<std::size_t>(i)], [this, i] { SelectTopic(i); });
+  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+}
 
-  const auto &topics = HelpTopics();
+// Each topic's button, then its text: the texts lie one on another below the buttons.
+const platform::Layout &Form6::layout() {
+  static const platform::Layout table = [] {
+    using platform::Kind, platform::Into, platform::IntoAt;
+    platform::Layout rows;
+    for (std::size_t i = 0; i < HelpTopics().size(); ++i) {
+      const HelpTopic &t = HelpTopics()[i];
+      rows.push_back({Kind::Button, t.button, t.left, kRowTop[t.row], t.width, kButtonHeight,
+                      t.caption, IntoAt(&Form6::buttons_, i)});
+      rows.push_back(platform::Custom(MakeHelpText, {Kind::Custom, t.textBox, 0, 1080, 11400, 7575,
+                                                     nullptr, IntoAt(&Form6::texts_, i)}));
+    }
+    rows.push_back(
+        {Kind::PrintButton, "cmdPrint", 11102, 0, 0, 0, nullptr, Into(&Form6::cmdPrint)});
+    return rows;
+  }();
+  return table;
+}
+
+void Form6::buildControls() {
+  platform::BuildLayout(*this, layout());
   for (int i = 0; i < kHelpTopicCount; ++i) {
-    const HelpTopic &t = topics[i];
-    QPushButton *b =
-        platform::Button(this, QString::fromLatin1(t.button), QString::fromUtf8(t.caption), t.left,
-                         kRowTop[t.row], t.width, kButtonHeight);
-    b->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
-    platform::OnCommand(b, [this, i] { SelectTopic(i); });
-    buttons_[i] = b;
-
-    // The texts lie one on another below the buttons; only the one in front shows.
-    auto *e = new QPlainTextEdit(this);
-    e->setObjectName(QString::fromLatin1(t.textBox));
-    e->setGeometry(0, tw(1080), tw(11400), tw(7575));
-    e->setReadOnly(true);
-    e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    e->setVerticalScrollBarPolicy(t.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const auto k = static_cast<std::size_t>(i);
+    buttons_[k]->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
+    // Only the text in front shows.
+    QPlainTextEdit *e = texts_[k];
+    e->setVerticalScrollBarPolicy(HelpTopics()[k].scrollBar ? Qt::ScrollBarAlwaysOn
+                                                            : Qt::ScrollBarAlwaysOff);
     e->setPlainText(ReflowedHelpText(HelpText(i)));
     e->hide();
-    texts_[i] = e;
   }
-
-  cmdPrint = platform::PrintButton(this, 11102, 0);
-  platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void Form6::Form_Load() { cmdHelpGeneral_Click(); }

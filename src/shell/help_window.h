@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/layout.h"
 
 #include <array>
 
@@ -35,6 +36,8 @@ class Form6 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdPrint_Click();
 
   std::array<QPushButton *, 20> buttons_{};

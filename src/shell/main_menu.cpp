@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/units.h"
 #include "shell/graphic_button.h"
 #include "shell/windows.h"
@@ -12,11 +13,15 @@
 #include <QMap>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {
 
-using platform::tw;
+// The menu's back colour, under its captions too.
+const QColor kBackColor(173, 192, 214);
 
 QFont tahoma(double points) {
   return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points);
@@ -56,47 +61,69 @@ const MenuButton kButtons[] = {
     {3000, 10382, 1378, 855, "cmdCurrents", "Curr&ents", 23, "Form24"},
 };
 
+// A menu button: its window's icon over its caption.
+QWidget *MakeMenuButton(QWidget *parent, const QString &name, const QString &caption) {
+  return new GraphicButton(platform::MenuIcon(name), caption, parent);
+}
+
+// The rows of the menu's buttons follow its two captions.
+constexpr std::size_t kFirstButtonRow = 2;
+
 }  // namespace
 
 Form3::Form3() {
   platform::DesignWindow(*this, QStringLiteral("Zenobar"), 11880, 3960);
   setStartPositionTwips(6645, 4020);
 
-  const QColor back(173, 192, 214);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, back);
+  pal.setColor(QPalette::Window, kBackColor);
   setPalette(pal);
   setAutoFillBackground(true);
 
-  auto label = [&](const char *name, const QString &text, double points, int left, int top,
-                   int width, int height) {
-    QLabel *l = platform::Label(this, QString::fromLatin1(name), text, left, top, height);
+  buildControls();
+}
+
+const platform::Layout &Form3::layout() {
+  static const platform::Layout table = [] {
+    using platform::Kind, platform::Into;
+    platform::Layout rows = {
+        {Kind::Label, "Label1", 4440, 0, 3135, 495, "Zenobar", Into(&Form3::Label1)},
+        {Kind::Label, "Label2", 3960, 480, 3975, 375, "for the VLMR/KDQ QL/Q student",
+         Into(&Form3::Label2)},
+    };
+    for (const MenuButton &b : kButtons)
+      rows.push_back(
+          platform::Custom(MakeMenuButton, {Kind::Custom, b.name, b.left, b.top, b.width, b.height,
+                                            b.caption, platform::Writer{}, b.tab + 1}));
+    return rows;
+  }();
+  return table;
+}
+
+void Form3::buildControls() {
+  const std::vector<QWidget *> built = platform::BuildLayout(*this, layout());
+
+  // The captions in red on the menu's colour, centred. A caption stays whole: a font a little
+  // wider than the design's widens the label about its centre instead of cutting the ends off.
+  const std::pair<QLabel *, double> captions[] = {{Label1, 24}, {Label2, 14.25}};
+  for (const auto &[l, points] : captions) {
     l->setFont(tahoma(points));
     QPalette lp = l->palette();
-    lp.setColor(QPalette::Window, back);
+    lp.setColor(QPalette::Window, kBackColor);
     lp.setColor(QPalette::WindowText, QColor(255, 0, 0));
     l->setPalette(lp);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The caption stays whole: a font a little wider than the design's widens the label
-    // about its centre instead of cutting the ends off.
-    const int designWidth = tw(width);
-    const int needed = l->fontMetrics().horizontalAdvance(text) + 4;
-    const int w = std::max(designWidth, needed);
-    l->setGeometry(tw(left) - (w - designWidth) / 2, tw(top), w, tw(height));
-    return l;
-  };
-  Label1 = label("Label1", QStringLiteral("Zenobar"), 24, 4440, 0, 3135, 495);
-  Label2 =
-      label("Label2", QStringLiteral("for the VLMR/KDQ QL/Q student"), 14.25, 3960, 480, 3975, 375);
+    const int designWidth = l->width();
+    const int w = std::max(designWidth, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+    l->setGeometry(l->x() - (w - designWidth) / 2, l->y(), w, l->height());
+  }
 
   QMap<int, QPushButton *> byTab;
-  for (const MenuButton &b : kButtons) {
+  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
+    const MenuButton &b = kButtons[i];
+    auto *button = static_cast<QPushButton *>(built[kFirstButtonRow + i]);
     const QString name = QString::fromLatin1(b.name);
     const QString window = QString::fromLatin1(b.opens);
-    auto *button =
-        new GraphicButton(platform::MenuIcon(name), QString::fromLatin1(b.caption), this);
-    button->setObjectName(name);
-    button->setGeometry(tw(b.left), tw(b.top), tw(b.width), tw(b.height));
     // A button is enabled for a window the registry can build.
     button->setEnabled(platform::FormRegistered(window));
     // Opening runs the window's load step inside the guard, named for the window.
@@ -105,11 +132,6 @@ Form3::Form3() {
     buttons_.insert(name, button);
     opens_.insert(name, window);
     byTab.insert(b.tab, button);
-  }
-  QWidget *previous = nullptr;
-  for (QPushButton *b : byTab) {
-    if (previous) setTabOrder(previous, b);
-    previous = b;
   }
   // The focus starts on "Sight Planner", or on the first button after it that can take it.
   for (QPushButton *b : byTab) {

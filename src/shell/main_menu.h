@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "platform/layout.h"
 
 #include <QHash>
 
@@ -26,6 +27,8 @@ class Form3 : public platform::Form {
   QLabel *Label2 = nullptr;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   // The click handlers cmdHelp_Click ... cmdCurrents_Click: each shows its window, modeless
   // and without owner, creating or opening it when needed.
   void showWindow(const QString &windowName);

@@ -3,6 +3,7 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/units.h"
 #include "shell/help_topics.h"
 
@@ -13,18 +14,32 @@
 
 namespace shell {
 
-using platform::tw;
-
 frmPrintHelp::frmPrintHelp() {
   platform::DesignWindow(*this, QStringLiteral("Print Help Topics"), 4920, 2310,
                          platform::Placement::Centred);
+  buildControls();
+}
 
-  Label1 = platform::Label(this, QStringLiteral("Label1"),
-                           QStringLiteral("Select which Help topic to print"), 120, 120);
-  Label1->move(tw(120), tw(120));
+const platform::Layout &frmPrintHelp::layout() {
+  using platform::Kind, platform::Into;
+  static const platform::Layout table = {
+      {Kind::Label, "Label1", 120, 120, 0, 0, "Select which Help topic to print",
+       Into(&frmPrintHelp::Label1)},
+      // Filled by buildControls.
+      {Kind::List, "cboPrintHelpList", 120, 360, 3375, 0, nullptr,
+       Into(&frmPrintHelp::cboPrintHelpList), 1},
+      {Kind::Button, "cmdOKButton", 3600, 360, 1215, 375, "OK", Into(&frmPrintHelp::cmdOKButton),
+       2},
+      {Kind::Button, "CancelButton", 3600, 840, 1215, 375, "&Cancel",
+       Into(&frmPrintHelp::CancelButton), 3},
+  };
+  return table;
+}
+
+void frmPrintHelp::buildControls() {
+  platform::BuildLayout(*this, layout());
   Label1->adjustSize();
-
-  cboPrintHelpList = buildChoice("cboPrintHelpList", 360, 3375);
+  finishChoice(cboPrintHelpList);
   cboPrintHelpList->setMaxVisibleItems(21);
   for (const HelpPrintEntry &e : HelpPrintList()) {
     cboPrintHelpList->addItem(QString::fromUtf8(e.item), e.code);
@@ -34,9 +49,6 @@ frmPrintHelp::frmPrintHelp() {
       if (model) model->item(cboPrintHelpList->count() - 1)->setEnabled(false);
     }
   }
-
-  setTabOrder(cboPrintHelpList, cmdOKButton);
-  setTabOrder(cmdOKButton, CancelButton);
   cboPrintHelpList->setFocus();
 }
 

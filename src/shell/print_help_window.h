@@ -2,6 +2,7 @@
 // printer. It takes no part in the exit rule: it closes with the program.
 #pragma once
 
+#include "platform/layout.h"
 #include "shell/choice_window.h"
 
 class QComboBox;
@@ -23,6 +24,8 @@ class frmPrintHelp : public ChoiceWindow {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdOKButton_Click() override;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 
@@ -11,8 +12,6 @@
 
 namespace shell {
 
-using platform::tw;
-
 bool SelectPrinter(const QString &printer_name) {
   return platform::MakeCurrentPrinter(printer_name);
 }
@@ -20,10 +19,26 @@ bool SelectPrinter(const QString &printer_name) {
 frmSelectPrinter::frmSelectPrinter() {
   platform::DesignWindow(*this, QStringLiteral("Select Printer"), 6030, 2175,
                          platform::Placement::Centred);
+  buildControls();
+}
 
-  cboPrinterList = buildChoice("cboPrinterList", 120, 4455);
-  setTabOrder(cmdOKButton, CancelButton);
-  setTabOrder(CancelButton, cboPrinterList);
+const platform::Layout &frmSelectPrinter::layout() {
+  using platform::Kind, platform::Into;
+  static const platform::Layout table = {
+      // Filled by Form_Load.
+      {Kind::List, "cboPrinterList", 120, 120, 4455, 0, nullptr,
+       Into(&frmSelectPrinter::cboPrinterList), 3},
+      {Kind::Button, "cmdOKButton", 4680, 120, 1215, 375, "OK",
+       Into(&frmSelectPrinter::cmdOKButton), 1},
+      {Kind::Button, "CancelButton", 4680, 600, 1215, 375, "&Cancel",
+       Into(&frmSelectPrinter::CancelButton), 2},
+  };
+  return table;
+}
+
+void frmSelectPrinter::buildControls() {
+  platform::BuildLayout(*this, layout());
+  finishChoice(cboPrinterList);
   cmdOKButton->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // for the rest of the run (window images and help topics print on it).
 #pragma once
 
+#include "platform/layout.h"
 #include "shell/choice_window.h"
 
 class QComboBox;
@@ -25,6 +26,8 @@ class frmSelectPrinter : public ChoiceWindow {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdOKButton_Click() override;
 };
 

@@ -5,10 +5,12 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
 
+class QLabel;
 class QPushButton;
 
 namespace tides {
@@ -39,6 +41,7 @@ class Form25 : public platform::Form {
   platform::Surface *surface_ = nullptr;
   platform::InputBox *txtHeight, *txtCH, *txtMTR, *txtMTL, *txtBH, *txtCD, *txtDraft;
   QPushButton *cmdCalcVert, *cmdClear, *cmdPrint;
+  QLabel *lblHeight, *lblVertical, *lblBH, *lblDepth;
   // The printed clearances overhead (lines 1 to 6) and under the keel (lines 7 and 8).
   platform::Result *resultVertical = nullptr, *resultDepth = nullptr;
 
@@ -46,6 +49,7 @@ class Form25 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   // The surface cleared, and the blocks of the latest Calculate asked for printed again.
   void PrintSheet(bool vertical, bool depth);

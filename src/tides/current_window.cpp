@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -39,7 +40,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form24::Form24(Form24Data &data) : data_(data) {
+Form24::Form24(Form24Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
                          11520, 4500);
   buildControls();
@@ -73,150 +74,153 @@ Form24::Form24(Form24Data &data) : data_(data) {
   connectHandlers();
 }
 
-void Form24::buildControls() {
+namespace {
+
+// The velocities and the velocity ratios, read by Calculate alone.
+platform::FieldConfig VelocityField() { return WithoutChange(platform::QuantityField(5)); }
+
+// The Table 2 hours: whole, with their sign, read by Calculate alone.
+platform::FieldConfig HoursField() {
+  return WithoutChange(WithSigns(platform::SignedQuantityField(2, false), "+-"));
+}
+
+// A Table 2 time difference at (left, top): its hours, "h", its minutes, "m"; its boxes the tab
+// stops `stop` and `stop` + 1.
+platform::Layout Difference(const char *hours, const char *minutes, int left, int top,
+                            platform::Writer hoursInto, platform::Writer minutesInto, int stop) {
+  using platform::Kind;
+  return {
+      {Kind::Box, hours, left, top, 375, 0, nullptr, std::move(hoursInto), stop, HoursField()},
+      {Kind::Label, "lblH", left + 380, top + 30, 0, 0, "h"},
+      {Kind::Box, minutes, left + 480, top, 375, 0, "Range 0 to 59", std::move(minutesInto),
+       stop + 1, platform::SecondsField(2, 59)},
+      {Kind::Label, "lblM", left + 860, top + 30, 0, 0, "m"},
+  };
+}
+
+// Clear; Calculate and the method of the velocity factor, at the left under the heading; the
+// titles and heads of the columns (the heads of the boxes centred over them by buildControls)
+// with the sets (whole degrees 0 to 359).
+platform::Layout MethodRows() {
   using namespace platform;
-  auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
-    return place(b, left, top, width, tip);
+  using K = Kind;
+  const auto option = [](const char *name, const char *caption, int left, int top, Writer into,
+                         int stop) {
+    Control row{K::Option, name, left, top, 1500, 240, caption, std::move(into), stop};
+    row.frame = In(&Form24::fraMethod);
+    return row;
   };
-  auto button = [this](const char *name, const QString &caption, int left, int top, int width,
-                       int height) {
-    return Button(this, name, caption, left, top, width, height);
+  return {
+      {K::Button, "cmdClear", 9960, 120, 975, 375, "Clea&r", Into(&Form24::cmdClear), 5},
+
+      {K::Button, "cmdCurrents", 120, 900, 900, 375, "&Calculate", Into(&Form24::cmdCurrents), 7},
+      {K::Frame, "fraMethod", 1100, 740, 3840, 720, "Use Velocity Factor from",
+       Into(&Form24::fraMethod)},
+      option("optCalc", "Calculation", 120, 240, Into(&Form24::optCalc), 1),
+      option("optA", "Table 3A", 1680, 240, Into(&Form24::optA), 2),
+      option("optB", "Table 3B", 1680, 450, Into(&Form24::optB), 3),
+      option("optRule", "50-90  Rule", 120, 450, Into(&Form24::optRule), 4),
+
+      {K::Label, "lblSlackF", 5150, 740, 0, 0, "SLACK Before F"},
+      {K::Label, "lblFlood", 6840, 740, 0, 0, "MAX. FLOOD"},
+      {K::Label, "lblSlackE", 8400, 740, 0, 0, "SLACK Before E"},
+      {K::Label, "lblEbb", 10200, 740, 0, 0, "MAX. EBB"},
+      {K::Label, "lblSetFlood", 6840, 1030, 0, 0, "Set (°)"},
+      {K::Label, "lblSetEbb", 10080, 1030, 0, 0, "Set (°)"},
+      {K::Box, "txtSetFlood", 7440, 1000, 375, 0, nullptr, Into(&Form24::txtSetFlood), 16,
+       DegreesField(3, 359)},
+      {K::Box, "txtSetEbb", 10680, 1000, 375, 0, nullptr, Into(&Form24::txtSetEbb), 20,
+       DegreesField(3, 359)},
+      {K::Label, "lblTime", 5400, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 0)},
+      {K::Label, "lblTime", 6600, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 1)},
+      {K::Label, "lblTime", 8640, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 2)},
+      {K::Label, "lblTime", 9840, 1350, 0, 0, "Time (hhmm)", IntoAt(&Form24::lblTime, 3)},
+      {K::Label, "lblVelFlood", 7600, 1350, 0, 0, "Vel (kn)", Into(&Form24::lblVelFlood)},
+      {K::Label, "lblVelEbb", 10840, 1350, 0, 0, "Vel (kn)", Into(&Form24::lblVelEbb)},
   };
-  const QString degree = QString(QChar(0x00B0));
+}
 
-  // Heading: location, desired time and date; Clear and Print at the right.
-  buildHeading(1920, 11160);
-  cmdClear = button("cmdClear", "Clea&r", 9960, 120, 975, 375);
+// The reference station's slacks and maximums at `top`, the substation's differences from
+// Table 2 360 twips below, and the choice boxes beside the localized times.
+platform::Layout CurrentRows(int top) {
+  using namespace platform;
+  using K = Kind;
+  using F = Form24;
+  const char *const time = "Range 0000 to 2359";
+  const int differences = top + 360;
+  constexpr int kChoice = 2310;
+  return Joined({
+      {
+          {K::Box, "txtTimeSlackBeforeFlood", 5400, top, 615, 0, time,
+           Into(&F::txtTimeSlackBeforeFlood), 15, ClockTimeField(4)},
+          {K::Box, "txtTimeFlood", 6600, top, 615, 0, time, Into(&F::txtTimeFlood), 17,
+           ClockTimeField(4)},
+          {K::Box, "txtVelFlood", 7560, top, 615, 0, nullptr, Into(&F::txtVelFlood), 18,
+           VelocityField()},
+          {K::Box, "txtTimeSlackBeforeEbb", 8640, top, 615, 0, time,
+           Into(&F::txtTimeSlackBeforeEbb), 19, ClockTimeField(4)},
+          {K::Box, "txtTimeEbb", 9840, top, 615, 0, time, Into(&F::txtTimeEbb), 21,
+           ClockTimeField(4)},
+          {K::Box, "txtVelEbb", 10800, top, 615, 0, nullptr, Into(&F::txtVelEbb), 22,
+           VelocityField()},
+      },
+      Difference("txtTab2SlackFHour", "txtTab2SlackFMin", 5280, differences,
+                 Into(&F::txtTab2SlackFHour), Into(&F::txtTab2SlackFMin), 23),
+      Difference("txtTab2FloodHour", "txtTab2FloodMin", 6480, differences,
+                 Into(&F::txtTab2FloodHour), Into(&F::txtTab2FloodMin), 25),
+      {
+          {K::Label, "lblFloodX", 7560, differences + 30, 0, 0, "x"},
+          {K::Box, "txtTab2FloodMult", 7680, differences, 495, 0, nullptr,
+           Into(&F::txtTab2FloodMult), 27, VelocityField()},
+      },
+      Difference("txtTab2SlackEHour", "txtTab2SlackEMin", 8520, differences,
+                 Into(&F::txtTab2SlackEHour), Into(&F::txtTab2SlackEMin), 28),
+      Difference("txtTab2EbbHour", "txtTab2EbbMin", 9720, differences, Into(&F::txtTab2EbbHour),
+                 Into(&F::txtTab2EbbMin), 30),
+      {
+          {K::Label, "lblEbbX", 10800, differences + 30, 0, 0, "x"},
+          {K::Box, "txtTab2EbbMult", 10920, differences, 495, 0, nullptr, Into(&F::txtTab2EbbMult),
+           32, VelocityField()},
 
-  // Calculate and the method of the velocity factor, at the left under the heading.
-  cmdCurrents = button("cmdCurrents", "&Calculate", 120, 900, 900, 375);
-  fraMethod = new QGroupBox(QStringLiteral("Use Velocity Factor from"), this);
-  fraMethod->setObjectName(QStringLiteral("fraMethod"));
-  fraMethod->setGeometry(tw(1100), tw(740), tw(3840), tw(720));
-  auto option = [this](const char *name, const QString &caption, int left, int top) {
-    return Option(fraMethod, name, caption, left, top, 1500, 240);
-  };
-  optCalc = option("optCalc", "Calculation", 120, 240);
-  optA = option("optA", "Table 3A", 1680, 240);
-  optB = option("optB", "Table 3B", 1680, 450);
-  optRule = option("optRule", "50-90  Rule", 120, 450);
+          {K::Check, "chkSBF", 5880, kChoice, 195, 195, nullptr, Into(&F::chkSBF), 33},
+          {K::Check, "chkF", 7080, kChoice, 195, 195, nullptr, Into(&F::chkF), 34},
+          {K::Check, "chkSBE", 9120, kChoice, 195, 195, nullptr, Into(&F::chkSBE), 35},
+          {K::Check, "chkE", 10320, kChoice, 195, 195, nullptr, Into(&F::chkE), 36},
+      },
+  });
+}
 
-  // Column titles and captions.
-  Label(this, "lblSlackF", "SLACK Before F", 5150, 740);
-  Label(this, "lblFlood", "MAX. FLOOD", 6840, 740);
-  Label(this, "lblSlackE", "SLACK Before E", 8400, 740);
-  Label(this, "lblEbb", "MAX. EBB", 10200, 740);
-  const QString set = QStringLiteral("Set (") + degree + QStringLiteral(")");
-  Label(this, "lblSetFlood", set, 6840, 1030);
-  Label(this, "lblSetEbb", set, 10080, 1030);
-  // Sets: whole degrees 0 to 359, digits and Backspace only.
-  txtSetFlood = box(new InputBox(this, "txtSetFlood", DegreesField(3, 359)), 7440, 1000, 375);
-  txtSetEbb = box(new InputBox(this, "txtSetEbb", DegreesField(3, 359)), 10680, 1000, 375);
-  QLabel *heads[6];
-  const int timeLefts[] = {5400, 6600, 8640, 9840};
-  for (int k = 0; k < 4; ++k) heads[k] = Label(this, "lblTime", "Time (hhmm)", timeLefts[k], 1350);
-  heads[4] = Label(this, "lblVelFlood", "Vel (kn)", 7600, 1350);
-  heads[5] = Label(this, "lblVelEbb", "Vel (kn)", 10840, 1350);
+}  // namespace
 
-  // Table 1: the reference station; Table 2: the substation's differences.
-  buildStationRows({1560, 3495, 2295, 3840, 4860});
-  auto time = [&box, this](const char *name, int left) {
-    return box(new InputBox(this, QString::fromLatin1(name), ClockTimeField(4)), left, 1560, 615,
-               "Range 0000 to 2359");
-  };
-  auto velocity = QuantityField(5);
-  velocity.change = false;
-  txtTimeSlackBeforeFlood = time("txtTimeSlackBeforeFlood", 5400);
-  txtTimeFlood = time("txtTimeFlood", 6600);
-  txtVelFlood = box(new InputBox(this, "txtVelFlood", velocity), 7560, 1560, 615);
-  txtTimeSlackBeforeEbb = time("txtTimeSlackBeforeEbb", 8640);
-  txtTimeEbb = time("txtTimeEbb", 9840);
-  txtVelEbb = box(new InputBox(this, "txtVelEbb", velocity), 10800, 1560, 615);
-  {
-    // Each column head centred over its box, clear of its neighbours.
-    InputBox *const under[] = {txtTimeSlackBeforeFlood,
-                               txtTimeFlood,
-                               txtTimeSlackBeforeEbb,
-                               txtTimeEbb,
-                               txtVelFlood,
-                               txtVelEbb};
-    for (int k = 0; k < 6; ++k)
-      heads[k]->move(under[k]->geometry().center().x() - heads[k]->width() / 2, heads[k]->y());
-  }
+const platform::Layout &Form24::layout() {
+  // The heading, the method, Table 1 (the reference station) and Table 2 (the substation's
+  // differences) with their figures.
+  constexpr int kStation = 1560;
+  static const platform::Layout table = platform::Joined(
+      {HeadingRows(1920, 11160, {14, 13, 12, 11, 9, 10, 6}), MethodRows(),
+       StationRowsOf({kStation, 3495, 2295, 3840, 4860}, 8), CurrentRows(kStation)});
+  return table;
+}
 
-  auto hours = SignedQuantityField(2, false);
-  hours.signs = QStringLiteral("+-");
-  hours.change = false;
-  const auto minutes = SecondsField(2, 59);
-  auto ratio = QuantityField(5);
-  ratio.change = false;
-  auto difference = [&](const char *hourName, const char *minuteName, int left, InputBox *&hour,
-                        InputBox *&minute) {
-    hour = box(new InputBox(this, QString::fromLatin1(hourName), hours), left, 1920, 375);
-    Label(this, "lblH", "h", left + 380, 1950);
-    minute = box(new InputBox(this, QString::fromLatin1(minuteName), minutes), left + 480, 1920,
-                 375, "Range 0 to 59");
-    Label(this, "lblM", "m", left + 860, 1950);
-  };
-  difference("txtTab2SlackFHour", "txtTab2SlackFMin", 5280, txtTab2SlackFHour, txtTab2SlackFMin);
-  difference("txtTab2FloodHour", "txtTab2FloodMin", 6480, txtTab2FloodHour, txtTab2FloodMin);
-  Label(this, "lblFloodX", "x", 7560, 1950);
-  txtTab2FloodMult = box(new InputBox(this, "txtTab2FloodMult", ratio), 7680, 1920, 495);
-  difference("txtTab2SlackEHour", "txtTab2SlackEMin", 8520, txtTab2SlackEHour, txtTab2SlackEMin);
-  difference("txtTab2EbbHour", "txtTab2EbbMin", 9720, txtTab2EbbHour, txtTab2EbbMin);
-  Label(this, "lblEbbX", "x", 10800, 1950);
-  txtTab2EbbMult = box(new InputBox(this, "txtTab2EbbMult", ratio), 10920, 1920, 495);
+void Form24::buildControls() {
+  buildLayout(layout());
 
-  // The choice boxes beside the localized times; hidden, disabled and unticked at design.
-  auto choice = [this](const char *name, int left) {
-    QCheckBox *c = platform::Check(this, name, QString(), left, 2310, 195, 195);
+  // Each column head centred over its box, clear of its neighbours.
+  const std::pair<QLabel *, InputBox *> heads[] = {{lblTime[0], txtTimeSlackBeforeFlood},
+                                                   {lblTime[1], txtTimeFlood},
+                                                   {lblTime[2], txtTimeSlackBeforeEbb},
+                                                   {lblTime[3], txtTimeEbb},
+                                                   {lblVelFlood, txtVelFlood},
+                                                   {lblVelEbb, txtVelEbb}};
+  for (const auto &[head, box] : heads)
+    head->move(box->geometry().center().x() - head->width() / 2, head->y());
+
+  // The choice boxes: hidden, disabled and unticked at design.
+  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) {
     c->setVisible(false);
     c->setEnabled(false);
-    return c;
-  };
-  chkSBF = choice("chkSBF", 5880);
-  chkF = choice("chkF", 7080);
-  chkSBE = choice("chkSBE", 9120);
-  chkE = choice("chkE", 10320);
-
+  }
   optCalc->setChecked(true);
-
-  platform::TabOrder({optCalc,
-                      optA,
-                      optB,
-                      optRule,
-                      cmdClear,
-                      cmdPrint,
-                      cmdCurrents,
-                      txtRefSta,
-                      cboMonth,
-                      txtYear,
-                      cboDay,
-                      txtDesTime,
-                      txtLocNo,
-                      txtLocation,
-                      txtTimeSlackBeforeFlood,
-                      txtSetFlood,
-                      txtTimeFlood,
-                      txtVelFlood,
-                      txtTimeSlackBeforeEbb,
-                      txtSetEbb,
-                      txtTimeEbb,
-                      txtVelEbb,
-                      txtTab2SlackFHour,
-                      txtTab2SlackFMin,
-                      txtTab2FloodHour,
-                      txtTab2FloodMin,
-                      txtTab2FloodMult,
-                      txtTab2SlackEHour,
-                      txtTab2SlackEMin,
-                      txtTab2EbbHour,
-                      txtTab2EbbMin,
-                      txtTab2EbbMult,
-                      chkSBF,
-                      chkF,
-                      chkSBE,
-                      chkE});
 }
 
 void Form24::connectHandlers() {

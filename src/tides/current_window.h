@@ -21,6 +21,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -31,16 +32,13 @@ struct Form24Data : platform::FormData {
   CurrentWork Work;
 };
 
-class Form24 : public SubstationWindow {
+class Form24 : public platform::FormWith<Form24Data, SubstationWindow> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form24";
-  using Data = Form24Data;
 
   explicit Form24(Form24Data &data);
-
-  Form24Data &data() { return data_; }
 
   // True while a calculation waits for the choice of slack and maximum.
   bool WaitingForChoice() const { return pending_; }
@@ -67,6 +65,10 @@ class Form24 : public SubstationWindow {
       *txtTimeEbb, *txtVelEbb, *txtSetFlood, *txtSetEbb, *txtTab2SlackFHour, *txtTab2SlackFMin,
       *txtTab2FloodHour, *txtTab2FloodMin, *txtTab2FloodMult, *txtTab2SlackEHour, *txtTab2SlackEMin,
       *txtTab2EbbHour, *txtTab2EbbMin, *txtTab2EbbMult;
+  // The heads of the time columns (slack before flood, flood, slack before ebb, ebb) and of the
+  // two velocities, each centred over its box.
+  std::array<QLabel *, 4> lblTime{};
+  QLabel *lblVelFlood, *lblVelEbb;
   QGroupBox *fraMethod;
   QRadioButton *optCalc, *optA, *optB, *optRule;
   QCheckBox *chkSBF, *chkF, *chkSBE, *chkE;
@@ -76,6 +78,7 @@ class Form24 : public SubstationWindow {
 
  private:
   void calculate() override;
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
 
@@ -92,7 +95,6 @@ class Form24 : public SubstationWindow {
   void AbandonWait();
   void PrintLocalizedData();
 
-  Form24Data &data_;
   bool pending_ = false;  // a calculation waits for the choice
   int generation_ = 0;    // counts calculations, so that a superseded wait does not finish
 };

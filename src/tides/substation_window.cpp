@@ -17,58 +17,84 @@ namespace tides {
 using platform::InputBox;
 using platform::tw;
 
-platform::InputBox *SubstationWindow::place(InputBox *box, int left, int top, int width,
-                                            const char *tip) {
-  box->setGeometry(tw(left), tw(top), tw(width), tw(platform::kBoxHeight));
-  if (tip) box->setToolTip(QString::fromLatin1(tip));
-  return box;
-}
-
-QLabel *SubstationWindow::buildHeading(int desiredTimeLeft, int printLeft) {
+platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLeft,
+                                               const HeadingStops &stops) {
   using namespace platform;
-  surface_ = WindowSurface(this);
+  using K = Kind;
+  using W = SubstationWindow;
+  return {
+      {K::Label, "lblLocation", 120, 30, 0, 0, "LOCATION"},
+      {K::TextBox, "txtLocation", 1080, 0, 4095, 0, nullptr, Into(&W::txtLocation), stops.location},
+      {K::Label, "lblLocNo", 5400, 30, 0, 0, "(#"},
+      {K::Box, "txtLocNo", 5640, 0, 735, 0, nullptr, Into(&W::txtLocNo), stops.number,
+       WholeNumberField(7)},
+      {K::Label, "lblSubstation", 6380, 30, 0, 0, ")  Substation # from Table 2"},
+      {K::PrintButton, "cmdPrint", printLeft, 0, 0, 0, nullptr, Into(&W::cmdPrint), stops.print},
 
-  Label(this, "lblLocation", "LOCATION", 120, 30);
-  txtLocation = place(new platform::TextBox(this, "txtLocation"), 1080, 0, 4095);
-  Label(this, "lblLocNo", "(#", 5400, 30);
-  txtLocNo = place(new InputBox(this, "txtLocNo", WholeNumberField(7)), 5640, 0, 735);
-  Label(this, "lblSubstation", ")  Substation # from Table 2", 6380, 30);
-  cmdPrint = PrintButton(this, printLeft, 0);
-
-  QLabel *lblDesTime = Label(this, "lblDesTime", "DESIRED TIME (hhmm)", 120, 390);
-  txtDesTime = place(new InputBox(this, "txtDesTime", ClockTimeField(4)), desiredTimeLeft, 360, 615,
-                     "Range 0000 to 2359");
-  Label(this, "lblDate", "Date", 3120, 390);
-  Label(this, "lblDay", "Day", 3600, 390);
-  cboDay = List(this, "cboDay", DayListItems(), 3945, 360, 630, kListHeight);
-  Label(this, "lblMonth", "Mo.", 4605, 390);
-  cboMonth = List(this, "cboMonth", MonthListItems(), 4920, 360, 735, kListHeight);
-  Label(this, "lblYear", "Yr.", 5700, 390);
-  auto year = WholeNumberField(4);
-  year.change = false;
-  txtYear = place(new InputBox(this, "txtYear", year), 5895, 390, 495, "Range 1901 to 2099");
-  return lblDesTime;
+      {K::Label, "lblDesTime", 120, 390, 0, 0, "DESIRED TIME (hhmm)", Into(&W::lblDesTime)},
+      {K::Box, "txtDesTime", desiredTimeLeft, 360, 615, 0, "Range 0000 to 2359",
+       Into(&W::txtDesTime), stops.desiredTime, ClockTimeField(4)},
+      {K::Label, "lblDate", 3120, 390, 0, 0, "Date"},
+      {K::Label, "lblDay", 3600, 390, 0, 0, "Day"},
+      {K::List,
+       "cboDay",
+       3945,
+       360,
+       630,
+       0,
+       nullptr,
+       Into(&W::cboDay),
+       stops.day,
+       {},
+       DayListItems()},
+      {K::Label, "lblMonth", 4605, 390, 0, 0, "Mo."},
+      {K::List,
+       "cboMonth",
+       4920,
+       360,
+       735,
+       0,
+       nullptr,
+       Into(&W::cboMonth),
+       stops.month,
+       {},
+       MonthListItems()},
+      {K::Label, "lblYear", 5700, 390, 0, 0, "Yr."},
+      {K::Box, "txtYear", 5895, 390, 495, 0, "Range 1901 to 2099", Into(&W::txtYear), stops.year,
+       WithoutChange(WholeNumberField(4))},
+  };
 }
 
-void SubstationWindow::buildStationRows(const StationRows &rows) {
-  Label(this, "lblRefSta", "Ref. Station:", 240, rows.top + 30);
-  txtRefSta = place(new platform::TextBox(this, "txtRefSta"), 1440, rows.top, rows.stationWidth);
-
-  // The location and its number as Table 2 lists them: display boxes the student cannot edit.
+platform::Layout SubstationWindow::StationRowsOf(const StationRows &rows, int stationStop) {
+  using platform::Into, platform::FieldConfig;
+  using K = platform::Kind;
+  using W = SubstationWindow;
+  // The location and its number as Table 2 lists them: display boxes (buildLayout).
   const int top = rows.top + 360;
-  Label(this, "lblTab2Diff", "+ Table 2 Diff:", 240, top + 30);
-  auto display = [this, top](const char *name, int left, int width) {
-    auto noChange = platform::FieldConfig{};
-    noChange.change = false;
-    InputBox *b = place(new InputBox(this, QString::fromLatin1(name), noChange), left, top, width);
-    b->setEnabled(false);
-    b->setBackColor(DisplayBoxColor());
-    return b;
+  return {
+      {K::Label, "lblRefSta", 240, rows.top + 30, 0, 0, "Ref. Station:"},
+      {K::TextBox, "txtRefSta", 1440, rows.top, rows.stationWidth, 0, nullptr, Into(&W::txtRefSta),
+       stationStop},
+      {K::Label, "lblTab2Diff", 240, top + 30, 0, 0, "+ Table 2 Diff:"},
+      {K::Box, "txtTab2Diff", 1440, top, rows.diffWidth, 0, nullptr, Into(&W::txtTab2Diff), 0,
+       WithoutChange(FieldConfig{})},
+      {K::Label, "lblSubStaNo", rows.numberLeft, top + 30, 0, 0, "(#"},
+      {K::Box, "txtSubStaNo", rows.numberLeft + 240, top, 735, 0, nullptr, Into(&W::txtSubStaNo), 0,
+       WithoutChange(FieldConfig{})},
+      {K::Label, "lblSubStaNoEnd", rows.closeLeft, top + 30, 0, 0, ")"},
   };
-  txtTab2Diff = display("txtTab2Diff", 1440, rows.diffWidth);
-  Label(this, "lblSubStaNo", "(#", rows.numberLeft, top + 30);
-  txtSubStaNo = display("txtSubStaNo", rows.numberLeft + 240, 735);
-  Label(this, "lblSubStaNoEnd", ")", rows.closeLeft, top + 30);
+}
+
+std::vector<QWidget *> SubstationWindow::buildLayout(const platform::Layout &table) {
+  surface_ = platform::WindowSurface(this);
+  std::vector<QWidget *> built = platform::BuildLayout(*this, table);
+  for (QWidget *control : built)
+    if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
+  for (InputBox *display : {txtTab2Diff, txtSubStaNo}) {
+    display->setEnabled(false);
+    display->setBackColor(DisplayBoxColor());
+  }
+  return built;
 }
 
 void SubstationWindow::connectHeading() {

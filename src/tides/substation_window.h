@@ -11,6 +11,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "tides/core/tide_height.h"
 
@@ -34,6 +35,7 @@ class SubstationWindow : public platform::Form {
       *txtSubStaNo;
   QComboBox *cboDay, *cboMonth;
   QPushButton *cmdPrint;
+  QLabel *lblDesTime;
 
  protected:
   // Where the window's reference station and Table 2 rows stand (twips): the reference station's
@@ -42,17 +44,22 @@ class SubstationWindow : public platform::Form {
   struct StationRows {
     int top, stationWidth, diffWidth, numberLeft, closeLeft;
   };
+  // The tab stops of the heading's controls in the window's own order.
+  struct HeadingStops {
+    int location, number, desiredTime, day, month, year, print;
+  };
 
-  // The surface, the heading with the desired time's box at `desiredTimeLeft`, and the window's
-  // Print button at `printLeft`. Returns the desired time's caption.
-  QLabel *buildHeading(int desiredTimeLeft, int printLeft);
-  void buildStationRows(const StationRows &rows);
+  // The rows of the heading: the location and its number, the desired time with its box at
+  // `desiredTimeLeft`, the date, and the window's Print button at `printLeft`.
+  static platform::Layout HeadingRows(int desiredTimeLeft, int printLeft,
+                                      const HeadingStops &stops);
+  // The rows of the reference station (its box the tab stop `stationStop`) and of Table 2.
+  static platform::Layout StationRowsOf(const StationRows &rows, int stationStop);
+  // The surface, then the window's table: its labels as tall as their captions, the Table 2
+  // repeats of the location and its number as display boxes. Returns the controls built.
+  std::vector<QWidget *> buildLayout(const platform::Layout &table);
   // The Table 2 boxes repeat the location and its number as they are typed.
   void connectHeading();
-
-  // A box placed at (left, top) twips, `width` wide, of the standard height.
-  platform::InputBox *place(platform::InputBox *box, int left, int top, int width,
-                            const char *tip = nullptr);
 
   // Clear of the surface, the heading and the reference station (the window clears the rest).
   void clearHeading();

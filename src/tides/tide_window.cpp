@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -36,7 +37,7 @@ std::string S(const QString &s) { return s.toStdString(); }
 
 }  // namespace
 
-Form23::Form23(Form23Data &data) : data_(data) {
+Form23::Form23(Form23Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Height of Tide at Desired Time"), 9120, 5295,
                          platform::Placement::Centred);
   buildControls();
@@ -55,50 +56,121 @@ Form23::Form23(Form23Data &data) : data_(data) {
   connectHandlers();
 }
 
-void Form23::buildControls() {
-  using namespace platform;
-  auto box = [this](InputBox *b, int left, int top, int width, const char *tip = nullptr) {
-    return place(b, left, top, width, tip);
-  };
-  auto button = [this](const char *name, const QString &caption, int left, int top, int width,
-                       int height) {
-    return Button(this, name, caption, left, top, width, height);
-  };
-  const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
+namespace {
 
-  // The fixed grid of the worksheet.
+// The Table 2 hours: whole, with their sign.
+platform::FieldConfig HoursField() {
+  return WithSigns(platform::SignedQuantityField(2, false), "+-");
+}
+
+// The heights of tide: signed, read by Calculate alone.
+platform::FieldConfig HeightField() {
+  return WithoutChange(WithSigns(platform::SignedQuantityField(5), "+-"));
+}
+
+// The Table 2 height differences: signed, or a ratio after "*".
+platform::FieldConfig HeightDifferenceField() {
+  return WithoutChange(WithSigns(platform::SignedQuantityField(5), "+-*"));
+}
+
+// Clear; Calculate and the method, its options placed in their frame by buildControls; the
+// heads of the reference station's columns.
+platform::Layout MethodRows() {
+  using namespace platform;
+  using K = Kind;
+  const auto option = [](const char *name, const char *caption, Writer into, int stop) {
+    Control row{K::Option, name, 0, 0, 0, 0, caption, std::move(into), stop};
+    row.frame = In(&Form23::fraMethod);
+    return row;
+  };
+  return {
+      {K::Button, "cmdClear", 7800, 240, 975, 375, "Clea&r", Into(&Form23::cmdClear), 20},
+
+      {K::Button, "cmdTides", 120, 840, 900, 375, "&Calculate", Into(&Form23::cmdTides), 18},
+      {K::Frame, "fraMethod", 1100, 750, 4075, 500, "Use correction from",
+       Into(&Form23::fraMethod)},
+      option("optCalc", "Calculation", Into(&Form23::optCalc), 21),
+      option("optTable3", "Table 3", Into(&Form23::optTable3), 22),
+      option("optAltRule", "Alt. Rule of 12ths", Into(&Form23::optAltRule), 23),
+      option("optRule", "Rule of 12ths", Into(&Form23::optRule), 24),
+
+      {K::Label, "lblHigh", 6000, 780, 0, 0, "HIGH"},
+      {K::Label, "lblLow", 7920, 780, 0, 0, "LOW"},
+      {K::Label, "lblTimeHigh", 5400, 1080, 0, 0, "Time (hhmm)"},
+      {K::Label, "lblHtHigh", 6600, 1080, 0, 0, "Ht (ft)"},
+      {K::Label, "lblTimeLow", 7320, 1080, 0, 0, "Time (hhmm)"},
+      {K::Label, "lblHtLow", 8500, 1080, 0, 0, "Ht (ft)"},
+  };
+}
+
+// The reference station's high and low water at `top`, the substation's differences from
+// Table 2 360 twips below; Vertical Clearances under the worksheet.
+platform::Layout TideRows(int top) {
+  using namespace platform;
+  using K = Kind;
+  const int differences = top + 360;
+  return {
+      {K::Box, "txtTimeHigh", 5520, top, 615, 0, "Range 0000 to 2359", Into(&Form23::txtTimeHigh),
+       8, ClockTimeField(4)},
+      {K::Box, "txtHtHigh", 6480, top, 615, 0, nullptr, Into(&Form23::txtHtHigh), 9, HeightField()},
+      {K::Box, "txtTimeLow", 7440, top, 615, 0, "Range 0000 to 2359", Into(&Form23::txtTimeLow), 10,
+       ClockTimeField(4)},
+      {K::Box, "txtHtLow", 8400, top, 615, 0, nullptr, Into(&Form23::txtHtLow), 11, HeightField()},
+
+      {K::Box, "txtTab2HighHour", 5400, differences, 375, 0, nullptr,
+       Into(&Form23::txtTab2HighHour), 12, HoursField()},
+      {K::Label, "lblHighH", 5780, differences + 30, 0, 0, "h"},
+      {K::Box, "txtTab2HighMin", 5880, differences, 375, 0, "Range 0 to 59",
+       Into(&Form23::txtTab2HighMin), 13, SecondsField(2, 59)},
+      {K::Label, "lblHighM", 6260, differences + 30, 0, 0, "m"},
+      {K::Box, "txtTab2HtHigh", 6480, differences, 615, 0, nullptr, Into(&Form23::txtTab2HtHigh),
+       14, HeightDifferenceField()},
+      {K::Box, "txtTab2LowHour", 7320, differences, 375, 0, nullptr, Into(&Form23::txtTab2LowHour),
+       15, HoursField()},
+      {K::Label, "lblLowH", 7700, differences + 30, 0, 0, "h"},
+      {K::Box, "txtTab2LowMin", 7800, differences, 375, 0, "Range 0 to 59",
+       Into(&Form23::txtTab2LowMin), 16, SecondsField(2, 59)},
+      {K::Label, "lblLowM", 8180, differences + 30, 0, 0, "m"},
+      {K::Box, "txtTab2HtLow", 8400, differences, 615, 0, nullptr, Into(&Form23::txtTab2HtLow), 17,
+       HeightDifferenceField()},
+
+      {K::Button, "cmdVertical", 3120, 4800, 2775, 375, "&Vertical Clearances",
+       Into(&Form23::cmdVertical), 25},
+  };
+}
+
+}  // namespace
+
+const platform::Layout &Form23::layout() {
+  // The heading, the method, the reference station with Table 2 and their figures.
+  constexpr int kStation = 1320;
+  static const platform::Layout table =
+      platform::Joined({HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), MethodRows(),
+                        StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
+  return table;
+}
+
+void Form23::buildControls() {
+  // The fixed grid of the worksheet, under the controls.
   GridLine(this, 0, 720, 9120, 720);
   GridLine(this, 0, 2040, 9120, 2040);
   for (int y : {2280, 2880, 3660, 3860, 4440, 4680}) GridLine(this, 0, y, 9120, y);
   GridLine(this, 5280, 720, 5280, 2280);
   GridLine(this, 7200, 720, 7200, 4700);
 
-  // Location and desired time.
-  const QLabel *lblDesTime = buildHeading(1800, 8800);
-  // The box clear of its caption, with the gap the other captions keep from their boxes.
+  buildLayout(layout());
+  // The desired time's box clear of its caption, with the gap the other captions keep from their
+  // boxes.
   txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
-  cmdPrint->setFont(sans);
-  cmdClear = button("cmdClear", "Clea&r", 7800, 240, 975, 375);
-  cmdClear->setFont(sans);
 
-  // Calculate and the method.
-  cmdTides = button("cmdTides", "&Calculate", 120, 840, 900, 375);
-  fraMethod = new QGroupBox(QStringLiteral("Use correction from"), this);
-  fraMethod->setObjectName(QStringLiteral("fraMethod"));
-  fraMethod->setFont(sans);
-  fraMethod->setGeometry(tw(1100), tw(750), tw(4075), tw(500));
-  // The four options fit the frame in two rows: the first two on the caption's line, to its
-  // right, the two rules below.
-  auto option = [this](const char *name, const QString &caption) {
-    return platform::Option(fraMethod, name, caption, 0, 0, 0);  // placed below
-  };
-  optCalc = option("optCalc", "Calculation");
-  optTable3 = option("optTable3", "Table 3");
-  optAltRule = option("optAltRule", "Alt. Rule of 12ths");
-  optRule = option("optRule", "Rule of 12ths");
-  // The two rules keep the window's Tahoma; the frame and its other options MS Sans Serif.
+  // Print, Clear and the method's frame in MS Sans Serif; the two rules keep the window's Tahoma.
+  const QFont sans = platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8.25);
+  for (QWidget *w : std::initializer_list<QWidget *>{cmdPrint, cmdClear, fraMethod})
+    w->setFont(sans);
   optAltRule->setFont(font());
   optRule->setFont(font());
+  // The four options fit the frame in two rows: the first two on the caption's line, to its
+  // right, the two rules below.
   auto place = [](QRadioButton *o, int x, int y) {
     const int width = 13 + 3 + o->fontMetrics().horizontalAdvance(o->text()) + 4;
     o->setGeometry(x, y, width, 15);
@@ -112,54 +184,8 @@ void Form23::buildControls() {
   x = place(optAltRule, 8, 16);
   place(optRule, x, 16);
 
-  Label(this, "lblHigh", "HIGH", 6000, 780);
-  Label(this, "lblLow", "LOW", 7920, 780);
-  Label(this, "lblTimeHigh", "Time (hhmm)", 5400, 1080);
-  Label(this, "lblHtHigh", "Ht (ft)", 6600, 1080);
-  Label(this, "lblTimeLow", "Time (hhmm)", 7320, 1080);
-  Label(this, "lblHtLow", "Ht (ft)", 8500, 1080);
-
-  // The reference station and the Table 2 differences.
-  buildStationRows({1320, 3735, 2415, 3960, 5040});
-  auto height = SignedQuantityField(5);
-  height.signs = QStringLiteral("+-");
-  height.change = false;
-  txtTimeHigh = box(new InputBox(this, "txtTimeHigh", ClockTimeField(4)), 5520, 1320, 615,
-                    "Range 0000 to 2359");
-  txtHtHigh = box(new InputBox(this, "txtHtHigh", height), 6480, 1320, 615);
-  txtTimeLow = box(new InputBox(this, "txtTimeLow", ClockTimeField(4)), 7440, 1320, 615,
-                   "Range 0000 to 2359");
-  txtHtLow = box(new InputBox(this, "txtHtLow", height), 8400, 1320, 615);
-
-  auto hours = SignedQuantityField(2, false);
-  hours.signs = QStringLiteral("+-");
-  auto minutes = SecondsField(2, 59);
-  auto difference = SignedQuantityField(5);
-  difference.signs = QStringLiteral("+-*");
-  difference.change = false;
-  txtTab2HighHour = box(new InputBox(this, "txtTab2HighHour", hours), 5400, 1680, 375);
-  Label(this, "lblHighH", "h", 5780, 1710);
-  txtTab2HighMin =
-      box(new InputBox(this, "txtTab2HighMin", minutes), 5880, 1680, 375, "Range 0 to 59");
-  Label(this, "lblHighM", "m", 6260, 1710);
-  txtTab2HtHigh = box(new InputBox(this, "txtTab2HtHigh", difference), 6480, 1680, 615);
-  txtTab2LowHour = box(new InputBox(this, "txtTab2LowHour", hours), 7320, 1680, 375);
-  Label(this, "lblLowH", "h", 7700, 1710);
-  txtTab2LowMin =
-      box(new InputBox(this, "txtTab2LowMin", minutes), 7800, 1680, 375, "Range 0 to 59");
-  Label(this, "lblLowM", "m", 8180, 1710);
-  txtTab2HtLow = box(new InputBox(this, "txtTab2HtLow", difference), 8400, 1680, 615);
-
-  cmdVertical = button("cmdVertical", "&Vertical Clearances", 3120, 4800, 2775, 375);
-
   // Design states.
   optCalc->setChecked(true);
-
-  platform::TabOrder({txtLocation,   txtLocNo,        txtDesTime,     cboDay,        txtYear,
-                      cboMonth,      txtRefSta,       txtTimeHigh,    txtHtHigh,     txtTimeLow,
-                      txtHtLow,      txtTab2HighHour, txtTab2HighMin, txtTab2HtHigh, txtTab2LowHour,
-                      txtTab2LowMin, txtTab2HtLow,    cmdTides,       cmdPrint,      cmdClear,
-                      optCalc,       optTable3,       optAltRule,     optRule,       cmdVertical});
 }
 
 void Form23::connectHandlers() {

@@ -29,16 +29,13 @@ struct Form23Data : platform::FormData {
   std::optional<float> HandedHeight;
 };
 
-class Form23 : public SubstationWindow {
+class Form23 : public platform::FormWith<Form23Data, SubstationWindow> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form23";
-  using Data = Form23Data;
 
   explicit Form23(Form23Data &data);
-
-  Form23Data &data() { return data_; }
 
   // Handlers.
   void cmdTides_Click();
@@ -69,10 +66,9 @@ class Form23 : public SubstationWindow {
 
  private:
   void calculate() override;
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
-
-  Form23Data &data_;
 };
 
 }  // namespace tides

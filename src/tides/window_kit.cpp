@@ -1,12 +1,10 @@
 #include "tides/window_kit.h"
 
-#include <QLabel>
-#include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/units.h"
 
@@ -25,13 +23,6 @@ QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width) {
   platform::SetBackColor(w, QColor(0, 0, 0));
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
   return w;
-}
-
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top) {
-  QLabel *l = platform::Label(parent, name, caption, left, top);
-  l->adjustSize();
-  l->move(tw(left), tw(top));
-  return l;
 }
 
 }  // namespace tides

@@ -1,15 +1,12 @@
-// What the three tide windows share: the fixed grid lines and the labels of a form laid out in
-// twips.
+// What the three tide windows share: the fixed grid lines of a form laid out in twips, and the
+// configurations of their boxes.
 #pragma once
 
 #include <QColor>
 #include <QString>
 
-#include "platform/build.h"
 #include "platform/fields.h"
 
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace tides {
@@ -17,11 +14,17 @@ namespace tides {
 // A fixed line of the form (a line control), `width` pixels wide, between two points in twips.
 QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width = 1);
 
-// A label at (left, top) twips, as wide as its caption.
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top);
+// A box configured as `config`, without a change handler.
+inline platform::FieldConfig WithoutChange(platform::FieldConfig config) {
+  config.change = false;
+  return config;
+}
 
-// The window's Print button (platform's).
-using platform::PrintButton;
+// A box configured as `config` that takes the signs `signs` at the start of its text.
+inline platform::FieldConfig WithSigns(platform::FieldConfig config, const char *signs) {
+  config.signs = QString::fromLatin1(signs);
+  return config;
+}
 
 // The light grey of the display boxes that repeat another box.
 inline QColor DisplayBoxColor() { return QColor(224, 224, 224); }

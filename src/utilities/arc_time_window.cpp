@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/units.h"
@@ -25,11 +26,8 @@
 namespace utilities {
 
 using platform::InputBox;
-using platform::tw;
 
 namespace {
-
-using platform::kOptionHeight;
 
 // Where the results are printed, twips.
 constexpr double kResultsTop = 1750;
@@ -43,73 +41,86 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 }  // namespace
 
 Form10::Form10() {
-  using namespace platform;
   platform::DesignWindow(*this, QStringLiteral("Arc-Time, LMT-ZT Conversion"), 8640, 2500);
-
   surface_ = platform::WindowSurface(this);
+  buildControls();
 
-  auto frame = [this](const char *name, int left, int width) {
-    auto *f = new QGroupBox(QStringLiteral("Convert"), this);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(tw(left), tw(60), tw(width), tw(900));
-    return f;
-  };
-  // An option across its frame, in the desktop's own style.
-  auto option = [](QGroupBox *parent, const char *name, const QString &caption, int top) {
-    QRadioButton *o = Option(parent, name, caption, 120, top, 0, kOptionHeight, false);
-    o->resize(parent->width() - tw(180), o->height());
-    return o;
-  };
-  const QString degree = QString(QChar(0x00B0));
+  resultConversion =
+      new platform::Result(this, QStringLiteral("resultConversion"), [this] { surface_->Cls(); });
+  resultConversion->watchAll(this);
 
-  // Arc and time.
-  Frame1 = frame("Frame1", 120, 1560);
-  optArcToTime = option(Frame1, "optArcToTime", "Arc to Time", 270);
-  optTimeToArc = option(Frame1, "optTimeToArc", "Time to Arc", 570);
+  connectHandlers();
+}
+
+const platform::Layout &Form10::layout() {
+  using namespace platform;
+  using K = Kind;
+  // The options stand across their frames, in the desktop's own style: 1560 twips less 180.
+  constexpr int kFrameWidth = 1560, kOptionWidth = kFrameWidth - 180;
+  constexpr int kRow = 300, kCaptionRow = kRow + 30;
+  static const Layout table = {
+      // Arc and time.
+      {K::Frame, "Frame1", 120, 60, kFrameWidth, 900, "Convert", Into(&Form10::Frame1)},
+      {K::Option, "optArcToTime", 120, 270, kOptionWidth, 0, "Arc to Time",
+       Into(&Form10::optArcToTime), 1, FieldConfig{}, QStringList{}, In(&Form10::Frame1),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optTimeToArc", 120, 570, kOptionWidth, 0, "Time to Arc",
+       Into(&Form10::optTimeToArc), 2, FieldConfig{}, QStringList{}, In(&Form10::Frame1),
+       PositionNames{}, RowWriter{}, false},
+
+      {K::Label, "lblArc", 1860, kCaptionRow, 0, 0, "Arc", Into(&Form10::lblArc)},
+      {K::Box, "txtDeg", 2280, kRow, 480, 0, "Range 0 to 359", Into(&Form10::txtDeg), 3,
+       DegreesField(3, 359)},
+      {K::Label, "lblDeg", 2770, kRow, 0, 0, "\u00B0", Into(&Form10::lblDeg)},
+      {K::Box, "txtMin", 2880, kRow, 480, 0, "Range 0 to 59.9", Into(&Form10::txtMin), 4,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblMin", 3370, kRow, 0, 0, "'", Into(&Form10::lblMin)},
+      {K::Label, "lblTime", 1860, kCaptionRow, 0, 0, "Time (hhmmss)", Into(&Form10::lblTime)},
+      {K::Box, "txtTime", 3120, kRow, 855, 0, "Range 000000 to 235959", Into(&Form10::txtTime), 5,
+       ClockTimeField(6)},
+
+      // LMT and ZT.
+      {K::Frame, "Frame2", 4440, 60, kFrameWidth, 900, "Convert", Into(&Form10::Frame2)},
+      {K::Option, "optLMTtoZT", 120, 270, kOptionWidth, 0, "LMT to ZT", Into(&Form10::optLMTtoZT),
+       6, FieldConfig{}, QStringList{}, In(&Form10::Frame2), PositionNames{}, RowWriter{}, false},
+      {K::Option, "optZTtoLMT", 120, 570, kOptionWidth, 0, "ZT to LMT", Into(&Form10::optZTtoLMT),
+       7, FieldConfig{}, QStringList{}, In(&Form10::Frame2), PositionNames{}, RowWriter{}, false},
+
+      {K::Label, "lblLMT", 6180, kCaptionRow, 0, 0, "LMT (hhmmss)", Into(&Form10::lblLMT)},
+      {K::Label, "lblZT", 6180, kCaptionRow, 0, 0, "ZT (hhmmss)", Into(&Form10::lblZT)},
+      {K::Box, "txtTime2", 7440, kRow, 855, 0, "Range 000000 to 235959", Into(&Form10::txtTime2), 8,
+       ClockTimeField(6)},
+      {K::Label, "lblLo", 6180, 690, 0, 0, "Lo", Into(&Form10::lblLo)},
+      {K::Longitude, "", 6480, 660, 0, 0, nullptr, Writer{}, 9, FieldConfig{}, QStringList{},
+       FrameOf{}, kLongitudeNames,
+       IntoRow(&Form10::txtLoDeg, &Form10::lblLoDeg, &Form10::txtLoMin, &Form10::lblLoMin,
+               &Form10::cboLo)},
+
+      {K::Button, "cmdConvert", 3360, 1140, 1500, 375, "&Convert", Into(&Form10::cmdConvert), 12},
+      {K::PrintButton, "cmdPrint", 8220, 1140, 0, 0, nullptr, Into(&Form10::cmdPrint), 13},
+  };
+  return table;
+}
+
+void Form10::buildControls() {
+  using platform::Group;
+  platform::BuildLayout(*this, layout());
   grpArcTime = Group(this, {optArcToTime, optTimeToArc});
-
-  lblArc = Label(this, "lblArc", "Arc", 1860, 330);
-  lblArc->setToolTip("Sextant Altitude");
-  txtDeg = Box(this, "txtDeg", DegreesField(3, 359), 2280, 300, 480, "Range 0 to 359");
-  lblDeg = Label(this, "lblDeg", degree, 2770, 300);
-  txtMin = Box(this, "txtMin", MinutesField(4, 59.9), 2880, 300, 480, "Range 0 to 59.9");
-  lblMin = Label(this, "lblMin", "'", 3370, 300);
-  lblTime = Label(this, "lblTime", "Time (hhmmss)", 1860, 330);
-  lblTime->setToolTip("Watch Time");
-  txtTime = Box(this, "txtTime", ClockTimeField(6), 3120, 300, 855, "Range 000000 to 235959");
-
-  // LMT and ZT.
-  Frame2 = frame("Frame2", 4440, 1560);
-  optLMTtoZT = option(Frame2, "optLMTtoZT", "LMT to ZT", 270);
-  optZTtoLMT = option(Frame2, "optZTtoLMT", "ZT to LMT", 570);
   grpLmtZt = Group(this, {optLMTtoZT, optZTtoLMT});
-
-  lblLMT = Label(this, "lblLMT", "LMT (hhmmss)", 6180, 330);
-  lblZT = Label(this, "lblZT", "ZT (hhmmss)", 6180, 330);
-  txtTime2 = Box(this, "txtTime2", ClockTimeField(6), 7440, 300, 855, "Range 000000 to 235959");
-  lblLo = Label(this, "lblLo", "Lo", 6180, 690);
-  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
-      LongitudeRow(this, 6480, 660).controls();
-
-  cmdConvert = platform::Button(this, QStringLiteral("cmdConvert"), QStringLiteral("&Convert"),
-                                3360, 1140, 1500, 375);
+  lblArc->setToolTip("Sextant Altitude");
+  lblTime->setToolTip("Watch Time");
   setDefaultButton(cmdConvert);
-
-  cmdPrint = platform::PrintButton(this, 8220, 1140);
 
   // Design states.
   optArcToTime->setChecked(true);
   optLMTtoZT->setChecked(true);
   ShowArc(true);
   lblZT->setVisible(false);
+}
 
-  platform::TabOrder({optArcToTime, optTimeToArc, txtDeg, txtMin, txtTime, optLMTtoZT, optZTtoLMT,
-                      txtTime2, txtLoDeg, txtLoMin, cboLo, cmdConvert, cmdPrint});
-
-  resultConversion =
-      new platform::Result(this, QStringLiteral("resultConversion"), [this] { surface_->Cls(); });
-  resultConversion->watchAll(this);
-
+void Form10::connectHandlers() {
+  using platform::OnClick;
+  using platform::OnCommand;
   OnClick(optArcToTime, [this] { optArcToTime_Click(); });
   OnClick(optTimeToArc, [this] { optTimeToArc_Click(); });
   OnClick(optLMTtoZT, [this] { optLMTtoZT_Click(); });

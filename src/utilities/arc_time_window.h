@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "utilities/core/arc_time.h"
 
@@ -49,6 +50,9 @@ class Form10 : public platform::Form {
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void optArcToTime_Click();
   void optTimeToArc_Click();
   void optLMTtoZT_Click();

@@ -25,7 +25,6 @@
 namespace utilities {
 
 using platform::InputBox;
-using platform::tw;
 using platform::WrappingOption;
 
 namespace {

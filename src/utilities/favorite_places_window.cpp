@@ -38,7 +38,6 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight;
 constexpr int kListTop = 525;
 constexpr int kListHeight = 2400;
 constexpr int kListLeft = 120;

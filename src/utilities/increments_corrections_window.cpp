@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/units.h"
@@ -21,7 +22,6 @@
 namespace utilities {
 
 using platform::InputBox;
-using platform::tw;
 
 namespace {
 constexpr int kLineTop = 1440;    // UT, or the GHA increment
@@ -30,71 +30,87 @@ constexpr int kResultTop = 2400;  // printed results
 }  // namespace
 
 Form19::Form19() {
-  using namespace platform;
   platform::DesignWindow(*this, QStringLiteral("Increments and Corrections"), 4635, 3030);
-
   surface_ = platform::WindowSurface(this);
+  buildControls();
+  connectHandlers();
+}
 
-  auto frame = [this](const char *name, const QString &caption, int left, int top, int width,
-                      int height) {
-    auto *f = new QGroupBox(caption, this);
-    f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(tw(left), tw(top), tw(width), tw(height));
-    return f;
-  };
-  auto option = [](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                   int width) {
-    return Option(parent, name, caption, left, top, width, 255, false);
-  };
-  // A caption on the line of the boxes at `top`.
-  auto label = [this](const char *name, const QString &caption, int left, int top) {
-    return Label(this, name, caption, left, top + 30);
-  };
-  const QString degree = QString(QChar(0x00B0));
+const platform::Layout &Form19::layout() {
+  using namespace platform;
+  using K = Kind;
+  // The captions stand 30 twips below the top of the boxes of their line.
+  constexpr int kCaption = 30;
+  constexpr int kOptionTop = 240, kOptionHeight = 255;
+  static const Layout table = {
+      {K::Frame, "frameFwdBack", 120, 60, 4395, 555, "Enter table", Into(&Form19::frameFwdBack)},
+      {K::Option, "optFwd", 240, kOptionTop, 1455, kOptionHeight, "\"Forwards\"",
+       Into(&Form19::optFwd), 1, FieldConfig{}, QStringList{}, In(&Form19::frameFwdBack),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optBack", 2040, kOptionTop, 1575, kOptionHeight, "\"Backwards\"",
+       Into(&Form19::optBack), 2, FieldConfig{}, QStringList{}, In(&Form19::frameFwdBack),
+       PositionNames{}, RowWriter{}, false},
+      {K::Frame, "frameSelect", 120, 690, 4395, 555, "Select object", Into(&Form19::frameSelect)},
+      {K::Option, "optSunPlanets", 240, kOptionTop, 1335, kOptionHeight, "Sun/Planets",
+       Into(&Form19::optSunPlanets), 3, FieldConfig{}, QStringList{}, In(&Form19::frameSelect),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optAries", 1800, kOptionTop, 855, kOptionHeight, "Aries",
+       Into(&Form19::optAries), 4, FieldConfig{}, QStringList{}, In(&Form19::frameSelect),
+       PositionNames{}, RowWriter{}, false},
+      {K::Option, "optMoon", 2880, kOptionTop, 855, kOptionHeight, "Moon", Into(&Form19::optMoon),
+       5, FieldConfig{}, QStringList{}, In(&Form19::frameSelect), PositionNames{}, RowWriter{},
+       false},
 
-  frameFwdBack = frame("frameFwdBack", "Enter table", 120, 60, 4395, 555);
-  optFwd = option(frameFwdBack, "optFwd", "\"Forwards\"", 240, 240, 1455);
-  optBack = option(frameFwdBack, "optBack", "\"Backwards\"", 2040, 240, 1575);
-  frameSelect = frame("frameSelect", "Select object", 120, 690, 4395, 555);
-  optSunPlanets = option(frameSelect, "optSunPlanets", "Sun/Planets", 240, 240, 1335);
-  optAries = option(frameSelect, "optAries", "Aries", 1800, 240, 855);
-  optMoon = option(frameSelect, "optMoon", "Moon", 2880, 240, 855);
+      // Forwards: the UT; backwards, on the same line, the GHA increment.
+      {K::Label, "lblUT", 480, kLineTop + kCaption, 0, 0, "UT", Into(&Form19::lblUT)},
+      {K::Box, "txtUTm", 840, kLineTop, 360, 0, "Range 0 to 59", Into(&Form19::txtUTm), 6,
+       DegreesField(2, 59)},
+      {K::Label, "lblUTm", 1230, kLineTop + kCaption, 0, 0, "m", Into(&Form19::lblUTm)},
+      {K::Box, "txtUTs", 1560, kLineTop, 360, 0, "Range 0 to 60", Into(&Form19::txtUTs), 7,
+       SecondsField(2, 60)},
+      {K::Label, "lblUTs", 1950, kLineTop + kCaption, 0, 0, "s", Into(&Form19::lblUTs)},
+
+      // The degrees' maximum follows the object, set by buildControls.
+      {K::Label, "lblGHAIncrement", 480, kLineTop + kCaption, 0, 0, "GHA Increment",
+       Into(&Form19::lblGHAIncrement)},
+      {K::Box, "txtDeg", 1680, kLineTop, 360, 0,
+       "Range 0 to 15 for Sun/Planets, Aries; 0 to 14 for Moon", Into(&Form19::txtDeg), 8,
+       DegreesField(2, 15)},
+      {K::Label, "lblDeg", 2055, kLineTop + kCaption, 0, 0, "\u00B0", Into(&Form19::lblDeg)},
+      {K::Box, "txtMin", 2160, kLineTop, 480, 0, "Range 0 to 59.9", Into(&Form19::txtMin), 9,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblMin", 2655, kLineTop + kCaption, 0, 0, "'", Into(&Form19::lblMin)},
+
+      {K::Label, "lblvd", 480, kVdTop + kCaption, 0, 0, "v or d", Into(&Form19::lblvd)},
+      {K::Box, "txtvd", 1080, kVdTop, 480, 0, "Range 0 to 18.0", Into(&Form19::txtvd), 10,
+       MinutesField(4, 18)},
+      {K::Label, "lblvdMin", 1575, kVdTop + kCaption, 0, 0, "'", Into(&Form19::lblvdMin)},
+      {K::Label, "lblDailyPages", 1740, kVdTop + kCaption, 0, 0, "(from daily pages)",
+       Into(&Form19::lblDailyPages)},
+
+      {K::PrintButton, "cmdPrint", 4200, kLineTop - 15, 0, 0, nullptr, Into(&Form19::cmdPrint), 11},
+  };
+  return table;
+}
+
+void Form19::buildControls() {
+  using platform::Group;
+  platform::BuildLayout(*this, layout());
   // Each frame is its own group of options: no object is chosen at the start.
   Group(this, {optFwd, optBack});
   Group(this, {optSunPlanets, optAries, optMoon});
-
-  lblUT = label("lblUT", "UT", 480, kLineTop);
-  txtUTm = Box(this, "txtUTm", DegreesField(2, 59), 840, kLineTop, 360, "Range 0 to 59");
-  lblUTm = label("lblUTm", "m", 1230, kLineTop);
-  txtUTs = Box(this, "txtUTs", SecondsField(2, 60), 1560, kLineTop, 360, "Range 0 to 60");
-  lblUTs = label("lblUTs", "s", 1950, kLineTop);
-
-  lblGHAIncrement = label("lblGHAIncrement", "GHA Increment", 480, kLineTop);
-  auto degrees = DegreesField(2, 15);
-  const TextTest degreesOut = [this](const QString &t) {
+  const platform::TextTest degreesOut = [this](const QString &t) {
     return numtext::Val(t.toStdString()) > (optMoon->isChecked() ? 14 : 15);
   };
-  degrees.outOfRange = degreesOut;
-  degrees.keepFocus = degreesOut;
-  txtDeg = Box(this, "txtDeg", degrees, 1680, kLineTop, 360,
-               "Range 0 to 15 for Sun/Planets, Aries; 0 to 14 for Moon");
-  lblDeg = label("lblDeg", degree, 2055, kLineTop);
-  txtMin = Box(this, "txtMin", MinutesField(4, 59.9), 2160, kLineTop, 480, "Range 0 to 59.9");
-  lblMin = label("lblMin", "'", 2655, kLineTop);
-
-  lblvd = label("lblvd", "v or d", 480, kVdTop);
-  txtvd = Box(this, "txtvd", MinutesField(4, 18), 1080, kVdTop, 480, "Range 0 to 18.0");
-  lblvdMin = label("lblvdMin", "'", 1575, kVdTop);
-  lblDailyPages = label("lblDailyPages", "(from daily pages)", 1740, kVdTop);
-
-  cmdPrint = platform::PrintButton(this, 4200, kLineTop - 15);
+  txtDeg->config().outOfRange = degreesOut;
+  txtDeg->config().keepFocus = degreesOut;
 
   optFwd->setChecked(true);
   ShowForwards(true);
+}
 
-  platform::TabOrder({optFwd, optBack, optSunPlanets, optAries, optMoon, txtUTm, txtUTs, txtDeg,
-                      txtMin, txtvd, cmdPrint});
-
+void Form19::connectHandlers() {
+  using platform::OnClick;
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
     b->config().afterChange = [this, b] { BoxChange(b); };
   // Until an object is chosen the boxes take no key; the first key refused says why.
@@ -108,7 +124,7 @@ Form19::Form19() {
   OnClick(optSunPlanets, [this] { optSunPlanets_Click(); });
   OnClick(optAries, [this] { optAries_Click(); });
   OnClick(optMoon, [this] { optMoon_Click(); });
-  OnCommand(
+  platform::OnCommand(
       cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "utilities/core/increments_corrections.h"
 
@@ -50,6 +51,9 @@ class Form19 : public platform::Form {
   }
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void IncrementsCalc();
   void BoxChange(platform::InputBox *box);
   void txtMin_Change();

@@ -9,13 +9,12 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "utilities/core/length_of_degree.h"
 
 namespace utilities {
-
-using platform::tw;
 
 namespace {
 constexpr int kClientWidth = 5415;
@@ -23,33 +22,41 @@ constexpr int kClientHeight = 3780;
 }  // namespace
 
 Form18::Form18() {
-  using namespace platform;
   platform::DesignWindow(*this, QStringLiteral("Length of a degree"), kClientWidth, kClientHeight);
-
   surface_ = platform::WindowSurface(this);
+  buildControls();
+  connectHandlers();
+}
 
-  lblLatitude = Label(this, "lblLatitude", "Latitude", 240, 150);
-  txtLDeg = Box(this, "txtLDeg", DegreesField(2, 90), 1020, 120, 360, "Range 0 to 90");
-  lblLDeg = Label(this, "lblLDeg", QString(QChar(0x00B0)), 1395, 120);
-  txtLMin = Box(this, "txtLMin", MinutesField(4, 59.9), 1500, 120, 480, "Range 0 to 59.9");
-  lblLMin = Label(this, "lblLMin", "'", 1995, 120);
-  lblNS = Label(this, "lblNS", "N/S", 2160, 150);
+const platform::Layout &Form18::layout() {
+  using namespace platform;
+  using K = Kind;
+  static const Layout table = {
+      {K::Label, "lblLatitude", 240, 150, 0, 0, "Latitude", Into(&Form18::lblLatitude)},
+      {K::Box, "txtLDeg", 1020, 120, 360, 0, "Range 0 to 90", Into(&Form18::txtLDeg), 1,
+       DegreesField(2, 90)},
+      {K::Label, "lblLDeg", 1395, 120, 0, 0, "\u00B0", Into(&Form18::lblLDeg)},
+      {K::Box, "txtLMin", 1500, 120, 480, 0, "Range 0 to 59.9", Into(&Form18::txtLMin), 2,
+       MinutesField(4, 59.9)},
+      {K::Label, "lblLMin", 1995, 120, 0, 0, "'", Into(&Form18::lblLMin)},
+      {K::Label, "lblNS", 2160, 150, 0, 0, "N/S", Into(&Form18::lblNS)},
+      {K::PrintButton, "cmdPrint", kClientWidth - 330, 30, 0, 0, nullptr, Into(&Form18::cmdPrint),
+       3},
+      // The rule under the input row.
+      {K::Line, "lineRule", 0, 600, kClientWidth, 0},
+  };
+  return table;
+}
 
-  cmdPrint = platform::PrintButton(this, kClientWidth - 330, 30);
-
-  // The rule under the input row.
-  auto *rule = new QFrame(this);
-  rule->setObjectName("lineRule");
-  rule->setGeometry(0, tw(600), tw(kClientWidth), 1);
-  SetBackColor(rule, QColor(0, 0, 0));
-
-  setTabOrder(txtLDeg, txtLMin);
-  setTabOrder(txtLMin, cmdPrint);
-
+void Form18::buildControls() {
+  platform::BuildLayout(*this, layout());
   txtLDeg->config().lock = {{txtLMin}, 90};
+}
+
+void Form18::connectHandlers() {
   txtLDeg->config().afterChange = [this] { txtLDeg_Change(); };
   txtLMin->config().afterChange = [this] { txtLMin_Change(); };
-  OnCommand(
+  platform::OnCommand(
       cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 

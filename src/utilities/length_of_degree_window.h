@@ -4,6 +4,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 
 class QEvent;
@@ -32,6 +33,9 @@ class Form18 : public platform::Form {
   QPushButton *cmdPrint;
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
+  void connectHandlers();
   void txtLDeg_Change();
   void txtLMin_Change();
 };

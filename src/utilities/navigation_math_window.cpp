@@ -20,6 +20,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -34,58 +35,11 @@ using platform::tw;
 
 namespace {
 
-using platform::kBoxHeight;
 constexpr int kLeft = 120;    // left column of areas
 constexpr int kRight = 5880;  // right column of areas
 
 std::string S(const QString &s) { return s.toStdString(); }
 QString Q(const std::string &s) { return QString::fromStdString(s); }
-
-QLabel *Label(QWidget *parent, const char *name, const QString &caption, int left, int top,
-              bool heading = false) {
-  QLabel *l = platform::Label(parent, name, caption, left, top + 30);
-  if (heading)
-    l->setFont(
-        platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true));
-  l->setGeometry(tw(left), tw(top + 30), l->sizeHint().width(), l->sizeHint().height());
-  return l;
-}
-
-InputBox *Box(QWidget *parent, const char *name, FieldConfig config, int left, int top, int width,
-              const char *tip = nullptr) {
-  return platform::Box(parent, name, std::move(config), left, top, width, kBoxHeight, tip);
-}
-
-// A result box on the shaded back colour of the unit conversion's fields.
-QLineEdit *Shaded(QLineEdit *box) {
-  platform::SetBackColor(box, ShadedBackColor());
-  return box;
-}
-
-QPushButton *Button(QWidget *parent, const char *name, const QString &caption, int left, int top,
-                    int width) {
-  return platform::Button(parent, name, caption, left, top, width, 345);
-}
-
-// A frame holding the "+" (selected at the start) and "-" operator options.
-QGroupBox *OperatorFrame(QWidget *parent, const char *frameName, const char *add,
-                         const char *subtract, int left, int top, QRadioButton *&plus,
-                         QRadioButton *&minus) {
-  auto *f = new QGroupBox(parent);
-  f->setObjectName(QString::fromLatin1(frameName));
-  f->setGeometry(tw(left), tw(top), tw(480), tw(600));
-  plus = platform::Option(f, add, QStringLiteral("+"), 60, 60, 400, 240, false);
-  minus = platform::Option(f, subtract, QStringLiteral("-"), 60, 315, 400, 240, false);
-  minus->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
-  plus->setChecked(true);
-  return f;
-}
-
-void Rule(QWidget *parent, int left, int top, int width) {
-  auto *r = new QFrame(parent);
-  r->setGeometry(tw(left), tw(top), tw(width), 1);
-  platform::SetBackColor(r, QColor(128, 128, 128));
-}
 
 // A time of "hhmmss" is tested only when complete: minutes or seconds above 59.
 bool HmsOutOfRange(const QString &t) {
@@ -93,325 +47,435 @@ bool HmsOutOfRange(const QString &t) {
   return numtext::Val(S(t.mid(2, 2))) > 59 || numtext::Val(S(t.mid(4, 2))) > 59;
 }
 
+// ---- The table --------------------------------------------------------------------------------
+
+using platform::Control, platform::Kind, platform::Layout, platform::Into, platform::In;
+using platform::Writer, platform::FrameOf, platform::PositionNames, platform::RowWriter;
+using K = Kind;
+
+// The tab stops of the areas, in the order the Tab key visits them.
+constexpr int kInterpolationTab = 1;
+constexpr int kAngleTab = 13;
+constexpr int kTimesTab = 24;
+constexpr int kConverterTab = 36;
+constexpr int kTimeOfDayTab = 48;
+constexpr int kTimeZoneTab = 62;
+constexpr int kPrintTab = 66;
+
+constexpr int kButtonHeight = 345;
+
+// A caption on the line of the boxes at `top`, 30 twips lower; buildControls sizes every caption
+// to its text.
+Control Caption(const char *name, const char *text, int left, int top, Writer into = {}) {
+  return {K::Label, name, left, top + 30, 0, 0, text, std::move(into)};
+}
+
+// A command button of the window's height.
+Control Command(const char *name, const char *caption, int left, int top, int width,
+                QPushButton *Form15::*member, int tab) {
+  return {K::Button, name, left, top, width, kButtonHeight, caption, Into(member), tab};
+}
+
+// A frame holding the "+" and "-" operator options, one tab stop each.
+Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,
+                    QRadioButton *Form15::*plus, const char *subtract, QRadioButton *Form15::*minus,
+                    int left, int top, int tab) {
+  return {
+      {K::Frame, frameName, left, top, 480, 600, nullptr, Into(frame)},
+      {K::Option, add, 60, 60, 400, 240, "+", Into(plus), tab, FieldConfig{}, QStringList{},
+       In(frame), PositionNames{}, RowWriter{}, false},
+      {K::Option, subtract, 60, 315, 400, 240, "-", Into(minus), tab + 1, FieldConfig{},
+       QStringList{}, In(frame), PositionNames{}, RowWriter{}, false},
+  };
+}
+
+// A rule between the areas, grey, one pixel thick.
+QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
+  auto *r = new QFrame(parent);
+  platform::SetBackColor(r, QColor(128, 128, 128));
+  return r;
+}
+Control Rule(int left, int top, int width, int height) {
+  return platform::Custom(MakeRule, {K::Custom, "", left, top, width, height});
+}
+
+FieldConfig Unchanged(FieldConfig config) {
+  config.change = false;
+  return config;
+}
+
+FieldConfig HmsField() {
+  FieldConfig hms = platform::ClockTimeField(6);
+  hms.outOfRange = HmsOutOfRange;
+  hms.keepFocus = [](const QString &t) {
+    return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
+  };
+  return hms;
+}
+
+// Interpolation: the grid of the entering values C and R, the known values K and the shaded
+// results U.
+Layout InterpolationRows() {
+  using platform::QuantityField, platform::SignedQuantityField;
+  const FieldConfig entering = Unchanged(QuantityField(0));
+  const FieldConfig known = Unchanged(SignedQuantityField(0));
+  const int col[] = {1560, 2880, 4200};  // grid columns
+  const int row[] = {1860, 2280, 2700};  // grid rows
+  constexpr int w = 960;
+  constexpr int cTop = 1440;
+  constexpr int t = kInterpolationTab;
+  return {
+      Caption("lblInterpolation", "Interpolation", kLeft, 60, Into(&Form15::lblInterpolation)),
+      Caption("lblInterpolationHelp",
+              "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
+              "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
+              "Unused Ks must be left blank.\n"
+              "Calculated outputs appear in shaded, unlabeled boxes.",
+              kLeft, 300, Into(&Form15::lblInterpolationHelp)),
+      Caption("lblC1", "C1", col[0] + 360, cTop - 255),
+      Caption("lblC2", "C2", col[1] + 360, cTop - 255),
+      Caption("lblC3", "C3", col[2] + 360, cTop - 255),
+      {K::Box, "txtC1", col[0], cTop, w, 0, nullptr, Into(&Form15::txtC1), t, entering},
+      {K::Box, "txtC2", col[1], cTop, w, 0, nullptr, Into(&Form15::txtC2), t + 1, entering},
+      {K::Box, "txtC3", col[2], cTop, w, 0, nullptr, Into(&Form15::txtC3), t + 2, entering},
+      Caption("lblR1", "R1", kLeft, row[0]),
+      Caption("lblR2", "R2", kLeft, row[1]),
+      Caption("lblR3", "R3", kLeft, row[2]),
+      {K::Box, "txtR1", 420, row[0], 780, 0, nullptr, Into(&Form15::txtR1), t + 3, entering},
+      {K::Box, "txtR2", 420, row[1], 780, 0, nullptr, Into(&Form15::txtR2), t + 4, entering},
+      {K::Box, "txtR3", 420, row[2], 780, 0, nullptr, Into(&Form15::txtR3), t + 5, entering},
+      Caption("lblK1", "K1", col[0] - 255, row[0]),
+      Caption("lblK3", "K3", col[2] - 255, row[0]),
+      Caption("lblK2", "K2", col[0] - 255, row[2]),
+      Caption("lblK4", "K4", col[2] - 255, row[2]),
+      {K::Box, "txtK1", col[0], row[0], w, 0, nullptr, Into(&Form15::txtK1), t + 6, known},
+      {K::Box, "txtK3", col[2], row[0], w, 0, nullptr, Into(&Form15::txtK3), t + 7, known},
+      {K::Box, "txtK2", col[0], row[2], w, 0, nullptr, Into(&Form15::txtK2), t + 8, known},
+      {K::Box, "txtK4", col[2], row[2], w, 0, nullptr, Into(&Form15::txtK4), t + 9, known},
+      {K::ResultBox, "txtU1", col[1], row[0], w, 0, nullptr, Into(&Form15::txtU1)},
+      {K::ResultBox, "txtU3", col[0], row[1], w, 0, nullptr, Into(&Form15::txtU3)},
+      {K::ResultBox, "txtU5", col[1], row[1], w, 0, nullptr, Into(&Form15::txtU5)},
+      {K::ResultBox, "txtU4", col[2], row[1], w, 0, nullptr, Into(&Form15::txtU4)},
+      {K::ResultBox, "txtU2", col[1], row[2], w, 0, nullptr, Into(&Form15::txtU2)},
+      Command("cmdInterpolate", "&Interpolate", col[0], 3030, 1200, &Form15::cmdInterpolate,
+              t + 10),
+      Command("cmdClear", "&Clear", col[1] + 240, 3030, 960, &Form15::cmdClear, t + 11),
+  };
+}
+
+// The sexagesimal-decimal converter: three formats of an angle and three of a time.
+Layout ConverterRows() {
+  using platform::DegreesField, platform::MinutesField;
+  constexpr int x = 7440;  // first box of every format
+  const int top[] = {840, 1200, 1560, 1980, 2340, 2700};
+  constexpr int t = kConverterTab;
+  return {
+      Caption("lblConverter", "Sexagesimal-Decimal Converter", kRight, 60,
+              Into(&Form15::lblConverter)),
+      Caption("lblConverterHelp",
+              "Only one angle format can be entered.  The other two will be calculated.\nOnly one "
+              "time format can be entered.  The other two will be calculated.",
+              kRight, 300, Into(&Form15::lblConverterHelp)),
+      Caption("lblFormatDMm", "DDD\u00BAMM.mmmmm'", kRight, top[0]),
+      {K::Box, "txtDegDMm", x, top[0], 480, 0, "Range 0 to 999", Into(&Form15::txtDegDMm), t,
+       DegreesField(3, 999)},
+      Caption("lblDegDMm", "\u00B0", x + 495, top[0]),
+      {K::Box, "txtMinDMm", x + 600, top[0], 960, 0, "Range 0 to 59.99999",
+       Into(&Form15::txtMinDMm), t + 1, MinutesField(8, 59.99999)},
+      Caption("lblMinDMm", "'", x + 1575, top[0]),
+
+      Caption("lblFormatDMS", "DDD\u00BAMM'SS.ss\"", kRight, top[1]),
+      {K::Box, "txtDegDMS", x, top[1], 480, 0, "Range 0 to 999", Into(&Form15::txtDegDMS), t + 2,
+       DegreesField(3, 999)},
+      Caption("lblDegDMS", "\u00B0", x + 495, top[1]),
+      {K::Box, "txtMinDMS", x + 600, top[1], 360, 0, "Range 0 to 59", Into(&Form15::txtMinDMS),
+       t + 3, DegreesField(2, 59.9)},
+      Caption("lblMinDMS", "'", x + 975, top[1]),
+      {K::Box, "txtSecDMS", x + 1080, top[1], 720, 0, "Range 0 to 59.99", Into(&Form15::txtSecDMS),
+       t + 4, MinutesField(5, 59.99)},
+      Caption("lblSecDMS", "\"", x + 1815, top[1]),
+
+      Caption("lblFormatDecDegs", "DDD.ddddd\u00BA", kRight, top[2]),
+      {K::Box, "txtDecDegs", x, top[2], 1080, 0, "Range 0 to 999.99999", Into(&Form15::txtDecDegs),
+       t + 5, MinutesField(9, 999.999999)},
+      Caption("lblDecDegs", "\u00B0", x + 1095, top[2]),
+
+      Caption("lblFormatHMS", "[hhmmss]", kRight, top[3]),
+      {K::Box, "txtTimeHMS", x, top[3], 840, 0, "Range 000000 to 995959", Into(&Form15::txtTimeHMS),
+       t + 6, HmsField()},
+
+      Caption("lblFormatHMm", "HH MM.mmmmm", kRight, top[4]),
+      {K::Box, "txtHourHMm", x, top[4], 360, 0, "Range 0 to 99", Into(&Form15::txtHourHMm), t + 7,
+       DegreesField(2, 99.999999)},
+      Caption("lblHourHMm", "h", x + 375, top[4]),
+      {K::Box, "txtMinHMm", x + 600, top[4], 960, 0, "Range 0 to 59.99999",
+       Into(&Form15::txtMinHMm), t + 8, MinutesField(8, 59.999999)},
+      Caption("lblMinHMm", "m", x + 1575, top[4]),
+
+      Caption("lblFormatDecHours", "HH.hhhhh", kRight, top[5]),
+      {K::Box, "txtDecHours", x, top[5], 960, 0, "Range 0 to 99.99999", Into(&Form15::txtDecHours),
+       t + 9, MinutesField(8, 99.999999)},
+
+      Command("cmdConvert", "Con&vert", 9840, 1200, 1200, &Form15::cmdConvert, t + 10),
+      Command("cmdClearConverter", "Clea&r", 9840, 1620, 1200, &Form15::cmdClearConverter, t + 11),
+  };
+}
+
+// Angle addition and subtraction: three angles with an operator between each two.
+Layout AngleRows() {
+  constexpr int aTop = 3540, rowTop = 4020;
+  const FieldConfig degrees = platform::WholeNumberField(3);
+  const FieldConfig minutes = platform::MinutesField(4, 59.9);
+  constexpr int t = kAngleTab;
+  Layout rows = {
+      Caption("lblAngleAddition", "Angle Addition and Subtraction", kLeft, aTop,
+              Into(&Form15::lblAngleAddition)),
+      // Placed after the heading by buildControls.
+      Caption("lblAngleRange", " (Result between 0\u00BA and 359\u00BA59.9')", kLeft, aTop,
+              Into(&Form15::lblAngleRange)),
+  };
+  const auto add = [&rows](const Layout &more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+  };
+  add({{K::Box, "txtDeg1", kLeft, rowTop, 420, 0, "Range 0 to 999", Into(&Form15::txtDeg1), t,
+        degrees},
+       Caption("lblDeg1", "\u00B0", kLeft + 435, rowTop),
+       {K::Box, "txtMin1", kLeft + 540, rowTop, 480, 0, "Range 0 to 59.9", Into(&Form15::txtMin1),
+        t + 1, minutes},
+       Caption("lblMin1", "'", kLeft + 1035, rowTop)});
+  add(OperatorRows("frameOp1", &Form15::frameOp1, "optAdd1", &Form15::optAdd1, "optSubtract1",
+                   &Form15::optSubtract1, kLeft + 1140, rowTop - 180, t + 2));
+  add({{K::Box, "txtDeg2", kLeft + 1680, rowTop, 420, 0, "Range 0 to 999", Into(&Form15::txtDeg2),
+        t + 4, degrees},
+       Caption("lblDeg2", "\u00B0", kLeft + 2115, rowTop),
+       {K::Box, "txtMin2", kLeft + 2220, rowTop, 480, 0, "Range 0 to 59.9", Into(&Form15::txtMin2),
+        t + 5, minutes},
+       Caption("lblMin2", "'", kLeft + 2715, rowTop)});
+  add(OperatorRows("frameOp2", &Form15::frameOp2, "optAdd2", &Form15::optAdd2, "optSubtract2",
+                   &Form15::optSubtract2, kLeft + 2820, rowTop - 180, t + 6));
+  add({{K::Box, "txtDeg3", kLeft + 3360, rowTop, 420, 0, "Range 0 to 999", Into(&Form15::txtDeg3),
+        t + 8, degrees},
+       Caption("lblDeg3", "\u00B0", kLeft + 3795, rowTop),
+       {K::Box, "txtMin3", kLeft + 3900, rowTop, 480, 0, "Range 0 to 59.9", Into(&Form15::txtMin3),
+        t + 9, minutes},
+       Caption("lblMin3", "'", kLeft + 4395, rowTop),
+       Caption("lblEquals", "=", kLeft + 4500, rowTop),
+       {K::ResultBox, "txtResult", kLeft + 4680, rowTop, 840, 0, nullptr, Into(&Form15::txtResult)},
+       Command("cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960,
+               &Form15::cmdClearAddSubtract, t + 10)});
+  return rows;
+}
+
+// Time addition, subtraction and conversion: two times of days, hours, minutes and seconds.
+Layout TimeAdditionRows() {
+  constexpr int tTop = 5100;
+  constexpr int t = kTimesTab;
+  Layout rows = {Caption("lblTimeAddition", "Time Addition/Subtraction/Conversion", kLeft, tTop,
+                         Into(&Form15::lblTimeAddition))};
+  const Layout op =
+      OperatorRows("frameOpTimes", &Form15::frameOpTimes, "optAddTimes", &Form15::optAddTimes,
+                   "optSubtractTimes", &Form15::optSubtractTimes, kLeft, tTop + 390, t);
+  rows.insert(rows.end(), op.begin(), op.end());
+  const FieldConfig part = platform::QuantityField(0);
+  const int tops[] = {tTop + 420, tTop + 780};
+  InputBox *Form15::*const boxes[2][4] = {
+      {&Form15::txtD1, &Form15::txtH1, &Form15::txtM1, &Form15::txtS1},
+      {&Form15::txtD2, &Form15::txtH2, &Form15::txtM2, &Form15::txtS2}};
+  const char *const names[2][4] = {{"txtD1", "txtH1", "txtM1", "txtS1"},
+                                   {"txtD2", "txtH2", "txtM2", "txtS2"}};
+  const char *const units[2][4] = {{"lbltxtD1", "lbltxtH1", "lbltxtM1", "lbltxtS1"},
+                                   {"lbltxtD2", "lbltxtH2", "lbltxtM2", "lbltxtS2"}};
+  const char *const unitText[4] = {"d", "h", "m", "s"};
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const int left = kLeft + 720 + c * 1080;
+      rows.push_back({K::Box, names[r][c], left, tops[r], 720, 0, nullptr, Into(boxes[r][c]),
+                      t + 2 + 4 * r + c, part});
+      rows.push_back(Caption(units[r][c], unitText[c], left + 735, tops[r]));
+    }
+  }
+  rows.insert(rows.end(), {{K::ResultBox, "txtCalcTime", kLeft + 720, tTop + 1200, 4200, 0, nullptr,
+                            Into(&Form15::txtCalcTime)},
+                           Command("cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620,
+                                   1200, &Form15::cmdCalculateTimes, t + 10),
+                           Command("cmdClearTimes", "Cle&ar", kLeft + 2040, tTop + 1620, 960,
+                                   &Form15::cmdClearTimes, t + 11)});
+  return rows;
+}
+
+// A zone description line of the time of day calculator: hours, minutes and daylight saving.
+// Its caption and "DST" take their tips from buildControls.
+struct ZoneLine {
+  const char *caption, *label, *hours, *hoursUnit, *minutes, *minutesUnit, *dst, *dstLabel;
+  QLabel *Form15::*captionLabel;
+  InputBox *Form15::*hoursBox;
+  QComboBox *Form15::*minutesList;
+  QCheckBox *Form15::*dstBox;
+  QLabel *Form15::*dstCaption;
+};
+constexpr ZoneLine kZoneA{.caption = "ZD at Location A",
+                          .label = "lblZD1",
+                          .hours = "txtZDh1",
+                          .hoursUnit = "txtZDh1Unit",
+                          .minutes = "cboZDm1",
+                          .minutesUnit = "cboZDm1Unit",
+                          .dst = "chkDST1",
+                          .dstLabel = "chkDST1Label",
+                          .captionLabel = &Form15::lblZD1,
+                          .hoursBox = &Form15::txtZDh1,
+                          .minutesList = &Form15::cboZDm1,
+                          .dstBox = &Form15::chkDST1,
+                          .dstCaption = &Form15::chkDST1Label};
+constexpr ZoneLine kZoneB{.caption = "ZD at Location B",
+                          .label = "lblZD2",
+                          .hours = "txtZDh2",
+                          .hoursUnit = "txtZDh2Unit",
+                          .minutes = "cboZDm2",
+                          .minutesUnit = "cboZDm2Unit",
+                          .dst = "chkDST2",
+                          .dstLabel = "chkDST2Label",
+                          .captionLabel = &Form15::lblZD2,
+                          .hoursBox = &Form15::txtZDh2,
+                          .minutesList = &Form15::cboZDm2,
+                          .dstBox = &Form15::chkDST2,
+                          .dstCaption = &Form15::chkDST2Label};
+constexpr int kZoneLeft = 8040;
+
+Layout ZoneRows(const ZoneLine &z, int top, int tab) {
+  const auto always = [] { return true; };
+  return {
+      Caption(z.label, z.caption, kRight, top, Into(z.captionLabel)),
+      {K::Box, z.hours, kZoneLeft, top, 480, 0, "Range -13 to +12.  Lo E is -.", Into(z.hoursBox),
+       tab, platform::ZoneHoursField(always, -13, 12)},
+      Caption(z.hoursUnit, "h", kZoneLeft + 495, top),
+      {K::List, z.minutes, kZoneLeft + 660, top - 8, 600, 300, nullptr, Into(z.minutesList),
+       tab + 1, FieldConfig{}, QStringList{"00", "30", "45"}},
+      Caption(z.minutesUnit, "m", kZoneLeft + 1275, top),
+      {K::Check, z.dst, kZoneLeft + 1500, top + 15, 240, 255, nullptr, Into(z.dstBox), tab + 2,
+       FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{}, RowWriter{}, false},
+      Caption(z.dstLabel, "DST", kZoneLeft + 1740, top, Into(z.dstCaption)),
+  };
+}
+
+// The time of day calculator: a zone time, its zone, an interval and the zone at the other place.
+Layout TimeOfDayRows() {
+  constexpr int top = 3300;
+  constexpr int x = kZoneLeft;
+  constexpr int t = kTimeOfDayTab;
+  Layout rows = {
+      Caption("lblTimeOfDay", "Time of Day Calculator", kRight, top, Into(&Form15::lblTimeOfDay)),
+      Caption("lblTime1", "ZT at Location A (hhmm)", kRight, top + 330),
+      {K::Box, "txtTime1", x, top + 330, 600, 0, "Range 0000 to 2359", Into(&Form15::txtTime1), t,
+       platform::ClockTimeField(4)},
+  };
+  const auto add = [&rows](const Layout &more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+  };
+  add(ZoneRows(kZoneA, top + 720, t + 1));
+  add({Caption("lblInterval", "Interval", kRight, top + 1230)});
+  add(OperatorRows("frameOpToD", &Form15::frameOpToD, "optAddToD", &Form15::optAddToD,
+                   "optSubtractToD", &Form15::optSubtractToD, kRight + 1080, top + 1050, t + 4));
+  const FieldConfig part = platform::QuantityField(0);
+  add({{K::Box, "txtIntD", x - 360, top + 1230, 600, 0, nullptr, Into(&Form15::txtIntD), t + 6,
+        part},
+       Caption("lblIntD", "d", x + 255, top + 1230),
+       {K::Box, "txtIntH", x + 420, top + 1230, 600, 0, nullptr, Into(&Form15::txtIntH), t + 7,
+        part},
+       Caption("lblIntH", "h", x + 1035, top + 1230),
+       {K::Box, "txtIntM", x + 1200, top + 1230, 600, 0, nullptr, Into(&Form15::txtIntM), t + 8,
+        part},
+       Caption("lblIntM", "m", x + 1815, top + 1230)});
+  add(ZoneRows(kZoneB, top + 1740, t + 9));
+  add({Caption("lblTimeB", "ZT at Location B", kRight, top + 2130),
+       {K::ResultBox, "txtTimeResult", x, top + 2130, 600, 0, nullptr,
+        Into(&Form15::txtTimeResult)},
+       {K::ResultBox, "txtDays", x + 660, top + 2130, 1200, 0, nullptr, Into(&Form15::txtDays)},
+       Command("cmdCalculateToD", "C&alculate", x, top + 2520, 1200, &Form15::cmdCalculateToD,
+               t + 12),
+       Command("cmdClearToD", "Cl&ear", x + 1320, top + 2520, 960, &Form15::cmdClearToD, t + 13)});
+  return rows;
+}
+
+// The time zone calculator: the zone description of a longitude.
+Layout TimeZoneRows() {
+  constexpr int zTop = 6330;
+  constexpr int x = kZoneLeft;
+  constexpr int t = kTimeZoneTab;
+  return {
+      Caption("lblTimeZone", "Time Zone Calculator", kRight, zTop, Into(&Form15::lblTimeZone)),
+      Caption("lblLongitude", "Longitude", kRight, zTop + 360),
+      {K::Box, "txtLoDeg", x - 600, zTop + 360, 480, 0, "Range 0 to 180", Into(&Form15::txtLoDeg),
+       t, platform::DegreesField(3, 180)},
+      Caption("lblLoDeg", "\u00B0", x - 105, zTop + 360),
+      {K::Box, "txtLoMin", x, zTop + 360, 540, 0, "Range 0 to 59.9", Into(&Form15::txtLoMin), t + 1,
+       platform::MinutesField(4, 59.9)},
+      Caption("lblLoMin", "'", x + 555, zTop + 360),
+      {K::List, "cboLo", x + 660, zTop + 352, 600, 300, nullptr, Into(&Form15::cboLo), t + 2,
+       FieldConfig{}, QStringList{"W ", "E "}},
+      Caption("lblZD", "Zone Description (ZD)", kRight, zTop + 750),
+      {K::ResultBox, "txtZD", x, zTop + 750, 540, 0, nullptr, Into(&Form15::txtZD)},
+      Command("cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960, &Form15::cmdClearTZ, t + 3),
+  };
+}
+
 }  // namespace
 
 Form15::Form15() {
   platform::DesignWindow(*this, QStringLiteral("Navigation Math"), 11520, 7680);
-
-  buildInterpolation();
-  buildConverter();
-  buildAddition();
-  buildTimeOfDay();
-
-  cmdPrint = platform::PrintButton(this, 11160, 0);
-
-  Rule(this, kLeft, 3420, 5520);
-  Rule(this, kLeft, 4980, 5520);
-  Rule(this, kRight, 3180, 5520);
-  Rule(this, kRight, 6210, 5520);
-  auto *divider = new QFrame(this);
-  divider->setGeometry(tw(5760), tw(120), 1, tw(7440));
-  platform::SetBackColor(divider, QColor(128, 128, 128));
-
-  platform::TabOrder({txtC1,
-                      txtC2,
-                      txtC3,
-                      txtR1,
-                      txtR2,
-                      txtR3,
-                      txtK1,
-                      txtK3,
-                      txtK2,
-                      txtK4,
-                      cmdInterpolate,
-                      cmdClear,
-                      txtDeg1,
-                      txtMin1,
-                      optAdd1,
-                      optSubtract1,
-                      txtDeg2,
-                      txtMin2,
-                      optAdd2,
-                      optSubtract2,
-                      txtDeg3,
-                      txtMin3,
-                      cmdClearAddSubtract,
-                      optAddTimes,
-                      optSubtractTimes,
-                      txtD1,
-                      txtH1,
-                      txtM1,
-                      txtS1,
-                      txtD2,
-                      txtH2,
-                      txtM2,
-                      txtS2,
-                      cmdCalculateTimes,
-                      cmdClearTimes,
-                      txtDegDMm,
-                      txtMinDMm,
-                      txtDegDMS,
-                      txtMinDMS,
-                      txtSecDMS,
-                      txtDecDegs,
-                      txtTimeHMS,
-                      txtHourHMm,
-                      txtMinHMm,
-                      txtDecHours,
-                      cmdConvert,
-                      cmdClearConverter,
-                      txtTime1,
-                      txtZDh1,
-                      cboZDm1,
-                      chkDST1,
-                      optAddToD,
-                      optSubtractToD,
-                      txtIntD,
-                      txtIntH,
-                      txtIntM,
-                      txtZDh2,
-                      cboZDm2,
-                      chkDST2,
-                      cmdCalculateToD,
-                      cmdClearToD,
-                      txtLoDeg,
-                      txtLoMin,
-                      cboLo,
-                      cmdClearTZ,
-                      cmdPrint});
-
+  buildControls();
   watchResults();
   connectHandlers();
 }
 
 // ---- Building the areas -----------------------------------------------------------------------
 
-void Form15::buildInterpolation() {
-  using namespace platform;
-  lblInterpolation = Label(this, "lblInterpolation", "Interpolation", kLeft, 60, true);
-  lblInterpolationHelp =
-      Label(this, "lblInterpolationHelp",
-            "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
-            "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
-            "Unused Ks must be left blank.\n"
-            "Calculated outputs appear in shaded, unlabeled boxes.",
-            kLeft, 300);
-
-  FieldConfig entering = QuantityField(0);
-  entering.change = false;
-  FieldConfig known = SignedQuantityField(0);
-  known.change = false;
-
-  const int col[] = {1560, 2880, 4200};  // grid columns
-  const int row[] = {1860, 2280, 2700};  // grid rows
-  constexpr int width = 960;
-  constexpr int cTop = 1440;
-  Label(this, "lblC1", "C1", col[0] + 360, cTop - 255);
-  Label(this, "lblC2", "C2", col[1] + 360, cTop - 255);
-  Label(this, "lblC3", "C3", col[2] + 360, cTop - 255);
-  txtC1 = Box(this, "txtC1", entering, col[0], cTop, width);
-  txtC2 = Box(this, "txtC2", entering, col[1], cTop, width);
-  txtC3 = Box(this, "txtC3", entering, col[2], cTop, width);
-  Label(this, "lblR1", "R1", kLeft, row[0]);
-  Label(this, "lblR2", "R2", kLeft, row[1]);
-  Label(this, "lblR3", "R3", kLeft, row[2]);
-  txtR1 = Box(this, "txtR1", entering, 420, row[0], 780);
-  txtR2 = Box(this, "txtR2", entering, 420, row[1], 780);
-  txtR3 = Box(this, "txtR3", entering, 420, row[2], 780);
-
-  Label(this, "lblK1", "K1", col[0] - 255, row[0]);
-  Label(this, "lblK3", "K3", col[2] - 255, row[0]);
-  Label(this, "lblK2", "K2", col[0] - 255, row[2]);
-  Label(this, "lblK4", "K4", col[2] - 255, row[2]);
-  txtK1 = Box(this, "txtK1", known, col[0], row[0], width);
-  txtK3 = Box(this, "txtK3", known, col[2], row[0], width);
-  txtK2 = Box(this, "txtK2", known, col[0], row[2], width);
-  txtK4 = Box(this, "txtK4", known, col[2], row[2], width);
-  txtU1 = Shaded(platform::ResultBox(this, "txtU1", col[1], row[0], width));
-  txtU3 = Shaded(platform::ResultBox(this, "txtU3", col[0], row[1], width));
-  txtU5 = Shaded(platform::ResultBox(this, "txtU5", col[1], row[1], width));
-  txtU4 = Shaded(platform::ResultBox(this, "txtU4", col[2], row[1], width));
-  txtU2 = Shaded(platform::ResultBox(this, "txtU2", col[1], row[2], width));
-
-  cmdInterpolate = Button(this, "cmdInterpolate", "&Interpolate", col[0], 3030, 1200);
-  cmdClear = Button(this, "cmdClear", "&Clear", col[1] + 240, 3030, 960);
+const platform::Layout &Form15::layout() {
+  static const Layout table = [] {
+    Layout rows;
+    for (const Layout &area : {InterpolationRows(), ConverterRows(), AngleRows(),
+                               TimeAdditionRows(), TimeOfDayRows(), TimeZoneRows()})
+      rows.insert(rows.end(), area.begin(), area.end());
+    rows.insert(rows.end(), {{K::PrintButton, "cmdPrint", 11160, 0, 0, 0, nullptr,
+                              Into(&Form15::cmdPrint), kPrintTab},
+                             Rule(kLeft, 3420, 5520, platform::kTwipsPerPixel),
+                             Rule(kLeft, 4980, 5520, platform::kTwipsPerPixel),
+                             Rule(kRight, 3180, 5520, platform::kTwipsPerPixel),
+                             Rule(kRight, 6210, 5520, platform::kTwipsPerPixel),
+                             // The divider between the left and the right areas.
+                             Rule(5760, 120, platform::kTwipsPerPixel, 7440)});
+    return rows;
+  }();
+  return table;
 }
 
-void Form15::buildConverter() {
-  using namespace platform;
-  const QString degree = QString(QChar(0x00B0));
-  const QString ordinal = QString(QChar(0x00BA));
-  lblConverter = Label(this, "lblConverter", "Sexagesimal-Decimal Converter", kRight, 60, true);
-  lblConverterHelp = Label(this, "lblConverterHelp",
-                           "Only one angle format can be entered.  The other two will be "
-                           "calculated.\nOnly one time format can be entered.  The other two "
-                           "will be calculated.",
-                           kRight, 300);
+void Form15::buildControls() {
+  using platform::tw;
+  const std::vector<QWidget *> built = platform::BuildLayout(*this, layout());
 
-  constexpr int x = 7440;  // first box of every format
-  const int top[] = {840, 1200, 1560, 1980, 2340, 2700};
-  Label(this, "lblFormatDMm", "DDD" + ordinal + "MM.mmmmm'", kRight, top[0]);
-  txtDegDMm = Box(this, "txtDegDMm", DegreesField(3, 999), x, top[0], 480, "Range 0 to 999");
-  Label(this, "lblDegDMm", degree, x + 495, top[0]);
-  txtMinDMm = Box(this, "txtMinDMm", MinutesField(8, 59.99999), x + 600, top[0], 960,
-                  "Range 0 to 59.99999");
-  Label(this, "lblMinDMm", "'", x + 1575, top[0]);
+  // The headings underlined; every caption as large as its text.
+  const QFont heading =
+      platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true);
+  for (QLabel *l : {lblInterpolation, lblConverter, lblAngleAddition, lblTimeAddition, lblTimeOfDay,
+                    lblTimeZone})
+    l->setFont(heading);
+  for (std::size_t i = 0; i < built.size(); ++i)
+    if (layout()[i].kind == Kind::Label) built[i]->resize(built[i]->sizeHint());
+  lblAngleRange->move(tw(kLeft + lblAngleAddition->width() * 15 + 60), lblAngleRange->y());
 
-  Label(this, "lblFormatDMS", "DDD" + ordinal + "MM'SS.ss\"", kRight, top[1]);
-  txtDegDMS = Box(this, "txtDegDMS", DegreesField(3, 999), x, top[1], 480, "Range 0 to 999");
-  Label(this, "lblDegDMS", degree, x + 495, top[1]);
-  txtMinDMS = Box(this, "txtMinDMS", DegreesField(2, 59.9), x + 600, top[1], 360, "Range 0 to 59");
-  Label(this, "lblMinDMS", "'", x + 975, top[1]);
-  txtSecDMS =
-      Box(this, "txtSecDMS", MinutesField(5, 59.99), x + 1080, top[1], 720, "Range 0 to 59.99");
-  Label(this, "lblSecDMS", "\"", x + 1815, top[1]);
+  for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5})
+    platform::SetBackColor(u, ShadedBackColor());
+  const QFont bold = platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true);
+  for (QRadioButton *o : {optSubtract1, optSubtract2, optSubtractTimes, optSubtractToD})
+    o->setFont(bold);
+  for (QRadioButton *o : {optAdd1, optAdd2, optAddTimes, optAddToD}) o->setChecked(true);
 
-  Label(this, "lblFormatDecDegs", "DDD.ddddd" + ordinal, kRight, top[2]);
-  txtDecDegs =
-      Box(this, "txtDecDegs", MinutesField(9, 999.999999), x, top[2], 1080, "Range 0 to 999.99999");
-  Label(this, "lblDecDegs", degree, x + 1095, top[2]);
-
-  FieldConfig hms = ClockTimeField(6);
-  hms.outOfRange = HmsOutOfRange;
-  hms.keepFocus = [](const QString &t) {
-    return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
-  };
-  Label(this, "lblFormatHMS", "[hhmmss]", kRight, top[3]);
-  txtTimeHMS = Box(this, "txtTimeHMS", hms, x, top[3], 840, "Range 000000 to 995959");
-
-  Label(this, "lblFormatHMm", "HH MM.mmmmm", kRight, top[4]);
-  txtHourHMm = Box(this, "txtHourHMm", DegreesField(2, 99.999999), x, top[4], 360, "Range 0 to 99");
-  Label(this, "lblHourHMm", "h", x + 375, top[4]);
-  txtMinHMm = Box(this, "txtMinHMm", MinutesField(8, 59.999999), x + 600, top[4], 960,
-                  "Range 0 to 59.99999");
-  Label(this, "lblMinHMm", "m", x + 1575, top[4]);
-
-  Label(this, "lblFormatDecHours", "HH.hhhhh", kRight, top[5]);
-  txtDecHours =
-      Box(this, "txtDecHours", MinutesField(8, 99.999999), x, top[5], 960, "Range 0 to 99.99999");
-
-  cmdConvert = Button(this, "cmdConvert", "Con&vert", 9840, 1200, 1200);
-  cmdClearConverter = Button(this, "cmdClearConverter", "Clea&r", 9840, 1620, 1200);
-}
-
-void Form15::buildAddition() {
-  using namespace platform;
-  const QString degree = QString(QChar(0x00B0));
-  // Angle addition and subtraction.
-  constexpr int aTop = 3540;
-  lblAngleAddition =
-      Label(this, "lblAngleAddition", "Angle Addition and Subtraction", kLeft, aTop, true);
-  lblAngleRange =
-      Label(this, "lblAngleRange", QString::fromUtf8(" (Result between 0º and 359º59.9')"),
-            kLeft + lblAngleAddition->width() * 15 + 60, aTop);
-  constexpr int rowTop = 4020;
-  FieldConfig degrees = WholeNumberField(3);
-  FieldConfig minutes = MinutesField(4, 59.9);
-  txtDeg1 = Box(this, "txtDeg1", degrees, kLeft, rowTop, 420, "Range 0 to 999");
-  Label(this, "lblDeg1", degree, kLeft + 435, rowTop);
-  txtMin1 = Box(this, "txtMin1", minutes, kLeft + 540, rowTop, 480, "Range 0 to 59.9");
-  Label(this, "lblMin1", "'", kLeft + 1035, rowTop);
-  frameOp1 = OperatorFrame(this, "frameOp1", "optAdd1", "optSubtract1", kLeft + 1140, rowTop - 180,
-                           optAdd1, optSubtract1);
-  txtDeg2 = Box(this, "txtDeg2", degrees, kLeft + 1680, rowTop, 420, "Range 0 to 999");
-  Label(this, "lblDeg2", degree, kLeft + 2115, rowTop);
-  txtMin2 = Box(this, "txtMin2", minutes, kLeft + 2220, rowTop, 480, "Range 0 to 59.9");
-  Label(this, "lblMin2", "'", kLeft + 2715, rowTop);
-  frameOp2 = OperatorFrame(this, "frameOp2", "optAdd2", "optSubtract2", kLeft + 2820, rowTop - 180,
-                           optAdd2, optSubtract2);
-  txtDeg3 = Box(this, "txtDeg3", degrees, kLeft + 3360, rowTop, 420, "Range 0 to 999");
-  Label(this, "lblDeg3", degree, kLeft + 3795, rowTop);
-  txtMin3 = Box(this, "txtMin3", minutes, kLeft + 3900, rowTop, 480, "Range 0 to 59.9");
-  Label(this, "lblMin3", "'", kLeft + 4395, rowTop);
-  Label(this, "lblEquals", "=", kLeft + 4500, rowTop);
-  txtResult = platform::ResultBox(this, "txtResult", kLeft + 4680, rowTop, 840);
-  cmdClearAddSubtract =
-      Button(this, "cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960);
-
-  // Time addition, subtraction and conversion.
-  constexpr int tTop = 5100;
-  lblTimeAddition =
-      Label(this, "lblTimeAddition", "Time Addition/Subtraction/Conversion", kLeft, tTop, true);
-  frameOpTimes = OperatorFrame(this, "frameOpTimes", "optAddTimes", "optSubtractTimes", kLeft,
-                               tTop + 390, optAddTimes, optSubtractTimes);
-  FieldConfig part = QuantityField(0);
-  const int rows[] = {tTop + 420, tTop + 780};
-  InputBox **boxes[2][4] = {{&txtD1, &txtH1, &txtM1, &txtS1}, {&txtD2, &txtH2, &txtM2, &txtS2}};
-  const char *names[2][4] = {{"txtD1", "txtH1", "txtM1", "txtS1"},
-                             {"txtD2", "txtH2", "txtM2", "txtS2"}};
-  const char *units[4] = {"d", "h", "m", "s"};
-  for (int r = 0; r < 2; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      const int left = kLeft + 720 + c * 1080;
-      *boxes[r][c] = Box(this, names[r][c], part, left, rows[r], 720);
-      Label(this, (std::string("lbl") + names[r][c]).c_str(), units[c], left + 735, rows[r]);
-    }
+  const QString zoneTip = QStringLiteral("Zone Description");
+  const QString dstTip = QStringLiteral("Check if Dayslight Saving is in effect");
+  for (const ZoneLine &z : {kZoneA, kZoneB}) {
+    (this->*z.captionLabel)->setToolTip(zoneTip);
+    (this->*z.dstBox)->setToolTip(dstTip);
+    (this->*z.dstCaption)->setToolTip(dstTip);
   }
-  txtCalcTime = platform::ResultBox(this, "txtCalcTime", kLeft + 720, tTop + 1200, 4200);
-  cmdCalculateTimes =
-      Button(this, "cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620, 1200);
-  cmdClearTimes = Button(this, "cmdClearTimes", "Cle&ar", kLeft + 2040, tTop + 1620, 960);
-}
-
-void Form15::buildTimeOfDay() {
-  using namespace platform;
-  const QString degree = QString(QChar(0x00B0));
-  constexpr int top = 3300;
-  constexpr int x = 8040;
-  lblTimeOfDay = Label(this, "lblTimeOfDay", "Time of Day Calculator", kRight, top, true);
-  Label(this, "lblTime1", "ZT at Location A (hhmm)", kRight, top + 330);
-  txtTime1 = Box(this, "txtTime1", ClockTimeField(4), x, top + 330, 600, "Range 0000 to 2359");
-
-  const auto always = [] { return true; };
-  const char *zdTip = "Range -13 to +12.  Lo E is -.";
-  const char *dstTip = "Check if Dayslight Saving is in effect";
-  auto zone = [&](const char *caption, const char *labelName, const char *hours,
-                  const char *minutes, const char *dst, int rowTop, InputBox *&h, QComboBox *&m,
-                  QCheckBox *&d) {
-    Label(this, labelName, caption, kRight, rowTop)->setToolTip("Zone Description");
-    h = Box(this, hours, ZoneHoursField(always, -13, 12), x, rowTop, 480, zdTip);
-    Label(this, (std::string(hours) + "Unit").c_str(), "h", x + 495, rowTop);
-    m = platform::List(this, minutes, {"00", "30", "45"}, x + 660, rowTop - 8, 600, 300);
-    Label(this, (std::string(minutes) + "Unit").c_str(), "m", x + 1275, rowTop);
-    d = platform::Check(this, dst, QString(), x + 1500, rowTop + 15, 240, 255, false);
-    d->setToolTip(QString::fromLatin1(dstTip));
-    Label(this, (std::string(dst) + "Label").c_str(), "DST", x + 1740, rowTop)
-        ->setToolTip(QString::fromLatin1(dstTip));
-  };
-  zone("ZD at Location A", "lblZD1", "txtZDh1", "cboZDm1", "chkDST1", top + 720, txtZDh1, cboZDm1,
-       chkDST1);
-
-  Label(this, "lblInterval", "Interval", kRight, top + 1230);
-  frameOpToD = OperatorFrame(this, "frameOpToD", "optAddToD", "optSubtractToD", kRight + 1080,
-                             top + 1050, optAddToD, optSubtractToD);
-  FieldConfig part = QuantityField(0);
-  txtIntD = Box(this, "txtIntD", part, x - 360, top + 1230, 600);
-  Label(this, "lblIntD", "d", x + 255, top + 1230);
-  txtIntH = Box(this, "txtIntH", part, x + 420, top + 1230, 600);
-  Label(this, "lblIntH", "h", x + 1035, top + 1230);
-  txtIntM = Box(this, "txtIntM", part, x + 1200, top + 1230, 600);
-  Label(this, "lblIntM", "m", x + 1815, top + 1230);
-
-  zone("ZD at Location B", "lblZD2", "txtZDh2", "cboZDm2", "chkDST2", top + 1740, txtZDh2, cboZDm2,
-       chkDST2);
-  Label(this, "lblTimeB", "ZT at Location B", kRight, top + 2130);
-  txtTimeResult = platform::ResultBox(this, "txtTimeResult", x, top + 2130, 600);
-  txtDays = platform::ResultBox(this, "txtDays", x + 660, top + 2130, 1200);
-  cmdCalculateToD = Button(this, "cmdCalculateToD", "C&alculate", x, top + 2520, 1200);
-  cmdClearToD = Button(this, "cmdClearToD", "Cl&ear", x + 1320, top + 2520, 960);
-
-  constexpr int zTop = 6330;
-  lblTimeZone = Label(this, "lblTimeZone", "Time Zone Calculator", kRight, zTop, true);
-  Label(this, "lblLongitude", "Longitude", kRight, zTop + 360);
-  txtLoDeg =
-      Box(this, "txtLoDeg", DegreesField(3, 180), x - 600, zTop + 360, 480, "Range 0 to 180");
-  Label(this, "lblLoDeg", degree, x - 105, zTop + 360);
-  txtLoMin = Box(this, "txtLoMin", MinutesField(4, 59.9), x, zTop + 360, 540, "Range 0 to 59.9");
-  Label(this, "lblLoMin", "'", x + 555, zTop + 360);
-  cboLo = platform::List(this, "cboLo", {"W ", "E "}, x + 660, zTop + 352, 600, 300);
-  Label(this, "lblZD", "Zone Description (ZD)", kRight, zTop + 750);
-  txtZD = platform::ResultBox(this, "txtZD", x, zTop + 750, 540);
-  cmdClearTZ = Button(this, "cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960);
 }
 
 // The angle addition and the time zone follow their inputs at every change; the other tools

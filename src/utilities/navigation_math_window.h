@@ -6,6 +6,7 @@
 
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -67,6 +68,8 @@ class Form15 : public platform::Form {
   // ---- Controls ----
   QLabel *lblInterpolation, *lblInterpolationHelp, *lblConverter, *lblConverterHelp,
       *lblAngleAddition, *lblAngleRange, *lblTimeAddition, *lblTimeOfDay, *lblTimeZone;
+  // The captions of the two zone descriptions and of their daylight saving boxes.
+  QLabel *lblZD1, *lblZD2, *chkDST1Label, *chkDST2Label;
   platform::InputBox *txtC1, *txtC2, *txtC3, *txtR1, *txtR2, *txtR3, *txtK1, *txtK2, *txtK3, *txtK4;
   QLineEdit *txtU1, *txtU2, *txtU3, *txtU4, *txtU5;
   QPushButton *cmdInterpolate, *cmdClear;
@@ -110,10 +113,8 @@ class Form15 : public platform::Form {
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
-  void buildInterpolation();
-  void buildConverter();
-  void buildAddition();
-  void buildTimeOfDay();
+  static const platform::Layout &layout();
+  void buildControls();
   void connectHandlers();
   void watchResults();
 

@@ -503,6 +503,20 @@ TEST_F(PlannerWindow, OptionsRedrawFromTheLastComputationAndHorizonComputesAgain
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// A view option clicked keeps the focus while the chart is drawn again, though the twilight step
+// hides the view's controls for a moment.
+TEST_F(PlannerWindow, AViewOptionKeepsTheFocusWhileTheChartIsDrawnAgain) {
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  click(*w, "CmdView");
+  ASSERT_TRUE(w->data().ViewShown);
+  for (const char *name : {"chkNames", "chkFirst", "chkLimit", "optE", "optStarFinder"}) {
+    click(*w, name);
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(*w, name)) << name;
+  }
+}
+
 // The compass letters, the read-out's captions and values stand whole inside the window and
 // apart from one another.
 TEST_F(PlannerWindow, TheLettersAndTheReadOutAreWhole) {

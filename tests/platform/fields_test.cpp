@@ -581,11 +581,21 @@ TEST_F(Fields, DisabledBoxesAndListsStayReadable) {
   EXPECT_NEAR(ContrastRatio(LockedBackColor(), LockedBackColor()), 1, 1e-9);
 }
 
-// The standard editing keys work in every box, whether it takes more, holds the focus for its
-// value or is full; a paste by Ctrl+V or by the middle button goes through the key filter.
+// The standard editing keys (redo too) work in every box, whether it takes more, holds the focus
+// for its value or is full; a paste by Ctrl+V or by the middle button goes through the key filter.
 TEST_F(Fields, EditingKeysAndPastesInANormalAHeldAndAFullBox) {
   enum class Kind { Normal, Held, Full };
-  enum class Op { SelectAll, Copy, Cut, PasteOver, PasteRefused, Undo, MiddleRefused, MiddleAtEnd };
+  enum class Op {
+    SelectAll,
+    Copy,
+    Cut,
+    PasteOver,
+    PasteRefused,
+    Undo,
+    Redo,
+    MiddleRefused,
+    MiddleAtEnd
+  };
   struct Case {
     Kind kind;
     Op op;
@@ -615,6 +625,9 @@ TEST_F(Fields, EditingKeysAndPastesInANormalAHeldAndAFullBox) {
       {Kind::Normal, Op::Undo, nullptr, "12", nullptr, 0},
       {Kind::Held, Op::Undo, nullptr, "95", nullptr, 0},
       {Kind::Full, Op::Undo, nullptr, "123", nullptr, 0},
+      {Kind::Normal, Op::Redo, nullptr, "7", nullptr, 0},
+      {Kind::Held, Op::Redo, nullptr, "7", nullptr, 0},
+      {Kind::Full, Op::Redo, nullptr, "7", nullptr, 0},
       {Kind::Normal, Op::MiddleRefused, "4x", "12", nullptr, 1},
       {Kind::Held, Op::MiddleRefused, "4x", "95", nullptr, 1},
       {Kind::Full, Op::MiddleRefused, "4x", "123", nullptr, 1},
@@ -654,6 +667,13 @@ TEST_F(Fields, EditingKeysAndPastesInANormalAHeldAndAFullBox) {
         typeKeys(*w, name, "7");
         ASSERT_EQ(b->text(), "7");
         ctrl(Qt::Key_Z);
+        break;
+      case Op::Redo:
+        ctrl(Qt::Key_A);
+        typeKeys(*w, name, "7");
+        ctrl(Qt::Key_Z);
+        ASSERT_EQ(b->text(), before);
+        pressKey(*w, name, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         break;
       case Op::MiddleRefused:
       case Op::MiddleAtEnd:

@@ -124,6 +124,18 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
   }
 }
 
+TEST(Layout, JoinedKeepsItsPartsInOrder) {
+  using K = Kind;
+  const Layout table =
+      Joined({{{K::Label, "lblA", 0, 0, 0, 0, "A"}},
+              {},
+              {{K::Label, "lblB", 0, 0, 0, 0, "B"}, {K::Label, "lblC", 0, 0, 0, 0, "C"}}});
+  ASSERT_EQ(table.size(), 3u);
+  EXPECT_STREQ(table[0].name, "lblA");
+  EXPECT_STREQ(table[1].name, "lblB");
+  EXPECT_STREQ(table[2].name, "lblC");
+}
+
 TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   struct Boxed : QWidget {
     QFrame *Shape1 = nullptr;
@@ -197,4 +209,48 @@ TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
       next = next->nextInFocusChain();
     EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
   }
+}
+
+TEST(Layout, ACustomBoxIsConfiguredByItsRow) {
+  struct KeyedBox : InputBox {
+    using InputBox::InputBox;
+  };
+  struct Boxed : QWidget {
+    InputBox *txtHeading = nullptr;
+  } w;
+  const Make make = [](QWidget *parent, const QString &name, const QString &) -> QWidget * {
+    return new KeyedBox(parent, name, FieldConfig{});
+  };
+  const Layout table = {
+      Custom(make, {Kind::Custom, "txtHeading", 120, 300, 540, kBoxHeight, "Range 0 to 359",
+                    Into(&Boxed::txtHeading), 1, DegreesField(3, 359)}),
+  };
+  BuildLayout(w, table);
+  ASSERT_NE(w.txtHeading, nullptr);
+  EXPECT_NE(dynamic_cast<KeyedBox *>(w.txtHeading), nullptr);
+  EXPECT_EQ(w.txtHeading->config().family, FieldFamily::Degrees);
+  EXPECT_EQ(w.txtHeading->config().maxLength, 3);
+  ASSERT_TRUE(w.txtHeading->config().keepFocus);
+  EXPECT_TRUE(w.txtHeading->config().keepFocus("360"));
+  EXPECT_FALSE(w.txtHeading->config().keepFocus("359"));
+}
+
+TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
+  struct Zoned : QWidget {
+    QFrame *fraZone = nullptr;
+    QRadioButton *optAuto = nullptr;
+    static QWidget *MakePlain(QWidget *parent, const QString &, const QString &) {
+      return new QFrame(parent);
+    }
+  } w;
+  const Layout table = {
+      Custom(Zoned::MakePlain,
+             {Kind::Custom, "fraZone", 4080, 420, 2700, 285, nullptr, Into(&Zoned::fraZone)}),
+      {Kind::Option, "optAuto", 0, 20, 720, 0, "Auto", Into(&Zoned::optAuto), 0, FieldConfig(),
+       QStringList(), In(&Zoned::fraZone)},
+  };
+  BuildLayout(w, table);
+  ASSERT_NE(w.optAuto, nullptr);
+  EXPECT_EQ(w.optAuto->parentWidget(), w.fraZone);
+  EXPECT_EQ(w.optAuto->pos(), QPoint(0, tw(20)));
 }

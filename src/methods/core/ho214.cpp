@@ -51,9 +51,10 @@ double DeclinationColumn(double absDec) {
   return 74.5;
 }
 
-Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
-  Ho214Values h;
-  // Steps 1 to 4: LHA, meridian angle, the assumed position.
+namespace {
+
+// Steps 1 to 4: LHA, meridian angle, the assumed position.
+void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   h.LHA = Turns(v.GHA - v.Lo);
   const double t = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
   h.MerAngle = RoundHalfUp(t);
@@ -70,8 +71,10 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   if (numtext::RoundHalfUp(loMin, 1) == 60.0) loMin = 0;
   h.AsmLoMin = static_cast<float>(loMin);
   h.AsmL = RoundHalfUp(v.L);
+}
 
-  // Steps 5 to 7: the declination column and the differences.
+// Steps 5 to 7: the declination column and the differences.
+void EntryDifferences(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   const double column = DeclinationColumn(v.DecAbs);
   SetParts(numtext::SplitFloorUnrounded(column), h.TabDecDeg, h.TabDecMin);
   const float decDiff = static_cast<float>((v.DecAbs - column) * 60.0);
@@ -87,8 +90,10 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     h.TabDec = -h.TabDec;
     h.DecAbs = -h.DecAbs;
   }
+}
 
-  // Steps 8 to 10: the tabulated altitude, the auxiliary altitudes, the declination rate.
+// Steps 8 to 10: the tabulated altitude, the auxiliary altitudes, the declination rate.
+void TableAltitudes(Ho214Values &h) {
   const double lat = std::fabs(h.AsmL);
   const double col = h.TabDec;
   h.Hs = Alt(lat, col, h.AsmLHA);
@@ -101,8 +106,10 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   h.Hl = Alt(lat, col, h.LHA);
   h.DeltaD = static_cast<float>(std::fabs((h.HPlus - h.HMinus) / (2.0 / 60.0)));
   h.DeltaD = static_cast<float>(RoundHalfUp(h.DeltaD, 2));
+}
 
-  // Step 11: the declination correction, with a block of 30' above 30.9'.
+// Step 11: the declination correction, with a block of 30' above 30.9'.
+void DeclinationCorrection(Ho214Values &h) {
   const float D = std::fabs(h.DecDiff);
   const float block = D > 30.9f ? 30.0f : 0.0f;
   const double rate = h.DeltaD;
@@ -115,19 +122,23 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     h.DSign = "-";
     h.DCorr = -h.DCorr;
   }
+}
 
-  // Step 12: the meridian angle correction.
-  if (sol != HO214Solution::D) {
-    h.DeltaT = RoundHalfUp(std::fabs(h.Ht - h.Hs), 2);
-    const double T = std::fabs(h.LHADiff);
-    h.TCorr = numtext::RoundHalfUp(TableProduct(Int(T), T - Int(T), h.DeltaT), 1);
-    if (h.Hs > h.Hl) {
-      h.TSign = "-";
-      h.TCorr = -h.TCorr;
-    }
+// Step 12: the meridian angle correction.
+void MeridianAngleCorrection(Ho214Values &h) {
+  h.DeltaT = RoundHalfUp(std::fabs(h.Ht - h.Hs), 2);
+  const double T = std::fabs(h.LHADiff);
+  h.TCorr = numtext::RoundHalfUp(TableProduct(Int(T), T - Int(T), h.DeltaT), 1);
+  if (h.Hs > h.Hl) {
+    h.TSign = "-";
+    h.TCorr = -h.TCorr;
   }
+}
 
-  // Steps 13 and 14: the azimuth angle from the elevated pole, and Zn.
+// Steps 13 and 14: the azimuth angle from the elevated pole; returns Zn unrounded.
+double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
+  const double lat = std::fabs(h.AsmL);
+  const double col = h.TabDec;
   const double r = kPi / 180.0;
   const double cosZ = (std::sin(col * r) - std::sin(h.Hs * r) * std::sin(lat * r)) /
                       (std::cos(h.Hs * r) * std::cos(lat * r));
@@ -140,22 +151,26 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
     z = std::acos(cosZ) / r;
   h.Z = static_cast<float>(numtext::RoundHalfUp(z, 1));
   const double Z = h.Z;
-  const double zn = TrueAzimuth(Z, h.LHA, in.LName);
+  return TrueAzimuth(Z, h.LHA, in.LName);
+}
 
-  // Step 15: the latitude correction.
-  if (sol == HO214Solution::DTL) {
-    h.CosZn = std::fabs(std::cos(zn * r));
-    const double Ld = std::fabs(h.LDiff);
-    h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
-    h.LCorr = static_cast<float>(numtext::RoundHalfUp(h.LCorr, 1));
-    const double asmAbs = std::fabs(h.AsmL), lAbs = std::fabs(v.L);
-    if ((asmAbs < lAbs && Z > 90.0) || (asmAbs > lAbs && Z < 90.0)) {
-      h.LSign = "-";
-      h.LCorr = -h.LCorr;
-    }
+// Step 15: the latitude correction at the unrounded Zn.
+void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
+  const double r = kPi / 180.0;
+  const double Z = h.Z;
+  h.CosZn = std::fabs(std::cos(zn * r));
+  const double Ld = std::fabs(h.LDiff);
+  h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
+  h.LCorr = static_cast<float>(numtext::RoundHalfUp(h.LCorr, 1));
+  const double asmAbs = std::fabs(h.AsmL), lAbs = std::fabs(v.L);
+  if ((asmAbs < lAbs && Z > 90.0) || (asmAbs > lAbs && Z < 90.0)) {
+    h.LSign = "-";
+    h.LCorr = -h.LCorr;
   }
+}
 
-  // Steps 16 to 19: Zn to the degree, Hc and the intercept.
+// Steps 16 to 19: Zn to the degree, Hc and the intercept.
+void HcAndIntercept214(const DecimalValues &v, Ho214Values &h, double zn) {
   h.ZN = RoundHalfUp(zn);
   h.TotalCorr = static_cast<float>(static_cast<double>(h.DCorr) + h.TCorr + h.LCorr);
   if (h.TotalCorr < 0) h.TotalSign = "-";
@@ -164,6 +179,20 @@ Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
   h.HoDeg = v.HoDeg;
   h.HoMin = numtext::RoundHalfUp(v.HoMin, 1);
   h.Intercept = (60.0 * h.HoDeg + h.HoMin) - (60.0 * h.HcDeg + h.HcMin);
+}
+
+}  // namespace
+
+Ho214Values HO214(const Inputs &in, const DecimalValues &v, HO214Solution sol) {
+  Ho214Values h;
+  AssumedPosition214(in, v, h);
+  EntryDifferences(in, v, h);
+  TableAltitudes(h);
+  DeclinationCorrection(h);
+  if (sol != HO214Solution::D) MeridianAngleCorrection(h);
+  const double zn = AzimuthAngle214(in, h);
+  if (sol == HO214Solution::DTL) LatitudeCorrection(v, h, zn);
+  HcAndIntercept214(v, h, zn);
   return h;
 }
 

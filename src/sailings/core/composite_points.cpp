@@ -29,37 +29,45 @@ int FirstWhole5(double lo, int step) {
   return detail::WholeNumber(first);
 }
 
-}  // namespace
+// The route as method 2 lists it: the longitudes on the list scale and the ends and the limit as
+// typed; an end typed on the limit is its own point of contact.
+struct M2Route {
+  ListSpan span;
+  int dir = 1;
+  double destL = 0, destLo = 0;
+  bool startOnLimit = false, destOnLimit = false;
+  double L1 = 0, L3 = 0;
+};
 
-void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Cls();
-  out.MoveY(490);
-
-  // The longitudes on the list scale. The window's own route values stay as the Calculate left
-  // them.
-  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s);
-  const int dir = step > 0 ? 1 : -1;
-  s.DLoSign = dir;
-
-  // The ends and the limit as typed; an end typed on the limit is its own point of contact.
+M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
+  M2Route r;
+  // The window's own route values stay as the Calculate left them.
+  r.span = RouteOnListScale(s);
+  r.dir = r.span.step > 0 ? 1 : -1;
   const double startL = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  const double destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
-  const double destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  r.destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
+  r.destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
   const double limitL = Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
-  const bool startOnLimit = startL == limitL;
-  const bool destOnLimit = destL == limitL;
-  const double L1 = in.cboL1 == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
-  const double L3 = in.cboL3 == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
+  r.startOnLimit = startL == limitL;
+  r.destOnLimit = r.destL == limitL;
+  r.L1 = in.cboL1 == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
+  r.L3 = in.cboL3 == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
+  return r;
+}
 
+// The list as it is printed: the open row, the last leg and the running total.
+struct M2List {
+  explicit M2List(Printout &o) : out(o) {}
+
+  Printout &out;
   float total = 0;
   RhumbLeg last;
-  last.Course = s.Course;  // the composite initial course, until a leg is listed
-  bool open = false;       // a row has been printed and waits for its leg
+  bool open = false;  // a row has been printed and waits for its leg
   double fromL = 0, fromLo = 0;
 
   // Lists a point: the leg from the last listed point ends that row, then the point's own row.
   // A point on the meridian of the last listed point is that point, listed once.
-  auto list = [&](double lat, double ptLo) {
+  void Add(double lat, double ptLo) {
     if (open) {
       if (ptLo == fromLo) return;
       last = Leg(fromL, fromLo, lat, ptLo);
@@ -70,67 +78,98 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
     open = true;
     fromL = lat;
     fromLo = ptLo;
-  };
-
-  // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first
-  // computed row is the start.
-  if (Mod5(Lo1) != 0) {
-    PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), numtext::HemisphereText(in.cboLo1),
-                  Val(in.txtL1Deg), Val(in.txtL1Min), numtext::HemisphereText(in.cboL1));
-    open = true;
-    fromL = L1;
-    fromLo = Lo1;
   }
+};
 
-  // Leg 1: the great circle through the start touching the parallel, at every whole 5 degrees
-  // before the first point of contact, then that point.
-  s.CompositeLeg = 1;
-  if (!startOnLimit) {
-    for (int lo5 = FirstWhole5(Lo1, step); (lo5 - Lim1) * dir < 0; lo5 += step)
-      list(GCLatitudeAt(L1, Lo1, L3, Lim1, lo5), lo5);
+// The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first computed
+// row is the start.
+void ListStart(const SailingsInputs &in, const M2Route &r, M2List &list) {
+  if (Mod5(r.span.Lo1) == 0) return;
+  PrintPosition(list.out, Val(in.txtLo1Deg), Val(in.txtLo1Min), numtext::HemisphereText(in.cboLo1),
+                Val(in.txtL1Deg), Val(in.txtL1Min), numtext::HemisphereText(in.cboL1));
+  list.open = true;
+  list.fromL = r.L1;
+  list.fromLo = r.span.Lo1;
+}
+
+// Leg 1: the great circle through the start touching the parallel, at every whole 5 degrees
+// before the first point of contact, then that point.
+void ListFirstGreatCircle(const M2Route &r, M2List &list) {
+  const ListSpan &p = r.span;
+  if (!r.startOnLimit) {
+    for (int lo5 = FirstWhole5(p.Lo1, p.step); (lo5 - p.Lim1) * r.dir < 0; lo5 += p.step)
+      list.Add(GCLatitudeAt(r.L1, p.Lo1, r.L3, p.Lim1, lo5), lo5);
   }
-  list(L3, Lim1);
+  list.Add(r.L3, p.Lim1);
+}
 
-  // Leg 2: along the parallel as one leg, to the second point of contact.
-  s.CompositeLeg = 2;
-  double dlo = std::fabs(Lim2 - Lim1);
+// Leg 2: along the parallel as one leg, to the second point of contact.
+void ListParallel(const M2Route &r, M2List &list) {
+  const ListSpan &p = r.span;
+  double dlo = std::fabs(p.Lim2 - p.Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(L3 * kPi / 180.0), 1);
-  total += static_cast<float>(parallel);
-  const RhumbLeg into = last;
-  last = RhumbLeg{};
-  last.DLo = dlo;
-  last.Course = into.Course <= 0 || into.Course >= 180 ? 270 : 90;
-  last.Distance = parallel;
-  PrintLeg(out, last.Course, last.Distance);
-  PrintPoint(out, L3, Lim2);
-  fromL = L3;
-  fromLo = Lim2;
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(r.L3 * kPi / 180.0), 1);
+  list.total += static_cast<float>(parallel);
+  const RhumbLeg into = list.last;
+  list.last = RhumbLeg{};
+  list.last.DLo = dlo;
+  list.last.Course = into.Course <= 0 || into.Course >= 180 ? 270 : 90;
+  list.last.Distance = parallel;
+  PrintLeg(list.out, list.last.Course, list.last.Distance);
+  PrintPoint(list.out, r.L3, p.Lim2);
+  list.fromL = r.L3;
+  list.fromLo = p.Lim2;
+}
 
-  // Leg 3: the great circle through the destination touching the parallel, at every whole 5
-  // degrees beyond the second point of contact up to the destination.
-  s.CompositeLeg = 3;
-  const double endLo = ListScale(destLo);
-  double startLo = Lim2;
+// Leg 3: the great circle through the destination touching the parallel, at every whole 5
+// degrees beyond the second point of contact up to the destination. Returns the destination's
+// longitude on the list scale.
+double ListSecondGreatCircle(const M2Route &r, M2List &list) {
+  const ListSpan &p = r.span;
+  const double endLo = ListScale(r.destLo);
+  double startLo = p.Lim2;
   if (std::fabs(endLo - startLo) > 180.0) startLo -= 360.0;
-  fromLo = startLo;
-  if (!destOnLimit) {
-    for (int lo5 = FirstWhole5(startLo, step); (lo5 - endLo) * dir <= 0; lo5 += step)
-      list(GCLatitudeAt(L3, startLo, destL, endLo, lo5), lo5);
+  list.fromLo = startLo;
+  if (!r.destOnLimit) {
+    for (int lo5 = FirstWhole5(startLo, p.step); (lo5 - endLo) * r.dir <= 0; lo5 += p.step)
+      list.Add(GCLatitudeAt(r.L3, startLo, r.destL, endLo, lo5), lo5);
   }
+  return endLo;
+}
 
-  // The destination, from the boxes, when no pass listed it.
-  if (Mod5(endLo) != 0 && !destOnLimit) {
-    last = Leg(fromL, detail::Normalise(fromLo), destL, destLo);
-    total += static_cast<float>(last.Distance);
-    total = TotalRounded(total);
-    PrintLeg(out, last.Course, last.Distance);
-    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
+// The destination, from the boxes, when no pass listed it; then the total.
+void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M2List &list) {
+  if (Mod5(endLo) != 0 && !r.destOnLimit) {
+    list.last = Leg(list.fromL, detail::Normalise(list.fromLo), r.destL, r.destLo);
+    list.total += static_cast<float>(list.last.Distance);
+    list.total = TotalRounded(list.total);
+    PrintLeg(list.out, list.last.Course, list.last.Distance);
+    PrintPosition(list.out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
                   Val(in.txtL2Deg), Val(in.txtL2Min), numtext::HemisphereText(in.cboL2));
   }
-  PrintTotal(out, total);
+  PrintTotal(list.out, list.total);
+}
 
-  KeepLeg(s, last);
+}  // namespace
+
+void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Cls();
+  out.MoveY(490);
+  const M2Route r = ReadM2Route(in, s);
+  s.DLoSign = r.dir;
+
+  M2List list(out);
+  list.last.Course = s.Course;  // the composite initial course, until a leg is listed
+  ListStart(in, r, list);
+  s.CompositeLeg = 1;
+  ListFirstGreatCircle(r, list);
+  s.CompositeLeg = 2;
+  ListParallel(r, list);
+  s.CompositeLeg = 3;
+  const double endLo = ListSecondGreatCircle(r, list);
+  ListDestination(in, r, endLo, list);
+
+  KeepLeg(s, list.last);
 }
 
 }  // namespace sailings

@@ -128,24 +128,24 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   return {kBoxTopTwips, w.Lines()};
 }
 
-TextBlock DisplayPolaris(const PolarisBoxInput &in) {
-  const PolarisCorrections &c = in.Corr;
-  const PolarisLatitudeResult &lat = in.Latitude;
-  Worksheet w;
+namespace {
 
-  auto correction = [&](const char *blanks) {
-    if (c.PolarisCorr == 0) {
-      w.Print(" )");
-      w.Print(blanks);
-      w.Print("00.0'");
-    } else {
-      w.Print(c.PolarisCorr > 0 ? "+)" : "-)");
-      w.Print(blanks);
-      w.Print(Format(std::fabs(c.PolarisCorr), "00.0"));
-      w.Print("'");
-    }
-  };
+// The correction's sign and its minutes after "Corr (", `blanks` between them.
+void PolarisCorrection(Worksheet &w, const PolarisCorrections &c, const char *blanks) {
+  if (c.PolarisCorr == 0) {
+    w.Print(" )");
+    w.Print(blanks);
+    w.Print("00.0'");
+  } else {
+    w.Print(c.PolarisCorr > 0 ? "+)" : "-)");
+    w.Print(blanks);
+    w.Print(Format(std::fabs(c.PolarisCorr), "00.0"));
+    w.Print("'");
+  }
+}
 
+// The title, LHA Aries and the headings of the two columns.
+void PolarisHeadings(Worksheet &w, const PolarisCorrections &c) {
   w.Tab(32);
   w.Print("LATITUDE by ALTITUDE of POLARIS");
   w.EndLine();
@@ -158,7 +158,12 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   w.Tab(73);
   w.Print("Latitude Computation");
   w.EndLine();
+}
 
+// a0, a1 and a2 beside Ho, the correction and the latitude.
+void PolarisTerms(Worksheet &w, const PolarisBoxInput &in) {
+  const PolarisCorrections &c = in.Corr;
+  const PolarisLatitudeResult &lat = in.Latitude;
   w.Tab(42);
   w.Print("a0     ");
   w.Print(Format(c.PolA0Deg, "0"));
@@ -174,7 +179,7 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   w.Print("'");
   w.Tab(75);
   w.Print("Corr (");
-  correction("    ");
+  PolarisCorrection(w, c, "    ");
   w.EndLine();
 
   w.Tab(42);
@@ -186,7 +191,12 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   AngleEndingIn(w, 85, std::fabs(lat.PolarisLatDeg), std::fabs(lat.PolarisLatMin), "#0");
   w.Print(std::string(1, lat.PolarisLatName));
   w.EndLine();
+}
 
+// The total less 1 degree, the correction; beside them the DR latitude, the difference and Zn.
+void PolarisTotal(Worksheet &w, const PolarisBoxInput &in) {
+  const PolarisCorrections &c = in.Corr;
+  const PolarisLatitudeResult &lat = in.Latitude;
   w.Tab(39);
   w.Print("Total");
   AngleEndingIn(w, 49, c.PolCorrDeg, c.PolCorrMin);
@@ -211,13 +221,17 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
 
   w.Tab(40);
   w.Print("Corr (");
-  correction("   ");
+  PolarisCorrection(w, c, "   ");
   w.Tab(77);
   w.Print("Zn      ");
   w.Print(Format(numtext::RoundHalfUp(in.ZN, 1), "##0.0"));
   w.Print(kDegree);
   w.EndLine();
+}
 
+// The estimated position: the Polaris latitude and the DR longitude as typed.
+void PolarisEP(Worksheet &w, const PolarisBoxInput &in) {
+  const PolarisLatitudeResult &lat = in.Latitude;
   w.Print("EP L  ");
   AngleEndingIn(w, 9, std::fabs(lat.PolarisLatDeg), std::fabs(lat.PolarisLatMin), "#0");
   w.Print(std::string(1, lat.PolarisLatName));
@@ -227,7 +241,16 @@ TextBlock DisplayPolaris(const PolarisBoxInput &in) {
   AngleEndingIn(w, 9, numtext::Val(in.LoDegText), numtext::ValComma(in.LoMinText));
   w.Print(numtext::HemisphereText(in.LoName));
   w.EndLine();
+}
 
+}  // namespace
+
+TextBlock DisplayPolaris(const PolarisBoxInput &in) {
+  Worksheet w;
+  PolarisHeadings(w, in.Corr);
+  PolarisTerms(w, in);
+  PolarisTotal(w, in);
+  PolarisEP(w, in);
   return {kBoxTopTwips, w.Lines()};
 }
 

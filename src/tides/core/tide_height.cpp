@@ -15,6 +15,18 @@ using numtext::FormatSingle;
 using numtext::Int;
 using numtext::Val;
 
+// The chosen method as the steps and the worksheet lines test it: Table 3, the Rule of Twelfths,
+// the alternate rule, and either rule.
+struct MethodKind {
+  bool table3, rule, altRule, rules;
+};
+
+MethodKind KindOf(TideMethod method) {
+  const bool rule = method == TideMethod::RuleOfTwelfths;
+  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  return {method == TideMethod::Table3, rule, altRule, rule || altRule};
+}
+
 // Localized heights are rounded to tenths with this half, so that a height on a half goes up.
 constexpr double kHeightHalf = 0.5000000000001;
 // The correction and the predicted height are rounded to tenths with this half.
@@ -185,9 +197,7 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
 
 TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   TideCalculation run;
-  const bool table3 = method == TideMethod::Table3;
-  const bool rule = method == TideMethod::RuleOfTwelfths;
-  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
+  const auto [table3, rule, altRule, rules] = KindOf(method);
 
   auto stop = [&run](TideStop why, const char *message,
                      std::optional<TideField> focus = std::nullopt) {
@@ -229,7 +239,7 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   CosineCurve(w, table3, nearerTime);
   if (rule) RuleOfTwelfths(w, highPrecedes, lowPrecedes);
   if (altRule) AltRuleOfTwelfths(w, highPrecedes, lowPrecedes);
-  PredictedHeight(w, rule || altRule, nearerHigh, highPrecedes, lowPrecedes);
+  PredictedHeight(w, rules, nearerHigh, highPrecedes, lowPrecedes);
   run.HeightWritten = true;
 
   // The worksheet holds only a desired time strictly between the localized tides.
@@ -264,10 +274,7 @@ void PrintLocalizedData(numtext::PrintPage &ws, const TideWork &w, const std::st
 // Lines 2 to 7: the time intervals and the entering values, of the cosine methods or the rules.
 void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
                     TideMethod method) {
-  const bool table3 = method == TideMethod::Table3;
-  const bool rule = method == TideMethod::RuleOfTwelfths;
-  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
-  const bool rules = rule || altRule;
+  const auto [table3, rule, altRule, rules] = KindOf(method);
   const bool nearerHigh = calc.NearerHigh;
   const bool highPrecedes = calc.HighPrecedes;
   const bool lowPrecedes = calc.LowPrecedes;
@@ -344,10 +351,7 @@ void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const T
 // Lines 8 to 13: the range, the correction and its application to the chosen tide.
 void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
                       TideMethod method) {
-  const bool table3 = method == TideMethod::Table3;
-  const bool rule = method == TideMethod::RuleOfTwelfths;
-  const bool altRule = method == TideMethod::AltRuleOfTwelfths;
-  const bool rules = rule || altRule;
+  const auto [table3, rule, altRule, rules] = KindOf(method);
   const bool nearerHigh = calc.NearerHigh;
   const bool highPrecedes = calc.HighPrecedes;
 
