@@ -59,6 +59,11 @@ void Form8::cmdNASR_Click() {
   m.worksheet = [&] {
     PrepareWorksheet({Shape1, Shape2, Line4, frameNASRUsing});
     PrintWorksheet(DisplayNASR(ReadInputs(), n, apep, drlop, ep));
+    // The frames of the two tables, rows 3 to 5 and 6 to 12, their edges between rows clear of
+    // the brackets and descenders above and the signs below; the tables meet on one line.
+    const Grid g = SheetGrid(surface());
+    FrameRows(Shape1, surface(), g, 3, 5);
+    FrameRows(Shape2, surface(), g, 6, 12);
   };
   RunMethod(m);
 }

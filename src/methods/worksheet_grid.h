@@ -3,10 +3,15 @@
 // height of the font's lines).
 #pragma once
 
+#include <QFontMetricsF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
+#include <cmath>
+
 #include "methods/core/sheet.h"
+#include "platform/fonts.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 
@@ -33,6 +38,38 @@ inline void RuleUnder(QWidget *line, const Grid &g, int r, int c1, int c2) {
 inline void RuleDown(QWidget *line, const Grid &g, int c, int r1, int r2) {
   line->setGeometry(platform::tw((c - 0.5) * g.col), platform::tw(g.Top(r1)), 1,
                     platform::tw((r2 - r1 + 1) * g.row));
+}
+
+// The pixel rows between rows r and r + 1 that no character of the surface's present font can
+// ink, [first, last] (first > last when there are none). A row prints from its top at a whole
+// pixel, its base line an ascent below; the ink of the figures, brackets, signs and descenders is
+// taken to the whole pixels on either side of a base line that falls between two.
+struct FreeRows {
+  int first, last;
+};
+inline FreeRows FreeRowsUnder(const platform::Surface &s, const Grid &g, int r) {
+  const QFont font = s.CurrentFont();
+  const double ascent = platform::WindowLineMetrics(font).ascent;
+  const QRectF ink = QFontMetricsF(font).tightBoundingRect(QString::fromUtf8("()\u00B0'gjpqyAH0"));
+  const auto base = [&](int row) {
+    return std::round(g.Top(row) / platform::kTwipsPerPixel) + ascent;
+  };
+  return {static_cast<int>(std::ceil(base(r)) + std::ceil(ink.bottom())),
+          static_cast<int>(std::floor(base(r + 1)) + std::floor(ink.top())) - 1};
+}
+
+// The middle of the free rows under row r: where a one-pixel rule between rows r and r + 1
+// stands clear of both.
+inline int RuleBetween(const platform::Surface &s, const Grid &g, int r) {
+  const FreeRows f = FreeRowsUnder(s, g, r);
+  return f.first + (f.last - f.first) / 2;
+}
+
+// A frame around rows r1 to r2, its top and bottom edges between rows, its sides where `frame`
+// stands.
+inline void FrameRows(QWidget *frame, const platform::Surface &s, const Grid &g, int r1, int r2) {
+  const int top = RuleBetween(s, g, r1 - 1), bottom = RuleBetween(s, g, r2);
+  frame->setGeometry(frame->x(), top, frame->width(), bottom - top + 1);
 }
 
 }  // namespace methods

@@ -36,7 +36,7 @@ constexpr qint64 kDeviationFileMaxBytes = 64 * 1024;
 
 }  // namespace
 
-Form26::Form26(Form26Data &data) : data_(data) {
+Form26::Form26(Form26Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Deviation Table"), 3660, 3780);
   buildControls();
   connectHandlers();
@@ -251,11 +251,30 @@ void Form26::HideAndSave() {
   if (changed_) SaveWhenDue();
 }
 
-// A failed write keeps the window open with its rows, to be closed again: the second close
-// discards them.
+bool Form26::EndWithoutRows(const QString &error) {
+  return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The "
+                                                           "rows typed in the table will be lost."),
+                          platform::MsgButtons::YesNo,
+                          platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+}
+
+// Closing writes the rows. A failed write of rows typed since the file was read or written keeps
+// the window open with them, as often as it fails, unless this close ends the program: then the
+// student chooses between ending without them and keeping the program with the window. Rows as
+// the file gave them or last took them are lost by no close: the failure is only reported.
 bool Form26::Form_QueryUnload() {
-  if (SaveWhenDue() || closeFailed_) return true;
-  closeFailed_ = true;
+  if (keepFile_) return true;
+  QString error;
+  if (WriteRows(&error)) {
+    changed_ = false;
+    return true;
+  }
+  if (!changed_) {
+    platform::MsgBox(NotSaved(error));
+    return true;
+  }
+  if (platform::ClosingEndsProgram(QString::fromLatin1(kName))) return EndWithoutRows(error);
+  platform::MsgBox(NotSaved(error));
   return false;
 }
 
@@ -267,19 +286,15 @@ void Form26::Form_Unload() {
 // yet written go to the file. When they cannot be written, the student chooses between ending
 // without them and keeping the program, with this window on the screen to save them later.
 bool Form26::Form_ProgramEnding() {
-  // Closing itself, the window has already written its rows or been told to discard them.
+  // Closing itself, the window has already written its rows or been told to end without them.
   if (isClosing() || !changed_ || keepFile_) return true;
   QString error;
   if (WriteRows(&error)) {
     changed_ = false;
     return true;
   }
-  if (platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The rows "
-                                                        "typed in the table will be lost."),
-                       platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question) == platform::MsgAnswer::Yes)
-    return true;
-  platform::ShowForm(QString::fromLatin1(kName));
+  if (EndWithoutRows(error)) return true;
+  platform::Show<Form26>();
   return false;
 }
 

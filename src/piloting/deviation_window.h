@@ -21,16 +21,14 @@ struct Form26Data : platform::FormData {
   piloting::DeviationTable DeviationTable{};
 };
 
-class Form26 : public platform::Form {
+class Form26 : public platform::FormWith<Form26Data> {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form26";
-  using Data = Form26Data;
 
   explicit Form26(Form26Data &data);
 
-  Form26Data &data() { return data_; }
   // The magnetic headings of the eight rows as their boxes read them (none for an empty row).
   std::array<std::optional<double>, kDeviationRows> MagneticColumn() const;
 
@@ -64,19 +62,19 @@ class Form26 : public platform::Form {
   void connectHandlers();
   void UpdateRow(int Index);
 
-  Form26Data &data_;
   bool loading_ = false;
   // Writes the file unless it is to be kept; false when the write failed.
   bool SaveWhenDue();
   // Writes the magnetic column to the file; false with the reason when it could not.
   bool WriteRows(QString *error);
+  // The program is to end and the rows could not be written: shows the reason and asks whether
+  // to end anyway; true for Yes.
+  bool EndWithoutRows(const QString &error);
 
   // The file held what could not be read: it is left as it is unless a row is changed.
   bool keepFile_ = false;
   // A row changed since the file was read or written.
   bool changed_ = false;
-  // A close was refused by a failed write: the next close discards the rows.
-  bool closeFailed_ = false;
 };
 
 }  // namespace piloting

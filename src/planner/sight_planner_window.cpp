@@ -321,7 +321,7 @@ Layout ChartOptionAndReadOutRows() {
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form2::Form2(Form2Data &data) : data_(data) {
+Form2::Form2(Form2Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Sight Planner"), 10455, 8520,
                          platform::Placement::Centred, 5);
 

@@ -69,18 +69,16 @@ struct Form2Data : platform::FormData {
   bool SavedShowFirst = true, SavedShowSecond = true, SavedShowThird = true;
 };
 
-class Form2 : public platform::Form, public places::PlaceTarget {
+class Form2 : public platform::FormWith<Form2Data>, public places::PlaceTarget {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "Form2";
   // The print column of the page, twips.
   static constexpr double kPageColumnTwips = planner::kPageColumnTwips;
-  using Data = Form2Data;
 
   explicit Form2(Form2Data &data);
 
-  Form2Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // The inputs as the boxes and lists hold them.
@@ -222,7 +220,6 @@ class Form2 : public platform::Form, public places::PlaceTarget {
   void BestBodies(double sign, int button);
   void StopRotation();
 
-  Form2Data &data_;
   bool rotatingTwoBody_ = false;  // the set the held button turns
   // The twilight table and Moon line now on the page, as printed.
   numtext::PrintPage twilightPage_;

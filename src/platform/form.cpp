@@ -40,7 +40,7 @@ std::vector<std::unique_ptr<Slot>> &allSlots() {
   return s;
 }
 
-std::function<void()> g_exitRule;
+std::function<bool()> g_exitRule;
 std::function<void()> g_ender;
 bool g_ending = false;
 bool g_endingSteps = false;  // the program-ending steps are running
@@ -137,10 +137,16 @@ Form *OpenFormOrNull(const QString &name) {
   return s ? s->form.data() : nullptr;
 }
 
-void SetExitRule(std::function<void()> rule) { g_exitRule = std::move(rule); }
+void SetExitRule(std::function<bool()> noWindowLeft) { g_exitRule = std::move(noWindowLeft); }
 
 void RunExitRule() {
-  if (g_exitRule && !g_ending) g_exitRule();
+  if (g_exitRule && !g_ending && g_exitRule()) EndProgram();
+}
+
+bool ClosingEndsProgram(const QString &name) {
+  const Slot *s = findSlot(name);
+  return s && s->runsExitRule && s->form && s->form->isClosing() && g_exitRule && !g_ending &&
+         g_exitRule();
 }
 
 void EndProgram() {

@@ -160,9 +160,15 @@ Form &OpenForm(const QString &name);        // opens hidden if closed
 Form &ShowForm(const QString &name);        // opens if needed and shows
 Form *OpenFormOrNull(const QString &name);  // the open window, or nullptr; creates nothing
 
-// The exit rule that every window taking part runs at the end of its closing.
-void SetExitRule(std::function<void()> rule);
+// The exit rule that every window taking part runs at the end of its closing: `noWindowLeft`
+// tells whether no window is left to keep the program running (a window in its closing steps
+// counts as gone); when none is, the program ends (EndProgram).
+void SetExitRule(std::function<bool()> noWindowLeft);
 void RunExitRule();
+// True while the named window is in its closing steps and its close will end the program: it
+// takes part in the exit rule and no other window is left. A window whose closing work can fail
+// asks this in its query-unload step, to offer the student the choice the program's end needs.
+bool ClosingEndsProgram(const QString &name);
 
 // Ends the program: every open window's program-ending step runs, in the order the windows were
 // made known; when one of them keeps the program running, nothing more happens (the program goes

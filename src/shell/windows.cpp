@@ -120,11 +120,11 @@ void InstallWindows() {
     platform::SetRunsExitRule(name, w.counted);
   }
   LinkWindows();
-  platform::SetExitRule(&ExitIfLastWindow);
+  platform::SetExitRule(&NoWindowLeft);
 }
 
-void ExitIfLastWindow() {
-  if (platform::ProgramEnding()) return;
+bool NoWindowLeft() {
+  if (platform::ProgramEnding()) return false;
   int visible = 0;
   for (const WindowEntry &w : kWindows) {
     if (!w.counted) continue;
@@ -132,7 +132,7 @@ void ExitIfLastWindow() {
     if (platform::StateOf(name) == platform::WindowState::OpenVisible && !platform::IsClosing(name))
       ++visible;
   }
-  if (visible == 0) platform::EndProgram();
+  return visible == 0;
 }
 
 void StartProgram() { platform::Show<Form3>(); }

@@ -29,11 +29,11 @@ QString WindowCaption(const QString &name);
 // at start, before any window is created.
 void InstallWindows();
 
-// The exit rule, run by every counted window as the last step of its closing: when no other
-// counted window is open and visible (a minimised window is visible, a hidden one is not), the
-// program ends, without any other window's unload step. The window that is closing is not
+// The exit rule, run by every counted window as the last step of its closing: true when no other
+// counted window is open and visible (a minimised window is visible, a hidden one is not); the
+// program then ends, without any other window's unload step. The window that is closing is not
 // counted, even when its own closing work has hidden it. The rule creates and opens nothing.
-void ExitIfLastWindow();
+bool NoWindowLeft();
 
 // Start-up: shows the main menu.
 void StartProgram();

@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "methods/sight_reduction_methods_window.h"
 #include "platform/colours.h"
@@ -15,6 +18,7 @@
 #include "platform/surface.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 
 using namespace wtest;
@@ -259,6 +263,45 @@ TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
   click(*w, "optVLMRTable");
   EXPECT_TRUE(LineWith("Hc ").contains("59°40'"));
   EXPECT_TRUE(messages().isEmpty());
+}
+
+// The NASR form's frames and rule as the student reads the worksheet (and its print, an image
+// of the window): every line runs between rows, clear of the ink of each character above and
+// below it, for sights whose rows reach high and low (brackets, degree signs, a negative F and a
+// body below the horizon).
+TEST_F(MethodsWindow, NasrFramesRunBetweenTheRows) {
+  const std::array<const char *, 13> sights[] = {
+      {"20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W "},
+      {"330", "0", "45", "30", "N ", "40", "0", "40", "0", "N ", "0", "", "W "},
+      {"100", "0", "20", "0", "S ", "5", "0", "50", "0", "N ", "10", "0", "E "},
+      {"200", "30", "5", "15", "N ", "0", "10", "10", "30", "S ", "150", "45", "W "},
+  };
+  for (const auto &s : sights) {
+    Type(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12]);
+    click(*w, "cmdNASR");
+    ASSERT_TRUE(Visible("Shape1")) << s[0];
+    const platform::Surface &surface = surfaceOf(*w);
+    const std::vector<InkCell> ink = PrintedInk(surface, *w);
+    // The one-pixel lines a frame or rule paints, in window pixels.
+    std::vector<std::pair<QString, QRectF>> strokes;
+    for (const char *name : {"Shape1", "Shape2", "Line4"}) {
+      const QRect g = find<QWidget>(*w, name)->geometry();
+      if (g.height() == 1 || g.width() == 1) {
+        strokes.push_back({name, QRectF(g)});
+        continue;
+      }
+      strokes.push_back({QString(name) + " top", QRectF(g.left(), g.top(), g.width(), 1)});
+      strokes.push_back({QString(name) + " bottom", QRectF(g.left(), g.bottom(), g.width(), 1)});
+      strokes.push_back({QString(name) + " left", QRectF(g.left(), g.top(), 1, g.height())});
+      strokes.push_back({QString(name) + " right", QRectF(g.right(), g.top(), 1, g.height())});
+    }
+    // The ink as the surface paints it, less a quarter pixel of a base line between pixels.
+    for (const auto &[what, line] : strokes)
+      for (const InkCell &c : ink)
+        EXPECT_FALSE(line.intersects(c.rect.adjusted(0.25, 0.25, -0.25, -0.25)))
+            << what.toStdString() << " crosses '" << QString(c.c).toStdString() << "' of \""
+            << surface.texts()[c.text].text.toStdString() << "\" (sight " << s[0] << ")";
+  }
 }
 
 TEST_F(MethodsWindow, SaveForFixOnlyAfterTheLawOfCosines) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <vector>
 
 using namespace wtest;
 using piloting::Form17;
@@ -401,7 +402,8 @@ TEST_F(DeviationWindow, HugeLinesAndFilesGiveShortMessages) {
 }
 
 // The file's place taken by something that cannot be read or replaced (a folder): both failures
-// are reported and nothing is lost.
+// are reported and nothing is lost. Each close whose write fails keeps the window open with its
+// rows, however often; a close with nothing typed only reports the failure.
 TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
   Form26 &t = Open();
@@ -409,19 +411,100 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read"));
   typeRow(t, 0, "2");
   clearMessages();
-  // A failed write keeps the window open with its rows; closed again, it discards them.
-  t.close();
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
-  EXPECT_TRUE(lastMessage().endsWith("."));
-  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
-  EXPECT_EQ(cell(t, "txtM", 0), "2");
-  EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+  for (int close = 1; close <= 2; ++close) {
+    SCOPED_TRACE(close);
+    t.close();
+    ASSERT_EQ(messages().size(), close);
+    EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
+    EXPECT_TRUE(lastMessage().endsWith("The file was left as it was."));
+    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
+    EXPECT_EQ(cell(t, "txtM", 0), "2");
+    EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+    EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+  }
+  EXPECT_FALSE(ended());
+
+  // The folder gone, the close writes the rows.
+  ASSERT_TRUE(QDir().rmdir("Deviation_Table.txt"));
   t.close();
   EXPECT_EQ(messages().size(), 2);
   EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
-  EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+  EXPECT_EQ(fileBytes(), QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+
+  // Opened again and closed untouched, with a folder in the file's place: the rows are the
+  // file's own, so the failure is reported and the window closes.
+  click(*tvmdc, "chkDev");
+  Form26 *again = platform::IfOpen<Form26>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(QFile::remove("Deviation_Table.txt"));
+  ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
+  clearMessages();
+  again->close();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
+  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+  EXPECT_FALSE(ended());
+}
+
+// The table the last window on the screen, its rows not writable (a folder in the file's place):
+// each close shows the reason and asks whether to end anyway. No keeps the program, the window
+// and its rows, as often as it is answered; Yes ends the program with the folder as it was.
+TEST_F(DeviationWindow, ClosingTheLastWindowWithAFailedWriteAsksWhetherToEnd) {
+  using platform::MsgAnswer;
+  const std::vector<MsgAnswer> cases[] = {
+      {MsgAnswer::Yes}, {MsgAnswer::No, MsgAnswer::Yes}, {MsgAnswer::No, MsgAnswer::No}};
+  for (const std::vector<MsgAnswer> &answers : cases) {
+    SCOPED_TRACE(answers.size());
+    restartRun();
+    clearMessages();
+    QDir().rmdir("Deviation_Table.txt");  // left by the case before
+    ASSERT_TRUE(writeFile("1\r\n"));
+    Form26 &t = Open();
+    typeRow(t, 1, "46");
+    ASSERT_TRUE(QFile::remove("Deviation_Table.txt"));
+    ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
+    tvmdc->close();  // the table stays on the screen: the program goes on
+    processEvents();
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(platform::StateOf("Form17"), platform::WindowState::Closed);
+    EXPECT_TRUE(messages().isEmpty());
+
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+      SCOPED_TRACE(i);
+      const MsgAnswer answer = answers[i];
+      recordMessages([answer](const platform::MsgRecord &) { return answer; });
+      t.close();
+      processEvents();
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved: "));
+      EXPECT_TRUE(
+          lastMessage().endsWith("\nThe file was left as it was.\n\nEnd the program anyway? The "
+                                 "rows typed in the table will be lost."));
+      EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
+      EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+      if (answer == MsgAnswer::Yes) {
+        EXPECT_TRUE(ended());
+        break;
+      }
+      EXPECT_FALSE(ended());
+      ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+      EXPECT_TRUE(t.isVisible());
+      EXPECT_EQ(cell(t, "txtM", 0), "1");
+      EXPECT_EQ(cell(t, "txtM", 1), "46");
+    }
+    if (answers.back() == MsgAnswer::Yes) continue;
+
+    // The folder gone, the close writes the rows and ends the program without a question.
+    ASSERT_TRUE(QDir().rmdir("Deviation_Table.txt"));
+    recordMessages();
+    t.close();
+    processEvents();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // draw lists with their body styles, names and regions, the places of the names, and the
 // pointer read-out.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -514,9 +515,10 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
   EXPECT_EQ(Side(names[1], o.Layout), 2);
 }
 
-// Over a seeded spread of crowded charts in every view, with controls over the chart: no two
-// names meet, none meets a control or another body's disc, none crosses the frame or leaves
-// the window, each stands on a side of its own disc, and every body keeps its region.
+// Over a seeded spread of crowded charts in every view, with controls over the chart and the
+// helper stars shown on half of them: no two names meet, none meets a control, another body's
+// disc or a helper's circle, none crosses the frame or leaves the window, each stands on a side of
+// its own disc, every body keeps its region, and no helper's circle crosses the strip's frame.
 TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
   const char *const pool[] = {"Sun",      "Moon",   "Venus",     "Jupiter",   "Betelgeuse",
                               "Procyon",  "Pollux", "Bellatrix", "Alphard",   "Zubenelgenubi",
@@ -547,10 +549,20 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
     for (int k = 0; k < 3; ++k)
       for (int i = 0; i < counts[k]; ++i)
         lists[k].push_back(Entry(pool[next(20)], next(361), 1 + next(90)));
+    // Helpers of every group, some near the horizon and the zenith and at the strip's edges.
+    std::array<std::array<HelperEntry, 71>, 5> helpers{};
+    for (int g = 1; g <= 4; ++g)
+      for (int k = 0; k < 25; ++k) {
+        const double hc = k % 5 == 0 ? 0.5 + next(3) : k % 7 == 0 ? 89 : 1 + next(89);
+        helpers[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = {
+            static_cast<double>(g), static_cast<double>(next(361)), hc, 0};
+      }
     for (const View &v : views) {
       PlannerState s = Lists(lists[0], lists[1], lists[2]);
+      s.HelperGroups = helpers;
       ChartOptions o = v.strip ? Strip(v.f) : Circle(v.p, v.f);
       o.Names = true;
+      o.Helpers = trial % 2 == 0;
       o.Limit = trial % 4 == 3;
       o.Range = ReadAzimuthRange("40", "300");
       o.Layout.Controls = controls;
@@ -559,6 +571,14 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
       std::vector<ChartItem> discs;
       for (const ChartItem &it : Items(c, ChartElement::Body))
         if (it.filled || it.radius != 60) discs.push_back(it);
+      const std::vector<ChartItem> circles = Items(c, ChartElement::Helper);
+      EXPECT_EQ(circles.empty(), !o.Helpers);
+      for (const ChartItem &h : circles) {
+        if (!v.strip) continue;
+        EXPECT_TRUE(h.x1 - h.radius > -3500 && h.x1 + h.radius < 2980 && h.y1 - h.radius > -2000 &&
+                    h.y1 + h.radius < 1240)
+            << h.x1 << " " << h.y1 << " " << h.radius;
+      }
       drawn += static_cast<int>(discs.size());
       placed += static_cast<int>(names.size());
       for (std::size_t i = 0; i < names.size(); ++i) {
@@ -587,6 +607,11 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
           const double dx = std::max({r.Left - d.x1, 0.0, d.x1 - r.Right});
           const double dy = std::max({r.Bottom - d.y1, 0.0, d.y1 - r.Top});
           EXPECT_GT(std::hypot(dx, dy), d.radius);
+        }
+        for (const ChartItem &h : circles) {
+          const double dx = std::max({r.Left - h.x1, 0.0, h.x1 - r.Right});
+          const double dy = std::max({r.Bottom - h.y1, 0.0, h.y1 - r.Top});
+          EXPECT_GT(std::hypot(dx, dy), h.radius) << "helper at " << h.x1 << " " << h.y1;
         }
       }
       EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips),

@@ -528,7 +528,7 @@ TEST_F(StaleUtilityResults, EveryInputTakesTheResultOffAndDisablesItsHandOns) {
       Chart(),
       Averaging("sight averaging, analysis", "cmdAnalyze", {"0.0", "60", "+1.0", "+0.02"}),
       Averaging("sight averaging, averages", "cmdCalculate",
-                {"Average WT", "12-00-30", QString::fromUtf8("\u00B010.5'")}),
+                {"Average WT", "12-00-30", QString::fromUtf8("45\u00B010.5'")}),
       ArcTime(),
       GeographicRange(),
       SeaHorizonAngle(),

@@ -4,7 +4,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/colours.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "utilities/core/sight_averaging.h"
@@ -195,6 +199,8 @@ TEST(SightAveraging, Averages) {
       {Typed({{"100000", "45", "59.9"}, {"100010", "46", "0"}}), 2, "10-00-05", "46\u00B000.0'"},
       {Typed({{"235950", "5", "1"}, {"240010", "5", "2"}, {"240030", "5", "3"}}), 3, "24-00-10",
        "5\u00B002.0'"},
+      {Typed({{"090000", "120", "50.0"}, {"090200", "121", "20.0"}}), 2, "09-01-00",
+       "121\u00B005.0'"},
   };
   for (const AverageCase &c : cases) {
     const std::optional<SightAverages> av = AverageRun(c.lines, c.n);
@@ -204,8 +210,9 @@ TEST(SightAveraging, Averages) {
     EXPECT_EQ(s[0], "12:Average WT 33:Average hs");
     const std::string degrees =
         std::string(c.altitude).substr(0, std::string(c.altitude).find("\u00B0"));
+    // The degrees end in column 35, the sign and minutes after them in the same text.
     EXPECT_EQ(s[1], "13:" + std::string(c.time) + " " + std::to_string(36 - degrees.size()) + ":" +
-                        degrees + " 36:" + std::string(c.altitude).substr(degrees.size()));
+                        c.altitude);
   }
   SightLines none = Typed({{"120000", "45", ""}, {"120100", "45", ""}});
   none[0].Ticked = none[1].Ticked = false;
@@ -261,7 +268,7 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
 
   // The ticks as analysed: the averages and the stored analysis again.
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u + 3 + 2 * 3);
+  EXPECT_EQ(surfaceOf(*w).texts().size(), 4u + 3 + 2 * 3);
   EXPECT_TRUE(surfaceLines(*w).last().contains("12-01-00"));
 
   // One sight unticked since: the averages of the two, and no analysis of the three beside them.
@@ -270,7 +277,7 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
   QStringList lines = surfaceLines(*w);
   EXPECT_TRUE(lines.last().contains("12-00-30")) << lines.join("|").toStdString();
   EXPECT_TRUE(lines.last().contains("45\u00B010.5'"));
-  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u);
+  EXPECT_EQ(surfaceOf(*w).texts().size(), 4u);
 
   // Two unticked: the averages alone.
   TypeLine(3, "120300", "45", "13.0");
@@ -282,7 +289,7 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
   Tick(2)->setChecked(true);
   Tick(1)->setChecked(false);
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceOf(*w).texts().size(), 5u);
+  EXPECT_EQ(surfaceOf(*w).texts().size(), 4u);
   EXPECT_TRUE(surfaceLines(*w).last().contains("12-02-30"));
 }
 
@@ -304,28 +311,63 @@ TEST_F(AveragingWindow, AnUntickedSightTakesItsAnalysisAway) {
   Tick(2)->setChecked(false);
   click(*w, "cmdCalculate");
   QStringList texts = printed();
-  EXPECT_EQ(texts.size(), 5) << texts.join("|").toStdString();
+  EXPECT_EQ(texts.size(), 4) << texts.join("|").toStdString();
   EXPECT_TRUE(texts.contains("12-00-30"));
   EXPECT_FALSE(texts.contains("+3.0") || texts.contains("-6.0"));
 
   click(*w, "cmdAnalyze");
   click(*w, "cmdCalculate");
   texts = printed();
-  EXPECT_EQ(texts, (QStringList{"Average WT", "Average hs", "12-00-30", "45", "\u00B010.5'", "0.0",
+  EXPECT_EQ(texts, (QStringList{"Average WT", "Average hs", "12-00-30", "45\u00B010.5'", "0.0",
                                 "0.0", "60", "+1.0", "+0.02"}));
 
   // Ticked again, or an altitude edited, after that analysis: the averages alone.
   Tick(2)->setChecked(true);
   click(*w, "cmdCalculate");
-  EXPECT_EQ(printed().size(), 5);
+  EXPECT_EQ(printed().size(), 4);
   EXPECT_TRUE(printed().contains("12-01-00"));
   Tick(2)->setChecked(false);
   click(*w, "cmdCalculate");
-  EXPECT_EQ(printed().size(), 10);
+  EXPECT_EQ(printed().size(), 9);
   ASSERT_TRUE(typeInto(*w, "txtHsMin(1)", "12.0"));
   click(*w, "cmdCalculate");
-  EXPECT_EQ(printed().size(), 5);
-  EXPECT_TRUE(printed().contains("\u00B011.0'"));
+  EXPECT_EQ(printed().size(), 4);
+  EXPECT_TRUE(printed().contains("45\u00B011.0'"));
+}
+
+// The averages line as the student reads it, for altitudes of one, two and three digits of
+// degrees: the degree sign's ink is clear of every digit before it, and no printed text, label or
+// rule covers another.
+TEST_F(AveragingWindow, TheAverageAltitudeReadsClearly) {
+  const std::array<const char *, 4> cases[] = {
+      {"5", "10.0", "5", "12.2"},      // 5°11.1'
+      {"30", "25.0", "30", "25.2"},    // 30°25.1'
+      {"88", "59.0", "88", "59.0"},    // 88°59.0'
+      {"120", "50.0", "121", "20.0"},  // 121°05.0'
+  };
+  for (const auto &c : cases) {
+    click(*w, "cmdClear");
+    TypeLine(0, "120000", c[0], c[1]);
+    TypeLine(1, "120100", c[2], c[3]);
+    click(*w, "cmdCalculate");
+    const platform::Surface &s = surfaceOf(*w);
+    const std::vector<InkCell> ink = PrintedInk(s, *w);
+    const auto sign =
+        std::find_if(ink.begin(), ink.end(), [](const InkCell &k) { return k.c == QChar(0x00B0); });
+    ASSERT_NE(sign, ink.end()) << c[0];
+    int digits = 0;
+    for (auto k = ink.begin(); k != sign; ++k) {
+      if (!k->c.isDigit() || s.texts()[k->text].user.y() != s.texts()[sign->text].user.y())
+        continue;
+      if (s.texts()[k->text].text.contains('-')) continue;  // the watch time
+      ++digits;
+      EXPECT_FALSE(k->rect.intersects(sign->rect))
+          << "the sign over '" << k->c.toLatin1() << "' of " << c[0];
+      EXPECT_LE(k->rect.right(), sign->rect.left()) << c[0];  // the sign after its digits
+    }
+    EXPECT_EQ(digits, static_cast<int>(std::strlen(c[2]))) << c[0];
+    for (const QString &covered : CoveredInk(*w)) ADD_FAILURE() << covered.toStdString();
+  }
 }
 
 TEST_F(AveragingWindow, TheTimesMustRunOn) {
@@ -394,7 +436,7 @@ TEST_F(AveragingWindow, AFormatSwitchDropsTheFigures) {
     EXPECT_TRUE(Tick(0)->isChecked());
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(typeInto(*w, Name("txtHsMin", i), "20"));
     click(*w, "cmdCalculate");
-    EXPECT_EQ(surfaceOf(*w).texts().size(), 5u) << format;  // the averages alone
+    EXPECT_EQ(surfaceOf(*w).texts().size(), 4u) << format;  // the averages alone
   }
 }
 

@@ -82,6 +82,11 @@ struct Plot {
 // Whether a name's rectangle stands clear of the chart's frame.
 using FrameTest = std::function<bool(const ChartRect &)>;
 
+// A helper star's open circle.
+struct Disc {
+  double X = 0, Y = 0, Radius = 0;
+};
+
 bool Apart(const ChartRect &a, const ChartRect &b) {
   return a.Right + kNameGap <= b.Left || b.Right + kNameGap <= a.Left ||
          a.Top + kNameGap <= b.Bottom || b.Top + kNameGap <= a.Bottom;
@@ -115,6 +120,7 @@ std::array<ChartPoint, 4> NameCorners(const Plot &b, double width, double height
 
 // The place of each drawn body's name (none where no side is clear), in drawing order.
 std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots,
+                                                  const std::vector<Disc> &helpers,
                                                   const NameLayout &l, const FrameTest &frame) {
   std::vector<std::optional<ChartPoint>> at(plots.size());
   std::vector<ChartRect> placed;
@@ -130,6 +136,8 @@ std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots
       for (std::size_t k = 0; clear && k < plots.size(); ++k)
         if (k != i && plots[k].shown)
           clear = DistanceTo(r, plots[k].p.X, plots[k].p.Y) >= plots[k].style->radius + kNameGap;
+      for (std::size_t k = 0; clear && k < helpers.size(); ++k)
+        clear = DistanceTo(r, helpers[k].X, helpers[k].Y) >= helpers[k].Radius + kNameGap;
       if (!clear) continue;
       at[i] = c;
       placed.push_back(r);
@@ -143,7 +151,7 @@ std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots
 // by body, its disc and then its name.
 template <class Place>
 void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place,
-                const FrameTest &frame) {
+                const std::vector<Disc> &helpers, const FrameTest &frame) {
   VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
   TipList *tips[3] = {&c.FirstListTips, &c.SecondListTips, &c.ThirdListTips};
   const bool ticked[3] = {o.First, o.Second, o.Third};
@@ -163,7 +171,7 @@ void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place
     }
   }
   std::vector<std::optional<ChartPoint>> names(plots.size());
-  if (o.Names) names = PlaceNames(plots, o.Layout, frame);
+  if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
   for (std::size_t i = 0; i < plots.size(); ++i) {
     const Plot &b = plots[i];
     if (b.shown) {
@@ -182,9 +190,12 @@ void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place
   }
 }
 
-template <class Place>
-void DrawHelpers(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place) {
+// The helper stars' circles the chart draws, by group (none without Helpers), each whole inside
+// the chart's frame (`fits`); every helper's range azimuth is written.
+template <class Place, class Fits>
+std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place place, Fits fits) {
   const double radius[5] = {0, 60, 40, 20, 15};
+  std::vector<Disc> discs;
   for (int g = 1; g <= 4; ++g) {
     for (int k = 0; k < kHelperCount; ++k) {
       HelperEntry &h = s.HelperGroups[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
@@ -193,9 +204,16 @@ void DrawHelpers(SkyChart &c, PlannerState &s, const ChartOptions &o, Place plac
       bool onChart = true;
       const ChartPoint p = place(h.Zn, h.Hc, onChart);
       if (!onChart || h.Hc == 0 || (o.Limit && !o.Range.Contains(h.Zn))) continue;
-      AddCircle(c, ChartElement::Helper, p.X, p.Y, radius[g], ChartStyle::Solid, kChartForeColour);
+      const Disc d{p.X, p.Y, radius[g]};
+      if (fits(d)) discs.push_back(d);
     }
   }
+  return discs;
+}
+
+void DrawHelpers(SkyChart &c, const std::vector<Disc> &helpers) {
+  for (const Disc &d : helpers)
+    AddCircle(c, ChartElement::Helper, d.X, d.Y, d.Radius, ChartStyle::Solid, kChartForeColour);
 }
 
 }  // namespace
@@ -370,8 +388,10 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
     return FarthestFrom(r, 0, 0) <= kHorizonRadius - kNameGap ||
            DistanceTo(r, 0, 0) >= kHorizonRadius + kNameGap;
   };
-  DrawBodies(c, s, o, place, frame);
-  DrawHelpers(c, s, o, place);
+  // The helpers are obstacles to the names as the discs are.
+  const std::vector<Disc> helpers = HelperDiscs(s, o, place, [](const Disc &) { return true; });
+  DrawBodies(c, s, o, place, helpers, frame);
+  DrawHelpers(c, helpers);
   AppendBestBodyLines(c, o.Aid, o.TwoBodyAngle, o.ThreeBodyAngle);
   return c;
 }
@@ -442,8 +462,13 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
   };
   // A name stays inside the frame.
   auto frame = [](const ChartRect &r) { return Inside(r, kStripFrame); };
-  DrawBodies(c, s, o, place, frame);
-  DrawHelpers(c, s, o, place);
+  // A helper whose circle would cross the frame is left out, as a helper off the strip is.
+  const std::vector<Disc> helpers = HelperDiscs(s, o, place, [](const Disc &d) {
+    return d.X - d.Radius > kStripFrame.Left && d.X + d.Radius < kStripFrame.Right &&
+           d.Y - d.Radius > kStripFrame.Bottom && d.Y + d.Radius < kStripFrame.Top;
+  });
+  DrawBodies(c, s, o, place, helpers, frame);
+  DrawHelpers(c, helpers);
   return c;
 }
 

@@ -168,9 +168,10 @@ std::uint32_t BodyColour(const std::string &name);
 // right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
 // (as far to the left), above or below (centred, 10 units off the disc). Clear means: inside the
 // client area; inside the horizon strip's frame, or on one side of the horizon circle without
-// crossing it; kNameGap away from every name already placed (in drawing order), every control
-// and every other body's disc. A name that fits nowhere is left out; the body keeps its region,
-// so the pointer read-out still names it.
+// crossing it; kNameGap away from every name already placed (in drawing order), every control,
+// every other body's disc and every helper's circle. A name that fits nowhere is left out; the
+// body keeps its region, so the pointer read-out still names it. On the horizon strip a helper
+// whose circle would cross the frame is left out.
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
 

@@ -207,12 +207,15 @@ PrintBlock AveragesPrint(const SightAverages &av) {
 
   PrintStep values;
   values.Printed = true;
+  // The degrees end in column 35 and the sign follows them in the same text: in the window's
+  // proportional font a digit is wider than a column, and a sign tabbed to column 36 of its own
+  // would print over the last digit of two or three.
   const std::string degrees = Format(av.Degrees, "0");
   values.Cells = {
       {13,
        Format(av.Hours, "00") + "-" + Format(av.Minutes, "00") + "-" + Format(av.Seconds, "00")},
-      {36 - numtext::Len(degrees), degrees},
-      {36, std::string(numtext::kDegree) + numtext::FormatSingle(av.AltMinutes, "00.0") + "'"}};
+      {36 - numtext::Len(degrees),
+       degrees + numtext::kDegree + numtext::FormatSingle(av.AltMinutes, "00.0") + "'"}};
   b.Steps.push_back(values);
   return b;
 }

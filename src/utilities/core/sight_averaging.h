@@ -127,7 +127,8 @@ bool AnalysisFits(const SightAnalysis &analysis, const SightLines &lines, int N)
 // they are printed.
 std::vector<PrintBlock> AnalysisPrint(SightAnalysis &analysis);
 
-// The averages at 6000: the heading line, then the time as hh-mm-ss and the altitude.
+// The averages at 6000: the heading line, then the time as hh-mm-ss and the altitude as one
+// text, its degrees ending in column 35 and the sign right after them.
 PrintBlock AveragesPrint(const SightAverages &averages);
 
 }  // namespace utilities
