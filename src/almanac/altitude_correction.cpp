@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "almanac/angles.h"
 #include "almanac/body_codes.h"
 #include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -24,14 +26,6 @@ constexpr double kDeg = kPi / 180;
 
 double CosArcmin(double x) { return std::cos(x / 60 * kDeg); }
 double SinArcmin(double x) { return std::sin(x / 60 * kDeg); }
-
-// Whole degrees and minutes to 0.1' of a non-negative angle in arcmin, minutes of 60.0
-// carried into the degrees.
-void SplitArcmin(double x, int16_t &deg, double &min) {
-  const numtext::DegMin p = numtext::SplitArcminutes(x);
-  deg = ToInteger<int16_t>(p.deg);
-  min = p.min;
-}
 
 bool IsSunAprSep(int month) { return month >= 4 && month <= 9; }  // else October to March
 
@@ -65,16 +59,16 @@ AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant 
       break;
     case IndexErrorSide::OffTheArcValue: ac.IC = c.IEDeg * 60 + ac.IEMin; break;
   }
-  SplitArcmin(std::fabs(ac.IC), ac.ICDeg, ac.ICMin);
+  SetParts(numtext::SplitArcminutes(std::fabs(ac.IC)), ac.ICDeg, ac.ICMin);
 
   AltitudeResult r;
   const DipResult dip = Dip(c.dip, ac);
   r.DsBeyondHorizon = dip.DsBeyondHorizon;
   ac.ICDip = ac.IC - dip.Dip;
-  SplitArcmin(std::fabs(ac.ICDip), ac.ICDipDeg, ac.ICDipMin);
+  SetParts(numtext::SplitArcminutes(std::fabs(ac.ICDip)), ac.ICDipDeg, ac.ICDipMin);
 
   ac.hs = c.HsDeg * 60 + c.HsMin + hsSec / 60;
-  SplitArcmin(ac.hs, ac.hsDeg, ac.hsMin);
+  SetParts(numtext::SplitArcminutes(ac.hs), ac.hsDeg, ac.hsMin);
 
   // An artificial horizon doubles the altitude and shows no dip.
   if (c.dip.horizon == Horizon::Artificial)

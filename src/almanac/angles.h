@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
+#include "almanac/fault.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -22,19 +25,11 @@ inline double Reduce360Once(double x) {
   return x;
 }
 
-// Degrees and minutes as a worksheet shows them: whole degrees by floor and minutes
-// rounded to 0.1' as floor((angle - degrees) 60 10 + lift) / 10, multiplied in that order
-// (numtext::SplitFloor; lift 0.5 is plain half-up, some steps add a small excess to it);
-// minutes of 60.0 become 0 and add one degree. A step that multiplies by 600 at once keeps
-// its own arithmetic: the two orders can round a value on a half differently.
-struct DegMin {
-  double Deg;
-  double Min;
-};
-
-inline DegMin SplitDegMin(double angle, double lift = 0.5) {
-  const numtext::DegMin p = numtext::SplitFloor(angle, lift);
-  return {p.deg, p.min};
+// A split angle into a record's 16-bit whole-degrees field and its minutes. Degrees the field
+// cannot hold throw AlmanacFault.
+inline void SetParts(const numtext::DegMin &p, int16_t &deg, double &min) {
+  deg = ToInteger<int16_t>(p.deg);
+  min = p.min;
 }
 
 }  // namespace almanac

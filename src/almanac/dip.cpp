@@ -12,6 +12,7 @@
 
 #include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -138,8 +139,9 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   }
 
   dip = numtext::RoundHalfUp(dip, 1, 0.500000000001);
-  ac.DipDeg = static_cast<int16_t>(std::floor(dip / 60));
-  ac.DipMin = numtext::RoundHalfUp(dip - 60 * ac.DipDeg, 1);
+  const numtext::DegMin parts = numtext::SplitArcminutes(dip);  // dip >= 0, to 0.1'
+  ac.DipDeg = static_cast<int16_t>(parts.deg);
+  ac.DipMin = parts.min;
   r.Dip = dip;
   return r;
 }

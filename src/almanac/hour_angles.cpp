@@ -10,6 +10,7 @@
 #include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -18,34 +19,20 @@ using numtext::kPi;
 
 namespace {
 
-// Whole degrees and minutes to 0.1', 60.0' carried into the degrees.
-struct Parts {
-  double Deg;
-  double Min;
-};
-
-// The parts into a record's 16-bit degrees field and its minutes.
-void SetParts(const Parts &p, int16_t &deg, double &min) {
-  deg = ToInteger<int16_t>(p.Deg);
-  min = p.Min;
-}
-
-Parts Split(double x) {
-  const numtext::DegMin p = numtext::SplitFloor(x);
-  return {p.deg, p.min};
-}
+using numtext::DegMin;
+using numtext::SplitFloor;
 
 // Sight reduction window's wrap: degrees of 360 or more lose 360.
-Parts SplitWrapped(double x) {
-  Parts p = Split(x);
-  if (p.Deg >= 360.0) p.Deg = p.Deg - 360.0;
+DegMin SplitWrapped(double x) {
+  DegMin p = SplitFloor(x);
+  if (p.deg >= 360.0) p.deg = p.deg - 360.0;
   return p;
 }
 
 // The planner's wrap: degrees of exactly 360 become 0.
-Parts SplitWrappedPlanner(double x) {
-  Parts p = Split(x);
-  if (p.Deg == 360.0) p.Deg = 0.0;
+DegMin SplitWrappedPlanner(double x) {
+  DegMin p = SplitFloor(x);
+  if (p.deg == 360.0) p.deg = 0.0;
   return p;
 }
 
@@ -102,9 +89,9 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   // 1. SHA, not reduced; its parts with the carry, not wrapped.
   place.SHA = 360.0 - place.RA;
   Finite(place.SHA);
-  const Parts sha = Split(place.SHA);
-  place.SHADeg = sha.Deg;
-  place.SHAMin = sha.Min;
+  const DegMin sha = SplitFloor(place.SHA);
+  place.SHADeg = sha.deg;
+  place.SHAMin = sha.min;
   // 2. The almanac-page pass keeps the page's SHA.
   if (inst.NAModeFlag) hours.SHAPg = {place.SHADeg, place.SHAMin};
   // 3.
@@ -112,7 +99,7 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   // 4. and 5. Apparent sidereal time as an angle.
   earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth);
   // 6.
-  SetParts(Split(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
+  SetParts(SplitFloor(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
   // 7. The GHA as the page's rounded figures give it.
   if (sight_body::IsStar(body))
     hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
@@ -126,14 +113,14 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   hours.TotGHA = Reduce360Floor(hours.TotGHA);
   // 9. The GHA of Aries behind the total GHA.
   earth.GHAAriesTot = Reduce360Once(hours.TotGHA - place.SHA);
-  SetParts(Split(earth.GHAAriesTot), earth.GHAAriesTotDeg, earth.GHAAriesTotMin);
+  SetParts(SplitFloor(earth.GHAAriesTot), earth.GHAAriesTotDeg, earth.GHAAriesTotMin);
   // 10. Local hour angles.
   Finite(alt.DRLo);
   hours.LHA = Reduce360Once(hours.TotGHA - alt.DRLo);
   earth.LHAAries = Reduce360Once(hours.LHA - place.SHA);
   // 11.
   SetParts(SplitWrapped(hours.TotGHA), hours.TotGHADeg, hours.TotGHAMin);
-  SetParts(Split(hours.LHA), hours.LHADeg, hours.LHAMin);
+  SetParts(SplitFloor(hours.LHA), hours.LHADeg, hours.LHAMin);
   SetParts(SplitWrapped(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
 
@@ -198,8 +185,9 @@ void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, Hour
   hours.GHAHr = hours.GHAHr - (15.0 - hours.GHAChange) / 2.0;
   hours.SunGHA = hours.GHAHr;
   // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
-  hours.SunGHADeg = std::floor(hours.SunGHA);
-  hours.SunGHAMin = numtext::RoundHalfUpScaled((hours.SunGHA - hours.SunGHADeg) * 600.0, 1);
+  const DegMin gha = numtext::SplitFloorUncarried(hours.SunGHA, numtext::TenthsProduct::SixHundred);
+  hours.SunGHADeg = gha.deg;
+  hours.SunGHAMin = gha.min;
 }
 
 }  // namespace almanac

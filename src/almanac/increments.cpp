@@ -10,6 +10,7 @@
 
 #include "almanac/body_codes.h"
 #include "almanac/fault.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -18,22 +19,17 @@ namespace {
 
 using numtext::Sgn;
 
-// Whole degrees by floor and minutes floor((x - degrees) 600 + lift) / 10; minutes of 60.0
-// become 0 and add one degree. Not numtext::SplitFloor, which multiplies by 60 and then 10:
-// the two orders can differ in the last bit, and so on a half.
+// Whole degrees by floor and minutes to 0.1' as floor((x - degrees) 600 + lift) / 10, 60.0
+// carried: the page's figures multiply by 600 at once, not by 60 and then 10.
 template <typename DegT>
 void Split(double x, DegT &deg, double &min, double lift = 0.5) {
-  double d = std::floor(Finite(x));
-  double m = numtext::RoundHalfUpScaled((x - d) * 600, 1, lift);
-  if (m >= 60) {
-    m = 0;
-    d += 1;
-  }
+  const numtext::DegMin p =
+      numtext::SplitFloor(Finite(x), lift, numtext::TenthsProduct::SixHundred);
   if constexpr (std::is_same_v<DegT, double>)
-    deg = d;
+    deg = p.deg;
   else
-    deg = ToInteger<DegT>(d);
-  min = m;
+    deg = ToInteger<DegT>(p.deg);
+  min = p.min;
 }
 
 // The Increments and Corrections entries that the (minute + 0.5) value / 60 rule does not

@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "almanac/angles.h"
 #include "almanac/fault.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -76,26 +78,17 @@ double SunMainCorrection(double ha, int year, int month, bool upperLimb) {
 }
 
 void SetHaParts(AltCorrections &ac) {
-  const numtext::DegMin p = numtext::SplitArcminutes(Finite(ac.ha));
-  ac.haDeg = ToInteger<int16_t>(p.negative ? -p.deg : p.deg);
-  ac.haMin = p.min;
+  numtext::DegMin p = numtext::SplitArcminutes(Finite(ac.ha));
+  if (p.negative) p.deg = -p.deg;
+  SetParts(p, ac.haDeg, ac.haMin);
 }
 
 void SetHoParts(AltCorrections &ac, bool absoluteMinutes) {
-  double deg = static_cast<double>(static_cast<long long>(Finite(ac.Ho) / 60));  // toward zero
-  double rest = ac.Ho - 60 * deg;
-  if (absoluteMinutes) rest = std::fabs(rest);
   // Signed minutes are rounded as they stand (half up), not by their magnitude.
-  double min = numtext::RoundHalfUp(rest, 1);
-  if (min >= 60) {
-    min = 0;
-    deg += ac.Ho < 0 ? -1 : 1;
-  } else if (min <= -60) {
-    min = 0;
-    deg -= 1;
-  }
-  ac.HoDeg = deg;
-  ac.HoMin = min;
+  const numtext::DegMin p = absoluteMinutes ? numtext::SplitArcminutes(Finite(ac.Ho))
+                                            : numtext::SplitArcminutesTowardZero(Finite(ac.Ho));
+  ac.HoDeg = (p.negative ? -p.deg : p.deg) + 0.0;  // no -0 for a small negative Ho
+  ac.HoMin = p.min;
 }
 
 void SunMainAlt(bool upperLimb, const AlmanacInstant &t, AltCorrections &ac) {

@@ -9,15 +9,15 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/controls.h"
+#include "platform/layout.h"
 
 namespace altitude {
 namespace {
-
-using platform::kBoxHeight, platform::kListHeight, platform::kOptionHeight, platform::kLabelHeight;
 
 std::string S(const QString &s) { return s.toStdString(); }
 
@@ -113,105 +113,36 @@ void AltitudePanel::ConnectPanelHandlers() {
   OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
 }
 
-void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDesign &design) {
+namespace {
+
+using P = AltitudePanel;
+
+QButtonGroup *GroupOf(QWidget &window, std::initializer_list<QRadioButton *> options) {
+  auto *g = new QButtonGroup(&window);
+  for (QRadioButton *o : options) g->addButton(o);
+  return g;
+}
+
+// A box of a length and unit: typed without a change handler.
+platform::FieldConfig Plain(platform::FieldConfig config) {
+  config.change = false;
+  return config;
+}
+
+// The boxes' tests that read the panel's own options and lists.
+void ConfigurePanelBoxes(AltitudePanel &p) {
   using namespace platform;
-  auto at = [&design](const char *name) -> const PanelPlace & {
-    for (const PanelPlace &place : design.places)
-      if (std::strcmp(place.name, name) == 0) return place;
-    throw std::logic_error(std::string("no place for ") + name);
-  };
-  auto label = [&](const char *name, const QString &caption) {
-    const PanelPlace &a = at(name);
-    return Label(window, name, caption, a.left, a.top, kLabelHeight);
-  };
-  auto list = [&](const char *name, const QStringList &items) {
-    const PanelPlace &a = at(name);
-    return List(window, name, items, a.left, a.top, a.width, kListHeight);
-  };
-  auto box = [&](const char *name, FieldConfig config, const char *tip) {
-    const PanelPlace &a = at(name);
-    return Box(window, name, std::move(config), a.left, a.top, a.width, kBoxHeight, tip);
-  };
-  auto option = [&](const char *name, const QString &caption) {
-    const PanelPlace &a = at(name);
-    return Option(window, name, caption, a.left, a.top, a.width, kOptionHeight);
-  };
-  auto group = [window](std::initializer_list<QRadioButton *> options) {
-    auto *g = new QButtonGroup(window);
-    for (QRadioButton *o : options) g->addButton(o);
-    return g;
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  p.lblHsFormat = label("lblHsFormat", "hs/IE format");
-  p.lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
-  p.optHsDMm = option("optHsDMm", "DM.m");
-  p.optHsDMS = option("optHsDMS", "DMS");
-  p.grpHs = group({p.optHsDMm, p.optHsDMS});
-
   const auto dms = [&p] { return p.optHsDMS->isChecked(); };
-  p.lblHs = label("lblHs", "hs");
-  p.lblHs->setToolTip("Sextant Altitude");
-  p.txtHsDeg = box("txtHsDeg", DegreesField(3, 145), "Range 0 to 145");
-  p.lblHsDeg = label("lblHsDeg", degree);
-  p.txtHsMin = box("txtHsMin", DmsMinutesField(dms, 4), "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  p.lblHsMin = label("lblHsMin", "'");
-  p.txtHsSec = box("txtHsSec", SecondsField(2, 59), "Range 0 to 59");
-  p.lblHsSec = label("lblHsSec", "\"");
+  p.txtHsMin->config() = DmsMinutesField(dms, 4);
+  p.txtIEmin->config() = DmsMinutesField(dms, 4);
   // At 145 degrees the minutes and seconds are locked.
   p.txtHsDeg->config().lock = {{p.txtHsMin, p.txtHsSec}, 145};
-
-  p.lblIE = label("lblIE", "IE");
-  p.lblIE->setToolTip("Index Error");
-  p.txtIEdeg = box("txtIEdeg", DegreesField(1, 9), "Range 0 to 9; to right of index mark");
-  p.lblIEdeg = label("lblIEdeg", degree);
-  p.txtIEmin = box("txtIEmin", DmsMinutesField(dms, 4), "Range 0 to 59.9 (DM.m) or 59 (DMS)");
-  p.lblIEMin = label("lblIEMin", "'");
-  p.txtIESec = box("txtIESec", SecondsField(design.ieSecondsLength, 59), "Range 0 to 59");
-  p.lblIEsec = label("lblIEsec", "\"");
-  p.cboIE = list("cboIE", {"on the arc", "off the arc (val.)", "off the arc (rdg.)"});
-  WidenToItems(p.cboIE);
-
-  p.lblHorizon = label("lblHorizon", "Hor.");
-  p.optHorizonNatural = option("optHorizonNatural", "Natural");
-  p.optHorizonArtificial = option("optHorizonArtificial", "Artificial");
-  p.optHorizonDipShort = option("optHorizonDipShort", "Dip Short");
-  p.optHorizonBubble = option("optHorizonBubble", "Bubble");
-  p.grpHorizon = group(
-      {p.optHorizonNatural, p.optHorizonArtificial, p.optHorizonDipShort, p.optHorizonBubble});
-
-  p.lblHE = label("lblHE", "HE");
-  p.lblHE->setToolTip("Height of Eye");
-  auto he = QuantityField(4, true);
-  he.change = false;
-  p.txtHE = box("txtHE", he, "Max. 4 characters");
-  p.cboHE = list("cboHE", {"ft", "in", "m ", "cm"});
-
-  p.lblDsDist = label("lblDsDist", "Ds distance");
-  p.lblDsDist->setToolTip("Distance to dip short horizon");
-  auto ds = QuantityField(5, true);
-  ds.change = false;
-  ds.comma = design.dsComma;
-  p.txtDsDist = box("txtDsDist", ds, "Limited to five characters");
-  p.cboDsUnit = list("cboDsUnit", {"feet", "yards", "meters", "statute miles", "nautical miles"});
-
-  p.lblStdT_P = label("lblStdT_P", "Std. temp. and press.");
-  p.OptStdTPYes = option("OptStdTPYes", "Yes");
-  p.optStdTPNo = option("optStdTPNo", "No");
-  p.grpStdTP = group({p.OptStdTPYes, p.optStdTPNo});
-
-  p.lblTemperature = label("lblTemperature", "Temp.");
-  auto temperature = SignedQuantityField(4, true);
-  temperature.outOfRange = [&p](const QString &text) {
+  p.txtTemperature->config().outOfRange = [&p](const QString &text) {
     const double v = numtext::Val(S(text));
     if (p.TemperatureUnit() == almanac::TemperatureUnit::Celsius) return v < -40 || v > 55;
     return v < -40 || v > 130;
   };
-  p.txtTemperature = box("txtTemperature", temperature, "Range -40 to 130 (F) or -40 to 55 (C)");
-  p.lblTempDeg = label("lblTempDeg", degree);
-  p.cboTemperature = list("cboTemperature", {"F ", "C "});
-  p.lblPressure = label("lblPressure", "Press.");
-  auto pressure = QuantityField(5, true);
+  FieldConfig &pressure = p.txtPressure->config();
   pressure.pointWhile = [&p] { return p.PressureUnit() != almanac::PressureUnit::Millibars; };
   pressure.outOfRange = [&p](const QString &text) {
     const double v = numtext::Val(S(text));
@@ -219,17 +150,27 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
       return p.optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
     return text.length() >= 2 && (v < 28 || v > 32);
   };
-  p.txtPressure = box("txtPressure", pressure, "Range 28 to 32 (in Hg) or 950 to 1100 (mb)");
-  p.cboPressure = list("cboPressure", {"in Hg", "mbar"});
+}
 
-  p.lblHoCorrs = label("lblHoCorrs", "Show Ho corrections as");
-  p.optHoSRForm = option("optHoSRForm", "SR Form");
+// What no row says, once the panel's rows are built: the tips of its captions and options, its
+// option groups, the boxes that read the panel, and the design states.
+void FinishPanel(QWidget &window) {
+  auto &p = dynamic_cast<AltitudePanel &>(window);
+  p.lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
+  p.lblHs->setToolTip("Sextant Altitude");
+  p.lblIE->setToolTip("Index Error");
+  p.lblHE->setToolTip("Height of Eye");
+  p.lblDsDist->setToolTip("Distance to dip short horizon");
   p.optHoSRForm->setToolTip("Main, Add'l, etc.");
-  p.optHoParameters = option("optHoParameters", "Parameters");
   p.optHoParameters->setToolTip("Refraction, parallax, etc.");
-  p.grpHo = group({p.optHoSRForm, p.optHoParameters});
+  platform::WidenToItems(p.cboIE);
+  p.grpHs = GroupOf(window, {p.optHsDMm, p.optHsDMS});
+  p.grpHorizon = GroupOf(window, {p.optHorizonNatural, p.optHorizonArtificial, p.optHorizonDipShort,
+                                  p.optHorizonBubble});
+  p.grpStdTP = GroupOf(window, {p.OptStdTPYes, p.optStdTPNo});
+  p.grpHo = GroupOf(window, {p.optHoSRForm, p.optHoParameters});
+  ConfigurePanelBoxes(p);
 
-  // Design states.
   p.optHsDMm->setChecked(true);
   p.optHorizonNatural->setChecked(true);
   p.OptStdTPYes->setChecked(true);
@@ -239,6 +180,99 @@ void BuildAltitudePanel(QWidget *window, AltitudePanel &p, const AltitudePanelDe
   p.ShowDsRow(false);
   p.ShowTemperatureRows(false);
   p.ShowSecondsBoxes(false);
+}
+
+// A control of the panel: kind, name, caption (a box's tip), member and a box's configuration or
+// a list's items. Its place and tab stop are the window's.
+struct PanelControl {
+  platform::Kind kind;
+  const char *name;
+  const char *text;
+  platform::Writer into;
+  platform::FieldConfig config{};
+  QStringList items{};
+};
+
+// The panel's controls in the order they are built (the boxes that read the panel are configured
+// by ConfigurePanelBoxes).
+std::vector<PanelControl> PanelControls(const AltitudePanelDesign &design) {
+  using namespace platform;
+  using K = Kind;
+  const char *range = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
+  FieldConfig ds = Plain(QuantityField(5, true));
+  ds.comma = design.dsComma;
+  return {
+      {K::Label, "lblHsFormat", "hs/IE format", Into(&P::lblHsFormat)},
+      {K::Option, "optHsDMm", "DM.m", Into(&P::optHsDMm)},
+      {K::Option, "optHsDMS", "DMS", Into(&P::optHsDMS)},
+      {K::Label, "lblHs", "hs", Into(&P::lblHs)},
+      {K::Box, "txtHsDeg", "Range 0 to 145", Into(&P::txtHsDeg), DegreesField(3, 145)},
+      {K::Label, "lblHsDeg", "\u00B0", Into(&P::lblHsDeg)},
+      {K::Box, "txtHsMin", range, Into(&P::txtHsMin)},
+      {K::Label, "lblHsMin", "'", Into(&P::lblHsMin)},
+      {K::Box, "txtHsSec", "Range 0 to 59", Into(&P::txtHsSec), SecondsField(2, 59)},
+      {K::Label, "lblHsSec", "\"", Into(&P::lblHsSec)},
+      {K::Label, "lblIE", "IE", Into(&P::lblIE)},
+      {K::Box, "txtIEdeg", "Range 0 to 9; to right of index mark", Into(&P::txtIEdeg),
+       DegreesField(1, 9)},
+      {K::Label, "lblIEdeg", "\u00B0", Into(&P::lblIEdeg)},
+      {K::Box, "txtIEmin", range, Into(&P::txtIEmin)},
+      {K::Label, "lblIEMin", "'", Into(&P::lblIEMin)},
+      {K::Box, "txtIESec", "Range 0 to 59", Into(&P::txtIESec),
+       SecondsField(design.ieSecondsLength, 59)},
+      {K::Label, "lblIEsec", "\"", Into(&P::lblIEsec)},
+      {K::List, "cboIE", nullptr, Into(&P::cboIE), FieldConfig(),
+       QStringList{"on the arc", "off the arc (val.)", "off the arc (rdg.)"}},
+      {K::Label, "lblHorizon", "Hor.", Into(&P::lblHorizon)},
+      {K::Option, "optHorizonNatural", "Natural", Into(&P::optHorizonNatural)},
+      {K::Option, "optHorizonArtificial", "Artificial", Into(&P::optHorizonArtificial)},
+      {K::Option, "optHorizonDipShort", "Dip Short", Into(&P::optHorizonDipShort)},
+      {K::Option, "optHorizonBubble", "Bubble", Into(&P::optHorizonBubble)},
+      {K::Label, "lblHE", "HE", Into(&P::lblHE)},
+      {K::Box, "txtHE", "Max. 4 characters", Into(&P::txtHE), Plain(QuantityField(4, true))},
+      {K::List, "cboHE", nullptr, Into(&P::cboHE), FieldConfig(),
+       QStringList{"ft", "in", "m ", "cm"}},
+      {K::Label, "lblDsDist", "Ds distance", Into(&P::lblDsDist)},
+      {K::Box, "txtDsDist", "Limited to five characters", Into(&P::txtDsDist), ds},
+      {K::List, "cboDsUnit", nullptr, Into(&P::cboDsUnit), FieldConfig(),
+       QStringList{"feet", "yards", "meters", "statute miles", "nautical miles"}},
+      {K::Label, "lblStdT_P", "Std. temp. and press.", Into(&P::lblStdT_P)},
+      {K::Option, "OptStdTPYes", "Yes", Into(&P::OptStdTPYes)},
+      {K::Option, "optStdTPNo", "No", Into(&P::optStdTPNo)},
+      {K::Label, "lblTemperature", "Temp.", Into(&P::lblTemperature)},
+      {K::Box, "txtTemperature", "Range -40 to 130 (F) or -40 to 55 (C)", Into(&P::txtTemperature),
+       SignedQuantityField(4, true)},
+      {K::Label, "lblTempDeg", "\u00B0", Into(&P::lblTempDeg)},
+      {K::List, "cboTemperature", nullptr, Into(&P::cboTemperature), FieldConfig(),
+       QStringList{"F ", "C "}},
+      {K::Label, "lblPressure", "Press.", Into(&P::lblPressure)},
+      {K::Box, "txtPressure", "Range 28 to 32 (in Hg) or 950 to 1100 (mb)", Into(&P::txtPressure),
+       QuantityField(5, true)},
+      {K::List, "cboPressure", nullptr, Into(&P::cboPressure), FieldConfig(),
+       QStringList{"in Hg", "mbar"}},
+      {K::Label, "lblHoCorrs", "Show Ho corrections as", Into(&P::lblHoCorrs)},
+      {K::Option, "optHoSRForm", "SR Form", Into(&P::optHoSRForm)},
+      {K::Option, "optHoParameters", "Parameters", Into(&P::optHoParameters)},
+  };
+}
+
+const PanelPlace &PlaceOf(const AltitudePanelDesign &design, const char *name) {
+  for (const PanelPlace &place : design.places)
+    if (std::strcmp(place.name, name) == 0) return place;
+  throw std::logic_error(std::string("no place for ") + name);
+}
+
+}  // namespace
+
+platform::Layout AltitudePanelRows(const AltitudePanelDesign &design) {
+  platform::Layout rows;
+  for (PanelControl &c : PanelControls(design)) {
+    const PanelPlace &at = PlaceOf(design, c.name);
+    rows.push_back({c.kind, c.name, at.left, at.top, at.width, 0, c.text, std::move(c.into), at.tab,
+                    std::move(c.config), std::move(c.items)});
+  }
+  rows.push_back(platform::StepRow(FinishPanel));
+  return rows;
 }
 
 }  // namespace altitude

@@ -1,13 +1,14 @@
 // The altitude panel of the sight reduction and noon sight windows: hs/IE format, sextant
 // altitude, index error, horizon, height of eye, dip-short distance, standard temperature and
-// pressure, temperature and pressure, and the form of the Ho corrections. One builder makes its
-// controls, with their own names, on a window at the places the window gives.
+// pressure, temperature and pressure, and the form of the Ho corrections. The panel's rows stand
+// in the layout table of each window, at the places the window gives.
 #pragma once
 
 #include <span>
 
 #include "almanac/altitude_correction.h"
 #include "platform/fields.h"
+#include "platform/layout.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -53,10 +54,11 @@ struct AltitudePanel {
 };
 
 // Where a control of the panel stands on its window, in twips (a label takes its width from
-// its caption; its `width` is not read).
+// its caption; its `width` is not read), and its stop in the window's tab order (0 for none).
 struct PanelPlace {
   const char *name;
   int left, top, width;
+  int tab = 0;
 };
 
 struct AltitudePanelDesign {
@@ -65,10 +67,11 @@ struct AltitudePanelDesign {
   bool dsComma = false;                // txtDsDist also takes the comma
 };
 
-// Makes the panel's controls on `window` at their places, in their design states: DM.m,
-// natural horizon, standard temperature and pressure, SR Form; 50 F and 29.83 in Hg; the
-// dip-short, temperature and seconds rows hidden; the hs degrees lock the minutes and seconds at
-// 145. The window connects the handlers (ConnectPanelHandlers for the panel's own).
-void BuildAltitudePanel(QWidget *window, AltitudePanel &panel, const AltitudePanelDesign &design);
+// The panel's rows for the layout table of a window that derives from AltitudePanel: its
+// controls at their places, in their design states: DM.m, natural horizon, standard temperature
+// and pressure, SR Form; 50 F and 29.83 in Hg; the dip-short, temperature and seconds rows
+// hidden; the hs degrees lock the minutes and seconds at 145. The window connects the handlers
+// (ConnectPanelHandlers for the panel's own).
+platform::Layout AltitudePanelRows(const AltitudePanelDesign &design);
 
 }  // namespace altitude

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <tuple>
 
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
@@ -56,51 +55,106 @@ struct BusyPointer {
 
 // ---- The window ---------------------------------------------------------------------------------
 
-// Where the altitude panel stands on the window, in twips.
+// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"lblHsFormat", 3480, 1365, 0},
-    {"optHsDMm", 4560, 1350, 900},
-    {"optHsDMS", 5520, 1350, 800},
+    {"optHsDMm", 4560, 1350, 900, 24},
+    {"optHsDMS", 5520, 1350, 800, 25},
     {"lblHs", 3480, 1680, 0},
-    {"txtHsDeg", 3840, 1650, 480},
+    {"txtHsDeg", 3840, 1650, 480, 26},
     {"lblHsDeg", 4330, 1650, 0},
-    {"txtHsMin", 4440, 1650, 480},
+    {"txtHsMin", 4440, 1650, 480, 27},
     {"lblHsMin", 4930, 1650, 0},
-    {"txtHsSec", 5040, 1650, 480},
+    {"txtHsSec", 5040, 1650, 480, 28},
     {"lblHsSec", 5530, 1650, 0},
     {"lblIE", 3480, 2010, 0},
-    {"txtIEdeg", 4080, 1980, 240},
+    {"txtIEdeg", 4080, 1980, 240, 29},
     {"lblIEdeg", 4330, 1980, 0},
-    {"txtIEmin", 4440, 1980, 480},
+    {"txtIEmin", 4440, 1980, 480, 30},
     {"lblIEMin", 4930, 1980, 0},
-    {"txtIESec", 5040, 1980, 480},
+    {"txtIESec", 5040, 1980, 480, 31},
     {"lblIEsec", 5530, 1980, 0},
-    {"cboIE", 5640, 1980, 1560},
+    {"cboIE", 5640, 1980, 1560, 32},
     {"lblHorizon", 3480, 2315, 0},
-    {"optHorizonNatural", 3840, 2300, 820},
-    {"optHorizonArtificial", 4660, 2300, 860},
-    {"optHorizonDipShort", 5520, 2300, 940},
-    {"optHorizonBubble", 6460, 2300, 780},
+    {"optHorizonNatural", 3840, 2300, 820, 33},
+    {"optHorizonArtificial", 4660, 2300, 860, 34},
+    {"optHorizonDipShort", 5520, 2300, 940, 35},
+    {"optHorizonBubble", 6460, 2300, 780, 36},
     {"lblHE", 3480, 2630, 0},
-    {"txtHE", 3840, 2600, 600},
-    {"cboHE", 4500, 2600, 600},
+    {"txtHE", 3840, 2600, 600, 37},
+    {"cboHE", 4500, 2600, 600, 38},
     {"lblDsDist", 3480, 2950, 0},
-    {"txtDsDist", 4440, 2920, 600},
-    {"cboDsUnit", 5100, 2920, 1500},
+    {"txtDsDist", 4440, 2920, 600, 39},
+    {"cboDsUnit", 5100, 2920, 1500, 40},
     {"lblStdT_P", 3480, 3255, 0},
-    {"OptStdTPYes", 5160, 3240, 720},
-    {"optStdTPNo", 5880, 3240, 720},
+    {"OptStdTPYes", 5160, 3240, 720, 41},
+    {"optStdTPNo", 5880, 3240, 720, 42},
     {"lblTemperature", 3480, 3570, 0},
-    {"txtTemperature", 3960, 3540, 480},
+    {"txtTemperature", 3960, 3540, 480, 43},
     {"lblTempDeg", 4450, 3540, 0},
-    {"cboTemperature", 4560, 3540, 540},
+    {"cboTemperature", 4560, 3540, 540, 44},
     {"lblPressure", 5160, 3570, 0},
-    {"txtPressure", 5640, 3540, 660},
-    {"cboPressure", 6360, 3540, 840},
+    {"txtPressure", 5640, 3540, 660, 45},
+    {"cboPressure", 6360, 3540, 840, 46},
     {"lblHoCorrs", 3480, 3865, 0},
-    {"optHoSRForm", 5280, 3850, 900},
-    {"optHoParameters", 6180, 3850, 1060},
+    {"optHoSRForm", 5280, 3850, 900, 47},
+    {"optHoParameters", 6180, 3850, 1060, 48},
 };
+
+// Where the zone description stands, and the tab stops of its inputs.
+constexpr platform::ZonePanelPlace kZonePlace = {
+    60, 420, 1060, 1380, 960, 1200, {7, 8, 9, 10, 11, 12}};
+
+namespace {
+
+// A rule of the window: a black line one pixel wide, from (x1, y1) to (x2, y2) in twips, that
+// lets the mouse through.
+QWidget *Rule(QWidget *window, double x1, double y1, double x2, double y2,
+              const char *name = nullptr) {
+  auto *w = new QWidget(window);
+  if (name) w->setObjectName(QString::fromLatin1(name));
+  const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
+  const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
+  const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
+  w->setGeometry(x, y, wpx, hpx);
+  platform::SetBackColor(w, QColor(0, 0, 0));
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return w;
+}
+
+// The rules: inputs above 4500, the left column's time of LAN and observed time, and the areas
+// of the worksheet, the diagram and the longitude below.
+void DrawRules(QWidget *window) {
+  Rule(window, 3360, 0, 3360, 4500);
+  Rule(window, 0, 4500, 7260, 4500);
+  Rule(window, 0, 2280, 3360, 2280);
+  Rule(window, 0, 4080, 3360, 4080);
+  Rule(window, 3840, 4500, 3840, 8520);
+  Rule(window, 3840, 6180, 7260, 6180);
+  Rule(window, 3840, 8250, 7260, 8250);
+}
+
+// The meridian diagram's scale: Line6, and Line9 to Line19 across it.
+std::vector<QWidget *> DrawDiagramScale(QWidget *window) {
+  std::vector<QWidget *> lines;
+  lines.push_back(Rule(window, 5520, 6360, 5520, 8160, "Line6"));
+  lines.push_back(Rule(window, 5400, 6360, 5640, 6360, "Line9"));
+  int n = 10;
+  for (int y : {6540, 6720, 6900, 7080}) {
+    const std::string name = "Line" + std::to_string(n++);
+    lines.push_back(Rule(window, 5520, y, 5640, y, name.c_str()));
+  }
+  lines.push_back(Rule(window, 5400, 7260, 5880, 7260, "Line14"));
+  n = 15;
+  for (int y : {7440, 7620, 7800, 7980}) {
+    const std::string name = "Line" + std::to_string(n++);
+    lines.push_back(Rule(window, 5520, y, 5640, y, name.c_str()));
+  }
+  lines.push_back(Rule(window, 5400, 8160, 5640, 8160, "Line19"));
+  return lines;
+}
+
+}  // namespace
 
 Form5::Form5() {
   platform::DesignWindow(*this, QStringLiteral("Noon Sight"), 7260, 8520,
@@ -119,119 +173,111 @@ Form5::Form5() {
   noonSight->watchAll(this, {optHoSRForm, optHoParameters, optNew, optOld});
 }
 
+namespace {
+
+// Left column: date, DR longitude, the zone description's caption (the panel follows).
+platform::Layout LeftColumn() {
+  using namespace platform;
+  using K = Kind;
+  return {
+      {K::Label, "lblDate", 60, 30, 0, 0, "Date", Into(&Form5::lblDate)},
+      {K::Label, "lblDay", 480, 30, 0, 0, "Day", Into(&Form5::lblDay)},
+      {K::List, "cboDay", 780, 0, 615, 0, nullptr, Into(&Form5::cboDay), 1, FieldConfig(),
+       DayListItems()},
+      {K::Label, "lblMonth", 1440, 30, 0, 0, "Mo.", Into(&Form5::lblMonth)},
+      {K::List, "cboMonth", 1740, 0, 735, 0, nullptr, Into(&Form5::cboMonth), 2, FieldConfig(),
+       MonthListItems()},
+      {K::Label, "lblYear", 2520, 30, 0, 0, "Yr.", Into(&Form5::lblYear)},
+      {K::Box, "txtYear", 2760, 0, 540, 0, "Range 1901 to 2099", Into(&Form5::txtYear), 3,
+       YearField(1901, 2099)},
+      {K::Label, "lblDRLo", 60, 450, 0, 0, "DR Lo", Into(&Form5::lblDRLo)},
+      {K::Longitude, "", 600, 420, 0, 0, nullptr, nullptr, 4, FieldConfig(), QStringList(), nullptr,
+       kLongitudeNames,
+       IntoRow(&Form5::txtLoDeg, &Form5::lblLoDeg, &Form5::txtLoMin, &Form5::lblLoMin,
+               &Form5::cboLo)},
+      {K::Label, "lblSelectZD", 60, 810, 0, 0,
+       "Select ZD of timepiece:", Into(&Form5::lblSelectZD)},
+  };
+}
+
+// The time of LAN and the observed time; then the right column: the Sun's limb, Print, and the
+// Sun at LAN (the altitude panel follows).
+platform::Layout TimeAndSun() {
+  using namespace platform;
+  using K = Kind;
+  return {
+      {K::Button, "cmdLAN", 300, 1800, 2760, 375, "Get &Zone Time of LAN", Into(&Form5::cmdLAN),
+       13},
+      {K::Label, "lblTime", 60, 4230, 0, 0, "Observed ZT of LAN (hhmmss)", Into(&Form5::lblTime)},
+      {K::Box, "txtTime", 2400, 4200, 855, 0,
+       "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD", Into(&Form5::txtTime), 14,
+       ClockTimeField(6)},
+      {K::Frame, "frmLimb", 3420, 0, 2700, 495, "Sun Limb", Into(&Form5::frmLimb)},
+      {K::Option, "optLower", 120, 210, 800, 0, "Lower", Into(&Form5::optLower), 15, FieldConfig(),
+       QStringList(), In(&Form5::frmLimb)},
+      {K::Option, "optUpper", 960, 210, 800, 0, "Upper", Into(&Form5::optUpper), 16, FieldConfig(),
+       QStringList(), In(&Form5::frmLimb)},
+      {K::Option, "optCenter", 1800, 210, 840, 0, "Center", Into(&Form5::optCenter), 17,
+       FieldConfig(), QStringList(), In(&Form5::frmLimb)},
+      {K::PrintButton, "cmdPrint", 6930, 0, 0, 0, nullptr, Into(&Form5::cmdPrint), 52},
+      {K::Frame, "frmAtLAN", 3420, 525, 3780, 780, "At LAN (select one)", Into(&Form5::frmAtLAN)},
+      {K::Option, "optAzN", 120, 210, 1700, 0, "sun was to north", Into(&Form5::optAzN), 18,
+       FieldConfig(), QStringList(), In(&Form5::frmAtLAN)},
+      {K::Option, "optAzS", 1860, 210, 1800, 0, "sun was to south", Into(&Form5::optAzS), 19,
+       FieldConfig(), QStringList(), In(&Form5::frmAtLAN)},
+      {K::Option, "optDRL", 120, 490, 1000, 0, "DR L was", Into(&Form5::optDRL), 20, FieldConfig(),
+       QStringList(), In(&Form5::frmAtLAN)},
+      {K::Latitude, "", 1140, 465, 0, 0, nullptr, nullptr, 21, FieldConfig(), QStringList(),
+       In(&Form5::frmAtLAN),
+       PositionNames{"txtDRLDeg", "lblDRLDeg", "txtDRLMin", "lblDRLMin", "cboDRL"},
+       IntoRow(&Form5::txtDRLDeg, &Form5::lblDRLDeg, &Form5::txtDRLMin, &Form5::lblDRLMin,
+               &Form5::cboDRL)},
+  };
+}
+
+// Noon Sight with the form's options, and the meridian diagram's labels.
+platform::Layout NoonSightAndDiagram() {
+  using namespace platform;
+  using K = Kind;
+  return {
+      {K::Button, "cmdNoonSight", 3480, 4140, 1500, 330, "&Noon Sight", Into(&Form5::cmdNoonSight),
+       49},
+      {K::Option, "optNew", 5160, 4185, 1020, 0, "New form", Into(&Form5::optNew), 50},
+      {K::Option, "optOld", 6180, 4185, 1020, 0, "Old form", Into(&Form5::optOld), 51},
+      {K::Label, "lblN", 4080, 7920, 135, 255, "N", Into(&Form5::lblN)},
+      {K::Label, "lblS", 6900, 7920, 135, 255, "S", Into(&Form5::lblS)},
+      {K::Label, "lblZ", 5505, 6240, 135, 240, "Z", Into(&Form5::lblZ)},
+      {K::Label, "lbl50N", 5760, 6240, 495, 255, "50\u00BAN", Into(&Form5::lbl50N)},
+      {K::Label, "lblEquator", 5880, 7155, 735, 255, "EQUATOR", Into(&Form5::lblEquator)},
+      {K::Label, "lbl50S", 5760, 8040, 495, 240, "50\u00BAS", Into(&Form5::lbl50S)},
+  };
+}
+
+}  // namespace
+
+const platform::Layout &Form5::layout() {
+  static const platform::Layout table = platform::Joined(
+      {LeftColumn(), platform::ZonePanelRows(kZonePlace), TimeAndSun(),
+       altitude::AltitudePanelRows({kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true}),
+       NoonSightAndDiagram()});
+  return table;
+}
+
 void Form5::buildControls() {
   using namespace platform;
   // The surface lies under every control.
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
-
-  auto rule = [this](double x1, double y1, double x2, double y2, const char *name = nullptr) {
-    auto *w = new QWidget(this);
-    if (name) w->setObjectName(QString::fromLatin1(name));
-    const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
-    const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
-    const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
-    w->setGeometry(x, y, wpx, hpx);
-    SetBackColor(w, QColor(0, 0, 0));
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return w;
-  };
-  const QString degree = QString(QChar(0x00B0));
-
-  // The rules: inputs above 4500, the left column's time of LAN and observed time, and the
-  // areas of the worksheet, the diagram and the longitude below.
-  rule(3360, 0, 3360, 4500);
-  rule(0, 4500, 7260, 4500);
-  rule(0, 2280, 3360, 2280);
-  rule(0, 4080, 3360, 4080);
-  rule(3840, 4500, 3840, 8520);
-  rule(3840, 6180, 7260, 6180);
-  rule(3840, 8250, 7260, 8250);
-
-  // ---- Left column: date, DR longitude, zone description, time of LAN, observed time ----
-  lblDate = Label(this, "lblDate", "Date", 60, 30);
-  lblDay = Label(this, "lblDay", "Day", 480, 30);
-  const QStringList days = platform::DayListItems();
-  cboDay = List(this, "cboDay", days, 780, 0, 615);
-  lblMonth = Label(this, "lblMonth", "Mo.", 1440, 30);
-  const QStringList months = platform::MonthListItems();
-  cboMonth = List(this, "cboMonth", months, 1740, 0, 735);
+  DrawRules(this);
+  BuildLayout(*this, layout());
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
-  lblYear = Label(this, "lblYear", "Yr.", 2520, 30);
-  txtYear = Box(this, "txtYear", YearField(1901, 2099), 2760, 0, 540, "Range 1901 to 2099");
-
-  lblDRLo = Label(this, "lblDRLo", "DR Lo", 60, 450);
-  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) = LongitudeRow(this, 600, 420).controls();
-
-  lblSelectZD = Label(this, "lblSelectZD", "Select ZD of timepiece:", 60, 810);
-  BuildZonePanel(this, *this, {60, 420, 1060, 1380, 960, 1200});
-
-  cmdLAN = platform::Button(this, QStringLiteral("cmdLAN"), QStringLiteral("Get &Zone Time of LAN"),
-                            300, 1800, 2760, 375);
-
-  lblTime = Label(this, "lblTime", "Observed ZT of LAN (hhmmss)", 60, 4230);
-  txtTime = Box(this, "txtTime", ClockTimeField(6), 2400, 4200, 855,
-                "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD");
-
-  // ---- Right column ----
-  frmLimb = new QGroupBox(QStringLiteral("Sun Limb"), this);
-  frmLimb->setObjectName("frmLimb");
-  frmLimb->setGeometry(tw(3420), 0, tw(2700), tw(495));
-  optLower = Option(frmLimb, "optLower", "Lower", 120, 210, 800);
-  optUpper = Option(frmLimb, "optUpper", "Upper", 960, 210, 800);
-  optCenter = Option(frmLimb, "optCenter", "Center", 1800, 210, 840);
-
-  cmdPrint = platform::PrintButton(this, 6930, 0);
-
-  frmAtLAN = new QGroupBox(QStringLiteral("At LAN (select one)"), this);
-  frmAtLAN->setObjectName("frmAtLAN");
-  frmAtLAN->setGeometry(tw(3420), tw(525), tw(3780), tw(780));
-  optAzN = Option(frmAtLAN, "optAzN", "sun was to north", 120, 210, 1700);
-  optAzS = Option(frmAtLAN, "optAzS", "sun was to south", 1860, 210, 1800);
-  optDRL = Option(frmAtLAN, "optDRL", "DR L was", 120, 490, 1000);
-  std::tie(txtDRLDeg, lblDRLDeg, txtDRLMin, lblDRLMin, cboDRL) =
-      LatitudeRow(frmAtLAN, 1140, 465,
-                  {"txtDRLDeg", "lblDRLDeg", "txtDRLMin", "lblDRLMin", "cboDRL"})
-          .controls();
-
-  BuildAltitudePanel(this, *this, {kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true});
-
-  cmdNoonSight = platform::Button(this, QStringLiteral("cmdNoonSight"),
-                                  QStringLiteral("&Noon Sight"), 3480, 4140, 1500, 330);
-  optNew = Option(this, "optNew", "New form", 5160, 4185, 1020);
-  optOld = Option(this, "optOld", "Old form", 6180, 4185, 1020);
   grpForm = Group(this, {optNew, optOld});
-
-  // ---- The meridian diagram's controls ----
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
-  auto diagramLabel = [this, &courier](const char *name, const QString &caption, int left, int top,
-                                       int width, int height) {
-    QLabel *l = Label(this, name, caption, left, top, height);
+  for (QLabel *l : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S}) {
     l->setFont(courier);
-    l->setGeometry(tw(left), tw(top), tw(width), tw(height));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
-  };
-  lblN = diagramLabel("lblN", "N", 4080, 7920, 135, 255);
-  lblS = diagramLabel("lblS", "S", 6900, 7920, 135, 255);
-  lblZ = diagramLabel("lblZ", "Z", 5505, 6240, 135, 240);
-  lbl50N = diagramLabel("lbl50N", QString::fromUtf8("50\u00BAN"), 5760, 6240, 495, 255);
-  lblEquator = diagramLabel("lblEquator", "EQUATOR", 5880, 7155, 735, 255);
-  lbl50S = diagramLabel("lbl50S", QString::fromUtf8("50\u00BAS"), 5760, 8040, 495, 240);
-  diagramLines.push_back(rule(5520, 6360, 5520, 8160, "Line6"));
-  diagramLines.push_back(rule(5400, 6360, 5640, 6360, "Line9"));
-  int n = 10;
-  for (int y : {6540, 6720, 6900, 7080}) {
-    const std::string name = "Line" + std::to_string(n++);
-    diagramLines.push_back(rule(5520, y, 5640, y, name.c_str()));
   }
-  diagramLines.push_back(rule(5400, 7260, 5880, 7260, "Line14"));
-  n = 15;
-  for (int y : {7440, 7620, 7800, 7980}) {
-    const std::string name = "Line" + std::to_string(n++);
-    diagramLines.push_back(rule(5520, y, 5640, y, name.c_str()));
-  }
-  diagramLines.push_back(rule(5400, 8160, 5640, 8160, "Line19"));
+  diagramLines = DrawDiagramScale(this);
 
   // ---- Design states ----
   optZDAuto->setChecked(true);
@@ -242,60 +288,6 @@ void Form5::buildControls() {
   ShowNoonCommand(false);
   ShowOldFormControls(false);
   ShowNewFormControls(false);
-
-  // The tab order of the inputs.
-  platform::TabOrder({cboDay,
-                      cboMonth,
-                      txtYear,
-                      txtLoDeg,
-                      txtLoMin,
-                      cboLo,
-                      optZDAuto,
-                      optZDManual,
-                      optZDUT,
-                      txtZDh,
-                      cboZDm,
-                      chkDST,
-                      cmdLAN,
-                      txtTime,
-                      optLower,
-                      optUpper,
-                      optCenter,
-                      optAzN,
-                      optAzS,
-                      optDRL,
-                      txtDRLDeg,
-                      txtDRLMin,
-                      cboDRL,
-                      optHsDMm,
-                      optHsDMS,
-                      txtHsDeg,
-                      txtHsMin,
-                      txtHsSec,
-                      txtIEdeg,
-                      txtIEmin,
-                      txtIESec,
-                      cboIE,
-                      optHorizonNatural,
-                      optHorizonArtificial,
-                      optHorizonDipShort,
-                      optHorizonBubble,
-                      txtHE,
-                      cboHE,
-                      txtDsDist,
-                      cboDsUnit,
-                      OptStdTPYes,
-                      optStdTPNo,
-                      txtTemperature,
-                      cboTemperature,
-                      txtPressure,
-                      cboPressure,
-                      optHoSRForm,
-                      optHoParameters,
-                      cmdNoonSight,
-                      optNew,
-                      optOld,
-                      cmdPrint});
 }
 
 void Form5::connectHandlers() {

@@ -15,6 +15,7 @@
 #include "places/place.h"
 #include "platform/fields.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "platform/zone_panel.h"
 
@@ -89,6 +90,7 @@ class Form5 : public platform::Form,
   void Form_Load() override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
   void Form_Initialize();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numtext/deg_min.h"
+
 namespace numtext {
 namespace {
 
@@ -284,38 +286,6 @@ std::string Format(double x, std::string_view pattern) { return FormatDigits(x, 
 std::string FormatSingle(float x, std::string_view pattern) { return FormatDigits(x, pattern, 7); }
 
 double RoundMinutes(double minutes, double half) { return std::floor(minutes * 10 + half) / 10; }
-
-DegMin SplitFloor(double degrees, double half) {
-  DegMin p{std::floor(degrees), 0, degrees < 0};
-  p.min = std::floor((degrees - p.deg) * 60 * 10 + half) / 10;
-  if (p.min >= 60) {
-    p.min = 0;
-    p.deg += 1;
-  }
-  return p;
-}
-
-DegMin SplitMagnitude(double degrees, double half) {
-  DegMin p = SplitFloor(std::fabs(degrees), half);
-  p.negative = degrees < 0;
-  return p;
-}
-
-DegMin SplitArcminutes(double minutes, double half) {
-  const double a = std::fabs(minutes);
-  DegMin p{std::trunc(a / 60), 0, minutes < 0};
-  p.min = std::floor((a - 60 * p.deg) * 10 + half) / 10;
-  if (p.min >= 60) {
-    p.min = 0;
-    p.deg += 1;
-  }
-  return p;
-}
-
-double DegMinValue(const DegMin &p) {
-  const double v = p.deg + p.min / 60;
-  return p.negative ? -v : v;
-}
 
 std::string DegMinText(double degrees) {
   RequireFinite(degrees);

@@ -7,7 +7,7 @@
 //   - Int (floor) and Fix (truncation toward zero),
 //   - half-up rounding with the small excess some steps add to the half, half-away-from-zero
 //     rounding of totals, half-to-even rounding where a step asks for it,
-//   - degrees and minutes to 0.1' with 60.0' carried into the degrees.
+//   - the text of degrees and minutes to 0.1' (the splits themselves are in deg_min.h).
 // No window or core re-implements these. Qt-free: strings are UTF-8 std::string.
 //
 // Faults: a text conversion of a non-finite value (infinity, NaN) throws NonFiniteValue, so a
@@ -158,30 +158,7 @@ std::string FormatSingle(float x, std::string_view pattern);
 // Minutes rounded to 0.1' half up: Int(minutes * 10 + half) / 10.
 double RoundMinutes(double minutes, double half = 0.5);
 
-// The parts of an angle as a worksheet shows them.
-struct DegMin {
-  double deg;     // whole degrees
-  double min;     // minutes to 0.1', 0 <= min < 60
-  bool negative;  // the angle was below zero (the magnitude forms carry the sign here)
-};
-
-// Floor form: deg = Int(x), min = Int((x - deg) * 60 * 10 + half) / 10; minutes that come out
-// as 60.0 become 0 and deg grows by one. The angle is deg + min/60 (deg may be negative:
-// -0.5 gives -1 and 30.0). SplitFloor(123.99999) = 124, 0.0.
-DegMin SplitFloor(double degrees, double half = 0.5);
-
-// Magnitude form: the parts of |x| as SplitFloor makes them, with the sign in `negative`
-// (-12.0583333 gives 12, 3.5, negative). The form of a declination with its name, or of an
-// altitude whose "-" is printed apart. The same as whole degrees truncated toward zero with
-// the minutes of the remainder's magnitude.
-DegMin SplitMagnitude(double degrees, double half = 0.5);
-
-// Magnitude form of an angle given in arc-minutes: deg = Fix(|m| / 60), min = Int((|m| - 60 *
-// deg) * 10 + half) / 10, 60.0 carried; negative when m < 0. (Altitudes held in minutes.)
-DegMin SplitArcminutes(double minutes, double half = 0.5);
-
-// The parts back as degrees, with the sign: (deg + min/60), negated for `negative`.
-double DegMinValue(const DegMin &p);
+// The splits of an angle into whole degrees and minutes are in numtext/deg_min.h.
 
 // "12°03.5'": the magnitude form's degrees with "0", the degree sign, the minutes with "00.0"
 // and an apostrophe; a negative angle is written with a leading "-".

@@ -294,7 +294,7 @@ bool Form26::Form_ProgramEnding() {
     return true;
   }
   if (EndWithoutRows(error)) return true;
-  platform::ShowForm(QString::fromLatin1(kName));
+  platform::Show<Form26>();
   return false;
 }
 

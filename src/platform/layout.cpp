@@ -63,7 +63,8 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Latitude:
     case Kind::Longitude:
-    case Kind::Custom: break;  // built by BuildLayout itself
+    case Kind::Custom:
+    case Kind::Step: break;  // built by BuildLayout itself
   }
   return nullptr;
 }
@@ -92,6 +93,11 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<std::pair<int, QWidget *>> stops;
   built.reserve(table.size());
   for (const Control &c : table) {
+    if (c.kind == Kind::Step) {
+      c.step(window);
+      built.push_back(nullptr);
+      continue;
+    }
     QWidget *parent = c.frame ? c.frame(window) : &window;
     if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
       const PositionRow p = c.kind == Kind::Latitude

@@ -30,6 +30,8 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/build.h"
@@ -56,7 +58,10 @@ namespace platform {
 //                `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given); an input box of its own class takes the row's `config`.
+//                (the height as given); an input box of its own class takes the row's `config`;
+//   Step         no control: the row's `step` runs on the window at its place in the table (what a
+//                panel that several windows share does once its rows are built; give the row
+//                with StepRow below).
 enum class Kind {
   Label,
   Box,
@@ -73,10 +78,13 @@ enum class Kind {
   Longitude,
   TextBox,
   Custom,
+  Step,
 };
 
 // Makes a custom row's control on `parent` from the row's name and text (UTF-8).
 using Make = QWidget *(*)(QWidget *parent, const QString &name, const QString &text);
+// A step row's work on the window.
+using Step = std::function<void(QWidget &window)>;
 
 // Writes a row's control to the window member it belongs to: made by Into.
 using Writer = std::function<void(QWidget &window, QWidget *control)>;
@@ -86,13 +94,17 @@ using FrameOf = std::function<QWidget *(QWidget &window)>;
 using RowWriter = std::function<void(QWidget &window, const PositionRow &row)>;
 
 // The member `member` of a window W, for a row's `into`. The row's kind must build a T (a
-// window that is opened at all finds a mismatch at once).
+// window that is opened at all finds a mismatch at once). W may also be a panel that several
+// windows share and derive from: the window is then found to be one.
 template <class W, class T>
 Writer Into(T *W::*member) {
   return [member](QWidget &window, QWidget *control) {
     T *typed = dynamic_cast<T *>(control);
     if (!typed) qFatal("A layout row builds no %s", T::staticMetaObject.className());
-    static_cast<W &>(window).*member = typed;
+    if constexpr (std::is_base_of_v<QWidget, W>)
+      static_cast<W &>(window).*member = typed;
+    else
+      dynamic_cast<W &>(window).*member = typed;
   };
 }
 
@@ -143,6 +155,7 @@ struct Control {
   RowWriter row{};           // a position row's members
   bool small = true;         // an option or check box in the small option style
   Make make{};               // a custom row's maker
+  Step step{};               // a step row's work
 };
 
 using Layout = std::vector<Control>;
@@ -158,10 +171,17 @@ inline Control Custom(Make make, Control row) {
   return row;
 }
 
+// A step row: `step` runs on the window once the rows before it are built.
+inline Control StepRow(Step step) {
+  Control row{Kind::Step, "", 0, 0, 0, 0};
+  row.step = std::move(step);
+  return row;
+}
+
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take
 // the stops `tab`, `tab` + 1 and `tab` + 2). Returns the controls built, row by row (a position
-// row gives its degrees box).
+// row gives its degrees box, a step none).
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table);
 
 }  // namespace platform

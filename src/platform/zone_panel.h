@@ -1,7 +1,9 @@
 // The zone description of the timepiece, as the sight reduction and noon sight windows ask for
-// it: Auto / Manual / UT (GMT), the zone hours and minutes and Daylight Saving. One builder makes
-// its controls, with their own names, on a window.
+// it: Auto / Manual / UT (GMT), the zone hours and minutes and Daylight Saving. The panel's rows
+// stand in the layout table of each window, at the window's places.
 #pragma once
+
+#include "platform/layout.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -11,8 +13,6 @@ class QRadioButton;
 class QWidget;
 
 namespace platform {
-
-class InputBox;
 
 struct ZonePanel {
   QLabel *lblZDAutoManual, *lblZD, *lblZDh, *lblZDm, *lblZDDST;
@@ -33,15 +33,22 @@ struct ZonePanel {
   void ShowDST(bool on);
 };
 
+// The stops of the panel's inputs in the window's tab order.
+struct ZonePanelStops {
+  int autoOption, manual, ut, hours, minutes, dst;
+};
+
 // Where the panel stands, in twips: the captions at `captionLeft`, the options on the line at
 // `optionsTop` from `boxLeft` (UT `utWidth` wide), the zone row at `rowTop` with its hours box
 // at `boxLeft` and its minutes list at `minutesLeft`, Daylight Saving 960 twips after the list.
 struct ZonePanelPlace {
   int captionLeft, boxLeft, optionsTop, rowTop, minutesLeft, utWidth;
+  ZonePanelStops stops;
 };
 
-// Makes the panel's controls on `window` in their design states (no option chosen, the lists
-// without a choice). The window connects their handlers.
-void BuildZonePanel(QWidget *window, ZonePanel &panel, const ZonePanelPlace &place);
+// The panel's rows for the layout table of a window that derives from ZonePanel: its controls
+// in their design states (no option chosen, the lists without a choice). The window connects
+// their handlers.
+Layout ZonePanelRows(const ZonePanelPlace &place);
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -35,16 +36,6 @@ constexpr int kResultTop = 6278;
 constexpr int kFailureTop = 6500;
 // Pitch of the check boxes and of the rows beside them, twips.
 constexpr int kRowPitch = 389;
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top,
-                  bool underline) {
-  QLabel *l = platform::Label(parent, name, QString::fromUtf8(text), left, top);
-  l->setFont(
-      platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, underline));
-  l->adjustSize();
-  l->move(tw(left), tw(top));
-  return l;
-}
 
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
 // window is part of the program.
@@ -114,33 +105,49 @@ void Retick(const FixChecks &checks, const std::set<int> &ticked, int base, int 
 Form4::Form4() {
   platform::DesignWindow(*this, QStringLiteral("Establish Fix"), 7395, 7860,
                          platform::Placement::Centred);
+  buildControls();
 
-  surface = platform::WindowSurface(this);
-
-  lblSelect = MakeLabel(this, "lblSelect", "Select at least two sights for fix determination:", 120,
-                        240, false);
-  lblSelect->setGeometry(tw(120), tw(240), tw(3375), tw(255));
-  lblBody = MakeLabel(this, "lblBody", "Body", 720, 600, true);
-  lblZT = MakeLabel(this, "lblZT", "Zone Time", 1920, 600, true);
-  lbla = MakeLabel(this, "lbla", "a (miles)", 3120, 600, true);
-  lblZN = MakeLabel(this, "lblZN", "Zn", 4200, 600, true);
-  lblL = MakeLabel(this, "lblL", "DR L", 5040, 600, true);
-  lbLo = MakeLabel(this, "lbLo", "DR Lo", 6240, 600, true);
-
-  Check = MakeFixChecks(this);
   fix = new platform::Result(this, QStringLiteral("resultFix"),
                              [this] { PrintList(ShownRows(Check)); });
   for (QCheckBox *c : Check) fix->watch(c);
 
-  cmdFix = platform::Button(this, QStringLiteral("cmdFix"), QStringLiteral("Calculate &Fix"), 2760,
-                            5698, 1815, 375);
-
-  Command1 = platform::PrintButton(this, 7050, 0);
-  Command1->setObjectName(QStringLiteral("Command1"));
-
   platform::OnCommand(
       cmdFix, [this] { cmdFix_Click(); }, QStringLiteral("Fix"));
   platform::OnCommand(Command1, [this] { Command1_Click(); });
+}
+
+const platform::Layout &Form4::layout() {
+  using namespace platform;
+  using K = Kind;
+  static const Layout table = {
+      {K::Label, "lblSelect", 120, 240, 3375, 255,
+       "Select at least two sights for fix determination:", Into(&Form4::lblSelect)},
+      // The headings of the list's columns (underlined).
+      {K::Label, "lblBody", 720, 600, 0, 0, "Body", Into(&Form4::lblBody)},
+      {K::Label, "lblZT", 1920, 600, 0, 0, "Zone Time", Into(&Form4::lblZT)},
+      {K::Label, "lbla", 3120, 600, 0, 0, "a (miles)", Into(&Form4::lbla)},
+      {K::Label, "lblZN", 4200, 600, 0, 0, "Zn", Into(&Form4::lblZN)},
+      {K::Label, "lblL", 5040, 600, 0, 0, "DR L", Into(&Form4::lblL)},
+      {K::Label, "lbLo", 6240, 600, 0, 0, "DR Lo", Into(&Form4::lbLo)},
+      // Check1 to Check12, beside the rows of the list.
+      StepRow([](QWidget &w) { static_cast<Form4 &>(w).Check = MakeFixChecks(&w); }),
+      {K::Button, "cmdFix", 2760, 5698, 1815, 375, "Calculate &Fix", Into(&Form4::cmdFix)},
+      {K::PrintButton, "cmdPrint", 7050, 0, 0, 0, nullptr, Into(&Form4::Command1)},
+  };
+  return table;
+}
+
+void Form4::buildControls() {
+  using platform::WindowFont, platform::kTahoma;
+  surface = platform::WindowSurface(this);
+  platform::BuildLayout(*this, layout());
+  Command1->setObjectName(QStringLiteral("Command1"));
+  lblSelect->setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  const QFont underlined = WindowFont(QString::fromLatin1(kTahoma), 8.25, false, false, true);
+  for (QLabel *l : {lblBody, lblZT, lbla, lblZN, lblL, lbLo}) {
+    l->setFont(underlined);
+    l->adjustSize();
+  }
 }
 
 void Form4::ShowFixList(int rows) {

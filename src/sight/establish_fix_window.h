@@ -10,6 +10,7 @@
 #include "numtext/worksheet.h"
 
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "sight/core/saved_sights.h"
 
 class QCheckBox;
@@ -90,6 +91,8 @@ class Form4 : public platform::Form {
   void cmdFix_Click();
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void Command1_Click();
 
   // Clears the window and prints rows 1..`rows` of the list as it was last printed.

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
+#include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
@@ -29,17 +31,6 @@ using platform::tw;
 
 // The client area is a square of this side, in twips.
 constexpr int kClientSize = 6885;
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const char *text, int left, int top, int width,
-                  int height) {
-  QLabel *l = platform::Label(parent, name, QString::fromUtf8(text), left, top, height);
-  l->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true));
-  // Never narrower or lower than its bold caption needs.
-  const QSize need = l->sizeHint();
-  l->setGeometry(tw(left), tw(top), std::max(tw(width), need.width()),
-                 std::max(tw(height), need.height()));
-  return l;
-}
 
 platform::DrawStyle StyleOf(DiagramStyle s) {
   switch (s) {
@@ -100,37 +91,7 @@ void ReductionDropped(const MeridianDiagramSource &source) {
 Form22::Form22() {
   platform::DesignWindow(*this, QStringLiteral("Projection on the Plane of the Celestial Meridian"),
                          kClientSize, kClientSize);
-
-  surface = platform::WindowSurface(this);
-
-  // The colour legend in the upper left corner.
-  lblL = MakeLabel(this, "lblL", "Latitude (L)", 0, 0, 1095, 255);
-  platform::SetForeColor(lblL, platform::ColorFromNumber(12582912));
-  lvlLHA = MakeLabel(this, "lvlLHA", "Local Hour Angle (LHA)", 0, 240, 1950, 255);
-  platform::SetForeColor(lvlLHA, platform::ColorFromNumber(kHourCircleColour));
-  lblDec = MakeLabel(this, "lblDec", "Declination (Dec)", 0, 480, 1575, 255);
-  platform::SetForeColor(lblDec, platform::ColorFromNumber(kParallelOfDeclinationColour));
-  lblHo = MakeLabel(this, "lblHo", "Altitude (h)", 0, 720, 975, 255);
-  platform::SetForeColor(lblHo, platform::ColorFromNumber(kParallelOfAltitudeColour));
-  lblZn = MakeLabel(this, "lblZn", "Azimuth (Zn)", 0, 960, 1130, 255);
-  platform::SetForeColor(lblZn, platform::ColorFromNumber(12583104));
-  // Zenith, north and south points, nadir.
-  lblZ = MakeLabel(this, "lblZ", "Z", 3400, 0, 135, 255);
-  lblN = MakeLabel(this, "lblN", "N", 0, 3400, 135, 255);
-  lblS = MakeLabel(this, "lblS", "S", 6750, 3400, 135, 255);
-  lblNa = MakeLabel(this, "lblNa", "Na", 3300, 6700, 255, 255);
-  // The nadir's label stands at the foot of the window, whole within it.
-  lblNa->move(lblNa->x(), std::min(lblNa->y(), tw(kClientSize) - lblNa->height()));
-
-  Frame1 = new QGroupBox(QStringLiteral("Use"), this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setGeometry(tw(120), tw(6000), tw(1095), tw(800));
-  optEllipse = platform::Option(Frame1, "optEllipse", "Ellipses", 120, 275, 855, 200, false);
-  optCircle = platform::Option(Frame1, "optCircle", "Circles", 120, 500, 800, 200, false);
-  optEllipse->setChecked(true);
-
-  // In the top right corner, within the window.
-  cmdPrint = platform::PrintButton(this, kClientSize - 310, 0);
+  buildControls();
 
   // The figure has no inputs on this window: the source window drops it (ReductionDropped).
   figure = new platform::Result(this, QStringLiteral("resultFigure"), [this] {
@@ -144,6 +105,59 @@ Form22::Form22() {
   platform::OnClick(
       optCircle, [this] { optCircle_Click(); }, QStringLiteral("Meridian diagram"));
   platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+}
+
+const platform::Layout &Form22::layout() {
+  using namespace platform;
+  using K = Kind;
+  static const Layout table = {
+      // The colour legend in the upper left corner.
+      {K::Label, "lblL", 0, 0, 1095, 255, "Latitude (L)", Into(&Form22::lblL)},
+      {K::Label, "lvlLHA", 0, 240, 1950, 255, "Local Hour Angle (LHA)", Into(&Form22::lvlLHA)},
+      {K::Label, "lblDec", 0, 480, 1575, 255, "Declination (Dec)", Into(&Form22::lblDec)},
+      {K::Label, "lblHo", 0, 720, 975, 255, "Altitude (h)", Into(&Form22::lblHo)},
+      {K::Label, "lblZn", 0, 960, 1130, 255, "Azimuth (Zn)", Into(&Form22::lblZn)},
+      // Zenith, north and south points, nadir.
+      {K::Label, "lblZ", 3400, 0, 135, 255, "Z", Into(&Form22::lblZ)},
+      {K::Label, "lblN", 0, 3400, 135, 255, "N", Into(&Form22::lblN)},
+      {K::Label, "lblS", 6750, 3400, 135, 255, "S", Into(&Form22::lblS)},
+      {K::Label, "lblNa", 3300, 6700, 255, 255, "Na", Into(&Form22::lblNa)},
+      {K::Frame, "Frame1", 120, 6000, 1095, 800, "Use", Into(&Form22::Frame1)},
+      {K::Option, "optEllipse", 120, 275, 855, 200, "Ellipses", Into(&Form22::optEllipse), 0,
+       FieldConfig(), QStringList(), In(&Form22::Frame1), PositionNames(), nullptr, false},
+      {K::Option, "optCircle", 120, 500, 800, 200, "Circles", Into(&Form22::optCircle), 0,
+       FieldConfig(), QStringList(), In(&Form22::Frame1), PositionNames(), nullptr, false},
+      // In the top right corner, within the window.
+      {K::PrintButton, "cmdPrint", kClientSize - 310, 0, 0, 0, nullptr, Into(&Form22::cmdPrint)},
+  };
+  return table;
+}
+
+void Form22::buildControls() {
+  using platform::ColorFromNumber;
+  surface = platform::WindowSurface(this);
+  platform::BuildLayout(*this, layout());
+
+  const QFont bold = platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true);
+  for (QLabel *l : {lblL, lvlLHA, lblDec, lblHo, lblZn, lblZ, lblN, lblS, lblNa}) {
+    l->setFont(bold);
+    // Never narrower or lower than its bold caption needs.
+    const QSize need = l->sizeHint();
+    l->resize(std::max(l->width(), need.width()), std::max(l->height(), need.height()));
+  }
+  // The legend in the colours of the figure.
+  const std::pair<QLabel *, int> colours[] = {
+      {lblL, 12582912},
+      {lvlLHA, kHourCircleColour},
+      {lblDec, kParallelOfDeclinationColour},
+      {lblHo, kParallelOfAltitudeColour},
+      {lblZn, 12583104},
+  };
+  for (const auto &[label, colour] : colours)
+    platform::SetForeColor(label, ColorFromNumber(colour));
+  // The nadir's label stands at the foot of the window, whole within it.
+  lblNa->move(lblNa->x(), std::min(lblNa->y(), tw(kClientSize) - lblNa->height()));
+  optEllipse->setChecked(true);
 }
 
 void Form22::DisplayMerDiag() {

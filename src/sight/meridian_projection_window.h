@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "sight/core/projection.h"
 
 class QColor;
@@ -103,6 +104,8 @@ class Form22 : public platform::Form {
   void optCircle_Click();
 
  private:
+  static const platform::Layout &layout();
+  void buildControls();
   void cmdPrint_Click();
   void Draw(const MeridianDiagram &d);
   void DrawArc(const DiagramItem &it, const QColor &colour);

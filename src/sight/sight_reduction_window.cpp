@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
-#include <tuple>
 
 #include "almanac/body_codes.h"
 #include "almanac/time_scales.h"
@@ -143,51 +142,108 @@ bool IsPlanetName(const QString &name) {
 
 void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 
-// Where the altitude panel stands on the window, in twips.
+// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"lblHsFormat", 6240, 0, 0},
-    {"optHsDMm", 7320, -10, 900},
-    {"optHsDMS", 8280, -10, 800},
+    {"optHsDMm", 7320, -10, 900, 21},
+    {"optHsDMS", 8280, -10, 800, 22},
     {"lblHs", 6240, 255, 0},
-    {"txtHsDeg", 6720, 225, 480},
+    {"txtHsDeg", 6720, 225, 480, 23},
     {"lblHsDeg", 7210, 225, 0},
-    {"txtHsMin", 7320, 225, 480},
+    {"txtHsMin", 7320, 225, 480, 24},
     {"lblHsMin", 7810, 225, 0},
-    {"txtHsSec", 7920, 225, 480},
+    {"txtHsSec", 7920, 225, 480, 25},
     {"lblHsSec", 8410, 225, 0},
     {"lblIE", 6240, 580, 0},
-    {"txtIEdeg", 6960, 550, 240},
+    {"txtIEdeg", 6960, 550, 240, 26},
     {"lblIEdeg", 7210, 550, 0},
-    {"txtIEmin", 7320, 550, 480},
+    {"txtIEmin", 7320, 550, 480, 27},
     {"lblIEMin", 7810, 550, 0},
-    {"txtIESec", 7920, 550, 480},
+    {"txtIESec", 7920, 550, 480, 28},
     {"lblIEsec", 8410, 550, 0},
-    {"cboIE", 8520, 550, 1500},
+    {"cboIE", 8520, 550, 1500, 29},
     {"lblHorizon", 6240, 855, 0},
-    {"optHorizonNatural", 6650, 840, 840},
-    {"optHorizonArtificial", 7490, 840, 860},
-    {"optHorizonDipShort", 8350, 840, 940},
-    {"optHorizonBubble", 9290, 840, 800},
+    {"optHorizonNatural", 6650, 840, 840, 30},
+    {"optHorizonArtificial", 7490, 840, 860, 31},
+    {"optHorizonDipShort", 8350, 840, 940, 32},
+    {"optHorizonBubble", 9290, 840, 800, 59},
     {"lblHE", 6240, 1110, 0},
-    {"txtHE", 6600, 1080, 600},
-    {"cboHE", 7320, 1080, 600},
+    {"txtHE", 6600, 1080, 600, 33},
+    {"cboHE", 7320, 1080, 600, 34},
     {"lblDsDist", 6240, 1435, 0},
-    {"txtDsDist", 7200, 1405, 600},
-    {"cboDsUnit", 7920, 1405, 1500},
+    {"txtDsDist", 7200, 1405, 600, 35},
+    {"cboDsUnit", 7920, 1405, 1500, 36},
     {"lblStdT_P", 6240, 1735, 0},
-    {"OptStdTPYes", 7920, 1720, 720},
-    {"optStdTPNo", 8640, 1720, 720},
+    {"OptStdTPYes", 7920, 1720, 720, 49},
+    {"optStdTPNo", 8640, 1720, 720, 50},
     {"lblTemperature", 6240, 2030, 0},
-    {"txtTemperature", 6720, 2000, 480},
+    {"txtTemperature", 6720, 2000, 480, 37},
     {"lblTempDeg", 7210, 2000, 0},
-    {"cboTemperature", 7320, 2000, 540},
+    {"cboTemperature", 7320, 2000, 540, 38},
     {"lblPressure", 7920, 2030, 0},
-    {"txtPressure", 8400, 2000, 660},
-    {"cboPressure", 9120, 2000, 900},
+    {"txtPressure", 8400, 2000, 660, 39},
+    {"cboPressure", 9120, 2000, 900, 40},
     {"lblHoCorrs", 6240, 2315, 0},
-    {"optHoSRForm", 8040, 2300, 960},
-    {"optHoParameters", 9000, 2300, 1080},
+    {"optHoSRForm", 8040, 2300, 960, 45},
+    {"optHoParameters", 9000, 2300, 1080, 46},
 };
+
+// Where the zone description stands, and the tab stops of its inputs.
+constexpr platform::ZonePanelPlace kZonePlace = {
+    120, 480, 1190, 1440, 1080, 1100, {8, 9, 55, 10, 11, 47}};
+
+namespace {
+
+// The sight number is read by the reduction alone: no change handler.
+platform::FieldConfig WithoutChange(platform::FieldConfig config) {
+  config.change = false;
+  return config;
+}
+
+QStringList BodyNames() {
+  QStringList bodies;
+  for (const BodyItem &b : kBodies) bodies << QString::fromLatin1(b.name);
+  return bodies;
+}
+
+// The time diagram's button reports a press and a release.
+QWidget *HoldButtonOf(QWidget *parent, const QString &, const QString &caption) {
+  return new platform::HoldButton(caption, parent);
+}
+
+// The lines of the input band and of the form, under every control.
+void DrawLines(QWidget *window) {
+  struct L {
+    const char *name;
+    double x1, y1, x2, y2;
+    int width;
+  };
+  const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},
+                     {"Line2", 6120, 2450, 6120, 0, 1},
+                     {"Line3", 0, 2530, 10200, 2530, 2},
+                     {"Line4", 3480, 2530, 3480, 6460, 1},
+                     {"Line5", 6120, 2530, 6120, 6460, 1},
+                     {"Line6", 0, 6460, 10080, 6460, 1},
+                     // Line7 and Line14 lie between the lines of the form, which is printed
+                     // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
+                     {"Line7", 3480, 4245, 0, 4245, 1},
+                     {"Line8", 3480, 3550, 6120, 3550, 1},
+                     {"Line14", 3480, 5570, 6120, 5570, 1}};
+  for (const L &l : lines) {
+    auto *w = new QWidget(window);
+    w->setObjectName(QString::fromLatin1(l.name));
+    // A wide line is centred on its coordinate.
+    const int x = tw(std::min(l.x1, l.x2)) - (l.x1 == l.x2 ? l.width / 2 : 0);
+    const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
+    const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
+    const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
+    w->setGeometry(x, y, wpx, hpx);
+    platform::SetBackColor(w, QColor(0, 0, 0));
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+}
+
+}  // namespace
 
 // ---- The window -------------------------------------------------------------------------------
 
@@ -213,146 +269,135 @@ Form1::Form1(Form1Data &data) : data_(data) {
   });
 }
 
+namespace {
+
+// Left column: date, watch time, watch error (the zone description follows).
+platform::Layout LeftColumn() {
+  using namespace platform;
+  using K = Kind;
+  return {
+      {K::Label, "lblDate", 120, 30, 0, 0, "Date", Into(&Form1::lblDate)},
+      {K::Label, "lblDay", 600, 30, 0, 0, "Day", Into(&Form1::lblDay)},
+      {K::List, "cboDay", 940, 0, 615, 0, nullptr, Into(&Form1::cboDay), 1, FieldConfig(),
+       DayListItems()},
+      {K::Label, "lblMonth", 1600, 30, 0, 0, "Mo.", Into(&Form1::lblMonth)},
+      {K::List, "cboMonth", 1920, 0, 735, 0, nullptr, Into(&Form1::cboMonth), 2, FieldConfig(),
+       MonthListItems()},
+      {K::Label, "lblYear", 2700, 30, 0, 0, "Yr.", Into(&Form1::lblYear)},
+      {K::Box, "txtYear", 2900, 0, 540, 0, "Range 1901 to 2099", Into(&Form1::txtYear), 3,
+       YearField(1901, 2099)},
+      {K::Label, "lblTime", 120, 390, 0, 0, "WT (hhmmss)", Into(&Form1::lblTime)},
+      {K::Box, "txtTime", 1320, 360, 855, 0, "Range 000000 to 235959", Into(&Form1::txtTime), 4,
+       ClockTimeField(6)},
+      {K::Label, "lblWE", 120, 750, 0, 0, "WE", Into(&Form1::lblWE)},
+      {K::Box, "txtWEMin", 600, 720, 240, 0, "Range 0 to 9", Into(&Form1::txtWEMin), 5,
+       WholeNumberField(1, 9)},
+      {K::Label, "lblWEmin", 850, 750, 0, 0, "min", Into(&Form1::lblWEmin)},
+      {K::Box, "txtWESec", 1320, 720, 360, 0, "Range 0 to 59", Into(&Form1::txtWESec), 6,
+       SecondsField(2, 59)},
+      {K::Label, "lblWEsec", 1690, 750, 0, 0, "sec", Into(&Form1::lblWEsec)},
+      {K::List, "cboWE", 2160, 720, 900, 0, nullptr, Into(&Form1::cboWE), 7, FieldConfig(),
+       QStringList{"fast", "slow"}},
+  };
+}
+
+// Middle column: sight number, body, limb, the body's options, DR position, Reduce Sight. The
+// options of the Sun, the stars, the planets and Polaris share one place.
+platform::Layout MiddleColumn() {
+  using namespace platform;
+  using K = Kind;
+  constexpr int kLeft = 3500, kTop = 1140, kWidth = 2632;
+  return {
+      {K::Label, "lblSightNo", 3600, 30, 0, 0, "Sight No.", Into(&Form1::lblSightNo)},
+      {K::Box, "txtSightNo", 4560, 0, 400, 0, "Range 0 to 99", Into(&Form1::txtSightNo), 12,
+       WithoutChange(WholeNumberField(2))},
+      {K::Label, "lblBody", 3600, 340, 0, 0, "Body", Into(&Form1::lblBody)},
+      {K::List, "cboBody", 4560, 310, 1455, 0, nullptr, Into(&Form1::cboBody), 13, FieldConfig(),
+       BodyNames()},
+      {K::Frame, "frmLimb", 3550, 610, 2515, 500, "Limb", Into(&Form1::frmLimb)},
+      {K::Option, "optLower", 80, 210, 770, 0, "Lower ", Into(&Form1::optLower), 56, FieldConfig(),
+       QStringList(), In(&Form1::frmLimb)},
+      {K::Option, "optUpper", 850, 210, 800, 0, "Upper", Into(&Form1::optUpper), 57, FieldConfig(),
+       QStringList(), In(&Form1::frmLimb)},
+      {K::Option, "optCenter", 1650, 210, 800, 0, "Center", Into(&Form1::optCenter), 58,
+       FieldConfig(), QStringList(), In(&Form1::frmLimb)},
+      {K::List, "cboSun", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboSun), 52, FieldConfig(),
+       QStringList{"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}},
+      {K::List, "cboStars", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboStars), 53,
+       FieldConfig(), QStringList{"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}},
+      {K::List, "cboPlanets", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboPlanets), 54,
+       FieldConfig(), QStringList{"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"}},
+      {K::List, "cboPolaris", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboPolaris), 14,
+       FieldConfig(),
+       QStringList{"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}},
+      {K::Label, "lblDRL", 3600, 1500, 0, 0, "DR L", Into(&Form1::lblDRL)},
+      {K::Latitude, "", 4320, 1470, 0, 0, nullptr, nullptr, 15, FieldConfig(), QStringList(),
+       nullptr, kLatitudeNames,
+       IntoRow(&Form1::txtLDeg, &Form1::lblLDeg, &Form1::txtLMin, &Form1::lblLMin, &Form1::cboL)},
+      {K::Label, "lblDRLo", 3600, 1830, 0, 0, "DR Lo", Into(&Form1::lblDRLo)},
+      {K::Longitude, "", 4200, 1800, 0, 0, nullptr, nullptr, 18, FieldConfig(), QStringList(),
+       nullptr, kLongitudeNames,
+       IntoRow(&Form1::txtLoDeg, &Form1::lblLoDeg, &Form1::txtLoMin, &Form1::lblLoMin,
+               &Form1::cboLo)},
+      {K::Button, "cmdReduce", 3600, 2100, 2415, 330, "&Reduce Sight", Into(&Form1::cmdReduce), 41},
+  };
+}
+
+// Print; the time diagram's button and the labels of its meridian; Save for Fix, Establish Fix
+// and Meridian Diagram at the lower right.
+platform::Layout FormControls() {
+  using namespace platform;
+  using K = Kind;
+  constexpr int kLeft = 8640, kWidth = 1380, kHeight = 360;
+  return {
+      {K::PrintButton, "cmdPrint", 9780, 0, 0, 0, nullptr, Into(&Form1::cmdPrint), 44},
+      // At the lower right of the diagram, clear of the form's hourly declination beneath it.
+      Custom(HoldButtonOf,
+             {K::Custom, "cmdEqT", 5580, 4950, 480, 285, "EqT", Into(&Form1::cmdEqT), 48}),
+      // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath
+      // the circle the form's "ALMANAC - Dec" takes the room it had.
+      {K::Label, "lblM", 4755, 3540, 135, 165, "M", Into(&Form1::lblM)},
+      {K::Label, "lblSmallm", 4830, 4965, 135, 165, "m", Into(&Form1::lblSmallm)},
+      {K::Button, "cmdSave", kLeft, 7320, kWidth, kHeight, "&Save for Fix", Into(&Form1::cmdSave),
+       42},
+      {K::Button, "cmdFix", kLeft, kFixTop, kWidth, kHeight, "&Establish Fix", Into(&Form1::cmdFix),
+       43},
+      {K::Button, "cmdMerDiag", kLeft, kMerDiagTop, kWidth, kHeight, "&Meridian Diagram",
+       Into(&Form1::cmdMerDiag), 51},
+  };
+}
+
+}  // namespace
+
+// The input band's three columns (the altitude panel on the right) and the controls of the form.
+const platform::Layout &Form1::layout() {
+  static const platform::Layout table =
+      platform::Joined({LeftColumn(), platform::ZonePanelRows(kZonePlace), MiddleColumn(),
+                        altitude::AltitudePanelRows({kAltitudePlaces}), FormControls()});
+  return table;
+}
+
 void Form1::buildControls() {
   using namespace platform;
   // The surface lies under every control.
   surface_ = new Surface(this);
   surface_->setObjectName(QStringLiteral("surface"));
+  DrawLines(this);
+  BuildLayout(*this, layout());
 
-  const QString degree = QString(QChar(0x00B0));
-
-  // The lines of the input band and of the form.
-  auto drawLines = [this] {
-    struct L {
-      const char *name;
-      double x1, y1, x2, y2;
-      int width;
-    };
-    const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},
-                       {"Line2", 6120, 2450, 6120, 0, 1},
-                       {"Line3", 0, 2530, 10200, 2530, 2},
-                       {"Line4", 3480, 2530, 3480, 6460, 1},
-                       {"Line5", 6120, 2530, 6120, 6460, 1},
-                       {"Line6", 0, 6460, 10080, 6460, 1},
-                       // Line7 and Line14 lie between the lines of the form, which is printed
-                       // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
-                       {"Line7", 3480, 4245, 0, 4245, 1},
-                       {"Line8", 3480, 3550, 6120, 3550, 1},
-                       {"Line14", 3480, 5570, 6120, 5570, 1}};
-    for (const L &l : lines) {
-      auto *w = new QWidget(this);
-      w->setObjectName(QString::fromLatin1(l.name));
-      // A wide line is centred on its coordinate.
-      const int x = tw(std::min(l.x1, l.x2)) - (l.x1 == l.x2 ? l.width / 2 : 0);
-      const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
-      const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
-      const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
-      w->setGeometry(x, y, wpx, hpx);
-      SetBackColor(w, QColor(0, 0, 0));
-      w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-  };
-  drawLines();
-
-  // Left column: date, watch time, watch error, zone description.
-  lblDate = Label(this, "lblDate", "Date", 120, 30);
-  lblDay = Label(this, "lblDay", "Day", 600, 30);
-  const QStringList days = platform::DayListItems();
-  cboDay = List(this, "cboDay", days, 940, 0, 615);
-  lblMonth = Label(this, "lblMonth", "Mo.", 1600, 30);
-  const QStringList months = platform::MonthListItems();
-  cboMonth = List(this, "cboMonth", months, 1920, 0, 735);
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
-  lblYear = Label(this, "lblYear", "Yr.", 2700, 30);
-  txtYear = Box(this, "txtYear", YearField(1901, 2099), 2900, 0, 540, "Range 1901 to 2099");
-
-  lblTime = Label(this, "lblTime", "WT (hhmmss)", 120, 390);
-  lblTime->setToolTip("Watch Time");
-  txtTime = Box(this, "txtTime", ClockTimeField(6), 1320, 360, 855, "Range 000000 to 235959");
-
-  lblWE = Label(this, "lblWE", "WE", 120, 750);
-  lblWE->setToolTip("Watch Error");
-  txtWEMin = Box(this, "txtWEMin", WholeNumberField(1, 9), 600, 720, 240, "Range 0 to 9");
-  lblWEmin = Label(this, "lblWEmin", "min", 850, 750);
-  txtWESec = Box(this, "txtWESec", SecondsField(2, 59), 1320, 720, 360, "Range 0 to 59");
-  lblWEsec = Label(this, "lblWEsec", "sec", 1690, 750);
-  cboWE = List(this, "cboWE", {"fast", "slow"}, 2160, 720, 900);
-
-  BuildZonePanel(this, *this, {120, 480, 1190, 1440, 1080, 1100});
-
-  // Middle column: sight number, body, limb, body options, DR position, Reduce Sight.
-  lblSightNo = Label(this, "lblSightNo", "Sight No.", 3600, 30);
-  auto sightNo = WholeNumberField(2);
-  sightNo.change = false;
-  txtSightNo = Box(this, "txtSightNo", sightNo, 4560, 0, 400, "Range 0 to 99");
-
-  lblBody = Label(this, "lblBody", "Body", 3600, 340);
-  QStringList bodies;
-  for (const BodyItem &b : kBodies) bodies << QString::fromLatin1(b.name);
-  cboBody = List(this, "cboBody", bodies, 4560, 310, 1455);
   for (int i = 0; i < static_cast<int>(std::size(kBodies)); ++i)
     cboBody->setItemData(i, kBodies[i].number);
-
-  frmLimb = new QGroupBox(QStringLiteral("Limb"), this);
-  frmLimb->setObjectName("frmLimb");
-  frmLimb->setGeometry(tw(3550), tw(610), tw(2515), tw(500));
-  optLower = Option(frmLimb, "optLower", "Lower ", 3630 - 3550, 210, 770);
-  optUpper = Option(frmLimb, "optUpper", "Upper", 4400 - 3550, 210, 800);
-  optCenter = Option(frmLimb, "optCenter", "Center", 5200 - 3550, 210, 800);
+  lblTime->setToolTip("Watch Time");
+  lblWE->setToolTip("Watch Error");
   frmLimb->installEventFilter(this);
-
-  cboSun = List(this, "cboSun", {"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}, 3500,
-                1140, 2632);
-  cboStars = List(this, "cboStars", {"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}, 3500,
-                  1140, 2632);
-  cboPlanets =
-      List(this, "cboPlanets", {"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"}, 3500,
-           1140, 2632);
-  cboPolaris = List(this, "cboPolaris",
-                    {"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}, 3500,
-                    1140, 2632);
-
-  lblDRL = Label(this, "lblDRL", "DR L", 3600, 1500);
-  std::tie(txtLDeg, lblLDeg, txtLMin, lblLMin, cboL) = LatitudeRow(this, 4320, 1470).controls();
-
-  lblDRLo = Label(this, "lblDRLo", "DR Lo", 3600, 1830);
-  std::tie(txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo) =
-      LongitudeRow(this, 4200, 1800).controls();
-
-  cmdReduce = platform::Button(this, QStringLiteral("cmdReduce"), QStringLiteral("&Reduce Sight"),
-                               3600, 2100, 2415, 330);
-
-  // Right column: altitude, index error, horizon, temperature and pressure.
-  BuildAltitudePanel(this, *this, {kAltitudePlaces});
-
-  cmdPrint = platform::PrintButton(this, 9780, 0);
-
-  // The time diagram's button and the labels of the observer's meridian.
-  cmdEqT = new HoldButton(QStringLiteral("EqT"), this);
-  cmdEqT->setObjectName("cmdEqT");
-  // At the lower right of the diagram, clear of the form's hourly declination beneath it.
-  cmdEqT->setGeometry(tw(5580), tw(4950), tw(480), tw(285));
   const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
-  lblM = Label(this, "lblM", "M", 4755, 3540);
-  // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath the
-  // circle the form's "ALMANAC - Dec" takes the room it had.
-  lblSmallm = Label(this, "lblSmallm", "m", 4830, 4965);
   for (QLabel *l : {lblM, lblSmallm}) {
     l->setFont(courier);
-    l->setGeometry(l->x(), l->y(), tw(135), tw(165));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-
-  // Save for Fix, Establish Fix and Meridian Diagram, at the lower right.
   const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
-  auto command = [this, &sans](const char *name, const QString &caption, int top) {
-    QPushButton *b = Button(this, name, caption, 8640, top, 1380, 360);
-    b->setFont(sans);
-    return b;
-  };
-  cmdSave = command("cmdSave", "&Save for Fix", 7320);
-  cmdFix = command("cmdFix", "&Establish Fix", kFixTop);
-  cmdMerDiag = command("cmdMerDiag", "&Meridian Diagram", kMerDiagTop);
+  for (QPushButton *b : {cmdSave, cmdFix, cmdMerDiag}) b->setFont(sans);
 
   // Design states.
   optZDAuto->setChecked(true);
@@ -366,67 +411,6 @@ void Form1::buildControls() {
   cmdFix->setVisible(false);
   cmdMerDiag->setVisible(false);
   cmdEqT->setVisible(false);  // shown with the first time diagram
-
-  // The tab order of the inputs.
-  platform::TabOrder({cboDay,
-                      cboMonth,
-                      txtYear,
-                      txtTime,
-                      txtWEMin,
-                      txtWESec,
-                      cboWE,
-                      optZDAuto,
-                      optZDManual,
-                      txtZDh,
-                      cboZDm,
-                      txtSightNo,
-                      cboBody,
-                      cboPolaris,
-                      txtLDeg,
-                      txtLMin,
-                      cboL,
-                      txtLoDeg,
-                      txtLoMin,
-                      cboLo,
-                      optHsDMm,
-                      optHsDMS,
-                      txtHsDeg,
-                      txtHsMin,
-                      txtHsSec,
-                      txtIEdeg,
-                      txtIEmin,
-                      txtIESec,
-                      cboIE,
-                      optHorizonNatural,
-                      optHorizonArtificial,
-                      optHorizonDipShort,
-                      txtHE,
-                      cboHE,
-                      txtDsDist,
-                      cboDsUnit,
-                      txtTemperature,
-                      cboTemperature,
-                      txtPressure,
-                      cboPressure,
-                      cmdReduce,
-                      cmdSave,
-                      cmdFix,
-                      cmdPrint,
-                      optHoSRForm,
-                      optHoParameters,
-                      chkDST,
-                      cmdEqT,
-                      OptStdTPYes,
-                      optStdTPNo,
-                      cmdMerDiag,
-                      cboSun,
-                      cboStars,
-                      cboPlanets,
-                      optZDUT,
-                      optLower,
-                      optUpper,
-                      optCenter,
-                      optHorizonBubble});
 }
 
 void Form1::connectHandlers() {

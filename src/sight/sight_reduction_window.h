@@ -13,6 +13,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/hold_button.h"
+#include "platform/layout.h"
 #include "platform/surface.h"
 #include "platform/zone_panel.h"
 #include "sight/core/reduction.h"
@@ -127,6 +128,7 @@ class Form1 : public platform::Form,
   bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
+  static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
 

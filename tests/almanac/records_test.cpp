@@ -4,6 +4,7 @@
 
 #include "almanac/angles.h"
 #include "almanac/records.h"
+#include "numtext/deg_min.h"
 
 using namespace almanac;
 
@@ -41,15 +42,15 @@ TEST(AngleHelpers, ReduceByFloorAndOnce) {
 }
 
 TEST(AngleHelpers, SplitCarriesSixtyMinutes) {
-  DegMin a = SplitDegMin(12.5);
-  EXPECT_EQ(a.Deg, 12.0);
-  EXPECT_EQ(a.Min, 30.0);
-  DegMin b = SplitDegMin(12.0 + 59.97 / 60.0);
-  EXPECT_EQ(b.Deg, 13.0);
-  EXPECT_EQ(b.Min, 0.0);
+  numtext::DegMin a = numtext::SplitFloor(12.5);
+  EXPECT_EQ(a.deg, 12.0);
+  EXPECT_EQ(a.min, 30.0);
+  numtext::DegMin b = numtext::SplitFloor(12.0 + 59.97 / 60.0);
+  EXPECT_EQ(b.deg, 13.0);
+  EXPECT_EQ(b.min, 0.0);
   // The minutes are (x - degrees) 60 10 in that order, as the worksheets' rule multiplies:
   // 10 (x - degrees) 60 would give 1.2' here.
-  DegMin c = SplitDegMin(0.020833333333333332);
-  EXPECT_EQ(c.Deg, 0.0);
-  EXPECT_EQ(c.Min, 1.3);
+  numtext::DegMin c = numtext::SplitFloor(0.020833333333333332);
+  EXPECT_EQ(c.deg, 0.0);
+  EXPECT_EQ(c.min, 1.3);
 }

@@ -13,10 +13,10 @@ TEST(AssumedPosition, WorkedExampleNorthWest) {
   // AP 40 N 50 W; DR 40 12.0 N 50 18.0 W; Zn 45; Hc 30 00.0; Ho 30 10 (a = +10).
   const APEP ap = APEPNASR(40, 50, 45, 10);
   EXPECT_NEAR(ap.DLat, 0.11785, 5e-6);
-  EXPECT_EQ(ap.APEPLParts.Deg, 40);
-  EXPECT_NEAR(ap.APEPLParts.Min, 7.1, 0.05);
-  EXPECT_EQ(ap.APEPLoParts.Deg, 49);
-  EXPECT_NEAR(ap.APEPLoParts.Min, 50.8, 0.05);
+  EXPECT_EQ(ap.APEPLParts.deg, 40);
+  EXPECT_NEAR(ap.APEPLParts.min, 7.1, 0.05);
+  EXPECT_EQ(ap.APEPLoParts.deg, 49);
+  EXPECT_NEAR(ap.APEPLoParts.min, 50.8, 0.05);
 
   const DRLOP k = KPLOPNASR(40.2, 50.3, 40, 50, 45, 30, 30, 10);
   EXPECT_NEAR(k.DRAPDLat, 12.0, 1e-4);
@@ -27,10 +27,10 @@ TEST(AssumedPosition, WorkedExampleNorthWest) {
   EXPECT_FLOAT_EQ(k.DRLOPDistance, -11.2f);
 
   const EPOnLOP ep = EPNASR(40.2, 50.3, 45, k.DRLOPDistance);
-  EXPECT_EQ(ep.EPLParts.Deg, 40);
-  EXPECT_EQ(numtext::Format(ep.EPLParts.Min, "00.0"), "19.9");
-  EXPECT_EQ(ep.EPLoParts.Deg, 50);
-  EXPECT_EQ(numtext::Format(ep.EPLoParts.Min, "00.0"), "07.6");
+  EXPECT_EQ(ep.EPLParts.deg, 40);
+  EXPECT_EQ(numtext::Format(ep.EPLParts.min, "00.0"), "19.9");
+  EXPECT_EQ(ep.EPLoParts.deg, 50);
+  EXPECT_EQ(numtext::Format(ep.EPLoParts.min, "00.0"), "07.6");
 
   Sheet w;
   ClosingLines(w, ap, k, ep);
@@ -57,7 +57,7 @@ TEST(AssumedPosition, SpecialRuns) {
   EXPECT_LT(w.APEPLo, 0);
   EXPECT_NEAR(w.APEPLo, -179.5, 1e-5);
   // 40 59.96' is printed 41 00.0'.
-  EXPECT_EQ(SplitMagnitude(40 + 59.96 / 60).Deg, 41);
+  EXPECT_EQ(numtext::SplitMagnitudeUnrounded(40 + 59.96 / 60).deg, 41);
   // The DR at the AP: both parts 0, the distance is minus the intercept.
   const DRLOP k = KPLOPNASR(40, 50, 40, 50, 45, 30, 30, 10);
   EXPECT_EQ(k.DRAPLatPart, 0);

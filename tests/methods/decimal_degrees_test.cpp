@@ -58,16 +58,16 @@ TEST(EstimatedPosition, WorkedCases) {
     EXPECT_NEAR(ep.EPLo, c.eplo, 1e-5) << c.ZN;
   }
   const EPResult cross = EstimatedPosition(0, 179 + 50.0 / 60, 270, 15);
-  EXPECT_EQ(cross.EPLoParts.Deg, 179);
-  EXPECT_NEAR(cross.EPLoParts.Min, 55.0, 1e-3);
+  EXPECT_EQ(cross.EPLoParts.deg, 179);
+  EXPECT_NEAR(cross.EPLoParts.min, 55.0, 1e-3);
 }
 
 TEST(EstimatedPosition, MinutesThatComeTo60AreCarried) {
-  const DegMin p = SplitMagnitude(30.99999);
-  EXPECT_EQ(p.Deg, 31);
-  EXPECT_EQ(p.Min, 0);
-  const DegMin q = SplitMagnitude(-40 - 59.96 / 60);
-  EXPECT_EQ(q.Deg, 41);
+  const DegMin p = numtext::SplitMagnitudeUnrounded(30.99999);
+  EXPECT_EQ(p.deg, 31);
+  EXPECT_EQ(p.min, 0);
+  const DegMin q = numtext::SplitMagnitudeUnrounded(-40 - 59.96 / 60);
+  EXPECT_EQ(q.deg, 41);
 }
 
 TEST(EstimatedPosition, PolesAreReportedNotComputed) {

@@ -58,13 +58,13 @@ TEST(HO211, RefusesAMeridianAngleOrDeclinationBelowTheFirstEntry) {
             "For Compact H.O. 211 without interpolation, Dec must be at least 0.5'.");
   // Original enters 0 0.4' at half a minute.
   const Ho211Values o = Reduce(At211("0", "0.4", "20", "0", "N ", "30", "0", "40"), kO);
-  EXPECT_EQ(o.T.Min, 0.5);
+  EXPECT_EQ(o.T.min, 0.5);
 }
 
 TEST(HO211, MeridianAngleAndItsEntry) {
   const Ho211Values west = Reduce(At211("180", "0", "20", "0", "N ", "10", "0", "40"), kC);
   EXPECT_EQ(west.MerAngle, 180);
-  EXPECT_EQ(west.T.Deg, 180);
+  EXPECT_EQ(west.T.deg, 180);
   ExpectStarts(Sheet211(At211("180", "0", "20", "0", "N ", "10", "0", "40"), kC).Lines[1],
                "t*      180\u00B000'W");
   const Ho211Values east = Reduce(At211("270", "0", "20", "0", "N ", "10", "0", "40"), kC);
@@ -75,7 +75,7 @@ TEST(HO211, MeridianAngleAndItsEntry) {
   // Minutes a hair below a half through the conversion round up under Compact.
   const DecimalValues v = DecimalDegrees(At211("10", "0.5", "20", "0", "N ", "30", "0", "40"));
   ASSERT_LT((v.GHA - 10) * 60, 0.5);
-  EXPECT_EQ(Reduce(At211("10", "0.5", "20", "0", "N ", "30", "0", "40"), kC).T.Min, 1);
+  EXPECT_EQ(Reduce(At211("10", "0.5", "20", "0", "N ", "30", "0", "40"), kC).T.min, 1);
   // A GHA above 540 with an east longitude folds by whole turns.
   const Inputs far =
       Sight("600", "0", "20", "0", "N ", "30", "0", "40", "0", "N ", "150", "0", "E ");

@@ -42,8 +42,8 @@ TEST(Sadler, FirstWorkedExampleCompact) {
   EXPECT_NEAR(r.h.K, 84.3, 0.2);  // the tables' rounding: 84.19
   const SadlerValues &s = r.s;
   ASSERT_EQ(s.Refusal, "");
-  EXPECT_EQ(s.TEntry.Deg, 89);
-  EXPECT_EQ(s.TEntry.Min, 30);
+  EXPECT_EQ(s.TEntry.deg, 89);
+  EXPECT_EQ(s.TEntry.min, 30);
   EXPECT_EQ(s.Bt, 205916);
   EXPECT_EQ(s.At, 1.7f);
   EXPECT_EQ(s.Ad, 105970);
@@ -51,23 +51,23 @@ TEST(Sadler, FirstWorkedExampleCompact) {
   EXPECT_EQ(s.AL, 19193);
   EXPECT_EQ(s.BL, 11575);
   EXPECT_EQ(s.SumA, 125163);
-  EXPECT_EQ(s.H1Parts.Deg, 3);
-  EXPECT_EQ(s.H1Parts.Min, 13);
+  EXPECT_EQ(s.H1Parts.deg, 3);
+  EXPECT_EQ(s.H1Parts.min, 13);
   EXPECT_NEAR(s.H1Ho, 6.8783, 5e-5);
   EXPECT_NEAR(s.H1HoMin, 52.695, 5e-4);
-  EXPECT_EQ(s.HalfParts.Deg, 3);
-  EXPECT_EQ(s.HalfParts.Min, 26);
+  EXPECT_EQ(s.HalfParts.deg, 3);
+  EXPECT_EQ(s.HalfParts.min, 26);
   EXPECT_EQ(s.BHalf, 78.3f);
   EXPECT_EQ(s.Ah2, 217578.3f);
   EXPECT_EQ(s.H2Deg, 0);
   EXPECT_EQ(s.H2Min, 23);
-  EXPECT_EQ(s.HcParts.Deg, 3);
-  EXPECT_EQ(s.HcParts.Min, 36);
+  EXPECT_EQ(s.HcParts.deg, 3);
+  EXPECT_EQ(s.HcParts.min, 36);
   EXPECT_EQ(s.BHc, 85.8f);
   EXPECT_NEAR(s.Intercept, 4, 1e-9);
   EXPECT_EQ(s.AZ, 81.5f);
-  EXPECT_EQ(s.ZParts.Deg, 86);
-  EXPECT_EQ(s.ZParts.Min, 29);
+  EXPECT_EQ(s.ZParts.deg, 86);
+  EXPECT_EQ(s.ZParts.min, 29);
   EXPECT_NEAR(s.ZN, 273.5, 0.05);
   EXPECT_NEAR(s.Htot, 3.6, 1e-12);
 }
@@ -75,17 +75,17 @@ TEST(Sadler, FirstWorkedExampleCompact) {
 TEST(Sadler, FirstWorkedExampleOriginal) {
   const SadlerValues s = Technique(kFirst, kO).s;
   ASSERT_EQ(s.Refusal, "");
-  EXPECT_EQ(s.H1Parts.Deg, 3);
-  EXPECT_EQ(s.H1Parts.Min, 12.5);
-  EXPECT_EQ(s.HalfParts.Min, 26.3);
+  EXPECT_EQ(s.H1Parts.deg, 3);
+  EXPECT_EQ(s.H1Parts.min, 12.5);
+  EXPECT_EQ(s.HalfParts.min, 26.3);
   EXPECT_EQ(s.H2Deg, 0);
   EXPECT_EQ(s.H2Min, 23.0);
-  EXPECT_EQ(s.HcParts.Min, 35.5);
+  EXPECT_EQ(s.HcParts.min, 35.5);
   EXPECT_EQ(s.BHc, 85.4f);
   EXPECT_NEAR(s.Intercept, 4.5, 1e-9);
   EXPECT_EQ(s.AZ, 81.9f);
-  EXPECT_EQ(s.ZParts.Deg, 86);
-  EXPECT_EQ(s.ZParts.Min, 29.0);
+  EXPECT_EQ(s.ZParts.deg, 86);
+  EXPECT_EQ(s.ZParts.min, 29.0);
 }
 
 TEST(Sadler, SecondWorkedExampleHasANegativeH2) {
@@ -94,20 +94,20 @@ TEST(Sadler, SecondWorkedExampleHasANegativeH2) {
   EXPECT_TRUE(InForbiddenZone(r.h.K));
   const SadlerValues &s = r.s;
   ASSERT_EQ(s.Refusal, "");
-  EXPECT_EQ(s.TEntry.Deg, 90);
-  EXPECT_EQ(s.TEntry.Min, 12);
-  EXPECT_EQ(s.H1Parts.Min, 17);
-  EXPECT_EQ(s.HalfParts.Deg, 1);
-  EXPECT_EQ(s.HalfParts.Min, 14);
+  EXPECT_EQ(s.TEntry.deg, 90);
+  EXPECT_EQ(s.TEntry.min, 12);
+  EXPECT_EQ(s.H1Parts.min, 17);
+  EXPECT_EQ(s.HalfParts.deg, 1);
+  EXPECT_EQ(s.HalfParts.min, 14);
   EXPECT_NEAR(s.H2, -0.1532, 5e-5);
   EXPECT_EQ(s.H2Deg, -1);
   EXPECT_EQ(s.H2Min, 51);
-  EXPECT_EQ(s.HcParts.Deg, 1);
-  EXPECT_EQ(s.HcParts.Min, 8);
+  EXPECT_EQ(s.HcParts.deg, 1);
+  EXPECT_EQ(s.HcParts.min, 8);
   EXPECT_NEAR(s.Intercept, 2, 1e-9);
   EXPECT_EQ(s.AZ, 18.3f);
-  EXPECT_EQ(s.ZParts.Deg, 88);
-  EXPECT_EQ(s.ZParts.Min, 20);
+  EXPECT_EQ(s.ZParts.deg, 88);
+  EXPECT_EQ(s.ZParts.min, 20);
   EXPECT_NEAR(s.ZN, 271.7, 0.05);
   // h2 prints as "-" 0 09', Hc as 1 08'.
   ExpectStarts(r.sheet.Lines[8], "h2        -0\u00B009'");
@@ -195,8 +195,8 @@ TEST(Sadler, RefusalsAndGuards) {
   const SadlerValues e = Sadler(equator, DecimalDegrees(equator), kC, 84);
   EXPECT_EQ(e.L, 1e-15);
   EXPECT_EQ(e.AL, 1675812);
-  EXPECT_EQ(e.H1Parts.Deg, 0);
-  EXPECT_EQ(e.H1Parts.Min, 0);
+  EXPECT_EQ(e.H1Parts.deg, 0);
+  EXPECT_EQ(e.H1Parts.min, 0);
 }
 
 TEST(Sadler, QuadrantOfZ) {
@@ -213,7 +213,7 @@ TEST(Sadler, QuadrantOfZ) {
   contrary.DecName = numtext::Hemisphere::S;
   const SadlerValues c = Sadler(contrary, DecimalDegrees(contrary), kC, 84);
   EXPECT_LT(c.H1, 0);
-  EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - c.H1Parts.Value(), 1e-12);
+  EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - numtext::DegMinValue(c.H1Parts), 1e-12);
   EXPECT_GT(c.Z, 90);
 }
 

@@ -1,4 +1,4 @@
-// Number texts: reading boxes, Str, Format patterns, rounding and degrees-and-minutes.
+// Number texts: reading boxes, Str, Format patterns and rounding.
 #include "numtext/numtext.h"
 
 #include <gtest/gtest.h>
@@ -205,64 +205,6 @@ TEST(Format, NonFiniteValuesAreAFaultNotAText) {
   EXPECT_THROW(DegMinText(nan), NonFiniteValue);
   EXPECT_THROW(RequireFinite(1.0 / std::sqrt(0.0)), NonFiniteValue);
   EXPECT_EQ(RequireFinite(2.5), 2.5);
-}
-
-TEST(DegreesAndMinutes, MinutesToATenthWithSixtyCarried) {
-  struct Case {
-    double degrees;
-    double deg, min;
-  };
-  const Case floorCases[] = {
-      {12.0 + 3.46 / 60, 12, 3.5},
-      {2.99999, 3, 0.0},      // an increment just under 3 is 3°00.0', not 2°60.0'
-      {123.99999, 124, 0.0},  // a GHA less than 0.05' below 124°
-      {359.9999, 360, 0.0},   // the caller decides whether 360 wraps
-      {45.5, 45, 30.0},
-      {-0.5, -1, 30.0},  // floor form: -1° + 30'
-      {0, 0, 0},
-      {10.0 + 59.94 / 60, 10, 59.9},
-      {10.0 + 59.95 / 60, 11, 0.0},
-  };
-  for (const auto &c : floorCases) {
-    const DegMin p = SplitFloor(c.degrees);
-    EXPECT_EQ(p.deg, c.deg) << c.degrees;
-    EXPECT_DOUBLE_EQ(p.min, c.min) << c.degrees;
-  }
-
-  // Magnitude form of a southern declination of 12°03.46': 12°03.5' S, and the value that
-  // the worksheet's later steps use, -(12 + 3.5/60).
-  const DegMin s = SplitMagnitude(-(12 + 3.46 / 60));
-  EXPECT_EQ(s.deg, 12);
-  EXPECT_DOUBLE_EQ(s.min, 3.5);
-  EXPECT_TRUE(s.negative);
-  EXPECT_DOUBLE_EQ(DegMinValue(s), -(12 + 3.5 / 60));
-  const DegMin small = SplitMagnitude(-0.5);
-  EXPECT_EQ(small.deg, 0);
-  EXPECT_DOUBLE_EQ(small.min, 30.0);
-  EXPECT_TRUE(small.negative);
-
-  // Altitudes in arc-minutes: an Ho less than 0.05' below 45° is 45°00.0'.
-  const DegMin ho = SplitArcminutes(45 * 60 - 0.04);
-  EXPECT_EQ(ho.deg, 45);
-  EXPECT_DOUBLE_EQ(ho.min, 0.0);
-  const DegMin ha = SplitArcminutes(-75.26);
-  EXPECT_EQ(ha.deg, 1);
-  EXPECT_DOUBLE_EQ(ha.min, 15.3);
-  EXPECT_TRUE(ha.negative);
-
-  // The lift of a split goes into the rounding of the minutes.
-  EXPECT_DOUBLE_EQ(RoundMinutes(12.35), std::floor(12.35 * 10 + 0.5) / 10);
-  const double belowHalf = std::nextafter(0.25, 0.0);  // minutes a hair below 0.25'
-  EXPECT_DOUBLE_EQ(RoundMinutes(belowHalf), 0.2);
-  EXPECT_DOUBLE_EQ(RoundMinutes(belowHalf, 0.500000000001), 0.3);
-  EXPECT_DOUBLE_EQ(RoundMinutes(0.25), 0.3);
-  EXPECT_DOUBLE_EQ(SplitFloor(3 + 0.35 / 60, 0.50000000001).min,
-                   std::floor((0.35 / 60 + 3 - 3) * 60 * 10 + 0.50000000001) / 10);
-
-  EXPECT_EQ(DegMinText(12 + 3.46 / 60), "12\u00B003.5'");
-  EXPECT_EQ(DegMinText(-(5 + 59.96 / 60)), "-6\u00B000.0'");
-  EXPECT_EQ(DegMinText(0), "0\u00B000.0'");
-  EXPECT_EQ(DegMinText(-0.0001), "0\u00B000.0'");
 }
 
 TEST(Hemisphere, EveryListTextMapsAndAnUnknownTextThrows) {

@@ -178,6 +178,42 @@ struct LineWindow : QWidget {
   }
 };
 
+// A panel that several windows share: its controls are members of its own struct, which the
+// windows derive from, and its rows end with the step that finishes it.
+struct Panel {
+  QLabel *lblUnit = nullptr;
+  QComboBox *cboUnit = nullptr;
+  QString seenByStep;  // the unit list's items when the step ran, and whether Go was built
+
+  static Layout Rows(int tab) {
+    return {
+        {Kind::Label, "lblUnit", 120, 600, 0, 0, "Unit", Into(&Panel::lblUnit)},
+        {Kind::List, "cboUnit", 600, 600, 900, 0, nullptr, Into(&Panel::cboUnit), tab,
+         FieldConfig(), QStringList{"ft", "m "}},
+        StepRow([](QWidget &window) {
+          auto &p = dynamic_cast<Panel &>(window);
+          p.seenByStep = QString::number(p.cboUnit->count()) +
+                         (window.findChild<QWidget *>("cmdGo") ? " after Go" : " before Go");
+        }),
+    };
+  }
+};
+
+struct PanelWindow : QWidget, Panel {
+  InputBox *txtHs = nullptr;
+  QPushButton *cmdGo = nullptr;
+
+  static const Layout &layout() {
+    static const Layout table = Joined({
+        {{Kind::Box, "txtHs", 600, 120, 480, 0, nullptr, Into(&PanelWindow::txtHs), 3,
+          DegreesField(2, 90)}},
+        Panel::Rows(1),
+        {{Kind::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&PanelWindow::cmdGo), 2}},
+    });
+    return table;
+  }
+};
+
 }  // namespace
 
 TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
@@ -203,6 +239,30 @@ TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
   EXPECT_EQ(w.txtTime[1]->objectName(), "txtTime(1)");
   // The tab stops: the custom control, the first time, the name.
   const QWidget *expected[] = {w.picRule, w.txtTime[0], w.txtName};
+  for (std::size_t i = 1; i < std::size(expected); ++i) {
+    const QWidget *next = expected[i - 1]->nextInFocusChain();
+    while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, expected[i]) << "after " << expected[i - 1]->objectName().toStdString();
+  }
+}
+
+TEST(Layout, APanelsRowsJoinTheWindowsInOrderAndItsStepRunsInItsPlace) {
+  PanelWindow w;
+  const std::vector<QWidget *> built = BuildLayout(w, PanelWindow::layout());
+  ASSERT_EQ(built.size(), 5u);
+  EXPECT_EQ(built[3], nullptr);  // the step
+  // The panel's controls are written to the panel's members.
+  ASSERT_NE(w.cboUnit, nullptr);
+  EXPECT_EQ(w.lblUnit->text(), "Unit");
+  EXPECT_EQ(w.cboUnit->pos(), QPoint(tw(600), tw(600)));
+  // Built in the table's order: the step saw the panel's list, not the rows after it.
+  EXPECT_EQ(w.seenByStep, "2 before Go");
+  QStringList order;
+  for (QObject *o : w.children()) order << o->objectName();
+  EXPECT_EQ(order, QStringList({"txtHs", "lblUnit", "cboUnit", "cmdGo"}));
+  // One tab order across the parts: unit 1, Go 2, hs 3.
+  const QWidget *expected[] = {w.cboUnit, w.cmdGo, w.txtHs};
   for (std::size_t i = 1; i < std::size(expected); ++i) {
     const QWidget *next = expected[i - 1]->nextInFocusChain();
     while (next != expected[i] && !(next->focusPolicy() & Qt::TabFocus))

@@ -93,8 +93,8 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
   r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
   r.APEPL = phi * 180.0 / kPi;
   r.APEPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + asmLo));
-  r.APEPLParts = SplitMagnitude(r.APEPL);
-  r.APEPLoParts = SplitMagnitude(r.APEPLo);
+  r.APEPLParts = numtext::SplitMagnitudeUnrounded(r.APEPL);
+  r.APEPLoParts = numtext::SplitMagnitudeUnrounded(r.APEPLo);
   return r;
 }
 
@@ -128,8 +128,8 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
   r.EPLo = run * std::sin(z) / std::cos(L * kPi / 180.0) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
   numtext::RequireFinite(r.EPLo);
-  r.EPLParts = SplitMagnitude(r.EPL);
-  r.EPLoParts = SplitMagnitude(r.EPLo);
+  r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
+  r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;
 }
 

@@ -21,29 +21,6 @@ double FoldLongitude(double lo) {
   return lo;
 }
 
-DegMin SplitMagnitude(double x) {
-  const double a = std::fabs(x);
-  DegMin p;
-  p.Deg = static_cast<int>(Int(a));
-  p.Min = (a - p.Deg) * 60.0;
-  if (RoundHalfUp(p.Min, 1) == 60.0) {
-    p.Min = 0;
-    ++p.Deg;
-  }
-  return p;
-}
-
-WholeDegMin SplitWholeMinutes(double x) {
-  WholeDegMin p;
-  p.Deg = static_cast<int>(Fix(x));
-  p.Min = static_cast<int>(RoundHalfUp((x - p.Deg) * 60.0));
-  if (p.Min == 60) {
-    p.Min = 0;
-    ++p.Deg;
-  }
-  return p;
-}
-
 DecimalValues DecimalDegrees(const Inputs &in) {
   DecimalValues v;
   v.GHA = numtext::ReadAngle(in.GHADeg, in.GHAMin);
@@ -52,12 +29,9 @@ DecimalValues DecimalDegrees(const Inputs &in) {
 
   v.HoDegrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   v.HoArcmin = v.HoDegrees * 60.0;
-  v.HoDeg = static_cast<int>(Fix(v.HoArcmin / 60.0));
-  v.HoMin = v.HoArcmin - v.HoDeg * 60.0;
-  if (RoundHalfUp(v.HoMin, 1) == 60.0) {
-    v.HoMin = 0;
-    ++v.HoDeg;
-  }
+  const DegMin ho = numtext::SplitArcminutesUnrounded(v.HoArcmin);
+  v.HoDeg = static_cast<int>(ho.deg);
+  v.HoMin = ho.min;
 
   v.L = RoundHalfUp(numtext::ReadAngle(in.LDeg, in.LMin), 5);
   if (in.LName == Hemisphere::S) v.L = -v.L;
@@ -70,22 +44,16 @@ DecimalValues DecimalDegrees(const Inputs &in) {
 void SetDeclination(DecimalValues &v, double decAbs, Hemisphere name) {
   v.DecAbs = decAbs;
   v.Dec = name == Hemisphere::S ? -v.DecAbs : v.DecAbs;
-  v.DecDeg = static_cast<int>(Int(v.DecAbs));
-  v.DecMin = (v.DecAbs - v.DecDeg) * 60.0;
-  if (RoundHalfUp(v.DecMin, 1) == 60.0) {
-    v.DecMin = 0;
-    ++v.DecDeg;
-  }
+  const DegMin dec = numtext::SplitMagnitudeUnrounded(v.DecAbs);
+  v.DecDeg = static_cast<int>(dec.deg);
+  v.DecMin = dec.min;
 }
 
 void SetLHA(DecimalValues &v, double ghaLessLo) {
   v.LHA = Turns(ghaLessLo);
-  v.LHADeg = static_cast<int>(Int(v.LHA));
-  v.LHAMin = RoundHalfUp((v.LHA - v.LHADeg) * 60.0, 1);
-  if (v.LHAMin == 60.0) {
-    v.LHAMin = 0;
-    ++v.LHADeg;
-  }
+  const DegMin lha = numtext::SplitFloor(v.LHA);
+  v.LHADeg = static_cast<int>(lha.deg);
+  v.LHAMin = lha.min;
 }
 
 const char *NotComputedText(EPStatus s) {
@@ -121,13 +89,13 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
   r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
   r.EPL = phi2 * 180.0 / kPi;
   r.EPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + Lo));
-  r.EPLParts = SplitMagnitude(r.EPL);
-  r.EPLoParts = SplitMagnitude(r.EPLo);
+  r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
+  r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;
 }
 
 std::string CoordinateText(const DegMin &p, double x, const char *plus, const char *minus) {
-  return Format(p.Deg, "0") + kDegree + Format(p.Min, "00.0") + "'" + NameBySign(x, plus, minus);
+  return Format(p.deg, "0") + kDegree + Format(p.min, "00.0") + "'" + NameBySign(x, plus, minus);
 }
 
 std::string PositionText(const char *what, EPStatus status, const DegMin &latParts, double lat,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "methods/core/inputs.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -17,20 +18,9 @@ double Turns(double x);
 // A longitude laid off from a position, taken into -180..180 (whole turns off from 360 up).
 double FoldLongitude(double lo);
 
-// Whole degrees and minutes (unrounded) of |x|; minutes that come to 60.0 at 0.1' are 0 with
-// the degrees one more. The sign is shown apart (a name letter).
-struct DegMin {
-  int Deg = 0;
-  double Min = 0;
-};
-DegMin SplitMagnitude(double x);
-
-// Whole degrees toward zero and whole minutes (half up) of x, as the tables print an angle;
-// minutes that come to 60 are 0 with the degrees one more.
-struct WholeDegMin {
-  int Deg = 0, Min = 0;
-};
-WholeDegMin SplitWholeMinutes(double x);
+// The split of an angle into whole degrees and minutes (numtext/deg_min.h).
+using numtext::DegMin;
+using numtext::SetParts;
 
 // What DecimalDegrees leaves.
 struct DecimalValues {

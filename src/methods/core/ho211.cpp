@@ -14,15 +14,11 @@ double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   return RoundHalfUp(2.0 * m) / 2.0;
 }
 
-Angle211 Split211(double x, HO211Version v, MinuteStep s) {
-  Angle211 a;
-  a.Deg = static_cast<int>(Int(x));
-  a.Min = RoundMinutes211((x - a.Deg) * 60.0, v, s);
-  if (a.Min >= 60.0) {
-    a.Min -= 60.0;
-    ++a.Deg;
-  }
-  return a;
+DegMin Split211(double x, HO211Version v, MinuteStep s) {
+  if (v == HO211Version::Compact)
+    return numtext::SplitFloorWholeMinutes(x, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
+  if (s == MinuteStep::Tenths) return numtext::SplitFloor(x);
+  return numtext::SplitFloorHalfMinutes(x);
 }
 
 double InverseA(double a) { return InverseLogCsc(a, 100000.0); }
@@ -77,18 +73,18 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.LHA = Turns(v.GHA - v.Lo);
   h.MerAngle = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
   h.T = Split211(h.MerAngle, ver, MinuteStep::MeridianAngle);
-  if (h.T.Value() == 0) {
+  if (numtext::DegMinValue(h.T) == 0) {
     h.Refusal = RefusalT211(ver);
     return h;
   }
-  h.At = Csc211(h.T.Value(), ver);
+  h.At = Csc211(numtext::DegMinValue(h.T), ver);
 
   h.DecMin = RoundMinutes211(Val(in.DecMin), ver, MinuteStep::Entry);
   h.DecEntry = Val(in.DecDeg) + h.DecMin / 60.0;
-  h.DecShown = {static_cast<int>(Val(in.DecDeg)), h.DecMin};
-  if (h.DecShown.Min >= 60.0) {
-    h.DecShown.Min -= 60.0;
-    ++h.DecShown.Deg;
+  h.DecShown = {static_cast<double>(static_cast<int>(Val(in.DecDeg))), h.DecMin};
+  if (h.DecShown.min >= 60.0) {
+    h.DecShown.min -= 60.0;
+    h.DecShown.deg += 1;
   }
   if (h.DecEntry == 0) {
     h.Refusal = RefusalDec211(ver);
@@ -101,7 +97,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.AR = SumRound(h.At + h.Bd);
   h.R = InverseA(h.AR);
   h.REntry = Split211(h.R, ver, MinuteStep::Entry);
-  h.BR = Sec211(h.REntry.Value(), ver);
+  h.BR = Sec211(numtext::DegMinValue(h.REntry), ver);
   h.AK = SumRound(static_cast<double>(h.Ad) - h.BR);
   h.K = InverseA(h.AK);
   if (InForbiddenZone(h.K)) {
@@ -111,21 +107,22 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
     h.K = InverseA(h.AK);
     h.AK = Thousandth(h.AK);
   }
-  if (h.T.Value() > 90.0) h.K = 180.0 - h.K;
+  if (numtext::DegMinValue(h.T) > 90.0) h.K = 180.0 - h.K;
   h.KEntry = Split211(h.K, ver, MinuteStep::Entry);
 
   // K ~ L, B(R) + B(K ~ L) = A(Hc).
   const double L = ver == HO211Version::Compact ? Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0
                                                 : numtext::ReadAngle(in.LDeg, in.LMin);
   const bool same = !ContraryNames(in);
-  h.KL = same ? std::fabs(L - h.KEntry.Value()) : h.KEntry.Value() + L;
+  h.KL = same ? std::fabs(L - numtext::DegMinValue(h.KEntry)) : numtext::DegMinValue(h.KEntry) + L;
   h.KLEntry = Split211(h.KL, ver, MinuteStep::Entry);
-  h.BKL = Sec211(h.KLEntry.Value(), ver);
+  h.BKL = Sec211(numtext::DegMinValue(h.KLEntry), ver);
   h.AHc = SumRound(static_cast<double>(h.BR) + h.BKL);
   h.Hc211 = InverseA(h.AHc);
   h.Htot = h.KL > 90.0 ? -h.Hc211 : h.Hc211;
   h.HcEntryParts = Split211(h.Hc211, ver, MinuteStep::Entry);
-  h.HcEntry = h.KL > 90.0 ? -h.HcEntryParts.Value() : h.HcEntryParts.Value();
+  h.HcEntry =
+      h.KL > 90.0 ? -numtext::DegMinValue(h.HcEntryParts) : numtext::DegMinValue(h.HcEntryParts);
   h.BHc = Sec211(std::fabs(h.HcEntry), ver);
 
   // Ho at the table's precision and the intercept.
@@ -180,23 +177,23 @@ void Value(Sheet &w, int c, const std::string &label, double value, const std::s
   w.Print(text);
 }
 
-void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const Angle211 &angle,
+void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const DegMin &angle,
          bool negative, std::string_view after, std::initializer_list<Entry> values) {
   w.Print(label);
-  Angle(w, degreeColumn, angle.Deg, angle.Min, v, negative);
+  Angle(w, degreeColumn, static_cast<int>(angle.deg), angle.min, v, negative);
   w.Print(after);
   for (const Entry &e : values)
     Value(w, e.column, e.label, e.value, e.sum ? SumFormat(e.value) : TableFormat(e.value, v));
   w.EndLine();
 }
 
-void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const Angle211 &Z,
+void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const DegMin &Z,
              bool west, float AZ, HO211Version v) {
   const bool compact = v == HO211Version::Compact;
   w.At(at.znColumn, "Zn");
   w.At(at.znColumn + 3, Format(ZN, "000") + kDegree + at.znArrows);
   w.At(at.zColumn, "Z " + HemisphereText(latName) + " ");
-  w.Print(Format(Z.Deg, "0") + kDegree + Format(Z.Min, compact ? "00" : "00.0") + "'");
+  w.Print(Format(Z.deg, "0") + kDegree + Format(Z.min, compact ? "00" : "00.0") + "'");
   w.Print(west ? " W" : " E");
   w.Print(at.zArrows);
   if (compact) w.Print("<-");
@@ -235,8 +232,8 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
       HemisphereText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
       {{45, "A", h.AK, true}});
   const double lMin = compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin);
-  Row(w, ver, "DR L", 12, {static_cast<int>(Val(in.LDeg)), lMin}, false, HemisphereText(in.LName),
-      {});
+  Row(w, ver, "DR L", 12, {static_cast<double>(static_cast<int>(Val(in.LDeg))), lMin}, false,
+      HemisphereText(in.LName), {});
   Row(w, ver, "K ~ L", 12, h.KLEntry, false,
       std::string("  -> -> -> -> -> -> -> -> -> -> -> -> -> ->") + (compact ? " -> " : ""),
       {{65, "B+", h.BKL}});

@@ -25,14 +25,10 @@ namespace methods {
 enum class MinuteStep { Entry, MeridianAngle, Tenths };
 double RoundMinutes211(double minutes, HO211Version v, MinuteStep s);
 
-// Whole degrees of x >= 0 and its rounded minutes; minutes that come to 60 are 0 with the
-// degrees one more.
-struct Angle211 {
-  int Deg = 0;
-  double Min = 0;
-  double Value() const { return Deg + Min / 60.0; }
-};
-Angle211 Split211(double x, HO211Version v, MinuteStep s);
+// An angle split at the table's entry rounding: whole degrees by Int and the minutes rounded
+// as MinuteStep says for the edition (numtext's splits with whole, half or tenth minutes);
+// minutes that come to 60 are 0 with the degrees one more.
+DegMin Split211(double x, HO211Version v, MinuteStep s);
 
 // The angle (degrees) whose A value is a: its sine is 1 / 10^(a / 100000); 90 when that is 1 or
 // more (a not positive).
@@ -76,22 +72,22 @@ struct Ho211Values {
   std::string Refusal;  // not empty: the message shown; the reduction stopped there
   double LHA = 0;       // GHA - Lo by whole turns, unrounded
   double MerAngle = 0;  // t: LHA, or 360 - LHA above 180 (named E)
-  Angle211 T;           // t at the table entry
+  DegMin T;             // t at the table entry
   double DecMin = 0;    // declination minutes at the entry
   double DecEntry = 0;
-  Angle211 DecShown;  // the declination as the worksheet shows it (carried)
+  DegMin DecShown;  // the declination as the worksheet shows it (carried)
   double At = 0, Bd = 0;
   float Ad = 0, AR = 0;
   double R = 0;  // exact
-  Angle211 REntry;
+  DegMin REntry;
   float BR = 0, AK = 0;
   double K = 0;  // after 180 - K for t above 90
-  Angle211 KEntry;
+  DegMin KEntry;
   double KL = 0;  // exact K ~ L
-  Angle211 KLEntry;
+  DegMin KLEntry;
   float BKL = 0, AHc = 0;
   double Hc211 = 0;  // never negative
-  Angle211 HcEntryParts;
+  DegMin HcEntryParts;
   double HcEntry = 0;  // signed
   float BHc = 0;
   double HoDegrees = 0;  // typed Ho
@@ -100,7 +96,7 @@ struct Ho211Values {
   double Intercept = 0;
   float AZ = 0;
   double Z = 0;
-  Angle211 ZEntry;
+  DegMin ZEntry;
   double ZN = 0;
   double Htot = 0;  // signed Hc for the meridian projection
   double L = 0;     // DR latitude at the entry, south negative
@@ -135,7 +131,7 @@ struct Entry {
 };
 // A form's row: the label, an entry angle with its degree sign in `degreeColumn` (negative: a
 // "-" directly before it), `after` (a name, arrows), the table values; then the line ends.
-void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const Angle211 &angle,
+void Row(Sheet &w, HO211Version v, const char *label, int degreeColumn, const DegMin &angle,
          bool negative, std::string_view after, std::initializer_list<Entry> values);
 // The azimuth on the intercept's line: "Zn" at `znColumn` and Zn ("000") three columns on with
 // `znArrows`; at `zColumn` "Z ", the latitude's name and Z, " W" or " E" and `zArrows` (one
@@ -147,7 +143,7 @@ struct AzimuthItems {
   const char *zArrows;
   int aColumn;
 };
-void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const Angle211 &Z,
+void Azimuth(Sheet &w, const AzimuthItems &at, Hemisphere latName, double ZN, const DegMin &Z,
              bool west, float AZ, HO211Version v);
 // The EP line: "EP L ", latitude, then `gap` and "EP Lo ", longitude.
 void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap);

@@ -42,19 +42,6 @@ double TableProduct(double wholes, double tenths, double rate) {
          numtext::RoundHalfUpScaled(10.0 * tenths * rate, 1);
 }
 
-// Whole degrees toward zero and minutes to 0.1 with the angle's sign; 60.0 carried.
-void SplitSigned(double x, int &deg, double &min) {
-  deg = static_cast<int>(Fix(x));
-  min = numtext::RoundHalfUp((x - deg) * 60.0, 1);
-  if (min == 60.0) {
-    min = 0;
-    ++deg;
-  } else if (min == -60.0) {
-    min = 0;
-    --deg;
-  }
-}
-
 }  // namespace
 
 double DeclinationColumn(double absDec) {
@@ -89,8 +76,7 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
 // Steps 5 to 7: the declination column and the differences.
 void EntryDifferences(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   const double column = DeclinationColumn(v.DecAbs);
-  h.TabDecDeg = static_cast<int>(Int(column));
-  h.TabDecMin = static_cast<float>((column - h.TabDecDeg) * 60.0);
+  SetParts(numtext::SplitFloorUnrounded(column), h.TabDecDeg, h.TabDecMin);
   const float decDiff = static_cast<float>((v.DecAbs - column) * 60.0);
   h.DecDiff = static_cast<float>(numtext::RoundHalfUp(decDiff, 1));
   // The hour angle difference the short way: LHA 359.6 against 0 is 24.0'.
@@ -111,7 +97,7 @@ void TableAltitudes(Ho214Values &h) {
   const double lat = std::fabs(h.AsmL);
   const double col = h.TabDec;
   h.Hs = Alt(lat, col, h.AsmLHA);
-  SplitSigned(h.Hs, h.HsDeg, h.HsMin);
+  SetParts(numtext::SplitTowardZero(h.Hs), h.HsDeg, h.HsMin);
   const double away = col < 0 ? -1.0 / 60.0 : 1.0 / 60.0;
   h.HPlus = Alt(lat, col + away, h.AsmLHA);
   h.HMinus = Alt(lat, col - away, h.AsmLHA);
@@ -189,7 +175,7 @@ void HcAndIntercept214(const DecimalValues &v, Ho214Values &h, double zn) {
   h.TotalCorr = static_cast<float>(static_cast<double>(h.DCorr) + h.TCorr + h.LCorr);
   if (h.TotalCorr < 0) h.TotalSign = "-";
   h.Htot = (60.0 * h.HsDeg + h.HsMin + h.TotalCorr) / 60.0;
-  SplitSigned(h.Htot, h.HcDeg, h.HcMin);
+  SetParts(numtext::SplitTowardZero(h.Htot), h.HcDeg, h.HcMin);
   h.HoDeg = v.HoDeg;
   h.HoMin = numtext::RoundHalfUp(v.HoMin, 1);
   h.Intercept = (60.0 * h.HoDeg + h.HoMin) - (60.0 * h.HcDeg + h.HcMin);

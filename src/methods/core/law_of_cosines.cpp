@@ -43,19 +43,15 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   out.Htot = hc;
 
   // Steps 11 and 12: the intercept from the written altitudes.
-  int hcDeg = static_cast<int>(Fix(hc));
-  double hcMin = RoundHalfUp((hc - hcDeg) * 60.0, 1);
-  if (hcMin == 60.0) {
-    hcMin = 0;
-    ++hcDeg;
-  }
-  const double d = (v.HoDeg * 60.0 + v.HoMin) - (hcDeg * 60.0 + hcMin);
+  const DegMin written = numtext::SplitTowardZero(hc);
+  const double hcArcmin = written.deg * 60.0 + written.min;
+  const double d = (v.HoDeg * 60.0 + v.HoMin) - hcArcmin;
   out.Intercept = numtext::RoundHalfAway(d, 1);
 
   // Step 13: the azimuth angle. Its divisor cos Hc cos L is zero at a DR latitude of 90 and for
   // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
   // azimuth without meaning).
-  if (std::fabs(v.L) >= 90.0 || std::fabs(hcDeg * 60.0 + hcMin) >= 5400.0) throw NoAzimuth();
+  if (std::fabs(v.L) >= 90.0 || std::fabs(hcArcmin) >= 5400.0) throw NoAzimuth();
   const double c =
       (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) / (std::cos(hc * r) * std::cos(phi));
   if (std::isnan(c)) throw NoAzimuth();
@@ -73,12 +69,9 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   if (out.ZN == 360.0) out.ZN = 0;
 
   // Step 15: Hc for the worksheet, the minutes as a magnitude.
-  out.HcDeg = static_cast<int>(Fix(hc));
-  out.HcMin = RoundHalfUp(std::fabs((hc - out.HcDeg) * 60.0), 1);
-  if (out.HcMin == 60.0) {
-    out.HcMin = 0;
-    out.HcDeg += numtext::Sgn(hc);
-  }
+  const DegMin shown = numtext::SplitMagnitude(hc);
+  out.HcDeg = static_cast<int>(shown.negative ? -shown.deg : shown.deg);
+  out.HcMin = shown.min;
   return out;
 }
 
@@ -96,7 +89,7 @@ void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitu
     return;
   }
   const DegMin &p = latitude ? ep.EPLParts : ep.EPLoParts;
-  w.Tab(11 - Len(Str(p.Deg)));
+  w.Tab(11 - Len(Str(p.deg)));
   w.Print(latitude ? CoordinateText(p, ep.EPL, "N", "S") : CoordinateText(p, ep.EPLo, "W", "E"));
   w.EndLine();
 }

@@ -17,18 +17,14 @@ const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 double FirstEntry(const AssumedPosition &a, double r, NasrValues &n) {
   n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
   const double aDeg = std::fabs(n.AArc / r);
-  const WholeDegMin aParts = SplitWholeMinutes(aDeg);
-  n.ADeg = aParts.Deg;
-  n.AMin = aParts.Min;
+  SetParts(numtext::SplitWholeMinutes(aDeg), n.ADeg, n.AMin);
 
   n.Z1Arc = ArcSine(std::cos(a.AsmLHA * r) / std::cos(n.AArc));
   n.Z1 = Tenth(n.Z1Arc / r);
 
   n.BArc = ArcSine(std::sin(n.Z1Arc) * std::cos(a.AsmL * r));
   const double b = n.BArc / r;
-  const WholeDegMin bParts = SplitWholeMinutes(std::fabs(b));
-  n.BDeg = bParts.Deg;
-  n.BMin = bParts.Min;
+  SetParts(numtext::SplitWholeMinutes(std::fabs(b)), n.BDeg, n.BMin);
 
   n.BSign = n.Z1Sign = (a.LHA <= 90 || a.LHA >= 270) ? "+" : "-";
   n.SignStr = "+";
@@ -70,13 +66,11 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n)
   f.fAbs = std::fabs(n.FValue);
   f.fEntry = static_cast<int>(RoundHalfUp(f.fAbs));
   n.FNearest = f.below ? -f.fEntry : f.fEntry;
-  // F's minutes are of its magnitude and carry away from zero (not SplitWholeMinutes).
-  n.FDeg = static_cast<int>(Fix(n.FValue));
-  n.FMin = static_cast<int>(RoundHalfUp(std::fabs(n.FValue - n.FDeg) * 60.0));
-  if (n.FMin == 60) {
-    n.FMin = 0;
-    n.FDeg += n.FValue < 0 ? -1 : 1;
-  }
+  // F's degrees and minutes are those of its magnitude, the degrees with F's sign: a carry
+  // goes away from zero.
+  const DegMin fParts = numtext::SplitWholeMinutes(f.fAbs);
+  n.FDeg = static_cast<int>(f.below ? -fParts.deg : fParts.deg);
+  n.FMin = static_cast<int>(fParts.min);
   n.FSign = SignOf(n.FValue);
   return f;
 }
@@ -89,9 +83,9 @@ void SecondEntry(const FEntry &f, double r, NasrValues &n) {
 
   const double hAbs = ArcSine(std::sin(fEntry * r) * std::cos(n.ANearest * r));
   n.HArc = below ? -hAbs : hAbs;
-  const WholeDegMin hParts = SplitWholeMinutes(hAbs / r);
-  n.HDeg = below ? -hParts.Deg : hParts.Deg;
-  n.HMin = below ? -hParts.Min : hParts.Min;
+  const DegMin hParts = numtext::SplitWholeMinutes(hAbs / r);
+  n.HDeg = static_cast<int>(below ? -hParts.deg : hParts.deg);
+  n.HMin = static_cast<int>(below ? -hParts.min : hParts.min);
 
   // Z2 for the azimuth is the supplement of the tabulated Z2 below the horizon; Z2° of the
   // auxiliary table is the tabulated one.
@@ -158,16 +152,12 @@ void Azimuth(const Inputs &in, const AssumedPosition &a, NasrValues &n) {
 void HcAndIntercept(const DecimalValues &v, NasrValues &n) {
   n.Htot = (n.HDeg * 60.0 + n.HMin + n.Corr1 + n.Corr2) / 60.0;
   n.HcSign = numtext::Sgn(n.Htot);
-  // Hc's minutes round half away from zero, carried either way (not SplitWholeMinutes).
-  n.NAHcDeg = static_cast<int>(Fix(n.Htot));
-  n.NAHcMin = static_cast<int>(numtext::RoundHalfAway((n.Htot - n.NAHcDeg) * 60.0));
-  if (n.NAHcMin == 60) {
-    n.NAHcMin = 0;
-    ++n.NAHcDeg;
-  } else if (n.NAHcMin == -60) {
-    n.NAHcMin = 0;
-    --n.NAHcDeg;
-  }
+  // Hc's degrees and minutes are those of its magnitude, both with Hc's sign: the minutes
+  // round half away from zero and a carry goes away from zero.
+  const DegMin hc = numtext::SplitWholeMinutes(std::fabs(n.Htot));
+  const bool hcBelow = n.Htot < 0;
+  n.NAHcDeg = static_cast<int>(hcBelow ? -hc.deg : hc.deg);
+  n.NAHcMin = static_cast<int>(hcBelow ? -hc.min : hc.min);
 
   n.HoDeg = v.HoDeg;
   n.HoArcmin = v.HoArcmin;

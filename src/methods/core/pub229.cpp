@@ -10,11 +10,8 @@ namespace methods {
 
 namespace {
 
-// Minutes to 0.1 of an angle above its whole-degree part.
-// Written out: one product by 600 (not 60, then 10), the order the printed minutes rely on.
-double TenthMinutes(double angle, int deg) {
-  return numtext::RoundHalfUpScaled((angle - deg) * 600.0, 1);
-}
+// The form's minutes to 0.1' are one product by 600 (not 60, then 10).
+constexpr numtext::TenthsProduct kTenths = numtext::TenthsProduct::SixHundred;
 
 }  // namespace
 
@@ -44,12 +41,10 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.DecStep = k;
 
   p.Hc = TableAltitude(a.AsmL, p.AsmDec, a.AsmLHA);
-  p.TabHcDeg = static_cast<int>(Fix(p.Hc));
-  p.TabHcMin = TenthMinutes(p.Hc, p.TabHcDeg);
+  SetParts(numtext::SplitTowardZeroUncarried(p.Hc, kTenths), p.TabHcDeg, p.TabHcMin);
   const auto neighbour = [&](int step, double &h, int &deg, double &min) {
     h = TableAltitude(a.AsmL, p.AsmDec + step, a.AsmLHA);
-    deg = static_cast<int>(Int(h));
-    min = TenthMinutes(h, deg);
+    SetParts(numtext::SplitFloorUncarried(h, kTenths), deg, min);
   };
   neighbour(k, p.HcNext, p.HcNextDeg, p.HcNextMin);
   neighbour(-k, p.HcPrev, p.HcPrevDeg, p.HcPrevMin);
@@ -79,12 +74,7 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
 
   p.HcCorr = (tab + p.TotalCorr) / 60.0;
   p.Htot = p.HcCorr;
-  p.HcCorrDeg = static_cast<int>(Fix(p.HcCorr));
-  p.HcCorrMin = TenthMinutes(p.HcCorr, p.HcCorrDeg);
-  if (std::fabs(p.HcCorrMin) == 60.0) {
-    p.HcCorrDeg += Sgn(p.HcCorrMin);
-    p.HcCorrMin = 0;
-  }
+  SetParts(numtext::SplitTowardZero(p.HcCorr, kTenths), p.HcCorrDeg, p.HcCorrMin);
   p.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin);
 
   p.Z = TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc);

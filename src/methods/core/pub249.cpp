@@ -23,13 +23,11 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
 
   p.Hc = TableAltitude(a.AsmL, p.AsmDec, a.AsmLHA);
   p.TabHcSign = Sgn(p.Hc);
-  p.TabHcDeg = static_cast<int>(Fix(p.Hc));
   // The table's rounding takes a fraction from 0.49977 up.
-  p.TabHcMin = Int((p.Hc - p.TabHcDeg) * 60.0 + 0.50023);
+  SetParts(numtext::SplitWholeMinutesUncarried(p.Hc, 0.50023), p.TabHcDeg, p.TabHcMin);
 
   p.HcNext = TableAltitude(a.AsmL, p.AsmDec + p.DecStep, a.AsmLHA);
-  p.HcNextDeg = static_cast<int>(Int(p.HcNext));
-  p.HcNextMin = RoundHalfUp((p.HcNext - p.HcNextDeg) * 60.0);
+  SetParts(numtext::SplitFloorWholeMinutesUncarried(p.HcNext), p.HcNextDeg, p.HcNextMin);
 
   p.TabD =
       static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
@@ -43,12 +41,7 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   p.HcCorr = (p.TabHcDeg * 60.0 + p.TabHcMin + p.DCorr) / 60.0;
   p.HcCorrSign = Sgn(p.HcCorr);
   p.Htot = p.HcCorr;
-  p.HcCorrDeg = static_cast<int>(Fix(p.HcCorr));
-  p.HcCorrMin = RoundHalfUp((p.HcCorr - p.HcCorrDeg) * 60.0);
-  if (p.HcCorrMin == 60) {
-    p.HcCorrMin = 0;
-    ++p.HcCorrDeg;
-  }
+  SetParts(numtext::SplitWholeMinutes(p.HcCorr), p.HcCorrDeg, p.HcCorrMin);
 
   p.Intercept = RoundHalfUp((v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin));
 

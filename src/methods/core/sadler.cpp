@@ -25,7 +25,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.LHA = Turns(v.GHA - v.Lo);
   s.T = s.LHA <= 180.0 ? s.LHA : 360.0 - s.LHA;
   s.TEntry = Split211(s.T, ver, MinuteStep::MeridianAngle);
-  const double t = s.TEntry.Value();
+  const double t = numtext::DegMinValue(s.TEntry);
   if (t == 0) {
     s.Refusal = RefusalT211(ver);
     return s;
@@ -58,12 +58,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.H1Parts = Split211(std::fabs(s.H1), ver, MinuteStep::Entry);
 
   s.H1Ho = s.H1 + v.HoDegrees;
-  s.H1HoDeg = static_cast<int>(Int(std::fabs(s.H1Ho)));
-  s.H1HoMin = (std::fabs(s.H1Ho) - s.H1HoDeg) * 60.0;
-  if (s.H1HoMin >= 60.0) {
-    s.H1HoMin -= 60.0;
-    ++s.H1HoDeg;
-  }
+  SetParts(numtext::SplitFloorUnrounded(std::fabs(s.H1Ho)), s.H1HoDeg, s.H1HoMin);
   s.Half = s.H1Ho / 2.0;
   s.HalfParts = Split211(std::fabs(s.Half), ver, MinuteStep::Tenths);
   s.BHalf = Sec211(s.Half, ver);
@@ -77,15 +72,10 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   }
   s.H2 = InverseA(s.Ah2);
   s.H2 = s.T < 90.0 ? std::fabs(s.H2) : -std::fabs(s.H2);
-  s.H2Deg = static_cast<int>(Int(s.H2));
-  s.H2Min = RoundMinutes211((s.H2 - s.H2Deg) * 60.0, ver, MinuteStep::Entry);
-  if (s.H2Min >= 60.0) {
-    s.H2Min -= 60.0;
-    ++s.H2Deg;
-  }
+  SetParts(Split211(s.H2, ver, MinuteStep::Entry), s.H2Deg, s.H2Min);
 
   // Hc = h1 + h2 at their rounded values.
-  s.Hc = (same ? 1.0 : -1.0) * s.H1Parts.Value() + (s.H2Deg + s.H2Min / 60.0);
+  s.Hc = (same ? 1.0 : -1.0) * numtext::DegMinValue(s.H1Parts) + (s.H2Deg + s.H2Min / 60.0);
   s.HcParts = Split211(std::fabs(s.Hc), ver, MinuteStep::Entry);  // the sum is on the grid
   s.Htot = s.Hc;
   s.BHc = Sec211(s.Hc, ver);
@@ -112,26 +102,28 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
   const bool compact = ver == HO211Version::Compact;
   Sheet w;
   // Every row's entry angle has its degree sign in column 13.
-  const auto row = [&](const char *label, const Angle211 &angle, bool negative,
+  const auto row = [&](const char *label, const DegMin &angle, bool negative,
                        std::string_view after, std::initializer_list<Entry> values) {
     Row(w, ver, label, 13, angle, negative, after, values);
   };
   const std::string right = " -> -> -> -> -> -> -> -> ";
   const char *left = " <- <- <- <- <- <- <- <- ";
-  const Angle211 ho = {s.HoDeg, std::fabs(s.HoMin)};
+  const DegMin ho = {static_cast<double>(s.HoDeg), std::fabs(s.HoMin)};
 
   w.At(22, "INTERCEPT and AZIMUTH by SADLER'S TECHNIQUE (H.O. 211)");
   w.EndLine();
 
   row("t*", s.TEntry, false, (s.LHA <= 180.0 ? "W" : "E") + right,
       {{45, "B", s.Bt}, {65, "A", s.At}});
-  row("Dec*", {static_cast<int>(Val(in.DecDeg)), s.DecMin}, false, HemisphereText(in.DecName),
-      {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
-  row("DR L", {static_cast<int>(Val(in.LDeg)), compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin)},
+  row("Dec*", {static_cast<double>(static_cast<int>(Val(in.DecDeg))), s.DecMin}, false,
+      HemisphereText(in.DecName), {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
+  row("DR L",
+      {static_cast<double>(static_cast<int>(Val(in.LDeg))),
+       compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin)},
       false, HemisphereText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
   row("h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
   row("Ho", ho, s.HoMin < 0, "", {});
-  row("h1+Ho", {s.H1HoDeg, s.H1HoMin}, s.H1Ho < 0, "", {});
+  row("h1+Ho", {static_cast<double>(s.H1HoDeg), s.H1HoMin}, s.H1Ho < 0, "", {});
   row("(h1+Ho)/2", s.HalfParts, s.Half < 0, right, {{45, "B-", s.BHalf}});
   // h2 shown as the magnitude of the value that entered Hc.
   const double h2 = s.H2Deg + s.H2Min / 60.0;

@@ -25,23 +25,23 @@ struct SadlerValues {
   double L = 0;             // the DR latitude of DecimalDegrees; 1e-15 in place of 0
   double LHA = 0;
   double T = 0;  // unrounded meridian angle
-  Angle211 TEntry;
+  DegMin TEntry;
   double DecMin = 0;  // declination minutes of DecimalDegrees
   double D = 0;       // declination magnitude
   float Bt = 0, At = 0, Ad = 0, Bd = 0, AL = 0, BL = 0, SumA = 0;
-  double H1 = 0;     // signed, unrounded
-  Angle211 H1Parts;  // of |h1|, rounded
-  double H1Ho = 0;   // h1 + Ho, signed
-  int H1HoDeg = 0;   // of the magnitude; minutes unrounded
+  double H1 = 0;    // signed, unrounded
+  DegMin H1Parts;   // of |h1|, rounded
+  double H1Ho = 0;  // h1 + Ho, signed
+  int H1HoDeg = 0;  // of the magnitude; minutes unrounded
   double H1HoMin = 0;
   double Half = 0;  // (h1 + Ho) / 2, signed
-  Angle211 HalfParts;
+  DegMin HalfParts;
   float BHalf = 0, Ah2 = 0;
   double H2 = 0;     // signed, unrounded
   int H2Deg = 0;     // floor of h2 (below zero for a negative h2)
   double H2Min = 0;  // rounded, so that H2Deg + H2Min / 60 enters Hc
   double Hc = 0;     // signed, at the rounded arcs
-  Angle211 HcParts;  // of |Hc|
+  DegMin HcParts;    // of |Hc|
   float BHc = 0;
   double HoDegrees = 0;  // typed Ho, unrounded
   int HoDeg = 0;
@@ -49,7 +49,7 @@ struct SadlerValues {
   double Intercept = 0;
   float AZ = 0;
   double Z = 0;
-  Angle211 ZParts;
+  DegMin ZParts;
   double ZN = 0;
   double Htot = 0;  // = Hc, for the meridian projection
 };

@@ -21,12 +21,7 @@ double InverseS(double s, STableVersion v) { return InverseLogCsc(s, SScale(v));
 STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver) {
   STableValues s;
   s.LHA = Turns(v.GHA - v.Lo);
-  s.LHADeg = static_cast<int>(Int(s.LHA));
-  s.LHAMin = RoundHalfUp((s.LHA - s.LHADeg) * 60.0, 0, 0.50000001);
-  if (s.LHAMin == 60.0) {
-    s.LHAMin = 0;
-    ++s.LHADeg;
-  }
+  SetParts(numtext::SplitFloorWholeMinutes(s.LHA, 0.50000001), s.LHADeg, s.LHAMin);
   s.T = s.LHADeg + s.LHAMin / 60.0;
   s.St = s.T == 0 ? 999.999 : CscS(s.T, ver);
   s.T = FoldCsc(s.T);
@@ -39,8 +34,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   // S(t) + C(d) = S(R); S(d) - C(R) = S(K).
   s.SR = static_cast<float>(s.Cd + s.St);
   s.R = InverseS(s.SR, ver);
-  s.RDeg = static_cast<int>(Int(s.R));
-  s.RMin = RoundHalfUp((s.R - s.RDeg) * 60.0);
+  SetParts(numtext::SplitFloorWholeMinutesUncarried(s.R), s.RDeg, s.RMin);
   s.CR = static_cast<float>(Thousandth(SecS(s.RDeg + s.RMin / 60.0, ver)));
   s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
   s.K = InverseS(s.SK, ver);
@@ -52,23 +46,18 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
     s.SK = static_cast<float>(Thousandth(s.SK));
   }
   if (s.T >= 90.0 && s.T <= 270.0) s.K = 180.0 - s.K;
-  s.KDeg = static_cast<int>(Int(s.K));
-  s.KMin = RoundHalfUp((s.K - s.KDeg) * 60.0);
+  SetParts(numtext::SplitFloorWholeMinutesUncarried(s.K), s.KDeg, s.KMin);
 
   // K ~ L; C(R) + C(K ~ L) = S(Hc).
   const double L = Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0;
   const bool same = !ContraryNames(in);
   s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
-  const WholeDegMin kl = SplitWholeMinutes(s.KL);
-  s.KLDeg = kl.Deg;
-  s.KLMin = kl.Min;
+  SetParts(numtext::SplitWholeMinutes(s.KL), s.KLDeg, s.KLMin);
   s.CKL = static_cast<float>(Thousandth(SecS(s.KLDeg + s.KLMin / 60.0, ver)));
   s.SHc = static_cast<float>(static_cast<double>(s.CR) + s.CKL);
   s.Htot = InverseS(s.SHc, ver);
   if (s.KL > 90.0) s.Htot = -s.Htot;
-  const WholeDegMin hc = SplitWholeMinutes(s.Htot);
-  s.HcDeg = hc.Deg;
-  s.HcMin = hc.Min;
+  SetParts(numtext::SplitWholeMinutes(s.Htot), s.HcDeg, s.HcMin);
   s.CHc = static_cast<float>(Thousandth(SecS(s.HcDeg + s.HcMin / 60.0, ver)));
 
   // Ho at the whole minute and the intercept.
@@ -128,15 +117,9 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   w.Print("LHA*");
   if (!p && s.LHA > 180.0) {
     // Farley names an eastern hour angle as 360 - LHA with a minus.
-    const double east = 360.0 - s.LHA;
-    int deg = static_cast<int>(Int(east));
-    double min = RoundHalfUp((east - deg) * 60.0, 0, 0.50000001);
-    if (min == 60.0) {
-      min = 0;
-      ++deg;
-    }
+    const DegMin east = numtext::SplitFloorWholeMinutes(360.0 - s.LHA, 0.50000001);
     w.Print("    -");
-    Angle(w, deg, min);
+    Angle(w, static_cast<int>(east.deg), east.min);
   } else {
     Angle(w, s.LHADeg, s.LHAMin);
   }

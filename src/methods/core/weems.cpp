@@ -10,20 +10,6 @@ namespace methods {
 
 namespace {
 
-// Whole degrees and minutes of an angle with the minutes rounded by `round`, 60 carried.
-template <typename Round>
-void SplitRounded(double x, int &deg, double &min, Round round) {
-  deg = static_cast<int>(Int(x));
-  min = round((x - deg) * 60.0);
-  if (min == 60) {
-    min = 0;
-    ++deg;
-  }
-}
-
-double WholeMinutes(double m) { return RoundHalfUp(m); }
-double TenthMinutes(double m) { return numtext::RoundHalfUp(m, 1); }
-
 // B of the table at K~d: whole from 10 degrees up, to 0.1 below.
 double TableB(double x, bool whole) {
   const double b = LogSecant(x);
@@ -55,10 +41,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
 
   const double theta = ArcSine(std::cos(a.AsmLHA * r) / std::cos(w.WeemsR));
   const double kPrime = std::fabs(ArcSine(std::sin(theta) * std::cos(a.AsmL * r))) / r;
-  int kpDeg;
-  double kpMin;
-  SplitRounded(kPrime, kpDeg, kpMin, TenthMinutes);
-  w.WeemsKPrime = kpDeg + kpMin / 60.0;
+  w.WeemsKPrime = numtext::DegMinValue(numtext::SplitFloor(kPrime));
 
   w.Contrary = ContraryNames(in);
   const double d = w.Contrary ? -v.DecAbs : v.DecAbs;
@@ -72,8 +55,8 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
     w.BelowHorizon = true;
     return w;
   }
-  SplitRounded(std::fabs(w.WeemsKd), w.WeemsKdDeg, w.WeemsKdMin, TenthMinutes);
-  SplitRounded(std::fabs(w.WeemsK), w.WeemsKDeg, w.WeemsKMin, TenthMinutes);
+  SetParts(numtext::SplitFloor(std::fabs(w.WeemsKd)), w.WeemsKdDeg, w.WeemsKdMin);
+  SetParts(numtext::SplitFloor(std::fabs(w.WeemsK)), w.WeemsKDeg, w.WeemsKMin);
 
   // Table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as shown.
   const double m = w.WeemsKdMin;
@@ -94,7 +77,8 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   const double ab = w.WeemsA + w.WeemsB;
   w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : RoundHalfUp(ab);
   w.Hc = ArcSine(std::pow(10.0, -w.WeemsAB / 100000.0)) / r;
-  SplitRounded(w.Hc, w.HcDeg, w.HcMin, interpolateB ? TenthMinutes : WholeMinutes);
+  SetParts(interpolateB ? numtext::SplitFloor(w.Hc) : numtext::SplitFloorWholeMinutes(w.Hc),
+           w.HcDeg, w.HcMin);
   w.Htot = w.Hc;
   w.HcShown = w.HcDeg + w.HcMin / 60.0;
   w.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (w.HcDeg * 60.0 + w.HcMin);
@@ -102,12 +86,12 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   if (!w.Contrary && std::fabs(d) < std::fabs(v.L)) {
     w.PrimeVertical = true;
     w.PVAlt = ArcSine(std::sin(std::fabs(d) * r) / std::sin(std::fabs(v.L) * r)) / r;
-    SplitRounded(w.PVAlt, w.PVAltDeg, w.PVAltMin, TenthMinutes);
+    SetParts(numtext::SplitFloor(w.PVAlt), w.PVAltDeg, w.PVAltMin);
   }
 
   w.WeemsZ = TableAzimuthAngle(a.AsmL, d, w.Htot);
   w.WeemsZn = numtext::RoundHalfUp(TrueAzimuth(w.WeemsZ, lha, in.LName), 1);
-  SplitRounded(w.WeemsZn, w.WeemsZnDeg, w.WeemsZnMin, WholeMinutes);
+  SetParts(numtext::SplitFloorWholeMinutes(w.WeemsZn), w.WeemsZnDeg, w.WeemsZnMin);
   w.ZN = w.WeemsZn;
 
   if (t != 0) {
@@ -116,7 +100,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
     w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
     w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
     const double z = w.WeemsAZ <= 0 ? 90.0 : ArcSine(std::pow(10.0, -w.WeemsAZ / 100000.0)) / r;
-    SplitRounded(z, w.WeemsTabZDeg, w.WeemsTabZMin, WholeMinutes);
+    SetParts(numtext::SplitFloorWholeMinutes(z), w.WeemsTabZDeg, w.WeemsTabZMin);
     w.WeemsTabZ = numtext::RoundHalfUp(z, 1);
   }
   return w;

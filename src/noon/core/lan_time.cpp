@@ -7,7 +7,7 @@
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
-#include "noon/core/angle_parts.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace noon {
@@ -114,10 +114,10 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   const auto days = static_cast<int32_t>(-std::floor(keptZT / 86400.0));
   if (days != 0) fromNoon(days);
 
-  Parts base = SplitNoon(l.BaseHourGHA);
-  if (base.Deg == 360) base.Deg = 0;
-  l.BaseHourGHADeg = base.Deg;
-  l.BaseHourGHAMin = base.Min;
+  numtext::DegMin base = numtext::SplitFloor(l.BaseHourGHA, 0.5, kTenths);
+  if (base.deg == 360) base.deg = 0;
+  l.BaseHourGHADeg = base.deg;
+  l.BaseHourGHAMin = base.min;
   l.LANBaseUTHour = t.UTh;
   t.NAModeFlag = false;
   return zdText;
@@ -131,21 +131,18 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
 
   // The longitude is typed to 0.1', so its minutes need no carry.
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
-  const Parts lanGHA = SplitNoon(l.LANGHA, false);
-  l.LANGHADeg = lanGHA.Deg;
-  l.LANGHAMin = lanGHA.Min;
-  const Parts diff = SplitNoon(l.GHADifference);
-  l.GHADiffDeg = diff.Deg;
-  l.GHADiffMin = diff.Min;
+  const numtext::DegMin lanGHA = numtext::SplitFloorUncarried(l.LANGHA, kTenths);
+  l.LANGHADeg = lanGHA.deg;
+  l.LANGHAMin = lanGHA.min;
+  const numtext::DegMin diff = numtext::SplitFloor(l.GHADifference, 0.5, kTenths);
+  l.GHADiffDeg = diff.deg;
+  l.GHADiffMin = diff.min;
 
   // The increment of time from the rounded parts; the later second when between two.
   l.IncrementTime = (l.GHADiffMin / 60.0 + l.GHADiffDeg) * 4.0;
-  l.IncrMin = static_cast<int>(numtext::Int(l.IncrementTime));
-  l.IncrSec = static_cast<int>(numtext::RoundHalfUp((l.IncrementTime - l.IncrMin) * 60.0));
-  if (l.IncrSec == 60) {
-    l.IncrSec = 0;
-    l.IncrMin += 1;
-  }
+  const numtext::DegMin incr = numtext::SplitFloorWholeMinutes(l.IncrementTime);
+  l.IncrMin = static_cast<int>(incr.deg);
+  l.IncrSec = static_cast<int>(incr.min);
 
   // UT to zone time: the zone's sign reversed.
   const double z = manual ? s.ZDInUse : zd;

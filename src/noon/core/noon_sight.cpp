@@ -11,8 +11,8 @@
 #include "almanac/increments.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
-#include "noon/core/angle_parts.h"
 #include "noon/core/lan_time.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace noon {
@@ -334,9 +334,9 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
   r.Name = lat == 0 ? " " : (south ? "S" : "N");
   if (south) lat = -lat;
   r.NoonLat = lat + 0.0;
-  const Parts p = SplitNoon(std::fabs(r.NoonLat));
-  r.NoonLatDeg = p.Deg;
-  r.NoonLatMin = p.Min;
+  const numtext::DegMin p = numtext::SplitFloor(std::fabs(r.NoonLat), 0.5, kTenths);
+  r.NoonLatDeg = p.deg;
+  r.NoonLatMin = p.min;
   r.LDiff = std::fabs(r.NoonLat - drl) * 60;
   return r;
 }
@@ -355,9 +355,9 @@ ObservedLongitude LongitudeFromGHA(double gha) {
     o.Name = "E";
   }
   o.Lo = gha;
-  const Parts p = SplitNoon(gha);
-  o.Deg = p.Deg;
-  o.Min = p.Min;
+  const numtext::DegMin p = numtext::SplitFloor(gha, 0.5, kTenths);
+  o.Deg = p.deg;
+  o.Min = p.min;
   if (o.Min == 0 && (o.Deg == 0 || o.Deg == 180)) o.Name.clear();
   return o;
 }
@@ -441,13 +441,13 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
     n.Dip = n.DipDeg = n.DipMin = 0;
   }
 
-  const Parts decHr = SplitNoon(std::fabs(h.DecHr));
-  n.DecHrDeg = decHr.Deg;
-  n.DecHrMin = decHr.Min;
+  const numtext::DegMin decHr = numtext::SplitFloor(std::fabs(h.DecHr), 0.5, kTenths);
+  n.DecHrDeg = decHr.deg;
+  n.DecHrMin = decHr.min;
   n.ZenithDist = almanac::Finite((5400 - ac.Ho) / 60);
-  const Parts z = SplitNoon(n.ZenithDist);
-  n.ZenithDistDeg = z.Deg;
-  n.ZenithDistMin = z.Min;
+  const numtext::DegMin z = numtext::SplitFloor(n.ZenithDist, 0.5, kTenths);
+  n.ZenithDistDeg = z.deg;
+  n.ZenithDistMin = z.min;
 
   if (in.At == AtLAN::DRL) n.DRL = Latitude(in);
   const LatitudeResult lat = LatCalc(h.TotDE, n.ZenithDistDeg, n.ZenithDistMin, in.At, n.DRL);

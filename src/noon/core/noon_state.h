@@ -11,9 +11,14 @@
 
 #include "almanac/altitude_correction.h"
 #include "almanac/records.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace noon {
+
+// The noon worksheets split their angles with the tenths of a minute counted as
+// 10 (x - degrees) 60, in that order.
+inline constexpr numtext::TenthsProduct kTenths = numtext::TenthsProduct::TenThenSixty;
 
 // Messages of the window: the altitude panel's (almanac's) and its own.
 using almanac::kDsBeyondHorizonMessage;

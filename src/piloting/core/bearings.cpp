@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -127,9 +128,9 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   if (!in.Time2.empty()) {
     const double X = T2 + t;
     t = numtext::RoundHalfUp(t, 1);
-    double H = Int(X / 60);
-    double M = numtext::RoundHalfUp((X / 60 - H) * 60);
-    if (M == 60) M = 0, H += 1;
+    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(X / 60);
+    double H = hm.deg;
+    const double M = hm.min;
     H -= 24 * std::floor(H / 24);  // the time of day, however many days ahead
     clock = 100 * H + M;
   }
@@ -225,10 +226,8 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   fix.Lon = lon3;
 
   const auto text = [](double angle, const char *name) {
-    double deg = std::trunc(std::fabs(angle));
-    double min = (std::fabs(angle) - deg) * 60;
-    if (numtext::RoundHalfUp(min, 1) == 60) min = 0, deg += 1;
-    return Format(deg, "0") + numtext::kDegree + Format(min, "00.0") + "'" + name;
+    const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(angle);
+    return Format(p.deg, "0") + numtext::kDegree + Format(p.min, "00.0") + "'" + name;
   };
   fix.FixL = text(lat3, lat3 > 0 ? "N" : lat3 == 0 ? " " : "S");
   fix.FixLo = text(lon3, lon3 > 0 ? "W" : lon3 == 0 ? " " : "E");

@@ -11,6 +11,7 @@
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "planner/core/helpers.h"
 #include "planner/core/lists.h"
@@ -81,16 +82,6 @@ MagEntry MakeMag(const char *text, double number) {
   return m;
 }
 
-// Minutes to 0.1' with the 60.0' carry into the degrees.
-void DegMinParts(double angle, double &deg, double &min) {
-  deg = Int(angle);
-  min = numtext::RoundMinutes((angle - deg) * 60.0);
-  if (min == 60.0) {
-    min = 0.0;
-    deg += 1.0;
-  }
-}
-
 // The Earth's longitude of a light-time pass, one turn removed only when |L| > 2 pi.
 double ReduceLongitude(double L, double twoPi) {
   if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
@@ -150,11 +141,15 @@ void GHADec(PlannerState &s) {
   v.GHA = s.Earth.GHAAries - RA;
   if (v.GHA >= 360.0 || v.GHA < 0.0) v.GHA = v.GHA - 360.0 * Int(v.GHA / 360.0);
   v.SHA = numtext::RoundHalfUp(v.SHA, 1);
-  DegMinParts(RA, v.RADeg, v.RAMin);
+  const numtext::DegMin ra = numtext::SplitFloor(RA);
+  v.RADeg = ra.deg;
+  v.RAMin = ra.min;
   v.RA = numtext::RoundHalfUp(RA, 1);
   v.DecName = Dec > 0.0 ? "N" : (Dec < 0.0 ? "S" : " ");
   v.Dec = numtext::RoundHalfUp(std::fabs(Dec), 1);
-  DegMinParts(v.GHA, v.GHADeg, v.GHAMin);
+  const numtext::DegMin gha = numtext::SplitFloor(v.GHA);
+  v.GHADeg = gha.deg;
+  v.GHAMin = gha.min;
   if (v.GHADeg == 360.0) v.GHADeg = 0.0;
 }
 

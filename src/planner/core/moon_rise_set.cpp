@@ -6,6 +6,7 @@
 #include "almanac/fault.h"
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -96,8 +97,8 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   }
   // 10.
   const double t = C + z + 1.0 / 120.0;
-  const double h = Int(t), m = Int(60.0 * (t - h));
-  int n = almanac::ToInteger<int32_t>(60.0 * h + m);
+  const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
+  int n = almanac::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
   // 11.
   if (w.approximate)
     n -= almanac::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));

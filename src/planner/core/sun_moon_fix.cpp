@@ -8,6 +8,7 @@
 #include "almanac/hour_angles.h"
 #include "almanac/moon.h"
 #include "almanac/sun.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -94,10 +95,9 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   // 5.
   SunMoonResult r;
   auto parts = [](double zt, std::string &hh, std::string &mm) {
-    const double h = Int(zt / 3600.0);
-    const double m = numtext::RoundHalfUp((zt / 3600.0 - h) * 60.0);
-    hh = numtext::Format(h, "00");
-    mm = numtext::Format(m, "00");
+    const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(zt / 3600.0);
+    hh = numtext::Format(hm.deg, "00");
+    mm = numtext::Format(hm.min, "00");
   };
   r.FixFound = fixFound;
   r.FromHours = fixStartZT / 3600.0;

@@ -8,6 +8,7 @@
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -75,12 +76,9 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
       continue;
     }
     // 8.
-    it.Hours = Int(t2);
-    it.Minutes = numtext::RoundHalfUp((t2 - it.Hours) * 60.0);
-    if (it.Minutes == 60.0) {
-      it.Minutes = 0.0;
-      it.Hours += 1.0;
-    }
+    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(t2);
+    it.Hours = hm.deg;
+    it.Minutes = hm.min;
     it.Text = TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
     return;
   }

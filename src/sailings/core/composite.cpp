@@ -129,8 +129,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.LoLim1 = meeting(lo1 - s.CrossDLon + s.CrossLon);
   s.LoLim2 = meeting(lo1 + s.CrossDLon + s.CrossLon);
   if (s.CrossLon < 0) std::swap(s.LoLim1, s.LoLim2);
-  detail::SplitCarried(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
-  detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim1), s.LoLim1Deg, s.LoLim1Min);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
 
   GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
   s.Leg1Course = s.LegCourse;
@@ -183,8 +183,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   // An end on the limit is its own point of contact.
   if (s.L1 == l3deg) s.LoLim1 = s.Lo1;
   if (s.L2 == l3deg) s.LoLim2 = s.Lo2;
-  detail::SplitCarried(s.LoLim1, s.LoLim1Deg, s.LoLim1Min);
-  detail::SplitCarried(s.LoLim2, s.LoLim2Deg, s.LoLim2Min);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim1), s.LoLim1Deg, s.LoLim1Min);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
 
   s.CompositeLeg = 1;
   GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);

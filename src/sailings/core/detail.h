@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/sailings.h"
 
@@ -66,17 +67,7 @@ inline void ReduceDLo(double from, double to, double &dlo, int &sign) {
   }
 }
 
-// Whole degrees and unrounded minutes of |x|; minutes that would print as 60.0 carried into
-// the degrees.
-inline void SplitCarried(double x, int &deg, double &min) {
-  const double a = std::fabs(x);
-  deg = static_cast<int>(Int(a));
-  min = (a - deg) * 60.0;
-  if (numtext::RoundHalfUp(min, 1) == 60.0) {
-    min = 0;
-    deg += 1;
-  }
-}
+using numtext::SetParts;
 
 // 180°W and 180°E are one meridian.
 inline bool SameMeridian(double lo1, double lo2) {

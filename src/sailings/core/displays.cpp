@@ -16,13 +16,6 @@ namespace {
 constexpr int kResultsTop = 4600;     // twips: just below the rule under the inputs
 constexpr int kResultsTitled = 4800;  // below a great-circle or composite title
 
-// Whole degrees and minutes to 0.1' of the magnitude, 60.0' carried.
-void Split(double x, int &deg, double &min) {
-  const numtext::DegMin p = numtext::SplitMagnitude(x);
-  deg = static_cast<int>(p.deg);
-  min = p.min;
-}
-
 std::string DegMinText(int deg, double min) {
   return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
 }
@@ -77,7 +70,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
 
   s.L2South = s.L2 < 0;
   s.Lo2East = s.Lo2 < 0;
-  Split(s.L2, s.L2Deg, s.L2Min);
+  SetParts(numtext::SplitMagnitude(s.L2), s.L2Deg, s.L2Min);
   auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
   if (std::fabs(s.L2) < 0.01)
     s.L2 = 0;
@@ -85,7 +78,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     line.push_back(Txt(s.L2 > 0 ? "N" : "S"));
   out.Print(line);
 
-  Split(s.Lo2, s.Lo2Deg, s.Lo2Min);
+  SetParts(numtext::SplitMagnitude(s.Lo2), s.Lo2Deg, s.Lo2Min);
   line = PositionLine("Lo2    ", s.Lo2Deg, s.Lo2Min);
   if (std::fabs(s.Lo2) < 0.01)
     s.Lo2 = 0;
@@ -111,7 +104,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
                    "west.")});
 
   if (in.sailing == Sailing::GreatCircle) {
-    Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
+    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
     line = {Tab(31), Txt("Maximum latitude           "),
             Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (std::fabs(s.LVertex) < 0.01)
@@ -164,7 +157,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (gc && !in.chkComposite) {
-    Split(s.LVertex, s.LVertexDeg, s.LVertexMin);
+    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
                                           Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
     if (s.LVertex > 0) line.push_back(Txt("N"));

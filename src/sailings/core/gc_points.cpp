@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 
@@ -70,12 +71,6 @@ ListSpan RouteOnListScale(const SailingsState &s) {
   return r;
 }
 
-Parts Split(double x) {
-  Parts p;
-  detail::SplitCarried(x, p.deg, p.min);
-  return p;
-}
-
 void PrintPosition(Printout &out, double loDeg, double loMin, const std::string &loLetter,
                    double latDeg, double latMin, const std::string &latLetter) {
   const std::string lo = numtext::Format(loDeg, "0");
@@ -90,7 +85,8 @@ void PrintPosition(Printout &out, double loDeg, double loMin, const std::string 
 
 void PrintPoint(Printout &out, double lat, double lo) {
   lo = detail::Normalise(lo);
-  const Parts a = Split(lat), o = Split(lo);
+  const numtext::DegMin a = numtext::SplitMagnitudeUnrounded(lat);
+  const numtext::DegMin o = numtext::SplitMagnitudeUnrounded(lo);
   const bool meridian180 = std::fabs(lo) == 180.0;
   const std::string loLetter = lo > 0 && !meridian180 ? "W" : lo < 0 && !meridian180 ? "E" : " ";
   const std::string latLetter = lat > 0 ? "N" : lat < 0 ? "S" : " ";
@@ -290,8 +286,8 @@ GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
   const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint);
   GCPointAnswer a;
   a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo);
-  const Parts p = Split(a.lat);
-  a.deg = p.deg;
+  const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(a.lat);
+  a.deg = static_cast<int>(p.deg);
   a.min = p.min;
   a.text = numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
            (a.lat > 0   ? "N"

@@ -84,13 +84,6 @@ struct ListSpan {
 };
 ListSpan RouteOnListScale(const SailingsState &s);
 
-// Whole degrees and unrounded minutes of |x|; minutes that would read 60.0 carried.
-struct Parts {
-  int deg = 0;
-  double min = 0;
-};
-Parts Split(double x);
-
 // A position on a list line: the longitude's degrees end in column 4, its degree sign in column
 // 5; the latitude's degrees end in column 15. `loLetter` and `latLetter` follow the minutes.
 void PrintPosition(Printout &out, double loDeg, double loMin, const std::string &loLetter,

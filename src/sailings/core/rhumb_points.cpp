@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 

@@ -26,17 +26,6 @@ float Factor(double cosine) {
   return static_cast<float>(TenthOfSingle(static_cast<float>(cosine)));
 }
 
-// Whole degrees and whole minutes of a magnitude, 60' carried.
-void SplitWhole(double x, int &deg, double &min) {
-  const double m = std::fabs(x);
-  deg = static_cast<int>(Int(m));
-  min = numtext::RoundHalfUp((m - deg) * 60.0);
-  if (min == 60) {
-    min = 0;
-    deg += 1;
-  }
-}
-
 std::string WholeDegMin(int deg, double min) {
   return Format(deg, "0") + kDegree + Format(min, "00") + "'";
 }
@@ -94,7 +83,7 @@ void LatitudeAndDeparture(SailingsState &s, Printout &out) {
 void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
   // 5. Arrival latitude in whole minutes.
   s.L2South = s.L2 < 0;
-  SplitWhole(s.L2, s.L2Deg, s.L2Min);
+  SetParts(numtext::SplitWholeMinutes(std::fabs(s.L2)), s.L2Deg, s.L2Min);
   const std::string l2Letter = LatLetter(s.L2);
   if (l2Letter.empty()) s.L2 = 0;
   out.Print({Tab(30), Txt("5. L2 = "), Txt(WholeDegMin(s.L2Deg, s.L2Min)), Txt(l2Letter)});
@@ -135,7 +124,7 @@ void DifferenceOfLongitude(SailingsState &s, Printout &out) {
 // worked from the other boxes.
 void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Lo2East = s.Lo2 < 0;
-  SplitWhole(s.Lo2, s.Lo2Deg, s.Lo2Min);
+  SetParts(numtext::SplitWholeMinutes(std::fabs(s.Lo2)), s.Lo2Deg, s.Lo2Min);
   const std::string lo2Letter = LoLetter(s.Lo2);
   if (std::fabs(s.Lo2) < 0.01) s.Lo2 = 0;
   out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)), Txt(lo2Letter)});

@@ -150,13 +150,13 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
   Lo2 = FoldLongitude(Lo2);
   r.L = L2;
   r.Lo = Lo2;
-  const DegMin lat = SplitFloor(std::fabs(L2));
-  r.LatDeg = lat.Deg;
-  r.LatMin = lat.Min;
+  const DegMin lat = numtext::SplitMagnitude(L2);
+  r.LatDeg = lat.deg;
+  r.LatMin = lat.min;
   r.LatName = L2 > 0 ? 'N' : (L2 < 0 ? 'S' : ' ');
-  const DegMin lon = SplitFloor(std::fabs(Lo2));
-  r.LoDeg = lon.Deg;
-  r.LoMin = lon.Min;
+  const DegMin lon = numtext::SplitMagnitude(Lo2);
+  r.LoDeg = lon.deg;
+  r.LoMin = lon.min;
   r.LoName = Lo2 > 0 ? 'W' : (Lo2 < 0 ? 'E' : ' ');
 
   // Distance and bearing from the DR of the sight whose time the fix line prints.

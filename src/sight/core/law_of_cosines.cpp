@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "sight/core/rounding.h"
 
 namespace sight {
@@ -25,9 +26,9 @@ LocResult LawOfCosines(const LocInput &in) {
   else
     r.Hc = Deg(std::atan(s / std::sqrt(1.0 - s * s)));
 
-  const DegMin hc = SplitTrunc(r.Hc);
-  r.HcDeg = hc.Deg;
-  r.HcMin = hc.Min;
+  const DegMin hc = numtext::SplitTowardZero(r.Hc);
+  r.HcDeg = hc.deg;
+  r.HcMin = hc.min;
 
   // Both altitudes as written to 0.1'; the rounding only removes floating-point residue.
   const double a = (in.HoDeg * 60.0 + in.HoMin) - (r.HcDeg * 60.0 + r.HcMin);
@@ -94,16 +95,12 @@ EPResult EstimatedPosition(const EPInput &in) {
   r.EPLo = lo;
   r.EPLat = Deg(L2);
 
-  auto parts = [](double v, double &deg, double &min) {
-    deg = numtext::Int(std::fabs(v));
-    min = (std::fabs(v) - deg) * 60.0;
-    if (RoundTenth(min) == 60.0) {
-      deg += 1.0;
-      min = 0.0;
-    }
-  };
-  parts(r.EPLat, r.EPLatDeg, r.EPLatMin);
-  parts(r.EPLo, r.EPLoDeg, r.EPLoMin);
+  const DegMin lat = numtext::SplitMagnitudeUnrounded(r.EPLat);
+  r.EPLatDeg = lat.deg;
+  r.EPLatMin = lat.min;
+  const DegMin lon = numtext::SplitMagnitudeUnrounded(r.EPLo);
+  r.EPLoDeg = lon.deg;
+  r.EPLoMin = lon.min;
   return r;
 }
 

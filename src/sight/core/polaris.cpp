@@ -34,9 +34,9 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
   if (lha < 0) lha += 360.0;
   if (lha >= 360.0) lha -= 360.0;
   r.PolLHAAries = lha;
-  const DegMin lhaParts = SplitFloor(lha);
-  r.PolLHAAriesDeg = lhaParts.Deg;
-  r.PolLHAAriesMin = lhaParts.Min;
+  const DegMin lhaParts = numtext::SplitFloor(lha);
+  r.PolLHAAriesDeg = lhaParts.deg;
+  r.PolLHAAriesMin = lhaParts.min;
 
   // Polar distances multiply as degrees and enter sin as angles; t is the star's LHA.
   const double pm = 90.0 - in.PolDecMean;
@@ -67,14 +67,14 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
 PolarisLatitudeResult PolarisLatitude(double hoDeg, double hoMin, double polarisCorr, double lat) {
   PolarisLatitudeResult r;
   r.PolarisLat = (hoDeg * 60.0 + hoMin + polarisCorr) / 60.0;
-  const DegMin parts = SplitTrunc(r.PolarisLat);
-  r.PolarisLatDeg = parts.Deg;
-  r.PolarisLatMin = parts.Min;
+  const DegMin parts = numtext::SplitTowardZero(r.PolarisLat);
+  r.PolarisLatDeg = parts.deg;
+  r.PolarisLatMin = parts.min;
   r.PolarisLatName = r.PolarisLat > 0 ? 'N' : (r.PolarisLat < 0 ? 'S' : ' ');
   r.PolLDiff = std::fabs(r.PolarisLat - lat);
-  const DegMin diff = SplitFloor(r.PolLDiff);
-  r.PolLDiffDeg = diff.Deg;
-  r.PolLDiffMin = diff.Min;
+  const DegMin diff = numtext::SplitFloor(r.PolLDiff);
+  r.PolLDiffDeg = diff.deg;
+  r.PolLDiffMin = diff.min;
   return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -97,10 +98,12 @@ VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip) {
   v.ICDip = v.IC - dip;
   v.HsMin = 60 * Val(in.HsDegText) + Val(in.HsMinText) + hsSec / 60;
   v.A = (v.HsMin + v.ICDip) / 60;
-  const double whole = std::floor(std::fabs(v.A));
-  v.Deg = static_cast<int16_t>(v.A < 0 ? -whole : whole);
-  // Written out: the magnitude times 600 in one product, the order the printed minutes rely on.
-  v.Min = numtext::RoundHalfUpScaled(10.0 * 60.0 * std::fabs(v.A - v.Deg), 1);
+  // The magnitude's minutes, multiplied out by 600 in one product, the order the printed minutes
+  // rely on; not carried here (the line that prints them carries 60.0).
+  const numtext::DegMin p =
+      numtext::SplitFloorUncarried(std::fabs(v.A), numtext::TenthsProduct::SixHundred);
+  v.Deg = static_cast<int16_t>(v.A < 0 ? -p.deg : p.deg);
+  v.Min = p.min;
   return v;
 }
 

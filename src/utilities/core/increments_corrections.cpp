@@ -4,6 +4,7 @@
 
 #include "almanac/fault.h"
 #include "almanac/increments.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace utilities {

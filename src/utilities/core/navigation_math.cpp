@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "almanac/fault.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
