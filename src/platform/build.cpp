@@ -134,14 +134,14 @@ class WholeOption : public QRadioButton {
 };
 
 // The options that are selected together with `o`: its button group, or the exclusive options
-// of its frame.
+// of its frame that belong to no group (a group's options are exclusive among themselves only).
 QList<QAbstractButton *> OptionSet(QRadioButton *o) {
   if (o->group()) return o->group()->buttons();
   if (!o->autoExclusive() || !o->parentWidget()) return {o};
   QList<QAbstractButton *> set;
   for (QRadioButton *b :
        o->parentWidget()->findChildren<QRadioButton *>(QString(), Qt::FindDirectChildrenOnly))
-    if (b->autoExclusive()) set << b;
+    if (b->autoExclusive() && !b->group()) set << b;
   return set;
 }
 

@@ -314,3 +314,23 @@ TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
   EXPECT_EQ(w.optAuto->parentWidget(), w.fraZone);
   EXPECT_EQ(w.optAuto->pos(), QPoint(0, tw(20)));
 }
+
+// An option built beside grouped options makes a set of the ungrouped ones only: each group keeps
+// its own Tab stop.
+TEST(OptionSets, AnUngroupedOptionLeavesTheGroupsTheirStops) {
+  QWidget w;
+  QRadioButton *a = Option(&w, "optA", "A", 0, 0, 600);
+  QRadioButton *b = Option(&w, "optB", "B", 0, 300, 600);
+  QRadioButton *c = Option(&w, "optC", "C", 0, 600, 600);
+  QRadioButton *d = Option(&w, "optD", "D", 0, 900, 600);
+  Group(&w, {a, b});
+  Group(&w, {c, d});
+  b->setChecked(true);
+  c->setChecked(true);
+  QRadioButton *e = Option(&w, "optE", "E", 0, 1200, 600);
+  EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(c->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(a->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(d->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(e->focusPolicy(), Qt::StrongFocus);
+}
