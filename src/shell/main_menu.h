@@ -28,7 +28,6 @@ class Form3 : public platform::Form {
   void buildControls();
   // The click handlers cmdHelp_Click ... cmdCurrents_Click: each shows its window, modeless
   // and without owner, creating or opening it when needed.
-  void showWindow(const QString &windowName);
 
   QHash<QString, QPushButton *> buttons_;
   QHash<QString, QString> opens_;

@@ -1,4 +1,5 @@
 // The window registry and the exit rule, with stand-in tool windows under the registry's names.
+#include "noon/noon_sight_window.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "shell/about_window.h"
@@ -395,14 +396,19 @@ TEST_F(Registry, MainMenuButtonsOpenTheirWindowsOrStayDisabled) {
 }
 
 TEST_F(Registry, AWindowRegisteredByItsOneLineEnablesItsButton) {
+  unregisterStandIns();
+  platform::RegisterForm<noon::Form5>();
   auto &menu = platform::Show<shell::Form3>();
   QPushButton *noon = menu.button(QStringLiteral("cmdNoon"));
-  ASSERT_TRUE(noon->isEnabled());  // the stand-in "Form5" is registered
+  ASSERT_TRUE(noon->isEnabled());
   noon->click();
   EXPECT_EQ(state("Form5"), WindowState::OpenVisible);
-  EXPECT_EQ(g_counts["Form5"].loaded, 1);
+  const platform::Form *shown = window("Form5");
+  ASSERT_NE(shown, nullptr);
+  // A second click shows the same window again: it is not built anew.
   noon->click();
-  EXPECT_EQ(g_counts["Form5"].loaded, 1);
+  EXPECT_EQ(window("Form5"), shown);
+  EXPECT_EQ(state("Form5"), WindowState::OpenVisible);
 }
 
 }  // namespace
