@@ -6,8 +6,8 @@
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
+#include "support/device_nodes.h"
 #include "support/file_size_limit.h"
-#include "support/special_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
+#include "support/device_nodes.h"
 #include "support/file_size_limit.h"
-#include "support/special_files.h"
 
 namespace {
 
