@@ -268,8 +268,16 @@ platform::Layout AltitudePanelRows(const AltitudePanelDesign &design) {
   platform::Layout rows;
   for (PanelControl &c : PanelControls(design)) {
     const PanelPlace &at = PlaceOf(design, c.name);
-    rows.push_back({c.kind, c.name, at.left, at.top, at.width, 0, c.text, std::move(c.into), at.tab,
-                    std::move(c.config), std::move(c.items)});
+    rows.push_back({.kind = c.kind,
+                    .name = c.name,
+                    .into = std::move(c.into),
+                    .left = at.left,
+                    .top = at.top,
+                    .width = at.width,
+                    .text = c.text,
+                    .tab = at.tab,
+                    .config = std::move(c.config),
+                    .items = std::move(c.items)});
   }
   rows.push_back(platform::StepRow(FinishPanel));
   return rows;

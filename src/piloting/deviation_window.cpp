@@ -69,28 +69,73 @@ const platform::Layout &Form26::layout() {
   using K = Kind;
   static const Layout table = [] {
     Layout rows = {
-        {K::Label, "lblCompass", 120, 30, 840, 420, "Compass  (°)", Into(&Form26::lblCompass)},
-        {K::Label, "lblMagnetic", 1080, 30, 840, 420, "Magnetic (°)", Into(&Form26::lblMagnetic)},
-        {K::Label, "lblDeviation", 2040, 30, 840, 420, "Deviation (°)",
-         Into(&Form26::lblDeviation)},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblCompass),
+         .left = 120,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Compass  (°)"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblMagnetic),
+         .left = 1080,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Magnetic (°)"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblDeviation),
+         .left = 2040,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Deviation (°)"},
     };
     // Row 8 (compass 360) stands hidden below the eight rows and takes no tab stop.
     for (std::size_t i = 0; i <= kDeviationRows; ++i) {
       const int top = kFirstRow + static_cast<int>(i) * kRowPitch;
       const int tab = i < kDeviationRows ? static_cast<int>(i) + 1 : 0;
-      rows.push_back(
-          {K::ResultBox, kCompassNames[i], 240, top, 600, 0, nullptr, IntoAt(&Form26::txtC, i)});
-      rows.push_back({K::Box, kMagneticNames[i], 1200, top, 600, 0, "Range 0 to 359",
-                      IntoAt(&Form26::txtM, i), tab, MagneticField()});
-      rows.push_back(
-          {K::ResultBox, kDeviationNames[i], 2160, top, 600, 0, nullptr, IntoAt(&Form26::D, i)});
-      rows.push_back(
-          {K::ResultBox, kEastWestNames[i], 2820, top, 300, 0, nullptr, IntoAt(&Form26::txtEW, i)});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kCompassNames[i],
+                      .into = IntoAt(&Form26::txtC, i),
+                      .left = 240,
+                      .top = top,
+                      .width = 600});
+      rows.push_back({.kind = K::Box,
+                      .name = kMagneticNames[i],
+                      .into = IntoAt(&Form26::txtM, i),
+                      .left = 1200,
+                      .top = top,
+                      .width = 600,
+                      .text = "Range 0 to 359",
+                      .tab = tab,
+                      .config = MagneticField()});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kDeviationNames[i],
+                      .into = IntoAt(&Form26::D, i),
+                      .left = 2160,
+                      .top = top,
+                      .width = 600});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kEastWestNames[i],
+                      .into = IntoAt(&Form26::txtEW, i),
+                      .left = 2820,
+                      .top = top,
+                      .width = 300});
     }
-    rows.push_back({K::Button, "cmdClear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120, 840,
-                    360, "&Clear", Into(&Form26::cmdClear), kDeviationRows + 1});
-    rows.push_back({K::PrintButton, "cmdPrint", 3300, 30, 0, 0, nullptr, Into(&Form26::cmdPrint),
-                    kDeviationRows + 2});
+    rows.push_back({.kind = K::Button,
+                    ZEN_NAMED(Form26, cmdClear),
+                    .left = 1080,
+                    .top = kFirstRow + kDeviationRows * kRowPitch + 120,
+                    .width = 840,
+                    .height = 360,
+                    .text = "&Clear",
+                    .tab = kDeviationRows + 1});
+    rows.push_back({.kind = K::PrintButton,
+                    ZEN_NAMED(Form26, cmdPrint),
+                    .left = 3300,
+                    .top = 30,
+                    .tab = kDeviationRows + 2});
     return rows;
   }();
   return table;

@@ -48,13 +48,24 @@ const platform::Layout &Form6::layout() {
     platform::Layout rows;
     for (std::size_t i = 0; i < HelpTopics().size(); ++i) {
       const HelpTopic &t = HelpTopics()[i];
-      rows.push_back({Kind::Button, t.button, t.left, kRowTop[t.row], t.width, kButtonHeight,
-                      t.caption, IntoAt(&Form6::buttons_, i)});
-      rows.push_back(platform::Custom(MakeHelpText, {Kind::Custom, t.textBox, 0, 1080, 11400, 7575,
-                                                     nullptr, IntoAt(&Form6::texts_, i)}));
+      rows.push_back({.kind = Kind::Button,
+                      .name = t.button,
+                      .into = IntoAt(&Form6::buttons_, i),
+                      .left = t.left,
+                      .top = kRowTop[t.row],
+                      .width = t.width,
+                      .height = kButtonHeight,
+                      .text = t.caption});
+      rows.push_back(platform::Custom(MakeHelpText, {.kind = Kind::Custom,
+                                                     .name = t.textBox,
+                                                     .into = IntoAt(&Form6::texts_, i),
+                                                     .left = 0,
+                                                     .top = 1080,
+                                                     .width = 11400,
+                                                     .height = 7575}));
     }
     rows.push_back(
-        {Kind::PrintButton, "cmdPrint", 11102, 0, 0, 0, nullptr, Into(&Form6::cmdPrint)});
+        {.kind = Kind::PrintButton, ZEN_NAMED(Form6, cmdPrint), .left = 11102, .top = 0});
     return rows;
   }();
   return table;
