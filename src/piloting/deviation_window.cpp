@@ -236,9 +236,10 @@ void Form26::Form_Load() {
   }
   QStringList lines;
   if (!platform::ReadTextLines(name, lines, &error, kDeviationFileMaxBytes)) {
-    keepFile_ = true;
-    platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty; the file "
-                                    "is left as it is unless you type a new table.")
+    unreadable_ = error;
+    platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty, and no "
+                                    "table typed here is saved over that file: to keep one, "
+                                    "rename or remove the file.")
                          .arg(name, error));
     return;
   }
@@ -260,19 +261,41 @@ void Form26::Form_Load() {
 }
 
 bool Form26::WriteRows(QString *error) {
+  // A file the window could not read holds what the rows never showed: it is never replaced. Once
+  // the student has renamed or removed it, the name is free and the rows are written.
+  if (KeepsUnreadFile()) {
+    *error = QStringLiteral(
+                 "it could not be read when the table opened (%1), and saving would "
+                 "replace what it holds")
+                 .arg(unreadable_);
+    return false;
+  }
   std::array<std::string, kDeviationRows> rows;
   for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->text().toStdString();
   QStringList lines;
   for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
-  return platform::WriteTextLines(FileName(), lines, error);
+  if (!platform::WriteTextLines(FileName(), lines, error)) return false;
+  unreadable_.clear();
+  return true;
 }
 
-namespace {
-QString NotSaved(const QString &error) {
-  return QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
-      .arg(FileName(), error);
+bool Form26::KeepsUnreadFile() const {
+  if (unreadable_.isEmpty()) return false;
+  const QFileInfo there(FileName());
+  return there.exists() || there.isSymLink();
 }
-}  // namespace
+
+// Why the rows were not written, and what the student can do about a file that is kept.
+QString Form26::NotSaved(const QString &error) const {
+  QString text = QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
+                     .arg(FileName(), error);
+  if (KeepsUnreadFile())
+    text += QStringLiteral(
+                " To save the table typed here, rename or remove %1; the table "
+                "keeps its rows until then.")
+                .arg(FileName());
+  return text;
+}
 
 bool Form26::SaveDeviationTable() {
   QString error;
@@ -308,7 +331,8 @@ bool Form26::EndWithoutRows(const QString &error) {
 // student chooses between ending without them and keeping the program with the window. Rows as
 // the file gave them or last took them are lost by no close: the failure is only reported.
 bool Form26::Form_QueryUnload() {
-  if (keepFile_) return true;
+  // Nothing typed over a file that could not be read: there is nothing to write.
+  if (keepFile_ || (!changed_ && !unreadable_.isEmpty())) return true;
   QString error;
   if (WriteRows(&error)) {
     changed_ = false;

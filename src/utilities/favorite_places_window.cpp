@@ -482,10 +482,14 @@ void Form7::LoadList() {
   std::vector<std::string> bytes;
   bytes.reserve(static_cast<std::size_t>(lines.size()));
   for (QString &line : lines) {
-    // The older long unit names are shortened in place; the rest of the line stays as read.
+    // An older line takes the present layout, as Use takes it apart: its first 92 columns and its
+    // zone description (the end of the line) keep their characters, the unit between them takes
+    // its present form.
     const std::string read = Bytes(line);
     const std::string loaded = LoadedPlaceLine(read);
-    if (loaded != read) line.replace(92, 14, platform::PlaceText(loaded.substr(92, 14)));
+    if (loaded != read)
+      line = line.left(92) + platform::PlaceText(loaded.substr(92, 13)) +
+             line.right(static_cast<qsizetype>(loaded.size()) - 105);
     bytes.push_back(Bytes(line));
   }
   // Rows of one size lay out at once, but across no more than the list's width: a line wider
