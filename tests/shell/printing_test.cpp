@@ -428,19 +428,22 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
 // A print that cannot be written whole (here under the process's file-size limit, which fails a
 // write as a full disk does) says so and why, is never announced as printed, and leaves no file,
 // cut or whole; the program goes on. A window's image and the help go the same way. Each print
-// runs in a child process under a limit of half the size its whole file has.
+// runs in a child process under a limit of half the size its whole file has. (The windows are
+// opened here: the child only paints and writes.)
 TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
   QString help;
   for (int i = 0; i < 150; ++i) help += QStringLiteral("Topic line %1 of the help.\n").arg(i);
+  QWidget *degree = &platform::Show<utilities::Form18>();
+  QWidget *board = &platform::Show<piloting::Form20>();
+  wtest::processEvents();
   const struct {
     const char *what;
     std::function<bool()> print;
     const char *failure;  // the message's start
   } kPrints[] = {
-      {"Length of Degree",
-       [] { return platform::PrintActiveWindow(&platform::Show<utilities::Form18>()); },
+      {"Length of Degree", [degree] { return platform::PrintActiveWindow(degree); },
        "The window \"Length of a degree\" could not be printed: the file "},
-      {"MoBoard", [] { return platform::PrintActiveWindow(&platform::Show<piloting::Form20>()); },
+      {"MoBoard", [board] { return platform::PrintActiveWindow(board); },
        "The window \"MoBoard\" could not be printed: the file "},
       {"help", [&help] { return shell::PrintHelpDocument(help) > 0; },
        "The help topics could not be printed: the file "},
