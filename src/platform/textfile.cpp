@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #endif
 
@@ -93,27 +92,6 @@ QString DecodeLine(const QByteArray &bytes) {
   return QString::fromLatin1(bytes);
 }
 
-#ifdef Q_OS_UNIX
-// While one lives, a write past the process's file-size limit fails with its reason ("File too
-// large"), as on a full disk, where the limit's signal would otherwise end the whole program
-// with everything typed in its windows.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &saved_);
-  }
-  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
-  FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
-
- private:
-  struct sigaction saved_ {};
-};
-#endif
-
 }  // namespace
 
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes) {
@@ -181,7 +159,6 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     SetError(error, SystemReason(errno));
     return false;
   }
-  const FileSizeSignalIgnored fileSizeSignalIgnored;
 #else
   if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile()) {
     SetError(error, NotRegular());

@@ -263,7 +263,7 @@ TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
 
 // A write that fails when the buffered bytes reach the disk (here the process's file-size limit,
 // as a full disk would) keeps the old file whole and says why. The limit's signal, which ends a
-// process by default, does not end the one that saves.
+// process by default, is ignored by the program (and this test run) from its start.
 TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
@@ -277,7 +277,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
 
-  // The same in this process: the signal's own setting is back once the write is done.
+  // The same in this process, whose signal stays ignored after the write as before it.
   {
     wtest::FileSizeLimit limit(64);
     QString error;
@@ -286,7 +286,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   }
   struct sigaction now {};
   ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
 }
 
