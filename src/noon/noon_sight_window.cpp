@@ -4,9 +4,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -866,40 +868,57 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     ticks(twoPi / 36, 1300, 1350);
     ShowOldFormControls(true);
 
-    auto radius = [&s](const DiagramRadius &r) {
-      const double a = r.AngleDeg * numtext::kPi / 180;
-      s.SetDrawStyle(platform::DrawStyle::Solid);
+    // Each radius, then its label where it stands clear of the others.
+    const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
+    const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double a = radii[k]->AngleDeg * numtext::kPi / 180;
       s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
-      s.SetDrawStyle(platform::DrawStyle::Transparent);
-      s.Line(0, 0, r.LabelRadius * std::cos(a), r.LabelRadius * std::sin(a));
-      s.SetCurrentY(s.CurrentY() + r.LabelRaise);
-      s.Print({Q(r.Label)});
-      s.SetDrawStyle(platform::DrawStyle::Solid);
-    };
-    radius(d.Old.Equator);
-    radius(d.Old.Pole);
-    radius(d.Old.Sun);
+      s.SetCurrent(labels[k].X, labels[k].Y);
+      s.Print({Q(labels[k].Text)});
+    }
     return;
   }
 
   ShowOldFormControls(false);
   ShowNewFormControls(true);
+  const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
   s.Line(4900, d.New.SunY, 5520, d.New.SunY);
-  s.SetCurrent(5650, d.New.SunLabelY);
-  s.Print({"Sun"});
-  const double y1 = s.CurrentY();
+  s.SetCurrent(labels[0].X, labels[0].Y);
+  s.Print({Q(labels[0].Text)});
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.Circle(5520, d.New.SunY, 70);
   s.SetFillStyle(platform::FillStyle::Solid);
   s.Circle(5520, d.New.SunY, 23);
   if (d.New.Observer) {
     s.Line(4900, d.New.ObserverY, 5520, d.New.ObserverY);
-    s.SetCurrent(5650, d.New.ObserverLabelY);
-    s.Print({"Observer"});
-    const double y2 = s.CurrentY();
-    s.SetCurrent(4200, (y1 + y2) / 2 - 200);
-    s.Print({"Co-Alt"});
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      s.SetCurrent(labels[k].X, labels[k].Y);
+      s.Print({Q(labels[k].Text)});
+    }
   }
+}
+
+DiagramLabelLayout Form5::DiagramLabelLayoutOf() const {
+  DiagramLabelLayout l;
+  const QFont font = surface_->CurrentFont();
+  l.Width = [font](const std::string &text) {
+    return QFontMetricsF(font).horizontalAdvance(Q(text)) * platform::kTwipsPerPixel;
+  };
+  l.Height = surface_->LineHeightPixels() * platform::kTwipsPerPixel;
+  for (QLabel *label : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S}) {
+    if (!label->isVisibleTo(this)) continue;
+    // The text where the label shows it in its rectangle.
+    const QFontMetrics fm(label->font());
+    const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                           QSize(fm.horizontalAdvance(label->text()), fm.height()),
+                                           label->contentsRect());
+    const QRect r = text.translated(label->pos());
+    l.Fixed.push_back({platform::toTwips(r.left()), platform::toTwips(r.top()),
+                       platform::toTwips(r.left() + r.width()),
+                       platform::toTwips(r.top() + r.height())});
+  }
+  return l;
 }
 
 void Form5::cmdPrint_Click() { platform::PrintActiveWindow(this); }

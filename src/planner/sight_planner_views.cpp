@@ -275,7 +275,10 @@ void Form2::ReplayChart(const SkyChart &chart) {
       case ChartItem::Kind::Circle:
         s.SetFillStyle(it.filled ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
         s.SetFillColor(platform::ColorFromNumber(it.fillColour));
-        s.Circle(it.x1, it.y1, it.radius, colour);
+        if (it.arc)
+          s.Circle(it.x1, it.y1, it.radius, colour, it.start, it.end);
+        else
+          s.Circle(it.x1, it.y1, it.radius, colour);
         break;
       case ChartItem::Kind::Text:
         s.SetCurrent(it.x1, it.y1);
