@@ -567,7 +567,19 @@ void Form17::Recompute(Box which) {
 
 // ---- The recomputations -----------------------------------------------------------------------
 
+// A heading above 359 is refused by its box, which reports it: it is not carried into the other
+// boxes. The headings that would follow from it, and the deviation the table would give for
+// them, are emptied, so no box shows a figure worked from it. True when `source` holds one.
+bool Form17::RefusedHeading(HeadingBox *source) {
+  if (source->value() <= 359) return false;
+  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
+    if (b != source) Empty({b});
+  if (TableInUse()) Empty({txtDeviation});
+  return true;
+}
+
 void Form17::FromTrue() {
+  if (RefusedHeading(txtTrue)) return;
   piloting::FromTrue(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
   // With the table, the Magnetic box's change handler gives Deviation and Compass.
@@ -578,6 +590,7 @@ void Form17::FromTrue() {
 // With the table, the Magnetic box's change handler has already interpolated Deviation and
 // Compass from it: True follows through the variation.
 void Form17::FromMagnetic() {
+  if (RefusedHeading(txtMagnetic)) return;
   piloting::FromMagnetic(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtTrue->setText(Q(HeadingText(values_.True)));
   if (!TableInUse()) txtCompass->setText(Q(HeadingText(values_.Compass)));
@@ -586,6 +599,7 @@ void Form17::FromMagnetic() {
 // With the table, the Compass box's change handler has already interpolated Deviation and
 // Magnetic (or emptied them for a compass heading out of range): True follows.
 void Form17::FromCompass() {
+  if (RefusedHeading(txtCompass)) return;
   if (TableInUse() && txtMagnetic->text().isEmpty()) {
     Empty({txtTrue});
     return;
@@ -596,6 +610,7 @@ void Form17::FromCompass() {
 }
 
 void Form17::VariationChanged() {
+  if (RefusedHeading(Direction() == Carry::Down ? txtTrue : txtMagnetic)) return;
   piloting::VariationChanged(values_, Direction(), txtMagnetic->value(), TableInUse());
   txtTrue->setText(Q(HeadingText(values_.True)));
   txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
@@ -606,6 +621,7 @@ void Form17::VariationChanged() {
 
 void Form17::DeviationChanged() {
   if (TableInUse()) return;
+  if (RefusedHeading(Direction() == Carry::Down ? txtMagnetic : txtCompass)) return;
   piloting::DeviationChanged(values_, Direction());
   txtTrue->setText(Q(HeadingText(values_.True)));
   txtVariation->setText(Q(MagnitudeText(values_.Variation, "###")));
@@ -633,6 +649,7 @@ void Form17::txtMagnetic_Change() {
   if (CompassDriven) return;
   RangeTest(txtMagnetic);
   if (!TableInUse() || emptying_) return;
+  if (RefusedHeading(txtMagnetic)) return;
   DevInterpM();
 }
 
@@ -692,7 +709,7 @@ void Form17::chkDev_Click() {
   const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
   if (TableInUse()) {
     platform::Show<Form26>();
-    if (both) {
+    if (both && !RefusedHeading(txtTrue)) {
       // Magnetic from True and the variation, then Deviation and Compass from the table.
       values_.True = static_cast<float>(txtTrue->value());
       FromTrue();

@@ -98,6 +98,7 @@ class Form17 : public platform::Form {
   void VariationChanged();
   void DeviationChanged();
   void Recompute(Box which);
+  bool RefusedHeading(HeadingBox *source);
 
   // The key handling of the five boxes.
   bool TakesKey(Box which, QKeyEvent *event) const;

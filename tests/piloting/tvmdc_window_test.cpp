@@ -152,17 +152,61 @@ TEST_F(TvmdcWindow, TypingOverASelectionReplacesIt) {
   EXPECT_EQ(row(), QStringList({"347", "12", "359", "1", "00"}));
 }
 
-TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
-  ASSERT_TRUE(retype("txtTrue", "400"));
-  EXPECT_EQ(lastMessage(), "Out of Range");
-  EXPECT_EQ(back(*w, "txtTrue"), platform::ErrorBackColor());
-  EXPECT_EQ(text(*w, "txtMagnetic"), "040");
-  EXPECT_FALSE(moveFocus(*w, "txtVariation"));
+// A heading above 359 is reported once, by its own box, and is not carried into the other
+// boxes: what would follow from it is emptied, and comes back once the heading is in range.
+TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndNotCarried) {
+  ASSERT_TRUE(retype("txtVariation", "7"));
+  choose(*w, "cboD", "E ");
+  ASSERT_TRUE(retype("txtDeviation", "3"));
+  struct Case {
+    const char *box, *typed;
+    QStringList refused, mended;  // the row with the heading out of range, then one digit off
+  };
+  const Case cases[] = {
+      {"txtTrue", "999", {"999", "7", "", "3", ""}, {"99", "7", "106", "3", "103"}},
+      {"txtTrue", "400", {"400", "7", "", "3", ""}, {"40", "7", "047", "3", "044"}},
+      {"txtMagnetic", "999", {"", "7", "999", "3", ""}, {"092", "7", "99", "3", "096"}},
+      {"txtCompass", "999", {"", "7", "", "3", "999"}, {"095", "7", "102", "3", "99"}},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(retype(c.box, QString()));
+    clearMessages();
+    typeKeys(*w, c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(messages().count("Out of Range"), 1) << c.box << " " << c.typed;
+    EXPECT_EQ(messages().size(), 1) << c.box;
+    EXPECT_EQ(back(*w, c.box), platform::ErrorBackColor()) << c.box;
+    EXPECT_EQ(row(), c.refused) << c.box << " " << c.typed;
+    EXPECT_FALSE(moveFocus(*w, "txtVariation")) << c.box;
+    pressKey(*w, c.box, Qt::Key_Backspace);
+    EXPECT_EQ(back(*w, c.box), platform::NormalBackColor()) << c.box;
+    EXPECT_EQ(row(), c.mended) << c.box << " " << c.typed;
+    EXPECT_EQ(messages().size(), 1) << c.box;
+  }
+}
+
+// With the table, a heading out of range gives no deviation and nothing that would follow.
+TEST_F(TvmdcWindow, WithTheTableAHeadingAbove359IsNotCarried) {
+  TickWithWorkedTable();
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  ASSERT_TRUE(retype("txtTrue", "315"));
+  EXPECT_EQ(row(), QStringList({"315", "5", "320", "1", "319"}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtTrue", "999"));
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(row(), QStringList({"999", "5", "", "", ""}));
   pressKey(*w, "txtTrue", Qt::Key_Backspace);
-  EXPECT_EQ(back(*w, "txtTrue"), platform::NormalBackColor());
-  ASSERT_TRUE(retype("txtCompass", "999"));
-  EXPECT_EQ(back(*w, "txtCompass"), platform::ErrorBackColor());
-  EXPECT_EQ(text(*w, "txtMagnetic"), "639");  // one turn off at most
+  EXPECT_EQ(text(*w, "txtMagnetic"), "104");
+  EXPECT_FALSE(text(*w, "txtCompass").isEmpty());
+  EXPECT_FALSE(text(*w, "txtDeviation").isEmpty());
+
+  click(*w, "cmdClear");
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  ASSERT_TRUE(retype("txtMagnetic", "65"));
+  EXPECT_EQ(row(), QStringList({"060", "5", "65", "3", "068"}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtMagnetic", "400"));
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(row(), QStringList({"", "5", "400", "", ""}));
 }
 
 TEST_F(TvmdcWindow, EveryListTextReadsAsWhatItNames) {
