@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "methods/core/stable.h"
 #include "methods/core/table_functions.h"
@@ -207,4 +209,32 @@ TEST(STable, AboveTheHorizonTheSideIsThatOfKAndL) {
     }
   }
   EXPECT_GT(above, 300);
+}
+
+// Away from the prime meridian angle (t more than 5 degrees from 90) the table keeps its
+// figures: a digest of both versions' worksheets over a seeded spread of sights, above and below
+// the horizon, in the forbidden zone and out of it, the poles and declinations of 0 among them.
+TEST(STable, FiguresAwayFromSixHoursPinned) {
+  SeededSights sights(7206, 80);
+  std::uint64_t digest = 14695981039346656037ULL;
+  auto add = [&digest](const std::string &text) {
+    for (const char c : text + "\n") {
+      digest ^= static_cast<unsigned char>(c);
+      digest *= 1099511628211ULL;
+    }
+  };
+  int away = 0, marked = 0;
+  for (int i = 0; away < 4000; ++i) {
+    Inputs in = WithHo(sights.Next(), (i % 90) - 30.0);
+    if (i % 10 == 0) in.DecDeg = in.DecMin = "0";
+    if (std::fabs(Reduce(in, kP).s.T - 90.0) <= 5.0) continue;
+    ++away;
+    for (STableVersion ver : {kP, kF}) {
+      const TextBlock sheet = Reduce(in, ver).sheet;
+      for (const std::string &line : sheet.Lines) add(line);
+      marked += sheet.Lines[3].find("**") != std::string::npos;
+    }
+  }
+  EXPECT_GT(marked, 100);
+  EXPECT_EQ(digest, 13876663097165966333ULL);
 }
