@@ -47,9 +47,11 @@ const platform::Layout &frmPointsOnRhumb::layout() {
       {K::Label, "lblLoMin", 3370, 1080, 90, 225, "'", Into(&W::lblLoMin)},
       {K::List, "cboLo", 3480, 1065, 555, 315, nullptr, Into(&W::cboLo), 6, {}, {"W ", "E "}},
 
-      // Print stops before Calculate and Clear, after the boxes and lists.
+      // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
+      // the four lines the answers may take (headings, answers, a point off the route, the
+      // warning).
       {K::Button, "cmdCalculate", 1710, 1500, 1155, 345, "&Calculate", Into(&W::cmdCalculate), 8},
-      {K::Button, "cmdClear", 1710, 2700, 1155, 345, "Clea&r", Into(&W::cmdClear), 9},
+      {K::Button, "cmdClear", 1710, 2895, 1155, 345, "Clea&r", Into(&W::cmdClear), 9},
       {K::PrintButton, "cmdPrint", 4260, 0, 0, 0, nullptr, Into(&W::cmdPrint), 7},
       {K::Line, "Line1", 0, 1920, 4560, 0, nullptr, Into(&W::Line1)},
   };
@@ -68,7 +70,7 @@ void frmPointsOnRhumb::buildControls() {
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3330,
                          platform::Placement::Desktop, 15);
   buildControls();
 
