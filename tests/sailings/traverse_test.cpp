@@ -144,6 +144,15 @@ TEST(TraverseTable, Refusals) {
   lines = Work(t, nullptr, &messages);
   EXPECT_EQ(messages, std::vector<std::string>{kMsgTimeOrder});
   EXPECT_TRUE(lines.empty());
+
+  // A distance the box refuses computes nothing.
+  SailingsInputs far;
+  Start(far, {"40", "", "N", "70", "", "W"});
+  far.txtCourse = "90";
+  far.txtDist = "10800.1";
+  lines = Work(far, nullptr, &messages);
+  EXPECT_EQ(messages, std::vector<std::string>{kMsgOutOfRange});
+  EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

@@ -146,6 +146,11 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
 
+  if (Val(in.txtDist) > kMaxDistance) {
+    out.Cls();
+    out.Message(kMsgOutOfRange);
+    return;
+  }
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
   const double c = Val(in.txtCourse);
