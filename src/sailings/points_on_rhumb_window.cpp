@@ -125,7 +125,9 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .tab = 6,
        .items = {"W ", "E "}},
 
-      // Print stops before Calculate and Clear, after the boxes and lists.
+      // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
+      // the four lines the answers may take (headings, answers, a point off the route, the
+      // warning).
       {.kind = K::Button,
        ZEN_NAMED(W, cmdCalculate),
        .left = 1710,
@@ -137,7 +139,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
       {.kind = K::Button,
        ZEN_NAMED(W, cmdClear),
        .left = 1710,
-       .top = 2700,
+       .top = 2895,
        .width = 1155,
        .height = 345,
        .text = "Clea&r",
@@ -160,7 +162,7 @@ void frmPointsOnRhumb::buildControls() {
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3330,
                          platform::Placement::Desktop, 15);
   buildControls();
 

@@ -1250,6 +1250,8 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GCRouteListable();
   resultSailing->shown();
+  // A distance the box refuses computed nothing: the student mends it there.
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 bool Form12::GCRouteListable() const {
@@ -1272,6 +1274,7 @@ void Form12::cmdTraverse_Click() {
   Traverse(in, data_.State, out);
   Perform(out);
   resultTraverse->shown();
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------
