@@ -338,7 +338,7 @@ Layout BodyRows() {
                              .frame = In(&F::frmWarning)}),
       {.kind = K::Label,
        ZEN_NAMED(F, lblMinimumAltitude),
-       .left = 5400,
+       .left = 5370,
        .top = 2700,
        .text = "Enter minimum altitude for Sun-Moon Fix"},
       PlannerRow("txtMinimumAltitude", PlannerBox::MinimumAltitude, DegreesField(2, 90), 8400, 2670,
@@ -601,6 +601,7 @@ Layout ViewRows() {
 // toward South puts them.
 Layout ChartOptionAndReadOutRows() {
   using F = Form2;
+  constexpr int kLetterHeight = 165;
   const std::array<LetterPlace, 4> at = CircleLetters(Projection::Overhead, Facing::South);
   return {
       {.kind = K::Check,
@@ -660,10 +661,32 @@ Layout ChartOptionAndReadOutRows() {
        .width = 1440,
        .text = ""},
 
-      {.kind = K::Label, ZEN_NAMED(F, lblN), .left = at[0].Left, .top = at[0].Top, .text = "N"},
-      {.kind = K::Label, ZEN_NAMED(F, lblS), .left = at[1].Left, .top = at[1].Top, .text = "S"},
-      {.kind = K::Label, ZEN_NAMED(F, lblE), .left = at[2].Left, .top = at[2].Top, .text = "E"},
-      {.kind = K::Label, ZEN_NAMED(F, lblW), .left = at[3].Left, .top = at[3].Top, .text = "W"},
+      // As high as their letters, which they show at their tops: the bottom letter of the
+      // circle stands at the window's lower edge.
+      {.kind = K::Label,
+       ZEN_NAMED(F, lblN),
+       .left = at[0].Left,
+       .top = at[0].Top,
+       .height = kLetterHeight,
+       .text = "N"},
+      {.kind = K::Label,
+       ZEN_NAMED(F, lblS),
+       .left = at[1].Left,
+       .top = at[1].Top,
+       .height = kLetterHeight,
+       .text = "S"},
+      {.kind = K::Label,
+       ZEN_NAMED(F, lblE),
+       .left = at[2].Left,
+       .top = at[2].Top,
+       .height = kLetterHeight,
+       .text = "E"},
+      {.kind = K::Label,
+       ZEN_NAMED(F, lblW),
+       .left = at[3].Left,
+       .top = at[3].Top,
+       .height = kLetterHeight,
+       .text = "W"},
   };
 }
 

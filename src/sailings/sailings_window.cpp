@@ -424,7 +424,7 @@ Layout CourseAndRunRows() {
 
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblTime1),
-       .left = 5520,
+       .left = 5490,
        .top = 2370,
        .text = "Time1 (hhmm)"},
       {.kind = K::Box,
@@ -437,7 +437,7 @@ Layout CourseAndRunRows() {
        .config = ClockTimeField(4)},
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblTime2),
-       .left = 5520,
+       .left = 5490,
        .top = 2670,
        .text = "Time2 (hhmm)"},
       {.kind = K::Box,
@@ -700,9 +700,14 @@ void Form12::spreadSailings() {
   const int widths[] = {optMidLat->sizeHint().width(), mercator,
                         optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
   const int total = widths[0] + widths[1] + widths[2] + widths[3];
-  // Where the captions are wider than the design's, the frame reaches toward the Print button.
+  // Where the captions are wider than the design's, the frame reaches toward the Print button,
+  // then to the left as far as the frame below it.
   const int needed = total + 3 * 6 + tw(180);
-  if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+  if (needed > Frame1->width()) {
+    const int right = std::min(Frame1->x() + needed, cmdPrint->x() - 2);
+    const int left = std::max(frameCalculate->x(), right - needed);
+    Frame1->setGeometry(left, Frame1->y(), right - left, Frame1->height());
+  }
   const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
   int x = tw(90);
   QRadioButton *const columns[][2] = {{optMidLat, nullptr},

@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kRowTop[] = {0, 360, 720};
 constexpr int kButtonHeight = 375;
+// The client area: wide enough for the longest rows of buttons (to 11425 twips) and the Print
+// button (to 11412) to stand clear of the right edge, and as high as the texts reach (1080 +
+// 7575). The texts span the window less one pixel.
+constexpr int kWindowWidth = 11475;
+constexpr int kWindowHeight = 8655;
+constexpr int kTextTop = 1080;
 
 // A topic's text: read-only, wrapped at the box's width, never scrolled across.
 QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
@@ -33,7 +39,7 @@ QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
 }  // namespace
 
 Form6::Form6() {
-  platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), 11415, 8625,
+  platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), kWindowWidth, kWindowHeight,
                          platform::Placement::Centred);
   buildControls();
   for (int i = 0; i < kHelpTopicCount; ++i)
@@ -60,9 +66,9 @@ const platform::Layout &Form6::layout() {
                                                      .name = t.textBox,
                                                      .into = IntoAt(&Form6::texts_, i),
                                                      .left = 0,
-                                                     .top = 1080,
-                                                     .width = 11400,
-                                                     .height = 7575}));
+                                                     .top = kTextTop,
+                                                     .width = kWindowWidth - 15,
+                                                     .height = kWindowHeight - kTextTop}));
     }
     rows.push_back(
         {.kind = Kind::PrintButton, ZEN_NAMED(Form6, cmdPrint), .left = 11102, .top = 0});

@@ -235,12 +235,10 @@ const platform::Layout &Form7::layout() {
        .text = "&Save Location List",
        .tab = 4},
 
-      // Lower section: a new place, under a rule as wide as the window.
-      Custom(MakeRule, {.kind = K::Custom,
-                        .left = 0,
-                        .top = 3540,
-                        .width = 4000 * kTwipsPerPixel,
-                        .height = kTwipsPerPixel}),
+      // Lower section: a new place, under a rule as wide as the window (made so by
+      // buildControls).
+      Custom(MakeRule,
+             {.kind = K::Custom, .left = 0, .top = 3540, .width = 12000, .height = kTwipsPerPixel}),
       {.kind = K::Label,
        ZEN_NAMED(Form7, lblNew),
        .left = kListLeft,
@@ -384,7 +382,9 @@ const platform::Layout &Form7::layout() {
 
 void Form7::buildControls() {
   using namespace platform;
-  BuildLayout(*this, layout());
+  const std::vector<QWidget *> built = BuildLayout(*this, layout());
+  for (std::size_t i = 0; i < built.size(); ++i)
+    if (layout()[i].make == MakeRule) built[i]->resize(width(), built[i]->height());
 
   // The column captions over the columns of the list's font.
   const QFont courier = ListFont();
