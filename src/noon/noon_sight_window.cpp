@@ -116,7 +116,8 @@ QWidget *Rule(QWidget *window, double x1, double y1, double x2, double y2,
   const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
   const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
   const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
-  w->setGeometry(x, y, wpx, hpx);
+  // A rule drawn to the window's edge ends there.
+  w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
   platform::SetBackColor(w, QColor(0, 0, 0));
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
   return w;

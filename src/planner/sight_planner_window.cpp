@@ -214,7 +214,7 @@ Layout BodyRows() {
              {K::Custom, "frmWarning", 3960, 2640, 1200, 300, nullptr, Into(&F::frmWarning)}),
       Custom(MakeIndicator, {K::Custom, "txtWarning", 0, 0, 1200, 300, nullptr,
                              Into(&F::txtWarning), 0, kNoField, kNoItems, In(&F::frmWarning)}),
-      {K::Label, "lblMinimumAltitude", 5400, 2700, 0, 0, "Enter minimum altitude for Sun-Moon Fix",
+      {K::Label, "lblMinimumAltitude", 5370, 2700, 0, 0, "Enter minimum altitude for Sun-Moon Fix",
        Into(&F::lblMinimumAltitude)},
       PlannerRow("txtMinimumAltitude", PlannerBox::MinimumAltitude, DegreesField(2, 90), 8400, 2670,
                  360, Into(&F::txtMinimumAltitude), 16),
@@ -291,6 +291,7 @@ Layout ViewRows() {
 // toward South puts them.
 Layout ChartOptionAndReadOutRows() {
   using F = Form2;
+  constexpr int kLetterHeight = 165;
   const std::array<LetterPlace, 4> at = CircleLetters(Projection::Overhead, Facing::South);
   return {
       {K::Check, "chkFirst", 7380, 3540, 2900, 0, "Show 1st Mag. Stars and S.S. Objects",
@@ -310,10 +311,12 @@ Layout ChartOptionAndReadOutRows() {
       {K::Label, "lblBody", 8460, 6240, 0, 0, "Name", Into(&F::lblBody)},
       {K::Label, "lblBodyName", 9000, 6240, 1440, 0, "", Into(&F::lblBodyName)},
 
-      {K::Label, "lblN", at[0].Left, at[0].Top, 0, 0, "N", Into(&F::lblN)},
-      {K::Label, "lblS", at[1].Left, at[1].Top, 0, 0, "S", Into(&F::lblS)},
-      {K::Label, "lblE", at[2].Left, at[2].Top, 0, 0, "E", Into(&F::lblE)},
-      {K::Label, "lblW", at[3].Left, at[3].Top, 0, 0, "W", Into(&F::lblW)},
+      // As high as their letters, which they show at their tops: the bottom letter of the
+      // circle stands at the window's lower edge.
+      {K::Label, "lblN", at[0].Left, at[0].Top, 0, kLetterHeight, "N", Into(&F::lblN)},
+      {K::Label, "lblS", at[1].Left, at[1].Top, 0, kLetterHeight, "S", Into(&F::lblS)},
+      {K::Label, "lblE", at[2].Left, at[2].Top, 0, kLetterHeight, "E", Into(&F::lblE)},
+      {K::Label, "lblW", at[3].Left, at[3].Top, 0, kLetterHeight, "W", Into(&F::lblW)},
   };
 }
 

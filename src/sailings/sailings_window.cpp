@@ -274,10 +274,10 @@ Layout CourseAndRunRows() {
        QuantityField(7)},
       {K::Label, "lblnm", 4140, 3180, 0, 0, "nm", Into(&Form12::lblnm)},
 
-      {K::Label, "lblTime1", 5520, 2370, 0, 0, "Time1 (hhmm)", Into(&Form12::lblTime1)},
+      {K::Label, "lblTime1", 5490, 2370, 0, 0, "Time1 (hhmm)", Into(&Form12::lblTime1)},
       {K::Box, "txtTime1", 6600, 2340, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime1), 54,
        ClockTimeField(4)},
-      {K::Label, "lblTime2", 5520, 2670, 0, 0, "Time2 (hhmm)", Into(&Form12::lblTime2)},
+      {K::Label, "lblTime2", 5490, 2670, 0, 0, "Time2 (hhmm)", Into(&Form12::lblTime2)},
       {K::Box, "txtTime2", 6600, 2640, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime2), 55,
        ClockTimeField(4)},
       {K::Label, "lblSpeed", 4800, 3180, 0, 0, "Speed", Into(&Form12::lblSpeed)},
@@ -418,9 +418,14 @@ void Form12::spreadSailings() {
   const int widths[] = {optMidLat->sizeHint().width(), mercator,
                         optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
   const int total = widths[0] + widths[1] + widths[2] + widths[3];
-  // Where the captions are wider than the design's, the frame reaches toward the Print button.
+  // Where the captions are wider than the design's, the frame reaches toward the Print button,
+  // then to the left as far as the frame below it.
   const int needed = total + 3 * 6 + tw(180);
-  if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+  if (needed > Frame1->width()) {
+    const int right = std::min(Frame1->x() + needed, cmdPrint->x() - 2);
+    const int left = std::max(frameCalculate->x(), right - needed);
+    Frame1->setGeometry(left, Frame1->y(), right - left, Frame1->height());
+  }
   const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
   int x = tw(90);
   QRadioButton *const columns[][2] = {{optMidLat, nullptr},

@@ -145,8 +145,8 @@ void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"lblHsFormat", 6240, 0, 0},
-    {"optHsDMm", 7320, -10, 900, 21},
-    {"optHsDMS", 8280, -10, 800, 22},
+    {"optHsDMm", 7320, 0, 900, 21},
+    {"optHsDMS", 8280, 0, 800, 22},
     {"lblHs", 6240, 255, 0},
     {"txtHsDeg", 6720, 225, 480, 23},
     {"lblHsDeg", 7210, 225, 0},
@@ -166,7 +166,7 @@ constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"optHorizonNatural", 6650, 840, 840, 30},
     {"optHorizonArtificial", 7490, 840, 860, 31},
     {"optHorizonDipShort", 8350, 840, 940, 32},
-    {"optHorizonBubble", 9290, 840, 800, 59},
+    {"optHorizonBubble", 9305, 840, 800, 59},
     {"lblHE", 6240, 1110, 0},
     {"txtHE", 6600, 1080, 600, 33},
     {"cboHE", 7320, 1080, 600, 34},
@@ -237,7 +237,8 @@ void DrawLines(QWidget *window) {
     const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
     const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
     const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
-    w->setGeometry(x, y, wpx, hpx);
+    // A line drawn past the window's edge ends at the edge.
+    w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
     platform::SetBackColor(w, QColor(0, 0, 0));
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
   }

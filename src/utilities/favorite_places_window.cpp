@@ -190,8 +190,9 @@ const platform::Layout &Form7::layout() {
       {K::Button, "cmdSave", 3750, 3045, 1935, kCommandHeight, "&Save Location List",
        Into(&Form7::cmdSave), 4},
 
-      // Lower section: a new place, under a rule as wide as the window.
-      Custom(MakeRule, {K::Custom, "", 0, 3540, 4000 * kTwipsPerPixel, kTwipsPerPixel}),
+      // Lower section: a new place, under a rule as wide as the window (made so by
+      // buildControls).
+      Custom(MakeRule, {K::Custom, "", 0, 3540, 12000, kTwipsPerPixel}),
       {K::Label, "lblNew", kListLeft, 3630, 0, 0, "New Location:", Into(&Form7::lblNew)},
       {K::Label, "lblNewName", 240, 3930, 0, 0, "Name", Into(&Form7::lblNewName)},
       {K::TextBox, "txtNewName", 1080, 3900, 3600, 0, "Max. 35 characters",
@@ -245,7 +246,9 @@ const platform::Layout &Form7::layout() {
 
 void Form7::buildControls() {
   using namespace platform;
-  BuildLayout(*this, layout());
+  const std::vector<QWidget *> built = BuildLayout(*this, layout());
+  for (std::size_t i = 0; i < built.size(); ++i)
+    if (layout()[i].make == MakeRule) built[i]->resize(width(), built[i]->height());
 
   // The column captions over the columns of the list's font.
   const QFont courier = ListFont();

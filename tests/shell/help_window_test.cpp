@@ -96,6 +96,20 @@ TEST_F(HelpTest, OpensOnGeneralAndSelectsTopics) {
   EXPECT_EQ(ends(), 0);
 }
 
+// The Print button and the rows of topic buttons stand whole in the window, clear of its right
+// edge; the texts fill the window below the buttons to its lower edge.
+TEST_F(HelpTest, ButtonsStandClearOfTheRightEdge) {
+  auto &w = platform::Show<Form6>();
+  for (const QPushButton *b : w.findChildren<QPushButton *>())
+    EXPECT_LT(b->geometry().right(), w.width() - 1) << b->objectName().toStdString();
+  for (int i = 0; i < kHelpTopicCount; ++i) {
+    const QPlainTextEdit *t = w.topicText(i);
+    EXPECT_EQ(t->geometry().bottom(), w.height() - 1) << i;
+    EXPECT_EQ(t->geometry().left(), 0) << i;
+    EXPECT_GE(t->geometry().right(), w.width() - 2) << i;
+  }
+}
+
 TEST_F(HelpTest, TopicsWithoutTextCannotBeChosen) {
   auto &w = platform::Show<Form6>();
   ASSERT_TRUE(HelpTextExists(0));
