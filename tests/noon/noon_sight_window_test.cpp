@@ -76,7 +76,7 @@ TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
   EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
   EXPECT_EQ(Text("txtZDh"), "+0");
   EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
-  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   // The index error's list shows its items whole.
   EXPECT_TRUE(CutListItems(*find<QComboBox>(*w, "cboIE")).isEmpty())
       << CutListItems(*find<QComboBox>(*w, "cboIE")).join(", ").toStdString();
@@ -213,7 +213,7 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   click(*w, "optAzS");
   EXPECT_FALSE(box(*w, "txtDRLDeg")->isEnabled());
   EXPECT_EQ(Back("txtDRLDeg"), platform::SystemColor(15));
-  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   click(*w, "cmdNoonSight");
   EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
   EXPECT_TRUE(LineWith("L=Dec+Co-Alt").endsWith("41°34.8'N"));

@@ -413,7 +413,9 @@ TEST_F(Registry, AWindowRegisteredByItsOneLineEnablesItsButton) {
 
 }  // namespace
 
-// Every window opens with its disabled captions, boxes and lists readable on their backgrounds.
+// Every window opens with its disabled captions, boxes and lists readable on their backgrounds,
+// and each of its command buttons, once disabled, plainly so: its caption 3:1 to 4.5:1 on its
+// face, computed from the palette it is drawn with.
 TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
   wtest::PlatformState state;
   shell::InstallWindows();
@@ -423,7 +425,13 @@ TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
     if (!entries[i].registerClass) continue;
     const QString name = QString::fromLatin1(entries[i].name);
     platform::Form &f = platform::ShowForm(name);
-    const QStringList faint = wtest::FaintDisabledText(f);
+    const QStringList faint = wtest::DisabledTextFaults(f);
     EXPECT_TRUE(faint.isEmpty()) << entries[i].name << ": " << faint.join(' ').toStdString();
+    for (const QPushButton *b : f.findChildren<const QPushButton *>()) {
+      if (b->text().isEmpty()) continue;  // a picture button (Print) shows no caption
+      EXPECT_TRUE(wtest::DisabledButtonLooksDisabled(*b))
+          << entries[i].name << ": " << b->objectName().toStdString() << " "
+          << wtest::DisabledButtonContrast(*b);
+    }
   }
 }
