@@ -441,13 +441,15 @@ void Form17::RangeTest(InputBox *box) {
 
 // Whether one of the five boxes takes a key: a digit it has room for (a selection the digit
 // replaces counts as gone) and Backspace; the deviation box takes nothing while the table gives
-// the deviation. Every other typed character is discarded without a beep; moving keys, Delete
-// and the window's access keys go on as usual.
+// the deviation. Every other typed character is discarded without a beep; moving keys, Delete,
+// the window's access keys and the standard editing keys (a paste through the box's filter) go
+// on as in every box, and the other boxes follow what they change as they follow a typed digit.
 bool Form17::TakesKey(Box which, QKeyEvent *event) const {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();
   if (mods & Qt::AltModifier) return true;
   if (which == Box::Deviation && TableInUse()) return false;
+  if (platform::IsEditingKey(event)) return true;
   const QString typed = event->text();
   const bool backspace = key == Qt::Key_Backspace;
   const bool character =

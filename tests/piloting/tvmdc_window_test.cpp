@@ -152,6 +152,54 @@ TEST_F(TvmdcWindow, TypingOverASelectionReplacesIt) {
   EXPECT_EQ(row(), QStringList({"347", "12", "359", "1", "00"}));
 }
 
+// The standard editing keys work in the five boxes as in every box: Ctrl+A selects the whole
+// text for the next digit to replace; Ctrl+V and Shift+Insert paste through the box's filter;
+// Ctrl+C, Ctrl+X and Ctrl+Z copy, cut and undo. What a paste, a cut or an undo changes the other
+// boxes follow, as they follow a typed digit.
+TEST_F(TvmdcWindow, EditingKeysWorkAndTheOtherBoxesFollow) {
+  ASSERT_TRUE(retype("txtTrue", "245"));
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  typeKeys(*w, "txtTrue", "3");
+  EXPECT_EQ(text(*w, "txtTrue"), "3");
+  EXPECT_EQ(text(*w, "txtMagnetic"), "003");
+  ASSERT_TRUE(retype("txtVariation", "7"));
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  typeKeys(*w, "txtVariation", "5");
+  // The variation carried down rewrites True in its three digits.
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_FLOAT_EQ(w->Values().Variation, 5);
+
+  // Copy; a paste over the whole text of another box.
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtVariation", Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  QApplication::clipboard()->setText("120");
+  ASSERT_TRUE(moveFocus(*w, "txtTrue"));
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtTrue", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"120", "5", "125", "", "125"}));
+  EXPECT_FLOAT_EQ(w->Values().True, 120);
+  // The undo brings back the True before the paste, and the others with it.
+  pressKey(*w, "txtTrue", Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_FLOAT_EQ(w->Values().True, 3);
+  // A paste the filter refuses changes nothing, without a beep; one that fits is taken.
+  platform::ResetBeepCount();
+  QApplication::clipboard()->setText("1a");
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtTrue", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_EQ(platform::BeepCount(), 0);
+  QApplication::clipboard()->setText("32");
+  pressKey(*w, "txtTrue", Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(row(), QStringList({"32", "5", "037", "", "037"}));
+  // A cut empties the selection, as Backspace would.
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtVariation", Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  EXPECT_EQ(row(), QStringList({"032", "", "032", "", "032"}));
+}
+
 TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
   ASSERT_TRUE(retype("txtTrue", "400"));
   EXPECT_EQ(lastMessage(), "Out of Range");
