@@ -84,7 +84,8 @@ const WindowEntry kWindows[] = {
 
 // The typed links between windows that no window can make itself, since a window includes only
 // the windows below it: who takes a place from Favourite Places, whose saved sights the two fix
-// windows list, and which windows the projection draws from. Each in the order its receivers are
+// windows list, which open windows hear of the rhumb-line points and of the deviation table, and
+// which windows the projection draws from. Each in the order its receivers are
 // served.
 void LinkWindows() {
   using places::PlaceTarget;
@@ -97,6 +98,10 @@ void LinkWindows() {
   });
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
+  platform::SetLinks<sailings::RhumbPointsUser>(
+      {&platform::OpenWindowLink<sailings::RhumbPointsUser, sailings::Form12>});
+  platform::SetLinks<piloting::DeviationTableUser>(
+      {&platform::OpenWindowLink<piloting::DeviationTableUser, piloting::Form17>});
   platform::SetLinks<MeridianDiagramSource>({
       &platform::DataLink<MeridianDiagramSource, sight::Form1>,
       &platform::DataLink<MeridianDiagramSource, methods::Form8>,
