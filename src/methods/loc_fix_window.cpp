@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "methods/sight_reduction_methods_window.h"
+#include "methods/sight_reduction_methods_data.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -34,6 +35,10 @@ using platform::tw;
 
 // Where the fix (or the reason there is none) begins, twips from the top.
 constexpr int kResultTop = 6278;
+
+// The sight reduction methods window's lasting data (its saved sights, FixData1 to FixData12):
+// the record the shell links as the LoC fix list's source.
+Form8Data &MethodsData() { return *platform::Linked<Form8Data>().front(); }
 
 sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
   sight::FixSight s;
@@ -75,9 +80,8 @@ Form11::Form11() {
                          platform::Placement::Centred);
   buildControls();
 
-  fix = new platform::Result(this, QStringLiteral("resultFix"), [this] {
-    PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check));
-  });
+  fix = new platform::Result(this, QStringLiteral("resultFix"),
+                             [this] { PrintRows(MethodsData().Store, sight::ShownRows(Check)); });
   for (QCheckBox *c : Check) fix->watch(c);
 
   platform::OnCommand(
@@ -160,7 +164,7 @@ void Form11::PrintRows(const SavedLoCSights &store, int rows) {
 
 void Form11::cmdFix_Click() {
   fix->begin();
-  Form8Data &d = platform::Data<Form8>();
+  Form8Data &d = MethodsData();
   // Sights saved since the list was printed shift the list of the last twelve: list, boxes and
   // records are packed again together, and each ticked sight keeps its tick at the row where it
   // now stands (a sight no longer listed drops out).

@@ -27,7 +27,6 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/fix_commands.h"
-#include "sight/sight_reduction_window.h"
 
 namespace methods {
 

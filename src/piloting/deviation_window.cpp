@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "piloting/tvmdc_window.h"
+#include "piloting/deviation_table_user.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/textfile.h"
@@ -209,7 +210,7 @@ void Form26::txtM_Change(int Index) {
   if (loading_) return;
   keepFile_ = false;
   changed_ = true;
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->cmdClear_Click();
+  platform::ForEachLinked<DeviationTableUser>([](DeviationTableUser &u) { u.cmdClear_Click(); });
 }
 
 void Form26::cmdClear_Click() {
@@ -348,7 +349,8 @@ bool Form26::Form_QueryUnload() {
 }
 
 void Form26::Form_Unload() {
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
+  platform::ForEachLinked<DeviationTableUser>(
+      [](DeviationTableUser &u) { u.SetTableInUse(false); });
 }
 
 // The program ends while the window is hidden (or with another window): rows changed and not

@@ -18,7 +18,7 @@
 #include "platform/result.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
-#include "sailings/sailings_window.h"
+#include "sailings/print_on.h"
 
 namespace sailings {
 

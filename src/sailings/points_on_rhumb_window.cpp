@@ -10,11 +10,13 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
-#include "sailings/sailings_window.h"
+#include "sailings/print_on.h"
+#include "sailings/rhumb_points_user.h"
 
 namespace sailings {
 
@@ -203,7 +205,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   PrintOn(*surface_, out);
   resultPoint->shown();
-  if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
+  platform::ForEachLinked<RhumbPointsUser>([](RhumbPointsUser &u) { u.RhumbPointsShown(); });
 }
 
 void frmPointsOnRhumb::ClearPoint() {

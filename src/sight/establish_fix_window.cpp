@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -20,7 +21,7 @@
 #include "platform/units.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
-#include "sight/sight_reduction_window.h"
+#include "sight/sight_reduction_data.h"
 
 namespace sight {
 
@@ -38,9 +39,10 @@ constexpr int kFailureTop = 6500;
 constexpr int kRowPitch = 389;
 
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
-// window is part of the program.
+// window is part of the program: the record the shell links as the fix list's source.
 Form1Data *SightReductionData() {
-  return platform::Registered<Form1>() ? &platform::Data<Form1>() : nullptr;
+  const std::vector<Form1Data *> linked = platform::Linked<Form1Data>();
+  return linked.empty() ? nullptr : linked.front();
 }
 
 // Boxes are shown for the listed sights once two are saved.
