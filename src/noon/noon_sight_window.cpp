@@ -532,18 +532,8 @@ void Form5::Form_Load() {
 // ---- A stored place -----------------------------------------------------------------------------
 
 void Form5::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    // The unit is chosen before the option, which shows the distance box.
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 

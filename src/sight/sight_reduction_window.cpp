@@ -937,17 +937,8 @@ void Form1::cmdReduce_Click() {
 // ---- A stored place -----------------------------------------------------------------------
 
 void Form1::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 
