@@ -17,11 +17,12 @@
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/place_writes.h"
+#include "platform/strings.h"
 
 namespace altitude {
 namespace {
 
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::S;
 
 void Show(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);
