@@ -24,6 +24,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/fix_commands.h"
@@ -38,8 +39,8 @@ namespace {
 // Heights of the controls, twips.
 constexpr int kButtonHeight = 360;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 // A rectangle or a rule of a worksheet's form: drawn over the surface, letting the mouse through.
 class Decoration : public QWidget {

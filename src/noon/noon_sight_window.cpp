@@ -1,6 +1,5 @@
 #include "noon/noon_sight_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +27,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 
@@ -38,20 +38,14 @@ using platform::tw;
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 // The system button-face colour: the zone hours box when the window is created, and the DR
 // latitude inputs once a sun azimuth is chosen.
 QColor DisabledBackColor() { return platform::SystemColor(15); }
 
-// The hourglass over the window while the almanac works; restored however the work ends.
-struct BusyPointer {
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer &) = delete;
-  BusyPointer &operator=(const BusyPointer &) = delete;
-};
+using platform::BusyPointer;
 
 }  // namespace
 
@@ -533,18 +527,8 @@ void Form5::Form_Load() {
 // ---- A stored place -----------------------------------------------------------------------------
 
 void Form5::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    // The unit is chosen before the option, which shows the distance box.
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -33,8 +34,8 @@ namespace {
 
 using platform::kBoxHeight;
 
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
+using platform::S;
 
 bool HoldsText(const InputBox *b) { return !b->text().isEmpty(); }
 

@@ -17,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -28,8 +29,8 @@ using platform::WrappingOption;
 
 namespace {
 
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 

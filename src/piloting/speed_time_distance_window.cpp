@@ -11,6 +11,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -24,7 +25,7 @@ constexpr int kSpeedRow = 900;
 constexpr int kTimeRow = 1380;
 constexpr int kDistanceRow = 1860;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Lowers a flag on every way out of a command.
 struct Lowered {

@@ -23,6 +23,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -40,7 +41,7 @@ constexpr int kRightLeft = 4200;  // the chart data section
 // A corrected variation above 99 degrees.
 QColor LargeVariationBackColor() { return platform::ColorFromNumber(51455); }
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // The two arrows of the direction frame: down under the left option, up under the right one.
 class DirectionArrows : public QWidget {

@@ -3,7 +3,6 @@
 // the page taken off when its inputs change.
 #include "planner/sight_planner_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -20,21 +19,15 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 
 namespace planner {
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
 
-// The busy pointer while a command works; the pointer comes back on every way out.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer &) = delete;
-  BusyPointer &operator=(const BusyPointer &) = delete;
-};
+using platform::BusyPointer;
 
 // Fore and back colours of the indicator, in every state (its frame is disabled).
 void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {

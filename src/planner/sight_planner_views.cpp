@@ -17,6 +17,7 @@
 
 #include "platform/colours.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace planner {
@@ -25,8 +26,8 @@ using platform::tw;
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 platform::DrawStyle StyleOf(ChartStyle s) {
   switch (s) {

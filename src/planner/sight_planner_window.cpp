@@ -30,13 +30,14 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 
 namespace planner {
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 // The field of a box as the planner's rules state it: the family's keys, with the box's
 // maximum length, range test and validation. `zone` reads the window's zone option, which bears

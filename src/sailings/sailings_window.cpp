@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
@@ -38,8 +39,8 @@ namespace {
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 void ShowAll(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);

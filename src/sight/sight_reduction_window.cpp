@@ -29,6 +29,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 #include "sight/core/boxes.h"
@@ -129,8 +130,8 @@ const BodyItem kBodies[] = {
     {"Zubenelgenubi", 39},
 };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 bool IsPlanetName(const QString &name) {
   return name == "Venus" || name == "Mars" || name == "Jupiter" || name == "Saturn";
@@ -938,17 +939,8 @@ void Form1::cmdReduce_Click() {
 // ---- A stored place -----------------------------------------------------------------------
 
 void Form1::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 

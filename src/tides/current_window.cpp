@@ -21,6 +21,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
 
@@ -35,8 +36,8 @@ constexpr int kLocalizedDataTop = 2300;
 constexpr int kWorksheetTop = 2540;
 const char *const kCalculation = "Set and drift";
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 

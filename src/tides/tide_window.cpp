@@ -19,6 +19,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
 #include "tides/window_kit.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr int kWorksheetTop = 2100;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "utilities/core/arc_time.h"
 
@@ -35,8 +36,8 @@ constexpr double kTimeLeft = 940;
 constexpr double kArcLeft = 930;
 constexpr double kRightLeft = 4500;
 
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 

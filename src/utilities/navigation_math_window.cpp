@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "utilities/core/navigation_math.h"
 
@@ -38,8 +39,8 @@ namespace {
 constexpr int kLeft = 120;    // left column of areas
 constexpr int kRight = 5880;  // right column of areas
 
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
+using platform::S;
 
 // A time of "hhmmss" is tested only when complete: minutes or seconds above 59.
 bool HmsOutOfRange(const QString &t) {

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -45,7 +46,7 @@ constexpr int kCheckLeft = 3120;
 constexpr double kPrintLineTwips = 200;
 
 double ValOf(const QString &t) { return numtext::Val(t.toStdString()); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::S;
 
 // A watch time "hhmmss" whose hours run to 24 (a run that crosses midnight).
 bool WatchTimeOutOfRange(const QString &t) {
