@@ -60,14 +60,6 @@ class KeptFocus {
 
 }  // namespace
 
-void Form2::ShowViewControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
-           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
-           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
-    w->setVisible(on);
-}
-
 // ---- The sky and horizon views ---------------------------------------------------------------
 
 Facing Form2::SelectedFacing() const {
@@ -118,13 +110,6 @@ bool Form2::RedrawView() {
   }
   DrawChart();
   return true;
-}
-
-// A chart cleared away and not drawn again leaves no body for the read-out to name.
-void Form2::ReleaseRegions() {
-  data_.FirstListTips = TipList(1);
-  data_.SecondListTips = TipList(1);
-  data_.ThirdListTips = TipList(1);
 }
 
 bool Form2::Orientation(Facing f) {

@@ -845,21 +845,44 @@ void Form1::cmdReduce_Click() {
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 
+  if (RefusedReduction(r)) return;
+  surface_->ScaleDefault();
+  ShowReductionWarnings(r);
+  if (r.Stop == ReduceStop::PolarisOutOfRange) {
+    DropPolarisLatitude(r);
+    return;
+  }
+
+  const MeridianDiagramInput &m = r.MeridianDiagram;
+  data_.Lat = m.Lat;
+  data_.Hc = m.Hc;
+  data_.ZN = m.ZN;
+  data_.LHA = m.LHA;
+  data_.TotDE = m.TotDE;
+
+  PrintReduction(r);
+  OfferReductionCommands(r);
+  data_.Reduced = true;
+  worksheet->shown();  // Save for Fix and Meridian Diagram enabled
+}
+
+bool Form1::RefusedReduction(const ReduceResult &r) {
   switch (r.Stop) {
     case ReduceStop::InvalidDate:
     case ReduceStop::IEReadingZero:
       ReductionDropped(data_);
       platform::MsgBox(Q(r.StopMessage));
-      return;
+      return true;
     case ReduceStop::DsDistanceZero:
       ReductionDropped(data_);
       txtDsDist->setFocus();
       platform::MsgBox(Q(r.StopMessage));
-      return;
-    default: break;
+      return true;
+    default: return false;
   }
+}
 
-  surface_->ScaleDefault();
+void Form1::ShowReductionWarnings(const ReduceResult &r) {
   // The warnings let the reduction go on; each is shown once.
   std::set<Warning::Kind> shown;
   for (const Warning &w : r.Warnings) {
@@ -879,33 +902,27 @@ void Form1::cmdReduce_Click() {
       txtDsDist->clear();
     }
   }
+}
 
-  if (r.Stop == ReduceStop::PolarisOutOfRange) {
-    // The latitude ran once: its records stay, its printed output goes.
-    const SightState &s = data_.State;
-    data_.Lat = s.Lat;
-    data_.Hc = s.Loc.Hc;
-    data_.ZN = s.Loc.ZN;
-    data_.LHA = s.Hours.LHA;
-    data_.TotDE = s.Hours.TotDE;
-    data_.Snapshot.reset();
-    ShowDiagramLabels(false);
-    cmdEqT->setVisible(false);
-    cmdSave->setVisible(false);
-    cmdMerDiag->setVisible(false);
-    ReductionDropped(data_);
-    platform::MsgBox(Q(r.StopMessage));
-    surface_->Cls();
-    return;
-  }
+void Form1::DropPolarisLatitude(const ReduceResult &r) {
+  // The latitude ran once: its records stay, its printed output goes.
+  const SightState &s = data_.State;
+  data_.Lat = s.Lat;
+  data_.Hc = s.Loc.Hc;
+  data_.ZN = s.Loc.ZN;
+  data_.LHA = s.Hours.LHA;
+  data_.TotDE = s.Hours.TotDE;
+  data_.Snapshot.reset();
+  ShowDiagramLabels(false);
+  cmdEqT->setVisible(false);
+  cmdSave->setVisible(false);
+  cmdMerDiag->setVisible(false);
+  ReductionDropped(data_);
+  platform::MsgBox(Q(r.StopMessage));
+  surface_->Cls();
+}
 
-  const MeridianDiagramInput &m = r.MeridianDiagram;
-  data_.Lat = m.Lat;
-  data_.Hc = m.Hc;
-  data_.ZN = m.ZN;
-  data_.LHA = m.LHA;
-  data_.TotDE = m.TotDE;
-
+void Form1::PrintReduction(const ReduceResult &r) {
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8);
   surface_->Cls();
   cmdEqT->setVisible(r.ShowEqT);
@@ -917,6 +934,9 @@ void Form1::cmdReduce_Click() {
     DrawTimeDiagram(*surface_, *r.Diagram);
     ShowDiagramLabels(true);
   }
+}
+
+void Form1::OfferReductionCommands(const ReduceResult &r) {
   // Establish Fix stands where it covers none of the printed output: the latitude by Polaris
   // prints its azimuth at its usual place, in the lower place of the Meridian Diagram button,
   // which that reduction does not offer.
@@ -932,8 +952,6 @@ void Form1::cmdReduce_Click() {
     cmdMerDiag->setVisible(true);
   }
   UpdateCommandButtons();
-  data_.Reduced = true;
-  worksheet->shown();  // Save for Fix and Meridian Diagram enabled
 }
 
 // ---- A stored place -----------------------------------------------------------------------

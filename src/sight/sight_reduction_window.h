@@ -130,6 +130,14 @@ class Form1 : public platform::Form,
   // for Fix would store, and the projection drawn from it.
   void DropReduction();
   void PrintBlock(const TextBlock &block, int nudgeTwips = 0);
+  // The steps of Reduce Sight: a refusal before any output (true when refused), the warnings
+  // that let it go on, the latitude by Polaris that ran out of its table, the printed form, box
+  // and time diagram, and the commands that follow a reduction.
+  bool RefusedReduction(const ReduceResult &r);
+  void ShowReductionWarnings(const ReduceResult &r);
+  void DropPolarisLatitude(const ReduceResult &r);
+  void PrintReduction(const ReduceResult &r);
+  void OfferReductionCommands(const ReduceResult &r);
   QPointF EqTTextPlace(const QString &text) const;
 
   Form1Data &data_;
