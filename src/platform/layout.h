@@ -151,6 +151,7 @@ struct Control {
   FieldConfig config{};       // a box's configuration
   QStringList items{};        // a list's items
   FrameOf frame{};            // the frame the control stands in, if not the window itself
+                              // (give the rows in a frame with InFrame below)
   PositionNames rowNames{};   // a position row's object names
   RowWriter row{};            // a position row's members
   bool small = true;          // an option or check box in the small option style
@@ -167,6 +168,13 @@ using Layout = std::vector<Control>;
 // A table joined from its parts, in order (a window whose table is written, or generated, in
 // parts).
 Layout Joined(std::initializer_list<Layout> parts);
+
+// The rows `rows` standing in the frame `frame` (their places counted in the frame):
+//   InFrame(In(&Form10::Frame1), {{.kind = Kind::Option, ZEN_NAMED(Form10, optArcToTime), ...}})
+inline Layout InFrame(FrameOf frame, Layout rows) {
+  for (Control &row : rows) row.frame = frame;
+  return rows;
+}
 
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {

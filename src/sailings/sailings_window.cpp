@@ -107,19 +107,6 @@ namespace {
 using platform::Into, platform::In, platform::Layout;
 using K = platform::Kind;
 
-// The rows of several tables, one after the other.
-Layout Join(std::initializer_list<Layout> parts) {
-  Layout rows;
-  for (const Layout &part : parts) rows.insert(rows.end(), part.begin(), part.end());
-  return rows;
-}
-
-// The rows, each standing in the frame `frame`.
-Layout Inside(const platform::FrameOf &frame, Layout rows) {
-  for (platform::Control &row : rows) row.frame = frame;
-  return rows;
-}
-
 // A standard longitude row (build.h) at (left, top), named `names` and written to `into`; its
 // boxes and list take the stops `tab` to `tab` + 2.
 platform::Control LongitudeAt(int left, int top, int tab, const platform::PositionNames &names,
@@ -206,7 +193,7 @@ Layout PositionRows(const platform::PositionNames &names, const RowMembers &into
 // The sailing, the Print button and the functions of the rhumb-line sailings and of the great
 // circle, in two frames at one place.
 Layout SailingRows() {
-  return Join({
+  return platform::Joined({
       {{.kind = K::Frame,
         ZEN_NAMED(Form12, Frame1),
         .left = 720,
@@ -214,44 +201,44 @@ Layout SailingRows() {
         .width = 6855,
         .height = 840,
         .text = "Select Sailing"}},
-      Inside(In(&Form12::Frame1),
-             {
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optMidLat),
-                  .left = 120,
-                  .top = 450,
-                  .width = 1200,
-                  .text = "Mid-Latitude",
-                  .tab = 1},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optMercatorE),
-                  .left = 1380,
-                  .top = 330,
-                  .width = 2700,
-                  .text = "Mercator (WGS72 ellipsoid)",
-                  .tab = 2},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optMercatorS),
-                  .left = 1380,
-                  .top = 570,
-                  .width = 2700,
-                  .text = "Mercator (Clarke 1866 spheroid)",
-                  .tab = 3},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optAccurateRhumb),
-                  .left = 4140,
-                  .top = 450,
-                  .width = 1620,
-                  .text = "  Accurate Rhumb Line",
-                  .tab = 4},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optGreatCircle),
-                  .left = 5760,
-                  .top = 450,
-                  .width = 1050,
-                  .text = "Great Circle",
-                  .tab = 5},
-             }),
+      platform::InFrame(In(&Form12::Frame1),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMidLat),
+                             .left = 120,
+                             .top = 450,
+                             .width = 1200,
+                             .text = "Mid-Latitude",
+                             .tab = 1},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorE),
+                             .left = 1380,
+                             .top = 330,
+                             .width = 2700,
+                             .text = "Mercator (WGS72 ellipsoid)",
+                             .tab = 2},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorS),
+                             .left = 1380,
+                             .top = 570,
+                             .width = 2700,
+                             .text = "Mercator (Clarke 1866 spheroid)",
+                             .tab = 3},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optAccurateRhumb),
+                             .left = 4140,
+                             .top = 450,
+                             .width = 1620,
+                             .text = "  Accurate Rhumb Line",
+                             .tab = 4},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optGreatCircle),
+                             .left = 5760,
+                             .top = 450,
+                             .width = 1050,
+                             .text = "Great Circle",
+                             .tab = 5},
+                        }),
       {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7920, .top = 0, .tab = 6},
        {.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculate),
@@ -260,30 +247,30 @@ Layout SailingRows() {
         .width = 7335,
         .height = 600,
         .text = "Calculate"}},
-      Inside(In(&Form12::frameCalculate),
-             {
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optCD),
-                  .left = 240,
-                  .top = 330,
-                  .width = 2100,
-                  .text = "Course and Distance",
-                  .tab = 30},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optL2Lo2),
-                  .left = 2640,
-                  .top = 330,
-                  .width = 2100,
-                  .text = "Destination L and Lo",
-                  .tab = 31},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optSD),
-                  .left = 5040,
-                  .top = 330,
-                  .width = 1600,
-                  .text = "Set and Drift",
-                  .tab = 32},
-             }),
+      platform::InFrame(In(&Form12::frameCalculate),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optCD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Course and Distance",
+                             .tab = 30},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2),
+                             .left = 2640,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 31},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optSD),
+                             .left = 5040,
+                             .top = 330,
+                             .width = 1600,
+                             .text = "Set and Drift",
+                             .tab = 32},
+                        }),
       {{.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculateGC),
         .left = 480,
@@ -291,23 +278,23 @@ Layout SailingRows() {
         .width = 7335,
         .height = 600,
         .text = "Calculate"}},
-      Inside(In(&Form12::frameCalculateGC),
-             {
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optICD),
-                  .left = 240,
-                  .top = 330,
-                  .width = 2500,
-                  .text = "Initial Course and Distance",
-                  .tab = 33},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optL2Lo2GC),
-                  .left = 2880,
-                  .top = 330,
-                  .width = 2100,
-                  .text = "Destination L and Lo",
-                  .tab = 34},
-             }),
+      platform::InFrame(In(&Form12::frameCalculateGC),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optICD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2500,
+                             .text = "Initial Course and Distance",
+                             .tab = 33},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2GC),
+                             .left = 2880,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 34},
+                        }),
   });
 }
 
@@ -315,7 +302,7 @@ Layout SailingRows() {
 Layout RouteRows() {
   using platform::IntoRow;
   const RowSpec latitude = LatitudeTo(84, "Range 0 to 84");
-  return Join({
+  return platform::Joined({
       {{.kind = K::Label, ZEN_NAMED(Form12, lblL1), .left = 120, .top = 1950, .text = "L1"}},
       PositionRows(
           {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
@@ -519,7 +506,7 @@ Layout PriorFixAndOptionRows() {
        .tab = 38,
        .items = sides},
   };
-  return Join({
+  return platform::Joined({
       {{.kind = K::Check,
         ZEN_NAMED(Form12, chkDriftAngle),
         .left = 2745,
@@ -561,23 +548,23 @@ Layout PriorFixAndOptionRows() {
         .top = 2385,
         .width = 975,
         .height = 600}},
-      Inside(In(&Form12::Frame3),
-             {
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optMethod1),
-                  .left = 90,
-                  .top = 75,
-                  .width = 840,
-                  .text = "Method 1",
-                  .tab = 40},
-                 {.kind = K::Option,
-                  ZEN_NAMED(Form12, optMethod2),
-                  .left = 90,
-                  .top = 315,
-                  .width = 840,
-                  .text = "Method 2",
-                  .tab = 41},
-             }),
+      platform::InFrame(In(&Form12::Frame3),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMethod1),
+                             .left = 90,
+                             .top = 75,
+                             .width = 840,
+                             .text = "Method 1",
+                             .tab = 40},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMethod2),
+                             .left = 90,
+                             .top = 315,
+                             .width = 840,
+                             .text = "Method 2",
+                             .tab = 41},
+                        }),
       {{.kind = K::Label,
         ZEN_NAMED(Form12, lblLimLat),
         .left = 3000,
@@ -658,7 +645,7 @@ Layout CommandRows() {
 }  // namespace
 
 const platform::Layout &Form12::layout() {
-  static const Layout table = Join(
+  static const Layout table = platform::Joined(
       {SailingRows(), RouteRows(), CourseAndRunRows(), PriorFixAndOptionRows(), CommandRows()});
   return table;
 }
