@@ -20,25 +20,18 @@
 #include "platform/strings.h"
 
 namespace altitude {
-namespace {
-
 using platform::S;
+using platform::ShowAll;
 
-void Show(std::initializer_list<QWidget *> widgets, bool on) {
-  for (QWidget *w : widgets) w->setVisible(on);
-}
-
-}  // namespace
-
-void AltitudePanel::ShowHeightOfEyeRow(bool on) { Show({lblHE, txtHE, cboHE}, on); }
-void AltitudePanel::ShowDsRow(bool on) { Show({lblDsDist, txtDsDist, cboDsUnit}, on); }
+void AltitudePanel::ShowHeightOfEyeRow(bool on) { ShowAll({lblHE, txtHE, cboHE}, on); }
+void AltitudePanel::ShowDsRow(bool on) { ShowAll({lblDsDist, txtDsDist, cboDsUnit}, on); }
 void AltitudePanel::ShowTemperatureRows(bool on) {
-  Show({lblTemperature, txtTemperature, lblTempDeg, cboTemperature, lblPressure, txtPressure,
-        cboPressure},
-       on);
+  ShowAll({lblTemperature, txtTemperature, lblTempDeg, cboTemperature, lblPressure, txtPressure,
+           cboPressure},
+          on);
 }
 void AltitudePanel::ShowSecondsBoxes(bool on) {
-  Show({txtHsSec, lblHsSec, txtIESec, lblIEsec}, on);
+  ShowAll({txtHsSec, lblHsSec, txtIESec, lblIEsec}, on);
 }
 
 void AltitudePanel::WritePlaceHorizon(const places::PlaceFields &place) {

@@ -19,7 +19,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QWidget>
+
 #include <functional>
+#include <initializer_list>
 
 #include "numtext/numtext.h"
 
@@ -30,6 +33,24 @@ class QListWidget;
 class QRadioButton;
 
 namespace platform {
+
+// Shows (on) or hides every control of a list, or enables or disables them: the controls of a
+// row, a frame or a result that come and go together. The container forms take any range of
+// pointers to widgets (a window's array of a column's boxes, say).
+inline void ShowAll(std::initializer_list<QWidget *> controls, bool on) {
+  for (QWidget *c : controls) c->setVisible(on);
+}
+inline void EnableAll(std::initializer_list<QWidget *> controls, bool on) {
+  for (QWidget *c : controls) c->setEnabled(on);
+}
+template <class Range>
+void ShowAll(const Range &controls, bool on) {
+  for (QWidget *c : controls) c->setVisible(on);
+}
+template <class Range>
+void EnableAll(const Range &controls, bool on) {
+  for (QWidget *c : controls) c->setEnabled(on);
+}
 
 // Fills a drop-down list or a list box with `items` without raising its click handler and
 // leaves it with no selection.
