@@ -15,7 +15,7 @@
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::Rad;
 
 namespace {
 
@@ -41,7 +41,7 @@ DegMin SplitWrappedPlanner(double x) {
 double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth) {
   double gha = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * (T * T) -
                T * T * T / 38710000.0;
-  gha = gha + earth.Dpsi * std::cos(earth.Eps * kPi / 180.0);
+  gha = gha + earth.Dpsi * std::cos(Rad(earth.Eps));
   Finite(gha);
   return Reduce360Floor(gha);
 }

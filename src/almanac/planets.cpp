@@ -15,6 +15,7 @@
 namespace almanac {
 
 using numtext::kPi;
+using numtext::Rad;
 
 namespace {
 
@@ -88,9 +89,9 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   // 8.
   AberrationLB(inst, place);
   // 9. Aberration and nutation in longitude.
-  place.Lambda = place.Lambda + place.AberLon * kPi / 180.0;
-  place.Beta = place.Beta + place.AberLat * kPi / 180.0;
-  place.Lambda = place.Lambda + earth.Dpsi * kPi / 180.0;
+  place.Lambda = place.Lambda + Rad(place.AberLon);
+  place.Beta = place.Beta + Rad(place.AberLat);
+  place.Lambda = place.Lambda + Rad(earth.Dpsi);
   // 10.
   EquatorialDegrees(earth, place);
 }
@@ -117,8 +118,8 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
 }
 
 void VenusPhaseCorrection(ApparentPlace &place) {
-  const double a0 = place.SunRAV * kPi / 180.0, d0 = place.SunDecV * kPi / 180.0;
-  const double a = place.VenusRA * kPi / 180.0, d = place.VenusDec * kPi / 180.0;
+  const double a0 = Rad(place.SunRAV), d0 = Rad(place.SunDecV);
+  const double a = Rad(place.VenusRA), d = Rad(place.VenusDec);
   // 1. Position angle of the bright limb, north through east, from the full quadrant of its
   //    numerator and denominator: the limb faces the Sun.
   const double num = std::cos(d0) * std::sin(a0 - a);

@@ -13,11 +13,9 @@
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::kRadPerDeg;
 
 namespace {
-
-constexpr double kDeg = kPi / 180;
 
 // Upper bounds of apparent altitude (arcmin) of the critical table's rows; row i gives a
 // refraction of (53 - i)/10 arcmin, 5.3' down to 0.0'. A row applies above the previous
@@ -92,11 +90,11 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
           "formula.");
     if (year <= 2003) {
       const double y = x + 7.31 / (x + 4.4);
-      r0 = 1 / std::tan(y * kDeg);
-      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kDeg);
+      r0 = 1 / std::tan(y * kRadPerDeg);
+      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kRadPerDeg);
     } else {
       const double y = x + 7.32 / (x + 4.32);
-      r0 = 1 / std::tan(y * kDeg);
+      r0 = 1 / std::tan(y * kRadPerDeg);
     }
     stdRefr = r0;
   }

@@ -11,7 +11,8 @@
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::Deg;
+using numtext::Rad;
 
 namespace {
 
@@ -44,15 +45,15 @@ void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
   // 7.
   AberrationRADec(inst, earth, mean, place);
   // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
-  const double eps = earth.Eps * kPi / 180.0;
+  const double eps = Rad(earth.Eps);
   const double alpha = mean.RA, delta = mean.Dec;
   const double dpsi = earth.Dpsi, deps = earth.Deps;
   place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
                 std::cos(alpha) * std::tan(delta) * deps;
   place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
   // 9. The apparent place, degrees.
-  place.RA = alpha * 180.0 / kPi + place.NutRA + place.AberRA;
-  place.Dec = delta * 180.0 / kPi + place.NutDec + place.AberDec;
+  place.RA = Deg(alpha) + place.NutRA + place.AberRA;
+  place.Dec = Deg(delta) + place.NutDec + place.AberDec;
   Finite(place.RA);
   Finite(place.Dec);
 }
