@@ -19,7 +19,12 @@
 
 namespace planner {
 
+using numtext::ArcCosTinyChecked;
+using numtext::Deg;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::kTiny;
+using numtext::Rad;
 
 using numtext::Int;
 
@@ -37,8 +42,6 @@ const std::array<const char *, almanac::planner_body::kCount> BodyNames = {
     "Venus",          "Mars",      "Jupiter",         "Saturn"};
 
 namespace {
-
-constexpr double kTiny = 9.999999e-21;
 
 // The stars' magnitudes: from 2006 and until 2005. A text "" marks a number entry (kNumber).
 struct StarMag {
@@ -105,10 +108,9 @@ void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
 }
 
 void AltAz(PlannerState &s) {
-  const double rad = kPi / 180.0;
   // 1.
-  const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * rad;
-  const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
+  const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * kRadPerDeg;
+  const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
   // 2. A body in the zenith can give s a hair above 1: the root then takes 0.
   const double sn = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
   const double rootH = almanac::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
@@ -125,11 +127,11 @@ void AltAz(PlannerState &s) {
   if (c < -1.0) c = -1.0;
   if (c > 1.0) c = 1.0;
   // 5.
-  double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + kPi / 2.0;
+  double Z = ArcCosTinyChecked(c);
   if (std::sin(lha) > 0.0) Z = 2.0 * kPi - Z;
-  const double Zn = Z * 180.0 / kPi;
+  const double Zn = Deg(Z);
   // 6.
-  s.HcRound = almanac::ToInteger<int16_t>(numtext::RoundHalfUp(s.HcRad * 180.0 / kPi));
+  s.HcRound = almanac::ToInteger<int16_t>(numtext::RoundHalfUp(Deg(s.HcRad)));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
   s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : numtext::RoundHalfUp(Zn);
 }
@@ -156,10 +158,10 @@ void GHADec(PlannerState &s) {
 void MoonIllumination(PlannerState &s) {
   const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T);
   const double D = m.D, M = m.M, Mp = m.Mp;
-  const double i = 180.0 - D * 180.0 / kPi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
+  const double i = 180.0 - Deg(D) - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
                    1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
                    0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
-  s.MoonFraction = (1.0 + std::cos(i * kPi / 180.0)) / 2.0;
+  s.MoonFraction = (1.0 + std::cos(Rad(i))) / 2.0;
   s.MoonPercent = static_cast<int>(numtext::RoundHalfUp(100.0 * s.MoonFraction));
 }
 
@@ -191,12 +193,12 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
       delta);
   double q = 1.0 - cosi * cosi;
   if (q <= 0.0) q = kTiny;
-  s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / kPi;
+  s.PhaseAngle = 90.0 + Deg(std::atan(almanac::Divide(-cosi, std::sqrt(q))));
   // 3.
   const double i = s.PhaseAngle;
   const double L = 5.0 * std::log10(almanac::Finite(r * delta));
   const bool recent = s.Inst.GYear >= 1984;
-  const double s17 = std::sin(17.0 * kPi / 180.0);
+  const double s17 = std::sin(Rad(17.0));
   double V = 0;
   switch (body) {
     case 60:

@@ -10,7 +10,8 @@
 
 namespace planner {
 
-using numtext::kPi;
+using numtext::Deg;
+using numtext::Rad;
 
 double HelperRA(const HelperStar &h) { return (h.RAh + h.RAm / 60.0 + h.RAs / 3600.0) * 15.0; }
 
@@ -42,14 +43,14 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     almanac::Nutation(s.Inst, s.Earth);
     almanac::Obliquity(s.Inst, s.Earth);
     almanac::AberrationRADec(s.Inst, s.Earth, mean, s.Place);
-    const double eps = s.Earth.Eps * kPi / 180.0;
+    const double eps = Rad(s.Earth.Eps);
     const double a = mean.RA, d = mean.Dec;
     const double tanD = std::tan(d);
     const double dRA = (std::cos(eps) + std::sin(eps) * std::sin(a) * tanD) * s.Earth.Dpsi -
                        std::cos(a) * tanD * s.Earth.Deps;
     const double dDec = std::sin(eps) * std::cos(a) * s.Earth.Dpsi + std::sin(a) * s.Earth.Deps;
-    s.Place.RA = almanac::Finite(a * 180.0 / kPi + dRA + s.Place.AberRA);
-    s.Place.Dec = almanac::Finite(d * 180.0 / kPi + dDec + s.Place.AberDec);
+    s.Place.RA = almanac::Finite(Deg(a) + dRA + s.Place.AberRA);
+    s.Place.Dec = almanac::Finite(Deg(d) + dDec + s.Place.AberDec);
     // 3.
     for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
     // 4. and 5.

@@ -13,7 +13,9 @@
 
 namespace planner {
 
-using numtext::kPi;
+using numtext::ArcSin;
+using numtext::Deg;
+using numtext::kRadPerDeg;
 
 using numtext::Int;
 
@@ -41,7 +43,6 @@ int32_t SecondsOf(const TwilightIteration &it) {
 }  // namespace
 
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it) {
-  const double rad = kPi / 180.0;
   for (int pass = 0;; ++pass) {
     // 1.
     if (pass == 4) {
@@ -52,16 +53,17 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     // 2.
     SunAt(s, zone, almanac::ToInteger<int32_t>(t * 3600.0));
     // 3. and 4.
-    const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
-    const double c = almanac::Divide(std::sin(it.Altitude * rad) - std::sin(lat) * std::sin(dec),
-                                     std::cos(lat) * std::cos(dec));
+    const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
+    const double c =
+        almanac::Divide(std::sin(it.Altitude * kRadPerDeg) - std::sin(lat) * std::sin(dec),
+                        std::cos(lat) * std::cos(dec));
     double H;
     if (c >= 1.0)
       H = 0.0;
     else if (c <= -1.0)
       H = 180.0;
     else
-      H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / kPi;
+      H = 90.0 - Deg(ArcSin(c));
     // 5.
     const double ZD = s.Inst.ZD;
     double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
@@ -265,7 +267,7 @@ double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
   s.Inst.ListRunFlag = false;
   SunAt(s, zone, DesiredZoneSeconds(time));
   AltAz(s);
-  return s.HcRad * 180.0 / kPi;
+  return Deg(s.HcRad);
 }
 
 }  // namespace planner
