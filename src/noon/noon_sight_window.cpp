@@ -704,7 +704,7 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     ShowOldFormControls(true);
 
     auto radius = [&s](const DiagramRadius &r) {
-      const double a = r.AngleDeg * numtext::kPi / 180;
+      const double a = numtext::Rad(r.AngleDeg);
       s.SetDrawStyle(platform::DrawStyle::Solid);
       s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
       s.SetDrawStyle(platform::DrawStyle::Transparent);
