@@ -15,6 +15,7 @@
 namespace almanac {
 
 using numtext::kPi;
+using numtext::kTiny;
 using numtext::Rad;
 
 namespace {
@@ -74,7 +75,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
     place.LightTime = 0.0057755183 * place.Delta;
   }
   // 3. Keeps y/x defined on the y axis.
-  if (std::fabs(x) < 9.999999e-21) x = 9.999999e-21;
+  if (std::fabs(x) < kTiny) x = kTiny;
   // 4. Geocentric longitude, brought into 0..2 pi.
   double lambda = std::atan(Divide(y, x));
   if (x < 0.0) lambda = lambda + kPi;
