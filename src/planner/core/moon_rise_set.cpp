@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -100,23 +100,23 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   // 10.
   const double t = C + z + 1.0 / 120.0;
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
-  int n = almanac::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
+  int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
   // 11.
   if (w.approximate)
-    n -= almanac::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
+    n -= numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
   const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
   const bool set = w.V0 > 0.0 && w.V2 < 0.0;
   // 13. Upper limb.
   const double Hz = H0 + z * (H2 - H0);
   const double x = -std::cos(D1) * std::sin(Hz);
   const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
-  double zn = Deg(std::atan(almanac::Divide(x, y)));
+  double zn = Deg(std::atan(numtext::Divide(x, y)));
   if (y < 0.0) zn += 180.0;
   const double znLimb = TenthOfDegree(zn);
   // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
   // condition has no solution: it is taken on the meridian.
   const double h0 = Rad(0.365);
-  double c = almanac::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
+  double c = numtext::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
   const double wc = Deg(ArcSinTiny(c));
@@ -193,11 +193,11 @@ MoonSample MoonLowPrecision(double d) {
                    0.00113 * sin(M + 2 * F + 2 * N) - 0.00094 * sin(M - 2 * D + G) -
                    0.00092 * sin(2 * M - 2 * D);
   MoonSample m;
-  double sn = almanac::Divide(W, almanac::SquareRoot(U - V * V));
+  double sn = numtext::Divide(W, numtext::SquareRoot(U - V * V));
   m.RA = L + ArcSinChecked(sn);
-  sn = almanac::Divide(V, almanac::SquareRoot(U));
+  sn = numtext::Divide(V, numtext::SquareRoot(U));
   m.Dec = ArcSinChecked(sn);
-  m.Dist = 60.40974 * almanac::SquareRoot(U);
+  m.Dist = 60.40974 * numtext::SquareRoot(U);
   return m;
 }
 
@@ -221,7 +221,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
                      MoonDataResult &r) {
   // 14.
   s.Inst.KeepUTFlag = true;
-  s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
+  s.Inst.UTh = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
   s.Inst.UTm = 0;
   s.Inst.UTs = 0;
   almanac::GreenwichPlanner(s.Inst, zone);
@@ -235,7 +235,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
   MoonIllumination(s);
   r.K2 = s.MoonFraction;
   // 16.
-  r.Percent = almanac::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
+  r.Percent = numtext::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
   r.Waxing = r.K2 >= r.K1;
   MoonText phase;
   phase.X = kMoonPhaseX;
@@ -283,7 +283,7 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     almanac::AlmanacInstant day = s.Inst;
     day.GYear = day.LYear;
     day.GMonth = static_cast<int16_t>(in.Date.Month);
-    day.GDay = almanac::ToInteger<int16_t>(numtext::Val(in.Date.Day));
+    day.GDay = numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day));
     day.UTh = 0;
     day.UTm = day.UTs = 0;
     almanac::JulianPlanner(day);
@@ -301,7 +301,7 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
     if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
     // 10.
-    const double z0 = Rad(90.567 - almanac::Divide(41.685, m[1].Dist));
+    const double z0 = Rad(90.567 - numtext::Divide(41.685, m[1].Dist));
     const double lat = Rad(s.DRL);
     w.sinLat = std::sin(lat);
     w.cosLat = std::cos(lat);
