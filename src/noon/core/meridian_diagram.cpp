@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
+#include "numtext/fault.h"
 
 namespace noon {
 
@@ -10,9 +10,9 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
                                        AtLAN at, double drl) {
   MeridianDiagram d;
   d.Form = form;
-  almanac::Finite(noonLat);
-  almanac::Finite(totDE);
-  almanac::Finite(ho);
+  numtext::Finite(noonLat);
+  numtext::Finite(totDE);
+  numtext::Finite(ho);
 
   // Old form.
   d.Old.Equator = {90 - noonLat, 1600, 200, "Q"};
