@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -161,7 +161,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       milesLine(55, r.D, "#0.0");
       break;
     case DistanceMethod::WaterlineTop:
-      r.D = almanac::Divide(ho, std::tan(numtext::Rad(r.Angle.A))) / kFeetPerMile;
+      r.D = numtext::Divide(ho, std::tan(numtext::Rad(r.Angle.A))) / kFeetPerMile;
       line(55, "Distance to Object");
       milesLine(55, r.D, "#0.00");
       break;
