@@ -10,15 +10,18 @@
 
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
-#include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
 using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
 using numtext::kRadPerDeg;
 
@@ -91,7 +94,7 @@ AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant 
 double MoonTableRefraction(double ha, int year) {
   const double h = ha / 60;
   if (!(ha > (year <= 2003 ? -264.0 : -259.2)))  // the formula's pole, arcmin
-    throw AlmanacFault(
+    throw ComputationFault(
         "The apparent altitude is too far below the horizon for the refraction formula.");
   if (year <= 2003) return Finite(1.002 / std::tan((h + 7.31 / (h + 4.4)) * kRadPerDeg));
   return Finite(1.002 / std::tan((h + 7.32 / (h + 4.32)) * kRadPerDeg));

@@ -3,14 +3,16 @@
 #include <cmath>
 
 #include "almanac/angles.h"
-#include "almanac/fault.h"
 #include "almanac/nutation_table.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
 using numtext::ArcSinTinyChecked;
 using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
 using numtext::Rad;
 

@@ -5,14 +5,16 @@
 
 #include "almanac/angles.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/moon_tables.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
 using numtext::ArcSinChecked;
 using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::Rad;
 
 namespace {

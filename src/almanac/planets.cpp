@@ -7,16 +7,20 @@
 
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "series/series.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
 using numtext::kTiny;
 using numtext::Rad;
+using numtext::SquareRoot;
 
 namespace {
 
@@ -102,7 +106,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
 void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.BodyNumber;
   if (!sight_body::IsPlanet(body))
-    throw AlmanacFault("Planets: body " + std::to_string(body) + " is not a planet");
+    throw ComputationFault("Planets: body " + std::to_string(body) + " is not a planet");
   PlanetPlace(body - sight_body::kVenus, false, inst, earth, place);
   // 11.
   if (body == sight_body::kVenus) {
@@ -114,7 +118,7 @@ void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &plac
 void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
   if (!planner_body::IsPlanet(body))
-    throw AlmanacFault("Planets: planner body " + std::to_string(body) + " is not a planet");
+    throw ComputationFault("Planets: planner body " + std::to_string(body) + " is not a planet");
   PlanetPlace(body - planner_body::kVenus, true, inst, earth, place);
 }
 
@@ -126,7 +130,7 @@ void VenusPhaseCorrection(ApparentPlace &place) {
   const double num = std::cos(d0) * std::sin(a0 - a);
   const double den = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
   if (num == 0.0 && den == 0.0)
-    throw AlmanacFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
+    throw ComputationFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
   const double chi = std::atan2(num, den);
   // 2. The centre of light lies k toward the bright limb: north by k cos chi, east by
   //    k sin chi on the sky, that is k sin chi / cos delta of right ascension, which lowers

@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
 using numtext::kRadPerDeg;
 
 namespace {
@@ -67,7 +68,7 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
   double presMb = c.Pressure;
   if (inHg) presMb = presMb * 33.85853168;  // 1010 / 29.83
   if (!(tempC + 273 > 0))
-    throw AlmanacFault(
+    throw ComputationFault(
         "The air temperature must be above -273 \xC2\xB0"
         "C.");
 
@@ -85,7 +86,7 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
     const double x = ha / 60;  // degrees
     // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
     if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
-      throw AlmanacFault(
+      throw ComputationFault(
           "The apparent altitude is too far below the horizon for the refraction "
           "formula.");
     if (year <= 2003) {
@@ -105,7 +106,7 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
   const double addlRef = refr - r0u;
   if (inRange) stdRefr = RefractionTableValue(ha, year);
   if (!std::isfinite(refr) || !std::isfinite(addlRef) || !std::isfinite(stdRefr))
-    throw AlmanacFault("The refraction cannot be computed for this altitude.");
+    throw ComputationFault("The refraction cannot be computed for this altitude.");
 
   ac.TempC = tempC;
   ac.PresMb = presMb;

@@ -5,20 +5,22 @@
 #include <string>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
 using numtext::Deg;
+using numtext::Finite;
 using numtext::Rad;
 
 namespace {
 
 const StarEntry &CatalogueEntry(int index) {
   if (index < 0 || index > 57)
-    throw AlmanacFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
+    throw ComputationFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
   return StarCatalogue[static_cast<std::size_t>(index)];
 }
 

@@ -8,13 +8,15 @@
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "series/series.h"
 
 namespace almanac {
 
 using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
 using numtext::Rad;
 
