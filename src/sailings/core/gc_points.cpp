@@ -3,10 +3,10 @@
 #include "sailings/core/gc_points.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 
@@ -37,8 +37,8 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
       2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) / Rad(g.DLo + kTiny));
   g.CourseAngleDeg = Deg(g.CourseAngle);
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
-  g.Course = numtext::RequireFinite(numtext::RoundHalfUp(course));
-  g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
+  g.Course = numtext::Finite(numtext::RoundHalfUp(course), numtext::kNotFinite);
+  g.Distance = numtext::Finite(numtext::RoundHalfUp(distance, 1), numtext::kNotFinite);
   return g;
 }
 
@@ -128,11 +128,11 @@ double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
   const double den =
       std::cos(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((Lo1 - Lo2) * kRadPerDeg);
   if (den == 0.0)
-    throw std::domain_error("the great circle runs along a meridian or through a pole");
+    throw numtext::ComputationFault("the great circle runs along a meridian or through a pole");
   const double num =
       std::sin(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((lo - Lo2) * kRadPerDeg) -
       std::sin(L2 * kRadPerDeg) * std::cos(L1 * kRadPerDeg) * std::sin((lo - Lo1) * kRadPerDeg);
-  return numtext::RequireFinite(Deg(std::atan(num / den)));
+  return numtext::Finite(Deg(std::atan(num / den)), numtext::kNotFinite);
 }
 
 namespace {

@@ -2,8 +2,8 @@
 // decimal, the differences of latitude and longitude to whole minutes before they are applied,
 // the answer in whole minutes.
 #include <cmath>
-#include <stdexcept>
 
+#include "numtext/fault.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
 
@@ -112,7 +112,7 @@ void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
 
 // Step 7: the difference of longitude from the departure.
 void DifferenceOfLongitude(SailingsState &s, Printout &out) {
-  if (s.TravFactor == 0) throw std::domain_error("division by zero");
+  if (s.TravFactor == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
   const float ratio = s.Dep / s.TravFactor;
   s.DLo = TenthOfSingle(ratio);
   s.DLoMin = static_cast<int>(numtext::RoundHalfUp(std::fabs(s.DLo))) * Sgn(s.DLo);
