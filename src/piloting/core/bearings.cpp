@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -44,7 +44,8 @@ int AngleOnBow(double course, double bearing) {
 // taken at the bound; one truly beyond it leaves the fix undefined.
 double Bounded(double s) {
   if (!std::isfinite(s) || std::fabs(s) > 1 + 1e-9)
-    throw std::domain_error("the two objects and their bearings give no defined intersection");
+    throw numtext::ComputationFault(
+        "the two objects and their bearings give no defined intersection");
   if (s > 1) return 1;
   if (s < -1) return -1;
   return s;
@@ -211,7 +212,8 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   lon3 = Deg(lon3);
   if (std::fabs(lon3) > 180) lon3 = lon3 > 0 ? -(360 - std::fabs(lon3)) : 360 - std::fabs(lon3);
   if (!std::isfinite(lat3) || !std::isfinite(lon3))
-    throw std::domain_error("the two objects and their bearings give no defined intersection");
+    throw numtext::ComputationFault(
+        "the two objects and their bearings give no defined intersection");
   fix.Lat = lat3;
   fix.Lon = lon3;
 
@@ -274,7 +276,7 @@ int CourseMadeGood(ThreeBearings b) {
       best = A;
     }
   }
-  if (best < 0) throw std::domain_error("no track fits these bearings and intervals");
+  if (best < 0) throw numtext::ComputationFault("no track fits these bearings and intervals");
 
   // Of the two directions of the line, the one about 90 degrees from the middle bearing on the
   // side the bearings turn away from.
