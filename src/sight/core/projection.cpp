@@ -1,9 +1,9 @@
 #include "sight/core/projection.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace sight {
@@ -429,7 +429,7 @@ double ArcSweep(double start, double end) {
 
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
   if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
-    throw std::domain_error(
+    throw numtext::ComputationFault(
         "the meridian diagram needs finite latitude, altitude, azimuth, "
         "hour angle and declination");
   MeridianDiagram out;
