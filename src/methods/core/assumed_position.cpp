@@ -4,6 +4,7 @@
 
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
+#include "numtext/fault.h"
 
 namespace methods {
 
@@ -92,7 +93,8 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
   r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
   r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
   r.APEPL = Deg(phi);
-  r.APEPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + asmLo));
+  r.APEPLo =
+      numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + asmLo), numtext::kNotFinite);
   r.APEPLParts = numtext::SplitMagnitudeUnrounded(r.APEPL);
   r.APEPLoParts = numtext::SplitMagnitudeUnrounded(r.APEPLo);
   return r;
@@ -127,7 +129,7 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
   r.EPL = L - run * std::cos(z);
   r.EPLo = run * std::sin(z) / std::cos(Rad(L)) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
-  numtext::RequireFinite(r.EPLo);
+  numtext::Finite(r.EPLo, numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
   r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;

@@ -4,6 +4,7 @@
 
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
+#include "numtext/fault.h"
 
 namespace methods {
 
@@ -88,7 +89,7 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
   r.DLo = static_cast<float>(-(intercept / 60.0) * kRadPerDeg * std::sin(z) / r.MercQ);
   r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
   r.EPL = Deg(phi2);
-  r.EPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + Lo));
+  r.EPLo = numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + Lo), numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
   r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;
