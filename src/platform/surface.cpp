@@ -89,7 +89,7 @@ void Surface::SetCurrent(double x, double y) {
 void Surface::Scale(double left, double top, double right, double bottom) {
   if (right == left || bottom == top || !std::isfinite(left) || !std::isfinite(top) ||
       !std::isfinite(right) || !std::isfinite(bottom))
-    throw ComputationFault("an empty or invalid drawing scale");
+    throw numtext::ComputationFault("an empty or invalid drawing scale");
   userScale_ = true;
   left_ = left;
   top_ = top;
