@@ -23,9 +23,6 @@
 
 namespace numtext {
 
-// x itself; a computation fault with kNotFinite unless x is finite. (Finite(x, kNotFinite).)
-inline double RequireFinite(double x) { return Finite(x, kNotFinite); }
-
 // ---------------------------------------------------------------------------------------------
 // Reading numbers from box texts
 
