@@ -12,14 +12,17 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "places/place.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "platform/place_writes.h"
+#include "platform/strings.h"
 
 namespace altitude {
 namespace {
 
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::S;
 
 void Show(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);
@@ -36,6 +39,19 @@ void AltitudePanel::ShowTemperatureRows(bool on) {
 }
 void AltitudePanel::ShowSecondsBoxes(bool on) {
   Show({txtHsSec, lblHsSec, txtIESec, lblIEsec}, on);
+}
+
+void AltitudePanel::WritePlaceHorizon(const places::PlaceFields &place) {
+  using places::PlaceHorizon;
+  if (place.Horizon == PlaceHorizon::DipShort) {
+    txtDsDist->setText(platform::PlaceText(place.DsDist));
+    platform::WritePlaceDsUnit(place, cboDsUnit);
+    optHorizonDipShort->setChecked(true);
+  } else if (place.Horizon == PlaceHorizon::Artificial) {
+    optHorizonArtificial->setChecked(true);
+  } else if (place.Horizon == PlaceHorizon::Natural) {
+    optHorizonNatural->setChecked(true);
+  }
 }
 
 almanac::TemperatureUnit AltitudePanel::TemperatureUnit() const {
@@ -268,8 +284,16 @@ platform::Layout AltitudePanelRows(const AltitudePanelDesign &design) {
   platform::Layout rows;
   for (PanelControl &c : PanelControls(design)) {
     const PanelPlace &at = PlaceOf(design, c.name);
-    rows.push_back({c.kind, c.name, at.left, at.top, at.width, 0, c.text, std::move(c.into), at.tab,
-                    std::move(c.config), std::move(c.items)});
+    rows.push_back({.kind = c.kind,
+                    .name = c.name,
+                    .into = std::move(c.into),
+                    .left = at.left,
+                    .top = at.top,
+                    .width = at.width,
+                    .text = c.text,
+                    .tab = at.tab,
+                    .config = std::move(c.config),
+                    .items = std::move(c.items)});
   }
   rows.push_back(platform::StepRow(FinishPanel));
   return rows;

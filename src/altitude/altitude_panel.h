@@ -10,6 +10,10 @@
 #include "platform/fields.h"
 #include "platform/layout.h"
 
+namespace places {
+struct PlaceFields;
+}
+
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -43,6 +47,11 @@ struct AltitudePanel {
   void optHsDMS_Click();        // seconds shown, minutes and seconds emptied
   void OptStdTPYes_Click();     // standard temperature and pressure, their rows hidden
   void optStdTPNo_Click();      // the temperature and pressure rows shown
+
+  // A stored place's horizon, as the student would choose it. For the dip-short horizon the
+  // distance and its unit are written before the option is selected, so that the row the option
+  // shows, and the limb caution it may raise, already show the place's distance in its unit.
+  void WritePlaceHorizon(const places::PlaceFields &place);
 
   // The units the temperature and pressure lists show.
   almanac::TemperatureUnit TemperatureUnit() const;

@@ -4,12 +4,15 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/icons.h"
+#include "platform/process.h"
 #include "shell/about_window.h"
 #include "shell/windows.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv) {
+  // A file that cannot be written whole fails with a message; it never ends the program.
+  platform::IgnoreFileSizeSignal();
   QApplication app(argc, argv);
   // The exit rule alone ends the program.
   QApplication::setQuitOnLastWindowClosed(false);

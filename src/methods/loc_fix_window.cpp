@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "methods/sight_reduction_methods_window.h"
+#include "methods/sight_reduction_methods_data.h"
 #include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -34,6 +35,10 @@ using platform::tw;
 
 // Where the fix (or the reason there is none) begins, twips from the top.
 constexpr int kResultTop = 6278;
+
+// The sight reduction methods window's lasting data (its saved sights, FixData1 to FixData12):
+// the record the shell links as the LoC fix list's source.
+Form8Data &MethodsData() { return *platform::Linked<Form8Data>().front(); }
 
 sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
   sight::FixSight s;
@@ -75,9 +80,8 @@ Form11::Form11() {
                          platform::Placement::Centred);
   buildControls();
 
-  fix = new platform::Result(this, QStringLiteral("resultFix"), [this] {
-    PrintRows(platform::Data<Form8>().Store, sight::ShownRows(Check));
-  });
+  fix = new platform::Result(this, QStringLiteral("resultFix"),
+                             [this] { PrintRows(MethodsData().Store, sight::ShownRows(Check)); });
   for (QCheckBox *c : Check) fix->watch(c);
 
   platform::OnCommand(
@@ -91,15 +95,50 @@ const platform::Layout &Form11::layout() {
   using K = Kind;
   constexpr int kHeads = 600, kLabelHeight = 255;
   static const Layout table = {
-      {K::Label, "Label1", 120, 240, 0, kLabelHeight,
-       "Select at least two sights for fix determination:", Into(&Form11::Label1)},
-      {K::Label, "lbla", 840, kHeads, 0, kLabelHeight, "a (miles)", Into(&Form11::lbla)},
-      {K::Label, "lblZn", 1920, kHeads, 0, kLabelHeight, "Zn", Into(&Form11::lblZn)},
-      {K::Label, "lblL", 2760, kHeads, 0, kLabelHeight, "DR L", Into(&Form11::lblL)},
-      {K::Label, "lblLo", 3960, kHeads, 0, kLabelHeight, "DR Lo", Into(&Form11::lblLo)},
-      {K::Label, "lblTime", 5040, kHeads, 0, kLabelHeight, "Time", Into(&Form11::lblTime)},
-      {K::Button, "cmdFix", 2040, 5698, 1815, 375, "Calculate &Fix", Into(&Form11::cmdFix)},
-      {K::PrintButton, "cmdPrint", 5400, 0, 0, 0, nullptr, Into(&Form11::cmdPrint)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, Label1),
+       .left = 120,
+       .top = 240,
+       .height = kLabelHeight,
+       .text = "Select at least two sights for fix determination:"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, lbla),
+       .left = 840,
+       .top = kHeads,
+       .height = kLabelHeight,
+       .text = "a (miles)"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, lblZn),
+       .left = 1920,
+       .top = kHeads,
+       .height = kLabelHeight,
+       .text = "Zn"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, lblL),
+       .left = 2760,
+       .top = kHeads,
+       .height = kLabelHeight,
+       .text = "DR L"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, lblLo),
+       .left = 3960,
+       .top = kHeads,
+       .height = kLabelHeight,
+       .text = "DR Lo"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form11, lblTime),
+       .left = 5040,
+       .top = kHeads,
+       .height = kLabelHeight,
+       .text = "Time"},
+      {.kind = K::Button,
+       ZEN_NAMED(Form11, cmdFix),
+       .left = 2040,
+       .top = 5698,
+       .width = 1815,
+       .height = 375,
+       .text = "Calculate &Fix"},
+      {.kind = K::PrintButton, ZEN_NAMED(Form11, cmdPrint), .left = 5400, .top = 0},
   };
   return table;
 }
@@ -125,7 +164,7 @@ void Form11::PrintRows(const SavedLoCSights &store, int rows) {
 
 void Form11::cmdFix_Click() {
   fix->begin();
-  Form8Data &d = platform::Data<Form8>();
+  Form8Data &d = MethodsData();
   // Sights saved since the list was printed shift the list of the last twelve: list, boxes and
   // records are packed again together, and each ticked sight keeps its tick at the row where it
   // now stands (a sight no longer listed drops out).

@@ -24,10 +24,10 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "sight/fix_commands.h"
-#include "sight/sight_reduction_window.h"
 
 namespace methods {
 
@@ -39,8 +39,8 @@ namespace {
 // Heights of the controls, twips.
 constexpr int kButtonHeight = 360;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 // A rectangle or a rule of a worksheet's form: drawn over the surface, letting the mouse through.
 class Decoration : public QWidget {
@@ -134,45 +134,70 @@ platform::Layout InputRows() {
   // A box of the sight, of its rules' keys, length and tip.
   const auto box = [](const char *name, Box b, int left, int top, int width, Writer into,
                       int stop) {
-    Control row{K::Box, name, left, top, width, 0, Spec(b).ToolTip, std::move(into), stop};
+    Control row{.kind = K::Box,
+                .name = name,
+                .into = std::move(into),
+                .left = left,
+                .top = top,
+                .width = width,
+                .text = Spec(b).ToolTip,
+                .tab = stop};
     row.config = BoxKeys(b);
     return row;
   };
   return {
-      {K::Label, "lblGHA", 120, 150, 0, 0, "GHA", Into(&F::lblGHA)},
+      {.kind = K::Label, ZEN_NAMED(F, lblGHA), .left = 120, .top = 150, .text = "GHA"},
       box("txtGHADeg", Box::GHADeg, 720, 120, 480, Into(&F::txtGHADeg), 1),
-      {K::Label, "lblGHADeg", 1215, 120, 0, 0, "°", Into(&F::lblGHADeg)},
+      {.kind = K::Label, ZEN_NAMED(F, lblGHADeg), .left = 1215, .top = 120, .text = "°"},
       box("txtGHAMin", Box::GHAMin, 1320, 120, 540, Into(&F::txtGHAMin), 2),
-      {K::Label, "lblGHAMin", 1875, 120, 0, 0, "'", Into(&F::lblGHAMin)},
+      {.kind = K::Label, ZEN_NAMED(F, lblGHAMin), .left = 1875, .top = 120, .text = "'"},
 
-      {K::Label, "lblDec", 120, 510, 0, 0, "Dec", Into(&F::lblDec)},
+      {.kind = K::Label, ZEN_NAMED(F, lblDec), .left = 120, .top = 510, .text = "Dec"},
       box("txtDecDeg", Box::DecDeg, 720, 480, 480, Into(&F::txtDecDeg), 3),
-      {K::Label, "lblDecDeg", 1215, 480, 0, 0, "°", Into(&F::lblDecDeg)},
+      {.kind = K::Label, ZEN_NAMED(F, lblDecDeg), .left = 1215, .top = 480, .text = "°"},
       box("txtDecMin", Box::DecMin, 1320, 480, 540, Into(&F::txtDecMin), 4),
-      {K::Label, "lblDecMin", 1875, 480, 0, 0, "'", Into(&F::lblDecMin)},
-      {K::List, "cboDec", 2040, 480, 555, 0, nullptr, Into(&F::cboDec), 5, {}, {"N ", "S "}},
+      {.kind = K::Label, ZEN_NAMED(F, lblDecMin), .left = 1875, .top = 480, .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(F, cboDec),
+       .left = 2040,
+       .top = 480,
+       .width = 555,
+       .tab = 5,
+       .items = {"N ", "S "}},
 
-      {K::Label, "lblHo", 120, 870, 0, 0, "Ho", Into(&F::lblHo)},
+      {.kind = K::Label, ZEN_NAMED(F, lblHo), .left = 120, .top = 870, .text = "Ho"},
       box("txtHoDeg", Box::HoDeg, 720, 840, 480, Into(&F::txtHoDeg), 6),
-      {K::Label, "lblHoDeg", 1215, 840, 0, 0, "°", Into(&F::lblHoDeg)},
+      {.kind = K::Label, ZEN_NAMED(F, lblHoDeg), .left = 1215, .top = 840, .text = "°"},
       box("txtHoMin", Box::HoMin, 1320, 840, 540, Into(&F::txtHoMin), 7),
-      {K::Label, "lblHoMin", 1875, 840, 0, 0, "'", Into(&F::lblHoMin)},
+      {.kind = K::Label, ZEN_NAMED(F, lblHoMin), .left = 1875, .top = 840, .text = "'"},
 
-      {K::Label, "lblL", 120, 1230, 0, 0, "DR L", Into(&F::lblL)},
+      {.kind = K::Label, ZEN_NAMED(F, lblL), .left = 120, .top = 1230, .text = "DR L"},
       box("txtLDeg", Box::LDeg, 720, 1200, 480, Into(&F::txtLDeg), 8),
-      {K::Label, "lblLDeg", 1215, 1200, 0, 0, "°", Into(&F::lblLDeg)},
+      {.kind = K::Label, ZEN_NAMED(F, lblLDeg), .left = 1215, .top = 1200, .text = "°"},
       box("txtLMin", Box::LMin, 1320, 1200, 540, Into(&F::txtLMin), 9),
-      {K::Label, "lblLMin", 1875, 1200, 0, 0, "'", Into(&F::lblLMin)},
-      {K::List, "cboL", 2040, 1200, 555, 0, nullptr, Into(&F::cboL), 10, {}, {"N ", "S "}},
+      {.kind = K::Label, ZEN_NAMED(F, lblLMin), .left = 1875, .top = 1200, .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(F, cboL),
+       .left = 2040,
+       .top = 1200,
+       .width = 555,
+       .tab = 10,
+       .items = {"N ", "S "}},
 
-      {K::Label, "lblLo", 120, 1590, 0, 0, "DR Lo", Into(&F::lblLo)},
+      {.kind = K::Label, ZEN_NAMED(F, lblLo), .left = 120, .top = 1590, .text = "DR Lo"},
       box("txtLoDeg", Box::LoDeg, 720, 1560, 480, Into(&F::txtLoDeg), 11),
-      {K::Label, "lblLoDeg", 1215, 1560, 0, 0, "°", Into(&F::lblLoDeg)},
+      {.kind = K::Label, ZEN_NAMED(F, lblLoDeg), .left = 1215, .top = 1560, .text = "°"},
       box("txtLoMin", Box::LoMin, 1320, 1560, 540, Into(&F::txtLoMin), 12),
-      {K::Label, "lblLoMin", 1875, 1560, 0, 0, "'", Into(&F::lblLoMin)},
-      {K::List, "cboLo", 2040, 1560, 555, 0, nullptr, Into(&F::cboLo), 13, {}, {"W ", "E "}},
+      {.kind = K::Label, ZEN_NAMED(F, lblLoMin), .left = 1875, .top = 1560, .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(F, cboLo),
+       .left = 2040,
+       .top = 1560,
+       .width = 555,
+       .tab = 13,
+       .items = {"W ", "E "}},
 
-      {K::Label, "lblTime", 120, 1950, 0, 0, "Time (hhmm)", Into(&F::lblTime)},
+      {.kind = K::Label, ZEN_NAMED(F, lblTime), .left = 120, .top = 1950, .text = "Time (hhmm)"},
       box("txtTime", Box::Time, 1320, 1920, 540, Into(&F::txtTime), 14),
   };
 }
@@ -186,10 +211,18 @@ platform::Layout MethodRows() {
   const auto method = [](const char *name, const char *caption, int column, int row, Writer into,
                          int stop) {
     const int left = 2880 + column * 1620, top = 300 + row * 360;
-    return Control{K::Button, name, left, top, 1560, 330, caption, std::move(into), stop};
+    return Control{.kind = K::Button,
+                   .name = name,
+                   .into = std::move(into),
+                   .left = left,
+                   .top = top,
+                   .width = 1560,
+                   .height = 330,
+                   .text = caption,
+                   .tab = stop};
   };
   return {
-      {K::Label, "Label6", 2880, 60, 0, 0, "Select Method", Into(&F::Label6)},
+      {.kind = K::Label, ZEN_NAMED(F, Label6), .left = 2880, .top = 60, .text = "Select Method"},
       method("cmdLawOfCosines", "&Law of Cosines", 0, 0, Into(&F::cmdLawOfCosines), 15),
       method("cmdNASR", "&NASR", 1, 0, Into(&F::cmdNASR), 16),
       method("cmd249", "Pub. &249 Vol. 2 && 3", 2, 0, Into(&F::cmd249), 17),
@@ -201,18 +234,41 @@ platform::Layout MethodRows() {
       method("cmdSTable", "&S-Table", 2, 2, Into(&F::cmdSTable), 23),
 
       // Word-wrapped by buildControls.
-      {K::Label, "Label5", 2880, 1410, 4800, 400,
-       "To use LHA instead of GHA, enter LHA  in place of GHA and set DR Lo to zero or leave "
-       "blank.",
-       Into(&F::Label5)},
-      {K::Label, "Label4", 2880, 1830, 4800, 400,
-       "Time is only required for establishing a fix from a moving vessel using Law of Cosines.",
-       Into(&F::Label4)},
+      {.kind = K::Label,
+       ZEN_NAMED(F, Label5),
+       .left = 2880,
+       .top = 1410,
+       .width = 4800,
+       .height = 400,
+       .text =
+           "To use LHA instead of GHA, enter LHA  in place of GHA and set DR Lo to zero or leave "
+           "blank."},
+      {.kind = K::Label,
+       ZEN_NAMED(F, Label4),
+       .left = 2880,
+       .top = 1830,
+       .width = 4800,
+       .height = 400,
+       .text = "Time is only required for establishing a fix from a moving vessel using Law of "
+               "Cosines."},
 
-      {K::Button, "cmdClear", 7800, 60, 1260, kButtonHeight, "Clear &All", Into(&F::cmdClear), 24},
-      {K::Button, "cmdClearSome", 9120, 60, 1620, kButtonHeight, "&Clear except DR",
-       Into(&F::cmdClearSome), 25},
-      {K::PrintButton, "cmdPrint", 11340, 60, 0, 0, nullptr, Into(&F::cmdPrint), 29},
+      {.kind = K::Button,
+       ZEN_NAMED(F, cmdClear),
+       .left = 7800,
+       .top = 60,
+       .width = 1260,
+       .height = kButtonHeight,
+       .text = "Clear &All",
+       .tab = 24},
+      {.kind = K::Button,
+       ZEN_NAMED(F, cmdClearSome),
+       .left = 9120,
+       .top = 60,
+       .width = 1620,
+       .height = kButtonHeight,
+       .text = "&Clear except DR",
+       .tab = 25},
+      {.kind = K::PrintButton, ZEN_NAMED(F, cmdPrint), .left = 11340, .top = 60, .tab = 29},
   };
 }
 
@@ -223,51 +279,100 @@ platform::Layout SettingRows() {
   using K = Kind;
   using F = Form8;
   const auto frame = [](const char *name, const char *caption, Writer into) {
-    return Control{K::Frame, name, 7800, 450, 3600, 780, caption, std::move(into)};
+    return Control{.kind = K::Frame,
+                   .name = name,
+                   .into = std::move(into),
+                   .left = 7800,
+                   .top = 450,
+                   .width = 3600,
+                   .height = 780,
+                   .text = caption};
   };
   const auto option = [](const char *name, const char *caption, int left, int top, int width,
-                         Writer into, FrameOf frame) {
-    Control row{K::Option, name, left, top, width, 0, caption, std::move(into)};
-    row.frame = std::move(frame);
-    return row;
+                         Writer into) {
+    return Control{.kind = K::Option,
+                   .name = name,
+                   .into = std::move(into),
+                   .left = left,
+                   .top = top,
+                   .width = width,
+                   .text = caption};
   };
-  return {
-      frame("framePrecision", "Precision to use for subsequent calculations",
-            Into(&F::framePrecision)),
-      option("optRound", "Rounded to five decimal places", 120, 240, 3360, Into(&F::optRound),
-             In(&F::framePrecision)),
-      option("optFull", "Full", 120, 480, 3360, Into(&F::optFull), In(&F::framePrecision)),
-      frame("frameNASRUsing", "Use Auxiliary Table from", Into(&F::frameNASRUsing)),
-      option("optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360, Into(&F::optNATable),
-             In(&F::frameNASRUsing)),
-      option("optVLMRTable", "1999-2004 Almanac", 120, 480, 3360, Into(&F::optVLMRTable),
-             In(&F::frameNASRUsing)),
-      frame("frame211", "Version", Into(&F::frame211)),
-      option("optCompact", "Compact", 120, 240, 3360, Into(&F::optCompact), In(&F::frame211)),
-      option("optOriginal", "Original", 120, 480, 3360, Into(&F::optOriginal), In(&F::frame211)),
-      frame("frameS", "Version", Into(&F::frameS)),
-      option("optPepperday", "Pepperday", 120, 240, 3360, Into(&F::optPepperday), In(&F::frameS)),
-      option("optFarley", "Farley", 120, 480, 3360, Into(&F::optFarley), In(&F::frameS)),
-      frame("frame214", "Solution using", Into(&F::frame214)),
-      option("optd", "Δd", 120, 300, 1080, Into(&F::optd), In(&F::frame214)),
-      option("optdt", "Δd, Δt", 1200, 300, 1080, Into(&F::optdt), In(&F::frame214)),
-      option("optdtL", "Δd, Δt, ΔL", 2280, 300, 1260, Into(&F::optdtL), In(&F::frame214)),
-      // The solutions' captions carry their own delta: the label beside the frame stays empty,
-      // so that no stray letter stands against the buttons.
-      {K::Label, "Label9", 7620, 450, 0, 0, nullptr, Into(&F::Label9)},
+  return platform::Joined(
+      {{frame("framePrecision", "Precision to use for subsequent calculations",
+              Into(&F::framePrecision))},
+       platform::InFrame(In(&F::framePrecision),
+                         {option("optRound", "Rounded to five decimal places", 120, 240, 3360,
+                                 Into(&F::optRound)),
+                          option("optFull", "Full", 120, 480, 3360, Into(&F::optFull))}),
+       {frame("frameNASRUsing", "Use Auxiliary Table from", Into(&F::frameNASRUsing))},
+       platform::InFrame(
+           In(&F::frameNASRUsing),
+           {option("optNATable", "Pre-1999/post-2004 Almanac ", 120, 240, 3360,
+                   Into(&F::optNATable)),
+            option("optVLMRTable", "1999-2004 Almanac", 120, 480, 3360, Into(&F::optVLMRTable))}),
+       {frame("frame211", "Version", Into(&F::frame211))},
+       platform::InFrame(
+           In(&F::frame211),
+           {option("optCompact", "Compact", 120, 240, 3360, Into(&F::optCompact)),
+            option("optOriginal", "Original", 120, 480, 3360, Into(&F::optOriginal))}),
+       {frame("frameS", "Version", Into(&F::frameS))},
+       platform::InFrame(
+           In(&F::frameS),
+           {option("optPepperday", "Pepperday", 120, 240, 3360, Into(&F::optPepperday)),
+            option("optFarley", "Farley", 120, 480, 3360, Into(&F::optFarley))}),
+       {frame("frame214", "Solution using", Into(&F::frame214))},
+       platform::InFrame(In(&F::frame214),
+                         {option("optd", "Δd", 120, 300, 1080, Into(&F::optd)),
+                          option("optdt", "Δd, Δt", 1200, 300, 1080, Into(&F::optdt)),
+                          option("optdtL", "Δd, Δt, ΔL", 2280, 300, 1260, Into(&F::optdtL))}),
+       {// The solutions' captions carry their own delta: the label beside the frame stays empty,
+        // so that no stray letter stands against the buttons.
+        {.kind = K::Label, ZEN_NAMED(F, Label9), .left = 7620, .top = 450},
 
-      {K::Check, "chkDSD", 7800, 1290, 3600, 0, "Always use DSD", Into(&F::chkDSD)},
-      {K::Check, "chkSadler", 7800, 1290, 3600, 0, "Use Sadler Technique", Into(&F::chkSadler)},
-      {K::Check, "chkInterpolateB", 7800, 1290, 3600, 0, "Interpolate Table B (for Hc calc.)",
-       Into(&F::chkInterpolateB)},
+        {.kind = K::Check,
+         ZEN_NAMED(F, chkDSD),
+         .left = 7800,
+         .top = 1290,
+         .width = 3600,
+         .text = "Always use DSD"},
+        {.kind = K::Check,
+         ZEN_NAMED(F, chkSadler),
+         .left = 7800,
+         .top = 1290,
+         .width = 3600,
+         .text = "Use Sadler Technique"},
+        {.kind = K::Check,
+         ZEN_NAMED(F, chkInterpolateB),
+         .left = 7800,
+         .top = 1290,
+         .width = 3600,
+         .text = "Interpolate Table B (for Hc calc.)"},
 
-      {K::Button, "cmdSave", 7800, 1650, 1140, kButtonHeight, "&Save for Fix", Into(&F::cmdSave),
-       26},
-      {K::Button, "cmdFix", 9000, 1650, 1140, kButtonHeight, "&Establish Fix", Into(&F::cmdFix),
-       27},
-      {K::Button, "cmdMerDiag", 10200, 1650, 1440, kButtonHeight, "&Meridian Diagram",
-       Into(&F::cmdMerDiag), 28},
-  };
+        {.kind = K::Button,
+         ZEN_NAMED(F, cmdSave),
+         .left = 7800,
+         .top = 1650,
+         .width = 1140,
+         .height = kButtonHeight,
+         .text = "&Save for Fix",
+         .tab = 26},
+        {.kind = K::Button,
+         ZEN_NAMED(F, cmdFix),
+         .left = 9000,
+         .top = 1650,
+         .width = 1140,
+         .height = kButtonHeight,
+         .text = "&Establish Fix",
+         .tab = 27},
+        {.kind = K::Button,
+         ZEN_NAMED(F, cmdMerDiag),
+         .left = 10200,
+         .top = 1650,
+         .width = 1440,
+         .height = kButtonHeight,
+         .text = "&Meridian Diagram",
+         .tab = 28}}});
 }
 
 }  // namespace

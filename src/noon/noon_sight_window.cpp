@@ -1,12 +1,13 @@
 #include "noon/noon_sight_window.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 
@@ -36,20 +38,14 @@ using platform::tw;
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 // The system button-face colour: the zone hours box when the window is created, and the DR
 // latitude inputs once a sun azimuth is chosen.
 QColor DisabledBackColor() { return platform::SystemColor(15); }
 
-// The hourglass over the window while the almanac works; restored however the work ends.
-struct BusyPointer {
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer &) = delete;
-  BusyPointer &operator=(const BusyPointer &) = delete;
-};
+using platform::BusyPointer;
 
 }  // namespace
 
@@ -116,7 +112,8 @@ QWidget *Rule(QWidget *window, double x1, double y1, double x2, double y2,
   const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
   const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
   const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
-  w->setGeometry(x, y, wpx, hpx);
+  // A rule drawn to the window's edge ends there.
+  w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
   platform::SetBackColor(w, QColor(0, 0, 0));
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
   return w;
@@ -180,23 +177,51 @@ platform::Layout LeftColumn() {
   using namespace platform;
   using K = Kind;
   return {
-      {K::Label, "lblDate", 60, 30, 0, 0, "Date", Into(&Form5::lblDate)},
-      {K::Label, "lblDay", 480, 30, 0, 0, "Day", Into(&Form5::lblDay)},
-      {K::List, "cboDay", 780, 0, 615, 0, nullptr, Into(&Form5::cboDay), 1, FieldConfig(),
-       DayListItems()},
-      {K::Label, "lblMonth", 1440, 30, 0, 0, "Mo.", Into(&Form5::lblMonth)},
-      {K::List, "cboMonth", 1740, 0, 735, 0, nullptr, Into(&Form5::cboMonth), 2, FieldConfig(),
-       MonthListItems()},
-      {K::Label, "lblYear", 2520, 30, 0, 0, "Yr.", Into(&Form5::lblYear)},
-      {K::Box, "txtYear", 2760, 0, 540, 0, "Range 1901 to 2099", Into(&Form5::txtYear), 3,
-       YearField(1901, 2099)},
-      {K::Label, "lblDRLo", 60, 450, 0, 0, "DR Lo", Into(&Form5::lblDRLo)},
-      {K::Longitude, "", 600, 420, 0, 0, nullptr, nullptr, 4, FieldConfig(), QStringList(), nullptr,
-       kLongitudeNames,
-       IntoRow(&Form5::txtLoDeg, &Form5::lblLoDeg, &Form5::txtLoMin, &Form5::lblLoMin,
-               &Form5::cboLo)},
-      {K::Label, "lblSelectZD", 60, 810, 0, 0,
-       "Select ZD of timepiece:", Into(&Form5::lblSelectZD)},
+      {.kind = K::Label, ZEN_NAMED(Form5, lblDate), .left = 60, .top = 30, .text = "Date"},
+      {.kind = K::Label, ZEN_NAMED(Form5, lblDay), .left = 480, .top = 30, .text = "Day"},
+      {.kind = K::List,
+       ZEN_NAMED(Form5, cboDay),
+       .left = 780,
+       .top = 0,
+       .width = 615,
+       .tab = 1,
+       .config = FieldConfig(),
+       .items = DayListItems()},
+      {.kind = K::Label, ZEN_NAMED(Form5, lblMonth), .left = 1440, .top = 30, .text = "Mo."},
+      {.kind = K::List,
+       ZEN_NAMED(Form5, cboMonth),
+       .left = 1740,
+       .top = 0,
+       .width = 735,
+       .tab = 2,
+       .config = FieldConfig(),
+       .items = MonthListItems()},
+      {.kind = K::Label, ZEN_NAMED(Form5, lblYear), .left = 2520, .top = 30, .text = "Yr."},
+      {.kind = K::Box,
+       ZEN_NAMED(Form5, txtYear),
+       .left = 2760,
+       .top = 0,
+       .width = 540,
+       .text = "Range 1901 to 2099",
+       .tab = 3,
+       .config = YearField(1901, 2099)},
+      {.kind = K::Label, ZEN_NAMED(Form5, lblDRLo), .left = 60, .top = 450, .text = "DR Lo"},
+      {.kind = K::Longitude,
+       .into = nullptr,
+       .left = 600,
+       .top = 420,
+       .tab = 4,
+       .config = FieldConfig(),
+       .items = QStringList(),
+       .frame = nullptr,
+       .rowNames = kLongitudeNames,
+       .row = IntoRow(&Form5::txtLoDeg, &Form5::lblLoDeg, &Form5::txtLoMin, &Form5::lblLoMin,
+                      &Form5::cboLo)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lblSelectZD),
+       .left = 60,
+       .top = 810,
+       .text = "Select ZD of timepiece:"},
   };
 }
 
@@ -205,34 +230,109 @@ platform::Layout LeftColumn() {
 platform::Layout TimeAndSun() {
   using namespace platform;
   using K = Kind;
-  return {
-      {K::Button, "cmdLAN", 300, 1800, 2760, 375, "Get &Zone Time of LAN", Into(&Form5::cmdLAN),
-       13},
-      {K::Label, "lblTime", 60, 4230, 0, 0, "Observed ZT of LAN (hhmmss)", Into(&Form5::lblTime)},
-      {K::Box, "txtTime", 2400, 4200, 855, 0,
-       "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD", Into(&Form5::txtTime), 14,
-       ClockTimeField(6)},
-      {K::Frame, "frmLimb", 3420, 0, 2700, 495, "Sun Limb", Into(&Form5::frmLimb)},
-      {K::Option, "optLower", 120, 210, 800, 0, "Lower", Into(&Form5::optLower), 15, FieldConfig(),
-       QStringList(), In(&Form5::frmLimb)},
-      {K::Option, "optUpper", 960, 210, 800, 0, "Upper", Into(&Form5::optUpper), 16, FieldConfig(),
-       QStringList(), In(&Form5::frmLimb)},
-      {K::Option, "optCenter", 1800, 210, 840, 0, "Center", Into(&Form5::optCenter), 17,
-       FieldConfig(), QStringList(), In(&Form5::frmLimb)},
-      {K::PrintButton, "cmdPrint", 6930, 0, 0, 0, nullptr, Into(&Form5::cmdPrint), 52},
-      {K::Frame, "frmAtLAN", 3420, 525, 3780, 780, "At LAN (select one)", Into(&Form5::frmAtLAN)},
-      {K::Option, "optAzN", 120, 210, 1700, 0, "sun was to north", Into(&Form5::optAzN), 18,
-       FieldConfig(), QStringList(), In(&Form5::frmAtLAN)},
-      {K::Option, "optAzS", 1860, 210, 1800, 0, "sun was to south", Into(&Form5::optAzS), 19,
-       FieldConfig(), QStringList(), In(&Form5::frmAtLAN)},
-      {K::Option, "optDRL", 120, 490, 1000, 0, "DR L was", Into(&Form5::optDRL), 20, FieldConfig(),
-       QStringList(), In(&Form5::frmAtLAN)},
-      {K::Latitude, "", 1140, 465, 0, 0, nullptr, nullptr, 21, FieldConfig(), QStringList(),
-       In(&Form5::frmAtLAN),
-       PositionNames{"txtDRLDeg", "lblDRLDeg", "txtDRLMin", "lblDRLMin", "cboDRL"},
-       IntoRow(&Form5::txtDRLDeg, &Form5::lblDRLDeg, &Form5::txtDRLMin, &Form5::lblDRLMin,
-               &Form5::cboDRL)},
-  };
+  return platform::Joined(
+      {{{.kind = K::Button,
+         ZEN_NAMED(Form5, cmdLAN),
+         .left = 300,
+         .top = 1800,
+         .width = 2760,
+         .height = 375,
+         .text = "Get &Zone Time of LAN",
+         .tab = 13},
+        {.kind = K::Label,
+         ZEN_NAMED(Form5, lblTime),
+         .left = 60,
+         .top = 4230,
+         .text = "Observed ZT of LAN (hhmmss)"},
+        {.kind = K::Box,
+         ZEN_NAMED(Form5, txtTime),
+         .left = 2400,
+         .top = 4200,
+         .width = 855,
+         .text = "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD",
+         .tab = 14,
+         .config = ClockTimeField(6)},
+        {.kind = K::Frame,
+         ZEN_NAMED(Form5, frmLimb),
+         .left = 3420,
+         .top = 0,
+         .width = 2700,
+         .height = 495,
+         .text = "Sun Limb"}},
+       platform::InFrame(In(&Form5::frmLimb), {{.kind = K::Option,
+                                                ZEN_NAMED(Form5, optLower),
+                                                .left = 120,
+                                                .top = 210,
+                                                .width = 800,
+                                                .text = "Lower",
+                                                .tab = 15,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form5, optUpper),
+                                                .left = 960,
+                                                .top = 210,
+                                                .width = 800,
+                                                .text = "Upper",
+                                                .tab = 16,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form5, optCenter),
+                                                .left = 1800,
+                                                .top = 210,
+                                                .width = 840,
+                                                .text = "Center",
+                                                .tab = 17,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()}}),
+       {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6930, .top = 0, .tab = 52},
+        {.kind = K::Frame,
+         ZEN_NAMED(Form5, frmAtLAN),
+         .left = 3420,
+         .top = 525,
+         .width = 3780,
+         .height = 780,
+         .text = "At LAN (select one)"}},
+       platform::InFrame(In(&Form5::frmAtLAN),
+                         {{.kind = K::Option,
+                           ZEN_NAMED(Form5, optAzN),
+                           .left = 120,
+                           .top = 210,
+                           .width = 1700,
+                           .text = "sun was to north",
+                           .tab = 18,
+                           .config = FieldConfig(),
+                           .items = QStringList()},
+                          {.kind = K::Option,
+                           ZEN_NAMED(Form5, optAzS),
+                           .left = 1860,
+                           .top = 210,
+                           .width = 1800,
+                           .text = "sun was to south",
+                           .tab = 19,
+                           .config = FieldConfig(),
+                           .items = QStringList()},
+                          {.kind = K::Option,
+                           ZEN_NAMED(Form5, optDRL),
+                           .left = 120,
+                           .top = 490,
+                           .width = 1000,
+                           .text = "DR L was",
+                           .tab = 20,
+                           .config = FieldConfig(),
+                           .items = QStringList()},
+                          {.kind = K::Latitude,
+                           .into = nullptr,
+                           .left = 1140,
+                           .top = 465,
+                           .tab = 21,
+                           .config = FieldConfig(),
+                           .items = QStringList(),
+                           .rowNames = PositionNames{"txtDRLDeg", "lblDRLDeg", "txtDRLMin",
+                                                     "lblDRLMin", "cboDRL"},
+                           .row = IntoRow(&Form5::txtDRLDeg, &Form5::lblDRLDeg, &Form5::txtDRLMin,
+                                          &Form5::lblDRLMin, &Form5::cboDRL)}})});
 }
 
 // Noon Sight with the form's options, and the meridian diagram's labels.
@@ -240,16 +340,70 @@ platform::Layout NoonSightAndDiagram() {
   using namespace platform;
   using K = Kind;
   return {
-      {K::Button, "cmdNoonSight", 3480, 4140, 1500, 330, "&Noon Sight", Into(&Form5::cmdNoonSight),
-       49},
-      {K::Option, "optNew", 5160, 4185, 1020, 0, "New form", Into(&Form5::optNew), 50},
-      {K::Option, "optOld", 6180, 4185, 1020, 0, "Old form", Into(&Form5::optOld), 51},
-      {K::Label, "lblN", 4080, 7920, 135, 255, "N", Into(&Form5::lblN)},
-      {K::Label, "lblS", 6900, 7920, 135, 255, "S", Into(&Form5::lblS)},
-      {K::Label, "lblZ", 5505, 6240, 135, 240, "Z", Into(&Form5::lblZ)},
-      {K::Label, "lbl50N", 5760, 6240, 495, 255, "50\u00BAN", Into(&Form5::lbl50N)},
-      {K::Label, "lblEquator", 5880, 7155, 735, 255, "EQUATOR", Into(&Form5::lblEquator)},
-      {K::Label, "lbl50S", 5760, 8040, 495, 240, "50\u00BAS", Into(&Form5::lbl50S)},
+      {.kind = K::Button,
+       ZEN_NAMED(Form5, cmdNoonSight),
+       .left = 3480,
+       .top = 4140,
+       .width = 1500,
+       .height = 330,
+       .text = "&Noon Sight",
+       .tab = 49},
+      {.kind = K::Option,
+       ZEN_NAMED(Form5, optNew),
+       .left = 5160,
+       .top = 4185,
+       .width = 1020,
+       .text = "New form",
+       .tab = 50},
+      {.kind = K::Option,
+       ZEN_NAMED(Form5, optOld),
+       .left = 6180,
+       .top = 4185,
+       .width = 1020,
+       .text = "Old form",
+       .tab = 51},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lblN),
+       .left = 4080,
+       .top = 7920,
+       .width = 135,
+       .height = 255,
+       .text = "N"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lblS),
+       .left = 6900,
+       .top = 7920,
+       .width = 135,
+       .height = 255,
+       .text = "S"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lblZ),
+       .left = 5505,
+       .top = 6240,
+       .width = 135,
+       .height = 240,
+       .text = "Z"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lbl50N),
+       .left = 5760,
+       .top = 6240,
+       .width = 495,
+       .height = 255,
+       .text = "50\u00BAN"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lblEquator),
+       .left = 5880,
+       .top = 7155,
+       .width = 735,
+       .height = 255,
+       .text = "EQUATOR"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form5, lbl50S),
+       .left = 5760,
+       .top = 8040,
+       .width = 495,
+       .height = 240,
+       .text = "50\u00BAS"},
   };
 }
 
@@ -367,18 +521,8 @@ void Form5::Form_Load() {
 // ---- A stored place -----------------------------------------------------------------------------
 
 void Form5::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    // The unit is chosen before the option, which shows the distance box.
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 
@@ -703,40 +847,57 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     ticks(twoPi / 36, 1300, 1350);
     ShowOldFormControls(true);
 
-    auto radius = [&s](const DiagramRadius &r) {
-      const double a = numtext::Rad(r.AngleDeg);
-      s.SetDrawStyle(platform::DrawStyle::Solid);
+    // Each radius, then its label where it stands clear of the others.
+    const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
+    const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
+    for (std::size_t k = 0; k < 3; ++k) {
+      const double a = numtext::Rad(radii[k]->AngleDeg);
       s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
-      s.SetDrawStyle(platform::DrawStyle::Transparent);
-      s.Line(0, 0, r.LabelRadius * std::cos(a), r.LabelRadius * std::sin(a));
-      s.SetCurrentY(s.CurrentY() + r.LabelRaise);
-      s.Print({Q(r.Label)});
-      s.SetDrawStyle(platform::DrawStyle::Solid);
-    };
-    radius(d.Old.Equator);
-    radius(d.Old.Pole);
-    radius(d.Old.Sun);
+      s.SetCurrent(labels[k].X, labels[k].Y);
+      s.Print({Q(labels[k].Text)});
+    }
     return;
   }
 
   ShowOldFormControls(false);
   ShowNewFormControls(true);
+  const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
   s.Line(4900, d.New.SunY, 5520, d.New.SunY);
-  s.SetCurrent(5650, d.New.SunLabelY);
-  s.Print({"Sun"});
-  const double y1 = s.CurrentY();
+  s.SetCurrent(labels[0].X, labels[0].Y);
+  s.Print({Q(labels[0].Text)});
   s.SetFillStyle(platform::FillStyle::Transparent);
   s.Circle(5520, d.New.SunY, 70);
   s.SetFillStyle(platform::FillStyle::Solid);
   s.Circle(5520, d.New.SunY, 23);
   if (d.New.Observer) {
     s.Line(4900, d.New.ObserverY, 5520, d.New.ObserverY);
-    s.SetCurrent(5650, d.New.ObserverLabelY);
-    s.Print({"Observer"});
-    const double y2 = s.CurrentY();
-    s.SetCurrent(4200, (y1 + y2) / 2 - 200);
-    s.Print({"Co-Alt"});
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+      s.SetCurrent(labels[k].X, labels[k].Y);
+      s.Print({Q(labels[k].Text)});
+    }
   }
+}
+
+DiagramLabelLayout Form5::DiagramLabelLayoutOf() const {
+  DiagramLabelLayout l;
+  const QFont font = surface_->CurrentFont();
+  l.Width = [font](const std::string &text) {
+    return QFontMetricsF(font).horizontalAdvance(Q(text)) * platform::kTwipsPerPixel;
+  };
+  l.Height = surface_->LineHeightPixels() * platform::kTwipsPerPixel;
+  for (QLabel *label : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S}) {
+    if (!label->isVisibleTo(this)) continue;
+    // The text where the label shows it in its rectangle.
+    const QFontMetrics fm(label->font());
+    const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                           QSize(fm.horizontalAdvance(label->text()), fm.height()),
+                                           label->contentsRect());
+    const QRect r = text.translated(label->pos());
+    l.Fixed.push_back({platform::toTwips(r.left()), platform::toTwips(r.top()),
+                       platform::toTwips(r.left() + r.width()),
+                       platform::toTwips(r.top() + r.height())});
+  }
+  return l;
 }
 
 void Form5::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -132,6 +132,9 @@ class Form5 : public platform::Form,
   void ShowNoonCommand(bool on);
   void ShowOldFormControls(bool on);
   void ShowNewFormControls(bool on);
+  // What placing the diagram's printed labels needs: the surface's font measured in twips and
+  // the texts of the form's own labels now shown.
+  DiagramLabelLayout DiagramLabelLayoutOf() const;
   void EnableDRLatitude(bool on);
 
   NoonState state_;

@@ -6,12 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "piloting/tvmdc_window.h"
+#include "piloting/deviation_table_user.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/textfile.h"
@@ -69,28 +70,73 @@ const platform::Layout &Form26::layout() {
   using K = Kind;
   static const Layout table = [] {
     Layout rows = {
-        {K::Label, "lblCompass", 120, 30, 840, 420, "Compass  (°)", Into(&Form26::lblCompass)},
-        {K::Label, "lblMagnetic", 1080, 30, 840, 420, "Magnetic (°)", Into(&Form26::lblMagnetic)},
-        {K::Label, "lblDeviation", 2040, 30, 840, 420, "Deviation (°)",
-         Into(&Form26::lblDeviation)},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblCompass),
+         .left = 120,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Compass  (°)"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblMagnetic),
+         .left = 1080,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Magnetic (°)"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form26, lblDeviation),
+         .left = 2040,
+         .top = 30,
+         .width = 840,
+         .height = 420,
+         .text = "Deviation (°)"},
     };
     // Row 8 (compass 360) stands hidden below the eight rows and takes no tab stop.
     for (std::size_t i = 0; i <= kDeviationRows; ++i) {
       const int top = kFirstRow + static_cast<int>(i) * kRowPitch;
       const int tab = i < kDeviationRows ? static_cast<int>(i) + 1 : 0;
-      rows.push_back(
-          {K::ResultBox, kCompassNames[i], 240, top, 600, 0, nullptr, IntoAt(&Form26::txtC, i)});
-      rows.push_back({K::Box, kMagneticNames[i], 1200, top, 600, 0, "Range 0 to 359",
-                      IntoAt(&Form26::txtM, i), tab, MagneticField()});
-      rows.push_back(
-          {K::ResultBox, kDeviationNames[i], 2160, top, 600, 0, nullptr, IntoAt(&Form26::D, i)});
-      rows.push_back(
-          {K::ResultBox, kEastWestNames[i], 2820, top, 300, 0, nullptr, IntoAt(&Form26::txtEW, i)});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kCompassNames[i],
+                      .into = IntoAt(&Form26::txtC, i),
+                      .left = 240,
+                      .top = top,
+                      .width = 600});
+      rows.push_back({.kind = K::Box,
+                      .name = kMagneticNames[i],
+                      .into = IntoAt(&Form26::txtM, i),
+                      .left = 1200,
+                      .top = top,
+                      .width = 600,
+                      .text = "Range 0 to 359",
+                      .tab = tab,
+                      .config = MagneticField()});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kDeviationNames[i],
+                      .into = IntoAt(&Form26::D, i),
+                      .left = 2160,
+                      .top = top,
+                      .width = 600});
+      rows.push_back({.kind = K::ResultBox,
+                      .name = kEastWestNames[i],
+                      .into = IntoAt(&Form26::txtEW, i),
+                      .left = 2820,
+                      .top = top,
+                      .width = 300});
     }
-    rows.push_back({K::Button, "cmdClear", 1080, kFirstRow + kDeviationRows * kRowPitch + 120, 840,
-                    360, "&Clear", Into(&Form26::cmdClear), kDeviationRows + 1});
-    rows.push_back({K::PrintButton, "cmdPrint", 3300, 30, 0, 0, nullptr, Into(&Form26::cmdPrint),
-                    kDeviationRows + 2});
+    rows.push_back({.kind = K::Button,
+                    ZEN_NAMED(Form26, cmdClear),
+                    .left = 1080,
+                    .top = kFirstRow + kDeviationRows * kRowPitch + 120,
+                    .width = 840,
+                    .height = 360,
+                    .text = "&Clear",
+                    .tab = kDeviationRows + 1});
+    rows.push_back({.kind = K::PrintButton,
+                    ZEN_NAMED(Form26, cmdPrint),
+                    .left = 3300,
+                    .top = 30,
+                    .tab = kDeviationRows + 2});
     return rows;
   }();
   return table;
@@ -164,7 +210,7 @@ void Form26::txtM_Change(int Index) {
   if (loading_) return;
   keepFile_ = false;
   changed_ = true;
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->cmdClear_Click();
+  platform::ForEachLinked<DeviationTableUser>([](DeviationTableUser &u) { u.cmdClear_Click(); });
 }
 
 void Form26::cmdClear_Click() {
@@ -191,9 +237,10 @@ void Form26::Form_Load() {
   }
   QStringList lines;
   if (!platform::ReadTextLines(name, lines, &error, kDeviationFileMaxBytes)) {
-    keepFile_ = true;
-    platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty; the file "
-                                    "is left as it is unless you type a new table.")
+    unreadable_ = error;
+    platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty, and no "
+                                    "table typed here is saved over that file: to keep one, "
+                                    "rename or remove the file.")
                          .arg(name, error));
     return;
   }
@@ -215,19 +262,41 @@ void Form26::Form_Load() {
 }
 
 bool Form26::WriteRows(QString *error) {
+  // A file the window could not read holds what the rows never showed: it is never replaced. Once
+  // the student has renamed or removed it, the name is free and the rows are written.
+  if (KeepsUnreadFile()) {
+    *error = QStringLiteral(
+                 "it could not be read when the table opened (%1), and saving would "
+                 "replace what it holds")
+                 .arg(unreadable_);
+    return false;
+  }
   std::array<std::string, kDeviationRows> rows;
   for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->text().toStdString();
   QStringList lines;
   for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
-  return platform::WriteTextLines(FileName(), lines, error);
+  if (!platform::WriteTextLines(FileName(), lines, error)) return false;
+  unreadable_.clear();
+  return true;
 }
 
-namespace {
-QString NotSaved(const QString &error) {
-  return QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
-      .arg(FileName(), error);
+bool Form26::KeepsUnreadFile() const {
+  if (unreadable_.isEmpty()) return false;
+  const QFileInfo there(FileName());
+  return there.exists() || there.isSymLink();
 }
-}  // namespace
+
+// Why the rows were not written, and what the student can do about a file that is kept.
+QString Form26::NotSaved(const QString &error) const {
+  QString text = QStringLiteral("%1 could not be saved: %2.\nThe file was left as it was.")
+                     .arg(FileName(), error);
+  if (KeepsUnreadFile())
+    text += QStringLiteral(
+                " To save the table typed here, rename or remove %1; the table "
+                "keeps its rows until then.")
+                .arg(FileName());
+  return text;
+}
 
 bool Form26::SaveDeviationTable() {
   QString error;
@@ -263,7 +332,8 @@ bool Form26::EndWithoutRows(const QString &error) {
 // student chooses between ending without them and keeping the program with the window. Rows as
 // the file gave them or last took them are lost by no close: the failure is only reported.
 bool Form26::Form_QueryUnload() {
-  if (keepFile_) return true;
+  // Nothing typed over a file that could not be read: there is nothing to write.
+  if (keepFile_ || (!changed_ && !unreadable_.isEmpty())) return true;
   QString error;
   if (WriteRows(&error)) {
     changed_ = false;
@@ -279,7 +349,8 @@ bool Form26::Form_QueryUnload() {
 }
 
 void Form26::Form_Unload() {
-  if (Form17 *tvmdc = platform::IfOpen<Form17>()) tvmdc->SetTableInUse(false);
+  platform::ForEachLinked<DeviationTableUser>(
+      [](DeviationTableUser &u) { u.SetTableInUse(false); });
 }
 
 // The program ends while the window is hidden (or with another window): rows changed and not

@@ -66,9 +66,16 @@ class Form26 : public platform::FormWith<Form26Data> {
   // The program is to end and the rows could not be written: shows the reason and asks whether
   // to end anyway; true for Yes.
   bool EndWithoutRows(const QString &error);
+  // The file could not be read at load and something still stands at its name.
+  bool KeepsUnreadFile() const;
+  // The message of a write that failed: why, and what to do about a file that is kept.
+  QString NotSaved(const QString &error) const;
 
-  // The file held what could not be read: it is left as it is unless a row is changed.
+  // The file held lines that give no heading: it is left as it is unless a row is changed.
   bool keepFile_ = false;
+  // Why the file could not be read at all (empty when it was read, or missing): no table typed
+  // here is ever written over it, and the rows stay in the window until the name is free.
+  QString unreadable_;
   // A row changed since the file was read or written.
   bool changed_ = false;
 };

@@ -23,6 +23,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -40,7 +41,7 @@ constexpr int kRightLeft = 4200;  // the chart data section
 // A corrected variation above 99 degrees.
 QColor LargeVariationBackColor() { return platform::ColorFromNumber(51455); }
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // The two arrows of the direction frame: down under the left option, up under the right one.
 class DirectionArrows : public QWidget {
@@ -146,12 +147,12 @@ Control Heading(const char *name, int row, const char *tip, FieldConfig config,
                 platform::Writer into, int tab) {
   return {.kind = platform::Kind::Custom,
           .name = name,
+          .into = std::move(into),
           .left = 2280,
           .top = Row(row),
           .width = 540,
           .height = kBoxHeight,
           .text = tip,
-          .into = std::move(into),
           .tab = tab,
           .config = std::move(config),
           .make = MakeHeadingBox};
@@ -165,20 +166,25 @@ QStringList Changes() { return {"Increasing", "Decreasing"}; }
 // A drop-down list of the window, of the standard height.
 Control Choices(const char *name, int left, int top, int width, platform::Writer into, int tab,
                 QStringList items) {
-  return {platform::Kind::List, name, left, top, width, 0, nullptr, std::move(into), tab, {},
-          std::move(items)};
+  return {.kind = platform::Kind::List,
+          .name = name,
+          .into = std::move(into),
+          .left = left,
+          .top = top,
+          .width = width,
+          .tab = tab,
+          .items = std::move(items)};
 }
 
 Control DirectionOption(const char *name, int left, platform::Writer into, int tab) {
   return {.kind = platform::Kind::Option,
           .name = name,
+          .into = std::move(into),
           .left = left,
           .top = 270,
           .width = 300,
           .height = 255,
-          .into = std::move(into),
           .tab = tab,
-          .frame = platform::In(&Form17::Frame1),
           .small = false};
 }
 
@@ -187,60 +193,87 @@ platform::Layout HeadingRows() {
   using namespace platform;
   using K = Kind;
   using W = Form17;
-  return {
-      {.kind = K::Check,
-       .name = "chkDev",
-       .left = 120,
-       .top = 90,
-       .width = 3000,
-       .height = 255,
-       .text = "Use Small Deviation Table",
-       .into = Into(&W::chkDev),
-       .tab = 19,
-       .small = false},
-      {K::PrintButton, "cmdPrint", 7740, 60, 0, 0, nullptr, Into(&W::cmdPrint), 18},
+  return platform::Joined(
+      {{{.kind = K::Check,
+         .name = "chkDev",
+         .into = Into(&W::chkDev),
+         .left = 120,
+         .top = 90,
+         .width = 3000,
+         .height = 255,
+         .text = "Use Small Deviation Table",
+         .tab = 19,
+         .small = false},
+        {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 7740, .top = 60, .tab = 18},
 
-      // The direction frame with its two options and arrows.
-      {K::Frame, "Frame1", 120, kRowTop - 120, 1080, 2160, "  Direction", Into(&W::Frame1)},
-      DirectionOption("optDown", 180, Into(&W::optDown), 15),
-      DirectionOption("optUp", 660, Into(&W::optUp), 16),
-      {.kind = K::Custom,
-       .name = nullptr,
-       .left = 60,
-       .top = 600,
-       .width = 960,
-       .height = 1440,
-       .frame = In(&W::Frame1),
-       .make = MakeArrows},
+        // The direction frame with its two options and arrows.
+        {.kind = K::Frame,
+         ZEN_NAMED(W, Frame1),
+         .left = 120,
+         .top = kRowTop - 120,
+         .width = 1080,
+         .height = 2160,
+         .text = "  Direction"}},
+       platform::InFrame(In(&W::Frame1), {DirectionOption("optDown", 180, Into(&W::optDown), 15),
+                                          DirectionOption("optUp", 660, Into(&W::optUp), 16),
+                                          {.kind = K::Custom,
+                                           .name = nullptr,
+                                           .left = 60,
+                                           .top = 600,
+                                           .width = 960,
+                                           .height = 1440,
+                                           .make = MakeArrows}}),
+       {// The five rows.
+        {.kind = K::Label, ZEN_NAMED(W, lblTrue), .left = 1380, .top = Row(0) + 30, .text = "True"},
+        Heading("txtTrue", 0, "Range 0 to 359", TrueField(), Into(&W::txtTrue), 1),
+        {.kind = K::Label,
+         ZEN_NAMED(W, lblVariation),
+         .left = 1380,
+         .top = Row(1) + 30,
+         .text = "Variation"},
+        Heading("txtVariation", 1, "Range 0 to 99", CorrectionField(2), Into(&W::txtVariation), 2),
+        Choices("cboV", 3060, Row(1), 600, Into(&W::cboV), 11, WestEast()),
+        {.kind = K::Label,
+         ZEN_NAMED(W, lblMagnetic),
+         .left = 1380,
+         .top = Row(2) + 30,
+         .text = "Magnetic"},
+        Heading("txtMagnetic", 2, "Range 0 to 359", HandledHeadingField(), Into(&W::txtMagnetic),
+                3),
+        {.kind = K::Label,
+         ZEN_NAMED(W, lblDeviation),
+         .left = 1380,
+         .top = Row(3) + 30,
+         .text = "Deviation"},
+        Heading("txtDeviation", 3, "Range 0 to 9", CorrectionField(1), Into(&W::txtDeviation), 4),
+        Choices("cboD", 3060, Row(3), 600, Into(&W::cboD), 12, WestEast()),
+        {.kind = K::Label,
+         ZEN_NAMED(W, lblCompass),
+         .left = 1380,
+         .top = Row(4) + 30,
+         .text = "Compass"},
+        Heading("txtCompass", 4, "Range 0 to 359", HandledHeadingField(), Into(&W::txtCompass), 5),
+        {.kind = K::Label, .left = 2840, .top = Row(0), .text = "°"},
+        {.kind = K::Label, .left = 2840, .top = Row(1), .text = "°"},
+        {.kind = K::Label, .left = 2840, .top = Row(2), .text = "°"},
+        {.kind = K::Label, .left = 2840, .top = Row(3), .text = "°"},
+        {.kind = K::Label, .left = 2840, .top = Row(4), .text = "°"},
 
-      // The five rows.
-      {K::Label, "lblTrue", 1380, Row(0) + 30, 0, 0, "True", Into(&W::lblTrue)},
-      Heading("txtTrue", 0, "Range 0 to 359", TrueField(), Into(&W::txtTrue), 1),
-      {K::Label, "lblVariation", 1380, Row(1) + 30, 0, 0, "Variation", Into(&W::lblVariation)},
-      Heading("txtVariation", 1, "Range 0 to 99", CorrectionField(2), Into(&W::txtVariation), 2),
-      Choices("cboV", 3060, Row(1), 600, Into(&W::cboV), 11, WestEast()),
-      {K::Label, "lblMagnetic", 1380, Row(2) + 30, 0, 0, "Magnetic", Into(&W::lblMagnetic)},
-      Heading("txtMagnetic", 2, "Range 0 to 359", HandledHeadingField(), Into(&W::txtMagnetic), 3),
-      {K::Label, "lblDeviation", 1380, Row(3) + 30, 0, 0, "Deviation", Into(&W::lblDeviation)},
-      Heading("txtDeviation", 3, "Range 0 to 9", CorrectionField(1), Into(&W::txtDeviation), 4),
-      Choices("cboD", 3060, Row(3), 600, Into(&W::cboD), 12, WestEast()),
-      {K::Label, "lblCompass", 1380, Row(4) + 30, 0, 0, "Compass", Into(&W::lblCompass)},
-      Heading("txtCompass", 4, "Range 0 to 359", HandledHeadingField(), Into(&W::txtCompass), 5),
-      {K::Label, "", 2840, Row(0), 0, 0, "°"},
-      {K::Label, "", 2840, Row(1), 0, 0, "°"},
-      {K::Label, "", 2840, Row(2), 0, 0, "°"},
-      {K::Label, "", 2840, Row(3), 0, 0, "°"},
-      {K::Label, "", 2840, Row(4), 0, 0, "°"},
-
-      {K::Button, "cmdClear", 2280, Row(4) + 480, 1095, 360, "&Clear", Into(&W::cmdClear), 17},
-      {.kind = K::Custom,
-       .name = nullptr,
-       .left = kRightLeft - 180,
-       .top = 0,
-       .width = platform::kTwipsPerPixel,  // one pixel
-       .height = 3480,
-       .make = MakeDivider},
-  };
+        {.kind = K::Button,
+         ZEN_NAMED(W, cmdClear),
+         .left = 2280,
+         .top = Row(4) + 480,
+         .width = 1095,
+         .height = 360,
+         .text = "&Clear",
+         .tab = 17},
+        {.kind = K::Custom,
+         .name = nullptr,
+         .left = kRightLeft - 180,
+         .top = 0,
+         .width = platform::kTwipsPerPixel,  // one pixel
+         .height = 3480,
+         .make = MakeDivider}}});
 }
 
 // The chart data, right of the line between the sections.
@@ -250,39 +283,88 @@ platform::Layout ChartRows() {
   using W = Form17;
   constexpr int c1 = kChartColumn;
   return {
-      {K::Label, "lblChartData", kRightLeft, 120, 0, 0, "Chart Data", Into(&W::lblChartData)},
-      {K::Label, "lblChartVariation", kRightLeft, 630, 0, 0, "Chart Variation",
-       Into(&W::lblChartVariation)},
-      {K::Box, "txtCVDeg", c1, 600, 360, 0, "Range 0 to 99", Into(&W::txtCVDeg), 6,
-       WholeNumberField(2)},
-      {K::Label, "", c1 + 375, 600, 0, 0, "°"},
-      {K::Box, "txtCVMin", c1 + 480, 600, 360, 0, "Range 0 to 59", Into(&W::txtCVMin), 7,
-       SecondsField(2, 59)},
-      {K::Label, "", c1 + 855, 600, 0, 0, "'"},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblChartData),
+       .left = kRightLeft,
+       .top = 120,
+       .text = "Chart Data"},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblChartVariation),
+       .left = kRightLeft,
+       .top = 630,
+       .text = "Chart Variation"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtCVDeg),
+       .left = c1,
+       .top = 600,
+       .width = 360,
+       .text = "Range 0 to 99",
+       .tab = 6,
+       .config = WholeNumberField(2)},
+      {.kind = K::Label, .left = c1 + 375, .top = 600, .text = "°"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtCVMin),
+       .left = c1 + 480,
+       .top = 600,
+       .width = 360,
+       .text = "Range 0 to 59",
+       .tab = 7,
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label, .left = c1 + 855, .top = 600, .text = "'"},
       Choices("cboCV", c1 + 960, 600, 600, Into(&W::cboCV), 13, WestEast()),
-      {K::Label, "lblYear", kRightLeft, 1050, 0, 0, "Year", Into(&W::lblYear)},
-      {K::Box, "txtCY", c1, 1020, 600, 0, "Limited to 4 digits", Into(&W::txtCY), 8,
-       WholeNumberField(4)},
+      {.kind = K::Label, ZEN_NAMED(W, lblYear), .left = kRightLeft, .top = 1050, .text = "Year"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtCY),
+       .left = c1,
+       .top = 1020,
+       .width = 600,
+       .text = "Limited to 4 digits",
+       .tab = 8,
+       .config = WholeNumberField(4)},
 
-      {K::Label, "lblAnnualChange", kRightLeft, 1470, 0, 0, "Annual Change",
-       Into(&W::lblAnnualChange)},
-      {K::Box, "txtChange", c1, 1440, 480, 0, "Range 0 to 59", Into(&W::txtChange), 9,
-       SecondsField(0, 59)},
-      {K::Label, "", c1 + 495, 1440, 0, 0, "'"},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblAnnualChange),
+       .left = kRightLeft,
+       .top = 1470,
+       .text = "Annual Change"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtChange),
+       .left = c1,
+       .top = 1440,
+       .width = 480,
+       .text = "Range 0 to 59",
+       .tab = 9,
+       .config = SecondsField(0, 59)},
+      {.kind = K::Label, .left = c1 + 495, .top = 1440, .text = "'"},
       Choices("cboIncDec", c1 + 600, 1440, 1215, Into(&W::cboIncDec), 10, Changes()),
 
-      {K::Label, "lblYearOfInterest", kRightLeft, 1890, 0, 0, "Year of Interest",
-       Into(&W::lblYearOfInterest)},
-      {K::Box, "txtYI", c1, 1860, 600, 0, "Limited to 4 digits", Into(&W::txtYI), 14,
-       WholeNumberField(4)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblYearOfInterest),
+       .left = kRightLeft,
+       .top = 1890,
+       .text = "Year of Interest"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtYI),
+       .left = c1,
+       .top = 1860,
+       .width = 600,
+       .text = "Limited to 4 digits",
+       .tab = 14,
+       .config = WholeNumberField(4)},
 
-      {K::Label, "lblCorrectedVariation", kRightLeft, 2490, 0, 0, "Corrected Variation",
-       Into(&W::lblCorrectedVariation)},
-      {K::ResultBox, "txtCorrVar", c1, 2460, 600, 0, nullptr, Into(&W::txtCorrVar)},
-      {K::Label, "", c1 + 615, 2460, 0, 0, "°"},
-      {K::ResultBox, "txtEW", c1 + 720, 2460, 420, 0, nullptr, Into(&W::txtEW)},
-      {K::Label, "lblRounded", c1 - 300, 2820, 0, 0, "(rounded to whole degrees)",
-       Into(&W::lblRounded)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblCorrectedVariation),
+       .left = kRightLeft,
+       .top = 2490,
+       .text = "Corrected Variation"},
+      {.kind = K::ResultBox, ZEN_NAMED(W, txtCorrVar), .left = c1, .top = 2460, .width = 600},
+      {.kind = K::Label, .left = c1 + 615, .top = 2460, .text = "°"},
+      {.kind = K::ResultBox, ZEN_NAMED(W, txtEW), .left = c1 + 720, .top = 2460, .width = 420},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblRounded),
+       .left = c1 - 300,
+       .top = 2820,
+       .text = "(rounded to whole degrees)"},
   };
 }
 
@@ -441,13 +523,15 @@ void Form17::RangeTest(InputBox *box) {
 
 // Whether one of the five boxes takes a key: a digit it has room for (a selection the digit
 // replaces counts as gone) and Backspace; the deviation box takes nothing while the table gives
-// the deviation. Every other typed character is discarded without a beep; moving keys, Delete
-// and the window's access keys go on as usual.
+// the deviation. Every other typed character is discarded without a beep; moving keys, Delete,
+// the window's access keys and the standard editing keys (a paste through the box's filter) go
+// on as in every box, and the other boxes follow what they change as they follow a typed digit.
 bool Form17::TakesKey(Box which, QKeyEvent *event) const {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();
   if (mods & Qt::AltModifier) return true;
   if (which == Box::Deviation && TableInUse()) return false;
+  if (platform::IsEditingKey(event)) return true;
   const QString typed = event->text();
   const bool backspace = key == Qt::Key_Backspace;
   const bool character =
@@ -483,7 +567,19 @@ void Form17::Recompute(Box which) {
 
 // ---- The recomputations -----------------------------------------------------------------------
 
+// A heading above 359 is refused by its box, which reports it: it is not carried into the other
+// boxes. The headings that would follow from it, and the deviation the table would give for
+// them, are emptied, so no box shows a figure worked from it. True when `source` holds one.
+bool Form17::RefusedHeading(HeadingBox *source) {
+  if (source->value() <= 359) return false;
+  for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
+    if (b != source) Empty({b});
+  if (TableInUse()) Empty({txtDeviation});
+  return true;
+}
+
 void Form17::FromTrue() {
+  if (RefusedHeading(txtTrue)) return;
   piloting::FromTrue(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
   // With the table, the Magnetic box's change handler gives Deviation and Compass.
@@ -494,6 +590,7 @@ void Form17::FromTrue() {
 // With the table, the Magnetic box's change handler has already interpolated Deviation and
 // Compass from it: True follows through the variation.
 void Form17::FromMagnetic() {
+  if (RefusedHeading(txtMagnetic)) return;
   piloting::FromMagnetic(values_, SignedBox(Box::Variation), SignedBox(Box::Deviation));
   txtTrue->setText(Q(HeadingText(values_.True)));
   if (!TableInUse()) txtCompass->setText(Q(HeadingText(values_.Compass)));
@@ -502,6 +599,7 @@ void Form17::FromMagnetic() {
 // With the table, the Compass box's change handler has already interpolated Deviation and
 // Magnetic (or emptied them for a compass heading out of range): True follows.
 void Form17::FromCompass() {
+  if (RefusedHeading(txtCompass)) return;
   if (TableInUse() && txtMagnetic->text().isEmpty()) {
     Empty({txtTrue});
     return;
@@ -512,6 +610,7 @@ void Form17::FromCompass() {
 }
 
 void Form17::VariationChanged() {
+  if (RefusedHeading(Direction() == Carry::Down ? txtTrue : txtMagnetic)) return;
   piloting::VariationChanged(values_, Direction(), txtMagnetic->value(), TableInUse());
   txtTrue->setText(Q(HeadingText(values_.True)));
   txtMagnetic->setText(Q(HeadingText(values_.Magnetic)));
@@ -522,6 +621,7 @@ void Form17::VariationChanged() {
 
 void Form17::DeviationChanged() {
   if (TableInUse()) return;
+  if (RefusedHeading(Direction() == Carry::Down ? txtMagnetic : txtCompass)) return;
   piloting::DeviationChanged(values_, Direction());
   txtTrue->setText(Q(HeadingText(values_.True)));
   txtVariation->setText(Q(MagnitudeText(values_.Variation, "###")));
@@ -549,6 +649,7 @@ void Form17::txtMagnetic_Change() {
   if (CompassDriven) return;
   RangeTest(txtMagnetic);
   if (!TableInUse() || emptying_) return;
+  if (RefusedHeading(txtMagnetic)) return;
   DevInterpM();
 }
 
@@ -608,7 +709,7 @@ void Form17::chkDev_Click() {
   const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
   if (TableInUse()) {
     platform::Show<Form26>();
-    if (both) {
+    if (both && !RefusedHeading(txtTrue)) {
       // Magnetic from True and the variation, then Deviation and Compass from the table.
       values_.True = static_cast<float>(txtTrue->value());
       FromTrue();

@@ -9,6 +9,7 @@
 
 #include "piloting/core/deviation.h"
 #include "piloting/core/tvmdc.h"
+#include "piloting/deviation_table_user.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -30,7 +31,7 @@ class HeadingBox : public platform::InputBox {
   void keyPressEvent(QKeyEvent *event) override;
 };
 
-class Form17 : public platform::Form {
+class Form17 : public platform::Form, public DeviationTableUser {
   Q_OBJECT
 
  public:
@@ -50,9 +51,9 @@ class Form17 : public platform::Form {
   std::array<double, kDeviationRows + 1> TableMagnetic{};
 
   // Public procedures.
-  void cmdClear_Click();
+  void cmdClear_Click() override;
   // Ticks or unticks the table box (its handler runs as a click's does).
-  void SetTableInUse(bool on);
+  void SetTableInUse(bool on) override;
   void DevInterpC();
   void DevInterpM();
 
@@ -98,6 +99,7 @@ class Form17 : public platform::Form {
   void VariationChanged();
   void DeviationChanged();
   void Recompute(Box which);
+  bool RefusedHeading(HeadingBox *source);
 
   // The key handling of the five boxes.
   bool TakesKey(Box which, QKeyEvent *event) const;

@@ -100,11 +100,6 @@ void Form2::BestBodiesStep() {
   if (d.RotateActive) RotationTimer->start(d.RotationPause);
 }
 
-void Form2::StopRotation() {
-  data_.RotateActive = false;
-  if (RotationTimer) RotationTimer->stop();
-}
-
 void Form2::hideEvent(QHideEvent *event) {
   StopRotation();
   platform::Form::hideEvent(event);

@@ -1,12 +1,15 @@
 // Form2, the sight planner: the twilight step and its table with the Moon line, the visible-body
 // lists with the Sun-Moon fix box, the star finder data, the day/twilight/night indicator, and
-// the page taken off when its inputs change.
+// the page taken off when its inputs change with the view's controls, regions and rotation it
+// takes along. The view and aid files build on these; this file calls neither of them.
 #include "planner/sight_planner_window.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTimer>
 
 #include <cmath>
 #include <initializer_list>
@@ -20,21 +23,15 @@
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 
 namespace planner {
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
 
-// The busy pointer while a command works; the pointer comes back on every way out.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer &) = delete;
-  BusyPointer &operator=(const BusyPointer &) = delete;
-};
+using platform::BusyPointer;
 
 // Fore and back colours of the indicator, in every state (its frame is disabled).
 void SetIndicatorColours(QLineEdit *box, const QColor &fore, const QColor &back) {
@@ -79,6 +76,30 @@ void Form2::DropBodies() {
   surface_->PrintPage(twilightPage_);
   surface_->SetCurrent(0, 4200);
   PrintMoonData(moonPage_);
+}
+
+// ---- What a page taken off takes with it ----------------------------------------------------
+// The view's controls, the chart's read-out regions and the best-bodies rotation: the list and
+// view commands and the aids above them all come down to these.
+
+void Form2::ShowViewControls(bool on) {
+  for (QWidget *w : std::initializer_list<QWidget *>{
+           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
+           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
+           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
+    w->setVisible(on);
+}
+
+// A chart cleared away and not drawn again leaves no body for the read-out to name.
+void Form2::ReleaseRegions() {
+  data_.FirstListTips = TipList(1);
+  data_.SecondListTips = TipList(1);
+  data_.ThirdListTips = TipList(1);
+}
+
+void Form2::StopRotation() {
+  data_.RotateActive = false;
+  if (RotationTimer) RotationTimer->stop();
 }
 
 // ---- Printing on the window -------------------------------------------------------------------

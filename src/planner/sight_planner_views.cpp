@@ -17,6 +17,7 @@
 
 #include "platform/colours.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace planner {
@@ -25,8 +26,8 @@ using platform::tw;
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 platform::DrawStyle StyleOf(ChartStyle s) {
   switch (s) {
@@ -58,14 +59,6 @@ class KeptFocus {
 };
 
 }  // namespace
-
-void Form2::ShowViewControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
-           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
-           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
-    w->setVisible(on);
-}
 
 // ---- The sky and horizon views ---------------------------------------------------------------
 
@@ -117,13 +110,6 @@ bool Form2::RedrawView() {
   }
   DrawChart();
   return true;
-}
-
-// A chart cleared away and not drawn again leaves no body for the read-out to name.
-void Form2::ReleaseRegions() {
-  data_.FirstListTips = TipList(1);
-  data_.SecondListTips = TipList(1);
-  data_.ThirdListTips = TipList(1);
 }
 
 bool Form2::Orientation(Facing f) {
@@ -275,7 +261,10 @@ void Form2::ReplayChart(const SkyChart &chart) {
       case ChartItem::Kind::Circle:
         s.SetFillStyle(it.filled ? platform::FillStyle::Solid : platform::FillStyle::Transparent);
         s.SetFillColor(platform::ColorFromNumber(it.fillColour));
-        s.Circle(it.x1, it.y1, it.radius, colour);
+        if (it.arc)
+          s.Circle(it.x1, it.y1, it.radius, colour, it.start, it.end);
+        else
+          s.Circle(it.x1, it.y1, it.radius, colour);
         break;
       case ChartItem::Kind::Text:
         s.SetCurrent(it.x1, it.y1);

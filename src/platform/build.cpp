@@ -232,8 +232,11 @@ QPushButton *PrintButton(QWidget *parent, int left, int top) {
 QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2) {
   auto *f = new QFrame(parent);
   f->setObjectName(name);
-  f->setGeometry(tw(std::min(x1, x2)), tw(std::min(y1, y2)), x1 == x2 ? 1 : tw(std::abs(x2 - x1)),
-                 y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
+  QRect line(tw(std::min(x1, x2)), tw(std::min(y1, y2)), x1 == x2 ? 1 : tw(std::abs(x2 - x1)),
+             y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
+  // A line drawn past its parent's edge ends at the edge.
+  if (parent && parent->testAttribute(Qt::WA_Resized)) line &= parent->rect();
+  f->setGeometry(line);
   SetBackColor(f, QColor(0, 0, 0));
   f->setAttribute(Qt::WA_TransparentForMouseEvents);
   return f;

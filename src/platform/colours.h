@@ -50,16 +50,43 @@ inline double ContrastRatio(const QColor &a, const QColor &b) {
 // InactiveBackColor) and on white.
 inline QColor DisabledTextColor() { return QColor(16, 16, 16); }
 
-// The caption of a disabled button, label, option button or check box: a dark grey, still apart
-// from the black of an enabled caption, with a contrast of at least 4.5:1 on the button face and
-// on the light window colours the windows use.
+// The caption of a disabled label, option button or check box: a dark grey, still apart from the
+// black of an enabled caption, with a contrast of at least 4.5:1 on the light window colours the
+// windows use.
 inline QColor DisabledCaptionColor() { return QColor(72, 72, 72); }
 
-// Makes the application's disabled captions readable: run once, before any window opens.
+// The contrast of a disabled command button's caption on its face: between 3:1 and 4.5:1, so
+// that the caption reads and the button is plainly not enabled at a glance.
+inline constexpr double kDisabledButtonContrast = 3.75;
+
+// The grey of a disabled command button's caption on the button face `face`: the grey whose
+// contrast on it comes nearest kDisabledButtonContrast, darker than a light face and lighter than
+// a dark one.
+inline QColor DisabledButtonCaptionColor(const QColor &face) {
+  const bool light = ContrastRatio(face, Qt::black) >= ContrastRatio(face, Qt::white);
+  QColor best = light ? QColor(Qt::black) : QColor(Qt::white);
+  double bestMiss = 1e9;
+  for (int v = 0; v < 256; ++v) {
+    const QColor grey(v, v, v);
+    if ((grey.lightness() < face.lightness()) != light) continue;
+    const double miss = std::abs(ContrastRatio(grey, face) - kDisabledButtonContrast);
+    if (miss < bestMiss) {
+      bestMiss = miss;
+      best = grey;
+    }
+  }
+  return best;
+}
+
+// Makes the application's disabled captions readable, and its disabled command buttons plainly
+// disabled (their caption a grey of DisabledButtonCaptionColor on the palette's button face): run
+// once, before any window opens.
 inline void UseReadableDisabledCaptions() {
   QPalette p = QApplication::palette();
-  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+  for (auto role : {QPalette::Text, QPalette::WindowText})
     p.setColor(QPalette::Disabled, role, DisabledCaptionColor());
+  p.setColor(QPalette::Disabled, QPalette::ButtonText,
+             DisabledButtonCaptionColor(p.color(QPalette::Disabled, QPalette::Button)));
   QApplication::setPalette(p);
 }
 

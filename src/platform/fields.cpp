@@ -393,12 +393,9 @@ void InputBox::keyPressEvent(QKeyEvent *event) {
     event->accept();
     return;
   }
-  for (const auto editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
-                             QKeySequence::Undo, QKeySequence::Redo}) {
-    if (event->matches(editing)) {
-      QLineEdit::keyPressEvent(event);
-      return;
-    }
+  if (IsEditingKey(event)) {
+    QLineEdit::keyPressEvent(event);
+    return;
   }
   // Any other Control+letter types a control character: the filter refuses it.
   if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
@@ -608,6 +605,13 @@ void TextBox::focusInEvent(QFocusEvent *event) {
     InputBox::focusInEvent(event);
   else
     QLineEdit::focusInEvent(event);
+}
+
+bool IsEditingKey(const QKeyEvent *event) {
+  for (const auto editing : {QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Copy,
+                             QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+    if (event->matches(editing)) return true;
+  return false;
 }
 
 bool CommandBlocked(const QWidget *anyWidget) {

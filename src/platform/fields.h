@@ -97,6 +97,8 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
+
 namespace platform {
 
 class InputBox;
@@ -309,6 +311,10 @@ class TextBox : public InputBox {
   bool singleByte_ = false;
   bool selectAllOnFocus_ = true;
 };
+
+// True for the standard editing keys every box takes as they are: a paste (Ctrl+V, Shift+Insert;
+// it goes through the box's key filter), select all, copy, cut, undo and redo.
+bool IsEditingKey(const QKeyEvent *event);
 
 // True while a box of `anyWidget`'s window holds the focus because its value may not be left:
 // a command button of that window does nothing then.

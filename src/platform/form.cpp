@@ -126,6 +126,10 @@ Form &OpenForm(const QString &name) {
 
 Form &ShowForm(const QString &name) {
   Form &f = OpenForm(name);
+  // An open window comes forward as it was, restored from minimised (the window manager holds a
+  // minimised window iconic until its state changes; showing a visible window does nothing).
+  if (f.windowState() & Qt::WindowMinimized)
+    f.setWindowState(f.windowState() & ~Qt::WindowMinimized);
   f.show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) f.raise();
   f.activateWindow();

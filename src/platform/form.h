@@ -21,7 +21,9 @@
 // Other windows reach it through the registry:
 //   platform::Data<Form17>()   creates the window if needed, without opening it (public data);
 //   platform::Open<Form17>()   opens it hidden if it is closed (to read or write a control);
-//   platform::Show<Form17>()   opens it if needed and shows it, modeless and without owner;
+//   platform::Show<Form17>()   opens it if needed and shows it, modeless and without owner, in
+//                              front and active (an open window restored from minimised, its
+//                              size and position kept);
 //   platform::IfOpen<Form17>() the open window or nullptr, creating nothing;
 //   platform::Registered<Form17>() and platform::StateOf<Form17>() whether the window is part of
 //   the program, and its state, creating and registering nothing.

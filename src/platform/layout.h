@@ -7,9 +7,9 @@
 //   const platform::Layout &Form16::layout() {
 //     using platform::Kind, platform::Into;
 //     static const platform::Layout table = {
-//         {Kind::Box, "txtSpeed", 1380, 900, 720, 0, "Maximum 99.9", Into(&Form16::txtSpeed), 1,
-//          QuantityUpToField(4, 99.9)},
-//         {Kind::Label, "lblkn", 2160, 930, 0, 0, "kn", Into(&Form16::lblkn)},
+//         {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900,
+//          .width = 720, .text = "Maximum 99.9", .tab = 1, .config = QuantityUpToField(4, 99.9)},
+//         {.kind = Kind::Label, ZEN_NAMED(Form16, lblkn), .left = 2160, .top = 930, .text = "kn"},
 //     };
 //     return table;
 //   }
@@ -142,27 +142,39 @@ RowWriter IntoRow(InputBox *W::*degrees, QLabel *W::*degreeSign, InputBox *W::*m
 
 struct Control {
   Kind kind;
-  const char *name;          // object name; for a position row, unused (its names are `rowNames`)
-  int left, top;             // twips, in the window or in the row's frame
-  int width, height;         // twips; a height of 0 is the kind's standard height (build.h)
-  const char *text{};        // caption, title or tool tip, as the kind says (UTF-8)
-  Writer into{};             // the member the control is written to, if any
-  int tab{};                 // the control's stop in the tab order, counted from 1; 0 for none
-  FieldConfig config{};      // a box's configuration
-  QStringList items{};       // a list's items
-  FrameOf frame{};           // the frame the control stands in, if not the window itself
-  PositionNames rowNames{};  // a position row's object names
-  RowWriter row{};           // a position row's members
-  bool small = true;         // an option or check box in the small option style
-  Make make{};               // a custom row's maker
-  Step step{};               // a step row's work
+  const char *name = "";      // object name; for a position row, unused (its names are `rowNames`)
+  Writer into{};              // the member the control is written to, if any (ZEN_NAMED below)
+  int left = 0, top = 0;      // twips, in the window or in the row's frame
+  int width = 0, height = 0;  // twips; a height of 0 is the kind's standard height (build.h)
+  const char *text{};         // caption, title or tool tip, as the kind says (UTF-8)
+  int tab{};                  // the control's stop in the tab order, counted from 1; 0 for none
+  FieldConfig config{};       // a box's configuration
+  QStringList items{};        // a list's items
+  FrameOf frame{};            // the frame the control stands in, if not the window itself
+                              // (give the rows in a frame with InFrame below)
+  PositionNames rowNames{};   // a position row's object names
+  RowWriter row{};            // a position row's members
+  bool small = true;          // an option or check box in the small option style
+  Make make{};                // a custom row's maker
+  Step step{};                // a step row's work
 };
+
+// A row's object name and the member of the window class W of that name, written once:
+//   {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900, ...}
+#define ZEN_NAMED(W, member) .name = #member, .into = ::platform::Into(&W::member)
 
 using Layout = std::vector<Control>;
 
 // A table joined from its parts, in order (a window whose table is written, or generated, in
 // parts).
 Layout Joined(std::initializer_list<Layout> parts);
+
+// The rows `rows` standing in the frame `frame` (their places counted in the frame):
+//   InFrame(In(&Form10::Frame1), {{.kind = Kind::Option, ZEN_NAMED(Form10, optArcToTime), ...}})
+inline Layout InFrame(FrameOf frame, Layout rows) {
+  for (Control &row : rows) row.frame = frame;
+  return rows;
+}
 
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {
@@ -173,7 +185,7 @@ inline Control Custom(Make make, Control row) {
 
 // A step row: `step` runs on the window once the rows before it are built.
 inline Control StepRow(Step step) {
-  Control row{Kind::Step, "", 0, 0, 0, 0};
+  Control row{.kind = Kind::Step};
   row.step = std::move(step);
   return row;
 }

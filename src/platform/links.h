@@ -30,6 +30,13 @@ I *WindowLink() {
   return &Open<F>();
 }
 
+// The window F while it is open; a closed window is neither reached nor opened.
+template <class I, class F>
+I *OpenWindowLink() {
+  static_assert(std::is_base_of_v<I, F>, "the window takes what the link hands on");
+  return IfOpen<F>();
+}
+
 // The lasting data of window F, created when needed; the window is not opened.
 template <class I, class F>
 I *DataLink() {
@@ -57,17 +64,20 @@ std::vector<Link<I>> Links() {
   return detail::links<I>();
 }
 
-// Each receiver of I in turn, reached only when its turn comes (a window is opened then).
+// Each receiver of I in turn, reached only when its turn comes (a window is opened then); a
+// receiver not reached (a closed window linked while open) is passed over.
 template <class I, class Fn>
 void ForEachLinked(Fn &&fn) {
-  for (Link<I> link : Links<I>()) fn(*link());
+  for (Link<I> link : Links<I>())
+    if (I *receiver = link()) fn(*receiver);
 }
 
-// Every receiver of I, reached in order.
+// Every receiver of I that is reached, in order.
 template <class I>
 std::vector<I *> Linked() {
   std::vector<I *> out;
-  for (Link<I> link : Links<I>()) out.push_back(link());
+  for (Link<I> link : Links<I>())
+    if (I *receiver = link()) out.push_back(receiver);
   return out;
 }
 

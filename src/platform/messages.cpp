@@ -1,7 +1,13 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -13,34 +19,65 @@ QList<MsgRecord> g_recorded;
 
 }  // namespace
 
+QWidget *MessageOwner(QWidget *parent) {
+  const auto inUse = [](QWidget *w) { return w && w->isVisible() && !w->isMinimized(); };
+  QWidget *owner = parent ? parent->window() : nullptr;
+  if (!inUse(owner)) owner = QApplication::activeWindow();
+  return inUse(owner) ? owner : nullptr;
+}
+
+int TitleBarWidth(const QString &title) {
+  // The window manager draws the title in a font of its own: the wider of the system's title
+  // font and the program's, both bold, stands for it.
+  int text = 0;
+  for (QFont f : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+    f.setBold(true);
+    text = std::max(text, QFontMetrics(f).horizontalAdvance(title));
+  }
+  // The bar's icon and its minimise, maximise and close buttons, with the bar's margins.
+  constexpr int kIcon = 24, kButton = 28, kMargins = 24;
+  return text + kIcon + 3 * kButton + kMargins;
+}
+
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                  QWidget *parent) {
   const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
+  QWidget *owner = MessageOwner(parent);
   if (g_scripted) {
-    MsgRecord r{text, caption, buttons, icon};
+    MsgRecord r{text, caption, buttons, icon, owner};
     g_recorded.append(r);
     if (g_responder) return g_responder(r);
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
   }
-  QMessageBox box(parent);
-  box.setWindowTitle(caption);
-  box.setText(text);
+  // On the heap: should its owner go while the box is up, the box goes with it.
+  QPointer<QMessageBox> box = new QMessageBox(owner);
+  box->setWindowTitle(caption);
+  box->setText(text);
   switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
   }
   if (buttons == MsgButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
   } else {
-    box.setStandardButtons(QMessageBox::Ok);
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  // The box sizes itself to its layout's least width when shown: a row of that width keeps the
+  // title whole. (Added last: setting the icon lays the box out anew.)
+  if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(TitleBarWidth(caption) - m.left() - m.right(), 0,
+                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
   g_showing = true;
-  const int r = box.exec();
+  const int r = box->exec();
   g_showing = false;
+  delete box.data();
   if (buttons == MsgButtons::YesNo) return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
   return MsgAnswer::Ok;
 }

@@ -1,12 +1,16 @@
 // Message boxes: "OK" boxes and "Yes/No" questions. In the program they are modal QMessageBoxes;
 // a test installs a scripted responder that records every message and gives the answers it set.
+//
+// A box opens over the window the student is using: the window of the control that raised it
+// when it is given and on the screen, else the active window. It is wide enough for its title
+// to show whole in the window manager's title bar, beside the bar's icon and buttons.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace platform {
 
@@ -19,12 +23,24 @@ struct MsgRecord {
   QString title;
   MsgButtons buttons;
   MsgIcon icon;
+  QPointer<QWidget> owner;  // the window the box opens over (none when no window is in use)
 };
 
-// Shows a message and returns the answer. The title defaults to the application's name.
+// Shows a message and returns the answer. The title defaults to the application's name;
+// `parent` is a control (or window) of the window that raises the message.
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString(),
                  QWidget *parent = nullptr);
+
+// The window a message raised by `parent` (a control, a window, or none) opens over: the
+// parent's window while it is on the screen and not minimised, else the active window; nullptr
+// when no window of the program is in use.
+QWidget *MessageOwner(QWidget *parent);
+
+// The least width, in pixels, of a window whose title bar shows `title` whole: the title in
+// the title bar's font (the system's title font or the program's, whichever is wider, in bold)
+// and room for the bar's icon and its three buttons.
+int TitleBarWidth(const QString &title);
 
 // True while a message box of ours is on the screen (focus handlers ignore the focus it takes).
 bool MsgBoxShowing();

@@ -16,7 +16,16 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -86,7 +95,10 @@ QString PdfFileFor(const QString &documentName) {
   // An earlier print keeps its file: the next one takes the first free "<name> (n).pdf".
   const QDir here = QDir::current();
   QString path = here.absoluteFilePath(safe + QStringLiteral(".pdf"));
-  for (int n = 2; QFileInfo::exists(path); ++n)
+  const auto taken = [](const QString &p) {
+    return QFileInfo(p).exists() || QFileInfo(p).isSymLink();
+  };
+  for (int n = 2; taken(path); ++n)
     path = here.absoluteFilePath(QStringLiteral("%1 (%2).pdf").arg(safe).arg(n));
   return path;
 }
@@ -94,6 +106,73 @@ QString PdfFileFor(const QString &documentName) {
 void SetPrinterBackend(PrinterBackend b, bool keepCurrentPrinter) {
   backend() = (b.names && b.defaultName && b.setUp) ? std::move(b) : systemBackend();
   if (!keepCurrentPrinter) g_current.clear();
+}
+
+// ---- A whole PDF file -----------------------------------------------------------------------
+
+namespace {
+
+// The unsigned number at `at` in `bytes` (blanks before it skipped); `at` moves past it. -1 when
+// there is none.
+qint64 numberAt(const QByteArray &bytes, qsizetype &at) {
+  while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+  qint64 n = -1;
+  while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]))) {
+    n = (n < 0 ? 0 : n * 10) + (bytes[at] - '0');
+    if (n > (qint64(1) << 40)) return -1;  // no number in a printed file is that large
+    ++at;
+  }
+  return n;
+}
+
+// The word at `at` (blanks before it skipped); `at` moves past it.
+QByteArray wordAt(const QByteArray &bytes, qsizetype &at) {
+  while (at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+  const qsizetype from = at;
+  while (at < bytes.size() && !std::isspace(static_cast<unsigned char>(bytes[at]))) ++at;
+  return bytes.mid(from, at - from);
+}
+
+}  // namespace
+
+bool PdfFileWhole(const QString &path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray pdf = file.readAll();
+  if (file.error() != QFileDevice::NoError || !pdf.startsWith("%PDF-")) return false;
+  // The trailer's last words: "startxref", the table's offset, "%%EOF" (and a line end).
+  if (!pdf.right(64).trimmed().endsWith("%%EOF")) return false;
+  const qsizetype start = pdf.lastIndexOf("startxref");
+  if (start < 0) return false;
+  qsizetype at = start + 9;
+  const qint64 table = numberAt(pdf, at);
+  if (table < 0 || wordAt(pdf, at) != "%%EOF") return false;
+  // The table: "xref", then sections of "first count" and count lines "offset generation n|f".
+  at = table;
+  if (wordAt(pdf, at) != "xref") return false;
+  int objects = 0;
+  for (;;) {
+    const qsizetype section = at;
+    if (wordAt(pdf, at) == "trailer") break;
+    at = section;
+    const qint64 first = numberAt(pdf, at);
+    const qint64 count = numberAt(pdf, at);
+    if (first < 0 || count < 0) return false;
+    for (qint64 k = 0; k < count; ++k) {
+      const qint64 offset = numberAt(pdf, at);
+      const qint64 generation = numberAt(pdf, at);
+      const QByteArray kind = wordAt(pdf, at);
+      if (offset < 0 || generation < 0 || (kind != "n" && kind != "f")) return false;
+      if (kind == "f") continue;
+      // The object begins there: "<number> <generation> obj".
+      qsizetype o = offset;
+      if (numberAt(pdf, o) != first + k || numberAt(pdf, o) != generation ||
+          wordAt(pdf, o) != "obj")
+        return false;
+      ++objects;
+    }
+  }
+  return objects > 0;
 }
 
 // ---- PrintJob ------------------------------------------------------------------------------
@@ -104,9 +183,7 @@ PrintJob::PrintJob(const QString &documentName)
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setDocName(documentName);
   if (printerName_ == PdfPrinterName()) {
-    pdfFile_ = PdfFileFor(documentName);
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfFile_);
   } else if (!systemPrinters().contains(printerName_)) {
     error_ = QStringLiteral("the printer \"%1\" is not installed.").arg(printerName_);
   } else {
@@ -118,19 +195,28 @@ PrintJob::PrintJob(const QString &documentName)
 
 PrintJob::~PrintJob() {
   if (painter_ && painter_->isActive()) painter_->end();
+  // A document never finished leaves no file.
+  if (!partFile_.isEmpty()) QFile::remove(partFile_);
 }
 
 bool PrintJob::begin() {
   if (!ok()) return false;
-  if (!pdfFile_.isEmpty()) {
-    // QPrinter says no more than that it failed; the file tells why.
-    QFile probe(pdfFile_);
-    if (!probe.open(QIODevice::WriteOnly)) {
+  if (printerName_ == PdfPrinterName()) {
+    // The file is written under a name of its own beside the one it will take, made here (never
+    // over anything there); QPrinter says no more than that it failed, this tells why.
+    pdfFile_ = PdfFileFor(documentName_);
+    QString part = pdfFile_ + QStringLiteral(".part");
+    for (int n = 2; QFileInfo(part).exists() || QFileInfo(part).isSymLink(); ++n)
+      part = QStringLiteral("%1.%2.part").arg(pdfFile_).arg(n);
+    QFile probe(part);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
       error_ = QStringLiteral("the file \"%1\" cannot be written (%2).")
                    .arg(QDir::toNativeSeparators(pdfFile_), probe.errorString());
       return false;
     }
     probe.close();
+    partFile_ = part;
+    printer_->setOutputFileName(partFile_);
   }
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(printer_.get())) {
@@ -142,6 +228,43 @@ bool PrintJob::begin() {
 
 QPainter &PrintJob::painter() { return *painter_; }
 
+namespace {
+
+// Why a file could not be written further: the system's reason for refusing one more block at
+// its end ("File too large", "No space left on device"), or nothing when it takes it.
+QString whyCutShort(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::Append | QIODevice::Unbuffered)) return f.errorString();
+  const QByteArray block(64 * 1024, '\0');
+  if (f.write(block) != block.size()) return f.errorString();
+  return QString();
+}
+
+// Gives `from` the name `to`, never replacing anything that is there.
+bool nameWithoutReplacing(const QString &from, const QString &to, QString *why) {
+#ifdef Q_OS_LINUX
+  const QByteArray a = QFile::encodeName(from), b = QFile::encodeName(to);
+  if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+    return true;
+  // A file system that cannot rename so: a link under the new name, then the old name removed.
+  if (errno == EINVAL || errno == ENOSYS) {
+    if (::link(a.constData(), b.constData()) == 0) {
+      ::unlink(a.constData());
+      return true;
+    }
+  }
+  *why = QString::fromLocal8Bit(std::strerror(errno));
+  return false;
+#else
+  QFile f(from);
+  if (f.rename(to)) return true;
+  *why = f.errorString();
+  return false;
+#endif
+}
+
+}  // namespace
+
 bool PrintJob::finish() {
   if (!ok()) return false;
   if (!painter_ || !painter_->isActive()) {
@@ -149,17 +272,36 @@ bool PrintJob::finish() {
     return false;
   }
   if (!painter_->end()) {
-    error_ = QStringLiteral("the printer \"%1\" did not accept the document.").arg(printerName_);
+    abandon(QStringLiteral("the printer \"%1\" did not accept the document.").arg(printerName_));
     return false;
   }
-  if (!pdfFile_.isEmpty() && QFileInfo(pdfFile_).size() == 0) {
-    error_ = QStringLiteral("the file \"%1\" could not be written.")
-                 .arg(QDir::toNativeSeparators(pdfFile_));
+  if (partFile_.isEmpty()) return true;
+  // QPrinter does not tell of a failed write: the file itself shows whether it is whole.
+  if (!PdfFileWhole(partFile_)) {
+    const QString why = whyCutShort(partFile_);
+    abandon(QStringLiteral("the file \"%1\" could not be written whole%2.")
+                .arg(QDir::toNativeSeparators(pdfFile_),
+                     why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
     return false;
   }
-  if (!pdfFile_.isEmpty())
-    MsgBox(QStringLiteral("Printed to %1.").arg(QFileInfo(pdfFile_).fileName()));
+  // Named for the document now: the first free name, should another print have taken it since.
+  pdfFile_ = PdfFileFor(documentName_);
+  QString why;
+  if (!nameWithoutReplacing(partFile_, pdfFile_, &why)) {
+    abandon(QStringLiteral("the file \"%1\" could not be written (%2).")
+                .arg(QDir::toNativeSeparators(pdfFile_), why));
+    return false;
+  }
+  partFile_.clear();
+  MsgBox(QStringLiteral("Printed to %1.").arg(QFileInfo(pdfFile_).fileName()));
   return true;
+}
+
+void PrintJob::abandon(const QString &why) {
+  if (painter_ && painter_->isActive()) painter_->end();
+  if (!partFile_.isEmpty()) QFile::remove(partFile_);
+  partFile_.clear();
+  if (ok()) error_ = why;
 }
 
 // ---- Fitting -------------------------------------------------------------------------------

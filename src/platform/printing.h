@@ -4,9 +4,12 @@
 // The printers are the system's (Qt's QPrinterInfo, through CUPS) in the system's order, then a
 // built-in PDF printer that writes "<document name>.pdf" (never over an earlier print: then
 // "<document name> (2).pdf" and so on) into the working directory, so that a
-// machine without a printer can still print. The current printer is this program's own choice
-// for the run: at start the system's default printer (the first system printer when none is the
-// default, the PDF printer when there is no system printer); only MakeCurrentPrinter changes it.
+// machine without a printer can still print. The PDF file is written under a name of its own
+// beside it ("<document name>.pdf.part") and takes its name only once it is whole: a print that
+// could not be written whole (a full disk, the process's file-size limit) leaves no file. The
+// current printer is this program's own choice for the run: at start the system's default printer
+// (the first system printer when none is the default, the PDF printer when there is no system
+// printer); only MakeCurrentPrinter changes it.
 #pragma once
 
 #include <QImage>
@@ -39,8 +42,14 @@ bool MakeCurrentPrinter(const QString &name);
 // The file the PDF printer writes for a document: "<name>.pdf" in the working directory, every
 // character of the name other than letters, digits, blank, '-' and '_' replaced by '_'; when that
 // file is there already (an earlier print), "<name> (2).pdf", "<name> (3).pdf" and so on, the
-// first that is not: a print never overwrites another.
+// first that is not (a link there, even one leading nowhere, counts): a print never overwrites
+// another.
 QString PdfFileFor(const QString &documentName);
+
+// True when the PDF file `path` is whole: it ends with its trailer, and its cross-reference table
+// stands where the trailer says, with every object it lists beginning where it says. A file cut
+// short by a failed write is not.
+bool PdfFileWhole(const QString &path);
 
 // One document on the current printer. Set up the printer (page layout, full page), then begin(),
 // paint, and finish(). A failure at any step leaves ok() false and error() saying why.
@@ -55,14 +64,17 @@ class PrintJob {
   bool begin();         // starts the document; the painter is ready when it returns true
   QPainter &painter();  // valid after a successful begin()
   bool finish();        // ends the document and hands it to the printer; after a PDF file is
-                        // written, a message names it ("Printed to <file>.")
+                        // written whole, a message names it ("Printed to <file>.")
+  // Ends the document unprinted, `why` as the error: a PDF file being written is removed.
+  void abandon(const QString &why);
   bool ok() const { return error_.isEmpty(); }
   const QString &error() const { return error_; }
 
  private:
   QString documentName_;
   QString printerName_;
-  QString pdfFile_;
+  QString pdfFile_;   // the PDF file's name as the document begins
+  QString partFile_;  // the PDF file while it is written; empty once it is named or removed
   QString error_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;

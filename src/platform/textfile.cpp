@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #endif
 
@@ -93,27 +92,6 @@ QString DecodeLine(const QByteArray &bytes) {
   return QString::fromLatin1(bytes);
 }
 
-#ifdef Q_OS_UNIX
-// While one lives, a write past the process's file-size limit fails with its reason ("File too
-// large"), as on a full disk, where the limit's signal would otherwise end the whole program
-// with everything typed in its windows.
-class FileSizeSignalIgnored {
- public:
-  FileSizeSignalIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, &saved_);
-  }
-  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &saved_, nullptr); }
-  FileSizeSignalIgnored(const FileSizeSignalIgnored &) = delete;
-  FileSizeSignalIgnored &operator=(const FileSizeSignalIgnored &) = delete;
-
- private:
-  struct sigaction saved_ {};
-};
-#endif
-
 }  // namespace
 
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes) {
@@ -181,7 +159,6 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     SetError(error, SystemReason(errno));
     return false;
   }
-  const FileSizeSignalIgnored fileSizeSignalIgnored;
 #else
   if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile()) {
     SetError(error, NotRegular());
@@ -212,8 +189,22 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     return false;
   }
 #ifdef Q_OS_UNIX
+  // The new file keeps the old one's owner and group where this process may give them (a save
+  // by root leaves the student's file the student's own, so that the student's next save does
+  // not fail); where it may not, the file is the saver's, as any file the saver makes.
+  if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+      ::fchown(file.handle(), old.st_uid, old.st_gid) != 0) {
+    // A user who may not give the file away may still keep its group, one of the user's own.
+    if (errno != EPERM ||
+        (::fchown(file.handle(), static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM)) {
+      SetError(error, SystemReason(errno));
+      file.cancelWriting();
+      return false;
+    }
+  }
   // The new file takes the old one's permission bits exactly (a read-only file stays read-only
-  // for a user who may still replace it).
+  // for a user who may still replace it); they are set after the owner, whose change clears the
+  // set-user and set-group bits.
   if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
     SetError(error, SystemReason(errno));
     file.cancelWriting();

@@ -21,9 +21,11 @@
 // and a device, a pipe or a folder in the file's place (or at the end of the link) is refused and
 // left alone. The write goes through QSaveFile: the lines go to a temporary file beside the old
 // one, which replaces it only when every byte reached the disk without error, so a write that
-// fails (a full disk, or the process's file-size limit, which fails the write instead of ending
-// the process) leaves the old file as it was. The new file keeps the old one's permission bits
-// exactly; it replaces the old one, so a hard link to the old file keeps the old content.
+// fails (a full disk, or the process's file-size limit, whose signal the program ignores from its
+// start: platform/process.h) leaves the old file as it was. The new file keeps the old one's
+// permission bits exactly, and its owner and group where the process may set them (a save by root
+// keeps the owner's file the owner's; an ordinary user keeps at least the group where it is one of
+// the user's own); it replaces the old one, so a hard link to the old file keeps the old content.
 //
 // Both return false on failure, with a sentence saying why in *error (when error is not null);
 // reading then leaves `lines` empty. A missing file is such a failure: a caller that takes a

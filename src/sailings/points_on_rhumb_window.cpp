@@ -10,11 +10,13 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
-#include "sailings/sailings_window.h"
+#include "sailings/print_on.h"
+#include "sailings/rhumb_points_user.h"
 
 namespace sailings {
 
@@ -23,35 +25,129 @@ const platform::Layout &frmPointsOnRhumb::layout() {
   using K = Kind;
   using W = frmPointsOnRhumb;
   static const Layout table = {
-      {K::Label, "Label1", 120, 90, 4080, 435,
-       "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
-       "longitude and/or latitude will be calculated.",
-       Into(&W::Label1)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, Label1),
+       .left = 120,
+       .top = 90,
+       .width = 4080,
+       .height = 435,
+       .text = "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
+               "longitude and/or latitude will be calculated."},
 
       // Each position row: degrees, "°", minutes, "'" and the hemisphere list, the minutes box
       // 120 twips after the degrees box.
-      {K::Label, "lblLatitude", 360, 840, 1200, 225, "Latitude", Into(&W::lblLatitude)},
-      {K::Box, "txtLDeg", 120, 1080, 360, 0, "Range 0 to 90", Into(&W::txtLDeg), 1,
-       DegreesField(2, 90)},
-      {K::Label, "lblLDeg", 490, 1080, 120, 225, "°", Into(&W::lblLDeg)},
-      {K::Box, "txtLMin", 600, 1080, 480, 0, "Range 0 to 59.9", Into(&W::txtLMin), 2,
-       MinutesField(4, 59.9)},
-      {K::Label, "lblLMin", 1090, 1080, 90, 225, "'", Into(&W::lblLMin)},
-      {K::List, "cboL", 1200, 1065, 555, 315, nullptr, Into(&W::cboL), 3, {}, {"N ", "S "}},
-      {K::Label, "lblLongitude", 2640, 840, 1200, 225, "Longitude", Into(&W::lblLongitude)},
-      {K::Box, "txtLoDeg", 2280, 1080, 480, 0, "Range 0 to 180", Into(&W::txtLoDeg), 4,
-       DegreesField(3, 180)},
-      {K::Label, "lblLoDeg", 2770, 1080, 120, 225, "°", Into(&W::lblLoDeg)},
-      {K::Box, "txtLoMin", 2880, 1080, 480, 0, "Range 0 to 59.9", Into(&W::txtLoMin), 5,
-       MinutesField(4, 59.9)},
-      {K::Label, "lblLoMin", 3370, 1080, 90, 225, "'", Into(&W::lblLoMin)},
-      {K::List, "cboLo", 3480, 1065, 555, 315, nullptr, Into(&W::cboLo), 6, {}, {"W ", "E "}},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLatitude),
+       .left = 360,
+       .top = 840,
+       .width = 1200,
+       .height = 225,
+       .text = "Latitude"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtLDeg),
+       .left = 120,
+       .top = 1080,
+       .width = 360,
+       .text = "Range 0 to 90",
+       .tab = 1,
+       .config = DegreesField(2, 90)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLDeg),
+       .left = 490,
+       .top = 1080,
+       .width = 120,
+       .height = 225,
+       .text = "°"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtLMin),
+       .left = 600,
+       .top = 1080,
+       .width = 480,
+       .text = "Range 0 to 59.9",
+       .tab = 2,
+       .config = MinutesField(4, 59.9)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLMin),
+       .left = 1090,
+       .top = 1080,
+       .width = 90,
+       .height = 225,
+       .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(W, cboL),
+       .left = 1200,
+       .top = 1065,
+       .width = 555,
+       .height = 315,
+       .tab = 3,
+       .items = {"N ", "S "}},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLongitude),
+       .left = 2640,
+       .top = 840,
+       .width = 1200,
+       .height = 225,
+       .text = "Longitude"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtLoDeg),
+       .left = 2280,
+       .top = 1080,
+       .width = 480,
+       .text = "Range 0 to 180",
+       .tab = 4,
+       .config = DegreesField(3, 180)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLoDeg),
+       .left = 2770,
+       .top = 1080,
+       .width = 120,
+       .height = 225,
+       .text = "°"},
+      {.kind = K::Box,
+       ZEN_NAMED(W, txtLoMin),
+       .left = 2880,
+       .top = 1080,
+       .width = 480,
+       .text = "Range 0 to 59.9",
+       .tab = 5,
+       .config = MinutesField(4, 59.9)},
+      {.kind = K::Label,
+       ZEN_NAMED(W, lblLoMin),
+       .left = 3370,
+       .top = 1080,
+       .width = 90,
+       .height = 225,
+       .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(W, cboLo),
+       .left = 3480,
+       .top = 1065,
+       .width = 555,
+       .height = 315,
+       .tab = 6,
+       .items = {"W ", "E "}},
 
-      // Print stops before Calculate and Clear, after the boxes and lists.
-      {K::Button, "cmdCalculate", 1710, 1500, 1155, 345, "&Calculate", Into(&W::cmdCalculate), 8},
-      {K::Button, "cmdClear", 1710, 2700, 1155, 345, "Clea&r", Into(&W::cmdClear), 9},
-      {K::PrintButton, "cmdPrint", 4260, 0, 0, 0, nullptr, Into(&W::cmdPrint), 7},
-      {K::Line, "Line1", 0, 1920, 4560, 0, nullptr, Into(&W::Line1)},
+      // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
+      // the four lines the answers may take (headings, answers, a point off the route, the
+      // warning).
+      {.kind = K::Button,
+       ZEN_NAMED(W, cmdCalculate),
+       .left = 1710,
+       .top = 1500,
+       .width = 1155,
+       .height = 345,
+       .text = "&Calculate",
+       .tab = 8},
+      {.kind = K::Button,
+       ZEN_NAMED(W, cmdClear),
+       .left = 1710,
+       .top = 2895,
+       .width = 1155,
+       .height = 345,
+       .text = "Clea&r",
+       .tab = 9},
+      {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 4260, .top = 0, .tab = 7},
+      {.kind = K::Line, ZEN_NAMED(W, Line1), .left = 0, .top = 1920, .width = 4560},
   };
   return table;
 }
@@ -68,7 +164,7 @@ void frmPointsOnRhumb::buildControls() {
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3135,
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3330,
                          platform::Placement::Desktop, 15);
   buildControls();
 
@@ -109,7 +205,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   PrintOn(*surface_, out);
   resultPoint->shown();
-  if (auto *sailings = platform::IfOpen<Form12>()) sailings->RhumbPointsShown();
+  platform::ForEachLinked<RhumbPointsUser>([](RhumbPointsUser &u) { u.RhumbPointsShown(); });
 }
 
 void frmPointsOnRhumb::ClearPoint() {

@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/points_on_gcr_window.h"
@@ -38,8 +39,8 @@ namespace {
 // The functions, in the order of the columns of the function table.
 enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 void ShowAll(std::initializer_list<QWidget *> widgets, bool on) {
   for (QWidget *w : widgets) w->setVisible(on);
@@ -106,24 +107,11 @@ namespace {
 using platform::Into, platform::In, platform::Layout;
 using K = platform::Kind;
 
-// The rows of several tables, one after the other.
-Layout Join(std::initializer_list<Layout> parts) {
-  Layout rows;
-  for (const Layout &part : parts) rows.insert(rows.end(), part.begin(), part.end());
-  return rows;
-}
-
-// The rows, each standing in the frame `frame`.
-Layout Inside(const platform::FrameOf &frame, Layout rows) {
-  for (platform::Control &row : rows) row.frame = frame;
-  return rows;
-}
-
 // A standard longitude row (build.h) at (left, top), named `names` and written to `into`; its
 // boxes and list take the stops `tab` to `tab` + 2.
 platform::Control LongitudeAt(int left, int top, int tab, const platform::PositionNames &names,
                               platform::RowWriter into) {
-  platform::Control row{K::Longitude, "", left, top, 0, 0, nullptr, {}, tab};
+  platform::Control row{.kind = K::Longitude, .left = left, .top = top, .tab = tab};
   row.rowNames = names;
   row.row = std::move(into);
   return row;
@@ -160,14 +148,43 @@ Layout PositionRows(const platform::PositionNames &names, const RowMembers &into
                     const RowSpec &spec, int left, int top, int tab) {
   const int degrees = spec.degreesWidth, minutes = left + degrees + 120;
   Layout rows = {
-      {K::Box, names.degrees, left, top, degrees, 0, spec.tip, Into(into.degrees), tab,
-       spec.degrees},
-      {K::Label, names.degreeSign, left + degrees + 15, top, 0, 0, "°", Into(into.degreeSign)},
-      {K::Box, names.minutes, minutes, top, 480, 0, "Range 0 to 59.9", Into(into.minutes), tab + 1,
-       spec.minutes},
-      {K::Label, names.minuteSign, minutes + 495, top, 0, 0, "'", Into(into.minuteSign)},
-      {K::List, names.hemisphere, minutes + 600, top, spec.listWidth, 0, nullptr,
-       Into(into.hemisphere), tab + 2},
+      {.kind = K::Box,
+       .name = names.degrees,
+       .into = Into(into.degrees),
+       .left = left,
+       .top = top,
+       .width = degrees,
+       .text = spec.tip,
+       .tab = tab,
+       .config = spec.degrees},
+      {.kind = K::Label,
+       .name = names.degreeSign,
+       .into = Into(into.degreeSign),
+       .left = left + degrees + 15,
+       .top = top,
+       .text = "°"},
+      {.kind = K::Box,
+       .name = names.minutes,
+       .into = Into(into.minutes),
+       .left = minutes,
+       .top = top,
+       .width = 480,
+       .text = "Range 0 to 59.9",
+       .tab = tab + 1,
+       .config = spec.minutes},
+      {.kind = K::Label,
+       .name = names.minuteSign,
+       .into = Into(into.minuteSign),
+       .left = minutes + 495,
+       .top = top,
+       .text = "'"},
+      {.kind = K::List,
+       .name = names.hemisphere,
+       .into = Into(into.hemisphere),
+       .left = minutes + 600,
+       .top = top,
+       .width = spec.listWidth,
+       .tab = tab + 2},
   };
   rows.back().items = spec.sides;
   return rows;
@@ -176,42 +193,108 @@ Layout PositionRows(const platform::PositionNames &names, const RowMembers &into
 // The sailing, the Print button and the functions of the rhumb-line sailings and of the great
 // circle, in two frames at one place.
 Layout SailingRows() {
-  return Join({
-      {{K::Frame, "Frame1", 720, 240, 6855, 840, "Select Sailing", Into(&Form12::Frame1)}},
-      Inside(In(&Form12::Frame1),
-             {
-                 {K::Option, "optMidLat", 120, 450, 1200, 0, "Mid-Latitude",
-                  Into(&Form12::optMidLat), 1},
-                 {K::Option, "optMercatorE", 1380, 330, 2700, 0, "Mercator (WGS72 ellipsoid)",
-                  Into(&Form12::optMercatorE), 2},
-                 {K::Option, "optMercatorS", 1380, 570, 2700, 0, "Mercator (Clarke 1866 spheroid)",
-                  Into(&Form12::optMercatorS), 3},
-                 {K::Option, "optAccurateRhumb", 4140, 450, 1620, 0, "  Accurate Rhumb Line",
-                  Into(&Form12::optAccurateRhumb), 4},
-                 {K::Option, "optGreatCircle", 5760, 450, 1050, 0, "Great Circle",
-                  Into(&Form12::optGreatCircle), 5},
-             }),
-      {{K::PrintButton, "cmdPrint", 7920, 0, 0, 0, nullptr, Into(&Form12::cmdPrint), 6},
-       {K::Frame, "frameCalculate", 480, 1200, 7335, 600, "Calculate",
-        Into(&Form12::frameCalculate)}},
-      Inside(
-          In(&Form12::frameCalculate),
-          {
-              {K::Option, "optCD", 240, 330, 2100, 0, "Course and Distance", Into(&Form12::optCD),
-               30},
-              {K::Option, "optL2Lo2", 2640, 330, 2100, 0, "Destination L and Lo",
-               Into(&Form12::optL2Lo2), 31},
-              {K::Option, "optSD", 5040, 330, 1600, 0, "Set and Drift", Into(&Form12::optSD), 32},
-          }),
-      {{K::Frame, "frameCalculateGC", 480, 1200, 7335, 600, "Calculate",
-        Into(&Form12::frameCalculateGC)}},
-      Inside(In(&Form12::frameCalculateGC),
-             {
-                 {K::Option, "optICD", 240, 330, 2500, 0, "Initial Course and Distance",
-                  Into(&Form12::optICD), 33},
-                 {K::Option, "optL2Lo2GC", 2880, 330, 2100, 0, "Destination L and Lo",
-                  Into(&Form12::optL2Lo2GC), 34},
-             }),
+  return platform::Joined({
+      {{.kind = K::Frame,
+        ZEN_NAMED(Form12, Frame1),
+        .left = 720,
+        .top = 240,
+        .width = 6855,
+        .height = 840,
+        .text = "Select Sailing"}},
+      platform::InFrame(In(&Form12::Frame1),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMidLat),
+                             .left = 120,
+                             .top = 450,
+                             .width = 1200,
+                             .text = "Mid-Latitude",
+                             .tab = 1},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorE),
+                             .left = 1380,
+                             .top = 330,
+                             .width = 2700,
+                             .text = "Mercator (WGS72 ellipsoid)",
+                             .tab = 2},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorS),
+                             .left = 1380,
+                             .top = 570,
+                             .width = 2700,
+                             .text = "Mercator (Clarke 1866 spheroid)",
+                             .tab = 3},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optAccurateRhumb),
+                             .left = 4140,
+                             .top = 450,
+                             .width = 1620,
+                             .text = "  Accurate Rhumb Line",
+                             .tab = 4},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optGreatCircle),
+                             .left = 5760,
+                             .top = 450,
+                             .width = 1050,
+                             .text = "Great Circle",
+                             .tab = 5},
+                        }),
+      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7920, .top = 0, .tab = 6},
+       {.kind = K::Frame,
+        ZEN_NAMED(Form12, frameCalculate),
+        .left = 480,
+        .top = 1200,
+        .width = 7335,
+        .height = 600,
+        .text = "Calculate"}},
+      platform::InFrame(In(&Form12::frameCalculate),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optCD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Course and Distance",
+                             .tab = 30},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2),
+                             .left = 2640,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 31},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optSD),
+                             .left = 5040,
+                             .top = 330,
+                             .width = 1600,
+                             .text = "Set and Drift",
+                             .tab = 32},
+                        }),
+      {{.kind = K::Frame,
+        ZEN_NAMED(Form12, frameCalculateGC),
+        .left = 480,
+        .top = 1200,
+        .width = 7335,
+        .height = 600,
+        .text = "Calculate"}},
+      platform::InFrame(In(&Form12::frameCalculateGC),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optICD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2500,
+                             .text = "Initial Course and Distance",
+                             .tab = 33},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2GC),
+                             .left = 2880,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 34},
+                        }),
   });
 }
 
@@ -219,22 +302,22 @@ Layout SailingRows() {
 Layout RouteRows() {
   using platform::IntoRow;
   const RowSpec latitude = LatitudeTo(84, "Range 0 to 84");
-  return Join({
-      {{K::Label, "lblL1", 120, 1950, 0, 0, "L1", Into(&Form12::lblL1)}},
+  return platform::Joined({
+      {{.kind = K::Label, ZEN_NAMED(Form12, lblL1), .left = 120, .top = 1950, .text = "L1"}},
       PositionRows(
           {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
           {&Form12::txtL1Deg, &Form12::Label2, &Form12::txtL1Min, &Form12::Label3, &Form12::cboL1},
           latitude, 720, 1920, 12),
-      {{K::Label, "lblLo1", 120, 2310, 0, 0, "Lo1", Into(&Form12::lblLo1)},
+      {{.kind = K::Label, ZEN_NAMED(Form12, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
        LongitudeAt(600, 2280, 15, {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"},
                    IntoRow(&Form12::txtLo1Deg, &Form12::Label5, &Form12::txtLo1Min, &Form12::Label6,
                            &Form12::cboLo1)),
-       {K::Label, "lblL2", 120, 3870, 0, 0, "L2", Into(&Form12::lblL2)}},
+       {.kind = K::Label, ZEN_NAMED(Form12, lblL2), .left = 120, .top = 3870, .text = "L2"}},
       PositionRows({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"},
                    {&Form12::txtL2Deg, &Form12::lblLDeg, &Form12::txtL2Min, &Form12::lblLMin,
                     &Form12::cboL2},
                    latitude, 720, 3840, 18),
-      {{K::Label, "lblLo2", 120, 4230, 0, 0, "Lo2", Into(&Form12::lblLo2)},
+      {{.kind = K::Label, ZEN_NAMED(Form12, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
        LongitudeAt(600, 4200, 21, {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"},
                    IntoRow(&Form12::txtLo2Deg, &Form12::lblLoDeg, &Form12::txtLo2Min,
                            &Form12::lblLoMin, &Form12::cboLo2))},
@@ -246,51 +329,142 @@ Layout RouteRows() {
 Layout CourseAndRunRows() {
   using namespace platform;
   return {
-      {K::Label, "lblCourse", 2760, 1950, 0, 0, "True Course", Into(&Form12::lblCourse)},
-      {K::Box, "txtCourse", 3720, 1920, 600, 0, "Range 0 to 359.9", Into(&Form12::txtCourse), 7,
-       QuantityField(5)},
-      {K::Label, "lblCourseDeg", 4335, 1920, 0, 0, "°", Into(&Form12::lblCourseDeg)},
-      {K::Label, "lblInitial", 2880, 2150, 0, 0, "(Initial)", Into(&Form12::lblInitial)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblCourse),
+       .left = 2760,
+       .top = 1950,
+       .text = "True Course"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtCourse),
+       .left = 3720,
+       .top = 1920,
+       .width = 600,
+       .text = "Range 0 to 359.9",
+       .tab = 7,
+       .config = QuantityField(5)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblCourseDeg), .left = 4335, .top = 1920, .text = "°"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblInitial),
+       .left = 2880,
+       .top = 2150,
+       .text = "(Initial)"},
 
-      {K::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Form12::Shape1)},
-      {K::Line, "Line2", 4560, 2295, 0, 1155, nullptr, Into(&Form12::Line2)},
-      {K::Line, "Line3", 4680, 2295, 0, 1155, nullptr, Into(&Form12::Line3)},
-      {K::Line, "Line4", 2760, 3038, 720, 0, nullptr, Into(&Form12::Line4)},
-      {K::Line, "Line6", 3840, 3038, 2400, 0, nullptr, Into(&Form12::Line6)},
-      {K::Line, "Line5", 6600, 3038, 1575, 0, nullptr, Into(&Form12::Line5)},
-      {K::Label, "lblor", 3480, 2933, 360, 210, "OR", Into(&Form12::lblor)},
-      {K::Label, "lblor2", 6240, 2933, 360, 210, "OR", Into(&Form12::lblor2)},
+      {.kind = K::Shape,
+       ZEN_NAMED(Form12, Shape1),
+       .left = 2760,
+       .top = 2295,
+       .width = 5415,
+       .height = 1155},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line2), .left = 4560, .top = 2295, .height = 1155},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line3), .left = 4680, .top = 2295, .height = 1155},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line4), .left = 2760, .top = 3038, .width = 720},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line6), .left = 3840, .top = 3038, .width = 2400},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line5), .left = 6600, .top = 3038, .width = 1575},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblor),
+       .left = 3480,
+       .top = 2933,
+       .width = 360,
+       .height = 210,
+       .text = "OR"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblor2),
+       .left = 6240,
+       .top = 2933,
+       .width = 360,
+       .height = 210,
+       .text = "OR"},
 
-      {K::Label, "lblLog1", 2880, 2370, 0, 0, "Log1", Into(&Form12::lblLog1)},
-      {K::Box, "txtLog1", 3360, 2340, 720, 0, "Range 0 to 9999.9", Into(&Form12::txtLog1), 52,
-       QuantityField(6)},
-      {K::Label, "lblLog1nm", 4140, 2370, 0, 0, "nm", Into(&Form12::lblLog1nm)},
-      {K::Label, "lblLog2", 2880, 2670, 0, 0, "Log2", Into(&Form12::lblLog2)},
-      {K::Box, "txtLog2", 3360, 2640, 720, 0, "Range 0 to 9999.9", Into(&Form12::txtLog2), 53,
-       QuantityField(6)},
-      {K::Label, "lblLog2nm", 4140, 2670, 0, 0, "nm", Into(&Form12::lblLog2nm)},
-      {K::Label, "lblDistance", 2800, 3180, 0, 0, "Distance", Into(&Form12::lblDistance)},
-      {K::Box, "txtDist", 3480, 3150, 600, 0, "Range 0 to 10800", Into(&Form12::txtDist), 8,
-       QuantityField(7)},
-      {K::Label, "lblnm", 4140, 3180, 0, 0, "nm", Into(&Form12::lblnm)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblLog1), .left = 2880, .top = 2370, .text = "Log1"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtLog1),
+       .left = 3360,
+       .top = 2340,
+       .width = 720,
+       .text = "Range 0 to 9999.9",
+       .tab = 52,
+       .config = QuantityField(6)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblLog1nm), .left = 4140, .top = 2370, .text = "nm"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblLog2), .left = 2880, .top = 2670, .text = "Log2"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtLog2),
+       .left = 3360,
+       .top = 2640,
+       .width = 720,
+       .text = "Range 0 to 9999.9",
+       .tab = 53,
+       .config = QuantityField(6)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblLog2nm), .left = 4140, .top = 2670, .text = "nm"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblDistance),
+       .left = 2800,
+       .top = 3180,
+       .text = "Distance"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtDist),
+       .left = 3480,
+       .top = 3150,
+       .width = 600,
+       .text = "Range 0 to 10800",
+       .tab = 8,
+       .config = QuantityField(7)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblnm), .left = 4140, .top = 3180, .text = "nm"},
 
-      {K::Label, "lblTime1", 5520, 2370, 0, 0, "Time1 (hhmm)", Into(&Form12::lblTime1)},
-      {K::Box, "txtTime1", 6600, 2340, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime1), 54,
-       ClockTimeField(4)},
-      {K::Label, "lblTime2", 5520, 2670, 0, 0, "Time2 (hhmm)", Into(&Form12::lblTime2)},
-      {K::Box, "txtTime2", 6600, 2640, 600, 0, "Range 0000 to 2359", Into(&Form12::txtTime2), 55,
-       ClockTimeField(4)},
-      {K::Label, "lblSpeed", 4800, 3180, 0, 0, "Speed", Into(&Form12::lblSpeed)},
-      {K::Box, "txtSpeed", 5280, 3150, 480, 0, "Range 0 to 99.9", Into(&Form12::txtSpeed), 9,
-       QuantityField(4)},
-      {K::Label, "lblkn", 5800, 3180, 0, 0, "kn", Into(&Form12::lblkn)},
-      {K::Label, "lblTime", 6240, 3180, 0, 0, "Run Time", Into(&Form12::lblTime)},
-      {K::Box, "txtTimeh", 6960, 3150, 360, 0, "Range 0 to 99", Into(&Form12::txtTimeh), 10,
-       WholeNumberField(2)},
-      {K::Label, "lblh", 7335, 3180, 0, 0, "h", Into(&Form12::lblh)},
-      {K::Box, "txtTimem", 7440, 3150, 480, 0, "Range 0 to 999 or 59", Into(&Form12::txtTimem), 11,
-       WholeNumberField(3)},
-      {K::Label, "lblm", 7935, 3180, 0, 0, "m", Into(&Form12::lblm)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblTime1),
+       .left = 5490,
+       .top = 2370,
+       .text = "Time1 (hhmm)"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtTime1),
+       .left = 6600,
+       .top = 2340,
+       .width = 600,
+       .text = "Range 0000 to 2359",
+       .tab = 54,
+       .config = ClockTimeField(4)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form12, lblTime2),
+       .left = 5490,
+       .top = 2670,
+       .text = "Time2 (hhmm)"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtTime2),
+       .left = 6600,
+       .top = 2640,
+       .width = 600,
+       .text = "Range 0000 to 2359",
+       .tab = 55,
+       .config = ClockTimeField(4)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblSpeed), .left = 4800, .top = 3180, .text = "Speed"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtSpeed),
+       .left = 5280,
+       .top = 3150,
+       .width = 480,
+       .text = "Range 0 to 99.9",
+       .tab = 9,
+       .config = QuantityField(4)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblkn), .left = 5800, .top = 3180, .text = "kn"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblTime), .left = 6240, .top = 3180, .text = "Run Time"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtTimeh),
+       .left = 6960,
+       .top = 3150,
+       .width = 360,
+       .text = "Range 0 to 99",
+       .tab = 10,
+       .config = WholeNumberField(2)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblh), .left = 7335, .top = 3180, .text = "h"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtTimem),
+       .left = 7440,
+       .top = 3150,
+       .width = 480,
+       .text = "Range 0 to 999 or 59",
+       .tab = 11,
+       .config = WholeNumberField(3)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblm), .left = 7935, .top = 3180, .text = "m"},
   };
 }
 
@@ -300,25 +474,60 @@ Layout PriorFixAndOptionRows() {
   using namespace platform;
   const QStringList tens = {"00", "10", "20", "30", "40", "50"}, sides = {"N ", "S "};
   Layout midLatitude = {
-      {K::Check, "chkML", 120, 3480, 3000, 0, "Use this mid-latitude for CLS SAPS plot",
-       Into(&Form12::chkML), 35},
-      {K::Box, "txtMLDeg", 3240, 3450, 360, 0, "Range 0 to 55", Into(&Form12::txtMLDeg), 36,
-       DegreesField(2, 55)},
-      {K::Label, "Label4", 3615, 3450, 0, 0, "°", Into(&Form12::Label4)},
-      {K::List, "cboMLmin", 3720, 3450, 600, 0, nullptr, Into(&Form12::cboMLmin), 37, {}, tens},
-      {K::Label, "Label1", 4335, 3450, 0, 0, "'", Into(&Form12::Label1)},
-      {K::List, "cboML", 4440, 3450, 615, 0, nullptr, Into(&Form12::cboML), 38, {}, sides},
+      {.kind = K::Check,
+       ZEN_NAMED(Form12, chkML),
+       .left = 120,
+       .top = 3480,
+       .width = 3000,
+       .text = "Use this mid-latitude for CLS SAPS plot",
+       .tab = 35},
+      {.kind = K::Box,
+       ZEN_NAMED(Form12, txtMLDeg),
+       .left = 3240,
+       .top = 3450,
+       .width = 360,
+       .text = "Range 0 to 55",
+       .tab = 36,
+       .config = DegreesField(2, 55)},
+      {.kind = K::Label, ZEN_NAMED(Form12, Label4), .left = 3615, .top = 3450, .text = "°"},
+      {.kind = K::List,
+       ZEN_NAMED(Form12, cboMLmin),
+       .left = 3720,
+       .top = 3450,
+       .width = 600,
+       .tab = 37,
+       .items = tens},
+      {.kind = K::Label, ZEN_NAMED(Form12, Label1), .left = 4335, .top = 3450, .text = "'"},
+      {.kind = K::List,
+       ZEN_NAMED(Form12, cboML),
+       .left = 4440,
+       .top = 3450,
+       .width = 615,
+       .tab = 38,
+       .items = sides},
   };
-  return Join({
-      {{K::Check, "chkDriftAngle", 2745, 1920, 4700, 0,
-        "Prior fix available for drift angle, CMG, SMG calculation", Into(&Form12::chkDriftAngle),
-        45},
-       {K::Label, "Label14", 2760, 2190, 0, 0, "Prior fix L", Into(&Form12::Label14)}},
+  return platform::Joined({
+      {{.kind = K::Check,
+        ZEN_NAMED(Form12, chkDriftAngle),
+        .left = 2745,
+        .top = 1920,
+        .width = 4700,
+        .text = "Prior fix available for drift angle, CMG, SMG calculation",
+        .tab = 45},
+       {.kind = K::Label,
+        ZEN_NAMED(Form12, Label14),
+        .left = 2760,
+        .top = 2190,
+        .text = "Prior fix L"}},
       PositionRows({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"},
                    {&Form12::txtFix1LD, &Form12::Label13, &Form12::txtFix1LM, &Form12::Label12,
                     &Form12::cboFix1L},
                    LatitudeTo(89, "Range 0 to 89"), 3720, 2160, 46),
-      {{K::Label, "Label11", 2760, 2505, 0, 0, "Prior fix Lo", Into(&Form12::Label11)}},
+      {{.kind = K::Label,
+        ZEN_NAMED(Form12, Label11),
+        .left = 2760,
+        .top = 2505,
+        .text = "Prior fix Lo"}},
       PositionRows(
           {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
           {&Form12::txtFix1LoD, &Form12::Label10, &Form12::txtFix1LoM, &Form12::Label9,
@@ -326,16 +535,41 @@ Layout PriorFixAndOptionRows() {
           {DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), 480, 615, {"W", "E"}},
           3600, 2475, 49),
 
-      {{K::Check, "chkComposite", 3000, 2520, 1800, 0, "Use Composite Sailing",
-        Into(&Form12::chkComposite), 39},
-       {K::Frame, "Frame3", 4800, 2385, 975, 600, nullptr, Into(&Form12::Frame3)}},
-      Inside(
-          In(&Form12::Frame3),
-          {
-              {K::Option, "optMethod1", 90, 75, 840, 0, "Method 1", Into(&Form12::optMethod1), 40},
-              {K::Option, "optMethod2", 90, 315, 840, 0, "Method 2", Into(&Form12::optMethod2), 41},
-          }),
-      {{K::Label, "lblLimLat", 3000, 3045, 0, 0, "Latitude limit", Into(&Form12::lblLimLat)}},
+      {{.kind = K::Check,
+        ZEN_NAMED(Form12, chkComposite),
+        .left = 3000,
+        .top = 2520,
+        .width = 1800,
+        .text = "Use Composite Sailing",
+        .tab = 39},
+       {.kind = K::Frame,
+        ZEN_NAMED(Form12, Frame3),
+        .left = 4800,
+        .top = 2385,
+        .width = 975,
+        .height = 600}},
+      platform::InFrame(In(&Form12::Frame3),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMethod1),
+                             .left = 90,
+                             .top = 75,
+                             .width = 840,
+                             .text = "Method 1",
+                             .tab = 40},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMethod2),
+                             .left = 90,
+                             .top = 315,
+                             .width = 840,
+                             .text = "Method 2",
+                             .tab = 41},
+                        }),
+      {{.kind = K::Label,
+        ZEN_NAMED(Form12, lblLimLat),
+        .left = 3000,
+        .top = 3045,
+        .text = "Latitude limit"}},
       PositionRows(
           {"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"},
           {&Form12::txtL3Deg, &Form12::Label16, &Form12::txtL3Min, &Form12::Label15,
@@ -351,31 +585,67 @@ Layout PriorFixAndOptionRows() {
 Layout CommandRows() {
   constexpr int kBottom = 6840, kHeight = 375;
   return {
-      {K::Button, "cmdCalculate", 2760, 4080, 1560, kHeight, "&Calculate",
-       Into(&Form12::cmdCalculate), 24},
-      {K::Button, "cmdTraverse", 4560, 4080, 3480, kHeight,
-       "Calculate with \"Simplified &Traverse Table\"", Into(&Form12::cmdTraverse), 25},
-      {K::Line, "Line1", 0, 4560, 8250, 0, nullptr, Into(&Form12::Line1)},
-      {K::Button, "cmdClearAll", 120, kBottom, 1800, kHeight, "Clear &All",
-       Into(&Form12::cmdClearAll), 26},
-      {K::Button, "cmdPoints", 2040, kBottom, 2760, kHeight, "&Points on Great Circle Route",
-       Into(&Form12::cmdPoints), 27},
-      {K::Button, "cmdRhumbPoints", 2040, kBottom, 2760, kHeight, "Points on &Rhumb Line",
-       Into(&Form12::cmdRhumbPoints), 28},
-      {K::Button, "cmdClearSwap", 4920, kBottom, 3240, kHeight,
-       "Clear But &Use L2, Lo2 For New L1, Lo1", Into(&Form12::cmdClearSwap), 29},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdCalculate),
+       .left = 2760,
+       .top = 4080,
+       .width = 1560,
+       .height = kHeight,
+       .text = "&Calculate",
+       .tab = 24},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdTraverse),
+       .left = 4560,
+       .top = 4080,
+       .width = 3480,
+       .height = kHeight,
+       .text = "Calculate with \"Simplified &Traverse Table\"",
+       .tab = 25},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line1), .left = 0, .top = 4560, .width = 8250},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdClearAll),
+       .left = 120,
+       .top = kBottom,
+       .width = 1800,
+       .height = kHeight,
+       .text = "Clear &All",
+       .tab = 26},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdPoints),
+       .left = 2040,
+       .top = kBottom,
+       .width = 2760,
+       .height = kHeight,
+       .text = "&Points on Great Circle Route",
+       .tab = 27},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdRhumbPoints),
+       .left = 2040,
+       .top = kBottom,
+       .width = 2760,
+       .height = kHeight,
+       .text = "Points on &Rhumb Line",
+       .tab = 28},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdClearSwap),
+       .left = 4920,
+       .top = kBottom,
+       .width = 3240,
+       .height = kHeight,
+       .text = "Clear But &Use L2, Lo2 For New L1, Lo1",
+       .tab = 29},
 
-      {K::Label, "lblDRL", 120, 1950, 0, 0, "DR L", Into(&Form12::lblDRL)},
-      {K::Label, "lblDRLo", 120, 2310, 0, 0, "DR Lo", Into(&Form12::lblDRLo)},
-      {K::Label, "lblFixL", 120, 3870, 0, 0, "Fix L", Into(&Form12::lblFixL)},
-      {K::Label, "lblFixLo", 120, 4230, 0, 0, "Fix Lo", Into(&Form12::lblFixLo)},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblDRL), .left = 120, .top = 1950, .text = "DR L"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblDRLo), .left = 120, .top = 2310, .text = "DR Lo"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblFixL), .left = 120, .top = 3870, .text = "Fix L"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblFixLo), .left = 120, .top = 4230, .text = "Fix Lo"},
   };
 }
 
 }  // namespace
 
 const platform::Layout &Form12::layout() {
-  static const Layout table = Join(
+  static const Layout table = platform::Joined(
       {SailingRows(), RouteRows(), CourseAndRunRows(), PriorFixAndOptionRows(), CommandRows()});
   return table;
 }
@@ -418,9 +688,14 @@ void Form12::spreadSailings() {
   const int widths[] = {optMidLat->sizeHint().width(), mercator,
                         optAccurateRhumb->sizeHint().width(), optGreatCircle->sizeHint().width()};
   const int total = widths[0] + widths[1] + widths[2] + widths[3];
-  // Where the captions are wider than the design's, the frame reaches toward the Print button.
+  // Where the captions are wider than the design's, the frame reaches toward the Print button,
+  // then to the left as far as the frame below it.
   const int needed = total + 3 * 6 + tw(180);
-  if (needed > Frame1->width()) Frame1->resize(std::min(needed, tw(7860 - 720)), Frame1->height());
+  if (needed > Frame1->width()) {
+    const int right = std::min(Frame1->x() + needed, cmdPrint->x() - 2);
+    const int left = std::max(frameCalculate->x(), right - needed);
+    Frame1->setGeometry(left, Frame1->y(), right - left, Frame1->height());
+  }
   const int gap = std::max(2, (Frame1->width() - tw(180) - total) / 3);
   int x = tw(90);
   QRadioButton *const columns[][2] = {{optMidLat, nullptr},
@@ -968,6 +1243,8 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GCRouteListable();
   resultSailing->shown();
+  // A distance the box refuses computed nothing: the student mends it there.
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 bool Form12::GCRouteListable() const {
@@ -990,6 +1267,7 @@ void Form12::cmdTraverse_Click() {
   Traverse(in, data_.State, out);
   Perform(out);
   resultTraverse->shown();
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------

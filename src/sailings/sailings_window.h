@@ -15,14 +15,12 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
+#include "sailings/print_on.h"
+#include "sailings/rhumb_points_user.h"
 
 class QButtonGroup;
 
 namespace sailings {
-
-// The pages of a printout printed on a sailings window's surface, in order (the messages and the
-// composite box are the sailings window's own).
-void PrintOn(platform::Surface &surface, const Printout &out);
 
 // What the sailings window keeps for the whole run: its variables, among them the published
 // values that the route-point windows read.
@@ -44,7 +42,7 @@ struct Form12Data : platform::FormData {
   double LatDiff() const { return State.LatDiff; }
 };
 
-class Form12 : public platform::FormWith<Form12Data> {
+class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   Q_OBJECT
 
  public:
@@ -81,7 +79,7 @@ class Form12 : public platform::FormWith<Form12Data> {
   void cmdClearSwap_Click();
   void cmdRhumbPoints_Click();
   // The rhumb-line points window has worked on the route: its button is disabled.
-  void RhumbPointsShown();
+  void RhumbPointsShown() override;
   void cmdPoints_Click();
   void cmdPrint_Click();
   // The latitude boxes' change handlers, re-run when the sailing changes.

@@ -51,30 +51,73 @@ frmAbout::frmAbout() {
 const platform::Layout &frmAbout::layout() {
   using platform::Kind, platform::Into;
   static const platform::Layout table = {
-      {Kind::Label, "picIcon", 240, 240, 540, 540, nullptr, Into(&frmAbout::picIcon)},
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmAbout, picIcon),
+       .left = 240,
+       .top = 240,
+       .width = 540,
+       .height = 540},
       // The title and the version are written by Form_Load.
-      {Kind::Label, "lblTitle", 1050, 240, 5925, 480, "Application Title",
-       Into(&frmAbout::lblTitle)},
-      {Kind::Label, "lblVersion", 1050, 780, 5925, 0, "Version", Into(&frmAbout::lblVersion)},
-      {Kind::Label, "lblDescription", 120, 1200, 6975, 1560,
-       "Twilight Calculator, Sun/Moon Rise/Set, Star Finder, Sight Reduction & Fix, Noon Sight\n"
-       "Sight Reduction Methods & Fix, Increments and Corrections, Sight Averaging\n"
-       "Arc-Time and LMT-ZT Conversion, Distance to Horizon/Object, Navigation Math\n"
-       "The Sailings, Course to Steer/Intended Track/Speed of Advance, Maneuvering Board\n"
-       "Distance by Two Bearings, Course Made Good by Three Bearings, Fix by Cross Bearings\n"
-       "Distance by Vertical Angle, Time/Speed/Distance, Compass Corrections, Length of Degree\n"
-       "Tides, Currents",
-       Into(&frmAbout::lblDescription)},
-      platform::Custom(MakeRule, {Kind::Custom, "Line1", 120, 2820, 6975, platform::kTwipsPerPixel,
-                                  nullptr, Into(&frmAbout::Line1)}),
-      {Kind::Label, "lblDisclaimer", 240, 3000, 5280, 1440,
-       "                Warning:   NOT FOR NAVIGATION                \n"
-       "Although this program will provide fairly accurate results, its primary purpose is "
-       "instructional, and it should not be used for navigation.",
-       Into(&frmAbout::lblDisclaimer)},
-      {Kind::Button, "cmdOK", 5760, 3600, 1260, 375, "OK", Into(&frmAbout::cmdOK), 1},
-      {Kind::Button, "cmdCredits", 5760, 4080, 1260, 375, "&Credits", Into(&frmAbout::cmdCredits),
-       2},
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmAbout, lblTitle),
+       .left = 1050,
+       .top = 240,
+       .width = 5925,
+       .height = 480,
+       .text = "Application Title"},
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmAbout, lblVersion),
+       .left = 1050,
+       .top = 780,
+       .width = 5925,
+       .text = "Version"},
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmAbout, lblDescription),
+       .left = 120,
+       .top = 1200,
+       .width = 6975,
+       .height = 1560,
+       .text =
+           "Twilight Calculator, Sun/Moon Rise/Set, Star Finder, Sight Reduction & Fix, Noon "
+           "Sight\n"
+           "Sight Reduction Methods & Fix, Increments and Corrections, Sight Averaging\n"
+           "Arc-Time and LMT-ZT Conversion, Distance to Horizon/Object, Navigation Math\n"
+           "The Sailings, Course to Steer/Intended Track/Speed of Advance, Maneuvering Board\n"
+           "Distance by Two Bearings, Course Made Good by Three Bearings, Fix by Cross Bearings\n"
+           "Distance by Vertical Angle, Time/Speed/Distance, Compass Corrections, Length of "
+           "Degree\n"
+           "Tides, Currents"},
+      platform::Custom(MakeRule, {.kind = Kind::Custom,
+                                  ZEN_NAMED(frmAbout, Line1),
+                                  .left = 120,
+                                  .top = 2820,
+                                  .width = 6975,
+                                  .height = platform::kTwipsPerPixel}),
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmAbout, lblDisclaimer),
+       .left = 240,
+       .top = 3000,
+       .width = 5280,
+       .height = 1440,
+       .text = "                Warning:   NOT FOR NAVIGATION                \n"
+               "Although this program will provide fairly accurate results, its primary purpose is "
+               "instructional, and it should not be used for navigation."},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmAbout, cmdOK),
+       .left = 5760,
+       .top = 3600,
+       .width = 1260,
+       .height = 375,
+       .text = "OK",
+       .tab = 1},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmAbout, cmdCredits),
+       .left = 5760,
+       .top = 4080,
+       .width = 1260,
+       .height = 375,
+       .text = "&Credits",
+       .tab = 2},
   };
   return table;
 }

@@ -28,27 +28,38 @@ const platform::Layout &frmCredits::layout() {
   using platform::Kind;
   static const platform::Layout table = {platform::Custom(
       MakeText,
-      {Kind::Custom, "Text1", 0, 0, 5130, 2805,
-       "Many people have helped with this program in small ways, and several in large ways. Its "
-       "methods and tables come from these published works:\n"
-       "\n"
-       "- The VSOP87 planetary theory (Bureau des Longitudes), in its D version, for the Earth, "
-       "Venus, Mars, Jupiter and Saturn.\n"
-       "- Astronomical Algorithms, for the series of the Sun and the Moon, sidereal time and the "
-       "reduction of star places.\n"
-       "- The IAU 1980 theory of nutation.\n"
-       "- The Nautical Almanac, for the navigational stars, the sextant altitude corrections and "
-       "the increments and corrections.\n"
-       "- The American Practical Navigator (Pub. No. 9), for the sailings, piloting and the tides "
-       "and currents.\n"
-       "- Sight Reduction Tables for Marine Navigation (Pub. No. 229) and for Air Navigation "
-       "(Pub. No. 249).\n"
-       "- The sight reduction tables H.O. 208, H.O. 211 and H.O. 214, and the Line of Position "
-       "Book.\n"
-       "- The Tide Tables and Tidal Current Tables, for the height of tide and the tidal current "
-       "at a desired time.\n"
-       "- The Maneuvering Board Manual (Pub. No. 217).",
-       platform::Into(&frmCredits::Text1)})};
+      {.kind = Kind::Custom,
+       ZEN_NAMED(frmCredits, Text1),
+       .left = 0,
+       .top = 0,
+       .width = 5130,
+       .height = 2805,
+       .text =
+           "Many people have helped with this program in small ways, and several in large ways. "
+           "Its "
+           "methods and tables come from these published works:\n"
+           "\n"
+           "- The VSOP87 planetary theory (Bureau des Longitudes), in its D version, for the "
+           "Earth, "
+           "Venus, Mars, Jupiter and Saturn.\n"
+           "- Astronomical Algorithms, for the series of the Sun and the Moon, sidereal time and "
+           "the "
+           "reduction of star places.\n"
+           "- The IAU 1980 theory of nutation.\n"
+           "- The Nautical Almanac, for the navigational stars, the sextant altitude corrections "
+           "and "
+           "the increments and corrections.\n"
+           "- The American Practical Navigator (Pub. No. 9), for the sailings, piloting and the "
+           "tides "
+           "and currents.\n"
+           "- Sight Reduction Tables for Marine Navigation (Pub. No. 229) and for Air Navigation "
+           "(Pub. No. 249).\n"
+           "- The sight reduction tables H.O. 208, H.O. 211 and H.O. 214, and the Line of Position "
+           "Book.\n"
+           "- The Tide Tables and Tidal Current Tables, for the height of tide and the tidal "
+           "current "
+           "at a desired time.\n"
+           "- The Maneuvering Board Manual (Pub. No. 217)."})};
   return table;
 }
 

@@ -249,14 +249,15 @@ int PrintHelpDocument(const QString &text) {
           y += lineHeight;
         }
       }
-      if (job.finish() && pageOk) printed = static_cast<int>(pages.size());
+      if (!pageOk)
+        job.abandon(QStringLiteral("the printer refused a new page."));
+      else if (job.finish())
+        printed = static_cast<int>(pages.size());
     }
   }
   if (printed == 0)
-    platform::MsgBox(
-        QStringLiteral("The help topics could not be printed: %1")
-            .arg(job.ok() ? QStringLiteral("the printer refused a new page.") : job.error()),
-        platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+    platform::MsgBox(QStringLiteral("The help topics could not be printed: %1").arg(job.error()),
+                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
   return printed;
 }
 

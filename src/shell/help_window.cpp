@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kRowTop[] = {0, 360, 720};
 constexpr int kButtonHeight = 375;
+// The client area: wide enough for the longest rows of buttons (to 11425 twips) and the Print
+// button (to 11412) to stand clear of the right edge, and as high as the texts reach (1080 +
+// 7575). The texts span the window less one pixel.
+constexpr int kWindowWidth = 11475;
+constexpr int kWindowHeight = 8655;
+constexpr int kTextTop = 1080;
 
 // A topic's text: read-only, wrapped at the box's width, never scrolled across.
 QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
@@ -33,7 +39,7 @@ QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
 }  // namespace
 
 Form6::Form6() {
-  platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), 11415, 8625,
+  platform::DesignWindow(*this, QStringLiteral("Zenobar Help"), kWindowWidth, kWindowHeight,
                          platform::Placement::Centred);
   buildControls();
   for (int i = 0; i < kHelpTopicCount; ++i)
@@ -48,13 +54,24 @@ const platform::Layout &Form6::layout() {
     platform::Layout rows;
     for (std::size_t i = 0; i < HelpTopics().size(); ++i) {
       const HelpTopic &t = HelpTopics()[i];
-      rows.push_back({Kind::Button, t.button, t.left, kRowTop[t.row], t.width, kButtonHeight,
-                      t.caption, IntoAt(&Form6::buttons_, i)});
-      rows.push_back(platform::Custom(MakeHelpText, {Kind::Custom, t.textBox, 0, 1080, 11400, 7575,
-                                                     nullptr, IntoAt(&Form6::texts_, i)}));
+      rows.push_back({.kind = Kind::Button,
+                      .name = t.button,
+                      .into = IntoAt(&Form6::buttons_, i),
+                      .left = t.left,
+                      .top = kRowTop[t.row],
+                      .width = t.width,
+                      .height = kButtonHeight,
+                      .text = t.caption});
+      rows.push_back(platform::Custom(MakeHelpText, {.kind = Kind::Custom,
+                                                     .name = t.textBox,
+                                                     .into = IntoAt(&Form6::texts_, i),
+                                                     .left = 0,
+                                                     .top = kTextTop,
+                                                     .width = kWindowWidth - 15,
+                                                     .height = kWindowHeight - kTextTop}));
     }
     rows.push_back(
-        {Kind::PrintButton, "cmdPrint", 11102, 0, 0, 0, nullptr, Into(&Form6::cmdPrint)});
+        {.kind = Kind::PrintButton, ZEN_NAMED(Form6, cmdPrint), .left = 11102, .top = 0});
     return rows;
   }();
   return table;

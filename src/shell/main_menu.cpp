@@ -122,14 +122,30 @@ const platform::Layout &Form3::layout() {
   static const platform::Layout table = [] {
     using platform::Kind, platform::Into;
     platform::Layout rows = {
-        {Kind::Label, "Label1", 4440, 0, 3135, 495, "Zenobar", Into(&Form3::Label1)},
-        {Kind::Label, "Label2", 3960, 480, 3975, 375, "for the VLMR/KDQ QL/Q student",
-         Into(&Form3::Label2)},
+        {.kind = Kind::Label,
+         ZEN_NAMED(Form3, Label1),
+         .left = 4440,
+         .top = 0,
+         .width = 3135,
+         .height = 495,
+         .text = "Zenobar"},
+        {.kind = Kind::Label,
+         ZEN_NAMED(Form3, Label2),
+         .left = 3960,
+         .top = 480,
+         .width = 3975,
+         .height = 375,
+         .text = "for the VLMR/KDQ QL/Q student"},
     };
     for (const MenuButton &b : kButtons)
-      rows.push_back(
-          platform::Custom(MakeMenuButton, {Kind::Custom, b.name, b.left, b.top, b.width, b.height,
-                                            b.caption, platform::Writer{}, b.tab + 1}));
+      rows.push_back(platform::Custom(MakeMenuButton, {.kind = Kind::Custom,
+                                                       .name = b.name,
+                                                       .left = b.left,
+                                                       .top = b.top,
+                                                       .width = b.width,
+                                                       .height = b.height,
+                                                       .text = b.caption,
+                                                       .tab = b.tab + 1}));
     return rows;
   }();
   return table;

@@ -23,15 +23,34 @@ frmPrintHelp::frmPrintHelp() {
 const platform::Layout &frmPrintHelp::layout() {
   using platform::Kind, platform::Into;
   static const platform::Layout table = {
-      {Kind::Label, "Label1", 120, 120, 0, 0, "Select which Help topic to print",
-       Into(&frmPrintHelp::Label1)},
+      {.kind = Kind::Label,
+       ZEN_NAMED(frmPrintHelp, Label1),
+       .left = 120,
+       .top = 120,
+       .text = "Select which Help topic to print"},
       // Filled by buildControls.
-      {Kind::List, "cboPrintHelpList", 120, 360, 3375, 0, nullptr,
-       Into(&frmPrintHelp::cboPrintHelpList), 1},
-      {Kind::Button, "cmdOKButton", 3600, 360, 1215, 375, "OK", Into(&frmPrintHelp::cmdOKButton),
-       2},
-      {Kind::Button, "CancelButton", 3600, 840, 1215, 375, "&Cancel",
-       Into(&frmPrintHelp::CancelButton), 3},
+      {.kind = Kind::List,
+       ZEN_NAMED(frmPrintHelp, cboPrintHelpList),
+       .left = 120,
+       .top = 360,
+       .width = 3375,
+       .tab = 1},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmPrintHelp, cmdOKButton),
+       .left = 3600,
+       .top = 360,
+       .width = 1215,
+       .height = 375,
+       .text = "OK",
+       .tab = 2},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmPrintHelp, CancelButton),
+       .left = 3600,
+       .top = 840,
+       .width = 1215,
+       .height = 375,
+       .text = "&Cancel",
+       .tab = 3},
   };
   return table;
 }

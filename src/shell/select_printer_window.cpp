@@ -26,12 +26,28 @@ const platform::Layout &frmSelectPrinter::layout() {
   using platform::Kind, platform::Into;
   static const platform::Layout table = {
       // Filled by Form_Load.
-      {Kind::List, "cboPrinterList", 120, 120, 4455, 0, nullptr,
-       Into(&frmSelectPrinter::cboPrinterList), 3},
-      {Kind::Button, "cmdOKButton", 4680, 120, 1215, 375, "OK",
-       Into(&frmSelectPrinter::cmdOKButton), 1},
-      {Kind::Button, "CancelButton", 4680, 600, 1215, 375, "&Cancel",
-       Into(&frmSelectPrinter::CancelButton), 2},
+      {.kind = Kind::List,
+       ZEN_NAMED(frmSelectPrinter, cboPrinterList),
+       .left = 120,
+       .top = 120,
+       .width = 4455,
+       .tab = 3},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmSelectPrinter, cmdOKButton),
+       .left = 4680,
+       .top = 120,
+       .width = 1215,
+       .height = 375,
+       .text = "OK",
+       .tab = 1},
+      {.kind = Kind::Button,
+       ZEN_NAMED(frmSelectPrinter, CancelButton),
+       .left = 4680,
+       .top = 600,
+       .width = 1215,
+       .height = 375,
+       .text = "&Cancel",
+       .tab = 2},
   };
   return table;
 }

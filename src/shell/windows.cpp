@@ -83,8 +83,10 @@ const WindowEntry kWindows[] = {
 };
 
 // The typed links between windows that no window can make itself, since a window includes only
-// the windows below it: who takes a place from Favourite Places, and which windows the projection
-// draws from. Each in the order its receivers are served.
+// the windows below it: who takes a place from Favourite Places, whose saved sights the two fix
+// windows list, which open windows hear of the rhumb-line points and of the deviation table, and
+// which windows the projection draws from. Each in the order its receivers are
+// served.
 void LinkWindows() {
   using places::PlaceTarget;
   using sight::MeridianDiagramSource;
@@ -94,6 +96,12 @@ void LinkWindows() {
       &platform::WindowLink<PlaceTarget, noon::Form5>,
       &platform::WindowLink<PlaceTarget, methods::Form8>,
   });
+  platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
+  platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
+  platform::SetLinks<sailings::RhumbPointsUser>(
+      {&platform::OpenWindowLink<sailings::RhumbPointsUser, sailings::Form12>});
+  platform::SetLinks<piloting::DeviationTableUser>(
+      {&platform::OpenWindowLink<piloting::DeviationTableUser, piloting::Form17>});
   platform::SetLinks<MeridianDiagramSource>({
       &platform::DataLink<MeridianDiagramSource, sight::Form1>,
       &platform::DataLink<MeridianDiagramSource, methods::Form8>,

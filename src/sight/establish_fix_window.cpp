@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
@@ -20,7 +21,7 @@
 #include "platform/units.h"
 #include "sight/core/fix.h"
 #include "sight/core/fix_text.h"
-#include "sight/sight_reduction_window.h"
+#include "sight/sight_reduction_data.h"
 
 namespace sight {
 
@@ -38,9 +39,10 @@ constexpr int kFailureTop = 6500;
 constexpr int kRowPitch = 389;
 
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
-// window is part of the program.
+// window is part of the program: the record the shell links as the fix list's source.
 Form1Data *SightReductionData() {
-  return platform::Registered<Form1>() ? &platform::Data<Form1>() : nullptr;
+  const std::vector<Form1Data *> linked = platform::Linked<Form1Data>();
+  return linked.empty() ? nullptr : linked.front();
 }
 
 // Boxes are shown for the listed sights once two are saved.
@@ -120,19 +122,34 @@ const platform::Layout &Form4::layout() {
   using namespace platform;
   using K = Kind;
   static const Layout table = {
-      {K::Label, "lblSelect", 120, 240, 3375, 255,
-       "Select at least two sights for fix determination:", Into(&Form4::lblSelect)},
+      {.kind = K::Label,
+       ZEN_NAMED(Form4, lblSelect),
+       .left = 120,
+       .top = 240,
+       .width = 3375,
+       .height = 255,
+       .text = "Select at least two sights for fix determination:"},
       // The headings of the list's columns (underlined).
-      {K::Label, "lblBody", 720, 600, 0, 0, "Body", Into(&Form4::lblBody)},
-      {K::Label, "lblZT", 1920, 600, 0, 0, "Zone Time", Into(&Form4::lblZT)},
-      {K::Label, "lbla", 3120, 600, 0, 0, "a (miles)", Into(&Form4::lbla)},
-      {K::Label, "lblZN", 4200, 600, 0, 0, "Zn", Into(&Form4::lblZN)},
-      {K::Label, "lblL", 5040, 600, 0, 0, "DR L", Into(&Form4::lblL)},
-      {K::Label, "lbLo", 6240, 600, 0, 0, "DR Lo", Into(&Form4::lbLo)},
+      {.kind = K::Label, ZEN_NAMED(Form4, lblBody), .left = 720, .top = 600, .text = "Body"},
+      {.kind = K::Label, ZEN_NAMED(Form4, lblZT), .left = 1920, .top = 600, .text = "Zone Time"},
+      {.kind = K::Label, ZEN_NAMED(Form4, lbla), .left = 3120, .top = 600, .text = "a (miles)"},
+      {.kind = K::Label, ZEN_NAMED(Form4, lblZN), .left = 4200, .top = 600, .text = "Zn"},
+      {.kind = K::Label, ZEN_NAMED(Form4, lblL), .left = 5040, .top = 600, .text = "DR L"},
+      {.kind = K::Label, ZEN_NAMED(Form4, lbLo), .left = 6240, .top = 600, .text = "DR Lo"},
       // Check1 to Check12, beside the rows of the list.
       StepRow([](QWidget &w) { static_cast<Form4 &>(w).Check = MakeFixChecks(&w); }),
-      {K::Button, "cmdFix", 2760, 5698, 1815, 375, "Calculate &Fix", Into(&Form4::cmdFix)},
-      {K::PrintButton, "cmdPrint", 7050, 0, 0, 0, nullptr, Into(&Form4::Command1)},
+      {.kind = K::Button,
+       ZEN_NAMED(Form4, cmdFix),
+       .left = 2760,
+       .top = 5698,
+       .width = 1815,
+       .height = 375,
+       .text = "Calculate &Fix"},
+      {.kind = K::PrintButton,
+       .name = "cmdPrint",
+       .into = Into(&Form4::Command1),
+       .left = 7050,
+       .top = 0},
   };
   return table;
 }

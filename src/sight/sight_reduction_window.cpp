@@ -29,6 +29,7 @@
 #include "platform/place_writes.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "platform/zone_panel.h"
 #include "sight/core/boxes.h"
@@ -129,8 +130,8 @@ const BodyItem kBodies[] = {
     {"Zubenelgenubi", 39},
 };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 bool IsPlanetName(const QString &name) {
   return name == "Venus" || name == "Mars" || name == "Jupiter" || name == "Saturn";
@@ -145,8 +146,8 @@ void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
 constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"lblHsFormat", 6240, 0, 0},
-    {"optHsDMm", 7320, -10, 900, 21},
-    {"optHsDMS", 8280, -10, 800, 22},
+    {"optHsDMm", 7320, 0, 900, 21},
+    {"optHsDMS", 8280, 0, 800, 22},
     {"lblHs", 6240, 255, 0},
     {"txtHsDeg", 6720, 225, 480, 23},
     {"lblHsDeg", 7210, 225, 0},
@@ -166,7 +167,7 @@ constexpr altitude::PanelPlace kAltitudePlaces[] = {
     {"optHorizonNatural", 6650, 840, 840, 30},
     {"optHorizonArtificial", 7490, 840, 860, 31},
     {"optHorizonDipShort", 8350, 840, 940, 32},
-    {"optHorizonBubble", 9290, 840, 800, 59},
+    {"optHorizonBubble", 9305, 840, 800, 59},
     {"lblHE", 6240, 1110, 0},
     {"txtHE", 6600, 1080, 600, 33},
     {"cboHE", 7320, 1080, 600, 34},
@@ -237,7 +238,8 @@ void DrawLines(QWidget *window) {
     const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
     const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
     const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
-    w->setGeometry(x, y, wpx, hpx);
+    // A line drawn past the window's edge ends at the edge.
+    w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
     platform::SetBackColor(w, QColor(0, 0, 0));
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -276,28 +278,70 @@ platform::Layout LeftColumn() {
   using namespace platform;
   using K = Kind;
   return {
-      {K::Label, "lblDate", 120, 30, 0, 0, "Date", Into(&Form1::lblDate)},
-      {K::Label, "lblDay", 600, 30, 0, 0, "Day", Into(&Form1::lblDay)},
-      {K::List, "cboDay", 940, 0, 615, 0, nullptr, Into(&Form1::cboDay), 1, FieldConfig(),
-       DayListItems()},
-      {K::Label, "lblMonth", 1600, 30, 0, 0, "Mo.", Into(&Form1::lblMonth)},
-      {K::List, "cboMonth", 1920, 0, 735, 0, nullptr, Into(&Form1::cboMonth), 2, FieldConfig(),
-       MonthListItems()},
-      {K::Label, "lblYear", 2700, 30, 0, 0, "Yr.", Into(&Form1::lblYear)},
-      {K::Box, "txtYear", 2900, 0, 540, 0, "Range 1901 to 2099", Into(&Form1::txtYear), 3,
-       YearField(1901, 2099)},
-      {K::Label, "lblTime", 120, 390, 0, 0, "WT (hhmmss)", Into(&Form1::lblTime)},
-      {K::Box, "txtTime", 1320, 360, 855, 0, "Range 000000 to 235959", Into(&Form1::txtTime), 4,
-       ClockTimeField(6)},
-      {K::Label, "lblWE", 120, 750, 0, 0, "WE", Into(&Form1::lblWE)},
-      {K::Box, "txtWEMin", 600, 720, 240, 0, "Range 0 to 9", Into(&Form1::txtWEMin), 5,
-       WholeNumberField(1, 9)},
-      {K::Label, "lblWEmin", 850, 750, 0, 0, "min", Into(&Form1::lblWEmin)},
-      {K::Box, "txtWESec", 1320, 720, 360, 0, "Range 0 to 59", Into(&Form1::txtWESec), 6,
-       SecondsField(2, 59)},
-      {K::Label, "lblWEsec", 1690, 750, 0, 0, "sec", Into(&Form1::lblWEsec)},
-      {K::List, "cboWE", 2160, 720, 900, 0, nullptr, Into(&Form1::cboWE), 7, FieldConfig(),
-       QStringList{"fast", "slow"}},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblDate), .left = 120, .top = 30, .text = "Date"},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblDay), .left = 600, .top = 30, .text = "Day"},
+      {.kind = K::List,
+       ZEN_NAMED(Form1, cboDay),
+       .left = 940,
+       .top = 0,
+       .width = 615,
+       .tab = 1,
+       .config = FieldConfig(),
+       .items = DayListItems()},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblMonth), .left = 1600, .top = 30, .text = "Mo."},
+      {.kind = K::List,
+       ZEN_NAMED(Form1, cboMonth),
+       .left = 1920,
+       .top = 0,
+       .width = 735,
+       .tab = 2,
+       .config = FieldConfig(),
+       .items = MonthListItems()},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblYear), .left = 2700, .top = 30, .text = "Yr."},
+      {.kind = K::Box,
+       ZEN_NAMED(Form1, txtYear),
+       .left = 2900,
+       .top = 0,
+       .width = 540,
+       .text = "Range 1901 to 2099",
+       .tab = 3,
+       .config = YearField(1901, 2099)},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblTime), .left = 120, .top = 390, .text = "WT (hhmmss)"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form1, txtTime),
+       .left = 1320,
+       .top = 360,
+       .width = 855,
+       .text = "Range 000000 to 235959",
+       .tab = 4,
+       .config = ClockTimeField(6)},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblWE), .left = 120, .top = 750, .text = "WE"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form1, txtWEMin),
+       .left = 600,
+       .top = 720,
+       .width = 240,
+       .text = "Range 0 to 9",
+       .tab = 5,
+       .config = WholeNumberField(1, 9)},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblWEmin), .left = 850, .top = 750, .text = "min"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form1, txtWESec),
+       .left = 1320,
+       .top = 720,
+       .width = 360,
+       .text = "Range 0 to 59",
+       .tab = 6,
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label, ZEN_NAMED(Form1, lblWEsec), .left = 1690, .top = 750, .text = "sec"},
+      {.kind = K::List,
+       ZEN_NAMED(Form1, cboWE),
+       .left = 2160,
+       .top = 720,
+       .width = 900,
+       .tab = 7,
+       .config = FieldConfig(),
+       .items = QStringList{"fast", "slow"}},
   };
 }
 
@@ -307,40 +351,128 @@ platform::Layout MiddleColumn() {
   using namespace platform;
   using K = Kind;
   constexpr int kLeft = 3500, kTop = 1140, kWidth = 2632;
-  return {
-      {K::Label, "lblSightNo", 3600, 30, 0, 0, "Sight No.", Into(&Form1::lblSightNo)},
-      {K::Box, "txtSightNo", 4560, 0, 400, 0, "Range 0 to 99", Into(&Form1::txtSightNo), 12,
-       WithoutChange(WholeNumberField(2))},
-      {K::Label, "lblBody", 3600, 340, 0, 0, "Body", Into(&Form1::lblBody)},
-      {K::List, "cboBody", 4560, 310, 1455, 0, nullptr, Into(&Form1::cboBody), 13, FieldConfig(),
-       BodyNames()},
-      {K::Frame, "frmLimb", 3550, 610, 2515, 500, "Limb", Into(&Form1::frmLimb)},
-      {K::Option, "optLower", 80, 210, 770, 0, "Lower ", Into(&Form1::optLower), 56, FieldConfig(),
-       QStringList(), In(&Form1::frmLimb)},
-      {K::Option, "optUpper", 850, 210, 800, 0, "Upper", Into(&Form1::optUpper), 57, FieldConfig(),
-       QStringList(), In(&Form1::frmLimb)},
-      {K::Option, "optCenter", 1650, 210, 800, 0, "Center", Into(&Form1::optCenter), 58,
-       FieldConfig(), QStringList(), In(&Form1::frmLimb)},
-      {K::List, "cboSun", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboSun), 52, FieldConfig(),
-       QStringList{"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}},
-      {K::List, "cboStars", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboStars), 53,
-       FieldConfig(), QStringList{"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}},
-      {K::List, "cboPlanets", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboPlanets), 54,
-       FieldConfig(), QStringList{"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"}},
-      {K::List, "cboPolaris", kLeft, kTop, kWidth, 0, nullptr, Into(&Form1::cboPolaris), 14,
-       FieldConfig(),
-       QStringList{"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}},
-      {K::Label, "lblDRL", 3600, 1500, 0, 0, "DR L", Into(&Form1::lblDRL)},
-      {K::Latitude, "", 4320, 1470, 0, 0, nullptr, nullptr, 15, FieldConfig(), QStringList(),
-       nullptr, kLatitudeNames,
-       IntoRow(&Form1::txtLDeg, &Form1::lblLDeg, &Form1::txtLMin, &Form1::lblLMin, &Form1::cboL)},
-      {K::Label, "lblDRLo", 3600, 1830, 0, 0, "DR Lo", Into(&Form1::lblDRLo)},
-      {K::Longitude, "", 4200, 1800, 0, 0, nullptr, nullptr, 18, FieldConfig(), QStringList(),
-       nullptr, kLongitudeNames,
-       IntoRow(&Form1::txtLoDeg, &Form1::lblLoDeg, &Form1::txtLoMin, &Form1::lblLoMin,
-               &Form1::cboLo)},
-      {K::Button, "cmdReduce", 3600, 2100, 2415, 330, "&Reduce Sight", Into(&Form1::cmdReduce), 41},
-  };
+  return platform::Joined(
+      {{{.kind = K::Label,
+         ZEN_NAMED(Form1, lblSightNo),
+         .left = 3600,
+         .top = 30,
+         .text = "Sight No."},
+        {.kind = K::Box,
+         ZEN_NAMED(Form1, txtSightNo),
+         .left = 4560,
+         .top = 0,
+         .width = 400,
+         .text = "Range 0 to 99",
+         .tab = 12,
+         .config = WithoutChange(WholeNumberField(2))},
+        {.kind = K::Label, ZEN_NAMED(Form1, lblBody), .left = 3600, .top = 340, .text = "Body"},
+        {.kind = K::List,
+         ZEN_NAMED(Form1, cboBody),
+         .left = 4560,
+         .top = 310,
+         .width = 1455,
+         .tab = 13,
+         .config = FieldConfig(),
+         .items = BodyNames()},
+        {.kind = K::Frame,
+         ZEN_NAMED(Form1, frmLimb),
+         .left = 3550,
+         .top = 610,
+         .width = 2515,
+         .height = 500,
+         .text = "Limb"}},
+       platform::InFrame(In(&Form1::frmLimb), {{.kind = K::Option,
+                                                ZEN_NAMED(Form1, optLower),
+                                                .left = 80,
+                                                .top = 210,
+                                                .width = 770,
+                                                .text = "Lower ",
+                                                .tab = 56,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form1, optUpper),
+                                                .left = 850,
+                                                .top = 210,
+                                                .width = 800,
+                                                .text = "Upper",
+                                                .tab = 57,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form1, optCenter),
+                                                .left = 1650,
+                                                .top = 210,
+                                                .width = 800,
+                                                .text = "Center",
+                                                .tab = 58,
+                                                .config = FieldConfig(),
+                                                .items = QStringList()}}),
+       {{.kind = K::List,
+         ZEN_NAMED(Form1, cboSun),
+         .left = kLeft,
+         .top = kTop,
+         .width = kWidth,
+         .tab = 52,
+         .config = FieldConfig(),
+         .items = QStringList{"NA val. of hourly GHA/d", "Accurate val. of hourly GHA/d"}},
+        {.kind = K::List,
+         ZEN_NAMED(Form1, cboStars),
+         .left = kLeft,
+         .top = kTop,
+         .width = kWidth,
+         .tab = 53,
+         .config = FieldConfig(),
+         .items = QStringList{"NA vals. of SHA/Dec", "Accurate vals. of SHA/Dec"}},
+        {.kind = K::List,
+         ZEN_NAMED(Form1, cboPlanets),
+         .left = kLeft,
+         .top = kTop,
+         .width = kWidth,
+         .tab = 54,
+         .config = FieldConfig(),
+         .items = QStringList{"NA vals. of v/d, GHA/Dec", "Accurate vals. of v/d, GHA/Dec"}},
+        {.kind = K::List,
+         ZEN_NAMED(Form1, cboPolaris),
+         .left = kLeft,
+         .top = kTop,
+         .width = kWidth,
+         .tab = 14,
+         .config = FieldConfig(),
+         .items =
+             QStringList{"Latitude by altitude of Polaris", "Full reduction of Polaris sight"}},
+        {.kind = K::Label, ZEN_NAMED(Form1, lblDRL), .left = 3600, .top = 1500, .text = "DR L"},
+        {.kind = K::Latitude,
+         .into = nullptr,
+         .left = 4320,
+         .top = 1470,
+         .tab = 15,
+         .config = FieldConfig(),
+         .items = QStringList(),
+         .frame = nullptr,
+         .rowNames = kLatitudeNames,
+         .row = IntoRow(&Form1::txtLDeg, &Form1::lblLDeg, &Form1::txtLMin, &Form1::lblLMin,
+                        &Form1::cboL)},
+        {.kind = K::Label, ZEN_NAMED(Form1, lblDRLo), .left = 3600, .top = 1830, .text = "DR Lo"},
+        {.kind = K::Longitude,
+         .into = nullptr,
+         .left = 4200,
+         .top = 1800,
+         .tab = 18,
+         .config = FieldConfig(),
+         .items = QStringList(),
+         .frame = nullptr,
+         .rowNames = kLongitudeNames,
+         .row = IntoRow(&Form1::txtLoDeg, &Form1::lblLoDeg, &Form1::txtLoMin, &Form1::lblLoMin,
+                        &Form1::cboLo)},
+        {.kind = K::Button,
+         ZEN_NAMED(Form1, cmdReduce),
+         .left = 3600,
+         .top = 2100,
+         .width = 2415,
+         .height = 330,
+         .text = "&Reduce Sight",
+         .tab = 41}}});
 }
 
 // Print; the time diagram's button and the labels of its meridian; Save for Fix, Establish Fix
@@ -350,20 +482,56 @@ platform::Layout FormControls() {
   using K = Kind;
   constexpr int kLeft = 8640, kWidth = 1380, kHeight = 360;
   return {
-      {K::PrintButton, "cmdPrint", 9780, 0, 0, 0, nullptr, Into(&Form1::cmdPrint), 44},
+      {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9780, .top = 0, .tab = 44},
       // At the lower right of the diagram, clear of the form's hourly declination beneath it.
-      Custom(HoldButtonOf,
-             {K::Custom, "cmdEqT", 5580, 4950, 480, 285, "EqT", Into(&Form1::cmdEqT), 48}),
+      Custom(HoldButtonOf, {.kind = K::Custom,
+                            ZEN_NAMED(Form1, cmdEqT),
+                            .left = 5580,
+                            .top = 4950,
+                            .width = 480,
+                            .height = 285,
+                            .text = "EqT",
+                            .tab = 48}),
       // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath
       // the circle the form's "ALMANAC - Dec" takes the room it had.
-      {K::Label, "lblM", 4755, 3540, 135, 165, "M", Into(&Form1::lblM)},
-      {K::Label, "lblSmallm", 4830, 4965, 135, 165, "m", Into(&Form1::lblSmallm)},
-      {K::Button, "cmdSave", kLeft, 7320, kWidth, kHeight, "&Save for Fix", Into(&Form1::cmdSave),
-       42},
-      {K::Button, "cmdFix", kLeft, kFixTop, kWidth, kHeight, "&Establish Fix", Into(&Form1::cmdFix),
-       43},
-      {K::Button, "cmdMerDiag", kLeft, kMerDiagTop, kWidth, kHeight, "&Meridian Diagram",
-       Into(&Form1::cmdMerDiag), 51},
+      {.kind = K::Label,
+       ZEN_NAMED(Form1, lblM),
+       .left = 4755,
+       .top = 3540,
+       .width = 135,
+       .height = 165,
+       .text = "M"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form1, lblSmallm),
+       .left = 4830,
+       .top = 4965,
+       .width = 135,
+       .height = 165,
+       .text = "m"},
+      {.kind = K::Button,
+       ZEN_NAMED(Form1, cmdSave),
+       .left = kLeft,
+       .top = 7320,
+       .width = kWidth,
+       .height = kHeight,
+       .text = "&Save for Fix",
+       .tab = 42},
+      {.kind = K::Button,
+       ZEN_NAMED(Form1, cmdFix),
+       .left = kLeft,
+       .top = kFixTop,
+       .width = kWidth,
+       .height = kHeight,
+       .text = "&Establish Fix",
+       .tab = 43},
+      {.kind = K::Button,
+       ZEN_NAMED(Form1, cmdMerDiag),
+       .left = kLeft,
+       .top = kMerDiagTop,
+       .width = kWidth,
+       .height = kHeight,
+       .text = "&Meridian Diagram",
+       .tab = 51},
   };
 }
 
@@ -674,21 +842,44 @@ void Form1::cmdReduce_Click() {
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 
+  if (RefusedReduction(r)) return;
+  surface_->ScaleDefault();
+  ShowReductionWarnings(r);
+  if (r.Stop == ReduceStop::PolarisOutOfRange) {
+    DropPolarisLatitude(r);
+    return;
+  }
+
+  const MeridianDiagramInput &m = r.MeridianDiagram;
+  data_.Lat = m.Lat;
+  data_.Hc = m.Hc;
+  data_.ZN = m.ZN;
+  data_.LHA = m.LHA;
+  data_.TotDE = m.TotDE;
+
+  PrintReduction(r);
+  OfferReductionCommands(r);
+  data_.Reduced = true;
+  worksheet->shown();  // Save for Fix and Meridian Diagram enabled
+}
+
+bool Form1::RefusedReduction(const ReduceResult &r) {
   switch (r.Stop) {
     case ReduceStop::InvalidDate:
     case ReduceStop::IEReadingZero:
       ReductionDropped(data_);
       platform::MsgBox(Q(r.StopMessage));
-      return;
+      return true;
     case ReduceStop::DsDistanceZero:
       ReductionDropped(data_);
       txtDsDist->setFocus();
       platform::MsgBox(Q(r.StopMessage));
-      return;
-    default: break;
+      return true;
+    default: return false;
   }
+}
 
-  surface_->ScaleDefault();
+void Form1::ShowReductionWarnings(const ReduceResult &r) {
   // The warnings let the reduction go on; each is shown once.
   std::set<Warning::Kind> shown;
   for (const Warning &w : r.Warnings) {
@@ -708,33 +899,27 @@ void Form1::cmdReduce_Click() {
       txtDsDist->clear();
     }
   }
+}
 
-  if (r.Stop == ReduceStop::PolarisOutOfRange) {
-    // The latitude ran once: its records stay, its printed output goes.
-    const SightState &s = data_.State;
-    data_.Lat = s.Lat;
-    data_.Hc = s.Loc.Hc;
-    data_.ZN = s.Loc.ZN;
-    data_.LHA = s.Hours.LHA;
-    data_.TotDE = s.Hours.TotDE;
-    data_.Snapshot.reset();
-    ShowDiagramLabels(false);
-    cmdEqT->setVisible(false);
-    cmdSave->setVisible(false);
-    cmdMerDiag->setVisible(false);
-    ReductionDropped(data_);
-    platform::MsgBox(Q(r.StopMessage));
-    surface_->Cls();
-    return;
-  }
+void Form1::DropPolarisLatitude(const ReduceResult &r) {
+  // The latitude ran once: its records stay, its printed output goes.
+  const SightState &s = data_.State;
+  data_.Lat = s.Lat;
+  data_.Hc = s.Loc.Hc;
+  data_.ZN = s.Loc.ZN;
+  data_.LHA = s.Hours.LHA;
+  data_.TotDE = s.Hours.TotDE;
+  data_.Snapshot.reset();
+  ShowDiagramLabels(false);
+  cmdEqT->setVisible(false);
+  cmdSave->setVisible(false);
+  cmdMerDiag->setVisible(false);
+  ReductionDropped(data_);
+  platform::MsgBox(Q(r.StopMessage));
+  surface_->Cls();
+}
 
-  const MeridianDiagramInput &m = r.MeridianDiagram;
-  data_.Lat = m.Lat;
-  data_.Hc = m.Hc;
-  data_.ZN = m.ZN;
-  data_.LHA = m.LHA;
-  data_.TotDE = m.TotDE;
-
+void Form1::PrintReduction(const ReduceResult &r) {
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8);
   surface_->Cls();
   cmdEqT->setVisible(r.ShowEqT);
@@ -746,6 +931,9 @@ void Form1::cmdReduce_Click() {
     DrawTimeDiagram(*surface_, *r.Diagram);
     ShowDiagramLabels(true);
   }
+}
+
+void Form1::OfferReductionCommands(const ReduceResult &r) {
   // Establish Fix stands where it covers none of the printed output: the latitude by Polaris
   // prints its azimuth at its usual place, in the lower place of the Meridian Diagram button,
   // which that reduction does not offer.
@@ -761,24 +949,13 @@ void Form1::cmdReduce_Click() {
     cmdMerDiag->setVisible(true);
   }
   UpdateCommandButtons();
-  data_.Reduced = true;
-  worksheet->shown();  // Save for Fix and Meridian Diagram enabled
 }
 
 // ---- A stored place -----------------------------------------------------------------------
 
 void Form1::ApplyPlace(const places::PlaceFields &place) {
-  using places::PlaceHorizon;
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
-  if (place.Horizon == PlaceHorizon::DipShort) {
-    optHorizonDipShort->setChecked(true);
-    txtDsDist->setText(platform::PlaceText(place.DsDist));
-    platform::WritePlaceDsUnit(place, cboDsUnit);
-  } else if (place.Horizon == PlaceHorizon::Artificial) {
-    optHorizonArtificial->setChecked(true);
-  } else if (place.Horizon == PlaceHorizon::Natural) {
-    optHorizonNatural->setChecked(true);
-  }
+  WritePlaceHorizon(place);
   platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
 }
 

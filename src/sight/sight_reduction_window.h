@@ -18,7 +18,7 @@
 #include "platform/zone_panel.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
-#include "sight/meridian_projection_window.h"
+#include "sight/sight_reduction_data.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -32,40 +32,6 @@ class Result;
 }
 
 namespace sight {
-
-// What the sight reduction window keeps for the whole run: its almanac records, the saved
-// sights, and the values the fix window and the meridian projection read.
-struct Form1Data : platform::FormData, MeridianDiagramSource {
-  SightState State;   // the almanac records and the results of the latest reduction
-  SavedSights Store;  // the sights saved for a fix (fifty at most)
-
-  // The latest reduction, as the meridian projection reads it (degrees; south negative).
-  double Lat = 0, Hc = 0, ZN = 0, LHA = 0, TotDE = 0;
-
-  // What Save for Fix stores: the snapshot of the latest finished reduction (none before the
-  // first, none after latitude by Polaris, and none once an input it read has changed).
-  std::optional<SavedSight> Snapshot;
-
-  // The latest reduction stands on the window: printed, and none of its inputs changed since.
-  bool Reduced = false;
-  bool ReductionStands() const override { return Reduced; }
-
-  // FixData1 to FixData12: the records of the listed sights as the fix window reads them,
-  // FixDataRecords[k - 1] for FixDatak; filled by FixData().
-  std::array<std::optional<FixDataRecord>, kFixListRows> FixDataRecords;
-  const std::optional<FixDataRecord> &FixDataK(int k) const { return FixDataRecords.at(k - 1); }
-  // Packs the last listed sights of the store into FixData1 to FixData12.
-  void FixData();
-
-  // The number of saved sights.
-  int IU() const { return Store.Count(); }
-
-  MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }
-  MeridianDiagramInput MeridianInput() const override { return MeridianDiagram(); }
-  // The window's Meridian Diagram command; while the window is closed, the same drawing without
-  // opening it. A reduction that no longer stands is not drawn.
-  void cmdMerDiag_Click() override;
-};
 
 class Form1 : public platform::Form,
               public places::PlaceTarget,
@@ -164,6 +130,14 @@ class Form1 : public platform::Form,
   // for Fix would store, and the projection drawn from it.
   void DropReduction();
   void PrintBlock(const TextBlock &block, int nudgeTwips = 0);
+  // The steps of Reduce Sight: a refusal before any output (true when refused), the warnings
+  // that let it go on, the latitude by Polaris that ran out of its table, the printed form, box
+  // and time diagram, and the commands that follow a reduction.
+  bool RefusedReduction(const ReduceResult &r);
+  void ShowReductionWarnings(const ReduceResult &r);
+  void DropPolarisLatitude(const ReduceResult &r);
+  void PrintReduction(const ReduceResult &r);
+  void OfferReductionCommands(const ReduceResult &r);
   QPointF EqTTextPlace(const QString &text) const;
 
   Form1Data &data_;

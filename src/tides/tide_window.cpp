@@ -19,6 +19,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
 #include "tides/window_kit.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr int kWorksheetTop = 2100;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 
@@ -79,28 +80,51 @@ platform::Layout MethodRows() {
   using namespace platform;
   using K = Kind;
   const auto option = [](const char *name, const char *caption, Writer into, int stop) {
-    Control row{K::Option, name, 0, 0, 0, 0, caption, std::move(into), stop};
-    row.frame = In(&Form23::fraMethod);
+    Control row{.kind = K::Option,
+                .name = name,
+                .into = std::move(into),
+                .left = 0,
+                .top = 0,
+                .text = caption,
+                .tab = stop};
     return row;
   };
-  return {
-      {K::Button, "cmdClear", 7800, 240, 975, 375, "Clea&r", Into(&Form23::cmdClear), 20},
+  return platform::Joined(
+      {{{.kind = K::Button,
+         ZEN_NAMED(Form23, cmdClear),
+         .left = 7800,
+         .top = 240,
+         .width = 975,
+         .height = 375,
+         .text = "Clea&r",
+         .tab = 20},
 
-      {K::Button, "cmdTides", 120, 840, 900, 375, "&Calculate", Into(&Form23::cmdTides), 18},
-      {K::Frame, "fraMethod", 1100, 750, 4075, 500, "Use correction from",
-       Into(&Form23::fraMethod)},
-      option("optCalc", "Calculation", Into(&Form23::optCalc), 21),
-      option("optTable3", "Table 3", Into(&Form23::optTable3), 22),
-      option("optAltRule", "Alt. Rule of 12ths", Into(&Form23::optAltRule), 23),
-      option("optRule", "Rule of 12ths", Into(&Form23::optRule), 24),
-
-      {K::Label, "lblHigh", 6000, 780, 0, 0, "HIGH"},
-      {K::Label, "lblLow", 7920, 780, 0, 0, "LOW"},
-      {K::Label, "lblTimeHigh", 5400, 1080, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblHtHigh", 6600, 1080, 0, 0, "Ht (ft)"},
-      {K::Label, "lblTimeLow", 7320, 1080, 0, 0, "Time (hhmm)"},
-      {K::Label, "lblHtLow", 8500, 1080, 0, 0, "Ht (ft)"},
-  };
+        {.kind = K::Button,
+         ZEN_NAMED(Form23, cmdTides),
+         .left = 120,
+         .top = 840,
+         .width = 900,
+         .height = 375,
+         .text = "&Calculate",
+         .tab = 18},
+        {.kind = K::Frame,
+         ZEN_NAMED(Form23, fraMethod),
+         .left = 1100,
+         .top = 750,
+         .width = 4075,
+         .height = 500,
+         .text = "Use correction from"}},
+       platform::InFrame(In(&Form23::fraMethod),
+                         {option("optCalc", "Calculation", Into(&Form23::optCalc), 21),
+                          option("optTable3", "Table 3", Into(&Form23::optTable3), 22),
+                          option("optAltRule", "Alt. Rule of 12ths", Into(&Form23::optAltRule), 23),
+                          option("optRule", "Rule of 12ths", Into(&Form23::optRule), 24)}),
+       {{.kind = K::Label, .name = "lblHigh", .left = 6000, .top = 780, .text = "HIGH"},
+        {.kind = K::Label, .name = "lblLow", .left = 7920, .top = 780, .text = "LOW"},
+        {.kind = K::Label, .name = "lblTimeHigh", .left = 5400, .top = 1080, .text = "Time (hhmm)"},
+        {.kind = K::Label, .name = "lblHtHigh", .left = 6600, .top = 1080, .text = "Ht (ft)"},
+        {.kind = K::Label, .name = "lblTimeLow", .left = 7320, .top = 1080, .text = "Time (hhmm)"},
+        {.kind = K::Label, .name = "lblHtLow", .left = 8500, .top = 1080, .text = "Ht (ft)"}}});
 }
 
 // The reference station's high and low water at `top`, the substation's differences from
@@ -110,32 +134,94 @@ platform::Layout TideRows(int top) {
   using K = Kind;
   const int differences = top + 360;
   return {
-      {K::Box, "txtTimeHigh", 5520, top, 615, 0, "Range 0000 to 2359", Into(&Form23::txtTimeHigh),
-       8, ClockTimeField(4)},
-      {K::Box, "txtHtHigh", 6480, top, 615, 0, nullptr, Into(&Form23::txtHtHigh), 9, HeightField()},
-      {K::Box, "txtTimeLow", 7440, top, 615, 0, "Range 0000 to 2359", Into(&Form23::txtTimeLow), 10,
-       ClockTimeField(4)},
-      {K::Box, "txtHtLow", 8400, top, 615, 0, nullptr, Into(&Form23::txtHtLow), 11, HeightField()},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTimeHigh),
+       .left = 5520,
+       .top = top,
+       .width = 615,
+       .text = "Range 0000 to 2359",
+       .tab = 8,
+       .config = ClockTimeField(4)},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtHtHigh),
+       .left = 6480,
+       .top = top,
+       .width = 615,
+       .tab = 9,
+       .config = HeightField()},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTimeLow),
+       .left = 7440,
+       .top = top,
+       .width = 615,
+       .text = "Range 0000 to 2359",
+       .tab = 10,
+       .config = ClockTimeField(4)},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtHtLow),
+       .left = 8400,
+       .top = top,
+       .width = 615,
+       .tab = 11,
+       .config = HeightField()},
 
-      {K::Box, "txtTab2HighHour", 5400, differences, 375, 0, nullptr,
-       Into(&Form23::txtTab2HighHour), 12, HoursField()},
-      {K::Label, "lblHighH", 5780, differences + 30, 0, 0, "h"},
-      {K::Box, "txtTab2HighMin", 5880, differences, 375, 0, "Range 0 to 59",
-       Into(&Form23::txtTab2HighMin), 13, SecondsField(2, 59)},
-      {K::Label, "lblHighM", 6260, differences + 30, 0, 0, "m"},
-      {K::Box, "txtTab2HtHigh", 6480, differences, 615, 0, nullptr, Into(&Form23::txtTab2HtHigh),
-       14, HeightDifferenceField()},
-      {K::Box, "txtTab2LowHour", 7320, differences, 375, 0, nullptr, Into(&Form23::txtTab2LowHour),
-       15, HoursField()},
-      {K::Label, "lblLowH", 7700, differences + 30, 0, 0, "h"},
-      {K::Box, "txtTab2LowMin", 7800, differences, 375, 0, "Range 0 to 59",
-       Into(&Form23::txtTab2LowMin), 16, SecondsField(2, 59)},
-      {K::Label, "lblLowM", 8180, differences + 30, 0, 0, "m"},
-      {K::Box, "txtTab2HtLow", 8400, differences, 615, 0, nullptr, Into(&Form23::txtTab2HtLow), 17,
-       HeightDifferenceField()},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2HighHour),
+       .left = 5400,
+       .top = differences,
+       .width = 375,
+       .tab = 12,
+       .config = HoursField()},
+      {.kind = K::Label, .name = "lblHighH", .left = 5780, .top = differences + 30, .text = "h"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2HighMin),
+       .left = 5880,
+       .top = differences,
+       .width = 375,
+       .text = "Range 0 to 59",
+       .tab = 13,
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label, .name = "lblHighM", .left = 6260, .top = differences + 30, .text = "m"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2HtHigh),
+       .left = 6480,
+       .top = differences,
+       .width = 615,
+       .tab = 14,
+       .config = HeightDifferenceField()},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2LowHour),
+       .left = 7320,
+       .top = differences,
+       .width = 375,
+       .tab = 15,
+       .config = HoursField()},
+      {.kind = K::Label, .name = "lblLowH", .left = 7700, .top = differences + 30, .text = "h"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2LowMin),
+       .left = 7800,
+       .top = differences,
+       .width = 375,
+       .text = "Range 0 to 59",
+       .tab = 16,
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label, .name = "lblLowM", .left = 8180, .top = differences + 30, .text = "m"},
+      {.kind = K::Box,
+       ZEN_NAMED(Form23, txtTab2HtLow),
+       .left = 8400,
+       .top = differences,
+       .width = 615,
+       .tab = 17,
+       .config = HeightDifferenceField()},
 
-      {K::Button, "cmdVertical", 3120, 4800, 2775, 375, "&Vertical Clearances",
-       Into(&Form23::cmdVertical), 25},
+      {.kind = K::Button,
+       ZEN_NAMED(Form23, cmdVertical),
+       .left = 3120,
+       .top = 4800,
+       .width = 2775,
+       .height = 375,
+       .text = "&Vertical Clearances",
+       .tab = 25},
   };
 }
 

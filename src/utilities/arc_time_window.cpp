@@ -20,6 +20,7 @@
 #include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "utilities/core/arc_time.h"
 
@@ -35,8 +36,8 @@ constexpr double kTimeLeft = 940;
 constexpr double kArcLeft = 930;
 constexpr double kRightLeft = 4500;
 
-std::string S(const QString &s) { return s.toStdString(); }
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using platform::Q;
+using platform::S;
 
 }  // namespace
 
@@ -58,47 +59,132 @@ const platform::Layout &Form10::layout() {
   // The options stand across their frames, in the desktop's own style: 1560 twips less 180.
   constexpr int kFrameWidth = 1560, kOptionWidth = kFrameWidth - 180;
   constexpr int kRow = 300, kCaptionRow = kRow + 30;
-  static const Layout table = {
-      // Arc and time.
-      {K::Frame, "Frame1", 120, 60, kFrameWidth, 900, "Convert", Into(&Form10::Frame1)},
-      {K::Option, "optArcToTime", 120, 270, kOptionWidth, 0, "Arc to Time",
-       Into(&Form10::optArcToTime), 1, FieldConfig{}, QStringList{}, In(&Form10::Frame1),
-       PositionNames{}, RowWriter{}, false},
-      {K::Option, "optTimeToArc", 120, 570, kOptionWidth, 0, "Time to Arc",
-       Into(&Form10::optTimeToArc), 2, FieldConfig{}, QStringList{}, In(&Form10::Frame1),
-       PositionNames{}, RowWriter{}, false},
+  static const Layout table = platform::Joined(
+      {{// Arc and time.
+        {.kind = K::Frame,
+         ZEN_NAMED(Form10, Frame1),
+         .left = 120,
+         .top = 60,
+         .width = kFrameWidth,
+         .height = 900,
+         .text = "Convert"}},
+       platform::InFrame(In(&Form10::Frame1), {{.kind = K::Option,
+                                                ZEN_NAMED(Form10, optArcToTime),
+                                                .left = 120,
+                                                .top = 270,
+                                                .width = kOptionWidth,
+                                                .text = "Arc to Time",
+                                                .tab = 1,
+                                                .small = false},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form10, optTimeToArc),
+                                                .left = 120,
+                                                .top = 570,
+                                                .width = kOptionWidth,
+                                                .text = "Time to Arc",
+                                                .tab = 2,
+                                                .small = false}}),
+       {{.kind = K::Label,
+         ZEN_NAMED(Form10, lblArc),
+         .left = 1860,
+         .top = kCaptionRow,
+         .text = "Arc"},
+        {.kind = K::Box,
+         ZEN_NAMED(Form10, txtDeg),
+         .left = 2280,
+         .top = kRow,
+         .width = 480,
+         .text = "Range 0 to 359",
+         .tab = 3,
+         .config = DegreesField(3, 359)},
+        {.kind = K::Label, ZEN_NAMED(Form10, lblDeg), .left = 2770, .top = kRow, .text = "\u00B0"},
+        {.kind = K::Box,
+         ZEN_NAMED(Form10, txtMin),
+         .left = 2880,
+         .top = kRow,
+         .width = 480,
+         .text = "Range 0 to 59.9",
+         .tab = 4,
+         .config = MinutesField(4, 59.9)},
+        {.kind = K::Label, ZEN_NAMED(Form10, lblMin), .left = 3370, .top = kRow, .text = "'"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form10, lblTime),
+         .left = 1860,
+         .top = kCaptionRow,
+         .text = "Time (hhmmss)"},
+        {.kind = K::Box,
+         ZEN_NAMED(Form10, txtTime),
+         .left = 3120,
+         .top = kRow,
+         .width = 855,
+         .text = "Range 000000 to 235959",
+         .tab = 5,
+         .config = ClockTimeField(6)},
 
-      {K::Label, "lblArc", 1860, kCaptionRow, 0, 0, "Arc", Into(&Form10::lblArc)},
-      {K::Box, "txtDeg", 2280, kRow, 480, 0, "Range 0 to 359", Into(&Form10::txtDeg), 3,
-       DegreesField(3, 359)},
-      {K::Label, "lblDeg", 2770, kRow, 0, 0, "\u00B0", Into(&Form10::lblDeg)},
-      {K::Box, "txtMin", 2880, kRow, 480, 0, "Range 0 to 59.9", Into(&Form10::txtMin), 4,
-       MinutesField(4, 59.9)},
-      {K::Label, "lblMin", 3370, kRow, 0, 0, "'", Into(&Form10::lblMin)},
-      {K::Label, "lblTime", 1860, kCaptionRow, 0, 0, "Time (hhmmss)", Into(&Form10::lblTime)},
-      {K::Box, "txtTime", 3120, kRow, 855, 0, "Range 000000 to 235959", Into(&Form10::txtTime), 5,
-       ClockTimeField(6)},
+        // LMT and ZT.
+        {.kind = K::Frame,
+         ZEN_NAMED(Form10, Frame2),
+         .left = 4440,
+         .top = 60,
+         .width = kFrameWidth,
+         .height = 900,
+         .text = "Convert"}},
+       platform::InFrame(In(&Form10::Frame2), {{.kind = K::Option,
+                                                ZEN_NAMED(Form10, optLMTtoZT),
+                                                .left = 120,
+                                                .top = 270,
+                                                .width = kOptionWidth,
+                                                .text = "LMT to ZT",
+                                                .tab = 6,
+                                                .small = false},
+                                               {.kind = K::Option,
+                                                ZEN_NAMED(Form10, optZTtoLMT),
+                                                .left = 120,
+                                                .top = 570,
+                                                .width = kOptionWidth,
+                                                .text = "ZT to LMT",
+                                                .tab = 7,
+                                                .small = false}}),
+       {{.kind = K::Label,
+         ZEN_NAMED(Form10, lblLMT),
+         .left = 6180,
+         .top = kCaptionRow,
+         .text = "LMT (hhmmss)"},
+        {.kind = K::Label,
+         ZEN_NAMED(Form10, lblZT),
+         .left = 6180,
+         .top = kCaptionRow,
+         .text = "ZT (hhmmss)"},
+        {.kind = K::Box,
+         ZEN_NAMED(Form10, txtTime2),
+         .left = 7440,
+         .top = kRow,
+         .width = 855,
+         .text = "Range 000000 to 235959",
+         .tab = 8,
+         .config = ClockTimeField(6)},
+        {.kind = K::Label, ZEN_NAMED(Form10, lblLo), .left = 6180, .top = 690, .text = "Lo"},
+        {.kind = K::Longitude,
+         .left = 6480,
+         .top = 660,
+         .tab = 9,
+         .rowNames = kLongitudeNames,
+         .row = IntoRow(&Form10::txtLoDeg, &Form10::lblLoDeg, &Form10::txtLoMin, &Form10::lblLoMin,
+                        &Form10::cboLo)},
 
-      // LMT and ZT.
-      {K::Frame, "Frame2", 4440, 60, kFrameWidth, 900, "Convert", Into(&Form10::Frame2)},
-      {K::Option, "optLMTtoZT", 120, 270, kOptionWidth, 0, "LMT to ZT", Into(&Form10::optLMTtoZT),
-       6, FieldConfig{}, QStringList{}, In(&Form10::Frame2), PositionNames{}, RowWriter{}, false},
-      {K::Option, "optZTtoLMT", 120, 570, kOptionWidth, 0, "ZT to LMT", Into(&Form10::optZTtoLMT),
-       7, FieldConfig{}, QStringList{}, In(&Form10::Frame2), PositionNames{}, RowWriter{}, false},
-
-      {K::Label, "lblLMT", 6180, kCaptionRow, 0, 0, "LMT (hhmmss)", Into(&Form10::lblLMT)},
-      {K::Label, "lblZT", 6180, kCaptionRow, 0, 0, "ZT (hhmmss)", Into(&Form10::lblZT)},
-      {K::Box, "txtTime2", 7440, kRow, 855, 0, "Range 000000 to 235959", Into(&Form10::txtTime2), 8,
-       ClockTimeField(6)},
-      {K::Label, "lblLo", 6180, 690, 0, 0, "Lo", Into(&Form10::lblLo)},
-      {K::Longitude, "", 6480, 660, 0, 0, nullptr, Writer{}, 9, FieldConfig{}, QStringList{},
-       FrameOf{}, kLongitudeNames,
-       IntoRow(&Form10::txtLoDeg, &Form10::lblLoDeg, &Form10::txtLoMin, &Form10::lblLoMin,
-               &Form10::cboLo)},
-
-      {K::Button, "cmdConvert", 3360, 1140, 1500, 375, "&Convert", Into(&Form10::cmdConvert), 12},
-      {K::PrintButton, "cmdPrint", 8220, 1140, 0, 0, nullptr, Into(&Form10::cmdPrint), 13},
-  };
+        {.kind = K::Button,
+         ZEN_NAMED(Form10, cmdConvert),
+         .left = 3360,
+         .top = 1140,
+         .width = 1500,
+         .height = 375,
+         .text = "&Convert",
+         .tab = 12},
+        {.kind = K::PrintButton,
+         ZEN_NAMED(Form10, cmdPrint),
+         .left = 8220,
+         .top = 1140,
+         .tab = 13}}});
   return table;
 }
 

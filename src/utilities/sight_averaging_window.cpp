@@ -23,6 +23,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -45,7 +46,7 @@ constexpr int kCheckLeft = 3120;
 constexpr double kPrintLineTwips = 200;
 
 double ValOf(const QString &t) { return numtext::Val(t.toStdString()); }
-std::string S(const QString &s) { return s.toStdString(); }
+using platform::S;
 
 // A watch time "hhmmss" whose hours run to 24 (a run that crosses midnight).
 bool WatchTimeOutOfRange(const QString &t) {
@@ -87,23 +88,68 @@ platform::Layout LineRows(int i) {
   const int top = kFirstRowTop + kRowStep * i;
   const int tab = kFirstLineTab + kLineTabs * i;
   return {
-      {K::Box, Indexed("txtTime", i), kTimeLeft, top, 855, 0, "Range 000000 to 245959",
-       IntoAt(&Form9::txtTime, k), tab, WatchTimeField()},
-      {K::Box, Indexed("txtHsDeg", i), kDegLeft, top, 480, 0, "Range 0 to 145",
-       IntoAt(&Form9::txtHsDeg, k), tab + 1, DegreesField(3, 145)},
-      {K::Label, Indexed("lblHsDeg", i), kDegLeft + 490, top, 0, 0, "\u00B0",
-       IntoAt(&Form9::lblHsDeg, k)},
-      {K::Box, Indexed("txtHsMin", i), kMinLeft, top, 480, 0, "Range 0 to 59.9 (DM.m) or 59 (DMS)",
-       IntoAt(&Form9::txtHsMin, k), tab + 2},
-      {K::Label, Indexed("lblHsMin", i), kMinLeft + 490, top, 0, 0, "'",
-       IntoAt(&Form9::lblHsMin, k)},
-      {K::Box, Indexed("txtHsSec", i), kSecLeft, top, 360, 0, "Range 0 to 59",
-       IntoAt(&Form9::txtHsSec, k), tab + 3, SecondsField(2, 59)},
-      {K::Label, Indexed("lblHsSec", i), kSecLeft + 370, top, 0, 0, "\"",
-       IntoAt(&Form9::lblHsSec, k)},
-      {K::Check, Indexed("Check1", i), kCheckLeft, top + 15, 255, 255, nullptr,
-       IntoAt(&Form9::Check1, k), tab + 4, FieldConfig{}, QStringList{}, FrameOf{}, PositionNames{},
-       RowWriter{}, false},
+      {.kind = K::Box,
+       .name = Indexed("txtTime", i),
+       .into = IntoAt(&Form9::txtTime, k),
+       .left = kTimeLeft,
+       .top = top,
+       .width = 855,
+       .text = "Range 000000 to 245959",
+       .tab = tab,
+       .config = WatchTimeField()},
+      {.kind = K::Box,
+       .name = Indexed("txtHsDeg", i),
+       .into = IntoAt(&Form9::txtHsDeg, k),
+       .left = kDegLeft,
+       .top = top,
+       .width = 480,
+       .text = "Range 0 to 145",
+       .tab = tab + 1,
+       .config = DegreesField(3, 145)},
+      {.kind = K::Label,
+       .name = Indexed("lblHsDeg", i),
+       .into = IntoAt(&Form9::lblHsDeg, k),
+       .left = kDegLeft + 490,
+       .top = top,
+       .text = "\u00B0"},
+      {.kind = K::Box,
+       .name = Indexed("txtHsMin", i),
+       .into = IntoAt(&Form9::txtHsMin, k),
+       .left = kMinLeft,
+       .top = top,
+       .width = 480,
+       .text = "Range 0 to 59.9 (DM.m) or 59 (DMS)",
+       .tab = tab + 2},
+      {.kind = K::Label,
+       .name = Indexed("lblHsMin", i),
+       .into = IntoAt(&Form9::lblHsMin, k),
+       .left = kMinLeft + 490,
+       .top = top,
+       .text = "'"},
+      {.kind = K::Box,
+       .name = Indexed("txtHsSec", i),
+       .into = IntoAt(&Form9::txtHsSec, k),
+       .left = kSecLeft,
+       .top = top,
+       .width = 360,
+       .text = "Range 0 to 59",
+       .tab = tab + 3,
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label,
+       .name = Indexed("lblHsSec", i),
+       .into = IntoAt(&Form9::lblHsSec, k),
+       .left = kSecLeft + 370,
+       .top = top,
+       .text = "\""},
+      {.kind = K::Check,
+       .name = Indexed("Check1", i),
+       .into = IntoAt(&Form9::Check1, k),
+       .left = kCheckLeft,
+       .top = top + 15,
+       .width = 255,
+       .height = 255,
+       .tab = tab + 4,
+       .small = false},
   };
 }
 
@@ -132,39 +178,106 @@ const platform::Layout &Form9::layout() {
     using K = Kind;
     constexpr int kHeadingTop = 810;
     constexpr int kCommandTop = 4920, kCommandHeight = 375;
-    Layout rows = {
-        {K::Frame, "Frame1", 240, 60, 2400, 540, "hs format", Into(&Form9::Frame1)},
-        {K::Option, "optHsDMm", 120, 240, 960, 240, "DM.m", Into(&Form9::optHsDMm), 1,
-         FieldConfig{}, QStringList{}, In(&Form9::Frame1), PositionNames{}, RowWriter{}, false},
-        {K::Option, "optHsDMS", 1200, 240, 960, 240, "DMS", Into(&Form9::optHsDMS), 2,
-         FieldConfig{}, QStringList{}, In(&Form9::Frame1), PositionNames{}, RowWriter{}, false},
-        {K::PrintButton, "cmdPrint", 9690, 60, 0, 0, nullptr, Into(&Form9::cmdPrint),
-         kCommandTab + 3},
+    Layout rows = platform::Joined(
+        {{{.kind = K::Frame,
+           ZEN_NAMED(Form9, Frame1),
+           .left = 240,
+           .top = 60,
+           .width = 2400,
+           .height = 540,
+           .text = "hs format"}},
+         platform::InFrame(In(&Form9::Frame1), {{.kind = K::Option,
+                                                 ZEN_NAMED(Form9, optHsDMm),
+                                                 .left = 120,
+                                                 .top = 240,
+                                                 .width = 960,
+                                                 .height = 240,
+                                                 .text = "DM.m",
+                                                 .tab = 1,
+                                                 .small = false},
+                                                {.kind = K::Option,
+                                                 ZEN_NAMED(Form9, optHsDMS),
+                                                 .left = 1200,
+                                                 .top = 240,
+                                                 .width = 960,
+                                                 .height = 240,
+                                                 .text = "DMS",
+                                                 .tab = 2,
+                                                 .small = false}}),
+         {{.kind = K::PrintButton,
+           ZEN_NAMED(Form9, cmdPrint),
+           .left = 9690,
+           .top = 60,
+           .tab = kCommandTab + 3},
 
-        {K::Label, "lblTime", kTimeLeft, kHeadingTop, 0, 0, "WT (hhmmss)", Into(&Form9::lblTime)},
-        {K::Label, "lblHs", kDegLeft + 120, kHeadingTop, 0, 0, "hs", Into(&Form9::lblHs)},
-        // The analysis headings stand over the columns the analysis is printed in, placed by
-        // buildControls; the rule under "Differences" as wide as the headings under it.
-        {K::Label, "lblResidual", 0, kHeadingTop, 0, 0, "Residual (')", Into(&Form9::lblResidual)},
-        {K::Label, "lblDifferences", 0, 480, 0, 0, "Differences", Into(&Form9::lblDifferences)},
-        {K::Label, "lblTimeDiff", 0, kHeadingTop, 0, 0, "WT (secs)", Into(&Form9::lblTimeDiff)},
-        {K::Label, "lblhsDiff", 0, kHeadingTop, 0, 0, "hs (')", Into(&Form9::lblhsDiff)},
-        {K::Label, "lblhsWTDiff", 0, kHeadingTop, 0, 0, "hs/WT ('/sec)", Into(&Form9::lblhsWTDiff)},
-        Custom(MakeRule, {K::Custom, "Line1", 0, 735, 0, 0, nullptr, Into(&Form9::Line1)}),
-    };
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblTime),
+           .left = kTimeLeft,
+           .top = kHeadingTop,
+           .text = "WT (hhmmss)"},
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblHs),
+           .left = kDegLeft + 120,
+           .top = kHeadingTop,
+           .text = "hs"},
+          // The analysis headings stand over the columns the analysis is printed in, placed by
+          // buildControls; the rule under "Differences" as wide as the headings under it.
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblResidual),
+           .left = 0,
+           .top = kHeadingTop,
+           .text = "Residual (')"},
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblDifferences),
+           .left = 0,
+           .top = 480,
+           .text = "Differences"},
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblTimeDiff),
+           .left = 0,
+           .top = kHeadingTop,
+           .text = "WT (secs)"},
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblhsDiff),
+           .left = 0,
+           .top = kHeadingTop,
+           .text = "hs (')"},
+          {.kind = K::Label,
+           ZEN_NAMED(Form9, lblhsWTDiff),
+           .left = 0,
+           .top = kHeadingTop,
+           .text = "hs/WT ('/sec)"},
+          Custom(MakeRule, {.kind = K::Custom, ZEN_NAMED(Form9, Line1), .left = 0, .top = 735})}});
     for (int i = 0; i < kAveragingLines; ++i) {
       const Layout line = LineRows(i);
       rows.insert(rows.end(), line.begin(), line.end());
     }
-    rows.insert(rows.end(),
-                {
-                    {K::Button, "cmdAnalyze", 240, kCommandTop, 1455, kCommandHeight, "&Analyze",
-                     Into(&Form9::cmdAnalyze), kCommandTab},
-                    {K::Button, "cmdCalculate", 1860, kCommandTop, 1935, kCommandHeight,
-                     "&Calculate Averages", Into(&Form9::cmdCalculate), kCommandTab + 1},
-                    {K::Button, "cmdClear", 3960, kCommandTop, 1455, kCommandHeight, "Clea&r All",
-                     Into(&Form9::cmdClear), kCommandTab + 2},
-                });
+    rows.insert(rows.end(), {
+                                {.kind = K::Button,
+                                 ZEN_NAMED(Form9, cmdAnalyze),
+                                 .left = 240,
+                                 .top = kCommandTop,
+                                 .width = 1455,
+                                 .height = kCommandHeight,
+                                 .text = "&Analyze",
+                                 .tab = kCommandTab},
+                                {.kind = K::Button,
+                                 ZEN_NAMED(Form9, cmdCalculate),
+                                 .left = 1860,
+                                 .top = kCommandTop,
+                                 .width = 1935,
+                                 .height = kCommandHeight,
+                                 .text = "&Calculate Averages",
+                                 .tab = kCommandTab + 1},
+                                {.kind = K::Button,
+                                 ZEN_NAMED(Form9, cmdClear),
+                                 .left = 3960,
+                                 .top = kCommandTop,
+                                 .width = 1455,
+                                 .height = kCommandHeight,
+                                 .text = "Clea&r All",
+                                 .tab = kCommandTab + 2},
+                            });
     return rows;
   }();
   return table;

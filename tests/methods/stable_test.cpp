@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 #include "methods/core/stable.h"
 #include "methods/core/table_functions.h"
@@ -78,21 +81,31 @@ TEST(STable, AuxiliaryAnglesAndTheirGuards) {
   const STableValues r90 = Reduce(At30N("90", "0", "0", "0", "N "), kF).s;
   EXPECT_EQ(r90.SR, 0);
   EXPECT_EQ(r90.R, 90);
-  // K 85: C(R) again from the unrounded R; K 81.9 is not recomputed.
-  const STableRun k85 = Reduce(At30N("88", "0", "22", "0", "N "), kP);
-  EXPECT_NEAR(k85.s.K, 85.07, 0.01);
+  // Away from six hours the first K decides: K 85 takes C(R) again from the unrounded R and is
+  // marked; K 81.9 is not recomputed.
+  const STableRun k85 = Reduce(At30N("80", "0", "64", "0", "N "), kP);
+  EXPECT_NEAR(k85.s.K, 85.15, 0.01);
+  EXPECT_TRUE(k85.s.Zone);
   EXPECT_EQ(k85.s.CR, static_cast<float>(std::floor(SecS(k85.s.R, kP) * 1000.0 + 0.5) / 1000.0));
-  EXPECT_EQ(At(k85.sheet.Lines[3], 45, 13), "C-   40.057**");
+  EXPECT_NE(k85.s.CR,
+            static_cast<float>(std::floor(SecS(k85.s.RDeg + k85.s.RMin / 60.0, kP) * 1000.0 + 0.5) /
+                               1000.0));
+  EXPECT_EQ(At(k85.sheet.Lines[3], 45, 13), "C-    4.223**");
   EXPECT_EQ(k85.sheet.Lines[11],
             "*Table entry values   **If K is between 82\u00B0 and 98\u00B0 this C "
             "is interpolated.");
-  const STableRun k82 = Reduce(At30N("86", "0", "26", "0", "N "), kP);
-  EXPECT_NEAR(k82.s.K, 81.9, 0.03);
+  const STableRun k82 = Reduce(At30N("80", "0", "50", "40", "N "), kP);
+  EXPECT_NEAR(k82.s.K, 81.87, 0.01);
+  EXPECT_FALSE(k82.s.Zone);
   EXPECT_EQ(k82.s.CR,
             static_cast<float>(std::floor(SecS(k82.s.RDeg + k82.s.RMin / 60.0, kP) * 1000.0 + 0.5) /
                                1000.0));
   EXPECT_EQ(k82.sheet.Lines[3].find("**"), std::string::npos);
   EXPECT_EQ(k82.sheet.Lines[11], "*Table entry values");
+  // Near six hours the same K 85 is marked from t and d.
+  const STableRun k85t88 = Reduce(At30N("88", "0", "22", "0", "N "), kP);
+  EXPECT_NEAR(k85t88.s.K, 85.07, 0.01);
+  EXPECT_EQ(At(k85t88.sheet.Lines[3], 45, 13), "C-   40.057**");
   // S(Z) not positive: Z 90, S(Z) 0.
   const STableValues z = Reduce(At30N("88", "0", "1", "0", "N "), kP).s;
   EXPECT_EQ(z.SZ, 0);
@@ -102,6 +115,68 @@ TEST(STable, AuxiliaryAnglesAndTheirGuards) {
   const STableValues q = Reduce(At30N("50", "0", "20", "0", "N "), kF).s;
   EXPECT_NE(p.SR, q.SR);
   EXPECT_EQ(p.HcDeg * 60 + p.HcMin, q.HcDeg * 60 + q.HcMin);
+}
+
+// Six hours of meridian angle with a declination of 1 degree: K is 90, in the forbidden zone
+// however S(R) rounds, and the altitude is that of the triangle in both versions.
+TEST(STable, NearSixHoursTheZoneFollowsTAndD) {
+  const Inputs in =
+      Sight("27", "59.8", "0", "59.8", "S ", "0", "8.2", "9", "33.0", "S ", "117", "59.5", "W ");
+  EXPECT_NEAR(SolveTyped(in).Hc * 60, 10.2, 0.05);
+  for (STableVersion ver : {kP, kF}) {
+    const STableRun r = Reduce(in, ver);
+    EXPECT_TRUE(r.s.Zone);
+    EXPECT_NEAR(r.s.K, 90, 0.5);
+    EXPECT_EQ(r.s.HcDeg, 0);
+    EXPECT_EQ(r.s.HcMin, 10);
+    EXPECT_EQ(r.s.Intercept, -2);
+    EXPECT_EQ(At(r.sheet.Lines[3], 56, 2), "**");
+    EXPECT_EQ(At(r.sheet.Lines[7], 1, 16),
+              ver == kP ? "Comp. alt  0\u00B010'" : "Hc         0\u00B010'");
+    ExpectStarts(r.sheet.Lines[9], ver == kP ? "intercept    -2 Away " : "Doffset      -2(Away) ");
+    ExpectStarts(r.sheet.Lines[11], "*Table entry values   **If K is between 82");
+  }
+}
+
+// A seeded spread within 5 degrees of six hours (half within 1 degree, some at 90 00' itself),
+// declinations to 60 degrees with some below 0.1', latitudes to the poles: the zone is marked
+// where K from t and d lies in it, alike in both versions, and outside it the altitude lies within
+// 2' of the triangle's and within 1' between the versions.
+TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
+  std::mt19937 g(7207);
+  auto uniform = [&g] { return g() / 4294967296.0; };
+  int outside = 0, marked = 0;
+  for (int i = 0; i < 3200; ++i) {
+    const double off = i % 20 == 0 ? 0.0 : (i % 2 ? 1.0 : 4.9) * (2.0 * uniform() - 1.0);
+    const double t = 90.0 + off;
+    const double dec = (i % 10 == 1 ? 0.2 / 60.0 : 60.0) * uniform() * (g() % 2 ? 1 : -1);
+    const double lat = (i % 25 == 3 ? 90.0 : 90.0 * uniform()) * (g() % 2 ? 1 : -1);
+    const Inputs in = WithHo(TypedSight(g() % 2 ? t : 360.0 - t, dec, lat), 0.0);
+    const Triangle e = SolveTyped(in);
+    const STableRun p = Reduce(in, kP), f = Reduce(in, kF);
+    ASSERT_LE(std::fabs(p.s.T - 90.0), kSixHoursBand);
+    const double r = numtext::kPi / 180.0;
+    const double cosT = std::cos(p.s.T * r);
+    const double K = std::atan(std::tan(p.s.D * r) / cosT) / r + (cosT < 0 ? 180.0 : 0.0);
+    const bool zone = K >= 82.0 && K <= 98.0;
+    for (const STableRun *run : {&p, &f}) {
+      EXPECT_EQ(run->s.Zone, zone) << SightText(in) << " K " << K;
+      EXPECT_EQ(run->sheet.Lines[3].find("**") != std::string::npos, zone) << SightText(in);
+    }
+    if (zone) {
+      ++marked;
+      continue;
+    }
+    ++outside;
+    const double hcP = p.s.HcDeg * 60 + p.s.HcMin, hcF = f.s.HcDeg * 60 + f.s.HcMin;
+    EXPECT_NEAR(hcP, e.Hc * 60, 2.0) << SightText(in);
+    EXPECT_NEAR(hcF, e.Hc * 60, 2.0) << SightText(in);
+    EXPECT_LE(std::fabs(hcP - hcF), 1.0) << SightText(in);
+    EXPECT_LT(AzimuthsApart(p.s.ZN, e.Zn), 1.0) << SightText(in) << " Zn " << p.s.ZN << " " << e.Zn;
+    EXPECT_LT(AzimuthsApart(f.s.ZN, e.Zn), 1.0) << SightText(in) << " Zn " << f.s.ZN << " " << e.Zn;
+  }
+  EXPECT_GE(outside, 3000 - marked);
+  EXPECT_GT(marked, 100);
 }
 
 TEST(STable, NegativeAltitudes) {
@@ -207,4 +282,32 @@ TEST(STable, AboveTheHorizonTheSideIsThatOfKAndL) {
     }
   }
   EXPECT_GT(above, 300);
+}
+
+// Away from the prime meridian angle (t more than 5 degrees from 90) the table keeps its
+// figures: a digest of both versions' worksheets over a seeded spread of sights, above and below
+// the horizon, in the forbidden zone and out of it, the poles and declinations of 0 among them.
+TEST(STable, FiguresAwayFromSixHoursPinned) {
+  SeededSights sights(7206, 80);
+  std::uint64_t digest = 14695981039346656037ULL;
+  auto add = [&digest](const std::string &text) {
+    for (const char c : text + "\n") {
+      digest ^= static_cast<unsigned char>(c);
+      digest *= 1099511628211ULL;
+    }
+  };
+  int away = 0, marked = 0;
+  for (int i = 0; away < 4000; ++i) {
+    Inputs in = WithHo(sights.Next(), (i % 90) - 30.0);
+    if (i % 10 == 0) in.DecDeg = in.DecMin = "0";
+    if (std::fabs(Reduce(in, kP).s.T - 90.0) <= 5.0) continue;
+    ++away;
+    for (STableVersion ver : {kP, kF}) {
+      const TextBlock sheet = Reduce(in, ver).sheet;
+      for (const std::string &line : sheet.Lines) add(line);
+      marked += sheet.Lines[3].find("**") != std::string::npos;
+    }
+  }
+  EXPECT_GT(marked, 100);
+  EXPECT_EQ(digest, 13876663097165966333ULL);
 }

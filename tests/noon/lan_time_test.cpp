@@ -97,13 +97,56 @@ TEST(LANTime, IncrementOfTimeRoundsToTheLaterSecond) {
     EXPECT_EQ(lines[4], c.line5) << c.diffDeg << " " << c.diffMin;
     EXPECT_EQ(lines[5], c.ut);
   }
-  // 14°59.9' is 59 min 59.6 s: the minute carries, 01:00:00 of time.
+  // 14°59.9' is 59 min 59.6 s, past the table's last second but short of the next hour, which
+  // the base hour has not reached: 59 min 59 s, never 60 minutes.
   NoonState s;
   s.LAN.GHADifference = 14 + 59.9 / 60;
   s.LAN.LANBaseUTHour = 16;
   const auto lines = DisplayLANTime(in, s).Lines;
-  EXPECT_EQ(lines[4], "                m 60 s 00");
-  EXPECT_EQ(lines[7], "     ZT of LAN   12-00-00");
+  EXPECT_EQ(lines[4], "                m 59 s 59");
+  EXPECT_EQ(lines[5], "     UT of LAN   16-59-59");
+  EXPECT_EQ(lines[7], "     ZT of LAN   11-59-59");
+}
+
+// LAN within a second of a whole UT hour, where the Sun's hourly change of GHA passes 15
+// degrees: the base is the last hour LAN has reached, the difference lies from 0 to 15 degrees,
+// and the minutes and seconds stay below 60 (the worked transits: 07:00:00.3, 13:00:00.1,
+// 12:59:59.5, 06:59:59.1).
+struct HourEdgeCase {
+  const char *day;
+  int month;
+  const char *year, *loDeg, *loMin, *loName;
+  const char *ghaLine, *diffLine, *line5, *ut, *zt;
+};
+const HourEdgeCase kHourEdges[] = {
+    {"18", 3, "2020", "76", "59.7", "E ", "  GHA Sun 07 h   283°00.3'",
+     "GHA Difference     0°00.0'", "                m 00 s 00", "07-00-00", "12-00-00"},
+    {"27", 10, "1996", "19", "02.3", "W ", "  GHA Sun 13 h    19°02.3'",
+     "GHA Difference     0°00.0'", "                m 00 s 00", "13-00-00", "12-00-00"},
+    {"26", 10, "2015", "18", "59.9", "W ", "  GHA Sun 12 h     4°00.0'",
+     "GHA Difference    14°59.9'", "                m 59 s 59", "12-59-59", "11-59-59"},
+    {"7 ", 10, "2012", "71", "56.5", "E ", "  GHA Sun 06 h   273°03.6'",
+     "GHA Difference    14°59.9'", "                m 59 s 59", "06-59-59", "11-59-59"},
+    // Short of 07 h's GHA by 0.1' and past 15 degrees from 06 h: LAN at 07 h to the second.
+    {"18", 3, "2020", "76", "59.8", "E ", "  GHA Sun 07 h   283°00.3'",
+     "GHA Difference     0°00.0'", "                m 00 s 00", "07-00-00", "12-00-00"},
+};
+
+TEST(LANTime, NearAWholeHourTheDifferenceStaysBelowFifteenDegrees) {
+  for (const HourEdgeCase &c : kHourEdges) {
+    NoonInputs in = Place(c.day, c.month, c.year, c.loDeg, c.loMin, c.loName, "");
+    NoonState s;
+    in.ZDhText = AutoZDCalc(s, in).value_or("");  // the zone box under Auto
+    LANTimeCalc(in, s);
+    const auto lines = DisplayLANTime(in, s).Lines;
+    SCOPED_TRACE(std::string(c.day) + "/" + std::to_string(c.month) + "/" + c.year + " " + c.loDeg +
+                 " " + c.loMin + c.loName);
+    EXPECT_EQ(lines[2], c.ghaLine);
+    EXPECT_EQ(lines[3], c.diffLine);
+    EXPECT_EQ(lines[4], c.line5);
+    EXPECT_EQ(lines[5], std::string("     UT of LAN   ") + c.ut);
+    EXPECT_EQ(lines[7], std::string("     ZT of LAN   ") + c.zt);
+  }
 }
 
 // The zone description's line and the zone time it gives, by the zone boxes.
@@ -433,4 +476,64 @@ TEST(LANTime, AcrossTheDateLineTheTransitOfTheDateTyped) {
   EXPECT_EQ(lines[5], "     UT of LAN   00-46-51");
   EXPECT_EQ(lines[7], "     ZT of LAN   12-46-51");
   EXPECT_EQ(s.Inst.GDay, 22);  // 22 March at Greenwich
+}
+
+// A seeded spread of dates and longitudes under Auto, half of them put where LAN falls within
+// a second of a whole UT hour (the longitude the Sun's GHA at that hour, moved by up to 0.5'):
+// the worksheet's UT of LAN lies within a second and a half of the worked transit (the
+// increments count 15 degrees an hour where the Sun's GHA changes up to 0.3' more or less, the
+// difference is taken to 0.1' and the time to the second), its base hour is the last one LAN has
+// reached, and no minute or second of 60 is printed.
+TEST(LANTime, SeededSpreadAgainstTheWorkedTransit) {
+  std::mt19937 rng(5102);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int atTheHour = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const int year = pick(1990, 2060), month = pick(1, 12), day = pick(1, 28);
+    const std::string dayText = std::to_string(day), yearText = std::to_string(year);
+    const almanac::DateInput date{dayText, month, yearText};
+    // The longitude in tenths of a minute, west positive, short of the date line by a degree.
+    int loW = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    if (i % 2 == 0) {
+      const int hour = pick(1, 22);
+      const double gha = SunGHA(date, hour * 3600);
+      loW = static_cast<int>(std::lround(gha * 600)) + pick(-5, 5);
+      if (loW > 180 * 600) loW -= 360 * 600;
+      if (std::abs(loW) > 179 * 600) continue;
+      ++atTheHour;
+    }
+    const int tenths = std::abs(loW);
+    char minutes[8];
+    std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
+    NoonInputs in = Place(dayText.c_str(), month, yearText.c_str(),
+                          std::to_string(tenths / 600).c_str(), minutes, loW < 0 ? "E " : "W ", "");
+    NoonState s;
+    in.ZDhText = AutoZDCalc(s, in).value_or("");  // the zone box under Auto
+    LANTimeCalc(in, s);
+    const auto lines = DisplayLANTime(in, s).Lines;
+    SCOPED_TRACE(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year) +
+                 " " + lines[1]);
+
+    const double lo = loW / 600.0;
+    const double transit = UpperTransit(date, lo < 0 ? 360 + lo : lo, 43200 + s.ZDInUse * 3600);
+    int days = s.Inst.GDayOfYear - s.Inst.LDayOfYear;
+    if (s.Inst.GYear > s.Inst.LYear) days += DaysInYear(s.Inst.LYear);
+    if (s.Inst.GYear < s.Inst.LYear) days -= DaysInYear(s.Inst.GYear);
+    const double ut =
+        days * 86400.0 + s.LAN.LANBaseUTHour * 3600 + s.LAN.IncrMin * 60 + s.LAN.IncrSec;
+    EXPECT_NEAR(ut, transit, 1.5) << lines[5];
+
+    const double diffMinutes = s.LAN.GHADiffDeg * 60 + s.LAN.GHADiffMin;
+    EXPECT_GE(diffMinutes, 0) << lines[3];
+    EXPECT_LT(diffMinutes, 900) << lines[3];
+    EXPECT_LT(s.LAN.IncrMin, 60) << lines[4];
+    EXPECT_LT(s.LAN.IncrSec, 60) << lines[4];
+    EXPECT_LT(s.LAN.LANZTm, 60) << lines[7];
+    EXPECT_LT(s.LAN.LANZTs, 60) << lines[7];
+    // The base hour is the last whole hour LAN has reached, within the second of the hour's end.
+    const double sinceBase = transit - (days * 86400.0 + s.LAN.LANBaseUTHour * 3600);
+    EXPECT_GT(sinceBase, -1.5) << lines[2];
+    EXPECT_LT(sinceBase, 3600) << lines[2];
+  }
+  EXPECT_GT(atTheHour, 400);
 }

@@ -1,14 +1,17 @@
 // Latitude by meridian altitude, longitude from the observed time of noon, the noon sight's
-// worksheet and the meridian diagram's geometry.
+// worksheet and the meridian diagram's geometry and labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "almanac/dip.h"
 #include "noon/core/lan_time.h"
 #include "noon/core/meridian_diagram.h"
 #include "noon/core/noon_sight.h"
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 using namespace noon;
@@ -470,4 +473,154 @@ TEST(MeridianDiagram, BothFormsOfTheFigure) {
   EXPECT_DOUBLE_EQ(d.Old.Sun.AngleDeg, 62);
   d = DisplayMeridianDiagram(NoonForm::Old, 40, 12, 3720, AtLAN::DRL, 11.9);
   EXPECT_DOUBLE_EQ(d.Old.Sun.AngleDeg, 118);
+}
+
+// ---- The diagram's labels ---------------------------------------------------------------------
+
+namespace {
+
+// The window's own labels of a form as a model of Courier New shows them: each text 100 twips a
+// character and 195 high, centred in the height of its label.
+std::vector<LabelBox> WindowLabels(NoonForm form) {
+  struct Label {
+    double left, top, height;
+    int chars;
+  };
+  const std::vector<Label> labels =
+      form == NoonForm::New
+          ? std::vector<Label>{{5760, 6240, 255, 4}, {5880, 7155, 255, 7}, {5760, 8040, 240, 4}}
+          : std::vector<Label>{{4080, 7920, 255, 1}, {6900, 7920, 255, 1}, {5505, 6240, 240, 1}};
+  std::vector<LabelBox> boxes;
+  for (const Label &l : labels) {
+    const double top = l.top + (l.height - kDiagramLineHeight) / 2;
+    boxes.push_back({l.left, top, l.left + 100.0 * l.chars, top + kDiagramLineHeight});
+  }
+  return boxes;
+}
+
+bool Meet(const LabelBox &a, const LabelBox &b) {
+  return a.Left < b.Right + kLabelGap - 1e-6 && b.Left < a.Right + kLabelGap - 1e-6 &&
+         a.Top < b.Bottom + kLabelGap - 1e-6 && b.Top < a.Bottom + kLabelGap - 1e-6;
+}
+
+// The figure of a noon sight at latitude `lat` with the Sun at declination `dec` on the meridian.
+MeridianDiagram Figure(NoonForm form, double lat, double dec) {
+  const bool south = lat >= dec;
+  const double ho = (90 - std::fabs(lat - dec)) * 60;
+  return DisplayMeridianDiagram(form, lat, dec, ho, south ? AtLAN::SunSouth : AtLAN::SunNorth, 0);
+}
+
+}  // namespace
+
+// Where no two labels meet, each stands where the form puts it; where "Sun" would print over
+// "EQUATOR" (the equinox, here 20 March 2026 at 29.7 N) it moves up just clear.
+TEST(MeridianDiagram, LabelsStandWhereTheFormPutsThemUnlessTwoWouldMeet) {
+  DiagramLabelLayout l;
+  l.Fixed = WindowLabels(NoonForm::New);
+  std::vector<DiagramLabel> labels = PlaceDiagramLabels(Figure(NoonForm::New, 35, 20), l);
+  ASSERT_EQ(labels.size(), 3u);
+  const struct {
+    const char *text;
+    double x, y;
+  } placed[] = {{"Sun", 5650, 6800}, {"Observer", 5650, 6530}, {"Co-Alt", 4200, 6660}};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(labels[k].Text, placed[k].text);
+    EXPECT_DOUBLE_EQ(labels[k].X, placed[k].x);
+    EXPECT_DOUBLE_EQ(labels[k].Y, placed[k].y);
+    EXPECT_FALSE(labels[k].Moved);
+  }
+  // Beyond 50 degrees the Sun alone.
+  EXPECT_EQ(PlaceDiagramLabels(Figure(NoonForm::New, 50.1, 20), l).size(), 1u);
+
+  // The equinox: the Sun's line would meet EQUATOR's (7185 to 7380); it goes up, 15 twips clear.
+  labels = PlaceDiagramLabels(Figure(NoonForm::New, 29.7, -0.04), l);
+  EXPECT_TRUE(labels[0].Moved);
+  EXPECT_DOUBLE_EQ(labels[0].Y, 7185 - kLabelGap - kDiagramLineHeight);
+  EXPECT_DOUBLE_EQ(labels[0].X, 5650);
+  EXPECT_FALSE(labels[1].Moved);
+  // "Co-Alt" stays level with the middle between the marks' places.
+  EXPECT_DOUBLE_EQ(labels[2].Y,
+                   (7160 + 18 * 0.04 + 7160 - 18 * 29.7 + 2 * kDiagramLineHeight) / 2 - 200);
+  // Just south of the equator it goes down, below EQUATOR.
+  labels = PlaceDiagramLabels(Figure(NoonForm::New, 29.7, -8), l);
+  EXPECT_DOUBLE_EQ(labels[0].Y, 7380 + kLabelGap);
+
+  // The old form at the equinox: "O" would meet "Q" on the same radius; with no room above "Q"
+  // under the area's rule, it goes down, just below.
+  DiagramLabelLayout old;
+  old.Fixed = WindowLabels(NoonForm::Old);
+  const MeridianDiagram d = Figure(NoonForm::Old, 30, 0);
+  labels = PlaceDiagramLabels(d, old);
+  ASSERT_EQ(labels.size(), 3u);
+  const double a = 60 * numtext::kPi / 180;
+  EXPECT_EQ(labels[0].Text, "Q");
+  EXPECT_DOUBLE_EQ(labels[0].X, 1600 * std::cos(a));
+  EXPECT_DOUBLE_EQ(labels[0].Y, 1600 * std::sin(a) + 200);
+  EXPECT_FALSE(labels[0].Moved);
+  EXPECT_EQ(labels[1].Text, "Pn");
+  EXPECT_FALSE(labels[1].Moved);
+  EXPECT_EQ(labels[2].Text, "O");
+  EXPECT_TRUE(labels[2].Moved);
+  EXPECT_DOUBLE_EQ(labels[2].X, 1550 * std::cos(a));
+  EXPECT_NEAR(labels[2].Y, labels[0].Y - kDiagramLineHeight - kLabelGap, 1e-9);
+  // At 50 N there is room above: "O" goes up, away from the half circle.
+  labels = PlaceDiagramLabels(Figure(NoonForm::Old, 50, 0), old);
+  EXPECT_TRUE(labels[2].Moved);
+  EXPECT_NEAR(labels[2].Y, labels[0].Y + kDiagramLineHeight + kLabelGap, 1e-9);
+}
+
+// Over a seeded spread of latitudes and declinations in both forms, with the edges (the equator,
+// 50 degrees, the Sun in the zenith): no label meets another or one of the window's own, a moved
+// label moves only up or down into the diagram's area, and a label that met nothing where the
+// form puts it stays there.
+TEST(MeridianDiagram, NoLabelMeetsAnother) {
+  unsigned seed = 5105;
+  auto uniform = [&seed](double lo, double hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + (hi - lo) * static_cast<double>((seed >> 8) % 100000u) / 99999.0;
+  };
+  std::vector<std::pair<double, double>> cases = {
+      {0, 0}, {50, 0}, {-50, 0}, {50, 23.44}, {-50, -23.44}, {10, 10}, {-0.5, 0.3}, {0, -23.44}};
+  for (int k = 0; k < 400; ++k) cases.push_back({uniform(-60, 60), uniform(-23.44, 23.44)});
+  int moved = 0;
+  for (NoonForm form : {NoonForm::New, NoonForm::Old}) {
+    DiagramLabelLayout l;
+    l.Fixed = WindowLabels(form);
+    for (const auto &[lat, dec] : cases) {
+      SCOPED_TRACE(std::to_string(lat) + " " + std::to_string(dec));
+      const MeridianDiagram d = Figure(form, lat, dec);
+      const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, l);
+      // The form's own places, as an unmoved run would print them.
+      std::vector<DiagramLabel> own = labels;
+      if (form == NoonForm::New) {
+        own[0].Y = d.New.SunLabelY;
+        if (own.size() > 1) own[1].Y = d.New.ObserverLabelY;
+      } else {
+        const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
+        for (int i = 0; i < 3; ++i)
+          own[static_cast<std::size_t>(i)].Y =
+              radii[i]->LabelRadius * std::sin(radii[i]->AngleDeg * numtext::kPi / 180) +
+              radii[i]->LabelRaise;
+      }
+      std::vector<LabelBox> taken = l.Fixed;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const LabelBox box = LabelBoxOf(labels[i], form, l);
+        for (const LabelBox &other : taken) EXPECT_FALSE(Meet(box, other)) << labels[i].Text;
+        EXPECT_DOUBLE_EQ(labels[i].X, own[i].X);
+        const LabelBox ownBox = LabelBoxOf(own[i], form, l);
+        bool met = false;
+        for (const LabelBox &other : taken) met = met || Meet(ownBox, other);
+        EXPECT_EQ(labels[i].Moved, met) << labels[i].Text;
+        if (labels[i].Moved) {
+          ++moved;
+          EXPECT_GE(box.Top, kDiagramArea.Top + kLabelGap - 1e-6) << labels[i].Text;
+          EXPECT_LE(box.Bottom, kDiagramArea.Bottom - kLabelGap + 1e-6) << labels[i].Text;
+        } else {
+          EXPECT_DOUBLE_EQ(labels[i].Y, own[i].Y) << labels[i].Text;
+        }
+        taken.push_back(box);
+      }
+    }
+  }
+  EXPECT_GT(moved, 50);
 }

@@ -6,6 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "almanac/altitude_correction.h"
 #include "noon/noon_sight_window.h"
@@ -13,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "platform/surface.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "support/ink.h"
@@ -76,7 +83,7 @@ TEST_F(NoonWindow, OpensOnTodayWithItsDesignValues) {
   EXPECT_EQ(find<QComboBox>(*w, "cboLo")->currentText(), "W ");
   EXPECT_EQ(Text("txtZDh"), "+0");
   EXPECT_FALSE(box(*w, "txtZDh")->isEnabled());
-  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   // The index error's list shows its items whole.
   EXPECT_TRUE(CutListItems(*find<QComboBox>(*w, "cboIE")).isEmpty())
       << CutListItems(*find<QComboBox>(*w, "cboIE")).join(", ").toStdString();
@@ -213,7 +220,7 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   click(*w, "optAzS");
   EXPECT_FALSE(box(*w, "txtDRLDeg")->isEnabled());
   EXPECT_EQ(Back("txtDRLDeg"), platform::SystemColor(15));
-  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   click(*w, "cmdNoonSight");
   EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
   EXPECT_TRUE(LineWith("L=Dec+Co-Alt").endsWith("41°34.8'N"));
@@ -251,6 +258,88 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   EXPECT_FALSE(Visible("cmdNoonSight"));
   EXPECT_FALSE(Visible("Line6"));
   EXPECT_EQ(Text("txtTime"), "");
+}
+
+// No label of the meridian diagram prints over another, in either form: "Sun" and "EQUATOR" at
+// the equinox (20 March 2026, DR Lo 0 W, the Sun to the south at 60 degrees), then a seeded
+// spread of dates, altitudes and sides. Each text is measured where it shows: a printed label
+// in its own font, a label of the window where its alignment puts the text.
+TEST_F(NoonWindow, NoLabelOfTheDiagramPrintsOverAnother) {
+  auto labelsOfTheDiagram = [this] {
+    std::vector<std::pair<QString, QRectF>> out;
+    const QRectF area(3840 / 15.0, 6180 / 15.0, (7260 - 3840) / 15.0, (8250 - 6180) / 15.0);
+    for (const platform::SurfaceText &t : surfaceOf(*w).texts()) {
+      const QRectF r(std::round(t.pixel.x()), std::round(t.pixel.y()), t.width, t.lineHeight);
+      if (area.contains(r.center())) out.push_back({t.text, r});
+    }
+    for (const char *name : {"lblN", "lblS", "lblZ", "lbl50N", "lblEquator", "lbl50S"}) {
+      auto *l = find<QLabel>(*w, name);
+      if (!l->isVisible()) continue;
+      const QFontMetrics fm(l->font());
+      const QRect text = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                             QSize(fm.horizontalAdvance(l->text()), fm.height()),
+                                             l->contentsRect());
+      out.push_back({l->text(), QRectF(text.translated(l->pos()))});
+    }
+    return out;
+  };
+  auto check = [&](const std::string &where) {
+    SCOPED_TRACE(where);
+    const auto labels = labelsOfTheDiagram();
+    EXPECT_GE(labels.size(), 4u);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      for (std::size_t k = 0; k < i; ++k)
+        EXPECT_FALSE(labels[i].second.intersects(labels[k].second))
+            << labels[i].first.toStdString() << " over " << labels[k].first.toStdString();
+    return labels;
+  };
+  auto noonSight = [this](const QString &day, const QString &month, const char *hs,
+                          const char *side) {
+    choose(*w, "cboDay", day);
+    choose(*w, "cboMonth", month);
+    ASSERT_TRUE(typeInto(*w, "txtYear", "2026"));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "0"));
+    click(*w, "cmdLAN");
+    click(*w, side);
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", hs));
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", "0"));
+    ASSERT_TRUE(typeInto(*w, "txtHE", "10"));
+    click(*w, "cmdNoonSight");
+  };
+
+  noonSight("20", "Mar", "60", "optAzS");
+  const auto equinox = check("20 Mar 2026");
+  bool sun = false, equator = false;
+  for (const auto &[text, r] : equinox) {
+    sun = sun || text == "Sun";
+    equator = equator || text == "EQUATOR";
+  }
+  EXPECT_TRUE(sun && equator);
+  click(*w, "optOld");
+  check("20 Mar 2026, old form");
+  click(*w, "optNew");
+
+  unsigned seed = 36;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int trial = 0; trial < 12; ++trial) {
+    const int d = 1 + next(28);
+    const QString day = QString::number(d) + (d < 10 ? " " : "");
+    const QString month = months[next(12)];
+    const std::string hs = std::to_string(35 + next(55));
+    const char *side = next(2) ? "optAzS" : "optAzN";
+    noonSight(day, month, hs.c_str(), side);
+    const std::string where = (day + month).toStdString() + " hs " + hs + " " + side;
+    check(where);
+    click(*w, "optOld");
+    check(where + ", old form");
+    click(*w, "optNew");
+  }
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
 // The form options run the noon sight only while its button is offered: with no time typed

@@ -1,9 +1,12 @@
 // Distance by two bearings, fix by cross bearings and course made good by three bearings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numtext/angles.h"
@@ -186,6 +189,162 @@ TEST(FixByCrossBearings, Checks) {
   // An object at the pole leaves the courses between the objects undefined.
   EXPECT_EQ(FixByCrossBearings({90, 0, 89, 10, 10, 100, false}).Message,
             kAmbiguousIntersectionMessage);
+}
+
+// Bearing lines drawn from the objects toward the vessel that are parallel, or that diverge and
+// meet only behind an object, give no fix: the great circles' crossing thousands of miles away
+// is not one. Lines that converge to a crossing near the objects fix the vessel, a narrow cut
+// with the warning.
+TEST(FixByCrossBearings, LinesThatDoNotCrossNearTheObjectsGiveNoFix) {
+  const double l2 = 41 + 10 / 60.0;
+  struct C {
+    double bg1, bg2;
+    const char *fixL, *fixLo;  // nullptr: no fix
+  };
+  const C cases[] = {
+      {10, 10, nullptr, nullptr},  // parallel
+      {10, 11, nullptr, nullptr},  // crossing only behind the objects
+      {10, 15, nullptr, nullptr},
+      {190, 190, nullptr, nullptr},                 // parallel, the other way
+      {10, 9.9, nullptr, nullptr},                  // converging, but some 1,000 miles ahead
+      {10, 5, "40\u00B050.2'N", "71\u00B002.3'W"},  // a narrow cut 10 miles out
+      {10, 9, "39\u00B031.7'N", "71\u00B020.2'W"},  // a narrow cut 90 miles out
+  };
+  for (const C &c : cases) {
+    const CrossBearingsFix f = FixByCrossBearings({41, 71, l2, 71, c.bg1, c.bg2, false});
+    if (!c.fixL) {
+      EXPECT_EQ(f.Message, kNoNearIntersectionMessage) << c.bg1 << " " << c.bg2;
+      EXPECT_TRUE(f.FixL.empty() && f.FixLo.empty()) << c.bg1 << " " << c.bg2;
+      continue;
+    }
+    EXPECT_TRUE(f.Message.empty()) << f.Message;
+    EXPECT_EQ(f.FixL, c.fixL) << c.bg2;
+    EXPECT_EQ(f.FixLo, c.fixLo) << c.bg2;
+    EXPECT_TRUE(f.Warning) << c.bg2;
+  }
+}
+
+namespace {
+
+// A point of the unit sphere and the north and east directions there; longitude west positive.
+struct Place {
+  double p[3], north[3], east[3];
+};
+
+Place At(double latDeg, double lonWestDeg) {
+  const double f = latDeg * kPi / 180, l = -lonWestDeg * kPi / 180;
+  return {{std::cos(f) * std::cos(l), std::cos(f) * std::sin(l), std::sin(f)},
+          {-std::sin(f) * std::cos(l), -std::sin(f) * std::sin(l), std::cos(f)},
+          {-std::sin(l), std::cos(l), 0}};
+}
+
+double Dot(const double *a, const double *b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The unit direction at `at` toward azimuth `az` (degrees).
+std::vector<double> Toward(const Place &at, double az) {
+  const double c = std::cos(az * kPi / 180), s = std::sin(az * kPi / 180);
+  return {c * at.north[0] + s * at.east[0], c * at.north[1] + s * at.east[1],
+          c * at.north[2] + s * at.east[2]};
+}
+
+// The point `dist` (radians) from `at` toward azimuth `az`, as latitude and west longitude.
+std::pair<double, double> Travel(const Place &at, double az, double dist) {
+  const std::vector<double> d = Toward(at, az);
+  double x[3];
+  for (int k = 0; k < 3; ++k) x[k] = at.p[k] * std::cos(dist) + d[k] * std::sin(dist);
+  return {std::asin(x[2]) * 180 / kPi, -std::atan2(x[1], x[0]) * 180 / kPi};
+}
+
+// The azimuth (degrees, 0 to 360) from `from` to the point `to`.
+double Azimuth(const Place &from, const Place &to) {
+  const double a = std::atan2(Dot(to.p, from.east), Dot(to.p, from.north)) * 180 / kPi;
+  return a < 0 ? a + 360 : a;
+}
+
+}  // namespace
+
+// Vessels and objects at random over the globe, against the crossing of the bearing lines worked
+// with vectors: each line is the great circle leaving its object along the direction toward
+// the vessel, and a fix is where both lines get within the reach of their objects, ahead of
+// both.
+TEST(FixByCrossBearings, RandomBearingsAgreeWithTheVectorCrossing) {
+  std::mt19937 gen(37115);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double nm = kPi / 180 / 60;  // radians of arc
+  // Two objects seen from a vessel, each bearing line the great circle from its object to the
+  // vessel (the bearing typed is its direction at the object, reversed unless reciprocal): the
+  // fix is the vessel.
+  int fixes = 0;
+  for (int i = 0; i < 500; ++i) {
+    const double lat = -70 + 140 * unit(gen), lon = -180 + 360 * unit(gen);
+    const Place vessel = At(lat, lon);
+    const auto o1 = Travel(vessel, 360 * unit(gen), (0.5 + 40 * unit(gen)) * nm);
+    const auto o2 = Travel(vessel, 360 * unit(gen), (0.5 + 40 * unit(gen)) * nm);
+    const double back1 = Azimuth(At(o1.first, o1.second), vessel);
+    const double back2 = Azimuth(At(o2.first, o2.second), vessel);
+    const double apart = std::fabs(std::remainder(back1 - back2, 360));
+    if (apart < 1 || apart > 179) continue;  // the vessel on the line of the objects
+    const bool reciprocal = i % 3 == 0;
+    const double shift = reciprocal ? 0 : 180;
+    const CrossBearingsFix f =
+        FixByCrossBearings({o1.first, o1.second, o2.first, o2.second, std::fmod(back1 + shift, 360),
+                            std::fmod(back2 + shift, 360), reciprocal});
+    ASSERT_TRUE(f.Message.empty()) << i << " " << f.Message;
+    EXPECT_NEAR(f.Lat, lat, 1e-6) << i;
+    EXPECT_NEAR(std::remainder(f.Lon - lon, 360), 0, 1e-6) << i;
+    ++fixes;
+  }
+  EXPECT_GT(fixes, 450);
+
+  // Bearings at random, to the tenth as typed, on objects up to 40 miles apart.
+  const double reach = kCrossingReach * nm;
+  int fixed = 0, refused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const double lat = -70 + 140 * unit(gen), lon = -180 + 360 * unit(gen);
+    const auto o2 = Travel(At(lat, lon), 360 * unit(gen), (1 + 39 * unit(gen)) * nm);
+    const Place p1 = At(lat, lon), p2 = At(o2.first, o2.second);
+    const double bg1 = std::floor(3600 * unit(gen)) / 10, bg2 = std::floor(3600 * unit(gen)) / 10;
+    // The lines from the objects toward the vessel, and their crossings.
+    const std::vector<double> d1 = Toward(p1, bg1 + 180), d2 = Toward(p2, bg2 + 180);
+    const auto normal = [](const double *p, const std::vector<double> &d) {
+      return std::vector<double>{p[1] * d[2] - p[2] * d[1], p[2] * d[0] - p[0] * d[2],
+                                 p[0] * d[1] - p[1] * d[0]};
+    };
+    const std::vector<double> n1 = normal(p1.p, d1), n2 = normal(p2.p, d2);
+    double x[3] = {n1[1] * n2[2] - n1[2] * n2[1], n1[2] * n2[0] - n1[0] * n2[2],
+                   n1[0] * n2[1] - n1[1] * n2[0]};
+    const double len = std::sqrt(Dot(x, x));
+    if (len < 1e-9) continue;  // one line
+    bool expectFix = false, edge = false;
+    double fix[3] = {};
+    for (const double sign : {1.0, -1.0}) {
+      const double c[3] = {sign * x[0] / len, sign * x[1] / len, sign * x[2] / len};
+      const double s1 = std::atan2(Dot(c, d1.data()), Dot(c, p1.p));
+      const double s2 = std::atan2(Dot(c, d2.data()), Dot(c, p2.p));
+      for (const double s : {s1, s2})
+        if (std::fabs(s - reach) < 1e-6 || std::fabs(s) < 1e-9) edge = true;
+      if (s1 > 0 && s1 <= reach && s2 > 0 && s2 <= reach) {
+        expectFix = true;
+        std::copy(c, c + 3, fix);
+      }
+    }
+    if (edge) continue;
+    const CrossBearingsFix f = FixByCrossBearings({lat, lon, o2.first, o2.second, bg1, bg2, false});
+    if (!expectFix) {
+      EXPECT_FALSE(f.Message.empty()) << i << " " << bg1 << " " << bg2 << " " << f.FixL;
+      EXPECT_TRUE(f.FixL.empty()) << i;
+      ++refused;
+      continue;
+    }
+    ASSERT_TRUE(f.Message.empty()) << i << " " << bg1 << " " << bg2 << " " << f.Message;
+    const double fixLat = std::asin(fix[2]) * 180 / kPi;
+    const double fixLon = -std::atan2(fix[1], fix[0]) * 180 / kPi;
+    EXPECT_NEAR(f.Lat, fixLat, 1e-6) << i;
+    EXPECT_NEAR(std::remainder(f.Lon - fixLon, 360), 0, 1e-6) << i;
+    ++fixed;
+  }
+  EXPECT_GT(fixed, 300);
+  EXPECT_GT(refused, 300);
 }
 
 TEST(FixByCrossBearings, MinutesCarryAndComma) {

@@ -254,6 +254,19 @@ TEST_F(BearingsWindow, FixByCrossBearings) {
     EXPECT_FALSE(visible(hidden)) << hidden;
   EXPECT_EQ(text("txtFixLo"), "");
 
+  // Parallel lines, and lines that meet only behind the objects: no far crossing as a fix.
+  for (const char *bg2 : {"350", "349"}) {
+    typeAll({{"txtBg1", "236.5"}, {"txtBg2", "303.6"}});
+    click(*w, "cmdCalculateF2");
+    ASSERT_TRUE(visible("txtFixL"));
+    typeAll({{"txtBg1", "350"}, {"txtBg2", bg2}});
+    click(*w, "cmdCalculateF2");
+    EXPECT_EQ(lastMessage(), "Check data.  The bearing lines do not cross near the objects.");
+    for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})
+      EXPECT_FALSE(visible(hidden)) << hidden << " " << bg2;
+    EXPECT_EQ(text("txtFixL"), "") << bg2;
+  }
+
   w->chkReciprocal->setChecked(true);
   click(*w, "cmdClearF2");
   for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})

@@ -6,13 +6,17 @@
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
+#include "support/as_user.h"
 #include "support/device_nodes.h"
 #include "support/file_size_limit.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace wtest;
@@ -49,6 +53,15 @@ class DeviationWindow : public PilotingWindows {
   }
   Form17 *tvmdc = nullptr;
 };
+
+// The message of a table not saved over a file that could not be read for `reason`.
+QString NotSavedOverUnread(const QString &reason) {
+  return "Deviation_Table.txt could not be saved: it could not be read when the table opened (" +
+         reason +
+         "), and saving would replace what it holds.\nThe file was left as it was. To save the "
+         "table typed here, rename or remove Deviation_Table.txt; the table keeps its rows until "
+         "then.";
+}
 
 TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndClosingWritesEightLines) {
   ASSERT_FALSE(QFile::exists("Deviation_Table.txt"));
@@ -314,9 +327,7 @@ TEST_F(DeviationWindow, APipeOrALinkToADeviceIsNeverReplaced) {
     clearMessages();
     click(*tvmdc, "chkDev");
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(lastMessage(),
-              "Deviation_Table.txt could not be saved: it is not a regular file.\nThe file was "
-              "left as it was.");
+    EXPECT_EQ(lastMessage(), NotSavedOverUnread("it is not a regular file"));
     EXPECT_EQ(KindAt("Deviation_Table.txt"), c.kind);
     EXPECT_EQ(IsLink("Deviation_Table.txt"), c.link);
     EXPECT_EQ(
@@ -325,6 +336,113 @@ TEST_F(DeviationWindow, APipeOrALinkToADeviceIsNeverReplaced) {
     click(*tvmdc, "chkDev");
     EXPECT_EQ(cell(t, "txtM", 0), "2");
     EXPECT_EQ(cell(t, "D", 0), "2");
+  }
+}
+
+// A file the table could not read (text of another kind, NUL bytes, far too large, or one the
+// student may not read) is never saved over: a row typed and an untick tell why and what to do,
+// the rows stay in the table, and the program's end asks whether to end without them. Yes ends
+// it with the file as it was; No keeps the table on the screen, and once the student has renamed
+// the file, closing the table writes the rows.
+TEST_F(DeviationWindow, AFileThatCouldNotBeReadIsNeverSavedOver) {
+  const QByteArray table("358\r\n42\r\n88\r\n135\r\n182\r\n226\r\n272\r\n316\r\n");
+  auto utf16 = [](const QByteArray &text) {
+    QByteArray b("\xFF\xFE");
+    for (const char c : text) b += QByteArray(1, c) + QByteArray(1, '\0');
+    return b;
+  };
+  auto utf32 = [](const QByteArray &text) {
+    QByteArray b("\xFF\xFE\0\0", 4);
+    for (const char c : text) b += QByteArray(1, c) + QByteArray(3, '\0');
+    return b;
+  };
+  struct Case {
+    const char *kind;
+    QByteArray bytes;
+    QString reason;
+    platform::MsgAnswer atTheEnd;
+    bool unreadable = false;  // mode 0200: the student may write it but not read it
+  };
+  const Case cases[] = {
+      {"UTF-16", utf16(table), "it is stored as UTF-16 text, not as lines of single-byte text",
+       platform::MsgAnswer::No},
+      {"UTF-32", utf32(table), "it is stored as UTF-32 text, not as lines of single-byte text",
+       platform::MsgAnswer::Yes},
+      {"NUL bytes", table + QByteArray(1, '\0'), "it holds NUL bytes, which no text file holds",
+       platform::MsgAnswer::No},
+      {"over-size", table + QByteArray(70000, ' '),
+       "it is larger than 64 KB, far more than such a file holds", platform::MsgAnswer::Yes},
+      {"write-only", table, QString::fromLocal8Bit(std::strerror(EACCES)), platform::MsgAnswer::No,
+       true},
+  };
+  const char *const kept = "Deviation_Table.old";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.kind);
+    restartRun();
+    clearMessages();
+    QFile::remove(kept);
+    ASSERT_TRUE(writeFile(c.bytes));
+
+    const bool no = c.atTheEnd == platform::MsgAnswer::No;
+    std::optional<wtest::AsUser> student;
+    if (c.unreadable) {
+      if (::geteuid() == 0) {
+        // Root reads any file: the student is an ordinary user, who may write the working folder.
+        ASSERT_EQ(::chmod(".", 0777), 0);
+        ASSERT_EQ(::chown("Deviation_Table.txt", wtest::kNobody, wtest::kNoGroup), 0);
+        student.emplace(wtest::kNobody, wtest::kNoGroup);
+        ASSERT_TRUE(student->ok());
+      }
+      ASSERT_EQ(::chmod("Deviation_Table.txt", 0200), 0);
+    }
+
+    Form26 &t = Open();
+    EXPECT_EQ(messages(), QStringList{"Deviation_Table.txt could not be read: " + c.reason +
+                                      ".\nThe table starts empty, and no table typed here is "
+                                      "saved over that file: to keep one, rename or remove the "
+                                      "file."});
+    typeRow(t, 0, "2");
+    typeRow(t, 1, "46");
+    showForTest(*tvmdc);
+    clearMessages();
+    click(*tvmdc, "chkDev");  // hidden: the rows are not written, and the message says why
+    EXPECT_EQ(messages(), QStringList{NotSavedOverUnread(c.reason)});
+    EXPECT_TRUE(t.isHidden());
+    EXPECT_EQ(cell(t, "txtM", 1), "46");
+
+    // The last visible window closed: the program is to end, and asks.
+    recordMessages([&c](const platform::MsgRecord &m) {
+      return m.buttons == platform::MsgButtons::YesNo ? c.atTheEnd : platform::MsgAnswer::Ok;
+    });
+    clearMessages();
+    tvmdc->close();
+    processEvents();
+    EXPECT_EQ(messages(), QStringList{NotSavedOverUnread(c.reason) +
+                                      "\n\nEnd the program anyway? The rows typed in the table "
+                                      "will be lost."});
+    EXPECT_EQ(ended(), !no);
+    if (no) {
+      // Kept: the table on the screen with its rows. The file renamed, closing writes them.
+      EXPECT_TRUE(t.isVisible());
+      EXPECT_EQ(cell(t, "txtM", 0), "2");
+      EXPECT_EQ(cell(t, "D", 1), "1");
+      EXPECT_TRUE(QFile::rename("Deviation_Table.txt", kept));
+      clearMessages();
+      t.close();
+      processEvents();
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+      EXPECT_TRUE(ended());
+    }
+    student.reset();
+    // The file the table could not read holds its bytes: at its name, or renamed by the student
+    // with the rows written in its place.
+    if (c.unreadable) {
+      ASSERT_EQ(::chmod(no ? kept : "Deviation_Table.txt", 0600), 0);
+    }
+    EXPECT_EQ(fileBytes(no ? kept : "Deviation_Table.txt"), c.bytes);
+    if (no) {
+      EXPECT_EQ(fileBytes(), QByteArray("2\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    }
   }
 }
 
@@ -388,7 +506,7 @@ TEST_F(DeviationWindow, HugeLinesAndFilesGiveShortMessages) {
       lastMessage().startsWith("Deviation_Table.txt could not be read: it is larger than "
                                "64 KB"))
       << lastMessage().toStdString();
-  EXPECT_LT(lastMessage().size(), 200);
+  EXPECT_LT(lastMessage().size(), 250);
   t.close();
   EXPECT_EQ(fileBytes(), "1\r\n" + huge);
 
@@ -415,8 +533,7 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
     SCOPED_TRACE(close);
     t.close();
     ASSERT_EQ(messages().size(), close);
-    EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
-    EXPECT_TRUE(lastMessage().endsWith("The file was left as it was."));
+    EXPECT_EQ(lastMessage(), NotSavedOverUnread("it is not a regular file"));
     EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::Ok);
     EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
     EXPECT_EQ(cell(t, "txtM", 0), "2");

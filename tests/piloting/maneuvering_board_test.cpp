@@ -1,6 +1,10 @@
 // The manoeuvring-board calculations: the worked examples and the edge cases of each problem.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@ std::vector<std::string> Texts(const MoBoardReport &r) {
 }
 
 const std::string D = "\u00B0";
+const double kPiTest = 3.14159265358979323846;
 
 CpaTypeAInput TypeA(float t1, double r1, double b1, float t2, double r2, double b2, double c1 = 0,
                     double s1 = 0) {
@@ -100,10 +105,97 @@ TEST(CpaTypeA, CpaAlreadyPassedCountsBackFromTime2) {
   const MoBoardReport r =
       CpaTypeA(TypeA(720, 3.605551275463989, 303.69006752597977, 750, 2.8284271247461903, 45));
   ASSERT_TRUE(r.ClosureFlag);
-  EXPECT_EQ(r.lines[0].text, "CPA = 2.00 nm in -12.0 minutes");
+  EXPECT_EQ(r.lines[0].text, "CPA = 2.00 nm passed 12.0 minutes before Time2");
   EXPECT_EQ(r.lines[2].text, "Time of CPA = 1218");
   EXPECT_EQ(r.lines[3].text, "DRM = 090.0" + D);
   EXPECT_EQ(r.lines[4].text, "SRM = 10.0 knots");
+}
+
+// A CPA that lay between the two observations is told as passed, with the minutes before
+// Time2 and its clock time; one still ahead, or just at Time2, keeps "in".
+TEST(CpaTypeA, APassedCpaIsToldAsPassed) {
+  struct Case {
+    CpaTypeAInput in;
+    const char *cpa, *time;
+  };
+  const Case cases[] = {
+      {TypeA(964, 9.9, 87.1, 977, 9.3, 47.6, 255.6, 10.4),
+       "CPA = 8.99 nm passed 4.7 minutes before Time2", "Time of CPA = 1612"},
+      // Seen at (-3, 2) at 1200 and (0.01, 2) at 1218 (10 knots east): the CPA 0.06 minutes back.
+      {TypeA(720, 3.605551275463989, 303.69006752597977, 738, 2.000024999843752,
+             0.2864765102770745),
+       "CPA = 2.00 nm passed 0.1 minutes before Time2", "Time of CPA = 1218"},
+      // (0.004, 2) at 1218: 0.024 minutes back, which prints as no time at all.
+      {TypeA(720, 3.605551275463989, 303.69006752597977, 738, 2.000003999996, 0.11459140623778596),
+       "CPA = 2.00 nm in 0.0 minutes", "Time of CPA = 1218"},
+      // (-0.5, 2) at 1215: still 3 minutes ahead.
+      {TypeA(720, 3.605551275463989, 303.69006752597977, 735, 2.0615528128088303,
+             345.96375653207355),
+       "CPA = 2.00 nm in 3.0 minutes", "Time of CPA = 1218"},
+  };
+  for (const Case &c : cases) {
+    const auto t = Texts(CpaTypeA(c.in));
+    ASSERT_EQ(t.size(), 7u) << c.cpa;
+    EXPECT_EQ(t[0], c.cpa);
+    EXPECT_EQ(t[2], c.time) << c.cpa;
+  }
+}
+
+// Relative tracks at random against the plain vector solution: the CPA lies where the relative
+// position is square to the relative velocity. Whether the CPA is still ahead of Time2 or
+// already passed, the line says so with the magnitude of the time, and the clock time agrees.
+TEST(CpaTypeA, RandomTracksAgreeWithTheVectorSolution) {
+  std::mt19937 gen(20250801);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double rad = kPiTest / 180;
+  int passed = 0, ahead = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const double T1 = std::floor(unit(gen) * 1440), dt = 1 + std::floor(unit(gen) * 60);
+    const double r0 = 1 + 19 * unit(gen), b0 = 360 * unit(gen);
+    const double v = 1 + 29 * unit(gen), dir = 360 * unit(gen);
+    const double x1 = r0 * std::sin(b0 * rad), y1 = r0 * std::cos(b0 * rad);
+    const double vx = v * std::sin(dir * rad) / 60, vy = v * std::cos(dir * rad) / 60;  // nm/min
+    const double x2 = x1 + vx * dt, y2 = y1 + vy * dt;
+    const auto bearing = [&](double x, double y) {
+      const double b = std::atan2(x, y) / rad;
+      return b < 0 ? b + 360 : b;
+    };
+    const CpaTypeAInput in = TypeA(static_cast<float>(T1), r0, b0, static_cast<float>(T1 + dt),
+                                   std::hypot(x2, y2), bearing(x2, y2));
+    const MoBoardReport r = CpaTypeA(in);
+    // Exact: minutes from Time2 to the CPA and its range.
+    const double tc = -(x2 * vx + y2 * vy) / (vx * vx + vy * vy);
+    const double cpa = std::hypot(x2 + vx * tc, y2 + vy * tc);
+    if (in.R1 <= in.R2) {
+      EXPECT_FALSE(r.ClosureFlag) << i;
+      continue;
+    }
+    ASSERT_TRUE(r.ClosureFlag) << i;
+    const std::string &line = r.lines[0].text;
+    double range = 0, minutes = 0;
+    char word[16] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "CPA = %lf nm %15s %lf minutes", &range, word, &minutes), 3)
+        << line;
+    EXPECT_NEAR(range, cpa, 0.005 + 1e-9) << i << " " << line;
+    EXPECT_GE(minutes, 0) << line;
+    if (std::fabs(tc) > 0.051) {
+      EXPECT_EQ(std::string(word), tc > 0 ? "in" : "passed") << i << " " << line;
+      EXPECT_NEAR(minutes, std::fabs(tc), 0.05 + 1e-4) << i << " " << line;
+      (tc > 0 ? ahead : passed) += 1;
+    }
+    if (tc < 0) {
+      EXPECT_NE(line.find(" before Time2"), std::string::npos) << line;
+    }
+    // The clock time of the CPA, to the minute, within the day.
+    int hhmm = 0;
+    ASSERT_EQ(std::sscanf(r.lines[2].text.c_str(), "Time of CPA = %d", &hhmm), 1);
+    const double clock = std::fmod(T1 + dt + tc, 1440);
+    const double shown = hhmm / 100 * 60 + hhmm % 100;
+    const double off = std::fabs(std::remainder(shown - clock, 1440));
+    EXPECT_LE(off, 0.5 + 1e-3) << i << " " << r.lines[2].text;
+  }
+  EXPECT_GT(passed, 50);
+  EXPECT_GT(ahead, 50);
 }
 
 TEST(CpaTypeA, IdenticalObservationsGiveNoMotion) {
@@ -197,6 +289,153 @@ TEST(Intercept, OneNoneAndTheLimits) {
                                                       "Distance to intercept 10 nm"}));
   // Parallel at equal speed, tangent but never closing.
   EXPECT_EQ(Texts(InterceptCourse({10, 90, 10, 0, 10})), std::vector<std::string>(none));
+}
+
+namespace {
+
+// A printed intercept solution read back: course (degrees), time (hours), distance (nm).
+struct Solution {
+  double course, hours, distance;
+};
+
+std::vector<Solution> Solutions(const MoBoardReport &r) {
+  std::vector<Solution> out;
+  for (size_t i = 0; i + 2 < r.lines.size(); i += 4) {
+    Solution s{};
+    double h = 0, m = 0, sec = 0;
+    EXPECT_EQ(std::sscanf(r.lines[i].text.c_str(), "Course to intercept %lf", &s.course), 1);
+    EXPECT_EQ(std::sscanf(r.lines[i + 1].text.c_str(), "Time to intercept %lf h %lf m %lf s", &h,
+                          &m, &sec),
+              3);
+    EXPECT_EQ(std::sscanf(r.lines[i + 2].text.c_str(), "Distance to intercept %lf nm", &s.distance),
+              1);
+    EXPECT_LT(m, 60);
+    EXPECT_LT(sec, 60);
+    s.hours = h + m / 60 + sec / 3600;
+    out.push_back(s);
+  }
+  return out;
+}
+
+// The meetings worked in the test from the figures as typed: courses and bearings in tenths of
+// a degree, so the angle between the contact's course and the line of sight is exact. Own ship
+// meets the contact at t where |R + V2 t| = S1 t; the course is the direction of that point.
+struct Meeting {
+  long double t, course;
+};
+
+std::vector<Meeting> ExactMeetings(double S1, int C2tenths, double S2, int Btenths, double R) {
+  const long double pi = 3.141592653589793238462643383279503L;
+  const int theta = ((C2tenths - Btenths) % 3600 + 3600) % 3600;
+  const long double cosTheta = theta == 900 || theta == 2700 ? 0.0L : cosl(theta * pi / 1800);
+  const long double u = S2 * cosTheta;  // the contact's speed along the line of sight, opening
+  const long double a = (long double)S2 * S2 - (long double)S1 * S1, b = 2 * R * u, c = R * R;
+  std::vector<long double> roots;
+  if (a == 0) {
+    if (b < 0) roots.push_back(-c / b);
+  } else if (b * b - 4 * a * c >= 0) {
+    const long double d = sqrtl(b * b - 4 * a * c);
+    for (long double t : {(-b - d) / (2 * a), (-b + d) / (2 * a)})
+      if (t > 0) roots.push_back(t);
+    if (roots.size() == 2 && roots[0] > roots[1]) std::swap(roots[0], roots[1]);
+  }
+  std::vector<Meeting> out;
+  const long double B = Btenths * pi / 1800, C2 = C2tenths * pi / 1800;
+  for (long double t : roots) {
+    const long double x = R * sinl(B) + S2 * sinl(C2) * t, y = R * cosl(B) + S2 * cosl(C2) * t;
+    EXPECT_NEAR(static_cast<double>(hypotl(x, y) / (S1 * t)), 1, 1e-9);  // own ship gets there
+    long double course = atan2l(x, y) * 180 / pi;
+    if (course < 0) course += 360;
+    out.push_back({t, course});
+  }
+  return out;
+}
+
+// Checks the window's intercept against the exact meetings: as many solutions, each course to
+// its tenth, time to the second and distance to the tenth of a mile.
+void CheckAgainstExact(double S1, int C2t, double S2, int Bt, double R, const std::string &what) {
+  const MoBoardReport r = InterceptCourse({S1, C2t / 10.0, S2, Bt / 10.0, R});
+  const std::vector<Meeting> exact = ExactMeetings(S1, C2t, S2, Bt, R);
+  if (exact.empty()) {
+    ASSERT_EQ(Texts(r), std::vector<std::string>{"Interception not possible."}) << what;
+    return;
+  }
+  const std::vector<Solution> shown = Solutions(r);
+  ASSERT_EQ(shown.size(), exact.size()) << what;
+  for (size_t k = 0; k < exact.size(); ++k) {
+    const double course = static_cast<double>(exact[k].course);
+    const double t = static_cast<double>(exact[k].t);
+    EXPECT_LE(std::fabs(std::remainder(shown[k].course - course, 360)), 0.05 + 1e-4)
+        << what << " course " << course;
+    EXPECT_NEAR(shown[k].hours, t, (0.5 + 1e-3) / 3600) << what << " hours " << t;
+    EXPECT_NEAR(shown[k].distance, S1 * t, 0.05 + 1e-9 * S1 * t) << what << " distance";
+  }
+}
+
+}  // namespace
+
+// Equal speeds: the only course that matches the contact across the line of sight is its own
+// course (never closing) or its mirror in the perpendicular to the line of sight, which meets
+// the contact only while the contact closes.
+TEST(Intercept, EqualSpeedsMeetOnlyAClosingContact) {
+  const std::vector<std::string> none = {"Interception not possible."};
+  struct Case {
+    InterceptInput in;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // The contact opens the range: not the millions of hours of a rounding residue.
+      {{23.9, 341.1, 23.9, 20.4, 2.16}, none},
+      {{10, 30, 10, 0, 10}, none},
+      // Square across the line of sight, exactly or as the typed tenths subtract.
+      {{10, 90, 10, 0, 10}, none},
+      {{10, 110.3, 10, 20.3, 10}, none},
+      {{10, 290.3, 10, 20.3, 10}, none},
+      // Head on: halfway, on the bearing.
+      {{10, 180, 10, 0, 10},
+       {"Course to intercept   000.0" + D, "Time to intercept       0 h 30 m 0 s",
+        "Distance to intercept 5 nm"}},
+      // Closing at 45 degrees: the mirror course 045, R / (2 S cos 45) hours.
+      {{10, 135, 10, 0, 10},
+       {"Course to intercept   045.0" + D, "Time to intercept       0 h 42 m 26 s",
+        "Distance to intercept 7.1 nm"}},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(Texts(InterceptCourse(c.in)), c.lines) << c.in.S1 << " " << c.in.C2 << " " << c.in.B;
+
+  // 300 equal-speed cases at random, figures as the boxes take them.
+  std::mt19937 gen(37110);
+  std::uniform_int_distribution<int> tenths(0, 3599), speed(1, 999), range(1, 20000);
+  int met = 0;
+  for (int i = 0; i < 300; ++i) {
+    const double S = speed(gen) / 10.0, R = range(gen) / 100.0;
+    const int C2t = tenths(gen), Bt = tenths(gen);
+    met += !ExactMeetings(S, C2t, S, Bt, R).empty();
+    CheckAgainstExact(S, C2t, S, Bt, R, "case " + std::to_string(i));
+  }
+  EXPECT_GT(met, 100);
+  EXPECT_LT(met, 200);
+}
+
+// Speeds that differ, nearly equal above all (where the far meeting is slow to close and a
+// course rounded to single precision would throw its time off by hours), against the exact
+// meetings.
+TEST(Intercept, RandomSpeedsAgreeWithTheExactMeetings) {
+  std::mt19937 gen(37111);
+  std::uniform_int_distribution<int> tenths(0, 3599), speed(1, 999), range(1, 20000), nearly(-3, 3);
+  int two = 0;
+  for (int i = 0; i < 600; ++i) {
+    const double S1 = speed(gen) / 10.0, R = range(gen) / 100.0;
+    // Every other case a contact a tenth of a knot or three from own speed.
+    const double S2 = i % 2 ? speed(gen) / 10.0 : std::max(0.0, S1 + nearly(gen) / 10.0);
+    const int C2t = tenths(gen), Bt = tenths(gen);
+    // Leave out the tangent course, where one rounding decides between none, one and two.
+    const double x = S2 * std::sin((C2t - Bt) * kPiTest / 1800) / S1;
+    if (std::fabs(std::fabs(x) - 1) < 1e-6) continue;
+    two += ExactMeetings(S1, C2t, S2, Bt, R).size() == 2;
+    CheckAgainstExact(S1, C2t, S2, Bt, R, "case " + std::to_string(i));
+  }
+  EXPECT_GT(two, 50);
 }
 
 TEST(Intercept, ContactDueEastOrWest) {

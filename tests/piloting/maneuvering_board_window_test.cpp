@@ -186,6 +186,18 @@ TEST_F(MoBoardWindow, CpaTypeAFromTwoObservations) {
                          "Vessel 2 Course = 267.0" + D, "Vessel 2 Speed = 4.0 knots"}));
   EXPECT_TRUE(w->ClosureFlag);
 
+  // The CPA lay between the two observations: passed, with its clock time.
+  const QStringList passed[] = {{"txtTime1", "1604"},     {"txtRange1", "9.9"},
+                                {"txtBearing1", "87.1"},  {"txtTime2", "1617"},
+                                {"txtRange2", "9.3"},     {"txtBearing2", "47.6"},
+                                {"txtV1Course", "255.6"}, {"txtV1Speed", "10.4"}};
+  for (const QStringList &i : passed) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  click(*w, "cmdCalculate");
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_EQ(lines.size(), 7);
+  EXPECT_EQ(lines[0], "CPA = 8.99 nm passed 4.7 minutes before Time2");
+  EXPECT_EQ(lines[2], "Time of CPA = 1612");
+
   // A zero range: the message, and the surface cleared.
   setText(*w, "txtRange2", "");
   click(*w, "cmdCalculate");
@@ -260,6 +272,15 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   const auto &texts = surfaceOf(*w).texts();
   EXPECT_NEAR(texts[0].user.y(), 5040, 1);
   EXPECT_NEAR(texts[3].pixel.y() - texts[2].pixel.y(), 2 * texts[2].lineHeight, 0.01);
+  // At equal speeds a contact opening the range is never reached.
+  const QStringList opening[] = {{"txtSpeed1", "23.9"},
+                                 {"txtCourse2", "341.1"},
+                                 {"txtSpeed2", "23.9"},
+                                 {"txtBearing", "20.4"},
+                                 {"txtRange", "2.16"}};
+  for (const QStringList &i : opening) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(surfaceLines(*w), QStringList{"Interception not possible."});
   // Own speed emptied: nothing can be reached, and nothing fails.
   setText(*w, "txtSpeed1", "");
   click(*w, "cmdCalculate");

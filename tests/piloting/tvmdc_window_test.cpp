@@ -152,17 +152,109 @@ TEST_F(TvmdcWindow, TypingOverASelectionReplacesIt) {
   EXPECT_EQ(row(), QStringList({"347", "12", "359", "1", "00"}));
 }
 
-TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndStillUsed) {
-  ASSERT_TRUE(retype("txtTrue", "400"));
-  EXPECT_EQ(lastMessage(), "Out of Range");
-  EXPECT_EQ(back(*w, "txtTrue"), platform::ErrorBackColor());
-  EXPECT_EQ(text(*w, "txtMagnetic"), "040");
-  EXPECT_FALSE(moveFocus(*w, "txtVariation"));
+// The standard editing keys work in the five boxes as in every box: Ctrl+A selects the whole
+// text for the next digit to replace; Ctrl+V and Shift+Insert paste through the box's filter;
+// Ctrl+C, Ctrl+X and Ctrl+Z copy, cut and undo. What a paste, a cut or an undo changes the other
+// boxes follow, as they follow a typed digit.
+TEST_F(TvmdcWindow, EditingKeysWorkAndTheOtherBoxesFollow) {
+  ASSERT_TRUE(retype("txtTrue", "245"));
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  typeKeys(*w, "txtTrue", "3");
+  EXPECT_EQ(text(*w, "txtTrue"), "3");
+  EXPECT_EQ(text(*w, "txtMagnetic"), "003");
+  ASSERT_TRUE(retype("txtVariation", "7"));
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  typeKeys(*w, "txtVariation", "5");
+  // The variation carried down rewrites True in its three digits.
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_FLOAT_EQ(w->Values().Variation, 5);
+
+  // Copy; a paste over the whole text of another box.
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtVariation", Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  QApplication::clipboard()->setText("120");
+  ASSERT_TRUE(moveFocus(*w, "txtTrue"));
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtTrue", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"120", "5", "125", "", "125"}));
+  EXPECT_FLOAT_EQ(w->Values().True, 120);
+  // The undo brings back the True before the paste, and the others with it.
+  pressKey(*w, "txtTrue", Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_FLOAT_EQ(w->Values().True, 3);
+  // A paste the filter refuses changes nothing, without a beep; one that fits is taken.
+  platform::ResetBeepCount();
+  QApplication::clipboard()->setText("1a");
+  pressKey(*w, "txtTrue", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtTrue", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(row(), QStringList({"003", "5", "008", "", "008"}));
+  EXPECT_EQ(platform::BeepCount(), 0);
+  QApplication::clipboard()->setText("32");
+  pressKey(*w, "txtTrue", Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(row(), QStringList({"32", "5", "037", "", "037"}));
+  // A cut empties the selection, as Backspace would.
+  pressKey(*w, "txtVariation", Qt::Key_A, Qt::ControlModifier);
+  pressKey(*w, "txtVariation", Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "5");
+  EXPECT_EQ(row(), QStringList({"032", "", "032", "", "032"}));
+}
+
+// A heading above 359 is reported once, by its own box, and is not carried into the other
+// boxes: what would follow from it is emptied, and comes back once the heading is in range.
+TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndNotCarried) {
+  ASSERT_TRUE(retype("txtVariation", "7"));
+  choose(*w, "cboD", "E ");
+  ASSERT_TRUE(retype("txtDeviation", "3"));
+  struct Case {
+    const char *box, *typed;
+    QStringList refused, mended;  // the row with the heading out of range, then one digit off
+  };
+  const Case cases[] = {
+      {"txtTrue", "999", {"999", "7", "", "3", ""}, {"99", "7", "106", "3", "103"}},
+      {"txtTrue", "400", {"400", "7", "", "3", ""}, {"40", "7", "047", "3", "044"}},
+      {"txtMagnetic", "999", {"", "7", "999", "3", ""}, {"092", "7", "99", "3", "096"}},
+      {"txtCompass", "999", {"", "7", "", "3", "999"}, {"095", "7", "102", "3", "99"}},
+  };
+  for (const Case &c : cases) {
+    ASSERT_TRUE(retype(c.box, QString()));
+    clearMessages();
+    typeKeys(*w, c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(messages().count("Out of Range"), 1) << c.box << " " << c.typed;
+    EXPECT_EQ(messages().size(), 1) << c.box;
+    EXPECT_EQ(back(*w, c.box), platform::ErrorBackColor()) << c.box;
+    EXPECT_EQ(row(), c.refused) << c.box << " " << c.typed;
+    EXPECT_FALSE(moveFocus(*w, "txtVariation")) << c.box;
+    pressKey(*w, c.box, Qt::Key_Backspace);
+    EXPECT_EQ(back(*w, c.box), platform::NormalBackColor()) << c.box;
+    EXPECT_EQ(row(), c.mended) << c.box << " " << c.typed;
+    EXPECT_EQ(messages().size(), 1) << c.box;
+  }
+}
+
+// With the table, a heading out of range gives no deviation and nothing that would follow.
+TEST_F(TvmdcWindow, WithTheTableAHeadingAbove359IsNotCarried) {
+  TickWithWorkedTable();
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  ASSERT_TRUE(retype("txtTrue", "315"));
+  EXPECT_EQ(row(), QStringList({"315", "5", "320", "1", "319"}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtTrue", "999"));
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(row(), QStringList({"999", "5", "", "", ""}));
   pressKey(*w, "txtTrue", Qt::Key_Backspace);
-  EXPECT_EQ(back(*w, "txtTrue"), platform::NormalBackColor());
-  ASSERT_TRUE(retype("txtCompass", "999"));
-  EXPECT_EQ(back(*w, "txtCompass"), platform::ErrorBackColor());
-  EXPECT_EQ(text(*w, "txtMagnetic"), "639");  // one turn off at most
+  EXPECT_EQ(text(*w, "txtMagnetic"), "104");
+  EXPECT_FALSE(text(*w, "txtCompass").isEmpty());
+  EXPECT_FALSE(text(*w, "txtDeviation").isEmpty());
+
+  click(*w, "cmdClear");
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  ASSERT_TRUE(retype("txtMagnetic", "65"));
+  EXPECT_EQ(row(), QStringList({"060", "5", "65", "3", "068"}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtMagnetic", "400"));
+  EXPECT_EQ(messages().size(), 1);
+  EXPECT_EQ(row(), QStringList({"", "5", "400", "", ""}));
 }
 
 TEST_F(TvmdcWindow, EveryListTextReadsAsWhatItNames) {

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numtext/angles.h"
 #include "piloting/core/wind_current.h"
@@ -80,9 +82,79 @@ TEST(WindCurrent, ACurrentTooStrongForTheSpeedCannotBeOvercome) {
   EXPECT_EQ(r.Column, 5);
   ASSERT_EQ(r.Lines.size(), 1u);
   EXPECT_EQ(r.Lines[0], "You cannot achieve the desired course under these conditions.");
+  // A right crab angle: the boat only holds its place across the current, and makes no way.
   const WindCurrentResult crab = SolveWindCurrent(In(P1, 0, 2, 90, 2));
-  EXPECT_TRUE(crab.Achievable);  // a right crab angle: no speed made good
-  EXPECT_EQ(crab.Lines[2], "Speed of Advance (SOA)  0.0 knots");
+  EXPECT_FALSE(crab.Achievable);
+  EXPECT_EQ(crab.Lines, std::vector<std::string>{kCannotAchieve});
+}
+
+// A speed of advance that rounds to 0.0 or below: crabbing at the cruising speed, the boat
+// stands still on the course or is set back along it, so the course cannot be made good.
+TEST(WindCurrent, NoSpeedOfAdvanceCannotAchieveTheCourse) {
+  struct Case {
+    double course, speed, set, drift;
+    const char *soa;  // nullptr: the course cannot be achieved
+  };
+  const Case cases[] = {
+      {203, 5, 39, 5.1, nullptr},     // SOA -0.1 (CTS 219.3)
+      {196, 1.8, 291, 1.8, nullptr},  // SOA 0.0
+      {0, 6, 180, 6, nullptr},        // a head current as strong as the boat
+      {0, 6, 180, 6.1, nullptr},
+      {0, 6, 180, 5.9, "0.1"},  // the least way that still makes the course good
+      {0, 6, 180, 5.96, nullptr},
+      {0, 6, 180, 5.94, "0.1"},
+  };
+  for (const Case &c : cases) {
+    const WindCurrentResult r = SolveWindCurrent(In(P1, c.course, c.speed, c.set, c.drift));
+    if (!c.soa) {
+      EXPECT_FALSE(r.Achievable) << c.course << " " << c.drift;
+      EXPECT_EQ(r.TopTwips, 3500);
+      EXPECT_EQ(r.Column, 5);
+      EXPECT_EQ(r.Lines, std::vector<std::string>{kCannotAchieve}) << c.course << " " << c.drift;
+    } else {
+      ASSERT_TRUE(r.Achievable) << c.course << " " << c.drift;
+      EXPECT_EQ(r.Lines[2], "Speed of Advance (SOA)  " + std::string(c.soa) + " knots");
+    }
+  }
+}
+
+// Courses, speeds and currents at random, as the boxes take them, against the vector triangle
+// worked here: the water vector of the cruising speed cancels the current across the course,
+// and what is left along it is the speed of advance.
+TEST(WindCurrent, RandomCurrentsAgreeWithTheVectorTriangle) {
+  std::mt19937 gen(37101);
+  std::uniform_int_distribution<int> degrees(0, 359), tenths(1, 999);
+  const double rad = numtext::kPi / 180.0;
+  int cannot = 0, can = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const int course = degrees(gen), set = degrees(gen);
+    const double speed = tenths(gen) / 10.0;
+    // Currents mostly of the boat's own order, where the speed of advance comes near zero.
+    const double drift =
+        i % 4 ? std::round(speed * (0.5 + gen() % 1000 / 1000.0) * 10) / 10 : tenths(gen) / 10.0;
+    const double across = drift * std::sin((set - course) * rad);
+    const double along = drift * std::cos((set - course) * rad);
+    const double sinCrab = -across / speed;
+    if (std::fabs(std::fabs(sinCrab) - 1) < 1e-6) continue;  // the right crab angle itself
+    const WindCurrentResult r = SolveWindCurrent(In(P1, course, speed, set, drift));
+    const bool crabs = std::fabs(sinCrab) < 1;
+    const double soa = crabs ? speed * std::sqrt(1 - sinCrab * sinCrab) + along : 0;
+    if (crabs && std::fabs(soa - 0.05) < 1e-4) continue;  // on the rounding edge of 0.1
+    if (!crabs || soa < 0.05) {
+      EXPECT_FALSE(r.Achievable) << i << " soa " << soa;
+      EXPECT_EQ(r.Lines, std::vector<std::string>{kCannotAchieve}) << i;
+      ++cannot;
+      continue;
+    }
+    ASSERT_TRUE(r.Achievable) << i << " soa " << soa;
+    ++can;
+    const double cts = course + std::asin(sinCrab) / rad;
+    EXPECT_LE(std::fabs(std::remainder(r.CTS - cts, 360)), 0.05 + 1e-4) << i;
+    EXPECT_NEAR(r.Speed, soa, 0.05 + 1e-4) << i;
+    EXPECT_GT(r.Speed, 0) << i;
+  }
+  EXPECT_GT(cannot, 300);
+  EXPECT_GT(can, 300);
 }
 
 // The course to steer and speed required to make good the intended track at the cruising speed:

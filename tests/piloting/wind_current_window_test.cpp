@@ -91,6 +91,15 @@ TEST_F(WindCurrentWindow, ACurrentTooStrongReplacesTheResults) {
             QStringList({"You cannot achieve the desired course under these conditions."}));
   EXPECT_EQ(surfaceOf(*w).texts().front().column, 5);
   EXPECT_DOUBLE_EQ(surfaceOf(*w).texts().front().user.y(), 3500);
+
+  // A current that leaves no speed of advance (-0.1 knots) replaces them the same way.
+  ASSERT_TRUE(typeInto(*w, "txtDC", "203"));
+  ASSERT_TRUE(typeInto(*w, "txtCS", "5"));
+  ASSERT_TRUE(typeInto(*w, "txtSet", "39"));
+  ASSERT_TRUE(typeInto(*w, "txtDrift", "5.1"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(printed(),
+            QStringList({"You cannot achieve the desired course under these conditions."}));
 }
 
 TEST_F(WindCurrentWindow, ChecksStopTheCalculationWithNothingPrinted) {

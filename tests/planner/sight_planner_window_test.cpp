@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
+#include <string>
 
 #include "numtext/angles.h"
 #include "planner/sight_planner_window.h"
@@ -682,6 +684,135 @@ TEST_F(PlannerWindow, NamesNeverMeetOneAnotherAControlOrAFrame) {
   }
   EXPECT_GT(named, 200);
   EXPECT_GT(readOut, 0);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// Every body above the horizon is drawn whole inside the view, and no grid line runs through a
+// name: Polaris low in the north at 2 degrees N, then a seeded spread of dates, places and times
+// in every view.
+TEST_F(PlannerWindow, EveryDiscInsideTheViewAndTheGridBreaksAtNames) {
+  // The rectangle of a printed text in window pixels, as the surface paints it.
+  auto textRect = [](const platform::SurfaceText &t) {
+    return QRectF(std::round(t.pixel.x()), std::round(t.pixel.y()), t.width, t.lineHeight);
+  };
+  int discs = 0, arcs = 0;
+  auto check = [&](const std::string &where, const char *view) {
+    SCOPED_TRACE(where + " " + view);
+    const platform::Surface &s = w->surface();
+    std::optional<QRectF> box;
+    std::optional<platform::SurfaceShape> horizon;
+    for (const platform::SurfaceShape &sh : s.shapes()) {
+      if (sh.kind == platform::SurfaceShape::Kind::Box) box = QRectF(sh.p1, sh.p2).normalized();
+      if (sh.kind == platform::SurfaceShape::Kind::Circle && sh.radius == 2400) horizon = sh;
+    }
+    ASSERT_TRUE(box || horizon);
+    const double chartTop = w->FrameDisplay->geometry().bottom();
+    std::vector<QRectF> names;
+    for (const platform::SurfaceText &t : s.texts())
+      if (t.pixel.y() > chartTop) names.push_back(textRect(t));
+    auto throughName = [&names](double x, double y) {
+      for (const QRectF &r : names)
+        if (x > r.left() && x < r.right() && y > r.top() && y < r.bottom()) return true;
+      return false;
+    };
+    for (const platform::SurfaceShape &sh : s.shapes()) {
+      if (sh.kind == platform::SurfaceShape::Kind::Circle) {
+        const bool grid =
+            !sh.filled && (sh.radius == 2400 || sh.radius == 2000 || sh.radius == 1600 ||
+                           sh.radius == 1200 || sh.radius == 800 || sh.radius == 400);
+        if (grid) {
+          arcs += sh.start.has_value();
+          const double from = sh.start.value_or(0);
+          double to = sh.end.value_or(2 * numtext::kPi);
+          if (to <= from) to += 2 * numtext::kPi;
+          for (double a = from; a <= to; a += 0.5 / sh.rx)
+            ASSERT_FALSE(
+                throughName(sh.p1.x() + sh.rx * std::cos(a), sh.p1.y() - sh.rx * std::sin(a)))
+                << "circle " << sh.radius;
+          continue;
+        }
+        // A disc, its ink (half the pen outside the circle) whole inside the view.
+        ++discs;
+        if (box) {
+          EXPECT_TRUE(box->adjusted(1, 1, -1, -1)
+                          .contains(QRectF(sh.p1.x() - sh.rx - 0.5, sh.p1.y() - sh.ry - 0.5,
+                                           2 * sh.rx + 1, 2 * sh.ry + 1)))
+              << sh.u1.x() << " " << sh.u1.y();
+        } else {
+          EXPECT_LT(
+              std::hypot(sh.p1.x() - horizon->p1.x(), sh.p1.y() - horizon->p1.y()) + sh.rx + 0.5,
+              horizon->rx - 1)
+              << sh.u1.x() << " " << sh.u1.y();
+        }
+      } else if (sh.kind == platform::SurfaceShape::Kind::Line) {
+        const double length = std::hypot(sh.p2.x() - sh.p1.x(), sh.p2.y() - sh.p1.y());
+        for (double t = 0; t <= length; t += 0.5)
+          ASSERT_FALSE(throughName(sh.p1.x() + (sh.p2.x() - sh.p1.x()) * t / length,
+                                   sh.p1.y() + (sh.p2.y() - sh.p1.y()) * t / length))
+              << "line from " << sh.u1.x() << " " << sh.u1.y();
+      }
+    }
+  };
+  auto view = [this](const char *day, const char *month, const char *year, const char *lat,
+                     const char *hemisphere, const char *lon, const char *time) {
+    choose(*w, "cboDay", day);
+    choose(*w, "cboMonth", month);
+    ASSERT_TRUE(typeInto(*w, "txtYear", year));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", lat));
+    choose(*w, "cboL", hemisphere);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", lon));
+    Twilights();
+    ASSERT_TRUE(typeInto(*w, "txtTime", time));
+    click(*w, "CmdView");
+  };
+
+  // Polaris 1.4 degrees above the horizon: drawn, inside the frame.
+  click(*w, "optHorizon");
+  view("21", "Jun", "2026", "2", "N ", "0", "2200");
+  click(*w, "optN");
+  const auto &second = w->data().SecondListTips;
+  const auto polaris = std::find_if(second.begin(), second.end(),
+                                    [](const auto &t) { return t && t->Text == "Polaris"; });
+  ASSERT_NE(polaris, second.end());
+  const QPointF centre(((*polaris)->Left + (*polaris)->Right) / 2.0,
+                       ((*polaris)->Top + (*polaris)->Bottom) / 2.0);
+  bool drawn = false;
+  for (const platform::SurfaceShape &sh : w->surface().shapes())
+    drawn = drawn || (sh.kind == platform::SurfaceShape::Kind::Circle && sh.radius == 40 &&
+                      std::hypot(sh.p1.x() - centre.x(), sh.p1.y() - centre.y()) <= 1);
+  EXPECT_TRUE(drawn);
+  // The read-out names it under the pointer, on its disc.
+  w->ReadOutAt(centre.toPoint());
+  EXPECT_EQ(w->lblBodyName->text(), "Polaris");
+  check("Polaris", "optHorizon");
+
+  unsigned seed = 36;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  click(*w, "chkNames");
+  ASSERT_TRUE(w->chkNames->isChecked());
+  for (int trial = 0; trial < 6; ++trial) {
+    const int d = 1 + next(28);
+    const std::string day = std::to_string(d) + (d < 10 ? " " : ""), month = months[next(12)];
+    const std::string year = std::to_string(2000 + next(50));
+    const std::string lat = std::to_string(next(trial == 0 ? 3 : 70));
+    const std::string lon = std::to_string(next(180));
+    char time[5];
+    std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+    const char *hemisphere = next(2) ? "N " : "S ";
+    view(day.c_str(), month.c_str(), year.c_str(), lat.c_str(), hemisphere, lon.c_str(), time);
+    for (const char *v : {"optOverhead", "optStarFinder", "optHorizon"}) {
+      click(*w, v);
+      click(*w, trial % 2 ? "optN" : "optS");
+      check(day + month + year + " " + lat + hemisphere + lon + " " + time, v);
+    }
+  }
+  EXPECT_GT(discs, 300);
+  EXPECT_GT(arcs, 10);
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 

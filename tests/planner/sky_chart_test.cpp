@@ -218,6 +218,53 @@ TEST(SkyChart, BodiesStylesNamesAndRegions) {
   EXPECT_EQ(Count(without.SecondListTips), 0);
 }
 
+// A body low on the horizon, at the zenith or at an end of the strip is drawn whole inside the
+// view, kDiscGap clear of the frame or the horizon circle, and its region goes with its disc; a
+// body well inside stays where its azimuth and altitude put it.
+TEST(SkyChart, DiscsAreDrawnWholeInsideTheView) {
+  struct Case {
+    const char *what;
+    bool strip;
+    Facing f;
+    int list;  // 0, 1, 2: first, second, third
+    double zn;
+    int hc;
+    double x, y;  // the disc's centre as drawn
+  };
+  // The circle's limit for a first-list disc, 2400 - 60 - kDiscGap, along the line to 315 degrees.
+  const double diagonal = 2310 / std::sqrt(2.0);
+  const Case cases[] = {
+      {"Polaris at 1 degree, toward North", true, Facing::North, 1, 0, 1, -260, -1930},
+      {"the Sun at 1 degree", true, Facing::South, 0, 180, 1, -260, -1910},
+      {"at the left end", true, Facing::South, 0, 90, 45, -3410, -380},
+      {"at the right end, at the zenith", true, Facing::South, 2, 270, 90, 2930, 1190},
+      {"well inside", true, Facing::South, 0, 180, 45, -260, -380},
+      {"first list at 1 degree", false, Facing::South, 0, 180, 1, 0, -2310},
+      {"second list at 1 degree", false, Facing::South, 1, 180, 1, 0, -2330},
+      {"third list at 1 degree, toward East", false, Facing::East, 2, 0, 1, -2350, 0},
+      {"at 2 degrees, toward the zenith", false, Facing::South, 0, 225, 2, diagonal, -diagonal},
+      {"well inside the circle", false, Facing::South, 0, 180, 30, 0, -1600},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ListEntry> lists[3];
+    lists[c.list].push_back(Entry("Polaris", c.zn, c.hc));
+    PlannerState s = Lists(lists[0], lists[1], lists[2]);
+    const ChartOptions o = c.strip ? Strip(c.f) : Circle(Projection::Overhead, c.f);
+    const SkyChart chart = c.strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
+    const ChartItem disc = Items(chart, ChartElement::Body).back();
+    EXPECT_NEAR(disc.x1, c.x, 1e-9);
+    EXPECT_NEAR(disc.y1, c.y, 1e-9);
+    const TipList *tips[3] = {&chart.FirstListTips, &chart.SecondListTips, &chart.ThirdListTips};
+    const BodyClass classes[3] = {BodyClass::First, BodyClass::Second, BodyClass::Third};
+    const ToolTipRegion expected = BodyRegion(c.x, c.y, classes[c.list], "Polaris");
+    const auto &region = (*tips[c.list])[1];
+    ASSERT_TRUE(region);
+    EXPECT_EQ(region->Left, expected.Left);
+    EXPECT_EQ(region->Top, expected.Top);
+  }
+}
+
 TEST(SkyChart, AzimuthLimit) {
   PlannerState s =
       Lists({Entry("Arcturus", 355, 30), Entry("Vega", 5, 30), Entry("Rigel", 180, 30)});
@@ -504,22 +551,96 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
     EXPECT_EQ(Items(chart, ChartElement::Body).size(), 2 * c.first.size());
     EXPECT_EQ(Count(chart.FirstListTips), static_cast<int>(c.first.size()));
   }
-  // On the circle a name stays on one side of the horizon: beside a body low in the east it
-  // stands outside the circle, beside one low in the south above it.
+  // On the circle a name stays on one side of the horizon: beside a body low in the west (on
+  // the right) it stands left of the disc, inside the circle, and beside one low in the south
+  // above it.
   PlannerState s = Lists({Entry("Rigel", 270, 1), Entry("Spica", 180, 2)});
   ChartOptions o = Circle(Projection::Overhead, Facing::South);
   o.Names = true;
   const std::vector<Named> names = NamesWithDiscs(DisplayView(s, o));
   ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(Side(names[0], o.Layout), 0);
+  EXPECT_EQ(Side(names[0], o.Layout), 1);
   EXPECT_EQ(Side(names[1], o.Layout), 2);
 }
 
-// Over a seeded spread of crowded charts in every view, with controls over the chart and the
-// helper stars shown on half of them: no two names meet, none meets a control, another body's
-// disc or a helper's circle, none crosses the frame or leaves the window, each stands on a side of
-// its own disc, every body keeps its region, and no helper's circle crosses the strip's frame.
-TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
+// Where a planet and a star want the same place, the planet keeps its name whatever the order
+// of the list; of two stars the brighter keeps it.
+TEST(SkyChartNames, APlanetKeepsItsNameBeforeAFainterStar) {
+  auto star = [](const char *name, double zn, int hc, const char *mag) {
+    ListEntry e = Entry(name, zn, hc);
+    e.Mag.Text = mag;
+    return e;
+  };
+  struct Case {
+    const char *what;
+    std::vector<ListEntry> first;
+    const char *keeps;  // named right of its disc
+    const char *moves;  // named on another side
+  };
+  // On the strip facing South, at azimuth 180 and altitudes 45 and 41 the two names would meet
+  // right of their discs.
+  const Case cases[] = {
+      {"star first", {star("Spica", 180, 45, " 1.0"), Entry("Saturn", 180, 41)}, "Saturn", "Spica"},
+      {"planet first",
+       {Entry("Saturn", 180, 45), star("Spica", 180, 41, " 1.0")},
+       "Saturn",
+       "Spica"},
+      {"the Moon before a planet",
+       {Entry("Mars", 180, 45), Entry("Moon", 180, 41)},
+       "Moon",
+       "Mars"},
+      {"the brighter star",
+       {star("Spica", 180, 45, " 1.0"), star("Sirius", 180, 41, "-1.5")},
+       "Sirius",
+       "Spica"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PlannerState s = Lists(c.first);
+    ChartOptions o = Strip(Facing::South);
+    o.Names = true;
+    const SkyChart chart = DisplayHorizonView(s, o);
+    const std::vector<Named> names = NamesWithDiscs(chart);
+    ASSERT_EQ(names.size(), 2u);
+    for (const Named &n : names) {
+      if (n.name.text == c.keeps) {
+        EXPECT_EQ(Side(n, o.Layout), 0);
+      } else {
+        EXPECT_EQ(n.name.text, c.moves);
+        EXPECT_GT(Side(n, o.Layout), 0);
+      }
+    }
+    // In drawing order, the first listed first: each name follows its own disc.
+    EXPECT_EQ(names[0].name.text, c.first[0].Name);
+    // Drawn in the other order of claims, the two names would meet on the right.
+    const ChartRect a = NameRect(names[0].x + 70, names[0].y + 90, names[0].name.text, o.Layout);
+    const ChartRect b = NameRect(names[1].x + 70, names[1].y + 90, names[1].name.text, o.Layout);
+    EXPECT_TRUE(Intersect(a, b));
+  }
+}
+
+namespace {
+
+// A view of the seeded spread: the strip or a circle, toward one side.
+struct View {
+  bool strip;
+  Projection p;
+  Facing f;
+};
+
+// A chart of the seeded spread, with what it was drawn from.
+struct Crowded {
+  View view;
+  ChartOptions options;
+  SkyChart chart;
+  int bodies = 0;  // entries of the three lists
+};
+
+// A seeded spread of crowded charts in every view, with controls over the chart and the helper
+// stars shown on half of them; some bodies and helpers low on the horizon, at the zenith and at
+// the strip's ends.
+template <class Check>
+void ForEachCrowdedChart(Check check) {
   const char *const pool[] = {"Sun",      "Moon",   "Venus",     "Jupiter",   "Betelgeuse",
                               "Procyon",  "Pollux", "Bellatrix", "Alphard",   "Zubenelgenubi",
                               "Denebola", "Rigel",  "Aldebaran", "Fomalhaut", "Kaus Australis",
@@ -531,24 +652,21 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
   };
-  struct View {
-    bool strip;
-    Projection p;
-    Facing f;
-  };
   std::vector<View> views;
   for (Facing f : {Facing::North, Facing::South, Facing::East, Facing::West}) {
     views.push_back({false, Projection::Overhead, f});
     views.push_back({false, Projection::StarFinder, f});
     views.push_back({true, Projection::Overhead, f});
   }
-  int placed = 0, drawn = 0;
   for (int trial = 0; trial < 40; ++trial) {
     std::vector<ListEntry> lists[3];
     const int counts[3] = {5 + next(20), 5 + next(30), next(7)};
     for (int k = 0; k < 3; ++k)
-      for (int i = 0; i < counts[k]; ++i)
-        lists[k].push_back(Entry(pool[next(20)], next(361), 1 + next(90)));
+      for (int i = 0; i < counts[k]; ++i) {
+        const int pick = next(10);
+        const int hc = pick == 0 ? 1 : pick == 1 ? 90 : 1 + next(90);
+        lists[k].push_back(Entry(pool[next(20)], next(361), hc));
+      }
     // Helpers of every group, some near the horizon and the zenith and at the strip's edges.
     std::array<std::array<HelperEntry, 71>, 5> helpers{};
     for (int g = 1; g <= 4; ++g)
@@ -567,57 +685,131 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
       o.Range = ReadAzimuthRange("40", "300");
       o.Layout.Controls = controls;
       const SkyChart c = v.strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
-      const std::vector<Named> names = NamesWithDiscs(c);
-      std::vector<ChartItem> discs;
-      for (const ChartItem &it : Items(c, ChartElement::Body))
-        if (it.filled || it.radius != 60) discs.push_back(it);
-      const std::vector<ChartItem> circles = Items(c, ChartElement::Helper);
-      EXPECT_EQ(circles.empty(), !o.Helpers);
-      for (const ChartItem &h : circles) {
-        if (!v.strip) continue;
-        EXPECT_TRUE(h.x1 - h.radius > -3500 && h.x1 + h.radius < 2980 && h.y1 - h.radius > -2000 &&
-                    h.y1 + h.radius < 1240)
-            << h.x1 << " " << h.y1 << " " << h.radius;
-      }
-      drawn += static_cast<int>(discs.size());
-      placed += static_cast<int>(names.size());
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        const ChartRect r =
-            NameRect(names[i].name.x1, names[i].name.y1, names[i].name.text, o.Layout);
-        SCOPED_TRACE(names[i].name.text);
-        EXPECT_GE(Side(names[i], o.Layout), 0);
-        EXPECT_TRUE(r.Left >= kChartLeft && r.Right <= kChartRight && r.Bottom >= kChartBottom &&
-                    r.Top <= kChartTop);
-        if (v.strip) {
-          EXPECT_TRUE(r.Left > -3500 && r.Right < 2980 && r.Bottom > -2000 && r.Top < 1240);
-        } else {
-          const double nearX = std::clamp(0.0, r.Left, r.Right),
-                       nearY = std::clamp(0.0, r.Bottom, r.Top);
-          const double near = std::hypot(nearX, nearY);
-          const double far = std::hypot(std::max(-r.Left, r.Right), std::max(-r.Bottom, r.Top));
-          EXPECT_TRUE(far < 2400 || near > 2400) << near << " " << far;
-        }
-        for (std::size_t k = 0; k < i; ++k)
-          EXPECT_FALSE(Intersect(
-              r, NameRect(names[k].name.x1, names[k].name.y1, names[k].name.text, o.Layout)))
-              << names[k].name.text;
-        for (const ChartRect &control : controls) EXPECT_FALSE(Intersect(r, control));
-        for (const ChartItem &d : discs) {
-          if (d.x1 == names[i].x && d.y1 == names[i].y) continue;
-          const double dx = std::max({r.Left - d.x1, 0.0, d.x1 - r.Right});
-          const double dy = std::max({r.Bottom - d.y1, 0.0, d.y1 - r.Top});
-          EXPECT_GT(std::hypot(dx, dy), d.radius);
-        }
-        for (const ChartItem &h : circles) {
-          const double dx = std::max({r.Left - h.x1, 0.0, h.x1 - r.Right});
-          const double dy = std::max({r.Bottom - h.y1, 0.0, h.y1 - r.Top});
-          EXPECT_GT(std::hypot(dx, dy), h.radius) << "helper at " << h.x1 << " " << h.y1;
-        }
-      }
-      EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips),
-                counts[0] + counts[1] + counts[2]);
+      check(Crowded{v, o, c, counts[0] + counts[1] + counts[2]});
     }
   }
+}
+
+// Whether a point lies inside a rectangle (its edges not included).
+bool Within(const ChartRect &r, double x, double y) {
+  return x > r.Left && x < r.Right && y > r.Bottom && y < r.Top;
+}
+
+}  // namespace
+
+// No two names meet, none meets a control, another body's disc or a helper's circle, none
+// crosses the frame or leaves the window, each stands on a side of its own disc, and every body
+// keeps its region.
+TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
+  int placed = 0, drawn = 0;
+  ForEachCrowdedChart([&placed, &drawn](const Crowded &k) {
+    const SkyChart &c = k.chart;
+    const ChartOptions &o = k.options;
+    const bool strip = k.view.strip;
+    const std::vector<Named> names = NamesWithDiscs(c);
+    std::vector<ChartItem> discs;
+    for (const ChartItem &it : Items(c, ChartElement::Body))
+      if (it.filled || it.radius != 60) discs.push_back(it);
+    const std::vector<ChartItem> circles = Items(c, ChartElement::Helper);
+    EXPECT_EQ(circles.empty(), !o.Helpers);
+    drawn += static_cast<int>(discs.size());
+    placed += static_cast<int>(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const ChartRect r =
+          NameRect(names[i].name.x1, names[i].name.y1, names[i].name.text, o.Layout);
+      SCOPED_TRACE(names[i].name.text);
+      EXPECT_GE(Side(names[i], o.Layout), 0);
+      EXPECT_TRUE(r.Left >= kChartLeft && r.Right <= kChartRight && r.Bottom >= kChartBottom &&
+                  r.Top <= kChartTop);
+      if (strip) {
+        EXPECT_TRUE(r.Left > -3500 && r.Right < 2980 && r.Bottom > -2000 && r.Top < 1240);
+      } else {
+        const double nearX = std::clamp(0.0, r.Left, r.Right),
+                     nearY = std::clamp(0.0, r.Bottom, r.Top);
+        const double near = std::hypot(nearX, nearY);
+        const double far = std::hypot(std::max(-r.Left, r.Right), std::max(-r.Bottom, r.Top));
+        EXPECT_TRUE(far < 2400 || near > 2400) << near << " " << far;
+      }
+      for (std::size_t k = 0; k < i; ++k)
+        EXPECT_FALSE(Intersect(
+            r, NameRect(names[k].name.x1, names[k].name.y1, names[k].name.text, o.Layout)))
+            << names[k].name.text;
+      for (const ChartRect &control : o.Layout.Controls) EXPECT_FALSE(Intersect(r, control));
+      for (const ChartItem &d : discs) {
+        if (d.x1 == names[i].x && d.y1 == names[i].y) continue;
+        const double dx = std::max({r.Left - d.x1, 0.0, d.x1 - r.Right});
+        const double dy = std::max({r.Bottom - d.y1, 0.0, d.y1 - r.Top});
+        EXPECT_GT(std::hypot(dx, dy), d.radius);
+      }
+      for (const ChartItem &h : circles) {
+        const double dx = std::max({r.Left - h.x1, 0.0, h.x1 - r.Right});
+        const double dy = std::max({r.Bottom - h.y1, 0.0, h.y1 - r.Top});
+        EXPECT_GT(std::hypot(dx, dy), h.radius) << "helper at " << h.x1 << " " << h.y1;
+      }
+    }
+    EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips), k.bodies);
+  });
   // Crowded as the charts are, most bodies are named.
   EXPECT_GT(placed, drawn / 2);
+}
+
+// Every disc of a body above the horizon, and every helper's circle, lies whole inside the view,
+// clear of the strip's frame or the horizon circle, with the body's region on its disc; and no
+// grid line, straight or round, runs through a name.
+TEST(SkyChartNames, EveryDiscInsideTheViewAndNoGridLineThroughAName) {
+  int arcs = 0, pieces = 0;
+  ForEachCrowdedChart([&arcs, &pieces](const Crowded &k) {
+    const SkyChart &c = k.chart;
+    std::vector<ChartItem> discs = Items(c, ChartElement::Body);
+    for (const ChartItem &h : Items(c, ChartElement::Helper)) discs.push_back(h);
+    for (const ChartItem &d : discs) {
+      const double gap = kDiscGap - 1e-9;
+      if (k.view.strip) {
+        EXPECT_TRUE(d.x1 - d.radius >= -3500 + gap && d.x1 + d.radius <= 2980 - gap &&
+                    d.y1 - d.radius >= -2000 + gap && d.y1 + d.radius <= 1240 - gap)
+            << d.x1 << " " << d.y1 << " " << d.radius;
+      } else {
+        EXPECT_LE(std::hypot(d.x1, d.y1) + d.radius, 2400 - gap) << d.x1 << " " << d.y1;
+      }
+    }
+    // The regions stand on the discs drawn: each drawn first-list disc has a region centred
+    // within a pixel of it.
+    for (const ChartItem &d : Items(c, ChartElement::Body)) {
+      if (d.radius != 60 || d.filled) continue;
+      const double px = (d.x1 - kChartLeft) / 15, py = (kChartTop - d.y1) / 15;
+      bool found = false;
+      for (const auto &t : c.FirstListTips)
+        found = found || (t && std::fabs((t->Left + t->Right) / 2.0 - px) <= 1 &&
+                          std::fabs((t->Top + t->Bottom) / 2.0 - py) <= 1);
+      EXPECT_TRUE(found) << d.x1 << " " << d.y1;
+    }
+    std::vector<ChartRect> names;
+    for (const ChartItem &n : Items(c, ChartElement::Name))
+      names.push_back(NameRect(n.x1, n.y1, n.text, k.options.Layout));
+    for (const ChartItem &g : Items(c, ChartElement::Grid)) {
+      if (g.kind == ChartItem::Kind::Line) {
+        ++pieces;
+        const double length = std::hypot(g.x2 - g.x1, g.y2 - g.y1);
+        for (double t = 0; t <= length; t += 2) {
+          const double x = g.x1 + (g.x2 - g.x1) * t / length, y = g.y1 + (g.y2 - g.y1) * t / length;
+          for (const ChartRect &r : names) ASSERT_FALSE(Within(r, x, y)) << x << " " << y;
+        }
+      } else if (g.kind == ChartItem::Kind::Circle) {
+        arcs += g.arc;
+        // Whole or in arcs, an altitude circle keeps its style: 30, 45 and 60 degrees dotted.
+        const bool dotted = g.radius == 1600 || g.radius == 1200 || g.radius == 800;
+        EXPECT_EQ(g.style, dotted ? ChartStyle::Dot : ChartStyle::Solid) << g.radius;
+        const double from = g.arc ? g.start : 0;
+        double to = g.arc ? g.end : 2 * numtext::kPi;
+        if (to <= from) to += 2 * numtext::kPi;
+        for (double a = from; a <= to; a += 2 / g.radius) {
+          const double x = g.radius * std::cos(a), y = g.radius * std::sin(a);
+          for (const ChartRect &r : names) ASSERT_FALSE(Within(r, x, y)) << x << " " << y;
+        }
+      }
+    }
+  });
+  // The names do break the grid, round and straight.
+  EXPECT_GT(arcs, 100);
+  EXPECT_GT(pieces, 1000);
 }

@@ -2,6 +2,7 @@
 #include "kit_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
+#include "support/ink.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
@@ -14,6 +15,7 @@
 #include <QFocusEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
@@ -593,6 +595,29 @@ TEST_F(Fields, DisabledBoxesAndListsStayReadable) {
   // The ratio itself: black on white is 21:1, a colour on itself 1:1.
   EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
   EXPECT_NEAR(ContrastRatio(LockedBackColor(), LockedBackColor()), 1, 1e-9);
+}
+
+// A disabled command button looks disabled and still reads: its caption 3:1 to 4.5:1 on its
+// face, on the program's palette and on any face a desktop may give, light or dark; a disabled
+// box beside it keeps its figures at 4.5:1 or more.
+TEST_F(Fields, ADisabledButtonLooksDisabled) {
+  QPushButton *button = Button(w.get(), "cmdDisabled", "Save for Fix", 0, 0, 1200, 375);
+  button->setEnabled(false);
+  const double ratio = wtest::DisabledButtonContrast(*button);
+  EXPECT_GE(ratio, 3);
+  EXPECT_LE(ratio, 4.5);
+  w->txtLDeg->setText("45");
+  w->txtLDeg->setEnabled(false);
+  EXPECT_GE(ContrastRatio(w->txtLDeg->palette().color(QPalette::Disabled, QPalette::Text),
+                          w->txtLDeg->backColor()),
+            4.5);
+  for (const QColor face : {QColor(239, 239, 239), SystemColor(15), QColor(255, 255, 255),
+                            QColor(128, 128, 128), QColor(53, 53, 53), QColor(0, 0, 0)}) {
+    SCOPED_TRACE(face.name().toStdString());
+    const double r = ContrastRatio(DisabledButtonCaptionColor(face), face);
+    EXPECT_GE(r, 3);
+    EXPECT_LE(r, 4.5);
+  }
 }
 
 // The standard editing keys (redo too) work in every box, whether it takes more, holds the focus

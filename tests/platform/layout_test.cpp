@@ -24,62 +24,59 @@ struct Window : QWidget {
   static const Layout &layout() {
     using K = Kind;
     static const Layout table = {
-        {K::Label, "lblHs", 120, 120, 0, 0, "Hs", Into(&Window::lblHs)},
-        {K::Box, "txtHs", 600, 120, 480, 0, "Range 0 to 90", Into(&Window::txtHs), 2,
-         DegreesField(2, 90)},
-        {K::List,
-         "cboLimb",
-         1200,
-         120,
-         900,
-         0,
-         nullptr,
-         Into(&Window::cboLimb),
-         1,
-         {},
-         {"Lower", "Upper"}},
-        {K::Frame, "fraKind", 120, 600, 2000, 900, "Kind", Into(&Window::fraKind)},
-        {K::Option,
-         "optA",
-         120,
-         240,
-         900,
-         0,
-         "A",
-         Into(&Window::optA),
-         0,
-         {},
-         {},
-         In(&Window::fraKind)},
-        {K::Option,
-         "optB",
-         120,
-         520,
-         900,
-         0,
-         "B",
-         Into(&Window::optB),
-         0,
-         {},
-         {},
-         In(&Window::fraKind)},
-        {K::Latitude,
-         "",
-         120,
-         1800,
-         0,
-         0,
-         nullptr,
-         {},
-         3,
-         {},
-         {},
-         {},
-         kLatitudeNames,
-         IntoRow(&Window::txtLDeg, &Window::lblLDeg, &Window::txtLMin, &Window::lblLMin,
-                 &Window::cboL)},
-        {K::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&Window::cmdGo), 6},
-        {K::ResultBox, "txtOut", 1200, 2400, 900, 0, nullptr, Into(&Window::txtOut)},
+        {.kind = K::Label, ZEN_NAMED(Window, lblHs), .left = 120, .top = 120, .text = "Hs"},
+        {.kind = K::Box,
+         ZEN_NAMED(Window, txtHs),
+         .left = 600,
+         .top = 120,
+         .width = 480,
+         .text = "Range 0 to 90",
+         .tab = 2,
+         .config = DegreesField(2, 90)},
+        {.kind = K::List,
+         ZEN_NAMED(Window, cboLimb),
+         .left = 1200,
+         .top = 120,
+         .width = 900,
+         .tab = 1,
+         .items = {"Lower", "Upper"}},
+        {.kind = K::Frame,
+         ZEN_NAMED(Window, fraKind),
+         .left = 120,
+         .top = 600,
+         .width = 2000,
+         .height = 900,
+         .text = "Kind"},
+        {.kind = K::Option,
+         ZEN_NAMED(Window, optA),
+         .left = 120,
+         .top = 240,
+         .width = 900,
+         .text = "A",
+         .frame = In(&Window::fraKind)},
+        {.kind = K::Option,
+         ZEN_NAMED(Window, optB),
+         .left = 120,
+         .top = 520,
+         .width = 900,
+         .text = "B",
+         .frame = In(&Window::fraKind)},
+        {.kind = K::Latitude,
+         .left = 120,
+         .top = 1800,
+         .tab = 3,
+         .rowNames = kLatitudeNames,
+         .row = IntoRow(&Window::txtLDeg, &Window::lblLDeg, &Window::txtLMin, &Window::lblLMin,
+                        &Window::cboL)},
+        {.kind = K::Button,
+         ZEN_NAMED(Window, cmdGo),
+         .left = 120,
+         .top = 2400,
+         .width = 900,
+         .height = 360,
+         .text = "&Go",
+         .tab = 6},
+        {.kind = K::ResultBox, ZEN_NAMED(Window, txtOut), .left = 1200, .top = 2400, .width = 900},
     };
     return table;
   }
@@ -127,9 +124,10 @@ TEST(Layout, TabStopsInTheOrderOfTheirNumbers) {
 TEST(Layout, JoinedKeepsItsPartsInOrder) {
   using K = Kind;
   const Layout table =
-      Joined({{{K::Label, "lblA", 0, 0, 0, 0, "A"}},
+      Joined({{{.kind = K::Label, .name = "lblA", .left = 0, .top = 0, .text = "A"}},
               {},
-              {{K::Label, "lblB", 0, 0, 0, 0, "B"}, {K::Label, "lblC", 0, 0, 0, 0, "C"}}});
+              {{.kind = K::Label, .name = "lblB", .left = 0, .top = 0, .text = "B"},
+               {.kind = K::Label, .name = "lblC", .left = 0, .top = 0, .text = "C"}}});
   ASSERT_EQ(table.size(), 3u);
   EXPECT_STREQ(table[0].name, "lblA");
   EXPECT_STREQ(table[1].name, "lblB");
@@ -140,8 +138,12 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   struct Boxed : QWidget {
     QFrame *Shape1 = nullptr;
   } w;
-  const Layout table = {
-      {Kind::Shape, "Shape1", 2760, 2295, 5415, 1155, nullptr, Into(&Boxed::Shape1)}};
+  const Layout table = {{.kind = Kind::Shape,
+                         ZEN_NAMED(Boxed, Shape1),
+                         .left = 2760,
+                         .top = 2295,
+                         .width = 5415,
+                         .height = 1155}};
   BuildLayout(w, table);
   ASSERT_NE(w.Shape1, nullptr);
   EXPECT_EQ(w.Shape1->geometry(), QRect(tw(2760), tw(2295), tw(5415), tw(1155)));
@@ -167,12 +169,35 @@ struct LineWindow : QWidget {
   static const Layout &layout() {
     using K = Kind;
     static const Layout table = {
-        {K::TextBox, "txtName", 120, 120, 2400, 0, "Max. 35 characters", Into(&LineWindow::txtName),
-         3, QuantityField(35)},
-        Custom(MakeRule,
-               {K::Custom, "picRule", 0, 480, 3000, 15, "rule", Into(&LineWindow::picRule), 1}),
-        {K::Box, "txtTime(0)", 120, 600, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 0), 2},
-        {K::Box, "txtTime(1)", 120, 960, 855, 0, nullptr, IntoAt(&LineWindow::txtTime, 1)},
+        {.kind = K::TextBox,
+         ZEN_NAMED(LineWindow, txtName),
+         .left = 120,
+         .top = 120,
+         .width = 2400,
+         .text = "Max. 35 characters",
+         .tab = 3,
+         .config = QuantityField(35)},
+        Custom(MakeRule, {.kind = K::Custom,
+                          ZEN_NAMED(LineWindow, picRule),
+                          .left = 0,
+                          .top = 480,
+                          .width = 3000,
+                          .height = 15,
+                          .text = "rule",
+                          .tab = 1}),
+        {.kind = K::Box,
+         .name = "txtTime(0)",
+         .into = IntoAt(&LineWindow::txtTime, 0),
+         .left = 120,
+         .top = 600,
+         .width = 855,
+         .tab = 2},
+        {.kind = K::Box,
+         .name = "txtTime(1)",
+         .into = IntoAt(&LineWindow::txtTime, 1),
+         .left = 120,
+         .top = 960,
+         .width = 855},
     };
     return table;
   }
@@ -187,9 +212,15 @@ struct Panel {
 
   static Layout Rows(int tab) {
     return {
-        {Kind::Label, "lblUnit", 120, 600, 0, 0, "Unit", Into(&Panel::lblUnit)},
-        {Kind::List, "cboUnit", 600, 600, 900, 0, nullptr, Into(&Panel::cboUnit), tab,
-         FieldConfig(), QStringList{"ft", "m "}},
+        {.kind = Kind::Label, ZEN_NAMED(Panel, lblUnit), .left = 120, .top = 600, .text = "Unit"},
+        {.kind = Kind::List,
+         ZEN_NAMED(Panel, cboUnit),
+         .left = 600,
+         .top = 600,
+         .width = 900,
+         .tab = tab,
+         .config = FieldConfig(),
+         .items = QStringList{"ft", "m "}},
         StepRow([](QWidget &window) {
           auto &p = dynamic_cast<Panel &>(window);
           p.seenByStep = QString::number(p.cboUnit->count()) +
@@ -205,10 +236,22 @@ struct PanelWindow : QWidget, Panel {
 
   static const Layout &layout() {
     static const Layout table = Joined({
-        {{Kind::Box, "txtHs", 600, 120, 480, 0, nullptr, Into(&PanelWindow::txtHs), 3,
-          DegreesField(2, 90)}},
+        {{.kind = Kind::Box,
+          ZEN_NAMED(PanelWindow, txtHs),
+          .left = 600,
+          .top = 120,
+          .width = 480,
+          .tab = 3,
+          .config = DegreesField(2, 90)}},
         Panel::Rows(1),
-        {{Kind::Button, "cmdGo", 120, 2400, 900, 360, "&Go", Into(&PanelWindow::cmdGo), 2}},
+        {{.kind = Kind::Button,
+          ZEN_NAMED(PanelWindow, cmdGo),
+          .left = 120,
+          .top = 2400,
+          .width = 900,
+          .height = 360,
+          .text = "&Go",
+          .tab = 2}},
     });
     return table;
   }
@@ -282,8 +325,15 @@ TEST(Layout, ACustomBoxIsConfiguredByItsRow) {
     return new KeyedBox(parent, name, FieldConfig{});
   };
   const Layout table = {
-      Custom(make, {Kind::Custom, "txtHeading", 120, 300, 540, kBoxHeight, "Range 0 to 359",
-                    Into(&Boxed::txtHeading), 1, DegreesField(3, 359)}),
+      Custom(make, {.kind = Kind::Custom,
+                    ZEN_NAMED(Boxed, txtHeading),
+                    .left = 120,
+                    .top = 300,
+                    .width = 540,
+                    .height = kBoxHeight,
+                    .text = "Range 0 to 359",
+                    .tab = 1,
+                    .config = DegreesField(3, 359)}),
   };
   BuildLayout(w, table);
   ASSERT_NE(w.txtHeading, nullptr);
@@ -304,10 +354,21 @@ TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
     }
   } w;
   const Layout table = {
-      Custom(Zoned::MakePlain,
-             {Kind::Custom, "fraZone", 4080, 420, 2700, 285, nullptr, Into(&Zoned::fraZone)}),
-      {Kind::Option, "optAuto", 0, 20, 720, 0, "Auto", Into(&Zoned::optAuto), 0, FieldConfig(),
-       QStringList(), In(&Zoned::fraZone)},
+      Custom(Zoned::MakePlain, {.kind = Kind::Custom,
+                                ZEN_NAMED(Zoned, fraZone),
+                                .left = 4080,
+                                .top = 420,
+                                .width = 2700,
+                                .height = 285}),
+      {.kind = Kind::Option,
+       ZEN_NAMED(Zoned, optAuto),
+       .left = 0,
+       .top = 20,
+       .width = 720,
+       .text = "Auto",
+       .config = FieldConfig(),
+       .items = QStringList(),
+       .frame = In(&Zoned::fraZone)},
   };
   BuildLayout(w, table);
   ASSERT_NE(w.optAuto, nullptr);

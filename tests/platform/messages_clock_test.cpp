@@ -1,6 +1,15 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -13,6 +22,72 @@ TEST(Messages, ScriptedBoxesAreRecordedAndAnswered) {
   EXPECT_EQ(MsgBox("Are you sure?", MsgButtons::YesNo), MsgAnswer::No);
   EXPECT_EQ(RecordedMessageTexts(), (QStringList{"Out of Range", "Are you sure?"}));
   StopScriptingMessages();
+}
+
+// A box opens over the window the student is using: the window of the control that raised it
+// while that window is on the screen, else the active window. Its title shows whole: the box is
+// as wide as the title in a bold title-bar font with room for the bar's icon and buttons.
+TEST(Messages, ABoxOpensOverTheWindowInUseAndShowsItsTitleWhole) {
+  StopScriptingMessages();
+  QWidget behind, inUse, hidden;
+  auto *control = new QLineEdit(&behind);
+  auto *hiddenControl = new QLineEdit(&hidden);
+  behind.setWindowTitle("behind");
+  inUse.setWindowTitle("in use");
+  behind.show();
+  inUse.show();
+  inUse.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&inUse));
+
+  const QString kLong = "Zenobar for the QL/Q Student";
+  const struct {
+    const char *what;
+    QWidget *parent;
+    QWidget *owner;
+    QString title;
+    MsgButtons buttons;
+  } kCases[] = {
+      {"no control named: the active window", nullptr, &inUse, kLong, MsgButtons::Ok},
+      {"a control of a window behind: that window", control, &behind, kLong, MsgButtons::YesNo},
+      {"a control of a hidden window: the active window", hiddenControl, &inUse, kLong,
+       MsgButtons::Ok},
+      {"a short title", nullptr, &inUse, "Z", MsgButtons::Ok},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    inUse.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&inUse));
+    QWidget *parent = nullptr;
+    int width = 0;
+    bool seen = false;
+    // Looks at the box once it is up, then answers it with its last button ("No" of "Yes/No").
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      look.stop();
+      seen = true;
+      parent = box->parentWidget();
+      width = box->width();
+      box->buttons().last()->click();
+    });
+    look.start();
+    const MsgAnswer answer =
+        MsgBox("You must select an object.", c.buttons, MsgIcon::None, c.title, c.parent);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(answer, c.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok);
+    EXPECT_EQ(parent, c.owner);
+    EXPECT_GE(width, TitleBarWidth(c.title));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(TitleBarWidth(c.title), QFontMetrics(bold).horizontalAdvance(c.title) + 3 * 24);
+  }
+  // A minimised window is not in use.
+  inUse.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&inUse));
+  behind.showMinimized();
+  EXPECT_EQ(MessageOwner(control), &inUse);
 }
 
 TEST(Clock, ATestCanFixTodayAndGiveTheRealClockBack) {

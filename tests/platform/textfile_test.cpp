@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
+#include "support/as_user.h"
 #include "support/device_nodes.h"
 #include "support/file_size_limit.h"
 
@@ -212,9 +213,57 @@ TEST(TextFile, AReplacedFileKeepsItsPermissionsExactly) {
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
+// The new file keeps the old one's owner and group: a save by root leaves a student's file the
+// student's (and its permission bits, set-user and set-group bits included, which a change of
+// owner clears). A user who may not give the file away saves it as the user's own.
+TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "not run as root: no file can be given to another user here";
+  QTemporaryDir dir;
+  const QByteArray name = QFile::encodeName(dir.filePath("t.txt"));
+  const auto owner = [&name] {
+    struct stat st {};
+    EXPECT_EQ(::stat(name.constData(), &st), 0);
+    return std::vector<unsigned>{st.st_uid, st.st_gid, st.st_mode & 07777u};
+  };
+  struct Case {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+  };
+  for (const Case &c : {Case{12345, 23456, 0640}, Case{wtest::kNobody, 0, 0600},
+                        Case{0, wtest::kNoGroup, 0664}, Case{1000, 1000, 06750}}) {
+    SCOPED_TRACE(c.uid);
+    Put(dir.filePath("t.txt"), "old\r\n");
+    ASSERT_EQ(::chown(name.constData(), c.uid, c.gid), 0);
+    ASSERT_EQ(::chmod(name.constData(), c.mode), 0);
+    QString error;
+    ASSERT_TRUE(platform::WriteTextLines(dir.filePath("t.txt"), {"new"}, &error))
+        << error.toStdString();
+    EXPECT_EQ(Bytes(dir.filePath("t.txt")), QByteArray("new\r\n"));
+    EXPECT_EQ(owner(), (std::vector<unsigned>{c.uid, c.gid, c.mode}));
+  }
+
+  // An ordinary user may replace root's file in a folder the user may write, but not keep root
+  // its owner: the save succeeds, and the file is the user's.
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+  Put(dir.filePath("t.txt"), "old\r\n");
+  ASSERT_EQ(::chown(name.constData(), 0, 0), 0);
+  ASSERT_EQ(::chmod(name.constData(), 0666), 0);
+  {
+    wtest::AsUser student(wtest::kNobody, wtest::kNoGroup);
+    ASSERT_TRUE(student.ok());
+    QString error;
+    EXPECT_TRUE(platform::WriteTextLines(dir.filePath("t.txt"), {"new"}, &error))
+        << error.toStdString();
+  }
+  EXPECT_EQ(Bytes(dir.filePath("t.txt")), QByteArray("new\r\n"));
+  EXPECT_EQ(owner(), (std::vector<unsigned>{wtest::kNobody, wtest::kNoGroup, 0666}));
+}
+
 // A write that fails when the buffered bytes reach the disk (here the process's file-size limit,
 // as a full disk would) keeps the old file whole and says why. The limit's signal, which ends a
-// process by default, does not end the one that saves.
+// process by default, is ignored by the program (and this test run) from its start.
 TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
@@ -228,7 +277,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
 
-  // The same in this process: the signal's own setting is back once the write is done.
+  // The same in this process, whose signal stays ignored after the write as before it.
   {
     wtest::FileSizeLimit limit(64);
     QString error;
@@ -237,7 +286,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   }
   struct sigaction now {};
   ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
-  EXPECT_EQ(now.sa_handler, SIG_DFL);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
 }
 

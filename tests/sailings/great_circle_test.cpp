@@ -1,7 +1,11 @@
 // Great-circle and composite sailing with the worked routes of the course.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
 
 #include "numtext/angles.h"
 #include "sailings/core/sailings.h"
@@ -230,6 +234,138 @@ TEST(GreatCircle, DestinationAlongMeridians) {
     EXPECT_NEAR(r.s.FinalCourse, c.finalCourse, 1e-9) << c.course;
     EXPECT_NEAR(r.s.LVertex, c.lVertex, 1e-3) << c.course;
   }
+}
+
+// A distance the box refuses (over 10800 nm) computes nothing under either destination function:
+// past half the Earth the great circle comes back toward the start, and the final course and the
+// maximum latitude would be those of another route.
+TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
+  struct Case {
+    bool greatCircle;
+    const char *dist;
+    bool refused;
+  };
+  const Case cases[] = {
+      {true, "10801", true},    {true, "10800.1", true}, {true, "10800", false},
+      {false, "10800.1", true}, {false, "10800", false},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    if (c.greatCircle)
+      DestinationGC(r.in);
+    else
+      DestinationRhumb(r.in);
+    r.in.sailing = c.greatCircle ? Sailing::GreatCircle : Sailing::MercatorE;
+    Start(r.in, {"40", "", "N", "70", "", "W"});
+    r.in.txtCourse = c.greatCircle ? "045" : "090";
+    r.in.txtDist = c.dist;
+    r.s.FinalCourse = r.s.LVertex = -1;  // what an earlier run left
+    r.out.Print({Txt("earlier")});
+    sailings::Calculate(r.in, r.s, r.out);
+    EXPECT_EQ(DistanceRefused(r.in), c.refused) << c.dist;
+    if (!c.refused) {
+      EXPECT_TRUE(r.out.Messages().empty()) << c.dist;
+      EXPECT_TRUE(PrintedRoute(r.in, r.s)) << c.dist;
+      continue;
+    }
+    EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgOutOfRange}) << c.dist;
+    EXPECT_TRUE(r.Lines().empty()) << c.dist;
+    EXPECT_FALSE(PrintedRoute(r.in, r.s)) << c.dist;
+    EXPECT_EQ(r.s.FinalCourse, -1) << c.dist;
+    EXPECT_EQ(r.s.LVertex, -1) << c.dist;
+  }
+  // At 10800 nm the route ends short of the antipode (3437.75 nm to the radian): the final
+  // course is about 135, the maximum latitude the northern vertex.
+  Sail r;
+  DestinationGC(r.in);
+  Start(r.in, {"40", "", "N", "70", "", "W"});
+  r.in.txtCourse = "045";
+  r.in.txtDist = "10800";
+  r.Calculate();
+  EXPECT_NEAR(r.s.FinalCourse, 135, 0.01);
+  EXPECT_NEAR(r.s.LVertex,
+              numtext::Deg(std::acos(std::sin(numtext::Rad(45)) * std::cos(numtext::Rad(40)))),
+              1e-9);
+}
+
+// The destination function over a seeded spread of starts, courses and distances, against the
+// destination, final course and highest latitude of the route worked by vectors.
+TEST(GreatCircle, SeededDestinationsAgainstVectors) {
+  using numtext::Deg, numtext::Rad;
+  std::mt19937 g(107);
+  int refused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    Sail r;
+    DestinationGC(r.in);
+    const int lat = static_cast<int>(g() % 900), lon = static_cast<int>(g() % 1800);
+    const bool south = g() % 2, east = g() % 2;
+    // Every tenth distance lies beyond the box's bound.
+    const int dist10 =
+        i % 10 == 0 ? 108001 + static_cast<int>(g() % 5000) : 1 + static_cast<int>(g() % 108000);
+    const int course10 = static_cast<int>(g() % 3600);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", lat / 10);
+    const std::string latDeg = text;
+    std::snprintf(text, sizeof text, "%d", lon / 10);
+    const std::string lonDeg = text;
+    Start(r.in, {latDeg, std::to_string(lat % 10 * 6), south ? "S" : "N", lonDeg,
+                 std::to_string(lon % 10 * 6), east ? "E" : "W"});
+    std::snprintf(text, sizeof text, "%.1f", course10 / 10.0);
+    r.in.txtCourse = text;
+    std::snprintf(text, sizeof text, "%.1f", dist10 / 10.0);
+    r.in.txtDist = text;
+    r.Calculate();
+    const std::string what = r.in.txtL1Deg + " " + r.in.txtL1Min + " " + r.in.txtLo1Deg + " " +
+                             r.in.txtLo1Min + " " + r.in.txtCourse + " " + r.in.txtDist;
+    if (dist10 > 108000) {
+      ++refused;
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgOutOfRange}) << what;
+      EXPECT_TRUE(r.Lines().empty()) << what;
+      continue;
+    }
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+
+    // Start, initial direction (north and east unit vectors) and the point and direction after
+    // d radians along the great circle; longitudes east positive here.
+    const double p1 = Rad(r.s.L1), l1 = -Rad(r.s.Lo1), c = Rad(course10 / 10.0);
+    const double d = dist10 / 10.0 / 3437.75;
+    const double a[3] = {std::cos(p1) * std::cos(l1), std::cos(p1) * std::sin(l1), std::sin(p1)};
+    const double north[3] = {-std::sin(p1) * std::cos(l1), -std::sin(p1) * std::sin(l1),
+                             std::cos(p1)};
+    const double eastward[3] = {-std::sin(l1), std::cos(l1), 0};
+    double t[3], b[3], v[3];
+    for (int k = 0; k < 3; ++k) {
+      t[k] = north[k] * std::cos(c) + eastward[k] * std::sin(c);
+      b[k] = a[k] * std::cos(d) + t[k] * std::sin(d);
+      v[k] = -a[k] * std::sin(d) + t[k] * std::cos(d);
+    }
+    const double p2 = std::asin(std::clamp(b[2], -1.0, 1.0)), l2 = std::atan2(b[1], b[0]);
+    const double vn = -std::sin(p2) * std::cos(l2) * v[0] - std::sin(p2) * std::sin(l2) * v[1] +
+                      std::cos(p2) * v[2];
+    const double ve = -std::sin(l2) * v[0] + std::cos(l2) * v[1];
+    const double finalCourse = std::fmod(Deg(std::atan2(ve, vn)) + 360.0, 360.0);
+    // Highest latitude: sin(lat) = A cos s + B sin s along the route, greatest at s0 or s0 + Pi.
+    const double A = std::sin(p1), B = std::cos(p1) * std::cos(c);
+    const double s0 = std::atan2(B, A);
+    double highest = std::fabs(p1) >= std::fabs(p2) ? p1 : p2;
+    for (double s : {s0, s0 + numtext::kPi, s0 - numtext::kPi, s0 + 2 * numtext::kPi}) {
+      if (s < 0 || s > d) continue;
+      const double p = std::asin(std::clamp(A * std::cos(s) + B * std::sin(s), -1.0, 1.0));
+      if (std::fabs(p) > std::fabs(highest)) highest = p;
+    }
+
+    EXPECT_NEAR(r.s.L2, Deg(p2), 1e-3) << what;  // the display sets 0°00.0' to 0
+    double dLo = std::fabs(r.s.Lo2 + Deg(l2));
+    dLo = std::min(dLo, 360.0 - dLo);
+    if (std::fabs(Deg(p2)) < 89.9) {
+      EXPECT_LT(dLo, 1e-6) << what;
+      double dC = std::fabs(r.s.FinalCourse - finalCourse);
+      dC = std::min(dC, 360.0 - dC);
+      EXPECT_LT(dC, 0.006) << what;  // stored to 0.01 as printed
+    }
+    EXPECT_NEAR(r.s.LVertex, Deg(highest), 1e-6) << what;
+  }
+  EXPECT_EQ(refused, 300);
 }
 
 // 35°N 140°W to 40°N 120°E held below 45°N, by both methods.

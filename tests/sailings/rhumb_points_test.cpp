@@ -1,6 +1,14 @@
 // A point on the rhumb line of the last rhumb-line Calculate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -66,13 +74,192 @@ TEST(RhumbPoints, RouteAcrossTheDateLine) {
   }
 }
 
-// Along a meridian a typed longitude has no latitude; the rest is answered.
-TEST(RhumbPoints, RouteAlongAMeridianHasNoLatitudeAtALongitude) {
-  SailingsInputs in;
-  Start(in, {"10", "00.0", "N", "30", "00.0", "W"});
-  Second(in, {"20", "00.0", "N", "30", "00.0", "W"});
-  EXPECT_EQ(Answer(in, {"15", "", N, "40", "", W}),
-            (std::vector<std::string>{kAt9 + "30°00.0'W"}));  // equal ends: no longitude outside
+// A route due east or west reaches no other latitude, a route due north or south no other
+// longitude: such a point is said to be off the route, with no answer for it. A coordinate on the
+// route's own parallel or meridian is answered with the start's other coordinate.
+TEST(RhumbPoints, PointNotOnARouteAlongAParallelOrAMeridian) {
+  const std::string kOffLat = "      The latitude typed is not on this rhumb line.",
+                    kOffLo = "      The longitude typed is not on this rhumb line.";
+  struct RouteCase {
+    Pos a, b;
+    RhumbPointInputs point;
+    std::vector<std::string> lines;
+  };
+  const Pos k60W = {"60", "00.0", "N", "10", "00.0", "W"},
+            k60E = {"60", "00.0", "N", "10", "00.0", "E"};
+  const Pos k10N = {"10", "00.0", "N", "30", "00.0", "W"},
+            k20N = {"20", "00.0", "N", "30", "00.0", "W"};
+  const RouteCase cases[] = {
+      {k60W, k60E, {"61", "", N, "", "", W}, {"", kOffLat}},
+      {k60W, k60E, {"59", "59.9", N, "", "", W}, {"", kOffLat}},
+      {k60W, k60E, {"60", "", N, "", "", W}, {kAt9 + "10°00.0'W"}},
+      {k60W, k60E, {"", "", N, "5", "", E}, {kAt43 + "60°00.0'N"}},
+      {k60W, k60E, {"61", "", N, "5", "", E}, {kAt43 + "60°00.0'N", kOffLat}},
+      {k60W, k60E, {"61", "", N, "20", "", E}, {kAt43 + "60°00.0'N", kOffLat, kWarning}},
+      {k10N, k20N, {"", "", N, "40", "", W}, {"", kOffLo}},
+      {k10N, k20N, {"", "", N, "30", "", E}, {"", kOffLo}},
+      {k10N, k20N, {"", "", N, "30", "", W}, {kAt43 + "10°00.0'N"}},
+      {k10N, k20N, {"15", "", N, "40", "", W}, {kAt9 + "30°00.0'W", kOffLo}},
+      {k10N, k20N, {"25", "", N, "", "", W}, {kAt9 + "30°00.0'W", kWarning}},
+      {k20N, k10N, {"", "", N, "29", "59.9", W}, {"", kOffLo}},
+      {{"0", "", "N", "180", "", "W"},
+       {"10", "", "S", "180", "", "E"},
+       {"", "", N, "180", "", E},
+       {kAt43 + "0°00.0'"}},
+  };
+  for (const RouteCase &c : cases) {
+    SailingsInputs in;
+    Start(in, c.a);
+    Second(in, c.b);
+    EXPECT_EQ(Answer(in, c.point), c.lines)
+        << c.a.latDeg << " " << c.b.latDeg << " " << c.point.txtLDeg << " " << c.point.txtLoDeg;
+  }
+}
+
+// A seeded spread of routes along parallels and meridians, by every rhumb-line sailing, typed
+// (Course and Distance) or run (Destination L and Lo, courses 000, 090, 180, 270), each asked
+// for a coordinate on its own parallel or meridian or off it.
+TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
+  const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
+                              Sailing::AccurateRhumb};
+  std::mt19937 g(112);
+  for (int i = 0; i < 800; ++i) {
+    const bool parallel = g() % 2, destination = g() % 2, off = g() % 2;
+    SailingsInputs in;
+    in.sailing = sailings[g() % 4];
+    // Start within 70 degrees of the equator, to 0.1'.
+    const int lat = static_cast<int>(g() % 8400) - 4200, lon = static_cast<int>(g() % 10800);
+    const bool east = g() % 2;
+    char text[32];
+    auto minutes = [&](int tenths) {
+      std::snprintf(text, sizeof text, "%d.%d", tenths % 600 / 10, tenths % 10);
+      return std::string(text);
+    };
+    const Pos start = {std::to_string(std::abs(lat) / 600),
+                       minutes(std::abs(lat)),
+                       lat < 0 ? "S" : "N",
+                       std::to_string(lon / 60),
+                       minutes(lon % 60 * 10),
+                       east ? "E" : "W"};
+    Start(in, start);
+    const double l1 = (lat < 0 ? -1 : 1) * (std::abs(lat) / 600 + std::abs(lat) % 600 / 600.0);
+    const double lo1 = (east ? -1 : 1) * (lon / 60 + lon % 60 / 60.0);
+    if (destination) {
+      DestinationRhumb(in);
+      const int quadrant = static_cast<int>(g() % 2);
+      in.txtCourse = parallel ? (quadrant ? "270" : "090") : (quadrant ? "180" : "000");
+      in.txtDist = std::to_string(1 + g() % 600);
+    } else {
+      CourseAndDistance(in);
+      const int step = 1 + static_cast<int>(g() % 600);  // tenths of a degree
+      const int sign = g() % 2 ? 1 : -1;
+      if (parallel) {
+        Second(in, start);
+        const double lo2 = std::fabs(lo1 + sign * step / 10.0);
+        in.txtLo2Deg = std::to_string(static_cast<int>(lo2));
+        in.txtLo2Min = minutes(static_cast<int>(std::lround((lo2 - std::floor(lo2)) * 600)));
+        in.cboLo2 = lo1 + sign * step / 10.0 < 0 ? Hemisphere::E : Hemisphere::W;
+      } else {
+        Second(in, start);
+        const double l2 = std::fabs(l1 + sign * step / 10.0);
+        in.txtL2Deg = std::to_string(static_cast<int>(l2));
+        in.txtL2Min = minutes(static_cast<int>(std::lround((l2 - std::floor(l2)) * 600)));
+        in.cboL2 = l1 + sign * step / 10.0 < 0 ? Hemisphere::S : Hemisphere::N;
+      }
+    }
+    SailingsState s;
+    Printout calc;
+    Calculate(in, s, calc);
+    const std::string what = start.latDeg + " " + start.latMin + start.ns + " " + start.loDeg +
+                             " " + start.loMin + start.ew + " " + in.txtCourse + " " + in.txtDist +
+                             in.txtL2Deg + " " + in.txtLo2Deg;
+    ASSERT_TRUE(calc.Messages().empty()) << what << " " << calc.Messages()[0];
+
+    // The coordinate asked for: the route's own (the start's), or one 0.1' to 5 degrees off it.
+    const double offset = off ? (g() % 2 ? 1 : -1) * (1 + static_cast<int>(g() % 3000)) / 600.0 : 0;
+    RhumbPointInputs p;
+    if (parallel) {
+      const double l = std::clamp(l1 + offset, -89.0, 89.0);
+      p.txtLDeg = std::to_string(static_cast<int>(std::fabs(l)));
+      p.txtLMin =
+          minutes(static_cast<int>(std::lround((std::fabs(l) - std::floor(std::fabs(l))) * 600)));
+      p.cboL = l < 0 ? Hemisphere::S : Hemisphere::N;
+    } else {
+      const double lo = lo1 + offset;
+      const double a = std::fabs(lo) > 180 ? 360 - std::fabs(lo) : std::fabs(lo);
+      p.txtLoDeg = std::to_string(static_cast<int>(a));
+      p.txtLoMin = minutes(static_cast<int>(std::lround((a - std::floor(a)) * 600)));
+      p.cboLo = (lo < 0) == (std::fabs(lo) <= 180) ? Hemisphere::E : Hemisphere::W;
+    }
+    const RhumbPointAnswer a = RhumbPoint(in, s, p);
+    const bool typedOff = off && std::fabs(std::clamp(l1 + offset, -89.0, 89.0) - l1) > 1e-9;
+    if (parallel) {
+      EXPECT_EQ(a.latitudeOffRoute, typedOff) << what;
+      EXPECT_EQ(a.longitude.has_value(), !typedOff) << what;
+      if (a.longitude) {
+        EXPECT_NEAR(*a.longitude, lo1, 1e-9) << what;
+      }
+    } else {
+      EXPECT_EQ(a.longitudeOffRoute, off) << what;
+      EXPECT_EQ(a.latitude.has_value(), !off) << what;
+      if (a.latitude) {
+        EXPECT_NEAR(*a.latitude, l1, 1e-9) << what;
+      }
+    }
+    EXPECT_FALSE(a.warning) << what;
+    Printout out;
+    RhumbPointPrint(a, out);
+    const auto lines = RenderLines(out);
+    const bool said =
+        std::find(lines.begin(), lines.end(),
+                  std::string(6, ' ') +
+                      (parallel ? kMsgLatitudeOffRoute : kMsgLongitudeOffRoute)) != lines.end();
+    EXPECT_EQ(said, parallel ? typedOff : off) << what;
+  }
+}
+
+// On any other route by mid-latitude sailing the answers lie on the straight line from start to
+// end that the whole route's mid-latitude draws: latitude and longitude in proportion.
+TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
+  std::mt19937 g(1120);
+  int answered = 0;
+  for (int i = 0; i < 600; ++i) {
+    const double l1 = (static_cast<int>(g() % 1200) - 600) / 10.0,
+                 l2 = (static_cast<int>(g() % 1200) - 600) / 10.0;
+    const double lo1 = (static_cast<int>(g() % 3000) - 1500) / 10.0,
+                 lo2 = lo1 + (static_cast<int>(g() % 600) - 300) / 10.0;
+    if (l1 == l2 || lo1 == lo2 || std::fabs(lo2) >= 180) continue;
+    auto pos = [](double l, double lo) {
+      const double al = std::fabs(l), alo = std::fabs(lo);
+      char lm[16], lom[16];
+      std::snprintf(lm, sizeof lm, "%.1f", (al - std::floor(al)) * 60);
+      std::snprintf(lom, sizeof lom, "%.1f", (alo - std::floor(alo)) * 60);
+      return Pos{std::to_string(static_cast<int>(al)),  lm,  l < 0 ? "S" : "N",
+                 std::to_string(static_cast<int>(alo)), lom, lo < 0 ? "E" : "W"};
+    };
+    SailingsInputs in;
+    Start(in, pos(l1, lo1));
+    Second(in, pos(l2, lo2));
+    SailingsState s;
+    Printout calc;
+    Calculate(in, s, calc);
+    ASSERT_TRUE(calc.Messages().empty());
+    // A point a fraction f of the way along, typed to 0.1'.
+    const double f = static_cast<int>(g() % 101) / 100.0;
+    const double l = std::round((l1 + f * (l2 - l1)) * 600) / 600,
+                 lo = std::round((lo1 + f * (lo2 - lo1)) * 600) / 600;
+    const Pos at = pos(l, lo);
+    const RhumbPointAnswer a =
+        RhumbPoint(in, s,
+                   {at.latDeg, at.latMin, l < 0 ? Hemisphere::S : Hemisphere::N, at.loDeg, at.loMin,
+                    lo < 0 ? Hemisphere::E : Hemisphere::W});
+    ASSERT_TRUE(a.latitude && a.longitude);
+    EXPECT_FALSE(a.latitudeOffRoute || a.longitudeOffRoute || a.warning);
+    EXPECT_NEAR(*a.longitude, lo1 + (l - l1) / (l2 - l1) * (lo2 - lo1), 0.05 / 60 + 1e-9);
+    EXPECT_NEAR(*a.latitude, l1 + (lo - lo1) / (lo2 - lo1) * (l2 - l1), 0.05 / 60 + 1e-9);
+    ++answered;
+  }
+  EXPECT_GT(answered, 500);
 }
 
 }  // namespace

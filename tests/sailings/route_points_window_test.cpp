@@ -15,6 +15,7 @@
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 
@@ -94,6 +95,39 @@ TEST_F(RoutePointsWindows, RhumbLinePoint) {
   click(*p, "cmdClear");
   EXPECT_TRUE(p->txtLDeg->text().isEmpty());
   EXPECT_TRUE(p->surface().empty());
+}
+
+// A latitude off a route due east is said to be off it; the answer to an earlier point goes.
+TEST_F(RoutePointsWindows, RhumbPointOffARouteAlongAParallel) {
+  Route("60", "10", "W ", "60", "10", "E ");
+  click(*w, "cmdCalculate");
+  click(*w, "cmdRhumbPoints");
+  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "60"));
+  click(*p, "cmdCalculate");
+  EXPECT_TRUE(surfaceOf(*p).allText().contains("10°00.0'W"));
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "61"));
+  click(*p, "cmdCalculate");
+  const QString text = surfaceOf(*p).allText();
+  EXPECT_TRUE(text.contains("The latitude typed is not on this rhumb line.")) << text.toStdString();
+  EXPECT_FALSE(text.contains("10°00.0'W"));
+  EXPECT_FALSE(text.contains("Warning"));
+  EXPECT_TRUE(messages().isEmpty());
+
+  // With a longitude beyond the route as well: four lines, each whole above Clear.
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "20"));
+  choose(*p, "cboLo", "E ");
+  click(*p, "cmdCalculate");
+  const QStringList lines = surfaceOf(*p).lines();
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[1].contains("60°00.0'N"));
+  EXPECT_TRUE(lines[2].contains("The latitude typed is not on this rhumb line."));
+  EXPECT_TRUE(lines[3].contains("Warning:  Point(s) beyond limits of rhumb line course."));
+  for (const QString &c : CoveredInk(*p)) ADD_FAILURE() << c.toStdString();
+  for (const InkCell &cell : PrintedInk(p->surface(), *p))
+    EXPECT_TRUE(QRectF(p->rect()).contains(cell.rect)) << QString(cell.c).toStdString();
 }
 
 // The point windows work on the route the last completed Calculate printed, whatever the

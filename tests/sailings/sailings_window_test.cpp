@@ -494,6 +494,44 @@ TEST_F(SailingsWindow, RunInputsCloseEachOther) {
   EXPECT_FALSE(moveFocus(*w, "txtDist"));
 }
 
+// A distance the box refuses (over 10800 nm) computes nothing: Calculate says "Out of Range"
+// again, prints no final course or maximum latitude, lists no points and puts the focus back in
+// the distance box; the traverse table does the same.
+TEST_F(SailingsWindow, DistanceTheBoxRefusesComputesNothing) {
+  click(*w, "optGreatCircle");
+  click(*w, "optL2Lo2GC");
+  TypeStart("40", "", "N ", "70", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "1000"));
+  click(*w, "cmdCalculate");
+  ASSERT_TRUE(Printed().contains("Final course"));
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtDist", "10801"));
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(messages(), (QStringList{"Out of Range", "Out of Range"}));
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_FALSE(w->cmdPoints->isEnabled());
+  processEvents();
+  EXPECT_EQ(focused(), w->txtDist);
+
+  click(*w, "optMidLat");
+  click(*w, "optL2Lo2");
+  TypeStart("40", "", "N ", "70", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "090"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "10800.5"));
+  clearMessages();
+  for (const char *command : {"cmdCalculate", "cmdTraverse"}) {
+    click(*w, command);
+    EXPECT_EQ(messages(), QStringList{"Out of Range"}) << command;
+    EXPECT_TRUE(surfaceOf(*w).empty()) << command;
+    EXPECT_FALSE(w->cmdRhumbPoints->isEnabled()) << command;
+    processEvents();
+    EXPECT_EQ(focused(), w->txtDist) << command;
+    clearMessages();
+  }
+}
+
 TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   click(*w, "optL2Lo2");
   TypeStart("30", "", "N ", "10", "", "W ");

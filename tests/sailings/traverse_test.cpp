@@ -1,6 +1,14 @@
 // The simplified traverse table: the course's worked example line by line and its edge cases.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numtext/angles.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 
@@ -144,6 +152,194 @@ TEST(TraverseTable, Refusals) {
   lines = Work(t, nullptr, &messages);
   EXPECT_EQ(messages, std::vector<std::string>{kMsgTimeOrder});
   EXPECT_TRUE(lines.empty());
+
+  // A distance the box refuses computes nothing.
+  SailingsInputs far;
+  Start(far, {"40", "", "N", "70", "", "W"});
+  far.txtCourse = "90";
+  far.txtDist = "10800.1";
+  lines = Work(far, nullptr, &messages);
+  EXPECT_EQ(messages, std::vector<std::string>{kMsgOutOfRange});
+  EXPECT_TRUE(lines.empty());
+}
+
+// Each product worked in decimals as by hand and rounded once to 0.1; the whole minutes follow
+// from the tenths printed. The positions add up in decimals too: 40°00.5' and 70' make 41°10.5',
+// 41°11' in whole minutes.
+TEST(TraverseTable, ProductsWorkedInDecimals) {
+  struct Case {
+    Pos start;
+    const char *course, *dist;
+    std::vector<std::pair<size_t, std::string>> lines;  // line index and text
+  };
+  const Case cases[] = {
+      {{"40", "", "N", "70", "", "W"},
+       "045",
+       "40.5",
+       {{2, "3. Diff Lat =  28.4' rounded to  28'"},  // .7 x 40.5 = 28.35
+        {3, "4. Departure =  28.4  nm"},
+        {8, "8. Lo2 = 69°24'W"}}},  // 28.4 / .8 = 35.5, 36'
+      {{"40", "", "N", "70", "", "W"},
+       "026",
+       "40.5",
+       {{2, "3. Diff Lat =  36.5' rounded to  37'"},  // .9 x 40.5 = 36.45
+        {3, "4. Departure =  16.2  nm"},
+        {4, "5. L2 = 40°37'N"}}},
+      {{"40", "00.5", "N", "70", "", "W"},
+       "0",
+       "70",
+       {{4, "5. L2 = 41°11'N"}, {5, "6. Mid Lat = 40°35.8'N rounded to 40°36'N"}}},
+      {{"40", "00.5", "S", "70", "", "W"},
+       "180",
+       "70",
+       {{4, "5. L2 = 41°11'S"}, {5, "6. Mid Lat = 40°35.8'S rounded to 40°36'S"}}},
+      {{"40", "00.1", "N", "70", "", "W"},
+       "0",
+       "70",
+       {{5, "6. Mid Lat = 40°35.1'N rounded to 40°35'N"}}},  // 40°35.05'
+      {{"0", "", "N", "70", "00.5", "W"},
+       "270",
+       "35",
+       {{6, "   factor (Mid-Lat) =  1"}, {8, "8. Lo2 = 70°36'W"}}},  // 70°35.5'
+      {{"0", "", "N", "70", "00.5", "E"}, "090", "35", {{8, "8. Lo2 = 70°36'E"}}},
+  };
+  for (const Case &c : cases) {
+    SailingsInputs in;
+    Start(in, c.start);
+    in.txtCourse = c.course;
+    in.txtDist = c.dist;
+    const auto lines = Work(in);
+    for (const auto &[index, text] : c.lines) {
+      ASSERT_LT(index, lines.size()) << c.course << " " << c.dist;
+      EXPECT_EQ(lines[index], text) << c.course << " " << c.dist;
+    }
+  }
+  // A distance from speed and time as the student works it: 2.8 kn for 11 h 15 m is 31.5 nm
+  // (31.499999999999996 in binary), and .7 x 31.5 = 22.05, which is 22.1.
+  SailingsInputs in;
+  Start(in, {"40", "", "N", "70", "", "W"});
+  in.txtCourse = "045";
+  in.txtSpeed = "2.8";
+  in.txtTimeh = "11";
+  in.txtTimem = "15";
+  const auto lines = Work(in);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[2], "3. Diff Lat =  22.1' rounded to  22'");
+  EXPECT_EQ(lines[3], "4. Departure =  22.1  nm");
+  EXPECT_EQ(lines[10], "Distance   31.5 nm");
+}
+
+// Tenths as the number-to-text conversion writes them: " 28.4", " 70", " .4".
+std::string TenthsText(long long tenths) {
+  const long long whole = tenths / 10, tenth = tenths % 10;
+  if (tenth == 0) return " " + std::to_string(whole);
+  return " " + (whole == 0 ? std::string() : std::to_string(whole)) + "." + std::to_string(tenth);
+}
+
+std::string WholeDegMin(long long minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld°%02lld'", minutes / 60, minutes % 60);
+  return text;
+}
+
+// A factor of the table from its cosine, or -1 where the cosine lies within 1E-5 of a half tenth
+// (single and double precision might round it apart).
+int FactorOf(double cosine) {
+  const double tenfold = std::fabs(cosine) * 10.0;
+  if (std::fabs(tenfold - std::floor(tenfold) - 0.5) < 1e-5) return -1;
+  return static_cast<int>(std::floor(tenfold + 0.5));
+}
+
+// A seeded spread of runs worked in whole tenths in the test: every start, course and distance
+// to 0.1, the products and the quotient of line 7 rounded half up once, the positions added up
+// in tenths of a minute.
+TEST(TraverseTable, SeededRunsAgainstTheHandWorking) {
+  std::mt19937 g(113);
+  int worked = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const long long lat1 = static_cast<long long>(g() % 36000) - 18000;  // tenths of a minute
+    const long long lon1 = static_cast<long long>(g() % 216000) - 108000;
+    const int course10 = static_cast<int>(g() % 3600);
+    const long long dist10 = 1 + static_cast<long long>(g() % 20000);
+
+    SailingsInputs in;
+    char text[32];
+    const long long la = std::llabs(lat1), lo = std::llabs(lon1);
+    std::snprintf(text, sizeof text, "%lld.%lld", la % 600 / 10, la % 10);
+    Start(in, {std::to_string(la / 600), text, lat1 < 0 ? "S" : "N", std::to_string(lo / 600), "",
+               lon1 < 0 ? "E" : "W"});
+    std::snprintf(text, sizeof text, "%lld.%lld", lo % 600 / 10, lo % 10);
+    in.txtLo1Min = text;
+    std::snprintf(text, sizeof text, "%d.%d", course10 / 10, course10 % 10);
+    in.txtCourse = text;
+    std::snprintf(text, sizeof text, "%lld.%lld", dist10 / 10, dist10 % 10);
+    in.txtDist = text;
+    const std::string what = in.txtL1Deg + " " + in.txtL1Min + " " + in.txtLo1Deg + " " +
+                             in.txtLo1Min + " " + in.txtCourse + " " + in.txtDist;
+
+    // The quadrantal course and its factors.
+    const double c = course10 / 10.0;
+    const double angle = c < 90 ? c : c < 180 ? 180 - c : c < 270 ? c - 180 : 360 - c;
+    const int factorC = FactorOf(std::cos(numtext::Rad(angle)));
+    const int factorComp = FactorOf(std::cos(numtext::Rad(90 - angle)));
+    if (factorC < 0 || factorComp < 0) continue;
+
+    // Lines 3 and 4: factor x distance in tenths, half up; whole minutes from those tenths.
+    const long long lat10 = (2 * factorC * dist10 + 10) / 20;
+    const long long dep10 = (2 * factorComp * dist10 + 10) / 20;
+    long long dLatMin = (lat10 + 5) / 10;
+    if (c > 90 && c < 270) dLatMin = -dLatMin;
+
+    // Line 5: the arrival latitude in tenths of a minute, then whole minutes of its magnitude.
+    const long long lat2 = lat1 + 10 * dLatMin;
+    if (std::llabs(lat2) >= 51000) continue;  // refused above 85 degrees
+    const long long lat2Whole = (std::llabs(lat2) + 5) / 10;
+    const long long lat2Signed = lat2 < 0 ? -lat2Whole : lat2Whole;
+
+    // Line 6: the mean of L1 and the printed L2 to 0.1', its factor.
+    const long long twiceLm = lat1 + 10 * lat2Signed;
+    const long long lm10 = (std::llabs(twiceLm) + 1) / 2;
+    const int factorLm = FactorOf(std::cos(numtext::Rad(twiceLm / 1200.0)));
+    if (factorLm <= 0) continue;
+
+    // Line 7: departure / factor in tenths, half up; line 8 the arrival longitude.
+    const long long dlo10 = (20 * dep10 + factorLm) / (2 * factorLm);
+    long long dLoMin = (dlo10 + 5) / 10;
+    if (c > 0 && c < 180) dLoMin = -dLoMin;
+    long long lon2 = (lon1 + 10 * dLoMin) % 216000;
+    if (std::llabs(lon2) > 108000) lon2 = (lon2 < 0 ? 1 : -1) * (216000 - std::llabs(lon2));
+    const long long lon2Whole = (std::llabs(lon2) + 5) / 10;
+
+    SailingsState s;
+    const auto lines = Work(in, &s);
+    ASSERT_EQ(lines.size(), 10u) << what;
+    ++worked;
+    EXPECT_EQ(lines[2], "3. Diff Lat = " + TenthsText(lat10) + "' rounded to " +
+                            TenthsText(10 * ((lat10 + 5) / 10)) + "'")
+        << what;
+    EXPECT_EQ(lines[3], "4. Departure = " + TenthsText(dep10) + "  nm") << what;
+    const std::string ns = std::llabs(lat2) < 6 ? "" : lat2 < 0 ? "S" : "N";
+    EXPECT_EQ(lines[4], "5. L2 = " + WholeDegMin(lat2Whole) + ns) << what;
+    char lm[64];
+    std::snprintf(lm, sizeof lm, "6. Mid Lat = %lld°%02lld.%lld'", lm10 / 600, lm10 % 600 / 10,
+                  lm10 % 10);
+    EXPECT_EQ(lines[5], std::string(lm) + (twiceLm < 0 ? "S" : "N") + " rounded to " +
+                            WholeDegMin((lm10 + 5) / 10) + (twiceLm < 0 ? "S" : "N"))
+        << what;
+    EXPECT_EQ(lines[6], "   factor (Mid-Lat) = " + TenthsText(factorLm)) << what;
+    EXPECT_EQ(lines[7], "7. Diff Lo = " + TenthsText(dlo10) + "' rounded to " +
+                            TenthsText(10 * ((dlo10 + 5) / 10)) + "'")
+        << what;
+    const double lon2Deg = std::llabs(lon2) / 600.0;
+    const std::string ew = lon2Deg < 0.01 || lon2Deg > 179.999 ? "" : lon2 < 0 ? "E" : "W";
+    EXPECT_EQ(lines[8], "8. Lo2 = " + WholeDegMin(lon2Whole) + ew) << what;
+    // One product, one figure: where the two factors agree, so do lines 3 and 4.
+    if (factorC == factorComp) {
+      const std::string diffLat = lines[2].substr(14, lines[2].find('\'') - 14);
+      EXPECT_EQ(diffLat, lines[3].substr(15, lines[3].find("  nm") - 15)) << what;
+    }
+  }
+  EXPECT_GT(worked, 1500);
 }
 
 }  // namespace

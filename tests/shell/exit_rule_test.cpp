@@ -411,9 +411,58 @@ TEST_F(Registry, AWindowRegisteredByItsOneLineEnablesItsButton) {
   EXPECT_EQ(state("Form5"), WindowState::OpenVisible);
 }
 
+// A window minimised with its title bar's button comes back when its button is pressed again:
+// the same window, restored, in front and active, at its size and place. So on the main menu,
+// and on a window whose button shows another (About's Credits).
+TEST_F(Registry, AButtonBringsItsMinimisedWindowBack) {
+  unregisterStandIns();
+  auto &menu = platform::Show<shell::Form3>();
+  auto &about = platform::Show<shell::frmAbout>();
+  const struct {
+    QWidget *on;
+    const char *button;
+    const char *window;
+  } kButtons[] = {{&menu, "cmdPlanning", "Form2"}, {&menu, "cmdReduction", "Form1"},
+                  {&menu, "cmdNoon", "Form5"},     {&menu, "SRMethod", "Form8"},
+                  {&menu, "cmdHelp", "Form6"},     {&about, "cmdCredits", "frmCredits"}};
+  for (const auto &b : kButtons) {
+    SCOPED_TRACE(b.window);
+    auto *button = b.on->findChild<QPushButton *>(QString::fromLatin1(b.button));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    platform::Form *w = window(b.window);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->move(w->pos() + QPoint(23, 17));
+    wtest::processEvents();
+    const QRect where = w->geometry();
+
+    w->showMinimized();
+    wtest::processEvents();
+    ASSERT_TRUE(w->windowState() & Qt::WindowMinimized);
+    b.on->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.on));
+
+    button->click();
+    wtest::processEvents();
+    EXPECT_EQ(window(b.window), w);
+    EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(w->geometry(), where);
+    // Pressed again with the window in front, nothing changes.
+    button->click();
+    wtest::processEvents();
+    EXPECT_EQ(window(b.window), w);
+    EXPECT_EQ(w->geometry(), where);
+  }
+}
+
 }  // namespace
 
-// Every window opens with its disabled captions, boxes and lists readable on their backgrounds.
+// Every window opens with its disabled captions, boxes and lists readable on their backgrounds,
+// and each of its command buttons, once disabled, plainly so: its caption 3:1 to 4.5:1 on its
+// face, computed from the palette it is drawn with.
 TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
   wtest::PlatformState state;
   shell::InstallWindows();
@@ -423,7 +472,13 @@ TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
     if (!entries[i].registerClass) continue;
     const QString name = QString::fromLatin1(entries[i].name);
     platform::Form &f = platform::ShowForm(name);
-    const QStringList faint = wtest::FaintDisabledText(f);
+    const QStringList faint = wtest::DisabledTextFaults(f);
     EXPECT_TRUE(faint.isEmpty()) << entries[i].name << ": " << faint.join(' ').toStdString();
+    for (const QPushButton *b : f.findChildren<const QPushButton *>()) {
+      if (b->text().isEmpty()) continue;  // a picture button (Print) shows no caption
+      EXPECT_TRUE(wtest::DisabledButtonLooksDisabled(*b))
+          << entries[i].name << ": " << b->objectName().toStdString() << " "
+          << wtest::DisabledButtonContrast(*b);
+    }
   }
 }

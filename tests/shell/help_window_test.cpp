@@ -96,6 +96,20 @@ TEST_F(HelpTest, OpensOnGeneralAndSelectsTopics) {
   EXPECT_EQ(ends(), 0);
 }
 
+// The Print button and the rows of topic buttons stand whole in the window, clear of its right
+// edge; the texts fill the window below the buttons to its lower edge.
+TEST_F(HelpTest, ButtonsStandClearOfTheRightEdge) {
+  auto &w = platform::Show<Form6>();
+  for (const QPushButton *b : w.findChildren<QPushButton *>())
+    EXPECT_LT(b->geometry().right(), w.width() - 1) << b->objectName().toStdString();
+  for (int i = 0; i < kHelpTopicCount; ++i) {
+    const QPlainTextEdit *t = w.topicText(i);
+    EXPECT_EQ(t->geometry().bottom(), w.height() - 1) << i;
+    EXPECT_EQ(t->geometry().left(), 0) << i;
+    EXPECT_GE(t->geometry().right(), w.width() - 2) << i;
+  }
+}
+
 TEST_F(HelpTest, TopicsWithoutTextCannotBeChosen) {
   auto &w = platform::Show<Form6>();
   ASSERT_TRUE(HelpTextExists(0));
@@ -263,13 +277,24 @@ TEST_F(HelpTest, LongTextRunsOnToNewPages) {
 }
 
 TEST_F(HelpTest, PrintFailureIsReported) {
-  // The PDF file's name leads into a folder that is not there: the file cannot be written.
-  ASSERT_TRUE(QFile::link(QDir(state_.dir()).filePath("missing/Zenobar Help.pdf"), pdf()));
+  // The printer chosen for the run is gone when the help is printed.
+  platform::PrinterBackend alpha;
+  alpha.names = [] { return QStringList{"Alpha"}; };
+  alpha.defaultName = [] { return QStringLiteral("Alpha"); };
+  alpha.setUp = [](QPrinter &, const QString &) {};
+  platform::SetPrinterBackend(alpha);
+  ASSERT_EQ(platform::CurrentPrinter(), "Alpha");
+  platform::PrinterBackend none = alpha;
+  none.names = [] { return QStringList(); };
+  none.defaultName = [] { return QString(); };
+  platform::SetPrinterBackend(none, true);
+
   auto &p = platform::Show<frmPrintHelp>();
   click(p, "cmdOKButton");
-  ASSERT_EQ(platform::RecordedMessageTexts().size(), 1);
-  EXPECT_TRUE(
-      platform::RecordedMessageTexts()[0].startsWith("The help topics could not be printed"));
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            QStringList{"The help topics could not be printed: the printer \"Alpha\" is not "
+                        "installed."});
+  EXPECT_EQ(QDir(state_.dir()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(HelpTest, HelpPrintingWindowStartsOnAllAndNeverEndsTheProgram) {

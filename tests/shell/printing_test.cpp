@@ -9,21 +9,30 @@
 #include "shell/help_topics.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
+#include "support/file_size_limit.h"
 #include "support/program_test.h"
+#include "utilities/length_of_degree_window.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPageSize>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 using platform::PagePlacement;
 using platform::WindowState;
@@ -187,6 +196,54 @@ TEST(Printing, PdfFileNamesAreSafe) {
     EXPECT_EQ(QFileInfo(path).fileName(), QString::fromUtf8(n.file));
     EXPECT_EQ(QFileInfo(path).absolutePath(), QDir::current().absolutePath());
   }
+  // A link under the name, even one leading nowhere, takes it: a print is never written through
+  // a link.
+  const QString link = QDir::current().absoluteFilePath(QStringLiteral("Credits.pdf"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("missing/Credits.pdf"), link));
+  EXPECT_EQ(QFileInfo(platform::PdfFileFor(QStringLiteral("Credits"))).fileName(),
+            QStringLiteral("Credits (2).pdf"));
+  QFile::remove(link);
+}
+
+// A PDF file is whole only as written to its end marker: cut anywhere before it, or with a block
+// of bytes lost from its middle (a failed write that a later one followed), it is not.
+TEST(Printing, APdfFileIsWholeOnlyAsWritten) {
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString path = dir.filePath(QStringLiteral("whole.pdf"));
+  printer.setOutputFileName(path);
+  {
+    QPainter p(&printer);
+    for (int page = 0; page < 3; ++page) {
+      if (page > 0) printer.newPage();
+      for (int line = 0; line < 40; ++line)
+        p.drawText(QPointF(200, 200 + 100 * line),
+                   QStringLiteral("Page %1 line %2").arg(page).arg(line));
+    }
+  }
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray pdf = f.readAll();
+  f.close();
+  ASSERT_GT(pdf.size(), 1000);
+  EXPECT_TRUE(platform::PdfFileWhole(path));
+
+  const auto whole = [&dir](const QByteArray &bytes) {
+    const QString name = dir.filePath(QStringLiteral("test.pdf"));
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+      return true;
+    out.close();
+    return platform::PdfFileWhole(name);
+  };
+  EXPECT_TRUE(whole(pdf));
+  for (const qsizetype keep : {qsizetype(0), qsizetype(10), pdf.size() / 3, pdf.size() / 2,
+                               pdf.size() - 40, pdf.size() - 7, pdf.size() - 2})
+    EXPECT_FALSE(whole(pdf.left(keep))) << keep;
+  // A block lost from the middle, the end written after it.
+  EXPECT_FALSE(whole(pdf.left(pdf.size() / 3) + pdf.mid(pdf.size() / 3 + 512)));
+  EXPECT_FALSE(platform::PdfFileWhole(dir.filePath(QStringLiteral("missing.pdf"))));
 }
 
 // ---- Printing on printers ------------------------------------------------------------------
@@ -368,17 +425,53 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
   }
 }
 
-TEST_F(ShellWindows, AFailedPrintSaysWhy) {
-  // The PDF file's name leads into a folder that is not there: the file cannot be written.
-  ASSERT_TRUE(QFile::link(QDir(state_.dir()).filePath(QStringLiteral("missing/Credits.pdf")),
-                          file(QStringLiteral("Credits.pdf"))));
-  auto &credits = platform::Show<shell::frmCredits>();
-  EXPECT_FALSE(platform::PrintActiveWindow(&credits));
-  ASSERT_EQ(platform::RecordedMessages().size(), 1);
-  const QString text = platform::RecordedMessages().first().text;
-  EXPECT_TRUE(text.startsWith(QStringLiteral("The window \"Credits\" could not be printed: ")))
-      << qPrintable(text);
-  EXPECT_TRUE(text.contains(QStringLiteral("Credits.pdf"))) << qPrintable(text);
+// A print that cannot be written whole (here under the process's file-size limit, which fails a
+// write as a full disk does) says so and why, is never announced as printed, and leaves no file,
+// cut or whole; the program goes on. A window's image and the help go the same way. Each print
+// runs in a child process under a limit of half the size its whole file has. (The windows are
+// opened here: the child only paints and writes.)
+TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
+  QString help;
+  for (int i = 0; i < 150; ++i) help += QStringLiteral("Topic line %1 of the help.\n").arg(i);
+  QWidget *degree = &platform::Show<utilities::Form18>();
+  QWidget *board = &platform::Show<piloting::Form20>();
+  wtest::processEvents();
+  const struct {
+    const char *what;
+    std::function<bool()> print;
+    const char *failure;  // the message's start
+  } kPrints[] = {
+      {"Length of Degree", [degree] { return platform::PrintActiveWindow(degree); },
+       "The window \"Length of a degree\" could not be printed: the file "},
+      {"MoBoard", [board] { return platform::PrintActiveWindow(board); },
+       "The window \"MoBoard\" could not be printed: the file "},
+      {"help", [&help] { return shell::PrintHelpDocument(help) > 0; },
+       "The help topics could not be printed: the file "},
+  };
+  const QDir dir(state_.dir());
+  const auto files = [&dir] { return dir.entryList(QDir::Files | QDir::Hidden | QDir::System); };
+  for (const auto &p : kPrints) {
+    SCOPED_TRACE(p.what);
+    ASSERT_TRUE(p.print());
+    ASSERT_EQ(files().size(), 1);
+    const QString whole = dir.filePath(files().first());
+    EXPECT_TRUE(platform::PdfFileWhole(whole));
+    const qint64 size = QFileInfo(whole).size();
+    ASSERT_TRUE(QFile::remove(whole));
+    platform::ClearRecordedMessages();
+
+    const QString end = wtest::RunUnderFileSizeLimit(size / 2, [&p] {
+      const bool printed = p.print();
+      const QStringList said = platform::RecordedMessageTexts();
+      const bool told = said.size() == 1 && said[0].startsWith(QString::fromUtf8(p.failure)) &&
+                        said[0].endsWith(QStringLiteral(" could not be written whole (%1).")
+                                             .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
+      if (!told) std::fprintf(stderr, "messages: %s\n", qPrintable(said.join(" | ")));
+      return !printed && told;
+    });
+    EXPECT_EQ(end.toStdString(), "exited 0");
+    EXPECT_EQ(files(), QStringList());
+  }
 }
 
 TEST_F(ShellWindows, AChosenPrinterReceivesTheNextPrint) {

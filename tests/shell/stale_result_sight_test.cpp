@@ -20,6 +20,7 @@
 #include "sight/fix_and_projection_fixture.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 #include "support/stale_result.h"
 
@@ -588,6 +589,9 @@ TEST_F(StaleResults, TheSightReductionWindowSavesNoSightAfterAChange) {
   ASSERT_TRUE(w.cmdSave->isEnabled());
   ASSERT_TRUE(typeInto(w, "txtHsDeg", "45"));
   EXPECT_FALSE(w.cmdSave->isEnabled());
+  // Disabled, Save for Fix and Meridian Diagram look it: their captions 3:1 to 4.5:1 on the face.
+  ASSERT_FALSE(w.cmdMerDiag->isEnabled());
+  EXPECT_TRUE(DisabledTextFaults(w).isEmpty()) << DisabledTextFaults(w).join(' ').toStdString();
   click(w, "cmdSave");
   w.cmdSave_Click();  // nor by code
   EXPECT_EQ(w.data().IU(), 0);

@@ -1,9 +1,12 @@
 #include "sight/core/polaris.h"
 #include "numtext/angles.h"
+#include "sight/core/boxes.h"
+#include "text_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace sight;
 
@@ -119,5 +122,71 @@ TEST(Polaris, LatitudeParts) {
     EXPECT_EQ(r.PolarisLatName, c.name);
     EXPECT_EQ(r.PolLDiffDeg, c.dDeg);
     EXPECT_NEAR(r.PolLDiffMin, c.dMin, 1e-9);
+  }
+}
+
+namespace {
+
+// The a-values as the table gives them, from whole tenths: a0 as 0 or 1 degree and minutes.
+PolarisCorrections AValues(int a0, int a1, int a2) {
+  PolarisCorrections c;
+  c.PolA0Deg = a0 >= 600 ? 1 : 0;
+  c.PolA0Min = a0 >= 600 ? a0 / 10.0 - 60.0 : a0 / 10.0;
+  c.PolA1 = a1 / 10.0;
+  c.PolA2 = a2 / 10.0;
+  return c;
+}
+
+}  // namespace
+
+// Every a1 and a2 from 0.0' to 1.5' with the a0 that makes the total 60.0': the total is 1 00.0'
+// and the correction 00.0' with no sign, though a third of them fall short of 60 when added in
+// binary (58.8 + 0.8 + 0.4).
+TEST(Polaris, TotalOfSixtyMinutesIsOneDegree) {
+  int shortInBinary = 0;
+  for (int a1 = 0; a1 <= 15; ++a1) {
+    for (int a2 = 0; a2 <= 15; ++a2) {
+      PolarisCorrections c = AValues(600 - a1 - a2, a1, a2);
+      SCOPED_TRACE(testing::Message() << "a0 " << c.PolA0Deg << " " << c.PolA0Min << " a1 "
+                                      << c.PolA1 << " a2 " << c.PolA2);
+      if (c.PolA0Deg * 60 + c.PolA0Min + c.PolA1 + c.PolA2 < 60) ++shortInBinary;
+      PolarisTotal(c);
+      EXPECT_EQ(c.PolCorrDeg, 1);
+      EXPECT_EQ(c.PolCorrMin, 0.0);
+      EXPECT_EQ(c.PolarisCorr, 0.0);
+      PolarisBoxInput box;
+      box.Corr = c;
+      box.Latitude = PolarisLatitude(62, 56.4, c.PolarisCorr, 63);
+      box.HoDeg = 62;
+      box.HoMin = 56.4;
+      const TextBlock b = DisplayPolaris(box);
+      EXPECT_EQ(At(b.Lines[5], 39, 17), "Total     1\u00B000.0'");
+      EXPECT_EQ(At(b.Lines[3], 75, 17), "Corr ( )    00.0'");
+      EXPECT_EQ(At(b.Lines[7], 40, 16), "Corr ( )   00.0'");
+      EXPECT_EQ(At(b.Lines[4], 76, 17), "Lat     62\u00B056.4'N");
+    }
+  }
+  EXPECT_GT(shortInBinary, 20);
+}
+
+// Totals about 60' and across the table's range, added in tenths: the parts and the correction
+// are the exact decimal sums.
+TEST(Polaris, TotalAddsWholeTenths) {
+  struct Case {
+    int a0, a1, a2;
+    double deg, min, corr;
+  };
+  const Case cases[] = {
+      {588, 8, 3, 0, 59.9, -0.1}, {588, 8, 5, 1, 0.1, 0.1},    {0, 0, 0, 0, 0.0, -60.0},
+      {13, 2, 11, 0, 2.6, -57.4}, {1097, 9, 7, 1, 51.3, 51.3}, {599, 0, 0, 0, 59.9, -0.1},
+      {600, 0, 1, 1, 0.1, 0.1},
+  };
+  for (const Case &k : cases) {
+    PolarisCorrections c = AValues(k.a0, k.a1, k.a2);
+    PolarisTotal(c);
+    SCOPED_TRACE(testing::Message() << k.a0 << " " << k.a1 << " " << k.a2);
+    EXPECT_EQ(c.PolCorrDeg, k.deg);
+    EXPECT_EQ(c.PolCorrMin, k.min);
+    EXPECT_EQ(c.PolarisCorr, k.corr);
   }
 }

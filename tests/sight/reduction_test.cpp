@@ -450,6 +450,41 @@ TEST(SightForm, PolarisLatitudeLines) {
   EXPECT_NE(r.Box.Lines[5].find("DR Lat"), std::string::npos);
 }
 
+// 15 February 2026, 12-00-00 UT, hs 63 00' at 10 ft from 63 00.0'N 8 30.0'W: a0 58.8', a1 0.8'
+// and a2 0.4' make 60.0' (in binary a little less): Total 1 00.0', a correction of 00.0' with no
+// sign, and Ho itself the latitude.
+TEST(SightForm, PolarisTotalOfSixtyMinutes) {
+  SightInputs in = Body(SunSight(), "Polaris", code::kPolaris);
+  in.DayText = "15";
+  in.Month = 2;
+  in.MonthText = "Feb";
+  in.YearText = "2026";
+  in.TimeText = "120000";
+  in.ZD = ZDMode::UT;
+  in.ZDhText = "0";
+  in.LDegText = "63";
+  in.LMinText = "0.0";
+  in.LoDegText = "8";
+  in.LoMinText = "30.0";
+  in.HsDegText = "63";
+  in.HsMinText = "0";
+  in.HEText = "10";
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_EQ(state.PolarisCorr.PolA0Deg, 0);
+  EXPECT_NEAR(state.PolarisCorr.PolA0Min, 58.8, 1e-9);
+  EXPECT_NEAR(state.PolarisCorr.PolA1, 0.8, 1e-9);
+  EXPECT_NEAR(state.PolarisCorr.PolA2, 0.4, 1e-9);
+  const auto &L = r.Box.Lines;
+  ASSERT_GE(L.size(), 9u);
+  EXPECT_EQ(At(L[5], 39, 17), "Total     1\u00B000.0'");
+  EXPECT_EQ(At(L[3], 75, 17), "Corr ( )    00.0'");
+  EXPECT_EQ(At(L[7], 40, 16), "Corr ( )   00.0'");
+  EXPECT_EQ(At(L[4], 76, 17), "Lat     62\u00B056.4'N");
+  EXPECT_EQ(L[8], "EP L   62\u00B056.4'N");
+}
+
 TEST(SightForm, NegativeAltitudes) {
   SightInputs in = SunSight();
   in.HsDegText = "0";

@@ -150,7 +150,7 @@ TEST_F(SightWindow, AFreshWindowShowsTheSunOnTodaysDate) {
   EXPECT_FALSE(w->txtHsSec->isVisible());
   EXPECT_FALSE(w->txtZDh->isEnabled());
   EXPECT_EQ(w->txtZDh->text(), "+0");
-  EXPECT_TRUE(FaintDisabledText(*w).isEmpty()) << FaintDisabledText(*w).join(' ').toStdString();
+  EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   // The index error's list shows its items whole.
   EXPECT_TRUE(CutListItems(*find<QComboBox>(*w, "cboIE")).isEmpty())
       << CutListItems(*find<QComboBox>(*w, "cboIE")).join(", ").toStdString();

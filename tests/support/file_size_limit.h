@@ -1,7 +1,8 @@
 // The process's file-size limit, as `prlimit --fsize` sets it for the program: a write beyond it
 // fails at the disk as on a full one, where the program's own buffering would otherwise hide the
 // failure until the file is closed. The limit's signal (SIGXFSZ, which ends a process by default)
-// is left as the process has it: the code under test must keep the process alive by itself.
+// is left as the process has it: the program ignores it from its start, and so does the tests'
+// main() (platform::IgnoreFileSizeSignal).
 //
 //   { FileSizeLimit limit(64); ...writes... }        in this process, for the scope
 //   RunUnderFileSizeLimit(64, [] { ...; return ok; })  in a child process, which ends with it

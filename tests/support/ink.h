@@ -99,33 +99,49 @@ inline QStringList CoveredInk(const QWidget &window, const QList<const QWidget *
   return found;
 }
 
-// The disabled boxes and lists of the window whose text has a contrast below 4.5:1 on their
-// back colour, computed from the palette they are drawn with.
-inline QStringList FaintDisabledText(const QWidget &window) {
-  QStringList faint;
+// The contrast of a command button's caption on its face while it is disabled, from its palette.
+inline double DisabledButtonContrast(const QAbstractButton &b) {
+  const QPalette &p = b.palette();
+  return platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::ButtonText),
+                                 p.color(QPalette::Disabled, QPalette::Button));
+}
+
+// A disabled command button reads, and is plainly not enabled: 3:1 to 4.5:1 on its face.
+inline bool DisabledButtonLooksDisabled(const QAbstractButton &b) {
+  const double ratio = DisabledButtonContrast(b);
+  return ratio >= 3 && ratio <= 4.5;
+}
+
+// The disabled controls of the window whose text does not look as a disabled control's should,
+// computed from the palette they are drawn with: boxes and lists (they show figures), labels,
+// option buttons and check boxes below 4.5:1 on their back colour; command buttons outside 3:1
+// to 4.5:1 on their face (readable, and plainly not enabled).
+inline QStringList DisabledTextFaults(const QWidget &window) {
+  QStringList faults;
   for (const platform::InputBox *b : window.findChildren<const platform::InputBox *>()) {
     if (b->isEnabled()) continue;
     const QColor text = b->palette().color(QPalette::Disabled, QPalette::Text);
-    if (platform::ContrastRatio(text, b->backColor()) < 4.5) faint << b->objectName();
+    if (platform::ContrastRatio(text, b->backColor()) < 4.5) faults << b->objectName();
   }
   for (const QComboBox *c : window.findChildren<const QComboBox *>()) {
     if (c->isEnabled()) continue;
     const QPalette &p = c->palette();
     if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::ButtonText),
                                 p.color(QPalette::Disabled, QPalette::Base)) < 4.5)
-      faint << c->objectName();
+      faults << c->objectName();
   }
   // Disabled captions on their own background: buttons on the button face, labels, option
   // buttons and check boxes on the colour of the window or frame they stand on.
   for (const QAbstractButton *b : window.findChildren<const QAbstractButton *>()) {
     if (b->isEnabled() || !b->isVisibleTo(&window) || b->text().isEmpty()) continue;
     const QPalette &p = b->palette();
-    const bool push = qobject_cast<const QPushButton *>(b) != nullptr;
-    const QColor back = push ? p.color(QPalette::Disabled, QPalette::Button)
-                             : b->parentWidget()->palette().color(QPalette::Window);
-    const QColor text =
-        p.color(QPalette::Disabled, push ? QPalette::ButtonText : QPalette::WindowText);
-    if (platform::ContrastRatio(text, back) < 4.5) faint << b->objectName();
+    if (qobject_cast<const QPushButton *>(b)) {
+      if (!DisabledButtonLooksDisabled(*b)) faults << b->objectName();
+      continue;
+    }
+    const QColor back = b->parentWidget()->palette().color(QPalette::Window);
+    if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::WindowText), back) < 4.5)
+      faults << b->objectName();
   }
   for (const QLabel *l : window.findChildren<const QLabel *>()) {
     if (l->isEnabled() || !l->isVisibleTo(&window) || l->text().isEmpty()) continue;
@@ -134,9 +150,9 @@ inline QStringList FaintDisabledText(const QWidget &window) {
                             ? p.color(QPalette::Disabled, QPalette::Window)
                             : l->parentWidget()->palette().color(QPalette::Window);
     if (platform::ContrastRatio(p.color(QPalette::Disabled, QPalette::WindowText), back) < 4.5)
-      faint << l->objectName();
+      faults << l->objectName();
   }
-  return faint;
+  return faults;
 }
 
 // The items that the list's field shows cut (as "list: item"), and the list itself when it

@@ -9,12 +9,14 @@
 #include <cstdlib>
 
 #include "platform/colours.h"
+#include "platform/process.h"
 
 #ifdef ZEN_PROGRAM_WINDOWS
 #include "shell/windows.h"
 #endif
 
 int main(int argc, char **argv) {
+  platform::IgnoreFileSizeSignal();  // as the program does at start-up
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

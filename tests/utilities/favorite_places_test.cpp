@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -197,24 +198,77 @@ TEST(FavoritePlaceLine, TypedTextsKeepTheColumns) {
   EXPECT_EQ(l.substr(105), "-10");
 }
 
-TEST(FavoritePlaceLine, OldUnitNamesAreShortenedOnLoading) {
+// Every field of a place, as one text, so that two places compare whole.
+std::string Described(const PlaceFields &f) {
+  std::string d = f.LatDeg + "|" + f.LatMin + "|" + (f.North ? "N" : "S") + "|" + f.LoDeg + "|" +
+                  f.LoMin + "|" + (f.West ? "W" : "E") + "|" + f.MinZn + "|" + f.MaxZn + "|";
+  d += f.Horizon ? std::to_string(static_cast<int>(*f.Horizon)) : "-";
+  d += "|" + f.DsDist + "|";
+  d += f.DsUnit ? std::to_string(static_cast<int>(*f.DsUnit)) : "-";
+  return d + "|" + std::to_string(static_cast<int>(f.Zone)) + "|" + f.ZoneHours;
+}
+
+// Older lines hold the unit in a longer field, a blank and then the zone description. Loaded,
+// each is the present line of the same place, column for column, and taken apart (before or
+// after loading) gives that place's fields; the lines earlier versions of the list saved, with
+// the long names shortened in place and the zone left where it stood, read the same.
+TEST(FavoritePlaceLine, OlderLinesTakeThePresentLayout) {
+  struct Unit {
+    PlaceDistanceUnit unit;
+    const char *longName, *shortenedInPlace;
+  };
+  const Unit units[] = {{PlaceDistanceUnit::NauticalMiles, "nautical miles", "nautical mi.  "},
+                        {PlaceDistanceUnit::StatuteMiles, "statute miles", "statute mi.  "}};
+  struct Zone {
+    const char *zd;
+    PlaceZone zone;
+    const char *hours;
+  };
+  const Zone zones[] = {{"-12", PlaceZone::Manual, "-12"}, {"-10", PlaceZone::Manual, "-10"},
+                        {"-5", PlaceZone::Manual, "-5"},   {"0", PlaceZone::Universal, ""},
+                        {"+5", PlaceZone::Manual, "5"},    {"12", PlaceZone::Manual, "12"},
+                        {"", PlaceZone::Automatic, ""}};
+  for (const Unit &u : units)
+    for (const Zone &z : zones) {
+      SCOPED_TRACE(std::string(u.longName) + " zone \"" + z.zd + "\"");
+      NewPlace p = Home();
+      p.Horizon = PlaceHorizon::DipShort;
+      p.DsDist = "0.5";
+      p.DsUnit = u.unit;
+      p.ZD = z.zd;
+      const std::string present = ComposePlaceLine(p).Line;
+      const PlaceFields expected = TakeApartPlaceLine(present);
+      ASSERT_EQ(expected.DsUnit, u.unit);
+      ASSERT_EQ(expected.Zone, z.zone);
+      ASSERT_EQ(expected.ZoneHours, z.hours);
+      EXPECT_EQ(LoadedPlaceLine(present), present);
+
+      const std::string tail = std::string(" ") + z.zd;
+      const std::string older[] = {present.substr(0, 92) + u.longName + tail,
+                                   present.substr(0, 92) + u.longName + std::string(z.zd),
+                                   present.substr(0, 92) + u.shortenedInPlace + tail};
+      for (const std::string &old : older) {
+        SCOPED_TRACE(old.substr(92));
+        const std::string loaded = LoadedPlaceLine(old);
+        // The long names always take the present layout; the names shortened in place only
+        // where the zone stands beyond the present line, and otherwise read in place.
+        if (old.find(" miles") != std::string::npos || old.size() > 108) {
+          EXPECT_EQ(loaded, present);
+        } else {
+          EXPECT_EQ(loaded, old);
+        }
+        EXPECT_EQ(LoadedPlaceLine(loaded), loaded);
+        EXPECT_EQ(Described(TakeApartPlaceLine(old)), Described(expected));
+        EXPECT_EQ(Described(TakeApartPlaceLine(loaded)), Described(expected));
+      }
+    }
+  // Zone descriptions after more blanks come to column 106 too; a short line stays as it is.
   NewPlace p = Home();
   p.Horizon = PlaceHorizon::DipShort;
   p.DsDist = "2";
-  std::string old = ComposePlaceLine(p).Line;
-  old.replace(92, 14, "nautical miles");  // an older file: the long name, zone "" lost
-  std::string loaded = LoadedPlaceLine(old);
-  EXPECT_EQ(loaded.size(), old.size());
-  EXPECT_EQ(Columns(loaded, 93, 106), "nautical mi.  ");
-  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, PlaceDistanceUnit::NauticalMiles);
-  EXPECT_FALSE(TakeApartPlaceLine(old).DsUnit);
-  // Its zone field is the blank the shorter name left: the automatic zone, as stored.
-  EXPECT_EQ(TakeApartPlaceLine(loaded).Zone, PlaceZone::Automatic);
-
-  old.replace(92, 14, "statute miles -");
-  loaded = LoadedPlaceLine(old);
-  EXPECT_EQ(Columns(loaded, 93, 107), "statute mi.   -");
-  EXPECT_EQ(TakeApartPlaceLine(loaded).DsUnit, PlaceDistanceUnit::StatuteMiles);
+  const std::string line = ComposePlaceLine(p).Line.substr(0, 92);
+  EXPECT_EQ(LoadedPlaceLine(line + "nautical miles   -5").substr(92), "nautical mi. -5");
+  EXPECT_EQ(LoadedPlaceLine(line + "statute miles").substr(92), "statute mi.  ");
   EXPECT_EQ(LoadedPlaceLine("short"), "short");
 }
 
@@ -396,8 +450,7 @@ TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
   ASSERT_EQ(shown.size(), 5);
   EXPECT_EQ(shown[0], "");
   EXPECT_EQ(shown[1], "Alpha");
-  EXPECT_TRUE(shown[2].startsWith("Dock"));
-  EXPECT_EQ(shown[2].mid(92, 14), "nautical mi.  ");
+  EXPECT_EQ(shown[2], Line(ds));  // the older line in the present layout
   EXPECT_EQ(shown[3], QString::fromLatin1(odd));
   EXPECT_EQ(shown[4], "Zulu");
   EXPECT_TRUE(List(w)->selectedItems().isEmpty());
@@ -405,9 +458,7 @@ TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
   // The file keeps the long unit name until the list is saved.
   EXPECT_TRUE(FileBytes().contains("nautical miles"));
   click(w, "cmdSave");
-  QByteArray shortened = oldLine;
-  shortened.replace(92, 14, "nautical mi.  ");
-  EXPECT_EQ(FileBytes(), "\r\nAlpha\r\n" + shortened + "\r\n" + odd + "\r\nZulu\r\n");
+  EXPECT_EQ(FileBytes(), "\r\nAlpha\r\n" + Line(ds).toLatin1() + "\r\n" + odd + "\r\nZulu\r\n");
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -877,38 +928,131 @@ TEST_F(PlacesWindow, TextOfAnotherKindIsRefusedUntouched) {
   }
 }
 
-// Lines of older files, with the long unit names and a zone description after them (109 and 110
-// characters), are places of the list: shown with the unit shortened, and Use selects that unit.
-TEST_F(PlacesWindow, OldLinesWithTheLongUnitNamesLoad) {
-  NewPlace p = Home();
-  p.Horizon = PlaceHorizon::DipShort;
-  p.DsDist = "2";
-  p.Name = "Nautical";
-  const std::string nautical = ComposePlaceLine(p).Line.substr(0, 92) + "nautical miles -10";
-  p.Name = "Statute";
-  const std::string statute = ComposePlaceLine(p).Line.substr(0, 92) + "statute miles -10";
-  ASSERT_EQ(nautical.size(), 110u);
-  ASSERT_EQ(statute.size(), 109u);
-  const QByteArray file = QByteArray::fromStdString(nautical + "\r\n" + statute + "\r\n");
+// Lines of older files hold the unit's long name and, after a blank, the zone description (two
+// columns right of its present place after "nautical miles", one after "statute miles"). Each is
+// shown in the present layout, and every field the list shows reaches the sight reduction, noon
+// sight and sight planner windows as it shows it. The file keeps its bytes until it is saved.
+TEST_F(PlacesWindow, OlderLinesReachEveryWindowAsTheListShowsThem) {
+  struct Unit {
+    const char *longName, *field, *item;
+  };
+  const Unit units[] = {{"nautical miles", "nautical mi.", "nautical miles"},
+                        {"statute miles", "statute mi. ", "statute miles"}};
+  struct Zone {
+    const char *zd;
+    const char *option;  // the zone option chosen in each window
+    const char *hours;   // and the hours box
+  };
+  const Zone zones[] = {{"-12", "optZDManual", "-12"}, {"-10", "optZDManual", "-10"},
+                        {"-5", "optZDManual", "-5"},   {"0", "optZDUT", "0"},
+                        {"+5", "optZDManual", "5"},    {"12", "optZDManual", "12"},
+                        {"", "optZDAuto", nullptr}};
+  const char *const distances[] = {"0.5", "12", "3.25", "1000", ".75", "7", "40.5"};
+  struct Row {
+    NewPlace place;
+    const Unit *unit;
+    const Zone *zone;
+  };
+  std::vector<Row> rows;
+  QByteArray file;
+  int k = 0;
+  for (const Unit &u : units)
+    for (const Zone &z : zones) {
+      NewPlace p;
+      p.Name = "Old " + std::to_string(k / 10) + std::to_string(k % 10) + " " + u.longName;
+      p.LatDeg = std::to_string(10 + 5 * k);
+      p.LatMin = std::to_string(k) + ".5";
+      p.LatName = k % 2 ? "S " : "N ";
+      p.LoDeg = std::to_string(100 + 3 * k);
+      p.LoMin = std::to_string(59 - k);
+      p.LoName = k % 3 ? "W " : "E ";
+      p.MinAz = std::to_string(10 * k);
+      p.MaxAz = std::to_string(360 - k);
+      p.Horizon = PlaceHorizon::DipShort;
+      p.DsDist = distances[k % 7];
+      p.DsUnit =
+          u.field[0] == 'n' ? PlaceDistanceUnit::NauticalMiles : PlaceDistanceUnit::StatuteMiles;
+      p.ZD = z.zd;
+      const std::string present = ComposePlaceLine(p).Line;
+      const std::string older =
+          present.substr(0, 92) + u.longName + (*z.zd ? std::string(" ") + z.zd : "");
+      file += QByteArray::fromStdString(older) + "\r\n";
+      rows.push_back({p, &u, &z});
+      ++k;
+    }
   WriteBytes(file);
   Form7 &w = Open();
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-  const QStringList shown = w.ListLines();
-  ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0], QString::fromLatin1(LoadedPlaceLine(nautical)));
-  EXPECT_EQ(shown[0].mid(92), "nautical mi.   -10");
-  EXPECT_EQ(shown[1].mid(92), "statute mi.   -10");
+  ASSERT_EQ(List(w)->count(), static_cast<int>(rows.size()));
 
-  const int units[] = {4, 3};
-  for (int row = 0; row < 2; ++row) {
-    Select(w, row);
+  auto &srf = platform::Open<sight::Form1>();
+  platform::Form &noon = platform::OpenForm("Form5");
+  platform::Form &planner = platform::OpenForm("Form2");
+  auto boxText = [](const platform::Form &f, const char *name) {
+    return find<QLineEdit>(f, name)->text();
+  };
+  auto listText = [](const platform::Form &f, const char *name) {
+    return find<QComboBox>(f, name)->currentText();
+  };
+  auto chosen = [](const platform::Form &f, const char *name) {
+    return find<QRadioButton>(f, name)->isChecked();
+  };
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const Row &r = rows[row];
+    SCOPED_TRACE(r.place.Name + " zone \"" + r.zone->zd + "\"");
+    // The list, in name order as the file is, shows the place's present line.
+    const QString shown = List(w)->item(static_cast<int>(row))->text();
+    ASSERT_EQ(shown, Line(r.place));
+    const auto at = [&shown](int column, int count) { return shown.mid(column - 1, count); };
+    EXPECT_EQ(at(1, 37).trimmed(), QString::fromStdString(r.place.Name));
+    EXPECT_EQ(at(93, 12), QString::fromLatin1(r.unit->field));
+    EXPECT_EQ(at(106, 3), QString::fromLatin1(r.zone->zd));
+
+    Select(w, static_cast<int>(row));
     click(w, "cmdUse");
-    auto &srf = platform::Open<sight::Form1>();
-    EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
-    EXPECT_EQ(srf.cboDsUnit->currentIndex(), units[row]) << row;
+    // Position: each window's own boxes take the columns the list shows.
+    struct Position {
+      const platform::Form *window;
+      const char *latDeg, *latMin, *lat;
+    };
+    for (const Position &pos : {Position{&srf, "txtLDeg", "txtLMin", "cboL"},
+                                Position{&noon, "txtDRLDeg", "txtDRLMin", "cboDRL"},
+                                Position{&planner, "txtLDeg", "txtLMin", "cboL"}}) {
+      const platform::Form &f = *pos.window;
+      SCOPED_TRACE(f.objectName().toStdString());
+      EXPECT_EQ(boxText(f, pos.latDeg), at(38, 2));
+      EXPECT_EQ(boxText(f, pos.latMin), at(41, 4));
+      EXPECT_EQ(listText(f, pos.lat), at(46, 2));
+      EXPECT_EQ(boxText(f, "txtLoDeg"), at(50, 3));
+      EXPECT_EQ(boxText(f, "txtLoMin"), at(54, 4));
+      EXPECT_EQ(listText(f, "cboLo"), at(59, 2));
+      // The zone description.
+      EXPECT_TRUE(chosen(f, r.zone->option));
+      if (r.zone->hours) {
+        EXPECT_EQ(boxText(f, "txtZDh"), r.zone->hours);
+      }
+    }
+    // The azimuth range in the planner; the horizon, distance and unit in the other two.
+    EXPECT_EQ(boxText(planner, "txtLowAz"), at(65, 3));
+    EXPECT_EQ(boxText(planner, "txtHighAz"), at(74, 3));
+    const platform::Form *const horizonWindows[] = {&srf, &noon};
+    for (const platform::Form *f : horizonWindows) {
+      EXPECT_TRUE(chosen(*f, "optHorizonDipShort"));
+      EXPECT_EQ(boxText(*f, "txtDsDist"), at(87, 5));
+      EXPECT_EQ(at(87, 5).trimmed(), QString::fromStdString(r.place.DsDist));
+      EXPECT_EQ(listText(*f, "cboDsUnit"), QString::fromLatin1(r.unit->item));
+    }
   }
-  // The file keeps its lines until the list is saved.
+
+  // The file keeps its bytes until the list is saved; saved, it holds the present lines, which
+  // load as they were shown.
   EXPECT_EQ(FileBytes(), file);
+  const QStringList shown = w.ListLines();
+  click(w, "cmdSave");
+  EXPECT_EQ(FileBytes(), (shown.join("\r\n") + "\r\n").toLatin1());
+  w.close();
+  processEvents();
+  EXPECT_EQ(Open().ListLines(), shown);
 }
 
 // A pipe or an oversized file in the file's place is refused unread and never written over.

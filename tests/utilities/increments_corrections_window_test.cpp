@@ -25,13 +25,17 @@ TEST_F(IncrementsWindow, OpensForwardsWithTheEmptyEntry) {
 }
 
 // Until an object is chosen the boxes refuse every key; the message comes once, not at each key.
+// The message opens over this window, not over the main menu behind it.
 TEST_F(IncrementsWindow, AnEntryNeedsAnObject) {
+  platform::ShowForm("Form3");
+  showForTest(*w);
   platform::ResetBeepCount();
   ASSERT_TRUE(typeInto(*w, "txtUTm", "12"));
   ASSERT_TRUE(typeInto(*w, "txtvd", "5"));
   QGuiApplication::clipboard()->setText("3");
   pressKey(*w, "txtUTs", Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(messages(), QStringList{"You must select an object."});
+  EXPECT_EQ(platform::RecordedMessages().first().owner, w);
   EXPECT_EQ(platform::BeepCount(), 4);  // each key and the paste
   for (const char *b : {"txtUTm", "txtUTs", "txtvd"}) EXPECT_EQ(box(*w, b)->text(), "") << b;
   clearMessages();

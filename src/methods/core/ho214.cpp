@@ -230,21 +230,9 @@ void Correction(Sheet &w, const std::string &sign, double value) {
   w.Print("'");
 }
 
-}  // namespace
-
-TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
-                     const Ho214Positions &p, HO214Solution sol) {
-  const bool d = sol == HO214Solution::D;
-  Sheet w;
-  w.At(45, "H.O. 214");
-  w.EndLine();
-  w.Print(d ? "Calc. of Asm Lo and LHA" : "   Calc. of Asm LHA");
-  w.EndLine();
-
-  w.Print("Tot GHA");
-  TypedGHA(w, 18, in);
-  w.EndLine();
-
+// The longitude the hour angle is taken at: the assumed one, or the DR one for the other
+// solutions.
+void LongitudeRow(Sheet &w, const Inputs &in, const Ho214Values &h, bool d) {
   if (d) {
     const char *name = NameBySign(h.AsmLo, "W", "E");
     w.Print(std::string("Asm Lo (") + NameBySign(h.AsmLo, "-", "+") + ")");
@@ -257,7 +245,11 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   }
   w.At(83, "DEC and LAT ");
   w.EndLine();
+}
 
+// The table's entering arguments: hour angle, tabulated declination and assumed latitude, and
+// whether declination and latitude have the same name.
+void EntryRow(Sheet &w, const Inputs &in, const DecimalValues &v, const Ho214Values &h, bool d) {
   if (d) {
     w.Print("H.A.");
     w.At(18 - Len(Str(h.MerAngle)), Format(h.MerAngle, "0") + kDegree);
@@ -278,7 +270,10 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   else
     w.At(84, "SAME NAME");
   w.EndLine();
+}
 
+// The tabulated altitude and azimuth, with the declination difference's correction.
+void TabulatedAltitudeRow(Sheet &w, const Ho214Values &h) {
   w.Print("Tab Alt. ");
   Left(w, std::abs(h.HsDeg), std::fabs(h.HsMin), h.Hs < 0);
   w.At(34, "Dec diff " + numtext::FormatSingle(std::fabs(h.DecDiff), "00.0") + "'");
@@ -289,7 +284,11 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   EndingAt(w, 93, numtext::FormatSingle(h.Z, "0.0"));
   w.Print(kDegree);
   w.EndLine();
+}
 
+// The total correction, with the hour angle difference's correction where the hour angle was
+// not whole.
+void TotalCorrectionRow(Sheet &w, const Ho214Values &h, bool d) {
   w.Print("Tot corr");
   w.At(13, " (" + h.TotalSign + ") ");
   EndingAt(w, 21, numtext::FormatSingle(std::fabs(h.TotalCorr), "0.0"));
@@ -301,7 +300,12 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
     Correction(w, h.TSign, h.TCorr);
   }
   w.EndLine();
+}
 
+// Hc with the azimuth angle Z (and the latitude difference's correction from the DR latitude),
+// then Ho with the total correction.
+void AltitudeRows(Sheet &w, const Inputs &in, const DecimalValues &v, const Ho214Values &h,
+                  HO214Solution sol) {
   w.Print("Hc ");
   Left(w, std::abs(h.HcDeg), std::fabs(h.HcMin), h.Htot < 0);
   if (sol == HO214Solution::DTL) {
@@ -319,12 +323,15 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
   w.At(60, "Tot corr");
   Correction(w, h.TotalSign, h.TotalCorr);
   w.EndLine();
+}
 
+// The intercept, where the line of position is plotted from, and the positions on it.
+void PlottingRows(Sheet &w, const Ho214Values &h, const Ho214Positions &p, HO214Solution sol) {
   InterceptMilesLine(w, h.Intercept, h.ZN);
 
-  w.At(37,
-       d ? "Plot LOP from Asm L, Asm Lo"
-         : (sol == HO214Solution::DT ? "Plot LOP from Asm L, DR Lo" : "Plot LOP from DR L, DR Lo"));
+  w.At(37, sol == HO214Solution::D ? "Plot LOP from Asm L, Asm Lo"
+                                   : (sol == HO214Solution::DT ? "Plot LOP from Asm L, DR Lo"
+                                                               : "Plot LOP from DR L, DR Lo"));
   w.EndLine();
   w.EndLine();
 
@@ -335,6 +342,29 @@ TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values
     w.Print("   " + EPText(p.Ep, "      "));
     w.EndLine();
   }
+}
+
+}  // namespace
+
+TextBlock Display214(const Inputs &in, const DecimalValues &v, const Ho214Values &h,
+                     const Ho214Positions &p, HO214Solution sol) {
+  const bool d = sol == HO214Solution::D;
+  Sheet w;
+  w.At(45, "H.O. 214");
+  w.EndLine();
+  w.Print(d ? "Calc. of Asm Lo and LHA" : "   Calc. of Asm LHA");
+  w.EndLine();
+
+  w.Print("Tot GHA");
+  TypedGHA(w, 18, in);
+  w.EndLine();
+
+  LongitudeRow(w, in, h, d);
+  EntryRow(w, in, v, h, d);
+  TabulatedAltitudeRow(w, h);
+  TotalCorrectionRow(w, h, d);
+  AltitudeRows(w, in, v, h, sol);
+  PlottingRows(w, h, p, sol);
   return w.Block();
 }
 

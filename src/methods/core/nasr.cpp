@@ -218,23 +218,10 @@ void CorrectionLine(Sheet &w, const std::string &caption, double corr, const cha
   w.Print(value + ")");
 }
 
-}  // namespace
-
-TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, const DRLOP &drlop,
-                      const EPOnLOP &ep) {
+// Left, the assumed longitude and local hour angle from the total GHA; right, the first entry
+// of the main table (A, B, Z1) and the declination that gives F.
+void FirstEntryRows(Sheet &w, const Inputs &in, const NasrValues &n) {
   const AssumedPosition &a = n.Asm;
-  Sheet w;
-  w.Tab(15);
-  w.Print("INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES");
-  w.EndLine();
-
-  w.Print("Calc. of Asm Lo and Asm LHA");
-  w.Spc(20);
-  w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree +
-          (a.AsmL == 0 ? " " : HemisphereText(in.LName)));
-  w.Print("    Asm LHA " + Format(a.AsmLHA, "0") + kDegree);
-  w.EndLine();
-
   w.Print("   Tot GHA");
   // The GHA in the whole minutes of the sums, a rounded 60' carried into the degrees.
   const numtext::DegMin gha = numtext::SplitArcminutes(a.GHADegWhole * 60.0 + a.GHAMinWhole);
@@ -265,7 +252,10 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Print("F (" + n.FSign + ")");
   DegreesTo(w, 62, std::abs(n.FDeg), Format(n.FMin, "00") + "'");
   w.EndLine();
+}
 
+// The second entry of the main table: A and F to the nearest degree, giving H, P and Z2.
+void SecondEntryRows(Sheet &w, const NasrValues &n) {
   w.Spc(50);
   w.Print("A " + Format(n.ANearest, "0") + kDegree);
   w.Spc(10);
@@ -282,7 +272,10 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   TenthTo87(w, std::fabs(n.Z2));
   w.Print(kDegree);
   w.EndLine();
+}
 
+// The two corrections from the auxiliary table.
+void CorrectionRows(Sheet &w, const NasrValues &n) {
   const bool below = n.FValue < 0;
   CorrectionLine(w, "corr 1 (" + std::string(CorrSign(n.Corr1, below)) + ")", n.Corr1, "F", n.FMin,
                  "P", Format(n.PNearest, "00"));
@@ -295,7 +288,10 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   CorrectionLine(w, "corr 2 (" + std::string(CorrSign(n.Corr2, below)) + ")", n.Corr2, "A", n.AMin,
                  "Z2", Format(Fix(n.Z2Nearest), "0"));
   w.EndLine();
+}
 
+// Hc with the azimuth angle Z, then the observed altitude.
+void AltitudeRows(Sheet &w, const Inputs &in, const NasrValues &n) {
   w.Spc(34);
   w.Print("Hc");
   if (n.HcSign == -1) w.Print("     -");
@@ -305,7 +301,7 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Print("Z   " + HemisphereText(in.LName));
   TenthTo87(w, n.ZAngle);
   w.Print(kDegree);
-  w.Print(a.LHA <= 180 ? " W" : " E");
+  w.Print(n.Asm.LHA <= 180 ? " W" : " E");
   w.EndLine();
 
   w.Spc(34);
@@ -314,7 +310,10 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   const numtext::DegMin ho = numtext::SplitArcminutes(n.HoDeg * 60.0 + n.HoMin);
   DegreesTo(w, 44, ho.deg, Format(ho.min, "00") + "'");
   w.EndLine();
+}
 
+// The intercept, toward or away, and the true azimuth Zn.
+void InterceptRow(Sheet &w, const NasrValues &n) {
   w.Spc(34);
   w.Print("a");
   const double a_ = RoundHalfUp(std::fabs(n.Intercept));
@@ -326,7 +325,30 @@ TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, c
   w.Tab(81);
   w.Print("Zn " + Format(n.ZN, "000") + kDegree);
   w.EndLine();
+}
 
+}  // namespace
+
+TextBlock DisplayNASR(const Inputs &in, const NasrValues &n, const APEP &apep, const DRLOP &drlop,
+                      const EPOnLOP &ep) {
+  const AssumedPosition &a = n.Asm;
+  Sheet w;
+  w.Tab(15);
+  w.Print("INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES");
+  w.EndLine();
+
+  w.Print("Calc. of Asm Lo and Asm LHA");
+  w.Spc(20);
+  w.Print("Asm L " + Format(std::fabs(a.AsmL), "0") + kDegree +
+          (a.AsmL == 0 ? " " : HemisphereText(in.LName)));
+  w.Print("    Asm LHA " + Format(a.AsmLHA, "0") + kDegree);
+  w.EndLine();
+
+  FirstEntryRows(w, in, n);
+  SecondEntryRows(w, n);
+  CorrectionRows(w, n);
+  AltitudeRows(w, in, n);
+  InterceptRow(w, n);
   ClosingLines(w, apep, drlop, ep);
   return w.Block();
 }

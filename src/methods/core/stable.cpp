@@ -16,6 +16,13 @@ double Thousandth(double x) { return RoundHalfUp(x, 3); }
 // The angle whose S value is s.
 double InverseS(double s, STableVersion v) { return InverseLogCsc(s, SScale(v)); }
 
+// K from the meridian angle t and the declination d themselves: tan K = tan d / cos t, 0 to 180
+// (above 90 for t above 90).
+double KOfTAndD(double t, double d) {
+  using numtext::Deg, numtext::Rad;
+  return Deg(std::atan2(std::sin(Rad(d)), std::cos(Rad(d)) * std::cos(Rad(t))));
+}
+
 }  // namespace
 
 STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver) {
@@ -24,6 +31,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   SetParts(numtext::SplitFloorWholeMinutes(s.LHA, 0.50000001), s.LHADeg, s.LHAMin);
   s.T = s.LHADeg + s.LHAMin / 60.0;
   s.St = s.T == 0 ? 999.999 : CscS(s.T, ver);
+  const double stExact = s.St;
   s.T = FoldCsc(s.T);
   s.St = Thousandth(s.St);
 
@@ -33,12 +41,20 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
 
   // S(t) + C(d) = S(R); S(d) - C(R) = S(K).
   s.SR = static_cast<float>(s.Cd + s.St);
-  s.R = InverseS(s.SR, ver);
+  // Near six hours of meridian angle R lies near 90, where S(R) is near 0: a thousandth of S(R)
+  // moves R by minutes and a minute of R moves C(R) by tenths, enough to throw K out of the
+  // forbidden zone or into it. There R comes from the unrounded S(t) + C(d), C(R) from that R
+  // (interpolated), and the zone is decided from t and d themselves.
+  const bool nearSixHours = std::fabs(s.T - 90.0) <= kSixHoursBand;
+  s.R = nearSixHours ? InverseS(stExact + SecS(s.D, ver), ver) : InverseS(s.SR, ver);
   SetParts(numtext::SplitFloorWholeMinutesUncarried(s.R), s.RDeg, s.RMin);
-  s.CR = static_cast<float>(Thousandth(SecS(s.RDeg + s.RMin / 60.0, ver)));
+  s.CR = static_cast<float>(Thousandth(SecS(nearSixHours ? s.R : s.RDeg + s.RMin / 60.0, ver)));
   s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
   s.K = InverseS(s.SK, ver);
-  if (InForbiddenZone(s.K)) {
+  if (nearSixHours) {
+    s.Zone = InForbiddenZone(KOfTAndD(s.T, s.D));
+    if (s.Zone) s.SK = static_cast<float>(Thousandth(s.SK));
+  } else if (InForbiddenZone(s.K)) {
     // Interpolated: C of the unrounded R.
     s.CR = static_cast<float>(Thousandth(SecS(s.R, ver)));
     s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
@@ -46,6 +62,8 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
     s.SK = static_cast<float>(Thousandth(s.SK));
   }
   if (s.T >= 90.0 && s.T <= 270.0) s.K = 180.0 - s.K;
+  // Away from six hours the worksheet marks the zone by the K it prints.
+  if (!nearSixHours) s.Zone = InForbiddenZone(s.K);
   SetParts(numtext::SplitFloorWholeMinutesUncarried(s.K), s.KDeg, s.KMin);
 
   // K ~ L; C(R) + C(K ~ L) = S(Hc).
@@ -108,7 +126,7 @@ void Value(Sheet &w, int c, const char *label, double v) {
 TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableValues &s,
                         const EPResult &ep, STableVersion ver) {
   const bool p = ver == STableVersion::Pepperday;
-  const bool zone = InForbiddenZone(s.K);
+  const bool zone = s.Zone;
   const auto label = [&](const char *pep, const char *far) { return p ? pep : far; };
   Sheet w;
   w.At(36, "S TABLE SIGHT COMPUTATION");

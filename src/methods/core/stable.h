@@ -1,6 +1,10 @@
 // The S-table: a sight reduced at the DR position through the auxiliary angles R and K of
 // H.O. 211, every angle entered at the whole minute, every S (log csc) and C (log sec) value to
 // 0.001, the azimuth angle to the whole degree; and its worksheet, labelled for the version.
+// Where K falls in the forbidden zone (82 to 98 degrees) C(R) is interpolated, from R unrounded,
+// and marked. Within kSixHoursBand of a meridian angle of 90, where R nears 90 and a thousandth of
+// S(R) moves it by minutes, R comes from the unrounded S(t) + C(d), C(R) is always interpolated,
+// and the zone is decided from t and d (tan K = tan d / cos t) rather than from the K found.
 //
 // Angles in decimal degrees; intercepts in whole minutes of arc, positive toward.
 #pragma once
@@ -11,6 +15,9 @@
 #include "methods/core/table_functions.h"
 
 namespace methods {
+
+// Degrees either side of a meridian angle of 90 where the table is entered by interpolation.
+inline constexpr double kSixHoursBand = 5.0;
 
 struct STableValues {
   double LHA = 0;  // GHA - Lo by whole turns, unrounded
@@ -25,7 +32,8 @@ struct STableValues {
   int RDeg = 0;
   double RMin = 0;  // whole minutes, not carried
   float CR = 0, SK = 0;
-  double K = 0;  // 180 - K for t from 90 to 270
+  double K = 0;       // 180 - K for t from 90 to 270
+  bool Zone = false;  // K in the forbidden zone: C(R) interpolated, marked "**" on the worksheet
   int KDeg = 0;
   double KMin = 0;  // whole minutes, not carried
   double L = 0;     // DR latitude at the whole minute, south negative

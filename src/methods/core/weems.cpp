@@ -124,22 +124,9 @@ std::string DegMinText(int deg, double min) {
   return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
 }
 
-}  // namespace
-
-TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValues &w,
-                       bool interpolateB, const APPositions &pos) {
-  const AssumedPosition &a = w.Asm;
-  const bool west = a.LHA <= 180;
-  const bool tZero = w.MerAngle == 0;
-  Sheet s;
-  s.At(23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK");
-  s.EndLine();
-
-  s.Print("GHA");
-  TypedGHA(s, 17, in);
-  s.EndLine();
-
-  AsmLoLine(s, 17, a);
+// The assumed longitude's line, and the declination d with its B entered at the top from d.
+void DeclinationRow(Sheet &s, const Inputs &in, const DecimalValues &v, const WeemsValues &w) {
+  AsmLoLine(s, 17, w.Asm);
   s.At(45, "d");
   const double n = Val(in.DecDeg);
   AtWidth(s, 53, n,
@@ -147,7 +134,10 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   UnitsAt(s, 72, w.WeemsBd, "#0");
   s.Print("   (top, from d)");
   s.EndLine();
+}
 
+// The meridian angle t with its A, the auxiliary K, and B entered at the bottom from t.
+void MeridianAngleRow(Sheet &s, const Inputs &in, const WeemsValues &w, bool west, bool tZero) {
   s.Print("t*(LHA)");
   AtWidth(s, 17, w.MerAngleWhole,
           Format(w.MerAngleWhole, "0") + kDegree + (west ? "W" : "E") + " ----->");
@@ -163,7 +153,11 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
     s.Print("   (bottom, from t)");
   }
   s.EndLine();
+}
 
+// The assumed latitude with its B, and K~d.
+void AssumedLatitudeRow(Sheet &s, const Inputs &in, const WeemsValues &w) {
+  const AssumedPosition &a = w.Asm;
   s.Print("Asm L* ");
   AtWidth(s, 17, a.AsmL,
           Format(std::fabs(a.AsmL), "#0") + kDegree +
@@ -175,7 +169,10 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   UnitsAt(s, 51, w.WeemsKdDeg, "0");
   s.Print(kDegree + Format(w.WeemsKdMin, "00.0") + "'");
   s.EndLine();
+}
 
+// A+B giving Hc and its B entered at the top from Hc; then the observed altitude.
+void AltitudeRows(Sheet &s, const DecimalValues &v, const WeemsValues &w) {
   s.At(26, "A+B");
   UnitsAt(s, 35, w.WeemsAB, w.WeemsAB != Int(w.WeemsAB) ? "#0.0" : "#0");
   s.At(38, " -B->");
@@ -191,7 +188,11 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   const int hoDeg = std::abs(v.HoDeg);
   AltitudeAt(s, 52, 51 - Width(hoDeg), hoDeg, v.HoMin, v.HoArcmin < 0, "00.0");
   s.EndLine();
+}
 
+// The intercept, the B sum that gives Z, and Z as the book counts it.
+void InterceptAndAzimuthRow(Sheet &s, const Inputs &in, const DecimalValues &v,
+                            const WeemsValues &w, bool west, bool tZero) {
   s.At(44, "a");
   const double ia = std::fabs(w.Intercept);
   AtWidth(s, 55, Int(ia), Format(numtext::RoundHalfUp(ia, 1), "0.0") + " nm");
@@ -213,7 +214,10 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   s.At(82, HemisphereText(prefix) + Format(w.WeemsTabZDeg, "#0") + kDegree +
                Format(w.WeemsTabZMin, "00") + "'" + (west ? " W" : " E"));
   s.EndLine();
+}
 
+// The plotted positions beside the true azimuth Zn.
+void PositionRows(Sheet &s, const WeemsValues &w, bool interpolateB, const APPositions &pos) {
   s.At(25, APEPText(pos.Apep));
   s.At(71, "(bottom)");
   s.At(82, "Zn " + Format(w.WeemsZnDeg, "#0") + kDegree +
@@ -226,7 +230,10 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
   s.EndLine();
   s.At(25, EPText(pos.Ep));
   s.EndLine();
+}
 
+// The footnote, and the prime-vertical note where the body crosses it.
+void Notes(Sheet &s, const WeemsValues &w) {
   s.Print("*Table entry values");
   s.EndLine();
   if (w.PrimeVertical) {
@@ -239,6 +246,29 @@ TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValu
     s.At(32, " for Dec and DR L same name and Dec < DR L.");
     s.EndLine();
   }
+}
+
+}  // namespace
+
+TextBlock DisplayWeems(const Inputs &in, const DecimalValues &v, const WeemsValues &w,
+                       bool interpolateB, const APPositions &pos) {
+  const bool west = w.Asm.LHA <= 180;
+  const bool tZero = w.MerAngle == 0;
+  Sheet s;
+  s.At(23, "INTERCEPT and AZIMUTH by WEEMS LINE OF POSITION BOOK");
+  s.EndLine();
+
+  s.Print("GHA");
+  TypedGHA(s, 17, in);
+  s.EndLine();
+
+  DeclinationRow(s, in, v, w);
+  MeridianAngleRow(s, in, w, west, tZero);
+  AssumedLatitudeRow(s, in, w);
+  AltitudeRows(s, v, w);
+  InterceptAndAzimuthRow(s, in, v, w, west, tZero);
+  PositionRows(s, w, interpolateB, pos);
+  Notes(s, w);
   return s.Block();
 }
 

@@ -1,5 +1,6 @@
 #include "noon/core/lan_time.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
@@ -35,9 +36,13 @@ void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
   almanac::GHADec(t, s.Earth, s.Place, s.Hours, Centre(in));
   LANValues &l = s.LAN;
   l.BaseHourGHA = s.Hours.GHAHr;
+  // Signed here, -180 to 180: the caller picks the hour from its sign.
   l.GHADifference = l.LANGHA - l.BaseHourGHA;
-  if (l.GHADifference < 0) l.GHADifference += 360.0;
+  l.GHADifference -= 360.0 * std::floor((l.GHADifference + 180.0) / 360.0);
 }
+
+// The GHA difference in tenths of a minute as the box prints it.
+double PrintedTenths(double ghaDifference) { return numtext::RoundHalfUp(ghaDifference * 600.0); }
 
 }  // namespace
 
@@ -96,12 +101,21 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   Longitude(s, in);
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
 
-  // The base instant, 12:00 of the longitude's zone, moved by whole days when need be.
+  // The base instant, 12:00 of the longitude's zone, moved by whole days when need be. The base
+  // hour is the last whole UT hour whose GHA, to 0.1' as printed, LAN has reached.
   auto fromNoon = [&](int32_t days) {
-    BaseHour(in, s, 43200 + 86400 * days);
-    // LAN before 12:00: the difference has wrapped; once more from 11:00, and that result
-    // stands.
-    if (l.GHADifference >= 15) BaseHour(in, s, 39600 + 86400 * days);
+    const int32_t noonSec = 43200 + 86400 * days;
+    BaseHour(in, s, noonSec);
+    // LAN before 12:00: the difference is short of zero; the hour before.
+    if (PrintedTenths(l.GHADifference) < 0) {
+      BaseHour(in, s, noonSec - 3600);
+      // The Sun's hourly change of GHA exceeds 15 degrees by up to 0.3': LAN can lie past 15
+      // degrees from the hour before and short of 12:00's GHA by a few tenths, within about a
+      // second of time before 12:00. The difference from 12:00 is then taken as none.
+      if (PrintedTenths(l.GHADifference) >= 15 * 600) BaseHour(in, s, noonSec);
+    }
+    // Short of zero by less than 0.05', or as above: LAN at the hour itself, to the second.
+    l.GHADifference = std::max(l.GHADifference, 0.0);
   };
   fromNoon(0);
   // The time of LAN belongs to the date typed, counted in the zone the timepiece keeps. Where
@@ -138,9 +152,12 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   l.GHADiffDeg = diff.deg;
   l.GHADiffMin = diff.min;
 
-  // The increment of time from the rounded parts; the later second when between two.
+  // The increment of time from the rounded parts; the later second when between two. A
+  // difference of 14 59.9' (59 min 59.6 s) lies beyond the table's last second and short of the
+  // next hour's GHA (LANTimeCalc has taken the last hour LAN reached): 59 min 59 s.
   l.IncrementTime = (l.GHADiffMin / 60.0 + l.GHADiffDeg) * 4.0;
-  const numtext::DegMin incr = numtext::SplitFloorWholeMinutes(l.IncrementTime);
+  numtext::DegMin incr = numtext::SplitFloorWholeMinutes(l.IncrementTime);
+  if (incr.deg >= 60) incr = {59, 59};
   l.IncrMin = static_cast<int>(incr.deg);
   l.IncrSec = static_cast<int>(incr.min);
 

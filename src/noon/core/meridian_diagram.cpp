@@ -1,7 +1,9 @@
 #include "noon/core/meridian_diagram.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "numtext/angles.h"
 #include "numtext/fault.h"
 
 namespace noon {
@@ -31,6 +33,102 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
   d.New.ObserverY = NoonDiagScale(noonLat);
   d.New.ObserverLabelY = 7160 - 18 * noonLat;
   return d;
+}
+
+// ---- The labels ----
+
+double DiagramLabelLayout::WidthOf(const std::string &text) const {
+  return Width ? Width(text) : kDiagramCharWidth * static_cast<double>(text.size());
+}
+
+namespace {
+
+// The old form's user scale and the window's twips: x to the right in both, y upward in the
+// scale, one unit a twip vertically.
+constexpr double kTwipsPerUnitX = kClientWidth / (kOldScaleRight - kOldScaleLeft);
+constexpr double kTwipsPerUnitY = kClientHeight / (kOldScaleTop - kOldScaleBottom);
+
+double OldToTwipsX(double x) { return (x - kOldScaleLeft) * kTwipsPerUnitX; }
+double OldToTwipsY(double y) { return (kOldScaleTop - y) * kTwipsPerUnitY; }
+double TwipsToOldY(double y) { return kOldScaleTop - y / kTwipsPerUnitY; }
+
+// Two rectangles at least kLabelGap apart (a hair's tolerance for places computed at the gap).
+bool Apart(const LabelBox &a, const LabelBox &b) {
+  const double g = kLabelGap - 1e-9;
+  return a.Right + g <= b.Left || b.Right + g <= a.Left || a.Bottom + g <= b.Top ||
+         b.Bottom + g <= a.Top;
+}
+
+bool Clear(const LabelBox &r, const std::vector<LabelBox> &others) {
+  return std::all_of(others.begin(), others.end(), [&r](const LabelBox &o) { return Apart(r, o); });
+}
+
+// The top of a label's line that clears every other label: its own top where that is clear,
+// else the nearest top just above or just below one of them, inside the area; with `upFirst`
+// the nearest above where there is one.
+double ClearTop(const LabelBox &at, const std::vector<LabelBox> &others, bool upFirst) {
+  if (Clear(at, others)) return at.Top;
+  const double h = at.Bottom - at.Top;
+  const double highest = kDiagramArea.Top + kLabelGap, lowest = kDiagramArea.Bottom - kLabelGap - h;
+  std::vector<double> tops = {highest, lowest};
+  for (const LabelBox &o : others) {
+    tops.push_back(o.Top - kLabelGap - h);
+    tops.push_back(o.Bottom + kLabelGap);
+  }
+  double best = at.Top, distance = -1;
+  bool bestUp = false;
+  for (const double top : tops) {
+    if (top < highest - 1e-9 || top > lowest + 1e-9) continue;
+    const LabelBox moved{at.Left, top, at.Right, top + h};
+    if (!Clear(moved, others)) continue;
+    const double d = std::fabs(top - at.Top);
+    const bool up = upFirst && top < at.Top;
+    if (distance < 0 || (up && !bestUp) || (up == bestUp && d < distance)) {
+      best = top;
+      distance = d;
+      bestUp = up;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+LabelBox LabelBoxOf(const DiagramLabel &label, NoonForm form, const DiagramLabelLayout &l) {
+  const double left = form == NoonForm::Old ? OldToTwipsX(label.X) : label.X;
+  const double top = form == NoonForm::Old ? OldToTwipsY(label.Y) : label.Y;
+  return {left, top, left + l.WidthOf(label.Text), top + l.Height};
+}
+
+std::vector<DiagramLabel> PlaceDiagramLabels(const MeridianDiagram &d,
+                                             const DiagramLabelLayout &l) {
+  std::vector<DiagramLabel> labels;
+  if (d.Form == NoonForm::Old) {
+    for (const DiagramRadius *r : {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun}) {
+      const double a = numtext::Rad(r->AngleDeg);
+      labels.push_back(
+          {r->Label, r->LabelRadius * std::cos(a), r->LabelRadius * std::sin(a) + r->LabelRaise});
+    }
+  } else {
+    labels.push_back({"Sun", 5650, d.New.SunLabelY});
+    if (d.New.Observer) {
+      labels.push_back({"Observer", 5650, d.New.ObserverLabelY});
+      const double y1 = d.New.SunLabelY + l.Height, y2 = d.New.ObserverLabelY + l.Height;
+      labels.push_back({"Co-Alt", 4200, (y1 + y2) / 2 - 200});
+    }
+  }
+  std::vector<LabelBox> taken = l.Fixed;
+  for (DiagramLabel &label : labels) {
+    const LabelBox at = LabelBoxOf(label, d.Form, l);
+    // The old form's labels stand above and outside the half circle: up moves them away from it.
+    const double top = ClearTop(at, taken, d.Form == NoonForm::Old);
+    if (top != at.Top) {
+      label.Y = d.Form == NoonForm::Old ? TwipsToOldY(top) : top;
+      label.Moved = true;
+    }
+    taken.push_back(LabelBoxOf(label, d.Form, l));
+  }
+  return labels;
 }
 
 }  // namespace noon

@@ -64,7 +64,7 @@ struct LANValues {
   double LANGHADeg = 0, LANGHAMin = 0;
   double BaseHourGHA = 0;  // tabulated GHA of the Sun at the base instant's whole UT hour
   double BaseHourGHADeg = 0, BaseHourGHAMin = 0;
-  double GHADifference = 0;  // LANGHA - BaseHourGHA, 0 <= x < 360
+  double GHADifference = 0;  // LANGHA - BaseHourGHA, 0 <= x < 15: the last UT hour before LAN
   double GHADiffDeg = 0, GHADiffMin = 0;
   double IncrementTime = 0;  // minutes of time for the GHA difference
   int IncrMin = 0, IncrSec = 0;

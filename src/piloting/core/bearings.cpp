@@ -200,6 +200,17 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
       Bounded(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12)));
   const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang2) + std::cos(ang1) * std::cos(ang3));
+  // The crossing just found lies ahead of both objects along their bearing lines, but it may
+  // be the far crossing of the two great circles, thousands of miles away: where the lines
+  // drawn from the objects are parallel, or diverge and meet only behind an object. A fix is
+  // given only where both lines reach the crossing within kCrossingReach of their objects.
+  const double dst23 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
+                             std::cos(ang1) + std::cos(ang2) * std::cos(ang3));
+  const double reach = numtext::Rad(kCrossingReach / 60);
+  if (!(dst13 <= reach && dst23 <= reach)) {
+    fix.Message = kNoNearIntersectionMessage;
+    return fix;
+  }
   double lat3 = ArcSinTiny(Bounded(std::sin(phi1) * std::cos(dst13) +
                                    std::cos(phi1) * std::sin(dst13) * std::cos(crs13)));
   const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),

@@ -1,5 +1,6 @@
 #include "piloting/core/maneuvering_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -26,6 +27,11 @@ constexpr int kAfterClosureTop = 5280;  // the line below "No further closure be
 constexpr int kInterceptTop = 5040;
 
 const std::string kDeg = numtext::kDegree;
+
+// A speed along the line of sight below this fraction of the contact's speed is the rounding
+// residue of a course square to it (a course typed to the tenth of a degree is never nearer
+// square than cos 89.9 = 0.0017 unless it is square).
+constexpr double kSquareResidue = 1e-12;
 
 // Direction table of the board: beta (0 to 90 degrees) placed by the signs of the components.
 double DirectionFromBeta(double beta, double e, double n) {
@@ -184,8 +190,11 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   drm = numtext::RoundHalfUp(drm, 1);
 
   if (out.ClosureFlag) {
-    out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
-                                            FormatSingle(t, "0.0") + " minutes"});
+    // A CPA that lay between the observations is already passed: it is told as passed, so long
+    // before the second observation, never as a time to come that is negative.
+    const std::string when = t < 0 ? " nm passed " + FormatSingle(-t, "0.0") + kCpaPassedTail
+                                   : " nm in " + FormatSingle(t, "0.0") + " minutes";
+    out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + when});
     out.lines.push_back({{}, "Bearing at CPA = " + Format(brgCPA, "000.0") + kDeg});
     out.lines.push_back({{}, "Time of CPA = " + FormatSingle(timeOfCPA, "0000")});
     out.lines.push_back({{}, "DRM = " + Format(drm, "000.0") + kDeg});
@@ -256,21 +265,41 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
 
 namespace {
 
-// Hours to meet on course C: from the north components, or, for a contact bearing due east or
-// west (where both the north distance and the north closing speed vanish), from the components
-// along the line of sight. Zero when the course never closes the contact.
-double InterceptHours(const InterceptInput &in, double c) {
-  const double cosB = std::cos(in.B * kRadPerDeg);
-  double num, den;
-  if (std::fabs(cosB) < 1e-6) {
-    num = in.R;
-    den = in.S1 * std::cos((c - in.B) * kRadPerDeg) - in.S2 * std::cos((in.C2 - in.B) * kRadPerDeg);
-  } else {
-    num = in.R * cosB;
-    den = in.S1 * std::cos(c * kRadPerDeg) - in.S2 * std::cos(in.C2 * kRadPerDeg);
+// The times (hours, ascending) at which own ship, at speed S1 from the origin, can meet the
+// contact: the positive roots of |R + V2 t| = S1 t, where R is the contact's position now and V2
+// its velocity, that is (S2^2 - S1^2) t^2 + 2 (R.V2) t + R^2 = 0, with R.V2 = R u and u the
+// contact's speed along the line of sight (positive opening). At equal speeds the square terms
+// cancel and one meeting exists only while the contact closes (u < 0); a contact that opens the
+// range, or runs square across the line of sight and so parallel to the only course that
+// matches it, is never met. A discriminant that rounding has carried below zero at the tangent
+// course counts as zero.
+std::vector<double> MeetingHours(const InterceptInput &in) {
+  // u from the angle between the contact's course and the bearing, reduced in degrees so that
+  // a course square to the line of sight gives no closing at all, not the rounding residue of
+  // the cosine of a right angle.
+  double theta = std::fmod(in.C2 - in.B, 360.0);
+  if (theta > 180) theta -= 360;
+  if (theta < -180) theta += 360;
+  double u = in.S2 * std::sin((90 - std::fabs(theta)) * kRadPerDeg);
+  if (std::fabs(u) <= kSquareResidue * in.S2) u = 0;
+
+  const double a = in.S2 * in.S2 - in.S1 * in.S1;
+  const double b = 2 * in.R * u;
+  const double c = in.R * in.R;
+  std::vector<double> t;
+  if (a == 0) {
+    if (b < 0) t.push_back(-c / b);
+    return t;
   }
-  if (den == 0) return 0;
-  return num / den;
+  const double disc = std::max(0.0, b * b - 4 * a * c);
+  // The root of the larger magnitude from q, the other from the product of the roots c / a.
+  const double q = -(b + std::copysign(std::sqrt(disc), b)) / 2;
+  if (q == 0) return t;  // no range and no closing: nothing to meet
+  for (const double root : {q / a, c / q})
+    if (root > 0 && std::isfinite(root)) t.push_back(root);
+  std::sort(t.begin(), t.end());
+  if (t.size() == 2 && t[0] == t[1]) t.pop_back();
+  return t;
 }
 
 void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T, double S1) {
@@ -279,11 +308,10 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
   float s = static_cast<float>(
       numtext::RoundHalfUp(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f)));
   m = static_cast<float>(Int(m));
-  if (s == 60) {
-    s = 0;
-    m += 1;
-    if (m == 60) m = 0, H += 1;
-  }
+  // Seconds that round to 60 carry into the minutes; minutes that reach 60, by that carry or by
+  // the single-precision rounding of a time a hair below the hour, carry into the hours.
+  if (s == 60) s = 0, m += 1;
+  if (m == 60) m = 0, H += 1;
   const double distance = numtext::RoundHalfUp(S1 * T, 1);
   out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
   out.lines.push_back({{},
@@ -320,15 +348,15 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   if (Cb < 0) Cb += 360;
   if (Cb > 360) Cb -= 360;
 
-  double T = InterceptHours(in, Ca);
-  if (T <= 0) return notPossible();
-  PrintSolution(out, kInterceptTop, Ca, T, in.S1);
-  if (single) return out;
-
-  T = InterceptHours(in, Cb);
-  if (T <= 0) return out;
+  // The times come from the meeting itself, not from the north components of the courses,
+  // whose divisor is only rounding residue when the speeds are (nearly) equal. The quicker
+  // meeting is on the first course, which heads within 90 degrees of the bearing.
+  const std::vector<double> T = MeetingHours(in);
+  if (T.empty()) return notPossible();
+  PrintSolution(out, kInterceptTop, Ca, T[0], in.S1);
+  if (single || T.size() < 2) return out;
   out.lines.push_back({{}, ""});
-  PrintSolution(out, {}, Cb, T, in.S1);
+  PrintSolution(out, {}, Cb, T[1], in.S1);
   return out;
 }
 

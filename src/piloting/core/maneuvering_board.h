@@ -25,6 +25,8 @@ inline constexpr const char *kRangesZeroMessage = "Ranges cannot be zero or blan
 inline constexpr const char *kTime2NextDayQuestion = "Is Time2 on the day after Time1?";
 inline constexpr const char *kNoClosureLine = "No further closure between vessels.";
 inline constexpr const char *kNoInterceptionLine = "Interception not possible.";
+// The end of the CPA line when the CPA lay before the second observation.
+inline constexpr const char *kCpaPassedTail = " minutes before Time2";
 
 // One printed line: `top` (twips from the top of the client area) where the line starts at a
 // named position, none where it goes one text line below the previous one. An empty text is
@@ -67,7 +69,8 @@ struct CpaTypeAInput {
 };
 // Requires R1, R2 not zero and T2 > T1 (the window asks and stops before); throws otherwise.
 // Prints the CPA, its bearing and clock time (unless no further closure), the DRM and SRM,
-// and Vessel 2's course and speed.
+// and Vessel 2's course and speed. A CPA that lay before Time2 is printed as passed that many
+// minutes before Time2.
 MoBoardReport CpaTypeA(const CpaTypeAInput &in);
 
 // ---- CPA from courses and speeds ------------------------------------------------------------
@@ -86,7 +89,8 @@ struct InterceptInput {
   double C2 = 0, S2 = 0;  // Vessel 2's course and speed
   double B = 0, R = 0;    // Vessel 2's bearing and range from Vessel 1 now
 };
-// Every intercept course reached in positive time (none, one or two), the quicker first.
+// Every intercept course reached in positive time (none, one or two), the quicker first, with
+// the exact time of the meeting: the positive roots of |R + V2 t| = S1 t.
 MoBoardReport InterceptCourse(const InterceptInput &in);
 
 // ---- True and apparent wind -----------------------------------------------------------------

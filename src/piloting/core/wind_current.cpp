@@ -78,6 +78,12 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
     }
     base = CourseToTenths(DC + Asin(x));
     speed = numtext::RoundHalfUp(CS * std::sqrt(1 - x * x) - Drift * Cos(theta), 1);
+    // No speed of advance (to the tenth printed) or a negative one: the boat, crabbing at the
+    // cruising speed, stands still on the course or is set back along it.
+    if (speed <= 0) {
+      r = CannotAchieve(r);
+      return;
+    }
   } else {
     // The vector triangle: the water vector is the intended track at the cruising speed less
     // the current; the required speed is its length and the course to steer its direction.

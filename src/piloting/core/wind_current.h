@@ -65,7 +65,9 @@ struct WindCurrentResult {
   WindCurrentStop Stop = WindCurrentStop::None;
   std::string Message;  // the stop's message
 
-  bool Achievable = true;  // false: the one line kCannotAchieve is printed instead
+  // false: the one line kCannotAchieve is printed instead (a cross-current the cruising speed
+  // cannot cancel, or no speed of advance left along the course)
+  bool Achievable = true;
   int TopTwips = 0;
   int Column = 0;
   std::vector<std::string> Lines;

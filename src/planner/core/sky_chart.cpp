@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
@@ -118,14 +119,34 @@ std::array<ChartPoint, 4> NameCorners(const Plot &b, double width, double height
           ChartPoint{x - width / 2, y + r + off + height}, ChartPoint{x - width / 2, y - r - off}};
 }
 
-// The place of each drawn body's name (none where no side is clear), in drawing order.
+// The rank of a body in claiming a place for its name: the Sun, the Moon, the planets, then
+// the stars from the brightest (a star's magnitude as its list shows it).
+std::pair<int, double> NameRank(const ListEntry &e) {
+  if (e.Name == "Sun") return {0, 0};
+  if (e.Name == "Moon") return {1, 0};
+  if (BodyColour(e.Name) == kRed) return {2, 0};
+  return {3, numtext::Val(e.Mag.Shown())};
+}
+
+// The order in which the drawn bodies place their names: by rank, one rank in drawing order.
+std::vector<std::size_t> NameOrder(const std::vector<Plot> &plots) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < plots.size(); ++i)
+    if (plots[i].shown) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&plots](std::size_t a, std::size_t b) {
+    return NameRank(*plots[a].entry) < NameRank(*plots[b].entry);
+  });
+  return order;
+}
+
+// The place of each drawn body's name (none where no side is clear), indexed as the bodies
+// are drawn; the bodies claim their places in NameOrder.
 std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots,
                                                   const std::vector<Disc> &helpers,
                                                   const NameLayout &l, const FrameTest &frame) {
   std::vector<std::optional<ChartPoint>> at(plots.size());
   std::vector<ChartRect> placed;
-  for (std::size_t i = 0; i < plots.size(); ++i) {
-    if (!plots[i].shown) continue;
+  for (const std::size_t i : NameOrder(plots)) {
     const std::string &name = plots[i].entry->Name;
     const double width = l.WidthOf(name);
     for (const ChartPoint &c : NameCorners(plots[i], width, l.Height)) {
@@ -147,11 +168,10 @@ std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots
   return at;
 }
 
-// The discs, regions and names of the ticked lists at the places `place` gives: each list body
-// by body, its disc and then its name.
+// The bodies of the ticked lists at the places `place` gives (each disc whole inside the view),
+// with a region for each.
 template <class Place>
-void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place,
-                const std::vector<Disc> &helpers, const FrameTest &frame) {
+std::vector<Plot> PlotBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place) {
   VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
   TipList *tips[3] = {&c.FirstListTips, &c.SecondListTips, &c.ThirdListTips};
   const bool ticked[3] = {o.First, o.Second, o.Third};
@@ -164,14 +184,28 @@ void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place
       ListEntry &e = list.Entries[i];
       e.ZnRange = o.Range.RangeAzimuth(e.Zn);
       bool onChart = true;
-      const ChartPoint p = place(e.Zn, e.Hc, onChart);
+      const ChartPoint p = place(e.Zn, e.Hc, kClasses[k].radius, onChart);
       const bool shown = onChart && (!o.Limit || o.Range.Contains(e.Zn));
       (*tips[k])[i + 1] = BodyRegion(p.X, p.Y, kClasses[k].cls, e.Name);
       plots.push_back({&e, &kClasses[k], p, shown});
     }
   }
-  std::vector<std::optional<ChartPoint>> names(plots.size());
-  if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
+  return plots;
+}
+
+// The rectangles of the names placed.
+std::vector<ChartRect> NameRects(const std::vector<Plot> &plots,
+                                 const std::vector<std::optional<ChartPoint>> &names,
+                                 const NameLayout &l) {
+  std::vector<ChartRect> rects;
+  for (std::size_t i = 0; i < plots.size(); ++i)
+    if (names[i]) rects.push_back(NameRect(names[i]->X, names[i]->Y, plots[i].entry->Name, l));
+  return rects;
+}
+
+// The discs and names of the bodies, each list body by body: its disc, then its name.
+void DrawBodies(SkyChart &c, const std::vector<Plot> &plots,
+                const std::vector<std::optional<ChartPoint>> &names) {
   for (std::size_t i = 0; i < plots.size(); ++i) {
     const Plot &b = plots[i];
     if (b.shown) {
@@ -191,9 +225,9 @@ void DrawBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place
 }
 
 // The helper stars' circles the chart draws, by group (none without Helpers), each whole inside
-// the chart's frame (`fits`); every helper's range azimuth is written.
-template <class Place, class Fits>
-std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place place, Fits fits) {
+// the view; every helper's range azimuth is written.
+template <class Place>
+std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place place) {
   const double radius[5] = {0, 60, 40, 20, 15};
   std::vector<Disc> discs;
   for (int g = 1; g <= 4; ++g) {
@@ -202,10 +236,9 @@ std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place plac
       h.ZnRange = o.Range.RangeAzimuth(h.Zn);
       if (!o.Helpers) continue;
       bool onChart = true;
-      const ChartPoint p = place(h.Zn, h.Hc, onChart);
+      const ChartPoint p = place(h.Zn, h.Hc, radius[g], onChart);
       if (!onChart || h.Hc == 0 || (o.Limit && !o.Range.Contains(h.Zn))) continue;
-      const Disc d{p.X, p.Y, radius[g]};
-      if (fits(d)) discs.push_back(d);
+      discs.push_back({p.X, p.Y, radius[g]});
     }
   }
   return discs;
@@ -214,6 +247,136 @@ std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place plac
 void DrawHelpers(SkyChart &c, const std::vector<Disc> &helpers) {
   for (const Disc &d : helpers)
     AddCircle(c, ChartElement::Helper, d.X, d.Y, d.Radius, ChartStyle::Solid, kChartForeColour);
+}
+
+// ---- The grid, broken where names lie ----
+
+// A span of a parameter (a fraction of a line, an angle of a circle).
+struct Span {
+  double From = 0, To = 0;
+};
+
+// What is left of [from, to] once the cut spans are taken out, in order.
+std::vector<Span> Remainder(double from, double to, std::vector<Span> cuts) {
+  std::sort(cuts.begin(), cuts.end(), [](const Span &a, const Span &b) { return a.From < b.From; });
+  std::vector<Span> left;
+  double at = from;
+  for (const Span &cut : cuts) {
+    if (cut.From > at) left.push_back({at, std::min(cut.From, to)});
+    at = std::max(at, cut.To);
+    if (at >= to) break;
+  }
+  if (at < to) left.push_back({at, to});
+  return left;
+}
+
+ChartRect Grown(const ChartRect &r, double by) {
+  return {r.Left - by, r.Bottom - by, r.Right + by, r.Top + by};
+}
+
+bool Holds(const ChartRect &r, double x, double y) {
+  return x > r.Left && x < r.Right && y > r.Bottom && y < r.Top;
+}
+
+// A grid line from (x1, y1) to (x2, y2), in the pieces that stay kGridGap clear of the names.
+void AddGridLine(SkyChart &c, double x1, double y1, double x2, double y2, ChartStyle style,
+                 const std::vector<ChartRect> &names) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  std::vector<Span> cuts;
+  for (const ChartRect &name : names) {
+    // The fractions of the line inside the grown rectangle (Liang and Barsky's clipping).
+    const ChartRect r = Grown(name, kGridGap);
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.Left, r.Right - x1, y1 - r.Bottom, r.Top - y1};
+    double t0 = 0, t1 = 1;
+    bool outside = false;
+    for (int k = 0; k < 4 && !outside; ++k) {
+      if (p[k] == 0) {
+        outside = q[k] <= 0;
+      } else if (p[k] < 0) {
+        t0 = std::max(t0, q[k] / p[k]);
+      } else {
+        t1 = std::min(t1, q[k] / p[k]);
+      }
+    }
+    if (!outside && t0 < t1) cuts.push_back({t0, t1});
+  }
+  if (cuts.empty()) {
+    AddLine(c, ChartElement::Grid, x1, y1, x2, y2, style);
+    return;
+  }
+  for (const Span &piece : Remainder(0, 1, cuts))
+    if (std::hypot(dx, dy) * (piece.To - piece.From) >= 1)
+      AddLine(c, ChartElement::Grid, x1 + dx * piece.From, y1 + dy * piece.From, x1 + dx * piece.To,
+              y1 + dy * piece.To, style);
+}
+
+// A grid circle about the zenith, whole or in the arcs that stay kGridGap clear of the names.
+void AddGridCircle(SkyChart &c, double radius, ChartStyle style,
+                   const std::vector<ChartRect> &names) {
+  const double twoPi = 2 * kPi;
+  std::vector<Span> cuts;
+  for (const ChartRect &name : names) {
+    const ChartRect r = Grown(name, kGridGap);
+    // The angles where the circle crosses the rectangle's sides divide it into arcs that lie
+    // wholly inside or wholly outside.
+    std::vector<double> at = {0, twoPi};
+    auto add = [&at, twoPi](double a) { at.push_back(a < 0 ? a + twoPi : a); };
+    for (const double x : {r.Left, r.Right})
+      if (std::fabs(x) < radius) {
+        const double a = std::acos(x / radius);
+        add(a);
+        add(twoPi - a);
+      }
+    for (const double y : {r.Bottom, r.Top})
+      if (std::fabs(y) < radius) {
+        const double a = std::asin(y / radius);
+        add(a);
+        add(kPi - a);
+      }
+    std::sort(at.begin(), at.end());
+    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+      const double mid = (at[k] + at[k + 1]) / 2;
+      if (at[k + 1] > at[k] && Holds(r, radius * std::cos(mid), radius * std::sin(mid)))
+        cuts.push_back({at[k], at[k + 1]});
+    }
+  }
+  if (cuts.empty()) {
+    AddCircle(c, ChartElement::Grid, 0, 0, radius, style, kChartForeColour);
+    return;
+  }
+  std::vector<Span> arcs = Remainder(0, twoPi, cuts);
+  // An arc through the angle 0 is one arc.
+  if (arcs.size() > 1 && arcs.front().From == 0 && arcs.back().To == twoPi) {
+    arcs.front().From = arcs.back().From;
+    arcs.pop_back();
+  }
+  for (const Span &a : arcs) {
+    const double length = radius * (a.To > a.From ? a.To - a.From : a.To + twoPi - a.From);
+    if (length < 1) continue;
+    ChartItem it = Item(ChartItem::Kind::Circle, ChartElement::Grid, 0, 0);
+    it.radius = radius;
+    it.style = style;
+    it.arc = true;
+    it.start = a.From;
+    it.end = a.To;
+    c.items.push_back(it);
+  }
+}
+
+// A disc pulled in just so far that it lies whole inside the strip's frame, or inside the
+// horizon circle (toward the zenith), kDiscGap clear of it.
+ChartPoint InsideStrip(ChartPoint p, double radius) {
+  const double m = radius + kDiscGap;
+  return {std::clamp(p.X, kStripFrame.Left + m, kStripFrame.Right - m),
+          std::clamp(p.Y, kStripFrame.Bottom + m, kStripFrame.Top - m)};
+}
+
+ChartPoint InsideHorizon(ChartPoint p, double radius) {
+  const double limit = kHorizonRadius - radius - kDiscGap;
+  const double r = std::hypot(p.X, p.Y);
+  if (r <= limit) return p;
+  return {p.X * limit / r, p.Y * limit / r};
 }
 
 }  // namespace
@@ -367,21 +530,10 @@ std::uint32_t BodyColour(const std::string &name) {
 
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   SkyChart c;
-  // Grid: the horizon and the altitude circles, then the azimuth lines every 15 degrees.
-  const struct {
-    double r;
-    ChartStyle style;
-  } circles[] = {{2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
-                 {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
-  for (const auto &k : circles)
-    AddCircle(c, ChartElement::Grid, 0, 0, k.r, k.style, kChartForeColour);
-  const float twoPi = static_cast<float>(2.0 * kPi), step = twoPi / 24.0f;
-  for (float a = 0; a <= twoPi; a += step)
-    AddLine(c, ChartElement::Grid, 400 * std::cos(a), 400 * std::sin(a), 2400 * std::cos(a),
-            2400 * std::sin(a), ChartStyle::Dot);
-  auto place = [&o](double zn, double h, bool &onChart) {
+  auto place = [&o](double zn, double h, double radius, bool &onChart) {
     onChart = true;
-    return CirclePlace(zn, h, o.projection, o.facing, o.RotationX, o.RotationY);
+    return InsideHorizon(CirclePlace(zn, h, o.projection, o.facing, o.RotationX, o.RotationY),
+                         radius);
   };
   // A name stays on one side of the horizon circle.
   auto frame = [](const ChartRect &r) {
@@ -389,8 +541,23 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
            DistanceTo(r, 0, 0) >= kHorizonRadius + kNameGap;
   };
   // The helpers are obstacles to the names as the discs are.
-  const std::vector<Disc> helpers = HelperDiscs(s, o, place, [](const Disc &) { return true; });
-  DrawBodies(c, s, o, place, helpers, frame);
+  const std::vector<Disc> helpers = HelperDiscs(s, o, place);
+  const std::vector<Plot> plots = PlotBodies(c, s, o, place);
+  std::vector<std::optional<ChartPoint>> names(plots.size());
+  if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
+  const std::vector<ChartRect> nameRects = NameRects(plots, names, o.Layout);
+  // Grid: the horizon and the altitude circles, then the azimuth lines every 15 degrees.
+  const struct {
+    double r;
+    ChartStyle style;
+  } circles[] = {{2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
+                 {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
+  for (const auto &k : circles) AddGridCircle(c, k.r, k.style, nameRects);
+  const float twoPi = static_cast<float>(2.0 * kPi), step = twoPi / 24.0f;
+  for (float a = 0; a <= twoPi; a += step)
+    AddGridLine(c, 400 * std::cos(a), 400 * std::sin(a), 2400 * std::cos(a), 2400 * std::sin(a),
+                ChartStyle::Dot, nameRects);
+  DrawBodies(c, plots, names);
   DrawHelpers(c, helpers);
   AppendBestBodyLines(c, o.Aid, o.TwoBodyAngle, o.ThreeBodyAngle);
   return c;
@@ -451,23 +618,22 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
               {-380, ChartStyle::Dot},
               {-920, ChartStyle::Dot},
               {-1460, ChartStyle::Solid}};
-  for (const auto &r : rows) AddLine(c, ChartElement::Grid, -3500, r.y, 2980, r.y, r.style);
-  for (int i = 1; i <= 11; ++i)
-    AddLine(c, ChartElement::Grid, 540.0 * i - 3500, -2000, 540.0 * i - 3500, 1240,
-            ChartStyle::Dot);
-  auto place = [&o](double zn, double h, bool &onChart) {
+  auto place = [&o](double zn, double h, double radius, bool &onChart) {
     const StripPoint p = HorizonPlace(zn, h, o.HorizonShift, o.facing);
     onChart = p.OnChart;
-    return ChartPoint{p.X, p.Y};
+    return InsideStrip({p.X, p.Y}, radius);
   };
   // A name stays inside the frame.
   auto frame = [](const ChartRect &r) { return Inside(r, kStripFrame); };
-  // A helper whose circle would cross the frame is left out, as a helper off the strip is.
-  const std::vector<Disc> helpers = HelperDiscs(s, o, place, [](const Disc &d) {
-    return d.X - d.Radius > kStripFrame.Left && d.X + d.Radius < kStripFrame.Right &&
-           d.Y - d.Radius > kStripFrame.Bottom && d.Y + d.Radius < kStripFrame.Top;
-  });
-  DrawBodies(c, s, o, place, helpers, frame);
+  const std::vector<Disc> helpers = HelperDiscs(s, o, place);
+  const std::vector<Plot> plots = PlotBodies(c, s, o, place);
+  std::vector<std::optional<ChartPoint>> names(plots.size());
+  if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
+  const std::vector<ChartRect> nameRects = NameRects(plots, names, o.Layout);
+  for (const auto &r : rows) AddGridLine(c, -3500, r.y, 2980, r.y, r.style, nameRects);
+  for (int i = 1; i <= 11; ++i)
+    AddGridLine(c, 540.0 * i - 3500, -2000, 540.0 * i - 3500, 1240, ChartStyle::Dot, nameRects);
+  DrawBodies(c, plots, names);
   DrawHelpers(c, helpers);
   return c;
 }

@@ -102,6 +102,10 @@ struct ChartItem {
   ChartElement element = ChartElement::Grid;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line ends, box corners, circle centre or text corner
   double radius = 0;
+  // A circle drawn in part: the arc counterclockwise from `start` to `end` (radians from +x, in
+  // 0..2 pi; an end below the start runs through 0).
+  bool arc = false;
+  double start = 0, end = 0;
   ChartStyle style = ChartStyle::Solid;
   std::uint32_t colour = kChartForeColour;
   bool filled = false;
@@ -132,6 +136,11 @@ struct NameLayout {
 // The least distance between a name and another name, a control, a disc or a frame (units; a
 // little over one pixel, so that names printed at whole pixels keep apart).
 inline constexpr double kNameGap = 20;
+// The least distance between a disc and the frame or horizon circle it is drawn inside (units:
+// two pixels, so that a disc plainly stands inside, off the line).
+inline constexpr double kDiscGap = 30;
+// The least distance between a name and a grid line (units): the grid breaks where a name lies.
+inline constexpr double kGridGap = 10;
 
 // The rectangle a name printed with its top-left corner at (x, y) covers.
 ChartRect NameRect(double x, double y, const std::string &name, const NameLayout &l);
@@ -164,14 +173,21 @@ std::uint32_t BodyColour(const std::string &name);
 // those of the helper groups are written). Every region array is released first; a ticked class
 // gets a region per entry, drawn or not.
 //
+// Every disc of a body above the horizon, helpers' circles included, is drawn whole inside the
+// view, kDiscGap clear of its edge: a body low on the horizon (or at the zenith, or at an end of
+// the strip) is moved in just so far, on the circle toward the zenith, and its region goes with
+// its disc.
+//
 // With Names, each drawn body's name goes on the first side of its disc where it is clear:
 // right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
 // (as far to the left), above or below (centred, 10 units off the disc). Clear means: inside the
 // client area; inside the horizon strip's frame, or on one side of the horizon circle without
-// crossing it; kNameGap away from every name already placed (in drawing order), every control,
-// every other body's disc and every helper's circle. A name that fits nowhere is left out; the
-// body keeps its region, so the pointer read-out still names it. On the horizon strip a helper
-// whose circle would cross the frame is left out.
+// crossing it; kNameGap away from every name already placed, every control, every other body's
+// disc and every helper's circle. The bodies claim their places in turn: the Sun, the Moon, the
+// planets, then the stars from the brightest (bodies of one rank in drawing order), so a planet
+// keeps its name where a star would take the place. A name that fits nowhere is left out; the
+// body keeps its region, so the pointer read-out still names it. The grid lines break where
+// they would pass within kGridGap of a name.
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
 

@@ -262,11 +262,21 @@ void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
     DestinationGC(in, s, out);
 }
 
+bool DistanceRefused(const SailingsInputs &in) {
+  const bool readsDistance = in.Rhumb() ? in.optL2Lo2 : in.optL2Lo2GC;
+  return readsDistance && Val(in.txtDist) > kMaxDistance;
+}
+
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.FlagSamePos = false;
   s.RoutePrinted = false;
   LatLong(in, s, out);
   if (s.FlagML) return;
+  if (DistanceRefused(in)) {
+    out.Cls();
+    out.Message(kMsgOutOfRange);
+    return;
+  }
   if (in.chkDriftAngle) DriftAngle(s);
   if (in.Rhumb())
     RhumbLineSailing(in, s, out);

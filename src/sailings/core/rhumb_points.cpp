@@ -1,6 +1,7 @@
 // A point on the last computed rhumb line, by mid-latitude sailing over the whole route.
 #include "sailings/core/rhumb_points.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -15,6 +16,11 @@ namespace {
 using detail::Int;
 using detail::Rad;
 using detail::Val;
+
+// Below this a cosine or sine of the course angle is a rounding residue of 0 (the courses the
+// window sees are 0.1 degree or more off the meridian and the parallel: a sine or cosine of at
+// least 1E-07), and two typed coordinates closer than this, in degrees, are the same.
+constexpr double kStraight = 1E-9;
 
 // x to 0.1' with 60.0' carried (numtext's rule), keeping its sign, where the answer can be held:
 // none when x is not finite or its whole degrees do not fit the 16-bit whole number that holds
@@ -59,12 +65,23 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   a.latTyped = !p.txtLDeg.empty() || !p.txtLMin.empty();
   a.loTyped = !p.txtLoDeg.empty() || !p.txtLoMin.empty();
 
-  // B. On the route?
-  if (a.latTyped) {
+  // A route along a parallel (due east or west) or along a meridian (due north or south): its
+  // course angle is 90 or 0 but for a rounding residue. Such a line reaches no other latitude,
+  // or no other longitude, at all; every point of it lies on the start's.
+  const bool alongParallel = std::fabs(std::cos(C)) < kStraight;
+  const bool alongMeridian = std::fabs(std::sin(C)) < kStraight;
+  if (a.latTyped && alongParallel) a.latitudeOffRoute = std::fabs(L - L1) > kStraight;
+  if (a.loTyped && alongMeridian) {
+    const double apart = std::fmod(std::fabs(Low - Lo1w), 360.0);
+    a.longitudeOffRoute = std::min(apart, 360.0 - apart) > kStraight;
+  }
+
+  // B. On the route? A coordinate that is not on it at all is said so instead.
+  if (a.latTyped && !a.latitudeOffRoute) {
     if (L1 > L2 && (L > L1 || L < L2)) a.warning = true;
     if (L2 > L1 && (L > L2 || L < L1)) a.warning = true;
   }
-  if (a.loTyped) {
+  if (a.loTyped && !a.longitudeOffRoute) {
     double lo = Lo, lo1 = Lo1, lo2 = Lo2;
     if (std::fabs(Lo2 - Lo1) > 180.0) lo = Low, lo1 = Lo1w, lo2 = Lo2w;
     if (lo1 > lo2 && (lo < lo2 || lo > lo1)) a.warning = true;
@@ -75,8 +92,9 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   const double course = in.txtCourse.empty() ? s.Course : Val(in.txtCourse);
   const double Lm = Rad((L1 + L2) / 2.0);
 
-  // D. Latitude at the typed longitude.
-  if (a.loTyped) {
+  // D. Latitude at the typed longitude; along a meridian, the start's.
+  if (a.loTyped && alongMeridian && !a.longitudeOffRoute) a.latitude = RoundedWhenHeld(L1);
+  if (a.loTyped && !alongMeridian) {
     int side = 1;
     if ((course < 90 && Low > Lo1w) || (course >= 90 && course < 180 && Low < Lo1w) ||
         (course >= 180 && course < 270 && Low > Lo1w) ||
@@ -91,8 +109,9 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
     a.latitude = RoundedWhenHeld(side * D * std::cos(C) + L1);
   }
 
-  // E. Longitude at the typed latitude.
-  if (a.latTyped) {
+  // E. Longitude at the typed latitude; along a parallel, the start's.
+  if (a.latTyped && alongParallel && !a.latitudeOffRoute) a.longitude = RoundedWhenHeld(Lo1);
+  if (a.latTyped && !alongParallel) {
     int side = 1;
     if ((course < 90 && L > L1) || (course >= 90 && course < 180 && L < L1) ||
         (course >= 180 && course < 270 && L > L1) || (course >= 270 && course < 360 && L < L1))
@@ -116,6 +135,8 @@ void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out) {
     out.Print({Tab(43), Txt(Text(*a.latitude, "N", "S", false))});
   else
     out.Print({});
+  if (a.latitudeOffRoute) out.Print({Tab(7), Txt(kMsgLatitudeOffRoute)});
+  if (a.longitudeOffRoute) out.Print({Tab(7), Txt(kMsgLongitudeOffRoute)});
   if (a.warning) out.Print({Tab(7), Txt(kMsgBeyondRhumbLine)});
 }
 

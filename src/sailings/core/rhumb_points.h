@@ -34,16 +34,23 @@ struct RhumbPointAnswer {
   std::optional<double> longitude;  // for the typed latitude
   std::optional<double> latitude;   // for the typed longitude
   bool warning = false;             // a typed coordinate lies outside the route's span
+  // The route runs along a parallel and the typed latitude is another (no longitude reaches
+  // it), or along a meridian and the typed longitude is another (no latitude reaches it).
+  bool latitudeOffRoute = false, longitudeOffRoute = false;
 };
 
 RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
                             const RhumbPointInputs &p);
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers
-// under them and the warning line.
+// under them, a line for each typed coordinate that is not on the route, and the warning line.
 void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out);
 
 inline constexpr const char kMsgBeyondRhumbLine[] =
     "Warning:  Point(s) beyond limits of rhumb line course.";
+inline constexpr const char kMsgLatitudeOffRoute[] =
+    "The latitude typed is not on this rhumb line.";
+inline constexpr const char kMsgLongitudeOffRoute[] =
+    "The longitude typed is not on this rhumb line.";
 
 }  // namespace sailings

@@ -208,6 +208,11 @@ inline constexpr const char kMsgNoCrossing[] =
 inline constexpr const char kMsgTraverseTooHigh[] =
     "Latitude too high for Simplified Traverse Table, a form of mid-latitude sailing.";
 inline constexpr const char kMsgEnterLimit[] = "Enter a latitude limit from 1 to 89 degrees";
+// The distance box's own message, shown again by a command that will not use its value.
+inline constexpr const char kMsgOutOfRange[] = "Out of Range";
+
+// The distance box's bound (nautical miles), half the Earth's circumference.
+inline constexpr double kMaxDistance = 10800;
 
 // ---- The procedures of the sailings ----------------------------------------------------------
 
@@ -250,6 +255,12 @@ double ModFP(double y, double x);
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
 void CD(SailingsState &s);
+
+// The selected function reads the typed distance (Destination L and Lo, rhumb line or great
+// circle) and the box holds more than kMaxDistance: a distance the box refuses. Calculate and the
+// traverse table then clear the results, show kMsgOutOfRange and compute nothing (past half the
+// Earth the great circle would come back toward the start, reversing its final course).
+bool DistanceRefused(const SailingsInputs &in);
 
 // The route the last Calculate printed, or nothing when it was refused or stopped before its
 // results.

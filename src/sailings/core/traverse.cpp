@@ -1,6 +1,7 @@
 // The arrival position by the simplified traverse table, worked as by hand: every factor to one
 // decimal, the differences of latitude and longitude to whole minutes before they are applied,
 // the answer in whole minutes.
+#include <charconv>
 #include <cmath>
 
 #include "numtext/fault.h"
@@ -15,15 +16,84 @@ using numtext::kDegree;
 
 namespace {
 
-// A single-precision figure to 0.1, half up. Written out: the tenfold product is taken in
-// single precision, as the table rounds it.
-double TenthOfSingle(float x) {
-  return numtext::RoundHalfUpScaled(static_cast<double>(x * 10.0f), 1);
+// A factor of the table in tenths: the cosine in single precision to 0.1, half up, the tenfold
+// product taken in single precision as the table rounds it (.7 for cos 45 is 7).
+int FactorTenths(double cosine) {
+  return static_cast<int>(Int(static_cast<double>(static_cast<float>(cosine) * 10.0f) + 0.5));
 }
 
-// A factor of the table: the cosine in single precision, to 0.1.
-float Factor(double cosine) {
-  return static_cast<float>(TenthOfSingle(static_cast<float>(cosine)));
+// A figure as the student writes it down: its 15-significant-digit decimal form to at most 9
+// places, held exactly as `units` x 10^-`places` (40.5 is 405 x 10^-1; a negative figure has
+// negative units). Typed figures have a few places; a distance from speed and time may have more.
+struct Decimal {
+  long long units = 0;
+  int places = 0;
+};
+
+long long PowerOfTen(int places) {
+  long long scale = 1;
+  for (int k = 0; k < places; ++k) scale *= 10;
+  return scale;
+}
+
+// numerator / denominator to the nearest whole number, a half going up (both at or above 0,
+// the denominator above 0).
+long long WholeHalfUp(long long numerator, long long denominator) {
+  return (2 * numerator + denominator) / (2 * denominator);
+}
+
+// The decimal form of x, finite and below 1E+9 in magnitude.
+Decimal DecimalOf(double x) {
+  constexpr int kMostPlaces = 9;
+  Decimal d;
+  if (x == 0) return d;
+  if (!std::isfinite(x) || std::fabs(x) >= 1E+9)
+    throw numtext::ComputationFault("a figure of the table has no decimal form");
+  char text[32];
+  const auto written =
+      std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 14);
+  const char *p = text;
+  for (; p != written.ptr && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') d.units = d.units * 10 + (*p - '0');
+  int exponent = 0;
+  std::from_chars(p + 1 + (p[1] == '+'), written.ptr, exponent);
+  d.places = 14 - exponent;
+  if (d.places > kMostPlaces) {
+    d.units = WholeHalfUp(d.units, PowerOfTen(d.places - kMostPlaces));
+    d.places = kMostPlaces;
+  }
+  for (; d.places > 0 && d.units % 10 == 0; --d.places) d.units /= 10;
+  for (; d.places < 0; ++d.places) d.units *= 10;
+  if (x < 0) d.units = -d.units;
+  return d;
+}
+
+// A product of the table, factor x distance, in tenths (nautical miles or minutes) half up,
+// worked in decimals as by hand: .7 x 40.5 = 28.35, which is 28.4.
+long long ProductTenths(int factorTenths, const Decimal &distance) {
+  // Tenths of the product: factorTenths x units / 10^places.
+  if (distance.units <= 0) return 0;
+  return WholeHalfUp(factorTenths * distance.units, PowerOfTen(distance.places));
+}
+
+// Whole minutes of a figure held in tenths, half up: 36.5 is 37.
+int WholeOfTenths(long long tenths) { return static_cast<int>(WholeHalfUp(tenths, 10)); }
+
+// A latitude or longitude in minutes of arc, added up as by hand: 40°00.5' and 70' make
+// 41°10.5', which is 41°11' in whole minutes.
+Decimal MinutesOf(double degrees) { return DecimalOf(degrees * 60.0); }
+Decimal PlusWholeMinutes(Decimal m, long long minutes) {
+  m.units += minutes * PowerOfTen(m.places);
+  return m;
+}
+double DegreesOf(const Decimal &m) {
+  return static_cast<double>(m.units) / static_cast<double>(PowerOfTen(m.places)) / 60.0;
+}
+// The magnitude in whole minutes, half up, as whole degrees and minutes (60 carried).
+void SplitWholeMinutesOf(const Decimal &m, int &deg, double &min) {
+  const long long whole = WholeHalfUp(std::llabs(m.units), PowerOfTen(m.places));
+  deg = static_cast<int>(whole / 60);
+  min = static_cast<double>(whole % 60);
 }
 
 std::string WholeDegMin(int deg, double min) {
@@ -56,50 +126,58 @@ void QuadrantalCourse(double c, SailingsState &s) {
 }
 
 // Steps 1 to 4: the difference of latitude and the departure from the factors of C and of its
-// complement.
-void LatitudeAndDeparture(SailingsState &s, Printout &out) {
+// complement. Each product is worked in decimals and rounded once to 0.1, and the whole minutes
+// come from the tenths printed. Returns the departure in tenths of a mile.
+long long LatitudeAndDeparture(SailingsState &s, Printout &out) {
+  const Decimal distance = DecimalOf(s.Distance);
+
   // 1. Difference of latitude from the factor of C.
-  s.TravFactor = Factor(std::cos(Rad(s.CourseAngle)));
-  s.LatDiff = s.TravFactor * s.Distance;
-  s.LatDiff = numtext::RoundHalfUp(s.LatDiff, 1);
-  s.DLatMin = static_cast<int>(numtext::RoundHalfUp(s.LatDiff));
+  const int factorC = FactorTenths(std::cos(Rad(s.CourseAngle)));
+  s.TravFactor = static_cast<float>(factorC / 10.0);
+  const long long latTenths = ProductTenths(factorC, distance);
+  s.LatDiff = static_cast<double>(latTenths) / 10.0;
+  s.DLatMin = WholeOfTenths(latTenths);
   out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
              Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
              Txt(numtext::PrintTextSingle(s.TravFactor))});
 
   // 2. Departure from the factor of the complement.
   s.CompC = static_cast<float>(90.0 - s.CourseAngle);
-  s.TravFactor = Factor(std::cos(Rad(s.CompC)));
-  s.Dep = static_cast<float>(s.TravFactor * s.Distance);
-  s.Dep = static_cast<float>(TenthOfSingle(s.Dep));
+  const int factorCompC = FactorTenths(std::cos(Rad(s.CompC)));
+  s.TravFactor = static_cast<float>(factorCompC / 10.0);
+  const long long depTenths = ProductTenths(factorCompC, distance);
+  s.Dep = static_cast<float>(static_cast<double>(depTenths) / 10.0);
   out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
              Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
   out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
              Txt(numtext::Str(s.DLatMin)), Txt("'")});
   out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Dep)), Txt(" nm")});
+  return depTenths;
 }
 
-// Steps 5 and 6: the arrival latitude in whole minutes, the mid-latitude and its factor.
-void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
+// Steps 5 and 6: the arrival latitude `l2` in whole minutes, the mid-latitude and its factor.
+// Returns the factor in tenths.
+int ArrivalAndMidLatitude(SailingsState &s, const Decimal &l1, const Decimal &l2, Printout &out) {
   // 5. Arrival latitude in whole minutes.
   s.L2South = s.L2 < 0;
-  SetParts(numtext::SplitWholeMinutes(std::fabs(s.L2)), s.L2Deg, s.L2Min);
+  SplitWholeMinutesOf(l2, s.L2Deg, s.L2Min);
   const std::string l2Letter = LatLetter(s.L2);
   if (l2Letter.empty()) s.L2 = 0;
   out.Print({Tab(30), Txt("5. L2 = "), Txt(WholeDegMin(s.L2Deg, s.L2Min)), Txt(l2Letter)});
   s.L2 = Sgn(s.L2) * (s.L2Deg + s.L2Min / 60.0);
   s.Lm = (s.L1 + s.L2) / 2.0;
 
-  // 6. Mid-latitude and its factor.
-  s.TravFactor = Factor(std::fabs(std::cos(Rad(s.Lm))));
-  s.LmDeg = static_cast<int>(Int(std::fabs(s.Lm)));
-  s.LmMin = static_cast<float>((std::fabs(s.Lm) - s.LmDeg) * 60.0);
-  s.LmMin = static_cast<float>(TenthOfSingle(s.LmMin));
-  if (s.LmMin == 60.0f) {
-    s.LmMin = 0;
-    s.LmDeg += 1;
-  }
-  s.LmMinR = static_cast<int>(numtext::RoundHalfUp(s.LmMin));
+  // 6. Mid-latitude and its factor. The mean of L1 and the printed L2 is taken to 0.1' in
+  // decimals (40°00.1' and 41°10' give 40°35.05', which is 40°35.1').
+  const int factor = FactorTenths(std::fabs(std::cos(Rad(s.Lm))));
+  s.TravFactor = static_cast<float>(factor / 10.0);
+  const long long scale = PowerOfTen(l1.places);
+  const long long twiceLm =
+      l1.units + Sgn(s.L2) * (s.L2Deg * 60LL + static_cast<long long>(s.L2Min)) * scale;
+  const long long lmTenths = WholeHalfUp(std::llabs(twiceLm) * 10, 2 * scale);
+  s.LmDeg = static_cast<int>(lmTenths / 600);
+  s.LmMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
+  s.LmMinR = WholeOfTenths(lmTenths % 600);
   const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
   const int roundedDeg = s.LmMinR == 60 ? s.LmDeg + 1 : s.LmDeg;
   const int roundedMin = s.LmMinR == 60 ? 0 : s.LmMinR;
@@ -108,23 +186,27 @@ void ArrivalAndMidLatitude(SailingsState &s, Printout &out) {
             true);
   out.Print({Txt(" rounded to "), Txt(WholeDegMin(roundedDeg, roundedMin)), Txt(lmLetter)}, true);
   out.Print({Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+  return factor;
 }
 
-// Step 7: the difference of longitude from the departure.
-void DifferenceOfLongitude(SailingsState &s, Printout &out) {
-  if (s.TravFactor == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
-  const float ratio = s.Dep / s.TravFactor;
-  s.DLo = TenthOfSingle(ratio);
-  s.DLoMin = static_cast<int>(numtext::RoundHalfUp(std::fabs(s.DLo))) * Sgn(s.DLo);
-  out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(std::fabs(s.DLo))),
-             Txt("' rounded to "), Txt(numtext::Str(std::abs(s.DLoMin))), Txt("'")});
+// Step 7: the difference of longitude from the departure and the factor of the mid-latitude (both
+// in tenths), divided in decimals as by hand and rounded once to 0.1'.
+void DifferenceOfLongitude(SailingsState &s, long long depTenths, int factorTenths, Printout &out) {
+  if (factorTenths == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
+  // Dep / factor = depTenths / factorTenths minutes: in tenths, 10 depTenths / factorTenths.
+  const long long dloTenths = WholeHalfUp(10 * depTenths, factorTenths);
+  s.DLo = static_cast<double>(dloTenths) / 10.0;
+  s.DLoMin = WholeOfTenths(dloTenths);
+  out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(s.DLo)), Txt("' rounded to "),
+             Txt(numtext::Str(s.DLoMin)), Txt("'")});
 }
 
-// Step 8: the arrival longitude in whole minutes, the answer, and the run time or distance
+// Step 8: the arrival longitude `lo2` in whole minutes, the answer, and the run time or distance
 // worked from the other boxes.
-void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, Printout &out) {
+void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal &lo2,
+                      Printout &out) {
   s.Lo2East = s.Lo2 < 0;
-  SetParts(numtext::SplitWholeMinutes(std::fabs(s.Lo2)), s.Lo2Deg, s.Lo2Min);
+  SplitWholeMinutesOf(lo2, s.Lo2Deg, s.Lo2Min);
   const std::string lo2Letter = LoLetter(s.Lo2);
   if (std::fabs(s.Lo2) < 0.01) s.Lo2 = 0;
   out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)), Txt(lo2Letter)});
@@ -146,6 +228,11 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
 
+  if (Val(in.txtDist) > kMaxDistance) {
+    out.Cls();
+    out.Message(kMsgOutOfRange);
+    return;
+  }
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
   const double c = Val(in.txtCourse);
@@ -154,24 +241,30 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Cls();
   out.MoveY(4600);
 
-  LatitudeAndDeparture(s, out);
+  const long long depTenths = LatitudeAndDeparture(s, out);
 
   if (c > 90 && c < 270) s.DLatMin = -s.DLatMin;
-  s.L2 = s.L1 + s.DLatMin / 60.0;
+  const Decimal l1 = MinutesOf(s.L1);
+  const Decimal l2 = PlusWholeMinutes(l1, s.DLatMin);
+  s.L2 = DegreesOf(l2);
   if (std::fabs(s.L2) >= 85) {
     out.Message(kMsgTraverseTooHigh);
     return;
   }
 
-  ArrivalAndMidLatitude(s, out);
-  DifferenceOfLongitude(s, out);
+  const int midLatFactor = ArrivalAndMidLatitude(s, l1, l2, out);
+  DifferenceOfLongitude(s, depTenths, midLatFactor, out);
 
   if (c > 0 && c < 180) s.DLoMin = -s.DLoMin;
-  s.Lo2 = s.Lo1 + s.DLoMin / 60.0;
-  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
-  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
+  // Whole turns off, then across 180 (in minutes: 21600 a turn).
+  Decimal lo2 = PlusWholeMinutes(MinutesOf(s.Lo1), s.DLoMin);
+  const long long scale = PowerOfTen(lo2.places), turn = 21600 * scale;
+  lo2.units %= turn;
+  if (std::llabs(lo2.units) > turn / 2)
+    lo2.units = -Sgn(lo2.units) * (turn - std::llabs(lo2.units));
+  s.Lo2 = DegreesOf(lo2);
 
-  ArrivalLongitude(in, s, out);
+  ArrivalLongitude(in, s, lo2, out);
 }
 
 }  // namespace sailings

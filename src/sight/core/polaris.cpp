@@ -58,10 +58,19 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
   r.PolA1 = RoundTenth(60.0 * (apparentTerm - meanTerm) + 0.6);
   r.PolA2 = RoundTenth(60.0 * (pm * std::cos(Rad(tm)) - pa * std::cos(Rad(ta))) + 0.6);
 
-  const double total = r.PolA0Deg * 60.0 + r.PolA0Min + r.PolA1 + r.PolA2;
-  OneDegreeParts(total, r.PolCorrDeg, r.PolCorrMin);
-  r.PolarisCorr = total - 60.0;
+  PolarisTotal(r);
   return r;
+}
+
+void PolarisTotal(PolarisCorrections &c) {
+  // Whole tenths, as the student adds the table's figures: in binary 58.8 + 0.8 + 0.4 falls
+  // short of 60.
+  const long tenths = std::lround(c.PolA0Deg * 600.0 + c.PolA0Min * 10.0) +
+                      std::lround(c.PolA1 * 10.0) + std::lround(c.PolA2 * 10.0);
+  const long deg = tenths >= 600 ? 1 : 0;
+  c.PolCorrDeg = static_cast<double>(deg);
+  c.PolCorrMin = static_cast<double>(tenths - 600 * deg) / 10.0;
+  c.PolarisCorr = static_cast<double>(tenths - 600) / 10.0;
 }
 
 PolarisLatitudeResult PolarisLatitude(double hoDeg, double hoMin, double polarisCorr, double lat) {

@@ -41,6 +41,10 @@ double PolarisTableLatitude(double phi0);
 
 PolarisCorrections PolarisCorrection(const PolarisInput &in);
 
+// The total of a0, a1 and a2 (each to 0.1') into PolCorrDeg, PolCorrMin and PolarisCorr, added
+// as whole tenths of a minute: 600 tenths or more make 1 degree.
+void PolarisTotal(PolarisCorrections &c);
+
 struct PolarisLatitudeResult {
   double PolarisLat = 0;      // degrees, south negative
   double PolarisLatDeg = 0;   // truncated toward zero

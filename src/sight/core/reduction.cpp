@@ -62,10 +62,13 @@ struct Reducer {
   Reducer(const SightInputs &inputs, SightState &state, ReduceResult &result)
       : in(inputs), s(state), r(result), alt(AltitudeControlsOf(inputs)) {}
 
-  almanac::AlmanacInstant &t() { return s.Inst; }
-  almanac::ApparentPlace &a() { return s.Place; }
-  almanac::HourlyValues &h() { return s.Hours; }
-  almanac::AltCorrections &ac() { return s.Alt; }
+  // The records of the sight: its instant (watch, zone and Greenwich time, Julian dates), the
+  // body's apparent place, the almanac-page values (hourly GHA and Dec, their totals, LHA) and the
+  // corrections that take the sextant altitude to Ho.
+  almanac::AlmanacInstant &instant() { return s.Inst; }
+  almanac::ApparentPlace &bodyPlace() { return s.Place; }
+  almanac::HourlyValues &pageValues() { return s.Hours; }
+  almanac::AltCorrections &altitudeCorrections() { return s.Alt; }
   int body() const { return s.Place.BodyNumber; }
   bool star() const { return almanac::sight_body::IsStar(body()); }
   bool planet() const { return almanac::sight_body::IsPlanet(body()); }
@@ -87,39 +90,41 @@ struct Reducer {
     s.LMinStr = numtext::CommaToPoint(in.LMinText);
     s.LoMinStr = numtext::CommaToPoint(in.LoMinText);
     s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == numtext::Hemisphere::S);
-    ac().DRLo = numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == numtext::Hemisphere::E);
+    altitudeCorrections().DRLo =
+        numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == numtext::Hemisphere::E);
   }
 
   // Zone time, Greenwich date, Delta T and the Julian dates of the sight (or of the page).
   void Instant() {
-    almanac::ZoneTime(t(), {in.TimeText, in.WEMinText, in.WESecText, in.WE});
-    almanac::Greenwich(t(), ZoneDate(), body());
-    almanac::Delta_T(t());
-    almanac::Julian(t(), body());
+    almanac::ZoneTime(instant(), {in.TimeText, in.WEMinText, in.WESecText, in.WE});
+    almanac::Greenwich(instant(), ZoneDate(), body());
+    almanac::Delta_T(instant());
+    almanac::Julian(instant(), body());
   }
 
   void Hour(double T, double JD) {
-    t().T = T;
-    t().JDH = JD;
-    almanac::Nutation(t(), s.Earth);
-    almanac::Obliquity(t(), s.Earth);
+    instant().T = T;
+    instant().JDH = JD;
+    almanac::Nutation(instant(), s.Earth);
+    almanac::Obliquity(instant(), s.Earth);
   }
 
   // The body's place at the hour set by Hour (the Sun, the Moon or a planet); the planets'
   // series work from the Julian date of that hour.
   void Place(double JD) {
     if (moon()) {
-      almanac::Moon(t(), s.Earth, a());
+      almanac::Moon(instant(), s.Earth, bodyPlace());
     } else if (sun()) {
-      almanac::Sun(t(), s.Earth, a());
+      almanac::Sun(instant(), s.Earth, bodyPlace());
     } else {
-      t().JD = JD;
-      almanac::Planets(t(), s.Earth, a());
+      instant().JD = JD;
+      almanac::Planets(instant(), s.Earth, bodyPlace());
     }
   }
 
   void AltitudeCorrection() {
-    const almanac::AltitudeResult res = almanac::AltitudeCorrection(alt, t(), a(), ac());
+    const almanac::AltitudeResult res =
+        almanac::AltitudeCorrection(alt, instant(), bodyPlace(), altitudeCorrections());
     if (res.DsBeyondHorizon) {
       // The natural horizon is used from here on, as the window now shows it.
       r.Warnings.push_back({Warning::Kind::DsBeyondHorizon, kDsBeyondHorizonMessage});
@@ -132,23 +137,23 @@ struct Reducer {
 
   void LawOfCosines() {
     LocInput li;
-    li.LHA = h().LHA;
-    li.TotDE = h().TotDE;
-    li.TotDEDeg = h().TotDEDeg;
-    li.TotDEMin = h().TotDEMin;
+    li.LHA = pageValues().LHA;
+    li.TotDE = pageValues().TotDE;
+    li.TotDEDeg = pageValues().TotDEDeg;
+    li.TotDEMin = pageValues().TotDEMin;
     li.Lat = s.Lat;
     li.LatChosen = in.LName == numtext::Hemisphere::S ? LatName::South : LatName::North;
-    li.HoDeg = ac().HoDeg;
-    li.HoMin = ac().HoMin;
+    li.HoDeg = altitudeCorrections().HoDeg;
+    li.HoMin = altitudeCorrections().HoMin;
     li.BodyNumber = body();
     li.PolarisFullReduction = in.Polaris == PolarisReduction::Full;
     s.Loc = sight::LawOfCosines(li);
-    h().SightDec = s.Loc.LoCDec;
+    pageValues().SightDec = s.Loc.LoCDec;
   }
 
   void EstimatedPosition() {
-    s.EP = sight::EstimatedPosition(
-        {s.Loc.Intercept, s.Loc.ZN, s.Lat, ac().DRLo, in.Polaris == PolarisReduction::Latitude});
+    s.EP = sight::EstimatedPosition({s.Loc.Intercept, s.Loc.ZN, s.Lat, altitudeCorrections().DRLo,
+                                     in.Polaris == PolarisReduction::Latitude});
   }
 
   almanac::IandCControls IandCOptions() const { return {in.PlanetsValues, in.SunValues}; }
@@ -156,41 +161,43 @@ struct Reducer {
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
     // The latitude works at the time of the sight: no almanac page, and no parallax.
-    t().NAModeFlag = false;
-    ac().PA = 0;
+    instant().NAModeFlag = false;
+    altitudeCorrections().PA = 0;
 
-    almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), t(), s.Earth, a(), h(), ac());
+    almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), instant(), s.Earth, bodyPlace(),
+                          pageValues(), altitudeCorrections());
     LatLong();
     Instant();
-    almanac::Stars(t(), s.Earth, a());
-    h().DecHr = a().Dec;
-    almanac::HourAngles(t(), s.Earth, a(), h(), ac());
+    almanac::Stars(instant(), s.Earth, bodyPlace());
+    pageValues().DecHr = bodyPlace().Dec;
+    almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
 
     PolarisInput pi;
-    pi.PolSHAMean = a().PolSHAMean;
-    pi.PolDecMean = a().PolDecMean;
+    pi.PolSHAMean = bodyPlace().PolSHAMean;
+    pi.PolDecMean = bodyPlace().PolDecMean;
     pi.GHAAries = s.Earth.GHAAries;
-    pi.SHA = a().SHA;
-    pi.Dec = a().Dec;
-    pi.DRLo = ac().DRLo;
+    pi.SHA = bodyPlace().SHA;
+    pi.Dec = bodyPlace().Dec;
+    pi.DRLo = altitudeCorrections().DRLo;
     pi.Lat = s.Lat;
     pi.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
-    pi.Ho = ac().Ho;
+    pi.Ho = altitudeCorrections().Ho;
     s.PolarisCorr = PolarisCorrection(pi);
 
-    almanac::Stars(t(), s.Earth, a());
-    almanac::HourAngles(t(), s.Earth, a(), h(), ac());
-    t().JDH = t().JDHr;
-    t().T = t().THr;
-    almanac::Obliquity(t(), s.Earth);
-    almanac::Nutation(t(), s.Earth);
-    almanac::HourAnglesHour(t(), s.Earth, a(), h());
-    h().GHAHr = h().GHAHour;
-    almanac::IandC(IandCOptions(), t(), a(), ac(), h());
+    almanac::Stars(instant(), s.Earth, bodyPlace());
+    almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+    instant().JDH = instant().JDHr;
+    instant().T = instant().THr;
+    almanac::Obliquity(instant(), s.Earth);
+    almanac::Nutation(instant(), s.Earth);
+    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+    pageValues().GHAHr = pageValues().GHAHour;
+    almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
     AltitudeCorrection();
     LawOfCosines();
 
-    s.PolarisLat = PolarisLatitude(ac().HoDeg, ac().HoMin, s.PolarisCorr.PolarisCorr, s.Lat);
+    s.PolarisLat = PolarisLatitude(altitudeCorrections().HoDeg, altitudeCorrections().HoMin,
+                                   s.PolarisCorr.PolarisCorr, s.Lat);
     EstimatedPosition();
   }
 
@@ -200,89 +207,91 @@ struct Reducer {
       LatLong();
       Instant();
       if (star()) {
-        almanac::Stars(t(), s.Earth, a());
-        h().DecPgStar = a().Dec;
-        almanac::HourAngles(t(), s.Earth, a(), h(), ac());
+        almanac::Stars(instant(), s.Earth, bodyPlace());
+        pageValues().DecPgStar = bodyPlace().Dec;
+        almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
       } else if (sun() || planet()) {
-        Hour(t().THr, t().JDHr);
-        t().JD = t().JDHr;
-        Place(t().JDHr);
-        h().DecPgHr = a().Dec;
-        almanac::HourAnglesHour(t(), s.Earth, a(), h());
-        h().GHAHr = h().GHAHour;
-        Hour(t().TNext, t().JDNext);
-        t().JD = t().JDNext;
-        Place(t().JDNext);
-        h().DecPgNext = a().Dec;
-        almanac::HourAnglesHour(t(), s.Earth, a(), h());
-        h().GHANext = h().GHAHour;
-        almanac::IandC(IandCOptions(), t(), a(), ac(), h());
+        Hour(instant().THr, instant().JDHr);
+        instant().JD = instant().JDHr;
+        Place(instant().JDHr);
+        pageValues().DecPgHr = bodyPlace().Dec;
+        almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+        pageValues().GHAHr = pageValues().GHAHour;
+        Hour(instant().TNext, instant().JDNext);
+        instant().JD = instant().JDNext;
+        Place(instant().JDNext);
+        pageValues().DecPgNext = bodyPlace().Dec;
+        almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+        pageValues().GHANext = pageValues().GHAHour;
+        almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
       }
     }
 
     // The sight's own pass.
-    t().NAModeFlag = false;
+    instant().NAModeFlag = false;
     LatLong();
     Instant();
     if (star()) {
-      almanac::Stars(t(), s.Earth, a());
-      h().DecHr = a().Dec;
-      almanac::HourAngles(t(), s.Earth, a(), h(), ac());
+      almanac::Stars(instant(), s.Earth, bodyPlace());
+      pageValues().DecHr = bodyPlace().Dec;
+      almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
     }
-    t().NAModeFlag = pageMode;
+    instant().NAModeFlag = pageMode;
 
-    Hour(t().THr, t().JDHr);
+    Hour(instant().THr, instant().JDHr);
     if (!star()) {
-      Place(t().JDHr);
-      if (moon() && t().UTm < 30) a().HPMoon = a().HP;
+      Place(instant().JDHr);
+      if (moon() && instant().UTm < 30) bodyPlace().HPMoon = bodyPlace().HP;
     }
-    h().DecHr = a().Dec;
-    almanac::HourAnglesHour(t(), s.Earth, a(), h());
-    h().GHAHr = h().GHAHour;
+    pageValues().DecHr = bodyPlace().Dec;
+    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+    pageValues().GHAHr = pageValues().GHAHour;
 
     if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
-        (t().GYear < 1952 || t().GYear > 1984)) {
-      almanac::SunforVenus(t(), s.Earth, a());
-      almanac::VenusPhaseCorrection(a());
-      h().GHAHr += a().VPhGHA / 60.0;
-      h().DecHr += a().VPhDec / 60.0;
+        (instant().GYear < 1952 || instant().GYear > 1984)) {
+      almanac::SunforVenus(instant(), s.Earth, bodyPlace());
+      almanac::VenusPhaseCorrection(bodyPlace());
+      pageValues().GHAHr += bodyPlace().VPhGHA / 60.0;
+      pageValues().DecHr += bodyPlace().VPhDec / 60.0;
     }
 
     if (!star()) {
-      Hour(t().TNext, t().JDNext);
-      Place(t().JDNext);
-      if (moon() && t().UTm >= 30) a().HPMoon = a().HP;
-      h().DecNext = a().Dec;
-      almanac::HourAnglesHour(t(), s.Earth, a(), h());
-      h().GHANext = h().GHAHour;
+      Hour(instant().TNext, instant().JDNext);
+      Place(instant().JDNext);
+      if (moon() && instant().UTm >= 30) bodyPlace().HPMoon = bodyPlace().HP;
+      pageValues().DecNext = bodyPlace().Dec;
+      almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+      pageValues().GHANext = pageValues().GHAHour;
     }
 
     if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
       // The page's hourly GHA, adjusted so that v may be ignored.
-      double change = h().GHANext - h().GHAHr;
+      double change = pageValues().GHANext - pageValues().GHAHr;
       if (change < 0) change += 360.0;
-      h().GHAHr -= (15.0 - change) / 2.0;
+      pageValues().GHAHr -= (15.0 - change) / 2.0;
     }
 
     if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
-      almanac::IandCP(IandCOptions(), t(), a(), ac(), h());
+      almanac::IandCP(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
     else
-      almanac::IandC(IandCOptions(), t(), a(), ac(), h());
+      almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
     AltitudeCorrection();
 
-    if (!moon()) a().HPMoon = a().HP;
-    ac().PA = a().HPMoon * std::cos(Rad((ac().ha + ac().TotCorrNoPA) / 60.0));
+    if (!moon()) bodyPlace().HPMoon = bodyPlace().HP;
+    altitudeCorrections().PA =
+        bodyPlace().HPMoon *
+        std::cos(Rad((altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0));
     AltitudeCorrection();
     LawOfCosines();
 
     if (moon()) {
       // The Earth's oblateness: 0.192' = 0.0032 degree.
-      const double hh = (ac().ha + ac().TotCorrNoPA) / 60.0;
+      const double hh = (altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0;
       const double sinLat = std::sin(Rad(s.Lat));
-      double pa = ac().PA - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
+      double pa = altitudeCorrections().PA - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
                   0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(s.Loc.ZN)) * std::sin(Rad(hh));
       if (pa < 0) pa = 0;
-      ac().PA = pa;
+      altitudeCorrections().PA = pa;
       AltitudeCorrection();
       LawOfCosines();
     }
@@ -296,11 +305,11 @@ struct Reducer {
   void Reduce() {
     // The date must exist (and be complete: the window's boxes hold no other).
     const almanac::DateInput date{in.DayText, in.Month, in.YearText};
-    t().DateInvalidFlag = false;
-    const almanac::DateCheck check = almanac::CheckDate(t(), date);
+    instant().DateInvalidFlag = false;
+    const almanac::DateCheck check = almanac::CheckDate(instant(), date);
     const double year = Val(in.YearText);
     if (check != almanac::DateCheck::Valid || year < 1901 || year > 2099) {
-      t().DateInvalidFlag = false;
+      instant().DateInvalidFlag = false;
       Stop(ReduceStop::InvalidDate, almanac::kInvalidDateMessage);
       return;
     }
@@ -322,12 +331,12 @@ struct Reducer {
     if (mbar ? (pressure < 950 || pressure > 1100) : (pressure < 28 || pressure > 32))
       r.Warnings.push_back({Warning::Kind::PressureOutOfRange, kOutOfRangeMessage});
 
-    a().BodyNumber = SightBodyNumber(in);
+    bodyPlace().BodyNumber = SightBodyNumber(in);
 
     if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude) {
       r.PolarisLatitude = true;
       LatByPolaris();
-      if (ac().Ho > kPolarisHoLimit) {
+      if (altitudeCorrections().Ho > kPolarisHoLimit) {
         Stop(ReduceStop::PolarisOutOfRange, kPolarisRangeMessage);
         r.ClearOutput = true;
         return;
@@ -337,9 +346,9 @@ struct Reducer {
       PolarisBoxInput box;
       box.Corr = s.PolarisCorr;
       box.Latitude = s.PolarisLat;
-      box.Ho = ac().Ho;
-      box.HoDeg = ac().HoDeg;
-      box.HoMin = ac().HoMin;
+      box.Ho = altitudeCorrections().Ho;
+      box.HoDeg = altitudeCorrections().HoDeg;
+      box.HoMin = altitudeCorrections().HoMin;
       box.ZN = s.Loc.ZN;
       box.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
       box.LDegText = in.LDegText;
@@ -358,30 +367,31 @@ struct Reducer {
     const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
                           (star() && in.StarsValues == AlmanacValues::Page) ||
                           (sun() && in.SunValues == AlmanacValues::Page);
-    t().NAModeFlag = pageMode;
+    instant().NAModeFlag = pageMode;
     Run(pageMode);
     Run(pageMode);
 
     EstimatedPosition();
     PrintForm();
     LocBoxInput box;
-    box.LHA = h().LHA;
-    box.LHADeg = h().LHADeg;
-    box.LHAMin = h().LHAMin;
+    box.LHA = pageValues().LHA;
+    box.LHADeg = pageValues().LHADeg;
+    box.LHAMin = pageValues().LHAMin;
     box.LDegText = in.LDegText;
     box.LatMinText = s.LMinStr;
     box.LName = in.LName;
     box.Lat = s.Lat;
-    box.TotDE = h().TotDE;
-    box.TotDEDeg = h().TotDEDeg;
-    box.TotDEMin = h().TotDEMin;
+    box.TotDE = pageValues().TotDE;
+    box.TotDEDeg = pageValues().TotDEDeg;
+    box.TotDEMin = pageValues().TotDEMin;
     box.Loc = s.Loc;
-    box.Ho = ac().Ho;
-    box.HoDeg = ac().HoDeg;
-    box.HoMin = ac().HoMin;
+    box.Ho = altitudeCorrections().Ho;
+    box.HoDeg = altitudeCorrections().HoDeg;
+    box.HoMin = altitudeCorrections().HoMin;
     box.EP = s.EP;
     r.Box = DisplayLOC(box);
-    r.Diagram = DisplayTimeDiagram(t(), s.Earth, a(), h(), ac());
+    r.Diagram =
+        DisplayTimeDiagram(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
     r.OfferSave = true;
     Publish();
   }
@@ -390,32 +400,32 @@ struct Reducer {
   void PrintForm() {
     const SightFormFigures figures = SightFormFiguresOf(in, s);
     const SightForm form = DisplaySR(in, s, figures);
-    h().TotDE = figures.TotDE;
+    pageValues().TotDE = figures.TotDE;
     r.Form = form.Block;
     r.ShowEqT = form.ShowEqT;
   }
 
   // The values other windows read, and the snapshot a Save for Fix stores.
   void Publish() {
-    r.MeridianDiagram = {s.Lat, s.Loc.Hc, s.Loc.ZN, h().LHA, h().TotDE};
+    r.MeridianDiagram = {s.Lat, s.Loc.Hc, s.Loc.ZN, pageValues().LHA, pageValues().TotDE};
     SightSnapshotInput snap;
-    snap.ZTh = t().ZTh;
-    snap.ZTm = t().ZTm;
-    snap.ZTs = t().ZTs;
+    snap.ZTh = instant().ZTh;
+    snap.ZTm = instant().ZTm;
+    snap.ZTs = instant().ZTs;
     snap.ZN = s.Loc.ZN;
     snap.Intercept = s.Loc.Intercept;
     snap.BodyName = in.BodyName;
     snap.Lat = s.Lat;
-    snap.DRLo = ac().DRLo;
+    snap.DRLo = altitudeCorrections().DRLo;
     snap.LDegText = in.LDegText;
     snap.LMinText = in.LMinText;
     snap.LName = in.LName;
     snap.LoDegText = in.LoDegText;
     snap.LoMinText = in.LoMinText;
     snap.LoName = in.LoName;
-    snap.TotGHA = h().TotGHA;
-    snap.SightDec = h().SightDec;
-    snap.Ho = ac().Ho;
+    snap.TotGHA = pageValues().TotGHA;
+    snap.SightDec = pageValues().SightDec;
+    snap.Ho = altitudeCorrections().Ho;
     r.Snapshot = SnapshotSight(snap);
   }
 };

@@ -101,11 +101,44 @@ ComposedPlace ComposePlaceLine(const NewPlace &in) {
   return out;
 }
 
+namespace {
+
+// A unit as older lines hold it from column 93, and its 12-character form in a present line.
+struct OlderUnit {
+  std::string_view Older;
+  std::string_view Present;
+  // The long names mark an older line at any length. The names shortened in place also begin a
+  // present line whose zone description starts with blanks (which reads alike either way), so
+  // they mark an older line only when it is longer than any present line.
+  bool AnyLength;
+};
+
+constexpr OlderUnit kOlderUnits[] = {
+    {"nautical miles", "nautical mi.", true},
+    {"statute miles", "statute mi. ", true},
+    // Saved by earlier versions of the list, which shortened the long names in place and left
+    // the zone description where the long name had put it.
+    {"nautical mi.  ", "nautical mi.", false},
+    {"statute mi.  ", "statute mi. ", false},
+};
+
+constexpr std::size_t kPresentLineLength = 105 + kZoneLength;
+
+}  // namespace
+
 std::string LoadedPlaceLine(std::string line) {
-  if (Field(line, 93, 14) == "nautical miles")
-    line.replace(92, 14, "nautical mi.  ");
-  else if (Field(line, 93, 13) == "statute miles")
-    line.replace(92, 13, "statute mi.  ");
+  for (const OlderUnit &u : kOlderUnits) {
+    if (Field(line, 93, u.Older.size()) != u.Older) continue;
+    if (!u.AnyLength && line.size() <= kPresentLineLength) continue;
+    // The zone description follows the unit after blanks; it goes to column 106.
+    std::string zone = line.substr(92 + u.Older.size());
+    zone.erase(0, zone.find_first_not_of(' '));
+    line.resize(92);
+    line += u.Present;
+    line += ' ';
+    line += zone;
+    return line;
+  }
   return line;
 }
 
@@ -130,7 +163,9 @@ std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines) {
   return order;
 }
 
-PlaceFields TakeApartPlaceLine(std::string_view line) {
+PlaceFields TakeApartPlaceLine(std::string_view given) {
+  // The line as the list shows it: an older line in the present layout.
+  const std::string line = LoadedPlaceLine(std::string(given));
   PlaceFields f;
   f.LatDeg = Field(line, 38, 2);
   f.LatMin = Field(line, 41, 4);

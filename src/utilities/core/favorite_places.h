@@ -23,7 +23,7 @@
 //                   another number: a manual zone of that many hours
 //
 // Four operations: composing a line from the new-place inputs, the change a line gets when it is
-// loaded (the long unit names of older files shortened), the order of the sorted list, and taking
+// loaded (an older line put in the present layout), the order of the sorted list, and taking
 // a line apart into the texts and choices it writes into the celestial windows. Taking apart
 // never fails: a field beyond the end of a short line reads as the characters that exist.
 #pragma once
@@ -102,8 +102,14 @@ bool ZoneDescriptionAccepted(std::string_view zd);
 // columns and stays one line of the file.
 ComposedPlace ComposePlaceLine(const NewPlace &in);
 
-// A line as the list shows it after loading: an older line with "nautical miles" or
-// "statute miles" from column 93 reads "nautical mi.  " or "statute mi.  " (the same length).
+// A line as the list shows it after loading and saves it: an older line in the present layout,
+// every other line as it stands. Older lines hold the unit from column 93 in a longer field,
+// followed by a blank and the zone description: "nautical miles" or "statute miles", or (as
+// earlier versions of the list saved them) those names shortened in place, "nautical mi.  " or
+// "statute mi.  ", on a line longer than any present line. The unit takes its 12-character form
+// and the zone description, its leading blanks dropped, stands from column 106, so that the line
+// shows each field in its column and is taken apart into the fields it shows. Nothing before
+// column 93 changes.
 std::string LoadedPlaceLine(std::string line);
 
 // The order of the sorted list: ascending by the whole line, compared without regard to the case
@@ -119,7 +125,9 @@ std::size_t SortedPosition(const std::vector<std::string> &items, std::string_vi
 // the order of the file (the order that adding them one by one gives).
 std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines);
 
-// A line taken apart: the texts and choices it writes into the celestial windows.
+// A line taken apart: the texts and choices it writes into the celestial windows. An older line
+// is taken apart as LoadedPlaceLine shows it, so that the fields are the ones the list shows
+// whichever line is given.
 PlaceFields TakeApartPlaceLine(std::string_view line);
 
 }  // namespace utilities

@@ -1,0 +1,13 @@
+// How the sailings windows print a worksheet on their surface.
+#pragma once
+
+#include "platform/surface.h"
+#include "sailings/core/sailings.h"
+
+namespace sailings {
+
+// The pages of a printout printed on a sailings window's surface, in order (the messages and the
+// composite box are the sailings window's own).
+void PrintOn(platform::Surface &surface, const Printout &out);
+
+}  // namespace sailings

@@ -1,0 +1,54 @@
+// What the meridian projection draws from: a window whose latest reduction it can show, and
+// how such a window hands its reduction on.
+#pragma once
+
+#include "sight/core/projection.h"
+
+namespace sight {
+
+// A window whose latest reduction the projection can draw: the lasting data of such a window
+// derives from this, and the window is linked as a source of the projection (platform/links.h,
+// in the order the projection tests them).
+//
+// FlagMD: the window last asked for the meridian diagram. FlagSRFLoCNASR: the window holds the
+// latest reduction.
+class MeridianDiagramSource {
+ public:
+  virtual ~MeridianDiagramSource() = default;
+
+  bool FlagMD() const { return flagMD_; }
+  void SetFlagMD(bool on) { flagMD_ = on; }
+  bool FlagSRFLoCNASR() const { return flagSRFLoCNASR_; }
+  void SetFlagSRFLoCNASR(bool on) { flagSRFLoCNASR_ = on; }
+
+  // Latitude, computed altitude, azimuth, LHA and declination of the latest reduction.
+  virtual MeridianDiagramInput MeridianInput() const = 0;
+
+  // The latest reduction still stands on its window: printed, and none of the inputs it read
+  // changed since. Only a standing reduction is drawn, or redrawn by the projection's options.
+  virtual bool ReductionStands() const = 0;
+
+  // The window's Meridian Diagram command, also run by the projection's options while the
+  // window's own button is disabled or the window is closed: ShowMeridianDiagram(*this), then the
+  // window's button disabled when the window is open. It must not open a closed window.
+  virtual void cmdMerDiag_Click() = 0;
+
+ private:
+  bool flagMD_ = false;
+  bool flagSRFLoCNASR_ = false;
+};
+
+// For a source's reduction command: the source now holds the latest reduction (its
+// FlagSRFLoCNASR set, every other linked source's cleared).
+void HoldsLatestReduction(MeridianDiagramSource &source);
+
+// For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
+// FlagMD set, every other window's cleared), shows the projection (creating it on first use) and
+// draws it.
+void ShowMeridianDiagram(MeridianDiagramSource &source);
+
+// The source's reduction no longer stands (an input it read changed, or its window was opened
+// anew): a figure the open projection drew from it is taken off.
+void ReductionDropped(const MeridianDiagramSource &source);
+
+}  // namespace sight
