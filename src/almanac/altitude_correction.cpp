@@ -10,22 +10,25 @@
 
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
-#include "almanac/fault.h"
 #include "almanac/sun_main_tables.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
+using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
+using numtext::kRadPerDeg;
 
 namespace {
 
-constexpr double kDeg = kPi / 180;
-
-double CosArcmin(double x) { return std::cos(x / 60 * kDeg); }
-double SinArcmin(double x) { return std::sin(x / 60 * kDeg); }
+double CosArcmin(double x) { return std::cos(x / 60 * kRadPerDeg); }
+double SinArcmin(double x) { return std::sin(x / 60 * kRadPerDeg); }
 
 bool IsSunAprSep(int month) { return month >= 4 && month <= 9; }  // else October to March
 
@@ -91,10 +94,10 @@ AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant 
 double MoonTableRefraction(double ha, int year) {
   const double h = ha / 60;
   if (!(ha > (year <= 2003 ? -264.0 : -259.2)))  // the formula's pole, arcmin
-    throw AlmanacFault(
+    throw ComputationFault(
         "The apparent altitude is too far below the horizon for the refraction formula.");
-  if (year <= 2003) return Finite(1.002 / std::tan((h + 7.31 / (h + 4.4)) * kDeg));
-  return Finite(1.002 / std::tan((h + 7.32 / (h + 4.32)) * kDeg));
+  if (year <= 2003) return Finite(1.002 / std::tan((h + 7.31 / (h + 4.4)) * kRadPerDeg));
+  return Finite(1.002 / std::tan((h + 7.32 / (h + 4.32)) * kRadPerDeg));
 }
 
 void CheckFinite(const ApparentPlace &a, const AltCorrections &ac) {
@@ -141,7 +144,7 @@ BodyCase BodyCaseOf(const AltitudeControls &c, const AlmanacInstant &t, const Ap
 // nil for the stars, Jupiter and Saturn; the Moon's is the driver's HPMoon.
 void HorizontalParallax(const BodyCase &k, ApparentPlace &a) {
   if (k.sun)
-    a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / kPi;
+    a.HP = Deg(std::atan(Divide(4.26349651e-5, a.SunR0)) * 60);
   else if (k.venusMars)
     a.HP = std::atan(Divide(6378.16, a.Delta * 149597871)) * 10800 / kPi;
   else if (k.star || k.jupiterSaturn)
@@ -286,7 +289,7 @@ AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacIn
 
   AltitudeResult r = ApparentAltitude(c, t, ac);
 
-  a.HP = std::atan(Divide(4.26349651e-5, a.SunR0)) * 60 * 180 / kPi;
+  a.HP = Deg(std::atan(Divide(4.26349651e-5, a.SunR0)) * 60);
   ac.PA = a.HP * CosArcmin(ac.ha);
   if (center) {
     a.SD = 0;

@@ -54,7 +54,7 @@ struct AltitudeResult {
 // AddlRef (rounded to 0.1'), TotCorr, Ho and the parts haDeg/haMin, HoDeg/HoMin; in a: HP
 // (not for the Moon), SD (stars, planets, the Sun in SR Form, centre) and VenusSD.
 // Angle parts are rounded to 0.1' with minutes of 60.0 carried into the degrees.
-// Throws AlmanacFault where Dip and Refraction do (a dip-short distance of 0, a temperature
+// Throws ComputationFault where Dip and Refraction do (a dip-short distance of 0, a temperature
 // of -273 °C or lower, an apparent altitude below the refraction formula's pole), for a
 // zero distance of the Sun or a planet, and for any result that is not finite.
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,

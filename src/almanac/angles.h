@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "almanac/fault.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
@@ -26,9 +26,9 @@ inline double Reduce360Once(double x) {
 }
 
 // A split angle into a record's 16-bit whole-degrees field and its minutes. Degrees the field
-// cannot hold throw AlmanacFault.
+// cannot hold are a computation fault.
 inline void SetParts(const numtext::DegMin &p, int16_t &deg, double &min) {
-  deg = ToInteger<int16_t>(p.deg);
+  deg = numtext::ToInteger<int16_t>(p.deg);
   min = p.min;
 }
 

@@ -10,13 +10,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
 using numtext::kPi;
 
 double DipFeetRule(double h) {
@@ -129,7 +130,8 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
 
   double dip = 0;
   if (horizon == Horizon::DipShort) {
-    if (!(ac.DsDistNm > 0)) throw AlmanacFault("The dip short distance must be greater than zero.");
+    if (!(ac.DsDistNm > 0))
+      throw ComputationFault("The dip short distance must be greater than zero.");
     dip =
         (10800 / kPi) * std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
   } else if (horizon == Horizon::Natural && feet) {

@@ -51,7 +51,7 @@ struct DipResult {
 // formula for a nearer waterline, 0 for an artificial or bubble horizon. Rounded to 0.1'.
 // Writes HE (height of eye rounded to 0.1 in feet for "ft"/"in", metres for "m "/"cm"),
 // HEFt (feet, not rounded), DsDistNm, DipDeg and DipMin.
-// Throws AlmanacFault for a dip-short horizon with a distance that is not
+// Throws ComputationFault for a dip-short horizon with a distance that is not
 // positive (the window refuses it before the reduction).
 DipResult Dip(const DipControls &c, AltCorrections &ac);
 

@@ -3,25 +3,28 @@
 #include <cmath>
 
 #include "almanac/angles.h"
-#include "almanac/fault.h"
 #include "almanac/nutation_table.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
+using numtext::ArcSinTinyChecked;
+using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
+using numtext::Rad;
 
 namespace {
 
 // Constant of aberration, degrees (20.49552").
 constexpr double kKappa = 0.0056932;
-// Keeps the arcsine taken as an arctangent finite when the sine is +-1.
-constexpr double kTiny = 9.999999e-21;
 
 // Longitude of the perihelion of the Earth's orbit, radians.
 double PerihelionLongitude(double T) {
   double deg = 102.93735 + 1.71946 * T + 0.00046 * T * T;
-  return deg * kPi / 180;
+  return Rad(deg);
 }
 
 }  // namespace
@@ -33,11 +36,11 @@ void Nutation(const AlmanacInstant &t, EarthAngles &e) {
   double Mp = 134.96298 + 477198.867398 * T + 0.0086972 * T * T + T * T * T / 56250;
   double F = 93.27191 + 483202.017538 * T - 0.0036825 * T * T + T * T * T / 327270;
   double Om = 125.04452 - 1934.136261 * T + 0.0020708 * T * T + T * T * T / 450000;
-  e.NutD = Finite(Reduce360Floor(D) * kPi / 180);
-  e.NutM = Finite(Reduce360Floor(M) * kPi / 180);
-  e.NutMp = Finite(Reduce360Floor(Mp) * kPi / 180);
-  e.NutF = Finite(Reduce360Floor(F) * kPi / 180);
-  e.NutOm = Finite(Reduce360Floor(Om) * kPi / 180);
+  e.NutD = Finite(Rad(Reduce360Floor(D)));
+  e.NutM = Finite(Rad(Reduce360Floor(M)));
+  e.NutMp = Finite(Rad(Reduce360Floor(Mp)));
+  e.NutF = Finite(Rad(Reduce360Floor(F)));
+  e.NutOm = Finite(Rad(Reduce360Floor(Om)));
 
   // The running sums, in 0.0001".
   e.Dpsi = 0;
@@ -59,8 +62,8 @@ void Obliquity(const AlmanacInstant &t, EarthAngles &e) {
 }
 
 PrecessedPlace Precession(double T, double ra, double dec) {
-  const double a0 = ra * kPi / 180;
-  const double d0 = dec * kPi / 180;
+  const double a0 = Rad(ra);
+  const double d0 = Rad(dec);
   const double zeta = (2306.2181 * T + 0.30188 * T * T + 0.017998 * T * T * T) * kPi / 648000;
   const double z = (2306.2181 * T + 1.09468 * T * T + 0.018203 * T * T * T) * kPi / 648000;
   const double theta = (2004.3109 * T - 0.42665 * T * T - 0.041833 * T * T * T) * kPi / 648000;
@@ -72,15 +75,15 @@ PrecessedPlace Precession(double T, double ra, double dec) {
   double a = std::atan(Divide(A, B));  // alpha - z
   if (B < 0) a += kPi;
   if (a < 0 || a >= 2 * kPi) a -= 2 * kPi * std::floor(a / (2 * kPi));
-  return {a + z, std::atan(C / (SquareRoot(1 - C * C) + kTiny))};
+  return {a + z, ArcSinTinyChecked(C)};
 }
 
 void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const PrecessedPlace &mean,
                      ApparentPlace &p) {
   p.AberPi = PerihelionLongitude(t.T);
   const double peri = p.AberPi;  // longitude of the perihelion
-  const double sun = p.SunLon * kPi / 180;
-  const double eps = e.Eps * kPi / 180;
+  const double sun = Rad(p.SunLon);
+  const double eps = Rad(e.Eps);
   const double a = mean.RA, d = mean.Dec, ecc = p.SunE, k = kKappa;
   const double cosd = std::cos(d);
   p.AberRA =
@@ -97,14 +100,14 @@ void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const Preces
 void AberrationLB(const AlmanacInstant &t, ApparentPlace &p) {
   p.AberPi = PerihelionLongitude(t.T);
   const double peri = p.AberPi;  // longitude of the perihelion
-  const double sun = p.SunLon * kPi / 180;
+  const double sun = Rad(p.SunLon);
   const double l = p.Lambda, b = p.Beta, ecc = p.SunE, k = kKappa;
   p.AberLon = Divide(ecc * k * std::cos(peri - l) - k * std::cos(sun - l), std::cos(b));
   p.AberLat = -k * std::sin(b) * (std::sin(sun - l) - ecc * std::sin(peri - l));
 }
 
 void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p) {
-  const double eps = e.Eps * kPi / 180;
+  const double eps = Rad(e.Eps);
   const double l = p.Lambda, b = p.Beta;
   double a =
       std::atan(Divide(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)));
@@ -113,13 +116,13 @@ void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p) {
   if (a < 0) a += 2 * kPi;
   p.RA = a;
   p.SinDec = std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l);
-  p.Dec = std::atan(p.SinDec / (SquareRoot(1 - p.SinDec * p.SinDec) + kTiny));
+  p.Dec = ArcSinTinyChecked(p.SinDec);
 }
 
 void EquatorialDegrees(const EarthAngles &e, ApparentPlace &p) {
   EclipticToEquatorial(e, p);
-  p.RA = p.RA * 180.0 / kPi;
-  p.Dec = p.Dec * 180.0 / kPi;
+  p.RA = Deg(p.RA);
+  p.Dec = Deg(p.Dec);
   Finite(p.RA);
   Finite(p.Dec);
 }

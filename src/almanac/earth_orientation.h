@@ -6,7 +6,7 @@
 // The routines keep nothing between calls: they read and write the records they are given.
 // A division by zero (B = 0 in Precession, a declination of +-90 deg in AberrationRADec,
 // cos(beta) = 0 in AberrationLB, cos(lambda) = 0 in EclipticToEquatorial) throws
-// AlmanacFault ("almanac/fault.h"), the fields written before it keeping their values.
+// ComputationFault ("numtext/fault.h"), the fields written before it keeping their values.
 #pragma once
 
 #include "almanac/records.h"

@@ -7,19 +7,21 @@
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::Rad;
 
 namespace {
 
+using numtext::ComputationFault;
 using numtext::DegMin;
+using numtext::Finite;
 using numtext::SplitFloor;
 
 // Sight reduction window's wrap: degrees of 360 or more lose 360.
@@ -41,7 +43,7 @@ DegMin SplitWrappedPlanner(double x) {
 double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth) {
   double gha = 280.46061837 + 360.98564736629 * (jd - 2451545.0) + 0.000387933 * (T * T) -
                T * T * T / 38710000.0;
-  gha = gha + earth.Dpsi * std::cos(earth.Eps * kPi / 180.0);
+  gha = gha + earth.Dpsi * std::cos(Rad(earth.Eps));
   Finite(gha);
   return Reduce360Floor(gha);
 }
@@ -140,8 +142,8 @@ void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections
   MeanAriesFromZeroHours(inst, earth);
   // 3.
   if (solarSystemIndex < 0 || solarSystemIndex > 57)
-    throw AlmanacFault("Aries: solar-system index " + std::to_string(solarSystemIndex) +
-                       " is out of range");
+    throw ComputationFault("Aries: solar-system index " + std::to_string(solarSystemIndex) +
+                           " is out of range");
   const auto i = static_cast<std::size_t>(solarSystemIndex);
   NormalisePlannerEntry(parts.PlannerRADeg[i], parts.PlannerRAMin[i]);
   // 4. Nutation in longitude, without the factor cos(Eps).

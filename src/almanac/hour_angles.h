@@ -16,8 +16,8 @@
 //                    plus Dpsi), HourAnglesHourNoon and GHADec;
 //   sight planner    AriesPlanner, the noon window's formula plus the LHA of Aries and parts.
 //
-// A 16-bit degrees field that would overflow throws AlmanacFault; a non-finite
-// angle throws AlmanacFault.
+// A 16-bit degrees field that would overflow throws ComputationFault; a non-finite
+// angle throws ComputationFault.
 #pragma once
 
 #include <array>
@@ -66,7 +66,7 @@ struct PlannerBodyParts {
 //   2400.051336 T0h + 0.0000258622 T0h^2 + 1.002737909 UTHours) + Dpsi, reduced by floor;
 //   LHAAries = GHAAries - DRLo reduced once; the parts of both, wrapped (360 becomes 0);
 //   the entry solarSystemIndex of parts with 60.0' carried and 360 degrees turned into 0.
-// An index outside 0..57 throws AlmanacFault after UTHours, T0h and GHAAries are
+// An index outside 0..57 throws ComputationFault after UTHours, T0h and GHAAries are
 // written.
 void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
                   int solarSystemIndex, PlannerBodyParts &parts);

@@ -9,15 +9,17 @@
 #include <type_traits>
 
 #include "almanac/body_codes.h"
-#include "almanac/fault.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
 
 namespace {
 
+using numtext::Finite;
 using numtext::Sgn;
+using numtext::ToInteger;
 
 // Whole degrees by floor and minutes to 0.1' as floor((x - degrees) 600 + lift) / 10, 60.0
 // carried: the page's figures multiply by 600 at once, not by 60 and then 10.

@@ -5,13 +5,17 @@
 
 #include "almanac/angles.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/moon_tables.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::ArcSinChecked;
+using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
+using numtext::Rad;
 
 namespace {
 
@@ -28,18 +32,18 @@ void MoonPlace(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPla
                bool withSD) {
   const MoonSeriesValues s = MoonSeries(inst.T);
   // 5. Longitude (degrees again) and latitude, degrees.
-  const double lambda = s.Lp * 180.0 / kPi + s.Sl / 1000000.0;
+  const double lambda = Deg(s.Lp) + s.Sl / 1000000.0;
   const double beta = s.Sb / 1000000.0;
   // 6. Distance, km.
   place.MoonDist = s.Sr / 1000.0 + 385000.56;
   // 7. Horizontal parallax: the arcsine of x taken through the arctangent.
   const double x = Divide(6378.14, place.MoonDist);
-  place.HP = std::atan(Divide(x, SquareRoot(1.0 - x * x))) * 180.0 / kPi * 60.0;
+  place.HP = Deg(ArcSinChecked(x)) * 60.0;
   // 8. Semidiameter, arcmin.
   if (withSD) place.SD = Divide(5974556.667, place.MoonDist);
   // 9. Apparent longitude and latitude, radians.
-  place.Lambda = (lambda + earth.Dpsi) * kPi / 180.0;
-  place.Beta = beta * kPi / 180.0;
+  place.Lambda = Rad(lambda + earth.Dpsi);
+  place.Beta = Rad(beta);
   // 10.
   EquatorialDegrees(earth, place);
 }
@@ -50,23 +54,18 @@ MoonSeriesValues MoonSeries(double T) {
   const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
   MoonSeriesValues s{};
   // 1. Fundamental arguments, degrees, each reduced and then turned into radians.
-  s.Lp = Reduce360Floor(218.3164477 + 481267.88123421 * T - 0.0015786 * T2 + T3 / 538841.0 -
-                        T4 / 65194000.0) *
-         kPi / 180.0;
-  s.D = Reduce360Floor(297.8501921 + 445267.1114034 * T - 0.0018819 * T2 + T3 / 545868.0 -
-                       T4 / 113065000.0) *
-        kPi / 180.0;
-  s.M = Reduce360Floor(357.5291092 + 35999.0502909 * T - 0.0001536 * T2 + T3 / 24490000.0) * kPi /
-        180.0;
-  s.Mp = Reduce360Floor(134.9633964 + 477198.8675055 * T + 0.0087414 * T2 + T3 / 69699.0 -
-                        T4 / 14712000.0) *
-         kPi / 180.0;
-  s.F = Reduce360Floor(93.2720950 + 483202.0175233 * T - 0.0036539 * T2 - T3 / 3526000.0 +
-                       T4 / 863310000.0) *
-        kPi / 180.0;
-  s.A1 = Reduce360Floor(119.75 + 131.849 * T) * kPi / 180.0;
-  s.A2 = Reduce360Floor(53.09 + 479264.29 * T) * kPi / 180.0;
-  s.A3 = Reduce360Floor(313.45 + 481266.484 * T) * kPi / 180.0;
+  s.Lp = Rad(Reduce360Floor(218.3164477 + 481267.88123421 * T - 0.0015786 * T2 + T3 / 538841.0 -
+                            T4 / 65194000.0));
+  s.D = Rad(Reduce360Floor(297.8501921 + 445267.1114034 * T - 0.0018819 * T2 + T3 / 545868.0 -
+                           T4 / 113065000.0));
+  s.M = Rad(Reduce360Floor(357.5291092 + 35999.0502909 * T - 0.0001536 * T2 + T3 / 24490000.0));
+  s.Mp = Rad(Reduce360Floor(134.9633964 + 477198.8675055 * T + 0.0087414 * T2 + T3 / 69699.0 -
+                            T4 / 14712000.0));
+  s.F = Rad(Reduce360Floor(93.2720950 + 483202.0175233 * T - 0.0036539 * T2 - T3 / 3526000.0 +
+                           T4 / 863310000.0));
+  s.A1 = Rad(Reduce360Floor(119.75 + 131.849 * T));
+  s.A2 = Rad(Reduce360Floor(53.09 + 479264.29 * T));
+  s.A3 = Rad(Reduce360Floor(313.45 + 481266.484 * T));
   // 2.
   double Sl = 0.0, Sr = 0.0, Sb = 0.0;
   s.E = 1.0 - 0.002516 * T - 0.0000074 * T2;

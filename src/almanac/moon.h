@@ -18,7 +18,7 @@
 //   Dec       apparent declination, degrees, north positive
 //   SinDec    sine of the declination
 //
-// A floating-point fault throws AlmanacFault; fields written before it keep their
+// A floating-point fault throws ComputationFault; fields written before it keep their
 // new values.
 #pragma once
 

@@ -7,14 +7,20 @@
 
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "series/series.h"
 
 namespace almanac {
 
+using numtext::ComputationFault;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
+using numtext::kTiny;
+using numtext::Rad;
+using numtext::SquareRoot;
 
 namespace {
 
@@ -73,7 +79,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
     place.LightTime = 0.0057755183 * place.Delta;
   }
   // 3. Keeps y/x defined on the y axis.
-  if (std::fabs(x) < 9.999999e-21) x = 9.999999e-21;
+  if (std::fabs(x) < kTiny) x = kTiny;
   // 4. Geocentric longitude, brought into 0..2 pi.
   double lambda = std::atan(Divide(y, x));
   if (x < 0.0) lambda = lambda + kPi;
@@ -88,9 +94,9 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   // 8.
   AberrationLB(inst, place);
   // 9. Aberration and nutation in longitude.
-  place.Lambda = place.Lambda + place.AberLon * kPi / 180.0;
-  place.Beta = place.Beta + place.AberLat * kPi / 180.0;
-  place.Lambda = place.Lambda + earth.Dpsi * kPi / 180.0;
+  place.Lambda = place.Lambda + Rad(place.AberLon);
+  place.Beta = place.Beta + Rad(place.AberLat);
+  place.Lambda = place.Lambda + Rad(earth.Dpsi);
   // 10.
   EquatorialDegrees(earth, place);
 }
@@ -100,7 +106,7 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
 void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.BodyNumber;
   if (!sight_body::IsPlanet(body))
-    throw AlmanacFault("Planets: body " + std::to_string(body) + " is not a planet");
+    throw ComputationFault("Planets: body " + std::to_string(body) + " is not a planet");
   PlanetPlace(body - sight_body::kVenus, false, inst, earth, place);
   // 11.
   if (body == sight_body::kVenus) {
@@ -112,19 +118,19 @@ void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &plac
 void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
   if (!planner_body::IsPlanet(body))
-    throw AlmanacFault("Planets: planner body " + std::to_string(body) + " is not a planet");
+    throw ComputationFault("Planets: planner body " + std::to_string(body) + " is not a planet");
   PlanetPlace(body - planner_body::kVenus, true, inst, earth, place);
 }
 
 void VenusPhaseCorrection(ApparentPlace &place) {
-  const double a0 = place.SunRAV * kPi / 180.0, d0 = place.SunDecV * kPi / 180.0;
-  const double a = place.VenusRA * kPi / 180.0, d = place.VenusDec * kPi / 180.0;
+  const double a0 = Rad(place.SunRAV), d0 = Rad(place.SunDecV);
+  const double a = Rad(place.VenusRA), d = Rad(place.VenusDec);
   // 1. Position angle of the bright limb, north through east, from the full quadrant of its
   //    numerator and denominator: the limb faces the Sun.
   const double num = std::cos(d0) * std::sin(a0 - a);
   const double den = std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a);
   if (num == 0.0 && den == 0.0)
-    throw AlmanacFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
+    throw ComputationFault("VenusPhaseCorrection: Venus at the Sun's place has no bright limb");
   const double chi = std::atan2(num, den);
   // 2. The centre of light lies k toward the bright limb: north by k cos chi, east by
   //    k sin chi on the sky, that is k sin chi / cos delta of right ascension, which lowers

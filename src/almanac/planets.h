@@ -27,8 +27,8 @@
 // Notes:
 //   1. Light time by exactly three passes; the Earth is placed in the first pass only.
 //   2. No correction to the FK5 system.
-//   3. A body code that is not a planet throws AlmanacFault before anything is
-//      written; a floating-point fault throws AlmanacFault.
+//   3. A body code that is not a planet throws ComputationFault before anything is
+//      written; a floating-point fault throws ComputationFault.
 #pragma once
 
 #include "almanac/records.h"
@@ -51,7 +51,7 @@ void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlac
 //   signed declination), with k = VenusSD - 0.1' and chi the position angle of the bright
 //   limb, north through east, taken in its full quadrant (Meeus, chapter 48); both 0 when
 //   k < 0.
-// Venus exactly at the Sun's place (no bright limb) throws AlmanacFault before anything is
+// Venus exactly at the Sun's place (no bright limb) throws ComputationFault before anything is
 // written.
 void VenusPhaseCorrection(ApparentPlace &place);
 

@@ -11,7 +11,7 @@
 // - A fresh record has every number 0, every text empty and every flag false.
 // - Angle helpers (bringing an angle into 0..360 by floor or once, degree/minute display
 //   parts) are in "almanac/angles.h".
-// - Faults (division by zero, overflow) are thrown as AlmanacFault: "almanac/fault.h".
+// - Faults (division by zero, overflow) are thrown as ComputationFault: "numtext/fault.h".
 // - Everything of the almanac library lives in namespace almanac.
 #pragma once
 

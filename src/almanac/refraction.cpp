@@ -8,16 +8,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::ComputationFault;
+using numtext::kRadPerDeg;
 
 namespace {
-
-constexpr double kDeg = kPi / 180;
 
 // Upper bounds of apparent altitude (arcmin) of the critical table's rows; row i gives a
 // refraction of (53 - i)/10 arcmin, 5.3' down to 0.0'. A row applies above the previous
@@ -69,7 +68,7 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
   double presMb = c.Pressure;
   if (inHg) presMb = presMb * 33.85853168;  // 1010 / 29.83
   if (!(tempC + 273 > 0))
-    throw AlmanacFault(
+    throw ComputationFault(
         "The air temperature must be above -273 \xC2\xB0"
         "C.");
 
@@ -87,16 +86,16 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
     const double x = ha / 60;  // degrees
     // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
     if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
-      throw AlmanacFault(
+      throw ComputationFault(
           "The apparent altitude is too far below the horizon for the refraction "
           "formula.");
     if (year <= 2003) {
       const double y = x + 7.31 / (x + 4.4);
-      r0 = 1 / std::tan(y * kDeg);
-      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kDeg);
+      r0 = 1 / std::tan(y * kRadPerDeg);
+      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kRadPerDeg);
     } else {
       const double y = x + 7.32 / (x + 4.32);
-      r0 = 1 / std::tan(y * kDeg);
+      r0 = 1 / std::tan(y * kRadPerDeg);
     }
     stdRefr = r0;
   }
@@ -107,7 +106,7 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
   const double addlRef = refr - r0u;
   if (inRange) stdRefr = RefractionTableValue(ha, year);
   if (!std::isfinite(refr) || !std::isfinite(addlRef) || !std::isfinite(stdRefr))
-    throw AlmanacFault("The refraction cannot be computed for this altitude.");
+    throw ComputationFault("The refraction cannot be computed for this altitude.");
 
   ac.TempC = tempC;
   ac.PresMb = presMb;

@@ -43,7 +43,7 @@ struct RefractionControls {
 // Writes TempC (°C), PresMb (mbar), StdRefr (the refraction of the Main correction in SR
 // Form mode), Refr (corrected, never negative) and AddlRef (Refr minus the uncorrected
 // refraction).
-// Throws AlmanacFault when the temperature is -273 °C or lower, or when the formula
+// Throws ComputationFault when the temperature is -273 °C or lower, or when the formula
 // is needed at or below its pole (h <= -4.4°, or -4.32° from 2004); the records are then
 // left as they were.
 void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrections &ac);

@@ -5,19 +5,22 @@
 #include <string>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace almanac {
 
-using numtext::kPi;
+using numtext::ComputationFault;
+using numtext::Deg;
+using numtext::Finite;
+using numtext::Rad;
 
 namespace {
 
 const StarEntry &CatalogueEntry(int index) {
   if (index < 0 || index > 57)
-    throw AlmanacFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
+    throw ComputationFault("Stars: body " + std::to_string(index) + " is not a catalogue star");
   return StarCatalogue[static_cast<std::size_t>(index)];
 }
 
@@ -44,15 +47,15 @@ void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
   // 7.
   AberrationRADec(inst, earth, mean, place);
   // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
-  const double eps = earth.Eps * kPi / 180.0;
+  const double eps = Rad(earth.Eps);
   const double alpha = mean.RA, delta = mean.Dec;
   const double dpsi = earth.Dpsi, deps = earth.Deps;
   place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
                 std::cos(alpha) * std::tan(delta) * deps;
   place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
   // 9. The apparent place, degrees.
-  place.RA = alpha * 180.0 / kPi + place.NutRA + place.AberRA;
-  place.Dec = delta * 180.0 / kPi + place.NutDec + place.AberDec;
+  place.RA = Deg(alpha) + place.NutRA + place.AberRA;
+  place.Dec = Deg(delta) + place.NutDec + place.AberDec;
   Finite(place.RA);
   Finite(place.Dec);
 }

@@ -18,7 +18,7 @@
 // Delta T), the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0, Eps (degrees), AberPi, all
 // for that T.
 //
-// A catalogue index outside 0..57 throws AlmanacFault before anything is written;
+// A catalogue index outside 0..57 throws ComputationFault before anything is written;
 // floating-point faults of Earth orientation throw as those routines do.
 #pragma once
 

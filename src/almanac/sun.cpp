@@ -8,13 +8,17 @@
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "series/series.h"
 
 namespace almanac {
 
+using numtext::Deg;
+using numtext::Divide;
+using numtext::Finite;
 using numtext::kPi;
+using numtext::Rad;
 
 namespace {
 
@@ -34,22 +38,22 @@ void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, App
   double lambda = place.HelL + kPi;
   place.Beta = -place.Beta;
   // Step 13: nutation in longitude and aberration, in degrees.
-  lambda = lambda * 180.0 / kPi;
+  lambda = Deg(lambda);
   lambda = lambda + earth.Dpsi;
   lambda = lambda - Divide(20.4898 / 3600.0, place.HelR);
-  place.Lambda = lambda * kPi / 180.0;
+  place.Lambda = Rad(lambda);
   // Step 14.
   EclipticToEquatorial(earth, place);
 }
 
 // Step 16: semidiameter from the low-precision radius vector, arcmin.
 double Semidiameter(const ApparentPlace &place) {
-  return std::atan(Divide(0.00465424336, place.SunR0)) * 180.0 / kPi * 60.0;
+  return Deg(std::atan(Divide(0.00465424336, place.SunR0))) * 60.0;
 }
 
 void RadiansToDegrees(ApparentPlace &place) {
-  place.RA = place.RA * 180.0 / kPi;
-  place.Dec = place.Dec * 180.0 / kPi;
+  place.RA = Deg(place.RA);
+  place.Dec = Deg(place.Dec);
 }
 
 }  // namespace
@@ -62,14 +66,14 @@ void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
   place.SunM = Reduce360Floor(357.52911 + 35999.05029 * T - 0.0001537 * (T * T));
   // 3. Equation of the centre.
   const double M = place.SunM;
-  place.SunC = (1.914602 - 0.004817 * T - 0.000014 * (T * T)) * std::sin(M * kPi / 180.0) +
-               (0.019993 - 0.000101 * T) * std::sin(2.0 * M * kPi / 180.0) +
-               0.000289 * std::sin(3.0 * M * kPi / 180.0);
+  place.SunC = (1.914602 - 0.004817 * T - 0.000014 * (T * T)) * std::sin(Rad(M)) +
+               (0.019993 - 0.000101 * T) * std::sin(Rad(2.0 * M)) +
+               0.000289 * std::sin(Rad(3.0 * M));
   // 4. True anomaly.
   place.SunNu = place.SunM + place.SunC;
   // 5. Radius vector.
   const double e = place.SunE;
-  place.SunR0 = Divide(1.000001018 * (1.0 - e * e), 1.0 + e * std::cos(place.SunNu * kPi / 180.0));
+  place.SunR0 = Divide(1.000001018 * (1.0 - e * e), 1.0 + e * std::cos(Rad(place.SunNu)));
   // 6. Geometric mean longitude, reduced.
   place.SunL0 = Reduce360Floor(280.46646 + 36000.76983 * T + 0.0003032 * (T * T));
   // 7. True longitude, not reduced.
@@ -111,8 +115,8 @@ void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPl
 void SunforVenus(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   SunMeanElements(inst, place);
   ApparentPlacePath(inst, earth, place);
-  place.SunRAV = place.RA * 180.0 / kPi;
-  place.SunDecV = place.Dec * 180.0 / kPi;
+  place.SunRAV = Deg(place.RA);
+  place.SunDecV = Deg(place.Dec);
   place.SD = Semidiameter(place);
 }
 

@@ -30,7 +30,7 @@
 //
 // Notes:
 //   1. No correction to the FK5 system is applied.
-//   2. A floating-point fault (a zero radius vector) throws AlmanacFault; the fields
+//   2. A floating-point fault (a zero radius vector) throws ComputationFault; the fields
 //      written before it keep their new values.
 #pragma once
 

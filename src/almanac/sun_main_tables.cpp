@@ -11,11 +11,13 @@
 #include <cstdlib>
 
 #include "almanac/angles.h"
-#include "almanac/fault.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
+
+using numtext::Finite;
 
 namespace {
 

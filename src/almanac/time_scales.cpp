@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include "almanac/body_codes.h"
-#include "almanac/fault.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace almanac {
+
+using numtext::Finite;
+using numtext::ToInteger;
 
 namespace {
 

@@ -851,7 +851,7 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
     const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
     for (std::size_t k = 0; k < 3; ++k) {
-      const double a = radii[k]->AngleDeg * numtext::kPi / 180;
+      const double a = numtext::Rad(radii[k]->AngleDeg);
       s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
       s.SetCurrent(labels[k].X, labels[k].Y);
       s.Print({Q(labels[k].Text)});

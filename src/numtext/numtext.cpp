@@ -60,7 +60,7 @@ std::string GeneralMagnitude(double x, int significant) {
 }
 
 std::string SignedGeneral(double x, int significant, bool leadingBlank) {
-  RequireFinite(x);
+  Finite(x, kNotFinite);
   const std::string m = GeneralMagnitude(x, significant);
   if (x < 0 && m != "0") return "-" + m;
   return leadingBlank ? " " + m : m;
@@ -146,7 +146,7 @@ void RoundDecimal(double x, int significant, int decimals, std::string &whole, s
 }
 
 std::string FormatDigits(double x, std::string_view pattern, int significant) {
-  RequireFinite(x);
+  Finite(x, kNotFinite);
   if (pattern.empty()) return SignedGeneral(x, significant, false);
   const Pattern p = ParsePattern(pattern);
   std::string whole, frac;
@@ -164,11 +164,6 @@ std::string FormatDigits(double x, std::string_view pattern, int significant) {
 }
 
 }  // namespace
-
-double RequireFinite(double x) {
-  if (!std::isfinite(x)) throw NonFiniteValue();
-  return x;
-}
 
 double Val(std::string_view text) {
   size_t i = 0;
@@ -288,7 +283,7 @@ std::string FormatSingle(float x, std::string_view pattern) { return FormatDigit
 double RoundMinutes(double minutes, double half) { return std::floor(minutes * 10 + half) / 10; }
 
 std::string DegMinText(double degrees) {
-  RequireFinite(degrees);
+  Finite(degrees, kNotFinite);
   const DegMin p = SplitMagnitude(degrees);
   const bool showSign = p.negative && (p.deg != 0 || p.min != 0);
   return (showSign ? "-" : "") + Format(p.deg, "0") + kDegree + Format(p.min, "00.0") + "'";

@@ -10,24 +10,18 @@
 //   - the text of degrees and minutes to 0.1' (the splits themselves are in deg_min.h).
 // No window or core re-implements these. Qt-free: strings are UTF-8 std::string.
 //
-// Faults: a text conversion of a non-finite value (infinity, NaN) throws NonFiniteValue, so a
-// computation fault that reaches the output ends the command inside its guard instead of
-// printing nonsense on a worksheet.
+// Faults: a text conversion of a non-finite value (infinity, NaN) is a computation fault
+// (ComputationFault with kNotFinite, fault.h), so a fault that reaches the output ends the command
+// inside its guard instead of printing nonsense on a worksheet.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "numtext/fault.h"
+
 namespace numtext {
-
-// Thrown by the text conversions when handed an infinity or a NaN.
-struct NonFiniteValue : std::domain_error {
-  NonFiniteValue() : std::domain_error("a result is not a finite number") {}
-};
-
-// Throws NonFiniteValue unless x is finite; returns x.
-double RequireFinite(double x);
 
 // ---------------------------------------------------------------------------------------------
 // Reading numbers from box texts

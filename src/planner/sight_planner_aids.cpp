@@ -59,11 +59,11 @@ void Form2::BestBodies(double sign, int button) {
   Form2Data &d = data_;
   if (button & platform::kLeftButton) {
     d.RotationPause = 92;
-    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
+    d.RotationStep = static_cast<float>(numtext::Rad(sign));
   }
   if (button & platform::kRightButton) {
     d.RotationPause = 9;
-    d.RotationStep = static_cast<float>(sign * numtext::kPi / 180.0);
+    d.RotationStep = static_cast<float>(numtext::Rad(sign));
   }
   // Before any left or right press there is no step to repeat.
   if (d.RotationStep == 0) return;

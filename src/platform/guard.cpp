@@ -18,6 +18,8 @@ bool Guard(const QString &calculation, const std::function<void()> &computation,
   try {
     computation();
     return true;
+  } catch (const numtext::ComputationFault &e) {
+    reason = QString::fromUtf8(e.what());
   } catch (const std::exception &e) {
     reason = QString::fromUtf8(e.what());
   } catch (...) {
@@ -27,11 +29,6 @@ bool Guard(const QString &calculation, const std::function<void()> &computation,
   MsgBox(GuardMessage(calculation, reason), MsgButtons::Ok, MsgIcon::Exclamation, QString(),
          parent);
   return false;
-}
-
-double Divide(double a, double b) {
-  if (b == 0) throw ComputationFault("division by zero");
-  return a / b;
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 namespace platform {
 namespace {
 
+using numtext::Deg;
 using numtext::kPi;
 constexpr int kZoneColumns = 14;
 constexpr double kColumnSlack = 1e-6;  // a position on a column boundary belongs to that column
@@ -88,7 +89,7 @@ void Surface::SetCurrent(double x, double y) {
 void Surface::Scale(double left, double top, double right, double bottom) {
   if (right == left || bottom == top || !std::isfinite(left) || !std::isfinite(top) ||
       !std::isfinite(right) || !std::isfinite(bottom))
-    throw ComputationFault("an empty or invalid drawing scale");
+    throw numtext::ComputationFault("an empty or invalid drawing scale");
   userScale_ = true;
   left_ = left;
   top_ = top;
@@ -404,8 +405,8 @@ void Surface::paintEvent(QPaintEvent *) {
         }
         const double a0 = std::fabs(s.start.value_or(0.0));
         const double a1 = std::fabs(s.end.value_or(2 * kPi));
-        const double startDeg = a0 * 180 / kPi;
-        double span = (a1 - a0) * 180 / kPi;
+        const double startDeg = Deg(a0);
+        double span = Deg(a1 - a0);
         if (span <= 0) span += 360;
         const bool toStart = s.start && *s.start < 0;
         const bool toEnd = s.end && *s.end < 0;

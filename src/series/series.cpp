@@ -5,16 +5,22 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
+#include "numtext/fault.h"
 #include "series/tables.h"
 #include "series/terms.h"
 
 namespace series {
 
-FloatingPointError::FloatingPointError(const std::string &evaluator)
-    : std::runtime_error("Floating-point error in the planetary series " + evaluator) {}
-
 namespace {
+
+// A non-finite value arose while evaluating a series (e.g. tau is NaN or infinite): the fault
+// names the evaluator or sum that failed.
+[[noreturn]] void SeriesFault(const char *name) {
+  throw numtext::ComputationFault(std::string("Floating-point error in the planetary series ") +
+                                  name);
+}
 
 // tau^power times the sum of A cos(B + C tau) over the terms in their order.
 // Every step is one rounded double operation: x = C tau, x = x + B, the
@@ -29,7 +35,7 @@ double Evaluate(std::span<const Term> terms, double tau, int power, const char *
     x = x + term.B;
     const double product = std::cos(x) * term.A;
     if (!std::isfinite(product)) [[unlikely]] {
-      throw FloatingPointError(name);
+      SeriesFault(name);
     }
     sum = sum + product;
   }
@@ -37,7 +43,7 @@ double Evaluate(std::span<const Term> terms, double tau, int power, const char *
     sum = sum * tau;
   }
   if (!std::isfinite(sum)) [[unlikely]] {
-    throw FloatingPointError(name);
+    SeriesFault(name);
   }
   return sum;
 }
@@ -49,7 +55,7 @@ double Sum(std::initializer_list<double (*)(double)> parts, double tau, const ch
   double v = (*part)(tau);
   for (++part; part != parts.end(); ++part) v = v + (*part)(tau);
   if (!std::isfinite(v)) [[unlikely]] {
-    throw FloatingPointError(name);
+    SeriesFault(name);
   }
   return v;
 }

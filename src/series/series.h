@@ -26,24 +26,14 @@
 //      Venus and Mars B5 and R5) return zero. Those of power 0 ignore tau;
 //      the others multiply their zero sum by tau k times.
 //   3. A non-finite intermediate (a term's product, the sum, the closing
-//      multiplications by tau) stops the evaluation and throws
-//      FloatingPointError; no value is returned. For any date (|tau| < 1)
-//      none arises; a non-finite tau raises it.
+//      multiplications by tau) stops the evaluation with a computation fault
+//      (numtext/fault.h) that names the evaluator; no value is returned.
+//      For any date (|tau| < 1) none arises; a non-finite tau raises it.
 //   4. The functions keep no state: the same tau gives the same double.
 //   5. Coefficients: see tables.h and <planet>_tables.cpp.
 #pragma once
 
-#include <stdexcept>
-#include <string>
-
 namespace series {
-
-// A non-finite value arose while evaluating a series (e.g. tau is NaN or
-// infinite). what() names the evaluator or sum that failed.
-class FloatingPointError : public std::runtime_error {
- public:
-  explicit FloatingPointError(const std::string &evaluator);
-};
 
 // Earth. L: radians, B: radians, R: astronomical units. No B5 exists.
 double EarthL0(double tau);
@@ -165,7 +155,7 @@ double SaturnR5(double tau);
 // order, added from the left, e.g. EarthL(tau) =
 // ((((((EarthL0 + EarthL0Part2) + EarthL1) + EarthL2) + EarthL3) + EarthL4) + EarthL5).
 // L and B in radians (L unreduced), R in astronomical units; tau in Julian
-// millennia from J2000.0. Throws FloatingPointError as the evaluators do.
+// millennia from J2000.0. A computation fault as the evaluators give it.
 double EarthL(double tau);
 double EarthB(double tau);
 double EarthR(double tau);

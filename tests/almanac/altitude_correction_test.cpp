@@ -6,8 +6,8 @@
 
 #include "almanac/altitude_correction.h"
 #include "almanac/body_codes.h"
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -448,20 +448,20 @@ TEST(AltitudeCorrection, ComputationFaults) {
   c.IEDeg = 9;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
   a = Body(sight_body::kMoonLowerLimb);
   a.HPMoon = 57;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2000, 6), a, ac), AlmanacFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2000, 6), a, ac), numtext::ComputationFault);
 
   c = Sight(30, 0);
   c.refraction.Temperature = -273;
   c.refraction.TemperatureUnit = TemperatureUnit::Celsius;
   a = Body(1);
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
 
   // The Sun's parallax needs its distance.
   c = Sight(30, 0);
   a = Body(sight_body::kSunLowerLimb);
   a.SunR0 = 0;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), AlmanacFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
 }

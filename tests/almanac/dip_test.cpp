@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "almanac/dip.h"
-#include "almanac/fault.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -133,8 +133,8 @@ TEST(Dip, DistanceBeyondTheNaturalHorizonUsesTheNaturalHorizon) {
 
 TEST(Dip, ZeroDipShortDistanceIsAFault) {
   AltCorrections ac;
-  EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), AlmanacFault);
-  EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), AlmanacFault);
+  EXPECT_THROW(Dip(DipShort(10, 0, "yards"), ac), numtext::ComputationFault);
+  EXPECT_THROW(Dip(DipShort(0, 0, "yards"), ac), numtext::ComputationFault);
 }
 
 // Every item of the height and dip-short unit lists names its unit; any other text is a

@@ -6,9 +6,9 @@
 #include "almanac/angles.h"
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/records.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -228,7 +228,7 @@ TEST(HourAngles, PlannerTurnsA360DegreePartIntoZeroAndNormalisesItsEntry) {
   alt.DRLo = -170.0;
   AriesPlanner(inst, earth, alt, 3, parts);
   EXPECT_NEAR(earth.LHAAries, 169.9996, 1e-9);
-  EXPECT_THROW(AriesPlanner(inst, earth, alt, 58, parts), AlmanacFault);
+  EXPECT_THROW(AriesPlanner(inst, earth, alt, 58, parts), numtext::ComputationFault);
 }
 
 TEST(HourAngles, NoonGHADecAcrossMidnight) {

@@ -5,11 +5,11 @@
 
 #include "almanac/body_codes.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/planets.h"
 #include "almanac/records.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -82,9 +82,9 @@ TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
 
 TEST(Planets, ABodyThatIsNotAPlanetIsRefused) {
   Fixture f(kJD1992, sight_body::kMoonLowerLimb);
-  EXPECT_THROW(Planets(f.inst, f.earth, f.place), AlmanacFault);
+  EXPECT_THROW(Planets(f.inst, f.earth, f.place), numtext::ComputationFault);
   f.place.PlannerBody = planner_body::kMoon;
-  EXPECT_THROW(PlanetsPlanner(f.inst, f.earth, f.place), AlmanacFault);
+  EXPECT_THROW(PlanetsPlanner(f.inst, f.earth, f.place), numtext::ComputationFault);
 }
 
 TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
@@ -157,7 +157,7 @@ TEST(Planets, VenusPhaseCorrectionByHand) {
   EXPECT_EQ(p.VPhGHA, 0.0);
   EXPECT_EQ(p.VPhDec, 0.0);
   // Venus at the Sun's very place has no bright limb.
-  EXPECT_THROW(Phase(30, 10, 30, 10, 0.5), AlmanacFault);
+  EXPECT_THROW(Phase(30, 10, 30, 10, 0.5), numtext::ComputationFault);
 }
 
 // Venus as evening and morning star, north and south of the equator: the centre of light moves

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "almanac/fault.h"
 #include "almanac/refraction.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -144,15 +144,15 @@ TEST(Refraction, ParametersModeAlwaysUsesTheFormula) {
 }
 
 TEST(Refraction, AbsoluteZeroAndTheFormulasPoleAreFaults) {
-  EXPECT_THROW(Refract(1000, 2010, {-273, "C ", 1010, "mbar"}), AlmanacFault);
-  EXPECT_THROW(Refract(1000, 2010, {-300, "C ", 1010, "mbar"}), AlmanacFault);
-  EXPECT_THROW(Refract(1000, 2010, {-459.4, "F ", 29.83, "in Hg"}), AlmanacFault);
+  EXPECT_THROW(Refract(1000, 2010, {-273, "C ", 1010, "mbar"}), numtext::ComputationFault);
+  EXPECT_THROW(Refract(1000, 2010, {-300, "C ", 1010, "mbar"}), numtext::ComputationFault);
+  EXPECT_THROW(Refract(1000, 2010, {-459.4, "F ", 29.83, "in Hg"}), numtext::ComputationFault);
   EXPECT_NO_THROW(Refract(1000, 2010, {-272.9, "C ", 1010, "mbar"}));
 
-  EXPECT_THROW(Refract(-264, 2003), AlmanacFault);  // h = -4.4°
-  EXPECT_THROW(Refract(-300, 2003), AlmanacFault);
-  EXPECT_THROW(Refract(-259.2, 2004), AlmanacFault);  // h = -4.32°
-  EXPECT_THROW(Refract(-262, 2004), AlmanacFault);
+  EXPECT_THROW(Refract(-264, 2003), numtext::ComputationFault);  // h = -4.4°
+  EXPECT_THROW(Refract(-300, 2003), numtext::ComputationFault);
+  EXPECT_THROW(Refract(-259.2, 2004), numtext::ComputationFault);  // h = -4.32°
+  EXPECT_THROW(Refract(-262, 2004), numtext::ComputationFault);
   EXPECT_NO_THROW(Refract(-262, 2003));
   EXPECT_NO_THROW(Refract(-259.1, 2004));
 
@@ -163,7 +163,7 @@ TEST(Refraction, AbsoluteZeroAndTheFormulasPoleAreFaults) {
   AltCorrections ac;
   ac.ha = -300;
   ac.Refr = 7;
-  EXPECT_THROW(Refraction(c, t, ac), AlmanacFault);
+  EXPECT_THROW(Refraction(c, t, ac), numtext::ComputationFault);
   EXPECT_EQ(ac.Refr, 7.0);
   EXPECT_EQ(ac.TempC, 0.0);
 }

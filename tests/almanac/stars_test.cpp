@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "almanac/records.h"
 #include "almanac/stars.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -86,7 +86,7 @@ TEST(Stars, BothWindowsGiveTheSamePlaceAndRefuseAnIndexOutsideTheCatalogue) {
   EXPECT_EQ(pa.Dec, pb.Dec);
   EXPECT_NEAR(pa.Dec, 74.1, 0.1);
   pa.BodyNumber = 58;
-  EXPECT_THROW(Stars(a, ea, pa), AlmanacFault);
+  EXPECT_THROW(Stars(a, ea, pa), numtext::ComputationFault);
   pb.PlannerBody = -1;
-  EXPECT_THROW(Stars2(b, eb, pb), AlmanacFault);
+  EXPECT_THROW(Stars2(b, eb, pb), numtext::ComputationFault);
 }

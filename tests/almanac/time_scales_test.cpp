@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "almanac/fault.h"
 #include "almanac/time_scales.h"
+#include "numtext/fault.h"
 
 using namespace almanac;
 
@@ -287,7 +287,7 @@ TEST(ZoneTime, EveryWatchErrorListTextMapsAndAnUnknownTextThrows) {
 
 TEST(ZoneTime, AWatchErrorBeyondTheFieldIsAFaultNotAWrongTime) {
   AlmanacInstant t;
-  EXPECT_THROW(ZoneTime(t, {"120000", "99999", "0", WatchError::Slow}), AlmanacFault);
+  EXPECT_THROW(ZoneTime(t, {"120000", "99999", "0", WatchError::Slow}), numtext::ComputationFault);
 }
 
 TEST(ZoneTime, UnwrappedZoneTimeCarriesTheDateOver) {

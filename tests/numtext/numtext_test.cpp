@@ -199,12 +199,18 @@ TEST(Format, WritesThePatternsOfTheWorksheets) {
 TEST(Format, NonFiniteValuesAreAFaultNotAText) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(Str(inf), NonFiniteValue);
-  EXPECT_THROW(Str(nan), NonFiniteValue);
-  EXPECT_THROW(Format(-inf, "0.0"), NonFiniteValue);
-  EXPECT_THROW(DegMinText(nan), NonFiniteValue);
-  EXPECT_THROW(RequireFinite(1.0 / std::sqrt(0.0)), NonFiniteValue);
-  EXPECT_EQ(RequireFinite(2.5), 2.5);
+  EXPECT_THROW(Str(inf), ComputationFault);
+  EXPECT_THROW(Str(nan), ComputationFault);
+  EXPECT_THROW(Format(-inf, "0.0"), ComputationFault);
+  EXPECT_THROW(DegMinText(nan), ComputationFault);
+  try {
+    Str(nan);
+    ADD_FAILURE() << "no fault";
+  } catch (const ComputationFault &f) {
+    EXPECT_STREQ(f.what(), "a result is not a finite number");
+  }
+  EXPECT_THROW(Finite(1.0 / std::sqrt(0.0), kNotFinite), ComputationFault);
+  EXPECT_EQ(Finite(2.5, kNotFinite), 2.5);
 }
 
 TEST(Hemisphere, EveryListTextMapsAndAnUnknownTextThrows) {

@@ -1,6 +1,7 @@
 // 60 D = S T: the results, their rounding and their limits.
 #include <gtest/gtest.h>
 
+#include "numtext/fault.h"
 #include "piloting/core/speed_time_distance.h"
 
 using namespace piloting;
@@ -68,8 +69,8 @@ TEST(SpeedTimeDistance, SpeedFromDistanceAndTime) {
   EXPECT_EQ(Speed(0, 100).Text, "0.0");
   EXPECT_EQ(Speed(1, 7).Text, "8.6");  // 8.571...
   // A zero divisor is a fault, never a result: the window checks first.
-  EXPECT_THROW(Speed(10, 0), std::domain_error);
-  EXPECT_THROW(Time(10, 0), std::domain_error);
+  EXPECT_THROW(Speed(10, 0), numtext::ComputationFault);
+  EXPECT_THROW(Time(10, 0), numtext::ComputationFault);
 }
 
 TEST(SpeedTimeDistance, TheTotalInMinutesWinsOverDaysHoursAndMinutes) {

@@ -995,9 +995,14 @@ TEST_F(PlannerAid, AChangedDateTakesTheChartOffAndStopsTheRotation) {
 
   // A date that does not exist: the orientations and view options draw no chart.
   choose(*w, "cboMonth", "Feb");
-  for (auto option : {&Form2::optN_Click, &Form2::optStarFinder_Click, &Form2::optHorizon_Click}) {
+  // The three handlers as plain functions in an array (a braced list of pointers to members
+  // here was reported as a stack-buffer overflow under the address sanitizer).
+  void (*const options[])(Form2 &) = {[](Form2 &f) { f.optN_Click(); },
+                                      [](Form2 &f) { f.optStarFinder_Click(); },
+                                      [](Form2 &f) { f.optHorizon_Click(); }};
+  for (auto option : options) {
     clearMessages();
-    (w->*option)();
+    option(*w);
     EXPECT_EQ(messages(), QStringList{"Invalid date"});
     EXPECT_EQ(circles(), 0);
     EXPECT_TRUE(w->surface().texts().empty());

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "planner/core/twilights.h"
 
@@ -198,7 +198,7 @@ TEST(Twilights, TableAndLatitudeNotice) {
 TEST(Twilights, TimesFormatsTheCarryTo2400) {
   EXPECT_EQ(TwoDigits(5), "05");
   EXPECT_EQ(TwoDigits(24), "24");
-  EXPECT_THROW(TwoDigits(60), almanac::AlmanacFault);
+  EXPECT_THROW(TwoDigits(60), numtext::ComputationFault);
 }
 
 TEST(Twilights, DayTwilightNightIndicator) {

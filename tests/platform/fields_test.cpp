@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -456,12 +457,25 @@ TEST_F(Fields, ARealMessageBoxShowsOnceAndHandsTheFocusBack) {
     }
   });
   closer.start(20);
+  // A box the closer cannot find would hold the typing below for ever: after five seconds any
+  // modal box still up is closed and the test fails.
+  bool timedOut = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [&] {
+    timedOut = true;
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<QDialog *>(top); box && box->isVisible()) box->reject();
+  });
+  deadline.start(5000);
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
   for (int i = 0; i < 10; ++i) {
     QTest::qWait(20);
     processEvents();
   }
   closer.stop();
+  deadline.stop();
+  EXPECT_FALSE(timedOut) << "the message box was not closed by the 20 ms timer";
   // Without a window manager the window is not made active again by itself.
   showForTest(*w);
   EXPECT_EQ(shown, 1);

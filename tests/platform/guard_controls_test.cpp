@@ -69,14 +69,14 @@ TEST_F(Kit, AFaultInsideACommandShowsTheMessageAndLeavesTheWindowWorking) {
 TEST_F(Kit, GuardsNestAndTheInnermostReports) {
   bool after = false;
   const bool outer = Guard("Outer", [&] {
-    const bool inner = Guard("Inner", [] { throw ComputationFault("division by zero"); });
+    const bool inner = Guard("Inner", [] { throw numtext::ComputationFault("division by zero"); });
     EXPECT_FALSE(inner);
     after = true;
   });
   EXPECT_TRUE(outer);
   EXPECT_TRUE(after);
   EXPECT_EQ(messages(), QStringList{"Inner could not be completed: division by zero."});
-  EXPECT_EQ(Divide(3, 4), 0.75);
+  EXPECT_EQ(numtext::Divide(3, 4), 0.75);
 }
 
 TEST_F(Kit, AFaultInAChangeHandlerIsReportedNotFatal) {

@@ -157,7 +157,7 @@ class KitWindow : public QWidget {
     switch (fault) {
       case Fault::None: break;
       case Fault::Core: throw std::domain_error("the almanac has no data for this date");
-      case Fault::Divide: surface->Print({numtext::Format(Divide(1, 0), "0.0")}); break;
+      case Fault::Divide: surface->Print({numtext::Format(numtext::Divide(1, 0), "0.0")}); break;
       case Fault::NonFinite: {
         const double zero = txtHE->value();
         surface->Print({numtext::Format(1 / zero, "0.0")});

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numtext/fault.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -139,7 +140,7 @@ TEST(GCPoints, PointLatitude) {
   EXPECT_EQ(GCPointLatitude(r.in, r.s, "140", "0", Hemisphere::W).text, "35°00.0'N");
   EXPECT_EQ(GCPointLatitude(r.in, r.s, "120", "", Hemisphere::E).text, "40°00.0'N");
   // Along a meridian there is no latitude at a longitude: a fault, not a figure.
-  EXPECT_THROW(GCLatitudeAt(10, 30, 20, 30, 40), std::domain_error);
+  EXPECT_THROW(GCLatitudeAt(10, 30, 20, 30, 40), numtext::ComputationFault);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "numtext/fault.h"
 #include "series/series.h"
 #include "series/terms.h"
 
@@ -216,28 +217,28 @@ TEST(SeriesValues, PhasePiTermGivesMinusItsAmplitude) {
 }
 
 // A tau that is not finite, or large enough to overflow a term, the sum or the
-// closing multiplications by tau, raises the library's error, never a value.
-TEST(SeriesFaults, NonFiniteValuesRaiseFloatingPointError) {
+// closing multiplications by tau, is a computation fault, never a value.
+TEST(SeriesFaults, NonFiniteValuesRaiseAComputationFault) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   for (const auto &e : Catalogue()) {
     if (e.terms.empty() && e.power == 0) continue;  // never reads tau
     for (double tau : {nan, inf, -inf}) {
-      EXPECT_THROW(e.evaluate(tau), FloatingPointError) << e.name << " at tau " << tau;
+      EXPECT_THROW(e.evaluate(tau), numtext::ComputationFault) << e.name << " at tau " << tau;
     }
   }
   for (auto *sum : {EarthL, EarthB, EarthR, VenusL, MarsB, JupiterR, SaturnL}) {
-    EXPECT_THROW(sum(nan), FloatingPointError);
-    EXPECT_THROW(sum(inf), FloatingPointError);
+    EXPECT_THROW(sum(nan), numtext::ComputationFault);
+    EXPECT_THROW(sum(inf), numtext::ComputationFault);
   }
   // Finite tau too large for a double: 0.00053 tau^2 at 1e200, C tau at 1e305.
-  EXPECT_THROW(EarthL2(1e200), FloatingPointError);
-  EXPECT_THROW(EarthL1(1e305), FloatingPointError);
-  EXPECT_THROW(EarthL(1e305), FloatingPointError);
+  EXPECT_THROW(EarthL2(1e200), numtext::ComputationFault);
+  EXPECT_THROW(EarthL1(1e305), numtext::ComputationFault);
+  EXPECT_THROW(EarthL(1e305), numtext::ComputationFault);
   try {
     EarthR1(nan);
     ADD_FAILURE() << "no error";
-  } catch (const FloatingPointError &error) {
+  } catch (const numtext::ComputationFault &error) {
     EXPECT_NE(std::string(error.what()).find("EarthR1"), std::string::npos) << error.what();
   }
 }

@@ -1,5 +1,6 @@
 #include "sight/core/projection.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 #include <gtest/gtest.h>
 
@@ -336,7 +337,7 @@ TEST(MeridianDiagram, DegenerateElementsAreLeftOut) {
   }
 
   EXPECT_THROW(DrawMeridianDiagram({std::nan(""), 0, 0, 0, 0}, MeridianVariant::Ellipses),
-               std::domain_error);
+               numtext::ComputationFault);
 }
 
 TEST(MeridianDiagram, ArcSweep) {

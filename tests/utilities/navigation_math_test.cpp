@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "numtext/fault.h"
 #include "utilities/core/navigation_math.h"
 
 using namespace utilities;
@@ -70,7 +71,7 @@ TEST(NavigationMath, SingleInterpolation) {
   // A result beyond single precision is a fault for the command's guard, not an infinity.
   const std::string huge = "1" + std::string(45, '0');
   EXPECT_THROW(Interpolate(Grid("0", "0.5", "1", "", "", "", "1", "", huge.c_str(), "")),
-               std::overflow_error);
+               numtext::ComputationFault);
   // Five decimals, halves away from zero.
   EXPECT_DOUBLE_EQ(RoundFive(-0.000015), -0.00002);
   EXPECT_DOUBLE_EQ(RoundFive(0.123454), 0.12345);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "numtext/fault.h"
 #include "platform/colours.h"
 #include "support/ink.h"
 #include "support/program_test.h"
@@ -178,7 +179,7 @@ TEST(SightAveraging, FallingAltitudesAndEqualTimes) {
   EXPECT_EQ(Steps(AnalysisPrint(*a)[1])[1], "81:60 94:-1.0 108:-0.02");
 
   lines[2].Ticked = false;  // the two left share one time: no line can be fitted
-  EXPECT_THROW(AnalyzeRun(lines, 3), AveragingFault);
+  EXPECT_THROW(AnalyzeRun(lines, 3), numtext::ComputationFault);
   lines[1].Ticked = false;
   EXPECT_FALSE(AnalyzeRun(lines, 3));  // fewer than two ticked
 }

@@ -4,6 +4,7 @@
 
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
+#include "numtext/fault.h"
 
 namespace methods {
 
@@ -74,9 +75,9 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
     r.Status = EPStatus::AtPole;
     return r;
   }
-  const double z = ZN * kPi / 180.0;
-  const double phi0 = asmL * kPi / 180.0;
-  const double d = intercept / 60.0 * kPi / 180.0;
+  const double z = Rad(ZN);
+  const double phi0 = Rad(asmL);
+  const double d = Rad(intercept / 60.0);
   r.DLat = std::cos(z) * intercept / 60.0;
   const double phi = d * std::cos(z) + phi0;
   if (std::fabs(phi) >= kPi / 2.0) {
@@ -87,12 +88,13 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
     r.MercQ = std::cos(phi0);
   } else {
     r.MercLn = numtext::MeridionalDifference(phi0, phi);
-    r.MercQ = (r.DLat * kPi / 180.0) / r.MercLn;
+    r.MercQ = Rad(r.DLat) / r.MercLn;
   }
   r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
-  r.APEPL = phi * 180.0 / kPi;
-  r.APEPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + asmLo));
+  r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
+  r.APEPL = Deg(phi);
+  r.APEPLo =
+      numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + asmLo), numtext::kNotFinite);
   r.APEPLParts = numtext::SplitMagnitudeUnrounded(r.APEPL);
   r.APEPLoParts = numtext::SplitMagnitudeUnrounded(r.APEPLo);
   return r;
@@ -100,10 +102,10 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
 
 DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, double Htot, int hoDeg,
                 double hoMin) {
-  const double z = ZN * kPi / 180.0;
+  const double z = Rad(ZN);
   DRLOP r;
   r.DRAPDLat = static_cast<float>(std::fabs(L - asmL) * 60.0);
-  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(L * kPi / 180.0) * 60.0);
+  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(Rad(L)) * 60.0);
   r.DRAPLatPart = static_cast<float>(std::fabs(r.DRAPDLat * std::cos(z)));
   r.DRAPDepPart = static_cast<float>(std::fabs(r.DRAPDep * std::sin(z)));
   if (((ZN >= 0 && ZN < 90) || (ZN > 270 && ZN <= 360)) && L < asmL) r.DRAPLatPart = -r.DRAPLatPart;
@@ -122,12 +124,12 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
     r.Status = EPStatus::AtPole;  // no longitude to move along at a pole
     return r;
   }
-  const double z = ZN * kPi / 180.0;
+  const double z = Rad(ZN);
   const double run = drLopDistance / 60.0;
   r.EPL = L - run * std::cos(z);
-  r.EPLo = run * std::sin(z) / std::cos(L * kPi / 180.0) + Lo;
+  r.EPLo = run * std::sin(z) / std::cos(Rad(L)) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
-  numtext::RequireFinite(r.EPLo);
+  numtext::Finite(r.EPLo, numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
   r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;

@@ -4,6 +4,7 @@
 
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
+#include "numtext/fault.h"
 
 namespace methods {
 
@@ -71,10 +72,10 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
     r.Status = EPStatus::AtPole;
     return r;
   }
-  const double z = ZN * kPi / 180.0;
+  const double z = Rad(ZN);
   r.DLat = std::cos(z) * intercept / 60.0;
-  const double phi1 = L * kPi / 180.0;
-  const double phi2 = phi1 + (intercept / 60.0) * kPi / 180.0 * std::cos(z);
+  const double phi1 = Rad(L);
+  const double phi2 = phi1 + Rad(intercept / 60.0) * std::cos(z);
   if (std::fabs(phi2) >= kPi / 2.0) {
     r.Status = EPStatus::BeyondPole;
     return r;
@@ -83,12 +84,12 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
     r.MercQ = std::cos(phi1);
   } else {
     r.MercLn = numtext::MeridionalDifference(phi1, phi2);
-    r.MercQ = (r.DLat * kPi / 180.0) / r.MercLn;
+    r.MercQ = Rad(r.DLat) / r.MercLn;
   }
-  r.DLo = static_cast<float>(-(intercept / 60.0) * (kPi / 180.0) * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(static_cast<double>(r.DLo) * 180.0 / kPi);
-  r.EPL = phi2 * 180.0 / kPi;
-  r.EPLo = numtext::RequireFinite(FoldLongitude(static_cast<double>(r.DLo) + Lo));
+  r.DLo = static_cast<float>(-(intercept / 60.0) * kRadPerDeg * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
+  r.EPL = Deg(phi2);
+  r.EPLo = numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + Lo), numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
   r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;

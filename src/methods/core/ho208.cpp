@@ -9,7 +9,6 @@
 namespace methods {
 
 HO208Values HO208(const Inputs &in, const DecimalValues &v) {
-  const double r = kPi / 180.0;
   HO208Values h;
   // Whole turns off, however large the typed GHA.
   const double lha = Turns(v.GHA - v.Lo);
@@ -28,8 +27,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   const bool equator = std::fabs(a.AsmL) <= 0.5;
   h.LatName = equator ? in.DecName : in.LName;
 
-  const numtext::DegMin b =
-      numtext::SplitMagnitude(std::atan(std::cos(t * r) / std::tan(a.AsmL * r)) / r);
+  const numtext::DegMin b = numtext::SplitMagnitude(
+      std::atan(std::cos(t * kRadPerDeg) / std::tan(a.AsmL * kRadPerDeg)) / kRadPerDeg);
   h.H208bDeg = static_cast<int>(b.deg);
   h.H208bMin = b.min;
   h.H208b = std::fabs(b.deg + b.min / 60.0);
@@ -38,13 +37,15 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208bName = t <= 90 ? h.LatName : OtherName(h.LatName);
   h.H208ZPrimeName = h.H208bName;
 
-  h.H208R = ArcSine(std::sin(t * r) * std::cos(a.AsmL * r));
-  if (h.H208R == 0) h.H208R = 1e-10 * r;
+  h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
+  if (h.H208R == 0) h.H208R = 1e-10 * kRadPerDeg;
   h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
   h.H208C =
       static_cast<float>(RoundHalfUp(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R)))));
   h.H208ZPrime = numtext::RoundHalfUp(
-      std::fabs(std::atan(1.0 / (std::tan(t * r) * std::sin(a.AsmL * r)))) / r, 1);
+      std::fabs(std::atan(1.0 / (std::tan(t * kRadPerDeg) * std::sin(a.AsmL * kRadPerDeg)))) /
+          kRadPerDeg,
+      1);
 
   const double db = h.H208bName == in.DecName ? h.H208d + h.H208b : h.H208d - h.H208b;
   h.H208DB = static_cast<float>(std::fabs(db));
@@ -57,14 +58,14 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
     h.Refusal = kHO208DBRefused;
     return h;
   }
-  const double dbr = static_cast<double>(h.H208DB) * r;
+  const double dbr = static_cast<double>(h.H208DB) * kRadPerDeg;
 
   h.H208B = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::sin(dbr))));
   if (h.LatName != in.DecName) h.H208d = -h.H208d;
   h.H208AB = h.H208A + h.H208B;
 
   const double x = std::sin(dbr) * std::cos(h.H208R);
-  const double hc = x == 1.0 ? 90.0 : std::atan(x / std::sqrt(1.0 - x * x) + 9.999999E-21) / r;
+  const double hc = x == 1.0 ? 90.0 : ArcSinTinyQuotient(x) / kRadPerDeg;
   const numtext::DegMin hcParts = numtext::SplitMagnitude(hc);
   h.HcDeg = static_cast<int>(hcParts.deg);
   h.HcMin = hcParts.min;
@@ -82,7 +83,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208CD = h.H208C + h.H208D;
   if (h.H208CD > 10000) h.H208CD -= 10000;
 
-  h.H208ZSecond = numtext::RoundHalfUp(std::fabs(std::atan(cot / std::sin(h.H208R))) / r, 1);
+  h.H208ZSecond =
+      numtext::RoundHalfUp(std::fabs(std::atan(cot / std::sin(h.H208R))) / kRadPerDeg, 1);
   if (h.H208b + h.H208d < 0) h.H208ZSecond = 180 - h.H208ZSecond;
   h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
   h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
@@ -93,8 +95,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
     // the perpendicular) and from F to the body, along the body's hour circle.
     const double pf = t <= 90 ? h.H208b : 180 - h.H208b;  // pole of the latitude's name to F
     const double s = (90 - h.H208d) - pf;                 // F to the body, away from the pole
-    double toBody =
-        numtext::RoundHalfUp(std::fabs(std::atan(std::tan(s * r) / std::sin(h.H208R))) / r, 1);
+    double toBody = numtext::RoundHalfUp(
+        std::fabs(std::atan(std::tan(s * kRadPerDeg) / std::sin(h.H208R))) / kRadPerDeg, 1);
     if (std::fabs(s) > 90) toBody = 180 - toBody;
     const double toPole = t <= 90 ? h.H208ZPrime : 180 - h.H208ZPrime;
     const double z = s >= 0 ? toPole + toBody : std::fabs(toPole - toBody);

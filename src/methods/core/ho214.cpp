@@ -28,11 +28,11 @@ const char *kDelta = "\u0394";
 
 // Altitude (degrees) at latitude, declination and hour angle (degrees), the sine clamped.
 double Alt(double lat, double dec, double lha) {
-  const double r = kPi / 180.0;
-  const double s = std::cos(lha * r) * std::cos(lat * r) * std::cos(dec * r) +
-                   std::sin(dec * r) * std::sin(lat * r);
+  const double s =
+      std::cos(lha * kRadPerDeg) * std::cos(lat * kRadPerDeg) * std::cos(dec * kRadPerDeg) +
+      std::sin(dec * kRadPerDeg) * std::sin(lat * kRadPerDeg);
   if (std::fabs(s) >= 1.0) return numtext::Sgn(s) * 90.0;
-  return std::asin(s) / r;
+  return std::asin(s) / kRadPerDeg;
 }
 
 // A correction emulating the multiplication table: whole minutes and tenths apart.
@@ -139,16 +139,16 @@ void MeridianAngleCorrection(Ho214Values &h) {
 double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
   const double lat = std::fabs(h.AsmL);
   const double col = h.TabDec;
-  const double r = kPi / 180.0;
-  const double cosZ = (std::sin(col * r) - std::sin(h.Hs * r) * std::sin(lat * r)) /
-                      (std::cos(h.Hs * r) * std::cos(lat * r));
+  const double cosZ =
+      (std::sin(col * kRadPerDeg) - std::sin(h.Hs * kRadPerDeg) * std::sin(lat * kRadPerDeg)) /
+      (std::cos(h.Hs * kRadPerDeg) * std::cos(lat * kRadPerDeg));
   double z;
   if (std::isnan(cosZ) || cosZ >= 1.0)
     z = 0;  // at the zenith or at the pole there is no azimuth: taken as the pole's direction
   else if (cosZ <= -1.0)
     z = 180.0;
   else
-    z = std::acos(cosZ) / r;
+    z = std::acos(cosZ) / kRadPerDeg;
   h.Z = static_cast<float>(numtext::RoundHalfUp(z, 1));
   const double Z = h.Z;
   return TrueAzimuth(Z, h.LHA, in.LName);
@@ -156,9 +156,8 @@ double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
 
 // Step 15: the latitude correction at the unrounded Zn.
 void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
-  const double r = kPi / 180.0;
   const double Z = h.Z;
-  h.CosZn = std::fabs(std::cos(zn * r));
+  h.CosZn = std::fabs(std::cos(zn * kRadPerDeg));
   const double Ld = std::fabs(h.LDiff);
   h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
   h.LCorr = static_cast<float>(numtext::RoundHalfUp(h.LCorr, 1));

@@ -11,7 +11,6 @@ namespace methods {
 LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   const bool rounded = precision == LocPrecision::Rounded;
   const auto round5 = [&](double x) { return rounded ? RoundHalfUp(x, 5) : x; };
-  const double r = kPi / 180.0;
 
   LocValues out;
   DecimalValues &v = out.V;
@@ -29,15 +28,15 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   }
 
   // Steps 8 to 10: Hc.
-  const double phi = std::fabs(v.L) * r;
-  const double delta = v.DecAbs * r;
-  const double s =
-      std::cos(phi) * std::cos(delta) * std::cos(v.LHA * r) + std::sin(delta) * std::sin(phi);
+  const double phi = std::fabs(v.L) * kRadPerDeg;
+  const double delta = v.DecAbs * kRadPerDeg;
+  const double s = std::cos(phi) * std::cos(delta) * std::cos(v.LHA * kRadPerDeg) +
+                   std::sin(delta) * std::sin(phi);
   double hc;
   if (std::fabs(s) >= 1.0)
     hc = numtext::Sgn(s) * 90.0;
   else
-    hc = std::atan(s / std::sqrt(1.0 - s * s)) * 180.0 / kPi;
+    hc = Deg(ArcSin(s));
   if (rounded) hc = RoundHalfUp(hc, 4);
   out.Hc = hc;
   out.Htot = hc;
@@ -52,8 +51,8 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
   // azimuth without meaning).
   if (std::fabs(v.L) >= 90.0 || std::fabs(hcArcmin) >= 5400.0) throw NoAzimuth();
-  const double c =
-      (std::sin(delta) - std::sin(hc * r) * std::sin(phi)) / (std::cos(hc * r) * std::cos(phi));
+  const double c = (std::sin(delta) - std::sin(hc * kRadPerDeg) * std::sin(phi)) /
+                   (std::cos(hc * kRadPerDeg) * std::cos(phi));
   if (std::isnan(c)) throw NoAzimuth();
   double z;
   if (c >= 1.0)
@@ -61,7 +60,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   else if (c <= -1.0)
     z = 180.0;
   else
-    z = (-std::atan(c / std::sqrt(1.0 - c * c)) + kPi / 2.0) * 180.0 / kPi;
+    z = Deg(ArcCos(c));
   out.Z = RoundHalfUp(z, 1);
 
   // Step 14: Zn, rounded once more to whole degrees.

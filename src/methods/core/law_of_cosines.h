@@ -3,12 +3,12 @@
 // and its worksheet.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/inputs.h"
 #include "methods/core/sheet.h"
+#include "numtext/fault.h"
 
 namespace methods {
 
@@ -23,8 +23,8 @@ inline constexpr const char *kNoAzimuthMessage =
 
 // Thrown when the sight has no azimuth by the formula: a DR latitude of 90 degrees or an Hc of
 // 90 00.0' (the divisor cos Hc cos L is zero).
-struct NoAzimuth : std::domain_error {
-  NoAzimuth() : std::domain_error(kNoAzimuthMessage) {}
+struct NoAzimuth : numtext::ComputationFault {
+  NoAzimuth() : numtext::ComputationFault(kNoAzimuthMessage) {}
 };
 
 struct LocValues {

@@ -14,16 +14,16 @@ float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 
 // The first entry: A, Z1 and B from the assumed latitude and LHA; returns |A| in degrees.
-double FirstEntry(const AssumedPosition &a, double r, NasrValues &n) {
-  n.AArc = ArcSine(std::sin(a.AsmLHA * r) * std::cos(a.AsmL * r));
-  const double aDeg = std::fabs(n.AArc / r);
+double FirstEntry(const AssumedPosition &a, NasrValues &n) {
+  n.AArc = ArcSin(UnitBounded(std::sin(a.AsmLHA * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
+  const double aDeg = std::fabs(n.AArc / kRadPerDeg);
   SetParts(numtext::SplitWholeMinutes(aDeg), n.ADeg, n.AMin);
 
-  n.Z1Arc = ArcSine(std::cos(a.AsmLHA * r) / std::cos(n.AArc));
-  n.Z1 = Tenth(n.Z1Arc / r);
+  n.Z1Arc = ArcSin(UnitBounded(std::cos(a.AsmLHA * kRadPerDeg) / std::cos(n.AArc)));
+  n.Z1 = Tenth(n.Z1Arc / kRadPerDeg);
 
-  n.BArc = ArcSine(std::sin(n.Z1Arc) * std::cos(a.AsmL * r));
-  const double b = n.BArc / r;
+  n.BArc = ArcSin(UnitBounded(std::sin(n.Z1Arc) * std::cos(a.AsmL * kRadPerDeg)));
+  const double b = n.BArc / kRadPerDeg;
   SetParts(numtext::SplitWholeMinutes(std::fabs(b)), n.BDeg, n.BMin);
 
   n.BSign = n.Z1Sign = (a.LHA <= 90 || a.LHA >= 270) ? "+" : "-";
@@ -41,8 +41,8 @@ struct FEntry {
 
 // F = B + Dec in whole minutes (Dec negative of a contrary name), with its printed degrees and
 // minutes.
-FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n) {
-  const double b = n.BArc / r;
+FEntry FValue(const Inputs &in, const DecimalValues &v, NasrValues &n) {
+  const double b = n.BArc / kRadPerDeg;
   n.DecDeg = v.DecDeg;
   n.DecMinWhole = static_cast<int>(RoundHalfUp(Val(in.DecMin)));
   if (n.DecMinWhole == 60) {
@@ -76,39 +76,40 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, double r, NasrValues &n)
 }
 
 // The second entry with F° and A°: H, Z2 and P.
-void SecondEntry(const FEntry &f, double r, NasrValues &n) {
+void SecondEntry(const FEntry &f, NasrValues &n) {
   const bool below = f.below;
   const int fEntry = f.fEntry;
   n.ANearest = static_cast<int>(RoundHalfUp(n.AMin / 60.0 + n.ADeg));
 
-  const double hAbs = ArcSine(std::sin(fEntry * r) * std::cos(n.ANearest * r));
+  const double hAbs =
+      ArcSin(UnitBounded(std::sin(fEntry * kRadPerDeg) * std::cos(n.ANearest * kRadPerDeg)));
   n.HArc = below ? -hAbs : hAbs;
-  const DegMin hParts = numtext::SplitWholeMinutes(hAbs / r);
+  const DegMin hParts = numtext::SplitWholeMinutes(hAbs / kRadPerDeg);
   n.HDeg = static_cast<int>(below ? -hParts.deg : hParts.deg);
   n.HMin = static_cast<int>(below ? -hParts.min : hParts.min);
 
   // Z2 for the azimuth is the supplement of the tabulated Z2 below the horizon; Z2° of the
   // auxiliary table is the tabulated one.
-  n.Z2Arc = ArcSine(std::cos(fEntry * r) / std::cos(hAbs));
+  n.Z2Arc = ArcSin(UnitBounded(std::cos(fEntry * kRadPerDeg) / std::cos(hAbs)));
   if (below) n.Z2Arc = kPi - n.Z2Arc;
-  n.Z2 = Tenth(n.Z2Arc / r);
+  n.Z2 = Tenth(n.Z2Arc / kRadPerDeg);
   n.Z2Nearest = static_cast<float>(RoundHalfUp(n.Z2));
   if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;
 
-  n.PArc = ArcSine(std::fabs(std::sin(n.Z2Arc) * std::cos(n.ANearest * r)));
-  n.PNearest = static_cast<int>(RoundHalfUp(n.PArc / r));
+  n.PArc = ArcSin(UnitBounded(std::fabs(std::sin(n.Z2Arc) * std::cos(n.ANearest * kRadPerDeg))));
+  n.PNearest = static_cast<int>(RoundHalfUp(n.PArc / kRadPerDeg));
 
   n.Z2Sign = n.FValue <= 90 ? "+" : "-";
 }
 
 // The auxiliary table's two corrections, held as corrections to the signed H.
-void AuxCorrections(const FEntry &f, double aDeg, double r, AuxTable table, NasrValues &n) {
+void AuxCorrections(const FEntry &f, double aDeg, AuxTable table, NasrValues &n) {
   const bool below = f.below;
   const double fAbs = f.fAbs;
   const int fEntry = f.fEntry;
   // corr 1 = F' x sin P to |H|, F' counted from the degree of |F| the table was entered with;
   // |H| grows with |F| up to 90 degrees and falls beyond.
-  const double sinP = std::sin(n.PNearest * r);
+  const double sinP = std::sin(n.PNearest * kRadPerDeg);
   double corr1 = fAbs - fEntry >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
   corr1 = RoundHalfUp(corr1, 0, 0.50000000000001);
   if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) corr1 -= 1;
@@ -116,7 +117,7 @@ void AuxCorrections(const FEntry &f, double aDeg, double r, AuxTable table, Nasr
 
   // corr 2 = A' x cos Z2 to |H|, A' counted from the degree the table was entered with; |H|
   // grows as A falls below A°.
-  const double cosZ2 = std::cos(n.Z2Nearest * r);
+  const double cosZ2 = std::cos(n.Z2Nearest * kRadPerDeg);
   double corr2 = 0;
   if (n.AMin != 0)
     corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
@@ -168,15 +169,14 @@ void HcAndIntercept(const DecimalValues &v, NasrValues &n) {
 }  // namespace
 
 NasrValues NASR(const Inputs &in, const DecimalValues &v, AuxTable table) {
-  const double r = kPi / 180.0;
   NasrValues n;
   n.Asm = AssumedPositionStep(in, v);
   const AssumedPosition &a = n.Asm;
 
-  const double aDeg = FirstEntry(a, r, n);
-  const FEntry f = FValue(in, v, r, n);
-  SecondEntry(f, r, n);
-  AuxCorrections(f, aDeg, r, table, n);
+  const double aDeg = FirstEntry(a, n);
+  const FEntry f = FValue(in, v, n);
+  SecondEntry(f, n);
+  AuxCorrections(f, aDeg, table, n);
   Azimuth(in, a, n);
   HcAndIntercept(v, n);
   return n;

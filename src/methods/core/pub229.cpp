@@ -28,7 +28,6 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
 }
 
 Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
-  const double r = kPi / 180.0;
   Pub229Values p;
   p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
   const AssumedPosition &a = p.Asm;
@@ -62,8 +61,8 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
   p.DSDSgn = Sgn(p.DSD);
   // The increment in minutes times 3 is taken as degrees: 0 at 0' and 60', 2.1/33 at 30'.
-  p.DSDCorr =
-      numtext::RoundHalfUp(std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * r) / 33.0, 1);
+  p.DSDCorr = numtext::RoundHalfUp(
+      std::fabs(p.DSD) * 2.1 * std::sin(3.0 * p.DecIncr * kRadPerDeg) / 33.0, 1);
   if (p.DSDCorr <= 0.25 && !alwaysDSD) {
     p.DSDCorr = 0;
     p.DSDOmitted = true;

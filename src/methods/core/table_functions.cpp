@@ -38,12 +38,12 @@ double SScale(STableVersion v) { return v == STableVersion::Pepperday ? 94.29325
 double InverseLogCsc(double value, double scale) {
   const double x = 1.0 / std::pow(10.0, value / scale);
   if (x >= 1.0) return 90.0;
-  return std::atan(x / std::sqrt(1.0 - x * x) + 9.999999e-21) * 180.0 / kPi;
+  return Deg(ArcSinTinyQuotient(x));
 }
 
-float Csc211Raw(double x) { return Log211(1.0 / std::fabs(std::sin(FoldCsc(x) * kPi / 180.0))); }
+float Csc211Raw(double x) { return Log211(1.0 / std::fabs(std::sin(Rad(FoldCsc(x))))); }
 
-float Sec211Raw(double x) { return Log211(1.0 / std::fabs(std::cos(FoldSec(x) * kPi / 180.0))); }
+float Sec211Raw(double x) { return Log211(1.0 / std::fabs(std::cos(Rad(FoldSec(x))))); }
 
 float Csc211(double x, HO211Version v) { return TableRound(Csc211Raw(x), v); }
 
@@ -52,11 +52,11 @@ float Sec211(double x, HO211Version v) { return TableRound(Sec211Raw(x), v); }
 float CscS(double x, STableVersion v) {
   x = FoldCsc(x);
   if (x == 0) return v == STableVersion::Pepperday ? 999.999f : 1000.0f;
-  return LogS(1.0 / std::fabs(std::sin(x * kPi / 180.0)), v);
+  return LogS(1.0 / std::fabs(std::sin(Rad(x))), v);
 }
 
 float SecS(double x, STableVersion v) {
-  return LogS(1.0 / std::fabs(std::cos(FoldSec(x) * kPi / 180.0)), v);
+  return LogS(1.0 / std::fabs(std::cos(Rad(FoldSec(x)))), v);
 }
 
 }  // namespace methods

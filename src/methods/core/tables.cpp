@@ -8,38 +8,21 @@
 
 namespace methods {
 
-double ArcSine(double s) {
-  if (std::fabs(s) >= 1.0) return numtext::Sgn(s) * (kPi / 2.0);
-  return std::atan(s / std::sqrt(1.0 - s * s));
-}
+double LogCosecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std::sin(Rad(x)))); }
 
-double ArcCosDegrees(double c) {
-  if (c >= 1.0) return 0.0;
-  if (c <= -1.0) return 180.0;
-  return std::atan(-c / std::sqrt(1.0 - c * c)) * 180.0 / kPi + 90.0;
-}
-
-double LogCosecant(double x) {
-  return 100000.0 * std::log10(1.0 / std::fabs(std::sin(x * kPi / 180.0)));
-}
-
-double LogSecant(double x) {
-  return 100000.0 * std::log10(1.0 / std::fabs(std::cos(x * kPi / 180.0)));
-}
+double LogSecant(double x) { return 100000.0 * std::log10(1.0 / std::fabs(std::cos(Rad(x)))); }
 
 double TableAltitude(double lat, double dec, double lha) {
-  const double r = kPi / 180.0;
-  const double phi = std::fabs(lat) * r;
-  const double s =
-      std::cos(phi) * std::cos(dec * r) * std::cos(lha * r) + std::sin(dec * r) * std::sin(phi);
-  return ArcSine(s) / r;
+  const double phi = std::fabs(lat) * kRadPerDeg;
+  const double s = std::cos(phi) * std::cos(dec * kRadPerDeg) * std::cos(lha * kRadPerDeg) +
+                   std::sin(dec * kRadPerDeg) * std::sin(phi);
+  return ArcSin(UnitBounded(s)) / kRadPerDeg;
 }
 
 double TableAzimuthAngle(double lat, double dec, double hc) {
-  const double r = kPi / 180.0;
-  const double phi = std::fabs(lat) * r;
-  const double c =
-      (std::sin(dec * r) - std::sin(hc * r) * std::sin(phi)) / (std::cos(hc * r) * std::cos(phi));
+  const double phi = std::fabs(lat) * kRadPerDeg;
+  const double c = (std::sin(dec * kRadPerDeg) - std::sin(hc * kRadPerDeg) * std::sin(phi)) /
+                   (std::cos(hc * kRadPerDeg) * std::cos(phi));
   return ArcCosDegrees(c);
 }
 

@@ -9,13 +9,6 @@
 
 namespace methods {
 
-// The angle whose sine is s, radians, as arctan(s / sqrt(1 - s^2)); |s| >= 1 gives +-pi/2.
-double ArcSine(double s);
-
-// The angle whose cosine is c, degrees, as arctan(-c / sqrt(1 - c^2)) + 90; c >= 1 gives 0 and
-// c <= -1 gives 180.
-double ArcCosDegrees(double c);
-
 // 100000 log10(1 / |sin x|) and 100000 log10(1 / |cos x|), unrounded: the A and B of the
 // logarithmic tables (A of an altitude's cosecant, B of a secant).
 double LogCosecant(double x);

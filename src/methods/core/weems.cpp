@@ -19,7 +19,6 @@ double TableB(double x, bool whole) {
 }  // namespace
 
 WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
-  const double r = kPi / 180.0;
   WeemsValues w;
   w.Asm = AssumedPositionTyped(in, v, AssumedRules::Weems);
   const AssumedPosition &a = w.Asm;
@@ -29,8 +28,8 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   const double t = w.MerAngle;
   w.MerAngleWhole = static_cast<int>(RoundHalfUp(t));
 
-  w.WeemsR = ArcSine(std::sin(lha * r) * std::cos(a.AsmL * r));
-  if (w.WeemsR == 0) w.WeemsR = 1e-10 * r;
+  w.WeemsR = ArcSin(UnitBounded(std::sin(lha * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
+  if (w.WeemsR == 0) w.WeemsR = 1e-10 * kRadPerDeg;
   const double rawA = 100000.0 * std::log10(1.0 / std::cos(w.WeemsR));
   if (t == 0)
     w.WeemsA = 0;
@@ -39,8 +38,9 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   else
     w.WeemsA = Int(10.0 * rawA + 0.65) / 10.0;
 
-  const double theta = ArcSine(std::cos(a.AsmLHA * r) / std::cos(w.WeemsR));
-  const double kPrime = std::fabs(ArcSine(std::sin(theta) * std::cos(a.AsmL * r))) / r;
+  const double theta = ArcSin(UnitBounded(std::cos(a.AsmLHA * kRadPerDeg) / std::cos(w.WeemsR)));
+  const double kPrime =
+      std::fabs(ArcSin(UnitBounded(std::sin(theta) * std::cos(a.AsmL * kRadPerDeg)))) / kRadPerDeg;
   w.WeemsKPrime = numtext::DegMinValue(numtext::SplitFloor(kPrime));
 
   w.Contrary = ContraryNames(in);
@@ -76,7 +76,7 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
 
   const double ab = w.WeemsA + w.WeemsB;
   w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : RoundHalfUp(ab);
-  w.Hc = ArcSine(std::pow(10.0, -w.WeemsAB / 100000.0)) / r;
+  w.Hc = ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAB / 100000.0))) / kRadPerDeg;
   SetParts(interpolateB ? numtext::SplitFloor(w.Hc) : numtext::SplitFloorWholeMinutes(w.Hc),
            w.HcDeg, w.HcMin);
   w.Htot = w.Hc;
@@ -85,7 +85,9 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
 
   if (!w.Contrary && std::fabs(d) < std::fabs(v.L)) {
     w.PrimeVertical = true;
-    w.PVAlt = ArcSine(std::sin(std::fabs(d) * r) / std::sin(std::fabs(v.L) * r)) / r;
+    w.PVAlt = ArcSin(UnitBounded(std::sin(std::fabs(d) * kRadPerDeg) /
+                                 std::sin(std::fabs(v.L) * kRadPerDeg))) /
+              kRadPerDeg;
     SetParts(numtext::SplitFloor(w.PVAlt), w.PVAltDeg, w.PVAltMin);
   }
 
@@ -99,7 +101,9 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
     w.WeemsBd = static_cast<float>(RoundHalfUp(LogSecant(v.DecDeg + RoundHalfUp(v.DecMin) / 60.0)));
     w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
     w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
-    const double z = w.WeemsAZ <= 0 ? 90.0 : ArcSine(std::pow(10.0, -w.WeemsAZ / 100000.0)) / r;
+    const double z = w.WeemsAZ <= 0
+                         ? 90.0
+                         : ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAZ / 100000.0))) / kRadPerDeg;
     SetParts(numtext::SplitFloorWholeMinutes(z), w.WeemsTabZDeg, w.WeemsTabZMin);
     w.WeemsTabZ = numtext::RoundHalfUp(z, 1);
   }

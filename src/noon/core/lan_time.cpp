@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace noon {
@@ -56,7 +56,7 @@ std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
 void Longitude(NoonState &s, const NoonInputs &in) {
   const double lo = numtext::ReadAngle(in.LoDegText, numtext::CommaToPoint(in.LoMinText),
                                        in.LoName == numtext::Hemisphere::E);
-  s.Alt.DRLo = almanac::Finite(lo);
+  s.Alt.DRLo = numtext::Finite(lo);
 }
 
 namespace {
@@ -166,7 +166,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   l.ZTOfLAN = (l.LANBaseUTHour * 3600.0 + l.IncrMin * 60.0 + l.IncrSec - z * 3600.0) / 3600.0;
   if (l.ZTOfLAN < 0) l.ZTOfLAN += 24;
   if (l.ZTOfLAN >= 24) l.ZTOfLAN -= 24;
-  almanac::Finite(l.ZTOfLAN);
+  numtext::Finite(l.ZTOfLAN);
   l.LANZTh = static_cast<int>(numtext::Int(l.ZTOfLAN));
   l.LANZTm = static_cast<int>(numtext::Int((l.ZTOfLAN - l.LANZTh) * 3600.0 / 60.0));
   l.LANZTs =
@@ -256,7 +256,7 @@ ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
     s.ZDInUse -= 1;
   }
   const std::string &text = in.TimeText;
-  s.ObservedZTSec = almanac::ToInteger<int32_t>(3600.0 * Val(Mid(text, 1, 2)) +
+  s.ObservedZTSec = numtext::ToInteger<int32_t>(3600.0 * Val(Mid(text, 1, 2)) +
                                                 60.0 * Val(Mid(text, 3, 2)) + Val(Mid(text, 5, 2)));
   // In the longitude's own zone: under Auto the time itself, under UT the UT less the
   // longitude's zone, under Manual the time plus the difference between the two zones.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace noon {
 
@@ -12,9 +12,9 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
                                        AtLAN at, double drl) {
   MeridianDiagram d;
   d.Form = form;
-  almanac::Finite(noonLat);
-  almanac::Finite(totDE);
-  almanac::Finite(ho);
+  numtext::Finite(noonLat);
+  numtext::Finite(totDE);
+  numtext::Finite(ho);
 
   // Old form.
   d.Old.Equator = {90 - noonLat, 1600, 200, "Q"};
@@ -105,7 +105,7 @@ std::vector<DiagramLabel> PlaceDiagramLabels(const MeridianDiagram &d,
   std::vector<DiagramLabel> labels;
   if (d.Form == NoonForm::Old) {
     for (const DiagramRadius *r : {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun}) {
-      const double a = r->AngleDeg * numtext::kPi / 180;
+      const double a = numtext::Rad(r->AngleDeg);
       labels.push_back(
           {r->Label, r->LabelRadius * std::cos(a), r->LabelRadius * std::sin(a) + r->LabelRaise});
     }

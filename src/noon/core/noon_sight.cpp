@@ -6,13 +6,13 @@
 #include "almanac/angles.h"
 #include "almanac/dip.h"
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/increments.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
 #include "noon/core/lan_time.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace noon {
@@ -38,7 +38,7 @@ almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
 int32_t ObservedZoneSeconds(const NoonInputs &in, const NoonState &s) {
   const std::string &text = in.TimeText;
   const double h = Val(Mid(text, 1, 2)), m = Val(Mid(text, 3, 2)), sec = Val(Right(text, 2));
-  return almanac::ToInteger<int32_t>(h * 3600 + m * 60 + sec - (s.Inst.ZD - s.ZDInUse) * 3600);
+  return numtext::ToInteger<int32_t>(h * 3600 + m * 60 + sec - (s.Inst.ZD - s.ZDInUse) * 3600);
 }
 
 const char *SignText(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
@@ -348,7 +348,7 @@ double Latitude(const NoonInputs &in) {
 
 ObservedLongitude LongitudeFromGHA(double gha) {
   ObservedLongitude o;
-  gha = almanac::Reduce360Floor(almanac::Finite(gha));
+  gha = almanac::Reduce360Floor(numtext::Finite(gha));
   o.Name = "W";
   if (gha > 180) {
     gha = 360 - gha;
@@ -444,7 +444,7 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   const numtext::DegMin decHr = numtext::SplitFloor(std::fabs(h.DecHr), 0.5, kTenths);
   n.DecHrDeg = decHr.deg;
   n.DecHrMin = decHr.min;
-  n.ZenithDist = almanac::Finite((5400 - ac.Ho) / 60);
+  n.ZenithDist = numtext::Finite((5400 - ac.Ho) / 60);
   const numtext::DegMin z = numtext::SplitFloor(n.ZenithDist, 0.5, kTenths);
   n.ZenithDistDeg = z.deg;
   n.ZenithDistMin = z.min;

@@ -2,24 +2,26 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
 
 namespace {
 
+using numtext::ArcCos;
+using numtext::ArcSinTiny;
+using numtext::Deg;
 using numtext::Format;
 using numtext::Int;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::Rad;
 using numtext::RoundHalfEven;
 using numtext::Val;
-
-// The small number that keeps the arc sine's divisor from vanishing.
-constexpr double kSmall = 9.999999E-21;
 
 // Minutes of the day of a "hhmm" box: 60 * (first two characters) + (last two characters),
 // rounded to a whole number; an empty box gives 0.
@@ -42,22 +44,11 @@ int AngleOnBow(double course, double bearing) {
 // taken at the bound; one truly beyond it leaves the fix undefined.
 double Bounded(double s) {
   if (!std::isfinite(s) || std::fabs(s) > 1 + 1e-9)
-    throw std::domain_error("the two objects and their bearings give no defined intersection");
+    throw numtext::ComputationFault(
+        "the two objects and their bearings give no defined intersection");
   if (s > 1) return 1;
   if (s < -1) return -1;
   return s;
-}
-
-// asin and acos as the fix forms them from the arc tangent.
-double ArcSin(double s) {
-  s = Bounded(s);
-  return std::atan(s / (std::sqrt(1 - s * s) + kSmall));
-}
-double ArcCos(double x) {
-  x = Bounded(x);
-  if (x == 1) return 0;
-  if (x == -1) return kPi;
-  return std::atan(-x / std::sqrt(1 - x * x)) + kPi / 2;
 }
 
 // Angle between two compass directions, 0 to 180.
@@ -81,7 +72,6 @@ double Atan2(double y, double x) {
 // ---- Distance by two bearings ---------------------------------------------------------------
 
 TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
-  const double rad = kPi / 180;
   TwoBearingsResult r;
 
   const double course = Val(in.Course);
@@ -115,8 +105,8 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   if (D == 0) D = speed * run / 60;
   r.D = D;
 
-  r.Dist2 = std::fabs(std::sin(r.A1 * rad) * D / std::sin((r.A2 - r.A1) * rad));
-  r.Abeam = std::fabs(std::sin(r.A2 * rad) * r.Dist2);
+  r.Dist2 = std::fabs(std::sin(r.A1 * kRadPerDeg) * D / std::sin((r.A2 - r.A1) * kRadPerDeg));
+  r.Abeam = std::fabs(std::sin(r.A2 * kRadPerDeg) * r.Dist2);
   r.ToGo = std::sqrt(std::fabs(r.Dist2 * r.Dist2 - r.Abeam * r.Abeam));
 
   // Time to abeam needs a speed to run at: a speed box that reads zero gives no time.
@@ -166,11 +156,12 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   double lo1 = in.Lo1;
   if (lo1 == in.Lo2) lo1 += 0.00001;  // never exactly one meridian
 
-  const double phi1 = in.L1 * kPi / 180, lam1 = lo1 * kPi / 180;
-  const double phi2 = in.L2 * kPi / 180, lam2 = in.Lo2 * kPi / 180;
+  const double phi1 = Rad(in.L1), lam1 = Rad(lo1);
+  const double phi2 = Rad(in.L2), lam2 = Rad(in.Lo2);
 
   const double h1 = std::sin((phi1 - phi2) / 2), h2 = std::sin((lam1 - lam2) / 2);
-  const double d12 = 2 * ArcSin(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2));
+  const double d12 =
+      2 * ArcSinTiny(Bounded(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2)));
 
   const double x1 =
       (std::sin(phi2) - std::sin(phi1) * std::cos(d12)) / (std::sin(d12) * std::cos(phi1));
@@ -178,16 +169,16 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
       (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) / (std::sin(d12) * std::cos(phi2));
   double crs12, crs21;
   if (std::sin(lam2 - lam1) < 0) {
-    crs12 = ArcCos(x1);
-    crs21 = 2 * kPi - ArcCos(x2);
+    crs12 = ArcCos(Bounded(x1));
+    crs21 = 2 * kPi - ArcCos(Bounded(x2));
   } else {
-    crs12 = 2 * kPi - ArcCos(x1);
-    crs21 = ArcCos(x2);
+    crs12 = 2 * kPi - ArcCos(Bounded(x1));
+    crs21 = ArcCos(Bounded(x2));
   }
 
   // Directions of the bearing lines from the objects toward the vessel.
-  const double crs13 = (in.Bg1 + rec) * kPi / 180;
-  const double crs23 = (in.Bg2 + rec) * kPi / 180;
+  const double crs13 = Rad(in.Bg1 + rec);
+  const double crs23 = Rad(in.Bg2 + rec);
 
   double ang1 = crs13 - crs12 + kPi;
   if (ang1 > 2 * kPi) ang1 -= 2 * kPi;
@@ -205,8 +196,8 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
     return fix;
   }
 
-  const double ang3 =
-      ArcCos(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12));
+  const double ang3 = ArcCos(
+      Bounded(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12)));
   const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang2) + std::cos(ang1) * std::cos(ang3));
   // The crossing just found lies ahead of both objects along their bearing lines, but it may
@@ -215,24 +206,25 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   // given only where both lines reach the crossing within kCrossingReach of their objects.
   const double dst23 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang1) + std::cos(ang2) * std::cos(ang3));
-  const double reach = kCrossingReach / 60 * kPi / 180;
+  const double reach = numtext::Rad(kCrossingReach / 60);
   if (!(dst13 <= reach && dst23 <= reach)) {
     fix.Message = kNoNearIntersectionMessage;
     return fix;
   }
-  double lat3 =
-      ArcSin(std::sin(phi1) * std::cos(dst13) + std::cos(phi1) * std::sin(dst13) * std::cos(crs13));
+  double lat3 = ArcSinTiny(Bounded(std::sin(phi1) * std::cos(dst13) +
+                                   std::cos(phi1) * std::sin(dst13) * std::cos(crs13)));
   const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),
                             std::cos(dst13) - std::sin(phi1) * std::sin(lat3));
   double lon3 = lam1 - dlon + kPi;
   if (lon3 > 2 * kPi) lon3 -= 2 * kPi;
   lon3 -= kPi;
 
-  lat3 = lat3 * 180 / kPi;
-  lon3 = lon3 * 180 / kPi;
+  lat3 = Deg(lat3);
+  lon3 = Deg(lon3);
   if (std::fabs(lon3) > 180) lon3 = lon3 > 0 ? -(360 - std::fabs(lon3)) : 360 - std::fabs(lon3);
   if (!std::isfinite(lat3) || !std::isfinite(lon3))
-    throw std::domain_error("the two objects and their bearings give no defined intersection");
+    throw numtext::ComputationFault(
+        "the two objects and their bearings give no defined intersection");
   fix.Lat = lat3;
   fix.Lon = lon3;
 
@@ -272,8 +264,6 @@ bool BearingsInOrder(const ThreeBearings &b) {
 }
 
 int CourseMadeGood(ThreeBearings b) {
-  const double rad = kPi / 180;
-
   // Unwrap across 0 so that the three run one way.
   if (b.B2 < b.B3 && b.B3 < b.B1)
     b.B2 += 360, b.B3 += 360;
@@ -289,15 +279,15 @@ int CourseMadeGood(ThreeBearings b) {
   double min = std::numeric_limits<double>::infinity();
   int best = -1;
   for (int A = 0; A <= 180; ++A) {
-    const double R =
-        std::fabs(b.I1 * std::sin((A - b.B1) * rad) / std::sin((b.B1 - b.B2) * rad) -
-                  b.I2 * std::sin((180 - A + b.B3) * rad) / std::sin((b.B2 - b.B3) * rad));
+    const double R = std::fabs(
+        b.I1 * std::sin((A - b.B1) * kRadPerDeg) / std::sin((b.B1 - b.B2) * kRadPerDeg) -
+        b.I2 * std::sin((180 - A + b.B3) * kRadPerDeg) / std::sin((b.B2 - b.B3) * kRadPerDeg));
     if (A >= 1 && R < min) {
       min = R;
       best = A;
     }
   }
-  if (best < 0) throw std::domain_error("no track fits these bearings and intervals");
+  if (best < 0) throw numtext::ComputationFault("no track fits these bearings and intervals");
 
   // Of the two directions of the line, the one about 90 degrees from the middle bearing on the
   // side the bearings turn away from.

@@ -11,10 +11,16 @@ namespace piloting {
 
 namespace {
 
+using numtext::ArcCos;
+using numtext::ArcSin;
+using numtext::Deg;
 using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Int;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::kTiny;
+using numtext::Rad;
 
 constexpr int kFirstLineTop = 5080;     // the results of the CPA and wind calculations
 constexpr int kAfterClosureTop = 5280;  // the line below "No further closure between vessels."
@@ -47,7 +53,7 @@ QuadrantSplitResult QuadrantSplit(double c) {
 }
 
 double DirectionFromComponents(double e, double n) {
-  const double beta = std::atan(std::fabs(n) / (std::fabs(e) + kMoBoardSmall)) * 180 / kPi;
+  const double beta = Deg(std::atan(std::fabs(n) / (std::fabs(e) + kTiny)));
   return DirectionFromBeta(beta, e, n);
 }
 
@@ -71,7 +77,7 @@ struct RelativeMovement {
 
 RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D) {
   // DRM. A relative movement due east or west (dY = 0) gives a = 90; with no movement, a = 0.
-  const double a = D > 0 ? std::fabs(std::atan(dX / dY) * 180 / kPi) : 0.0;
+  const double a = D > 0 ? std::fabs(Deg(std::atan(dX / dY))) : 0.0;
   double drm;
   int eR, nR;
   if (dX >= 0 && dY >= 0)
@@ -92,17 +98,17 @@ RelativeMovement DirectionOfRelativeMovement(double dX, double dY, double D) {
 // or beyond +-1 (the second observation at the CPA itself). Ahead of the second observation
 // the time counts positive; when the contact is already drawing away it counts negative.
 float TimeToCpa(const CpaTypeAInput &in, double X2, double Y2, double dX, double dY, double D,
-                float elapsed, double rad) {
+                float elapsed) {
   float t = 0.0f;
   if (D > 0) {
-    double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * rad) / D;
+    double s = in.R1 * std::sin(std::fabs(in.B1 - in.B2) * kRadPerDeg) / D;
     double A;
     if (s >= 1)
       A = kPi / 2;
     else if (s <= -1)
       A = -kPi / 2;
     else
-      A = std::atan(s / std::sqrt(1 - s * s));
+      A = ArcSin(s);
     if (A < 0) A += 2 * kPi;
     const double d = std::fabs(in.R2 * std::sin(kPi / 2 - A));
     t = static_cast<float>(elapsed * d / D);
@@ -128,7 +134,6 @@ float ClockTimeOfCpa(float T2, float t) {
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
   if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
-  const double rad = kPi / 180;
   MoBoardReport out;
 
   // Closure: the range still falls, or the contact passed through own ship's position between
@@ -138,15 +143,15 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
     out.ClosureFlag = false;
   }
 
-  const double X1 = in.R1 * std::sin(in.B1 * rad), Y1 = in.R1 * std::cos(in.B1 * rad);
-  const double X2 = in.R2 * std::sin(in.B2 * rad), Y2 = in.R2 * std::cos(in.B2 * rad);
+  const double X1 = in.R1 * std::sin(in.B1 * kRadPerDeg), Y1 = in.R1 * std::cos(in.B1 * kRadPerDeg);
+  const double X2 = in.R2 * std::sin(in.B2 * kRadPerDeg), Y2 = in.R2 * std::cos(in.B2 * kRadPerDeg);
   const double dX = X2 - X1, dY = Y2 - Y1;
 
   // Direction of the CPA from own ship: the normal to the relative track.
-  double phi = std::atan((Y2 - Y1) / ((X1 - X2) + kMoBoardSmall));
-  const double J = in.R2 * std::cos(phi - in.B2 * rad);  // signed CPA range
+  double phi = std::atan((Y2 - Y1) / ((X1 - X2) + kTiny));
+  const double J = in.R2 * std::cos(phi - in.B2 * kRadPerDeg);  // signed CPA range
   if (J < 0) phi += kPi;
-  double brgCPA = phi * 180 / kPi;
+  double brgCPA = Deg(phi);
   if (brgCPA > 360) brgCPA -= 360;
   if (brgCPA < 0) brgCPA += 360;
 
@@ -161,12 +166,14 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   const float elapsed = in.T2 - in.T1;
   float srm = static_cast<float>(D / elapsed * 60);
 
-  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed, rad);
+  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed);
 
   // Vessel 2's course and speed: the relative motion plus own ship's motion.
   const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
-  const double E = eR * srm * std::sin(a * rad) + v1.east * in.S1 * std::sin(v1.L * rad);
-  const double N = nR * srm * std::cos(a * rad) + v1.north * in.S1 * std::cos(v1.L * rad);
+  const double E =
+      eR * srm * std::sin(a * kRadPerDeg) + v1.east * in.S1 * std::sin(v1.L * kRadPerDeg);
+  const double N =
+      nR * srm * std::cos(a * kRadPerDeg) + v1.north * in.S1 * std::cos(v1.L * kRadPerDeg);
   double course = in.S1 == 0 ? drm : DirectionFromComponents(E, N);
   double speed = std::sqrt(E * E + N * N);
   if (course >= 360) course -= 360;
@@ -203,21 +210,20 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
 // ---- CPA from courses and speeds ------------------------------------------------------------
 
 MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
-  const double rad = kPi / 180;
   MoBoardReport out;
 
-  const double N0 = in.R * std::cos(in.B * rad), E0 = in.R * std::sin(in.B * rad);
-  const double vN = in.S2 * std::cos(in.C2 * rad) - in.S1 * std::cos(in.C1 * rad);
-  const double vE = in.S2 * std::sin(in.C2 * rad) - in.S1 * std::sin(in.C1 * rad);
+  const double N0 = in.R * std::cos(in.B * kRadPerDeg), E0 = in.R * std::sin(in.B * kRadPerDeg);
+  const double vN = in.S2 * std::cos(in.C2 * kRadPerDeg) - in.S1 * std::cos(in.C1 * kRadPerDeg);
+  const double vE = in.S2 * std::sin(in.C2 * kRadPerDeg) - in.S1 * std::sin(in.C1 * kRadPerDeg);
 
   const double P = N0 * vN + E0 * vE;
   if (!(P < 0)) {
     out.lines.push_back({kFirstLineTop, kNoClosureLine});
     out.ClosureFlag = false;
   }
-  const double V2 = vN * vN + vE * vE + kMoBoardSmall;
+  const double V2 = vN * vN + vE * vE + kTiny;
 
-  const double a = std::atan(vE / (vN + kMoBoardSmall)) * 180 / kPi;
+  const double a = Deg(std::atan(vE / (vN + kTiny)));
   double drm = vN >= 0 ? a : a + 180;
   if (drm < 0) drm += 360;
   if (drm > 360) drm -= 360;
@@ -230,13 +236,14 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   // Positions at the CPA: Vessel 2 from its start along its course, Vessel 1 along its own.
   const double D1 = in.S1 * t / 60, D2 = in.S2 * t / 60;
   const QuadrantSplitResult qB = QuadrantSplit(in.B);
-  const double E0s = qB.east * in.R * std::sin(qB.L * rad);
-  const double N0s = qB.north * in.R * std::cos(qB.L * rad);
+  const double E0s = qB.east * in.R * std::sin(qB.L * kRadPerDeg);
+  const double N0s = qB.north * in.R * std::cos(qB.L * kRadPerDeg);
   const QuadrantSplitResult q1 = QuadrantSplit(in.C1);
-  const double Ev = q1.east * D1 * std::sin(q1.L * rad), Nv = q1.north * D1 * std::cos(q1.L * rad);
+  const double Ev = q1.east * D1 * std::sin(q1.L * kRadPerDeg),
+               Nv = q1.north * D1 * std::cos(q1.L * kRadPerDeg);
   const QuadrantSplitResult q2 = QuadrantSplit(in.C2);
-  const double Ec = q2.east * D2 * std::sin(q2.L * rad) + E0s;
-  const double Nc = q2.north * D2 * std::cos(q2.L * rad) + N0s;
+  const double Ec = q2.east * D2 * std::sin(q2.L * kRadPerDeg) + E0s;
+  const double Nc = q2.north * D2 * std::cos(q2.L * kRadPerDeg) + N0s;
   const double brgCPA = numtext::RoundHalfUp(DirectionFromComponents(Ec - Ev, Nc - Nv), 1);
 
   t = static_cast<float>(numtext::RoundHalfUp(t, 1));
@@ -266,14 +273,14 @@ namespace {
 // range, or runs square across the line of sight and so parallel to the only course that
 // matches it, is never met. A discriminant that rounding has carried below zero at the tangent
 // course counts as zero.
-std::vector<double> MeetingHours(const InterceptInput &in, double rad) {
+std::vector<double> MeetingHours(const InterceptInput &in) {
   // u from the angle between the contact's course and the bearing, reduced in degrees so that
   // a course square to the line of sight gives no closing at all, not the rounding residue of
   // the cosine of a right angle.
   double theta = std::fmod(in.C2 - in.B, 360.0);
   if (theta > 180) theta -= 360;
   if (theta < -180) theta += 360;
-  double u = in.S2 * std::sin((90 - std::fabs(theta)) * rad);
+  double u = in.S2 * std::sin((90 - std::fabs(theta)) * kRadPerDeg);
   if (std::fabs(u) <= kSquareResidue * in.S2) u = 0;
 
   const double a = in.S2 * in.S2 - in.S1 * in.S1;
@@ -316,7 +323,6 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
 }  // namespace
 
 MoBoardReport InterceptCourse(const InterceptInput &in) {
-  const double rad = kPi / 180;
   MoBoardReport out;
   const auto notPossible = [&out] {
     out.lines.push_back({kInterceptTop, kNoInterceptionLine});
@@ -326,13 +332,13 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   // Own ship without speed reaches nothing.
   if (in.S1 == 0) return notPossible();
   // Sine of the angle between the line of sight and the course to steer.
-  const float x = static_cast<float>(in.S2 * std::sin((in.C2 - in.B) * rad) / in.S1);
+  const float x = static_cast<float>(in.S2 * std::sin((in.C2 - in.B) * kRadPerDeg) / in.S1);
   if (std::fabs(x) > 1) return notPossible();
   // |x| = 1: one tangent course, where both solutions coincide.
   const bool single = std::fabs(x) == 1;
   const float A =
-      single ? static_cast<float>(std::copysign(kPi / 2, x))
-             : static_cast<float>(std::atan(x / std::sqrt(1 - static_cast<double>(x) * x)));
+      single ? static_cast<float>(std::copysign(kPi / 2, x)) : static_cast<float>(ArcSin(x));
+  // A 180 is a product of singles (A is one) before the division: not Deg(A).
   const float Adeg = static_cast<float>(A * 180 / kPi);
 
   float Ca = static_cast<float>(A * 180 / kPi + in.B);
@@ -345,7 +351,7 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   // The times come from the meeting itself, not from the north components of the courses,
   // whose divisor is only rounding residue when the speeds are (nearly) equal. The quicker
   // meeting is on the first course, which heads within 90 degrees of the bearing.
-  const std::vector<double> T = MeetingHours(in, rad);
+  const std::vector<double> T = MeetingHours(in);
   if (T.empty()) return notPossible();
   PrintSolution(out, kInterceptTop, Ca, T[0], in.S1);
   if (single || T.size() < 2) return out;
@@ -357,17 +363,17 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
 // ---- True and apparent wind -----------------------------------------------------------------
 
 MoBoardReport TrueWind(const WindInput &in) {
-  const double rad = kPi / 180;
-
   // True direction the apparent wind comes from.
   float Da = static_cast<float>(in.C + in.Dw);
   if (Da >= 360) Da -= 360;
 
   // True wind = apparent wind (towards which it blows) + own ship's motion.
   const QuadrantSplitResult q = QuadrantSplit(in.C);
-  const double E = q.east * in.S * std::sin(q.L * rad) + in.W * std::sin((Da - 180) * rad);
-  const double N = q.north * in.S * std::cos(q.L * rad) + in.W * std::cos((Da - 180) * rad);
-  const double beta = std::atan(std::fabs(N) / std::fabs(E + kMoBoardSmall)) * 180 / kPi;
+  const double E =
+      q.east * in.S * std::sin(q.L * kRadPerDeg) + in.W * std::sin((Da - 180) * kRadPerDeg);
+  const double N =
+      q.north * in.S * std::cos(q.L * kRadPerDeg) + in.W * std::cos((Da - 180) * kRadPerDeg);
+  const double beta = Deg(std::atan(std::fabs(N) / std::fabs(E + kTiny)));
   double direction = DirectionFromBeta(beta, E, N) - 180;
   double speed = std::sqrt(E * E + N * N);
   if (direction >= 360) direction -= 360;
@@ -385,7 +391,7 @@ MoBoardReport ApparentWind(const WindInput &in) {
   // The true wind's direction relative to the bow, 0 to 2 pi.
   double theta = in.Dw - in.C;
   if (theta < 0) theta += 360;
-  theta = theta * kPi / 180;
+  theta = Rad(theta);
   if (theta < 0) theta += 2 * kPi;
 
   double Va = std::sqrt(in.W * in.W + in.S * in.S + 2 * in.W * in.S * std::cos(theta));
@@ -397,11 +403,8 @@ MoBoardReport ApparentWind(const WindInput &in) {
   if (x < -1) x = -1;
   if (x == 1) x = x - 1E-7f;
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
-  const float alpha =
-      x == -1
-          ? static_cast<float>(kPi)
-          : static_cast<float>(std::atan(-x / std::sqrt(1 - static_cast<double>(x) * x)) + kPi / 2);
-  float alphaDeg = static_cast<float>(alpha * 180 / kPi);
+  const float alpha = x == -1 ? static_cast<float>(kPi) : static_cast<float>(ArcCos(x));
+  float alphaDeg = static_cast<float>(alpha * 180 / kPi);  // alpha 180 in singles: not Deg
   if (theta > kPi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));
   Va = numtext::RoundHalfUp(Va, 1);

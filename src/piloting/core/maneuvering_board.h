@@ -20,7 +20,6 @@
 namespace piloting {
 
 // The small number added to divisors that may be zero.
-inline constexpr double kMoBoardSmall = 9.999999E-21;
 
 inline constexpr const char *kRangesZeroMessage = "Ranges cannot be zero or blank.";
 inline constexpr const char *kTime2NextDayQuestion = "Is Time2 on the day after Time1?";

@@ -1,7 +1,6 @@
 #include "piloting/core/speed_time_distance.h"
 
-#include <stdexcept>
-
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -25,23 +24,23 @@ double TimeMinutes(bool totalHasText, double total, double days, double hours, d
 
 DistanceResult Distance(double speed, double minutes) {
   DistanceResult r;
-  r.Distance = numtext::RequireFinite(speed * minutes / 60);
+  r.Distance = numtext::Finite(speed * minutes / 60, numtext::kNotFinite);
   r.Text = TenthsOrDashes(r.Distance, kDistanceLimit, "------", r.Exceeded);
   return r;
 }
 
 SpeedResult Speed(double distance, double minutes) {
-  if (minutes == 0) throw std::domain_error("the time is zero");
+  if (minutes == 0) throw numtext::ComputationFault("the time is zero");
   SpeedResult r;
-  r.Speed = numtext::RequireFinite(distance * 60 / minutes);
+  r.Speed = numtext::Finite(distance * 60 / minutes, numtext::kNotFinite);
   r.Text = TenthsOrDashes(r.Speed, kSpeedLimit, "-----", r.Exceeded);
   return r;
 }
 
 TimeResult Time(double distance, double speed) {
-  if (speed == 0) throw std::domain_error("the speed is zero");
+  if (speed == 0) throw numtext::ComputationFault("the speed is zero");
   TimeResult r;
-  r.Minutes = numtext::RequireFinite(distance * 60 / speed);
+  r.Minutes = numtext::Finite(distance * 60 / speed, numtext::kNotFinite);
   r.Exceeded = r.Minutes > kTimeLimit;
   if (r.Exceeded) {
     r.Total = "-----";

@@ -9,7 +9,9 @@
 namespace piloting {
 namespace {
 
+using numtext::Deg;
 using numtext::kPi;
+using numtext::Rad;
 constexpr int kResultTop = 3260;  // twips from the top of the window
 constexpr int kFailureTop = 3500;
 constexpr int kResultColumn = 32;
@@ -19,9 +21,9 @@ constexpr double kNoMotion = 1e-9;  // knots
 // Whole degrees as a 16-bit integer holds them (the boxes take digits only).
 int Whole(double x) { return static_cast<int>(numtext::RoundHalfEven(x)); }
 
-double Sin(double deg) { return std::sin(deg * kPi / 180.0); }
-double Cos(double deg) { return std::cos(deg * kPi / 180.0); }
-double Asin(double x) { return std::asin(x) * 180.0 / kPi; }
+double Sin(double deg) { return std::sin(Rad(deg)); }
+double Cos(double deg) { return std::cos(Rad(deg)); }
+double Asin(double x) { return Deg(std::asin(x)); }
 
 // A course into 0 to 360 by one turn at most, stored as a Single, then to tenths.
 float CourseToTenths(double course) {
@@ -89,7 +91,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
     const double E = CS * Sin(DC) - Drift * Sin(Set);
     const double N = CS * Cos(DC) - Drift * Cos(Set);
     const double ReqSpeed = std::hypot(E, N);
-    const double course = ReqSpeed > kNoMotion ? std::atan2(E, N) * 180.0 / kPi : DC;
+    const double course = ReqSpeed > kNoMotion ? Deg(std::atan2(E, N)) : DC;
     base = CourseToTenths(course);
     speed = numtext::RoundHalfUp(ReqSpeed, 1);
   }
@@ -147,7 +149,7 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
     if (E == 0)
       CMG = N > 0 ? 0 : 180;
     else
-      CMG = 90 - std::atan(N / E) * 180.0 / kPi + (E < 0 ? 180 : 0);
+      CMG = 90 - Deg(std::atan(N / E)) + (E < 0 ? 180 : 0);
     CMG = WholeCourse(CMG);
 
     // Leeway: the wind pushes the track away from the side it blows from.

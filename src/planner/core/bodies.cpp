@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/moon.h"
 #include "almanac/planets.h"
 #include "almanac/stars.h"
@@ -12,6 +11,7 @@
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "planner/core/helpers.h"
 #include "planner/core/lists.h"
@@ -19,7 +19,12 @@
 
 namespace planner {
 
+using numtext::ArcCosTinyChecked;
+using numtext::Deg;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::kTiny;
+using numtext::Rad;
 
 using numtext::Int;
 
@@ -37,8 +42,6 @@ const std::array<const char *, almanac::planner_body::kCount> BodyNames = {
     "Venus",          "Mars",      "Jupiter",         "Saturn"};
 
 namespace {
-
-constexpr double kTiny = 9.999999e-21;
 
 // The stars' magnitudes: from 2006 and until 2005. A text "" marks a number entry (kNumber).
 struct StarMag {
@@ -105,14 +108,13 @@ void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
 }
 
 void AltAz(PlannerState &s) {
-  const double rad = kPi / 180.0;
   // 1.
-  const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * rad;
-  const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
+  const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * kRadPerDeg;
+  const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
   // 2. A body in the zenith can give s a hair above 1: the root then takes 0.
   const double sn = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
-  const double rootH = almanac::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
-  s.HcRad = std::atan(almanac::Divide(sn, rootH + kTiny));
+  const double rootH = numtext::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
+  s.HcRad = std::atan(numtext::Divide(sn, rootH + kTiny));
   // 3.
   if (s.HcRad < 0.0 && !s.BelowHorizonFlag) {
     s.HcRound = -1;
@@ -121,15 +123,15 @@ void AltAz(PlannerState &s) {
   // 4.
   double k = std::cos(s.HcRad) * std::cos(lat);
   if (k < kTiny) k = kTiny;
-  double c = almanac::Divide(std::sin(dec) - std::sin(lat) * sn, k);
+  double c = numtext::Divide(std::sin(dec) - std::sin(lat) * sn, k);
   if (c < -1.0) c = -1.0;
   if (c > 1.0) c = 1.0;
   // 5.
-  double Z = std::atan(almanac::Divide(-c, almanac::SquareRoot(1.0 - c * c) + kTiny)) + kPi / 2.0;
+  double Z = ArcCosTinyChecked(c);
   if (std::sin(lha) > 0.0) Z = 2.0 * kPi - Z;
-  const double Zn = Z * 180.0 / kPi;
+  const double Zn = Deg(Z);
   // 6.
-  s.HcRound = almanac::ToInteger<int16_t>(numtext::RoundHalfUp(s.HcRad * 180.0 / kPi));
+  s.HcRound = numtext::ToInteger<int16_t>(numtext::RoundHalfUp(Deg(s.HcRad)));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
   s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : numtext::RoundHalfUp(Zn);
 }
@@ -156,10 +158,10 @@ void GHADec(PlannerState &s) {
 void MoonIllumination(PlannerState &s) {
   const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T);
   const double D = m.D, M = m.M, Mp = m.Mp;
-  const double i = 180.0 - D * 180.0 / kPi - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
+  const double i = 180.0 - Deg(D) - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
                    1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
                    0.214 * std::sin(2.0 * Mp) - 0.11 * std::sin(D);
-  s.MoonFraction = (1.0 + std::cos(i * kPi / 180.0)) / 2.0;
+  s.MoonFraction = (1.0 + std::cos(Rad(i))) / 2.0;
   s.MoonPercent = static_cast<int>(numtext::RoundHalfUp(100.0 * s.MoonFraction));
 }
 
@@ -172,7 +174,7 @@ std::string MagnitudeText(double m) {
 void PlanetMagnitude(PlannerState &s, double tFirstPass) {
   const int body = s.Place.PlannerBody;
   if (!almanac::planner_body::IsPlanet(body))
-    throw almanac::AlmanacFault("PlanetMagnitude: not a planet");
+    throw numtext::ComputationFault("PlanetMagnitude: not a planet");
   // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
   // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
   double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB, series::SaturnB};
@@ -186,17 +188,17 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
   const double z = r * std::sin(Bh) - R0 * std::sin(B0);
   const double delta = s.Place.Delta, beta = s.Place.Beta;
   // 1. and 2.
-  const double cosi = almanac::Divide(
+  const double cosi = numtext::Divide(
       std::cos(beta) * std::cos(Lh) * x + std::cos(beta) * std::sin(Lh) * y + std::sin(beta) * z,
       delta);
   double q = 1.0 - cosi * cosi;
   if (q <= 0.0) q = kTiny;
-  s.PhaseAngle = 90.0 + std::atan(almanac::Divide(-cosi, std::sqrt(q))) * 180.0 / kPi;
+  s.PhaseAngle = 90.0 + Deg(std::atan(numtext::Divide(-cosi, std::sqrt(q))));
   // 3.
   const double i = s.PhaseAngle;
-  const double L = 5.0 * std::log10(almanac::Finite(r * delta));
+  const double L = 5.0 * std::log10(numtext::Finite(r * delta));
   const bool recent = s.Inst.GYear >= 1984;
-  const double s17 = std::sin(17.0 * kPi / 180.0);
+  const double s17 = std::sin(Rad(17.0));
   double V = 0;
   switch (body) {
     case 60:
@@ -208,7 +210,7 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass) {
     default: V = (recent ? -8.88 : -8.68) + L + 0.044 * i - 2.60 * s17 + 1.25 * s17 * s17; break;
   }
   // 4.
-  const double m = numtext::RoundHalfUp(almanac::Finite(V), 1);
+  const double m = numtext::RoundHalfUp(numtext::Finite(V), 1);
   s.MagTexts[static_cast<std::size_t>(body)] = MakeMag(MagnitudeText(m).c_str(), 0);
 }
 
@@ -222,7 +224,7 @@ void SetStarMagnitudes(PlannerState &s) {
 
 void AddToList(PlannerState &s, VisibleList &list) {
   if (list.Entries.size() >= list.Capacity)
-    throw almanac::AlmanacFault("visible-body list is full");
+    throw numtext::ComputationFault("visible-body list is full");
   const auto body = static_cast<std::size_t>(s.Place.PlannerBody);
   ListEntry e;
   e.Name = BodyNames.at(body);

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 
 namespace planner {
 
-using numtext::kPi;
+using numtext::Deg;
+using numtext::Rad;
 
 double HelperRA(const HelperStar &h) { return (h.RAh + h.RAm / 60.0 + h.RAs / 3600.0) * 15.0; }
 
@@ -29,7 +30,7 @@ int HelperGroup(double m) {
 }
 
 void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
-  if (helpers.size() > 70) throw almanac::AlmanacFault("more than 70 helper stars");
+  if (helpers.size() > 70) throw numtext::ComputationFault("more than 70 helper stars");
   for (std::size_t k = 0; k < helpers.size(); ++k) {
     const HelperStar &h = helpers[k];
     // 1.
@@ -42,14 +43,14 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     almanac::Nutation(s.Inst, s.Earth);
     almanac::Obliquity(s.Inst, s.Earth);
     almanac::AberrationRADec(s.Inst, s.Earth, mean, s.Place);
-    const double eps = s.Earth.Eps * kPi / 180.0;
+    const double eps = Rad(s.Earth.Eps);
     const double a = mean.RA, d = mean.Dec;
     const double tanD = std::tan(d);
     const double dRA = (std::cos(eps) + std::sin(eps) * std::sin(a) * tanD) * s.Earth.Dpsi -
                        std::cos(a) * tanD * s.Earth.Deps;
     const double dDec = std::sin(eps) * std::cos(a) * s.Earth.Dpsi + std::sin(a) * s.Earth.Deps;
-    s.Place.RA = almanac::Finite(a * 180.0 / kPi + dRA + s.Place.AberRA);
-    s.Place.Dec = almanac::Finite(d * 180.0 / kPi + dDec + s.Place.AberDec);
+    s.Place.RA = numtext::Finite(Deg(a) + dRA + s.Place.AberRA);
+    s.Place.Dec = numtext::Finite(Deg(d) + dDec + s.Place.AberDec);
     // 3.
     for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
     // 4. and 5.

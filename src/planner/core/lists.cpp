@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "almanac/fault.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -64,8 +64,8 @@ bool AzimuthRange::Contains(double zn) const {
 
 AzimuthRange ReadAzimuthRange(const std::string &lowAz, const std::string &highAz) {
   AzimuthRange r;
-  r.LowAz = almanac::ToInteger<int16_t>(numtext::Val(lowAz));
-  r.HighAz = almanac::ToInteger<int16_t>(numtext::Val(highAz));
+  r.LowAz = numtext::ToInteger<int16_t>(numtext::Val(lowAz));
+  r.HighAz = numtext::ToInteger<int16_t>(numtext::Val(highAz));
   if (r.HighAz < r.LowAz) r.HighAz += 360;
   return r;
 }

@@ -3,25 +3,27 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace planner {
 
+using numtext::ArcSinChecked;
+using numtext::ArcSinTiny;
+using numtext::Deg;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::Rad;
+using numtext::Sgn;
 
 using numtext::Int;
 
 namespace {
 
-constexpr double kTiny = 9.999999e-21;
-
 double Frac(double x) { return x - Int(x); }
-
-double Sign(double x) { return x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : 0.0); }
 
 std::string Pad2(int n) {
   std::string t = std::to_string(n);
@@ -67,7 +69,7 @@ double TenthOfDegree(double zn) {
 
 void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   // 2.
-  const double K = (kPi / 180.0) * 15.0 * 1.0027379;
+  const double K = kRadPerDeg * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
   // 3.
   if (w.A2 < w.A0) w.A2 += 2.0 * kPi;
@@ -78,7 +80,7 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
   w.V2 = AltitudeFunction(w, w.D2, H2);
   // 6.
-  if (Sign(w.V0) == Sign(w.V2)) return;
+  if (Sgn(w.V0) == Sgn(w.V2)) return;
   // 7.
   const double V1 = AltitudeFunction(w, D1, H1);
   const double a = 2.0 * w.V2 - 4.0 * V1 + 2.0 * w.V0;
@@ -98,26 +100,26 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   // 10.
   const double t = C + z + 1.0 / 120.0;
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
-  int n = almanac::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
+  int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
   // 11.
   if (w.approximate)
-    n -= almanac::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
+    n -= numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
   const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
   const bool set = w.V0 > 0.0 && w.V2 < 0.0;
   // 13. Upper limb.
   const double Hz = H0 + z * (H2 - H0);
   const double x = -std::cos(D1) * std::sin(Hz);
   const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
-  double zn = std::atan(almanac::Divide(x, y)) * 180.0 / kPi;
+  double zn = Deg(std::atan(numtext::Divide(x, y)));
   if (y < 0.0) zn += 180.0;
   const double znLimb = TenthOfDegree(zn);
   // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
   // condition has no solution: it is taken on the meridian.
-  const double h0 = 0.365 * kPi / 180.0;
-  double c = almanac::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
+  const double h0 = Rad(0.365);
+  double c = numtext::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
-  const double wc = std::atan(c / (std::sqrt(1.0 - c * c) + kTiny)) * 180.0 / kPi;
+  const double wc = Deg(ArcSinTiny(c));
   const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
@@ -191,11 +193,11 @@ MoonSample MoonLowPrecision(double d) {
                    0.00113 * sin(M + 2 * F + 2 * N) - 0.00094 * sin(M - 2 * D + G) -
                    0.00092 * sin(2 * M - 2 * D);
   MoonSample m;
-  double sn = almanac::Divide(W, almanac::SquareRoot(U - V * V));
-  m.RA = L + std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
-  sn = almanac::Divide(V, almanac::SquareRoot(U));
-  m.Dec = std::atan(almanac::Divide(sn, almanac::SquareRoot(1.0 - sn * sn)));
-  m.Dist = 60.40974 * almanac::SquareRoot(U);
+  double sn = numtext::Divide(W, numtext::SquareRoot(U - V * V));
+  m.RA = L + ArcSinChecked(sn);
+  sn = numtext::Divide(V, numtext::SquareRoot(U));
+  m.Dec = ArcSinChecked(sn);
+  m.Dist = 60.40974 * numtext::SquareRoot(U);
   return m;
 }
 
@@ -209,7 +211,7 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
   double s =
       (24110.5 + 8640184.813 * t + 86636.6 * zoneFraction + 86400.0 * longitudeFraction) / 86400.0;
   s = s - Int(s);
-  return s * 360.0 * kPi / 180.0;
+  return Rad(s * 360.0);
 }
 
 namespace {
@@ -219,7 +221,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
                      MoonDataResult &r) {
   // 14.
   s.Inst.KeepUTFlag = true;
-  s.Inst.UTh = almanac::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
+  s.Inst.UTh = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
   s.Inst.UTm = 0;
   s.Inst.UTs = 0;
   almanac::GreenwichPlanner(s.Inst, zone);
@@ -233,7 +235,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
   MoonIllumination(s);
   r.K2 = s.MoonFraction;
   // 16.
-  r.Percent = almanac::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
+  r.Percent = numtext::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
   r.Waxing = r.K2 >= r.K1;
   MoonText phase;
   phase.X = kMoonPhaseX;
@@ -281,7 +283,7 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     almanac::AlmanacInstant day = s.Inst;
     day.GYear = day.LYear;
     day.GMonth = static_cast<int16_t>(in.Date.Month);
-    day.GDay = almanac::ToInteger<int16_t>(numtext::Val(in.Date.Day));
+    day.GDay = numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day));
     day.UTh = 0;
     day.UTm = day.UTs = 0;
     almanac::JulianPlanner(day);
@@ -299,8 +301,8 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
     if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
     // 10.
-    const double z0 = (90.567 - almanac::Divide(41.685, m[1].Dist)) * kPi / 180.0;
-    const double lat = s.DRL * kPi / 180.0;
+    const double z0 = Rad(90.567 - numtext::Divide(41.685, m[1].Dist));
+    const double lat = Rad(s.DRL);
     w.sinLat = std::sin(lat);
     w.cosLat = std::cos(lat);
     w.cosZ0 = std::cos(z0);

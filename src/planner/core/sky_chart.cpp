@@ -13,8 +13,8 @@ namespace planner {
 namespace {
 
 using numtext::kPi;
+using numtext::kRadPerDeg;
 
-constexpr double kRad = kPi / 180.0;
 constexpr double kTwipsPerPixel = 15;
 constexpr int kHelperCount = 70;
 constexpr double kHorizonRadius = 2400;
@@ -461,8 +461,8 @@ ChartPoint CirclePlace(double zn, double h, Projection p, Facing f, double rotat
                        double rotationY) {
   const float r = static_cast<float>(2400.0 * (1.0 - h / 90.0));
   ChartPoint c;
-  c.X = r * std::cos((zn + 90.0 + rotationX) * kRad);
-  c.Y = r * std::sin((zn + 90.0 + rotationY) * kRad);
+  c.X = r * std::cos((zn + 90.0 + rotationX) * kRadPerDeg);
+  c.Y = r * std::sin((zn + 90.0 + rotationY) * kRadPerDeg);
   if (p == Projection::StarFinder) {
     if (f == Facing::North || f == Facing::South)
       c.X = -c.X;
@@ -677,9 +677,9 @@ ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
   if (x == 349)
     a = y >= 399 ? 180 : 0;
   else if (v.projection == Projection::Overhead)
-    a = Nearest(std::atan(dy / (x - 349)) / kRad) + (x > 349 ? 270 : 90);
+    a = Nearest(std::atan(dy / (x - 349)) / kRadPerDeg) + (x > 349 ? 270 : 90);
   else
-    a = Nearest(std::atan(dy / (349 - x)) / kRad) + (x > 349 ? 90 : 270);
+    a = Nearest(std::atan(dy / (349 - x)) / kRadPerDeg) + (x > 349 ? 90 : 270);
   const double offset[4] = {180, 0, 270, 90};  // North, South, East, West
   a += offset[static_cast<int>(v.facing)];
   if (a >= 360) a -= 360;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/moon.h"
 #include "almanac/sun.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -16,7 +16,7 @@ namespace planner {
 using numtext::Int;
 
 int FixCut(float ZnS, float ZnM) {
-  int c = almanac::ToInteger<int16_t>(std::fabs(static_cast<double>(ZnS) - ZnM));
+  int c = numtext::ToInteger<int16_t>(std::fabs(static_cast<double>(ZnS) - ZnM));
   if (c > 180) c -= 180;
   return c;
 }
@@ -31,7 +31,7 @@ bool FixQualifies(float hS, float ZnS, float hM, float ZnM, float minimumAltitud
 int32_t FixLimitSeconds(const std::string &hhmm) {
   const std::string hh = hhmm.substr(0, 2);
   const std::string mm = hhmm.size() >= 2 ? hhmm.substr(hhmm.size() - 2) : hhmm;
-  return almanac::ToInteger<int32_t>((60.0 * numtext::Val(hh) + numtext::Val(mm)) * 60.0);
+  return numtext::ToInteger<int32_t>((60.0 * numtext::Val(hh) + numtext::Val(mm)) * 60.0);
 }
 
 std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {

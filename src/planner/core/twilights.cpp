@@ -4,21 +4,23 @@
 #include <cmath>
 
 #include "almanac/earth_orientation.h"
-#include "almanac/fault.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace planner {
 
-using numtext::kPi;
+using numtext::ArcSin;
+using numtext::Deg;
+using numtext::kRadPerDeg;
 
 using numtext::Int;
 
 std::string TwoDigits(int n) {
-  if (n < 0 || n > 59) throw almanac::AlmanacFault("two-digit table: out of range");
+  if (n < 0 || n > 59) throw numtext::ComputationFault("two-digit table: out of range");
   return std::string{char('0' + n / 10), char('0' + n % 10)};
 }
 
@@ -35,13 +37,12 @@ void SunAt(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
 }
 
 int32_t SecondsOf(const TwilightIteration &it) {
-  return almanac::ToInteger<int32_t>(it.Hours * 3600.0 + it.Minutes * 60.0);
+  return numtext::ToInteger<int32_t>(it.Hours * 3600.0 + it.Minutes * 60.0);
 }
 
 }  // namespace
 
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it) {
-  const double rad = kPi / 180.0;
   for (int pass = 0;; ++pass) {
     // 1.
     if (pass == 4) {
@@ -50,18 +51,19 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     }
     const double t = it.Estimate;
     // 2.
-    SunAt(s, zone, almanac::ToInteger<int32_t>(t * 3600.0));
+    SunAt(s, zone, numtext::ToInteger<int32_t>(t * 3600.0));
     // 3. and 4.
-    const double lat = s.DRL * rad, dec = s.Place.Dec * rad;
-    const double c = almanac::Divide(std::sin(it.Altitude * rad) - std::sin(lat) * std::sin(dec),
-                                     std::cos(lat) * std::cos(dec));
+    const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
+    const double c =
+        numtext::Divide(std::sin(it.Altitude * kRadPerDeg) - std::sin(lat) * std::sin(dec),
+                        std::cos(lat) * std::cos(dec));
     double H;
     if (c >= 1.0)
       H = 0.0;
     else if (c <= -1.0)
       H = 180.0;
     else
-      H = 90.0 - std::atan(c / std::sqrt(1.0 - c * c)) * 180.0 / kPi;
+      H = 90.0 - Deg(ArcSin(c));
     // 5.
     const double ZD = s.Inst.ZD;
     double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
@@ -227,7 +229,7 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   const double shift = (longitudeZD - ZD) * 60.0;
   auto minutesOf = [shift](const std::string &t) {
     const std::string right = t.size() >= 2 ? t.substr(t.size() - 2) : t;
-    return almanac::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) + numtext::Val(right) -
+    return numtext::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) + numtext::Val(right) -
                                        shift);
   };
   // 3.
@@ -265,7 +267,7 @@ double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
   s.Inst.ListRunFlag = false;
   SunAt(s, zone, DesiredZoneSeconds(time));
   AltAz(s);
-  return s.HcRad * 180.0 / kPi;
+  return Deg(s.HcRad);
 }
 
 }  // namespace planner

@@ -82,11 +82,12 @@ void CD(SailingsState &s) {
   const double p1 = Rad(s.LegL1), p2 = Rad(s.LegL2);
   const double cosd =
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s.LegDLo));
-  const double d = ArcCosG(cosd);
+  const double d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own.
   s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
-  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180) s.LegCourseAngle = ArcCosG(s.LegCourseAngle);
+  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180)
+    s.LegCourseAngle = ArcCosTiny(UnitBounded(s.LegCourseAngle));
   s.LegCourseAngleDeg = Deg(s.LegCourseAngle);
   s.LegDist = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
@@ -116,7 +117,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
     return;
   }
   s.CrossRatio = s.CrossC / r;
-  s.CrossDLon = ArcCosU(s.CrossRatio);  // a circle touching the limit meets it once
+  s.CrossDLon = ArcCos(UnitBounded(s.CrossRatio));  // a circle touching the limit meets it once
 
   // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
   auto meeting = [&s](double v) {
@@ -152,7 +153,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   // The highest latitude of the great circle between the ends.
   const double x = std::fabs(std::sin(Rad(s.Course)) * std::cos(Rad(s.L1)));
-  double highest = x == 1 ? s.L2 : Deg(ArcCosU(x));
+  double highest = x == 1 ? s.L2 : Deg(ArcCos(UnitBounded(x)));
   FinalGCCourse(in, s, out);
   if (s.CourseQuadrant == s.FinalQuadrant) {
     const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
@@ -174,10 +175,10 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
-  s.DLoV1 = ArcCosU(ratio(s.L1));
+  s.DLoV1 = ArcCos(UnitBounded(ratio(s.L1)));
   if (s.DLo < 0) s.DLoV1 = -s.DLoV1;
   s.LoLim1 = LimitLongitude(Rad(s.Lo1) + s.DLoV1, true);
-  s.DLoV2 = ArcCosU(ratio(s.L2));
+  s.DLoV2 = ArcCos(UnitBounded(ratio(s.L2)));
   if (s.DLo < 0) s.DLoV2 = -s.DLoV2;
   s.LoLim2 = LimitLongitude(Rad(s.Lo2) - s.DLoV2, true);
   // An end on the limit is its own point of contact.

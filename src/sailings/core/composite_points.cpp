@@ -14,7 +14,7 @@ namespace sailings {
 
 using namespace points;
 using detail::Int;
-using detail::kPi;
+using detail::Rad;
 using detail::Typed;
 using detail::Val;
 
@@ -108,7 +108,7 @@ void ListParallel(const M2Route &r, M2List &list) {
   const ListSpan &p = r.span;
   double dlo = std::fabs(p.Lim2 - p.Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(r.L3 * kPi / 180.0), 1);
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.L3)), 1);
   list.total += static_cast<float>(parallel);
   const RhumbLeg into = list.last;
   list.last = RhumbLeg{};

@@ -14,38 +14,22 @@
 
 namespace sailings::detail {
 
+// The arc functions in the forms the sailings use (numtext/angles.h): an argument that rounding
+// has pushed beyond +-1 is taken at the bound (UnitBounded) before each.
+using numtext::ArcCos;
+using numtext::ArcCosTiny;
+using numtext::ArcSin;
+using numtext::ArcSinTiny;
 using numtext::Deg;
 using numtext::kPi;
+using numtext::kRadPerDeg;
+using numtext::kTiny;
 using numtext::Rad;
+using numtext::Sgn;
+using numtext::UnitBounded;
 
 inline double Val(const std::string &text) { return numtext::Val(text); }
 inline double Int(double x) { return numtext::Int(x); }
-inline int Sgn(double x) { return numtext::Sgn(x); }
-
-// The small addend that keeps a divisor off zero.
-inline constexpr double kTiny = 9.999999E-21;
-
-// Arc cosine from the arc tangent, guarded: ArcCos(1) = 0 and ArcCos(-1) = Pi without a
-// division by zero. An argument that rounding has pushed beyond +-1 is taken as +-1.
-inline double ArcCosG(double x) {
-  x = std::clamp(x, -1.0, 1.0);
-  return std::atan(-x / (std::sqrt(1.0 - x * x) + kTiny)) + kPi / 2.0;
-}
-// Arc cosine from the arc tangent without the guard: at +-1 the quotient is infinite and the
-// arc tangent gives +-Pi/2, so the result is still 0 or Pi.
-inline double ArcCosU(double x) {
-  x = std::clamp(x, -1.0, 1.0);
-  return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0;
-}
-// Arc sine from the arc tangent, unguarded and guarded.
-inline double ArcSinU(double x) {
-  x = std::clamp(x, -1.0, 1.0);
-  return std::atan(x / std::sqrt(1.0 - x * x));
-}
-inline double ArcSinG(double x) {
-  x = std::clamp(x, -1.0, 1.0);
-  return std::atan(x / (std::sqrt(1.0 - x * x) + kTiny));
-}
 
 // A longitude of magnitude above 180 brought to the other side: -Sgn(x) (360 - |x|).
 inline double Normalise(double lo) {

@@ -3,19 +3,21 @@
 #include "sailings/core/gc_points.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 
 namespace sailings {
 namespace points {
 
+using detail::Deg;
 using detail::Int;
-using detail::kPi;
+using detail::kRadPerDeg;
 using detail::kTiny;
+using detail::Rad;
 
 double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
 
@@ -24,19 +26,19 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   g.LatDiff = toL - fromL;
   g.DLo = toLo - fromLo;
   if (std::fabs(g.DLo) > 180.0) g.DLo = -detail::Sgn(g.DLo) * (360.0 - std::fabs(g.DLo));
-  g.DPhi = numtext::MeridionalDifference(kPi * fromL / 180.0, kPi * toL / 180.0);
+  g.DPhi = numtext::MeridionalDifference(Rad(fromL), Rad(toL));
   if (std::sqrt(1E-15) > std::fabs(g.LatDiff))
-    g.Q = std::cos(kPi * fromL / 180.0);
+    g.Q = std::cos(Rad(fromL));
   else
-    g.Q = (kPi * g.LatDiff / 180.0) / g.DPhi;
+    g.Q = Rad(g.LatDiff) / g.DPhi;
   double distance = std::sqrt(g.Q * g.Q * g.DLo * g.DLo + g.LatDiff * g.LatDiff) * 60.0;
-  const double dlo = g.DLo * kPi / 180.0;
-  g.CourseAngle = 2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) /
-                                  ((g.DLo + kTiny) * kPi / 180.0));
-  g.CourseAngleDeg = g.CourseAngle * 180.0 / kPi;
+  const double dlo = Rad(g.DLo);
+  g.CourseAngle =
+      2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) / Rad(g.DLo + kTiny));
+  g.CourseAngleDeg = Deg(g.CourseAngle);
   double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
-  g.Course = numtext::RequireFinite(numtext::RoundHalfUp(course));
-  g.Distance = numtext::RequireFinite(numtext::RoundHalfUp(distance, 1));
+  g.Course = numtext::Finite(numtext::RoundHalfUp(course), numtext::kNotFinite);
+  g.Distance = numtext::Finite(numtext::RoundHalfUp(distance, 1), numtext::kNotFinite);
   return g;
 }
 
@@ -123,13 +125,14 @@ bool GCPointLatitudeEnabled(const SailingsInputs &in) {
 }
 
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
-  const double r = kPi / 180.0;
-  const double den = std::cos(L1 * r) * std::cos(L2 * r) * std::sin((Lo1 - Lo2) * r);
+  const double den =
+      std::cos(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((Lo1 - Lo2) * kRadPerDeg);
   if (den == 0.0)
-    throw std::domain_error("the great circle runs along a meridian or through a pole");
-  const double num = std::sin(L1 * r) * std::cos(L2 * r) * std::sin((lo - Lo2) * r) -
-                     std::sin(L2 * r) * std::cos(L1 * r) * std::sin((lo - Lo1) * r);
-  return numtext::RequireFinite(std::atan(num / den) * 180.0 / kPi);
+    throw numtext::ComputationFault("the great circle runs along a meridian or through a pole");
+  const double num =
+      std::sin(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((lo - Lo2) * kRadPerDeg) -
+      std::sin(L2 * kRadPerDeg) * std::cos(L1 * kRadPerDeg) * std::sin((lo - Lo1) * kRadPerDeg);
+  return numtext::Finite(Deg(std::atan(num / den)), numtext::kNotFinite);
 }
 
 namespace {

@@ -54,11 +54,11 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
   const double p1 = Rad(l1), p2 = Rad(l2);
   const double cosd =
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
-  leg.d = ArcCosG(cosd);
+  leg.d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(leg.d) * std::cos(p1);
   // A leg of no length has no course of its own: its cosine is left at 1.
   leg.courseAngle = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
-  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosG(leg.courseAngle);
+  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosTiny(UnitBounded(leg.courseAngle));
   const double c = Deg(leg.courseAngle);
   leg.course = previousCourse;
   if (dloSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
@@ -80,7 +80,7 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
     s.LVertex = s.L2;
     s.LoVertex = s.Lo1;
   } else {
-    const double lv = ArcCosU(x);  // Clairaut: cos Lv = |sin C cos L1|
+    const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
     FinalGCCourse(in, s, out);
     if (s.CourseQuadrant == s.FinalQuadrant) {
       const bool start = std::fabs(s.L2) < std::fabs(s.L1);
@@ -94,7 +94,7 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
       s.LVertex = sign * lv;
-      s.DLoVertex = ArcSinG(std::cos(Rad(c)) / std::sin(s.LVertex));
+      s.DLoVertex = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(s.LVertex)));
       if (s.DLoSign == -1) s.DLoVertex = -s.DLoVertex;
       s.LoVertex = Normalise(Deg(s.DLoVertex) + s.Lo1);
       s.LVertex = Deg(s.LVertex);
@@ -204,7 +204,7 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double cr = Rad(c);
   const double p1 = Rad(s.L1);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
-  const double p2 = ArcSinU(x);
+  const double p2 = ArcSin(UnitBounded(x));
   const double dlo =
       Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
   double lo2 = Rad(s.Lo1) - dlo;

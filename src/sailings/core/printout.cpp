@@ -1,7 +1,7 @@
 // The printout of a sailings command.
 #include <cmath>
-#include <stdexcept>
 
+#include "numtext/fault.h"
 #include "numtext/worksheet.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
@@ -48,7 +48,7 @@ namespace detail {
 
 int WholeNumber(double x) {
   const double r = numtext::RoundHalfEven(x);
-  if (!(r >= -32768.0 && r <= 32767.0)) throw std::overflow_error("overflow");
+  if (!(r >= -32768.0 && r <= 32767.0)) throw numtext::ComputationFault(numtext::kOverflow);
   return static_cast<int>(r);
 }
 

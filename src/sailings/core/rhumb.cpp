@@ -62,8 +62,7 @@ void IsometricLeg(SailingsState &s, double phi1, double phi2) {
 // no division by zero for a route along a meridian (Pi for a route due south).
 double HalfAngleCourse(const SailingsState &s) {
   const double dl = Rad(s.DLo);
-  return 2.0 * std::atan((std::sqrt(dl * dl + s.DPhi * s.DPhi) - s.DPhi) /
-                         ((s.DLo + kTiny) * kPi / 180.0));
+  return 2.0 * std::atan((std::sqrt(dl * dl + s.DPhi * s.DPhi) - s.DPhi) / Rad(s.DLo + kTiny));
 }
 
 // The course angle of a true course for the destination: from the nearer meridian, negative for

@@ -14,7 +14,7 @@ namespace sailings {
 namespace {
 
 using detail::Int;
-using detail::kPi;
+using detail::Rad;
 using detail::Val;
 
 // Below this a cosine or sine of the course angle is a rounding residue of 0 (the courses the
@@ -61,7 +61,7 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
   const double L = detail::Typed(p.txtLDeg, p.txtLMin, p.cboL);
   const auto [Lo, Low] = Longitude(p.txtLoDeg, p.txtLoMin, p.cboLo);
-  const double C = in.optL2Lo2 ? s.CourseAngle * kPi / 180.0 : s.CourseAngle;
+  const double C = in.optL2Lo2 ? Rad(s.CourseAngle) : s.CourseAngle;
   a.latTyped = !p.txtLDeg.empty() || !p.txtLMin.empty();
   a.loTyped = !p.txtLoDeg.empty() || !p.txtLoMin.empty();
 
@@ -90,7 +90,7 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
 
   // C. The course, for the quadrant only.
   const double course = in.txtCourse.empty() ? s.Course : Val(in.txtCourse);
-  const double Lm = (L1 + L2) / 2.0 * kPi / 180.0;
+  const double Lm = Rad((L1 + L2) / 2.0);
 
   // D. Latitude at the typed longitude; along a meridian, the start's.
   if (a.loTyped && alongMeridian && !a.longitudeOffRoute) a.latitude = RoundedWhenHeld(L1);

@@ -3,9 +3,8 @@
 // the answer in whole minutes.
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
-#include <system_error>
 
+#include "numtext/fault.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
 
@@ -49,7 +48,7 @@ Decimal DecimalOf(double x) {
   Decimal d;
   if (x == 0) return d;
   if (!std::isfinite(x) || std::fabs(x) >= 1E+9)
-    throw std::domain_error("a figure of the table has no decimal form");
+    throw numtext::ComputationFault("a figure of the table has no decimal form");
   char text[32];
   const auto written =
       std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific, 14);
@@ -193,7 +192,7 @@ int ArrivalAndMidLatitude(SailingsState &s, const Decimal &l1, const Decimal &l2
 // Step 7: the difference of longitude from the departure and the factor of the mid-latitude (both
 // in tenths), divided in decimals as by hand and rounded once to 0.1'.
 void DifferenceOfLongitude(SailingsState &s, long long depTenths, int factorTenths, Printout &out) {
-  if (factorTenths == 0) throw std::domain_error("division by zero");
+  if (factorTenths == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
   // Dep / factor = depTenths / factorTenths minutes: in tenths, 10 depTenths / factorTenths.
   const long long dloTenths = WholeHalfUp(10 * depTenths, factorTenths);
   s.DLo = static_cast<double>(dloTenths) / 10.0;

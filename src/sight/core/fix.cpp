@@ -36,7 +36,7 @@ LineOfPosition RecomputeLOP(const FixSight &s, double lat, double lo) {
   if (std::fabs(sh) >= 1.0)
     hc = Sgn(sh) * 90.0;
   else
-    hc = Deg(std::atan(sh / std::sqrt(1.0 - sh * sh)));
+    hc = Deg(ArcSin(sh));
 
   LineOfPosition r;
   r.p = (hc - s.HoDegrees) * 60.0;
@@ -48,7 +48,7 @@ LineOfPosition RecomputeLOP(const FixSight &s, double lat, double lo) {
   else if (x <= -1.0)
     z = 180.0;
   else
-    z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0);
+    z = Deg(ArcCos(x));
   r.Zn = lha > 180.0 ? z : 360.0 - z;
   if (r.Zn == 360.0) r.Zn = 0.0;
   return r;
@@ -116,7 +116,7 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
     r.Passes = pass;
     double A = 0, B = 0, C = 0, D = 0, E = 0;
     for (int j = 0; j < n; ++j) {
-      const double z = zn[j] * kPi / 180.0;
+      const double z = Rad(zn[j]);
       A += std::cos(z) * std::cos(z);
       B += std::sin(z) * std::cos(z);
       C += std::sin(z) * std::sin(z);

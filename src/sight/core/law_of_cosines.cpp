@@ -24,7 +24,7 @@ LocResult LawOfCosines(const LocInput &in) {
   if (std::fabs(s) >= 1.0)
     r.Hc = Sgn(s) * 90.0;
   else
-    r.Hc = Deg(std::atan(s / std::sqrt(1.0 - s * s)));
+    r.Hc = Deg(ArcSin(s));
 
   const DegMin hc = numtext::SplitTowardZero(r.Hc);
   r.HcDeg = hc.deg;
@@ -43,7 +43,7 @@ LocResult LawOfCosines(const LocInput &in) {
   else if (x <= -1.0)
     r.Z = 180.0;
   else
-    r.Z = Deg(std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0);
+    r.Z = Deg(ArcCos(x));
 
   const bool east = in.LHA > 180.0;  // an LHA of exactly 180 counts as west
   if (in.LatChosen == LatName::North)
@@ -72,7 +72,7 @@ EPResult EstimatedPosition(const EPInput &in) {
   const double cosZn = std::cos(Rad(r.ZN));
   const double dLat = r.Intercept * cosZn / 60.0;  // degrees
   const double L1 = Rad(in.Lat);
-  const double L2 = Rad(in.Lat) + (r.Intercept / 60.0) * (kPi / 180.0) * cosZn;
+  const double L2 = Rad(in.Lat) + (r.Intercept / 60.0) * kRadPerDeg * cosZn;
   if (std::fabs(Deg(L2)) >= 90.0) {
     r.Status = EPStatus::BeyondPole;
     return r;
@@ -86,7 +86,7 @@ EPResult EstimatedPosition(const EPInput &in) {
     q = Rad(dLat) / dPsi;
   }
   // West-positive longitude: a move to the east makes it smaller.
-  const double dLo = Deg(-(r.Intercept / 60.0) * (kPi / 180.0) * std::sin(Rad(r.ZN)) / q);
+  const double dLo = Deg(-(r.Intercept / 60.0) * kRadPerDeg * std::sin(Rad(r.ZN)) / q);
 
   double lo = in.DRLo + dLo;
   while (lo >= 360.0) lo -= 360.0;

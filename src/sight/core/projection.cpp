@@ -1,9 +1,10 @@
 #include "sight/core/projection.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/fault.h"
+#include "numtext/numtext.h"
 
 namespace sight {
 
@@ -33,7 +34,7 @@ Pt Neg(Pt p) { return {-p.x, -p.y}; }
 
 bool Finite(double x) { return std::isfinite(x); }
 
-double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+using numtext::Sgn;
 
 // An angle into [0, 2 pi): an arc's ends are directions.
 double Direction(double a) {
@@ -299,6 +300,7 @@ void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircl
     double t = xh / 3000.0;
     if (t == 1.0) t = -0.99999999999999;
     if (t > -1.0 && t < 1.0) {
+      // The arc cosine by the arc tangent, with the figure's pi in single precision.
       const double theta = std::atan(-t / std::sqrt(1.0 - t * t)) + kPiD / 2.0;
       float yh = static_cast<float>(3000.0 * std::sin(theta));
       if (d.zn >= 180.0f) yh = -yh;
@@ -427,7 +429,7 @@ double ArcSweep(double start, double end) {
 
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
   if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
-    throw std::domain_error(
+    throw numtext::ComputationFault(
         "the meridian diagram needs finite latitude, altitude, azimuth, "
         "hour angle and declination");
   MeridianDiagram out;

@@ -9,11 +9,13 @@
 
 namespace sight {
 
+using numtext::ArcCos;
+using numtext::ArcSin;
 using numtext::Deg;
 using numtext::kPi;
+using numtext::kRadPerDeg;
 using numtext::Rad;
-
-inline double Sgn(double x) { return numtext::Sgn(x); }
+using numtext::Sgn;
 
 // Half up to 0.1: Int(x 10 + half) / 10.
 inline double RoundTenth(double x) { return numtext::RoundHalfUp(x, 1); }

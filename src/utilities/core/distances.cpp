@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -111,7 +111,7 @@ std::optional<double> WaterlineSeaDistance(double he, double A) {
   const double R = kEarthRadiusMiles, k = kRefraction;
   const double h = he / kFeetPerMile;
   const double s = std::sqrt(h / R * kTwiceRefraction);
-  const double tanA = std::tan(A * numtext::kPi / 180);
+  const double tanA = std::tan(numtext::Rad(A));
   const double u = (tanA + s) * (1 - s * tanA);
   const double root = (R * u) * (R * u) - 2 * h * R * k;
   if (!(root >= 0)) return std::nullopt;
@@ -161,7 +161,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       milesLine(55, r.D, "#0.0");
       break;
     case DistanceMethod::WaterlineTop:
-      r.D = almanac::Divide(ho, std::tan(r.Angle.A * numtext::kPi / 180)) / kFeetPerMile;
+      r.D = numtext::Divide(ho, std::tan(numtext::Rad(r.Angle.A))) / kFeetPerMile;
       line(55, "Distance to Object");
       milesLine(55, r.D, "#0.00");
       break;
@@ -178,7 +178,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
       break;
     }
     case DistanceMethod::SeaHorizonTop: {
-      const double t = std::tan(r.Angle.A * numtext::kPi / 180) / kTable15A;
+      const double t = std::tan(numtext::Rad(r.Angle.A)) / kTable15A;
       r.D = std::sqrt(t * t + (ho - he) / kTable15B) - t;
       line(55, "Distance to Object");
       milesLine(55, r.D, "#0.0");

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "almanac/fault.h"
 #include "almanac/increments.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -27,7 +27,7 @@ ForwardEntry IncrementsForward(double m, double s, double v, double rate) {
   e.IncrDeg = p.deg;
   e.IncrMin = p.min;
   // The table's rule and its fixed entries, in the present edition and the one before 2002.
-  const int minute = almanac::ToInteger<int>(almanac::Finite(m));
+  const int minute = numtext::ToInteger<int>(numtext::Finite(m));
   e.Corr = almanac::VdCorrection(minute, v, 2002);
   const double before = almanac::VdCorrection(minute, v, 2001);
   if (before != e.Corr) {

@@ -21,7 +21,7 @@ float Thousandths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 3
 DegreeLengths LengthsOfDegree(double phi) {
   DegreeLengths l;
   l.Phi = phi;
-  const double r = numtext::kPi * phi / 180;
+  const double r = numtext::Rad(phi);
 
   DegreeLength &sa = l.SphereLat;
   sa.NauticalMiles = 60;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "almanac/fault.h"
 #include "numtext/deg_min.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -65,7 +65,7 @@ float LinearStep(double B, double E, double e1, double e2, double e3) {
   const float r = static_cast<float>(RoundFive(s));
   // A result beyond what a single-precision box holds (typed values of many digits).
   if (!std::isfinite(r) || !std::isfinite(t) || !std::isfinite(s))
-    throw std::overflow_error("a result is too large");
+    throw numtext::ComputationFault("a result is too large");
   return r;
 }
 
@@ -130,7 +130,7 @@ AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, do
   AngleSumResult r;
   double S = subtract1 ? A1 - A2 : A1 + A2;
   S = subtract2 ? S - A3 : S + A3;
-  S = almanac::Finite(S);
+  S = numtext::Finite(S);
   while (S >= 360) S -= 360;
   while (S < 0) S += 360;
   r.S = S;
@@ -199,7 +199,7 @@ int32_t ZoneSeconds(const std::string &hoursText, const std::string &minutesText
   double z = std::fabs(Val(hoursText)) + Val(minutesText) / 60;
   if (!hoursText.empty() && hoursText[0] == '-') z = -z;
   if (dst) z -= 1;
-  return almanac::ToInteger<int32_t>(z * 3600);
+  return numtext::ToInteger<int32_t>(z * 3600);
 }
 
 TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {

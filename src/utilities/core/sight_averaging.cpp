@@ -78,7 +78,8 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
   a.MeanH = a.SumH / a.n;
   a.MeanT = a.SumT / a.n;
   const double denominator = a.SumT2 - a.n * a.MeanT * a.MeanT;
-  if (denominator == 0) throw AveragingFault("the checked sights all have the same watch time");
+  if (denominator == 0)
+    throw numtext::ComputationFault("the checked sights all have the same watch time");
   a.SlopeSeconds = (a.SumTH - a.n * a.MeanT * a.MeanH) / denominator;
   a.Slope = a.SlopeSeconds / 60;
   a.Intercept = a.MeanH / 60 - a.Slope * a.MeanT;

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,11 +57,6 @@ struct RunCount {
 };
 RunCount CheckRun(const SightLines &lines);
 
-// A fault of the fit that no result can stand for (all ticked sights at one watch time).
-struct AveragingFault : std::domain_error {
-  using std::domain_error::domain_error;
-};
-
 // From a ticked line to the next ticked line below it.
 struct SightDifference {
   int Next = 0;               // the line it is taken to
@@ -87,7 +81,8 @@ struct SightAnalysis {
 };
 
 // The fit of the ticked lines among lines 0 to N-1 (N from CheckRun). None when fewer than two
-// lines are ticked. Throws AveragingFault when every ticked sight has the same watch time.
+// lines are ticked. A computation fault (numtext/fault.h) when every ticked sight has the same
+// watch time: no fit stands for them.
 std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N);
 
 // The averages of the ticked lines among lines 0 to N-1: the mean watch time to the nearest
