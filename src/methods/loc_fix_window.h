@@ -7,7 +7,7 @@
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
 #include "platform/layout.h"
-#include "sight/fix_list.h"
+#include "sight/shared/fix_list.h"
 
 namespace platform {
 class Result;

@@ -27,7 +27,7 @@
 #include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "sight/fix_commands.h"
+#include "sight/shared/fix_commands.h"
 
 namespace methods {
 

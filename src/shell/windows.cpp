@@ -106,6 +106,10 @@ void LinkWindows() {
       &platform::DataLink<MeridianDiagramSource, sight::Form1>,
       &platform::DataLink<MeridianDiagramSource, methods::Form8>,
   });
+  platform::SetLinks<sight::MeridianDiagramWindow>(
+      {&platform::WindowLink<sight::MeridianDiagramWindow, sight::Form22>});
+  platform::SetLinks<sight::MeridianDiagramFigure>(
+      {&platform::OpenWindowLink<sight::MeridianDiagramFigure, sight::Form22>});
 }
 
 }  // namespace
