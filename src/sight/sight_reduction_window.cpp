@@ -249,7 +249,7 @@ void DrawLines(QWidget *window) {
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form1::Form1(Form1Data &data) : data_(data) {
+Form1::Form1(Form1Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Sight Reduction"), 10110, 8520,
                          platform::Placement::Centred, 5);
 
