@@ -34,6 +34,11 @@ class Form11 : public platform::Form {
   // kept as printed, so that no fix stands beside ticks that did not make it.
   platform::Result *fix = nullptr;
 
+  // The sight reduction methods window's Establish Fix: every box hidden and unticked, the
+  // window shown, the boxes of the first `rows` rows shown again and the list of the saved
+  // sights printed.
+  void ShowFixList(int rows);
+
   // Clears the window and prints the listed sights of `store`, row k beside check box k.
   void PrintList(const SavedLoCSights &store);
 
