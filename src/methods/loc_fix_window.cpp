@@ -152,6 +152,16 @@ void Form11::buildControls() {
     if (qobject_cast<QLabel *>(control)) control->stackUnder(Check.front());
 }
 
+void Form11::ShowFixList(int rows) {
+  for (QCheckBox *c : Check) {
+    c->hide();
+    c->setChecked(false);
+  }
+  platform::Show<Form11>();
+  for (int k = 0; k < rows; ++k) Check[k]->show();
+  PrintList(MethodsData().Store);
+}
+
 void Form11::PrintList(const SavedLoCSights &store) {
   listBase_ = store.ListBase();
   PrintRows(store, store.ListRows());

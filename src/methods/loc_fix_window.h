@@ -7,7 +7,7 @@
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
 #include "platform/layout.h"
-#include "sight/fix_list.h"
+#include "sight/shared/fix_list.h"
 
 namespace platform {
 class Result;
@@ -33,6 +33,11 @@ class Form11 : public platform::Form {
   // The printed fix (or why there is none): a box ticked or unticked takes it off, the list
   // kept as printed, so that no fix stands beside ticks that did not make it.
   platform::Result *fix = nullptr;
+
+  // The sight reduction methods window's Establish Fix: every box hidden and unticked, the
+  // window shown, the boxes of the first `rows` rows shown again and the list of the saved
+  // sights printed.
+  void ShowFixList(int rows);
 
   // Clears the window and prints the listed sights of `store`, row k beside check box k.
   void PrintList(const SavedLoCSights &store);

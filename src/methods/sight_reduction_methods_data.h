@@ -8,7 +8,7 @@
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
-#include "sight/meridian_source.h"
+#include "sight/shared/meridian_source.h"
 
 namespace methods {
 

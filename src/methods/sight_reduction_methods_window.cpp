@@ -27,7 +27,7 @@
 #include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
-#include "sight/fix_commands.h"
+#include "sight/shared/fix_commands.h"
 
 namespace methods {
 
@@ -802,20 +802,8 @@ void Form8::cmdSave_Click() {
 }
 
 void Form8::cmdFix_Click() {
-  Form11 &fix = platform::Open<Form11>();
-  for (QCheckBox *c : fix.Check) {
-    c->hide();
-    c->setChecked(false);
-  }
-  platform::Show<Form11>();
-  const int shown = data_.Store.SaveCount() >= 2 ? data_.Store.ListRows() : 0;
-  for (int k = 0; k < shown; ++k) fix.Check[k]->show();
-  WriteFixScreen();
+  platform::Open<Form11>().ShowFixList(data_.Store.SaveCount() >= 2 ? data_.Store.ListRows() : 0);
   data_.FixData();
-}
-
-void Form8::WriteFixScreen() {
-  if (Form11 *fix = platform::IfOpen<Form11>()) fix->PrintList(data_.Store);
 }
 
 void Form8::cmdMerDiag_Click() { data_.cmdMerDiag_Click(); }

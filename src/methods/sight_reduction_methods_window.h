@@ -104,9 +104,6 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   void cmdMerDiag_Click();
   void cmdPrint_Click();
 
-  // The rows of the saved-sight list printed on the LoC fix window.
-  void WriteFixScreen();
-
   // The worksheet of the latest method command: the first change of a box or list of the sight
   // takes it off and disables Save for Fix, Meridian Diagram and Sadler's technique (which
   // reuses the K of the last H.O. 211 run) until a method runs again. The methods' own options

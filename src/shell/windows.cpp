@@ -84,9 +84,9 @@ const WindowEntry kWindows[] = {
 
 // The typed links between windows that no window can make itself, since a window includes only
 // the windows below it: who takes a place from Favourite Places, whose saved sights the two fix
-// windows list, which open windows hear of the rhumb-line points and of the deviation table, and
-// which windows the projection draws from. Each in the order its receivers are
-// served.
+// windows list, whose height of tide the clearance window takes, which open windows hear of the
+// rhumb-line points and of the deviation table, which windows the projection draws from, and the
+// projection as those windows reach it. Each in the order its receivers are served.
 void LinkWindows() {
   using places::PlaceTarget;
   using sight::MeridianDiagramSource;
@@ -98,6 +98,7 @@ void LinkWindows() {
   });
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
+  platform::SetLinks<tides::Form23Data>({&platform::DataLink<tides::Form23Data, tides::Form23>});
   platform::SetLinks<sailings::RhumbPointsUser>(
       {&platform::OpenWindowLink<sailings::RhumbPointsUser, sailings::Form12>});
   platform::SetLinks<piloting::DeviationTableUser>(
@@ -106,6 +107,10 @@ void LinkWindows() {
       &platform::DataLink<MeridianDiagramSource, sight::Form1>,
       &platform::DataLink<MeridianDiagramSource, methods::Form8>,
   });
+  platform::SetLinks<sight::MeridianDiagramWindow>(
+      {&platform::WindowLink<sight::MeridianDiagramWindow, sight::Form22>});
+  platform::SetLinks<sight::MeridianDiagramFigure>(
+      {&platform::OpenWindowLink<sight::MeridianDiagramFigure, sight::Form22>});
 }
 
 }  // namespace

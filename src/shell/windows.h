@@ -3,8 +3,9 @@
 // Every window has one slot in the registry of platform/form.h, named as the window is named
 // ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all, each with the
 // one line that registers its class; InstallWindows runs them before any window or the main menu
-// needs them. Windows reach each other with platform::Data<F>(), Open<F>() and Show<F>(), or,
-// where a window may not include the other, through the typed links the shell makes.
+// needs them. A window reaches a window it opens by its class (platform::Open<F>(), Show<F>(),
+// IfOpen<F>()); what it needs of any other window (a lasting-data record, an interface) it
+// reaches through the typed links the shell makes.
 #pragma once
 
 #include <QString>

@@ -31,12 +31,9 @@ using platform::PrintItem;
 using platform::Tab;
 using platform::tw;
 
-// Where the list, the fix and the failure text begin, twips from the top.
-constexpr int kListTop = 1000;
+// Where the fix and the failure text begin, twips from the top.
 constexpr int kResultTop = 6278;
 constexpr int kFailureTop = 6500;
-// Pitch of the check boxes and of the rows beside them, twips.
-constexpr int kRowPitch = 389;
 
 // The sight reduction window's lasting data (saved sights, FixData1 to FixData12), while that
 // window is part of the program: the record the shell links as the fix list's source.
@@ -49,60 +46,6 @@ Form1Data *SightReductionData() {
 int BoxesShown(const SavedSights &store) { return store.Count() >= 2 ? store.ListRows() : 0; }
 
 }  // namespace
-
-FixChecks MakeFixChecks(QWidget *window) {
-  FixChecks checks{};
-  for (int k = 0; k < kFixListRows; ++k) {
-    QCheckBox *c = platform::Check(window, QStringLiteral("Check%1").arg(k + 1), QString(), 240,
-                                   980 + kRowPitch * k, 255, 255, false);
-    c->hide();
-    checks[k] = c;
-  }
-  return checks;
-}
-
-int ShownRows(const FixChecks &checks) {
-  int rows = 0;
-  while (rows < kFixListRows && !checks[rows]->isHidden()) ++rows;
-  return rows;
-}
-
-std::set<int> TickedSlots(const FixChecks &checks, int base,
-                          const std::function<bool(int)> &hasRecord) {
-  std::set<int> ticked;
-  for (int k = 0; k < kFixListRows; ++k)
-    if (checks[k]->isChecked() && hasRecord(k)) ticked.insert(base + k + 1);
-  return ticked;
-}
-
-void PrintFixRows(platform::Surface &surface, int rows,
-                  const std::function<std::vector<numtext::ColumnText>(int)> &row) {
-  surface.ScaleDefault();
-  surface.Cls();
-  // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
-  // height (two lines of the window's font on the screens the window was laid out for).
-  for (int k = 1; k <= rows; ++k) {
-    surface.SetCurrent(0, kListTop + kRowPitch * (k - 1));
-    surface.Print(platform::ColumnRow(row(k)));
-  }
-}
-
-void PrintFixLines(platform::Surface &surface, int top, const std::vector<std::string> &lines) {
-  surface.SetCurrent(0, top);
-  for (const std::string &line : lines) {
-    if (line.empty())
-      surface.Print();
-    else
-      surface.Print({line});
-  }
-}
-
-void Retick(const FixChecks &checks, const std::set<int> &ticked, int base, int shown) {
-  for (int k = 0; k < kFixListRows; ++k) {
-    checks[k]->setVisible(k < shown);
-    checks[k]->setChecked(k < shown && ticked.count(base + k + 1) > 0);
-  }
-}
 
 Form4::Form4() {
   platform::DesignWindow(*this, QStringLiteral("Establish Fix"), 7395, 7860,

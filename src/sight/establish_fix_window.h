@@ -12,7 +12,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "sight/core/saved_sights.h"
-#include "sight/fix_list.h"
+#include "sight/shared/fix_list.h"
 
 class QCheckBox;
 class QLabel;

@@ -71,21 +71,13 @@ void Form22::DrawArc(const DiagramItem &it, const QColor &colour) {
   }
 }
 
-void HoldsLatestReduction(MeridianDiagramSource &source) {
-  source.SetFlagSRFLoCNASR(true);
-  for (MeridianDiagramSource *s : Sources())
-    if (s != &source) s->SetFlagSRFLoCNASR(false);
+void Form22::ShowMerDiag() {
+  platform::Show<Form22>();
+  DisplayMerDiag();
 }
 
-void ShowMeridianDiagram(MeridianDiagramSource &source) {
-  for (MeridianDiagramSource *s : Sources()) s->SetFlagMD(s == &source);
-  source.SetFlagMD(true);
-  platform::Show<Form22>().DisplayMerDiag();
-}
-
-void ReductionDropped(const MeridianDiagramSource &source) {
-  Form22 *projection = platform::IfOpen<Form22>();
-  if (projection && projection->drawnFrom_ == &source) projection->figure->drop();
+void Form22::DropFigureOf(const MeridianDiagramSource &source) {
+  if (drawnFrom_ == &source) figure->drop();
 }
 
 Form22::Form22() {

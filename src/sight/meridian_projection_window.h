@@ -6,7 +6,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "sight/core/projection.h"
-#include "sight/meridian_source.h"
+#include "sight/shared/meridian_source.h"
 
 class QColor;
 class QGroupBox;
@@ -21,7 +21,7 @@ class Surface;
 
 namespace sight {
 
-class Form22 : public platform::Form {
+class Form22 : public platform::Form, public MeridianDiagramWindow, public MeridianDiagramFigure {
   Q_OBJECT
 
  public:
@@ -53,6 +53,11 @@ class Form22 : public platform::Form {
   // reduction no longer stands (ReductionDropped).
   platform::Result *figure = nullptr;
 
+  // A source's Meridian Diagram command: the window shown and the figure drawn.
+  void ShowMerDiag() override;
+  // The figure taken off when it was drawn from `source`.
+  void DropFigureOf(const MeridianDiagramSource &source) override;
+
   // Both options: the Meridian Diagram command of the window that holds the latest reduction
   // runs again, so the figure is redrawn in the variant now selected; a closed window is not
   // opened for it. With no standing reduction nothing is redrawn.
@@ -66,7 +71,6 @@ class Form22 : public platform::Form {
   void Draw(const MeridianDiagram &d);
   void DrawArc(const DiagramItem &it, const QColor &colour);
 
-  friend void ReductionDropped(const MeridianDiagramSource &source);
   const MeridianDiagramSource *drawnFrom_ = nullptr;  // the source of the figure shown
 };
 

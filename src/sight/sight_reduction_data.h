@@ -8,7 +8,7 @@
 #include "platform/form.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
-#include "sight/meridian_source.h"
+#include "sight/shared/meridian_source.h"
 
 namespace sight {
 

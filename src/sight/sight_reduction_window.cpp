@@ -35,8 +35,8 @@
 #include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/establish_fix_window.h"
-#include "sight/fix_commands.h"
-#include "sight/meridian_projection_window.h"
+#include "sight/shared/fix_commands.h"
+#include "sight/shared/meridian_source.h"
 #include "sight/time_diagram_view.h"
 
 namespace sight {
@@ -249,7 +249,7 @@ void DrawLines(QWidget *window) {
 
 // ---- The window -------------------------------------------------------------------------------
 
-Form1::Form1(Form1Data &data) : data_(data) {
+Form1::Form1(Form1Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Sight Reduction"), 10110, 8520,
                          platform::Placement::Centred, 5);
 
@@ -263,7 +263,7 @@ Form1::Form1(Form1Data &data) : data_(data) {
       new platform::Result(this, QStringLiteral("resultWorksheet"), [this] { DropReduction(); });
   worksheet->watchAll(this, {optHoSRForm, optHoParameters});
   worksheet->handOn(cmdSave);
-  worksheet->handOn(cmdMerDiag, [] { return platform::Registered<Form22>(); });
+  worksheet->handOn(cmdMerDiag, [] { return MeridianDiagramLinked(); });
   // A changed input also takes off the projection drawn from this reduction; a reduction run
   // again on the same inputs (or laid out anew) leaves it.
   connect(worksheet, &platform::Result::dropped, this, [this](QWidget *input) {
@@ -666,7 +666,7 @@ void Form1::ShowDiagramLabels(bool on) {
 // of the program the buttons stay disabled.
 void Form1::UpdateCommandButtons() {
   cmdFix->setEnabled(platform::Registered<Form4>());
-  if (!platform::Registered<Form22>()) cmdMerDiag->setEnabled(false);
+  if (!MeridianDiagramLinked()) cmdMerDiag->setEnabled(false);
 }
 
 void Form1::DropReduction() {

@@ -33,7 +33,7 @@ class Result;
 
 namespace sight {
 
-class Form1 : public platform::Form,
+class Form1 : public platform::FormWith<Form1Data>,
               public places::PlaceTarget,
               public altitude::AltitudePanel,
               public platform::ZonePanel {
@@ -41,11 +41,9 @@ class Form1 : public platform::Form,
 
  public:
   static constexpr const char kName[] = "Form1";
-  using Data = Form1Data;
 
   explicit Form1(Form1Data &data);
 
-  Form1Data &data() { return data_; }
   platform::Surface &surface() { return *surface_; }
 
   // Reads the DR position: Lat, DRLo, LMinStr, LoMinStr.
@@ -139,8 +137,6 @@ class Form1 : public platform::Form,
   void PrintReduction(const ReduceResult &r);
   void OfferReductionCommands(const ReduceResult &r);
   QPointF EqTTextPlace(const QString &text) const;
-
-  Form1Data &data_;
 };
 
 }  // namespace sight

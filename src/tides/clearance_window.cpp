@@ -4,14 +4,16 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <vector>
 
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/printing.h"
 #include "platform/units.h"
-#include "tides/tide_window.h"
+#include "tides/tide_data.h"
 #include "tides/window_kit.h"
 
 namespace tides {
@@ -21,7 +23,14 @@ using platform::tw;
 
 namespace {
 using platform::kBoxHeight;
+
+// The tide window's lasting data, while that window is part of the program: the record the shell
+// links as the source of the height handed over.
+const Form23Data *TideData() {
+  const std::vector<Form23Data *> linked = platform::Linked<Form23Data>();
+  return linked.empty() ? nullptr : linked.front();
 }
+}  // namespace
 
 Form25::Form25() {
   platform::DesignWindow(*this, QStringLiteral("Vertical Clearances"), 7215, 6135);
@@ -214,7 +223,8 @@ void Form25::buildControls() {
 
 void Form25::Form_Load() {
   surface_->Cls();
-  if (!platform::Data<Form23>().HandedHeight) txtHeight->clear();
+  const Form23Data *tide = TideData();
+  if (!tide || !tide->HandedHeight) txtHeight->clear();
   for (InputBox *b : {txtCH, txtMTR, txtMTL, txtCD, txtDraft, txtBH}) b->clear();
 }
 

@@ -2,32 +2,16 @@
 // out as the course's tide worksheet, by the calculation, Table 3 or either Rule of Twelfths.
 #pragma once
 
-#include <optional>
-
 #include "platform/result.h"
 #include "tides/core/tide_height.h"
 #include "tides/substation_window.h"
+#include "tides/tide_data.h"
 
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
 namespace tides {
-
-// What the tide window keeps for the whole run: its working values and the public values that
-// the Vertical Clearances button and the clearance window read.
-struct Form23Data : platform::FormData {
-  TideWork Work;
-  // Calculate has been pressed since the window was loaded or cleared (also a run that stopped
-  // at a check).
-  bool Flag = false;
-  // The predicted height of tide of the latest run that computed one, in tenths.
-  float TideHeight() const { return Work.TideHeight; }
-  // The height handed to Vertical Clearances: that of the worksheet on the window; none before
-  // such a run, after Clear, after a run refused or stopped by a check, and once a box the
-  // worksheet read changes.
-  std::optional<float> HandedHeight;
-};
 
 class Form23 : public platform::FormWith<Form23Data, SubstationWindow> {
   Q_OBJECT

@@ -1,5 +1,5 @@
 // What the meridian projection draws from: a window whose latest reduction it can show, and
-// how such a window hands its reduction on.
+// how such a window hands its reduction on; and the projection as those windows reach it.
 #pragma once
 
 #include "sight/core/projection.h"
@@ -37,6 +37,30 @@ class MeridianDiagramSource {
   bool flagMD_ = false;
   bool flagSRFLoCNASR_ = false;
 };
+
+// The projection window as a source's Meridian Diagram command reaches it: the shell links it
+// under this interface as a window opened (hidden) when it is closed.
+class MeridianDiagramWindow {
+ public:
+  virtual ~MeridianDiagramWindow() = default;
+
+  // Shows the window, in front, and draws the figure from the source whose FlagMD is set.
+  virtual void ShowMerDiag() = 0;
+};
+
+// The projection window as a source whose reduction no longer stands reaches it: the shell links
+// it under this interface only while it is open.
+class MeridianDiagramFigure {
+ public:
+  virtual ~MeridianDiagramFigure() = default;
+
+  // A figure drawn from `source` is taken off.
+  virtual void DropFigureOf(const MeridianDiagramSource &source) = 0;
+};
+
+// The projection is part of the program: a source's Meridian Diagram command has a window to
+// show.
+bool MeridianDiagramLinked();
 
 // For a source's reduction command: the source now holds the latest reduction (its
 // FlagSRFLoCNASR set, every other linked source's cleared).
