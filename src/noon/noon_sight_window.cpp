@@ -438,7 +438,7 @@ void Form5::buildControls() {
   optLower->setChecked(true);
   optNew->setChecked(true);
   txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm}, false);
   ShowNoonCommand(false);
   ShowOldFormControls(false);
   ShowNewFormControls(false);
@@ -528,24 +528,18 @@ void Form5::ApplyPlace(const places::PlaceFields &place) {
 
 // ---- Showing and hiding groups ------------------------------------------------------------------
 
-void Form5::ShowNoonCommand(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{cmdNoonSight, optNew, optOld})
-    w->setVisible(on);
-}
-void Form5::ShowOldFormControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblN, lblS, lblZ}) w->setVisible(on);
-}
+void Form5::ShowNoonCommand(bool on) { platform::ShowAll({cmdNoonSight, optNew, optOld}, on); }
+void Form5::ShowOldFormControls(bool on) { platform::ShowAll({lblN, lblS, lblZ}, on); }
 void Form5::ShowNewFormControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lbl50N, lbl50S, lblEquator}) w->setVisible(on);
-  for (QWidget *w : diagramLines) w->setVisible(on);
+  platform::ShowAll({lbl50N, lbl50S, lblEquator}, on);
+  platform::ShowAll(diagramLines, on);
 }
 void Form5::EnableDRLatitude(bool on) {
   const QColor back = on ? platform::NormalBackColor() : DisabledBackColor();
   txtDRLDeg->setBackColor(back);
   txtDRLMin->setBackColor(back);
   platform::SetBackColor(cboDRL, back);
-  for (QWidget *w : std::initializer_list<QWidget *>{txtDRLDeg, txtDRLMin, cboDRL})
-    w->setEnabled(on);
+  platform::EnableAll({txtDRLDeg, txtDRLMin, cboDRL}, on);
 }
 
 // ---- The window's procedures --------------------------------------------------------------------

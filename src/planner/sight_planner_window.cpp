@@ -776,10 +776,9 @@ void Form2::setDesignStates() {
   txtMinimumAltitude->setText("15");
   txtLowAz->setText("0");
   txtHighAz->setText("360");
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lblEnterTime, txtTime, txtWarning, lblMinimumAltitude,
-                                        txtMinimumAltitude, lblAltDeg, FrameDisplay, Shape1})
-    w->setVisible(false);
+  platform::ShowAll({lblEnterTime, txtTime, txtWarning, lblMinimumAltitude, txtMinimumAltitude,
+                     lblAltDeg, FrameDisplay, Shape1},
+                    false);
 
   // The class boxes that "Show Helpers" holds ticked stay readable while disabled.
   for (QCheckBox *c : {chkFirst, chkSecond, chkThird}) {
@@ -991,15 +990,13 @@ void Form2::optZDAuto_Click() {
 void Form2::optZDManual_Click() {
   txtZDh->setBackColor(platform::NormalBackColor());
   txtZDh->setEnabled(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(true);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm, chkDST, lblZDDST}, true);
 }
 
 void Form2::optZDUT_Click() {
   txtZDh->setBackColor(platform::LockedBackColor());
   txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(false);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm, chkDST, lblZDDST}, false);
   chkDST->setChecked(false);
   txtZDh->setText("0");
 }

@@ -573,11 +573,9 @@ void Form1::buildControls() {
   txtZDh->setEnabled(false);
   txtZDh->setBackColor(LockedBackColor());
   ShowManualZD(false);
-  for (QComboBox *c : {cboStars, cboPlanets, cboPolaris}) c->setVisible(false);
+  platform::ShowAll({cboStars, cboPlanets, cboPolaris}, false);
   ShowDiagramLabels(false);
-  cmdSave->setVisible(false);
-  cmdFix->setVisible(false);
-  cmdMerDiag->setVisible(false);
+  platform::ShowAll({cmdSave, cmdFix, cmdMerDiag}, false);
   cmdEqT->setVisible(false);  // shown with the first time diagram
 }
 

@@ -354,10 +354,7 @@ void Form9::EnableLine(int i, bool on) {
 }
 
 void Form9::ShowAnalysisHeadings(bool on) {
-  for (QWidget *w : {static_cast<QWidget *>(lblResidual), static_cast<QWidget *>(lblDifferences),
-                     static_cast<QWidget *>(lblTimeDiff), static_cast<QWidget *>(lblhsDiff),
-                     static_cast<QWidget *>(lblhsWTDiff), Line1})
-    w->setVisible(on);
+  platform::ShowAll({lblResidual, lblDifferences, lblTimeDiff, lblhsDiff, lblhsWTDiff, Line1}, on);
 }
 
 SightLines Form9::Lines() const {
@@ -482,7 +479,7 @@ void Form9::cmdClear_Click() {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
     for (InputBox *b : {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k]}) b->clear();
   BlankAverages();
-  for (QCheckBox *c : Check1) c->setVisible(false);
+  platform::ShowAll(Check1, false);
   for (int i = 1; i < kAveragingLines; ++i) EnableLine(i, false);
   ShowAnalysisHeadings(false);
   TickAllOnAnalyze = true;
