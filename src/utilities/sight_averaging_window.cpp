@@ -67,13 +67,6 @@ platform::FieldConfig WatchTimeField() {
   return time;
 }
 
-// The rule over the headings of the differences, black.
-QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
-  auto *rule = new QWidget(parent);
-  platform::SetBackColor(rule, QColor(0, 0, 0));
-  return rule;
-}
-
 // The tab stops: the format first, then each line's five, then the commands.
 constexpr int kLineTabs = 5;
 constexpr int kFirstLineTab = 3;
@@ -247,7 +240,8 @@ const platform::Layout &Form9::layout() {
            .left = 0,
            .top = kHeadingTop,
            .text = "hs/WT ('/sec)"},
-          Custom(MakeRule, {.kind = K::Custom, ZEN_NAMED(Form9, Line1), .left = 0, .top = 735})}});
+          // The rule over the headings of the differences, as long as buildControls makes it.
+          {.kind = K::Line, ZEN_NAMED(Form9, Line1), .left = 0, .top = 735}}});
     for (int i = 0; i < kAveragingLines; ++i) {
       const Layout line = LineRows(i);
       rows.insert(rows.end(), line.begin(), line.end());
