@@ -430,15 +430,15 @@ void Form8::buildControls() {
   for (QLabel *note : {Label5, Label4}) note->setWordWrap(true);
 
   // The settings are shown with their method; the options of each frame are one group.
-  for (QGroupBox *f : {framePrecision, frameNASRUsing, frame211, frameS, frame214}) f->hide();
+  platform::ShowAll({framePrecision, frameNASRUsing, frame211, frameS, frame214}, false);
   Group(this, {optRound, optFull});
   Group(this, {optNATable, optVLMRTable});
   Group(this, {optCompact, optOriginal});
   Group(this, {optPepperday, optFarley});
   Group(this, {optd, optdt, optdtL});
   Label9->hide();
-  for (QCheckBox *c : {chkDSD, chkSadler, chkInterpolateB}) c->hide();
-  for (QPushButton *b : {cmdSave, cmdFix, cmdMerDiag}) b->hide();
+  platform::ShowAll({chkDSD, chkSadler, chkInterpolateB}, false);
+  platform::ShowAll({cmdSave, cmdFix, cmdMerDiag}, false);
   buildDecorations();
 
   // Design states.
@@ -650,7 +650,7 @@ void Form8::RunMethod(const Method &method) {
   // 1.
   chkDSD->setVisible(method.showDSD);
   if (method.hideSadler) chkSadler->hide();
-  for (QWidget *w : method.hide) w->hide();
+  platform::ShowAll(method.hide, false);
   // 2.
   sight::HoldsLatestReduction(data_);
   // 3.
@@ -696,7 +696,7 @@ void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSav
   for (QWidget *w : std::initializer_list<QWidget *>{framePrecision, frameNASRUsing, frame211,
                                                      frameS, frame214, Label9, chkInterpolateB})
     hide(w);
-  for (QWidget *w : show) w->show();
+  platform::ShowAll(show, true);
   surface_->ScaleDefault();
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
   surface_->Cls();
@@ -759,17 +759,14 @@ void Form8::ClearWorksheet(bool keepDR) {
   if (!keepDR)
     for (InputBox *b : {txtLDeg, txtLMin, txtLoDeg, txtLoMin}) b->setText(QString());
   txtTime->setText(QString());
-  for (QWidget *d : decorations_) d->hide();
-  frameNASRUsing->hide();
-  framePrecision->hide();
+  platform::ShowAll(decorations_, false);
+  platform::ShowAll({frameNASRUsing, framePrecision}, false);
   {
     // Unticked without running Pub. 229 on the emptied boxes.
     const QSignalBlocker quiet(chkDSD);
     chkDSD->setChecked(false);
   }
-  for (QWidget *w : std::initializer_list<QWidget *>{chkDSD, chkSadler, chkInterpolateB, frame211,
-                                                     frame214, Label9})
-    w->hide();
+  platform::ShowAll({chkDSD, chkSadler, chkInterpolateB, frame211, frame214, Label9}, false);
   surface_->Cls();
   // The cleared reduction is dropped: nothing can save it or draw it any more.
   data_.Snapshot.reset();
@@ -780,7 +777,7 @@ void Form8::ClearWorksheet(bool keepDR) {
 }
 
 void Form8::DropWorksheet() {
-  for (QWidget *d : decorations_) d->hide();
+  platform::ShowAll(decorations_, false);
   Label9->hide();
   surface_->ScaleDefault();
   surface_->Cls();

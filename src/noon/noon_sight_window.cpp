@@ -103,20 +103,13 @@ constexpr platform::ZonePanelPlace kZonePlace = {
 
 namespace {
 
-// A rule of the window: a black line one pixel wide, from (x1, y1) to (x2, y2) in twips, that
-// lets the mouse through.
-QWidget *Rule(QWidget *window, double x1, double y1, double x2, double y2,
-              const char *name = nullptr) {
-  auto *w = new QWidget(window);
-  if (name) w->setObjectName(QString::fromLatin1(name));
-  const int x = tw(std::min(x1, x2)), y = tw(std::min(y1, y2));
-  const int wpx = x1 == x2 ? 1 : tw(std::abs(x2 - x1)) + 1;
-  const int hpx = y1 == y2 ? 1 : tw(std::abs(y2 - y1)) + 1;
-  // A rule drawn to the window's edge ends there.
-  w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
-  platform::SetBackColor(w, QColor(0, 0, 0));
-  w->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return w;
+// A rule of the window: a black line one pixel wide from (x1, y1) to (x2, y2) in twips, left to
+// right or top to bottom, that takes in its end point (a pixel longer than the line between the
+// points) and lets the mouse through.
+QWidget *Rule(QWidget *window, int x1, int y1, int x2, int y2, const char *name = nullptr) {
+  const int end = platform::kTwipsPerPixel;
+  return platform::Line(window, name ? QString::fromLatin1(name) : QString(), x1, y1,
+                        x1 == x2 ? x2 : x2 + end, y1 == y2 ? y2 : y2 + end);
 }
 
 // The rules: inputs above 4500, the left column's time of LAN and observed time, and the areas
@@ -438,7 +431,7 @@ void Form5::buildControls() {
   optLower->setChecked(true);
   optNew->setChecked(true);
   txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm}) w->setVisible(false);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm}, false);
   ShowNoonCommand(false);
   ShowOldFormControls(false);
   ShowNewFormControls(false);
@@ -528,24 +521,18 @@ void Form5::ApplyPlace(const places::PlaceFields &place) {
 
 // ---- Showing and hiding groups ------------------------------------------------------------------
 
-void Form5::ShowNoonCommand(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{cmdNoonSight, optNew, optOld})
-    w->setVisible(on);
-}
-void Form5::ShowOldFormControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblN, lblS, lblZ}) w->setVisible(on);
-}
+void Form5::ShowNoonCommand(bool on) { platform::ShowAll({cmdNoonSight, optNew, optOld}, on); }
+void Form5::ShowOldFormControls(bool on) { platform::ShowAll({lblN, lblS, lblZ}, on); }
 void Form5::ShowNewFormControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lbl50N, lbl50S, lblEquator}) w->setVisible(on);
-  for (QWidget *w : diagramLines) w->setVisible(on);
+  platform::ShowAll({lbl50N, lbl50S, lblEquator}, on);
+  platform::ShowAll(diagramLines, on);
 }
 void Form5::EnableDRLatitude(bool on) {
   const QColor back = on ? platform::NormalBackColor() : DisabledBackColor();
   txtDRLDeg->setBackColor(back);
   txtDRLMin->setBackColor(back);
   platform::SetBackColor(cboDRL, back);
-  for (QWidget *w : std::initializer_list<QWidget *>{txtDRLDeg, txtDRLMin, cboDRL})
-    w->setEnabled(on);
+  platform::EnableAll({txtDRLDeg, txtDRLMin, cboDRL}, on);
 }
 
 // ---- The window's procedures --------------------------------------------------------------------

@@ -154,10 +154,9 @@ void Form26::buildControls() {
     txtEW[i]->setAlignment(Qt::AlignLeft);
   }
   // Compass 360 is the north row one turn on: never shown or typed.
-  for (QWidget *w :
-       {static_cast<QWidget *>(txtC[kDeviationRows]), static_cast<QWidget *>(txtM[kDeviationRows]),
-        static_cast<QWidget *>(D[kDeviationRows]), static_cast<QWidget *>(txtEW[kDeviationRows])})
-    w->setVisible(false);
+  platform::ShowAll(
+      {txtC[kDeviationRows], txtM[kDeviationRows], D[kDeviationRows], txtEW[kDeviationRows]},
+      false);
   txtM[0]->setFocus();
 }
 

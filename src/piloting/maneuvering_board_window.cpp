@@ -451,19 +451,15 @@ void Form20::connectHandlers() {
 void Form20::ShowType(Type type) {
   const bool a = type == Type::A, b = type == Type::B, in = type == Type::Intercept;
   const bool wind = type == Type::Wind, app = type == Type::WindApp;
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           Label1, txtTime1, Label3, txtBearing1, Label2, txtRange1, Label4, txtTime2, Label6,
-           txtBearing2, Label5, txtRange2, Label16, txtV1Course, Label17, txtV1Speed})
-    w->setVisible(a);
-  for (QWidget *w : {static_cast<QWidget *>(Label10), static_cast<QWidget *>(txtCourse1)})
-    w->setVisible(b);
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{Label8, Label15, Label9, txtSpeed1, Label12, txtCourse2,
-                                        Label11, txtSpeed2, Label14, txtBearing, Label13, txtRange})
-    w->setVisible(b || in);
-  for (QWidget *w : std::initializer_list<QWidget *>{Label18, txtCourse, Label19, txtSpeed,
-                                                     txtWindSpeed, txtWindDir})
-    w->setVisible(wind || app);
+  platform::ShowAll(
+      {Label1, txtTime1, Label3, txtBearing1, Label2, txtRange1, Label4, txtTime2, Label6,
+       txtBearing2, Label5, txtRange2, Label16, txtV1Course, Label17, txtV1Speed},
+      a);
+  platform::ShowAll({Label10, txtCourse1}, b);
+  platform::ShowAll({Label8, Label15, Label9, txtSpeed1, Label12, txtCourse2, Label11, txtSpeed2,
+                     Label14, txtBearing, Label13, txtRange},
+                    b || in);
+  platform::ShowAll({Label18, txtCourse, Label19, txtSpeed, txtWindSpeed, txtWindDir}, wind || app);
   Label20->setVisible(wind);
   Label21->setVisible(wind);
   Label22->setVisible(app);

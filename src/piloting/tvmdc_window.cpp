@@ -105,13 +105,6 @@ QWidget *MakeArrows(QWidget *parent, const QString &, const QString &) {
   return arrows;
 }
 
-// The line between the sections.
-QWidget *MakeDivider(QWidget *parent, const QString &, const QString &) {
-  auto *line = new QWidget(parent);
-  platform::SetBackColor(line, QColor(0, 0, 0));
-  return line;
-}
-
 // The keys of the five boxes go through the window first: no beep for a refused key.
 FieldConfig HeadingField(int maxLength) {
   FieldConfig config = platform::WholeNumberField(maxLength);
@@ -267,13 +260,8 @@ platform::Layout HeadingRows() {
          .height = 360,
          .text = "&Clear",
          .tab = 17},
-        {.kind = K::Custom,
-         .name = nullptr,
-         .left = kRightLeft - 180,
-         .top = 0,
-         .width = platform::kTwipsPerPixel,  // one pixel
-         .height = 3480,
-         .make = MakeDivider}}});
+        // The line between the sections.
+        {.kind = K::Line, .name = nullptr, .left = kRightLeft - 180, .top = 0, .height = 3480}}});
 }
 
 // The chart data, right of the line between the sections.

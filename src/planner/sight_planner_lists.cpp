@@ -20,6 +20,7 @@
 #include "planner/core/star_finder_data.h"
 #include "planner/core/sun_moon_fix.h"
 #include "platform/colours.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/result.h"
@@ -83,11 +84,11 @@ void Form2::DropBodies() {
 // view commands and the aids above them all come down to these.
 
 void Form2::ShowViewControls(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{
-           FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
-           chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
-           Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW})
-    w->setVisible(on);
+  platform::ShowAll(
+      {FrameView, FrameDirection, FrameBest,   chkFirst, chkSecond, chkThird,    chkNames,
+       chkLimit,  chkHelper,      lblAzimuth,  lblAz,    Label5,    lblAltitude, lblAlt,
+       Label7,    lblBody,        lblBodyName, lblN,     lblS,      lblE,        lblW},
+      on);
 }
 
 // A chart cleared away and not drawn again leaves no body for the read-out to name.
@@ -125,10 +126,9 @@ void Form2::DisplayTwilights(const LatLongResult &pos) {
   moonPage_ = MoonDataResult{};
   surface_->PrintPage(twilightPage_);
   surface_->SetCurrent(0, 4200);
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay, CmdVisible, cmdData,
-                                        lblMinimumAltitude, txtMinimumAltitude, lblAltDeg})
-    w->setVisible(true);
+  platform::ShowAll({lblEnterTime, txtTime, FrameDisplay, CmdVisible, cmdData, lblMinimumAltitude,
+                     txtMinimumAltitude, lblAltDeg},
+                    true);
   for (QWidget *w : std::initializer_list<QWidget *>{lblEnterTime, txtTime, FrameDisplay})
     platform::SetForeColor(w, platform::SystemColor(18));
 }
@@ -216,9 +216,7 @@ void Form2::CmdVisible_Click() {
   resultTwilights->begin();
   resultLists->begin();
   surface_->Cls();
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{chkFirst, chkSecond, chkThird, chkNames, chkLimit})
-    w->setVisible(false);
+  platform::ShowAll({chkFirst, chkSecond, chkThird, chkNames, chkLimit}, false);
   cmdTwilights_Click();
   Form2Data &d = data_;
   PlannerState &s = d.State;

@@ -67,28 +67,6 @@ class CaptionFrame : public QGroupBox {
   }
 };
 
-// The frame of the zone options: a plain frame, without a border.
-QWidget *MakeZoneFrame(QWidget *parent, const QString &, const QString &) {
-  return new QFrame(parent);
-}
-
-// The frame of the day/twilight/night indicator: disabled, so that the indicator in it takes
-// neither the focus nor the mouse.
-QWidget *MakeIndicatorFrame(QWidget *parent, const QString &, const QString &) {
-  auto *f = new QFrame(parent);
-  f->setEnabled(false);
-  return f;
-}
-
-// The indicator: centred text in Tahoma 12, written by the window alone.
-QWidget *MakeIndicator(QWidget *parent, const QString &, const QString &) {
-  auto *box = new QLineEdit(parent);
-  box->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 12));
-  box->setAlignment(Qt::AlignCenter);
-  box->setReadOnly(true);
-  return box;
-}
-
 QWidget *MakeCaptionFrame(QWidget *parent, const QString &, const QString &caption) {
   return new CaptionFrame(caption, parent);
 }
@@ -203,12 +181,13 @@ Layout ZoneAndTwilightRows() {
        .top = 90,
        .text = "Select ZD of timepiece:"},
       {.kind = K::Label, ZEN_NAMED(F, WEZDAutoManual), .left = 3720, .top = 450, .text = "ZD"},
-      Custom(MakeZoneFrame, {.kind = K::Custom,
-                             ZEN_NAMED(F, FrameZD),
-                             .left = 4080,
-                             .top = 420,
-                             .width = 2700,
-                             .height = 285}),
+      // The zone options stand in a plain frame, without a border.
+      {.kind = K::Panel,
+       ZEN_NAMED(F, FrameZD),
+       .left = 4080,
+       .top = 420,
+       .width = 2700,
+       .height = 285},
       {.kind = K::Option,
        ZEN_NAMED(F, optZDAuto),
        .left = 0,
@@ -322,21 +301,22 @@ Layout BodyRows() {
        .text = "Enter desired ZT for body visibility (hhmm)"},
       PlannerRow("txtTime", PlannerBox::Time, platform::ClockTimeField(4), 3300, 2670, 540,
                  Into(&F::txtTime), 15),
-      Custom(MakeIndicatorFrame, {.kind = K::Custom,
-                                  ZEN_NAMED(F, frmWarning),
-                                  .left = 3960,
-                                  .top = 2640,
-                                  .width = 1200,
-                                  .height = 300}),
-      Custom(MakeIndicator, {.kind = K::Custom,
-                             ZEN_NAMED(F, txtWarning),
-                             .left = 0,
-                             .top = 0,
-                             .width = 1200,
-                             .height = 300,
-                             .config = kNoField,
-                             .items = kNoItems,
-                             .frame = In(&F::frmWarning)}),
+      // The day/twilight/night indicator, in a frame that buildControls disables.
+      {.kind = K::Panel,
+       ZEN_NAMED(F, frmWarning),
+       .left = 3960,
+       .top = 2640,
+       .width = 1200,
+       .height = 300},
+      {.kind = K::ResultBox,
+       ZEN_NAMED(F, txtWarning),
+       .left = 0,
+       .top = 0,
+       .width = 1200,
+       .height = 300,
+       .config = kNoField,
+       .items = kNoItems,
+       .frame = In(&F::frmWarning)},
       {.kind = K::Label,
        ZEN_NAMED(F, lblMinimumAltitude),
        .left = 5370,
@@ -754,6 +734,13 @@ void Form2::buildControls() {
   grpBest = Group(this, {optOff, optTwo, optThreeBoat, optThreeBeach});
 
   for (QLabel *l : {lblAz, lblAlt}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The indicator: centred text in Tahoma 12, in a frame disabled so that it takes neither the
+  // focus nor the mouse. Only its field takes the day, twilight or night colour: the corners
+  // outside its rounded edge show the frame.
+  txtWarning->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 12));
+  txtWarning->setAlignment(Qt::AlignCenter);
+  txtWarning->setAutoFillBackground(false);
+  frmWarning->setEnabled(false);
   // A letter stands at the top of its label, so that the bottom letter of the circle views,
   // near the window's lower edge, is not cut.
   for (QLabel *l : {lblN, lblS, lblE, lblW}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -776,10 +763,9 @@ void Form2::setDesignStates() {
   txtMinimumAltitude->setText("15");
   txtLowAz->setText("0");
   txtHighAz->setText("360");
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lblEnterTime, txtTime, txtWarning, lblMinimumAltitude,
-                                        txtMinimumAltitude, lblAltDeg, FrameDisplay, Shape1})
-    w->setVisible(false);
+  platform::ShowAll({lblEnterTime, txtTime, txtWarning, lblMinimumAltitude, txtMinimumAltitude,
+                     lblAltDeg, FrameDisplay, Shape1},
+                    false);
 
   // The class boxes that "Show Helpers" holds ticked stay readable while disabled.
   for (QCheckBox *c : {chkFirst, chkSecond, chkThird}) {
@@ -991,15 +977,13 @@ void Form2::optZDAuto_Click() {
 void Form2::optZDManual_Click() {
   txtZDh->setBackColor(platform::NormalBackColor());
   txtZDh->setEnabled(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(true);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm, chkDST, lblZDDST}, true);
 }
 
 void Form2::optZDUT_Click() {
   txtZDh->setBackColor(platform::LockedBackColor());
   txtZDh->setEnabled(false);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblZDh, cboZDm, lblZDm, chkDST, lblZDDST})
-    w->setVisible(false);
+  platform::ShowAll({lblZDh, cboZDm, lblZDm, chkDST, lblZDDST}, false);
   chkDST->setChecked(false);
   txtZDh->setText("0");
 }

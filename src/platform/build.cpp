@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -229,17 +230,37 @@ QPushButton *PrintButton(QWidget *parent, int left, int top) {
   return b;
 }
 
-QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2) {
+QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2, int thickness,
+             const QColor &colour) {
   auto *f = new QFrame(parent);
   f->setObjectName(name);
-  QRect line(tw(std::min(x1, x2)), tw(std::min(y1, y2)), x1 == x2 ? 1 : tw(std::abs(x2 - x1)),
-             y1 == y2 ? 1 : tw(std::abs(y2 - y1)));
-  // A line drawn past its parent's edge ends at the edge.
+  // Across a line, its thickness is centred on the line's coordinate.
+  const int across = thickness / 2;
+  QRect line(x1 == x2 ? tw(x1) - across : tw(std::min(x1, x2)),
+             y1 == y2 ? tw(y1) - across : tw(std::min(y1, y2)),
+             x1 == x2 ? thickness : tw(std::abs(x2 - x1)),
+             y1 == y2 ? thickness : tw(std::abs(y2 - y1)));
   if (parent && parent->testAttribute(Qt::WA_Resized)) line &= parent->rect();
   f->setGeometry(line);
-  SetBackColor(f, QColor(0, 0, 0));
+  SetBackColor(f, colour);
   f->setAttribute(Qt::WA_TransparentForMouseEvents);
   return f;
+}
+
+QFrame *Panel(QWidget *parent, const QString &name, int left, int top, int width, int height) {
+  auto *f = new QFrame(parent);
+  f->setObjectName(name);
+  f->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return f;
+}
+
+QPlainTextEdit *TextPage(QWidget *parent, const QString &name, const QString &text, int left,
+                         int top, int width, int height) {
+  auto *page = new QPlainTextEdit(text, parent);
+  page->setObjectName(name);
+  page->setReadOnly(true);
+  page->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return page;
 }
 
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,

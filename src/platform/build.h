@@ -4,6 +4,7 @@
 // differ.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -104,9 +106,20 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, in
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
 
-// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down: a black
-// rectangle one pixel thick that lets the mouse through.
-QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2);
+// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down: a rectangle
+// `thickness` pixels thick (centred on the line), in `colour`, that lets the mouse through. A line
+// drawn past its parent's edge ends at the edge.
+QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2,
+             int thickness = 1, const QColor &colour = QColor(0, 0, 0));
+
+// A frame without a border or a title (a panel the window's code shows, hides or disables with
+// the controls in it).
+QFrame *Panel(QWidget *parent, const QString &name, int left, int top, int width, int height);
+
+// A page of text that only the window writes (help, credits): read-only, in lines wrapped at the
+// page's width, scrolled down when it is longer than the page.
+QPlainTextEdit *TextPage(QWidget *parent, const QString &name, const QString &text, int left,
+                         int top, int width, int height);
 
 // The controls of a position row, left to right: degrees box, "°", minutes box, "'" and the
 // hemisphere list.

@@ -17,7 +17,7 @@ int Or(int height, int standard) { return height > 0 ? height : standard; }
 // One row that is not a position row, built on `parent`.
 QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int top, int width,
                   int height, const char *text, FieldConfig config, const QStringList &items,
-                  bool small) {
+                  bool small, const QColor &colour) {
   const QString objectName = QString::fromUtf8(name);
   const QString caption = text ? QString::fromUtf8(text) : QString();
   switch (kind) {
@@ -52,7 +52,10 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
       f->setGeometry(tw(left), tw(top), tw(width), tw(height));
       return f;
     }
-    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height);
+    case Kind::Panel: return Panel(parent, objectName, left, top, width, height);
+    case Kind::TextPage: return TextPage(parent, objectName, caption, left, top, width, height);
+    case Kind::Line:
+      return Line(parent, objectName, left, top, left + width, top + height, 1, colour);
     case Kind::Shape: {
       auto *f = new QFrame(parent);
       f->setObjectName(objectName);
@@ -115,7 +118,7 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     QWidget *control = c.kind == Kind::Custom
                            ? BuildCustom(parent, c)
                            : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
-                                      c.text, c.config, c.items, c.small);
+                                      c.text, c.config, c.items, c.small, c.colour);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

@@ -16,11 +16,13 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -43,6 +45,7 @@ namespace platform {
 //   Label        Label: as wide as its caption unless the row gives a width;
 //   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
 //   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
+//   TextPage     TextPage: a read-only page of text, `text`, in lines wrapped at its width;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
 //   Option       Option: an option button, `text` its caption;
@@ -50,7 +53,9 @@ namespace platform {
 //   Button       Button: a command button, `text` its caption;
 //   PrintButton  PrintButton: the window's Print button ("cmdPrint"; no name or size needed);
 //   Frame        a frame with `text` as its title (a plain frame without one);
-//   Line         Line: from (left, top) to (left + width, top + height), across or down;
+//   Panel        Panel: a frame without a border or a title, that only holds the rows put in it;
+//   Line         Line: from (left, top) to (left + width, top + height), across or down, one
+//                pixel thick in the row's `colour`;
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
@@ -72,11 +77,13 @@ enum class Kind {
   Button,
   PrintButton,
   Frame,
+  Panel,
   Line,
   Shape,
   Latitude,
   Longitude,
   TextBox,
+  TextPage,
   Custom,
   Step,
 };
@@ -155,6 +162,7 @@ struct Control {
   PositionNames rowNames{};   // a position row's object names
   RowWriter row{};            // a position row's members
   bool small = true;          // an option or check box in the small option style
+  QColor colour{0, 0, 0};     // a line's colour
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
 };

@@ -103,11 +103,7 @@ Layout ZonePanelRows(const ZonePanelPlace &place) {
   };
 }
 
-void ZonePanel::ShowManualZD(bool on) {
-  for (QWidget *w : {static_cast<QWidget *>(lblZDh), static_cast<QWidget *>(cboZDm),
-                     static_cast<QWidget *>(lblZDm)})
-    w->setVisible(on);
-}
+void ZonePanel::ShowManualZD(bool on) { ShowAll({lblZDh, cboZDm, lblZDm}, on); }
 
 void ZonePanel::ShowDST(bool on) {
   chkDST->setVisible(on);

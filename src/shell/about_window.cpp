@@ -24,16 +24,6 @@ void setTextColour(QWidget *w, const QColor &c) {
   w->setPalette(p);
 }
 
-// The grey rule between the tools and the warning.
-QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
-  auto *rule = new QWidget(parent);
-  rule->setAutoFillBackground(true);
-  QPalette linePalette = rule->palette();
-  linePalette.setColor(QPalette::Window, QColor(128, 128, 128));
-  rule->setPalette(linePalette);
-  return rule;
-}
-
 }  // namespace
 
 QString ApplicationTitle() { return QStringLiteral("Zenobar for the QL/Q Student"); }
@@ -87,12 +77,13 @@ const platform::Layout &frmAbout::layout() {
            "Distance by Vertical Angle, Time/Speed/Distance, Compass Corrections, Length of "
            "Degree\n"
            "Tides, Currents"},
-      platform::Custom(MakeRule, {.kind = Kind::Custom,
-                                  ZEN_NAMED(frmAbout, Line1),
-                                  .left = 120,
-                                  .top = 2820,
-                                  .width = 6975,
-                                  .height = platform::kTwipsPerPixel}),
+      // The grey rule between the tools and the warning.
+      {.kind = Kind::Line,
+       ZEN_NAMED(frmAbout, Line1),
+       .left = 120,
+       .top = 2820,
+       .width = 6975,
+       .colour = QColor(128, 128, 128)},
       {.kind = Kind::Label,
        ZEN_NAMED(frmAbout, lblDisclaimer),
        .left = 240,

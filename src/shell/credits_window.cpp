@@ -8,14 +8,6 @@
 #include <QPlainTextEdit>
 
 namespace shell {
-namespace {
-
-// The text, on the whole window.
-QWidget *MakeText(QWidget *parent, const QString &, const QString &text) {
-  return new QPlainTextEdit(text, parent);
-}
-
-}  // namespace
 
 frmCredits::frmCredits() {
   platform::DesignWindow(*this, QStringLiteral("Credits"), 5130, 2805,
@@ -26,9 +18,9 @@ frmCredits::frmCredits() {
 // The published works the program's methods and tables come from.
 const platform::Layout &frmCredits::layout() {
   using platform::Kind;
-  static const platform::Layout table = {platform::Custom(
-      MakeText,
-      {.kind = Kind::Custom,
+  // The text, on the whole window.
+  static const platform::Layout table = {
+      {.kind = Kind::TextPage,
        ZEN_NAMED(frmCredits, Text1),
        .left = 0,
        .top = 0,
@@ -59,13 +51,12 @@ const platform::Layout &frmCredits::layout() {
            "- The Tide Tables and Tidal Current Tables, for the height of tide and the tidal "
            "current "
            "at a desired time.\n"
-           "- The Maneuvering Board Manual (Pub. No. 217)."})};
+           "- The Maneuvering Board Manual (Pub. No. 217)."}};
   return table;
 }
 
 void frmCredits::buildControls() {
   platform::BuildLayout(*this, layout());
-  Text1->setReadOnly(true);
   QPalette p = Text1->palette();
   p.setColor(QPalette::Base, QColor(192, 255, 255));
   p.setColor(QPalette::Text, Qt::black);

@@ -26,16 +26,6 @@ constexpr int kWindowWidth = 11475;
 constexpr int kWindowHeight = 8655;
 constexpr int kTextTop = 1080;
 
-// A topic's text: read-only, wrapped at the box's width, never scrolled across.
-QWidget *MakeHelpText(QWidget *parent, const QString &, const QString &) {
-  auto *e = new QPlainTextEdit(parent);
-  e->setReadOnly(true);
-  e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  e->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return e;
-}
-
 }  // namespace
 
 Form6::Form6() {
@@ -62,13 +52,13 @@ const platform::Layout &Form6::layout() {
                       .width = t.width,
                       .height = kButtonHeight,
                       .text = t.caption});
-      rows.push_back(platform::Custom(MakeHelpText, {.kind = Kind::Custom,
-                                                     .name = t.textBox,
-                                                     .into = IntoAt(&Form6::texts_, i),
-                                                     .left = 0,
-                                                     .top = kTextTop,
-                                                     .width = kWindowWidth - 15,
-                                                     .height = kWindowHeight - kTextTop}));
+      rows.push_back({.kind = Kind::TextPage,
+                      .name = t.textBox,
+                      .into = IntoAt(&Form6::texts_, i),
+                      .left = 0,
+                      .top = kTextTop,
+                      .width = kWindowWidth - 15,
+                      .height = kWindowHeight - kTextTop});
     }
     rows.push_back(
         {.kind = Kind::PrintButton, ZEN_NAMED(Form6, cmdPrint), .left = 11102, .top = 0});
@@ -82,8 +72,11 @@ void Form6::buildControls() {
   for (int i = 0; i < kHelpTopicCount; ++i) {
     const auto k = static_cast<std::size_t>(i);
     buttons_[k]->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
-    // Only the text in front shows.
+    // A topic's text is selected by the mouse or the keys, and never scrolled across; only the
+    // text in front shows.
     QPlainTextEdit *e = texts_[k];
+    e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(HelpTopics()[k].scrollBar ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
     e->setPlainText(ReflowedHelpText(HelpText(i)));

@@ -216,7 +216,7 @@ QWidget *HoldButtonOf(QWidget *parent, const QString &, const QString &caption) 
 void DrawLines(QWidget *window) {
   struct L {
     const char *name;
-    double x1, y1, x2, y2;
+    int x1, y1, x2, y2;
     int width;
   };
   const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},
@@ -230,19 +230,8 @@ void DrawLines(QWidget *window) {
                      {"Line7", 3480, 4245, 0, 4245, 1},
                      {"Line8", 3480, 3550, 6120, 3550, 1},
                      {"Line14", 3480, 5570, 6120, 5570, 1}};
-  for (const L &l : lines) {
-    auto *w = new QWidget(window);
-    w->setObjectName(QString::fromLatin1(l.name));
-    // A wide line is centred on its coordinate.
-    const int x = tw(std::min(l.x1, l.x2)) - (l.x1 == l.x2 ? l.width / 2 : 0);
-    const int y = tw(std::min(l.y1, l.y2)) - (l.y1 == l.y2 ? l.width / 2 : 0);
-    const int wpx = l.x1 == l.x2 ? l.width : tw(std::abs(l.x2 - l.x1));
-    const int hpx = l.y1 == l.y2 ? l.width : tw(std::abs(l.y2 - l.y1));
-    // A line drawn past the window's edge ends at the edge.
-    w->setGeometry(QRect(x, y, wpx, hpx) & window->rect());
-    platform::SetBackColor(w, QColor(0, 0, 0));
-    w->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  for (const L &l : lines)
+    platform::Line(window, QString::fromLatin1(l.name), l.x1, l.y1, l.x2, l.y2, l.width);
 }
 
 }  // namespace
@@ -573,11 +562,9 @@ void Form1::buildControls() {
   txtZDh->setEnabled(false);
   txtZDh->setBackColor(LockedBackColor());
   ShowManualZD(false);
-  for (QComboBox *c : {cboStars, cboPlanets, cboPolaris}) c->setVisible(false);
+  platform::ShowAll({cboStars, cboPlanets, cboPolaris}, false);
   ShowDiagramLabels(false);
-  cmdSave->setVisible(false);
-  cmdFix->setVisible(false);
-  cmdMerDiag->setVisible(false);
+  platform::ShowAll({cmdSave, cmdFix, cmdMerDiag}, false);
   cmdEqT->setVisible(false);  // shown with the first time diagram
 }
 

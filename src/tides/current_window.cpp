@@ -370,10 +370,8 @@ void Form24::buildControls() {
     head->move(box->geometry().center().x() - head->width() / 2, head->y());
 
   // The choice boxes: hidden, disabled and unticked at design.
-  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) {
-    c->setVisible(false);
-    c->setEnabled(false);
-  }
+  platform::ShowAll({chkSBF, chkF, chkSBE, chkE}, false);
+  platform::EnableAll({chkSBF, chkF, chkSBE, chkE}, false);
   optCalc->setChecked(true);
 }
 
@@ -470,7 +468,7 @@ void Form24::cmdCurrents_Click() {
   writeBoxes(start.Writes, [this](CurrentField f) { return BoxOf(f); });
 
   // The localized data, with the choice boxes beside their times.
-  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setVisible(true);
+  platform::ShowAll({chkSBF, chkF, chkSBE, chkE}, true);
   PrintLocalizedData();
   resultCurrent->shown();
 
@@ -516,7 +514,7 @@ void Form24::AbandonWait() {
   ++generation_;
   pending_ = false;
   surface_->Cls();
-  for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setEnabled(false);
+  platform::EnableAll({chkSBF, chkSBE, chkF, chkE}, false);
   for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setChecked(false);
 }
 
@@ -536,7 +534,7 @@ void Form24::FinishCalculation(int generation) {
   }
   // The choice is spent: ticks changed now would stand beside a worksheet of the old pair, so
   // a new choice begins with Calculate or a method option.
-  for (QCheckBox *c : {chkSBF, chkF, chkSBE, chkE}) c->setEnabled(false);
+  platform::EnableAll({chkSBF, chkF, chkSBE, chkE}, false);
   surface_->Cls();
   PrintLocalizedData();
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);

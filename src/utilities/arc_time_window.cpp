@@ -220,10 +220,8 @@ void Form10::connectHandlers() {
 void Form10::Form_Load() { platform::SelectListText(cboLo, "W "); }
 
 void Form10::ShowArc(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblArc, txtDeg, lblDeg, txtMin, lblMin})
-    w->setVisible(on);
-  lblTime->setVisible(!on);
-  txtTime->setVisible(!on);
+  platform::ShowAll({lblArc, txtDeg, lblDeg, txtMin, lblMin}, on);
+  platform::ShowAll({lblTime, txtTime}, !on);
 }
 
 void Form10::optArcToTime_Click() {

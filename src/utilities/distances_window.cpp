@@ -370,20 +370,18 @@ VerticalAngle Form14::AltitudeCorrection(double dip) {
 }
 
 void Form14::ShowSeconds(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{txtHsSec, lblHsSec, txtIESec, lblIESec})
-    w->setVisible(on);
+  platform::ShowAll({txtHsSec, lblHsSec, txtIESec, lblIESec}, on);
 }
 
 void Form14::MethodChosen(bool he, bool ho, bool angle) {
   surface_->Cls();
   for (InputBox *b : {txtHE, txtHO, txtHsDeg, txtHsMin, txtHsSec, txtIEdeg, txtIEmin, txtIESec})
     b->clear();
-  for (QWidget *w : std::initializer_list<QWidget *>{lblHE, txtHE, cboHE}) w->setVisible(he);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblHo, txtHO, cboHO}) w->setVisible(ho);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblHs, txtHsDeg, lblHsDeg, txtHsMin, lblHsMin,
-                                                     lblIE, txtIEdeg, lblIEdeg, txtIEmin, lblIEmin,
-                                                     cboIE, lblHsFormat, optHsDMm, optHsDMS})
-    w->setVisible(angle);
+  platform::ShowAll({lblHE, txtHE, cboHE}, he);
+  platform::ShowAll({lblHo, txtHO, cboHO}, ho);
+  platform::ShowAll({lblHs, txtHsDeg, lblHsDeg, txtHsMin, lblHsMin, lblIE, txtIEdeg, lblIEdeg,
+                     txtIEmin, lblIEmin, cboIE, lblHsFormat, optHsDMm, optHsDMS},
+                    angle);
   ShowSeconds(angle && optHsDMS->isChecked());
 }
 

@@ -118,11 +118,10 @@ QWidget *MakePlacesList(QWidget *parent, const QString &, const QString &) {
   return new PlacesList(parent);
 }
 
-// The rule between the list and the new place, in the window's grey.
-QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
-  auto *rule = new QWidget(parent);
-  platform::SetBackColor(rule, platform::SystemColor(16));
-  return rule;
+// The window's width in twips: the list and its margins, and at least 12000.
+int WindowWidth() {
+  const int listWidth = ListWidth(platform::ColumnWidth(ListFont()));
+  return std::max(12000, static_cast<int>(platform::toTwips(listWidth)) + 2 * kListLeft);
 }
 
 platform::FieldConfig NameField() {
@@ -155,9 +154,7 @@ QStringList DsUnitItems() {
 
 Form7::Form7() {
   using namespace platform;
-  const int listWidth = ListWidth(ColumnWidth(ListFont()));
-  DesignWindow(*this, QStringLiteral("Favorite Places"),
-               std::max(12000, static_cast<int>(toTwips(listWidth)) + 2 * kListLeft), 6000);
+  DesignWindow(*this, QStringLiteral("Favorite Places"), WindowWidth(), 6000);
   buildControls();
   connectHandlers();
 }
@@ -235,10 +232,12 @@ const platform::Layout &Form7::layout() {
        .text = "&Save Location List",
        .tab = 4},
 
-      // Lower section: a new place, under a rule as wide as the window (made so by
-      // buildControls).
-      Custom(MakeRule,
-             {.kind = K::Custom, .left = 0, .top = 3540, .width = 12000, .height = kTwipsPerPixel}),
+      // Lower section: a new place, under a rule as wide as the window, in the window's grey.
+      {.kind = K::Line,
+       .left = 0,
+       .top = 3540,
+       .width = WindowWidth(),
+       .colour = platform::SystemColor(16)},
       {.kind = K::Label,
        ZEN_NAMED(Form7, lblNew),
        .left = kListLeft,
@@ -382,9 +381,7 @@ const platform::Layout &Form7::layout() {
 
 void Form7::buildControls() {
   using namespace platform;
-  const std::vector<QWidget *> built = BuildLayout(*this, layout());
-  for (std::size_t i = 0; i < built.size(); ++i)
-    if (layout()[i].make == MakeRule) built[i]->resize(width(), built[i]->height());
+  BuildLayout(*this, layout());
 
   // The column captions over the columns of the list's font.
   const QFont courier = ListFont();

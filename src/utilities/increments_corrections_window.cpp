@@ -238,12 +238,9 @@ void Form19::connectHandlers() {
 void Form19::Form_Activate() { IncrementsCalc(); }
 
 void Form19::ShowForwards(bool on) {
-  for (QWidget *w : std::initializer_list<QWidget *>{lblUT, txtUTm, lblUTm, txtUTs, lblUTs, lblvd,
-                                                     txtvd, lblvdMin, lblDailyPages})
-    w->setVisible(on);
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{lblGHAIncrement, txtDeg, lblDeg, txtMin, lblMin})
-    w->setVisible(!on);
+  platform::ShowAll({lblUT, txtUTm, lblUTm, txtUTs, lblUTs, lblvd, txtvd, lblvdMin, lblDailyPages},
+                    on);
+  platform::ShowAll({lblGHAIncrement, txtDeg, lblDeg, txtMin, lblMin}, !on);
 }
 
 void Form19::optFwd_Click() {

@@ -67,13 +67,6 @@ platform::FieldConfig WatchTimeField() {
   return time;
 }
 
-// The rule over the headings of the differences, black.
-QWidget *MakeRule(QWidget *parent, const QString &, const QString &) {
-  auto *rule = new QWidget(parent);
-  platform::SetBackColor(rule, QColor(0, 0, 0));
-  return rule;
-}
-
 // The tab stops: the format first, then each line's five, then the commands.
 constexpr int kLineTabs = 5;
 constexpr int kFirstLineTab = 3;
@@ -247,7 +240,8 @@ const platform::Layout &Form9::layout() {
            .left = 0,
            .top = kHeadingTop,
            .text = "hs/WT ('/sec)"},
-          Custom(MakeRule, {.kind = K::Custom, ZEN_NAMED(Form9, Line1), .left = 0, .top = 735})}});
+          // The rule over the headings of the differences, as long as buildControls makes it.
+          {.kind = K::Line, ZEN_NAMED(Form9, Line1), .left = 0, .top = 735}}});
     for (int i = 0; i < kAveragingLines; ++i) {
       const Layout line = LineRows(i);
       rows.insert(rows.end(), line.begin(), line.end());
@@ -354,10 +348,7 @@ void Form9::EnableLine(int i, bool on) {
 }
 
 void Form9::ShowAnalysisHeadings(bool on) {
-  for (QWidget *w : {static_cast<QWidget *>(lblResidual), static_cast<QWidget *>(lblDifferences),
-                     static_cast<QWidget *>(lblTimeDiff), static_cast<QWidget *>(lblhsDiff),
-                     static_cast<QWidget *>(lblhsWTDiff), Line1})
-    w->setVisible(on);
+  platform::ShowAll({lblResidual, lblDifferences, lblTimeDiff, lblhsDiff, lblhsWTDiff, Line1}, on);
 }
 
 SightLines Form9::Lines() const {
@@ -482,7 +473,7 @@ void Form9::cmdClear_Click() {
   for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
     for (InputBox *b : {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k]}) b->clear();
   BlankAverages();
-  for (QCheckBox *c : Check1) c->setVisible(false);
+  platform::ShowAll(Check1, false);
   for (int i = 1; i < kAveragingLines; ++i) EnableLine(i, false);
   ShowAnalysisHeadings(false);
   TickAllOnAnalyze = true;
