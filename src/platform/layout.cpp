@@ -88,6 +88,25 @@ Layout Joined(std::initializer_list<Layout> parts) {
   return table;
 }
 
+void ShowRowsOfType(QWidget &window, const Layout &table, int type) {
+  const auto show = [&window](const char *name, bool on) {
+    if (!name || !*name) return;
+    if (auto *control = window.findChild<QWidget *>(QString::fromUtf8(name)))
+      control->setVisible(on);
+  };
+  for (const Control &c : table) {
+    if (!c.types.any()) continue;
+    const bool on = c.types.has(type);
+    if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
+      const PositionNames &n = c.rowNames;
+      for (const char *name : {n.degrees, n.degreeSign, n.minutes, n.minuteSign, n.hemisphere})
+        show(name, on);
+    } else {
+      show(c.name, on);
+    }
+  }
+}
+
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;

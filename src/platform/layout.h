@@ -140,6 +140,25 @@ RowWriter IntoRow(InputBox *W::*degrees, QLabel *W::*degreeSign, InputBox *W::*m
   };
 }
 
+// The types of a window that shows its rows by type (its kinds of problem), as a set of values
+// of the window's own type enum, for a row's `types`: `.types = {Type::B, Type::Intercept}`. A
+// row with types shows while one of them is the type shown (ShowRowsOfType below); a row without
+// belongs to every type.
+class Types {
+ public:
+  constexpr Types() = default;
+  template <class... E>
+  requires(sizeof...(E) > 0 && (std::is_enum_v<E> && ...)) constexpr Types(E... types)
+      : bits_((Bit(static_cast<int>(types)) | ...)) {}
+
+  constexpr bool any() const { return bits_ != 0; }
+  constexpr bool has(int type) const { return (bits_ & Bit(type)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(int type) { return 1u << static_cast<unsigned>(type); }
+  unsigned bits_ = 0;
+};
+
 struct Control {
   Kind kind;
   const char *name = "";      // object name; for a position row, unused (its names are `rowNames`)
@@ -157,6 +176,7 @@ struct Control {
   bool small = true;          // an option or check box in the small option style
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
+  Types types{};              // the types the row belongs to, if not every type
 };
 
 // A row's object name and the member of the window class W of that name, written once:
@@ -188,6 +208,15 @@ inline Control StepRow(Step step) {
   Control row{.kind = Kind::Step};
   row.step = std::move(step);
   return row;
+}
+
+// Shows the rows of `table` on `window` that belong to the type `type` and hides the other rows
+// that name their types; the rows of every type stay as they are.
+void ShowRowsOfType(QWidget &window, const Layout &table, int type);
+template <class E>
+requires std::is_enum_v<E>
+void ShowRowsOfType(QWidget &window, const Layout &table, E type) {
+  ShowRowsOfType(window, table, static_cast<int>(type));
 }
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
