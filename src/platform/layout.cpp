@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/units.h"
@@ -105,6 +106,21 @@ void ShowRowsOfType(QWidget &window, const Layout &table, int type) {
       show(c.name, on);
     }
   }
+}
+
+Layout Placed(Layout rows, const Layout &places) {
+  for (Control &row : rows) {
+    if (!row.name || !*row.name) continue;
+    const auto place = std::find_if(places.begin(), places.end(), [&row](const Control &p) {
+      return std::strcmp(p.name, row.name) == 0;
+    });
+    if (place == places.end()) qFatal("No place for the row %s", row.name);
+    row.left = place->left;
+    row.top = place->top;
+    row.width = place->width;
+    row.tab = place->tab;
+  }
+  return rows;
 }
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {

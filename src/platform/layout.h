@@ -160,7 +160,7 @@ class Types {
 };
 
 struct Control {
-  Kind kind;
+  Kind kind{};
   const char *name = "";      // object name; for a position row, unused (its names are `rowNames`)
   Writer into{};              // the member the control is written to, if any (ZEN_NAMED below)
   int left = 0, top = 0;      // twips, in the window or in the row's frame
@@ -195,6 +195,13 @@ inline Layout InFrame(FrameOf frame, Layout rows) {
   for (Control &row : rows) row.frame = frame;
   return rows;
 }
+
+// The rows `rows` of a panel that several windows share, each at the place the window gives it
+// in `places`: the place of the row's name gives the row's left, top, width and tab stop
+// (a label's width 0: as wide as its caption); the row keeps its kind, caption and the rest.
+// Every row with a name needs a place:
+//   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
+Layout Placed(Layout rows, const Layout &places);
 
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {

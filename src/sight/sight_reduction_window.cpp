@@ -143,57 +143,72 @@ bool IsPlanetName(const QString &name) {
 
 void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 
-// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-constexpr altitude::PanelPlace kAltitudePlaces[] = {
-    {"lblHsFormat", 6240, 0, 0},
-    {"optHsDMm", 7320, 0, 900, 21},
-    {"optHsDMS", 8280, 0, 800, 22},
-    {"lblHs", 6240, 255, 0},
-    {"txtHsDeg", 6720, 225, 480, 23},
-    {"lblHsDeg", 7210, 225, 0},
-    {"txtHsMin", 7320, 225, 480, 24},
-    {"lblHsMin", 7810, 225, 0},
-    {"txtHsSec", 7920, 225, 480, 25},
-    {"lblHsSec", 8410, 225, 0},
-    {"lblIE", 6240, 580, 0},
-    {"txtIEdeg", 6960, 550, 240, 26},
-    {"lblIEdeg", 7210, 550, 0},
-    {"txtIEmin", 7320, 550, 480, 27},
-    {"lblIEMin", 7810, 550, 0},
-    {"txtIESec", 7920, 550, 480, 28},
-    {"lblIEsec", 8410, 550, 0},
-    {"cboIE", 8520, 550, 1500, 29},
-    {"lblHorizon", 6240, 855, 0},
-    {"optHorizonNatural", 6650, 840, 840, 30},
-    {"optHorizonArtificial", 7490, 840, 860, 31},
-    {"optHorizonDipShort", 8350, 840, 940, 32},
-    {"optHorizonBubble", 9305, 840, 800, 59},
-    {"lblHE", 6240, 1110, 0},
-    {"txtHE", 6600, 1080, 600, 33},
-    {"cboHE", 7320, 1080, 600, 34},
-    {"lblDsDist", 6240, 1435, 0},
-    {"txtDsDist", 7200, 1405, 600, 35},
-    {"cboDsUnit", 7920, 1405, 1500, 36},
-    {"lblStdT_P", 6240, 1735, 0},
-    {"OptStdTPYes", 7920, 1720, 720, 49},
-    {"optStdTPNo", 8640, 1720, 720, 50},
-    {"lblTemperature", 6240, 2030, 0},
-    {"txtTemperature", 6720, 2000, 480, 37},
-    {"lblTempDeg", 7210, 2000, 0},
-    {"cboTemperature", 7320, 2000, 540, 38},
-    {"lblPressure", 7920, 2030, 0},
-    {"txtPressure", 8400, 2000, 660, 39},
-    {"cboPressure", 9120, 2000, 900, 40},
-    {"lblHoCorrs", 6240, 2315, 0},
-    {"optHoSRForm", 8040, 2300, 960, 45},
-    {"optHoParameters", 9000, 2300, 1080, 46},
-};
-
-// Where the zone description stands, and the tab stops of its inputs.
-constexpr platform::ZonePanelPlace kZonePlace = {
-    120, 480, 1190, 1440, 1080, 1100, {8, 9, 55, 10, 11, 47}};
-
 namespace {
+
+// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
+platform::Layout AltitudePlaces() {
+  return {
+      {.name = "lblHsFormat", .left = 6240, .top = 0},
+      {.name = "optHsDMm", .left = 7320, .top = 0, .width = 900, .tab = 21},
+      {.name = "optHsDMS", .left = 8280, .top = 0, .width = 800, .tab = 22},
+      {.name = "lblHs", .left = 6240, .top = 255},
+      {.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23},
+      {.name = "lblHsDeg", .left = 7210, .top = 225},
+      {.name = "txtHsMin", .left = 7320, .top = 225, .width = 480, .tab = 24},
+      {.name = "lblHsMin", .left = 7810, .top = 225},
+      {.name = "txtHsSec", .left = 7920, .top = 225, .width = 480, .tab = 25},
+      {.name = "lblHsSec", .left = 8410, .top = 225},
+      {.name = "lblIE", .left = 6240, .top = 580},
+      {.name = "txtIEdeg", .left = 6960, .top = 550, .width = 240, .tab = 26},
+      {.name = "lblIEdeg", .left = 7210, .top = 550},
+      {.name = "txtIEmin", .left = 7320, .top = 550, .width = 480, .tab = 27},
+      {.name = "lblIEMin", .left = 7810, .top = 550},
+      {.name = "txtIESec", .left = 7920, .top = 550, .width = 480, .tab = 28},
+      {.name = "lblIEsec", .left = 8410, .top = 550},
+      {.name = "cboIE", .left = 8520, .top = 550, .width = 1500, .tab = 29},
+      {.name = "lblHorizon", .left = 6240, .top = 855},
+      {.name = "optHorizonNatural", .left = 6650, .top = 840, .width = 840, .tab = 30},
+      {.name = "optHorizonArtificial", .left = 7490, .top = 840, .width = 860, .tab = 31},
+      {.name = "optHorizonDipShort", .left = 8350, .top = 840, .width = 940, .tab = 32},
+      {.name = "optHorizonBubble", .left = 9305, .top = 840, .width = 800, .tab = 59},
+      {.name = "lblHE", .left = 6240, .top = 1110},
+      {.name = "txtHE", .left = 6600, .top = 1080, .width = 600, .tab = 33},
+      {.name = "cboHE", .left = 7320, .top = 1080, .width = 600, .tab = 34},
+      {.name = "lblDsDist", .left = 6240, .top = 1435},
+      {.name = "txtDsDist", .left = 7200, .top = 1405, .width = 600, .tab = 35},
+      {.name = "cboDsUnit", .left = 7920, .top = 1405, .width = 1500, .tab = 36},
+      {.name = "lblStdT_P", .left = 6240, .top = 1735},
+      {.name = "OptStdTPYes", .left = 7920, .top = 1720, .width = 720, .tab = 49},
+      {.name = "optStdTPNo", .left = 8640, .top = 1720, .width = 720, .tab = 50},
+      {.name = "lblTemperature", .left = 6240, .top = 2030},
+      {.name = "txtTemperature", .left = 6720, .top = 2000, .width = 480, .tab = 37},
+      {.name = "lblTempDeg", .left = 7210, .top = 2000},
+      {.name = "cboTemperature", .left = 7320, .top = 2000, .width = 540, .tab = 38},
+      {.name = "lblPressure", .left = 7920, .top = 2030},
+      {.name = "txtPressure", .left = 8400, .top = 2000, .width = 660, .tab = 39},
+      {.name = "cboPressure", .left = 9120, .top = 2000, .width = 900, .tab = 40},
+      {.name = "lblHoCorrs", .left = 6240, .top = 2315},
+      {.name = "optHoSRForm", .left = 8040, .top = 2300, .width = 960, .tab = 45},
+      {.name = "optHoParameters", .left = 9000, .top = 2300, .width = 1080, .tab = 46},
+  };
+}
+
+// Where the zone description stands, in twips, and the tab stops of its inputs.
+platform::Layout ZonePlaces() {
+  return {
+      {.name = "lblZDAutoManual", .left = 120, .top = 1205},
+      {.name = "optZDAuto", .left = 480, .top = 1190, .width = 720, .tab = 8},
+      {.name = "optZDManual", .left = 1200, .top = 1190, .width = 930, .tab = 9},
+      {.name = "optZDUT", .left = 2130, .top = 1190, .width = 1100, .tab = 55},
+      {.name = "lblZD", .left = 120, .top = 1470},
+      {.name = "txtZDh", .left = 480, .top = 1440, .width = 360, .tab = 10},
+      {.name = "lblZDh", .left = 850, .top = 1470},
+      {.name = "cboZDm", .left = 1080, .top = 1440, .width = 600, .tab = 11},
+      {.name = "lblZDm", .left = 1690, .top = 1470},
+      {.name = "chkDST", .left = 2040, .top = 1470, .width = 240, .tab = 47},
+      {.name = "lblZDDST", .left = 2290, .top = 1470},
+  };
+}
 
 // The sight number is read by the reduction alone: no change handler.
 platform::FieldConfig WithoutChange(platform::FieldConfig config) {
@@ -540,8 +555,8 @@ platform::Layout FormControls() {
 // The input band's three columns (the altitude panel on the right) and the controls of the form.
 const platform::Layout &Form1::layout() {
   static const platform::Layout table =
-      platform::Joined({LeftColumn(), platform::ZonePanelRows(kZonePlace), MiddleColumn(),
-                        altitude::AltitudePanelRows({kAltitudePlaces}), FormControls()});
+      platform::Joined({LeftColumn(), platform::ZonePanelRows(ZonePlaces()), MiddleColumn(),
+                        altitude::AltitudePanelRows({.places = AltitudePlaces()}), FormControls()});
   return table;
 }
 
