@@ -124,81 +124,100 @@ void AddRangeTests(platform::FieldConfig &c, Box b, std::function<Inputs()> read
 }
 
 // The table's rows by region of the window. The inputs, in tab order: one row per angle, 360
-// twips apart. The controls of a row are named after its key: lbl<key> (the caption),
-// lbl<key>Deg and lbl<key>Min (the signs) and cbo<key> (the name list); the boxes by their specs.
+// twips apart; each box of the sight's rules takes its keys, length and tip from its spec. The
+// controls of a row are named after its key: lbl<key> (the caption), lbl<key>Deg and lbl<key>Min
+// (the signs) and cbo<key> (the name list); the boxes by their specs.
 platform::Layout InputRows() {
   using namespace platform;
   using K = Kind;
   using F = Form8;
   using methods::Box;
-  // A box of the sight, of its rules' keys, length and tip.
-  const auto box = [](const char *name, Box b, int left, int top, int width, Writer into,
-                      int stop) {
-    Control row{.kind = K::Box,
-                .name = name,
-                .into = std::move(into),
-                .left = left,
-                .top = top,
-                .width = width,
-                .text = Spec(b).ToolTip,
-                .tab = stop};
-    row.config = BoxKeys(b);
-    return row;
+  // A row of degrees, minutes and a name list (the declination and the DR position): the
+  // position row of the sight's boxes, the list 180 twips after the minutes.
+  const auto look = [](Box degrees, Box minutes) {
+    return PositionLook{.degreesWidth = 480,
+                        .minutesWidth = 540,
+                        .listWidth = 555,
+                        .listGap = 180,
+                        .degreesTip = Spec(degrees).ToolTip,
+                        .minutesTip = Spec(minutes).ToolTip,
+                        .degrees = BoxKeys(degrees),
+                        .minutes = BoxKeys(minutes)};
   };
   return {
       {.kind = K::Label, ZEN_NAMED(F, lblGHA), .left = 120, .top = 150, .text = "GHA"},
-      box("txtGHADeg", Box::GHADeg, 720, 120, 480, Into(&F::txtGHADeg), 1),
+      {.kind = K::Box,
+       ZEN_NAMED(F, txtGHADeg),
+       .left = 720,
+       .top = 120,
+       .width = 480,
+       .text = Spec(Box::GHADeg).ToolTip,
+       .tab = 1,
+       .config = BoxKeys(Box::GHADeg)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHADeg), .left = 1215, .top = 120, .text = "°"},
-      box("txtGHAMin", Box::GHAMin, 1320, 120, 540, Into(&F::txtGHAMin), 2),
+      {.kind = K::Box,
+       ZEN_NAMED(F, txtGHAMin),
+       .left = 1320,
+       .top = 120,
+       .width = 540,
+       .text = Spec(Box::GHAMin).ToolTip,
+       .tab = 2,
+       .config = BoxKeys(Box::GHAMin)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHAMin), .left = 1875, .top = 120, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblDec), .left = 120, .top = 510, .text = "Dec"},
-      box("txtDecDeg", Box::DecDeg, 720, 480, 480, Into(&F::txtDecDeg), 3),
-      {.kind = K::Label, ZEN_NAMED(F, lblDecDeg), .left = 1215, .top = 480, .text = "°"},
-      box("txtDecMin", Box::DecMin, 1320, 480, 540, Into(&F::txtDecMin), 4),
-      {.kind = K::Label, ZEN_NAMED(F, lblDecMin), .left = 1875, .top = 480, .text = "'"},
-      {.kind = K::List,
-       ZEN_NAMED(F, cboDec),
-       .left = 2040,
+      {.kind = K::Latitude,
+       .left = 720,
        .top = 480,
-       .width = 555,
-       .tab = 5,
-       .items = {"N ", "S "}},
+       .tab = 3,
+       ZEN_ROW(F, txtDecDeg, lblDecDeg, txtDecMin, lblDecMin, cboDec),
+       .rowLook = look(Box::DecDeg, Box::DecMin)},
 
       {.kind = K::Label, ZEN_NAMED(F, lblHo), .left = 120, .top = 870, .text = "Ho"},
-      box("txtHoDeg", Box::HoDeg, 720, 840, 480, Into(&F::txtHoDeg), 6),
+      {.kind = K::Box,
+       ZEN_NAMED(F, txtHoDeg),
+       .left = 720,
+       .top = 840,
+       .width = 480,
+       .text = Spec(Box::HoDeg).ToolTip,
+       .tab = 6,
+       .config = BoxKeys(Box::HoDeg)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoDeg), .left = 1215, .top = 840, .text = "°"},
-      box("txtHoMin", Box::HoMin, 1320, 840, 540, Into(&F::txtHoMin), 7),
+      {.kind = K::Box,
+       ZEN_NAMED(F, txtHoMin),
+       .left = 1320,
+       .top = 840,
+       .width = 540,
+       .text = Spec(Box::HoMin).ToolTip,
+       .tab = 7,
+       .config = BoxKeys(Box::HoMin)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoMin), .left = 1875, .top = 840, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblL), .left = 120, .top = 1230, .text = "DR L"},
-      box("txtLDeg", Box::LDeg, 720, 1200, 480, Into(&F::txtLDeg), 8),
-      {.kind = K::Label, ZEN_NAMED(F, lblLDeg), .left = 1215, .top = 1200, .text = "°"},
-      box("txtLMin", Box::LMin, 1320, 1200, 540, Into(&F::txtLMin), 9),
-      {.kind = K::Label, ZEN_NAMED(F, lblLMin), .left = 1875, .top = 1200, .text = "'"},
-      {.kind = K::List,
-       ZEN_NAMED(F, cboL),
-       .left = 2040,
+      {.kind = K::Latitude,
+       .left = 720,
        .top = 1200,
-       .width = 555,
-       .tab = 10,
-       .items = {"N ", "S "}},
+       .tab = 8,
+       ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
+       .rowLook = look(Box::LDeg, Box::LMin)},
 
       {.kind = K::Label, ZEN_NAMED(F, lblLo), .left = 120, .top = 1590, .text = "DR Lo"},
-      box("txtLoDeg", Box::LoDeg, 720, 1560, 480, Into(&F::txtLoDeg), 11),
-      {.kind = K::Label, ZEN_NAMED(F, lblLoDeg), .left = 1215, .top = 1560, .text = "°"},
-      box("txtLoMin", Box::LoMin, 1320, 1560, 540, Into(&F::txtLoMin), 12),
-      {.kind = K::Label, ZEN_NAMED(F, lblLoMin), .left = 1875, .top = 1560, .text = "'"},
-      {.kind = K::List,
-       ZEN_NAMED(F, cboLo),
-       .left = 2040,
+      {.kind = K::Longitude,
+       .left = 720,
        .top = 1560,
-       .width = 555,
-       .tab = 13,
-       .items = {"W ", "E "}},
+       .tab = 11,
+       ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
+       .rowLook = look(Box::LoDeg, Box::LoMin)},
 
       {.kind = K::Label, ZEN_NAMED(F, lblTime), .left = 120, .top = 1950, .text = "Time (hhmm)"},
-      box("txtTime", Box::Time, 1320, 1920, 540, Into(&F::txtTime), 14),
+      {.kind = K::Box,
+       ZEN_NAMED(F, txtTime),
+       .left = 1320,
+       .top = 1920,
+       .width = 540,
+       .text = Spec(Box::Time).ToolTip,
+       .tab = 14,
+       .config = BoxKeys(Box::Time)},
   };
 }
 

@@ -54,8 +54,9 @@ namespace platform {
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
-//                written to the members of `row`; its degrees, minutes and list take the tab stops
-//                `tab`, `tab` + 1 and `tab` + 2;
+//                written to the members of `row` (both given by ZEN_ROW), departing from the
+//                standard row where `rowLook` says; its degrees, minutes and list take the tab
+//                stops `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
 //                (the height as given); an input box of its own class takes the row's `config`;
@@ -172,7 +173,8 @@ struct Control {
   FrameOf frame{};            // the frame the control stands in, if not the window itself
                               // (give the rows in a frame with InFrame below)
   PositionNames rowNames{};   // a position row's object names
-  RowWriter row{};            // a position row's members
+  RowWriter row{};            // a position row's members (give both with ZEN_ROW below)
+  PositionLook rowLook{};     // a position row's departures from the standard row (build.h)
   bool small = true;          // an option or check box in the small option style
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
@@ -182,6 +184,15 @@ struct Control {
 // A row's object name and the member of the window class W of that name, written once:
 //   {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900, ...}
 #define ZEN_NAMED(W, member) .name = #member, .into = ::platform::Into(&W::member)
+
+// A position row's object names and the members of the window class W of those names, written
+// once, left to right:
+//   {.kind = Kind::Latitude, .left = 780, .top = 420, .tab = 4,
+//    ZEN_ROW(Form2, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL)}
+#define ZEN_ROW(W, degrees, degreeSign, minutes, minuteSign, hemisphere)               \
+  .rowNames = {#degrees, #degreeSign, #minutes, #minuteSign, #hemisphere},             \
+  .row = ::platform::IntoRow(&W::degrees, &W::degreeSign, &W::minutes, &W::minuteSign, \
+                             &W::hemisphere)
 
 using Layout = std::vector<Control>;
 
