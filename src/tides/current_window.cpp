@@ -85,34 +85,6 @@ platform::FieldConfig HoursField() {
   return WithoutChange(WithSigns(platform::SignedQuantityField(2, false), "+-"));
 }
 
-// A Table 2 time difference at (left, top): its hours, "h", its minutes, "m"; its boxes the tab
-// stops `stop` and `stop` + 1.
-platform::Layout Difference(const char *hours, const char *minutes, int left, int top,
-                            platform::Writer hoursInto, platform::Writer minutesInto, int stop) {
-  using platform::Kind;
-  return {
-      {.kind = Kind::Box,
-       .name = hours,
-       .into = std::move(hoursInto),
-       .left = left,
-       .top = top,
-       .width = 375,
-       .tab = stop,
-       .config = HoursField()},
-      {.kind = Kind::Label, .name = "lblH", .left = left + 380, .top = top + 30, .text = "h"},
-      {.kind = Kind::Box,
-       .name = minutes,
-       .into = std::move(minutesInto),
-       .left = left + 480,
-       .top = top,
-       .width = 375,
-       .text = "Range 0 to 59",
-       .tab = stop + 1,
-       .config = platform::SecondsField(2, 59)},
-      {.kind = Kind::Label, .name = "lblM", .left = left + 860, .top = top + 30, .text = "m"},
-  };
-}
-
 // Clear; Calculate and the method of the velocity factor, at the left under the heading; the
 // titles and heads of the columns (the heads of the boxes centred over them by buildControls)
 // with the sets (whole degrees 0 to 359).
@@ -233,7 +205,8 @@ platform::Layout MethodRows() {
 }
 
 // The reference station's slacks and maximums at `top`, the substation's differences from
-// Table 2 360 twips below, and the choice boxes beside the localized times.
+// Table 2 360 twips below (each its hours, "h", its minutes, "m"), and the choice boxes beside
+// the localized times.
 platform::Layout CurrentRows(int top) {
   using namespace platform;
   using K = Kind;
@@ -290,10 +263,44 @@ platform::Layout CurrentRows(int top) {
            .tab = 22,
            .config = VelocityField()},
       },
-      Difference("txtTab2SlackFHour", "txtTab2SlackFMin", 5280, differences,
-                 Into(&F::txtTab2SlackFHour), Into(&F::txtTab2SlackFMin), 23),
-      Difference("txtTab2FloodHour", "txtTab2FloodMin", 6480, differences,
-                 Into(&F::txtTab2FloodHour), Into(&F::txtTab2FloodMin), 25),
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackFHour),
+           .left = 5280,
+           .top = differences,
+           .width = 375,
+           .tab = 23,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 5660, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackFMin),
+           .left = 5760,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 24,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 6140, .top = differences + 30, .text = "m"},
+      },
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2FloodHour),
+           .left = 6480,
+           .top = differences,
+           .width = 375,
+           .tab = 25,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 6860, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2FloodMin),
+           .left = 6960,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 26,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 7340, .top = differences + 30, .text = "m"},
+      },
       {
           {.kind = K::Label,
            .name = "lblFloodX",
@@ -308,10 +315,44 @@ platform::Layout CurrentRows(int top) {
            .tab = 27,
            .config = VelocityField()},
       },
-      Difference("txtTab2SlackEHour", "txtTab2SlackEMin", 8520, differences,
-                 Into(&F::txtTab2SlackEHour), Into(&F::txtTab2SlackEMin), 28),
-      Difference("txtTab2EbbHour", "txtTab2EbbMin", 9720, differences, Into(&F::txtTab2EbbHour),
-                 Into(&F::txtTab2EbbMin), 30),
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackEHour),
+           .left = 8520,
+           .top = differences,
+           .width = 375,
+           .tab = 28,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 8900, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackEMin),
+           .left = 9000,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 29,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 9380, .top = differences + 30, .text = "m"},
+      },
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2EbbHour),
+           .left = 9720,
+           .top = differences,
+           .width = 375,
+           .tab = 30,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 10100, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2EbbMin),
+           .left = 10200,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 31,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 10580, .top = differences + 30, .text = "m"},
+      },
       {
           {.kind = K::Label,
            .name = "lblEbbX",
