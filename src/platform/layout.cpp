@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <string>
 #include <utility>
 
 #include "platform/units.h"
@@ -82,6 +84,11 @@ QWidget *BuildCustom(QWidget *parent, const Control &c) {
 }
 
 }  // namespace
+
+const char *IndexedName(const char *member, std::size_t index) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::string(member) + "(" + std::to_string(index) + ")").c_str();
+}
 
 Layout Joined(std::initializer_list<Layout> parts) {
   Layout table;

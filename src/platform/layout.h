@@ -1,8 +1,10 @@
 // A window's controls as data: one row a control, in the order they are built (the order they
 // stack in), each with its kind, its object name, its place and size in twips, its caption or
-// tool tip, its stop in the tab order and the window member it is written to. A window holds its
-// table beside itself and builds it with BuildLayout; what no row can say (a word-wrapped label,
-// a list widened to its items, a handler) follows in the window's own code.
+// tool tip, its stop in the tab order, the window member it is written to and, in a window that
+// shows its rows by type, the types it belongs to. The tab chain follows from the rows' tab stops
+// alone. A window holds its table beside itself and builds it with BuildLayout; what no row can
+// say (a word-wrapped label, a list widened to its items, a handler) follows in the window's own
+// code.
 //
 //   const platform::Layout &Form16::layout() {
 //     using platform::Kind, platform::Into;
@@ -193,6 +195,15 @@ struct Control {
   .rowNames = {#degrees, #degreeSign, #minutes, #minuteSign, #hemisphere},             \
   .row = ::platform::IntoRow(&W::degrees, &W::degreeSign, &W::minutes, &W::minuteSign, \
                              &W::hemisphere)
+
+// The object name "member(index)" of a window's control by line, kept for the run.
+const char *IndexedName(const char *member, std::size_t index);
+
+// A row's object name "member(index)" and the element `index` of the array `member` of the
+// window class W, written once (a window's controls by line):
+//   {.kind = Kind::Box, ZEN_NAMED_AT(Form9, txtTime, i), .left = 240, ...}
+#define ZEN_NAMED_AT(W, member, index) \
+  .name = ::platform::IndexedName(#member, index), .into = ::platform::IntoAt(&W::member, index)
 
 using Layout = std::vector<Control>;
 
