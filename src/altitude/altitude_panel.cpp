@@ -5,11 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include <cstring>
 #include <initializer_list>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "numtext/numtext.h"
 #include "places/place.h"
@@ -191,103 +187,89 @@ void FinishPanel(QWidget &window) {
   p.ShowSecondsBoxes(false);
 }
 
-// A control of the panel: kind, name, caption (a box's tip), member and a box's configuration or
-// a list's items. Its place and tab stop are the window's.
-struct PanelControl {
-  platform::Kind kind;
-  const char *name;
-  const char *text;
-  platform::Writer into;
-  platform::FieldConfig config{};
-  QStringList items{};
-};
-
-// The panel's controls in the order they are built (the boxes that read the panel are configured
-// by ConfigurePanelBoxes).
-std::vector<PanelControl> PanelControls(const AltitudePanelDesign &design) {
+// The panel's controls in the order they are built, without their places, which each window
+// gives (the boxes that read the panel are configured by ConfigurePanelBoxes).
+platform::Layout PanelRows(const AltitudePanelDesign &design) {
   using namespace platform;
   using K = Kind;
   const char *range = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
   FieldConfig ds = Plain(QuantityField(5, true));
   ds.comma = design.dsComma;
   return {
-      {K::Label, "lblHsFormat", "hs/IE format", Into(&P::lblHsFormat)},
-      {K::Option, "optHsDMm", "DM.m", Into(&P::optHsDMm)},
-      {K::Option, "optHsDMS", "DMS", Into(&P::optHsDMS)},
-      {K::Label, "lblHs", "hs", Into(&P::lblHs)},
-      {K::Box, "txtHsDeg", "Range 0 to 145", Into(&P::txtHsDeg), DegreesField(3, 145)},
-      {K::Label, "lblHsDeg", "\u00B0", Into(&P::lblHsDeg)},
-      {K::Box, "txtHsMin", range, Into(&P::txtHsMin)},
-      {K::Label, "lblHsMin", "'", Into(&P::lblHsMin)},
-      {K::Box, "txtHsSec", "Range 0 to 59", Into(&P::txtHsSec), SecondsField(2, 59)},
-      {K::Label, "lblHsSec", "\"", Into(&P::lblHsSec)},
-      {K::Label, "lblIE", "IE", Into(&P::lblIE)},
-      {K::Box, "txtIEdeg", "Range 0 to 9; to right of index mark", Into(&P::txtIEdeg),
-       DegreesField(1, 9)},
-      {K::Label, "lblIEdeg", "\u00B0", Into(&P::lblIEdeg)},
-      {K::Box, "txtIEmin", range, Into(&P::txtIEmin)},
-      {K::Label, "lblIEMin", "'", Into(&P::lblIEMin)},
-      {K::Box, "txtIESec", "Range 0 to 59", Into(&P::txtIESec),
-       SecondsField(design.ieSecondsLength, 59)},
-      {K::Label, "lblIEsec", "\"", Into(&P::lblIEsec)},
-      {K::List, "cboIE", nullptr, Into(&P::cboIE), FieldConfig(),
-       QStringList{"on the arc", "off the arc (val.)", "off the arc (rdg.)"}},
-      {K::Label, "lblHorizon", "Hor.", Into(&P::lblHorizon)},
-      {K::Option, "optHorizonNatural", "Natural", Into(&P::optHorizonNatural)},
-      {K::Option, "optHorizonArtificial", "Artificial", Into(&P::optHorizonArtificial)},
-      {K::Option, "optHorizonDipShort", "Dip Short", Into(&P::optHorizonDipShort)},
-      {K::Option, "optHorizonBubble", "Bubble", Into(&P::optHorizonBubble)},
-      {K::Label, "lblHE", "HE", Into(&P::lblHE)},
-      {K::Box, "txtHE", "Max. 4 characters", Into(&P::txtHE), Plain(QuantityField(4, true))},
-      {K::List, "cboHE", nullptr, Into(&P::cboHE), FieldConfig(),
-       QStringList{"ft", "in", "m ", "cm"}},
-      {K::Label, "lblDsDist", "Ds distance", Into(&P::lblDsDist)},
-      {K::Box, "txtDsDist", "Limited to five characters", Into(&P::txtDsDist), ds},
-      {K::List, "cboDsUnit", nullptr, Into(&P::cboDsUnit), FieldConfig(),
-       QStringList{"feet", "yards", "meters", "statute miles", "nautical miles"}},
-      {K::Label, "lblStdT_P", "Std. temp. and press.", Into(&P::lblStdT_P)},
-      {K::Option, "OptStdTPYes", "Yes", Into(&P::OptStdTPYes)},
-      {K::Option, "optStdTPNo", "No", Into(&P::optStdTPNo)},
-      {K::Label, "lblTemperature", "Temp.", Into(&P::lblTemperature)},
-      {K::Box, "txtTemperature", "Range -40 to 130 (F) or -40 to 55 (C)", Into(&P::txtTemperature),
-       SignedQuantityField(4, true)},
-      {K::Label, "lblTempDeg", "\u00B0", Into(&P::lblTempDeg)},
-      {K::List, "cboTemperature", nullptr, Into(&P::cboTemperature), FieldConfig(),
-       QStringList{"F ", "C "}},
-      {K::Label, "lblPressure", "Press.", Into(&P::lblPressure)},
-      {K::Box, "txtPressure", "Range 28 to 32 (in Hg) or 950 to 1100 (mb)", Into(&P::txtPressure),
-       QuantityField(5, true)},
-      {K::List, "cboPressure", nullptr, Into(&P::cboPressure), FieldConfig(),
-       QStringList{"in Hg", "mbar"}},
-      {K::Label, "lblHoCorrs", "Show Ho corrections as", Into(&P::lblHoCorrs)},
-      {K::Option, "optHoSRForm", "SR Form", Into(&P::optHoSRForm)},
-      {K::Option, "optHoParameters", "Parameters", Into(&P::optHoParameters)},
+      {.kind = K::Label, ZEN_NAMED(P, lblHsFormat), .text = "hs/IE format"},
+      {.kind = K::Option, ZEN_NAMED(P, optHsDMm), .text = "DM.m"},
+      {.kind = K::Option, ZEN_NAMED(P, optHsDMS), .text = "DMS"},
+      {.kind = K::Label, ZEN_NAMED(P, lblHs), .text = "hs"},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtHsDeg),
+       .text = "Range 0 to 145",
+       .config = DegreesField(3, 145)},
+      {.kind = K::Label, ZEN_NAMED(P, lblHsDeg), .text = "\u00B0"},
+      {.kind = K::Box, ZEN_NAMED(P, txtHsMin), .text = range},
+      {.kind = K::Label, ZEN_NAMED(P, lblHsMin), .text = "'"},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtHsSec),
+       .text = "Range 0 to 59",
+       .config = SecondsField(2, 59)},
+      {.kind = K::Label, ZEN_NAMED(P, lblHsSec), .text = "\""},
+      {.kind = K::Label, ZEN_NAMED(P, lblIE), .text = "IE"},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtIEdeg),
+       .text = "Range 0 to 9; to right of index mark",
+       .config = DegreesField(1, 9)},
+      {.kind = K::Label, ZEN_NAMED(P, lblIEdeg), .text = "\u00B0"},
+      {.kind = K::Box, ZEN_NAMED(P, txtIEmin), .text = range},
+      {.kind = K::Label, ZEN_NAMED(P, lblIEMin), .text = "'"},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtIESec),
+       .text = "Range 0 to 59",
+       .config = SecondsField(design.ieSecondsLength, 59)},
+      {.kind = K::Label, ZEN_NAMED(P, lblIEsec), .text = "\""},
+      {.kind = K::List,
+       ZEN_NAMED(P, cboIE),
+       .items = QStringList{"on the arc", "off the arc (val.)", "off the arc (rdg.)"}},
+      {.kind = K::Label, ZEN_NAMED(P, lblHorizon), .text = "Hor."},
+      {.kind = K::Option, ZEN_NAMED(P, optHorizonNatural), .text = "Natural"},
+      {.kind = K::Option, ZEN_NAMED(P, optHorizonArtificial), .text = "Artificial"},
+      {.kind = K::Option, ZEN_NAMED(P, optHorizonDipShort), .text = "Dip Short"},
+      {.kind = K::Option, ZEN_NAMED(P, optHorizonBubble), .text = "Bubble"},
+      {.kind = K::Label, ZEN_NAMED(P, lblHE), .text = "HE"},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtHE),
+       .text = "Max. 4 characters",
+       .config = Plain(QuantityField(4, true))},
+      {.kind = K::List, ZEN_NAMED(P, cboHE), .items = QStringList{"ft", "in", "m ", "cm"}},
+      {.kind = K::Label, ZEN_NAMED(P, lblDsDist), .text = "Ds distance"},
+      {.kind = K::Box, ZEN_NAMED(P, txtDsDist), .text = "Limited to five characters", .config = ds},
+      {.kind = K::List,
+       ZEN_NAMED(P, cboDsUnit),
+       .items = QStringList{"feet", "yards", "meters", "statute miles", "nautical miles"}},
+      {.kind = K::Label, ZEN_NAMED(P, lblStdT_P), .text = "Std. temp. and press."},
+      {.kind = K::Option, ZEN_NAMED(P, OptStdTPYes), .text = "Yes"},
+      {.kind = K::Option, ZEN_NAMED(P, optStdTPNo), .text = "No"},
+      {.kind = K::Label, ZEN_NAMED(P, lblTemperature), .text = "Temp."},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtTemperature),
+       .text = "Range -40 to 130 (F) or -40 to 55 (C)",
+       .config = SignedQuantityField(4, true)},
+      {.kind = K::Label, ZEN_NAMED(P, lblTempDeg), .text = "\u00B0"},
+      {.kind = K::List, ZEN_NAMED(P, cboTemperature), .items = QStringList{"F ", "C "}},
+      {.kind = K::Label, ZEN_NAMED(P, lblPressure), .text = "Press."},
+      {.kind = K::Box,
+       ZEN_NAMED(P, txtPressure),
+       .text = "Range 28 to 32 (in Hg) or 950 to 1100 (mb)",
+       .config = QuantityField(5, true)},
+      {.kind = K::List, ZEN_NAMED(P, cboPressure), .items = QStringList{"in Hg", "mbar"}},
+      {.kind = K::Label, ZEN_NAMED(P, lblHoCorrs), .text = "Show Ho corrections as"},
+      {.kind = K::Option, ZEN_NAMED(P, optHoSRForm), .text = "SR Form"},
+      {.kind = K::Option, ZEN_NAMED(P, optHoParameters), .text = "Parameters"},
   };
-}
-
-const PanelPlace &PlaceOf(const AltitudePanelDesign &design, const char *name) {
-  for (const PanelPlace &place : design.places)
-    if (std::strcmp(place.name, name) == 0) return place;
-  throw std::logic_error(std::string("no place for ") + name);
 }
 
 }  // namespace
 
 platform::Layout AltitudePanelRows(const AltitudePanelDesign &design) {
-  platform::Layout rows;
-  for (PanelControl &c : PanelControls(design)) {
-    const PanelPlace &at = PlaceOf(design, c.name);
-    rows.push_back({.kind = c.kind,
-                    .name = c.name,
-                    .into = std::move(c.into),
-                    .left = at.left,
-                    .top = at.top,
-                    .width = at.width,
-                    .text = c.text,
-                    .tab = at.tab,
-                    .config = std::move(c.config),
-                    .items = std::move(c.items)});
-  }
+  platform::Layout rows = platform::Placed(PanelRows(design), design.places);
   rows.push_back(platform::StepRow(FinishPanel));
   return rows;
 }

@@ -4,8 +4,6 @@
 // in the layout table of each window, at the places the window gives.
 #pragma once
 
-#include <span>
-
 #include "almanac/altitude_correction.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
@@ -62,18 +60,12 @@ struct AltitudePanel {
   void ReadAltitudeBoxes(almanac::AltitudeBoxes &boxes) const;
 };
 
-// Where a control of the panel stands on its window, in twips (a label takes its width from
-// its caption; its `width` is not read), and its stop in the window's tab order (0 for none).
-struct PanelPlace {
-  const char *name;
-  int left, top, width;
-  int tab = 0;
-};
-
 struct AltitudePanelDesign {
-  std::span<const PanelPlace> places;  // one for every control of the panel
-  int ieSecondsLength = 2;             // txtIESec's most characters; 0 for any number
-  bool dsComma = false;                // txtDsDist also takes the comma
+  // Where each control of the panel stands on the window, in twips, and its stop in the
+  // window's tab order (platform::Placed): a row for every control, by its name.
+  platform::Layout places;
+  int ieSecondsLength = 2;  // txtIESec's most characters; 0 for any number
+  bool dsComma = false;     // txtDsDist also takes the comma
 };
 
 // The panel's rows for the layout table of a window that derives from AltitudePanel: its

@@ -51,57 +51,72 @@ using platform::BusyPointer;
 
 // ---- The window ---------------------------------------------------------------------------------
 
-// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-constexpr altitude::PanelPlace kAltitudePlaces[] = {
-    {"lblHsFormat", 3480, 1365, 0},
-    {"optHsDMm", 4560, 1350, 900, 24},
-    {"optHsDMS", 5520, 1350, 800, 25},
-    {"lblHs", 3480, 1680, 0},
-    {"txtHsDeg", 3840, 1650, 480, 26},
-    {"lblHsDeg", 4330, 1650, 0},
-    {"txtHsMin", 4440, 1650, 480, 27},
-    {"lblHsMin", 4930, 1650, 0},
-    {"txtHsSec", 5040, 1650, 480, 28},
-    {"lblHsSec", 5530, 1650, 0},
-    {"lblIE", 3480, 2010, 0},
-    {"txtIEdeg", 4080, 1980, 240, 29},
-    {"lblIEdeg", 4330, 1980, 0},
-    {"txtIEmin", 4440, 1980, 480, 30},
-    {"lblIEMin", 4930, 1980, 0},
-    {"txtIESec", 5040, 1980, 480, 31},
-    {"lblIEsec", 5530, 1980, 0},
-    {"cboIE", 5640, 1980, 1560, 32},
-    {"lblHorizon", 3480, 2315, 0},
-    {"optHorizonNatural", 3840, 2300, 820, 33},
-    {"optHorizonArtificial", 4660, 2300, 860, 34},
-    {"optHorizonDipShort", 5520, 2300, 940, 35},
-    {"optHorizonBubble", 6460, 2300, 780, 36},
-    {"lblHE", 3480, 2630, 0},
-    {"txtHE", 3840, 2600, 600, 37},
-    {"cboHE", 4500, 2600, 600, 38},
-    {"lblDsDist", 3480, 2950, 0},
-    {"txtDsDist", 4440, 2920, 600, 39},
-    {"cboDsUnit", 5100, 2920, 1500, 40},
-    {"lblStdT_P", 3480, 3255, 0},
-    {"OptStdTPYes", 5160, 3240, 720, 41},
-    {"optStdTPNo", 5880, 3240, 720, 42},
-    {"lblTemperature", 3480, 3570, 0},
-    {"txtTemperature", 3960, 3540, 480, 43},
-    {"lblTempDeg", 4450, 3540, 0},
-    {"cboTemperature", 4560, 3540, 540, 44},
-    {"lblPressure", 5160, 3570, 0},
-    {"txtPressure", 5640, 3540, 660, 45},
-    {"cboPressure", 6360, 3540, 840, 46},
-    {"lblHoCorrs", 3480, 3865, 0},
-    {"optHoSRForm", 5280, 3850, 900, 47},
-    {"optHoParameters", 6180, 3850, 1060, 48},
-};
-
-// Where the zone description stands, and the tab stops of its inputs.
-constexpr platform::ZonePanelPlace kZonePlace = {
-    60, 420, 1060, 1380, 960, 1200, {7, 8, 9, 10, 11, 12}};
-
 namespace {
+
+// Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
+platform::Layout AltitudePlaces() {
+  return {
+      {.name = "lblHsFormat", .left = 3480, .top = 1365},
+      {.name = "optHsDMm", .left = 4560, .top = 1350, .width = 900, .tab = 24},
+      {.name = "optHsDMS", .left = 5520, .top = 1350, .width = 800, .tab = 25},
+      {.name = "lblHs", .left = 3480, .top = 1680},
+      {.name = "txtHsDeg", .left = 3840, .top = 1650, .width = 480, .tab = 26},
+      {.name = "lblHsDeg", .left = 4330, .top = 1650},
+      {.name = "txtHsMin", .left = 4440, .top = 1650, .width = 480, .tab = 27},
+      {.name = "lblHsMin", .left = 4930, .top = 1650},
+      {.name = "txtHsSec", .left = 5040, .top = 1650, .width = 480, .tab = 28},
+      {.name = "lblHsSec", .left = 5530, .top = 1650},
+      {.name = "lblIE", .left = 3480, .top = 2010},
+      {.name = "txtIEdeg", .left = 4080, .top = 1980, .width = 240, .tab = 29},
+      {.name = "lblIEdeg", .left = 4330, .top = 1980},
+      {.name = "txtIEmin", .left = 4440, .top = 1980, .width = 480, .tab = 30},
+      {.name = "lblIEMin", .left = 4930, .top = 1980},
+      {.name = "txtIESec", .left = 5040, .top = 1980, .width = 480, .tab = 31},
+      {.name = "lblIEsec", .left = 5530, .top = 1980},
+      {.name = "cboIE", .left = 5640, .top = 1980, .width = 1560, .tab = 32},
+      {.name = "lblHorizon", .left = 3480, .top = 2315},
+      {.name = "optHorizonNatural", .left = 3840, .top = 2300, .width = 820, .tab = 33},
+      {.name = "optHorizonArtificial", .left = 4660, .top = 2300, .width = 860, .tab = 34},
+      {.name = "optHorizonDipShort", .left = 5520, .top = 2300, .width = 940, .tab = 35},
+      {.name = "optHorizonBubble", .left = 6460, .top = 2300, .width = 780, .tab = 36},
+      {.name = "lblHE", .left = 3480, .top = 2630},
+      {.name = "txtHE", .left = 3840, .top = 2600, .width = 600, .tab = 37},
+      {.name = "cboHE", .left = 4500, .top = 2600, .width = 600, .tab = 38},
+      {.name = "lblDsDist", .left = 3480, .top = 2950},
+      {.name = "txtDsDist", .left = 4440, .top = 2920, .width = 600, .tab = 39},
+      {.name = "cboDsUnit", .left = 5100, .top = 2920, .width = 1500, .tab = 40},
+      {.name = "lblStdT_P", .left = 3480, .top = 3255},
+      {.name = "OptStdTPYes", .left = 5160, .top = 3240, .width = 720, .tab = 41},
+      {.name = "optStdTPNo", .left = 5880, .top = 3240, .width = 720, .tab = 42},
+      {.name = "lblTemperature", .left = 3480, .top = 3570},
+      {.name = "txtTemperature", .left = 3960, .top = 3540, .width = 480, .tab = 43},
+      {.name = "lblTempDeg", .left = 4450, .top = 3540},
+      {.name = "cboTemperature", .left = 4560, .top = 3540, .width = 540, .tab = 44},
+      {.name = "lblPressure", .left = 5160, .top = 3570},
+      {.name = "txtPressure", .left = 5640, .top = 3540, .width = 660, .tab = 45},
+      {.name = "cboPressure", .left = 6360, .top = 3540, .width = 840, .tab = 46},
+      {.name = "lblHoCorrs", .left = 3480, .top = 3865},
+      {.name = "optHoSRForm", .left = 5280, .top = 3850, .width = 900, .tab = 47},
+      {.name = "optHoParameters", .left = 6180, .top = 3850, .width = 1060, .tab = 48},
+  };
+}
+
+// Where the zone description stands, in twips, and the tab stops of its inputs.
+platform::Layout ZonePlaces() {
+  return {
+      {.name = "lblZDAutoManual", .left = 60, .top = 1075},
+      {.name = "optZDAuto", .left = 420, .top = 1060, .width = 720, .tab = 7},
+      {.name = "optZDManual", .left = 1140, .top = 1060, .width = 930, .tab = 8},
+      {.name = "optZDUT", .left = 2070, .top = 1060, .width = 1200, .tab = 9},
+      {.name = "lblZD", .left = 60, .top = 1410},
+      {.name = "txtZDh", .left = 420, .top = 1380, .width = 360, .tab = 10},
+      {.name = "lblZDh", .left = 790, .top = 1410},
+      {.name = "cboZDm", .left = 960, .top = 1380, .width = 600, .tab = 11},
+      {.name = "lblZDm", .left = 1570, .top = 1410},
+      {.name = "chkDST", .left = 1920, .top = 1410, .width = 240, .tab = 12},
+      {.name = "lblZDDST", .left = 2170, .top = 1410},
+  };
+}
 
 // A rule of the window: a black line one pixel wide from (x1, y1) to (x2, y2) in twips, left to
 // right or top to bottom, that takes in its end point (a pixel longer than the line between the
@@ -178,7 +193,6 @@ platform::Layout LeftColumn() {
        .top = 0,
        .width = 615,
        .tab = 1,
-       .config = FieldConfig(),
        .items = DayListItems()},
       {.kind = K::Label, ZEN_NAMED(Form5, lblMonth), .left = 1440, .top = 30, .text = "Mo."},
       {.kind = K::List,
@@ -187,7 +201,6 @@ platform::Layout LeftColumn() {
        .top = 0,
        .width = 735,
        .tab = 2,
-       .config = FieldConfig(),
        .items = MonthListItems()},
       {.kind = K::Label, ZEN_NAMED(Form5, lblYear), .left = 2520, .top = 30, .text = "Yr."},
       {.kind = K::Box,
@@ -200,16 +213,10 @@ platform::Layout LeftColumn() {
        .config = YearField(1901, 2099)},
       {.kind = K::Label, ZEN_NAMED(Form5, lblDRLo), .left = 60, .top = 450, .text = "DR Lo"},
       {.kind = K::Longitude,
-       .into = nullptr,
        .left = 600,
        .top = 420,
        .tab = 4,
-       .config = FieldConfig(),
-       .items = QStringList(),
-       .frame = nullptr,
-       .rowNames = kLongitudeNames,
-       .row = IntoRow(&Form5::txtLoDeg, &Form5::lblLoDeg, &Form5::txtLoMin, &Form5::lblLoMin,
-                      &Form5::cboLo)},
+       ZEN_ROW(Form5, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo)},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lblSelectZD),
        .left = 60,
@@ -258,27 +265,21 @@ platform::Layout TimeAndSun() {
                                                 .top = 210,
                                                 .width = 800,
                                                 .text = "Lower",
-                                                .tab = 15,
-                                                .config = FieldConfig(),
-                                                .items = QStringList()},
+                                                .tab = 15},
                                                {.kind = K::Option,
                                                 ZEN_NAMED(Form5, optUpper),
                                                 .left = 960,
                                                 .top = 210,
                                                 .width = 800,
                                                 .text = "Upper",
-                                                .tab = 16,
-                                                .config = FieldConfig(),
-                                                .items = QStringList()},
+                                                .tab = 16},
                                                {.kind = K::Option,
                                                 ZEN_NAMED(Form5, optCenter),
                                                 .left = 1800,
                                                 .top = 210,
                                                 .width = 840,
                                                 .text = "Center",
-                                                .tab = 17,
-                                                .config = FieldConfig(),
-                                                .items = QStringList()}}),
+                                                .tab = 17}}),
        {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6930, .top = 0, .tab = 52},
         {.kind = K::Frame,
          ZEN_NAMED(Form5, frmAtLAN),
@@ -294,38 +295,26 @@ platform::Layout TimeAndSun() {
                            .top = 210,
                            .width = 1700,
                            .text = "sun was to north",
-                           .tab = 18,
-                           .config = FieldConfig(),
-                           .items = QStringList()},
+                           .tab = 18},
                           {.kind = K::Option,
                            ZEN_NAMED(Form5, optAzS),
                            .left = 1860,
                            .top = 210,
                            .width = 1800,
                            .text = "sun was to south",
-                           .tab = 19,
-                           .config = FieldConfig(),
-                           .items = QStringList()},
+                           .tab = 19},
                           {.kind = K::Option,
                            ZEN_NAMED(Form5, optDRL),
                            .left = 120,
                            .top = 490,
                            .width = 1000,
                            .text = "DR L was",
-                           .tab = 20,
-                           .config = FieldConfig(),
-                           .items = QStringList()},
+                           .tab = 20},
                           {.kind = K::Latitude,
-                           .into = nullptr,
                            .left = 1140,
                            .top = 465,
                            .tab = 21,
-                           .config = FieldConfig(),
-                           .items = QStringList(),
-                           .rowNames = PositionNames{"txtDRLDeg", "lblDRLDeg", "txtDRLMin",
-                                                     "lblDRLMin", "cboDRL"},
-                           .row = IntoRow(&Form5::txtDRLDeg, &Form5::lblDRLDeg, &Form5::txtDRLMin,
-                                          &Form5::lblDRLMin, &Form5::cboDRL)}})});
+                           ZEN_ROW(Form5, txtDRLDeg, lblDRLDeg, txtDRLMin, lblDRLMin, cboDRL)}})});
 }
 
 // Noon Sight with the form's options, and the meridian diagram's labels.
@@ -403,10 +392,11 @@ platform::Layout NoonSightAndDiagram() {
 }  // namespace
 
 const platform::Layout &Form5::layout() {
-  static const platform::Layout table = platform::Joined(
-      {LeftColumn(), platform::ZonePanelRows(kZonePlace), TimeAndSun(),
-       altitude::AltitudePanelRows({kAltitudePlaces, /*ieSecondsLength=*/0, /*dsComma=*/true}),
-       NoonSightAndDiagram()});
+  static const platform::Layout table =
+      platform::Joined({LeftColumn(), platform::ZonePanelRows(ZonePlaces()), TimeAndSun(),
+                        altitude::AltitudePanelRows(
+                            {.places = AltitudePlaces(), .ieSecondsLength = 0, .dsComma = true}),
+                        NoonSightAndDiagram()});
   return table;
 }
 

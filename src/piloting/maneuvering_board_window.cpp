@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "numtext/numtext.h"
@@ -112,18 +111,6 @@ QWidget *MakeTypeOption(QWidget *parent, const QString &, const QString &caption
   return new WrappingOption(caption, parent, WrapLook::Top);
 }
 
-Control TypeOption(const char *name, const char *caption, platform::Writer into) {
-  return {.kind = platform::Kind::Custom,
-          .name = name,
-          .into = std::move(into),
-          .left = 0,
-          .top = 0,
-          .width = 0,
-          .height = 0,
-          .text = caption,
-          .make = MakeTypeOption};
-}
-
 // Boxes of the table of inputs.
 FieldConfig TimeField() { return platform::ClockTimeField(4); }
 FieldConfig RangeField() { return platform::QuantityUpToField(6, 200); }
@@ -150,6 +137,7 @@ const platform::Layout &Form20::layout() {
   using namespace platform;
   using K = Kind;
   using W = Form20;
+  using T = Type;
   static const Layout table = platform::Joined(
       {{{.kind = K::Label,
          ZEN_NAMED(W, Label7),
@@ -157,7 +145,7 @@ const platform::Layout &Form20::layout() {
          .top = 60,
          .height = 360,
          .text = "Maneuvering Board"},
-        {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 11580, .top = 60},
+        {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 11580, .top = 60, .tab = 18},
 
         {.kind = K::Frame,
          ZEN_NAMED(W, frmType),
@@ -168,248 +156,358 @@ const platform::Layout &Form20::layout() {
          .text = "Type of calculation"}},
        platform::InFrame(
            platform::In(&Form20::frmType),
-           {TypeOption(
-                "optCPATypeA",
-                "Closest Point of Approach and related information if range and bearing from "
-                "Vessel 1 (you) to Vessel 2 (contact) at two times are known",
-                Into(&W::optCPATypeA)),
-            TypeOption(
-                "optCPATypeB",
-                "Closest Point of Approach and related information if course and speed of Vessel "
-                "1 (you) and Vessel 2 (contact) and bearing and range from Vessel 1 to Vessel 2 "
-                "at one time are known",
-                Into(&W::optCPATypeB)),
-            TypeOption(
-                "optIntercept",
-                "Intercept Course and related information for Vessel 1 (you) to meet Vessel 2 "
-                "(contact)",
-                Into(&W::optIntercept)),
-            TypeOption(
-                "optWind",
-                "Direction and speed of true wind if apparent wind direction (relative) and speed "
-                "are known",
-                Into(&W::optWind)),
-            TypeOption(
-                "optWindApp",
-                "Direction and speed of apparent wind (relative) if true wind direction and speed "
-                "are known",
-                Into(&W::optWindApp))}),
+           {{.kind = K::Custom,
+             ZEN_NAMED(W, optCPATypeA),
+             .text = "Closest Point of Approach and related information if range and bearing from "
+                     "Vessel 1 (you) to Vessel 2 (contact) at two times are known",
+             .tab = 16,
+             .make = MakeTypeOption},
+            {.kind = K::Custom,
+             ZEN_NAMED(W, optCPATypeB),
+             .text =
+                 "Closest Point of Approach and related information if course and speed of Vessel "
+                 "1 (you) and Vessel 2 (contact) and bearing and range from Vessel 1 to Vessel 2 "
+                 "at one time are known",
+             .tab = 17,
+             .make = MakeTypeOption},
+            {.kind = K::Custom,
+             ZEN_NAMED(W, optIntercept),
+             .text = "Intercept Course and related information for Vessel 1 (you) to meet Vessel 2 "
+                     "(contact)",
+             .tab = 26,
+             .make = MakeTypeOption},
+            {.kind = K::Custom,
+             ZEN_NAMED(W, optWind),
+             .text =
+                 "Direction and speed of true wind if apparent wind direction (relative) and speed "
+                 "are known",
+             .tab = 20,
+             .make = MakeTypeOption},
+            {.kind = K::Custom,
+             ZEN_NAMED(W, optWindApp),
+             .text =
+                 "Direction and speed of apparent wind (relative) if true wind direction and speed "
+                 "are known",
+             .tab = 25,
+             .make = MakeTypeOption}}),
        {// Type A: two observations, then own ship's course and speed.
-        {.kind = K::Label, ZEN_NAMED(W, Label1), .left = 240, .top = 2565, .text = "Time1 (hhmm)"},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label1),
+         .left = 240,
+         .top = 2565,
+         .text = "Time1 (hhmm)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtTime1),
          .left = 2280,
          .top = 2535,
          .width = 720,
          .text = kTimeTip,
-         .config = TimeField()},
+         .tab = 1,
+         .config = TimeField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label3),
          .left = 240,
          .top = 2925,
-         .text = "Bearing at Time1 (°)"},
+         .text = "Bearing at Time1 (°)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtBearing1),
          .left = 2280,
          .top = 2895,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
+         .tab = 2,
+         .config = DirectionField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label2),
          .left = 240,
          .top = 3285,
-         .text = "Range at Time1 (nm)"},
+         .text = "Range at Time1 (nm)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtRange1),
          .left = 2280,
          .top = 3255,
          .width = 720,
          .text = kRangeTip,
-         .config = RangeField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label4), .left = 4680, .top = 2565, .text = "Time2 (hhmm)"},
+         .tab = 3,
+         .config = RangeField(),
+         .types = {T::A}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label4),
+         .left = 4680,
+         .top = 2565,
+         .text = "Time2 (hhmm)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtTime2),
          .left = 6720,
          .top = 2535,
          .width = 720,
          .text = kTimeTip,
-         .config = TimeField()},
+         .tab = 4,
+         .config = TimeField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label6),
          .left = 4680,
          .top = 2925,
-         .text = "Bearing at Time2 (°)"},
+         .text = "Bearing at Time2 (°)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtBearing2),
          .left = 6720,
          .top = 2895,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
+         .tab = 5,
+         .config = DirectionField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label5),
          .left = 4680,
          .top = 3285,
-         .text = "Range at Time2 (nm)"},
+         .text = "Range at Time2 (nm)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtRange2),
          .left = 6720,
          .top = 3255,
          .width = 720,
          .text = kRangeTip,
-         .config = RangeField()},
+         .tab = 6,
+         .config = RangeField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label16),
          .left = 240,
          .top = 3765,
-         .text = "Vessel 1 Course (°)"},
+         .text = "Vessel 1 Course (°)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtV1Course),
          .left = 2280,
          .top = 3735,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
+         .tab = 7,
+         .config = DirectionField(),
+         .types = {T::A}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label17),
          .left = 4680,
          .top = 3765,
-         .text = "Vessel 1 Speed (kn)"},
+         .text = "Vessel 1 Speed (kn)",
+         .types = {T::A}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtV1Speed),
          .left = 6720,
          .top = 3735,
          .width = 720,
          .text = kSpeedTip,
-         .config = SpeedField()},
+         .tab = 8,
+         .config = SpeedField(),
+         .types = {T::A}},
 
         // Type B and intercept: a column for each vessel, the observation below.
-        {.kind = K::Label, ZEN_NAMED(W, Label8), .left = 2280, .top = 2505, .text = "Vessel 1"},
-        {.kind = K::Label, ZEN_NAMED(W, Label15), .left = 6720, .top = 2505, .text = "Vessel 2"},
-        {.kind = K::Label, ZEN_NAMED(W, Label10), .left = 240, .top = 2845, .text = "Course1 (°)"},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label8),
+         .left = 2280,
+         .top = 2505,
+         .text = "Vessel 1",
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label15),
+         .left = 6720,
+         .top = 2505,
+         .text = "Vessel 2",
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label10),
+         .left = 240,
+         .top = 2845,
+         .text = "Course1 (°)",
+         .types = {T::B}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtCourse1),
          .left = 2280,
          .top = 2815,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label9), .left = 240, .top = 3205, .text = "Speed1 (kn)"},
+         .tab = 9,
+         .config = DirectionField(),
+         .types = {T::B}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label9),
+         .left = 240,
+         .top = 3205,
+         .text = "Speed1 (kn)",
+         .types = {T::B, T::Intercept}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtSpeed1),
          .left = 2280,
          .top = 3175,
          .width = 720,
          .text = kSpeedTip,
-         .config = SpeedField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label12), .left = 4680, .top = 2845, .text = "Course2 (°)"},
+         .tab = 10,
+         .config = SpeedField(),
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label12),
+         .left = 4680,
+         .top = 2845,
+         .text = "Course2 (°)",
+         .types = {T::B, T::Intercept}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtCourse2),
          .left = 6720,
          .top = 2815,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label11), .left = 4680, .top = 3205, .text = "Speed2 (kn)"},
+         .tab = 11,
+         .config = DirectionField(),
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label11),
+         .left = 4680,
+         .top = 3205,
+         .text = "Speed2 (kn)",
+         .types = {T::B, T::Intercept}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtSpeed2),
          .left = 6720,
          .top = 3175,
          .width = 720,
          .text = kSpeedTip,
-         .config = SpeedField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label14), .left = 240, .top = 3765, .text = "Bearing (°)"},
+         .tab = 12,
+         .config = SpeedField(),
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label14),
+         .left = 240,
+         .top = 3765,
+         .text = "Bearing (°)",
+         .types = {T::B, T::Intercept}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtBearing),
          .left = 2280,
          .top = 3735,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
-        {.kind = K::Label, ZEN_NAMED(W, Label13), .left = 4680, .top = 3765, .text = "Range (nm)"},
+         .tab = 13,
+         .config = DirectionField(),
+         .types = {T::B, T::Intercept}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label13),
+         .left = 4680,
+         .top = 3765,
+         .text = "Range (nm)",
+         .types = {T::B, T::Intercept}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtRange),
          .left = 6720,
          .top = 3735,
          .width = 720,
          .text = kRangeTip,
-         .config = RangeField()},
+         .tab = 14,
+         .config = RangeField(),
+         .types = {T::B, T::Intercept}},
 
         // The wind types: one column.
         {.kind = K::Label,
          ZEN_NAMED(W, Label18),
          .left = 240,
          .top = 2565,
-         .text = "Vessel Course (° True)"},
+         .text = "Vessel Course (° True)",
+         .types = {T::Wind, T::WindApp}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtCourse),
          .left = 3240,
          .top = 2535,
          .width = 720,
          .text = kDirectionTip,
-         .config = DirectionField()},
+         .tab = 21,
+         .config = DirectionField(),
+         .types = {T::Wind, T::WindApp}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label19),
          .left = 240,
          .top = 2925,
-         .text = "Vessel Speed (kn)"},
+         .text = "Vessel Speed (kn)",
+         .types = {T::Wind, T::WindApp}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtSpeed),
          .left = 3240,
          .top = 2895,
          .width = 720,
          .text = kSpeedTip,
-         .config = SpeedField()},
+         .tab = 22,
+         .config = SpeedField(),
+         .types = {T::Wind, T::WindApp}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label20),
          .left = 240,
          .top = 3285,
-         .text = "Apparent wind speed (kn)"},
+         .text = "Apparent wind speed (kn)",
+         .types = {T::Wind}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label22),
          .left = 240,
          .top = 3285,
-         .text = "True wind speed (kn)"},
+         .text = "True wind speed (kn)",
+         .types = {T::WindApp}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtWindSpeed),
          .left = 3240,
          .top = 3255,
          .width = 720,
          .text = kSpeedTip,
-         .config = SpeedField()},
+         .tab = 23,
+         .config = SpeedField(),
+         .types = {T::Wind, T::WindApp}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label21),
          .left = 240,
          .top = 3645,
-         .text = "Apparent wind from  (° Relative)"},
+         .text = "Apparent wind from  (° Relative)",
+         .types = {T::Wind}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label23),
          .left = 240,
          .top = 3645,
-         .text = "True wind from (°)"},
+         .text = "True wind from (°)",
+         .types = {T::WindApp}},
         {.kind = K::Box,
          ZEN_NAMED(W, txtWindDir),
          .left = 3240,
          .top = 3615,
          .width = 720,
          .text = "Range +/- 0 to 359.9",
-         .config = WindDirectionField()},
+         .tab = 24,
+         .config = WindDirectionField(),
+         .types = {T::Wind, T::WindApp}},
 
+        // Calculate follows the last box of types A, B and intercept in the tab order; the wind
+        // boxes follow their option.
         {.kind = K::Button,
          ZEN_NAMED(W, cmdCalculate),
          .left = 5100,
          .top = 4380,
          .width = 1800,
          .height = 405,
-         .text = "&Calculate"},
+         .text = "&Calculate",
+         .tab = 15},
         {.kind = K::Button,
          ZEN_NAMED(W, cmdClear),
          .left = 10680,
          .top = 6660,
          .width = 1200,
          .height = 375,
-         .text = "Clea&r"}}});
+         .text = "Clea&r",
+         .tab = 19}}});
   return table;
 }
 
@@ -426,8 +524,7 @@ void Form20::buildControls() {
 
   // Design state: type A, the focus in its first box.
   optCPATypeA->setChecked(true);
-  ShowType(Type::A);
-  SetFocusOrder(Type::A);
+  ShowRowsOfType(*this, layout(), Type::A);
   txtTime1->setFocus();
 }
 
@@ -447,41 +544,6 @@ void Form20::connectHandlers() {
 }
 
 // ---- Types of calculation -------------------------------------------------------------------
-
-void Form20::ShowType(Type type) {
-  const bool a = type == Type::A, b = type == Type::B, in = type == Type::Intercept;
-  const bool wind = type == Type::Wind, app = type == Type::WindApp;
-  platform::ShowAll(
-      {Label1, txtTime1, Label3, txtBearing1, Label2, txtRange1, Label4, txtTime2, Label6,
-       txtBearing2, Label5, txtRange2, Label16, txtV1Course, Label17, txtV1Speed},
-      a);
-  platform::ShowAll({Label10, txtCourse1}, b);
-  platform::ShowAll({Label8, Label15, Label9, txtSpeed1, Label12, txtCourse2, Label11, txtSpeed2,
-                     Label14, txtBearing, Label13, txtRange},
-                    b || in);
-  platform::ShowAll({Label18, txtCourse, Label19, txtSpeed, txtWindSpeed, txtWindDir}, wind || app);
-  Label20->setVisible(wind);
-  Label21->setVisible(wind);
-  Label22->setVisible(app);
-  Label23->setVisible(app);
-}
-
-// Calculate follows the last box of the type in the focus order.
-void Form20::SetFocusOrder(Type type) {
-  std::vector<QWidget *> order = {txtTime1,    txtBearing1,  txtRange1,  txtTime2,   txtBearing2,
-                                  txtRange2,   txtV1Course,  txtV1Speed, txtCourse1, txtSpeed1,
-                                  txtCourse2,  txtSpeed2,    txtBearing, txtRange,   optCPATypeA,
-                                  optCPATypeB, cmdPrint,     cmdClear,   optWind,    txtCourse,
-                                  txtSpeed,    txtWindSpeed, txtWindDir, optWindApp, optIntercept};
-  QWidget *after = type == Type::A ? static_cast<QWidget *>(txtV1Speed) : txtRange;
-  for (size_t i = 0; i < order.size(); ++i) {
-    if (order[i] == after) {
-      order.insert(order.begin() + static_cast<long>(i) + 1, cmdCalculate);
-      break;
-    }
-  }
-  platform::TabOrder(order);
-}
 
 WrappingOption *Form20::OptionOf(Type type) const {
   switch (type) {
@@ -506,8 +568,7 @@ bool Form20::TypeRefused() {
 bool Form20::ChooseType(Type type) {
   if (TypeRefused()) return false;
   shown_ = type;
-  SetFocusOrder(type);
-  ShowType(type);
+  platform::ShowRowsOfType(*this, layout(), type);
   return true;
 }
 

@@ -54,14 +54,12 @@ class Form20 : public platform::Form {
   static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();
-  void ShowType(Type type);
-  void SetFocusOrder(Type type);
   void PrintReport(const MoBoardReport &report);
   void CalculateTypeA();
   // True when the type may not change now (a box keeps the focus): the option chosen is set
   // back to the type shown.
   bool TypeRefused();
-  // The type chosen: its boxes shown in their focus order; false when the type was refused.
+  // The type chosen: its rows shown; false when the type was refused.
   bool ChooseType(Type type);
   platform::WrappingOption *OptionOf(Type type) const;
 

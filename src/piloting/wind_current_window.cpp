@@ -46,21 +46,6 @@ Form13::Form13() {
 
 namespace {
 
-// An option of the Determine frame, one under the other.
-platform::Control Problem(const char *name, const char *caption, int top, platform::Writer into,
-                          int tab) {
-  return {.kind = platform::Kind::Option,
-          .name = name,
-          .into = std::move(into),
-          .left = 120,
-          .top = top,
-          .width = 7740,
-          .height = 255,
-          .text = caption,
-          .tab = tab,
-          .small = false};
-}
-
 // The items of the wind list.
 QStringList Winds() {
   QStringList items;
@@ -82,20 +67,40 @@ const platform::Layout &Form13::layout() {
          .width = 7980,
          .height = 1140,
          .text = "Determine"}},
+       // The problems, one under the other.
        platform::InFrame(
            platform::In(&Form13::Frame1),
-           {Problem(
-                "optCTSSOA",
-                "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve Intended "
-                "Course",
-                270, Into(&W::optCTSSOA), 1),
-            Problem(
-                "optCTSPLC",
-                "Course to Steer (CTS) and required speed to achieve Intended Course and Crusing "
-                "Speed",
-                540, Into(&W::optCTSPLC), 2),
-            Problem("optCMGSMG", "Course Made Good (CMG) and Speed Made Good (SMG)", 810,
-                    Into(&W::optCMGSMG), 3)}),
+           {{.kind = K::Option,
+             ZEN_NAMED(W, optCTSSOA),
+             .left = 120,
+             .top = 270,
+             .width = 7740,
+             .height = 255,
+             .text =
+                 "Course to Steer (CTS) and resulting Speed of Advance (SOA) to achieve Intended "
+                 "Course",
+             .tab = 1,
+             .small = false},
+            {.kind = K::Option,
+             ZEN_NAMED(W, optCTSPLC),
+             .left = 120,
+             .top = 540,
+             .width = 7740,
+             .height = 255,
+             .text =
+                 "Course to Steer (CTS) and required speed to achieve Intended Course and Crusing "
+                 "Speed",
+             .tab = 2,
+             .small = false},
+            {.kind = K::Option,
+             ZEN_NAMED(W, optCMGSMG),
+             .left = 120,
+             .top = 810,
+             .width = 7740,
+             .height = 255,
+             .text = "Course Made Good (CMG) and Speed Made Good (SMG)",
+             .tab = 3,
+             .small = false}}),
        {{.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 8220, .top = 60, .tab = 12},
 
         {.kind = K::Label,

@@ -265,10 +265,10 @@ QPlainTextEdit *TextPage(QWidget *parent, const QString &name, const QString &te
 
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top) {
-  const int degreeSign = left + spec.degreesWidth + 15;
+  const int degreeSign = left + spec.degreesWidth + spec.signGap;
   const int minutes = left + spec.degreesWidth + 120;
-  const int minuteSign = minutes + spec.minutesWidth + 15;
-  const int list = minutes + spec.minutesWidth + 120;
+  const int minuteSign = minutes + spec.minutesWidth + spec.signGap;
+  const int list = minutes + spec.minutesWidth + spec.listGap;
   PositionRow row{};
   row.degrees = Box(parent, names.degrees, std::move(spec.degrees), left, top, spec.degreesWidth,
                     spec.boxHeight, spec.degreesTip);
@@ -286,30 +286,42 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
 namespace {
 
 // A standard position row: whole degrees to `maxDegrees` in a box `degreesWidth` wide, minutes
-// to 59.9, the two sides; the degrees at their maximum lock the minutes.
+// to 59.9, the two sides; the degrees at their maximum lock the minutes. `look` departs from it.
 PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames &names,
-                        int maxDegrees, const char *degreesTip, QStringList sides,
-                        int degreesWidth) {
+                        int maxDegrees, const char *degreesTip, QStringList sides, int degreesWidth,
+                        const PositionLook &look) {
+  const auto orStandard = [](int given, int standard) { return given > 0 ? given : standard; };
   const int digits = maxDegrees >= 100 ? 3 : 2;
-  PositionRow row = Position(
-      parent, names,
-      {DegreesField(digits, maxDegrees), degreesTip, MinutesField(4, 59.9), "Range 0 to 59.9",
-       std::move(sides), degreesWidth, 480, 615, kBoxHeight, kLabelHeight, kListHeight},
-      left, top);
-  row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
+  PositionSpec spec{look.degrees.value_or(DegreesField(digits, maxDegrees)),
+                    look.degreesTip ? look.degreesTip : degreesTip,
+                    look.minutes.value_or(MinutesField(4, 59.9)),
+                    look.minutesTip ? look.minutesTip : "Range 0 to 59.9",
+                    std::move(sides),
+                    orStandard(look.degreesWidth, degreesWidth),
+                    orStandard(look.minutesWidth, 480),
+                    orStandard(look.listWidth, 615),
+                    kBoxHeight,
+                    kLabelHeight,
+                    kListHeight};
+  spec.signGap = orStandard(look.signGap, spec.signGap);
+  spec.listGap = orStandard(look.listGap, spec.listGap);
+  PositionRow row = Position(parent, names, std::move(spec), left, top);
+  if (!look.degrees) row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
   return row;
 }
 
 }  // namespace
 
-PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
+PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names,
+                        const PositionLook &look) {
   return StandardRow(parent, left, top, names, 90, "Range 0 to 90",
-                     {QStringLiteral("N "), QStringLiteral("S ")}, 360);
+                     {QStringLiteral("N "), QStringLiteral("S ")}, 360, look);
 }
 
-PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
+PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names,
+                         const PositionLook &look) {
   return StandardRow(parent, left, top, names, 180, "Range 0 to 180",
-                     {QStringLiteral("W "), QStringLiteral("E ")}, 480);
+                     {QStringLiteral("W "), QStringLiteral("E ")}, 480, look);
 }
 
 void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }

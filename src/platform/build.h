@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -150,12 +151,30 @@ struct PositionSpec {
   QStringList hemispheres;
   int degreesWidth, minutesWidth, listWidth;
   int boxHeight, labelHeight, listHeight;
+  int signGap = 15;   // from a box to its sign
+  int listGap = 120;  // from the minutes box to the list
 };
 
-// A position row on one line at `top`, its degrees box at `left`: each sign 15 twips after its
-// box, and the minutes box and the list 120 twips after the box before them.
+// A position row on one line at `top`, its degrees box at `left`: each sign `signGap` twips after
+// its box, the minutes box 120 twips after the degrees box and the list `listGap` twips after the
+// minutes box.
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
+
+// Where a window's position row departs from the standard row of its kind (below), field by
+// field; a field left at 0 or empty keeps the standard. A row that gives its own degrees field
+// sets its own lock of the minutes.
+struct PositionLook {
+  int degreesWidth = 0;                // twips; standard 360 (latitude) or 480 (longitude)
+  int minutesWidth = 0;                // twips; standard 480
+  int listWidth = 0;                   // twips; standard 615
+  int signGap = 0;                     // from a box to its sign, twips; standard 15
+  int listGap = 0;                     // from the minutes box to the list, twips; standard 120
+  const char *degreesTip = nullptr;    // standard "Range 0 to 90" or "Range 0 to 180"
+  const char *minutesTip = nullptr;    // standard "Range 0 to 59.9"
+  std::optional<FieldConfig> degrees;  // standard: whole degrees to the maximum
+  std::optional<FieldConfig> minutes;  // standard: minutes to 59.9
+};
 
 // The standard rows of a position, of the standard heights: a latitude (whole degrees 0 to 90
 // in a 360-twip box, "N "/"S ") and a longitude (0 to 180 in a 480-twip box, "W "/"E "), each
@@ -164,10 +183,12 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
 inline constexpr PositionNames kLatitudeNames{"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"};
 inline constexpr PositionNames kLongitudeNames{"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin",
                                                "cboLo"};
+// `look` gives a window's departures from them.
 PositionRow LatitudeRow(QWidget *parent, int left, int top,
-                        const PositionNames &names = kLatitudeNames);
+                        const PositionNames &names = kLatitudeNames, const PositionLook &look = {});
 PositionRow LongitudeRow(QWidget *parent, int left, int top,
-                         const PositionNames &names = kLongitudeNames);
+                         const PositionNames &names = kLongitudeNames,
+                         const PositionLook &look = {});
 
 // The tab order of a window's controls: each one after the one before it in `order`.
 void TabOrder(std::initializer_list<QWidget *> order);

@@ -4,6 +4,9 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
 #include <utility>
 
 #include "platform/units.h"
@@ -85,10 +88,49 @@ QWidget *BuildCustom(QWidget *parent, const Control &c) {
 
 }  // namespace
 
+const char *IndexedName(const char *member, std::size_t index) {
+  static std::deque<std::string> names;
+  return names.emplace_back(std::string(member) + "(" + std::to_string(index) + ")").c_str();
+}
+
 Layout Joined(std::initializer_list<Layout> parts) {
   Layout table;
   for (const Layout &part : parts) table.insert(table.end(), part.begin(), part.end());
   return table;
+}
+
+void ShowRowsOfType(QWidget &window, const Layout &table, int type) {
+  const auto show = [&window](const char *name, bool on) {
+    if (!name || !*name) return;
+    if (auto *control = window.findChild<QWidget *>(QString::fromUtf8(name)))
+      control->setVisible(on);
+  };
+  for (const Control &c : table) {
+    if (!c.types.any()) continue;
+    const bool on = c.types.has(type);
+    if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
+      const PositionNames &n = c.rowNames;
+      for (const char *name : {n.degrees, n.degreeSign, n.minutes, n.minuteSign, n.hemisphere})
+        show(name, on);
+    } else {
+      show(c.name, on);
+    }
+  }
+}
+
+Layout Placed(Layout rows, const Layout &places) {
+  for (Control &row : rows) {
+    if (!row.name || !*row.name) continue;
+    const auto place = std::find_if(places.begin(), places.end(), [&row](const Control &p) {
+      return std::strcmp(p.name, row.name) == 0;
+    });
+    if (place == places.end()) qFatal("No place for the row %s", row.name);
+    row.left = place->left;
+    row.top = place->top;
+    row.width = place->width;
+    row.tab = place->tab;
+  }
+  return rows;
 }
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
@@ -104,8 +146,8 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     QWidget *parent = c.frame ? c.frame(window) : &window;
     if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
       const PositionRow p = c.kind == Kind::Latitude
-                                ? LatitudeRow(parent, c.left, c.top, c.rowNames)
-                                : LongitudeRow(parent, c.left, c.top, c.rowNames);
+                                ? LatitudeRow(parent, c.left, c.top, c.rowNames, c.rowLook)
+                                : LongitudeRow(parent, c.left, c.top, c.rowNames, c.rowLook);
       if (c.row) c.row(window, p);
       if (c.tab > 0) {
         stops.emplace_back(c.tab, p.degrees);

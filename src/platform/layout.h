@@ -1,8 +1,10 @@
 // A window's controls as data: one row a control, in the order they are built (the order they
 // stack in), each with its kind, its object name, its place and size in twips, its caption or
-// tool tip, its stop in the tab order and the window member it is written to. A window holds its
-// table beside itself and builds it with BuildLayout; what no row can say (a word-wrapped label,
-// a list widened to its items, a handler) follows in the window's own code.
+// tool tip, its stop in the tab order, the window member it is written to and, in a window that
+// shows its rows by type, the types it belongs to. The tab chain follows from the rows' tab stops
+// alone. A window holds its table beside itself and builds it with BuildLayout; what no row can
+// say (a word-wrapped label, a list widened to its items, a handler) follows in the window's own
+// code.
 //
 //   const platform::Layout &Form16::layout() {
 //     using platform::Kind, platform::Into;
@@ -59,8 +61,9 @@ namespace platform {
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
-//                written to the members of `row`; its degrees, minutes and list take the tab stops
-//                `tab`, `tab` + 1 and `tab` + 2;
+//                written to the members of `row` (both given by ZEN_ROW), departing from the
+//                standard row where `rowLook` says; its degrees, minutes and list take the tab
+//                stops `tab`, `tab` + 1 and `tab` + 2;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
 //                (the height as given); an input box of its own class takes the row's `config`;
@@ -147,8 +150,27 @@ RowWriter IntoRow(InputBox *W::*degrees, QLabel *W::*degreeSign, InputBox *W::*m
   };
 }
 
+// The types of a window that shows its rows by type (its kinds of problem), as a set of values
+// of the window's own type enum, for a row's `types`: `.types = {Type::B, Type::Intercept}`. A
+// row with types shows while one of them is the type shown (ShowRowsOfType below); a row without
+// belongs to every type.
+class Types {
+ public:
+  constexpr Types() = default;
+  template <class... E>
+  requires(sizeof...(E) > 0 && (std::is_enum_v<E> && ...)) constexpr Types(E... types)
+      : bits_((Bit(static_cast<int>(types)) | ...)) {}
+
+  constexpr bool any() const { return bits_ != 0; }
+  constexpr bool has(int type) const { return (bits_ & Bit(type)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(int type) { return 1u << static_cast<unsigned>(type); }
+  unsigned bits_ = 0;
+};
+
 struct Control {
-  Kind kind;
+  Kind kind{};
   const char *name = "";      // object name; for a position row, unused (its names are `rowNames`)
   Writer into{};              // the member the control is written to, if any (ZEN_NAMED below)
   int left = 0, top = 0;      // twips, in the window or in the row's frame
@@ -160,16 +182,36 @@ struct Control {
   FrameOf frame{};            // the frame the control stands in, if not the window itself
                               // (give the rows in a frame with InFrame below)
   PositionNames rowNames{};   // a position row's object names
-  RowWriter row{};            // a position row's members
+  RowWriter row{};            // a position row's members (give both with ZEN_ROW below)
+  PositionLook rowLook{};     // a position row's departures from the standard row (build.h)
   bool small = true;          // an option or check box in the small option style
   QColor colour{0, 0, 0};     // a line's colour
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
+  Types types{};              // the types the row belongs to, if not every type
 };
 
 // A row's object name and the member of the window class W of that name, written once:
 //   {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900, ...}
 #define ZEN_NAMED(W, member) .name = #member, .into = ::platform::Into(&W::member)
+
+// A position row's object names and the members of the window class W of those names, written
+// once, left to right:
+//   {.kind = Kind::Latitude, .left = 780, .top = 420, .tab = 4,
+//    ZEN_ROW(Form2, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL)}
+#define ZEN_ROW(W, degrees, degreeSign, minutes, minuteSign, hemisphere)               \
+  .rowNames = {#degrees, #degreeSign, #minutes, #minuteSign, #hemisphere},             \
+  .row = ::platform::IntoRow(&W::degrees, &W::degreeSign, &W::minutes, &W::minuteSign, \
+                             &W::hemisphere)
+
+// The object name "member(index)" of a window's control by line, kept for the run.
+const char *IndexedName(const char *member, std::size_t index);
+
+// A row's object name "member(index)" and the element `index` of the array `member` of the
+// window class W, written once (a window's controls by line):
+//   {.kind = Kind::Box, ZEN_NAMED_AT(Form9, txtTime, i), .left = 240, ...}
+#define ZEN_NAMED_AT(W, member, index) \
+  .name = ::platform::IndexedName(#member, index), .into = ::platform::IntoAt(&W::member, index)
 
 using Layout = std::vector<Control>;
 
@@ -184,6 +226,13 @@ inline Layout InFrame(FrameOf frame, Layout rows) {
   return rows;
 }
 
+// The rows `rows` of a panel that several windows share, each at the place the window gives it
+// in `places`: the place of the row's name gives the row's left, top, width and tab stop
+// (a label's width 0: as wide as its caption); the row keeps its kind, caption and the rest.
+// Every row with a name needs a place:
+//   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
+Layout Placed(Layout rows, const Layout &places);
+
 // The custom row `row`, its control made by `make`.
 inline Control Custom(Make make, Control row) {
   row.kind = Kind::Custom;
@@ -196,6 +245,15 @@ inline Control StepRow(Step step) {
   Control row{.kind = Kind::Step};
   row.step = std::move(step);
   return row;
+}
+
+// Shows the rows of `table` on `window` that belong to the type `type` and hides the other rows
+// that name their types; the rows of every type stay as they are.
+void ShowRowsOfType(QWidget &window, const Layout &table, int type);
+template <class E>
+requires std::is_enum_v<E>
+void ShowRowsOfType(QWidget &window, const Layout &table, E type) {
+  ShowRowsOfType(window, table, static_cast<int>(type));
 }
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets

@@ -39,68 +39,25 @@ void FinishZonePanel(QWidget &window) {
 
 }  // namespace
 
-Layout ZonePanelRows(const ZonePanelPlace &place) {
+Layout ZonePanelRows(const Layout &places) {
   using K = Kind;
   using P = ZonePanel;
-  const int left = place.captionLeft, box = place.boxLeft, top = place.rowTop;
-  const int options = place.optionsTop, minutes = place.minutesLeft, dst = minutes + 960;
-  const ZonePanelStops &tab = place.stops;
-  return {
-      {.kind = K::Label,
-       ZEN_NAMED(P, lblZDAutoManual),
-       .left = left,
-       .top = options + 15,
-       .text = "ZD"},
-      {.kind = K::Option,
-       ZEN_NAMED(P, optZDAuto),
-       .left = box,
-       .top = options,
-       .width = 720,
-       .text = "Auto",
-       .tab = tab.autoOption},
-      {.kind = K::Option,
-       ZEN_NAMED(P, optZDManual),
-       .left = box + 720,
-       .top = options,
-       .width = 930,
-       .text = "Manual",
-       .tab = tab.manual},
-      {.kind = K::Option,
-       ZEN_NAMED(P, optZDUT),
-       .left = box + 1650,
-       .top = options,
-       .width = place.utWidth,
-       .text = "UT (GMT)",
-       .tab = tab.ut},
-      {.kind = K::Label, ZEN_NAMED(P, lblZD), .left = left, .top = top + 30, .text = "ZD"},
-      // Configured once built (FinishZonePanel).
-      {.kind = K::Box,
-       ZEN_NAMED(P, txtZDh),
-       .left = box,
-       .top = top,
-       .width = 360,
-       .text = "Range -14 to +12.  Lo E is -.",
-       .tab = tab.hours},
-      {.kind = K::Label, ZEN_NAMED(P, lblZDh), .left = box + 370, .top = top + 30, .text = "h"},
-      {.kind = K::List,
-       ZEN_NAMED(P, cboZDm),
-       .left = minutes,
-       .top = top,
-       .width = 600,
-       .tab = tab.minutes,
-       .config = FieldConfig(),
-       .items = QStringList{"00", "30", "45"}},
-      {.kind = K::Label, ZEN_NAMED(P, lblZDm), .left = minutes + 610, .top = top + 30, .text = "m"},
-      Custom(DaylightSavingBox, {.kind = K::Custom,
-                                 ZEN_NAMED(P, chkDST),
-                                 .left = dst,
-                                 .top = top + 30,
-                                 .width = 240,
-                                 .height = kOptionHeight,
-                                 .tab = tab.dst}),
-      {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .left = dst + 250, .top = top + 30, .text = "DST"},
-      StepRow(FinishZonePanel),
-  };
+  return Joined(
+      {Placed({{.kind = K::Label, ZEN_NAMED(P, lblZDAutoManual), .text = "ZD"},
+               {.kind = K::Option, ZEN_NAMED(P, optZDAuto), .text = "Auto"},
+               {.kind = K::Option, ZEN_NAMED(P, optZDManual), .text = "Manual"},
+               {.kind = K::Option, ZEN_NAMED(P, optZDUT), .text = "UT (GMT)"},
+               {.kind = K::Label, ZEN_NAMED(P, lblZD), .text = "ZD"},
+               // Configured once built (FinishZonePanel).
+               {.kind = K::Box, ZEN_NAMED(P, txtZDh), .text = "Range -14 to +12.  Lo E is -."},
+               {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
+               {.kind = K::List, ZEN_NAMED(P, cboZDm), .items = QStringList{"00", "30", "45"}},
+               {.kind = K::Label, ZEN_NAMED(P, lblZDm), .text = "m"},
+               Custom(DaylightSavingBox,
+                      {.kind = K::Custom, ZEN_NAMED(P, chkDST), .height = kOptionHeight}),
+               {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
+              places),
+       {StepRow(FinishZonePanel)}});
 }
 
 void ZonePanel::ShowManualZD(bool on) { ShowAll({lblZDh, cboZDm, lblZDm}, on); }

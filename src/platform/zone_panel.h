@@ -33,22 +33,11 @@ struct ZonePanel {
   void ShowDST(bool on);
 };
 
-// The stops of the panel's inputs in the window's tab order.
-struct ZonePanelStops {
-  int autoOption, manual, ut, hours, minutes, dst;
-};
-
-// Where the panel stands, in twips: the captions at `captionLeft`, the options on the line at
-// `optionsTop` from `boxLeft` (UT `utWidth` wide), the zone row at `rowTop` with its hours box
-// at `boxLeft` and its minutes list at `minutesLeft`, Daylight Saving 960 twips after the list.
-struct ZonePanelPlace {
-  int captionLeft, boxLeft, optionsTop, rowTop, minutesLeft, utWidth;
-  ZonePanelStops stops;
-};
-
 // The panel's rows for the layout table of a window that derives from ZonePanel: its controls
-// in their design states (no option chosen, the lists without a choice). The window connects
-// their handlers.
-Layout ZonePanelRows(const ZonePanelPlace &place);
+// in their design states (no option chosen, the lists without a choice), each at the place of
+// its name in `places`, in twips, with its tab stop (Placed): lblZDAutoManual, optZDAuto,
+// optZDManual, optZDUT, lblZD, txtZDh, lblZDh, cboZDm, lblZDm, chkDST, lblZDDST. The window
+// connects their handlers.
+Layout ZonePanelRows(const Layout &places);
 
 }  // namespace platform

@@ -36,7 +36,6 @@
 #include <QMap>
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -57,52 +56,20 @@ struct Opens {
   void (*show)();
 };
 
+// A menu button: its window's icon over its caption; it opens the window `opens`.
+class MenuButton : public GraphicButton {
+ public:
+  MenuButton(const QString &name, const QString &caption, QWidget *parent, Opens opens)
+      : GraphicButton(platform::MenuIcon(name), caption, parent), opens(opens) {}
+  const Opens opens;
+};
+
+// The maker of a menu button's row that opens the window of the class F.
 template <class F>
-constexpr Opens Of() {
-  return {F::kName, &platform::Registered<F>, [] { platform::Show<F>(); }};
+QWidget *Opening(QWidget *parent, const QString &name, const QString &caption) {
+  return new MenuButton(name, caption, parent,
+                        {F::kName, &platform::Registered<F>, [] { platform::Show<F>(); }});
 }
-
-struct MenuButton {
-  int top, left, width, height;
-  const char *name;
-  const char *caption;
-  int tab;
-  Opens opens;
-};
-
-// Positions and sizes in twips.
-const MenuButton kButtons[] = {
-    {120, 120, 855, 855, "cmdHelp", "&Help", 18, Of<Form6>()},
-    {120, 10920, 855, 855, "cmdAbout", "Abo&ut", 19, Of<frmAbout>()},
-    {1080, 120, 1378, 855, "cmdFavorites", "&Favorite Places", 10, Of<utilities::Form7>()},
-    {1080, 2640, 2055, 855, "cmdPlanning", "Sight &Planner", 0, Of<planner::Form2>()},
-    {1080, 4920, 2055, 855, "cmdReduction", "Sight &Reduction && Fix", 1, Of<sight::Form1>()},
-    {1080, 7200, 2055, 855, "cmdNoon", "&Noon Sight", 2, Of<noon::Form5>()},
-    {1080, 10400, 1378, 855, "cmdSelectPrinter", "&Select Printer", 17, Of<frmSelectPrinter>()},
-    {2040, 120, 1575, 855, "SRMethod", "SR Meth&ods && Fix", 3, Of<methods::Form8>()},
-    {2040, 1800, 1575, 855, "cmdYellow", "&Yellow Pages (I&&C)", 4, Of<utilities::Form19>()},
-    {2040, 3480, 1575, 855, "cmdCTSSOA", "Wind && &Current", 5, Of<piloting::Form13>()},
-    {2040, 5160, 1575, 855, "cmdAveraging", "Sight A&veraging", 6, Of<utilities::Form9>()},
-    {2040, 6840, 1575, 855, "cmdCPA", "Mo&Board", 7, Of<piloting::Form20>()},
-    {2040, 8520, 1575, 855, "cmdArcTime", "&Arcs and Times", 8, Of<utilities::Form10>()},
-    {2040, 10200, 1575, 855, "cmdSailings", "The Sailin&gs", 9, Of<sailings::Form12>()},
-    {3000, 120, 1378, 855, "cmdLengthDeg", "&Length of Degree", 11, Of<utilities::Form18>()},
-    {3000, 1586, 1378, 855, "cmd60DST", "&60D=ST", 12, Of<piloting::Form16>()},
-    {3000, 3052, 1378, 855, "cmdTVMDC", "TV&MDC", 13, Of<piloting::Form17>()},
-    {3000, 4518, 1378, 855, "cmdDistances", "&Distances", 14, Of<utilities::Form14>()},
-    {3000, 5984, 1378, 855, "cmdTwoBearings", "&2/3 Bearings", 15, Of<piloting::Form21>()},
-    {3000, 7450, 1378, 855, "cmdInterpolate", "Nav&ig. Math", 16, Of<utilities::Form15>()},
-    {3000, 8916, 1378, 855, "cmdTides", "&Tides", 22, Of<tides::Form23>()},
-    {3000, 10382, 1378, 855, "cmdCurrents", "Curr&ents", 23, Of<tides::Form24>()},
-};
-
-// A menu button: its window's icon over its caption.
-QWidget *MakeMenuButton(QWidget *parent, const QString &name, const QString &caption) {
-  return new GraphicButton(platform::MenuIcon(name), caption, parent);
-}
-
-// The rows of the menu's buttons follow its two captions.
-constexpr std::size_t kFirstButtonRow = 2;
 
 }  // namespace
 
@@ -120,8 +87,9 @@ Form3::Form3() {
 
 const platform::Layout &Form3::layout() {
   static const platform::Layout table = [] {
-    using platform::Kind, platform::Into;
-    platform::Layout rows = {
+    using platform::Kind;
+    // The captions, then the buttons (custom rows: a MenuButton each).
+    return platform::Layout{
         {.kind = Kind::Label,
          ZEN_NAMED(Form3, Label1),
          .left = 4440,
@@ -136,17 +104,205 @@ const platform::Layout &Form3::layout() {
          .width = 3975,
          .height = 375,
          .text = "for the VLMR/KDQ QL/Q student"},
+        {.kind = Kind::Custom,
+         .name = "cmdHelp",
+         .left = 120,
+         .top = 120,
+         .width = 855,
+         .height = 855,
+         .text = "&Help",
+         .tab = 19,
+         .make = Opening<Form6>},
+        {.kind = Kind::Custom,
+         .name = "cmdAbout",
+         .left = 10920,
+         .top = 120,
+         .width = 855,
+         .height = 855,
+         .text = "Abo&ut",
+         .tab = 20,
+         .make = Opening<frmAbout>},
+        {.kind = Kind::Custom,
+         .name = "cmdFavorites",
+         .left = 120,
+         .top = 1080,
+         .width = 1378,
+         .height = 855,
+         .text = "&Favorite Places",
+         .tab = 11,
+         .make = Opening<utilities::Form7>},
+        {.kind = Kind::Custom,
+         .name = "cmdPlanning",
+         .left = 2640,
+         .top = 1080,
+         .width = 2055,
+         .height = 855,
+         .text = "Sight &Planner",
+         .tab = 1,
+         .make = Opening<planner::Form2>},
+        {.kind = Kind::Custom,
+         .name = "cmdReduction",
+         .left = 4920,
+         .top = 1080,
+         .width = 2055,
+         .height = 855,
+         .text = "Sight &Reduction && Fix",
+         .tab = 2,
+         .make = Opening<sight::Form1>},
+        {.kind = Kind::Custom,
+         .name = "cmdNoon",
+         .left = 7200,
+         .top = 1080,
+         .width = 2055,
+         .height = 855,
+         .text = "&Noon Sight",
+         .tab = 3,
+         .make = Opening<noon::Form5>},
+        {.kind = Kind::Custom,
+         .name = "cmdSelectPrinter",
+         .left = 10400,
+         .top = 1080,
+         .width = 1378,
+         .height = 855,
+         .text = "&Select Printer",
+         .tab = 18,
+         .make = Opening<frmSelectPrinter>},
+        {.kind = Kind::Custom,
+         .name = "SRMethod",
+         .left = 120,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "SR Meth&ods && Fix",
+         .tab = 4,
+         .make = Opening<methods::Form8>},
+        {.kind = Kind::Custom,
+         .name = "cmdYellow",
+         .left = 1800,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "&Yellow Pages (I&&C)",
+         .tab = 5,
+         .make = Opening<utilities::Form19>},
+        {.kind = Kind::Custom,
+         .name = "cmdCTSSOA",
+         .left = 3480,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "Wind && &Current",
+         .tab = 6,
+         .make = Opening<piloting::Form13>},
+        {.kind = Kind::Custom,
+         .name = "cmdAveraging",
+         .left = 5160,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "Sight A&veraging",
+         .tab = 7,
+         .make = Opening<utilities::Form9>},
+        {.kind = Kind::Custom,
+         .name = "cmdCPA",
+         .left = 6840,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "Mo&Board",
+         .tab = 8,
+         .make = Opening<piloting::Form20>},
+        {.kind = Kind::Custom,
+         .name = "cmdArcTime",
+         .left = 8520,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "&Arcs and Times",
+         .tab = 9,
+         .make = Opening<utilities::Form10>},
+        {.kind = Kind::Custom,
+         .name = "cmdSailings",
+         .left = 10200,
+         .top = 2040,
+         .width = 1575,
+         .height = 855,
+         .text = "The Sailin&gs",
+         .tab = 10,
+         .make = Opening<sailings::Form12>},
+        {.kind = Kind::Custom,
+         .name = "cmdLengthDeg",
+         .left = 120,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "&Length of Degree",
+         .tab = 12,
+         .make = Opening<utilities::Form18>},
+        {.kind = Kind::Custom,
+         .name = "cmd60DST",
+         .left = 1586,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "&60D=ST",
+         .tab = 13,
+         .make = Opening<piloting::Form16>},
+        {.kind = Kind::Custom,
+         .name = "cmdTVMDC",
+         .left = 3052,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "TV&MDC",
+         .tab = 14,
+         .make = Opening<piloting::Form17>},
+        {.kind = Kind::Custom,
+         .name = "cmdDistances",
+         .left = 4518,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "&Distances",
+         .tab = 15,
+         .make = Opening<utilities::Form14>},
+        {.kind = Kind::Custom,
+         .name = "cmdTwoBearings",
+         .left = 5984,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "&2/3 Bearings",
+         .tab = 16,
+         .make = Opening<piloting::Form21>},
+        {.kind = Kind::Custom,
+         .name = "cmdInterpolate",
+         .left = 7450,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "Nav&ig. Math",
+         .tab = 17,
+         .make = Opening<utilities::Form15>},
+        {.kind = Kind::Custom,
+         .name = "cmdTides",
+         .left = 8916,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "&Tides",
+         .tab = 23,
+         .make = Opening<tides::Form23>},
+        {.kind = Kind::Custom,
+         .name = "cmdCurrents",
+         .left = 10382,
+         .top = 3000,
+         .width = 1378,
+         .height = 855,
+         .text = "Curr&ents",
+         .tab = 24,
+         .make = Opening<tides::Form24>},
     };
-    for (const MenuButton &b : kButtons)
-      rows.push_back(platform::Custom(MakeMenuButton, {.kind = Kind::Custom,
-                                                       .name = b.name,
-                                                       .left = b.left,
-                                                       .top = b.top,
-                                                       .width = b.width,
-                                                       .height = b.height,
-                                                       .text = b.caption,
-                                                       .tab = b.tab + 1}));
-    return rows;
   }();
   return table;
 }
@@ -170,24 +326,23 @@ void Form3::buildControls() {
   }
 
   QMap<int, QPushButton *> byTab;
-  for (std::size_t i = 0; i < std::size(kButtons); ++i) {
-    const MenuButton &b = kButtons[i];
-    auto *button = static_cast<QPushButton *>(built[kFirstButtonRow + i]);
-    const QString name = QString::fromLatin1(b.name);
-    const QString window = QString::fromLatin1(b.opens.name);
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    auto *button = dynamic_cast<MenuButton *>(built[i]);
+    if (!button) continue;
+    const QString window = QString::fromLatin1(button->opens.name);
     // A button is enabled for a window the registry can build.
-    button->setEnabled(b.opens.registered());
+    button->setEnabled(button->opens.registered());
     // Opening runs the window's load step inside the guard, named for the window.
-    const Opens opens = b.opens;
+    const Opens opens = button->opens;
     platform::OnCommand(
         button,
         [opens] {
           if (opens.registered()) opens.show();
         },
         WindowCaption(window));
-    buttons_.insert(name, button);
-    opens_.insert(name, window);
-    byTab.insert(b.tab, button);
+    buttons_.insert(button->objectName(), button);
+    opens_.insert(button->objectName(), window);
+    byTab.insert(layout()[i].tab, button);
   }
   // The focus starts on "Sight Planner", or on the first button after it that can take it.
   for (QPushButton *b : byTab) {

@@ -85,53 +85,12 @@ platform::FieldConfig HoursField() {
   return WithoutChange(WithSigns(platform::SignedQuantityField(2, false), "+-"));
 }
 
-// A Table 2 time difference at (left, top): its hours, "h", its minutes, "m"; its boxes the tab
-// stops `stop` and `stop` + 1.
-platform::Layout Difference(const char *hours, const char *minutes, int left, int top,
-                            platform::Writer hoursInto, platform::Writer minutesInto, int stop) {
-  using platform::Kind;
-  return {
-      {.kind = Kind::Box,
-       .name = hours,
-       .into = std::move(hoursInto),
-       .left = left,
-       .top = top,
-       .width = 375,
-       .tab = stop,
-       .config = HoursField()},
-      {.kind = Kind::Label, .name = "lblH", .left = left + 380, .top = top + 30, .text = "h"},
-      {.kind = Kind::Box,
-       .name = minutes,
-       .into = std::move(minutesInto),
-       .left = left + 480,
-       .top = top,
-       .width = 375,
-       .text = "Range 0 to 59",
-       .tab = stop + 1,
-       .config = platform::SecondsField(2, 59)},
-      {.kind = Kind::Label, .name = "lblM", .left = left + 860, .top = top + 30, .text = "m"},
-  };
-}
-
 // Clear; Calculate and the method of the velocity factor, at the left under the heading; the
 // titles and heads of the columns (the heads of the boxes centred over them by buildControls)
 // with the sets (whole degrees 0 to 359).
 platform::Layout MethodRows() {
   using namespace platform;
   using K = Kind;
-  const auto option = [](const char *name, const char *caption, int left, int top, Writer into,
-                         int stop) {
-    Control row{.kind = K::Option,
-                .name = name,
-                .into = std::move(into),
-                .left = left,
-                .top = top,
-                .width = 1500,
-                .height = 240,
-                .text = caption,
-                .tab = stop};
-    return row;
-  };
   return platform::Joined(
       {{{.kind = K::Button,
          ZEN_NAMED(Form24, cmdClear),
@@ -157,11 +116,38 @@ platform::Layout MethodRows() {
          .width = 3840,
          .height = 720,
          .text = "Use Velocity Factor from"}},
-       platform::InFrame(In(&Form24::fraMethod),
-                         {option("optCalc", "Calculation", 120, 240, Into(&Form24::optCalc), 1),
-                          option("optA", "Table 3A", 1680, 240, Into(&Form24::optA), 2),
-                          option("optB", "Table 3B", 1680, 450, Into(&Form24::optB), 3),
-                          option("optRule", "50-90  Rule", 120, 450, Into(&Form24::optRule), 4)}),
+       platform::InFrame(In(&Form24::fraMethod), {{.kind = K::Option,
+                                                   ZEN_NAMED(Form24, optCalc),
+                                                   .left = 120,
+                                                   .top = 240,
+                                                   .width = 1500,
+                                                   .height = 240,
+                                                   .text = "Calculation",
+                                                   .tab = 1},
+                                                  {.kind = K::Option,
+                                                   ZEN_NAMED(Form24, optA),
+                                                   .left = 1680,
+                                                   .top = 240,
+                                                   .width = 1500,
+                                                   .height = 240,
+                                                   .text = "Table 3A",
+                                                   .tab = 2},
+                                                  {.kind = K::Option,
+                                                   ZEN_NAMED(Form24, optB),
+                                                   .left = 1680,
+                                                   .top = 450,
+                                                   .width = 1500,
+                                                   .height = 240,
+                                                   .text = "Table 3B",
+                                                   .tab = 3},
+                                                  {.kind = K::Option,
+                                                   ZEN_NAMED(Form24, optRule),
+                                                   .left = 120,
+                                                   .top = 450,
+                                                   .width = 1500,
+                                                   .height = 240,
+                                                   .text = "50-90  Rule",
+                                                   .tab = 4}}),
        {{.kind = K::Label, .name = "lblSlackF", .left = 5150, .top = 740, .text = "SLACK Before F"},
         {.kind = K::Label, .name = "lblFlood", .left = 6840, .top = 740, .text = "MAX. FLOOD"},
         {.kind = K::Label, .name = "lblSlackE", .left = 8400, .top = 740, .text = "SLACK Before E"},
@@ -219,7 +205,8 @@ platform::Layout MethodRows() {
 }
 
 // The reference station's slacks and maximums at `top`, the substation's differences from
-// Table 2 360 twips below, and the choice boxes beside the localized times.
+// Table 2 360 twips below (each its hours, "h", its minutes, "m"), and the choice boxes beside
+// the localized times.
 platform::Layout CurrentRows(int top) {
   using namespace platform;
   using K = Kind;
@@ -276,10 +263,44 @@ platform::Layout CurrentRows(int top) {
            .tab = 22,
            .config = VelocityField()},
       },
-      Difference("txtTab2SlackFHour", "txtTab2SlackFMin", 5280, differences,
-                 Into(&F::txtTab2SlackFHour), Into(&F::txtTab2SlackFMin), 23),
-      Difference("txtTab2FloodHour", "txtTab2FloodMin", 6480, differences,
-                 Into(&F::txtTab2FloodHour), Into(&F::txtTab2FloodMin), 25),
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackFHour),
+           .left = 5280,
+           .top = differences,
+           .width = 375,
+           .tab = 23,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 5660, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackFMin),
+           .left = 5760,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 24,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 6140, .top = differences + 30, .text = "m"},
+      },
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2FloodHour),
+           .left = 6480,
+           .top = differences,
+           .width = 375,
+           .tab = 25,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 6860, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2FloodMin),
+           .left = 6960,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 26,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 7340, .top = differences + 30, .text = "m"},
+      },
       {
           {.kind = K::Label,
            .name = "lblFloodX",
@@ -294,10 +315,44 @@ platform::Layout CurrentRows(int top) {
            .tab = 27,
            .config = VelocityField()},
       },
-      Difference("txtTab2SlackEHour", "txtTab2SlackEMin", 8520, differences,
-                 Into(&F::txtTab2SlackEHour), Into(&F::txtTab2SlackEMin), 28),
-      Difference("txtTab2EbbHour", "txtTab2EbbMin", 9720, differences, Into(&F::txtTab2EbbHour),
-                 Into(&F::txtTab2EbbMin), 30),
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackEHour),
+           .left = 8520,
+           .top = differences,
+           .width = 375,
+           .tab = 28,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 8900, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2SlackEMin),
+           .left = 9000,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 29,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 9380, .top = differences + 30, .text = "m"},
+      },
+      {
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2EbbHour),
+           .left = 9720,
+           .top = differences,
+           .width = 375,
+           .tab = 30,
+           .config = HoursField()},
+          {.kind = K::Label, .name = "lblH", .left = 10100, .top = differences + 30, .text = "h"},
+          {.kind = K::Box,
+           ZEN_NAMED(F, txtTab2EbbMin),
+           .left = 10200,
+           .top = differences,
+           .width = 375,
+           .text = "Range 0 to 59",
+           .tab = 31,
+           .config = platform::SecondsField(2, 59)},
+          {.kind = K::Label, .name = "lblM", .left = 10580, .top = differences + 30, .text = "m"},
+      },
       {
           {.kind = K::Label,
            .name = "lblEbbX",

@@ -79,16 +79,6 @@ platform::FieldConfig HeightDifferenceField() {
 platform::Layout MethodRows() {
   using namespace platform;
   using K = Kind;
-  const auto option = [](const char *name, const char *caption, Writer into, int stop) {
-    Control row{.kind = K::Option,
-                .name = name,
-                .into = std::move(into),
-                .left = 0,
-                .top = 0,
-                .text = caption,
-                .tab = stop};
-    return row;
-  };
   return platform::Joined(
       {{{.kind = K::Button,
          ZEN_NAMED(Form23, cmdClear),
@@ -114,11 +104,15 @@ platform::Layout MethodRows() {
          .width = 4075,
          .height = 500,
          .text = "Use correction from"}},
-       platform::InFrame(In(&Form23::fraMethod),
-                         {option("optCalc", "Calculation", Into(&Form23::optCalc), 21),
-                          option("optTable3", "Table 3", Into(&Form23::optTable3), 22),
-                          option("optAltRule", "Alt. Rule of 12ths", Into(&Form23::optAltRule), 23),
-                          option("optRule", "Rule of 12ths", Into(&Form23::optRule), 24)}),
+       platform::InFrame(
+           In(&Form23::fraMethod),
+           {{.kind = K::Option, ZEN_NAMED(Form23, optCalc), .text = "Calculation", .tab = 21},
+            {.kind = K::Option, ZEN_NAMED(Form23, optTable3), .text = "Table 3", .tab = 22},
+            {.kind = K::Option,
+             ZEN_NAMED(Form23, optAltRule),
+             .text = "Alt. Rule of 12ths",
+             .tab = 23},
+            {.kind = K::Option, ZEN_NAMED(Form23, optRule), .text = "Rule of 12ths", .tab = 24}}),
        {{.kind = K::Label, .name = "lblHigh", .left = 6000, .top = 780, .text = "HIGH"},
         {.kind = K::Label, .name = "lblLow", .left = 7920, .top = 780, .text = "LOW"},
         {.kind = K::Label, .name = "lblTimeHigh", .left = 5400, .top = 1080, .text = "Time (hhmm)"},

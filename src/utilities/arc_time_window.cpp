@@ -168,9 +168,7 @@ const platform::Layout &Form10::layout() {
          .left = 6480,
          .top = 660,
          .tab = 9,
-         .rowNames = kLongitudeNames,
-         .row = IntoRow(&Form10::txtLoDeg, &Form10::lblLoDeg, &Form10::txtLoMin, &Form10::lblLoMin,
-                        &Form10::cboLo)},
+         ZEN_ROW(Form10, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo)},
 
         {.kind = K::Button,
          ZEN_NAMED(Form10, cmdConvert),

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,12 +53,6 @@ bool WatchTimeOutOfRange(const QString &t) {
          (ValOf(t.mid(0, 2)) > 24 || ValOf(t.mid(2, 2)) > 59 || ValOf(t.mid(4, 2)) > 59);
 }
 
-// The name of a line's control, "txtTime(3)", kept for the life of the window's table.
-const char *Indexed(const char *name, int i) {
-  static std::deque<std::string> names;
-  return names.emplace_back(std::string(name) + "(" + std::to_string(i) + ")").c_str();
-}
-
 // A watch time "hhmmss", hours to 24; the window adds what the order of the lines asks.
 platform::FieldConfig WatchTimeField() {
   platform::FieldConfig time = platform::ClockTimeField(6);
@@ -82,8 +75,7 @@ platform::Layout LineRows(int i) {
   const int tab = kFirstLineTab + kLineTabs * i;
   return {
       {.kind = K::Box,
-       .name = Indexed("txtTime", i),
-       .into = IntoAt(&Form9::txtTime, k),
+       ZEN_NAMED_AT(Form9, txtTime, k),
        .left = kTimeLeft,
        .top = top,
        .width = 855,
@@ -91,8 +83,7 @@ platform::Layout LineRows(int i) {
        .tab = tab,
        .config = WatchTimeField()},
       {.kind = K::Box,
-       .name = Indexed("txtHsDeg", i),
-       .into = IntoAt(&Form9::txtHsDeg, k),
+       ZEN_NAMED_AT(Form9, txtHsDeg, k),
        .left = kDegLeft,
        .top = top,
        .width = 480,
@@ -100,28 +91,24 @@ platform::Layout LineRows(int i) {
        .tab = tab + 1,
        .config = DegreesField(3, 145)},
       {.kind = K::Label,
-       .name = Indexed("lblHsDeg", i),
-       .into = IntoAt(&Form9::lblHsDeg, k),
+       ZEN_NAMED_AT(Form9, lblHsDeg, k),
        .left = kDegLeft + 490,
        .top = top,
        .text = "\u00B0"},
       {.kind = K::Box,
-       .name = Indexed("txtHsMin", i),
-       .into = IntoAt(&Form9::txtHsMin, k),
+       ZEN_NAMED_AT(Form9, txtHsMin, k),
        .left = kMinLeft,
        .top = top,
        .width = 480,
        .text = "Range 0 to 59.9 (DM.m) or 59 (DMS)",
        .tab = tab + 2},
       {.kind = K::Label,
-       .name = Indexed("lblHsMin", i),
-       .into = IntoAt(&Form9::lblHsMin, k),
+       ZEN_NAMED_AT(Form9, lblHsMin, k),
        .left = kMinLeft + 490,
        .top = top,
        .text = "'"},
       {.kind = K::Box,
-       .name = Indexed("txtHsSec", i),
-       .into = IntoAt(&Form9::txtHsSec, k),
+       ZEN_NAMED_AT(Form9, txtHsSec, k),
        .left = kSecLeft,
        .top = top,
        .width = 360,
@@ -129,14 +116,12 @@ platform::Layout LineRows(int i) {
        .tab = tab + 3,
        .config = SecondsField(2, 59)},
       {.kind = K::Label,
-       .name = Indexed("lblHsSec", i),
-       .into = IntoAt(&Form9::lblHsSec, k),
+       ZEN_NAMED_AT(Form9, lblHsSec, k),
        .left = kSecLeft + 370,
        .top = top,
        .text = "\""},
       {.kind = K::Check,
-       .name = Indexed("Check1", i),
-       .into = IntoAt(&Form9::Check1, k),
+       ZEN_NAMED_AT(Form9, Check1, k),
        .left = kCheckLeft,
        .top = top + 15,
        .width = 255,

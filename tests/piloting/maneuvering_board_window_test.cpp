@@ -288,9 +288,24 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   EXPECT_EQ(surfaceLines(*w), QStringList{"Interception not possible."});
 }
 
+namespace {
+
+// The control Tab reaches from `from`: the next one shown, enabled and taking the Tab.
+QWidget *NextTabStop(QWidget *from) {
+  for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+  return from;
+}
+
+}  // namespace
+
 TEST_F(MoBoardWindow, CalculateFollowsTheLastBoxOfTheType) {
-  EXPECT_EQ(w->txtV1Speed->nextInFocusChain(), w->cmdCalculate);
+  EXPECT_EQ(NextTabStop(w->txtV1Speed), w->cmdCalculate);
   click(*w, "optCPATypeB");
-  EXPECT_EQ(w->txtRange->nextInFocusChain(), w->cmdCalculate);
-  EXPECT_EQ(w->txtV1Speed->nextInFocusChain(), w->txtCourse1);
+  EXPECT_EQ(NextTabStop(w->txtRange), w->cmdCalculate);
+  EXPECT_EQ(NextTabStop(w->txtCourse1), w->txtSpeed1);
+  click(*w, "optIntercept");
+  EXPECT_EQ(NextTabStop(w->txtRange), w->cmdCalculate);
+  click(*w, "optCPATypeA");
+  EXPECT_EQ(NextTabStop(w->txtV1Speed), w->cmdCalculate);
 }
