@@ -1,0 +1,189 @@
+// The interpolation tool of the navigation math window: single or double interpolation in a grid
+// of entering values C and R and known values K, the results in shaded boxes U.
+#include <QLineEdit>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/messages.h"
+#include "platform/result.h"
+#include "platform/strings.h"
+#include "utilities/core/navigation_math.h"
+#include "utilities/navigation_math_rows.h"
+#include "utilities/navigation_math_window.h"
+
+namespace utilities {
+
+using platform::FieldConfig;
+using platform::InputBox;
+using platform::Q;
+using platform::S;
+
+namespace navigation_math {
+
+using platform::Into, platform::Layout;
+using K = platform::Kind;
+
+namespace {
+
+FieldConfig Unchanged(FieldConfig config) {
+  config.change = false;
+  return config;
+}
+
+}  // namespace
+
+// Interpolation: the grid of the entering values C and R, the known values K and the shaded
+// results U.
+Layout InterpolationRows() {
+  using platform::QuantityField, platform::SignedQuantityField;
+  const FieldConfig entering = Unchanged(QuantityField(0));
+  const FieldConfig known = Unchanged(SignedQuantityField(0));
+  const int col[] = {1560, 2880, 4200};  // grid columns
+  const int row[] = {1860, 2280, 2700};  // grid rows
+  constexpr int w = 960;
+  constexpr int cTop = 1440;
+  constexpr int t = kInterpolationTab;
+  return {
+      Caption("lblInterpolation", "Interpolation", kLeft, 60, Into(&Form15::lblInterpolation)),
+      Caption("lblInterpolationHelp",
+              "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
+              "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
+              "Unused Ks must be left blank.\n"
+              "Calculated outputs appear in shaded, unlabeled boxes.",
+              kLeft, 300, Into(&Form15::lblInterpolationHelp)),
+      Caption("lblC1", "C1", col[0] + 360, cTop - 255),
+      Caption("lblC2", "C2", col[1] + 360, cTop - 255),
+      Caption("lblC3", "C3", col[2] + 360, cTop - 255),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtC1),
+       .left = col[0],
+       .top = cTop,
+       .width = w,
+       .tab = t,
+       .config = entering},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtC2),
+       .left = col[1],
+       .top = cTop,
+       .width = w,
+       .tab = t + 1,
+       .config = entering},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtC3),
+       .left = col[2],
+       .top = cTop,
+       .width = w,
+       .tab = t + 2,
+       .config = entering},
+      Caption("lblR1", "R1", kLeft, row[0]),
+      Caption("lblR2", "R2", kLeft, row[1]),
+      Caption("lblR3", "R3", kLeft, row[2]),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtR1),
+       .left = 420,
+       .top = row[0],
+       .width = 780,
+       .tab = t + 3,
+       .config = entering},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtR2),
+       .left = 420,
+       .top = row[1],
+       .width = 780,
+       .tab = t + 4,
+       .config = entering},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtR3),
+       .left = 420,
+       .top = row[2],
+       .width = 780,
+       .tab = t + 5,
+       .config = entering},
+      Caption("lblK1", "K1", col[0] - 255, row[0]),
+      Caption("lblK3", "K3", col[2] - 255, row[0]),
+      Caption("lblK2", "K2", col[0] - 255, row[2]),
+      Caption("lblK4", "K4", col[2] - 255, row[2]),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtK1),
+       .left = col[0],
+       .top = row[0],
+       .width = w,
+       .tab = t + 6,
+       .config = known},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtK3),
+       .left = col[2],
+       .top = row[0],
+       .width = w,
+       .tab = t + 7,
+       .config = known},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtK2),
+       .left = col[0],
+       .top = row[2],
+       .width = w,
+       .tab = t + 8,
+       .config = known},
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtK4),
+       .left = col[2],
+       .top = row[2],
+       .width = w,
+       .tab = t + 9,
+       .config = known},
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtU1), .left = col[1], .top = row[0], .width = w},
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtU3), .left = col[0], .top = row[1], .width = w},
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtU5), .left = col[1], .top = row[1], .width = w},
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtU4), .left = col[2], .top = row[1], .width = w},
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtU2), .left = col[1], .top = row[2], .width = w},
+      Command("cmdInterpolate", "&Interpolate", col[0], 3030, 1200, &Form15::cmdInterpolate,
+              t + 10),
+      Command("cmdClear", "&Clear", col[1] + 240, 3030, 960, &Form15::cmdClear, t + 11),
+  };
+}
+
+}  // namespace navigation_math
+
+void Form15::setUpInterpolation() {
+  for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5})
+    platform::SetBackColor(u, ShadedBackColor());
+
+  // The interpolated values, taken off by a change of any entering or known value.
+  resultInterpolation = new platform::Result(this, QStringLiteral("resultInterpolation"), [this] {
+    for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
+  });
+  resultInterpolation->watch(
+      {txtC1, txtC2, txtC3, txtR1, txtR2, txtR3, txtK1, txtK2, txtK3, txtK4});
+
+  platform::OnCommand(
+      cmdInterpolate, [this] { cmdInterpolate_Click(); }, QStringLiteral("Interpolation"));
+  platform::OnCommand(cmdClear, [this] { cmdClear_Click(); });
+}
+
+void Form15::cmdInterpolate_Click() {
+  resultInterpolation->begin();
+  for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
+  const InterpolationInputs in{
+      S(txtC1->text()), S(txtC2->text()), S(txtC3->text()), S(txtR1->text()), S(txtR2->text()),
+      S(txtR3->text()), S(txtK1->text()), S(txtK2->text()), S(txtK3->text()), S(txtK4->text())};
+  const InterpolationResult r = Interpolate(in);
+  if (!r.Mode.empty()) InterpolationMode = Q(r.Mode);
+  if (!r.Message.empty()) {
+    platform::MsgBox(Q(r.Message));
+    return;
+  }
+  const std::pair<QLineEdit *, const std::optional<float> *> results[] = {
+      {txtU1, &r.U1}, {txtU2, &r.U2}, {txtU3, &r.U3}, {txtU4, &r.U4}, {txtU5, &r.U5}};
+  for (const auto &[box, value] : results)
+    if (*value) box->setText(Q(InterpolationText(**value)));
+  resultInterpolation->shown();
+}
+
+void Form15::cmdClear_Click() {
+  for (InputBox *b : {txtC1, txtC2, txtC3, txtR1, txtR2, txtR3, txtK1, txtK2, txtK3, txtK4})
+    b->clear();
+  for (QLineEdit *u : {txtU1, txtU2, txtU3, txtU4, txtU5}) u->clear();
+}
+
+}  // namespace utilities

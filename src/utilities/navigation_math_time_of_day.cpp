@@ -1,0 +1,236 @@
+// The time of day calculator of the navigation math window: a zone time at one place, its zone,
+// an interval added or subtracted and the zone at the other place give the zone time there.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/messages.h"
+#include "platform/result.h"
+#include "platform/strings.h"
+#include "utilities/core/navigation_math.h"
+#include "utilities/navigation_math_rows.h"
+#include "utilities/navigation_math_window.h"
+
+namespace utilities {
+
+using platform::FieldConfig;
+using platform::InputBox;
+using platform::Q;
+using platform::S;
+
+namespace navigation_math {
+
+using platform::Into, platform::Layout;
+using K = platform::Kind;
+
+namespace {
+
+// A zone description line of the time of day calculator: hours, minutes and daylight saving.
+// Its caption and "DST" take their tips from setUpTimeOfDay.
+struct ZoneLine {
+  const char *caption, *label, *hours, *hoursUnit, *minutes, *minutesUnit, *dst, *dstLabel;
+  QLabel *Form15::*captionLabel;
+  InputBox *Form15::*hoursBox;
+  QComboBox *Form15::*minutesList;
+  QCheckBox *Form15::*dstBox;
+  QLabel *Form15::*dstCaption;
+};
+constexpr ZoneLine kZoneA{.caption = "ZD at Location A",
+                          .label = "lblZD1",
+                          .hours = "txtZDh1",
+                          .hoursUnit = "txtZDh1Unit",
+                          .minutes = "cboZDm1",
+                          .minutesUnit = "cboZDm1Unit",
+                          .dst = "chkDST1",
+                          .dstLabel = "chkDST1Label",
+                          .captionLabel = &Form15::lblZD1,
+                          .hoursBox = &Form15::txtZDh1,
+                          .minutesList = &Form15::cboZDm1,
+                          .dstBox = &Form15::chkDST1,
+                          .dstCaption = &Form15::chkDST1Label};
+constexpr ZoneLine kZoneB{.caption = "ZD at Location B",
+                          .label = "lblZD2",
+                          .hours = "txtZDh2",
+                          .hoursUnit = "txtZDh2Unit",
+                          .minutes = "cboZDm2",
+                          .minutesUnit = "cboZDm2Unit",
+                          .dst = "chkDST2",
+                          .dstLabel = "chkDST2Label",
+                          .captionLabel = &Form15::lblZD2,
+                          .hoursBox = &Form15::txtZDh2,
+                          .minutesList = &Form15::cboZDm2,
+                          .dstBox = &Form15::chkDST2,
+                          .dstCaption = &Form15::chkDST2Label};
+Layout ZoneRows(const ZoneLine &z, int top, int tab) {
+  const auto always = [] { return true; };
+  return {
+      Caption(z.label, z.caption, kRight, top, Into(z.captionLabel)),
+      {.kind = K::Box,
+       .name = z.hours,
+       .into = Into(z.hoursBox),
+       .left = kZoneLeft,
+       .top = top,
+       .width = 480,
+       .text = "Range -13 to +12.  Lo E is -.",
+       .tab = tab,
+       .config = platform::ZoneHoursField(always, -13, 12)},
+      Caption(z.hoursUnit, "h", kZoneLeft + 495, top),
+      {.kind = K::List,
+       .name = z.minutes,
+       .into = Into(z.minutesList),
+       .left = kZoneLeft + 660,
+       .top = top - 8,
+       .width = 600,
+       .height = 300,
+       .tab = tab + 1,
+       .items = QStringList{"00", "30", "45"}},
+      Caption(z.minutesUnit, "m", kZoneLeft + 1275, top),
+      {.kind = K::Check,
+       .name = z.dst,
+       .into = Into(z.dstBox),
+       .left = kZoneLeft + 1500,
+       .top = top + 15,
+       .width = 240,
+       .height = 255,
+       .tab = tab + 2,
+       .small = false},
+      Caption(z.dstLabel, "DST", kZoneLeft + 1740, top, Into(z.dstCaption)),
+  };
+}
+
+}  // namespace
+
+// The time of day calculator: a zone time, its zone, an interval and the zone at the other place.
+Layout TimeOfDayRows() {
+  constexpr int top = 3300;
+  constexpr int x = kZoneLeft;
+  constexpr int t = kTimeOfDayTab;
+  Layout rows = {
+      Caption("lblTimeOfDay", "Time of Day Calculator", kRight, top, Into(&Form15::lblTimeOfDay)),
+      Caption("lblTime1", "ZT at Location A (hhmm)", kRight, top + 330),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtTime1),
+       .left = x,
+       .top = top + 330,
+       .width = 600,
+       .text = "Range 0000 to 2359",
+       .tab = t,
+       .config = platform::ClockTimeField(4)},
+  };
+  const auto add = [&rows](const Layout &more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+  };
+  add(ZoneRows(kZoneA, top + 720, t + 1));
+  add({Caption("lblInterval", "Interval", kRight, top + 1230)});
+  add(OperatorRows("frameOpToD", &Form15::frameOpToD, "optAddToD", &Form15::optAddToD,
+                   "optSubtractToD", &Form15::optSubtractToD, kRight + 1080, top + 1050, t + 4));
+  const FieldConfig part = platform::QuantityField(0);
+  add({{.kind = K::Box,
+        ZEN_NAMED(Form15, txtIntD),
+        .left = x - 360,
+        .top = top + 1230,
+        .width = 600,
+        .tab = t + 6,
+        .config = part},
+       Caption("lblIntD", "d", x + 255, top + 1230),
+       {.kind = K::Box,
+        ZEN_NAMED(Form15, txtIntH),
+        .left = x + 420,
+        .top = top + 1230,
+        .width = 600,
+        .tab = t + 7,
+        .config = part},
+       Caption("lblIntH", "h", x + 1035, top + 1230),
+       {.kind = K::Box,
+        ZEN_NAMED(Form15, txtIntM),
+        .left = x + 1200,
+        .top = top + 1230,
+        .width = 600,
+        .tab = t + 8,
+        .config = part},
+       Caption("lblIntM", "m", x + 1815, top + 1230)});
+  add(ZoneRows(kZoneB, top + 1740, t + 9));
+  add({Caption("lblTimeB", "ZT at Location B", kRight, top + 2130),
+       {.kind = K::ResultBox,
+        ZEN_NAMED(Form15, txtTimeResult),
+        .left = x,
+        .top = top + 2130,
+        .width = 600},
+       {.kind = K::ResultBox,
+        ZEN_NAMED(Form15, txtDays),
+        .left = x + 660,
+        .top = top + 2130,
+        .width = 1200},
+       Command("cmdCalculateToD", "C&alculate", x, top + 2520, 1200, &Form15::cmdCalculateToD,
+               t + 12),
+       Command("cmdClearToD", "Cl&ear", x + 1320, top + 2520, 960, &Form15::cmdClearToD, t + 13)});
+  return rows;
+}
+
+}  // namespace navigation_math
+
+void Form15::setUpTimeOfDay() {
+  using navigation_math::ZoneLine;
+  const QString zoneTip = QStringLiteral("Zone Description");
+  const QString dstTip = QStringLiteral("Check if Dayslight Saving is in effect");
+  for (const ZoneLine &z : {navigation_math::kZoneA, navigation_math::kZoneB}) {
+    (this->*z.captionLabel)->setToolTip(zoneTip);
+    (this->*z.dstBox)->setToolTip(dstTip);
+    (this->*z.dstCaption)->setToolTip(dstTip);
+  }
+
+  // The zone time at location B, taken off by a change of any input.
+  resultTimeOfDay = new platform::Result(this, QStringLiteral("resultTimeOfDay"),
+                                         [this] { EmptyTimeOfDayResult(); });
+  resultTimeOfDay->watch({txtTime1, txtZDh1, cboZDm1, chkDST1, optAddToD, optSubtractToD, txtIntD,
+                          txtIntH, txtIntM, txtZDh2, cboZDm2, chkDST2});
+
+  platform::OnCommand(
+      cmdCalculateToD, [this] { cmdCalculateToD_Click(); }, QStringLiteral("Time of day"));
+  platform::OnCommand(cmdClearToD, [this] { cmdClearToD_Click(); });
+}
+
+void Form15::EmptyTimeOfDayResult() {
+  txtTimeResult->clear();
+  txtDays->clear();
+}
+
+void Form15::cmdCalculateToD_Click() {
+  resultTimeOfDay->begin();
+  TimeOfDayInputs in;
+  in.TimeText = S(txtTime1->text());
+  in.ZDh1 = S(txtZDh1->text());
+  in.ZDm1 = S(cboZDm1->currentText());
+  in.DST1 = chkDST1->isChecked();
+  in.Subtract = optSubtractToD->isChecked();
+  in.IntD = S(txtIntD->text());
+  in.IntH = S(txtIntH->text());
+  in.IntM = S(txtIntM->text());
+  in.ZDh2 = S(txtZDh2->text());
+  in.ZDm2 = S(cboZDm2->currentText());
+  in.DST2 = chkDST2->isChecked();
+  const TimeOfDayResult r = TimeOfDay(in);
+  if (!r.Message.empty()) {
+    EmptyTimeOfDayResult();
+    platform::MsgBox(Q(r.Message));
+    return;
+  }
+  txtTimeResult->setText(Q(r.TimeText));
+  if (!r.DaysText.empty()) txtDays->setText(Q(r.DaysText));
+  resultTimeOfDay->shown();
+}
+
+void Form15::cmdClearToD_Click() {
+  for (InputBox *b : {txtTime1, txtZDh1, txtZDh2, txtIntD, txtIntH, txtIntM}) b->clear();
+  txtTimeResult->clear();
+  chkDST1->setChecked(false);
+  chkDST2->setChecked(false);
+  platform::SelectListText(cboZDm1, QStringLiteral("00"));
+  platform::SelectListText(cboZDm2, QStringLiteral("00"));
+}
+
+}  // namespace utilities

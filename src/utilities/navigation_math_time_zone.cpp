@@ -1,0 +1,84 @@
+// The time zone calculator of the navigation math window: the zone description of a longitude,
+// following every change.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/strings.h"
+#include "utilities/core/navigation_math.h"
+#include "utilities/navigation_math_rows.h"
+#include "utilities/navigation_math_window.h"
+
+namespace utilities {
+
+using platform::Q;
+
+namespace navigation_math {
+
+using platform::Into, platform::Layout;
+using K = platform::Kind;
+
+// The time zone calculator: the zone description of a longitude.
+Layout TimeZoneRows() {
+  constexpr int zTop = 6330;
+  constexpr int x = kZoneLeft;
+  constexpr int t = kTimeZoneTab;
+  return {
+      Caption("lblTimeZone", "Time Zone Calculator", kRight, zTop, Into(&Form15::lblTimeZone)),
+      Caption("lblLongitude", "Longitude", kRight, zTop + 360),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtLoDeg),
+       .left = x - 600,
+       .top = zTop + 360,
+       .width = 480,
+       .text = "Range 0 to 180",
+       .tab = t,
+       .config = platform::DegreesField(3, 180)},
+      Caption("lblLoDeg", "\u00B0", x - 105, zTop + 360),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtLoMin),
+       .left = x,
+       .top = zTop + 360,
+       .width = 540,
+       .text = "Range 0 to 59.9",
+       .tab = t + 1,
+       .config = platform::MinutesField(4, 59.9)},
+      Caption("lblLoMin", "'", x + 555, zTop + 360),
+      {.kind = K::List,
+       ZEN_NAMED(Form15, cboLo),
+       .left = x + 660,
+       .top = zTop + 352,
+       .width = 600,
+       .height = 300,
+       .tab = t + 2,
+       .items = QStringList{"W ", "E "}},
+      Caption("lblZD", "Zone Description (ZD)", kRight, zTop + 750),
+      {.kind = K::ResultBox, ZEN_NAMED(Form15, txtZD), .left = x, .top = zTop + 750, .width = 540},
+      Command("cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960, &Form15::cmdClearTZ, t + 3),
+  };
+}
+
+}  // namespace navigation_math
+
+void Form15::setUpTimeZone() {
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+  txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
+  txtLoMin->config().afterChange = [this] { AutoZDCalc(); };
+  platform::OnClick(
+      cboLo, [this] { AutoZDCalc(); }, QStringLiteral("Time zone"));
+  platform::OnCommand(cmdClearTZ, [this] { cmdClearTZ_Click(); });
+}
+
+void Form15::AutoZDCalc() {
+  txtZD->setText(Q(
+      ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(), platform::ListHemisphere(cboLo))));
+}
+
+void Form15::cmdClearTZ_Click() {
+  txtLoDeg->clear();
+  txtLoMin->clear();
+  txtZD->clear();
+}
+
+}  // namespace utilities
