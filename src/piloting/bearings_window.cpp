@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <utility>
 
 #include "numtext/numtext.h"
@@ -72,24 +71,9 @@ namespace {
 
 using platform::Control, platform::Kind, platform::Writer;
 
-// A figure the window writes that the student may still tab to and copy: read-only, in the
-// desktop's own colours.
-QWidget *MakeOutput(QWidget *parent, const QString &, const QString &) {
-  auto *e = new QLineEdit(parent);
-  e->setReadOnly(true);
-  return e;
-}
-
-Control Output(const char *name, int left, int top, int width, Writer into, int tab) {
-  return {.kind = Kind::Custom,
-          .name = name,
-          .into = std::move(into),
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = kBoxHeight,
-          .tab = tab,
-          .make = MakeOutput};
+// A figure the window writes that the student may still tab to and copy (a custom row's maker).
+QWidget *MakeFigure(QWidget *parent, const QString &name, const QString &) {
+  return platform::ReadOnlyBox(parent, name, 0, 0, 0);
 }
 
 // An option of the Bearings are frame, in the desktop's own style.
@@ -105,20 +89,6 @@ Control BearingOption(const char *name, const char *caption, int left, int width
           .text = caption,
           .tab = tab,
           .small = false};
-}
-
-// A charted position of the fix, its degrees, minutes and list taking the stops from `tab`.
-Control ChartedPosition(Kind kind, int left, int top, platform::PositionNames names,
-                        platform::RowWriter row, int tab) {
-  return {.kind = kind,
-          .name = nullptr,
-          .left = left,
-          .top = top,
-          .width = 0,
-          .height = 0,
-          .tab = tab,
-          .rowNames = names,
-          .row = std::move(row)};
 }
 
 const char kBearingTip[] = "Range 1 to 90 if relative; 0 to 359 otherwise";
@@ -333,13 +303,19 @@ platform::Layout FixRows() {
        .height = 240,
        .text = "Calculates a fix from two cross bearings on charted objects."},
       {.kind = K::Label, ZEN_NAMED(W, lblDRL), .left = 5640, .top = 510, .text = "L1"},
-      ChartedPosition(K::Latitude, 6000, 480,
-                      {"txtL1Deg", "lblLDeg", "txtL1Min", "lblLMin", "cboL1"},
-                      IntoRow(&W::txtL1Deg, &W::lblLDeg, &W::txtL1Min, &W::lblLMin, &W::cboL1), 18),
+      {.kind = K::Latitude,
+       .left = 6000,
+       .top = 480,
+       .tab = 18,
+       .rowNames = {"txtL1Deg", "lblLDeg", "txtL1Min", "lblLMin", "cboL1"},
+       .row = IntoRow(&W::txtL1Deg, &W::lblLDeg, &W::txtL1Min, &W::lblLMin, &W::cboL1)},
       {.kind = K::Label, ZEN_NAMED(W, lblDRLo), .left = 7920, .top = 510, .text = "Lo1"},
-      ChartedPosition(
-          K::Longitude, 8400, 480, {"txtLo1Deg", "lblLoDeg", "txtLo1Min", "lblLoMin", "cboLo1"},
-          IntoRow(&W::txtLo1Deg, &W::lblLoDeg, &W::txtLo1Min, &W::lblLoMin, &W::cboLo1), 21),
+      {.kind = K::Longitude,
+       .left = 8400,
+       .top = 480,
+       .tab = 21,
+       .rowNames = {"txtLo1Deg", "lblLoDeg", "txtLo1Min", "lblLoMin", "cboLo1"},
+       .row = IntoRow(&W::txtLo1Deg, &W::lblLoDeg, &W::txtLo1Min, &W::lblLoMin, &W::cboLo1)},
       {.kind = K::Label, ZEN_NAMED(W, Label16), .left = 5640, .top = 870, .text = "Bearing 1"},
       {.kind = K::Box,
        ZEN_NAMED(W, txtBg1),
@@ -352,13 +328,19 @@ platform::Layout FixRows() {
       {.kind = K::Label, ZEN_NAMED(W, Label17), .left = 7140, .top = 870, .text = "°T"},
 
       {.kind = K::Label, ZEN_NAMED(W, Label24), .left = 5640, .top = 1290, .text = "L2"},
-      ChartedPosition(K::Latitude, 6000, 1260,
-                      {"txtL2Deg", "Label23", "txtL2Min", "Label22", "cboL2"},
-                      IntoRow(&W::txtL2Deg, &W::Label23, &W::txtL2Min, &W::Label22, &W::cboL2), 25),
+      {.kind = K::Latitude,
+       .left = 6000,
+       .top = 1260,
+       .tab = 25,
+       .rowNames = {"txtL2Deg", "Label23", "txtL2Min", "Label22", "cboL2"},
+       .row = IntoRow(&W::txtL2Deg, &W::Label23, &W::txtL2Min, &W::Label22, &W::cboL2)},
       {.kind = K::Label, ZEN_NAMED(W, Label21), .left = 7920, .top = 1290, .text = "Lo2"},
-      ChartedPosition(
-          K::Longitude, 8400, 1260, {"txtLo2Deg", "Label20", "txtLo2Min", "Label19", "cboLo2"},
-          IntoRow(&W::txtLo2Deg, &W::Label20, &W::txtLo2Min, &W::Label19, &W::cboLo2), 28),
+      {.kind = K::Longitude,
+       .left = 8400,
+       .top = 1260,
+       .tab = 28,
+       .rowNames = {"txtLo2Deg", "Label20", "txtLo2Min", "Label19", "cboLo2"},
+       .row = IntoRow(&W::txtLo2Deg, &W::Label20, &W::txtLo2Min, &W::Label19, &W::cboLo2)},
       {.kind = K::Label, ZEN_NAMED(W, Label25), .left = 5640, .top = 1650, .text = "Bearing 2"},
       {.kind = K::Box,
        ZEN_NAMED(W, txtBg2),
@@ -399,9 +381,23 @@ platform::Layout FixRows() {
        .tab = 34},
 
       {.kind = K::Label, ZEN_NAMED(W, Label26), .left = 5640, .top = 2550, .text = "Fix L"},
-      Output("txtFixL", 6240, 2520, 1200, Into(&W::txtFixL), 35),
+      {.kind = K::Custom,
+       ZEN_NAMED(W, txtFixL),
+       .left = 6240,
+       .top = 2520,
+       .width = 1200,
+       .height = kBoxHeight,
+       .tab = 35,
+       .make = MakeFigure},
       {.kind = K::Label, ZEN_NAMED(W, Label27), .left = 7680, .top = 2550, .text = "Fix Lo"},
-      Output("txtFixLo", 8400, 2520, 1320, Into(&W::txtFixLo), 36),
+      {.kind = K::Custom,
+       ZEN_NAMED(W, txtFixLo),
+       .left = 8400,
+       .top = 2520,
+       .width = 1320,
+       .height = kBoxHeight,
+       .tab = 36,
+       .make = MakeFigure},
       {.kind = K::Label,
        ZEN_NAMED(W, Label28),
        .left = 5640,
@@ -490,7 +486,14 @@ platform::Layout CourseRows() {
        .text = "Cl&ear",
        .tab = 43},
       {.kind = K::Label, ZEN_NAMED(W, Label14), .left = 8760, .top = 5700, .text = "CMG"},
-      Output("txtResultCourse", 9240, 5670, 720, Into(&W::txtResultCourse), 44),
+      {.kind = K::Custom,
+       ZEN_NAMED(W, txtResultCourse),
+       .left = 9240,
+       .top = 5670,
+       .width = 720,
+       .height = kBoxHeight,
+       .tab = 44,
+       .make = MakeFigure},
 
       {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 11160, .top = 60, .tab = 45},
   };
@@ -535,9 +538,9 @@ void Form21::buildControls() {
 
   // Start state.
   optRel->setChecked(true);
-  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse, Label14,
-                                                     txtResultCourse, Label26, Label27, Label28})
-    w->setVisible(false);
+  platform::ShowAll(
+      {lblVesselCourse, txtCourse, lblCourse, Label14, txtResultCourse, Label26, Label27, Label28},
+      false);
   txtBearing1->setFocus();
 }
 
@@ -655,8 +658,7 @@ void Form21::SetBearingType(BearingType type) {
   cmdClearD_Click();
   type_ = type;
   const bool relative = type == BearingType::Relative;
-  for (QWidget *w : std::initializer_list<QWidget *>{lblVesselCourse, txtCourse, lblCourse})
-    w->setVisible(!relative);
+  platform::ShowAll({lblVesselCourse, txtCourse, lblCourse}, !relative);
   const QString deg = QString(QChar(0x00B0));
   QString unit = deg + " Relative (off the bow)";
   if (type == BearingType::True) unit = deg + " True";
@@ -693,8 +695,7 @@ void Form21::cmdClearF2_Click() {
 }
 
 void Form21::HideFix() {
-  for (QWidget *w : std::initializer_list<QWidget *>{Label26, Label27, txtFixL, txtFixLo, Label28})
-    w->setVisible(false);
+  platform::ShowAll({Label26, Label27, txtFixL, txtFixLo, Label28}, false);
   txtFixL->clear();
   txtFixLo->clear();
 }
@@ -711,8 +712,7 @@ void Form21::cmdClearC_Click() {
 }
 
 void Form21::HideResultCourse() {
-  Label14->setVisible(false);
-  txtResultCourse->setVisible(false);
+  platform::ShowAll({Label14, txtResultCourse}, false);
   txtResultCourse->clear();
 }
 
@@ -763,11 +763,8 @@ void Form21::cmdCalculateF2_Click() {
     return;
   }
   ClearSurface();
-  Label26->setVisible(true);
-  txtFixL->setVisible(true);
+  platform::ShowAll({Label26, txtFixL, Label27, txtFixLo}, true);
   txtFixL->setText(Q(fix.FixL));
-  Label27->setVisible(true);
-  txtFixLo->setVisible(true);
   txtFixLo->setText(Q(fix.FixLo));
   Label28->setVisible(fix.Warning);
   resultFix->shown();
@@ -792,8 +789,7 @@ void Form21::cmdCalculateC_Click() {
   }
   const int cmg = CourseMadeGood(b);
   ClearSurface();
-  Label14->setVisible(true);
-  txtResultCourse->setVisible(true);
+  platform::ShowAll({Label14, txtResultCourse}, true);
   txtResultCourse->setText(Q(numtext::Format(cmg, "000")) + QChar(0x00B0));
   resultCMG->shown();
 }

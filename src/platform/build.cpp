@@ -219,6 +219,15 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, in
   return e;
 }
 
+QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height) {
+  auto *e = new QLineEdit(parent);
+  e->setReadOnly(true);
+  e->setObjectName(name);
+  e->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return e;
+}
+
 QPushButton *PrintButton(QWidget *parent, int left, int top) {
   auto *b = new QPushButton(parent);
   b->setObjectName(QStringLiteral("cmdPrint"));

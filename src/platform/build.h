@@ -100,6 +100,11 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
 QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, int width,
                      int height = kBoxHeight);
 
+// A figure the window writes that the student may still tab to and copy: read-only, in the tab
+// order, in the desktop's own colours (where a ResultBox is out of the tab order and white).
+QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height = kBoxHeight);
+
 // A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
