@@ -253,21 +253,25 @@ QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y
 
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top) {
-  const int degreeSign = left + spec.degreesWidth + 15;
-  const int minutes = left + spec.degreesWidth + 120;
-  const int minuteSign = minutes + spec.minutesWidth + 15;
-  const int list = minutes + spec.minutesWidth + 120;
+  const int degreeSign = left + spec.degreesWidth + spec.signGap;
+  const int minutes = left + spec.degreesWidth + spec.boxGap;
+  const int minuteSign = minutes + spec.minutesWidth + spec.signGap;
+  const int list = minutes + spec.minutesWidth + spec.boxGap;
+  // A sign as wide as the row says, or as its caption.
+  const auto sign = [&](const char *name, const QString &caption, int x, int width) {
+    QLabel *l = Label(parent, name, caption, x, top, spec.labelHeight);
+    if (width > 0) l->resize(tw(width), l->height());
+    return l;
+  };
   PositionRow row{};
   row.degrees = Box(parent, names.degrees, std::move(spec.degrees), left, top, spec.degreesWidth,
                     spec.boxHeight, spec.degreesTip);
-  row.degreeSign =
-      Label(parent, names.degreeSign, QString(QChar(0x00B0)), degreeSign, top, spec.labelHeight);
+  row.degreeSign = sign(names.degreeSign, QString(QChar(0x00B0)), degreeSign, spec.degreeSignWidth);
   row.minutes = Box(parent, names.minutes, std::move(spec.minutes), minutes, top, spec.minutesWidth,
                     spec.boxHeight, spec.minutesTip);
-  row.minuteSign =
-      Label(parent, names.minuteSign, QStringLiteral("'"), minuteSign, top, spec.labelHeight);
-  row.hemisphere =
-      List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
+  row.minuteSign = sign(names.minuteSign, QStringLiteral("'"), minuteSign, spec.minuteSignWidth);
+  row.hemisphere = List(parent, names.hemisphere, spec.hemispheres, list, top + spec.listTop,
+                        spec.listWidth, spec.listHeight);
   return row;
 }
 
@@ -279,11 +283,12 @@ PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames 
                         int maxDegrees, const char *degreesTip, QStringList sides,
                         int degreesWidth) {
   const int digits = maxDegrees >= 100 ? 3 : 2;
-  PositionRow row = Position(
-      parent, names,
-      {DegreesField(digits, maxDegrees), degreesTip, MinutesField(4, 59.9), "Range 0 to 59.9",
-       std::move(sides), degreesWidth, 480, 615, kBoxHeight, kLabelHeight, kListHeight},
-      left, top);
+  PositionRow row = Position(parent, names,
+                             {.degrees = DegreesField(digits, maxDegrees),
+                              .degreesTip = degreesTip,
+                              .hemispheres = std::move(sides),
+                              .degreesWidth = degreesWidth},
+                             left, top);
   row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
   return row;
 }

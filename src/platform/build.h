@@ -133,19 +133,25 @@ struct PositionNames {
   const char *degrees, *degreeSign, *minutes, *minuteSign, *hemisphere;
 };
 
-// What a position row holds and how large it is (twips). The heights are the window's own.
+// What a position row holds and how large it is (twips): by default a standard row's minutes,
+// widths, heights and gaps, so that a row names only where it differs.
 struct PositionSpec {
   FieldConfig degrees;
-  const char *degreesTip;
-  FieldConfig minutes;
-  const char *minutesTip;
+  const char *degreesTip = nullptr;
+  FieldConfig minutes = MinutesField(4, 59.9);
+  const char *minutesTip = "Range 0 to 59.9";
   QStringList hemispheres;
-  int degreesWidth, minutesWidth, listWidth;
-  int boxHeight, labelHeight, listHeight;
+  int degreesWidth = 360, minutesWidth = 480, listWidth = 615;
+  int boxHeight = kBoxHeight, labelHeight = kLabelHeight, listHeight = kListHeight;
+  // From a box's right edge to its sign, and to the box or list after it.
+  int signGap = 15, boxGap = 120;
+  // The signs' widths (0: as wide as the sign) and the list's top counted from the row's top.
+  int degreeSignWidth = 0, minuteSignWidth = 0, listTop = 0;
 };
 
-// A position row on one line at `top`, its degrees box at `left`: each sign 15 twips after its
-// box, and the minutes box and the list 120 twips after the box before them.
+// A position row on one line at `top`, its degrees box at `left`: each sign `signGap` twips after
+// its box, and the minutes box and the list `boxGap` twips after the box before them. The
+// degrees lock nothing (the window says what they lock).
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
 

@@ -30,6 +30,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -55,7 +56,8 @@ namespace platform {
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row`; its degrees, minutes and list take the tab stops
-//                `tab`, `tab` + 1 and `tab` + 2;
+//                `tab`, `tab` + 1 and `tab` + 2; with a `shape`, the position row of that shape
+//                (Position, build.h) in place of the standard one;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
 //                (the height as given); an input box of its own class takes the row's `config`;
@@ -157,6 +159,8 @@ struct Control {
   bool small = true;          // an option or check box in the small option style
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
+  // A position row's own shape (build.h), if not the standard one.
+  std::optional<PositionSpec> shape{};
 };
 
 // A row's object name and the member of the window class W of that name, written once:

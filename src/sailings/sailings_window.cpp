@@ -107,87 +107,11 @@ namespace {
 using platform::Into, platform::In, platform::Layout;
 using K = platform::Kind;
 
-// A standard longitude row (build.h) at (left, top), named `names` and written to `into`; its
-// boxes and list take the stops `tab` to `tab` + 2.
-platform::Control LongitudeAt(int left, int top, int tab, const platform::PositionNames &names,
-                              platform::RowWriter into) {
-  platform::Control row{.kind = K::Longitude, .left = left, .top = top, .tab = tab};
-  row.rowNames = names;
-  row.row = std::move(into);
-  return row;
-}
-
-// What a position row of the window holds: whole degrees (`tip` their range) in a box
-// `degreesWidth` wide, minutes below 60 in a 480-twip box and the two sides in a list.
-struct RowSpec {
-  platform::FieldConfig degrees;
-  const char *tip;
-  platform::FieldConfig minutes;
-  int degreesWidth, listWidth;
-  QStringList sides;
-};
-
-RowSpec LatitudeTo(int bound, const char *tip) {
-  using namespace platform;
-  return {DegreesField(2, bound), tip, MinutesField(4, 59.9), 360, 615, {"N ", "S "}};
-}
-
-// The window's members of a position row's controls, left to right.
-struct RowMembers {
-  InputBox *Form12::*degrees;
-  QLabel *Form12::*degreeSign;
-  InputBox *Form12::*minutes;
-  QLabel *Form12::*minuteSign;
-  QComboBox *Form12::*hemisphere;
-};
-
-// A position row on one line at `top`, as Position (build.h) lays it out: the degrees box at
-// `left`, each sign 15 twips after its box, the minutes box and the list 120 twips after the box
-// before them. The boxes and the list take the stops `tab` to `tab` + 2.
-Layout PositionRows(const platform::PositionNames &names, const RowMembers &into,
-                    const RowSpec &spec, int left, int top, int tab) {
-  const int degrees = spec.degreesWidth, minutes = left + degrees + 120;
-  Layout rows = {
-      {.kind = K::Box,
-       .name = names.degrees,
-       .into = Into(into.degrees),
-       .left = left,
-       .top = top,
-       .width = degrees,
-       .text = spec.tip,
-       .tab = tab,
-       .config = spec.degrees},
-      {.kind = K::Label,
-       .name = names.degreeSign,
-       .into = Into(into.degreeSign),
-       .left = left + degrees + 15,
-       .top = top,
-       .text = "°"},
-      {.kind = K::Box,
-       .name = names.minutes,
-       .into = Into(into.minutes),
-       .left = minutes,
-       .top = top,
-       .width = 480,
-       .text = "Range 0 to 59.9",
-       .tab = tab + 1,
-       .config = spec.minutes},
-      {.kind = K::Label,
-       .name = names.minuteSign,
-       .into = Into(into.minuteSign),
-       .left = minutes + 495,
-       .top = top,
-       .text = "'"},
-      {.kind = K::List,
-       .name = names.hemisphere,
-       .into = Into(into.hemisphere),
-       .left = minutes + 600,
-       .top = top,
-       .width = spec.listWidth,
-       .tab = tab + 2},
-  };
-  rows.back().items = spec.sides;
-  return rows;
+// A latitude row of the window: whole degrees to `bound` (`tip` their range), not locking the
+// minutes.
+platform::PositionSpec LatitudeTo(int bound, const char *tip) {
+  return {
+      .degrees = platform::DegreesField(2, bound), .degreesTip = tip, .hemispheres = {"N ", "S "}};
 }
 
 // The sailing, the Print button and the functions of the rhumb-line sailings and of the great
@@ -301,27 +225,39 @@ Layout SailingRows() {
 // The start position and the second position; a latitude to 84 as Mid-Latitude opens.
 Layout RouteRows() {
   using platform::IntoRow;
-  const RowSpec latitude = LatitudeTo(84, "Range 0 to 84");
-  return platform::Joined({
-      {{.kind = K::Label, ZEN_NAMED(Form12, lblL1), .left = 120, .top = 1950, .text = "L1"}},
-      PositionRows(
-          {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
-          {&Form12::txtL1Deg, &Form12::Label2, &Form12::txtL1Min, &Form12::Label3, &Form12::cboL1},
-          latitude, 720, 1920, 12),
-      {{.kind = K::Label, ZEN_NAMED(Form12, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
-       LongitudeAt(600, 2280, 15, {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"},
-                   IntoRow(&Form12::txtLo1Deg, &Form12::Label5, &Form12::txtLo1Min, &Form12::Label6,
-                           &Form12::cboLo1)),
-       {.kind = K::Label, ZEN_NAMED(Form12, lblL2), .left = 120, .top = 3870, .text = "L2"}},
-      PositionRows({"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"},
-                   {&Form12::txtL2Deg, &Form12::lblLDeg, &Form12::txtL2Min, &Form12::lblLMin,
-                    &Form12::cboL2},
-                   latitude, 720, 3840, 18),
-      {{.kind = K::Label, ZEN_NAMED(Form12, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
-       LongitudeAt(600, 4200, 21, {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"},
-                   IntoRow(&Form12::txtLo2Deg, &Form12::lblLoDeg, &Form12::txtLo2Min,
-                           &Form12::lblLoMin, &Form12::cboLo2))},
-  });
+  using W = Form12;
+  return {
+      {.kind = K::Label, ZEN_NAMED(W, lblL1), .left = 120, .top = 1950, .text = "L1"},
+      {.kind = K::Latitude,
+       .left = 720,
+       .top = 1920,
+       .tab = 12,
+       .rowNames = {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
+       .row = IntoRow(&W::txtL1Deg, &W::Label2, &W::txtL1Min, &W::Label3, &W::cboL1),
+       .shape = LatitudeTo(84, "Range 0 to 84")},
+      {.kind = K::Label, ZEN_NAMED(W, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
+      {.kind = K::Longitude,
+       .left = 600,
+       .top = 2280,
+       .tab = 15,
+       .rowNames = {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"},
+       .row = IntoRow(&W::txtLo1Deg, &W::Label5, &W::txtLo1Min, &W::Label6, &W::cboLo1)},
+      {.kind = K::Label, ZEN_NAMED(W, lblL2), .left = 120, .top = 3870, .text = "L2"},
+      {.kind = K::Latitude,
+       .left = 720,
+       .top = 3840,
+       .tab = 18,
+       .rowNames = {"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"},
+       .row = IntoRow(&W::txtL2Deg, &W::lblLDeg, &W::txtL2Min, &W::lblLMin, &W::cboL2),
+       .shape = LatitudeTo(84, "Range 0 to 84")},
+      {.kind = K::Label, ZEN_NAMED(W, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
+      {.kind = K::Longitude,
+       .left = 600,
+       .top = 4200,
+       .tab = 21,
+       .rowNames = {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"},
+       .row = IntoRow(&W::txtLo2Deg, &W::lblLoDeg, &W::txtLo2Min, &W::lblLoMin, &W::cboLo2)},
+  };
 }
 
 // The true course, and the ways of giving the distance (left) and the time (right) in their
@@ -472,6 +408,7 @@ Layout CourseAndRunRows() {
 // for a CLS SAPS plot.
 Layout PriorFixAndOptionRows() {
   using namespace platform;
+  using W = Form12;
   const QStringList tens = {"00", "10", "20", "30", "40", "50"}, sides = {"N ", "S "};
   Layout midLatitude = {
       {.kind = K::Check,
@@ -518,24 +455,31 @@ Layout PriorFixAndOptionRows() {
         ZEN_NAMED(Form12, Label14),
         .left = 2760,
         .top = 2190,
-        .text = "Prior fix L"}},
-      PositionRows({"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"},
-                   {&Form12::txtFix1LD, &Form12::Label13, &Form12::txtFix1LM, &Form12::Label12,
-                    &Form12::cboFix1L},
-                   LatitudeTo(89, "Range 0 to 89"), 3720, 2160, 46),
-      {{.kind = K::Label,
+        .text = "Prior fix L"},
+       {.kind = K::Latitude,
+        .left = 3720,
+        .top = 2160,
+        .tab = 46,
+        .rowNames = {"txtFix1LD", "Label13", "txtFix1LM", "Label12", "cboFix1L"},
+        .row = IntoRow(&W::txtFix1LD, &W::Label13, &W::txtFix1LM, &W::Label12, &W::cboFix1L),
+        .shape = LatitudeTo(89, "Range 0 to 89")},
+       {.kind = K::Label,
         ZEN_NAMED(Form12, Label11),
         .left = 2760,
         .top = 2505,
-        .text = "Prior fix Lo"}},
-      PositionRows(
-          {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
-          {&Form12::txtFix1LoD, &Form12::Label10, &Form12::txtFix1LoM, &Form12::Label9,
-           &Form12::cboFix1Lo},
-          {DegreesField(3, 180), "Range 0 to 180", MinutesField(4, 59.9), 480, 615, {"W", "E"}},
-          3600, 2475, 49),
+        .text = "Prior fix Lo"},
+       {.kind = K::Longitude,
+        .left = 3600,
+        .top = 2475,
+        .tab = 49,
+        .rowNames = {"txtFix1LoD", "Label10", "txtFix1LoM", "Label9", "cboFix1Lo"},
+        .row = IntoRow(&W::txtFix1LoD, &W::Label10, &W::txtFix1LoM, &W::Label9, &W::cboFix1Lo),
+        .shape = PositionSpec{.degrees = DegreesField(3, 180),
+                              .degreesTip = "Range 0 to 180",
+                              .hemispheres = {"W", "E"},
+                              .degreesWidth = 480}},
 
-      {{.kind = K::Check,
+       {.kind = K::Check,
         ZEN_NAMED(Form12, chkComposite),
         .left = 3000,
         .top = 2520,
@@ -569,13 +513,18 @@ Layout PriorFixAndOptionRows() {
         ZEN_NAMED(Form12, lblLimLat),
         .left = 3000,
         .top = 3045,
-        .text = "Latitude limit"}},
-      PositionRows(
-          {"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"},
-          {&Form12::txtL3Deg, &Form12::Label16, &Form12::txtL3Min, &Form12::Label15,
-           &Form12::cboL3},
-          {DegreesField(0, 89), "Range 1 to 89", MinutesField(0, 59.9), 360, 500, {"N", "S"}}, 3960,
-          3015, 42),
+        .text = "Latitude limit"},
+       {.kind = K::Latitude,
+        .left = 3960,
+        .top = 3015,
+        .tab = 42,
+        .rowNames = {"txtL3Deg", "Label16", "txtL3Min", "Label15", "cboL3"},
+        .row = IntoRow(&W::txtL3Deg, &W::Label16, &W::txtL3Min, &W::Label15, &W::cboL3),
+        .shape = PositionSpec{.degrees = DegreesField(0, 89),
+                              .degreesTip = "Range 1 to 89",
+                              .minutes = MinutesField(0, 59.9),
+                              .hemispheres = {"N", "S"},
+                              .listWidth = 500}}},
       midLatitude,
   });
 }
