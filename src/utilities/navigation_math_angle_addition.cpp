@@ -103,8 +103,14 @@ Layout AngleRows() {
         .left = kLeft + 4680,
         .top = rowTop,
         .width = 840},
-       Command("cmdClearAddSubtract", "C&lear", kLeft + 4560, rowTop + 450, 960,
-               &Form15::cmdClearAddSubtract, t + 10)});
+       {.kind = K::Button,
+        ZEN_NAMED(Form15, cmdClearAddSubtract),
+        .left = kLeft + 4560,
+        .top = rowTop + 450,
+        .width = 960,
+        .height = kButtonHeight,
+        .text = "C&lear",
+        .tab = t + 10}});
   return rows;
 }
 

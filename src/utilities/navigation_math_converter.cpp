@@ -160,8 +160,22 @@ Layout ConverterRows() {
        .tab = t + 9,
        .config = MinutesField(8, 99.999999)},
 
-      Command("cmdConvert", "Con&vert", 9840, 1200, 1200, &Form15::cmdConvert, t + 10),
-      Command("cmdClearConverter", "Clea&r", 9840, 1620, 1200, &Form15::cmdClearConverter, t + 11),
+      {.kind = K::Button,
+       ZEN_NAMED(Form15, cmdConvert),
+       .left = 9840,
+       .top = 1200,
+       .width = 1200,
+       .height = kButtonHeight,
+       .text = "Con&vert",
+       .tab = t + 10},
+      {.kind = K::Button,
+       ZEN_NAMED(Form15, cmdClearConverter),
+       .left = 9840,
+       .top = 1620,
+       .width = 1200,
+       .height = kButtonHeight,
+       .text = "Clea&r",
+       .tab = t + 11},
   };
 }
 

@@ -1,6 +1,7 @@
 // What the six tools of the navigation math window (Form15) share: the columns and tab stops of
-// their areas, a caption on the line of its boxes, a command button and the frame of the "+"
-// and "-" options. Each tool's rows, rules and handlers stand in the tool's own file.
+// their areas, a caption on the line of its boxes, the height of the command buttons and the
+// frame of the "+" and "-" options. Each tool's rows, rules and handlers stand in the tool's own
+// file.
 #pragma once
 
 #include "platform/layout.h"
@@ -29,10 +30,6 @@ inline constexpr int kButtonHeight = 345;
 // its text.
 platform::Control Caption(const char *name, const char *text, int left, int top,
                           platform::Writer into = {});
-
-// A command button of the window's height.
-platform::Control Command(const char *name, const char *caption, int left, int top, int width,
-                          QPushButton *Form15::*member, int tab);
 
 // A frame holding the "+" and "-" operator options, one tab stop each.
 platform::Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,

@@ -62,10 +62,22 @@ Layout TimeAdditionRows() {
                             .left = kLeft + 720,
                             .top = tTop + 1200,
                             .width = 4200},
-                           Command("cmdCalculateTimes", "Calc&ulate", kLeft + 720, tTop + 1620,
-                                   1200, &Form15::cmdCalculateTimes, t + 10),
-                           Command("cmdClearTimes", "Cle&ar", kLeft + 2040, tTop + 1620, 960,
-                                   &Form15::cmdClearTimes, t + 11)});
+                           {.kind = K::Button,
+                            ZEN_NAMED(Form15, cmdCalculateTimes),
+                            .left = kLeft + 720,
+                            .top = tTop + 1620,
+                            .width = 1200,
+                            .height = kButtonHeight,
+                            .text = "Calc&ulate",
+                            .tab = t + 10},
+                           {.kind = K::Button,
+                            ZEN_NAMED(Form15, cmdClearTimes),
+                            .left = kLeft + 2040,
+                            .top = tTop + 1620,
+                            .width = 960,
+                            .height = kButtonHeight,
+                            .text = "Cle&ar",
+                            .tab = t + 11}});
   return rows;
 }
 

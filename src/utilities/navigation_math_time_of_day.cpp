@@ -165,9 +165,22 @@ Layout TimeOfDayRows() {
         .left = x + 660,
         .top = top + 2130,
         .width = 1200},
-       Command("cmdCalculateToD", "C&alculate", x, top + 2520, 1200, &Form15::cmdCalculateToD,
-               t + 12),
-       Command("cmdClearToD", "Cl&ear", x + 1320, top + 2520, 960, &Form15::cmdClearToD, t + 13)});
+       {.kind = K::Button,
+        ZEN_NAMED(Form15, cmdCalculateToD),
+        .left = x,
+        .top = top + 2520,
+        .width = 1200,
+        .height = kButtonHeight,
+        .text = "C&alculate",
+        .tab = t + 12},
+       {.kind = K::Button,
+        ZEN_NAMED(Form15, cmdClearToD),
+        .left = x + 1320,
+        .top = top + 2520,
+        .width = 960,
+        .height = kButtonHeight,
+        .text = "Cl&ear",
+        .tab = t + 13}});
   return rows;
 }
 

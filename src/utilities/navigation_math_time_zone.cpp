@@ -55,7 +55,14 @@ Layout TimeZoneRows() {
        .items = QStringList{"W ", "E "}},
       Caption("lblZD", "Zone Description (ZD)", kRight, zTop + 750),
       {.kind = K::ResultBox, ZEN_NAMED(Form15, txtZD), .left = x, .top = zTop + 750, .width = 540},
-      Command("cmdClearTZ", "Clear &TZ", x + 1320, zTop + 720, 960, &Form15::cmdClearTZ, t + 3),
+      {.kind = K::Button,
+       ZEN_NAMED(Form15, cmdClearTZ),
+       .left = x + 1320,
+       .top = zTop + 720,
+       .width = 960,
+       .height = kButtonHeight,
+       .text = "Clear &TZ",
+       .tab = t + 3},
   };
 }
 

@@ -35,19 +35,6 @@ Control Caption(const char *name, const char *text, int left, int top, Writer in
           .text = text};
 }
 
-Control Command(const char *name, const char *caption, int left, int top, int width,
-                QPushButton *Form15::*member, int tab) {
-  return {.kind = K::Button,
-          .name = name,
-          .into = Into(member),
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = kButtonHeight,
-          .text = caption,
-          .tab = tab};
-}
-
 Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,
                     QRadioButton *Form15::*plus, const char *subtract, QRadioButton *Form15::*minus,
                     int left, int top, int tab) {
