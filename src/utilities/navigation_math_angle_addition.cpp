@@ -30,11 +30,17 @@ Layout AngleRows() {
   const FieldConfig minutes = platform::MinutesField(4, 59.9);
   constexpr int t = kAngleTab;
   Layout rows = {
-      Caption("lblAngleAddition", "Angle Addition and Subtraction", kLeft, aTop,
-              Into(&Form15::lblAngleAddition)),
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblAngleAddition),
+               .left = kLeft,
+               .top = aTop,
+               .text = "Angle Addition and Subtraction"}),
       // Placed after the heading by buildControls.
-      Caption("lblAngleRange", " (Result between 0\u00BA and 359\u00BA59.9')", kLeft, aTop,
-              Into(&Form15::lblAngleRange)),
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblAngleRange),
+               .left = kLeft,
+               .top = aTop,
+               .text = " (Result between 0\u00BA and 359\u00BA59.9')"}),
   };
   const auto add = [&rows](const Layout &more) {
     rows.insert(rows.end(), more.begin(), more.end());
@@ -47,7 +53,11 @@ Layout AngleRows() {
         .text = "Range 0 to 999",
         .tab = t,
         .config = degrees},
-       Caption("lblDeg1", "\u00B0", kLeft + 435, rowTop),
+       Caption({.kind = K::Label,
+                .name = "lblDeg1",
+                .left = kLeft + 435,
+                .top = rowTop,
+                .text = "\u00B0"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtMin1),
         .left = kLeft + 540,
@@ -56,7 +66,11 @@ Layout AngleRows() {
         .text = "Range 0 to 59.9",
         .tab = t + 1,
         .config = minutes},
-       Caption("lblMin1", "'", kLeft + 1035, rowTop)});
+       Caption({.kind = K::Label,
+                .name = "lblMin1",
+                .left = kLeft + 1035,
+                .top = rowTop,
+                .text = "'"})});
   add(OperatorRows("frameOp1", &Form15::frameOp1, "optAdd1", &Form15::optAdd1, "optSubtract1",
                    &Form15::optSubtract1, kLeft + 1140, rowTop - 180, t + 2));
   add({{.kind = K::Box,
@@ -67,7 +81,11 @@ Layout AngleRows() {
         .text = "Range 0 to 999",
         .tab = t + 4,
         .config = degrees},
-       Caption("lblDeg2", "\u00B0", kLeft + 2115, rowTop),
+       Caption({.kind = K::Label,
+                .name = "lblDeg2",
+                .left = kLeft + 2115,
+                .top = rowTop,
+                .text = "\u00B0"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtMin2),
         .left = kLeft + 2220,
@@ -76,7 +94,11 @@ Layout AngleRows() {
         .text = "Range 0 to 59.9",
         .tab = t + 5,
         .config = minutes},
-       Caption("lblMin2", "'", kLeft + 2715, rowTop)});
+       Caption({.kind = K::Label,
+                .name = "lblMin2",
+                .left = kLeft + 2715,
+                .top = rowTop,
+                .text = "'"})});
   add(OperatorRows("frameOp2", &Form15::frameOp2, "optAdd2", &Form15::optAdd2, "optSubtract2",
                    &Form15::optSubtract2, kLeft + 2820, rowTop - 180, t + 6));
   add({{.kind = K::Box,
@@ -87,7 +109,11 @@ Layout AngleRows() {
         .text = "Range 0 to 999",
         .tab = t + 8,
         .config = degrees},
-       Caption("lblDeg3", "\u00B0", kLeft + 3795, rowTop),
+       Caption({.kind = K::Label,
+                .name = "lblDeg3",
+                .left = kLeft + 3795,
+                .top = rowTop,
+                .text = "\u00B0"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtMin3),
         .left = kLeft + 3900,
@@ -96,8 +122,13 @@ Layout AngleRows() {
         .text = "Range 0 to 59.9",
         .tab = t + 9,
         .config = minutes},
-       Caption("lblMin3", "'", kLeft + 4395, rowTop),
-       Caption("lblEquals", "=", kLeft + 4500, rowTop),
+       Caption(
+           {.kind = K::Label, .name = "lblMin3", .left = kLeft + 4395, .top = rowTop, .text = "'"}),
+       Caption({.kind = K::Label,
+                .name = "lblEquals",
+                .left = kLeft + 4500,
+                .top = rowTop,
+                .text = "="}),
        {.kind = K::ResultBox,
         ZEN_NAMED(Form15, txtResult),
         .left = kLeft + 4680,

@@ -45,16 +45,35 @@ Layout InterpolationRows() {
   constexpr int cTop = 1440;
   constexpr int t = kInterpolationTab;
   return {
-      Caption("lblInterpolation", "Interpolation", kLeft, 60, Into(&Form15::lblInterpolation)),
-      Caption("lblInterpolationHelp",
-              "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
-              "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
-              "Unused Ks must be left blank.\n"
-              "Calculated outputs appear in shaded, unlabeled boxes.",
-              kLeft, 300, Into(&Form15::lblInterpolationHelp)),
-      Caption("lblC1", "C1", col[0] + 360, cTop - 255),
-      Caption("lblC2", "C2", col[1] + 360, cTop - 255),
-      Caption("lblC3", "C3", col[2] + 360, cTop - 255),
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblInterpolation),
+               .left = kLeft,
+               .top = 60,
+               .text = "Interpolation"}),
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblInterpolationHelp),
+               .left = kLeft,
+               .top = 300,
+               .text =
+                   "Double interpolation:  Fill in C1, C2, C3, R1, R2, R3, K1, K2, K3, K4.\n"
+                   "Single interpolation:    Fill in C1, C2, C3, K1, K3, or R1, R2, R3, K1, K2.\n"
+                   "Unused Ks must be left blank.\n"
+                   "Calculated outputs appear in shaded, unlabeled boxes."}),
+      Caption({.kind = K::Label,
+               .name = "lblC1",
+               .left = col[0] + 360,
+               .top = cTop - 255,
+               .text = "C1"}),
+      Caption({.kind = K::Label,
+               .name = "lblC2",
+               .left = col[1] + 360,
+               .top = cTop - 255,
+               .text = "C2"}),
+      Caption({.kind = K::Label,
+               .name = "lblC3",
+               .left = col[2] + 360,
+               .top = cTop - 255,
+               .text = "C3"}),
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtC1),
        .left = col[0],
@@ -76,9 +95,9 @@ Layout InterpolationRows() {
        .width = w,
        .tab = t + 2,
        .config = entering},
-      Caption("lblR1", "R1", kLeft, row[0]),
-      Caption("lblR2", "R2", kLeft, row[1]),
-      Caption("lblR3", "R3", kLeft, row[2]),
+      Caption({.kind = K::Label, .name = "lblR1", .left = kLeft, .top = row[0], .text = "R1"}),
+      Caption({.kind = K::Label, .name = "lblR2", .left = kLeft, .top = row[1], .text = "R2"}),
+      Caption({.kind = K::Label, .name = "lblR3", .left = kLeft, .top = row[2], .text = "R3"}),
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtR1),
        .left = 420,
@@ -100,10 +119,14 @@ Layout InterpolationRows() {
        .width = 780,
        .tab = t + 5,
        .config = entering},
-      Caption("lblK1", "K1", col[0] - 255, row[0]),
-      Caption("lblK3", "K3", col[2] - 255, row[0]),
-      Caption("lblK2", "K2", col[0] - 255, row[2]),
-      Caption("lblK4", "K4", col[2] - 255, row[2]),
+      Caption(
+          {.kind = K::Label, .name = "lblK1", .left = col[0] - 255, .top = row[0], .text = "K1"}),
+      Caption(
+          {.kind = K::Label, .name = "lblK3", .left = col[2] - 255, .top = row[0], .text = "K3"}),
+      Caption(
+          {.kind = K::Label, .name = "lblK2", .left = col[0] - 255, .top = row[2], .text = "K2"}),
+      Caption(
+          {.kind = K::Label, .name = "lblK4", .left = col[2] - 255, .top = row[2], .text = "K4"}),
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtK1),
        .left = col[0],

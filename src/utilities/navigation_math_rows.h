@@ -26,10 +26,9 @@ inline constexpr int kPrintTab = 66;
 // The height of the command buttons.
 inline constexpr int kButtonHeight = 345;
 
-// A caption on the line of the boxes at `top`, 30 twips lower; the window sizes every caption to
-// its text.
-platform::Control Caption(const char *name, const char *text, int left, int top,
-                          platform::Writer into = {});
+// A label row on the line of the boxes at its `top`: 30 twips lower. The window sizes every
+// caption to its text.
+platform::Control Caption(platform::Control row);
 
 // A frame holding the "+" and "-" operator options, one tab stop each.
 platform::Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,

@@ -27,8 +27,11 @@ using K = platform::Kind;
 Layout TimeAdditionRows() {
   constexpr int tTop = 5100;
   constexpr int t = kTimesTab;
-  Layout rows = {Caption("lblTimeAddition", "Time Addition/Subtraction/Conversion", kLeft, tTop,
-                         Into(&Form15::lblTimeAddition))};
+  Layout rows = {Caption({.kind = K::Label,
+                          ZEN_NAMED(Form15, lblTimeAddition),
+                          .left = kLeft,
+                          .top = tTop,
+                          .text = "Time Addition/Subtraction/Conversion"})};
   const Layout op =
       OperatorRows("frameOpTimes", &Form15::frameOpTimes, "optAddTimes", &Form15::optAddTimes,
                    "optSubtractTimes", &Form15::optSubtractTimes, kLeft, tTop + 390, t);
@@ -54,7 +57,11 @@ Layout TimeAdditionRows() {
                       .width = 720,
                       .tab = t + 2 + 4 * r + c,
                       .config = part});
-      rows.push_back(Caption(units[r][c], unitText[c], left + 735, tops[r]));
+      rows.push_back(Caption({.kind = K::Label,
+                              .name = units[r][c],
+                              .left = left + 735,
+                              .top = tops[r],
+                              .text = unitText[c]}));
     }
   }
   rows.insert(rows.end(), {{.kind = K::ResultBox,

@@ -68,7 +68,12 @@ constexpr ZoneLine kZoneB{.caption = "ZD at Location B",
 Layout ZoneRows(const ZoneLine &z, int top, int tab) {
   const auto always = [] { return true; };
   return {
-      Caption(z.label, z.caption, kRight, top, Into(z.captionLabel)),
+      Caption({.kind = K::Label,
+               .name = z.label,
+               .into = Into(z.captionLabel),
+               .left = kRight,
+               .top = top,
+               .text = z.caption}),
       {.kind = K::Box,
        .name = z.hours,
        .into = Into(z.hoursBox),
@@ -78,7 +83,11 @@ Layout ZoneRows(const ZoneLine &z, int top, int tab) {
        .text = "Range -13 to +12.  Lo E is -.",
        .tab = tab,
        .config = platform::ZoneHoursField(always, -13, 12)},
-      Caption(z.hoursUnit, "h", kZoneLeft + 495, top),
+      Caption({.kind = K::Label,
+               .name = z.hoursUnit,
+               .left = kZoneLeft + 495,
+               .top = top,
+               .text = "h"}),
       {.kind = K::List,
        .name = z.minutes,
        .into = Into(z.minutesList),
@@ -88,7 +97,11 @@ Layout ZoneRows(const ZoneLine &z, int top, int tab) {
        .height = 300,
        .tab = tab + 1,
        .items = QStringList{"00", "30", "45"}},
-      Caption(z.minutesUnit, "m", kZoneLeft + 1275, top),
+      Caption({.kind = K::Label,
+               .name = z.minutesUnit,
+               .left = kZoneLeft + 1275,
+               .top = top,
+               .text = "m"}),
       {.kind = K::Check,
        .name = z.dst,
        .into = Into(z.dstBox),
@@ -98,7 +111,12 @@ Layout ZoneRows(const ZoneLine &z, int top, int tab) {
        .height = 255,
        .tab = tab + 2,
        .small = false},
-      Caption(z.dstLabel, "DST", kZoneLeft + 1740, top, Into(z.dstCaption)),
+      Caption({.kind = K::Label,
+               .name = z.dstLabel,
+               .into = Into(z.dstCaption),
+               .left = kZoneLeft + 1740,
+               .top = top,
+               .text = "DST"}),
   };
 }
 
@@ -110,8 +128,16 @@ Layout TimeOfDayRows() {
   constexpr int x = kZoneLeft;
   constexpr int t = kTimeOfDayTab;
   Layout rows = {
-      Caption("lblTimeOfDay", "Time of Day Calculator", kRight, top, Into(&Form15::lblTimeOfDay)),
-      Caption("lblTime1", "ZT at Location A (hhmm)", kRight, top + 330),
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblTimeOfDay),
+               .left = kRight,
+               .top = top,
+               .text = "Time of Day Calculator"}),
+      Caption({.kind = K::Label,
+               .name = "lblTime1",
+               .left = kRight,
+               .top = top + 330,
+               .text = "ZT at Location A (hhmm)"}),
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtTime1),
        .left = x,
@@ -125,7 +151,11 @@ Layout TimeOfDayRows() {
     rows.insert(rows.end(), more.begin(), more.end());
   };
   add(ZoneRows(kZoneA, top + 720, t + 1));
-  add({Caption("lblInterval", "Interval", kRight, top + 1230)});
+  add({Caption({.kind = K::Label,
+                .name = "lblInterval",
+                .left = kRight,
+                .top = top + 1230,
+                .text = "Interval"})});
   add(OperatorRows("frameOpToD", &Form15::frameOpToD, "optAddToD", &Form15::optAddToD,
                    "optSubtractToD", &Form15::optSubtractToD, kRight + 1080, top + 1050, t + 4));
   const FieldConfig part = platform::QuantityField(0);
@@ -136,7 +166,8 @@ Layout TimeOfDayRows() {
         .width = 600,
         .tab = t + 6,
         .config = part},
-       Caption("lblIntD", "d", x + 255, top + 1230),
+       Caption(
+           {.kind = K::Label, .name = "lblIntD", .left = x + 255, .top = top + 1230, .text = "d"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtIntH),
         .left = x + 420,
@@ -144,7 +175,8 @@ Layout TimeOfDayRows() {
         .width = 600,
         .tab = t + 7,
         .config = part},
-       Caption("lblIntH", "h", x + 1035, top + 1230),
+       Caption(
+           {.kind = K::Label, .name = "lblIntH", .left = x + 1035, .top = top + 1230, .text = "h"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtIntM),
         .left = x + 1200,
@@ -152,9 +184,17 @@ Layout TimeOfDayRows() {
         .width = 600,
         .tab = t + 8,
         .config = part},
-       Caption("lblIntM", "m", x + 1815, top + 1230)});
+       Caption({.kind = K::Label,
+                .name = "lblIntM",
+                .left = x + 1815,
+                .top = top + 1230,
+                .text = "m"})});
   add(ZoneRows(kZoneB, top + 1740, t + 9));
-  add({Caption("lblTimeB", "ZT at Location B", kRight, top + 2130),
+  add({Caption({.kind = K::Label,
+                .name = "lblTimeB",
+                .left = kRight,
+                .top = top + 2130,
+                .text = "ZT at Location B"}),
        {.kind = K::ResultBox,
         ZEN_NAMED(Form15, txtTimeResult),
         .left = x,

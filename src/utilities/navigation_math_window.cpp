@@ -26,13 +26,9 @@ using platform::Control, platform::Kind, platform::Layout, platform::Into, platf
 using platform::Writer;
 using K = Kind;
 
-Control Caption(const char *name, const char *text, int left, int top, Writer into) {
-  return {.kind = K::Label,
-          .name = name,
-          .into = std::move(into),
-          .left = left,
-          .top = top + 30,
-          .text = text};
+Control Caption(Control row) {
+  row.top += 30;
+  return row;
 }
 
 Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,
