@@ -22,23 +22,6 @@ using platform::S;
 
 namespace bearings {
 
-using platform::Control, platform::Kind, platform::Writer;
-
-// An option of the Bearings are frame, in the desktop's own style.
-Control BearingOption(const char *name, const char *caption, int left, int width, Writer into,
-                      int tab) {
-  return {.kind = Kind::Option,
-          .name = name,
-          .into = std::move(into),
-          .left = left,
-          .top = 230,
-          .width = width,
-          .height = 240,
-          .text = caption,
-          .tab = tab,
-          .small = false};
-}
-
 const char kBearingTip[] = "Range 1 to 90 if relative; 0 to 359 otherwise";
 
 // Distance by two bearings, on the left.
@@ -64,11 +47,46 @@ platform::Layout DistanceRows() {
          .width = 5280,
          .height = 510,
          .text = "Bearings are"}},
+       // The bearing types, in the desktop's own option style.
        platform::InFrame(platform::In(&Form21::frmBearings),
-                         {BearingOption("optRel", "Relative (bow)", 120, 1500, Into(&W::optRel), 4),
-                          BearingOption("optTrue", "True", 1740, 900, Into(&W::optTrue), 5),
-                          BearingOption("optMag", "Magnetic", 2760, 1200, Into(&W::optMag), 6),
-                          BearingOption("optComp", "Compass", 4080, 1100, Into(&W::optComp), 7)}),
+                         {
+                             {.kind = K::Option,
+                              ZEN_NAMED(W, optRel),
+                              .left = 120,
+                              .top = 230,
+                              .width = 1500,
+                              .height = 240,
+                              .text = "Relative (bow)",
+                              .tab = 4,
+                              .small = false},
+                             {.kind = K::Option,
+                              ZEN_NAMED(W, optTrue),
+                              .left = 1740,
+                              .top = 230,
+                              .width = 900,
+                              .height = 240,
+                              .text = "True",
+                              .tab = 5,
+                              .small = false},
+                             {.kind = K::Option,
+                              ZEN_NAMED(W, optMag),
+                              .left = 2760,
+                              .top = 230,
+                              .width = 1200,
+                              .height = 240,
+                              .text = "Magnetic",
+                              .tab = 6,
+                              .small = false},
+                             {.kind = K::Option,
+                              ZEN_NAMED(W, optComp),
+                              .left = 4080,
+                              .top = 230,
+                              .width = 1100,
+                              .height = 240,
+                              .text = "Compass",
+                              .tab = 7,
+                              .small = false},
+                         }),
        {{.kind = K::Label,
          ZEN_NAMED(W, lblVesselCourse),
          .left = 240,
