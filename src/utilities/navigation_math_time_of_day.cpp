@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <initializer_list>
+
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
@@ -27,106 +29,14 @@ namespace navigation_math {
 using platform::Into, platform::Layout;
 using K = platform::Kind;
 
-namespace {
-
-// A zone description line of the time of day calculator: hours, minutes and daylight saving.
-// Its caption and "DST" take their tips from setUpTimeOfDay.
-struct ZoneLine {
-  const char *caption, *label, *hours, *hoursUnit, *minutes, *minutesUnit, *dst, *dstLabel;
-  QLabel *Form15::*captionLabel;
-  InputBox *Form15::*hoursBox;
-  QComboBox *Form15::*minutesList;
-  QCheckBox *Form15::*dstBox;
-  QLabel *Form15::*dstCaption;
-};
-constexpr ZoneLine kZoneA{.caption = "ZD at Location A",
-                          .label = "lblZD1",
-                          .hours = "txtZDh1",
-                          .hoursUnit = "txtZDh1Unit",
-                          .minutes = "cboZDm1",
-                          .minutesUnit = "cboZDm1Unit",
-                          .dst = "chkDST1",
-                          .dstLabel = "chkDST1Label",
-                          .captionLabel = &Form15::lblZD1,
-                          .hoursBox = &Form15::txtZDh1,
-                          .minutesList = &Form15::cboZDm1,
-                          .dstBox = &Form15::chkDST1,
-                          .dstCaption = &Form15::chkDST1Label};
-constexpr ZoneLine kZoneB{.caption = "ZD at Location B",
-                          .label = "lblZD2",
-                          .hours = "txtZDh2",
-                          .hoursUnit = "txtZDh2Unit",
-                          .minutes = "cboZDm2",
-                          .minutesUnit = "cboZDm2Unit",
-                          .dst = "chkDST2",
-                          .dstLabel = "chkDST2Label",
-                          .captionLabel = &Form15::lblZD2,
-                          .hoursBox = &Form15::txtZDh2,
-                          .minutesList = &Form15::cboZDm2,
-                          .dstBox = &Form15::chkDST2,
-                          .dstCaption = &Form15::chkDST2Label};
-Layout ZoneRows(const ZoneLine &z, int top, int tab) {
-  const auto always = [] { return true; };
-  return {
-      Caption({.kind = K::Label,
-               .name = z.label,
-               .into = Into(z.captionLabel),
-               .left = kRight,
-               .top = top,
-               .text = z.caption}),
-      {.kind = K::Box,
-       .name = z.hours,
-       .into = Into(z.hoursBox),
-       .left = kZoneLeft,
-       .top = top,
-       .width = 480,
-       .text = "Range -13 to +12.  Lo E is -.",
-       .tab = tab,
-       .config = platform::ZoneHoursField(always, -13, 12)},
-      Caption({.kind = K::Label,
-               .name = z.hoursUnit,
-               .left = kZoneLeft + 495,
-               .top = top,
-               .text = "h"}),
-      {.kind = K::List,
-       .name = z.minutes,
-       .into = Into(z.minutesList),
-       .left = kZoneLeft + 660,
-       .top = top - 8,
-       .width = 600,
-       .height = 300,
-       .tab = tab + 1,
-       .items = QStringList{"00", "30", "45"}},
-      Caption({.kind = K::Label,
-               .name = z.minutesUnit,
-               .left = kZoneLeft + 1275,
-               .top = top,
-               .text = "m"}),
-      {.kind = K::Check,
-       .name = z.dst,
-       .into = Into(z.dstBox),
-       .left = kZoneLeft + 1500,
-       .top = top + 15,
-       .width = 240,
-       .height = 255,
-       .tab = tab + 2,
-       .small = false},
-      Caption({.kind = K::Label,
-               .name = z.dstLabel,
-               .into = Into(z.dstCaption),
-               .left = kZoneLeft + 1740,
-               .top = top,
-               .text = "DST"}),
-  };
-}
-
-}  // namespace
-
 // The time of day calculator: a zone time, its zone, an interval and the zone at the other place.
 Layout TimeOfDayRows() {
   constexpr int top = 3300;
   constexpr int x = kZoneLeft;
   constexpr int t = kTimeOfDayTab;
+  // The zones: hours always typed (never locked), minutes from the list.
+  const FieldConfig zoneHours = platform::ZoneHoursField([] { return true; }, -13, 12);
+  const QStringList zoneMinutes = {"00", "30", "45"};
   Layout rows = {
       Caption({.kind = K::Label,
                ZEN_NAMED(Form15, lblTimeOfDay),
@@ -150,7 +60,51 @@ Layout TimeOfDayRows() {
   const auto add = [&rows](const Layout &more) {
     rows.insert(rows.end(), more.begin(), more.end());
   };
-  add(ZoneRows(kZoneA, top + 720, t + 1));
+  // The zone description at location A: hours, minutes and daylight saving.
+  add({Caption({.kind = K::Label,
+                ZEN_NAMED(Form15, lblZD1),
+                .left = kRight,
+                .top = top + 720,
+                .text = "ZD at Location A"}),
+       {.kind = K::Box,
+        ZEN_NAMED(Form15, txtZDh1),
+        .left = x,
+        .top = top + 720,
+        .width = 480,
+        .text = "Range -13 to +12.  Lo E is -.",
+        .tab = t + 1,
+        .config = zoneHours},
+       Caption({.kind = K::Label,
+                .name = "txtZDh1Unit",
+                .left = x + 495,
+                .top = top + 720,
+                .text = "h"}),
+       {.kind = K::List,
+        ZEN_NAMED(Form15, cboZDm1),
+        .left = x + 660,
+        .top = top + 720 - 8,
+        .width = 600,
+        .height = 300,
+        .tab = t + 2,
+        .items = zoneMinutes},
+       Caption({.kind = K::Label,
+                .name = "cboZDm1Unit",
+                .left = x + 1275,
+                .top = top + 720,
+                .text = "m"}),
+       {.kind = K::Check,
+        ZEN_NAMED(Form15, chkDST1),
+        .left = x + 1500,
+        .top = top + 720 + 15,
+        .width = 240,
+        .height = 255,
+        .tab = t + 3,
+        .small = false},
+       Caption({.kind = K::Label,
+                ZEN_NAMED(Form15, chkDST1Label),
+                .left = x + 1740,
+                .top = top + 720,
+                .text = "DST"})});
   add({Caption({.kind = K::Label,
                 .name = "lblInterval",
                 .left = kRight,
@@ -189,7 +143,51 @@ Layout TimeOfDayRows() {
                 .left = x + 1815,
                 .top = top + 1230,
                 .text = "m"})});
-  add(ZoneRows(kZoneB, top + 1740, t + 9));
+  // The zone description at location B.
+  add({Caption({.kind = K::Label,
+                ZEN_NAMED(Form15, lblZD2),
+                .left = kRight,
+                .top = top + 1740,
+                .text = "ZD at Location B"}),
+       {.kind = K::Box,
+        ZEN_NAMED(Form15, txtZDh2),
+        .left = x,
+        .top = top + 1740,
+        .width = 480,
+        .text = "Range -13 to +12.  Lo E is -.",
+        .tab = t + 9,
+        .config = zoneHours},
+       Caption({.kind = K::Label,
+                .name = "txtZDh2Unit",
+                .left = x + 495,
+                .top = top + 1740,
+                .text = "h"}),
+       {.kind = K::List,
+        ZEN_NAMED(Form15, cboZDm2),
+        .left = x + 660,
+        .top = top + 1740 - 8,
+        .width = 600,
+        .height = 300,
+        .tab = t + 10,
+        .items = zoneMinutes},
+       Caption({.kind = K::Label,
+                .name = "cboZDm2Unit",
+                .left = x + 1275,
+                .top = top + 1740,
+                .text = "m"}),
+       {.kind = K::Check,
+        ZEN_NAMED(Form15, chkDST2),
+        .left = x + 1500,
+        .top = top + 1740 + 15,
+        .width = 240,
+        .height = 255,
+        .tab = t + 11,
+        .small = false},
+       Caption({.kind = K::Label,
+                ZEN_NAMED(Form15, chkDST2Label),
+                .left = x + 1740,
+                .top = top + 1740,
+                .text = "DST"})});
   add({Caption({.kind = K::Label,
                 .name = "lblTimeB",
                 .left = kRight,
@@ -227,14 +225,10 @@ Layout TimeOfDayRows() {
 }  // namespace navigation_math
 
 void Form15::setUpTimeOfDay() {
-  using navigation_math::ZoneLine;
-  const QString zoneTip = QStringLiteral("Zone Description");
-  const QString dstTip = QStringLiteral("Check if Dayslight Saving is in effect");
-  for (const ZoneLine &z : {navigation_math::kZoneA, navigation_math::kZoneB}) {
-    (this->*z.captionLabel)->setToolTip(zoneTip);
-    (this->*z.dstBox)->setToolTip(dstTip);
-    (this->*z.dstCaption)->setToolTip(dstTip);
-  }
+  // The zone descriptions' captions and their daylight saving boxes tell what they are.
+  for (QLabel *l : {lblZD1, lblZD2}) l->setToolTip(QStringLiteral("Zone Description"));
+  for (QWidget *w : std::initializer_list<QWidget *>{chkDST1, chkDST1Label, chkDST2, chkDST2Label})
+    w->setToolTip(QStringLiteral("Check if Dayslight Saving is in effect"));
 
   // The zone time at location B, taken off by a change of any input.
   resultTimeOfDay = new platform::Result(this, QStringLiteral("resultTimeOfDay"),
