@@ -167,6 +167,15 @@ struct Control {
 //   {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900, ...}
 #define ZEN_NAMED(W, member) .name = #member, .into = ::platform::Into(&W::member)
 
+// A position row's object names and the members of the window class W of those names, written
+// once:
+//   {.kind = Kind::Latitude, .left = 6000, .top = 480, .tab = 18,
+//    ZEN_ROW(Form21, txtL1Deg, lblLDeg, txtL1Min, lblLMin, cboL1)}
+#define ZEN_ROW(W, degrees, degreeSign, minutes, minuteSign, hemisphere)               \
+  .rowNames = {#degrees, #degreeSign, #minutes, #minuteSign, #hemisphere},             \
+  .row = ::platform::IntoRow(&W::degrees, &W::degreeSign, &W::minutes, &W::minuteSign, \
+                             &W::hemisphere)
+
 using Layout = std::vector<Control>;
 
 // A table joined from its parts, in order (a window whose table is written, or generated, in

@@ -66,8 +66,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .left = 120,
        .top = 1080,
        .tab = 1,
-       .rowNames = {"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"},
-       .row = IntoRow(&W::txtLDeg, &W::lblLDeg, &W::txtLMin, &W::lblLMin, &W::cboL),
+       ZEN_ROW(W, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
        .shape = PointShape(DegreesField(2, 90), "Range 0 to 90", {"N ", "S "}, 360)},
       {.kind = K::Label,
        ZEN_NAMED(W, lblLongitude),
@@ -80,8 +79,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .left = 2280,
        .top = 1080,
        .tab = 4,
-       .rowNames = {"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin", "cboLo"},
-       .row = IntoRow(&W::txtLoDeg, &W::lblLoDeg, &W::txtLoMin, &W::lblLoMin, &W::cboLo),
+       ZEN_ROW(W, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
        .shape = PointShape(DegreesField(3, 180), "Range 0 to 180", {"W ", "E "}, 480)},
 
       // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below

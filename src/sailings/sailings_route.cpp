@@ -51,7 +51,6 @@ using K = platform::Kind;
 
 // The start position and the second position; a latitude to 84 as Mid-Latitude opens.
 Layout RouteRows() {
-  using platform::IntoRow;
   using W = Form12;
   return {
       {.kind = K::Label, ZEN_NAMED(W, lblL1), .left = 120, .top = 1950, .text = "L1"},
@@ -59,31 +58,27 @@ Layout RouteRows() {
        .left = 720,
        .top = 1920,
        .tab = 12,
-       .rowNames = {"txtL1Deg", "Label2", "txtL1Min", "Label3", "cboL1"},
-       .row = IntoRow(&W::txtL1Deg, &W::Label2, &W::txtL1Min, &W::Label3, &W::cboL1),
+       ZEN_ROW(W, txtL1Deg, Label2, txtL1Min, Label3, cboL1),
        .shape = LatitudeTo(84, "Range 0 to 84")},
       {.kind = K::Label, ZEN_NAMED(W, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
       {.kind = K::Longitude,
        .left = 600,
        .top = 2280,
        .tab = 15,
-       .rowNames = {"txtLo1Deg", "Label5", "txtLo1Min", "Label6", "cboLo1"},
-       .row = IntoRow(&W::txtLo1Deg, &W::Label5, &W::txtLo1Min, &W::Label6, &W::cboLo1)},
+       ZEN_ROW(W, txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1)},
       {.kind = K::Label, ZEN_NAMED(W, lblL2), .left = 120, .top = 3870, .text = "L2"},
       {.kind = K::Latitude,
        .left = 720,
        .top = 3840,
        .tab = 18,
-       .rowNames = {"txtL2Deg", "lblLDeg", "txtL2Min", "lblLMin", "cboL2"},
-       .row = IntoRow(&W::txtL2Deg, &W::lblLDeg, &W::txtL2Min, &W::lblLMin, &W::cboL2),
+       ZEN_ROW(W, txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2),
        .shape = LatitudeTo(84, "Range 0 to 84")},
       {.kind = K::Label, ZEN_NAMED(W, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
       {.kind = K::Longitude,
        .left = 600,
        .top = 4200,
        .tab = 21,
-       .rowNames = {"txtLo2Deg", "lblLoDeg", "txtLo2Min", "lblLoMin", "cboLo2"},
-       .row = IntoRow(&W::txtLo2Deg, &W::lblLoDeg, &W::txtLo2Min, &W::lblLoMin, &W::cboLo2)},
+       ZEN_ROW(W, txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2)},
   };
 }
 
