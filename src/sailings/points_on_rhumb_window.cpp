@@ -23,7 +23,7 @@ namespace sailings {
 namespace {
 
 // A position row of the point: its signs 10 twips after their boxes and wider than the signs, its
-// list narrower than the standard one and a little higher, raised to the boxes' middle. The
+// list narrower and taller than a standard row's and starting 15 twips above the boxes. The
 // degrees lock the minutes at their maximum (buildControls).
 platform::PositionSpec PointShape(platform::FieldConfig degrees, const char *tip, QStringList sides,
                                   int degreesWidth) {
