@@ -134,15 +134,16 @@ platform::Layout InputRows() {
   using methods::Box;
   // A row of degrees, minutes and a name list (the declination and the DR position): the
   // position row of the sight's boxes, the list 180 twips after the minutes.
-  const auto look = [](Box degrees, Box minutes) {
-    return PositionLook{.degreesWidth = 480,
+  const auto shape = [](Box degrees, Box minutes, QStringList sides) {
+    return PositionSpec{.degrees = BoxKeys(degrees),
+                        .degreesTip = Spec(degrees).ToolTip,
+                        .minutes = BoxKeys(minutes),
+                        .minutesTip = Spec(minutes).ToolTip,
+                        .hemispheres = std::move(sides),
+                        .degreesWidth = 480,
                         .minutesWidth = 540,
                         .listWidth = 555,
-                        .listGap = 180,
-                        .degreesTip = Spec(degrees).ToolTip,
-                        .minutesTip = Spec(minutes).ToolTip,
-                        .degrees = BoxKeys(degrees),
-                        .minutes = BoxKeys(minutes)};
+                        .listGap = 180};
   };
   return {
       {.kind = K::Label, ZEN_NAMED(F, lblGHA), .left = 120, .top = 150, .text = "GHA"},
@@ -171,7 +172,7 @@ platform::Layout InputRows() {
        .top = 480,
        .tab = 3,
        ZEN_ROW(F, txtDecDeg, lblDecDeg, txtDecMin, lblDecMin, cboDec),
-       .rowLook = look(Box::DecDeg, Box::DecMin)},
+       .shape = shape(Box::DecDeg, Box::DecMin, {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblHo), .left = 120, .top = 870, .text = "Ho"},
       {.kind = K::Box,
@@ -199,7 +200,7 @@ platform::Layout InputRows() {
        .top = 1200,
        .tab = 8,
        ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .rowLook = look(Box::LDeg, Box::LMin)},
+       .shape = shape(Box::LDeg, Box::LMin, {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblLo), .left = 120, .top = 1590, .text = "DR Lo"},
       {.kind = K::Longitude,
@@ -207,7 +208,7 @@ platform::Layout InputRows() {
        .top = 1560,
        .tab = 11,
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .rowLook = look(Box::LoDeg, Box::LoMin)},
+       .shape = shape(Box::LoDeg, Box::LoMin, {"W ", "E "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblTime), .left = 120, .top = 1950, .text = "Time (hhmm)"},
       {.kind = K::Box,

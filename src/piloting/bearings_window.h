@@ -1,5 +1,5 @@
 // Form21: distance by two bearings, fix by cross bearings and course made good by three
-// bearings, three tools in one window.
+// bearings, three tools in one window, each in its own file (bearings_*.cpp).
 #pragma once
 
 #include "platform/fields.h"
@@ -86,7 +86,10 @@ class Form21 : public platform::Form {
   enum class BearingType { Relative, True, Magnetic, Compass };
   static const platform::Layout &layout();
   void buildControls();
-  void connectHandlers();
+  // Each tool's rules, result and handlers once the rows are built, in the tool's own file.
+  void setUpDistance();
+  void setUpFix();
+  void setUpCourse();
   void SetBearingType(BearingType type);
   bool BearingOutOfRange(const QString &text) const;
   // The interlock of the distance inputs, run by the change of `changed`.

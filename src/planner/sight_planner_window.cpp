@@ -90,7 +90,7 @@ platform::FieldConfig PlannerBoxField(platform::FieldConfig family, PlannerBox b
 
 // The lines of the top band, the date and the DR position.
 Layout DateAndPositionRows() {
-  using platform::DegreesField, platform::MinutesField;
+  using platform::DegreesField, platform::MinutesField, platform::PositionSpec;
   using F = Form2;
   return {
       {.kind = K::Line, ZEN_NAMED(F, Line1), .left = 3600, .top = 0, .height = 1100},
@@ -132,12 +132,13 @@ Layout DateAndPositionRows() {
        .top = 420,
        .tab = 4,
        ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .rowLook = {.minutesWidth = 540,
-                   .signGap = 10,
-                   .degreesTip = ToolTip(PlannerBox::LDeg),
-                   .minutesTip = ToolTip(PlannerBox::LMin),
-                   .degrees = PlannerBoxField(DegreesField(2, 90), PlannerBox::LDeg),
-                   .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LMin)}},
+       .shape = PositionSpec{.degrees = PlannerBoxField(DegreesField(2, 90), PlannerBox::LDeg),
+                             .degreesTip = ToolTip(PlannerBox::LDeg),
+                             .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LMin),
+                             .minutesTip = ToolTip(PlannerBox::LMin),
+                             .hemispheres = {"N ", "S "},
+                             .minutesWidth = 540,
+                             .signGap = 10}},
 
       {.kind = K::Label, ZEN_NAMED(F, lblDRLo), .left = 60, .top = 810, .text = "DR Lo"},
       {.kind = K::Longitude,
@@ -145,12 +146,14 @@ Layout DateAndPositionRows() {
        .top = 780,
        .tab = 7,
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .rowLook = {.minutesWidth = 540,
-                   .signGap = 10,
-                   .degreesTip = ToolTip(PlannerBox::LoDeg),
-                   .minutesTip = ToolTip(PlannerBox::LoMin),
-                   .degrees = PlannerBoxField(DegreesField(3, 180), PlannerBox::LoDeg),
-                   .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LoMin)}},
+       .shape = PositionSpec{.degrees = PlannerBoxField(DegreesField(3, 180), PlannerBox::LoDeg),
+                             .degreesTip = ToolTip(PlannerBox::LoDeg),
+                             .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LoMin),
+                             .minutesTip = ToolTip(PlannerBox::LoMin),
+                             .hemispheres = {"W ", "E "},
+                             .degreesWidth = 480,
+                             .minutesWidth = 540,
+                             .signGap = 10}},
   };
 }
 

@@ -220,6 +220,15 @@ QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, in
   return e;
 }
 
+QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height) {
+  auto *e = new QLineEdit(parent);
+  e->setReadOnly(true);
+  e->setObjectName(name);
+  e->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  return e;
+}
+
 QPushButton *PrintButton(QWidget *parent, int left, int top) {
   auto *b = new QPushButton(parent);
   b->setObjectName(QStringLiteral("cmdPrint"));
@@ -266,62 +275,55 @@ QPlainTextEdit *TextPage(QWidget *parent, const QString &name, const QString &te
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top) {
   const int degreeSign = left + spec.degreesWidth + spec.signGap;
-  const int minutes = left + spec.degreesWidth + 120;
+  const int minutes = left + spec.degreesWidth + spec.boxGap;
   const int minuteSign = minutes + spec.minutesWidth + spec.signGap;
   const int list = minutes + spec.minutesWidth + spec.listGap;
+  // A sign as wide as the row says, or as its caption.
+  const auto sign = [&](const char *name, const QString &caption, int x, int width) {
+    QLabel *l = Label(parent, name, caption, x, top, spec.labelHeight);
+    if (width > 0) l->resize(tw(width), l->height());
+    return l;
+  };
   PositionRow row{};
   row.degrees = Box(parent, names.degrees, std::move(spec.degrees), left, top, spec.degreesWidth,
                     spec.boxHeight, spec.degreesTip);
-  row.degreeSign =
-      Label(parent, names.degreeSign, QString(QChar(0x00B0)), degreeSign, top, spec.labelHeight);
+  row.degreeSign = sign(names.degreeSign, QString(QChar(0x00B0)), degreeSign, spec.degreeSignWidth);
   row.minutes = Box(parent, names.minutes, std::move(spec.minutes), minutes, top, spec.minutesWidth,
                     spec.boxHeight, spec.minutesTip);
-  row.minuteSign =
-      Label(parent, names.minuteSign, QStringLiteral("'"), minuteSign, top, spec.labelHeight);
-  row.hemisphere =
-      List(parent, names.hemisphere, spec.hemispheres, list, top, spec.listWidth, spec.listHeight);
+  row.minuteSign = sign(names.minuteSign, QStringLiteral("'"), minuteSign, spec.minuteSignWidth);
+  row.hemisphere = List(parent, names.hemisphere, spec.hemispheres, list, top + spec.listTop,
+                        spec.listWidth, spec.listHeight);
   return row;
 }
 
 namespace {
 
 // A standard position row: whole degrees to `maxDegrees` in a box `degreesWidth` wide, minutes
-// to 59.9, the two sides; the degrees at their maximum lock the minutes. `look` departs from it.
+// to 59.9, the two sides; the degrees at their maximum lock the minutes.
 PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames &names,
-                        int maxDegrees, const char *degreesTip, QStringList sides, int degreesWidth,
-                        const PositionLook &look) {
-  const auto orStandard = [](int given, int standard) { return given > 0 ? given : standard; };
+                        int maxDegrees, const char *degreesTip, QStringList sides,
+                        int degreesWidth) {
   const int digits = maxDegrees >= 100 ? 3 : 2;
-  PositionSpec spec{look.degrees.value_or(DegreesField(digits, maxDegrees)),
-                    look.degreesTip ? look.degreesTip : degreesTip,
-                    look.minutes.value_or(MinutesField(4, 59.9)),
-                    look.minutesTip ? look.minutesTip : "Range 0 to 59.9",
-                    std::move(sides),
-                    orStandard(look.degreesWidth, degreesWidth),
-                    orStandard(look.minutesWidth, 480),
-                    orStandard(look.listWidth, 615),
-                    kBoxHeight,
-                    kLabelHeight,
-                    kListHeight};
-  spec.signGap = orStandard(look.signGap, spec.signGap);
-  spec.listGap = orStandard(look.listGap, spec.listGap);
-  PositionRow row = Position(parent, names, std::move(spec), left, top);
-  if (!look.degrees) row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
+  PositionRow row = Position(parent, names,
+                             {.degrees = DegreesField(digits, maxDegrees),
+                              .degreesTip = degreesTip,
+                              .hemispheres = std::move(sides),
+                              .degreesWidth = degreesWidth},
+                             left, top);
+  row.degrees->config().lock = {{row.minutes}, static_cast<double>(maxDegrees)};
   return row;
 }
 
 }  // namespace
 
-PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names,
-                        const PositionLook &look) {
+PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
   return StandardRow(parent, left, top, names, 90, "Range 0 to 90",
-                     {QStringLiteral("N "), QStringLiteral("S ")}, 360, look);
+                     {QStringLiteral("N "), QStringLiteral("S ")}, 360);
 }
 
-PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names,
-                         const PositionLook &look) {
+PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
   return StandardRow(parent, left, top, names, 180, "Range 0 to 180",
-                     {QStringLiteral("W "), QStringLiteral("E ")}, 480, look);
+                     {QStringLiteral("W "), QStringLiteral("E ")}, 480);
 }
 
 void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }

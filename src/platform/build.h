@@ -103,6 +103,11 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
 QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, int width,
                      int height = kBoxHeight);
 
+// A figure the window writes that the student may still tab to and copy: read-only, in the tab
+// order, in the desktop's own colours (where a ResultBox is out of the tab order and white).
+QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, int width,
+                       int height = kBoxHeight);
+
 // A window's Print button, "cmdPrint": a 310-twip square picture button with the printer icon
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
@@ -142,39 +147,28 @@ struct PositionNames {
   const char *degrees, *degreeSign, *minutes, *minuteSign, *hemisphere;
 };
 
-// What a position row holds and how large it is (twips). The heights are the window's own.
+// What a position row holds and how large it is (twips): by default a standard row's minutes,
+// widths, heights and gaps, so that a row names only where it differs.
 struct PositionSpec {
   FieldConfig degrees;
-  const char *degreesTip;
-  FieldConfig minutes;
-  const char *minutesTip;
+  const char *degreesTip = nullptr;
+  FieldConfig minutes = MinutesField(4, 59.9);
+  const char *minutesTip = "Range 0 to 59.9";
   QStringList hemispheres;
-  int degreesWidth, minutesWidth, listWidth;
-  int boxHeight, labelHeight, listHeight;
-  int signGap = 15;   // from a box to its sign
-  int listGap = 120;  // from the minutes box to the list
+  int degreesWidth = 360, minutesWidth = 480, listWidth = 615;
+  int boxHeight = kBoxHeight, labelHeight = kLabelHeight, listHeight = kListHeight;
+  // From a box's right edge to its sign, from the degrees box to the minutes box, and from the
+  // minutes box to the list.
+  int signGap = 15, boxGap = 120, listGap = 120;
+  // The signs' widths (0: as wide as the sign) and the list's top counted from the row's top.
+  int degreeSignWidth = 0, minuteSignWidth = 0, listTop = 0;
 };
 
 // A position row on one line at `top`, its degrees box at `left`: each sign `signGap` twips after
-// its box, the minutes box 120 twips after the degrees box and the list `listGap` twips after the
-// minutes box.
+// its box, the minutes box `boxGap` twips after the degrees box and the list `listGap` twips after
+// the minutes box. The degrees lock nothing (the window says what they lock).
 PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec spec, int left,
                      int top);
-
-// Where a window's position row departs from the standard row of its kind (below), field by
-// field; a field left at 0 or empty keeps the standard. A row that gives its own degrees field
-// sets its own lock of the minutes.
-struct PositionLook {
-  int degreesWidth = 0;                // twips; standard 360 (latitude) or 480 (longitude)
-  int minutesWidth = 0;                // twips; standard 480
-  int listWidth = 0;                   // twips; standard 615
-  int signGap = 0;                     // from a box to its sign, twips; standard 15
-  int listGap = 0;                     // from the minutes box to the list, twips; standard 120
-  const char *degreesTip = nullptr;    // standard "Range 0 to 90" or "Range 0 to 180"
-  const char *minutesTip = nullptr;    // standard "Range 0 to 59.9"
-  std::optional<FieldConfig> degrees;  // standard: whole degrees to the maximum
-  std::optional<FieldConfig> minutes;  // standard: minutes to 59.9
-};
 
 // The standard rows of a position, of the standard heights: a latitude (whole degrees 0 to 90
 // in a 360-twip box, "N "/"S ") and a longitude (0 to 180 in a 480-twip box, "W "/"E "), each
@@ -183,12 +177,10 @@ struct PositionLook {
 inline constexpr PositionNames kLatitudeNames{"txtLDeg", "lblLDeg", "txtLMin", "lblLMin", "cboL"};
 inline constexpr PositionNames kLongitudeNames{"txtLoDeg", "lblLoDeg", "txtLoMin", "lblLoMin",
                                                "cboLo"};
-// `look` gives a window's departures from them.
 PositionRow LatitudeRow(QWidget *parent, int left, int top,
-                        const PositionNames &names = kLatitudeNames, const PositionLook &look = {});
+                        const PositionNames &names = kLatitudeNames);
 PositionRow LongitudeRow(QWidget *parent, int left, int top,
-                         const PositionNames &names = kLongitudeNames,
-                         const PositionLook &look = {});
+                         const PositionNames &names = kLongitudeNames);
 
 // The tab order of a window's controls: each one after the one before it in `order`.
 void TabOrder(std::initializer_list<QWidget *> order);

@@ -145,9 +145,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     }
     QWidget *parent = c.frame ? c.frame(window) : &window;
     if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
-      const PositionRow p = c.kind == Kind::Latitude
-                                ? LatitudeRow(parent, c.left, c.top, c.rowNames, c.rowLook)
-                                : LongitudeRow(parent, c.left, c.top, c.rowNames, c.rowLook);
+      const PositionRow p = c.shape ? Position(parent, c.rowNames, *c.shape, c.left, c.top)
+                            : c.kind == Kind::Latitude
+                                ? LatitudeRow(parent, c.left, c.top, c.rowNames)
+                                : LongitudeRow(parent, c.left, c.top, c.rowNames);
       if (c.row) c.row(window, p);
       if (c.tab > 0) {
         stops.emplace_back(c.tab, p.degrees);

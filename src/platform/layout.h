@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -61,9 +62,9 @@ namespace platform {
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
-//                written to the members of `row` (both given by ZEN_ROW), departing from the
-//                standard row where `rowLook` says; its degrees, minutes and list take the tab
-//                stops `tab`, `tab` + 1 and `tab` + 2;
+//                written to the members of `row` (both given by ZEN_ROW); its degrees, minutes and
+//                list take the tab stops `tab`, `tab` + 1 and `tab` + 2; with a `shape`, the
+//                position row of that shape (Position, build.h) in place of the standard one;
 //   Custom       a control of the window's own class, made by the row's `make` (give the row with
 //                Custom below) from its name and `text`, then named and placed as the row says
 //                (the height as given); an input box of its own class takes the row's `config`;
@@ -183,12 +184,13 @@ struct Control {
                               // (give the rows in a frame with InFrame below)
   PositionNames rowNames{};   // a position row's object names
   RowWriter row{};            // a position row's members (give both with ZEN_ROW below)
-  PositionLook rowLook{};     // a position row's departures from the standard row (build.h)
   bool small = true;          // an option or check box in the small option style
   QColor colour{0, 0, 0};     // a line's colour
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
   Types types{};              // the types the row belongs to, if not every type
+  // A position row's own shape (build.h), if not the standard one.
+  std::optional<PositionSpec> shape{};
 };
 
 // A row's object name and the member of the window class W of that name, written once:

@@ -20,6 +20,27 @@
 
 namespace sailings {
 
+namespace {
+
+// A position row of the point: its signs 10 twips after their boxes and wider than the signs, its
+// list narrower and taller than a standard row's and starting 15 twips above the boxes. The
+// degrees lock the minutes at their maximum (buildControls).
+platform::PositionSpec PointShape(platform::FieldConfig degrees, const char *tip, QStringList sides,
+                                  int degreesWidth) {
+  return {.degrees = std::move(degrees),
+          .degreesTip = tip,
+          .hemispheres = std::move(sides),
+          .degreesWidth = degreesWidth,
+          .listWidth = 555,
+          .listHeight = 315,
+          .signGap = 10,
+          .degreeSignWidth = 120,
+          .minuteSignWidth = 90,
+          .listTop = -15};
+}
+
+}  // namespace
+
 const platform::Layout &frmPointsOnRhumb::layout() {
   using namespace platform;
   using K = Kind;
@@ -34,8 +55,6 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .text = "Enter a latitude and/or a longitude on the rhumb line.  The corresponding "
                "longitude and/or latitude will be calculated."},
 
-      // Each position row: degrees, "°", minutes, "'" and the hemisphere list, the minutes box
-      // 120 twips after the degrees box.
       {.kind = K::Label,
        ZEN_NAMED(W, lblLatitude),
        .left = 360,
@@ -43,44 +62,12 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .width = 1200,
        .height = 225,
        .text = "Latitude"},
-      {.kind = K::Box,
-       ZEN_NAMED(W, txtLDeg),
+      {.kind = K::Latitude,
        .left = 120,
        .top = 1080,
-       .width = 360,
-       .text = "Range 0 to 90",
        .tab = 1,
-       .config = DegreesField(2, 90)},
-      {.kind = K::Label,
-       ZEN_NAMED(W, lblLDeg),
-       .left = 490,
-       .top = 1080,
-       .width = 120,
-       .height = 225,
-       .text = "°"},
-      {.kind = K::Box,
-       ZEN_NAMED(W, txtLMin),
-       .left = 600,
-       .top = 1080,
-       .width = 480,
-       .text = "Range 0 to 59.9",
-       .tab = 2,
-       .config = MinutesField(4, 59.9)},
-      {.kind = K::Label,
-       ZEN_NAMED(W, lblLMin),
-       .left = 1090,
-       .top = 1080,
-       .width = 90,
-       .height = 225,
-       .text = "'"},
-      {.kind = K::List,
-       ZEN_NAMED(W, cboL),
-       .left = 1200,
-       .top = 1065,
-       .width = 555,
-       .height = 315,
-       .tab = 3,
-       .items = {"N ", "S "}},
+       ZEN_ROW(W, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
+       .shape = PointShape(DegreesField(2, 90), "Range 0 to 90", {"N ", "S "}, 360)},
       {.kind = K::Label,
        ZEN_NAMED(W, lblLongitude),
        .left = 2640,
@@ -88,44 +75,12 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .width = 1200,
        .height = 225,
        .text = "Longitude"},
-      {.kind = K::Box,
-       ZEN_NAMED(W, txtLoDeg),
+      {.kind = K::Longitude,
        .left = 2280,
        .top = 1080,
-       .width = 480,
-       .text = "Range 0 to 180",
        .tab = 4,
-       .config = DegreesField(3, 180)},
-      {.kind = K::Label,
-       ZEN_NAMED(W, lblLoDeg),
-       .left = 2770,
-       .top = 1080,
-       .width = 120,
-       .height = 225,
-       .text = "°"},
-      {.kind = K::Box,
-       ZEN_NAMED(W, txtLoMin),
-       .left = 2880,
-       .top = 1080,
-       .width = 480,
-       .text = "Range 0 to 59.9",
-       .tab = 5,
-       .config = MinutesField(4, 59.9)},
-      {.kind = K::Label,
-       ZEN_NAMED(W, lblLoMin),
-       .left = 3370,
-       .top = 1080,
-       .width = 90,
-       .height = 225,
-       .text = "'"},
-      {.kind = K::List,
-       ZEN_NAMED(W, cboLo),
-       .left = 3480,
-       .top = 1065,
-       .width = 555,
-       .height = 315,
-       .tab = 6,
-       .items = {"W ", "E "}},
+       ZEN_ROW(W, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
+       .shape = PointShape(DegreesField(3, 180), "Range 0 to 180", {"W ", "E "}, 480)},
 
       // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
       // the four lines the answers may take (headings, answers, a point off the route, the

@@ -1,7 +1,8 @@
 // Form12: the sailings window: the rhumb-line sailings (mid-latitude, Mercator on two figures of
 // the Earth, accurate rhumb line) and great-circle sailing with composite sailing, their
 // functions and inputs, Calculate, the simplified traverse table, and the results printed below
-// the inputs.
+// the inputs. Each part of the window has its rows, rules and handlers in its own file
+// (sailings_*.cpp).
 #pragma once
 
 #include <QPushButton>
@@ -123,7 +124,10 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The controls that follow a caption wider than designed.
   void followCaptions();
   void connectHandlers();
-  void configureBoxes();
+  // Each part's box rules, in the part's own file.
+  void configureRouteBoxes();
+  void configureRunBoxes();
+  void configureOptionBoxes();
 
   // Carries out what a computation did: clearing, printing, messages, the composite box.
   void Perform(const Printout &out);

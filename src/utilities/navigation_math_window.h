@@ -1,5 +1,6 @@
 // Form15: Navigation Math: interpolation, the sexagesimal-decimal converter, angle addition,
-// time addition, the time of day calculator and the time zone calculator, each in its own area.
+// time addition, the time of day calculator and the time zone calculator, each in its own area
+// (and its own file: navigation_math_*.cpp).
 #pragma once
 
 #include <QColor>
@@ -107,8 +108,13 @@ class Form15 : public platform::Form {
  private:
   static const platform::Layout &layout();
   void buildControls();
-  void connectHandlers();
-  void watchResults();
+  // Each tool's rules, result and handlers once the rows are built, in its own file.
+  void setUpInterpolation();
+  void setUpConverter();
+  void setUpAngleAddition();
+  void setUpTimeAddition();
+  void setUpTimeOfDay();
+  void setUpTimeZone();
 
   void ConverterChange(platform::InputBox *box);
   // Takes the converted formats of a quantity off: its locked boxes are emptied.

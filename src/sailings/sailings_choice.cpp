@@ -1,0 +1,299 @@
+// The sailing and the function of the sailings window: the options that choose them and what
+// each shows and hides.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "sailings/sailings_rows.h"
+#include "sailings/sailings_window.h"
+
+namespace sailings {
+
+using platform::InputBox;
+using platform::ShowAll;
+
+namespace {
+
+// The functions, in the order of the columns of the function table.
+enum Function { kDestination, kCourseDistance, kSetDrift, kInitialCourse, kDestinationGC };
+
+}  // namespace
+
+using platform::Into, platform::In, platform::Layout;
+using K = platform::Kind;
+
+// The sailing, the Print button and the functions of the rhumb-line sailings and of the great
+// circle, in two frames at one place.
+Layout SailingRows() {
+  return platform::Joined({
+      {{.kind = K::Frame,
+        ZEN_NAMED(Form12, Frame1),
+        .left = 720,
+        .top = 240,
+        .width = 6855,
+        .height = 840,
+        .text = "Select Sailing"}},
+      platform::InFrame(In(&Form12::Frame1),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMidLat),
+                             .left = 120,
+                             .top = 450,
+                             .width = 1200,
+                             .text = "Mid-Latitude",
+                             .tab = 1},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorE),
+                             .left = 1380,
+                             .top = 330,
+                             .width = 2700,
+                             .text = "Mercator (WGS72 ellipsoid)",
+                             .tab = 2},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optMercatorS),
+                             .left = 1380,
+                             .top = 570,
+                             .width = 2700,
+                             .text = "Mercator (Clarke 1866 spheroid)",
+                             .tab = 3},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optAccurateRhumb),
+                             .left = 4140,
+                             .top = 450,
+                             .width = 1620,
+                             .text = "  Accurate Rhumb Line",
+                             .tab = 4},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optGreatCircle),
+                             .left = 5760,
+                             .top = 450,
+                             .width = 1050,
+                             .text = "Great Circle",
+                             .tab = 5},
+                        }),
+      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7920, .top = 0, .tab = 6},
+       {.kind = K::Frame,
+        ZEN_NAMED(Form12, frameCalculate),
+        .left = 480,
+        .top = 1200,
+        .width = 7335,
+        .height = 600,
+        .text = "Calculate"}},
+      platform::InFrame(In(&Form12::frameCalculate),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optCD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Course and Distance",
+                             .tab = 30},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2),
+                             .left = 2640,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 31},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optSD),
+                             .left = 5040,
+                             .top = 330,
+                             .width = 1600,
+                             .text = "Set and Drift",
+                             .tab = 32},
+                        }),
+      {{.kind = K::Frame,
+        ZEN_NAMED(Form12, frameCalculateGC),
+        .left = 480,
+        .top = 1200,
+        .width = 7335,
+        .height = 600,
+        .text = "Calculate"}},
+      platform::InFrame(In(&Form12::frameCalculateGC),
+                        {
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optICD),
+                             .left = 240,
+                             .top = 330,
+                             .width = 2500,
+                             .text = "Initial Course and Distance",
+                             .tab = 33},
+                            {.kind = K::Option,
+                             ZEN_NAMED(Form12, optL2Lo2GC),
+                             .left = 2880,
+                             .top = 330,
+                             .width = 2100,
+                             .text = "Destination L and Lo",
+                             .tab = 34},
+                        }),
+  });
+}
+
+void Form12::RecalculateWhenPositionsDiffer() {
+  // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
+  // beyond it, and nothing computed from them.
+  txtL1Deg_Change();
+  if (txtL1Deg->outOfRange()) {
+    const bool out = txtL2Deg->outOfRange();
+    auto test = std::exchange(txtL2Deg->config().outOfRange, {});
+    txtL2Deg_Change();
+    txtL2Deg->config().outOfRange = std::move(test);
+    if (out) txtL2Deg->setBackColor(platform::ErrorBackColor());
+  } else {
+    txtL2Deg_Change();
+  }
+  for (InputBox *b : {txtL1Deg, txtL2Deg}) {
+    if (b->outOfRange()) {
+      b->setFocus();
+      return;
+    }
+  }
+  LatLong();
+  const SailingsState &s = data_.State;
+  if (s.L1 != s.L2 || s.Lo1 != s.Lo2) cmdCalculate_Click();
+}
+
+// Selecting a rhumb-line sailing keeps the inputs and recalculates when the positions differ.
+void Form12::RhumbSailingSelected(Sailing sailing) {
+  const bool midLat = sailing == Sailing::MidLat;
+  const QString tip = midLat ? QStringLiteral("Range 0 to 84") : QStringLiteral("Range 0 to 89");
+  txtL1Deg->setToolTip(tip);
+  txtL2Deg->setToolTip(tip);
+  cmdRhumbPoints->setVisible(true);
+  if (!midLat)
+    cmdTraverse->setVisible(false);
+  else if (optL2Lo2->isChecked())
+    cmdTraverse->setVisible(true);
+
+  chkComposite->setVisible(false);
+  ShowCompositeInputs(false);
+  MethodsOff();
+  frameCalculate->setVisible(true);
+  frameCalculateGC->setVisible(false);
+  DropResults();
+
+  FlagSailing = true;
+  if (optL2Lo2->isChecked())
+    optL2Lo2_Click();
+  else if (optCD->isChecked())
+    optCD_Click();
+  else if (optSD->isChecked())
+    optSD_Click();
+  FlagSailing = false;
+
+  ShowAll({optICD, lblInitial, optL2Lo2GC}, false);
+  ShowAll({optL2Lo2, optCD, optSD}, true);
+  ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, midLat);
+  cmdPoints->setVisible(false);
+  RecalculateWhenPositionsDiffer();
+}
+
+void Form12::optMidLat_Click() { RhumbSailingSelected(Sailing::MidLat); }
+void Form12::optMercatorE_Click() { RhumbSailingSelected(Sailing::MercatorE); }
+void Form12::optMercatorS_Click() { RhumbSailingSelected(Sailing::MercatorS); }
+void Form12::optAccurateRhumb_Click() { RhumbSailingSelected(Sailing::AccurateRhumb); }
+
+void Form12::optGreatCircle_Click() {
+  cmdTraverse->setVisible(false);
+  txtL1Deg->setToolTip(QStringLiteral("Range 0 to 90"));
+  txtL2Deg->setToolTip(QStringLiteral("Range 0 to 90"));
+  cmdRhumbPoints->setVisible(false);
+  chkComposite->setChecked(false);
+  if (optICD->isChecked()) chkComposite->setVisible(true);
+  chkDriftAngle->setVisible(false);
+  frameCalculate->setVisible(false);
+  frameCalculateGC->setVisible(true);
+  DropResults();
+
+  FlagSailing = true;
+  if (optL2Lo2GC->isChecked())
+    optL2Lo2GC_Click();
+  else if (optICD->isChecked())
+    optICD_Click();
+  FlagSailing = false;
+
+  cmdPoints->setVisible(true);
+  ShowAll({optL2Lo2, optCD, optSD}, false);
+  ShowAll({optL2Lo2GC, optICD}, true);
+  surface_->Cls();
+  cmdClearSwap->setVisible(true);
+  ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, false);
+  RecalculateWhenPositionsDiffer();
+}
+
+void Form12::optL2Lo2_Click() {
+  if (optMidLat->isChecked()) cmdTraverse->setVisible(true);
+  FunctionSelected(kDestination);
+}
+void Form12::optCD_Click() {
+  cmdTraverse->setVisible(false);
+  FunctionSelected(kCourseDistance);
+}
+void Form12::optSD_Click() {
+  cmdTraverse->setVisible(false);
+  FunctionSelected(kSetDrift);
+}
+void Form12::optICD_Click() {
+  if (optGreatCircle->isChecked()) chkComposite->setVisible(true);
+  FunctionSelected(kInitialCourse);
+}
+void Form12::optL2Lo2GC_Click() {
+  chkComposite->setVisible(false);
+  ShowCompositeInputs(false);
+  MethodsOff();
+  FunctionSelected(kDestinationGC);
+}
+
+// What each function shows and hides; a function chosen by the student empties every input.
+void Form12::FunctionSelected(int function) {
+  DropResults();
+  if (!FlagSailing) cmdClearAll_Click();
+
+  auto in = [function](std::initializer_list<int> functions) {
+    return std::find(functions.begin(), functions.end(), function) != functions.end();
+  };
+  ShowAll({lblL2, txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2, lblLo2, txtLo2Deg, lblLoDeg,
+           txtLo2Min, lblLoMin, cboLo2},
+          in({kCourseDistance, kSetDrift, kInitialCourse}));
+  ShowAll({lblCourse, txtCourse, lblCourseDeg}, in({kDestination, kDestinationGC}));
+  if (function == kInitialCourse) lblInitial->setVisible(false);
+  if (function == kDestinationGC) lblInitial->setVisible(true);
+  ShowAll({lblDistance, txtDist, lblnm}, in({kDestination, kDestinationGC}));
+  lblor->setVisible(function == kDestination);
+  ShowAll({lblSpeed, txtSpeed, lblkn}, function == kDestination);
+  ShowAll({lblTime, txtTimeh, lblh, txtTimem, lblm}, in({kDestination, kSetDrift}));
+  // The rule of the time side has its gap under both functions: clock times OR run time.
+  lblor2->setVisible(in({kDestination, kSetDrift}));
+  ShowAll({lblLog1, lblLog2, lblLog1nm, lblLog2nm, txtLog1, txtLog2}, function == kDestination);
+  ShowAll({lblTime1, lblTime2, txtTime1, txtTime2}, in({kDestination, kSetDrift}));
+  ShowAll({Shape1, Line2, Line3, Line4, Line6}, function == kDestination);
+  Line5->setVisible(in({kDestination, kSetDrift}));
+  ShowAll({lblDRL, lblDRLo, lblFixL, lblFixLo}, function == kSetDrift);
+  cmdClearSwap->setVisible(function != kSetDrift);
+
+  const std::initializer_list<QWidget *> priorFix = {Label14,    Label13,    Label12,   Label11,
+                                                     Label10,    Label9,     txtFix1LD, txtFix1LM,
+                                                     txtFix1LoD, txtFix1LoM, cboFix1L,  cboFix1Lo};
+  if (in({kDestination, kInitialCourse})) {
+    ShowAll(priorFix, false);
+    for (InputBox *b : {txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM}) b->clear();
+  }
+  if (function == kSetDrift) {
+    chkDriftAngle->setVisible(true);
+  } else {
+    chkDriftAngle->setVisible(false);
+    chkDriftAngle->setChecked(false);  // hides and empties the prior fix when it was ticked
+  }
+}
+
+}  // namespace sailings

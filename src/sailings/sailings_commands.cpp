@@ -1,0 +1,239 @@
+// The commands of the sailings window: Calculate, the simplified traverse table, the two Clear
+// commands and the route-point windows, with the rows of their buttons.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "numtext/numtext.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/layout.h"
+#include "platform/strings.h"
+#include "sailings/core/gc_points.h"
+#include "sailings/points_on_gcr_window.h"
+#include "sailings/points_on_rhumb_window.h"
+#include "sailings/sailings_rows.h"
+#include "sailings/sailings_window.h"
+
+namespace sailings {
+
+using platform::InputBox;
+using platform::Q;
+
+using platform::Into, platform::In, platform::Layout;
+using K = platform::Kind;
+
+// The commands, the rule over the results and the bottom row; last, the captions of the DR
+// position and the fix, which lie over the position captions in Set and Drift.
+Layout CommandRows() {
+  constexpr int kBottom = 6840, kHeight = 375;
+  return {
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdCalculate),
+       .left = 2760,
+       .top = 4080,
+       .width = 1560,
+       .height = kHeight,
+       .text = "&Calculate",
+       .tab = 24},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdTraverse),
+       .left = 4560,
+       .top = 4080,
+       .width = 3480,
+       .height = kHeight,
+       .text = "Calculate with \"Simplified &Traverse Table\"",
+       .tab = 25},
+      {.kind = K::Line, ZEN_NAMED(Form12, Line1), .left = 0, .top = 4560, .width = 8250},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdClearAll),
+       .left = 120,
+       .top = kBottom,
+       .width = 1800,
+       .height = kHeight,
+       .text = "Clear &All",
+       .tab = 26},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdPoints),
+       .left = 2040,
+       .top = kBottom,
+       .width = 2760,
+       .height = kHeight,
+       .text = "&Points on Great Circle Route",
+       .tab = 27},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdRhumbPoints),
+       .left = 2040,
+       .top = kBottom,
+       .width = 2760,
+       .height = kHeight,
+       .text = "Points on &Rhumb Line",
+       .tab = 28},
+      {.kind = K::Button,
+       ZEN_NAMED(Form12, cmdClearSwap),
+       .left = 4920,
+       .top = kBottom,
+       .width = 3240,
+       .height = kHeight,
+       .text = "Clear But &Use L2, Lo2 For New L1, Lo1",
+       .tab = 29},
+
+      {.kind = K::Label, ZEN_NAMED(Form12, lblDRL), .left = 120, .top = 1950, .text = "DR L"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblDRLo), .left = 120, .top = 2310, .text = "DR Lo"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblFixL), .left = 120, .top = 3870, .text = "Fix L"},
+      {.kind = K::Label, ZEN_NAMED(Form12, lblFixLo), .left = 120, .top = 4230, .text = "Fix Lo"},
+  };
+}
+
+// ---- Route-point windows ----------------------------------------------------------------------
+
+void Form12::cmdRhumbPoints_Click() {
+  if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
+  if (!data_.LastRoute) return;
+  if (platform::Registered<frmPointsOnRhumb>())
+    platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
+  cmdRhumbPoints->setEnabled(false);
+}
+
+void Form12::RhumbPointsShown() { cmdRhumbPoints->setEnabled(false); }
+
+void Form12::cmdPoints_Click() {
+  auto &w = platform::Open<frmPointsOnGCR>();
+  w.SetRoute(data_.LastRoute);
+  // The list is shown as far as it was made when a fault ends it (the guard reports it).
+  auto finish = [&] {
+    platform::Show<frmPointsOnGCR>();
+    cmdPoints->setEnabled(false);
+  };
+  try {
+    w.ListRoute();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+void Form12::DropResults() {
+  resultSailing->drop();
+  resultTraverse->drop();
+  data_.LastRoute.reset();
+  surface_->Cls();
+}
+
+// ---- Calculate --------------------------------------------------------------------------------
+
+void Form12::cmdCalculate_Click() {
+  resultSailing->begin();
+  resultTraverse->drop();
+  SailingsInputs in = Inputs();
+  Printout out;
+  Calculate(in, data_.State, out);
+  Perform(out);
+  const SailingsState &s = data_.State;
+  if (s.FlagML) {
+    // Refused: nothing stands and no route is handed on.
+    txtMLDeg->setFocus();
+    return;
+  }
+
+  // The route this run printed, or none: an open point window of the sailing works on it.
+  data_.LastRoute = PrintedRoute(in, s);
+  if (in.Rhumb()) {
+    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) {
+      points->ClearPoint();
+      points->SetRoute(data_.LastRoute);
+    }
+  } else if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
+    points->ClearList(true);
+    points->SetRoute(data_.LastRoute);
+  }
+  gcListable_ = GCRouteListable();
+  resultSailing->shown();
+  // A distance the box refuses computed nothing: the student mends it there.
+  if (DistanceRefused(in)) txtDist->setFocus();
+}
+
+bool Form12::GCRouteListable() const {
+  const SailingsState &s = data_.State;
+  const bool pole = s.L1 == 90 || s.L1 == -90 || s.L2 == 90 || s.L2 == -90;
+  const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
+  const bool sameMeridian = s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
+  const bool opposite =
+      std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 && numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
+  if (pole || (gcInitial && (sameMeridian || opposite))) return false;
+  const double course = txtCourse->value();
+  return !(optGreatCircle->isChecked() && optL2Lo2GC->isChecked() &&
+           (course == 0 || course == 180));
+}
+
+void Form12::cmdTraverse_Click() {
+  resultTraverse->begin();
+  const SailingsInputs in = Inputs();
+  Printout out;
+  Traverse(in, data_.State, out);
+  Perform(out);
+  resultTraverse->shown();
+  if (DistanceRefused(in)) txtDist->setFocus();
+}
+
+// ---- Clearing ---------------------------------------------------------------------------------
+
+void Form12::cmdClearAll_Click() {
+  DropResults();
+  for (InputBox *b :
+       {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min})
+    b->clear();
+  for (QComboBox *c : {cboL1, cboLo1, cboL2, cboLo2}) c->setCurrentIndex(0);
+  for (InputBox *b : {txtCourse, txtDist, txtSpeed, txtTimeh, txtTimem, txtMLDeg}) b->clear();
+  cboMLmin->setCurrentIndex(-1);
+  platform::SelectListText(cboML, QStringLiteral("N "));
+  chkML->setChecked(false);
+  for (InputBox *b :
+       {txtLog1, txtLog2, txtTime1, txtTime2, txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM})
+    b->clear();
+  platform::SelectListText(cboL3, QStringLiteral("N"));
+  txtL3Deg->clear();
+  txtL3Min->clear();
+  chkComposite->setChecked(false);
+  MethodsOff();
+}
+
+void Form12::cmdClearSwap_Click() {
+  DropResults();
+  const SailingsState &s = data_.State;
+  const bool destination =
+      optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();
+  const bool typed = optGreatCircle->isChecked() ? optICD->isChecked() : optCD->isChecked();
+  if (destination) {
+    // The destination as last printed becomes the start.
+    txtL1Deg->setText(Q(numtext::Format(s.L2Deg, "#0")));
+    txtL1Min->setText(Q(numtext::Format(s.L2Min, "00.0")));
+    txtLo1Deg->setText(Q(numtext::Format(s.Lo2Deg, "##0")));
+    txtLo1Min->setText(Q(numtext::Format(s.Lo2Min, "00.0")));
+    platform::SelectListText(cboL1, s.L2South ? QStringLiteral("S ") : QStringLiteral("N "));
+    platform::SelectListText(cboLo1, s.Lo2East ? QStringLiteral("E ") : QStringLiteral("W "));
+  } else if (typed) {
+    txtL1Deg->setText(txtL2Deg->text());
+    txtL1Min->setText(txtL2Min->text());
+    txtLo1Deg->setText(txtLo2Deg->text());
+    txtLo1Min->setText(txtLo2Min->text());
+    platform::SelectListText(cboL1, cboL2->currentText());
+    platform::SelectListText(cboLo1, cboLo2->currentText());
+  }
+  for (InputBox *b : {txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min, txtCourse, txtDist, txtSpeed,
+                      txtTime1, txtTime2, txtTimeh, txtTimem, txtLog1, txtLog2})
+    b->clear();
+  if (!chkML->isChecked()) {
+    txtMLDeg->clear();
+    cboMLmin->setCurrentIndex(-1);
+    platform::SelectListText(cboML, QStringLiteral("N "));
+    chkML->setChecked(false);
+  }
+}
+
+}  // namespace sailings

@@ -1,0 +1,135 @@
+// The start and the second position of the sailings window, with their rules: the latitudes'
+// bound follows the sailing, and under Great Circle a pole locks the minutes (and, from the start,
+// forces the initial course).
+#include <QComboBox>
+#include <QLabel>
+
+#include "numtext/numtext.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/fields.h"
+#include "platform/layout.h"
+#include "platform/strings.h"
+#include "sailings/sailings_rows.h"
+#include "sailings/sailings_window.h"
+
+namespace sailings {
+
+using platform::InputBox;
+using platform::S;
+
+namespace {
+
+void Unlock(InputBox *b) {
+  b->setEnabled(true);
+  b->setBackColor(platform::NormalBackColor());
+}
+
+void Lock(InputBox *b) {
+  b->setEnabled(false);
+  b->setBackColor(platform::LockedBackColor());
+}
+
+}  // namespace
+
+platform::PositionSpec LatitudeTo(int bound, const char *tip) {
+  return {
+      .degrees = platform::DegreesField(2, bound), .degreesTip = tip, .hemispheres = {"N ", "S "}};
+}
+
+void LongitudeRules(InputBox *deg, InputBox *min, bool empty) {
+  deg->config().lock = {{min}, 180, empty};
+  deg->config().outOfRange = [min](const QString &t) {
+    const double v = numtext::Val(S(t));
+    return v > 180 || (v == 180 && min->value() != 0);
+  };
+  deg->config().keepFocus = platform::Above(180);
+}
+
+using platform::Into, platform::In, platform::Layout;
+using K = platform::Kind;
+
+// The start position and the second position; a latitude to 84 as Mid-Latitude opens.
+Layout RouteRows() {
+  using W = Form12;
+  return {
+      {.kind = K::Label, ZEN_NAMED(W, lblL1), .left = 120, .top = 1950, .text = "L1"},
+      {.kind = K::Latitude,
+       .left = 720,
+       .top = 1920,
+       .tab = 12,
+       ZEN_ROW(W, txtL1Deg, Label2, txtL1Min, Label3, cboL1),
+       .shape = LatitudeTo(84, "Range 0 to 84")},
+      {.kind = K::Label, ZEN_NAMED(W, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
+      {.kind = K::Longitude,
+       .left = 600,
+       .top = 2280,
+       .tab = 15,
+       ZEN_ROW(W, txtLo1Deg, Label5, txtLo1Min, Label6, cboLo1)},
+      {.kind = K::Label, ZEN_NAMED(W, lblL2), .left = 120, .top = 3870, .text = "L2"},
+      {.kind = K::Latitude,
+       .left = 720,
+       .top = 3840,
+       .tab = 18,
+       ZEN_ROW(W, txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2),
+       .shape = LatitudeTo(84, "Range 0 to 84")},
+      {.kind = K::Label, ZEN_NAMED(W, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
+      {.kind = K::Longitude,
+       .left = 600,
+       .top = 4200,
+       .tab = 21,
+       ZEN_ROW(W, txtLo2Deg, lblLoDeg, txtLo2Min, lblLoMin, cboLo2)},
+  };
+}
+
+void Form12::configureRouteBoxes() {
+  auto val = [](const QString &t) { return numtext::Val(S(t)); };
+
+  // Latitudes: the bound follows the sailing; the minutes lock at the pole under Great Circle.
+  for (InputBox *b : {txtL1Deg, txtL2Deg}) {
+    b->config().outOfRange = [this, val](const QString &t) { return val(t) > LatitudeBound(); };
+    b->config().keepFocus = b->config().outOfRange;
+  }
+  txtL1Deg->config().afterChange = [this] { LatitudeRules(txtL1Deg, txtL1Min, true); };
+  txtL2Deg->config().afterChange = [this] { LatitudeRules(txtL2Deg, txtL2Min, false); };
+
+  // Longitudes: 180 locks the minutes, emptied.
+  LongitudeRules(txtLo1Deg, txtLo1Min, true);
+  LongitudeRules(txtLo2Deg, txtLo2Min, true);
+}
+
+int Form12::LatitudeBound() const {
+  if (optMidLat->isChecked()) return 84;
+  if (optGreatCircle->isChecked()) return 90;
+  return 89;
+}
+
+void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
+  const double v = deg->value();
+  if (!optGreatCircle->isChecked()) {
+    if (v <= LatitudeBound()) Unlock(min);
+    return;
+  }
+  if (v != 90) {
+    Unlock(min);
+  } else {
+    min->clear();
+    Lock(min);
+  }
+  if (!start || !optL2Lo2GC->isChecked()) return;
+  // From a pole the only great circles are the meridians: the initial course is forced.
+  if (v == 90) {
+    txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
+    Lock(txtCourse);
+  } else {
+    txtCourse->clear();
+    Unlock(txtCourse);
+  }
+}
+
+void Form12::txtL1Deg_Change() { txtL1Deg->Change(); }
+void Form12::txtL2Deg_Change() { txtL2Deg->Change(); }
+
+void Form12::cboL1_Click() { txtL1Deg_Change(); }
+
+}  // namespace sailings

@@ -1,0 +1,27 @@
+// What the parts of the sailings window (Form12) share: their rows, in the order they are built,
+// and the shapes of its latitude rows. Each part's rows stand beside its rules and handlers in
+// its own file (sailings_*.cpp).
+#pragma once
+
+#include "platform/build.h"
+#include "platform/fields.h"
+#include "platform/layout.h"
+
+namespace sailings {
+
+// A latitude row of the window: whole degrees to `bound` (`tip` their range), not locking the
+// minutes.
+platform::PositionSpec LatitudeTo(int bound, const char *tip);
+
+// The rules of a longitude's degrees: 180 locks the minutes (emptied with `empty`), and 180 with
+// minutes typed is out of range.
+void LongitudeRules(platform::InputBox *deg, platform::InputBox *min, bool empty);
+
+// The rows of each part.
+platform::Layout SailingRows();
+platform::Layout RouteRows();
+platform::Layout CourseAndRunRows();
+platform::Layout PriorFixAndOptionRows();
+platform::Layout CommandRows();
+
+}  // namespace sailings

@@ -1,0 +1,436 @@
+// The sexagesimal-decimal converter of the navigation math window: an angle in degrees and
+// minutes, in degrees, minutes and seconds or in decimal degrees, and a time in hhmmss, in hours
+// and minutes or in decimal hours; the formats not typed are computed, shaded and locked.
+#include <QKeyEvent>
+
+#include <initializer_list>
+#include <vector>
+
+#include "numtext/numtext.h"
+#include "platform/colours.h"
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/result.h"
+#include "platform/strings.h"
+#include "utilities/core/navigation_math.h"
+#include "utilities/navigation_math_rows.h"
+#include "utilities/navigation_math_window.h"
+
+namespace utilities {
+
+using platform::FieldConfig;
+using platform::InputBox;
+using platform::Q;
+using platform::S;
+
+namespace navigation_math {
+
+using platform::Into, platform::Layout;
+using K = platform::Kind;
+
+namespace {
+
+// A time of "hhmmss" is tested only when complete: minutes or seconds above 59.
+bool HmsOutOfRange(const QString &t) {
+  if (t.length() != 6) return false;
+  return numtext::Val(S(t.mid(2, 2))) > 59 || numtext::Val(S(t.mid(4, 2))) > 59;
+}
+
+FieldConfig HmsField() {
+  FieldConfig hms = platform::ClockTimeField(6);
+  hms.outOfRange = HmsOutOfRange;
+  hms.keepFocus = [](const QString &t) {
+    return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
+  };
+  return hms;
+}
+
+}  // namespace
+
+// The sexagesimal-decimal converter: three formats of an angle and three of a time.
+Layout ConverterRows() {
+  using platform::DegreesField, platform::MinutesField;
+  constexpr int x = 7440;  // first box of every format
+  const int top[] = {840, 1200, 1560, 1980, 2340, 2700};
+  constexpr int t = kConverterTab;
+  return {
+      Caption({.kind = K::Label,
+               ZEN_NAMED(Form15, lblConverter),
+               .left = kRight,
+               .top = 60,
+               .text = "Sexagesimal-Decimal Converter"}),
+      Caption(
+          {.kind = K::Label,
+           ZEN_NAMED(Form15, lblConverterHelp),
+           .left = kRight,
+           .top = 300,
+           .text =
+               "Only one angle format can be entered.  The other two will be calculated.\nOnly one "
+               "time format can be entered.  The other two will be calculated."}),
+      Caption({.kind = K::Label,
+               .name = "lblFormatDMm",
+               .left = kRight,
+               .top = top[0],
+               .text = "DDD\u00BAMM.mmmmm'"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtDegDMm),
+       .left = x,
+       .top = top[0],
+       .width = 480,
+       .text = "Range 0 to 999",
+       .tab = t,
+       .config = DegreesField(3, 999)},
+      Caption({.kind = K::Label,
+               .name = "lblDegDMm",
+               .left = x + 495,
+               .top = top[0],
+               .text = "\u00B0"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtMinDMm),
+       .left = x + 600,
+       .top = top[0],
+       .width = 960,
+       .text = "Range 0 to 59.99999",
+       .tab = t + 1,
+       .config = MinutesField(8, 59.99999)},
+      Caption(
+          {.kind = K::Label, .name = "lblMinDMm", .left = x + 1575, .top = top[0], .text = "'"}),
+
+      Caption({.kind = K::Label,
+               .name = "lblFormatDMS",
+               .left = kRight,
+               .top = top[1],
+               .text = "DDD\u00BAMM'SS.ss\""}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtDegDMS),
+       .left = x,
+       .top = top[1],
+       .width = 480,
+       .text = "Range 0 to 999",
+       .tab = t + 2,
+       .config = DegreesField(3, 999)},
+      Caption({.kind = K::Label,
+               .name = "lblDegDMS",
+               .left = x + 495,
+               .top = top[1],
+               .text = "\u00B0"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtMinDMS),
+       .left = x + 600,
+       .top = top[1],
+       .width = 360,
+       .text = "Range 0 to 59",
+       .tab = t + 3,
+       .config = DegreesField(2, 59.9)},
+      Caption({.kind = K::Label, .name = "lblMinDMS", .left = x + 975, .top = top[1], .text = "'"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtSecDMS),
+       .left = x + 1080,
+       .top = top[1],
+       .width = 720,
+       .text = "Range 0 to 59.99",
+       .tab = t + 4,
+       .config = MinutesField(5, 59.99)},
+      Caption(
+          {.kind = K::Label, .name = "lblSecDMS", .left = x + 1815, .top = top[1], .text = "\""}),
+
+      Caption({.kind = K::Label,
+               .name = "lblFormatDecDegs",
+               .left = kRight,
+               .top = top[2],
+               .text = "DDD.ddddd\u00BA"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtDecDegs),
+       .left = x,
+       .top = top[2],
+       .width = 1080,
+       .text = "Range 0 to 999.99999",
+       .tab = t + 5,
+       .config = MinutesField(9, 999.999999)},
+      Caption({.kind = K::Label,
+               .name = "lblDecDegs",
+               .left = x + 1095,
+               .top = top[2],
+               .text = "\u00B0"}),
+
+      Caption({.kind = K::Label,
+               .name = "lblFormatHMS",
+               .left = kRight,
+               .top = top[3],
+               .text = "[hhmmss]"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtTimeHMS),
+       .left = x,
+       .top = top[3],
+       .width = 840,
+       .text = "Range 000000 to 995959",
+       .tab = t + 6,
+       .config = HmsField()},
+
+      Caption({.kind = K::Label,
+               .name = "lblFormatHMm",
+               .left = kRight,
+               .top = top[4],
+               .text = "HH MM.mmmmm"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtHourHMm),
+       .left = x,
+       .top = top[4],
+       .width = 360,
+       .text = "Range 0 to 99",
+       .tab = t + 7,
+       .config = DegreesField(2, 99.999999)},
+      Caption(
+          {.kind = K::Label, .name = "lblHourHMm", .left = x + 375, .top = top[4], .text = "h"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtMinHMm),
+       .left = x + 600,
+       .top = top[4],
+       .width = 960,
+       .text = "Range 0 to 59.99999",
+       .tab = t + 8,
+       .config = MinutesField(8, 59.999999)},
+      Caption(
+          {.kind = K::Label, .name = "lblMinHMm", .left = x + 1575, .top = top[4], .text = "m"}),
+
+      Caption({.kind = K::Label,
+               .name = "lblFormatDecHours",
+               .left = kRight,
+               .top = top[5],
+               .text = "HH.hhhhh"}),
+      {.kind = K::Box,
+       ZEN_NAMED(Form15, txtDecHours),
+       .left = x,
+       .top = top[5],
+       .width = 960,
+       .text = "Range 0 to 99.99999",
+       .tab = t + 9,
+       .config = MinutesField(8, 99.999999)},
+
+      {.kind = K::Button,
+       ZEN_NAMED(Form15, cmdConvert),
+       .left = 9840,
+       .top = 1200,
+       .width = 1200,
+       .height = kButtonHeight,
+       .text = "Con&vert",
+       .tab = t + 10},
+      {.kind = K::Button,
+       ZEN_NAMED(Form15, cmdClearConverter),
+       .left = 9840,
+       .top = 1620,
+       .width = 1200,
+       .height = kButtonHeight,
+       .text = "Clea&r",
+       .tab = t + 11},
+  };
+}
+
+}  // namespace navigation_math
+
+void Form15::setUpConverter() {
+  // The converted angle and time, each taken off by a change of one of its open boxes.
+  const std::vector<std::vector<InputBox *>> angle = {
+      {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
+  const std::vector<std::vector<InputBox *>> time = {
+      {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  resultAngleConversion = new platform::Result(this, QStringLiteral("resultAngleConversion"),
+                                               [this, angle] { DropConversion(angle); });
+  resultTimeConversion = new platform::Result(this, QStringLiteral("resultTimeConversion"),
+                                              [this, time] { DropConversion(time); });
+  // A box is an input while it is open; once locked it holds a converted figure.
+  const auto open = [](InputBox *b) { return [b] { return !b->isReadOnly(); }; };
+  for (const auto &format : angle)
+    for (InputBox *b : format) resultAngleConversion->watch(b, open(b));
+  for (const auto &format : time)
+    for (InputBox *b : format) resultTimeConversion->watch(b, open(b));
+
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours}) {
+    b->config().afterChange = [this, b] { ConverterChange(b); };
+    b->installEventFilter(this);
+  }
+  platform::OnCommand(
+      cmdConvert, [this] { cmdConvert_Click(); }, QStringLiteral("Conversion"));
+  platform::OnCommand(cmdClearConverter, [this] { cmdClearConverter_Click(); });
+}
+
+// A locked converter box takes no typed character (the box's own filter would insert it).
+bool Form15::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto *box = qobject_cast<InputBox *>(watched);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (box && box->isReadOnly() && !key->text().isEmpty() && key->text().at(0).isPrint() &&
+        !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+      return true;
+  }
+  return platform::Form::eventFilter(watched, event);
+}
+
+namespace {
+bool IsAngleBox(const Form15 &w, const InputBox *b) {
+  return b == w.txtDegDMm || b == w.txtMinDMm || b == w.txtDegDMS || b == w.txtMinDMS ||
+         b == w.txtSecDMS || b == w.txtDecDegs;
+}
+bool HasText(std::initializer_list<const InputBox *> boxes) {
+  for (const InputBox *b : boxes)
+    if (!b->text().isEmpty()) return true;
+  return false;
+}
+}  // namespace
+
+void Form15::ConverterChange(InputBox *box) {
+  const bool angle = IsAngleBox(*this, box);
+  if (!box->isReadOnly()) (angle ? AngleConverted : TimeConverted) = false;
+  // Typing in one format shades the boxes of the other two of the same quantity.
+  const std::vector<std::vector<InputBox *>> formats =
+      angle ? std::vector<std::vector<InputBox *>>{{txtDegDMm, txtMinDMm},
+                                                   {txtDegDMS, txtMinDMS, txtSecDMS},
+                                                   {txtDecDegs}}
+            : std::vector<std::vector<InputBox *>>{
+                  {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  const QColor colour = box->text().isEmpty() ? platform::NormalBackColor() : ShadedBackColor();
+  for (const auto &format : formats) {
+    bool own = false;
+    for (InputBox *b : format) own = own || b == box;
+    if (own) continue;
+    for (InputBox *b : format) b->setBackColor(colour);
+  }
+}
+
+void Form15::DropConversion(const std::vector<std::vector<InputBox *>> &formats) {
+  for (const auto &format : formats)
+    for (InputBox *b : format)
+      if (b->isReadOnly()) b->clear();
+  // Emptying a box recoloured the others; the locked formats stay shaded.
+  for (const auto &format : formats)
+    for (InputBox *b : format)
+      b->setBackColor(b->isReadOnly() ? ShadedBackColor() : platform::NormalBackColor());
+}
+
+void Form15::WriteBox(InputBox *box, const std::string &text) {
+  QString t = Q(text);
+  if (box->config().maxLength > 0) t = t.left(box->config().maxLength);
+  box->setText(t);
+}
+
+void Form15::DisplayDegMin() {
+  if (HasText({txtDegDMS, txtMinDMS})) WriteBox(txtDegDMm, S(txtDegDMS->text()));
+  if (HasText({txtDecDegs}))
+    WriteBox(txtDegDMm, numtext::Format(numtext::Int(ConverterAngle), "0"));
+  WriteBox(txtMinDMm, ConverterMinutesText(ConverterAngle));
+}
+
+void Form15::DisplayDegMinSec() {
+  WriteBox(txtDegDMS, S(txtDegDMm->text()));
+  const MinSecTexts t = ConverterMinSecTexts(S(txtMinDMm->text()));
+  WriteBox(txtMinDMS, t.Minutes);
+  WriteBox(txtSecDMS, t.Seconds);
+}
+
+void Form15::DisplayDecimalDegrees() {
+  WriteBox(txtDecDegs, ConverterDecimalDegreesText(ConverterAngle));
+}
+
+void Form15::DisplayHourMinSec() { WriteBox(txtTimeHMS, ConverterHourMinSecText(ConverterTime)); }
+
+void Form15::DisplayHourMin() {
+  const HourMinTexts t = ConverterHourMinTexts(ConverterTime);
+  WriteBox(txtHourHMm, t.Hours);
+  WriteBox(txtMinHMm, t.Minutes);
+}
+
+void Form15::DisplayDecimalHours() {
+  WriteBox(txtDecHours, ConverterDecimalHoursText(ConverterTime));
+}
+
+void Form15::cmdConvert_Click() {
+  if (AngleConverted && TimeConverted) return;
+
+  // After a conversion the typed format stays open, the other two are shaded and locked.
+  auto settle = [](const std::vector<std::vector<InputBox *>> &formats, size_t typed) {
+    for (size_t f = 0; f < formats.size(); ++f) {
+      for (InputBox *b : formats[f]) {
+        b->setBackColor(f == typed ? platform::NormalBackColor() : ShadedBackColor());
+        b->setReadOnly(f != typed);
+      }
+    }
+  };
+  const std::vector<std::vector<InputBox *>> angle = {
+      {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
+  const std::vector<std::vector<InputBox *>> time = {
+      {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  auto open = [](const std::vector<InputBox *> &format) {
+    bool text = false;
+    for (const InputBox *b : format) text = text || !b->text().isEmpty();
+    return text && !format.front()->isReadOnly();
+  };
+  auto val = [](const InputBox *b) { return b->value(); };
+
+  // A quantity converted since the last change of its boxes stands as it is.
+  if (!AngleConverted) {
+    resultAngleConversion->begin();
+    int typed = -1;
+    if (open(angle[0])) {
+      typed = 0;
+      ConverterAngle = val(txtDegDMm) + val(txtMinDMm) / 60;
+      DisplayDegMinSec();
+      DisplayDecimalDegrees();
+    } else if (open(angle[1])) {
+      typed = 1;
+      ConverterAngle = val(txtDegDMS) + val(txtMinDMS) / 60 + val(txtSecDMS) / 3600;
+      DisplayDegMin();
+      DisplayDecimalDegrees();
+    } else if (open(angle[2])) {
+      typed = 2;
+      ConverterAngle = val(txtDecDegs);
+      DisplayDegMin();
+      DisplayDegMinSec();
+    }
+    if (typed >= 0) {
+      settle(angle, static_cast<size_t>(typed));
+      AngleConverted = true;
+      resultAngleConversion->shown();
+    }
+  }
+  if (TimeConverted) return;
+
+  resultTimeConversion->begin();
+  int typed = -1;
+  if (open(time[0])) {
+    typed = 0;
+    ConverterTime = ConverterTimeOfHMS(S(txtTimeHMS->text()));
+    DisplayDecimalHours();
+    DisplayHourMin();
+  } else if (open(time[1])) {
+    typed = 1;
+    ConverterTime = val(txtHourHMm) + val(txtMinHMm) / 60;
+    DisplayDecimalHours();
+    DisplayHourMinSec();
+  } else if (open(time[2])) {
+    typed = 2;
+    ConverterTime = val(txtDecHours);
+    DisplayHourMinSec();
+    DisplayHourMin();
+  }
+  if (typed >= 0) {
+    settle(time, static_cast<size_t>(typed));
+    TimeConverted = true;
+    resultTimeConversion->shown();
+  }
+}
+
+void Form15::cmdClearConverter_Click() {
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours})
+    b->clear();
+  for (InputBox *b : {txtDegDMm, txtMinDMm, txtDegDMS, txtMinDMS, txtSecDMS, txtDecDegs, txtTimeHMS,
+                      txtHourHMm, txtMinHMm, txtDecHours}) {
+    b->setReadOnly(false);
+    b->setBackColor(platform::NormalBackColor());
+  }
+  AngleConverted = false;
+  TimeConverted = false;
+}
+
+}  // namespace utilities
