@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -158,7 +159,7 @@ void Form11::ShowFixList(int rows) {
     c->setChecked(false);
   }
   platform::Show<Form11>();
-  for (int k = 0; k < rows; ++k) Check[k]->show();
+  platform::ShowAll(std::span(Check).first(static_cast<std::size_t>(rows)), true);
   PrintList(MethodsData().Store);
 }
 

@@ -280,7 +280,7 @@ PositionRow Position(QWidget *parent, const PositionNames &names, PositionSpec s
   const int list = minutes + spec.minutesWidth + spec.listGap;
   // A sign as wide as the row says, or as its caption.
   const auto sign = [&](const char *name, const QString &caption, int x, int width) {
-    QLabel *l = Label(parent, name, caption, x, top, spec.labelHeight);
+    QLabel *l = Label(parent, name, caption, x, top + spec.signTop, spec.labelHeight);
     if (width > 0) l->resize(tw(width), l->height());
     return l;
   };

@@ -160,8 +160,9 @@ struct PositionSpec {
   // From a box's right edge to its sign, from the degrees box to the minutes box, and from the
   // minutes box to the list.
   int signGap = 15, boxGap = 120, listGap = 120;
-  // The signs' widths (0: as wide as the sign) and the list's top counted from the row's top.
-  int degreeSignWidth = 0, minuteSignWidth = 0, listTop = 0;
+  // The signs' widths (0: as wide as the sign), and the signs' and the list's tops counted from
+  // the row's top.
+  int degreeSignWidth = 0, minuteSignWidth = 0, signTop = 0, listTop = 0;
 };
 
 // A position row on one line at `top`, its degrees box at `left`: each sign `signGap` twips after

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,7 +117,7 @@ void Form4::ShowFixList(int rows) {
     c->setChecked(false);
   }
   platform::Show<Form4>();
-  for (int k = 0; k < rows; ++k) Check[k]->setVisible(true);
+  platform::ShowAll(std::span(Check).first(static_cast<std::size_t>(rows)), true);
   WriteFixScreen();
 }
 

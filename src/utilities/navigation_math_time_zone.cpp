@@ -1,6 +1,7 @@
 // The time zone calculator of the navigation math window: the zone description of a longitude,
 // following every change.
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/controls.h"
@@ -35,37 +36,21 @@ Layout TimeZoneRows() {
                .left = kRight,
                .top = zTop + 360,
                .text = "Longitude"}),
-      {.kind = K::Box,
-       ZEN_NAMED(Form15, txtLoDeg),
+      // The longitude: its signs level with the captions, its list a little above the boxes.
+      {.kind = K::Longitude,
        .left = x - 600,
        .top = zTop + 360,
-       .width = 480,
-       .text = "Range 0 to 180",
        .tab = t,
-       .config = platform::DegreesField(3, 180)},
-      Caption({.kind = K::Label,
-               .name = "lblLoDeg",
-               .left = x - 105,
-               .top = zTop + 360,
-               .text = "\u00B0"}),
-      {.kind = K::Box,
-       ZEN_NAMED(Form15, txtLoMin),
-       .left = x,
-       .top = zTop + 360,
-       .width = 540,
-       .text = "Range 0 to 59.9",
-       .tab = t + 1,
-       .config = platform::MinutesField(4, 59.9)},
-      Caption(
-          {.kind = K::Label, .name = "lblLoMin", .left = x + 555, .top = zTop + 360, .text = "'"}),
-      {.kind = K::List,
-       ZEN_NAMED(Form15, cboLo),
-       .left = x + 660,
-       .top = zTop + 352,
-       .width = 600,
-       .height = 300,
-       .tab = t + 2,
-       .items = QStringList{"W ", "E "}},
+       ZEN_ROW(Form15, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
+       .shape = platform::PositionSpec{.degrees = platform::DegreesField(3, 180),
+                                       .degreesTip = "Range 0 to 180",
+                                       .hemispheres = {"W ", "E "},
+                                       .degreesWidth = 480,
+                                       .minutesWidth = 540,
+                                       .listWidth = 600,
+                                       .listHeight = 300,
+                                       .signTop = 30,
+                                       .listTop = -8}},
       Caption({.kind = K::Label,
                .name = "lblZD",
                .left = kRight,
@@ -86,6 +71,8 @@ Layout TimeZoneRows() {
 }  // namespace navigation_math
 
 void Form15::setUpTimeZone() {
+  // The signs, like the window's captions, are as large as their text.
+  for (QLabel *l : {lblLoDeg, lblLoMin}) l->resize(l->sizeHint());
   txtLoDeg->config().lock = {{txtLoMin}, 180};
   txtLoDeg->config().afterChange = [this] { AutoZDCalc(); };
   txtLoMin->config().afterChange = [this] { AutoZDCalc(); };

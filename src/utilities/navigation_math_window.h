@@ -90,6 +90,7 @@ class Form15 : public platform::Form {
   QPushButton *cmdCalculateToD, *cmdClearToD;
 
   platform::InputBox *txtLoDeg, *txtLoMin;
+  QLabel *lblLoDeg, *lblLoMin;
   QComboBox *cboLo;
   QLineEdit *txtZD;
   QPushButton *cmdClearTZ;
