@@ -35,23 +35,23 @@ TEST(SavedSights, SnapshotRoundsAndNamesTheIntercept) {
 }
 
 TEST(SavedSights, SnapshotKeepsTheReductionsTextsAndNumbers) {
-  SightSnapshotInput in;
-  in.ZTh = 19;
-  in.ZTm = 42;
-  in.ZTs = 10;
-  in.ZN = 359.6;  // an unrounded azimuth this close to north is kept as 360
-  in.BodyName = "Kochab";
-  in.Lat = -(41 + 20.0 / 60);
-  in.DRLo = 71 + 5.5 / 60;
-  in.LDegText = "41";
-  in.LMinText = "20";
-  in.LName = numtext::Hemisphere::S;
-  in.LoDegText = "71";
-  in.LoMinText = "05.5";
-  in.LoName = numtext::Hemisphere::W;
-  in.TotGHA = 123.45;
-  in.SightDec = -12.5;
-  in.Ho = 2012.3;
+  const SightSnapshotInput in{.ZTh = 19,
+                              .ZTm = 42,
+                              .ZTs = 10,
+                              // an unrounded azimuth this close to north is kept as 360
+                              .ZN = 359.6,
+                              .BodyName = "Kochab",
+                              .Lat = -(41 + 20.0 / 60),
+                              .DRLo = 71 + 5.5 / 60,
+                              .LDegText = "41",
+                              .LMinText = "20",
+                              .LoDegText = "71",
+                              .LoMinText = "05.5",
+                              .LName = numtext::Hemisphere::S,
+                              .LoName = numtext::Hemisphere::W,
+                              .TotGHA = 123.45,
+                              .SightDec = -12.5,
+                              .Ho = 2012.3};
   const SavedSight s = SnapshotSight(in);
   EXPECT_EQ(s.Zn, 360);
   EXPECT_EQ(s.BodyName, "Kochab");
