@@ -99,6 +99,14 @@ void LinkWindows() {
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
   platform::SetLinks<tides::Form23Data>({&platform::DataLink<tides::Form23Data, tides::Form23>});
+  platform::SetLinks<sailings::GCPointsWindow>(
+      {&platform::WindowLink<sailings::GCPointsWindow, sailings::frmPointsOnGCR>});
+  platform::SetLinks<sailings::GCPointsOpen>(
+      {&platform::OpenWindowLink<sailings::GCPointsOpen, sailings::frmPointsOnGCR>});
+  platform::SetLinks<sailings::RhumbPointsWindow>(
+      {&platform::WindowLink<sailings::RhumbPointsWindow, sailings::frmPointsOnRhumb>});
+  platform::SetLinks<sailings::RhumbPointsOpen>(
+      {&platform::OpenWindowLink<sailings::RhumbPointsOpen, sailings::frmPointsOnRhumb>});
   platform::SetLinks<sailings::RhumbPointsUser>(
       {&platform::OpenWindowLink<sailings::RhumbPointsUser, sailings::Form12>});
   platform::SetLinks<piloting::DeviationTableUser>(
