@@ -168,6 +168,8 @@ void Form26::connectHandlers() {
       cmdPrint, [this] { cmdPrint_Click(); }, QStringLiteral("Printing"));
 }
 
+const DeviationTable &Form26::Table() const { return data_.DeviationTable; }
+
 std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const {
   std::array<std::optional<double>, kDeviationRows> typed;
   for (int i = 0; i < kDeviationRows; ++i)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "piloting/core/deviation.h"
+#include "piloting/deviation_table_source.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -17,7 +18,9 @@ struct Form26Data : platform::FormData {
   piloting::DeviationTable DeviationTable{};
 };
 
-class Form26 : public platform::FormWith<Form26Data> {
+class Form26 : public platform::FormWith<Form26Data>,
+               public DeviationTableSource,
+               public DeviationTableOpen {
   Q_OBJECT
 
  public:
@@ -26,7 +29,9 @@ class Form26 : public platform::FormWith<Form26Data> {
   explicit Form26(Form26Data &data);
 
   // The magnetic headings of the eight rows as their boxes read them (none for an empty row).
-  std::array<std::optional<double>, kDeviationRows> MagneticColumn() const;
+  std::array<std::optional<double>, kDeviationRows> MagneticColumn() const override;
+  // The table the TVMDC window interpolates.
+  const DeviationTable &Table() const override;
 
   // Handlers (also run by code).
   void txtM_Change(int Index);
@@ -36,7 +41,7 @@ class Form26 : public platform::FormWith<Form26Data> {
   bool SaveDeviationTable();
   // Unticking the TVMDC window's table box: the window is hidden, and its rows are written as
   // closing writes them when a row changed since the file was read or written.
-  void HideAndSave();
+  void HideAndSave() override;
 
   // ---- Controls, named as the window's controls (rows 0 to 8; row 8 is hidden) ----
   QLabel *lblCompass, *lblMagnetic, *lblDeviation;

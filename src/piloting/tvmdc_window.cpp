@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "numtext/numtext.h"
+#include "piloting/deviation_table_source.h"
 #include "piloting/deviation_window.h"
 #include "platform/build.h"
 #include "platform/clock.h"
@@ -21,6 +22,7 @@
 #include "platform/controls.h"
 #include "platform/guard.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
@@ -704,32 +706,34 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
 
 void Form17::DevInterpC() {
   if (MagneticDriven) return;
-  Form26 &table = platform::Open<Form26>();
-  const std::optional<DeviationInterpolation> r =
-      piloting::DevInterpC(txtCompass->value(), table.data().DeviationTable);
-  if (!r) {
-    // A compass heading of 360 or more (reported by its box) gives no deviation: nothing that
-    // followed from the previous heading is left standing.
-    Empty({txtDeviation, txtMagnetic});
-    return;
-  }
-  values_.Compass = static_cast<float>(txtCompass->value());
-  ShowInterpolation(*r, CompassDriven, txtMagnetic);
-  values_.Magnetic = static_cast<float>(txtMagnetic->value());
+  platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
+    const std::optional<DeviationInterpolation> r =
+        piloting::DevInterpC(txtCompass->value(), table.Table());
+    if (!r) {
+      // A compass heading of 360 or more (reported by its box) gives no deviation: nothing that
+      // followed from the previous heading is left standing.
+      Empty({txtDeviation, txtMagnetic});
+      return;
+    }
+    values_.Compass = static_cast<float>(txtCompass->value());
+    ShowInterpolation(*r, CompassDriven, txtMagnetic);
+    values_.Magnetic = static_cast<float>(txtMagnetic->value());
+  });
 }
 
 void Form17::DevInterpM() {
   if (CompassDriven) return;
-  Form26 &table = platform::Open<Form26>();
-  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
-  TableMagnetic.fill(0);
-  for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
-  if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
-  const DeviationInterpolation r =
-      piloting::DevInterpM(txtMagnetic->value(), rows, table.data().DeviationTable);
-  values_.Magnetic = static_cast<float>(txtMagnetic->value());
-  ShowInterpolation(r, MagneticDriven, txtCompass);
-  values_.Compass = static_cast<float>(txtCompass->value());
+  platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
+    const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
+    TableMagnetic.fill(0);
+    for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
+    if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
+    const DeviationInterpolation r =
+        piloting::DevInterpM(txtMagnetic->value(), rows, table.Table());
+    values_.Magnetic = static_cast<float>(txtMagnetic->value());
+    ShowInterpolation(r, MagneticDriven, txtCompass);
+    values_.Compass = static_cast<float>(txtCompass->value());
+  });
 }
 
 // The table box: ticked, the deviation table window is shown and gives the deviation; unticked,
@@ -749,7 +753,8 @@ void Form17::chkDev_Click() {
     cboD->setEnabled(false);
     txtDeviation->setEnabled(false);
   } else {
-    if (Form26 *table = platform::IfOpen<Form26>()) table->HideAndSave();
+    platform::ForEachLinked<DeviationTableOpen>(
+        [](DeviationTableOpen &table) { table.HideAndSave(); });
     if (both) txtMagnetic_Change();
     Empty({txtCompass, txtDeviation});
     cboD->setEnabled(true);

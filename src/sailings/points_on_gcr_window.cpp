@@ -203,6 +203,8 @@ void frmPointsOnGCR::SetRoute(const std::optional<Route> &route) {
   cmdWaypoint->setEnabled(route_ && GCPointLatitudeEnabled(route_->in));
 }
 
+void frmPointsOnGCR::ShowPoints() { platform::Show<frmPointsOnGCR>(); }
+
 void frmPointsOnGCR::ListRoute() {
   resultPoint->forget();
   PrintList();

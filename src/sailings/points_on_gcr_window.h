@@ -13,10 +13,11 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
+#include "sailings/route_points.h"
 
 namespace sailings {
 
-class frmPointsOnGCR : public platform::Form {
+class frmPointsOnGCR : public platform::Form, public GCPointsWindow, public GCPointsOpen {
   Q_OBJECT
 
  public:
@@ -29,11 +30,13 @@ class frmPointsOnGCR : public platform::Form {
 
   // The route the window lists, as the sailings window's Calculate printed it (none: nothing to
   // list, Point Latitude disabled).
-  void SetRoute(const std::optional<Route> &route);
+  void SetRoute(const std::optional<Route> &route) override;
   // Prints the list of the route, anew.
-  void ListRoute();
+  void ListRoute() override;
   // Clears the printed list, and with `point` the point's longitude boxes as well.
-  void ClearList(bool point);
+  void ClearList(bool point) override;
+  // Shows the window, in front.
+  void ShowPoints() override;
 
   void cmdWaypoint_Click();
   void cmdPrint_Click();

@@ -146,6 +146,13 @@ void frmPointsOnRhumb::SetRoute(const std::optional<Route> &route) {
   cmdCalculate->setEnabled(route_.has_value());
 }
 
+void frmPointsOnRhumb::ShowRoute(const std::optional<Route> &route) {
+  platform::Show<frmPointsOnRhumb>();
+  SetRoute(route);
+}
+
+bool frmPointsOnRhumb::Shown() const { return isVisible(); }
+
 void frmPointsOnRhumb::cmdCalculate_Click() {
   if (!route_) return;
   resultPoint->begin();

@@ -12,10 +12,11 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "sailings/core/sailings.h"
+#include "sailings/route_points.h"
 
 namespace sailings {
 
-class frmPointsOnRhumb : public platform::Form {
+class frmPointsOnRhumb : public platform::Form, public RhumbPointsWindow, public RhumbPointsOpen {
   Q_OBJECT
 
  public:
@@ -26,9 +27,13 @@ class frmPointsOnRhumb : public platform::Form {
 
   // The route the window works on, as the sailings window's Calculate printed it (none:
   // Calculate disabled).
-  void SetRoute(const std::optional<Route> &route);
+  void SetRoute(const std::optional<Route> &route) override;
   // Clears what is printed and the point's boxes.
-  void ClearPoint();
+  void ClearPoint() override;
+  // Shows the window, in front, and sets the route it works on.
+  void ShowRoute(const std::optional<Route> &route) override;
+  // The window is on the screen.
+  bool Shown() const override;
 
   void cmdCalculate_Click();
   void cmdClear_Click();

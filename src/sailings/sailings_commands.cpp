@@ -12,10 +12,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/strings.h"
 #include "sailings/core/gc_points.h"
-#include "sailings/points_on_gcr_window.h"
-#include "sailings/points_on_rhumb_window.h"
+#include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -94,28 +94,29 @@ Layout CommandRows() {
 void Form12::cmdRhumbPoints_Click() {
   if (!optGreatCircle->isChecked()) cmdRhumbPoints->setVisible(true);
   if (!data_.LastRoute) return;
-  if (platform::Registered<frmPointsOnRhumb>())
-    platform::Show<frmPointsOnRhumb>().SetRoute(data_.LastRoute);
+  platform::ForEachLinked<RhumbPointsWindow>(
+      [this](RhumbPointsWindow &w) { w.ShowRoute(data_.LastRoute); });
   cmdRhumbPoints->setEnabled(false);
 }
 
 void Form12::RhumbPointsShown() { cmdRhumbPoints->setEnabled(false); }
 
 void Form12::cmdPoints_Click() {
-  auto &w = platform::Open<frmPointsOnGCR>();
-  w.SetRoute(data_.LastRoute);
-  // The list is shown as far as it was made when a fault ends it (the guard reports it).
-  auto finish = [&] {
-    platform::Show<frmPointsOnGCR>();
-    cmdPoints->setEnabled(false);
-  };
-  try {
-    w.ListRoute();
-  } catch (...) {
+  platform::ForEachLinked<GCPointsWindow>([this](GCPointsWindow &w) {
+    w.SetRoute(data_.LastRoute);
+    // The list is shown as far as it was made when a fault ends it (the guard reports it).
+    auto finish = [&] {
+      w.ShowPoints();
+      cmdPoints->setEnabled(false);
+    };
+    try {
+      w.ListRoute();
+    } catch (...) {
+      finish();
+      throw;
+    }
     finish();
-    throw;
-  }
-  finish();
+  });
 }
 
 void Form12::DropResults() {
@@ -144,13 +145,15 @@ void Form12::cmdCalculate_Click() {
   // The route this run printed, or none: an open point window of the sailing works on it.
   data_.LastRoute = PrintedRoute(in, s);
   if (in.Rhumb()) {
-    if (auto *points = platform::IfOpen<frmPointsOnRhumb>()) {
-      points->ClearPoint();
-      points->SetRoute(data_.LastRoute);
-    }
-  } else if (auto *points = platform::IfOpen<frmPointsOnGCR>()) {
-    points->ClearList(true);
-    points->SetRoute(data_.LastRoute);
+    platform::ForEachLinked<RhumbPointsOpen>([this](RhumbPointsOpen &points) {
+      points.ClearPoint();
+      points.SetRoute(data_.LastRoute);
+    });
+  } else {
+    platform::ForEachLinked<GCPointsOpen>([this](GCPointsOpen &points) {
+      points.ClearList(true);
+      points.SetRoute(data_.LastRoute);
+    });
   }
   gcListable_ = GCRouteListable();
   resultSailing->shown();

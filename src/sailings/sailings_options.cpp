@@ -13,9 +13,10 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/strings.h"
-#include "sailings/points_on_gcr_window.h"
+#include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -217,7 +218,7 @@ void Form12::chkDriftAngle_Click() {
 
 // A point window that is not open has nothing printed and its boxes are empty when it opens.
 void Form12::ClearGCPointWindow() {
-  if (auto *points = platform::IfOpen<frmPointsOnGCR>()) points->ClearList(false);
+  platform::ForEachLinked<GCPointsOpen>([](GCPointsOpen &points) { points.ClearList(false); });
 }
 
 }  // namespace sailings

@@ -19,12 +19,12 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
 #include "platform/units.h"
-#include "sailings/points_on_gcr_window.h"
-#include "sailings/points_on_rhumb_window.h"
+#include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 
 namespace sailings {
@@ -72,12 +72,13 @@ Form12::Form12(Form12Data &data) : FormWith(data) {
   resultSailing->handOn(cmdRhumbPoints, [this] {
     // An open point window works on the route already: its button stays off.
     return data_.LastRoute && data_.LastRoute->in.Rhumb() &&
-           platform::Registered<frmPointsOnRhumb>() &&
-           platform::StateOf<frmPointsOnRhumb>() != platform::WindowState::OpenVisible;
+           !platform::Links<RhumbPointsWindow>().empty() &&
+           std::ranges::none_of(platform::Linked<RhumbPointsOpen>(),
+                                [](const RhumbPointsOpen *p) { return p->Shown(); });
   });
   resultSailing->handOn(cmdPoints, [this] {
     return data_.LastRoute && !data_.LastRoute->in.Rhumb() &&
-           platform::Registered<frmPointsOnGCR>() && gcListable_;
+           !platform::Links<GCPointsWindow>().empty() && gcListable_;
   });
 
   connectHandlers();

@@ -84,9 +84,11 @@ const WindowEntry kWindows[] = {
 
 // The typed links between windows that no window can make itself, since a window includes only
 // the windows below it: who takes a place from Favourite Places, whose saved sights the two fix
-// windows list, whose height of tide the clearance window takes, which open windows hear of the
-// rhumb-line points and of the deviation table, which windows the projection draws from, and the
-// projection as those windows reach it. Each in the order its receivers are served.
+// windows list, whose height of tide the clearance window takes, the route-point windows as the
+// sailings window reaches them, the deviation table as the TVMDC window reaches it, which open
+// windows hear of the rhumb-line points and of the deviation table, which windows the projection
+// draws from, and the projection as those windows reach it. Each in the order its receivers are
+// served.
 void LinkWindows() {
   using places::PlaceTarget;
   using sight::MeridianDiagramSource;
@@ -99,8 +101,20 @@ void LinkWindows() {
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
   platform::SetLinks<tides::Form23Data>({&platform::DataLink<tides::Form23Data, tides::Form23>});
+  platform::SetLinks<sailings::GCPointsWindow>(
+      {&platform::WindowLink<sailings::GCPointsWindow, sailings::frmPointsOnGCR>});
+  platform::SetLinks<sailings::GCPointsOpen>(
+      {&platform::OpenWindowLink<sailings::GCPointsOpen, sailings::frmPointsOnGCR>});
+  platform::SetLinks<sailings::RhumbPointsWindow>(
+      {&platform::WindowLink<sailings::RhumbPointsWindow, sailings::frmPointsOnRhumb>});
+  platform::SetLinks<sailings::RhumbPointsOpen>(
+      {&platform::OpenWindowLink<sailings::RhumbPointsOpen, sailings::frmPointsOnRhumb>});
   platform::SetLinks<sailings::RhumbPointsUser>(
       {&platform::OpenWindowLink<sailings::RhumbPointsUser, sailings::Form12>});
+  platform::SetLinks<piloting::DeviationTableSource>(
+      {&platform::WindowLink<piloting::DeviationTableSource, piloting::Form26>});
+  platform::SetLinks<piloting::DeviationTableOpen>(
+      {&platform::OpenWindowLink<piloting::DeviationTableOpen, piloting::Form26>});
   platform::SetLinks<piloting::DeviationTableUser>(
       {&platform::OpenWindowLink<piloting::DeviationTableUser, piloting::Form17>});
   platform::SetLinks<MeridianDiagramSource>({
