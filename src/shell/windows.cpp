@@ -101,6 +101,8 @@ void LinkWindows() {
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
   platform::SetLinks<tides::Form23Data>({&platform::DataLink<tides::Form23Data, tides::Form23>});
+  platform::SetLinks<tides::HeightOfTideTarget>(
+      {&platform::WindowLink<tides::HeightOfTideTarget, tides::Form25>});
   platform::SetLinks<sailings::GCPointsWindow>(
       {&platform::WindowLink<sailings::GCPointsWindow, sailings::frmPointsOnGCR>});
   platform::SetLinks<sailings::GCPointsOpen>(

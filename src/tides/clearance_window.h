@@ -9,10 +9,11 @@
 #include "platform/result.h"
 #include "platform/surface.h"
 #include "tides/core/clearance.h"
+#include "tides/height_of_tide_target.h"
 
 namespace tides {
 
-class Form25 : public platform::Form {
+class Form25 : public platform::Form, public HeightOfTideTarget {
   Q_OBJECT
 
  public:
@@ -27,7 +28,7 @@ class Form25 : public platform::Form {
 
   void cmdCalcVert_Click();
   // The tide window's hand-over: the height of tide written into its box (empty: cleared).
-  void SetHeightOfTide(const QString &height);
+  void SetHeightOfTide(const QString &height) override;
   void cmdClear_Click();
   void cmdPrint_Click();
 

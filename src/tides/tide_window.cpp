@@ -17,11 +17,13 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/layout.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
 #include "platform/units.h"
 #include "tides/clearance_window.h"
+#include "tides/height_of_tide_target.h"
 #include "tides/window_kit.h"
 
 namespace tides {
@@ -372,10 +374,11 @@ void Form23::cmdClear_Click() {
 }
 
 void Form23::cmdVertical_Click() {
-  // Opening the clearance window runs its load before the height is written.
-  Form25 &clearances = platform::Open<Form25>();
-  clearances.SetHeightOfTide(
-      data_.HandedHeight ? Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")) : QString());
+  // The clearance window is opened (its load runs) before the height is written, then shown.
+  const QString height =
+      data_.HandedHeight ? Q(numtext::FormatSingle(*data_.HandedHeight, "0.0")) : QString();
+  platform::ForEachLinked<HeightOfTideTarget>(
+      [&](HeightOfTideTarget &target) { target.SetHeightOfTide(height); });
   platform::Show<Form25>();
 }
 
