@@ -5,6 +5,7 @@
 #include <array>
 
 #include "methods/core/saved_loc_sights.h"
+#include "methods/sight_reduction_methods_data.h"
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "sight/shared/fix_list.h"
@@ -16,7 +17,7 @@ class Surface;
 
 namespace methods {
 
-class Form11 : public platform::Form {
+class Form11 : public platform::Form, public LoCFixListWindow {
   Q_OBJECT
 
  public:
@@ -37,7 +38,7 @@ class Form11 : public platform::Form {
   // The sight reduction methods window's Establish Fix: every box hidden and unticked, the
   // window shown, the boxes of the first `rows` rows shown again and the list of the saved
   // sights printed.
-  void ShowFixList(int rows);
+  void ShowFixList(int rows) override;
 
   // Clears the window and prints the listed sights of `store`, row k beside check box k.
   void PrintList(const SavedLoCSights &store);

@@ -8,9 +8,13 @@
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/saved_loc_sights.h"
 #include "platform/form.h"
+#include "sight/shared/fix_list.h"
 #include "sight/shared/meridian_source.h"
 
 namespace methods {
+
+// The fix window of the law-of-cosines sights this window saves (a fix list of its own).
+class LoCFixListWindow : public sight::FixListWindow {};
 
 // What the methods window keeps for the whole run: the values of the latest method command, the
 // flags the meridian projection reads, the saved law-of-cosines sights and the records the LoC

@@ -14,12 +14,12 @@
 #include <cmath>
 
 #include "methods/core/law_of_cosines.h"
-#include "methods/loc_fix_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/printing.h"
@@ -925,7 +925,8 @@ void Form8::cmdSave_Click() {
 }
 
 void Form8::cmdFix_Click() {
-  platform::Open<Form11>().ShowFixList(data_.Store.SaveCount() >= 2 ? data_.Store.ListRows() : 0);
+  const int rows = data_.Store.SaveCount() >= 2 ? data_.Store.ListRows() : 0;
+  platform::ForEachLinked<LoCFixListWindow>([rows](LoCFixListWindow &w) { w.ShowFixList(rows); });
   data_.FixData();
 }
 

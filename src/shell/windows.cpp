@@ -99,6 +99,10 @@ void LinkWindows() {
       &platform::WindowLink<PlaceTarget, methods::Form8>,
   });
   platform::SetLinks<sight::Form1Data>({&platform::DataLink<sight::Form1Data, sight::Form1>});
+  platform::SetLinks<sight::FixListWindow>(
+      {&platform::WindowLink<sight::FixListWindow, sight::Form4>});
+  platform::SetLinks<methods::LoCFixListWindow>(
+      {&platform::WindowLink<methods::LoCFixListWindow, methods::Form11>});
   platform::SetLinks<methods::Form8Data>({&platform::DataLink<methods::Form8Data, methods::Form8>});
   platform::SetLinks<tides::Form23Data>({&platform::DataLink<tides::Form23Data, tides::Form23>});
   platform::SetLinks<tides::HeightOfTideTarget>(

@@ -25,7 +25,7 @@ class Surface;
 
 namespace sight {
 
-class Form4 : public platform::Form {
+class Form4 : public platform::Form, public FixListWindow {
   Q_OBJECT
 
  public:
@@ -55,7 +55,7 @@ class Form4 : public platform::Form {
 
   // The sight reduction window's Establish Fix: every box hidden and unticked, the window shown,
   // the boxes of the first `rows` rows shown again and the list printed.
-  void ShowFixList(int rows);
+  void ShowFixList(int rows) override;
 
   // Calculate Fix: list, boxes and records are first brought up to the sights saved now (a
   // ticked sight keeps its tick while it is listed); then the fix of the ticked sights with its

@@ -24,6 +24,7 @@
 #include "platform/fonts.h"
 #include "platform/guard.h"
 #include "platform/icons.h"
+#include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/option_style.h"
 #include "platform/place_writes.h"
@@ -34,8 +35,8 @@
 #include "platform/zone_panel.h"
 #include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
-#include "sight/establish_fix_window.h"
 #include "sight/shared/fix_commands.h"
+#include "sight/shared/fix_list.h"
 #include "sight/shared/meridian_source.h"
 #include "sight/time_diagram_view.h"
 
@@ -641,7 +642,7 @@ void Form1::ShowDiagramLabels(bool on) {
 // Establish Fix and Meridian Diagram open windows of their own; while those windows are not part
 // of the program the buttons stay disabled.
 void Form1::UpdateCommandButtons() {
-  cmdFix->setEnabled(platform::Registered<Form4>());
+  cmdFix->setEnabled(!platform::Links<FixListWindow>().empty());
   if (!MeridianDiagramLinked()) cmdMerDiag->setEnabled(false);
 }
 
@@ -949,7 +950,8 @@ void Form1::cmdSave_Click() {
 
 void Form1::cmdFix_Click() {
   data_.FixData();
-  platform::Open<Form4>().ShowFixList(std::min(data_.IU(), kFixListRows));
+  const int rows = std::min(data_.IU(), kFixListRows);
+  platform::ForEachLinked<FixListWindow>([rows](FixListWindow &w) { w.ShowFixList(rows); });
 }
 
 void Form1::cmdMerDiag_Click() {

@@ -20,6 +20,14 @@ class Surface;
 
 namespace sight {
 
+// A fix window as the window that saved the sights opens it: shown with the first `rows` saved
+// sights listed, none ticked.
+class FixListWindow {
+ public:
+  virtual ~FixListWindow() = default;
+  virtual void ShowFixList(int rows) = 0;
+};
+
 // The check boxes of a fix list, one beside each row of the list.
 using FixChecks = std::array<QCheckBox *, kFixListRows>;
 
