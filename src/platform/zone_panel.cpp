@@ -53,8 +53,7 @@ Layout ZonePanelRows(const Layout &places) {
                {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
                {.kind = K::List, ZEN_NAMED(P, cboZDm), .items = QStringList{"00", "30", "45"}},
                {.kind = K::Label, ZEN_NAMED(P, lblZDm), .text = "m"},
-               Custom(DaylightSavingBox,
-                      {.kind = K::Custom, ZEN_NAMED(P, chkDST), .height = kOptionHeight}),
+               Custom(DaylightSavingBox, {ZEN_NAMED(P, chkDST), .height = kOptionHeight}),
                {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
               places),
        {StepRow(FinishZonePanel)}});
