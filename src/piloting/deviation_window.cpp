@@ -328,20 +328,16 @@ bool Form26::EndWithoutRows(const QString &error) {
                           platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
 }
 
-// Closing writes the rows. A failed write of rows typed since the file was read or written keeps
-// the window open with them, as often as it fails, unless this close ends the program: then the
-// student chooses between ending without them and keeping the program with the window. Rows as
-// the file gave them or last took them are lost by no close: the failure is only reported.
+// Closing writes the rows when one changed since the file was read or written; rows as the file
+// gave them or last took them are in it already, and the file is left as it is (its own line ends,
+// its links, and a file the student may read but not write). A failed write keeps the window
+// open with the rows, as often as it fails, unless this close ends the program: then the student
+// chooses between ending without them and keeping the program with the window.
 bool Form26::Form_QueryUnload() {
-  // Nothing typed over a file that could not be read: there is nothing to write.
-  if (keepFile_ || (!changed_ && !unreadable_.isEmpty())) return true;
+  if (!changed_ || keepFile_) return true;
   QString error;
   if (WriteRows(&error)) {
     changed_ = false;
-    return true;
-  }
-  if (!changed_) {
-    platform::MsgBox(NotSaved(error));
     return true;
   }
   if (platform::ClosingEndsProgram(QString::fromLatin1(kName))) return EndWithoutRows(error);

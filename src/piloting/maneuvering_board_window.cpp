@@ -569,6 +569,12 @@ bool Form20::ChooseType(Type type) {
   if (TypeRefused()) return false;
   shown_ = type;
   platform::ShowRowsOfType(*this, layout(), type);
+  // Calculate comes next after the type's last box, so that Tab from it never reaches a type
+  // option first (the wind boxes stand between two options in the order).
+  InputBox *last = txtRange;
+  if (type == Type::A) last = txtV1Speed;
+  if (type == Type::Wind || type == Type::WindApp) last = txtWindDir;
+  QWidget::setTabOrder(last, cmdCalculate);
   return true;
 }
 

@@ -347,6 +347,200 @@ TEST(FixByCrossBearings, RandomBearingsAgreeWithTheVectorCrossing) {
   EXPECT_GT(refused, 300);
 }
 
+namespace {
+
+// The crossing of two bearing lines worked with vectors: each line the great circle leaving its
+// object along the direction toward the vessel (the bearing reversed). A fix is the crossing
+// in front of both objects within the reach of each; `edge` when a crossing lies within a hair
+// of the reach or of an object, where either answer stands.
+struct VectorCrossing {
+  bool fix = false, edge = false;
+  double lat = 0, lon = 0;  // degrees, west positive
+};
+
+VectorCrossing CrossingOf(const Place &p1, double bg1, const Place &p2, double bg2, double reach) {
+  VectorCrossing r;
+  const std::vector<double> d1 = Toward(p1, bg1 + 180), d2 = Toward(p2, bg2 + 180);
+  const auto normal = [](const double *p, const std::vector<double> &d) {
+    return std::vector<double>{p[1] * d[2] - p[2] * d[1], p[2] * d[0] - p[0] * d[2],
+                               p[0] * d[1] - p[1] * d[0]};
+  };
+  const std::vector<double> n1 = normal(p1.p, d1), n2 = normal(p2.p, d2);
+  const double x[3] = {n1[1] * n2[2] - n1[2] * n2[1], n1[2] * n2[0] - n1[0] * n2[2],
+                       n1[0] * n2[1] - n1[1] * n2[0]};
+  const double len = std::sqrt(Dot(x, x));
+  if (len < 1e-12) {  // one great circle
+    r.edge = true;
+    return r;
+  }
+  for (const double sign : {1.0, -1.0}) {
+    const double c[3] = {sign * x[0] / len, sign * x[1] / len, sign * x[2] / len};
+    const double s1 = std::atan2(Dot(c, d1.data()), Dot(c, p1.p));
+    const double s2 = std::atan2(Dot(c, d2.data()), Dot(c, p2.p));
+    for (const double s : {s1, s2})
+      if (std::fabs(s - reach) < 1e-7 || std::fabs(s) < 1e-9) r.edge = true;
+    if (s1 > 0 && s1 <= reach && s2 > 0 && s2 <= reach) {
+      r.fix = true;
+      r.lat = std::asin(c[2]) * 180 / kPi;
+      r.lon = -std::atan2(c[1], c[0]) * 180 / kPi;
+    }
+  }
+  return r;
+}
+
+// A printed coordinate ("40°16.3'N") in degrees, north and west positive.
+double Printed(const std::string &text) {
+  const std::size_t degree = text.find("\u00B0");
+  const std::size_t minute = text.find('\'');
+  EXPECT_NE(degree, std::string::npos) << text;
+  EXPECT_NE(minute, std::string::npos) << text;
+  if (degree == std::string::npos || minute == std::string::npos) return 0;
+  const double v = std::stod(text.substr(0, degree)) +
+                   std::stod(text.substr(degree + 2, minute - degree - 2)) / 60;
+  const std::string name = text.substr(minute + 1);
+  return name == "S" || name == "E" ? -v : v;
+}
+
+// Where the printed fix lies from an object: its distance (radians) and whether it is in front of
+// the object, on the side the bearing was taken from: on the bearing line, which leaves the
+// object in the direction of the bearing reversed, at a positive distance along it.
+std::pair<double, bool> FromObject(const Place &object, double bearing, const Place &fix) {
+  const double along =
+      std::atan2(Dot(fix.p, Toward(object, bearing + 180).data()), Dot(fix.p, object.p));
+  const double off = Dot(fix.p, Toward(object, bearing + 90).data());  // sine of the offset
+  return {std::acos(std::clamp(Dot(fix.p, object.p), -1.0, 1.0)),
+          along > 0 && std::fabs(off) < 1e-9};
+}
+
+}  // namespace
+
+// Bearing lines parallel at the objects, or nearly so, meet hundreds of miles out or not at all:
+// no fix but the message, with nothing printed. A fix is printed only where the crossing lies in
+// front of both objects within the reach of each; genuine crossings, narrow cuts among them,
+// keep their fix and the warning.
+TEST(FixByCrossBearings, EqualBearingsGiveNoFix) {
+  const double nm = kPi / 180 / 60;  // radians of arc
+  const double reach = kCrossingReach * nm;
+  EXPECT_EQ(kCrossingReach, 100);
+  EXPECT_EQ(std::string(kNoNearIntersectionMessage),
+            "Check data.  The bearing lines do not cross near the objects.");
+  struct C {
+    double l1, lo1, l2, lo2, bg1, bg2;
+    bool reciprocal;
+    const char *fixL, *fixLo;  // nullptr: no fix
+    bool warning;
+  };
+  const double a1 = 44 + 21.1 / 60, b1 = -(6 + 18.9 / 60), a2 = 44 + 26.1 / 60,
+               b2 = -(6 + 9 / 60.0);
+  const C cases[] = {
+      // Both 299: the lines meet 461 and 470 miles out, once printed as 40°16.3'N 15°08.0'E.
+      {a1, b1, a2, b2, 299, 299, false, nullptr, nullptr, false},
+      {a1, b1, a2, b2, 119, 119, true, nullptr, nullptr, false},
+      {a1, b1, a2, b2, 299, 298, false, nullptr, nullptr, false},    // meeting 70 miles behind
+      {a1, b1, a2, b2, 299, 290, false, nullptr, nullptr, false},    // and 15 miles behind
+      {a1, b1, a2, b2, 299, 299.4, false, nullptr, nullptr, false},  // 97 and 106 miles out
+      // On the equator, the first line running west through the second object and the second
+      // line north from it: they meet at that object, where no vessel takes bearings (once
+      // printed as the first object's own position).
+      {0, 1, 0, 1 + 10 / 60.0, 90, 0, false, nullptr, nullptr, false},
+      // Converging within the reach: a fix, with the warning of a narrow cut.
+      {a1, b1, a2, b2, 299, 299.5, false, "43\u00B041.6'N", "7\u00B055.7'E", true},  // 80, 89
+      {a1, b1, a2, b2, 299, 300, false, "44\u00B001.4'N", "7\u00B007.9'E", true},    // 40, 49
+      {41, 71, 41 + 10 / 60.0, 71, 123.5, 56.4, false, "41\u00B005.0'N", "71\u00B010.0'W", false},
+      {41, 71, 41 + 10 / 60.0, 71, 10, 5, false, "40\u00B050.2'N", "71\u00B002.3'W", true},
+  };
+  for (const C &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bg1 << " " << c.bg2);
+    const CrossBearingsFix f =
+        FixByCrossBearings({c.l1, c.lo1, c.l2, c.lo2, c.bg1, c.bg2, c.reciprocal});
+    const double shift = c.reciprocal ? 180 : 0;
+    // Objects on one meridian are taken 0.00001 degrees apart in longitude.
+    const double lo1 = c.lo1 == c.lo2 ? c.lo1 + 0.00001 : c.lo1;
+    const VectorCrossing v =
+        CrossingOf(At(c.l1, lo1), c.bg1 + shift, At(c.l2, c.lo2), c.bg2 + shift, reach);
+    EXPECT_TRUE(v.edge || v.fix == (c.fixL != nullptr));  // at an object: either, to the vectors
+    if (!c.fixL) {
+      EXPECT_EQ(f.Message, kNoNearIntersectionMessage);
+      EXPECT_EQ(f.FixL, "");
+      EXPECT_EQ(f.FixLo, "");
+      continue;
+    }
+    EXPECT_EQ(f.Message, "");
+    EXPECT_EQ(f.FixL, c.fixL);
+    EXPECT_EQ(f.FixLo, c.fixLo);
+    EXPECT_EQ(f.Warning, c.warning);
+    EXPECT_NEAR(f.Lat, v.lat, 1e-7);
+    EXPECT_NEAR(f.Lon, v.lon, 1e-7);
+  }
+
+  // Seeded pairs of objects 3 to 18 miles apart: equal bearings, bearings a little apart, and
+  // the bearings of a vessel within the reach (to the tenth as typed). Every printed fix lies in
+  // front of both objects within the reach and is the vectors' crossing to the printed tenth;
+  // every refusal is of lines that do not cross so.
+  std::mt19937 gen(42115);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int meetNear = 0, nearRefused = 0, nearFixed = 0, vesselFixed = 0, vessels = 0;
+  for (int i = 0; i < 8000; ++i) {
+    const double lat = -60 + 120 * unit(gen), lon = -180 + 360 * unit(gen);
+    const Place p1 = At(lat, lon);
+    const auto o2 = Travel(p1, 360 * unit(gen), (3 + 15 * unit(gen)) * nm);
+    const Place p2 = At(o2.first, o2.second);
+    double bg1 = std::floor(3600 * unit(gen)) / 10, bg2 = bg1;
+    const int kind = i % 4;  // equal, a little apart, a vessel's, opposite
+    if (kind == 3) {
+      bg2 = bg1 < 180 ? bg1 + 180 : bg1 - 180;
+    } else if (kind == 1) {
+      const double apart = (1 + std::floor(50 * unit(gen))) / 10;  // 0.1 to 5 degrees
+      bg2 = unit(gen) < 0.5 ? bg1 - apart : bg1 + apart;
+      bg2 = std::round(10 * (bg2 - 360 * std::floor(bg2 / 360))) / 10;
+      if (bg2 >= 360) bg2 -= 360;
+    } else if (kind == 2) {
+      const auto vessel = Travel(p1, 360 * unit(gen), (1 + 99 * unit(gen)) * nm);
+      const Place v = At(vessel.first, vessel.second);
+      bg1 = std::fmod(std::round(10 * Azimuth(p1, v)) / 10 + 180, 360);
+      bg2 = std::fmod(std::round(10 * Azimuth(p2, v)) / 10 + 180, 360);
+      ++vessels;
+    }
+    SCOPED_TRACE(testing::Message() << i << ": " << lat << " " << lon << " " << o2.first << " "
+                                    << o2.second << " " << bg1 << " " << bg2);
+    const CrossBearingsFix f = FixByCrossBearings({lat, lon, o2.first, o2.second, bg1, bg2, false});
+    if (std::remainder(bg1 - bg2, 180) == 0) {
+      // Parallel lines (a vessel's bearings too, where it stands in line with the objects),
+      // whatever their great circles do: where the objects stand nearly in line with the
+      // bearings, they meet within the reach at a fraction of a degree. Lines on opposite sides
+      // of the line joining the objects have the message of their own.
+      EXPECT_NE(f.Message, "");
+      EXPECT_EQ(f.FixL + f.FixLo, "");
+      if (CrossingOf(p1, bg1, p2, bg2, reach).fix) ++meetNear;
+      continue;
+    }
+    const VectorCrossing v = CrossingOf(p1, bg1, p2, bg2, reach);
+    if (v.edge) continue;
+    if (!f.Message.empty()) {
+      EXPECT_FALSE(v.fix) << f.Message;
+      EXPECT_EQ(f.FixL, "");
+      EXPECT_EQ(f.FixLo, "");
+      if (kind == 1) ++nearRefused;
+      continue;
+    }
+    ASSERT_TRUE(v.fix) << f.FixL << " " << f.FixLo;
+    EXPECT_NEAR(Printed(f.FixL), v.lat, (0.05 + 1e-6) / 60) << f.FixL;
+    EXPECT_NEAR(std::remainder(Printed(f.FixLo) - v.lon, 360), 0, (0.05 + 1e-6) / 60) << f.FixLo;
+    const Place fix = At(f.Lat, f.Lon);
+    for (const auto &[object, bearing] : {std::pair(p1, bg1), std::pair(p2, bg2)}) {
+      const auto [distance, inFront] = FromObject(object, bearing, fix);
+      EXPECT_LE(distance, reach + 1e-9);
+      EXPECT_TRUE(inFront);
+    }
+    if (kind == 1) ++nearFixed;
+    if (kind == 2) ++vesselFixed;
+  }
+  EXPECT_GT(meetNear, 0);  // parallel lines whose great circles meet within the reach
+  EXPECT_GT(nearRefused, 500);
+  EXPECT_GT(nearFixed, 200);
+  EXPECT_GT(vesselFixed, vessels * 9 / 10);
+}
+
 TEST(FixByCrossBearings, MinutesCarryAndComma) {
   EXPECT_DOUBLE_EQ(CoordinateFromBoxes("41", "12,5", false), 41 + 12.5 / 60);
   EXPECT_DOUBLE_EQ(CoordinateFromBoxes("41", "12.5", true), -(41 + 12.5 / 60));

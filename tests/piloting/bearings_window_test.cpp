@@ -267,6 +267,31 @@ TEST_F(BearingsWindow, FixByCrossBearings) {
     EXPECT_EQ(text("txtFixL"), "") << bg2;
   }
 
+  // Bearings a degree apart on objects 9 miles apart cross 40 and 49 miles out; equal ones are
+  // parallel lines: no fix.
+  typeAll({{"txtL1Deg", "44"},
+           {"txtL1Min", "21.1"},
+           {"txtLo1Deg", "6"},
+           {"txtLo1Min", "18.9"},
+           {"txtL2Deg", "44"},
+           {"txtL2Min", "26.1"},
+           {"txtLo2Deg", "6"},
+           {"txtLo2Min", "9"},
+           {"txtBg1", "299"},
+           {"txtBg2", "300"}});
+  click(*w, "cmdCalculateF2");
+  EXPECT_EQ(text("txtFixL"), "44" + D + "01.4'N");  // 40 and 49 miles out
+  EXPECT_EQ(text("txtFixLo"), "7" + D + "07.9'E");
+  EXPECT_TRUE(visible("Label28"));
+  clearMessages();
+  typeAll({{"txtBg2", "299"}});
+  click(*w, "cmdCalculateF2");
+  EXPECT_EQ(messages(),
+            QStringList{"Check data.  The bearing lines do not cross near the objects."});
+  for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})
+    EXPECT_FALSE(visible(hidden)) << hidden;
+  EXPECT_EQ(text("txtFixL") + text("txtFixLo"), "");
+
   w->chkReciprocal->setChecked(true);
   click(*w, "cmdClearF2");
   for (const char *hidden : {"Label26", "Label27", "txtFixL", "txtFixLo", "Label28"})

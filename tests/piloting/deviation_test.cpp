@@ -2,7 +2,12 @@
 // magnetic heading, and the lines of its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "piloting/core/deviation.h"
 
@@ -88,10 +93,12 @@ TEST(DeviationInterpolation, FromMagnetic) {
                         {65, 1, 3, "3", "W ", "068"},    // exactly 2.5 goes away from zero
                         {205, 4, -3, "3", "E ", "202"},  // exactly -2.5 likewise
                         {320, 7, -1, "1", "E ", "319"},  // the last interval
-                        {359, 7, 2, "2", "W ", "001"},   // 361 wrapped
-                        {0, 0, 2, "2", "W ", "002"},     // north row counted as -2
-                        {358, 7, 2, "2", "W ", "000"},
-                        {400, 7, 5, "5", "W ", "045"}};  // beyond a turn: the last interval
+                        // Past the north row one turn on (358): rows 0 and 1 across north,
+                        // 2.023; the compass 361 wrapped.
+                        {359, 0, 2, "2", "W ", "001"},
+                        {0, 0, 2, "2", "W ", "002"},  // north row counted as -2
+                        {358, 0, 2, "2", "W ", "000"},
+                        {400, 0, 3, "3", "W ", "043"}};  // a turn on from 40: 2.955
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.magnetic);
@@ -104,15 +111,129 @@ TEST(DeviationInterpolation, FromMagnetic) {
   }
 }
 
-TEST(DeviationInterpolation, BelowTheNorthRowIsExtrapolatedFromTheFirstInterval) {
-  // North row 3 (3 E), 45 at 48 (3 E).
-  std::array<double, kDeviationRows> rows{3, 48, 90, 135, 180, 225, 270, 315};
-  DeviationTable t{};
-  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(t, i, rows[i]);
-  const DeviationInterpolation r = DevInterpM(1, rows, t);
-  EXPECT_EQ(r.RowIndex, 0);
-  EXPECT_EQ(r.Deviation, -3);
-  EXPECT_EQ(r.OtherHeadingText, "358");
+// Rows typed as the student types them: compass less the deviation, the north row one turn on
+// for a westerly deviation.
+struct TypedTable {
+  std::array<int, kDeviationRows> deviation{};  // westerly positive
+  std::array<double, kDeviationRows> rows{};
+  DeviationTable table{};
+  explicit TypedTable(const std::array<int, kDeviationRows> &d) : deviation(d) {
+    for (int i = 0; i < kDeviationRows; ++i) {
+      double m = 45 * i - d[i];
+      if (m < 0) m += 360;
+      rows[i] = m;
+      UpdateDeviation(table, i, m);
+    }
+  }
+  // The deviation at a compass heading of any turn: straight lines between the compass rows.
+  double atCompass(double c) const {
+    c -= 360 * std::floor(c / 360);
+    const int i = std::min(static_cast<int>(c / 45), kDeviationRows - 1);
+    const double next = deviation[(i + 1) % kDeviationRows];
+    return deviation[i] + (c - 45 * i) * (next - deviation[i]) / 45;
+  }
+  // The deviation at a magnetic heading: the compass heading c whose c - deviation(c) is the
+  // heading, found by halving (c - deviation(c) rises with c in every table used here).
+  double atMagnetic(double m) const {
+    double lo = m - 60, hi = m + 60;
+    for (int n = 0; n < 200; ++n) {
+      const double c = (lo + hi) / 2;
+      (c - atCompass(c) < m ? lo : hi) = c;
+    }
+    return atCompass((lo + hi) / 2);
+  }
+};
+
+// The whole degrees the interpolation may show for an exact deviation x: the nearest, halves away
+// from zero, and either neighbour within a hair of a half.
+std::pair<double, double> Rounded(double x) {
+  auto r = [](double v) { return (v < 0 ? -1 : 1) * std::floor(std::fabs(v) + 0.5); };
+  return {r(x - 1e-9), r(x + 1e-9)};
+}
+
+std::string HeadingText(double h) {
+  int w = static_cast<int>(h);
+  w = ((w % 360) + 360) % 360;
+  char s[8];
+  std::snprintf(s, sizeof s, "%03d", w);
+  return s;
+}
+
+// A magnetic heading below the north row's (an easterly deviation at north), or past the north row
+// one turn on (a westerly one), lies between row 7 and the north row across north, as a compass
+// heading past 315 does: it is interpolated there, never extrapolated beyond the north row.
+TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndTheNorthRow) {
+  struct Case {
+    std::array<int, kDeviationRows> deviation;
+    double magnetic;
+    int row;
+    double shown;
+    const char *compass;
+  };
+  // Compass 000 to 315 with 7E 5W 7E 6E 5W 6W 3W 4W: the magnetic column runs 007, 040, 097,
+  // 141, 175, 219, 267, 311.
+  const std::array<int, kDeviationRows> eastAtNorth{-7, 5, -7, -6, 5, 6, 3, 4};
+  const std::array<int, kDeviationRows> threeEast{-3, -3, 0, 0, 0, 0, 0, 0};
+  // 7 W at north (typed 353), 6 E at 315 (typed 321).
+  const std::array<int, kDeviationRows> westAtNorth{7, 0, 0, 0, 0, 0, 0, -6};
+  const Case cases[] = {
+      {eastAtNorth, 359, 7, -5, "354"},  // -5.429, as before
+      {eastAtNorth, 0, 7, -6, "354"},    // -5.625, not 10 E
+      {eastAtNorth, 1, 7, -6, "355"},    // -5.821
+      {eastAtNorth, 6, 7, -7, "359"},    // -6.804
+      {eastAtNorth, 7, 0, -7, "000"},    // the north row
+      {eastAtNorth, 20, 0, -2, "018"},   // rows 0 and 1: -2.273
+      {threeEast, 1, 7, -3, "358"},      // -2.875 between 315 and 363
+      {westAtNorth, 358, 0, 6, "004"},   // past 353: rows 0 and 1, 6.327, not 9 W
+      {westAtNorth, 340, 7, 2, "342"},   // rows 7 and 0: 1.719
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.magnetic << " north " << c.deviation[0]);
+    const TypedTable t(c.deviation);
+    const DeviationInterpolation r = DevInterpM(c.magnetic, t.rows, t.table);
+    EXPECT_EQ(r.RowIndex, c.row);
+    EXPECT_EQ(r.Deviation, c.shown);
+    EXPECT_EQ(r.DeviationName, c.shown < 0 ? "E " : "W ");
+    EXPECT_EQ(r.OtherHeadingText, c.compass);
+  }
+
+  // Seeded tables, the north row easterly, westerly or none (the worked table among them): every
+  // whole magnetic heading gives the deviation of the table's own curve, and the compass heading
+  // it gives comes back through the compass interpolation within the degree the rounding leaves.
+  std::vector<std::array<int, kDeviationRows>> tables = {
+      eastAtNorth, threeEast, {2, 3, 2, 0, -2, -3, -2, -1}, {}};
+  std::mt19937 rng(4206);
+  std::uniform_int_distribution<int> dev(-12, 12);
+  while (tables.size() < 300) {
+    std::array<int, kDeviationRows> d{};
+    for (int &x : d) x = dev(rng);
+    tables.push_back(d);
+  }
+  int acrossNorth = 0;
+  for (const auto &d : tables) {
+    const TypedTable t(d);
+    for (int m = 0; m < 360; ++m) {
+      SCOPED_TRACE(testing::Message()
+                   << "north " << d[0] << " 45 " << d[1] << " 315 " << d[7] << " magnetic " << m);
+      const DeviationInterpolation r = DevInterpM(m, t.rows, t.table);
+      const auto [lo, hi] = Rounded(t.atMagnetic(m));
+      ASSERT_TRUE(r.Deviation == lo || r.Deviation == hi) << r.Deviation << " for " << lo;
+      ASSERT_EQ(r.OtherHeadingText, HeadingText(m + r.Deviation));
+      if (m < -d[0] || m > 359 - d[0]) ++acrossNorth;
+
+      const double compass = std::stod(r.OtherHeadingText);
+      const std::optional<DeviationInterpolation> back = DevInterpC(compass, t.table);
+      ASSERT_TRUE(back.has_value());
+      const auto [blo, bhi] = Rounded(t.atCompass(compass));
+      ASSERT_TRUE(back->Deviation == blo || back->Deviation == bhi) << back->Deviation;
+      ASSERT_EQ(back->OtherHeadingText, HeadingText(compass - back->Deviation));
+      const int again = std::stoi(back->OtherHeadingText);
+      const int apart = std::abs(again - m) % 360;
+      ASSERT_LE(std::min(apart, 360 - apart), 1) << back->OtherHeadingText;
+    }
+  }
+  // The headings across north from the north row were among those checked.
+  EXPECT_GT(acrossNorth, 1000);
 }
 
 TEST(DeviationInterpolation, ADeviationRoundingToZeroFromBelowIsWesterly) {
@@ -140,14 +261,19 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   DeviationTable e{};
   for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(e, i, 0);
   for (double m : {0.0, 10.0, 200.0}) EXPECT_TRUE(std::isfinite(DevInterpM(m, empty, e).Deviation));
-  // Row 7 one whole turn above the north row: the last interval has no length.
+  // Row 7 one whole turn above the north row: the last interval has no length, and a heading
+  // a turn on from the north row is the north row's own.
   std::array<double, kDeviationRows> turn{0, 45, 90, 135, 180, 225, 270, 360};
   DeviationTable u{};
   for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(u, i, turn[i]);
-  const DeviationInterpolation last = DevInterpM(360, turn, u);
-  EXPECT_EQ(last.RowIndex, 7);
+  const DeviationInterpolation north = DevInterpM(360, turn, u);
+  EXPECT_EQ(north.RowIndex, 0);
+  EXPECT_EQ(north.Deviation, 0);
+  EXPECT_EQ(north.OtherHeadingText, "000");
+  const DeviationInterpolation last = DevInterpM(359, turn, u);  // rows 6 and 7: -44.5
+  EXPECT_EQ(last.RowIndex, 6);
   EXPECT_EQ(last.Deviation, -45);
-  EXPECT_EQ(last.OtherHeadingText, "315");
+  EXPECT_EQ(last.OtherHeadingText, "314");
 }
 
 // An empty row is no observation: deviation 0, and in the interpolation the magnetic heading of

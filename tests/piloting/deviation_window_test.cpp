@@ -13,10 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 using namespace wtest;
@@ -63,7 +67,9 @@ QString NotSavedOverUnread(const QString &reason) {
          "then.";
 }
 
-TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndClosingWritesEightLines) {
+// A first run: the file is made empty. Closed with no row typed, the window leaves it so; a row
+// typed, closing writes the eight lines.
+TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndATypedRowWritesEightLines) {
   ASSERT_FALSE(QFile::exists("Deviation_Table.txt"));
   Form26 &t = Open();
   EXPECT_EQ(t.windowTitle(), "Deviation Table");
@@ -76,9 +82,18 @@ TEST_F(DeviationWindow, AFirstRunCreatesTheFileEmptyAndClosingWritesEightLines) 
   EXPECT_TRUE(messages().isEmpty());
 
   t.close();
-  EXPECT_EQ(fileBytes(), QByteArray("\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(fileBytes(), QByteArray());
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
   EXPECT_FALSE(ended());
+
+  click(*tvmdc, "chkDev");
+  Form26 *again = platform::IfOpen<Form26>();
+  ASSERT_NE(again, nullptr);
+  showForTest(*again);
+  typeRow(*again, 2, "88");
+  again->close();
+  EXPECT_EQ(fileBytes(), QByteArray("\r\n\r\n88\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
@@ -296,6 +311,173 @@ TEST_F(DeviationWindow, AnUntickWithNothingChangedLeavesTheFileAlone) {
   EXPECT_EQ(fileBytes("copy.txt"), lf);
 }
 
+namespace {
+
+// What shows whether a file was written: its bytes, its inode and links, and its time of change.
+struct FileState {
+  QByteArray bytes;
+  ino_t inode = 0;
+  nlink_t links = 0;
+  timespec changed{};
+  bool operator==(const FileState &o) const {
+    return bytes == o.bytes && inode == o.inode && links == o.links &&
+           changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+void PrintTo(const FileState &f, std::ostream *os) {
+  *os << "inode " << f.inode << ", " << f.links << " links, " << f.bytes.size() << " bytes \""
+      << f.bytes.toStdString() << "\"";
+}
+
+FileState StateOfFile(const char *name = "Deviation_Table.txt") {
+  FileState f;
+  QFile file(QString::fromLatin1(name));
+  if (file.open(QIODevice::ReadOnly)) f.bytes = file.readAll();
+  struct stat st {};
+  if (::stat(name, &st) == 0) {
+    f.inode = st.st_ino;
+    f.links = st.st_nlink;
+    f.changed = st.st_mtim;
+  }
+  return f;
+}
+
+// The rows a file gives, worked out here: an UTF-8 mark dropped, lines cut at CR LF, LF or CR,
+// the first eight lines with their blanks trimmed.
+std::array<QString, 8> RowsOf(QByteArray bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  std::array<QString, 8> rows;
+  int row = 0;
+  QByteArray line;
+  for (int i = 0; i <= bytes.size() && row < 8; ++i) {
+    const char c = i < bytes.size() ? bytes[i] : '\n';
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    if (i == bytes.size() && line.isEmpty()) break;  // no cut line at the end
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    rows[static_cast<std::size_t>(row++)] = QString::fromLatin1(line.trimmed());
+    line.clear();
+  }
+  return rows;
+}
+
+// The file the table writes for its rows: eight lines, each ended by CR LF.
+QByteArray FileFor(const std::array<QString, 8> &rows) {
+  QByteArray b;
+  for (const QString &r : rows) b += r.toLatin1() + "\r\n";
+  return b;
+}
+
+}  // namespace
+
+// A table the student did not change is not written when its window closes: a class folder's
+// table the student may read but not write closes without a word, and a table in an editor's
+// own form (an UTF-8 mark, LF line ends, a cut last line, a hard link) keeps its bytes, inode,
+// links and time. A changed row is written as eight CR LF lines, or, where the folder may not be
+// written, reported with the window kept open with its rows.
+TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
+  const QByteArray table("358\r\n42\r\n88\r\n135\r\n182\r\n226\r\n272\r\n316\r\n");
+  struct Case {
+    const char *kind;
+    QByteArray bytes;
+    bool readOnly = false;        // mode 0444, the student not its owner
+    bool readOnlyFolder = false;  // the working folder mode 0555
+    bool link = false;            // a hard link "copy.txt" to the file
+  };
+  std::vector<Case> cases = {
+      {"read-only", table, true},
+      {"read-only in a read-only folder", table, true, true},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + table},
+      {"LF line ends", "358\n42\n88\n135\n"},
+      {"cut last line", "358\r\n42\r\n88"},
+      {"hard link", "1\r\n46\r\n", false, false, true},
+      {"empty", ""},
+  };
+  // Seeded files as editors leave them: line ends of every kind, marks, blanks, cut last lines.
+  std::mt19937 gen(42105);
+  auto pick = [&gen](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+  std::vector<std::string> seeded;
+  seeded.reserve(24);  // the cases keep pointers to the names
+  for (int n = 0; n < 24; ++n) {
+    QByteArray b = pick(4) == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    const char *const ends[] = {"\r\n", "\n", "\r"};
+    const int lines = pick(9);
+    for (int i = 0; i < lines; ++i) {
+      if (pick(5) > 0) b += (pick(6) == 0 ? " " : "") + QByteArray::number(pick(360));
+      if (i + 1 < lines || pick(3) > 0) b += ends[pick(3)];
+    }
+    seeded.push_back("seeded " + std::to_string(n));
+    cases.push_back({seeded.back().c_str(), b, pick(5) == 0, false, pick(4) == 0});
+  }
+
+  const bool root = ::geteuid() == 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << ": " << c.bytes.toStdString());
+    restartRun();
+    clearMessages();
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    QFile::remove("copy.txt");
+    QFile::remove("Deviation_Table.txt");
+    ASSERT_TRUE(writeFile(c.bytes));
+    if (c.link) {
+      ASSERT_EQ(::link("Deviation_Table.txt", "copy.txt"), 0);
+    }
+    if (c.readOnly) {
+      ASSERT_EQ(::chmod("Deviation_Table.txt", 0444), 0);
+    }
+    if (c.readOnlyFolder) {
+      ASSERT_EQ(::chmod(".", 0555), 0);
+    }
+    std::optional<wtest::AsUser> student;
+    if (c.readOnly && root) {
+      // Root writes any file: the student is an ordinary user.
+      student.emplace(wtest::kNobody, wtest::kNoGroup);
+      ASSERT_TRUE(student->ok());
+    }
+    const FileState before = StateOfFile();
+    const std::array<QString, 8> rows = RowsOf(c.bytes);
+
+    Form26 &t = Open();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), rows[i]) << i;
+    t.close();
+    EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(StateOfFile(), before);
+    if (c.link) {
+      EXPECT_EQ(StateOfFile("copy.txt"), before);
+    }
+
+    // A row changed: written (a read-only file in a folder the student may write is replaced,
+    // read-only still), or reported where the folder may not be written.
+    click(*tvmdc, "chkDev");
+    Form26 *again = platform::IfOpen<Form26>();
+    ASSERT_NE(again, nullptr);
+    showForTest(*again);
+    const int row = pick(8);
+    const QString heading = QString::number(45 * row + 1);
+    typeRow(*again, row, heading);
+    std::array<QString, 8> changed = rows;
+    changed[static_cast<std::size_t>(row)] = heading;
+    again->close();
+    if (c.readOnlyFolder) {
+      ASSERT_EQ(messages().size(), 1);
+      EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved: "));
+      EXPECT_TRUE(again->isVisible());
+      EXPECT_EQ(cell(*again, "txtM", row), heading);
+      EXPECT_EQ(StateOfFile(), before);
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+      EXPECT_EQ(fileBytes(), FileFor(changed));
+    }
+    student.reset();
+    ASSERT_EQ(::chmod(".", 0777), 0);
+  }
+}
+
 // Something other than a regular file at the file's name (a pipe, a link to a device): it is
 // neither read nor replaced. Typing a row and unticking tells why the rows were not written; they
 // stay in the table.
@@ -463,7 +645,7 @@ TEST_F(DeviationWindow, RowsTheFileDoesNotGiveLeaveNoHiddenTable) {
     ASSERT_TRUE(typeInto(*tvmdc, "txtCompass", "200"));
     EXPECT_EQ(text(*tvmdc, "txtDeviation"), "0");
     again->close();
-    EXPECT_EQ(fileBytes() == file, file.size() == 70000);  // a refused file is kept
+    EXPECT_EQ(fileBytes(), file);  // no row changed: the file is kept
   }
 }
 
@@ -551,7 +733,7 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   EXPECT_EQ(fileBytes(), QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 
   // Opened again and closed untouched, with a folder in the file's place: the rows are the
-  // file's own, so the failure is reported and the window closes.
+  // file's own, so nothing is written, nothing is reported, and the window closes.
   click(*tvmdc, "chkDev");
   Form26 *again = platform::IfOpen<Form26>();
   ASSERT_NE(again, nullptr);
@@ -559,9 +741,9 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
   clearMessages();
   again->close();
-  ASSERT_EQ(messages().size(), 1);
-  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved"));
+  EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+  EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
   EXPECT_FALSE(ended());
 }
 

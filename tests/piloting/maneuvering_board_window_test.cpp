@@ -288,24 +288,35 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   EXPECT_EQ(surfaceLines(*w), QStringList{"Interception not possible."});
 }
 
-namespace {
-
-// The control Tab reaches from `from`: the next one shown, enabled and taking the Tab.
-QWidget *NextTabStop(QWidget *from) {
-  for (QWidget *w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
-  return from;
-}
-
-}  // namespace
-
+// Tab pressed in the last box of each type, with a value typed in it, goes to Calculate; in the
+// first box it goes to the second.
 TEST_F(MoBoardWindow, CalculateFollowsTheLastBoxOfTheType) {
-  EXPECT_EQ(NextTabStop(w->txtV1Speed), w->cmdCalculate);
-  click(*w, "optCPATypeB");
-  EXPECT_EQ(NextTabStop(w->txtRange), w->cmdCalculate);
-  EXPECT_EQ(NextTabStop(w->txtCourse1), w->txtSpeed1);
-  click(*w, "optIntercept");
-  EXPECT_EQ(NextTabStop(w->txtRange), w->cmdCalculate);
-  click(*w, "optCPATypeA");
-  EXPECT_EQ(NextTabStop(w->txtV1Speed), w->cmdCalculate);
+  struct Case {
+    const char *option, *last, *value, *first, *second;
+  };
+  const Case cases[] = {
+      {"optCPATypeA", "txtV1Speed", "12", "txtTime1", "txtBearing1"},
+      {"optCPATypeB", "txtRange", "5", "txtCourse1", "txtSpeed1"},
+      {"optIntercept", "txtRange", "5", "txtSpeed1", "txtCourse2"},
+      {"optWind", "txtWindDir", "-50", "txtCourse", "txtSpeed"},
+      {"optWindApp", "txtWindDir", "310", "txtCourse", "txtSpeed"},
+      {"optCPATypeA", "txtV1Speed", "12", "txtTime1", "txtBearing1"},  // and back again
+  };
+  ASSERT_TRUE(w->isActiveWindow());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.option);
+    click(*w, c.option);
+    ASSERT_TRUE(typeInto(*w, c.last, c.value));
+    ASSERT_EQ(focused(), find<QWidget>(*w, c.last));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    processEvents();
+    EXPECT_EQ(focused(), w->cmdCalculate)
+        << (focused() ? focused()->objectName().toStdString() : "");
+
+    ASSERT_TRUE(moveFocus(*w, c.first));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    processEvents();
+    EXPECT_EQ(focused(), find<QWidget>(*w, c.second))
+        << (focused() ? focused()->objectName().toStdString() : "");
+  }
 }

@@ -196,18 +196,27 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
     return fix;
   }
 
+  // Equal or opposite bearings draw lines that are parallel at the objects: in line, the vessel
+  // may be anywhere along them; side by side, nowhere. Their great circles still meet, through
+  // the convergence of the meridians alone and at a fraction of a degree, which fixes nothing.
+  if (std::fabs(std::remainder(in.Bg1 - in.Bg2, 180.0)) < 1e-9) {
+    fix.Message = kNoNearIntersectionMessage;
+    return fix;
+  }
+
   const double ang3 = ArcCos(
       Bounded(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12)));
   const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang2) + std::cos(ang1) * std::cos(ang3));
   // The crossing just found lies ahead of both objects along their bearing lines, but it may
-  // be the far crossing of the two great circles, thousands of miles away: where the lines
-  // drawn from the objects are parallel, or diverge and meet only behind an object. A fix is
-  // given only where both lines reach the crossing within kCrossingReach of their objects.
+  // lie hundreds of miles out, or be the far crossing of the two great circles: where the lines
+  // drawn from the objects are parallel or nearly so, or diverge and meet only behind an
+  // object. A fix is given only where both lines reach the crossing within kCrossingReach of
+  // their objects, and not at an object itself.
   const double dst23 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
                              std::cos(ang1) + std::cos(ang2) * std::cos(ang3));
   const double reach = numtext::Rad(kCrossingReach / 60);
-  if (!(dst13 <= reach && dst23 <= reach)) {
+  if (!(dst13 > 0 && dst13 <= reach && dst23 > 0 && dst23 <= reach)) {
     fix.Message = kNoNearIntersectionMessage;
     return fix;
   }

@@ -60,10 +60,10 @@ inline constexpr const char *kInfiniteIntersectionsMessage =
 inline constexpr const char *kAmbiguousIntersectionMessage = "Check data.  Ambiguous intersection.";
 inline constexpr const char *kNoNearIntersectionMessage =
     "Check data.  The bearing lines do not cross near the objects.";
-// The farthest (nm) the crossing may lie from either object along its bearing line: well past
-// the range at which any charted object is seen or its bearing taken, and far inside the other
-// crossing of the two great circles, which lies a quarter of the Earth away or more.
-inline constexpr double kCrossingReach = 600;
+// The farthest (nm) the crossing may lie from either object along its bearing line: farther than
+// any object a bearing is taken of is seen. Bearing lines that meet only beyond it, as lines
+// that are parallel or nearly so at the objects do, fix nothing.
+inline constexpr double kCrossingReach = 100;
 
 // One coordinate from its degrees and minutes texts (a comma in the minutes is read as the
 // point), negative when `negative` (south latitude, east longitude).
@@ -84,10 +84,12 @@ struct CrossBearingsFix {
   double Lat = 0, Lon = 0;  // the fix in degrees (south and east negative)
 };
 
-// The fix is where the two bearing lines, drawn from the objects toward the vessel, cross
-// within kCrossingReach of both; lines that are parallel, or that meet only behind an object,
-// give kNoNearIntersectionMessage and no position. Throws std::domain_error when the positions
-// leave the intersection undefined (an object at a pole, for instance).
+// The fix is where the two bearing lines, drawn from the objects toward the vessel, cross in
+// front of both objects (the vessel on the side each bearing was taken from) within
+// kCrossingReach of each; lines that are parallel (equal or opposite bearings), that meet only
+// behind an object or at one, or farther out, give kNoNearIntersectionMessage and no position.
+// Throws std::domain_error when the positions leave the intersection undefined (an object at a
+// pole, for instance).
 CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in);
 
 // ---- Course made good by three bearings -----------------------------------------------------

@@ -81,10 +81,20 @@ std::optional<DeviationInterpolation> DevInterpC(double compass, const Deviation
 
 DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
                                   const DeviationTable &table) {
-  const double M = magnetic;
   std::array<double, kDeviationRows + 1> T{};
   for (int i = 0; i < kDeviationRows; ++i) T[i] = rows[i];
   if (T[0] > 180) T[0] -= 360;
+
+  // The heading is taken within the turn that starts at the north row: a heading below the
+  // north row's (a north row with an easterly deviation) lies in the last interval, from row 7
+  // to the north row one turn on, and one at or past the north row one turn on (a westerly
+  // deviation there) in the first. Every heading is interpolated between the two rows around it
+  // across north, never extrapolated beyond the north row.
+  double M = magnetic;
+  if (std::isfinite(M)) {
+    M = T[0] + std::fmod(M - T[0], 360.0);
+    if (M < T[0]) M += 360;
+  }
 
   int k = 0;
   while (k < kDeviationRows - 1 && T[k] < M) ++k;
@@ -97,7 +107,7 @@ DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDev
   // Equal magnetic headings at both ends leave the interval without a slope.
   const double d = to != from ? (M - from) * slope / (to - from) : 0.0;
   const double deviation = R(table[row] + d);
-  return Finish(row, deviation, M + deviation);
+  return Finish(row, deviation, magnetic + deviation);
 }
 
 std::vector<std::string> DeviationFileLines(const std::array<std::string, kDeviationRows> &rows) {

@@ -57,9 +57,10 @@ struct DeviationInterpolation {
 std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table);
 
 // For a magnetic heading, between the magnetic headings of the rows as they stand (not sorted;
-// the north row above 180 counts one turn back, -3 for 357). A heading below the north row is
-// extrapolated from the first interval, one above row 7 falls in the last interval, which runs
-// to the north row one turn on. An interval whose two magnetic headings are equal has no
+// the north row above 180 counts one turn back, -3 for 357). The heading is taken within the
+// turn from the north row: one below the north row's, or above row 7's, falls in the last
+// interval, which runs across north to the north row one turn on; one at or beyond the north
+// row one turn on falls in the first. An interval whose two magnetic headings are equal has no
 // slope: the deviation is that of the row at its start.
 DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
                                   const DeviationTable &table);
