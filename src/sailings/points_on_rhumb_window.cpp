@@ -144,6 +144,11 @@ void frmPointsOnRhumb::SetRoute(const std::optional<Route> &route) {
   route_.reset();
   if (route && route->in.Rhumb()) route_ = route;
   cmdCalculate->setEnabled(route_.has_value());
+  // No route: an answer on the one before goes with it.
+  if (!route_) {
+    resultPoint->drop();
+    surface_->Cls();
+  }
 }
 
 void frmPointsOnRhumb::ShowRoute(const std::optional<Route> &route) {
