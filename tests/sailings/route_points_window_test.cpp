@@ -133,6 +133,32 @@ TEST_F(RoutePointsWindows, RhumbPointOffARouteAlongAParallel) {
     EXPECT_TRUE(QRectF(p->rect()).contains(cell.rect)) << QString(cell.c).toStdString();
 }
 
+// A near-parallel route asked for a latitude and a longitude it gives no point for: a line for
+// each, and the warning, all whole above Clear.
+TEST_F(RoutePointsWindows, RhumbPointWithNoPointForEitherValue) {
+  Route("80", "30", "W ", "80", "29", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtL2Min", "6"));
+  click(*w, "cmdCalculate");
+  click(*w, "cmdRhumbPoints");
+  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "40"));
+  choose(*p, "cboL", "S ");
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "100"));
+  choose(*p, "cboLo", "E ");
+  click(*p, "cmdCalculate");
+  const QStringList lines = surfaceOf(*p).lines();
+  ASSERT_EQ(lines.size(), 4);  // the headings, the three lines below the empty answer line
+  EXPECT_TRUE(lines[1].contains("No point can be given for the latitude typed."));
+  EXPECT_TRUE(lines[2].contains("No point can be given for the longitude typed."));
+  EXPECT_TRUE(lines[3].contains("Warning:  Point(s) beyond limits of rhumb line course."));
+  for (const QString &c : CoveredInk(*p)) ADD_FAILURE() << c.toStdString();
+  for (const InkCell &cell : PrintedInk(p->surface(), *p))
+    EXPECT_TRUE(QRectF(p->rect()).contains(cell.rect)) << QString(cell.c).toStdString();
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 // A change in the sailings window that takes its result off the page.
 struct Change {
   const char *name;
