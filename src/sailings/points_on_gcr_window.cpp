@@ -201,6 +201,8 @@ void frmPointsOnGCR::SetRoute(const std::optional<Route> &route) {
   if (route && !route->in.Rhumb()) route_ = route;
   if (route_) setWindowTitle(QString::fromStdString(GCPointsCaption(route_->in)));
   cmdWaypoint->setEnabled(route_ && GCPointLatitudeEnabled(route_->in));
+  // No route: the list of the one before and its point go with it.
+  if (!route_) ClearList(false);
 }
 
 void frmPointsOnGCR::ShowPoints() { platform::Show<frmPointsOnGCR>(); }

@@ -28,8 +28,8 @@ class frmPointsOnGCR : public platform::Form, public GCPointsWindow, public GCPo
   // Carries out a listing: clearing, moving to the first line, printing.
   void Perform(const Printout &out);
 
-  // The route the window lists, as the sailings window's Calculate printed it (none: nothing to
-  // list, Point Latitude disabled).
+  // The route the window lists, as the sailings window's Calculate printed it (none: the list
+  // and the point go, Point Latitude disabled).
   void SetRoute(const std::optional<Route> &route) override;
   // Prints the list of the route, anew.
   void ListRoute() override;

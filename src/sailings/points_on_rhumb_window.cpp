@@ -83,8 +83,8 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .shape = PointShape(DegreesField(3, 180), "Range 0 to 180", {"W ", "E "}, 480)},
 
       // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
-      // the four lines the answers may take (headings, answers, a point off the route, the
-      // warning).
+      // the five lines the answers may take (headings, answers, a line for each of the two
+      // values typed that has no answer, the warning).
       {.kind = K::Button,
        ZEN_NAMED(W, cmdCalculate),
        .left = 1710,
@@ -96,7 +96,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
       {.kind = K::Button,
        ZEN_NAMED(W, cmdClear),
        .left = 1710,
-       .top = 2895,
+       .top = 3090,
        .width = 1155,
        .height = 345,
        .text = "Clea&r",
@@ -119,7 +119,7 @@ void frmPointsOnRhumb::buildControls() {
 
 frmPointsOnRhumb::frmPointsOnRhumb() {
   using namespace platform;
-  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3330,
+  platform::DesignWindow(*this, QStringLiteral("Points on Rhumb Line"), 4575, 3525,
                          platform::Placement::Desktop, 15);
   buildControls();
 
@@ -144,6 +144,11 @@ void frmPointsOnRhumb::SetRoute(const std::optional<Route> &route) {
   route_.reset();
   if (route && route->in.Rhumb()) route_ = route;
   cmdCalculate->setEnabled(route_.has_value());
+  // No route: an answer on the one before goes with it.
+  if (!route_) {
+    resultPoint->drop();
+    surface_->Cls();
+  }
 }
 
 void frmPointsOnRhumb::ShowRoute(const std::optional<Route> &route) {

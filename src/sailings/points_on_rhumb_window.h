@@ -25,8 +25,8 @@ class frmPointsOnRhumb : public platform::Form, public RhumbPointsWindow, public
 
   platform::Surface &surface() { return *surface_; }
 
-  // The route the window works on, as the sailings window's Calculate printed it (none:
-  // Calculate disabled).
+  // The route the window works on, as the sailings window's Calculate printed it (none: the
+  // answer goes and Calculate is disabled).
   void SetRoute(const std::optional<Route> &route) override;
   // Clears what is printed and the point's boxes.
   void ClearPoint() override;

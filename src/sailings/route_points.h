@@ -1,7 +1,7 @@
 // The route-point windows as the sailings window reaches them: the great-circle points window
 // and the rhumb-line points window, each once as the sailings window's button opens it and once
-// as a newly computed route reaches it while it is open. The shell links each window under these
-// interfaces (platform/links.h).
+// as a newly computed route, or the loss of the printed one, reaches it while it is open. The
+// shell links each window under these interfaces (platform/links.h).
 #pragma once
 
 #include <optional>
@@ -32,7 +32,8 @@ class GCPointsOpen {
 
   // Clears the printed list, and with `point` the point's longitude boxes as well.
   virtual void ClearList(bool point) = 0;
-  // The route the window lists from now on, as Calculate printed it (none: nothing to list).
+  // The route the window lists from now on, as Calculate printed it (none: the route printed
+  // last is no longer shown; its list and point go, and Point Latitude is disabled).
   virtual void SetRoute(const std::optional<Route> &route) = 0;
 };
 
@@ -54,8 +55,8 @@ class RhumbPointsOpen {
 
   // Clears what is printed and the point's boxes.
   virtual void ClearPoint() = 0;
-  // The route the window works on from now on, as Calculate printed it (none: Calculate
-  // disabled).
+  // The route the window works on from now on, as Calculate printed it (none: the route printed
+  // last is no longer shown; the answer goes and Calculate is disabled, the typed point stays).
   virtual void SetRoute(const std::optional<Route> &route) = 0;
   // The window is on the screen (a minimised window is).
   virtual bool Shown() const = 0;

@@ -160,6 +160,8 @@ void Form12::RecalculateWhenPositionsDiffer() {
   }
   LatLong();
   const SailingsState &s = data_.State;
+  // A route with a position still blank is not one to work again: Calculate will ask for it.
+  if (MissingPosition(Inputs())) return;
   if (s.L1 != s.L2 || s.Lo1 != s.Lo2) cmdCalculate_Click();
 }
 

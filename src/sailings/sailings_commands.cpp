@@ -119,6 +119,16 @@ void Form12::cmdPoints_Click() {
   });
 }
 
+void Form12::RouteDropped() {
+  platform::ForEachLinked<RhumbPointsOpen>([](RhumbPointsOpen &p) { p.SetRoute(std::nullopt); });
+  platform::ForEachLinked<GCPointsOpen>([](GCPointsOpen &p) { p.SetRoute(std::nullopt); });
+}
+
+void Form12::Form_Unload() {
+  data_.LastRoute.reset();
+  RouteDropped();
+}
+
 void Form12::DropResults() {
   resultSailing->drop();
   resultTraverse->drop();
@@ -157,8 +167,19 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GCRouteListable();
   resultSailing->shown();
-  // A distance the box refuses computed nothing: the student mends it there.
-  if (DistanceRefused(in)) txtDist->setFocus();
+  // A blank position or a distance the box refuses computed nothing: the student mends it there.
+  if (const std::optional<Position> missing = MissingPosition(in))
+    FocusPosition(*missing);
+  else if (DistanceRefused(in))
+    txtDist->setFocus();
+}
+
+void Form12::FocusPosition(Position p) {
+  switch (p) {
+    case Position::Start: txtL1Deg->setFocus(); break;
+    case Position::Second: txtL2Deg->setFocus(); break;
+    case Position::PriorFix: txtFix1LD->setFocus(); break;
+  }
 }
 
 bool Form12::GCRouteListable() const {
@@ -181,7 +202,10 @@ void Form12::cmdTraverse_Click() {
   Traverse(in, data_.State, out);
   Perform(out);
   resultTraverse->shown();
-  if (DistanceRefused(in)) txtDist->setFocus();
+  if (MissingPosition(in, true))
+    FocusPosition(Position::Start);
+  else if (DistanceRefused(in))
+    txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------

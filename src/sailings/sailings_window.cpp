@@ -80,6 +80,8 @@ Form12::Form12(Form12Data &data) : FormWith(data) {
     return data_.LastRoute && !data_.LastRoute->in.Rhumb() &&
            !platform::Links<GCPointsWindow>().empty() && gcListable_;
   });
+  // The point windows answer only on the route printed here: when it goes, so do their answers.
+  connect(resultSailing, &platform::Result::dropped, this, [this] { RouteDropped(); });
 
   connectHandlers();
 }

@@ -115,6 +115,8 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
  protected:
   void Form_Load() override;
+  // The printed route goes with the window.
+  void Form_Unload() override;
 
  private:
   static const platform::Layout &layout();
@@ -142,6 +144,11 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   void ClearGCPointWindow();
   // Takes the results of Calculate and of the traverse table off the page, with the route.
   void DropResults();
+  // The route printed here is gone: the open point windows drop their answers and refuse to
+  // answer until a newly computed route reaches them.
+  void RouteDropped();
+  // The focus to the first box of a position left blank.
+  void FocusPosition(Position p);
   // The route of the standing result may be listed by the great-circle point window: not from
   // or to a pole, not along a meridian or over a pole.
   bool GCRouteListable() const;

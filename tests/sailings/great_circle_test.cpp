@@ -571,4 +571,196 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   EXPECT_EQ(o.s.Distance, 6600);
 }
 
+// A position whose boxes are all empty is asked for and nothing is computed; a typed 0 is a
+// position, and an empty box beside a typed one still reads 0.
+TEST(Calculate, BlankPositionIsAskedFor) {
+  enum class Fn {
+    RhumbDestination,
+    RhumbCD,
+    SetDrift,
+    SetDriftPrior,
+    GCInitial,
+    GCDestination,
+    Composite,
+    Traverse
+  };
+  struct Case {
+    Fn fn;
+    Pos start, second, prior;
+    const char *message;                // nullptr: computed
+    std::vector<std::string> lineEnds;  // of the first lines, when computed
+  };
+  const Pos blank = {"", "", "N", "", "", "W"};
+  const Pos k40N70W = {"40", "", "N", "70", "", "W"}, k35N60W = {"35", "", "N", "60", "", "W"};
+  const Pos k10N20W = {"10", "", "N", "20", "", "W"};
+  const Case cases[] = {
+      {Fn::RhumbDestination, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::RhumbDestination,
+       {"0", "", "N", "", "", "W"},
+       blank,
+       blank,
+       nullptr,
+       {"1°10.7'N", "1°10.7'E"}},
+      {Fn::RhumbDestination,
+       {"", "", "N", "", "0", "E"},
+       blank,
+       blank,
+       nullptr,
+       {"1°10.7'N", "1°10.7'E"}},
+      {Fn::RhumbCD, blank, k35N60W, blank, kMsgEnterInitialPosition, {}},
+      {Fn::RhumbCD, k40N70W, blank, blank, kMsgEnterFinalPosition, {}},
+      {Fn::RhumbCD, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::SetDrift, blank, k35N60W, blank, kMsgEnterDRPosition, {}},
+      {Fn::SetDrift, k40N70W, blank, blank, kMsgEnterFix, {}},
+      {Fn::SetDrift, k40N70W, k35N60W, blank, nullptr, {"True"}},  // no prior fix ticked
+      {Fn::SetDriftPrior, k40N70W, k35N60W, blank, kMsgEnterPriorFix, {}},
+      {Fn::SetDriftPrior, k40N70W, k35N60W, {"0", "", "N", "", "", "W"}, nullptr, {"True"}},
+      {Fn::GCInitial, k10N20W, blank, blank, kMsgEnterFinalPosition, {}},
+      {Fn::GCInitial, blank, k10N20W, blank, kMsgEnterInitialPosition, {}},
+      {Fn::GCInitial,
+       k10N20W,
+       {"", "", "N", "0", "", "W"},
+       blank,
+       nullptr,
+       {"Great Circle Sailing results:", "115.51° True => 116° True", "1336.1 nm"}},
+      {Fn::GCDestination, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::Composite, k40N70W, blank, blank, kMsgEnterFinalPosition, {}},
+      {Fn::Traverse, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::Traverse, {"", "0", "N", "", "", "W"}, blank, blank, nullptr, {}},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    switch (c.fn) {
+      case Fn::RhumbDestination:
+      case Fn::Traverse: DestinationRhumb(r.in); break;
+      case Fn::RhumbCD: CourseAndDistance(r.in); break;
+      case Fn::SetDriftPrior: r.in.chkDriftAngle = true; [[fallthrough]];
+      case Fn::SetDrift: SetAndDrift(r.in); break;
+      case Fn::GCInitial: InitialCourse(r.in); break;
+      case Fn::GCDestination: DestinationGC(r.in); break;
+      case Fn::Composite:
+        InitialCourse(r.in);
+        r.in.chkComposite = r.in.optMethod1 = true;
+        r.in.txtL3Deg = "45";
+        break;
+    }
+    Start(r.in, c.start);
+    Second(r.in, c.second);
+    r.in.txtFix1LD = c.prior.latDeg, r.in.txtFix1LM = c.prior.latMin;
+    r.in.txtFix1LoD = c.prior.loDeg, r.in.txtFix1LoM = c.prior.loMin;
+    r.in.txtCourse = "045";
+    r.in.txtDist = "100";
+    if (c.fn == Fn::SetDrift || c.fn == Fn::SetDriftPrior) r.in.txtTimeh = "2";
+    r.out.Print({Txt("earlier")});
+    const int fn = static_cast<int>(c.fn);
+    if (c.fn == Fn::Traverse)
+      Traverse(r.in, r.s, r.out);
+    else
+      sailings::Calculate(r.in, r.s, r.out);
+    if (c.message) {
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{c.message}) << fn;
+      EXPECT_TRUE(r.Lines().empty()) << fn;
+      EXPECT_FALSE(PrintedRoute(r.in, r.s)) << fn;
+      continue;
+    }
+    EXPECT_TRUE(r.out.Messages().empty()) << fn << " " << r.out.Messages().at(0);
+    const auto lines = r.Lines();
+    if (c.fn == Fn::Traverse) {
+      EXPECT_TRUE(lines.back().find("Answer:  Arrival Position = L2 1°10'N  Lo2 1°10'E") !=
+                  std::string::npos)
+          << lines.back();
+      continue;
+    }
+    ASSERT_GE(lines.size(), c.lineEnds.size()) << fn;
+    for (size_t k = 0; k < c.lineEnds.size(); ++k) {
+      EXPECT_TRUE(lines[k].ends_with(c.lineEnds[k])) << fn << " " << lines[k];
+    }
+  }
+
+  // A refused chosen mid-latitude does not come before the missing start.
+  Sail m;
+  CourseAndDistance(m.in);
+  m.in.chkML = true;
+  m.in.txtMLDeg = "35";
+  Second(m.in, k35N60W);
+  m.Calculate();
+  EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgEnterInitialPosition});
+  EXPECT_FALSE(m.s.FlagML);
+
+  // Seeded: each position's four boxes typed or empty at random, for every function. A needed
+  // position is asked for exactly when all four of its boxes are empty; otherwise the run reads
+  // each empty box beside a typed one as 0.
+  std::mt19937 g(102);
+  const Fn fns[] = {Fn::RhumbDestination, Fn::RhumbCD,   Fn::SetDrift,
+                    Fn::SetDriftPrior,    Fn::GCInitial, Fn::GCDestination};
+  for (int i = 0; i < 2000; ++i) {
+    const Fn fn = fns[g() % 6];
+    std::string box[12];
+    for (std::string &b : box)
+      if (g() % 3 == 0) b = std::to_string(g() % 2 ? 0 : 1 + g() % 40);
+    Sail r;
+    switch (fn) {
+      case Fn::RhumbDestination: DestinationRhumb(r.in); break;
+      case Fn::RhumbCD: CourseAndDistance(r.in); break;
+      case Fn::SetDriftPrior: r.in.chkDriftAngle = true; [[fallthrough]];
+      case Fn::SetDrift: SetAndDrift(r.in); break;
+      case Fn::GCInitial: InitialCourse(r.in); break;
+      default: DestinationGC(r.in); break;
+    }
+    r.in.txtL1Deg = box[0], r.in.txtL1Min = box[1], r.in.txtLo1Deg = box[2],
+    r.in.txtLo1Min = box[3];
+    r.in.txtL2Deg = box[4], r.in.txtL2Min = box[5], r.in.txtLo2Deg = box[6],
+    r.in.txtLo2Min = box[7];
+    r.in.txtFix1LD = box[8], r.in.txtFix1LM = box[9], r.in.txtFix1LoD = box[10],
+    r.in.txtFix1LoM = box[11];
+    r.in.txtCourse = "045";
+    r.in.txtDist = "100";
+    r.Calculate();
+    auto empty = [&](int first) {
+      return box[first].empty() && box[first + 1].empty() && box[first + 2].empty() &&
+             box[first + 3].empty();
+    };
+    const bool needsSecond =
+        fn == Fn::RhumbCD || fn == Fn::SetDrift || fn == Fn::SetDriftPrior || fn == Fn::GCInitial;
+    const char *expected = nullptr;
+    const bool setDrift = fn == Fn::SetDrift || fn == Fn::SetDriftPrior;
+    if (empty(0))
+      expected = setDrift ? kMsgEnterDRPosition : kMsgEnterInitialPosition;
+    else if (needsSecond && empty(4))
+      expected = setDrift ? kMsgEnterFix : kMsgEnterFinalPosition;
+    else if (fn == Fn::SetDriftPrior && empty(8))
+      expected = kMsgEnterPriorFix;
+    const auto messages = r.out.Messages();
+    const bool asked = std::ranges::any_of(messages, [](const std::string &m) {
+      return m.starts_with("Enter the ") && m != kMsgEnterLimit;
+    });
+    const std::string what = std::to_string(static_cast<int>(fn)) + " " + box[0] + "," + box[1] +
+                             "," + box[2] + "," + box[3] + " " + box[4] + "," + box[5] + "," +
+                             box[6] + "," + box[7];
+    if (expected) {
+      EXPECT_EQ(messages, std::vector<std::string>{expected}) << what;
+      EXPECT_TRUE(r.Lines().empty()) << what;
+      EXPECT_FALSE(PrintedRoute(r.in, r.s)) << what;
+    } else {
+      EXPECT_FALSE(asked) << what;
+      // The start as read: the typed boxes, an empty one as 0 (the west and north lists).
+      auto read = [&](int k) {
+        return (box[k].empty() ? 0 : std::stod(box[k])) +
+               (box[k + 1].empty() ? 0 : std::stod(box[k + 1])) / 60;
+      };
+      if (fn != Fn::GCInitial && fn != Fn::GCDestination) {
+        EXPECT_DOUBLE_EQ(r.s.PriorFixL, read(8)) << what;
+        EXPECT_DOUBLE_EQ(r.s.PriorFixLo, read(10)) << what;
+      }
+      if (!messages.empty()) continue;  // refused for another reason
+      EXPECT_TRUE(PrintedRoute(r.in, r.s)) << what;
+      const auto route = PrintedRoute(r.in, r.s);
+      if (route && fn != Fn::SetDrift && fn != Fn::SetDriftPrior) {
+        EXPECT_DOUBLE_EQ(route->s.L1, read(0)) << what;
+        EXPECT_DOUBLE_EQ(route->s.Lo1, read(2)) << what;
+      }
+    }
+  }
+}
+
 }  // namespace

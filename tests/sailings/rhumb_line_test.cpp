@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "numtext/angles.h"
 #include "sailings/core/sailings.h"
@@ -646,6 +650,155 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   LatLong(m.in, m.s, m.out);
   EXPECT_TRUE(m.out.Messages().empty());
   EXPECT_EQ(m.s.LmSAPS, 12);
+}
+
+// ---- Hemisphere letters of the destination ----------------------------------------------------
+
+// A printed "d°mm.m'" in tenths of a minute, and the letter after it ("" for none).
+struct PrintedPosition {
+  long tenths = -1;
+  std::string letter;
+};
+PrintedPosition ReadPrinted(const std::string &line) {
+  PrintedPosition p;
+  const size_t degree = line.find("°");
+  const size_t prime = line.find('\'', degree);
+  if (degree == std::string::npos || prime == std::string::npos) return p;
+  size_t first = degree;
+  while (first > 0 && line[first - 1] >= '0' && line[first - 1] <= '9') --first;
+  const long deg = std::stol(line.substr(first, degree - first));
+  const std::string min = line.substr(degree + 2, prime - degree - 2);  // "°" is two bytes
+  p.tenths = deg * 600 + std::lround(std::stod(min) * 10);
+  p.letter = line.substr(prime + 1);
+  while (!p.letter.empty() && p.letter.back() == ' ') p.letter.pop_back();
+  return p;
+}
+
+// The letter a printed figure takes: none below 0.01 degree (0°00.6' is 0.01), for a longitude
+// none above 179.999 degrees; otherwise the side of the position itself.
+std::string ExpectedLetter(long tenths, double exact, bool longitude) {
+  if (tenths < 0.01 * 600 || (longitude && tenths > 179.999 * 600)) return "";
+  if (longitude) return exact > 0 ? "W" : "E";
+  return exact > 0 ? "N" : "S";
+}
+
+// Checks the L2 and Lo2 lines of a destination against the exact position: the figures are the
+// exact ones rounded to 0.1', and each letter goes by the figure printed.
+void ExpectDestinationLines(const Sail &r, double l2, std::optional<double> lo2,
+                            const std::string &what) {
+  const auto lines = r.Lines();
+  ASSERT_GE(lines.size(), 2u) << what;
+  const PrintedPosition lat = ReadPrinted(lines[0]), lon = ReadPrinted(lines[1]);
+  EXPECT_NEAR(lat.tenths / 600.0, std::fabs(l2), 0.05 / 60 + 1e-9) << what << lines[0];
+  EXPECT_EQ(lat.letter, ExpectedLetter(lat.tenths, l2, false)) << what << lines[0];
+  // A latitude printed without its letter is kept as 0, one with its letter as computed.
+  EXPECT_EQ(r.s.L2 == 0, lat.letter.empty() || l2 == 0) << what;
+  if (!lo2) return;
+  EXPECT_NEAR(lon.tenths / 600.0, std::fabs(*lo2), 0.05 / 60 + 1e-9) << what << lines[1];
+  EXPECT_EQ(lon.letter, ExpectedLetter(lon.tenths, *lo2, true)) << what << lines[1];
+  if (lon.tenths < 6) {
+    EXPECT_EQ(r.s.Lo2, 0) << what;
+  }
+}
+
+TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
+  struct Case {
+    Sailing sailing;
+    Pos start;
+    const char *course, *dist;
+    const char *l2, *lo2;  // the lines' ends
+  };
+  const Case cases[] = {
+      // The sum leaves -0.0099999999999995: printed 0°00.6', south.
+      {Sailing::MercatorS,
+       {"0", "00.6", "S", "145", "46.5", "E"},
+       "90",
+       "446.9",
+       "0°00.6'S",
+       "153°13.4'E"},
+      {Sailing::MercatorS,
+       {"0", "00.6", "N", "145", "46.5", "E"},
+       "90",
+       "446.9",
+       "0°00.6'N",
+       "153°13.4'E"},
+      {Sailing::MidLat, {"0", "00.5", "N", "10", "", "W"}, "90", "60", "0°00.5'", "9°00.0'W"},
+      {Sailing::MidLat, {"0", "00.5", "S", "10", "", "W"}, "270", "60", "0°00.5'", "11°00.0'W"},
+      {Sailing::MidLat, {"1", "00.6", "S", "0", "00.6", "E"}, "0", "60", "0°00.6'S", "0°00.6'E"},
+      {Sailing::MidLat, {"1", "", "S", "0", "00.5", "W"}, "0", "60", "0°00.0'", "0°00.5'"},
+      {Sailing::MidLat, {"0", "", "N", "179", "59.9", "W"}, "0", "60", "1°00.0'N", "179°59.9'W"},
+      {Sailing::MidLat, {"0", "", "N", "179", "59.9", "W"}, "270", "0.1", "0°00.0'", "180°00.0'"},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    r.in.sailing = c.sailing;
+    DestinationRhumb(r.in);
+    Start(r.in, c.start);
+    r.in.txtCourse = c.course;
+    r.in.txtDist = c.dist;
+    r.Calculate();
+    const auto lines = r.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with(std::string(" ") + c.l2)) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with(std::string(" ") + c.lo2)) << lines[1];
+  }
+
+  // Seeded runs that end near the equator, the prime meridian and 180 degrees, by every
+  // rhumb-line sailing (latitude) and by mid-latitude (longitude too): the exact latitude is the
+  // start's plus the run's north-south part, the mid-latitude longitude the start's plus the
+  // departure over the cosine of the mean latitude.
+  std::mt19937 g(106);
+  int nearTheLine = 0;  // runs printed within 0°01.1' of the line they end near
+  auto text = [](double v) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%.1f", v);
+    return std::string(b);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const Sailing sailing = kRhumb[g() % 4];
+    const int course = static_cast<int>(g() % 360);
+    const double dist = (1 + g() % 300) / 10.0;  // 0.1 to 30 nm
+    const double c = numtext::Rad(course);
+    // The start: the run's own difference of latitude or longitude away from the line it ends
+    // near, give or take a few tenths of a minute.
+    const double jitter = (static_cast<int>(g() % 21) - 10) / 600.0;
+    const int near = static_cast<int>(g() % 3);  // equator, prime meridian, 180
+    double l1 =
+        near == 0 ? -dist * std::cos(c) / 60 + jitter : (static_cast<int>(g() % 1200) - 600) / 10.0;
+    l1 = std::round(l1 * 600) / 600;
+    double lo1 = (static_cast<int>(g() % 3600) - 1800) / 10.0;
+    if (near > 0) {
+      const double dlo =
+          -dist * std::sin(c) / 60 / std::cos(numtext::Rad(l1 + dist * std::cos(c) / 120));
+      lo1 = (near == 1 ? 0 : 180) - dlo + jitter;
+      if (lo1 > 180) lo1 -= 360;
+    }
+    lo1 = std::round(lo1 * 600) / 600;
+    if (std::fabs(l1) >= 80 || std::fabs(lo1) > 180) continue;
+    Sail r;
+    r.in.sailing = near == 0 ? sailing : Sailing::MidLat;
+    DestinationRhumb(r.in);
+    const double al = std::fabs(l1), alo = std::fabs(lo1);
+    Start(r.in, {std::to_string(static_cast<int>(al)), text((al - std::floor(al)) * 60),
+                 l1 < 0 ? "S" : "N", std::to_string(static_cast<int>(alo)),
+                 text((alo - std::floor(alo)) * 60), lo1 < 0 ? "E" : "W"});
+    r.in.txtCourse = std::to_string(course);
+    r.in.txtDist = text(dist);
+    r.Calculate();
+    const std::string what = r.in.txtL1Deg + " " + r.in.txtL1Min + " " + r.in.txtLo1Deg + " " +
+                             r.in.txtLo1Min + " " + r.in.txtCourse + " " + r.in.txtDist + ": ";
+    if (!r.out.Messages().empty()) continue;  // a run the sailing refuses
+    const PrintedPosition printed = ReadPrinted(r.Lines().at(near == 0 ? 0 : 1));
+    if (printed.tenths >= 0 && (printed.tenths < 12 || printed.tenths > 107988)) ++nearTheLine;
+    const double l2 = l1 + dist * std::cos(c) / 60;
+    std::optional<double> lo2;  // checked by mid-latitude only
+    if (r.in.sailing == Sailing::MidLat) {
+      lo2 = lo1 - dist * std::sin(c) / 60 / std::cos(numtext::Rad((l1 + l2) / 2));
+      if (std::fabs(*lo2) > 180) *lo2 -= std::copysign(360.0, *lo2);
+    }
+    ExpectDestinationLines(r, l2, lo2, what);
+  }
+  EXPECT_GT(nearTheLine, 1000);
 }
 
 }  // namespace

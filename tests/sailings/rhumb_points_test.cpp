@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sailings/core/rhumb_points.h"
@@ -260,6 +261,156 @@ TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
     ++answered;
   }
   EXPECT_GT(answered, 500);
+}
+
+// A near-meridian route reaches another longitude only far beyond a pole, a near-parallel route
+// another latitude only after many turns of the globe: no point is given there, each in-range
+// figure stays.
+TEST(RhumbPoints, NoPointBeyondAPoleOrManyTurnsAround) {
+  const std::string kNoLat = "      " + std::string(kMsgNoPointForLatitude),
+                    kNoLo = "      " + std::string(kMsgNoPointForLongitude);
+  struct RouteCase {
+    Pos a, b;
+    RhumbPointInputs point;
+    std::vector<std::string> lines;
+  };
+  const Pos k10N30W = {"10", "00.0", "N", "30", "00.0", "W"};
+  const Pos kNearMeridian = {"20", "00.0", "N", "30", "00.1", "W"},
+            kNearParallel = {"10", "00.1", "N", "20", "00.0", "W"},
+            kAlmostParallel = {"10", "01.0", "N", "20", "00.0", "W"};
+  const RouteCase cases[] = {
+      {k10N30W, kNearMeridian, {"", "", N, "31", "", W}, {"", kNoLo, kWarning}},
+      {k10N30W, kNearMeridian, {"", "", N, "30", "00.1", W}, {kAt43 + "20°00.0'N"}},
+      {k10N30W, kNearMeridian, {"18", "", N, "31", "", W}, {kAt9 + "30°00.1'W", kNoLo, kWarning}},
+      // Beyond the whole degrees the answer could be held in.
+      {k10N30W, kNearParallel, {"40", "", N, "", "", W}, {"", kNoLat, kWarning}},
+      {k10N30W, kNearParallel, {"40", "", N, "22", "", W}, {kAt43 + "10°00.1'N", kNoLat, kWarning}},
+      // Beyond 180 degrees after the one turn taken off.
+      {k10N30W, kAlmostParallel, {"40", "", N, "", "", W}, {"", kNoLat, kWarning}},
+      {k10N30W, kAlmostParallel, {"10", "00.5", N, "", "", W}, {kAt9 + "25°00.0'W"}},
+      // One turn and a half: still a longitude.
+      {k10N30W, kAlmostParallel, {"10", "54", N, "", "", W}, {kAt9 + "150°00.0'E", kWarning}},
+  };
+  for (const RouteCase &c : cases) {
+    SailingsInputs in;
+    Start(in, c.a);
+    Second(in, c.b);
+    EXPECT_EQ(Answer(in, c.point), c.lines)
+        << c.b.latMin << " " << c.point.txtLDeg << " " << c.point.txtLoDeg;
+  }
+}
+
+// Seeded near-meridian and near-parallel routes by mid-latitude sailing, each asked for a
+// latitude and a longitude anywhere: every figure printed is a latitude or a longitude, the one
+// the whole route's mid-latitude line gives (the longitude taken round to within 180 degrees),
+// and where none is printed the line says so.
+TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
+  std::mt19937 g(1121);
+  auto typed = [](double v) {
+    const double a = std::fabs(v);
+    char min[16];
+    std::snprintf(min, sizeof min, "%.1f", (a - std::floor(a)) * 60);
+    return std::pair<std::string, std::string>{std::to_string(static_cast<int>(a)), min};
+  };
+  // A figure as printed: d°mm.m' and the letter; its value in degrees, signed by the letter.
+  auto value = [](const std::string &text, char positive) {
+    const size_t degree = text.find("°");
+    const double v = std::stod(text.substr(0, degree)) + std::stod(text.substr(degree + 2)) / 60;
+    return text.back() == positive ? v : -v;
+  };
+  int latitudesRefused = 0, longitudesRefused = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool nearMeridian = g() % 2;
+    // Tenths of a minute: the start anywhere within 70 degrees of the equator, the end 0.1' to
+    // 3' off the start's meridian (or parallel) and up to 20 degrees along it.
+    const int l1 = static_cast<int>(g() % 84001) - 42000,
+              lo1 = static_cast<int>(g() % 21601) - 10800;
+    const int off = (1 + static_cast<int>(g() % 30)) * (g() % 2 ? 1 : -1);
+    const int along = (60 + static_cast<int>(g() % 11941)) * (g() % 2 ? 1 : -1);
+    const int l2 = l1 + (nearMeridian ? along : off), lo2raw = lo1 + (nearMeridian ? off : along);
+    const int lo2 = lo2raw > 10800 ? lo2raw - 21600 : lo2raw < -10800 ? lo2raw + 21600 : lo2raw;
+    if (std::abs(l2) > 42000) continue;
+    auto pos = [&](int l, int lo) {
+      const auto [ld, lm] = typed(l / 600.0);
+      const auto [lod, lom] = typed(lo / 600.0);
+      return Pos{ld, lm, l < 0 ? "S" : "N", lod, lom, lo < 0 ? "E" : "W"};
+    };
+    SailingsInputs in;
+    Start(in, pos(l1, lo1));
+    Second(in, pos(l2, lo2));
+    SailingsState s;
+    Printout calc;
+    Calculate(in, s, calc);
+    ASSERT_TRUE(calc.Messages().empty());
+
+    // The point asked for: a latitude and a longitude, typed to 0.1'.
+    const int l = static_cast<int>(g() % 108001) - 54000,
+              lo = static_cast<int>(g() % 216001) - 108000;
+    const double L = l / 600.0, Lo = lo / 600.0;
+    const auto [Ld, Lm] = typed(L);
+    const auto [Lod, Lom] = typed(Lo);
+    const RhumbPointInputs p{Ld,  Lm,  L < 0 ? Hemisphere::S : Hemisphere::N,
+                             Lod, Lom, Lo < 0 ? Hemisphere::E : Hemisphere::W};
+    Printout out;
+    RhumbPointPrint(RhumbPoint(in, s, p), out);
+    const auto lines = RenderLines(out);
+    const std::string what = std::to_string(l1) + " " + std::to_string(lo1) + " " +
+                             std::to_string(l2) + " " + std::to_string(lo2) + " at " + Ld + " " +
+                             Lm + " " + Lod + " " + Lom;
+    ASSERT_GE(lines.size(), 2u) << what;
+
+    // The line's own figures: differences from the start, the route's the short way round.
+    const double dLat = (l2 - l1) / 600.0;
+    double dLo = (lo2 - lo1) / 600.0;
+    if (dLo > 180) dLo -= 360;
+    if (dLo < -180) dLo += 360;
+    double toLo = Lo - lo1 / 600.0;
+    if (toLo > 180) toLo -= 360;
+    if (toLo < -180) toLo += 360;
+    const double latAt = l1 / 600.0 + toLo * dLat / dLo;
+    const double turns = std::fabs((L - l1 / 600.0) * dLo / dLat);  // degrees of longitude run
+    double loAt = std::remainder(lo1 / 600.0 + (L - l1 / 600.0) * dLo / dLat, 360.0);
+
+    const std::string answers = lines[1];
+    const std::string loText =
+        answers.size() > 8 ? answers.substr(8, answers.find(' ', 8) - 8) : "";
+    const std::string latText = answers.size() > 42 ? answers.substr(42) : "";
+    const bool noLat = std::find(lines.begin(), lines.end(),
+                                 "      " + std::string(kMsgNoPointForLatitude)) != lines.end();
+    const bool noLo = std::find(lines.begin(), lines.end(),
+                                "      " + std::string(kMsgNoPointForLongitude)) != lines.end();
+    // The typed latitude: a longitude or the line, never both, never neither.
+    EXPECT_EQ(loText.empty(), noLat) << what << "|" << answers;
+    EXPECT_EQ(latText.empty(), noLo) << what << "|" << answers;
+    if (!loText.empty()) {
+      const double v = value(loText, 'W');
+      EXPECT_LE(std::fabs(v), 180.0) << what;
+      double apart = std::fabs(std::remainder(v - loAt, 360.0));
+      EXPECT_LE(apart, 0.05 / 60 + 1e-6 * std::max(1.0, turns)) << what << " " << loText;
+    }
+    if (!latText.empty()) {
+      const double v = value(latText, 'N');
+      EXPECT_LE(std::fabs(v), 90.0) << what;
+      EXPECT_NEAR(v, latAt, 0.05 / 60 + 1e-9) << what << " " << latText;
+    }
+    // Where the line must be given: a latitude beyond a pole; a longitude three turns out.
+    if (std::fabs(latAt) > 90 + 0.1 / 60) {
+      EXPECT_TRUE(noLo) << what;
+    }
+    if (std::fabs(latAt) < 90 - 0.1 / 60) {
+      EXPECT_FALSE(noLo) << what;
+    }
+    if (turns > 1080 + 1) {
+      EXPECT_TRUE(noLat) << what;
+    }
+    if (turns < 540 - 1) {
+      EXPECT_FALSE(noLat) << what;
+    }
+    latitudesRefused += noLat;
+    longitudesRefused += noLo;
+  }
+  EXPECT_GT(latitudesRefused, 500);
+  EXPECT_GT(longitudesRefused, 500);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,44 +133,215 @@ TEST_F(RoutePointsWindows, RhumbPointOffARouteAlongAParallel) {
     EXPECT_TRUE(QRectF(p->rect()).contains(cell.rect)) << QString(cell.c).toStdString();
 }
 
-// The point windows work on the route the last completed Calculate printed, whatever the
-// sailings window shows afterwards; a refused run leaves nothing to list.
-TEST_F(RoutePointsWindows, RhumbPointKeepsItsRoute) {
-  struct Case {
-    const char *change;
-    std::function<void(Form12 &)> act;
-  };
-  const Case cases[] = {
+// A near-parallel route asked for a latitude and a longitude it gives no point for: a line for
+// each, and the warning, all whole above Clear.
+TEST_F(RoutePointsWindows, RhumbPointWithNoPointForEitherValue) {
+  Route("80", "30", "W ", "80", "29", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtL2Min", "6"));
+  click(*w, "cmdCalculate");
+  click(*w, "cmdRhumbPoints");
+  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "40"));
+  choose(*p, "cboL", "S ");
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "100"));
+  choose(*p, "cboLo", "E ");
+  click(*p, "cmdCalculate");
+  const QStringList lines = surfaceOf(*p).lines();
+  ASSERT_EQ(lines.size(), 4);  // the headings, the three lines below the empty answer line
+  EXPECT_TRUE(lines[1].contains("No point can be given for the latitude typed."));
+  EXPECT_TRUE(lines[2].contains("No point can be given for the longitude typed."));
+  EXPECT_TRUE(lines[3].contains("Warning:  Point(s) beyond limits of rhumb line course."));
+  for (const QString &c : CoveredInk(*p)) ADD_FAILURE() << c.toStdString();
+  for (const InkCell &cell : PrintedInk(p->surface(), *p))
+    EXPECT_TRUE(QRectF(p->rect()).contains(cell.rect)) << QString(cell.c).toStdString();
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// A change in the sailings window that takes its result off the page.
+struct Change {
+  const char *name;
+  std::function<void(Form12 &)> act;
+};
+
+void CloseSailings(Form12 &s) {
+  s.close();
+  processEvents();
+}
+
+// The rhumb-line point window answers only on the route the sailings window shows: when that
+// result goes, its answer goes and Calculate is refused (the typed point stays) until the next
+// Calculate there, whose route it then answers on. The new routes are a seeded spread, each
+// answer checked against the line the route's mid-latitude draws.
+TEST_F(RoutePointsWindows, RhumbPointAnswersOnlyOnTheRouteShown) {
+  const Change changes[] = {
+      {"destination",
+       [](Form12 &s) {
+         ASSERT_TRUE(typeInto(s, "txtL2Deg", "38"));
+         ASSERT_TRUE(typeInto(s, "txtLo2Deg", "50"));
+       }},
       {"Clear All", [](Form12 &s) { click(s, "cmdClearAll"); }},
       {"Clear and swap", [](Form12 &s) { click(s, "cmdClearSwap"); }},
+      {"function", [](Form12 &s) { click(s, "optL2Lo2"); }},
       {"Great Circle", [](Form12 &s) { click(s, "optGreatCircle"); }},
-      {"closed",
-       [](Form12 &s) {
-         s.close();
-         processEvents();
-       }},
+      {"closed", CloseSailings},
   };
-  for (const Case &c : cases) {
+  std::mt19937 g(42);
+  for (const Change &c : changes) {
     w = &showWindow<Form12>();
     click(*w, "optMidLat");
+    click(*w, "optCD");
     click(*w, "cmdClearAll");
-    Route("30", "70", "W ", "40", "60", "W ");
+    Route("40", "70", "W ", "35", "60", "W ");
     click(*w, "cmdCalculate");
     click(*w, "cmdRhumbPoints");
     auto *p = platform::IfOpen<frmPointsOnRhumb>();
     ASSERT_TRUE(p);
     showForTest(*p);
-    c.act(*w);
-    if (auto *s = platform::IfOpen<Form12>()) {
-      EXPECT_FALSE(s->cmdRhumbPoints->isEnabled()) << c.change;
-    }
-    showForTest(*p);
-    ASSERT_TRUE(typeInto(*p, "txtLDeg", "35"));
+    ASSERT_TRUE(typeInto(*p, "txtLDeg", "37"));
     click(*p, "cmdCalculate");
-    EXPECT_TRUE(surfaceOf(*p).allText().contains("65°00.0'W")) << c.change;
+    ASSERT_TRUE(surfaceOf(*p).allText().contains("64°00.0'W")) << c.name;
+
+    showForTest(*w);
+    c.act(*w);
+    EXPECT_TRUE(p->surface().empty()) << c.name;
+    EXPECT_FALSE(p->cmdCalculate->isEnabled()) << c.name;
+    EXPECT_EQ(p->txtLDeg->text(), "37") << c.name;
+    showForTest(*p);
+    click(*p, "cmdCalculate");
+    EXPECT_TRUE(p->surface().empty()) << c.name;
+    if (auto *s = platform::IfOpen<Form12>()) {
+      EXPECT_FALSE(s->cmdRhumbPoints->isEnabled()) << c.name;
+    }
+
+    // The next Calculate's route, a seeded one, is answered.
+    w = &showWindow<Form12>();
+    click(*w, "optMidLat");
+    click(*w, "optCD");
+    const int l1 = 10 + static_cast<int>(g() % 40), l2 = l1 + 1 + static_cast<int>(g() % 8);
+    const int lo1 = 10 + static_cast<int>(g() % 100), lo2 = lo1 + 2 + static_cast<int>(g() % 20);
+    Route(std::to_string(l1).c_str(), std::to_string(lo1).c_str(), "W ", std::to_string(l2).c_str(),
+          std::to_string(lo2).c_str(), "W ");
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(p->cmdCalculate->isEnabled()) << c.name;
+    showForTest(*p);
+    const int l = l1 + static_cast<int>(g() % (l2 - l1 + 1));
+    ASSERT_TRUE(typeInto(*p, "txtLDeg", QString::number(l)));
+    click(*p, "cmdCalculate");
+    const double lo = lo1 + static_cast<double>(l - l1) / (l2 - l1) * (lo2 - lo1);
+    const int tenths = static_cast<int>(std::lround(lo * 600));
+    const QString expected =
+        QString::asprintf("%d°%02d.%d'W", tenths / 600, tenths % 600 / 10, tenths % 10);
+    EXPECT_TRUE(surfaceOf(*p).allText().contains(expected))
+        << c.name << " " << expected.toStdString() << " " << surfaceOf(*p).allText().toStdString();
     p->close();
     processEvents();
   }
+
+  // A point window opened after the result went refuses as well.
+  showForTest(*w);
+  Route("40", "70", "W ", "35", "60", "W ");
+  click(*w, "cmdCalculate");
+  ASSERT_TRUE(typeInto(*w, "txtL2Deg", "38"));
+  EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+  auto &fresh = showWindow<frmPointsOnRhumb>();
+  EXPECT_FALSE(fresh.cmdCalculate->isEnabled());
+}
+
+// The great-circle point window likewise: its list and point latitude go with the result, Point
+// Latitude is refused, and the next Calculate's route is listed and answered (checked against
+// the great circle through the two ends, worked by vectors).
+TEST_F(RoutePointsWindows, GreatCircleListAnswersOnlyOnTheRouteShown) {
+  const Change changes[] = {
+      {"destination", [](Form12 &s) { ASSERT_TRUE(typeInto(s, "txtL2Deg", "38")); }},
+      {"Clear All", [](Form12 &s) { click(s, "cmdClearAll"); }},
+      {"Clear and swap", [](Form12 &s) { click(s, "cmdClearSwap"); }},
+      {"function", [](Form12 &s) { click(s, "optL2Lo2GC"); }},
+      {"composite", [](Form12 &s) { click(s, "chkComposite"); }},
+      {"Mid-Latitude", [](Form12 &s) { click(s, "optMidLat"); }},
+      {"closed", CloseSailings},
+  };
+  std::mt19937 g(110);
+  for (const Change &c : changes) {
+    w = &showWindow<Form12>();
+    click(*w, "optGreatCircle");
+    click(*w, "optICD");
+    click(*w, "cmdClearAll");
+    Route("35", "140", "W ", "40", "120", "E ");
+    click(*w, "cmdCalculate");
+    click(*w, "cmdPoints");
+    auto *p = platform::IfOpen<frmPointsOnGCR>();
+    ASSERT_TRUE(p);
+    showForTest(*p);
+    ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", "180"));
+    click(*p, "cmdWaypoint");
+    ASSERT_EQ(surfaceOf(*p).allText().count("49°19.2'N"), 2) << c.name;
+
+    showForTest(*w);
+    c.act(*w);
+    EXPECT_TRUE(p->surface().empty()) << c.name;
+    EXPECT_FALSE(p->cmdWaypoint->isEnabled()) << c.name;
+    EXPECT_EQ(p->txtLoPointDeg->text(), "180") << c.name;
+    showForTest(*p);
+    click(*p, "cmdWaypoint");
+    EXPECT_TRUE(p->surface().empty()) << c.name;
+
+    // The next Calculate's route, a seeded one, listed and answered.
+    w = &showWindow<Form12>();
+    click(*w, "optGreatCircle");
+    click(*w, "optICD");
+    if (w->chkComposite->isChecked()) click(*w, "chkComposite");
+    const int l1 = 20 + static_cast<int>(g() % 30), l2 = 20 + static_cast<int>(g() % 30);
+    const int lo1 = 120 + static_cast<int>(g() % 50), lo2 = 120 + static_cast<int>(g() % 50);
+    Route(std::to_string(l1).c_str(), std::to_string(lo1).c_str(), "W ", std::to_string(l2).c_str(),
+          std::to_string(lo2).c_str(), "E ");
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(p->surface().empty()) << c.name;  // until Points lists it
+    click(*w, "cmdPoints");
+    EXPECT_TRUE(surfaceOf(*p).allText().contains("Total rhumb line distance")) << c.name;
+    showForTest(*p);
+    ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", "180"));
+    click(*p, "cmdWaypoint");
+    // The great circle's latitude at 180: its pole is the cross product of the two ends.
+    auto unit = [](double lat, double eastLo) {
+      const double a = lat * M_PI / 180, b = eastLo * M_PI / 180;
+      return std::array<double, 3>{std::cos(a) * std::cos(b), std::cos(a) * std::sin(b),
+                                   std::sin(a)};
+    };
+    const auto a = unit(l1, -lo1), b = unit(l2, lo2);
+    const std::array<double, 3> n = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2],
+                                     a[0] * b[1] - a[1] * b[0]};
+    // At 180 the point is (-cos lat, 0, sin lat): -n0 cos lat + n2 sin lat = 0.
+    const double lat = std::atan(n[0] / n[2]) * 180 / M_PI;
+    const int tenths = static_cast<int>(std::lround(std::fabs(lat) * 600));
+    const QString expected = QString::asprintf("%d°%02d.%d'%s", tenths / 600, tenths % 600 / 10,
+                                               tenths % 10, lat > 0 ? "N" : "S");
+    EXPECT_TRUE(surfaceOf(*p).allText().contains(expected))
+        << c.name << " " << expected.toStdString();
+    p->close();
+    processEvents();
+  }
+
+  // A composite route that would pass the limit: refused, nothing to list.
+  w = &showWindow<Form12>();
+  click(*w, "optGreatCircle");
+  Route("35", "140", "W ", "40", "120", "E ");
+  click(*w, "cmdCalculate");
+  click(*w, "cmdPoints");
+  auto *p = platform::IfOpen<frmPointsOnGCR>();
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->surface().empty());
+  showForTest(*w);
+  click(*w, "chkComposite");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "38"));
+  click(*w, "optMethod1");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "Destination cannot be reached without exceeding latitude limit.");
+  EXPECT_FALSE(w->cmdPoints->isEnabled());
+  EXPECT_TRUE(p->surface().empty());
+  EXPECT_FALSE(p->cmdWaypoint->isEnabled());
 }
 
 TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
@@ -186,47 +360,6 @@ TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
   click(*p, "cmdCalculate");
   EXPECT_TRUE(surfaceOf(*p).allText().contains("30°00.0'N"))
       << surfaceOf(*p).allText().toStdString();
-}
-
-TEST_F(RoutePointsWindows, GreatCircleListKeepsItsRouteAndARefusedRunListsNothing) {
-  click(*w, "optGreatCircle");
-  Route("35", "140", "W ", "40", "120", "E ");
-  click(*w, "cmdCalculate");
-  click(*w, "cmdPoints");
-  auto *p = platform::IfOpen<frmPointsOnGCR>();
-  ASSERT_TRUE(p);
-  const QStringList list = surfaceOf(*p).lines();
-  for (const char *change : {"cmdClearSwap", "close"}) {
-    if (QString(change) == "close") {
-      w->close();
-      processEvents();
-    } else {
-      click(*w, change);
-      EXPECT_FALSE(w->cmdPoints->isEnabled());
-    }
-    showForTest(*p);
-    ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", "180"));
-    click(*p, "cmdWaypoint");
-    const QStringList again = surfaceOf(*p).lines();
-    ASSERT_FALSE(again.isEmpty());
-    EXPECT_EQ(again.first().toStdString(), list.first().toStdString()) << change;  // the start
-    EXPECT_EQ(again.filter("Total").join("").toStdString(), list.last().toStdString()) << change;
-    EXPECT_TRUE(surfaceOf(*p).allText().contains("49°19.2'N")) << change;
-  }
-
-  // A composite route that would pass the limit: refused, nothing to list.
-  w = &showWindow<Form12>();
-  click(*w, "optGreatCircle");
-  Route("35", "140", "W ", "40", "120", "E ");
-  click(*w, "chkComposite");
-  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "38"));
-  click(*w, "optMethod1");
-  clearMessages();
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(lastMessage(), "Destination cannot be reached without exceeding latitude limit.");
-  EXPECT_FALSE(w->cmdPoints->isEnabled());
-  EXPECT_TRUE(p->surface().empty());
-  EXPECT_FALSE(p->cmdWaypoint->isEnabled());
 }
 
 TEST_F(RoutePointsWindows, CaptionsAreWhole) {

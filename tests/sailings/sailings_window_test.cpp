@@ -532,6 +532,77 @@ TEST_F(SailingsWindow, DistanceTheBoxRefusesComputesNothing) {
   }
 }
 
+// A position left blank is asked for, the focus goes to its first box and nothing is printed or
+// handed on; choosing another sailing meanwhile computes nothing and asks nothing.
+TEST_F(SailingsWindow, BlankPositionIsAskedFor) {
+  struct Case {
+    const char *function;
+    bool blankStart;
+    const char *message;
+    platform::InputBox *Form12::*box;
+  };
+  const Case cases[] = {
+      {"optL2Lo2", true, "Enter the initial position.", &Form12::txtL1Deg},
+      {"optCD", true, "Enter the initial position.", &Form12::txtL1Deg},
+      {"optCD", false, "Enter the final position.", &Form12::txtL2Deg},
+      {"optSD", true, "Enter the DR position.", &Form12::txtL1Deg},
+      {"optSD", false, "Enter the fix.", &Form12::txtL2Deg},
+  };
+  for (const Case &c : cases) {
+    click(*w, "optMidLat");
+    click(*w, c.function);
+    click(*w, "cmdClearAll");
+    if (c.blankStart) {
+      if (QString(c.function) != "optL2Lo2") TypeSecond("35", "", "N ", "60", "", "W ");
+    } else {
+      TypeStart("40", "", "N ", "70", "", "W ");
+    }
+    if (QString(c.function) == "optL2Lo2") {
+      ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
+    }
+    if (QString(c.function) == "optSD") {
+      ASSERT_TRUE(typeInto(*w, "txtTimeh", "2"));
+    }
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(messages(), QStringList{c.message}) << c.function;
+    EXPECT_TRUE(surfaceOf(*w).empty()) << c.function;
+    EXPECT_FALSE(w->cmdRhumbPoints->isEnabled()) << c.function;
+    processEvents();
+    EXPECT_EQ(focused(), w->*c.box) << c.function;
+    // Another sailing: no route to work again.
+    clearMessages();
+    click(*w, "optAccurateRhumb");
+    EXPECT_TRUE(messages().isEmpty()) << c.function;
+    EXPECT_TRUE(surfaceOf(*w).empty()) << c.function;
+  }
+
+  // The traverse table and great circle too; a typed 0 is a start.
+  click(*w, "optMidLat");
+  click(*w, "optL2Lo2");
+  click(*w, "cmdClearAll");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
+  clearMessages();
+  click(*w, "cmdTraverse");
+  EXPECT_EQ(messages(), QStringList{"Enter the initial position."});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "0"));
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(Packed(Printed()).contains("L21°10.7'N")) << Printed().toStdString();
+
+  click(*w, "optGreatCircle");
+  click(*w, "optICD");
+  click(*w, "cmdClearAll");
+  TypeStart("10", "", "N ", "20", "", "W ");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(messages(), QStringList{"Enter the final position."});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_FALSE(w->cmdPoints->isEnabled());
+}
+
 TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   click(*w, "optL2Lo2");
   TypeStart("30", "", "N ", "10", "", "W ");

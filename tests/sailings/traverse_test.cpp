@@ -147,6 +147,7 @@ TEST(TraverseTable, Refusals) {
   EXPECT_EQ(lines.size(), 4u);  // lines 1 to 4 stay
 
   SailingsInputs t;
+  Start(t, {"40", "", "N", "70", "", "W"});
   t.txtTime1 = "1030";
   t.txtTime2 = "0930";
   lines = Work(t, nullptr, &messages);

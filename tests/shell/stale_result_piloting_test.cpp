@@ -721,8 +721,8 @@ TEST_F(StalePilotingResults, EveryInputTakesTheResultOffAndDisablesItsHandOns) {
   }
 }
 
-// "Points on Great Circle Route" lists only the route the page shows; an open point window keeps
-// the list of the route it names, whatever the sailings window's boxes say afterwards.
+// "Points on Great Circle Route" lists only the route the page shows; an open point window drops
+// its list at the first change of the sailings window's boxes, and Point Latitude with it.
 TEST_F(StalePilotingResults, TheGreatCircleListIsHandedOnFromTheStandingRouteOnly) {
   Form12 &s = showWindow<Form12>();
   click(s, "optGreatCircle");
@@ -748,9 +748,8 @@ TEST_F(StalePilotingResults, TheGreatCircleListIsHandedOnFromTheStandingRouteOnl
   showForTest(s);
   ASSERT_TRUE(typeInto(s, "txtL1Deg", "36"));
   EXPECT_TRUE(surfaceOf(s).empty());
-  EXPECT_EQ(surfaceLines(*p), list);
-  EXPECT_EQ(p->windowTitle(), "Points on Great Circle Route");
-  EXPECT_TRUE(p->cmdWaypoint->isEnabled());
+  EXPECT_TRUE(surfaceLines(*p).isEmpty());
+  EXPECT_FALSE(p->cmdWaypoint->isEnabled());
 }
 
 // "Points on Rhumb Line" likewise: disabled at the first change, enabled by the next Calculate.

@@ -34,6 +34,17 @@ bool VertexLongitude(const SailingsState &s, std::vector<numtext::PrintOp> &line
   return pole;
 }
 
+// A latitude or longitude as printed, in tenths of a minute.
+long PrintedTenths(int deg, double min) { return std::lround(deg * 600.0 + min * 10.0); }
+
+// The hemisphere letter of a printed latitude or longitude goes by the figure printed: none
+// below 0.01 degree (0°00.5' and less; 0°00.6' is 0.01 exactly and has its letter), and for a
+// longitude none above 179.999 degrees (180°00.0').
+bool PrintedWithoutLetter(int deg, double min, bool longitude) {
+  const long tenths = PrintedTenths(deg, min);
+  return tenths < 6 || (longitude && tenths > 107999);
+}
+
 // The line of an arrival latitude or longitude: its degrees end in column 55.
 std::vector<numtext::PrintOp> PositionLine(const std::string &caption, int deg, double min) {
   const int width = numtext::Len(numtext::Str(deg));
@@ -72,7 +83,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
   s.Lo2East = s.Lo2 < 0;
   SetParts(numtext::SplitMagnitude(s.L2), s.L2Deg, s.L2Min);
   auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
-  if (std::fabs(s.L2) < 0.01)
+  if (PrintedWithoutLetter(s.L2Deg, s.L2Min, false))
     s.L2 = 0;
   else
     line.push_back(Txt(s.L2 > 0 ? "N" : "S"));
@@ -80,9 +91,9 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
 
   SetParts(numtext::SplitMagnitude(s.Lo2), s.Lo2Deg, s.Lo2Min);
   line = PositionLine("Lo2    ", s.Lo2Deg, s.Lo2Min);
-  if (std::fabs(s.Lo2) < 0.01)
+  if (PrintedTenths(s.Lo2Deg, s.Lo2Min) < 6)
     s.Lo2 = 0;
-  else if (std::fabs(s.Lo2) <= 179.999)
+  else if (!PrintedWithoutLetter(s.Lo2Deg, s.Lo2Min, true))
     line.push_back(Txt(s.Lo2 > 0 ? "W" : "E"));
   out.Print(line);
 
@@ -107,7 +118,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
     line = {Tab(31), Txt("Maximum latitude           "),
             Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
-    if (std::fabs(s.LVertex) < 0.01)
+    if (PrintedWithoutLetter(s.LVertexDeg, s.LVertexMin, false))
       s.LVertex = 0;
     else
       line.push_back(Txt(s.LVertex > 0 ? "N" : "S"));

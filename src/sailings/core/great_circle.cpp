@@ -270,6 +270,8 @@ bool DistanceRefused(const SailingsInputs &in) {
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.FlagSamePos = false;
   s.RoutePrinted = false;
+  ReadPositions(in, s);
+  if (AskForMissingPosition(in, out)) return;
   LatLong(in, s, out);
   if (s.FlagML) return;
   if (DistanceRefused(in)) {

@@ -1,5 +1,9 @@
 // Reading the route inputs, the CLS SAPS checks, and the meridional parts.
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <string>
 
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
@@ -16,6 +20,41 @@ void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
   s.PriorFixL = Typed(in.txtFix1LD, in.txtFix1LM, in.cboFix1L);
   s.PriorFixLo = Typed(in.txtFix1LoD, in.txtFix1LoM, in.cboFix1Lo);
+}
+
+namespace {
+
+bool Blank(std::initializer_list<const std::string *> boxes) {
+  return std::ranges::all_of(boxes, [](const std::string *b) { return b->empty(); });
+}
+
+}  // namespace
+
+std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse) {
+  if (Blank({&in.txtL1Deg, &in.txtL1Min, &in.txtLo1Deg, &in.txtLo1Min})) return Position::Start;
+  if (traverse) return std::nullopt;
+  const bool second = in.Rhumb() ? in.optCD || in.optSD : in.optICD;
+  if (second && Blank({&in.txtL2Deg, &in.txtL2Min, &in.txtLo2Deg, &in.txtLo2Min}))
+    return Position::Second;
+  const bool priorFix = in.Rhumb() && in.optSD && in.chkDriftAngle;
+  if (priorFix && Blank({&in.txtFix1LD, &in.txtFix1LM, &in.txtFix1LoD, &in.txtFix1LoM}))
+    return Position::PriorFix;
+  return std::nullopt;
+}
+
+bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
+  const std::optional<Position> missing = MissingPosition(in, traverse);
+  if (!missing) return false;
+  const bool setAndDrift = !traverse && in.Rhumb() && in.optSD;
+  out.Cls();
+  switch (*missing) {
+    case Position::Start:
+      out.Message(setAndDrift ? kMsgEnterDRPosition : kMsgEnterInitialPosition);
+      break;
+    case Position::Second: out.Message(setAndDrift ? kMsgEnterFix : kMsgEnterFinalPosition); break;
+    case Position::PriorFix: out.Message(kMsgEnterPriorFix); break;
+  }
+  return true;
 }
 
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {

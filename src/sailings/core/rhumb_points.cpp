@@ -88,8 +88,19 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
     if (lo2 > lo1 && (lo < lo1 || lo > lo2)) a.warning = true;
   }
 
-  // C. The course, for the quadrant only.
-  const double course = in.txtCourse.empty() ? s.Course : Val(in.txtCourse);
+  // C. The course, for the quadrant only: as typed, or else the quadrant the route runs in from
+  // its start to its end. (The printed course, to 0.01, may sit on a quadrant's edge, 269.996
+  // printing 270.00, and would put a point behind the start on the wrong side.)
+  double course = Val(in.txtCourse);
+  if (in.txtCourse.empty()) {
+    double dlo = 0;
+    int west = 1;
+    detail::ReduceDLo(Lo1, Lo2, dlo, west);
+    if (L2 >= L1)
+      course = west > 0 ? 315 : 45;
+    else
+      course = west > 0 ? 225 : 135;
+  }
   const double Lm = Rad((L1 + L2) / 2.0);
 
   // D. Latitude at the typed longitude; along a meridian, the start's.
@@ -107,6 +118,10 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
     }
     const double D = std::fabs(std::cos(Lm) * DLo / std::sin(C));
     a.latitude = RoundedWhenHeld(side * D * std::cos(C) + L1);
+    if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
+      a.latitude.reset();
+      a.noPointForLongitude = true;
+    }
   }
 
   // E. Longitude at the typed latitude; along a parallel, the start's.
@@ -122,6 +137,10 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
     double lo = side * DLo + Lo1;
     if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
     a.longitude = RoundedWhenHeld(lo);
+    if (!a.longitude || std::fabs(*a.longitude) > 180.0) {
+      a.longitude.reset();
+      a.noPointForLatitude = true;
+    }
   }
   return a;
 }
@@ -137,6 +156,8 @@ void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out) {
     out.Print({});
   if (a.latitudeOffRoute) out.Print({Tab(7), Txt(kMsgLatitudeOffRoute)});
   if (a.longitudeOffRoute) out.Print({Tab(7), Txt(kMsgLongitudeOffRoute)});
+  if (a.noPointForLatitude) out.Print({Tab(7), Txt(kMsgNoPointForLatitude)});
+  if (a.noPointForLongitude) out.Print({Tab(7), Txt(kMsgNoPointForLongitude)});
   if (a.warning) out.Print({Tab(7), Txt(kMsgBeyondRhumbLine)});
 }
 

@@ -4,7 +4,7 @@
 // route's span.
 //
 // The route (as the sailings window's Calculate printed it): its start as typed, its end the
-// published L2, Lo2, its quadrant from the course box (else the published Course), and its
+// published L2, Lo2, its quadrant from the course box (else from its start and end), and its
 // course angle the published CourseAngle (degrees after Destination L and Lo, radians after
 // Course and Distance or Set and Drift).
 //
@@ -30,20 +30,25 @@ struct RhumbPointAnswer {
   bool latTyped = false, loTyped = false;
   // The answers, rounded to 0.1' (degrees, with their sign). None where the line has no
   // answer: a typed longitude on a route along a meridian, a typed latitude off the start's
-  // parallel on a route along a parallel (or any answer beyond the whole degrees it is held in).
+  // parallel on a route along a parallel, or a point that cannot be given (below).
   std::optional<double> longitude;  // for the typed latitude
   std::optional<double> latitude;   // for the typed longitude
   bool warning = false;             // a typed coordinate lies outside the route's span
   // The route runs along a parallel and the typed latitude is another (no longitude reaches
   // it), or along a meridian and the typed longitude is another (no latitude reaches it).
   bool latitudeOffRoute = false, longitudeOffRoute = false;
+  // No point can be given for the typed latitude or longitude: the line reaches it, if at all,
+  // only at a figure that is no longitude (above 180 degrees after the one turn of the globe the
+  // arithmetic takes off) or no latitude (beyond a pole), or at none that can be held.
+  bool noPointForLatitude = false, noPointForLongitude = false;
 };
 
 RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
                             const RhumbPointInputs &p);
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers
-// under them, a line for each typed coordinate that is not on the route, and the warning line.
+// under them, a line for each typed coordinate that is not on the route or has no point given
+// for it, and the warning line.
 void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out);
 
 inline constexpr const char kMsgBeyondRhumbLine[] =
@@ -52,5 +57,9 @@ inline constexpr const char kMsgLatitudeOffRoute[] =
     "The latitude typed is not on this rhumb line.";
 inline constexpr const char kMsgLongitudeOffRoute[] =
     "The longitude typed is not on this rhumb line.";
+inline constexpr const char kMsgNoPointForLatitude[] =
+    "No point can be given for the latitude typed.";
+inline constexpr const char kMsgNoPointForLongitude[] =
+    "No point can be given for the longitude typed.";
 
 }  // namespace sailings

@@ -208,6 +208,12 @@ inline constexpr const char kMsgNoCrossing[] =
 inline constexpr const char kMsgTraverseTooHigh[] =
     "Latitude too high for Simplified Traverse Table, a form of mid-latitude sailing.";
 inline constexpr const char kMsgEnterLimit[] = "Enter a latitude limit from 1 to 89 degrees";
+// A position the selected function needs was left with every box empty.
+inline constexpr const char kMsgEnterInitialPosition[] = "Enter the initial position.";
+inline constexpr const char kMsgEnterFinalPosition[] = "Enter the final position.";
+inline constexpr const char kMsgEnterDRPosition[] = "Enter the DR position.";
+inline constexpr const char kMsgEnterFix[] = "Enter the fix.";
+inline constexpr const char kMsgEnterPriorFix[] = "Enter the prior fix.";
 // The distance box's own message, shown again by a command that will not use its value.
 inline constexpr const char kMsgOutOfRange[] = "Out of Range";
 
@@ -215,6 +221,17 @@ inline constexpr const char kMsgOutOfRange[] = "Out of Range";
 inline constexpr double kMaxDistance = 10800;
 
 // ---- The procedures of the sailings ----------------------------------------------------------
+
+// The positions a function reads: the start (the DR position under Set and Drift), the second
+// position (the destination, or the fix under Set and Drift) and the prior fix.
+enum class Position { Start, Second, PriorFix };
+// The first position the selected function (or the traverse table) needs whose degree and
+// minute boxes are all empty; none when each has some text (a typed 0 counts). An empty box of a
+// position that has another box typed still reads 0.
+std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse = false);
+// Clears the results and asks for the missing position: true when one is missing, and nothing
+// is to be computed.
+bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse = false);
 
 // Reads the positions and the prior fix from the inputs (clears FlagML).
 void ReadPositions(const SailingsInputs &in, SailingsState &s);
@@ -267,10 +284,12 @@ bool DistanceRefused(const SailingsInputs &in);
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s);
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
-// sailing. FlagML set afterwards means the chosen mid-latitude was refused and nothing ran.
+// sailing. A needed position left blank is asked for and nothing runs. FlagML set afterwards
+// means the chosen mid-latitude was refused and nothing ran.
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out);
 
-// The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo).
+// The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
+// a blank start is asked for and nothing is computed.
 void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 }  // namespace sailings

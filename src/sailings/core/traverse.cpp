@@ -227,6 +227,7 @@ void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal 
 void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
+  if (AskForMissingPosition(in, out, true)) return;
 
   if (Val(in.txtDist) > kMaxDistance) {
     out.Cls();
