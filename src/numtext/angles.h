@@ -36,6 +36,12 @@ inline constexpr double kTiny = 9.999999E-21;
 inline double ArcSin(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
 inline double ArcCos(double x) { return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0; }
 
+// Single-precision step: ArcCos with the quarter turn of pi as a single holds it, kPiSingle / 2
+// in double precision, for a figure drawn with that pi; it exceeds ArcCos(x) by about 4.4E-08.
+inline double ArcCosSinglePi(double x) {
+  return std::atan(-x / std::sqrt(1.0 - x * x)) + static_cast<double>(kPiSingle) / 2.0;
+}
+
 // The same with kTiny added to the root, so that the divisor is never zero: +-1 gives a quotient
 // of +-1E20 and so the same results as above, to the last bit.
 inline double ArcSinTiny(double x) { return std::atan(x / (std::sqrt(1.0 - x * x) + kTiny)); }

@@ -301,8 +301,7 @@ void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircl
     double t = xh / 3000.0;
     if (t == 1.0) t = -0.99999999999999;
     if (t > -1.0 && t < 1.0) {
-      // The arc cosine by the arc tangent, with the figure's pi in single precision.
-      const double theta = std::atan(-t / std::sqrt(1.0 - t * t)) + kPiD / 2.0;
+      const double theta = numtext::ArcCosSinglePi(t);
       float yh = static_cast<float>(3000.0 * std::sin(theta));
       if (d.zn >= 180.0f) yh = -yh;
       if (vcx >= 0) xh = -xh;
