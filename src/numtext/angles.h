@@ -25,6 +25,16 @@ inline double Deg(double rad) { return rad * 180.0 / kPi; }
 // keep it.
 inline constexpr double kRadPerDeg = kPi / 180.0;
 
+// Which form a line takes. A new line converts with Rad(deg) and Deg(rad), in double precision.
+// The other forms stand where a step of a method is written that way, and stay, because a
+// printed figure that lies on a rounding boundary follows the last bit:
+//   x * kRadPerDeg, y / kRadPerDeg  the steps that multiply or divide by the one-degree constant;
+//   a * 180 / kPi with a float `a`  the product a * 180 formed in single precision before the
+//                                   division (Deg(a) would form it in double);
+//   kPiSingle                       a figure drawn with pi held as a single (ArcCosSinglePi).
+// Each step that runs in single precision carries a comment beginning "Single-precision step:"
+// that says what it keeps: it is the method's own arithmetic, not a slip to put right.
+
 // The small addend that keeps a divisor off zero.
 inline constexpr double kTiny = 9.999999E-21;
 

@@ -11,8 +11,8 @@ namespace {
 using numtext::kPi;
 using numtext::Rad;
 
-// Ticks between two radii at every `steps`-th part of the turn; the loop runs in single
-// precision from 0 to a full turn, both ends as its arithmetic reaches them.
+// Ticks between two radii at every `steps`-th part of the turn. Single-precision step: the loop
+// runs in single precision from 0 to a full turn, both ends as its arithmetic reaches them.
 void Ticks(platform::Surface &s, int steps, double inner, double outer) {
   const float full = static_cast<float>(2.0 * kPi);
   const float step = static_cast<float>(2.0 * kPi / steps);

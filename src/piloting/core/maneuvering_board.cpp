@@ -338,7 +338,8 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   const bool single = std::fabs(x) == 1;
   const float A =
       single ? static_cast<float>(std::copysign(kPi / 2, x)) : static_cast<float>(ArcSin(x));
-  // A 180 is a product of singles (A is one) before the division: not Deg(A).
+  // Single-precision step: A 180 is a product of singles (A is one) before the division, here
+  // and in Ca: not Deg(A).
   const float Adeg = static_cast<float>(A * 180 / kPi);
 
   float Ca = static_cast<float>(A * 180 / kPi + in.B);
@@ -404,7 +405,8 @@ MoBoardReport ApparentWind(const WindInput &in) {
   if (x == 1) x = x - 1E-7f;
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
   const float alpha = x == -1 ? static_cast<float>(kPi) : static_cast<float>(ArcCos(x));
-  float alphaDeg = static_cast<float>(alpha * 180 / kPi);  // alpha 180 in singles: not Deg
+  // Single-precision step: alpha 180 is a product of singles before the division: not Deg.
+  float alphaDeg = static_cast<float>(alpha * 180 / kPi);
   if (theta > kPi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));
   Va = numtext::RoundHalfUp(Va, 1);

@@ -136,6 +136,7 @@ void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, f
     const float yr = static_cast<float>(x * st - y * ct);
     return Pt{xr, yr};
   };
+  // Single-precision step: the walk runs in singles, 120 steps of the figure's pi.
   const float step = kPiS / 120.0f;
   Pt current = point(0.0f);
   int k = 0;
