@@ -86,8 +86,8 @@ struct CrossBearingsFix {
 
 // The fix is where the two bearing lines, drawn from the objects toward the vessel, cross
 // within kCrossingReach of both; lines that are parallel, or that meet only behind an object,
-// give kNoNearIntersectionMessage and no position. Throws std::domain_error when the positions
-// leave the intersection undefined (an object at a pole, for instance).
+// give kNoNearIntersectionMessage and no position. Throws numtext::ComputationFault when the
+// positions leave the intersection undefined (an object at a pole, for instance).
 CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in);
 
 // ---- Course made good by three bearings -----------------------------------------------------
@@ -115,7 +115,7 @@ std::string CheckThreeBearings(const ThreeBearings &b);
 bool BearingsInOrder(const ThreeBearings &b);
 // The course made good, whole degrees 0 to 359, after unwrapping the bearings across 0: the
 // track direction with the smallest residual, whatever the size of the intervals. Throws
-// std::domain_error when no track direction has a residual (no finite figure).
+// numtext::ComputationFault when no track direction has a residual (no finite figure).
 int CourseMadeGood(ThreeBearings b);
 
 }  // namespace piloting

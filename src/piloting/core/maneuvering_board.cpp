@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -132,8 +132,8 @@ float ClockTimeOfCpa(float T2, float t) {
 }  // namespace
 
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
-  if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
-  if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
+  if (in.R1 == 0 || in.R2 == 0) throw numtext::ComputationFault("a range is zero");
+  if (!(in.T2 > in.T1)) throw numtext::ComputationFault("Time2 is not later than Time1");
   MoBoardReport out;
 
   // Closure: the range still falls, or the contact passed through own ship's position between
