@@ -493,7 +493,7 @@ void Form5::Form_Initialize() {
 void Form5::Form_Load() {
   const QDate today = platform::Today();
   cboDay->setCurrentIndex(today.day() - 1);
-  platform::SelectListText(cboMonth, QString::fromStdString(numtext::MonthName(today.month())));
+  platform::SelectListText(cboMonth, Q(numtext::MonthName(today.month())));
   txtYear->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
   for (QComboBox *c : {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
     c->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numtext/angles.h"
+#include "platform/strings.h"
 
 namespace sight {
 
@@ -44,7 +45,7 @@ void DrawTimeDiagram(platform::Surface &s, const TimeDiagram &diagram) {
   Ticks(s, 24, 600, 650);             // every hour
   for (const DiagramRay &ray : diagram.Rays) {
     s.SetDrawStyle(ray.Dotted ? platform::DrawStyle::Dot : platform::DrawStyle::Solid);
-    DrawRay(s, ray.AngleDeg, QString::fromStdString(ray.Label));
+    DrawRay(s, ray.AngleDeg, platform::Q(ray.Label));
   }
   s.SetDrawStyle(platform::DrawStyle::Solid);
 }
