@@ -11,6 +11,7 @@
 #include "places/place.h"
 #include "platform/build.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/place_writes.h"
 #include "platform/strings.h"
@@ -143,14 +144,14 @@ void ConfigurePanelBoxes(AltitudePanel &p) {
   // At 145 degrees the minutes and seconds are locked.
   p.txtHsDeg->config().lock = {{p.txtHsMin, p.txtHsSec}, 145};
   p.txtTemperature->config().outOfRange = [&p](const QString &text) {
-    const double v = numtext::Val(S(text));
+    const double v = platform::ValOf(text);
     if (p.TemperatureUnit() == almanac::TemperatureUnit::Celsius) return v < -40 || v > 55;
     return v < -40 || v > 130;
   };
   FieldConfig &pressure = p.txtPressure->config();
   pressure.pointWhile = [&p] { return p.PressureUnit() != almanac::PressureUnit::Millibars; };
   pressure.outOfRange = [&p](const QString &text) {
-    const double v = numtext::Val(S(text));
+    const double v = platform::ValOf(text);
     if (p.PressureUnit() == almanac::PressureUnit::Millibars)
       return p.optStdTPNo->isChecked() && text.length() >= 4 && (v < 950 || v > 1100);
     return text.length() >= 2 && (v < 28 || v > 32);

@@ -13,6 +13,7 @@
 #include "methods/core/stable.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
+#include "platform/strings.h"
 
 namespace methods {
 
@@ -69,7 +70,7 @@ void Form8::cmd211_Click() {
     data_.Abort211 = false;
     h = HO211(ReadInputs(), data_.V, ver);
     data_.LHA = h.LHA;
-    if (!h.Refusal.empty()) return Refused(QString::fromStdString(h.Refusal), &data_.Abort211);
+    if (!h.Refusal.empty()) return Refused(platform::Q(h.Refusal), &data_.Abort211);
     data_.K211 = h.K;
     ep = PublishAtDR(data_, h);
     return Outcome::Done;
@@ -101,7 +102,7 @@ void Form8::chkSadler_Click() {
     s = Sadler(ReadInputs(), data_.V, ver, data_.K211);
     data_.L = s.L;
     data_.LHA = s.LHA;
-    if (!s.Refusal.empty()) return Refused(QString::fromStdString(s.Refusal), &data_.Abort211);
+    if (!s.Refusal.empty()) return Refused(platform::Q(s.Refusal), &data_.Abort211);
     ep = PublishAtDR(data_, s);
     return Outcome::Done;
   };

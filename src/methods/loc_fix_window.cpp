@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "methods/sight_reduction_methods_data.h"
-#include "numtext/numtext.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -28,8 +26,6 @@ namespace methods {
 
 namespace {
 
-using numtext::Format;
-using numtext::kDegree;
 using platform::PrintItem;
 using platform::Tab;
 using platform::tw;
@@ -51,27 +47,6 @@ sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
   s.Dec = r.Dec;
   s.HoDegrees = r.HoDegrees;
   return s;
-}
-
-// The lines of the fix: its time (only for sights with times), an empty line, the position,
-// and its distance and bearing from the DR.
-std::vector<std::string> FixLines(const LoCFixTime &time, const sight::FixResult &fix) {
-  std::string distance = "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from DR";
-  if (fix.Distance != 0)
-    distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
-  std::vector<std::string> lines;
-  if (time.HasTimes)
-    lines.push_back("Fix at Time = " + Format(numtext::Val(time.HH), "00") +
-                    Format(numtext::Val(time.MM), "00"));
-  lines.insert(lines.end(), {
-                                "",
-                                "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree +
-                                    Format(fix.LatMin, "00.0") + "'" + std::string(1, fix.LatName),
-                                "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree +
-                                    Format(fix.LoMin, "00.0") + "'" + std::string(1, fix.LoName),
-                                distance,
-                            });
-  return lines;
 }
 
 }  // namespace
@@ -154,12 +129,7 @@ void Form11::buildControls() {
 }
 
 void Form11::ShowFixList(int rows) {
-  for (QCheckBox *c : Check) {
-    c->hide();
-    c->setChecked(false);
-  }
-  platform::Show<Form11>();
-  platform::ShowAll(std::span(Check).first(static_cast<std::size_t>(rows)), true);
+  sight::OpenFixList(Check, rows, [] { platform::Show<Form11>(); });
   PrintList(MethodsData().Store);
 }
 
@@ -210,7 +180,7 @@ void Form11::cmdFix_Click() {
   }
   // Distance and bearing from the DR of the last ticked sight, where the passes started.
   sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, found.L, found.Lo, found);
-  sight::PrintFixLines(*surface, kResultTop, FixLines(time, found));
+  sight::PrintFixLines(*surface, kResultTop, sight::FixLines(found, FixTimeLine(time), "DR"));
   fix->shown();
 }
 

@@ -493,7 +493,7 @@ void Form5::Form_Initialize() {
 void Form5::Form_Load() {
   const QDate today = platform::Today();
   cboDay->setCurrentIndex(today.day() - 1);
-  platform::SelectListText(cboMonth, QString::fromStdString(numtext::MonthName(today.month())));
+  platform::SelectListText(cboMonth, Q(numtext::MonthName(today.month())));
   txtYear->setText(QString::number(today.year()).rightJustified(4, QLatin1Char('0')));
   for (QComboBox *c : {cboLo, cboDRL, cboIE, cboHE, cboDsUnit, cboTemperature, cboPressure})
     c->setCurrentIndex(0);
@@ -812,8 +812,8 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
     s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
     s.Line(0, 0, 0, kOldRadius);            // to the zenith
-    // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300: the loops run in single
-    // precision, both ends as their arithmetic reaches them.
+    // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300. Single-precision step:
+    // the loops run in single precision, both ends as their arithmetic reaches them.
     auto ticks = [&s, twoPi](float step, double inner, double outer) {
       for (float a = 0; a <= twoPi / 2; a += step) {
         const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));

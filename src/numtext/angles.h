@@ -25,6 +25,16 @@ inline double Deg(double rad) { return rad * 180.0 / kPi; }
 // keep it.
 inline constexpr double kRadPerDeg = kPi / 180.0;
 
+// Which form a line takes. A new line converts with Rad(deg) and Deg(rad), in double precision.
+// The other forms stand where a step of a method is written that way, and stay, because a
+// printed figure that lies on a rounding boundary follows the last bit:
+//   x * kRadPerDeg, y / kRadPerDeg  the steps that multiply or divide by the one-degree constant;
+//   a * 180 / kPi with a float `a`  the product a * 180 formed in single precision before the
+//                                   division (Deg(a) would form it in double);
+//   kPiSingle                       a figure drawn with pi held as a single (ArcCosSinglePi).
+// Each step that runs in single precision carries a comment beginning "Single-precision step:"
+// that says what it keeps: it is the method's own arithmetic, not a slip to put right.
+
 // The small addend that keeps a divisor off zero.
 inline constexpr double kTiny = 9.999999E-21;
 
@@ -35,6 +45,12 @@ inline constexpr double kTiny = 9.999999E-21;
 // ArcCos(1) = 0 and ArcCos(-1) = pi exactly; beyond +-1 (and for a NaN) the result is a NaN.
 inline double ArcSin(double x) { return std::atan(x / std::sqrt(1.0 - x * x)); }
 inline double ArcCos(double x) { return std::atan(-x / std::sqrt(1.0 - x * x)) + kPi / 2.0; }
+
+// Single-precision step: ArcCos with the quarter turn of pi as a single holds it, kPiSingle / 2
+// in double precision, for a figure drawn with that pi; it exceeds ArcCos(x) by about 4.4E-08.
+inline double ArcCosSinglePi(double x) {
+  return std::atan(-x / std::sqrt(1.0 - x * x)) + static_cast<double>(kPiSingle) / 2.0;
+}
 
 // The same with kTiny added to the root, so that the divisor is never zero: +-1 gives a quotient
 // of +-1E20 and so the same results as above, to the last bit.

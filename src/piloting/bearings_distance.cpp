@@ -10,6 +10,7 @@
 #include "piloting/core/bearings.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/strings.h"
@@ -273,10 +274,10 @@ void Form21::setUpDistance() {
   }
   txtTimem->config().outOfRange = [this](const QString &t) {
     MinuteLimit = txtTimeh->value() != 0 ? 59 : 99;
-    return numtext::Val(S(t)) > MinuteLimit;
+    return platform::ValOf(t) > MinuteLimit;
   };
   txtTimem->config().keepFocus = [this](const QString &t) {
-    return numtext::Val(S(t)) > MinuteLimit;
+    return platform::ValOf(t) > MinuteLimit;
   };
 
   // The printed distances, taken off by a change of any input of the tool.
@@ -300,7 +301,7 @@ void Form21::setUpDistance() {
 }
 
 bool Form21::BearingOutOfRange(const QString &text) const {
-  const double v = numtext::Val(S(text));
+  const double v = platform::ValOf(text);
   if (type_ == BearingType::Relative) return !text.isEmpty() && (v < 1 || v > 90);
   return v > 359;
 }

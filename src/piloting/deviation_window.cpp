@@ -15,6 +15,7 @@
 #include "platform/links.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/textfile.h"
 
 #include <iterator>
@@ -149,7 +150,7 @@ void Form26::buildControls() {
     l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   }
   for (int i = 0; i <= kDeviationRows; ++i) {
-    txtC[i]->setText(QString::fromStdString(CompassRowText(i)));
+    txtC[i]->setText(platform::Q(CompassRowText(i)));
     for (QLineEdit *d : {txtC[i], D[i]}) d->setAlignment(Qt::AlignRight);
     txtEW[i]->setAlignment(Qt::AlignLeft);
   }
@@ -198,10 +199,10 @@ void Form26::UpdateRow(int Index) {
   }
   const std::int16_t d = UpdateDeviation(data_.DeviationTable, Index, m->value());
   const std::string magnitude = DeviationMagnitudeText(d);
-  D[Index]->setText(QString::fromStdString(magnitude));
+  D[Index]->setText(platform::Q(magnitude));
   m->setBackColor(std::abs(d) > kLargestRealisticDeviation ? LargeDeviationBackColor()
                                                            : platform::NormalBackColor());
-  txtEW[Index]->setText(QString::fromStdString(DeviationNameText(d)));
+  txtEW[Index]->setText(platform::Q(DeviationNameText(d)));
 }
 
 void Form26::txtM_Change(int Index) {
@@ -246,10 +247,10 @@ void Form26::Form_Load() {
     return;
   }
   std::vector<std::string> text;
-  for (const QString &line : lines) text.push_back(line.toStdString());
+  for (const QString &line : lines) text.push_back(platform::S(line));
   const DeviationFileRead read = ReadDeviationFile(text);
   loading_ = true;
-  for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(QString::fromStdString(read.Rows[i]));
+  for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(platform::Q(read.Rows[i]));
   loading_ = false;
   if (!read.BadLines.empty()) {
     keepFile_ = true;
@@ -273,9 +274,9 @@ bool Form26::WriteRows(QString *error) {
     return false;
   }
   std::array<std::string, kDeviationRows> rows;
-  for (int i = 0; i < kDeviationRows; ++i) rows[i] = txtM[i]->text().toStdString();
+  for (int i = 0; i < kDeviationRows; ++i) rows[i] = platform::S(txtM[i]->text());
   QStringList lines;
-  for (const std::string &line : DeviationFileLines(rows)) lines << QString::fromStdString(line);
+  for (const std::string &line : DeviationFileLines(rows)) lines << platform::Q(line);
   if (!platform::WriteTextLines(FileName(), lines, error)) return false;
   unreadable_.clear();
   return true;

@@ -12,6 +12,7 @@
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
@@ -121,7 +122,7 @@ FieldConfig SpeedField() { return platform::QuantityUpToField(4, 99.9); }
 FieldConfig WindDirectionField() {
   FieldConfig windDir = platform::SignedQuantityField(6);
   windDir.signs = QStringLiteral("-+");
-  windDir.outOfRange = [](const QString &t) { return std::fabs(numtext::Val(S(t))) > 359.9; };
+  windDir.outOfRange = [](const QString &t) { return std::fabs(platform::ValOf(t)) > 359.9; };
   windDir.keepFocus = windDir.outOfRange;
   return windDir;
 }

@@ -16,6 +16,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 
 namespace piloting {
 
@@ -310,7 +311,7 @@ WindCurrentInputs Form13::Inputs() const {
   in.Set = txtSet->value();
   in.Drift = txtDrift->value();
   in.DriftAngle = txtDriftAngle->value();
-  if (cboWind->currentIndex() >= 0) in.Wind = ParseWindFrom(cboWind->currentText().toStdString());
+  if (cboWind->currentIndex() >= 0) in.Wind = ParseWindFrom(platform::S(cboWind->currentText()));
   return in;
 }
 
@@ -332,13 +333,13 @@ void Form13::cmdCalculate_Click() {
   const WindCurrentResult r = SolveWindCurrent(in);
   if (r.Stop == WindCurrentStop::SpeedZero) txtCS->setFocus();
   if (r.Stop != WindCurrentStop::None) {
-    platform::MsgBox(QString::fromStdString(r.Message));
+    platform::MsgBox(platform::Q(r.Message));
     return;
   }
   surface_->Cls();
   surface_->SetCurrentY(r.TopTwips);
   for (const std::string &line : r.Lines)
-    surface_->Print({platform::Tab(r.Column), QString::fromStdString(line)});
+    surface_->Print({platform::Tab(r.Column), platform::Q(line)});
   // Also the line that the course cannot be made good: it holds for these inputs only.
   result->shown();
 }

@@ -26,6 +26,7 @@
 #include "platform/form.h"
 #include "platform/icons.h"
 #include "platform/option_style.h"
+#include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 
@@ -340,7 +341,7 @@ QStringList DayListItems() {
 
 QStringList MonthListItems() {
   QStringList months;
-  for (int m = 1; m <= 12; ++m) months << QString::fromStdString(numtext::MonthName(m));
+  for (int m = 1; m <= 12; ++m) months << Q(numtext::MonthName(m));
   return months;
 }
 

@@ -25,6 +25,7 @@
 #include <initializer_list>
 
 #include "numtext/numtext.h"
+#include "platform/strings.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -71,7 +72,7 @@ QString ListItemText(const QComboBox *list);
 // does not know throws, as the parser does.
 template <class Parse>
 auto ListValue(const QComboBox *list, Parse parse) {
-  return parse(ListItemText(list).toStdString());
+  return parse(S(ListItemText(list)));
 }
 
 // The side a hemisphere list shows, read as ListValue; an item that names no side throws

@@ -4,6 +4,7 @@
 #include "numtext/numtext.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
+#include "platform/strings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,8 +41,6 @@ QHash<const QWidget *, QPointer<InputBox>> &holders() {
   static QHash<const QWidget *, QPointer<InputBox>> h;
   return h;
 }
-
-double ValOf(const QString &text) { return numtext::Val(text.toStdString()); }
 
 bool IsOwnFocusChange(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
@@ -208,8 +207,10 @@ InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
 }
 
+double ValOf(const QString &text) { return numtext::Val(S(text)); }
+
 double InputBox::value() const { return ValOf(text()); }
-double InputBox::valueComma() const { return numtext::ValComma(text().toStdString()); }
+double InputBox::valueComma() const { return numtext::ValComma(S(text())); }
 
 bool InputBox::outOfRange() const { return judgedOut(config_.outOfRange); }
 bool InputBox::outOfRangeQuiet() const { return judgedOut(config_.outOfRangeQuiet); }

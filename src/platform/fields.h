@@ -116,6 +116,10 @@ enum class FieldFamily {
   WholeNumber,     // a plain count: digits
 };
 
+// The number a box's text reads as, numtext::Val of the text: its leading number, an empty text
+// 0. A window reading a part of a box's text (the hours of "hhmmss") reads it so.
+double ValOf(const QString &text);
+
 // A test on a box's text. For `outOfRange`: true means out of range. For `keepFocus`: true means
 // the focus may not leave the box.
 using TextTest = std::function<bool(const QString &text)>;

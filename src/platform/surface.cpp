@@ -5,6 +5,7 @@
 #include "numtext/numtext.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 #include <QEvent>
@@ -233,7 +234,7 @@ void Surface::PrintPage(const numtext::PrintPage &page) {
   };
   for (const numtext::PrintOp &op : page.Ops()) {
     switch (op.kind) {
-      case Kind::Text: Print({QString::fromStdString(op.text)}, LineEnd::Keep); break;
+      case Kind::Text: Print({Q(op.text)}, LineEnd::Keep); break;
       case Kind::Tab:
         if (columnTwips > 0) {
           SetCurrentX((std::max(1, op.column) - 1) * columnTwips);

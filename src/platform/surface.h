@@ -58,6 +58,7 @@
 #include <vector>
 
 #include "numtext/print_page.h"
+#include "platform/strings.h"
 
 namespace platform {
 
@@ -74,7 +75,7 @@ struct PrintItem {
 
   PrintItem(const QString &t) : text(t) {}
   PrintItem(const char *t) : text(QString::fromUtf8(t)) {}
-  PrintItem(const std::string &t) : text(QString::fromStdString(t)) {}
+  PrintItem(const std::string &t) : text(Q(t)) {}
   PrintItem(Kind k, int count) : kind(k), n(count) {}
 };
 

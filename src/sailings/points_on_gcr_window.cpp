@@ -16,6 +16,7 @@
 #include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/print_on.h"
@@ -159,7 +160,7 @@ void frmPointsOnGCR::buildControls() {
   // 180 empties and locks the minutes; 180 with minutes typed is out of range.
   txtLoPointDeg->config().lock = {{txtLoPointMin}, 180};
   txtLoPointDeg->config().outOfRange = [this](const QString &t) {
-    const double v = numtext::Val(t.toStdString());
+    const double v = platform::ValOf(t);
     return v > 180 || (v == 180 && txtLoPointMin->value() != 0);
   };
 }
@@ -199,7 +200,7 @@ void frmPointsOnGCR::Form_Load() {
 void frmPointsOnGCR::SetRoute(const std::optional<Route> &route) {
   route_.reset();
   if (route && !route->in.Rhumb()) route_ = route;
-  if (route_) setWindowTitle(QString::fromStdString(GCPointsCaption(route_->in)));
+  if (route_) setWindowTitle(platform::Q(GCPointsCaption(route_->in)));
   cmdWaypoint->setEnabled(route_ && GCPointLatitudeEnabled(route_->in));
   // No route: the list of the one before and its point go with it.
   if (!route_) ClearList(false);
@@ -244,11 +245,11 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   resultPoint->begin();
   const GCPointAnswer a =
-      GCPointLatitude(route_->in, route_->s, txtLoPointDeg->text().toStdString(),
-                      txtLoPointMin->text().toStdString(), platform::ListHemisphere(cboLoPoint));
+      GCPointLatitude(route_->in, route_->s, platform::S(txtLoPointDeg->text()),
+                      platform::S(txtLoPointMin->text()), platform::ListHemisphere(cboLoPoint));
   PrintList();
   surface_->SetCurrent(6550, 2200);
-  surface_->Print({platform::PrintItem(QString::fromStdString(a.text))});
+  surface_->Print({platform::PrintItem(platform::Q(a.text))});
   resultPoint->shown();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/links.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/print_on.h"
@@ -162,11 +163,11 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   if (!route_) return;
   resultPoint->begin();
   RhumbPointInputs p;
-  p.txtLDeg = txtLDeg->text().toStdString();
-  p.txtLMin = txtLMin->text().toStdString();
+  p.txtLDeg = platform::S(txtLDeg->text());
+  p.txtLMin = platform::S(txtLMin->text());
   p.cboL = platform::ListHemisphere(cboL);
-  p.txtLoDeg = txtLoDeg->text().toStdString();
-  p.txtLoMin = txtLoMin->text().toStdString();
+  p.txtLoDeg = platform::S(txtLoDeg->text());
+  p.txtLoMin = platform::S(txtLoMin->text());
   p.cboLo = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);

@@ -15,7 +15,6 @@
 #include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
-#include "platform/strings.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
@@ -23,7 +22,6 @@
 namespace sailings {
 
 using platform::InputBox;
-using platform::S;
 using platform::ShowAll;
 
 using platform::Into, platform::In, platform::Layout;
@@ -153,7 +151,6 @@ Layout PriorFixAndOptionRows() {
 
 void Form12::configureOptionBoxes() {
   using namespace platform;
-  auto val = [](const QString &t) { return numtext::Val(S(t)); };
 
   // The prior fix's longitude: 180 locks the minutes, kept.
   LongitudeRules(txtFix1LoD, txtFix1LoM, false);
@@ -163,9 +160,9 @@ void Form12::configureOptionBoxes() {
   };
 
   // The chosen mid-latitude: whole degrees to 55 with minutes up to 30 there.
-  txtMLDeg->config().outOfRange = [this, val](const QString &t) {
-    const double v = val(t);
-    return v > 55 || (v == 55 && val(cboMLmin->currentText()) > 30);
+  txtMLDeg->config().outOfRange = [this](const QString &t) {
+    const double v = platform::ValOf(t);
+    return v > 55 || (v == 55 && platform::ValOf(cboMLmin->currentText()) > 30);
   };
   txtMLDeg->config().afterChange = [this] {
     cboMLmin->setEnabled(txtMLDeg->value() <= 54);
@@ -173,8 +170,8 @@ void Form12::configureOptionBoxes() {
   };
 
   // The latitude limit: 1 to 89, an empty box is not out of range.
-  txtL3Deg->config().outOfRange = [val](const QString &t) {
-    const double v = val(t);
+  txtL3Deg->config().outOfRange = [](const QString &t) {
+    const double v = platform::ValOf(t);
     return v > 89 || (v < 1 && !t.isEmpty());
   };
   txtL3Deg->config().keepFocus = txtL3Deg->config().outOfRange;

@@ -9,14 +9,12 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
-#include "platform/strings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
 namespace sailings {
 
 using platform::InputBox;
-using platform::S;
 
 namespace {
 
@@ -40,7 +38,7 @@ platform::PositionSpec LatitudeTo(int bound, const char *tip) {
 void LongitudeRules(InputBox *deg, InputBox *min, bool empty) {
   deg->config().lock = {{min}, 180, empty};
   deg->config().outOfRange = [min](const QString &t) {
-    const double v = numtext::Val(S(t));
+    const double v = platform::ValOf(t);
     return v > 180 || (v == 180 && min->value() != 0);
   };
   deg->config().keepFocus = platform::Above(180);
@@ -83,11 +81,11 @@ Layout RouteRows() {
 }
 
 void Form12::configureRouteBoxes() {
-  auto val = [](const QString &t) { return numtext::Val(S(t)); };
-
   // Latitudes: the bound follows the sailing; the minutes lock at the pole under Great Circle.
   for (InputBox *b : {txtL1Deg, txtL2Deg}) {
-    b->config().outOfRange = [this, val](const QString &t) { return val(t) > LatitudeBound(); };
+    b->config().outOfRange = [this](const QString &t) {
+      return platform::ValOf(t) > LatitudeBound();
+    };
     b->config().keepFocus = b->config().outOfRange;
   }
   txtL1Deg->config().afterChange = [this] { LatitudeRules(txtL1Deg, txtL1Min, true); };

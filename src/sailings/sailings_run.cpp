@@ -9,14 +9,12 @@
 #include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
-#include "platform/strings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
 namespace sailings {
 
 using platform::InputBox;
-using platform::S;
 
 namespace {
 
@@ -173,7 +171,6 @@ Layout CourseAndRunRows() {
 
 void Form12::configureRunBoxes() {
   using platform::Above;
-  auto val = [](const QString &t) { return numtext::Val(S(t)); };
 
   // Course, distance, logs, speed, run time and clock times.
   txtCourse->config().outOfRange = Above(359.9);
@@ -183,9 +180,9 @@ void Form12::configureRunBoxes() {
   txtSpeed->config().keepFocus = Above(99.9);
   for (InputBox *b : {txtLog1, txtLog2}) b->config().keepFocus = Above(9999.9);
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
-  txtTimem->config().outOfRange = [this, val](const QString &t) {
+  txtTimem->config().outOfRange = [this](const QString &t) {
     RunMinLimit = txtTimeh->value() != 0 ? 59 : 999;
-    return val(t) > RunMinLimit;
+    return platform::ValOf(t) > RunMinLimit;
   };
 
   txtDist->config().afterChange = [this] {

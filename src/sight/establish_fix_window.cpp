@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -112,12 +111,7 @@ void Form4::buildControls() {
 }
 
 void Form4::ShowFixList(int rows) {
-  for (QCheckBox *c : Check) {
-    c->setVisible(false);
-    c->setChecked(false);
-  }
-  platform::Show<Form4>();
-  platform::ShowAll(std::span(Check).first(static_cast<std::size_t>(rows)), true);
+  OpenFixList(Check, rows, [] { platform::Show<Form4>(); });
   WriteFixScreen();
 }
 

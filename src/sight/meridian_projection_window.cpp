@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/surface.h"
 #include "platform/units.h"
 
@@ -263,7 +264,7 @@ void Form22::Draw(const MeridianDiagram &d) {
       case DiagramItem::Kind::Text:
         surface->SetCurrent(it.x1, it.y1);
         surface->SetForeColor(colour);
-        surface->Print({QString::fromStdString(it.text)});
+        surface->Print({platform::Q(it.text)});
         break;
     }
   }

@@ -598,7 +598,7 @@ void Form1::connectHandlers() {
 void Form1::Form_Load() {
   const QDate today = platform::Today();
   cboDay->setCurrentIndex(today.day() - 1);
-  platform::SelectListText(cboMonth, QString::fromStdString(numtext::MonthName(today.month())));
+  platform::SelectListText(cboMonth, Q(numtext::MonthName(today.month())));
   txtYear->setText(QString::number(today.year()));
   for (QComboBox *c : {cboPolaris, cboSun, cboStars, cboPlanets, cboWE, cboL, cboLo, cboIE, cboHE})
     c->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "numtext/angles.h"
+#include "platform/strings.h"
 
 namespace sight {
 
@@ -11,8 +12,8 @@ namespace {
 using numtext::kPi;
 using numtext::Rad;
 
-// Ticks between two radii at every `steps`-th part of the turn; the loop runs in single
-// precision from 0 to a full turn, both ends as its arithmetic reaches them.
+// Ticks between two radii at every `steps`-th part of the turn. Single-precision step: the loop
+// runs in single precision from 0 to a full turn, both ends as its arithmetic reaches them.
 void Ticks(platform::Surface &s, int steps, double inner, double outer) {
   const float full = static_cast<float>(2.0 * kPi);
   const float step = static_cast<float>(2.0 * kPi / steps);
@@ -44,7 +45,7 @@ void DrawTimeDiagram(platform::Surface &s, const TimeDiagram &diagram) {
   Ticks(s, 24, 600, 650);             // every hour
   for (const DiagramRay &ray : diagram.Rays) {
     s.SetDrawStyle(ray.Dotted ? platform::DrawStyle::Dot : platform::DrawStyle::Solid);
-    DrawRay(s, ray.AngleDeg, QString::fromStdString(ray.Label));
+    DrawRay(s, ray.AngleDeg, platform::Q(ray.Label));
   }
   s.SetDrawStyle(platform::DrawStyle::Solid);
 }

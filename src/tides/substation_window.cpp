@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
 
@@ -175,7 +176,7 @@ void SubstationWindow::recalculate() {
 }
 
 void SubstationWindow::refuse(const std::string &message, InputBox *focus) {
-  platform::MsgBox(QString::fromStdString(message));
+  platform::MsgBox(platform::Q(message));
   if (focus) focus->setFocus();
 }
 

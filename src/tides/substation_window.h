@@ -12,6 +12,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
+#include "platform/strings.h"
 #include "platform/surface.h"
 #include "tides/core/tide_height.h"
 
@@ -64,7 +65,7 @@ class SubstationWindow : public platform::Form {
   // field; its refusal: the message, and the focus to the box it names (none: nullptr).
   template <class Field, class BoxOf>
   void writeBoxes(const std::vector<BoxWrite<Field>> &writes, BoxOf boxOf) {
-    for (const BoxWrite<Field> &w : writes) boxOf(w.field)->setText(QString::fromStdString(w.text));
+    for (const BoxWrite<Field> &w : writes) boxOf(w.field)->setText(platform::Q(w.text));
   }
   void refuse(const std::string &message, platform::InputBox *focus);
 

@@ -19,6 +19,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 #include "platform/wrapping_option.h"
 
@@ -319,20 +320,19 @@ DistanceMethod Form14::Method() const {
 }
 
 DistanceInputs Form14::Inputs() const {
-  auto S = [](const InputBox *b) { return b->text().toStdString(); };
   DistanceInputs in;
   in.Method = Method();
-  in.HEText = S(txtHE);
+  in.HEText = platform::S(txtHE->text());
   in.HEUnit = platform::ListValue(cboHE, almanac::ParseHeightUnit);
-  in.HOText = S(txtHO);
+  in.HOText = platform::S(txtHO->text());
   in.HOUnit = platform::ListValue(cboHO, almanac::ParseHeightUnit);
   in.DMS = optHsDMS->isChecked();
-  in.HsDegText = S(txtHsDeg);
-  in.HsMinText = S(txtHsMin);
-  in.HsSecText = S(txtHsSec);
-  in.IEDegText = S(txtIEdeg);
-  in.IEMinText = S(txtIEmin);
-  in.IESecText = S(txtIESec);
+  in.HsDegText = platform::S(txtHsDeg->text());
+  in.HsMinText = platform::S(txtHsMin->text());
+  in.HsSecText = platform::S(txtHsSec->text());
+  in.IEDegText = platform::S(txtIEdeg->text());
+  in.IEMinText = platform::S(txtIEmin->text());
+  in.IESecText = platform::S(txtIESec->text());
   in.IESide = platform::ListValue(cboIE, almanac::ParseIndexErrorSide);
   return in;
 }
@@ -391,7 +391,7 @@ void Form14::cmdCalculate_Click() {
   }
   const DistanceResult r = CalculateDistance(Inputs());
   if (!r.Message.empty()) {
-    platform::MsgBox(QString::fromStdString(r.Message));
+    platform::MsgBox(platform::Q(r.Message));
     return;
   }
   surface_->SetCurrent(0, kResultTop);

@@ -17,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "platform/strings.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -207,7 +208,7 @@ void Form19::buildControls() {
   Group(this, {optFwd, optBack});
   Group(this, {optSunPlanets, optAries, optMoon});
   const platform::TextTest degreesOut = [this](const QString &t) {
-    return numtext::Val(t.toStdString()) > (optMoon->isChecked() ? 14 : 15);
+    return platform::ValOf(t) > (optMoon->isChecked() ? 14 : 15);
   };
   txtDeg->config().outOfRange = degreesOut;
   txtDeg->config().keepFocus = degreesOut;

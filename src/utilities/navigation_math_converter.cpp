@@ -9,6 +9,7 @@
 #include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/strings.h"
@@ -33,7 +34,7 @@ namespace {
 // A time of "hhmmss" is tested only when complete: minutes or seconds above 59.
 bool HmsOutOfRange(const QString &t) {
   if (t.length() != 6) return false;
-  return numtext::Val(S(t.mid(2, 2))) > 59 || numtext::Val(S(t.mid(4, 2))) > 59;
+  return platform::ValOf(t.mid(2, 2)) > 59 || platform::ValOf(t.mid(4, 2)) > 59;
 }
 
 FieldConfig HmsField() {

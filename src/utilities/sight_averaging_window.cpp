@@ -16,6 +16,7 @@
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/icons.h"
 #include "platform/layout.h"
@@ -44,8 +45,8 @@ constexpr int kCheckLeft = 3120;
 // One printed line of the window font, Tahoma 8.25 pt, on the window's design: 200 twips.
 constexpr double kPrintLineTwips = 200;
 
-double ValOf(const QString &t) { return numtext::Val(t.toStdString()); }
 using platform::S;
+using platform::ValOf;
 
 // A watch time "hhmmss" whose hours run to 24 (a run that crosses midnight).
 bool WatchTimeOutOfRange(const QString &t) {

@@ -90,6 +90,7 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
     r.MercLn = numtext::MeridionalDifference(phi0, phi);
     r.MercQ = Rad(r.DLat) / r.MercLn;
   }
+  // Single-precision step: DLo is held as a single in radians, then in degrees.
   r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
   r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
   r.APEPL = Deg(phi);

@@ -86,6 +86,7 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
     r.MercLn = numtext::MeridionalDifference(phi1, phi2);
     r.MercQ = Rad(r.DLat) / r.MercLn;
   }
+  // Single-precision step: DLo is held as a single in radians, then in degrees.
   r.DLo = static_cast<float>(-(intercept / 60.0) * kRadPerDeg * std::sin(z) / r.MercQ);
   r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
   r.EPL = Deg(phi2);

@@ -97,4 +97,9 @@ LoCFixTime FixTimeOf(const std::vector<LoCFixDataRecord> &ticked) {
   return t;
 }
 
+std::string FixTimeLine(const LoCFixTime &time) {
+  if (!time.HasTimes) return "";
+  return "Fix at Time = " + Format(Val(time.HH), "00") + Format(Val(time.MM), "00");
+}
+
 }  // namespace methods

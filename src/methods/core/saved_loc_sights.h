@@ -93,6 +93,9 @@ struct LoCFixTime {
 };
 LoCFixTime FixTimeOf(const std::vector<LoCFixDataRecord> &ticked);
 
+// The line naming the fix's time, "Fix at Time = 1942"; empty for sights without times.
+std::string FixTimeLine(const LoCFixTime &time);
+
 inline constexpr const char *kMixedTimesMessage =
     "Do not mix sights having times with sights not having times.";
 

@@ -88,8 +88,8 @@ struct CrossBearingsFix {
 // front of both objects (the vessel on the side each bearing was taken from) within
 // kCrossingReach of each; lines that are parallel (equal or opposite bearings), that meet only
 // behind an object or at one, or farther out, give kNoNearIntersectionMessage and no position.
-// Throws std::domain_error when the positions leave the intersection undefined (an object at a
-// pole, for instance).
+// Throws numtext::ComputationFault when the positions leave the intersection undefined (an
+// object at a pole, for instance).
 CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in);
 
 // ---- Course made good by three bearings -----------------------------------------------------
@@ -117,7 +117,7 @@ std::string CheckThreeBearings(const ThreeBearings &b);
 bool BearingsInOrder(const ThreeBearings &b);
 // The course made good, whole degrees 0 to 359, after unwrapping the bearings across 0: the
 // track direction with the smallest residual, whatever the size of the intervals. Throws
-// std::domain_error when no track direction has a residual (no finite figure).
+// numtext::ComputationFault when no track direction has a residual (no finite figure).
 int CourseMadeGood(ThreeBearings b);
 
 }  // namespace piloting

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "numtext/angles.h"
+#include "numtext/fault.h"
 #include "numtext/numtext.h"
 
 namespace piloting {
@@ -132,8 +132,8 @@ float ClockTimeOfCpa(float T2, float t) {
 }  // namespace
 
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
-  if (in.R1 == 0 || in.R2 == 0) throw std::invalid_argument("a range is zero");
-  if (!(in.T2 > in.T1)) throw std::invalid_argument("Time2 is not later than Time1");
+  if (in.R1 == 0 || in.R2 == 0) throw numtext::ComputationFault("a range is zero");
+  if (!(in.T2 > in.T1)) throw numtext::ComputationFault("Time2 is not later than Time1");
   MoBoardReport out;
 
   // Closure: the range still falls, or the contact passed through own ship's position between
@@ -338,7 +338,8 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   const bool single = std::fabs(x) == 1;
   const float A =
       single ? static_cast<float>(std::copysign(kPi / 2, x)) : static_cast<float>(ArcSin(x));
-  // A 180 is a product of singles (A is one) before the division: not Deg(A).
+  // Single-precision step: A 180 is a product of singles (A is one) before the division, here
+  // and in Ca: not Deg(A).
   const float Adeg = static_cast<float>(A * 180 / kPi);
 
   float Ca = static_cast<float>(A * 180 / kPi + in.B);
@@ -404,7 +405,8 @@ MoBoardReport ApparentWind(const WindInput &in) {
   if (x == 1) x = x - 1E-7f;
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
   const float alpha = x == -1 ? static_cast<float>(kPi) : static_cast<float>(ArcCos(x));
-  float alphaDeg = static_cast<float>(alpha * 180 / kPi);  // alpha 180 in singles: not Deg
+  // Single-precision step: alpha 180 is a product of singles before the division: not Deg.
+  float alphaDeg = static_cast<float>(alpha * 180 / kPi);
   if (theta > kPi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));
   Va = numtext::RoundHalfUp(Va, 1);

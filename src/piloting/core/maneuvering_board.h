@@ -67,7 +67,8 @@ struct CpaTypeAInput {
   double R2 = 0, B2 = 0;  // at Time2
   double C1 = 0, S1 = 0;  // Vessel 1's course and speed (both may be zero)
 };
-// Requires R1, R2 not zero and T2 > T1 (the window asks and stops before); throws otherwise.
+// Requires R1, R2 not zero and T2 > T1 (the window asks and stops before); refuses any other
+// input with a numtext::ComputationFault.
 // Prints the CPA, its bearing and clock time (unless no further closure), the DRM and SRM,
 // and Vessel 2's course and speed. A CPA that lay before Time2 is printed as passed that many
 // minutes before Time2.

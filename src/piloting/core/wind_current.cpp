@@ -23,7 +23,9 @@ int Whole(double x) { return static_cast<int>(numtext::RoundHalfEven(x)); }
 
 double Sin(double deg) { return std::sin(Rad(deg)); }
 double Cos(double deg) { return std::cos(Rad(deg)); }
-double Asin(double x) { return Deg(std::asin(x)); }
+// The arc sine in degrees by the library's arc sine: the crab angle as this step computes it
+// (numtext::ArcSin, by the arc tangent, may differ in the last bit).
+double AsinDegrees(double x) { return Deg(std::asin(x)); }
 
 // A course into 0 to 360 by one turn at most, stored as a Single, then to tenths.
 float CourseToTenths(double course) {
@@ -44,8 +46,6 @@ const WindItem &ItemOf(WindFrom wind) {
 
 // The degrees the wind comes from; none chosen reads 0.
 int FromDegrees(const WindCurrentInputs &in) { return in.Wind ? ItemOf(*in.Wind).from : 0; }
-
-std::string Deg() { return numtext::kDegree; }
 
 WindCurrentResult CannotAchieve(WindCurrentResult r) {
   r.Achievable = false;
@@ -76,7 +76,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
       r = CannotAchieve(r);
       return;
     }
-    base = CourseToTenths(DC + Asin(x));
+    base = CourseToTenths(DC + AsinDegrees(x));
     speed = numtext::RoundHalfUp(CS * std::sqrt(1 - x * x) - Drift * Cos(theta), 1);
     // No speed of advance (to the tenth printed) or a negative one: the boat, crabbing at the
     // cruising speed, stands still on the course or is set back along it.
@@ -113,8 +113,8 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
   r.Speed = speed;
   r.TopTwips = kResultTop;
   r.Column = kResultColumn;
-  const std::string course = numtext::FormatSingle(base, "000.0") + Deg();
-  const std::string leeway = numtext::FormatSingle(CTSL, "000.0") + Deg();
+  const std::string course = numtext::FormatSingle(base, "000.0") + numtext::kDegree;
+  const std::string leeway = numtext::FormatSingle(CTSL, "000.0") + numtext::kDegree;
   r.Lines = {"Course to Steer (CTS) without leeway  " + course,
              "Course to Steer (CTS) with leeway       " + leeway};
   if (in.Problem == CurrentProblem::CtsSoa)
@@ -167,7 +167,7 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
 
   // Without motion there is no course made good: its place shows dashes.
   const auto course = [](const std::optional<double> &c) {
-    return c ? numtext::Format(*c, "000") + Deg() : std::string("---");
+    return c ? numtext::Format(*c, "000") + numtext::kDegree : std::string("---");
   };
   r.TopTwips = kResultTop;
   r.Column = kResultColumn;

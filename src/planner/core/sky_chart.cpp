@@ -553,6 +553,7 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   } circles[] = {{2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
                  {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
   for (const auto &k : circles) AddGridCircle(c, k.r, k.style, nameRects);
+  // Single-precision step: the spokes' angle runs in singles, 24 steps of 2 pi held as a single.
   const float twoPi = static_cast<float>(2.0 * kPi), step = twoPi / 24.0f;
   for (float a = 0; a <= twoPi; a += step)
     AddGridLine(c, 400 * std::cos(a), 400 * std::sin(a), 2400 * std::cos(a), 2400 * std::sin(a),

@@ -29,8 +29,9 @@ bool GCPointLatitudeEnabled(const SailingsInputs &in);
 // The point list of the last great-circle Calculate (plain great circle or composite method 1;
 // composite method 2 hands over to PointsM2). `out` receives the clearing of the point window,
 // the move to its first line (490 twips) and the list. Leaves the last leg's LatDiff, DLo,
-// Course, CourseAngle, CourseAngleDeg, Q, DPhi and Distance in `s`. A route along a meridian or
-// with an end at a pole has no list: std::domain_error.
+// Course, CourseAngle, CourseAngleDeg, Q, DPhi and Distance in `s`. A route along a meridian
+// lists its one leg; one over or to a pole lists the pole at a listed meridian (the great
+// circle's latitude there is 90 degrees).
 void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The list of a composite route sailed by method 2: two great circles tangent to the limiting
@@ -38,8 +39,9 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out);
 void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // Latitude (degrees) of the great circle through (L1, Lo1) and (L2, Lo2) at the longitude `lo`
-// (any longitude scale; only differences are used). std::domain_error for a great circle along
-// a meridian or through a pole, which has no single latitude at a longitude.
+// (any longitude scale; only differences are used). Ends of one longitude (a great circle along
+// a meridian, which has no single latitude at a longitude) throw numtext::ComputationFault; a
+// great circle over a pole gives 90 degrees there, to the last bits the rounding of pi leaves.
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo);
 
 // Point Latitude of the point window: the latitude of the route's great circle at the typed

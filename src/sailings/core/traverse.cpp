@@ -16,10 +16,11 @@ using numtext::kDegree;
 
 namespace {
 
-// A factor of the table in tenths: the cosine in single precision to 0.1, half up, the tenfold
-// product taken in single precision as the table rounds it (.7 for cos 45 is 7).
+// A factor of the table in tenths: the cosine to 0.1, half up. Single-precision step: the cosine
+// and its tenfold product are singles, as the table rounds them (.7 for cos 45 is 7).
 int FactorTenths(double cosine) {
-  return static_cast<int>(Int(static_cast<double>(static_cast<float>(cosine) * 10.0f) + 0.5));
+  return static_cast<int>(
+      numtext::RoundHalfUp(static_cast<double>(static_cast<float>(cosine) * 10.0f)));
 }
 
 // A figure as the student writes it down: its 15-significant-digit decimal form to at most 9

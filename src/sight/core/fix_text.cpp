@@ -39,21 +39,27 @@ std::vector<ColumnText> FixListRow(const SavedSight &s) {
   };
 }
 
-std::vector<std::string> FixLines(const FixResult &fix) {
-  const std::string time = Clock(fix.ZTh, fix.ZTm, fix.ZTs);
-  std::string distance =
-      "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from " + time + " DR";
+std::vector<std::string> FixLines(const FixResult &fix, const std::string &timeLine,
+                                  const std::string &dr) {
+  std::string distance = "Fix is " + Format(fix.Distance, "##0.0") + " nautical miles from " + dr;
   if (fix.Distance != 0)
     distance += ", at a bearing of " + Format(fix.Bearing, "000") + kDegree + " True";
-  return {
-      "Fix at ZT = " + time,
-      "",
-      "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree + Format(fix.LatMin, "00.0") + "'" +
-          std::string(1, fix.LatName),
-      "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree + Format(fix.LoMin, "00.0") + "'" +
-          std::string(1, fix.LoName),
-      distance,
-  };
+  std::vector<std::string> lines;
+  if (!timeLine.empty()) lines.push_back(timeLine);
+  lines.insert(lines.end(), {
+                                "",
+                                "Fix L  =  " + Format(fix.LatDeg, "#0") + kDegree +
+                                    Format(fix.LatMin, "00.0") + "'" + std::string(1, fix.LatName),
+                                "Fix Lo = " + Format(fix.LoDeg, "##0") + kDegree +
+                                    Format(fix.LoMin, "00.0") + "'" + std::string(1, fix.LoName),
+                                distance,
+                            });
+  return lines;
+}
+
+std::vector<std::string> FixLines(const FixResult &fix) {
+  const std::string time = Clock(fix.ZTh, fix.ZTm, fix.ZTs);
+  return FixLines(fix, "Fix at ZT = " + time, time + " DR");
 }
 
 }  // namespace sight

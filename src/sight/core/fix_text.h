@@ -21,7 +21,14 @@ using numtext::ColumnText;
 // typed (degrees ending in columns 68 and 84, the degree signs in 69 and 85).
 std::vector<ColumnText> FixListRow(const SavedSight &s);
 
-// The five lines printed under the list for a fix (the second one empty).
+// The lines printed under a fix list for a fix: `timeLine` (left out when empty), an empty line,
+// the fix's latitude and longitude, and its distance and bearing from the DR that `dr` names
+// ("DR", "19-42-30 DR"); the bearing only when the distance is not 0.
+std::vector<std::string> FixLines(const FixResult &fix, const std::string &timeLine,
+                                  const std::string &dr);
+
+// The five lines of the sight reduction's fix: its zone time, and its distance and bearing from
+// the DR of the sight at that time.
 std::vector<std::string> FixLines(const FixResult &fix);
 
 }  // namespace sight

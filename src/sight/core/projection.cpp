@@ -10,15 +10,17 @@ namespace sight {
 
 namespace {
 
-// The figure works in single precision: pi and 2 pi held in singles, the latitude, azimuth and
-// hour angle as singles, and every point stored as singles. The trigonometry itself is evaluated
-// in double precision, with pi as the single holds it (kPiD, kTwoPiD).
+// Single-precision step: the figure works in single precision, pi and 2 pi held in singles, the
+// latitude, azimuth and hour angle as singles, and every point stored as singles. The trigonometry
+// itself is evaluated in double precision, with pi as the single holds it (kPiD, kTwoPiD).
 const float kPiS = numtext::kPiSingle;
 const float kTwoPiS = 2.0f * numtext::kPiSingle;
 const double kPiD = kPiS;
 const double kTwoPiD = kTwoPiS;
 
-double Rad(double deg) { return deg * kPiD / 180.0; }
+// Single-precision step: degrees to radians with the figure's pi, deg kPiD / 180 (numtext::Rad,
+// with pi in double precision, differs in the eighth digit).
+double RadSinglePi(double deg) { return deg * kPiD / 180.0; }
 
 struct Pt {
   float x = 0, y = 0;
@@ -26,13 +28,11 @@ struct Pt {
 
 // P(r, a), a in degrees.
 Pt P(double r, double deg) {
-  const double a = Rad(deg);
+  const double a = RadSinglePi(deg);
   return {static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
 }
 
 Pt Neg(Pt p) { return {-p.x, -p.y}; }
-
-bool Finite(double x) { return std::isfinite(x); }
 
 using numtext::Sgn;
 
@@ -98,8 +98,9 @@ class Figure {
   }
   // An item whose numbers have no value is left out of the figure.
   void Add(const DiagramItem &it) {
-    if (!Finite(it.x1) || !Finite(it.y1) || !Finite(it.x2) || !Finite(it.y2) ||
-        !Finite(it.radius) || !Finite(it.start) || !Finite(it.end))
+    if (!std::isfinite(it.x1) || !std::isfinite(it.y1) || !std::isfinite(it.x2) ||
+        !std::isfinite(it.y2) || !std::isfinite(it.radius) || !std::isfinite(it.start) ||
+        !std::isfinite(it.end))
       return;
     out_.items.push_back(it);
   }
@@ -135,6 +136,7 @@ void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, f
     const float yr = static_cast<float>(x * st - y * ct);
     return Pt{xr, yr};
   };
+  // Single-precision step: the walk runs in singles, 120 steps of the figure's pi.
   const float step = kPiS / 120.0f;
   Pt current = point(0.0f);
   int k = 0;
@@ -157,7 +159,7 @@ void Ellipses(Figure &fig, Diagram &d) {
 
   // Vertical circle: zenith, the horizon point (-3000 cos Zn, 0), nadir.
   const float vertTilt = kPiS / 2.0f;
-  const float vertRatio = static_cast<float>(-std::cos(Rad(d.zn)));
+  const float vertRatio = static_cast<float>(-std::cos(RadSinglePi(d.zn)));
   if (d.ellipses)
     HalfEllipse(fig, d, MeridianElement::VerticalCircle, vertTilt, vertRatio,
                 kVerticalCircleColour);
@@ -168,8 +170,8 @@ void Ellipses(Figure &fig, Diagram &d) {
 
   // Hour circle: from the Pn end of the polar axis through 3000 cos LHA towards Q to Ps.
   fig.style = DiagramStyle::Dash;
-  const float hourTilt = static_cast<float>(Rad(180.0 - d.lat));
-  const float hourRatio = static_cast<float>(std::cos(Rad(d.lha)));
+  const float hourTilt = static_cast<float>(RadSinglePi(180.0 - d.lat));
+  const float hourRatio = static_cast<float>(std::cos(RadSinglePi(d.lha)));
   if (d.ellipses)
     HalfEllipse(fig, d, MeridianElement::HourCircle, hourTilt, hourRatio, kHourCircleColour);
   fig.style = DiagramStyle::Dot;
@@ -185,7 +187,7 @@ void Ellipses(Figure &fig, Diagram &d) {
     s1 = -1;
     s2 = 1;
   }
-  const double cosL = std::cos(Rad(d.lat)), sinL = std::sin(Rad(d.lat));
+  const double cosL = std::cos(RadSinglePi(d.lat)), sinL = std::sin(RadSinglePi(d.lat));
   Pt m{static_cast<float>(p1.x + s1 * h * cosL), static_cast<float>(p1.y + s2 * h * sinL)};
   if (d.ellipses) fig.Line(MeridianElement::HourConstruction, p1, m, kHourCircleColour);
 
@@ -210,7 +212,7 @@ bool ConstructionEnd(Pt f, int walkStep, double lat, Pt &end) {
     }
     return false;
   }
-  const double cosL = std::cos(Rad(lat)), sinL = std::sin(Rad(lat));
+  const double cosL = std::cos(RadSinglePi(lat)), sinL = std::sin(RadSinglePi(lat));
   if (cosL == 0.0) return false;  // the slope -sin L / cos L has no value
   // Unit direction of the walk along the slope -sin L / cos L.
   const double dx = walkStep * std::fabs(cosL);
@@ -228,7 +230,7 @@ bool ConstructionEnd(Pt f, int walkStep, double lat, Pt &end) {
     return false;  // heading away: the walk would never reach the circle
   }
   end = {static_cast<float>(f.x + t * dx), static_cast<float>(f.y + t * dy)};
-  return Finite(end.x) && Finite(end.y);
+  return std::isfinite(end.x) && std::isfinite(end.y);
 }
 
 // The vertical circle through the zenith, the body and the nadir: its centre on the horizon
@@ -245,7 +247,7 @@ VerticalCircle VerticalCircleThrough(float bx, float by) {
   const float vm2 = (-3000.0f - by) / (-bx);
   v.vcx = (-6000.0 * vm1 * vm2 + double(bx) * vm1 - double(bx) * vm2) / (2.0 * (double(vm1) - vm2));
   v.vr = std::sqrt(double(by) * by + (bx - v.vcx) * (bx - v.vcx));
-  v.ok = Finite(vm1) && Finite(vm2) && Finite(v.vcx) && Finite(v.vr);
+  v.ok = std::isfinite(vm1) && std::isfinite(vm2) && std::isfinite(v.vcx) && std::isfinite(v.vr);
   return v;
 }
 
@@ -300,8 +302,7 @@ void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircl
     double t = xh / 3000.0;
     if (t == 1.0) t = -0.99999999999999;
     if (t > -1.0 && t < 1.0) {
-      // The arc cosine by the arc tangent, with the figure's pi in single precision.
-      const double theta = std::atan(-t / std::sqrt(1.0 - t * t)) + kPiD / 2.0;
+      const double theta = numtext::ArcCosSinglePi(t);
       float yh = static_cast<float>(3000.0 * std::sin(theta));
       if (d.zn >= 180.0f) yh = -yh;
       if (vcx >= 0) xh = -xh;
@@ -323,7 +324,7 @@ struct HourCircle {
 // Works the hour circle through the body's dot (bx, by); false where it has no figures (a slope
 // with no value, the body on the polar axis or level with Pn, a centre not finite).
 bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
-  const double cosL = std::cos(Rad(lat)), sinL = std::sin(Rad(lat));
+  const double cosL = std::cos(RadSinglePi(lat)), sinL = std::sin(RadSinglePi(lat));
   h.cosL = cosL;
   h.sinL = sinL;
   const Pt a{static_cast<float>(-3000.0 * cosL), static_cast<float>(3000.0 * sinL)};
@@ -334,7 +335,7 @@ bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
   if (bxa == 0.0f || bxc == 0.0f) return false;  // a slope with no value
   const float hm1 = (by - a.y) / bxa;
   const float hm2 = (by - c.y) / bxc;
-  if (!Finite(hm1) || !Finite(hm2)) return false;
+  if (!std::isfinite(hm1) || !std::isfinite(hm2)) return false;
   if (hm1 == hm2) return false;   // the body on the polar axis: no hour arc
   if (hm1 == 0.0f) return false;  // the body level with Pn: the bisector's slope has no value
   double cx = (double(hm1) * hm2 * (double(c.y) - a.y) + double(hm1) * (double(bx) + c.x) -
@@ -345,7 +346,7 @@ bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
   double cy = -(cx - (double(a.x) + bx) / 2.0) / hm1 + (double(a.y) + by) / 2.0;
   if (cy > 2199896192.0) cy = 2199896192.0;
   if (cy < -2199889024.0) cy = -2199889024.0;
-  if (!Finite(cx) || !Finite(cy)) return false;
+  if (!std::isfinite(cx) || !std::isfinite(cy)) return false;
   h.cx = cx;
   h.cy = cy;
   h.radius = static_cast<float>(std::sqrt((bx - cx) * (bx - cx) + (by - cy) * (by - cy)));
@@ -428,7 +429,8 @@ double ArcSweep(double start, double end) {
 }
 
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant) {
-  if (!Finite(in.Lat) || !Finite(in.Hc) || !Finite(in.ZN) || !Finite(in.LHA) || !Finite(in.TotDE))
+  if (!std::isfinite(in.Lat) || !std::isfinite(in.Hc) || !std::isfinite(in.ZN) ||
+      !std::isfinite(in.LHA) || !std::isfinite(in.TotDE))
     throw numtext::ComputationFault(
         "the meridian diagram needs finite latitude, altitude, azimuth, "
         "hour angle and declination");
@@ -484,14 +486,14 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   fig.width = 2;
 
   // Parallel of altitude.
-  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(Rad(d.hc)));
-  d.bodyY = static_cast<float>(3000.0 * std::sin(Rad(d.hc)));
+  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
+  d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
   fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
            kParallelOfAltitudeColour);
 
   // Parallel of declination.
   const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
-  const double t = Rad(d.dec + 270.0 + d.lat);
+  const double t = RadSinglePi(d.dec + 270.0 + d.lat);
   const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
   fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
 

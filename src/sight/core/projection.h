@@ -99,7 +99,7 @@ struct MeridianDiagram {
   float BodyX = 0, BodyY = 0;
 };
 
-// The whole figure for one display. Throws std::domain_error when an input is not finite.
+// The whole figure for one display. Throws numtext::ComputationFault when an input is not finite.
 MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVariant variant);
 
 // The counterclockwise sweep of an arc from start to end, radians in (0, 2 pi]: equal angles

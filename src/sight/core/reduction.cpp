@@ -45,10 +45,6 @@ bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon hor
   return horizon == almanac::Horizon::Bubble;
 }
 
-almanac::AltitudeControls AltitudeControlsOf(const SightInputs &in) {
-  return almanac::AltitudeControlsFromTexts(in);
-}
-
 namespace {
 
 // One reduction: the inputs (a working copy, since a dip-short distance beyond the horizon
@@ -201,6 +197,31 @@ struct Reducer {
     EstimatedPosition();
   }
 
+  // The whole hour of the sight (UT to the hour) or the next one; and whether the values are
+  // the almanac page's (the page pass) or the sight's own.
+  enum class PageHour { Whole, Next };
+  enum class Pass { Page, Sight };
+
+  // The almanac's values at one whole hour: the time set to that hour (Hour), the body's place
+  // there (a star keeps the place it has), its declination into `dec` and its hourly GHA into
+  // `gha`. The page pass also takes the hour's Julian date as the sight's; the sight's own pass
+  // keeps the Moon's HP of the hour nearer the sight (the whole hour before half past).
+  void AtHour(PageHour hour, Pass pass, double &dec, double &gha) {
+    const bool next = hour == PageHour::Next;
+    const double T = next ? instant().TNext : instant().THr;
+    const double JD = next ? instant().JDNext : instant().JDHr;
+    Hour(T, JD);
+    if (pass == Pass::Page) instant().JD = JD;
+    if (!star()) {
+      Place(JD);
+      if (pass == Pass::Sight && moon() && (next ? instant().UTm >= 30 : instant().UTm < 30))
+        bodyPlace().HPMoon = bodyPlace().HP;
+    }
+    dec = bodyPlace().Dec;
+    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+    gha = pageValues().GHAHour;
+  }
+
   // One run of the reduction sequence (page pass when asked, then the sight's own pass).
   void Run(bool pageMode) {
     if (pageMode) {
@@ -211,18 +232,8 @@ struct Reducer {
         pageValues().DecPgStar = bodyPlace().Dec;
         almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
       } else if (sun() || planet()) {
-        Hour(instant().THr, instant().JDHr);
-        instant().JD = instant().JDHr;
-        Place(instant().JDHr);
-        pageValues().DecPgHr = bodyPlace().Dec;
-        almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
-        pageValues().GHAHr = pageValues().GHAHour;
-        Hour(instant().TNext, instant().JDNext);
-        instant().JD = instant().JDNext;
-        Place(instant().JDNext);
-        pageValues().DecPgNext = bodyPlace().Dec;
-        almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
-        pageValues().GHANext = pageValues().GHAHour;
+        AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
+        AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
         almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
       }
     }
@@ -238,14 +249,7 @@ struct Reducer {
     }
     instant().NAModeFlag = pageMode;
 
-    Hour(instant().THr, instant().JDHr);
-    if (!star()) {
-      Place(instant().JDHr);
-      if (moon() && instant().UTm < 30) bodyPlace().HPMoon = bodyPlace().HP;
-    }
-    pageValues().DecHr = bodyPlace().Dec;
-    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
-    pageValues().GHAHr = pageValues().GHAHour;
+    AtHour(PageHour::Whole, Pass::Sight, pageValues().DecHr, pageValues().GHAHr);
 
     if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
         (instant().GYear < 1952 || instant().GYear > 1984)) {
@@ -255,14 +259,7 @@ struct Reducer {
       pageValues().DecHr += bodyPlace().VPhDec / 60.0;
     }
 
-    if (!star()) {
-      Hour(instant().TNext, instant().JDNext);
-      Place(instant().JDNext);
-      if (moon() && instant().UTm >= 30) bodyPlace().HPMoon = bodyPlace().HP;
-      pageValues().DecNext = bodyPlace().Dec;
-      almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
-      pageValues().GHANext = pageValues().GHAHour;
-    }
+    if (!star()) AtHour(PageHour::Next, Pass::Sight, pageValues().DecNext, pageValues().GHANext);
 
     if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
       // The page's hourly GHA, adjusted so that v may be ignored.

@@ -2,7 +2,7 @@
 // three columns (TIME, SIGHT DATA, ALTITUDE) over the ALMANAC - LHA and ALMANAC - Dec blocks.
 #pragma once
 
-#include "sight/core/reduction.h"
+#include "sight/core/sight_records.h"
 #include "sight/core/worksheet.h"
 
 namespace sight {

@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 
+#include <span>
+
 #include "platform/build.h"
+#include "platform/controls.h"
 #include "platform/surface.h"
 
 namespace sight {
@@ -25,6 +28,15 @@ FixChecks MakeFixChecks(QWidget *window) {
     checks[k] = c;
   }
   return checks;
+}
+
+void OpenFixList(const FixChecks &checks, int rows, const std::function<void()> &show) {
+  for (QCheckBox *c : checks) {
+    c->setVisible(false);
+    c->setChecked(false);
+  }
+  show();
+  platform::ShowAll(std::span(checks).first(static_cast<std::size_t>(rows)), true);
 }
 
 int ShownRows(const FixChecks &checks) {

@@ -35,6 +35,11 @@ using FixChecks = std::array<QCheckBox *, kFixListRows>;
 // the rows' pitch). They are the inputs of the window's fix.
 FixChecks MakeFixChecks(QWidget *window);
 
+// A fix window opened on its list (ShowFixList): every box hidden and unticked, the window shown
+// by `show`, then the boxes of the first `rows` rows shown again; the window prints its list
+// after.
+void OpenFixList(const FixChecks &checks, int rows, const std::function<void()> &show);
+
 // How many rows the list shows: its boxes not hidden, from the first.
 int ShownRows(const FixChecks &checks);
 
