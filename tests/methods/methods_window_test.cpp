@@ -6,13 +6,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 #include <iterator>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "methods/sight_reduction_methods_window.h"
+#include "numtext/angles.h"
+#include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "platform/surface.h"
@@ -395,6 +401,33 @@ TEST_F(MethodsWindow, AssumedLongitudeTakesItsOwnSide) {
   click(*w, "cmdNASR");
   EXPECT_TRUE(LineWith("Asm Lo (").contains("Asm Lo (+)  0°10'E"));
   EXPECT_TRUE(LineWith("   Asm LHA").contains(" 10°"));
+}
+
+// An EP whose minutes print as 60.0 is the next whole degree. NASR from 6 59.7' N 86 07.2' E: the
+// EP lies the DR-LOP distance from the DR along the azimuth (toward the body when T), and its
+// latitude comes to 6 59.95' (59.94999999999999 in the binary sum). Worked again here from the
+// DR, the distance and Zn as printed, rounded half up to 0.1' with 60.0' carried.
+TEST_F(MethodsWindow, NasrEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
+  Type("236", "4.2", "25", "15.9", "N ", "49", "34.8", "6", "59.7", "N ", "86", "7.2", "E ");
+  click(*w, "cmdNASR");
+  ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QString distanceLine = LineWith("DR-LOP Distance");
+  const QRegularExpressionMatch d =
+      QRegularExpression("DR-LOP Distance ([0-9.]+) nm ([TA ])").match(distanceLine);
+  ASSERT_TRUE(d.hasMatch()) << distanceLine.toStdString();
+  const long double distance = d.captured(1).toDouble() * (d.captured(2) == "T" ? -1 : 1);
+  const QRegularExpressionMatch z = QRegularExpression("Zn (\\d{3})°").match(LineWith("Zn "));
+  ASSERT_TRUE(z.hasMatch());
+  const long double zn = z.captured(1).toDouble() * numtext::kPi / 180;
+  const long double minutes = 59.7L - distance * std::cos(zn);
+  const auto tenths = static_cast<long long>(std::floor(minutes * 10 + 0.5L + 1e-9L));
+  const QString expected = QString("EP L %1°%2'N")
+                               .arg(6 + tenths / 600)
+                               .arg(static_cast<double>(tenths % 600) / 10, 4, 'f', 1, '0');
+  EXPECT_EQ(expected, "EP L 7°00.0'N");
+  EXPECT_TRUE(LineStarting(QString(34, ' ') + "   EP L ").contains(expected))
+      << LineStarting(QString(34, ' ') + "   EP L ").toStdString();
+  EXPECT_FALSE(surfaceLines(*w).join("\n").contains("°60"));
 }
 
 // ---- Pub. 249, Pub. 229, Weems and H.O. 208 ----------------------------------------------------
