@@ -70,6 +70,14 @@ TEST(AssumedPosition, SpecialRuns) {
   // Beyond the pole: reported, not computed.
   EXPECT_EQ(APEPNASR(89, 0, 0, 120).Status, EPStatus::BeyondPole);
   EXPECT_EQ(EPNASR(90, 10, 0, 5).Status, EPStatus::AtPole);
+  // The EP's own run: a DR-LOP distance that carries the plane sailing to the pole or past it
+  // (away from a body to the south of 89 N, toward one to the north of 80 S), and one that
+  // stops just short.
+  EXPECT_EQ(EPNASR(89, 10, 180, 60).Status, EPStatus::BeyondPole);
+  EXPECT_EQ(EPNASR(-80, 10, 0, 600).Status, EPStatus::BeyondPole);
+  const EPOnLOP shortOfPole = EPNASR(89, 10, 180, 59.9f);
+  EXPECT_EQ(shortOfPole.Status, EPStatus::Computed);
+  EXPECT_NEAR(shortOfPole.EPL, 89 + 59.9 / 60, 1e-6);
 }
 
 TEST(AssumedPosition, AssumedStep) {

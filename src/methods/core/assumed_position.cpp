@@ -129,6 +129,12 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
   const double z = Rad(ZN);
   const double run = drLopDistance / 60.0;
   r.EPL = L - run * std::cos(z);
+  // A DR-LOP distance of thousands of miles (a body far below the horizon) runs the plane
+  // sailing past a pole: there is no EP on such a line of position.
+  if (std::fabs(r.EPL) >= 90.0) {
+    r.Status = EPStatus::BeyondPole;
+    return r;
+  }
   r.EPLo = run * std::sin(z) / std::cos(Rad(L)) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
   numtext::Finite(r.EPLo, numtext::kNotFinite);
