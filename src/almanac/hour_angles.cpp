@@ -61,10 +61,7 @@ void MeanAriesFromZeroHours(AlmanacInstant &inst, EarthAngles &earth) {
 
 // The planner's normalisation of one per-body entry: 60.0' carried, 360 degrees to 0.
 void NormalisePlannerEntry(int16_t &deg, double &min) {
-  if (min == 60.0) {
-    min = 0.0;
-    deg = static_cast<int16_t>(deg + 1);
-  }
+  numtext::CarrySixty(deg, min, 1);
   if (deg == 360) deg = 0;
 }
 

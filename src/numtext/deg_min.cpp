@@ -1,6 +1,9 @@
 #include "numtext/deg_min.h"
 
 #include <cmath>
+#include <string>
+
+#include "numtext/numtext.h"
 
 namespace numtext {
 
@@ -16,31 +19,35 @@ double Tenths(double f, double half, TenthsProduct product) {
   return std::floor(f * 60 * 10 + half) / 10;
 }
 
-// Minutes of 60 or more carried into one more degree.
-DegMin CarryUp(DegMin p) {
-  if (p.min >= 60) {
-    p.min = 0;
-    p.deg += 1;
-  }
+// Minutes that show 60 at `decimals` places carried into one more degree.
+DegMin CarryUp(DegMin p, int decimals) {
+  if (p.min > 0) CarrySixty(p.deg, p.min, decimals);
   return p;
 }
 
-// Minutes of +60 or more carried into one more degree, of -60 or less into one less.
-DegMin CarryEitherWay(DegMin p) {
-  if (p.min >= 60) {
-    p.min = 0;
-    p.deg += 1;
-  } else if (p.min <= -60) {
-    p.min = 0;
-    p.deg -= 1;
-  }
+// Minutes that show +60 carried into one more degree, -60 into one less.
+DegMin CarryEitherWay(DegMin p, int decimals) {
+  CarrySixty(p.deg, p.min, decimals);
   return p;
+}
+
+// The pattern that writes a part with `decimals` places: "0", "0.0", "0.00", ...
+std::string PartPattern(int decimals) {
+  return decimals > 0 ? "0." + std::string(static_cast<size_t>(decimals), '0') : "0";
 }
 
 // Whole degrees toward zero, never -0.
 double TowardZero(double x) { return std::trunc(x) + 0.0; }
 
 }  // namespace
+
+bool ShowsSixty(double part, int decimals) {
+  return Val(Format(std::fabs(part), PartPattern(decimals))) >= 60;
+}
+
+bool ShowsSixtySingle(float part, int decimals) {
+  return Val(FormatSingle(std::fabs(part), PartPattern(decimals))) >= 60;
+}
 
 double DegMinValue(const DegMin &p) {
   const double v = p.deg + p.min / 60;
@@ -58,7 +65,7 @@ DegMin SplitFloor(double x, double half, TenthsProduct product) {
   DegMin p;
   p.deg = std::floor(x);
   p.min = Tenths(x - p.deg, half, product);
-  return CarryUp(p);
+  return CarryUp(p, 1);
 }
 
 DegMin SplitMagnitude(double x, double half) {
@@ -75,20 +82,16 @@ DegMin SplitTowardZeroUncarried(double x, TenthsProduct product) {
 }
 
 DegMin SplitTowardZero(double x, TenthsProduct product) {
-  return CarryEitherWay(SplitTowardZeroUncarried(x, product));
+  return CarryEitherWay(SplitTowardZeroUncarried(x, product), 1);
 }
 
-DegMin SplitMagnitudeUnrounded(double x) {
+DegMin SplitMagnitudeUnrounded(double x, int decimals) {
   const double a = std::fabs(x);
   DegMin p;
   p.deg = std::floor(a);
   p.min = (a - p.deg) * 60;
   p.negative = x < 0;
-  if (std::floor(p.min * 10 + 0.5) / 10 == 60) {
-    p.min = 0;
-    p.deg += 1;
-  }
-  return p;
+  return CarryUp(p, decimals);
 }
 
 DegMin SplitFloorUnrounded(double x) {
@@ -106,8 +109,7 @@ DegMin SplitWholeMinutesUncarried(double x, double half) {
 }
 
 DegMin SplitWholeMinutes(double x, double half) {
-  DegMin p = SplitWholeMinutesUncarried(x, half);
-  return CarryUp(p);
+  return CarryUp(SplitWholeMinutesUncarried(x, half), 0);
 }
 
 DegMin SplitFloorWholeMinutesUncarried(double x, double half) {
@@ -118,14 +120,14 @@ DegMin SplitFloorWholeMinutesUncarried(double x, double half) {
 }
 
 DegMin SplitFloorWholeMinutes(double x, double half) {
-  return CarryUp(SplitFloorWholeMinutesUncarried(x, half));
+  return CarryUp(SplitFloorWholeMinutesUncarried(x, half), 0);
 }
 
 DegMin SplitFloorHalfMinutes(double x) {
   DegMin p;
   p.deg = std::floor(x);
   p.min = std::floor(2 * ((x - p.deg) * 60) + 0.5) / 2;
-  return CarryUp(p);
+  return CarryUp(p, 1);
 }
 
 DegMin SplitArcminutes(double m, double half) {
@@ -134,25 +136,21 @@ DegMin SplitArcminutes(double m, double half) {
   p.deg = std::trunc(a / 60);
   p.min = std::floor((a - 60 * p.deg) * 10 + half) / 10;
   p.negative = m < 0;
-  return CarryUp(p);
+  return CarryUp(p, 1);
 }
 
 DegMin SplitArcminutesTowardZero(double m) {
   DegMin p;
   p.deg = TowardZero(m / 60);
   p.min = std::floor((m - 60 * p.deg) * 10 + 0.5) / 10;
-  return CarryEitherWay(p);
+  return CarryEitherWay(p, 1);
 }
 
-DegMin SplitArcminutesUnrounded(double m) {
+DegMin SplitArcminutesUnrounded(double m, int decimals) {
   DegMin p;
   p.deg = TowardZero(m / 60);
   p.min = m - p.deg * 60;
-  if (std::floor(p.min * 10 + 0.5) / 10 == 60) {
-    p.min = 0;
-    p.deg += 1;
-  }
-  return p;
+  return CarryUp(p, decimals);
 }
 
 }  // namespace numtext

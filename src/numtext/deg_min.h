@@ -6,6 +6,8 @@
 //   - how the minutes are rounded: half up to 0.1', to the half or the whole minute, or not at
 //     all (the carry is then judged on the minutes as 0.1' shows them);
 //   - whether minutes that come to 60 are carried into the degrees.
+// Where a rule carries, it carries by ShowsSixty (below): on the minutes as their text shows
+// them, never on a binary test that the text could contradict.
 // Distinct rules stay distinct: a worksheet that carries 59.95' into the next degree is not one
 // that leaves 60.0', and one that takes Int is not one that truncates. The same split of a
 // time gives whole hours and minutes, or whole minutes and seconds.
@@ -16,7 +18,42 @@
 // Qt-free, below every core.
 #pragma once
 
+#include <type_traits>
+
 namespace numtext {
+
+// ---- The carry: one rule for every split and every text of an angle or a time.
+//
+// A part (the minutes of a degree or an hour, the seconds of a minute) is carried when its text
+// with `decimals` places shows 60 or more (-60 or less): the rounding that prints it (Format's,
+// half away from zero on the part's 15-digit decimal form) decides, so that no text shows 60
+// minutes or 60 seconds and no part is carried that would print below 60. At one place 59.95
+// shows as 60.0, and so does 59.94999999999999, whose 15 digits read 59.9500000000000 although
+// Int(m 10 + 0.5) / 10 leaves it at 59.9. A part already rounded to its `decimals` shows as its
+// value, so for it the rule is the part reaching 60.
+bool ShowsSixty(double part, int decimals);
+// A single-precision part, as FormatSingle shows it (its 7-digit decimal form).
+bool ShowsSixtySingle(float part, int decimals);
+
+// ShowsSixty for a part of any arithmetic type (a float by its own digits, a whole number as
+// it is).
+template <class Part>
+bool PartShowsSixty(Part part, int decimals) {
+  if constexpr (std::is_same_v<Part, float>)
+    return ShowsSixtySingle(part, decimals);
+  else
+    return ShowsSixty(static_cast<double>(part), decimals);
+}
+
+// The carry itself: a part that shows +60 (or more) at `decimals` places becomes 0 and `whole`
+// one more; one that shows -60 (or less) becomes 0 and `whole` one less. True when it carried.
+template <class Whole, class Part>
+bool CarrySixty(Whole &whole, Part &part, int decimals) {
+  if (!PartShowsSixty(part, decimals)) return false;
+  whole += part > 0 ? 1 : -1;
+  part = 0;
+  return true;
+}
 
 // The parts of an angle as a worksheet shows them.
 struct DegMin {
@@ -68,8 +105,9 @@ DegMin SplitTowardZeroUncarried(double x, TenthsProduct product = TenthsProduct:
 // ---- Unrounded minutes: f 60 as it comes.
 
 // Magnitude form: deg = Int(|x|), min = (|x| - deg) 60, the sign in `negative`; minutes that
-// 0.1' would show as 60.0 become 0 and deg grows by one.
-DegMin SplitMagnitudeUnrounded(double x);
+// their text with `decimals` places (0.1' unless the caller prints them otherwise) would show
+// as 60 become 0 and deg grows by one: 40.99999 gives 41, 0 (59.9994' shows as 60.0).
+DegMin SplitMagnitudeUnrounded(double x, int decimals = 1);
 
 // Floor form without a carry: deg = Int(x), min = (x - deg) 60 (always below 60).
 DegMin SplitFloorUnrounded(double x);
@@ -104,8 +142,9 @@ DegMin SplitArcminutes(double m, double half = 0.5);
 // to 0.1' as they stand; +60.0 carries into one more degree, -60.0 into one less.
 DegMin SplitArcminutesTowardZero(double m);
 
-// Toward zero with unrounded minutes: deg = Fix(m / 60), min = m - 60 deg; minutes that 0.1'
-// would show as +60.0 become 0 with one degree more.
-DegMin SplitArcminutesUnrounded(double m);
+// Toward zero with unrounded minutes: deg = Fix(m / 60), min = m - 60 deg; minutes that their
+// text with `decimals` places would show as +60 become 0 with one degree more (negative
+// minutes are left as they are).
+DegMin SplitArcminutesUnrounded(double m, int decimals = 1);
 
 }  // namespace numtext

@@ -280,6 +280,8 @@ int Len(std::string_view text) {
 std::string Format(double x, std::string_view pattern) { return FormatDigits(x, pattern, 15); }
 std::string FormatSingle(float x, std::string_view pattern) { return FormatDigits(x, pattern, 7); }
 
+int PatternPlaces(std::string_view pattern) { return ParsePattern(pattern).decimals; }
+
 double RoundMinutes(double minutes, double half) { return std::floor(minutes * 10 + half) / 10; }
 
 std::string DegMinText(double degrees) {

@@ -146,6 +146,9 @@ std::string Format(double x, std::string_view pattern);
 // Format of a single-precision value (its 7-significant-digit decimal form).
 std::string FormatSingle(float x, std::string_view pattern);
 
+// The number of decimals a pattern writes: 0 for "00", 1 for "00.0", 2 for "#0.0#".
+int PatternPlaces(std::string_view pattern);
+
 // ---------------------------------------------------------------------------------------------
 // Degrees and minutes to 0.1'
 

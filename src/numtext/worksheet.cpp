@@ -1,5 +1,6 @@
 #include "numtext/worksheet.h"
 
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace numtext {
@@ -35,6 +36,7 @@ void Worksheet::EndLine() {
 }
 
 void Worksheet::Angle(int degreeColumn, double deg, double min, bool negative) {
+  if (min > 0) CarrySixty(deg, min, 1);
   const std::string d = Format(deg, "0");
   const int start = degreeColumn - Columns(d);
   if (negative) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "methods/core/assumed_position.h"
 #include "numtext/angles.h"
@@ -69,6 +70,14 @@ TEST(AssumedPosition, SpecialRuns) {
   // Beyond the pole: reported, not computed.
   EXPECT_EQ(APEPNASR(89, 0, 0, 120).Status, EPStatus::BeyondPole);
   EXPECT_EQ(EPNASR(90, 10, 0, 5).Status, EPStatus::AtPole);
+  // The EP's own run: a DR-LOP distance that carries the plane sailing to the pole or past it
+  // (away from a body to the south of 89 N, toward one to the north of 80 S), and one that
+  // stops just short.
+  EXPECT_EQ(EPNASR(89, 10, 180, 60).Status, EPStatus::BeyondPole);
+  EXPECT_EQ(EPNASR(-80, 10, 0, 600).Status, EPStatus::BeyondPole);
+  const EPOnLOP shortOfPole = EPNASR(89, 10, 180, 59.9f);
+  EXPECT_EQ(shortOfPole.Status, EPStatus::Computed);
+  EXPECT_NEAR(shortOfPole.EPL, 89 + 59.9 / 60, 1e-6);
 }
 
 TEST(AssumedPosition, AssumedStep) {
@@ -94,5 +103,42 @@ TEST(AssumedPosition, AssumedStep) {
     EXPECT_NEAR(a.AsmLo, c.asmLo, 1e-12) << c.ghaDeg << c.loName;
     EXPECT_EQ(a.AsmLoMin, c.asmLoMin) << c.ghaDeg << c.loName;
     EXPECT_EQ(a.AsmL, c.asmL) << c.ghaDeg << c.lName;
+  }
+}
+
+// The printed Asm Lo of the methods that keep the typed GHA minutes: minutes of 60 less typed
+// hundredths (or of 60 exactly) that print as 60.0 are the next degree. Each against the
+// assumed longitude worked here in hundredths of a minute: Asm LHA less the GHA (east) or the
+// GHA less Asm LHA (west), rounded half up to 0.1'.
+TEST(AssumedPosition, TypedMinutesThatPrintAsSixtyCarry) {
+  struct Case {
+    const char *ghaDeg, *ghaMin, *loDeg, *loName;
+    long long ghaHundredths;
+  } cases[] = {
+      {"100", "0.04", "80", "E ", 100 * 6000 + 4},  // 79°59.96' E prints 80°00.0' E
+      {"100", ".03", "80", "E ", 100 * 6000 + 3},     {"100", "0", "80", "E ", 100 * 6000},
+      {"100", "0.06", "80", "E ", 100 * 6000 + 6},  // 79°59.94' E stays 79°59.9' E
+      {"100", "59.9", "20", "W ", 100 * 6000 + 5990},
+  };
+  for (const Case &c : cases) {
+    for (const AssumedRules rules :
+         {AssumedRules::Tables, AssumedRules::Weems, AssumedRules::HO208}) {
+      const Inputs in =
+          Sight(c.ghaDeg, c.ghaMin, "", "", "N ", "", "", "40", "0", "N ", c.loDeg, "0", c.loName);
+      const AssumedPosition a = AssumedPositionTyped(in, DecimalDegrees(in), rules);
+      const long long lhaHundredths = static_cast<long long>(a.AsmLHA) * 6000;
+      long long lo =
+          c.loName[0] == 'E' ? lhaHundredths - c.ghaHundredths : c.ghaHundredths - lhaHundredths;
+      lo = ((lo % (360 * 6000)) + 360 * 6000) % (360 * 6000);
+      const long long tenths = (lo + 5) / 10;
+      Sheet s;
+      AsmLoLine(s, 18, a);
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%lld\u00B0%02lld.%lld'%s", tenths / 600,
+                    tenths % 600 / 10, tenths % 10, c.loName[0] == 'E' ? "E" : "W");
+      EXPECT_NE(s.Lines()[0].find(expected), std::string::npos)
+          << c.ghaMin << " " << c.loName << ": " << s.Lines()[0] << " / " << expected;
+      EXPECT_EQ(s.Lines()[0].find("\u00B060"), std::string::npos) << s.Lines()[0];
+    }
   }
 }

@@ -6,13 +6,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 #include <iterator>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "methods/sight_reduction_methods_window.h"
+#include "numtext/angles.h"
+#include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "platform/surface.h"
@@ -395,6 +401,115 @@ TEST_F(MethodsWindow, AssumedLongitudeTakesItsOwnSide) {
   click(*w, "cmdNASR");
   EXPECT_TRUE(LineWith("Asm Lo (").contains("Asm Lo (+)  0°10'E"));
   EXPECT_TRUE(LineWith("   Asm LHA").contains(" 10°"));
+}
+
+// An EP whose minutes print as 60.0 is the next whole degree. NASR from 6 59.7' N 86 07.2' E: the
+// EP lies the DR-LOP distance from the DR along the azimuth (toward the body when T), and its
+// latitude comes to 6 59.95' (59.94999999999999 in the binary sum). Worked again here from the
+// DR, the distance and Zn as printed, rounded half up to 0.1' with 60.0' carried.
+TEST_F(MethodsWindow, NasrEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
+  Type("236", "4.2", "25", "15.9", "N ", "49", "34.8", "6", "59.7", "N ", "86", "7.2", "E ");
+  click(*w, "cmdNASR");
+  ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const QString distanceLine = LineWith("DR-LOP Distance");
+  const QRegularExpressionMatch d =
+      QRegularExpression("DR-LOP Distance ([0-9.]+) nm ([TA ])").match(distanceLine);
+  ASSERT_TRUE(d.hasMatch()) << distanceLine.toStdString();
+  const long double distance = d.captured(1).toDouble() * (d.captured(2) == "T" ? -1 : 1);
+  const QRegularExpressionMatch z = QRegularExpression("Zn (\\d{3})°").match(LineWith("Zn "));
+  ASSERT_TRUE(z.hasMatch());
+  const long double zn = z.captured(1).toDouble() * numtext::kPi / 180;
+  const long double minutes = 59.7L - distance * std::cos(zn);
+  const auto tenths = static_cast<long long>(std::floor(minutes * 10 + 0.5L + 1e-9L));
+  const QString expected = QString("EP L %1°%2'N")
+                               .arg(6 + tenths / 600)
+                               .arg(static_cast<double>(tenths % 600) / 10, 4, 'f', 1, '0');
+  EXPECT_EQ(expected, "EP L 7°00.0'N");
+  EXPECT_TRUE(LineStarting(QString(34, ' ') + "   EP L ").contains(expected))
+      << LineStarting(QString(34, ' ') + "   EP L ").toStdString();
+  EXPECT_FALSE(surfaceLines(*w).join("\n").contains("°60"));
+}
+
+// A body 65 degrees below the horizon (Pub. 249, Hc -65 19', an intercept of 7511 miles): the
+// run from the AP and the one from the DR would both pass the pole, so neither the AP/EP nor the
+// EP is printed, each line saying why.
+TEST_F(MethodsWindow, NoEPWhereItsLatitudeWouldPassThePole) {
+  Type("100", "30.4", "15", "20", "N ", "59", "52", "40", "10", "S ", "80", "20", "E ");
+  click(*w, "cmd249");
+  const QStringList lines = surfaceLines(*w);
+  EXPECT_EQ(LineStarting(QString(34, ' ') + "AP/EP"),
+            QString(34, ' ') + "AP/EP not computed: the run would reach or pass a pole");
+  EXPECT_EQ(LineStarting(QString(34, ' ') + "   EP"),
+            QString(34, ' ') + "   EP not computed: the run would reach or pass a pole");
+  EXPECT_FALSE(lines.join("\n").contains("EP L"));
+}
+
+namespace {
+
+// Every latitude of a worksheet: a figure after an "L" label (DR L, Asm L, Asm L*, AP/EP L, EP L)
+// or "Lat", whole degrees and minutes if any, named N or S: read back in degrees, with the
+// minutes as printed.
+struct NamedFigure {
+  double degrees;
+  double minutes;
+  QString text;
+};
+std::vector<NamedFigure> Latitudes(const QStringList &lines) {
+  static const QRegularExpression figure(
+      "\\b(?:L\\*?|Lat)\\s+(\\d+)°(?:(\\d+(?:\\.\\d+)?)')?\\s?[NS](?![a-z])");
+  std::vector<NamedFigure> out;
+  for (const QString &l : lines)
+    for (auto it = figure.globalMatch(l); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const double minutes = m.captured(2).isEmpty() ? 0 : m.captured(2).toDouble();
+      out.push_back({m.captured(1).toDouble() + minutes / 60, minutes, m.captured(0)});
+    }
+  return out;
+}
+
+}  // namespace
+
+// Over a seeded spread of sights typed within the boxes' ranges (most of them far from the DR's
+// line of position, so that the intercepts run to thousands of miles), every method's worksheet
+// prints no latitude beyond 90 degrees and no minutes of 60, and where a run would pass a pole
+// the line says so.
+TEST_F(MethodsWindow, NoMethodPrintsALatitudeBeyondThePole) {
+  std::mt19937 g(7106);
+  std::uniform_int_distribution<int> ghaDeg(0, 359), tenths(0, 599), decDeg(0, 89), hoDeg(1, 74),
+      lDeg(0, 89), loDeg(0, 179), coin(0, 1);
+  const auto minutes = [&] { return numtext::Format(tenths(g) / 10.0, "0.0"); };
+  const char *const commands[] = {"cmdLawOfCosines", "cmdNASR", "cmd249",    "cmd229", "cmdWeems",
+                                  "cmd208",          "cmd211",  "cmdSTable", "cmd214"};
+  int figures = 0, notComputed = 0;
+  for (int i = 0; i < 40; ++i) {
+    const std::string gha = std::to_string(ghaDeg(g)), ghaMin = minutes();
+    const std::string dec = std::to_string(decDeg(g)), decMin = minutes();
+    const std::string ho = std::to_string(hoDeg(g)), hoMin = minutes();
+    const std::string lat = std::to_string(lDeg(g)), latMin = minutes();
+    const std::string lon = std::to_string(loDeg(g)), lonMin = minutes();
+    Type(gha.c_str(), ghaMin.c_str(), dec.c_str(), decMin.c_str(), coin(g) ? "N " : "S ",
+         ho.c_str(), hoMin.c_str(), lat.c_str(), latMin.c_str(), coin(g) ? "N " : "S ", lon.c_str(),
+         lonMin.c_str(), coin(g) ? "E " : "W ");
+    for (const char *command : commands) {
+      recordMessages();
+      click(*w, command);
+      const QStringList lines = surfaceLines(*w);
+      const std::string sight = gha + " " + ghaMin + " " + dec + " " + decMin + " " + ho + " " +
+                                hoMin + " " + lat + " " + latMin + " " + lon + " " + lonMin;
+      for (const NamedFigure &f : Latitudes(lines)) {
+        ++figures;
+        EXPECT_LE(f.degrees, 90.0) << command << " " << sight << ": " << f.text.toStdString();
+        EXPECT_LT(f.minutes, 60.0) << command << " " << sight << ": " << f.text.toStdString();
+      }
+      for (const QString &l : lines) {
+        EXPECT_FALSE(l.contains("°60")) << command << " " << sight << ": " << l.toStdString();
+        if (l.contains("not computed: the run would reach or pass a pole")) ++notComputed;
+      }
+    }
+  }
+  // The spread met both: positions printed, and runs that would pass a pole.
+  EXPECT_GT(figures, 0);
+  EXPECT_GT(notComputed, 0);
 }
 
 // ---- Pub. 249, Pub. 229, Weems and H.O. 208 ----------------------------------------------------

@@ -76,6 +76,31 @@ TEST(LANTime, PrimeMeridianNamedEastOrWest) {
   EXPECT_EQ(east.back(), west.back());  // the same ZT of LAN
 }
 
+// 360 less an east longitude typed with hundredths of a minute: the LAN GHA whose minutes print
+// as 60.0 is the next degree. Each line against 360 less the longitude, rounded half up to 0.1'
+// in whole tenths of a minute here.
+TEST(LANTime, LanGHAWhoseMinutesPrintAsSixtyCarries) {
+  struct Case {
+    const char *loDeg, *loMin;
+    long long loHundredths;  // the longitude in hundredths of a minute
+  };
+  const Case cases[] = {{"75", "0.04", 75 * 6000 + 4},
+                        {"120", ".03", 120 * 6000 + 3},
+                        {"75", "0.06", 75 * 6000 + 6},
+                        {"0", ".04", 4}};
+  for (const Case &c : cases) {
+    NoonState s;
+    const auto lines = LANBox(Place("15", 3, "2024", c.loDeg, c.loMin, "E ", "-5"), s);
+    const long long ghaHundredths = 360LL * 6000 - c.loHundredths;
+    const long long tenths = (ghaHundredths + 5) / 10;  // half up, never negative
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "    360° - LoE   %3lld°%02lld.%lld'", tenths / 600,
+                  tenths % 600 / 10, tenths % 10);
+    EXPECT_EQ(lines[1], expected) << c.loDeg << " " << c.loMin;
+    EXPECT_EQ(lines[1].find("°60"), std::string::npos);
+  }
+}
+
 // The increment of time from the rounded GHA difference: 1°14.9' is 4 min 59.6 s, the later
 // second taken, and 60 seconds are never printed.
 struct IncrementCase {

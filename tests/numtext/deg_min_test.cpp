@@ -250,3 +250,132 @@ TEST(DegreesAndMinutes, SeededSpreadAgainstExactMinutes) {
     EXPECT_TRUE(az.min > -60 && az.min < 60) << x;
   }
 }
+
+namespace {
+
+// The exact minutes of an angle in units of the printed precision, rounded half up: f = |x| -
+// Int(|x|) is exact in a double, f = M / 2^s with M whole, and
+// Int(f 60 10^p + 1/2) = Int((2 M 60 10^p + 2^s) / 2^(s + 1)), whole numbers throughout.
+// `distance` gets how far f 60 10^p lies from the nearest half unit, in units.
+long long ExactUnits(double x, int places, double &distance) {
+  const double a = std::fabs(x);
+  const double f = a - std::floor(a);
+  int e = 0;
+  const double mant = std::frexp(f, &e);  // f = mant 2^e, 0.5 <= mant < 1
+  const auto M = static_cast<__int128>(std::ldexp(mant, 53));
+  const int s = 53 - e;  // f = M / 2^s
+  long long scale = 60;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  if (f == 0) {
+    distance = 0.5;
+    return 0;
+  }
+  EXPECT_LT(s, 120) << x;
+  const __int128 num = 2 * M * scale + (static_cast<__int128>(1) << s);
+  const auto units = static_cast<long long>(num >> (s + 1));
+  const long double scaled = static_cast<long double>(f) * static_cast<long double>(scale);
+  distance = static_cast<double>(std::fabs(scaled - std::floor(scaled) - 0.5L));
+  return units;
+}
+
+// An angle as printed: whole degrees with "0", minutes with `places` decimals.
+std::string Printed(double deg, double min, int places) {
+  const std::string pattern = places == 0 ? "00" : "00." + std::string(places, '0');
+  return Format(deg, "0") + kDegree + Format(min, pattern) + "'";
+}
+
+// Angles within 1e-9' of every half unit of `places` decimals of the minutes, over a few
+// whole degrees: the half itself, a few units in the last place either side, and a seeded
+// spread over +-1e-9'.
+std::vector<double> NearEveryBoundary(int places, std::mt19937_64 &g) {
+  int perMinute = 1;
+  for (int i = 0; i < places; ++i) perMinute *= 10;
+  std::uniform_real_distribution<double> offset(-1e-9, 1e-9);
+  std::vector<double> xs;
+  for (const double degrees : {0.0, 6.0, 40.0, 89.0, 179.0}) {
+    for (int k = 0; k < 60 * perMinute; ++k) {
+      const double minutes = (k + 0.5) / perMinute;
+      const double onHalf = degrees + minutes / 60;
+      xs.push_back(onHalf);
+      double up = onHalf, down = onHalf;
+      for (int u = 0; u < 3; ++u) {
+        up = std::nextafter(up, 1e9);
+        down = std::nextafter(down, -1e9);
+        xs.push_back(up);
+        xs.push_back(down);
+      }
+      for (const double d : {-1e-9, 1e-9, offset(g), offset(g)})
+        xs.push_back(degrees + (minutes + d) / 60);
+    }
+  }
+  return xs;
+}
+
+}  // namespace
+
+// No split prints 60 minutes: at every precision a split's minutes are printed with, and for
+// angles within 1e-9' of every rounding boundary, the degrees and minutes as printed are the
+// exact angle rounded half up to that precision with 60 carried; within 1e-11' of a boundary,
+// where the printed rounding of the binary minutes decides, they are one of the two neighbours,
+// and never 60.
+TEST(DegreesAndMinutes, NoSplitPrintsSixtyNearAnyBoundary) {
+  struct SplitAt {
+    const char *rule;
+    DegMin (*split)(double, int);
+    int places;
+    double scale;  // the split takes x scale (arc-minutes: 60)
+  };
+  const SplitAt splits[] = {
+      {"magnitude unrounded", [](double x, int p) { return SplitMagnitudeUnrounded(x, p); }, 0, 1},
+      {"magnitude unrounded", [](double x, int p) { return SplitMagnitudeUnrounded(x, p); }, 1, 1},
+      {"magnitude unrounded", [](double x, int p) { return SplitMagnitudeUnrounded(x, p); }, 2, 1},
+      {"arcmin unrounded", [](double m, int p) { return SplitArcminutesUnrounded(m, p); }, 0, 60},
+      {"arcmin unrounded", [](double m, int p) { return SplitArcminutesUnrounded(m, p); }, 1, 60},
+      {"arcmin unrounded", [](double m, int p) { return SplitArcminutesUnrounded(m, p); }, 2, 60},
+      {"floor", [](double x, int) { return SplitFloor(x); }, 1, 1},
+      {"magnitude", [](double x, int) { return SplitMagnitude(x); }, 1, 1},
+      {"toward zero", [](double x, int) { return SplitTowardZero(x); }, 1, 1},
+      {"arcmin", [](double m, int) { return SplitArcminutes(m); }, 1, 60},
+      {"arcmin toward zero", [](double m, int) { return SplitArcminutesTowardZero(m); }, 1, 60},
+      {"whole", [](double x, int) { return SplitWholeMinutes(x); }, 0, 1},
+      {"floor whole", [](double x, int) { return SplitFloorWholeMinutes(x); }, 0, 1},
+  };
+  std::mt19937_64 g(4201);
+  int strict = 0, nearHalf = 0;
+  for (const int places : {0, 1, 2}) {
+    const std::vector<double> xs = NearEveryBoundary(places, g);
+    for (const SplitAt &s : splits) {
+      if (s.places != places) continue;
+      for (const double x : xs) {
+        const DegMin p = s.split(x * s.scale, s.places);
+        const std::string shown = Printed(p.deg, std::fabs(p.min), places);
+        ASSERT_EQ(shown.find(std::string(kDegree) + "60"), std::string::npos)
+            << s.rule << " " << places << " " << x;
+
+        double distance = 0;
+        const long long units = ExactUnits(x, places, distance);
+        long long perDegree = 60;
+        for (int i = 0; i < places; ++i) perDegree *= 10;
+        const double whole = std::floor(x);
+        const auto printedUnits = [&](long long u) {
+          return Printed(whole + static_cast<double>(u / perDegree),
+                         static_cast<double>(u % perDegree) / static_cast<double>(perDegree / 60),
+                         places);
+        };
+        const std::string exact = printedUnits(units);
+        if (distance > 1e-11 * static_cast<double>(perDegree / 60)) {
+          ++strict;
+          EXPECT_EQ(shown, exact) << s.rule << " " << places << " " << x;
+        } else {
+          ++nearHalf;
+          EXPECT_TRUE(shown == exact || shown == printedUnits(units + 1) ||
+                      (units > 0 && shown == printedUnits(units - 1)))
+              << s.rule << " " << places << " " << x << " " << shown;
+        }
+      }
+    }
+  }
+  // Both kinds of angle were met: those the exact rounding decides and those on a half.
+  EXPECT_GT(strict, 0);
+  EXPECT_GT(nearHalf, 0);
+}

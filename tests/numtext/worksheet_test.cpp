@@ -30,9 +30,17 @@ TEST(Worksheet, AnglesStandOnTheirDegreeSign) {
   w.Angle(4, 123, 59.94);
   w.EndLine();
   w.Angle(4, 12, 0, true);  // the "-" just before the first digit
+  w.EndLine();
+  // Minutes that print as 60.0 (30 59' 59" read to decimal minutes, and the binary 59.95) are
+  // the next degree.
+  w.Angle(4, 30, 59 + 59 / 60.0);
+  w.EndLine();
+  w.Angle(4, 99, 59.94999999999999, true);
   const auto lines = w.Lines();
-  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "  5\u00B007.3'");
   EXPECT_EQ(lines[1], "123\u00B059.9'");
   EXPECT_EQ(lines[2], "-12\u00B000.0'");
+  EXPECT_EQ(lines[3], " 31\u00B000.0'");
+  EXPECT_EQ(lines[4], "-100\u00B000.0'");
 }

@@ -591,6 +591,45 @@ TEST_F(SightWindow, ParametersReducesAtOnce) {
   EXPECT_FALSE(LineWith("Main").isEmpty());
 }
 
+// An EP whose minutes print as 60.0 is the next whole degree. Alphecca at 0442 UT on 15 Mar 2024
+// from 0 55.3' N 70 30.0' W: the EP latitude is 0 55.3' and the intercept's northing, which
+// comes to 59.95' (59.94999999999999 in the binary sum). The EP latitude is worked again here
+// from the DR and the intercept and Zn as printed, and rounded half up to 0.1' as the box shows
+// it, 60.0' carried.
+TEST_F(SightWindow, AnEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
+  choose(*w, "cboDay", "15");
+  choose(*w, "cboMonth", "Mar");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2024"));
+  click(*w, "optZDUT");
+  ASSERT_TRUE(typeInto(*w, "txtTime", "044200"));
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "55.3"));
+  choose(*w, "cboL", "N ");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "70"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "30.0"));
+  choose(*w, "cboLo", "W ");
+  choose(*w, "cboBody", "Alphecca");
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "26"));
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "37.8"));
+  ASSERT_TRUE(typeInto(*w, "txtHE", "0"));
+  click(*w, "cmdReduce");
+  ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+  const QString a = LineWith(" nm ");
+  double intercept = Number(a, "a\\s+([0-9.]+) nm");
+  if (a.contains("Hc > Ho")) intercept = -intercept;
+  const double zn = Number(LineWith("Zn "), "Zn (\\d{3})°");
+  const long double minutes =
+      55.3L + static_cast<long double>(intercept) * std::cos(static_cast<long double>(Rad(zn)));
+  const auto tenths = static_cast<long long>(std::floor(minutes * 10 + 0.5L + 1e-9L));
+  const QString expected = QString("EP L %1°%2'N")
+                               .arg(tenths / 600)
+                               .arg(static_cast<double>(tenths % 600) / 10, 4, 'f', 1, '0');
+  EXPECT_EQ(expected, "EP L 1°00.0'N");
+  EXPECT_TRUE(LineStarting("EP L ").startsWith(expected)) << LineStarting("EP L ").toStdString();
+  EXPECT_FALSE(surfaceLines(*w).join("\n").contains("°60.0"));
+}
+
 TEST_F(SightWindow, PolarisBeyondTheTablesClearsTheOutput) {
   TypeSunSight();
   choose(*w, "cboBody", "Polaris");

@@ -75,7 +75,9 @@ struct BackwardCase {
   const char *shown;
 };
 const BackwardCase kBackward[] = {
-    {IncrementObject::SunPlanets, 0, 14.9, "Time 0m60s"},
+    {IncrementObject::SunPlanets, 0, 14.9, "Time 1m00s"},  // 59.6 s: the next minute
+    {IncrementObject::SunPlanets, 14, 59, "Time 59m56s"},
+    {IncrementObject::SunPlanets, 14, 59.9, "Time 60m00s"},  // 59 m 59.6 s
     {IncrementObject::SunPlanets, 15, 0, "Time 60m00s"},
     {IncrementObject::Moon, 14, 19, "Time 60m00s"},
     {IncrementObject::Aries, 15, 2.5, "Time 60m00s"},

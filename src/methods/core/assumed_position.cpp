@@ -56,14 +56,16 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
                            : static_cast<int>(RoundHalfUp(ghaMin));
   AssumedPosition a = Step(in, v, lha, minWhole);
 
-  float minutes =
+  const float minutes =
       MinutesAsTyped(in, a) ? static_cast<float>(ghaMin) : static_cast<float>(60.0 - ghaMin);
-  if (minutes == 60.0f) minutes = 0;
   a.AsmLoMin = minutes;
   // The printed degrees go with the typed minutes: the longitude with these minutes that lies
   // within half a minute of AsmLo (which was built from the GHA in whole minutes), so that the
   // typed GHA less a west, or plus an east, printed Asm Lo is the whole Asm LHA.
   a.AsmLoDeg = static_cast<int>(RoundHalfUp(std::fabs(a.AsmLo) - minutes / 60.0));
+  // Minutes that print as 60.0 (60 less typed GHA minutes of 0, or of 0.04) are the next
+  // degree.
+  numtext::CarrySixty(a.AsmLoDeg, a.AsmLoMin, 1);
 
   if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
   return a;
@@ -128,6 +130,12 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
   const double z = Rad(ZN);
   const double run = drLopDistance / 60.0;
   r.EPL = L - run * std::cos(z);
+  // A DR-LOP distance of thousands of miles (a body far below the horizon) runs the plane
+  // sailing past a pole: there is no EP on such a line of position.
+  if (std::fabs(r.EPL) >= 90.0) {
+    r.Status = EPStatus::BeyondPole;
+    return r;
+  }
   r.EPLo = run * std::sin(z) / std::cos(Rad(L)) + Lo;
   if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
   numtext::Finite(r.EPLo, numtext::kNotFinite);

@@ -14,6 +14,13 @@ double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   return RoundHalfUp(2.0 * m) / 2.0;
 }
 
+namespace {
+
+// The places the worksheet prints minutes with: whole minutes (Compact) or tenths (Original).
+int MinutePlaces211(HO211Version v) { return v == HO211Version::Compact ? 0 : 1; }
+
+}  // namespace
+
 DegMin Split211(double x, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
     return numtext::SplitFloorWholeMinutes(x, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
@@ -28,10 +35,7 @@ Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v) {
   ho.Degrees = numtext::ReadAngle(in.HoDeg, in.HoMin);
   ho.Deg = static_cast<int>(numtext::RoundHalfEven(Val(in.HoDeg)));
   ho.Min = RoundMinutes211(Val(in.HoMin), v, MinuteStep::Tenths);
-  if (ho.Min >= 60.0) {
-    ho.Min -= 60.0;
-    ++ho.Deg;
-  }
+  if (ho.Min > 0) numtext::CarrySixty(ho.Deg, ho.Min, MinutePlaces211(v));
   return ho;
 }
 
@@ -82,10 +86,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.DecMin = RoundMinutes211(Val(in.DecMin), ver, MinuteStep::Entry);
   h.DecEntry = Val(in.DecDeg) + h.DecMin / 60.0;
   h.DecShown = {static_cast<double>(static_cast<int>(Val(in.DecDeg))), h.DecMin};
-  if (h.DecShown.min >= 60.0) {
-    h.DecShown.min -= 60.0;
-    h.DecShown.deg += 1;
-  }
+  numtext::CarrySixty(h.DecShown.deg, h.DecShown.min, MinutePlaces211(ver));
   if (h.DecEntry == 0) {
     h.Refusal = RefusalDec211(ver);
     return h;
@@ -147,11 +148,8 @@ namespace ho211print {
 
 void Angle(Sheet &w, int degreeColumn, int deg, double min, HO211Version v, bool negative) {
   const char *fmt = v == HO211Version::Compact ? "00" : "00.0";
-  std::string m = Format(min, fmt);
-  if (m == "60" || m == "60.0") {
-    m = Format(0, fmt);
-    ++deg;
-  }
+  numtext::CarrySixty(deg, min, MinutePlaces211(v));
+  const std::string m = Format(min, fmt);
   const std::string d = Format(deg, "0");
   const int start = degreeColumn - Len(d);
   if (negative) {

@@ -68,8 +68,10 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
   if (h.AsmLo > 180.0) h.AsmLo -= 360.0;
   h.AsmLoDeg = static_cast<int>(Int(std::fabs(h.AsmLo)));
   double loMin = h.AsmLo >= 0 ? Val(in.GHAMin) : 60.0 - Val(in.GHAMin);
-  if (numtext::RoundHalfUp(loMin, 1) == 60.0) loMin = 0;
   h.AsmLoMin = static_cast<float>(loMin);
+  // Minutes that print as 60.0 are 0: the degrees, taken from the longitude in whole minutes,
+  // already count that degree.
+  if (numtext::ShowsSixty(h.AsmLoMin, 1)) h.AsmLoMin = 0;
   h.AsmL = RoundHalfUp(v.L);
 }
 

@@ -45,10 +45,7 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, NasrValues &n) {
   const double b = n.BArc / kRadPerDeg;
   n.DecDeg = v.DecDeg;
   n.DecMinWhole = static_cast<int>(RoundHalfUp(Val(in.DecMin)));
-  if (n.DecMinWhole == 60) {
-    n.DecMinWhole = 0;
-    ++n.DecDeg;
-  }
+  numtext::CarrySixty(n.DecDeg, n.DecMinWhole, 0);
 
   n.BMinutes = RoundHalfUp(b * 60.0);
   n.DecAbs = RoundHalfUp(v.DecAbs * 60.0, 0, 0.50000000001);

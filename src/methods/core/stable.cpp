@@ -105,11 +105,8 @@ namespace {
 // An angle with its degree sign in column 13, minutes "00"; a 60 is carried. `minus` puts a
 // "-" in the column before the degrees.
 void Angle(Sheet &w, int deg, double min, bool minus = false) {
-  std::string m = Format(min, "00");
-  if (m == "60") {
-    m = "00";
-    ++deg;
-  }
+  numtext::CarrySixty(deg, min, 0);
+  const std::string m = Format(min, "00");
   const int start = 14 - Len(Str(deg));
   if (minus) w.At(start - 1, "-");
   w.At(start, Format(deg, "0") + kDegree + m + "'");

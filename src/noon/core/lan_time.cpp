@@ -143,9 +143,9 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   const double zd = s.Inst.ZD;
   const bool manual = in.ZD == ZDMode::Manual;
 
-  // The longitude is typed to 0.1', so its minutes need no carry.
+  // Minutes that print as 60.0 (360 less a longitude typed with hundredths, 0.04' E) carry.
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
-  const numtext::DegMin lanGHA = numtext::SplitFloorUncarried(l.LANGHA, kTenths);
+  const numtext::DegMin lanGHA = numtext::SplitFloor(l.LANGHA, 0.5, kTenths);
   l.LANGHADeg = lanGHA.deg;
   l.LANGHAMin = lanGHA.min;
   const numtext::DegMin diff = numtext::SplitFloor(l.GHADifference, 0.5, kTenths);
@@ -171,14 +171,8 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   l.LANZTm = static_cast<int>(numtext::Int((l.ZTOfLAN - l.LANZTh) * 3600.0 / 60.0));
   l.LANZTs =
       static_cast<int>(numtext::RoundHalfEven((l.ZTOfLAN - l.LANZTh) * 3600.0 - 60.0 * l.LANZTm));
-  if (l.LANZTs >= 60) {
-    l.LANZTs -= 60;
-    l.LANZTm += 1;
-  }
-  if (l.LANZTm >= 60) {
-    l.LANZTm -= 60;
-    l.LANZTh += 1;
-  }
+  numtext::CarrySixty(l.LANZTm, l.LANZTs, 0);
+  numtext::CarrySixty(l.LANZTh, l.LANZTm, 0);
 
   // The angles of the box: the degrees right-aligned in three cells.
   auto angle = [](double deg, double min) {

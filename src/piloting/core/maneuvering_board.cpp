@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numtext/angles.h"
+#include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
 
@@ -124,7 +125,7 @@ float ClockTimeOfCpa(float T2, float t) {
   double H = std::floor(K60);
   const float frac = (K60 - static_cast<float>(H)) * 60.0f;
   double M = numtext::RoundHalfUp(static_cast<double>(frac));
-  if (M == 60) M = 0, H += 1;
+  numtext::CarrySixty(H, M, 0);
   H = HourOfDay(H);
   return static_cast<float>(H * 100 + M);
 }
@@ -310,8 +311,8 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
   m = static_cast<float>(Int(m));
   // Seconds that round to 60 carry into the minutes; minutes that reach 60, by that carry or by
   // the single-precision rounding of a time a hair below the hour, carry into the hours.
-  if (s == 60) s = 0, m += 1;
-  if (m == 60) m = 0, H += 1;
+  numtext::CarrySixty(m, s, 0);
+  numtext::CarrySixty(H, m, 0);
   const double distance = numtext::RoundHalfUp(S1 * T, 1);
   out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
   out.lines.push_back({{},

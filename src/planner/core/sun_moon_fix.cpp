@@ -95,7 +95,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   // 5.
   SunMoonResult r;
   auto parts = [](double zt, std::string &hh, std::string &mm) {
-    const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(zt / 3600.0);
+    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
     hh = numtext::Format(hm.deg, "00");
     mm = numtext::Format(hm.min, "00");
   };

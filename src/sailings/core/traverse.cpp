@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
@@ -180,8 +181,8 @@ int ArrivalAndMidLatitude(SailingsState &s, const Decimal &l1, const Decimal &l2
   s.LmMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
   s.LmMinR = WholeOfTenths(lmTenths % 600);
   const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
-  const int roundedDeg = s.LmMinR == 60 ? s.LmDeg + 1 : s.LmDeg;
-  const int roundedMin = s.LmMinR == 60 ? 0 : s.LmMinR;
+  int roundedDeg = s.LmDeg, roundedMin = s.LmMinR;
+  numtext::CarrySixty(roundedDeg, roundedMin, 0);
   out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(s.LmDeg, "0") + kDegree),
              Txt(numtext::FormatSingle(s.LmMin, "00.0") + "'"), Txt(lmLetter)},
             true);

@@ -5,6 +5,7 @@
 
 #include "almanac/body_codes.h"
 #include "almanac/dip.h"
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace sight {
@@ -50,14 +51,6 @@ class Form {
 
 const char *SignChar(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
 std::string Paren(const char *sign) { return std::string("(") + sign + ")"; }
-
-// Minutes that would print as 60.0 are carried into the degrees.
-void Carry(double &deg, double &min) {
-  if (Format(min, "00.0") == "60.0") {
-    deg += 1;
-    min = 0;
-  }
-}
 
 namespace b = almanac::sight_body;
 
@@ -439,7 +432,7 @@ SightFormFigures SightFormFiguresOf(const SightInputs &in, const SightState &sta
   }
   fig.ICDipDeg = ac.ICDipDeg;
   fig.ICDipMin = ac.ICDipMin;
-  Carry(fig.ICDipDeg, fig.ICDipMin);
+  numtext::CarrySixty(fig.ICDipDeg, fig.ICDipMin, 1);  // as the form prints it
   fig.TotDE = numtext::Sgn(h.TotDE) * (h.TotDEDeg + h.TotDEMin / 60.0);
   return fig;
 }

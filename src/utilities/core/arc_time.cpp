@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -35,14 +36,8 @@ ArcTime ArcToTime(double degrees, double minutes) {
   float s = static_cast<float>((static_cast<double>(m) - Int(m)) * 60);
   m = static_cast<float>(Int(m));
   s = static_cast<float>(numtext::RoundHalfUp(static_cast<double>(s)));
-  if (s == 60) {
-    s = 0;
-    m += 1;
-  }
-  if (m == 60) {
-    m = 0;
-    t.Hours += 1;
-  }
+  numtext::CarrySixty(m, s, 0);
+  numtext::CarrySixty(t.Hours, m, 0);
   t.Minutes = m;
   t.Seconds = s;
   return t;
@@ -82,14 +77,8 @@ ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, 
   out.Minutes = static_cast<int>(Int((r - 3600.0 * out.Hours) / 60));
   out.Seconds =
       static_cast<int>(numtext::RoundHalfEven(r - 3600.0 * out.Hours - 60.0 * out.Minutes));
-  if (out.Seconds == 60) {
-    out.Seconds = 0;
-    out.Minutes += 1;
-  }
-  if (out.Minutes == 60) {
-    out.Minutes = 0;
-    out.Hours += 1;
-  }
+  numtext::CarrySixty(out.Minutes, out.Seconds, 0);
+  numtext::CarrySixty(out.Hours, out.Minutes, 0);
   return out;
 }
 

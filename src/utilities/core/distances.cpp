@@ -189,10 +189,7 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
   if (UsesAngle(in.Method)) {
     double deg = std::fabs(static_cast<double>(r.Angle.Deg));
     double min = r.Angle.Min;
-    if (min >= 60) {
-      min = 0;
-      deg += 1;
-    }
+    numtext::CarrySixty(deg, min, 1);
     line(49, std::string("(Corrected Vertical Angle ") + (r.Angle.A < 0 ? "-" : "") + F(deg, "0") +
                  numtext::kDegree + F(min, "00.0") + "')");
   }

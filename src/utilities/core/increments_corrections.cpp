@@ -43,6 +43,8 @@ std::optional<BackwardEntry> IncrementsBackward(double d, double n, double rate)
   e.t = (d + n / 60) * 60 / rate;
   e.Minutes = std::floor(e.t);
   e.Seconds = numtext::RoundHalfUp((e.t - e.Minutes) * 60);
+  // 59.6 s rounds to 60: the next minute (0 14.9' of the Sun is 1 m 00 s).
+  numtext::CarrySixty(e.Minutes, e.Seconds, 0);
   return e;
 }
 

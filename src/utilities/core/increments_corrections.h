@@ -33,8 +33,8 @@ ForwardEntry IncrementsForward(double m, double s, double v, double rate);
 // Backwards entry: the time for an increment of d degrees and n minutes.
 struct BackwardEntry {
   double t = 0;        // minutes of time
-  double Minutes = 0;  // whole minutes
-  double Seconds = 0;  // seconds rounded half up (60 is not carried)
+  double Minutes = 0;  // whole minutes (60 for a whole hour: the line has no hours)
+  double Seconds = 0;  // seconds rounded half up, 60 carried into the minutes
 };
 // None when no object has been chosen (the rate is 0).
 std::optional<BackwardEntry> IncrementsBackward(double d, double n, double rate);

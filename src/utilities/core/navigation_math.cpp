@@ -168,14 +168,8 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   const double rem = T - dd * 86400 - h * 3600 - m * 60;
   double s = numtext::RoundHalfUp(rem);
   // Seconds rounded up to 60 are carried, so that every place stays within its range.
-  if (s >= 60) {
-    s = 0;
-    m += 1;
-  }
-  if (m >= 60) {
-    m = 0;
-    h += 1;
-  }
+  numtext::CarrySixty(m, s, 0);
+  numtext::CarrySixty(h, m, 0);
   if (h >= 24) {
     h = 0;
     dd += 1;

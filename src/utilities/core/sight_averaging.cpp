@@ -1,5 +1,6 @@
 #include "utilities/core/sight_averaging.h"
 
+#include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
@@ -125,14 +126,8 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   av.Minutes = static_cast<int>(Int((meanT - 3600.0 * av.Hours) / 60));
   av.Seconds =
       static_cast<int>(numtext::RoundHalfUp(meanT - 3600.0 * av.Hours - 60.0 * av.Minutes));
-  if (av.Seconds == 60) {
-    av.Seconds = 0;
-    av.Minutes += 1;
-  }
-  if (av.Minutes == 60) {
-    av.Minutes = 0;
-    av.Hours += 1;
-  }
+  numtext::CarrySixty(av.Minutes, av.Seconds, 0);
+  numtext::CarrySixty(av.Hours, av.Minutes, 0);
 
   for (int i = 0; i < N; ++i) {
     const SightLineText &l = lines[static_cast<std::size_t>(i)];
@@ -142,10 +137,7 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   av.Degrees = static_cast<int>(Int(meanH / 3600));
   const float minutes = static_cast<float>((meanH - 3600.0 * av.Degrees) / 60);
   av.AltMinutes = static_cast<float>(numtext::RoundHalfUp(minutes, 1));
-  if (av.AltMinutes == 60) {
-    av.AltMinutes = 0;
-    av.Degrees += 1;
-  }
+  numtext::CarrySixty(av.Degrees, av.AltMinutes, 1);
   return av;
 }
 
