@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <set>
 
@@ -47,8 +49,10 @@ using platform::tw;
 
 namespace {
 
-// The right edge of the time diagram's box (the line between the middle and right columns).
-constexpr int kDiagramBoxRight = 6120;
+// The time diagram's box: the lines between the left, middle and right columns, the line under
+// the sight data and the line under the declination of the hour (twips).
+constexpr int kDiagramBoxLeft = 3480, kDiagramBoxRight = 6120;
+constexpr int kDiagramBoxTop = 3550, kDiagramBoxBottom = 5570;
 
 // Tops of Establish Fix and Meridian Diagram, twips.
 constexpr int kFixTop = 7725;
@@ -235,17 +239,18 @@ void DrawLines(QWidget *window) {
     int x1, y1, x2, y2;
     int width;
   };
-  const L lines[] = {{"Line1", 3480, 2450, 3480, 0, 1},
-                     {"Line2", 6120, 2450, 6120, 0, 1},
-                     {"Line3", 0, 2530, 10200, 2530, 2},
-                     {"Line4", 3480, 2530, 3480, 6460, 1},
-                     {"Line5", 6120, 2530, 6120, 6460, 1},
-                     {"Line6", 0, 6460, 10080, 6460, 1},
-                     // Line7 and Line14 lie between the lines of the form, which is printed
-                     // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
-                     {"Line7", 3480, 4245, 0, 4245, 1},
-                     {"Line8", 3480, 3550, 6120, 3550, 1},
-                     {"Line14", 3480, 5570, 6120, 5570, 1}};
+  const L lines[] = {
+      {"Line1", 3480, 2450, 3480, 0, 1},
+      {"Line2", 6120, 2450, 6120, 0, 1},
+      {"Line3", 0, 2530, 10200, 2530, 2},
+      {"Line4", 3480, 2530, 3480, 6460, 1},
+      {"Line5", 6120, 2530, 6120, 6460, 1},
+      {"Line6", 0, 6460, 10080, 6460, 1},
+      // Line7 and Line14 lie between the lines of the form, which is printed
+      // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
+      {"Line7", 3480, 4245, 0, 4245, 1},
+      {"Line8", kDiagramBoxLeft, kDiagramBoxTop, kDiagramBoxRight, kDiagramBoxTop, 1},
+      {"Line14", kDiagramBoxLeft, kDiagramBoxBottom, kDiagramBoxRight, kDiagramBoxBottom, 1}};
   for (const L &l : lines)
     platform::Line(window, QString::fromLatin1(l.name), l.x1, l.y1, l.x2, l.y2, l.width);
 }
@@ -899,8 +904,9 @@ void Form1::PrintReduction(const ReduceResult &r) {
   PrintBlock(r.Form, kFormNudgeTwips);
   PrintBlock(r.Box);
   if (r.Diagram) {
-    DrawTimeDiagram(*surface_, *r.Diagram);
     ShowDiagramLabels(true);
+    DrawTimeDiagram(*surface_, *r.Diagram,
+                    PlaceTimeDiagramLabels(*r.Diagram, DiagramLabelLayout()));
   }
 }
 
@@ -970,44 +976,65 @@ void Form1::cmdEqT_MouseDown() {
   // Worked on a copy of the records: the release reduces the sight again.
   const EquationOfTime e = EquationOfTimePress(data_.State);
   surface_->SetDrawStyle(platform::DrawStyle::Solid);
-  DrawRay(*surface_, e.OtherSun.AngleDeg, Q(e.OtherSun.Label));
-  const QString text = Q(e.Text);
-  const QPointF at = surface_->ToScale(EqTTextPlace(text));
-  surface_->SetCurrentY(at.y());
-  surface_->SetCurrentX(at.x());
-  surface_->Print({text});
+  DrawRay(*surface_, e.OtherSun.AngleDeg);
+  // The other Sun's label, then the equation of time in the upper left corner of the box, each
+  // where it meets none of the texts printed.
+  TimeDiagramLabelLayout l = DiagramLabelLayout();
+  const TimeDiagramLabel sun =
+      PlaceTimeDiagramLabel(RayLabel(e.OtherSun.Label, e.OtherSun.AngleDeg), l);
+  PrintLabel(*surface_, sun);
+  l.Fixed.push_back(TimeDiagramLabelBox(sun, l));
+  // Where the diagram's box has no room for it, the equation of time may go lower in the middle
+  // column, down to the law-of-cosines box.
+  l.Area.Bottom = kBoxTopTwips;
+  const TimeDiagramLabel eqt = PlaceTimeDiagramLabel({e.Text, kEqTTextX, kEqTTextY}, l);
+  PrintLabel(*surface_, eqt);
 }
 
-// Where the equation of time is printed (pixels, top left): in the upper left corner of the
-// diagram's box, else its upper right corner, else beneath the form's declination; the first
-// of them where it meets none of the characters already printed (the diagram's labels go round
-// the circle with the hour angles).
-QPointF Form1::EqTTextPlace(const QString &text) const {
+TimeDiagramLabelLayout Form1::DiagramLabelLayout() const {
+  using platform::kTwipsPerPixel;
+  TimeDiagramLabelLayout l;
   const QFont font = surface_->CurrentFont();
-  const QFontMetricsF fm(font);
-  const QSizeF size(fm.horizontalAdvance(text), surface_->LineHeightPixels());
-  const QPointF corner = surface_->ToPixels(kEqTTextX, kEqTTextY);
-  const QPointF places[] = {
-      corner,
-      {tw(kDiagramBoxRight) - 2 - size.width(), corner.y()},
-      {corner.x(), tw(kBoxTopTwips) - size.height() - 2},
+  l.Width = [font](const std::string &text) {
+    return QFontMetricsF(font).horizontalAdvance(Q(text)) * kTwipsPerPixel;
   };
-  for (const QPointF &p : places) {
-    const QRectF area(p, size);
-    bool free = true;
-    for (const platform::SurfaceText &t : surface_->texts()) {
-      const QFontMetricsF tm(t.font);
-      for (int i = 0; i < t.text.size() && free; ++i) {
-        if (t.text[i].isSpace()) continue;
-        const QRectF cell(t.pixel.x() + tm.horizontalAdvance(t.text.left(i)), t.pixel.y(),
-                          tm.horizontalAdvance(t.text[i]), t.lineHeight);
-        free = !cell.intersects(area);
-      }
-      if (!free) break;
-    }
-    if (free) return p;
+  l.Height = surface_->LineHeightPixels() * kTwipsPerPixel;
+  l.Area = {kDiagramBoxLeft, kDiagramBoxTop, kDiagramBoxRight, kDiagramBoxBottom};
+  auto twips = [](const QRectF &px) {
+    return numtext::LabelBox{px.left() * kTwipsPerPixel, px.top() * kTwipsPerPixel,
+                             px.right() * kTwipsPerPixel, px.bottom() * kTwipsPerPixel};
+  };
+  // The meridian's letters where their labels show them.
+  for (const QLabel *label : {lblM, lblSmallm}) {
+    const QFontMetrics fm(label->font());
+    const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                           QSize(fm.horizontalAdvance(label->text()), fm.height()),
+                                           label->contentsRect());
+    l.Fixed.push_back(twips(QRectF(text.translated(label->pos()))));
   }
-  return places[2];
+  if (cmdEqT->isVisibleTo(this)) l.Fixed.push_back(twips(QRectF(cmdEqT->geometry())));
+  // Each text printed in the middle column, as the surface paints it (from the rounded corner):
+  // a line of the form or the box (printed from the left edge) across the whole column, so that
+  // no label reads as a part of it; a label by the stretch of its characters.
+  const double left = kDiagramBoxLeft / kTwipsPerPixel, right = kDiagramBoxRight / kTwipsPerPixel;
+  const QPointF origin = surface_->mapTo(this, QPoint(0, 0));
+  for (const platform::SurfaceText &t : surface_->texts()) {
+    const QFontMetricsF fm(t.font);
+    const QPointF corner(std::round(t.pixel.x()) + origin.x(),
+                         std::round(t.pixel.y()) + origin.y());
+    QRectF stretch;
+    for (int i = 0; i < t.text.size(); ++i) {
+      if (t.text[i].isSpace()) continue;
+      const QRectF cell(corner.x() + fm.horizontalAdvance(t.text.left(i)), corner.y(),
+                        fm.horizontalAdvance(t.text[i]), t.lineHeight);
+      if (cell.right() > left && cell.left() < right)
+        stretch = stretch.isNull() ? cell : stretch.united(cell);
+    }
+    if (stretch.isNull()) continue;
+    if (t.pixel.x() == 0) stretch.setCoords(left, stretch.top(), right, stretch.bottom());
+    l.Fixed.push_back(twips(stretch));
+  }
+  return l;
 }
 
 void Form1::cmdEqT_MouseUp() {

@@ -18,6 +18,7 @@
 #include "platform/zone_panel.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
+#include "sight/core/time_diagram.h"
 #include "sight/sight_reduction_data.h"
 
 class QButtonGroup;
@@ -136,7 +137,9 @@ class Form1 : public platform::FormWith<Form1Data>,
   void DropPolarisLatitude(const ReduceResult &r);
   void PrintReduction(const ReduceResult &r);
   void OfferReductionCommands(const ReduceResult &r);
-  QPointF EqTTextPlace(const QString &text) const;
+  // What the time diagram's labels keep clear of: the window's "M" and "m", the EqT button and
+  // every text now printed in the diagram's box.
+  TimeDiagramLabelLayout DiagramLabelLayout() const;
 };
 
 }  // namespace sight

@@ -25,27 +25,30 @@ void Ticks(platform::Surface &s, int steps, double inner, double outer) {
 
 }  // namespace
 
-void DrawRay(platform::Surface &s, double angleDeg, const QString &label) {
+void DrawRay(platform::Surface &s, double angleDeg) {
   const double c = std::cos(Rad(angleDeg)), n = std::sin(Rad(angleDeg));
   s.Line(0, 0, kDiagramRadius * c, kDiagramRadius * n);
-  if (label.isEmpty()) return;
-  // An invisible line leaves the position at the label's place.
-  s.SetDrawStyle(platform::DrawStyle::Transparent);
-  s.Line(0, 0, kDiagramLabelRadius * c, kDiagramLabelRadius * n);
-  s.SetCurrentY(s.CurrentY() + kDiagramLabelRaise);
-  s.Print({label});
-  s.SetDrawStyle(platform::DrawStyle::Solid);
 }
 
-void DrawTimeDiagram(platform::Surface &s, const TimeDiagram &diagram) {
+void PrintLabel(platform::Surface &s, const TimeDiagramLabel &label) {
+  s.SetCurrent(label.X, label.Y);
+  s.Print({platform::Q(label.Text)});
+}
+
+void DrawTimeDiagram(platform::Surface &s, const TimeDiagram &diagram,
+                     const std::vector<TimeDiagramLabel> &labels) {
   s.Scale(kDiagramLeft, kDiagramTop, kDiagramRight, kDiagramBottom);
   s.SetDrawStyle(platform::DrawStyle::Solid);
   s.Circle(0, 0, kDiagramRadius);
   Ticks(s, 72, 650, kDiagramRadius);  // every 5 degrees
   Ticks(s, 24, 600, 650);             // every hour
+  std::size_t next = 0;
   for (const DiagramRay &ray : diagram.Rays) {
     s.SetDrawStyle(ray.Dotted ? platform::DrawStyle::Dot : platform::DrawStyle::Solid);
-    DrawRay(s, ray.AngleDeg, platform::Q(ray.Label));
+    DrawRay(s, ray.AngleDeg);
+    if (ray.Label.empty() || next >= labels.size()) continue;
+    s.SetDrawStyle(platform::DrawStyle::Solid);
+    PrintLabel(s, labels[next++]);
   }
   s.SetDrawStyle(platform::DrawStyle::Solid);
 }

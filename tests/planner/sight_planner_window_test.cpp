@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -813,6 +815,169 @@ TEST_F(PlannerWindow, EveryDiscInsideTheViewAndTheGridBreaksAtNames) {
   }
   EXPECT_GT(discs, 300);
   EXPECT_GT(arcs, 10);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// With Show Names every planet drawn is named beside its disc, in every view and facing: at
+// 65 N 20 W on 20 Mar 2025 at 1930 Jupiter stands between Aldebaran and Elnath and Venus 2
+// degrees up on the horizon circle, and both are named; then a seeded spread of dates, places
+// and times. A planet may go unnamed only where no place near its disc (within reach, the
+// sides' distance off it) stands clear of the window's edge, the frame, the controls, the other
+// discs and the names of the Sun, the Moon and the other planets, as the drawing shows them.
+TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
+  const double px = platform::kTwipsPerPixel;
+  const double gap = planner::kNameGap / px, margin = 2;
+  const double nearest = 70 / px, farthest = (60 + planner::kNameReach) / px;
+  auto textRect = [](const platform::SurfaceText &t) {
+    return QRectF(std::round(t.pixel.x()), std::round(t.pixel.y()), t.width, t.lineHeight);
+  };
+  auto distanceTo = [](const QRectF &r, QPointF p) {
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+  };
+  auto apart = [](const QRectF &a, const QRectF &b, double g) {
+    return a.right() + g <= b.left() || b.right() + g <= a.left() || a.bottom() + g <= b.top() ||
+           b.bottom() + g <= a.top();
+  };
+  const QStringList solar = {"Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn"};
+  int planets = 0, named = 0;
+  std::map<std::string, int> namedIn;  // the planets, by the views that name them
+  auto check = [&](const std::string &where) {
+    SCOPED_TRACE(where);
+    const platform::Surface &s = w->surface();
+    std::optional<QRectF> box;
+    std::optional<platform::SurfaceShape> horizon;
+    std::vector<const platform::SurfaceShape *> discs;
+    for (const platform::SurfaceShape &sh : s.shapes()) {
+      if (sh.kind == platform::SurfaceShape::Kind::Box) box = QRectF(sh.p1, sh.p2).normalized();
+      if (sh.kind != platform::SurfaceShape::Kind::Circle) continue;
+      if (sh.radius == 2400 && !sh.filled) horizon = sh;
+      if (sh.radius == 60 || sh.radius == 40 || sh.radius == 20 || sh.radius == 15)
+        discs.push_back(&sh);
+    }
+    ASSERT_TRUE(box || horizon);
+    const double chartTop = w->FrameDisplay->geometry().bottom();
+    std::vector<const platform::SurfaceText *> names;
+    for (const platform::SurfaceText &t : s.texts())
+      if (t.pixel.y() > chartTop) names.push_back(&t);
+    std::vector<QRectF> controls;
+    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+      if (c != &s && c->isVisibleTo(w)) controls.push_back(QRectF(c->geometry()));
+    const QFont font = names.empty() ? s.CurrentFont() : names.front()->font;
+    const double lineHeight = names.empty() ? s.LineHeightPixels() : names.front()->lineHeight;
+    for (const platform::SurfaceShape *planet : discs) {
+      if (!planet->filled || planet->fillColor != QColor(255, 0, 0)) continue;
+      // Which planet: the first-list region on its disc.
+      std::string name;
+      for (const auto &t : w->data().FirstListTips)
+        if (t && std::hypot((t->Left + t->Right) / 2.0 - planet->p1.x(),
+                            (t->Top + t->Bottom) / 2.0 - planet->p1.y()) <= 1.5)
+          name = t->Text;
+      ASSERT_TRUE(solar.contains(QString::fromStdString(name))) << name;
+      ++planets;
+      bool printed = false;
+      for (const platform::SurfaceText *t : names)
+        if (t->text.toStdString() == name) {
+          printed = true;
+          EXPECT_LE(distanceTo(textRect(*t), planet->p1), farthest + 1) << name;
+        }
+      if (printed) {
+        ++named;
+        ++namedIn[name];
+        continue;
+      }
+      // Unnamed: no place near the disc may be free.
+      const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(name));
+      const QPointF c = planet->p1;
+      for (double x = c.x() - farthest - width; x <= c.x() + farthest; x += 1)
+        for (double y = c.y() - farthest - lineHeight; y <= c.y() + farthest; y += 1) {
+          const QRectF r(x, y, width, lineHeight);
+          const double d = distanceTo(r, c);
+          if (d < nearest + margin || d > farthest - margin) continue;
+          bool free = QRectF(w->rect())
+                          .adjusted(gap + margin, gap + margin, -gap - margin, -gap - margin)
+                          .contains(r);
+          if (free && box)
+            free =
+                box->adjusted(gap + margin, gap + margin, -gap - margin, -gap - margin).contains(r);
+          if (free && horizon) {
+            const QPointF o = horizon->p1;
+            const double far = std::hypot(std::max(o.x() - r.left(), r.right() - o.x()),
+                                          std::max(o.y() - r.top(), r.bottom() - o.y()));
+            free =
+                far < horizon->rx - gap - margin || distanceTo(r, o) > horizon->rx + gap + margin;
+          }
+          for (std::size_t k = 0; free && k < controls.size(); ++k)
+            free = apart(r, controls[k], gap + margin);
+          for (std::size_t k = 0; free && k < discs.size(); ++k)
+            if (discs[k] != planet)
+              free = distanceTo(r, discs[k]->p1) > discs[k]->rx + gap + margin;
+          for (std::size_t k = 0; free && k < names.size(); ++k)
+            if (solar.contains(names[k]->text)) free = apart(r, textRect(*names[k]), gap + margin);
+          ASSERT_FALSE(free) << name << " unnamed, though a place at " << x << " " << y
+                             << " is free";
+        }
+    }
+  };
+  auto view = [this](const std::string &day, const char *month, const std::string &year,
+                     const std::string &lat, const char *hemisphere, const std::string &lon,
+                     const char *side, const std::string &time) {
+    choose(*w, "cboDay", QString::fromStdString(day));
+    choose(*w, "cboMonth", month);
+    ASSERT_TRUE(typeInto(*w, "txtYear", QString::fromStdString(year)));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", QString::fromStdString(lat)));
+    choose(*w, "cboL", hemisphere);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", QString::fromStdString(lon)));
+    choose(*w, "cboLo", side);
+    Twilights();
+    ASSERT_TRUE(typeInto(*w, "txtTime", QString::fromStdString(time)));
+    click(*w, "CmdView");
+    if (!w->chkNames->isChecked()) click(*w, "chkNames");
+    ASSERT_TRUE(w->chkNames->isChecked());
+  };
+  const char *const views[] = {"optOverhead", "optStarFinder", "optHorizon"};
+  const char *const facings[] = {"optN", "optS", "optE", "optW"};
+
+  view("20", "Mar", "2025", "65", "N ", "20", "W ", "1930");
+  for (const char *v : views)
+    for (const char *f : facings) {
+      click(*w, v);
+      click(*w, f);
+      check(std::string("20 Mar 2025 ") + v + " " + f);
+    }
+  // Jupiter is above the horizon in every view but the horizon facing north or east; Venus,
+  // low in the west-northwest, in every circle view and the horizon facing north or west.
+  EXPECT_EQ(namedIn["Jupiter"], 10);
+  EXPECT_EQ(namedIn["Venus"], 10);
+
+  unsigned seed = 42;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int trial = 0; trial < 10; ++trial) {
+    const int d = 1 + next(28);
+    const std::string day = std::to_string(d) + (d < 10 ? " " : "");
+    const char *month = months[next(12)];
+    const std::string year = std::to_string(2000 + next(50));
+    const std::string lat = std::to_string(next(75)), lon = std::to_string(next(180));
+    const char *hemisphere = next(2) ? "N " : "S ";
+    const char *side = next(2) ? "W " : "E ";
+    char time[5];
+    std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+    view(day, month, year, lat, hemisphere, lon, side, time);
+    for (const char *v : views)
+      for (const char *f : {facings[next(4)], facings[next(4)]}) {
+        click(*w, v);
+        click(*w, f);
+        check(day + month + year + " " + lat + hemisphere + lon + side + time + " " + v + " " + f);
+      }
+  }
+  EXPECT_GT(planets, 100);
+  EXPECT_GT(named, planets * 9 / 10);
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 

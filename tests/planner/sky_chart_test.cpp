@@ -505,15 +505,29 @@ int Side(const Named &n, const NameLayout &l) {
 
 }  // namespace
 
-// The name goes right of its disc, else left, above, below, or nowhere; the body keeps its
-// region either way.
+// The distance from a body's centre to its name's rectangle.
+double NameDistance(const Named &n, const NameLayout &l) {
+  const ChartRect r = NameRect(n.name.x1, n.name.y1, n.name.text, l);
+  return std::hypot(std::max({r.Left - n.x, 0.0, n.x - r.Right}),
+                    std::max({r.Bottom - n.y, 0.0, n.y - r.Top}));
+}
+
+// The name goes right of its disc, else left, above, below; else, for the Sun, the Moon or a
+// planet, the nearest clear place near the disc; or nowhere. The body keeps its region either
+// way.
 TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
+  constexpr int kNear = 4;
   struct Case {
     const char *what;
     std::vector<ListEntry> first;
     std::vector<ChartRect> controls;
-    std::vector<int> sides;  // of the names in drawing order; -1: left out
+    std::vector<int> sides;  // of the names in drawing order; kNear: near it; -1: left out
   };
+  // Four controls over the four sides of a disc at (-260, -380), clear of the disc.
+  const std::vector<ChartRect> aroundTheSides = {{-200, -400, -150, -350},
+                                                 {-370, -400, -320, -350},
+                                                 {-290, -270, -230, -250},
+                                                 {-290, -510, -230, -490}};
   // On the strip facing South a body at azimuth 180, altitude 45 is at (-260, -380).
   const Case cases[] = {
       {"alone", {Entry("Sun", 180, 45)}, {}, {0}},
@@ -529,6 +543,9 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
        {{-150, -400, 0, -380}, {-400, -400, -340, -380}, {-300, -200, -200, -100}},
        {3}},
       {"covered", {Entry("Sun", 180, 45)}, {{-1000, -1000, 500, 500}}, {-1}},
+      {"every side taken, the Sun", {Entry("Sun", 180, 45)}, aroundTheSides, {kNear}},
+      {"every side taken, a planet", {Entry("Saturn", 180, 45)}, aroundTheSides, {kNear}},
+      {"every side taken, a star", {Entry("Rigel", 180, 45)}, aroundTheSides, {-1}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -543,7 +560,14 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
       if (c.sides[i] < 0) continue;
       ASSERT_LT(k, names.size());
       EXPECT_EQ(names[k].name.text, c.first[i].Name);
-      EXPECT_EQ(Side(names[k], o.Layout), c.sides[i]);
+      if (c.sides[i] == kNear) {
+        // Off every side, no nearer to the disc than the sides and within reach of it.
+        EXPECT_EQ(Side(names[k], o.Layout), -1);
+        EXPECT_GE(NameDistance(names[k], o.Layout), 70 - 1e-9);
+        EXPECT_LE(NameDistance(names[k], o.Layout), 60 + kNameReach);
+      } else {
+        EXPECT_EQ(Side(names[k], o.Layout), c.sides[i]);
+      }
       ++k;
     }
     EXPECT_EQ(k, names.size());
@@ -698,11 +722,11 @@ bool Within(const ChartRect &r, double x, double y) {
 }  // namespace
 
 // No two names meet, none meets a control, another body's disc or a helper's circle, none
-// crosses the frame or leaves the window, each stands on a side of its own disc, and every body
-// keeps its region.
+// crosses the frame or leaves the window, each stands on a side of its own disc (or, for the
+// Sun, the Moon and the planets, near it), and every body keeps its region.
 TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
-  int placed = 0, drawn = 0;
-  ForEachCrowdedChart([&placed, &drawn](const Crowded &k) {
+  int placed = 0, drawn = 0, near = 0;
+  ForEachCrowdedChart([&placed, &drawn, &near](const Crowded &k) {
     const SkyChart &c = k.chart;
     const ChartOptions &o = k.options;
     const bool strip = k.view.strip;
@@ -718,7 +742,13 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
       const ChartRect r =
           NameRect(names[i].name.x1, names[i].name.y1, names[i].name.text, o.Layout);
       SCOPED_TRACE(names[i].name.text);
-      EXPECT_GE(Side(names[i], o.Layout), 0);
+      if (Side(names[i], o.Layout) < 0) {
+        const std::string &n = names[i].name.text;
+        EXPECT_TRUE(n == "Sun" || n == "Moon" || BodyColour(n) == kRed);
+        EXPECT_GE(NameDistance(names[i], o.Layout), names[i].radius + 10 - 1e-9);
+        EXPECT_LE(NameDistance(names[i], o.Layout), names[i].radius + kNameReach);
+        ++near;
+      }
       EXPECT_TRUE(r.Left >= kChartLeft && r.Right <= kChartRight && r.Bottom >= kChartBottom &&
                   r.Top <= kChartTop);
       if (strip) {
@@ -749,8 +779,10 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
     }
     EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips), k.bodies);
   });
-  // Crowded as the charts are, most bodies are named.
+  // Crowded as the charts are, most bodies are named; some of the Sun, the Moon and the
+  // planets near their discs.
   EXPECT_GT(placed, drawn / 2);
+  EXPECT_GT(near, 0);
 }
 
 // Every disc of a body above the horizon, and every helper's circle, lies whole inside the view,

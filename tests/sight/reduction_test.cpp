@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "numtext/label_place.h"
 #include "numtext/numtext.h"
+#include "sight/core/time_diagram.h"
 #include "text_columns.h"
 
 using namespace sight;
@@ -283,6 +286,55 @@ TEST(TimeDiagram, RaysOfEachKindOfBody) {
       // The mean Sun at 15 UT - Lo - 90: UT 19h30m12s.
       EXPECT_NEAR(rays.back().AngleDeg, 15 * (19 + 30 / 60.0 + 12 / 3600.0) - lo - 90, 1e-9);
     }
+  }
+}
+
+// A label stands at radius 850 on its ray, raised 100, where it meets nothing; where it would
+// meet the meridian's "M", another label or a line of the form it moves the least distance, in
+// the diagram's box and outside the circle. Local noon at 179 W: "g" and "o" would print over
+// "M" at the top and "G" over "ALMANAC - Dec" at the foot.
+TEST(TimeDiagram, LabelsMoveOnlyWhereTheyMeetAnother) {
+  TimeDiagramLabelLayout l;  // 100 twips a character, 180 a line
+  l.Area = {3480, 3550, 6120, 5570};
+  const numtext::LabelBox m{4755, 3525, 4860, 3705}, almanac{3480, 5205, 6120, 5392};
+  l.Fixed = {m, almanac};
+  TimeDiagram d;
+  d.Rays = {{90, false, ""},  {270, true, ""}, {91, true, "g"},  {-89, false, "G"},
+            {90, false, "o"}, {0, false, "V"}, {180, false, "*"}};
+  const std::vector<TimeDiagramLabel> labels = PlaceTimeDiagramLabels(d, l);
+  ASSERT_EQ(labels.size(), 5u);
+  // "g" right of "M", down to the box's rule and its gap; "o" left of "M" (right of "g" would be
+  // farther).
+  EXPECT_TRUE(labels[0].Moved);
+  EXPECT_DOUBLE_EQ(labels[0].X, 4860 + kDiagramLabelGap - 4805);
+  EXPECT_DOUBLE_EQ(labels[0].Y, 4510 - (3550 + kDiagramLabelGap));
+  EXPECT_TRUE(labels[2].Moved);
+  EXPECT_DOUBLE_EQ(labels[2].X, 4755 - kDiagramLabelGap - 100 - 4805);
+  EXPECT_DOUBLE_EQ(labels[2].Y, labels[0].Y);
+  // "G" off the form's line, outside the circle.
+  EXPECT_TRUE(labels[1].Moved);
+  const numtext::LabelBox g = TimeDiagramLabelBox(labels[1], l);
+  EXPECT_TRUE(numtext::LabelsApart(g, almanac, kDiagramLabelGap));
+  const double dx = std::max({g.Left - 4805, 0.0, 4805 - g.Right});
+  const double dy = std::max({g.Top - 4510, 0.0, 4510 - g.Bottom});
+  EXPECT_GE(std::hypot(dx, dy), kDiagramInkRadius - 1e-9);
+  EXPECT_GE(g.Left, l.Area.Left + kDiagramLabelGap);
+  EXPECT_LE(g.Bottom, l.Area.Bottom - kDiagramLabelGap);
+  // Labels that meet nothing stay where the diagram puts them.
+  for (std::size_t k : {3u, 4u}) {
+    const double a = d.Rays[k + 2].AngleDeg * numtext::kPi / 180;
+    EXPECT_FALSE(labels[k].Moved);
+    EXPECT_DOUBLE_EQ(labels[k].X, 850 * std::cos(a));
+    EXPECT_DOUBLE_EQ(labels[k].Y, 850 * std::sin(a) + 100);
+  }
+  // No two meet.
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const numtext::LabelBox a = TimeDiagramLabelBox(labels[i], l);
+    for (const numtext::LabelBox &f : l.Fixed)
+      EXPECT_TRUE(numtext::LabelsApart(a, f, kDiagramLabelGap)) << labels[i].Text;
+    for (std::size_t k = 0; k < i; ++k)
+      EXPECT_TRUE(numtext::LabelsApart(a, TimeDiagramLabelBox(labels[k], l), kDiagramLabelGap))
+          << labels[i].Text << " " << labels[k].Text;
   }
 }
 

@@ -2,10 +2,13 @@
 // the box printed, the refusals and warnings, the time diagram's EqT button and Save for Fix.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <cmath>
 
@@ -17,6 +20,7 @@
 #include "numtext/numtext.h"
 #include "platform/clock.h"
 #include "platform/form.h"
+#include "platform/units.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "sight/core/reduction.h"
@@ -359,6 +363,179 @@ TEST_F(SightWindow, NothingCoversThePrintedOutputInAnyMode) {
     click(*w, "cmdReduce");
     expectReadable("Polaris full reduction");
   }
+}
+
+// The time diagram's labels (and the equation of time's, the button held) print over no other
+// text of the diagram: not over one another, the meridian's "M" and "m", the form's "ALMANAC -
+// Dec" or any other text in the diagram's box, nor under the EqT button. A label whose place at
+// radius 850 on its ray meets nothing stays there; one that would meet another moves, inside
+// the box and outside the circle. First a Sun sight at local noon near 180 degrees, where "M",
+// the apparent Sun's "o" and "g" stand together at the top and "G" on "ALMANAC - Dec", then a
+// seeded spread of bodies, times and longitudes.
+TEST_F(SightWindow, TimeDiagramLabelsMeetNoOtherText) {
+  const double px = platform::kTwipsPerPixel;
+  const QRectF box(3480 / px, 3550 / px, 2640 / px, 2020 / px);  // between the form's lines
+  // The middle column down to the law-of-cosines box, where the equation of time may go.
+  const QRectF column(3480 / px, 3550 / px, 2640 / px, 2910 / px);
+  const QPointF pole(4805 / px, 4510 / px);
+  auto meet = [](const QRectF &a, const QRectF &b, double gap) {
+    return a.left() < b.right() + gap && b.left() < a.right() + gap && a.top() < b.bottom() + gap &&
+           b.top() < a.bottom() + gap;
+  };
+  // A printed text's line as the surface paints it, in window pixels.
+  const QPointF origin = surfaceOf(*w).mapTo(w, QPoint(0, 0));
+  auto lineOf = [&origin](const platform::SurfaceText &t, QPointF pixel) {
+    return QRectF(std::round(pixel.x()) + origin.x(), std::round(pixel.y()) + origin.y(), t.width,
+                  t.lineHeight);
+  };
+  int sights = 0, moved = 0, stayed = 0;
+  auto check = [&](const std::string &what) {
+    SCOPED_TRACE(what);
+    const platform::Surface &s = surfaceOf(*w);
+    // The rays from the pole, in drawing order: the meridian's two branches, then one for each
+    // label in printing order (the other Sun's last while EqT is held).
+    std::vector<double> rays;
+    for (const platform::SurfaceShape &sh : s.shapes())
+      if (sh.kind == platform::SurfaceShape::Kind::Line && sh.u1 == QPointF(0, 0) &&
+          std::fabs(std::hypot(sh.u2.x(), sh.u2.y()) - 700) < 1e-6)
+        rays.push_back(std::atan2(sh.u2.y(), sh.u2.x()));
+    ASSERT_GE(rays.size(), 4u);
+    ASSERT_NEAR(Deg(rays[0]), 90, 1e-9);
+    rays.erase(rays.begin(), rays.begin() + 2);
+    // What the labels must not meet: the lines of the form with characters in the middle
+    // column (across the column), "M" and "m" where their labels show them, the EqT button.
+    std::vector<std::pair<QRectF, QString>> fixed;
+    QRectF almanac;
+    std::vector<const platform::SurfaceText *> labels;
+    for (const platform::SurfaceText &t : s.texts()) {
+      if (t.pixel.x() != 0) {
+        labels.push_back(&t);
+        continue;
+      }
+      const QFontMetricsF fm(t.font);
+      const QRectF line = lineOf(t, t.pixel);
+      bool inColumn = false;
+      for (int i = 0; i < t.text.size(); ++i) {
+        if (t.text[i].isSpace()) continue;
+        const double x = line.left() + fm.horizontalAdvance(t.text.left(i));
+        inColumn =
+            inColumn || (x + fm.horizontalAdvance(t.text[i]) > column.left() && x < column.right());
+      }
+      if (inColumn)
+        fixed.push_back(
+            {QRectF(column.left(), line.top(), column.width(), line.height()), t.text.trimmed()});
+      const int at = t.text.indexOf("ALMANAC - Dec");
+      if (at >= 0)
+        almanac = QRectF(line.left() + fm.horizontalAdvance(t.text.left(at)), line.top(),
+                         fm.horizontalAdvance("ALMANAC - Dec"), line.height());
+    }
+    ASSERT_FALSE(almanac.isNull());
+    ASSERT_TRUE(almanac.intersects(box));
+    for (const QLabel *l : {w->lblM, w->lblSmallm}) {
+      ASSERT_TRUE(l->isVisible());
+      const QFontMetrics fm(l->font());
+      const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                          QSize(fm.horizontalAdvance(l->text()), fm.height()),
+                                          l->contentsRect());
+      fixed.push_back({QRectF(r.translated(l->pos())), l->text()});
+    }
+    fixed.push_back({QRectF(w->cmdEqT->geometry()), "EqT"});
+    // The equation of time is the last text while the button is held.
+    const bool held = w->cmdEqT->isDown();
+    ASSERT_EQ(labels.size(), rays.size() + (held ? 1 : 0));
+    std::vector<QRectF> placed;
+    for (std::size_t k = 0; k < labels.size(); ++k) {
+      const platform::SurfaceText &t = *labels[k];
+      const QRectF r = lineOf(t, t.pixel);
+      const std::string name = t.text.toStdString();
+      EXPECT_FALSE(meet(r, almanac, 0)) << name;
+      for (const auto &[f, text] : fixed)
+        EXPECT_FALSE(meet(r, f, 0)) << name << " over " << text.toStdString();
+      for (const QRectF &p : placed) EXPECT_FALSE(meet(r, p, 0)) << name;
+      if (k < rays.size()) {
+        // Its place on the ray, and whether that place meets anything (a pixel's gap apart).
+        const QPointF own(850 * std::cos(rays[k]), 850 * std::sin(rays[k]) + 100);
+        const QRectF ownBox = lineOf(t, QPointF((own.x() + 4805) / px, (4510 - own.y()) / px));
+        bool met = false, near = false;
+        std::vector<QRectF> around = placed;
+        for (const auto &f : fixed) around.push_back(f.first);
+        for (const QRectF &o : around) {
+          met = met || meet(ownBox, o, 0);
+          near = near || meet(ownBox, o, 1.5);
+        }
+        if (!near) {
+          EXPECT_NEAR(t.user.x(), own.x(), 1e-6) << name;
+          EXPECT_NEAR(t.user.y(), own.y(), 1e-6) << name;
+          ++stayed;
+        }
+        if (met) {
+          EXPECT_GT(std::hypot(t.user.x() - own.x(), t.user.y() - own.y()), 1) << name;
+          ++moved;
+        }
+        if (met || near) {
+          // Moved: inside the box, outside the circle's ink.
+          EXPECT_TRUE(box.contains(r)) << name;
+          const double dx = std::max({r.left() - pole.x(), 0.0, pole.x() - r.right()});
+          const double dy = std::max({r.top() - pole.y(), 0.0, pole.y() - r.bottom()});
+          EXPECT_GE(std::hypot(dx, dy), 700 / px) << name;
+        }
+      } else {
+        EXPECT_TRUE(column.contains(r)) << name;
+      }
+      placed.push_back(r);
+    }
+  };
+  auto reduce = [&](const char *body, const char *lon, const char *side, const char *time,
+                    const char *hs) {
+    choose(*w, "cboBody", body);
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", lon));
+    // 180 degrees takes no minutes.
+    if (w->txtLoMin->isEnabled()) {
+      ASSERT_TRUE(typeInto(*w, "txtLoMin", "0"));
+    }
+    choose(*w, "cboLo", side);
+    ASSERT_TRUE(typeInto(*w, "txtTime", time));
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", hs));
+    click(*w, "cmdReduce");
+    ASSERT_TRUE(w->cmdEqT->isVisible());
+    const std::string what = std::string(body) + " " + lon + side + " " + time;
+    check(what);
+    QTest::mousePress(w->cmdEqT, Qt::LeftButton);
+    processEvents();
+    check(what + " EqT held");
+    QTest::mouseRelease(w->cmdEqT, Qt::LeftButton);
+    processEvents();
+    ++sights;
+  };
+
+  TypeSunSight();
+  // Local noon at 179 W: "M", "o" and "g" at the top, "G" at the foot over "ALMANAC - Dec".
+  reduce("Sun", "179", "W ", "120900", "47");
+  const auto &texts = surfaceOf(*w).texts();
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[texts.size() - 3].text, "g");
+  EXPECT_EQ(texts[texts.size() - 2].text, "G");
+  EXPECT_EQ(texts[texts.size() - 1].text, "o");
+  ASSERT_GE(moved, 3);
+
+  unsigned seed = 4202;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const bodies[] = {"Sun",    "Moon",   "Venus",     "Mars",   "Jupiter",
+                                "Saturn", "Sirius", "Aldebaran", "Kochab", "Achernar"};
+  const char *const edges[] = {"0", "90", "180", "179"};
+  for (int trial = 0; trial < 24; ++trial) {
+    const std::string lon = trial < 4 ? edges[trial] : std::to_string(next(181));
+    char time[7];
+    std::snprintf(time, sizeof time, "%02d%02d%02d", next(24), next(60), next(60));
+    const std::string hs = std::to_string(10 + next(70));
+    reduce(bodies[next(10)], lon.c_str(), next(2) ? "W " : "E ", time, hs.c_str());
+  }
+  EXPECT_EQ(sights, 25);
+  EXPECT_GT(stayed, 50);
+  EXPECT_GT(moved, 20);
 }
 
 TEST_F(SightWindow, EqTHeldShowsTheMeanSunAndTheEquationOfTimeUntilReleased) {

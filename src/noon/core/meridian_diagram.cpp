@@ -52,46 +52,6 @@ double OldToTwipsX(double x) { return (x - kOldScaleLeft) * kTwipsPerUnitX; }
 double OldToTwipsY(double y) { return (kOldScaleTop - y) * kTwipsPerUnitY; }
 double TwipsToOldY(double y) { return kOldScaleTop - y / kTwipsPerUnitY; }
 
-// Two rectangles at least kLabelGap apart (a hair's tolerance for places computed at the gap).
-bool Apart(const LabelBox &a, const LabelBox &b) {
-  const double g = kLabelGap - 1e-9;
-  return a.Right + g <= b.Left || b.Right + g <= a.Left || a.Bottom + g <= b.Top ||
-         b.Bottom + g <= a.Top;
-}
-
-bool Clear(const LabelBox &r, const std::vector<LabelBox> &others) {
-  return std::all_of(others.begin(), others.end(), [&r](const LabelBox &o) { return Apart(r, o); });
-}
-
-// The top of a label's line that clears every other label: its own top where that is clear,
-// else the nearest top just above or just below one of them, inside the area; with `upFirst`
-// the nearest above where there is one.
-double ClearTop(const LabelBox &at, const std::vector<LabelBox> &others, bool upFirst) {
-  if (Clear(at, others)) return at.Top;
-  const double h = at.Bottom - at.Top;
-  const double highest = kDiagramArea.Top + kLabelGap, lowest = kDiagramArea.Bottom - kLabelGap - h;
-  std::vector<double> tops = {highest, lowest};
-  for (const LabelBox &o : others) {
-    tops.push_back(o.Top - kLabelGap - h);
-    tops.push_back(o.Bottom + kLabelGap);
-  }
-  double best = at.Top, distance = -1;
-  bool bestUp = false;
-  for (const double top : tops) {
-    if (top < highest - 1e-9 || top > lowest + 1e-9) continue;
-    const LabelBox moved{at.Left, top, at.Right, top + h};
-    if (!Clear(moved, others)) continue;
-    const double d = std::fabs(top - at.Top);
-    const bool up = upFirst && top < at.Top;
-    if (distance < 0 || (up && !bestUp) || (up == bestUp && d < distance)) {
-      best = top;
-      distance = d;
-      bestUp = up;
-    }
-  }
-  return best;
-}
-
 }  // namespace
 
 LabelBox LabelBoxOf(const DiagramLabel &label, NoonForm form, const DiagramLabelLayout &l) {
@@ -121,7 +81,12 @@ std::vector<DiagramLabel> PlaceDiagramLabels(const MeridianDiagram &d,
   for (DiagramLabel &label : labels) {
     const LabelBox at = LabelBoxOf(label, d.Form, l);
     // The old form's labels stand above and outside the half circle: up moves them away from it.
-    const double top = ClearTop(at, taken, d.Form == NoonForm::Old);
+    const numtext::LabelRoom room{kDiagramArea, taken, {}, kLabelGap};
+    const double top =
+        numtext::LeastMove(at, room,
+                           d.Form == NoonForm::Old ? numtext::LabelMove::VerticalUpFirst
+                                                   : numtext::LabelMove::Vertical)
+            .Top;
     if (top != at.Top) {
       label.Y = d.Form == NoonForm::Old ? TwipsToOldY(top) : top;
       label.Moved = true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "noon/core/noon_state.h"
+#include "numtext/label_place.h"
 
 namespace noon {
 
@@ -72,9 +73,7 @@ MeridianDiagram DisplayMeridianDiagram(NoonForm form, double noonLat, double tot
 inline constexpr double kClientWidth = 7260, kClientHeight = 8520;
 
 // A rectangle of the window, twips, y downward.
-struct LabelBox {
-  double Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
+using LabelBox = numtext::LabelBox;
 inline constexpr LabelBox kDiagramArea{3840, 6180, 7260, 8250};
 
 // The least distance between two labels of the figure, and between a moved label and the area's
@@ -109,8 +108,8 @@ struct DiagramLabel {
 // A label that would come within kLabelGap of one of the window's own labels or of a label
 // printed before it moves straight up or down, the least distance that clears them all, into a
 // place inside kDiagramArea (kLabelGap off its rules); in the old form up where there is such a
-// place, away from the half circle. The figure's lines and marks stay where they are, and
-// "Co-Alt" stays level with the middle between the two marks' places.
+// place, away from the half circle (numtext::LeastMove). The figure's lines and marks stay where
+// they are, and "Co-Alt" stays level with the middle between the two marks' places.
 std::vector<DiagramLabel> PlaceDiagramLabels(const MeridianDiagram &d, const DiagramLabelLayout &l);
 
 // The rectangle of a label's line, twips of the window.

@@ -139,31 +139,71 @@ std::vector<std::size_t> NameOrder(const std::vector<Plot> &plots) {
   return order;
 }
 
-// The place of each drawn body's name (none where no side is clear), indexed as the bodies
+// Whether a body claims a place for its name before the stars: the Sun, the Moon, the planets.
+bool SolarSystem(const ListEntry &e) { return NameRank(e).first < 3; }
+
+// The top-left corners of the places near a disc where a name of `width` and `height` may stand
+// once the four sides are taken: on a grid of kNameStep, each place's rectangle off the disc by
+// its sides' distance at least and within kNameReach of it, the nearest first.
+std::vector<ChartPoint> NearPlaces(const Plot &b, double width, double height) {
+  const double x = b.p.X, y = b.p.Y, r = b.style->radius;
+  const double nearest = b.style->nameDx, farthest = r + kNameReach;
+  std::vector<std::pair<double, ChartPoint>> places;
+  const int across = static_cast<int>(std::ceil((farthest + width) / kNameStep));
+  const int down = static_cast<int>(std::ceil((farthest + height) / kNameStep));
+  for (int i = -across; i <= across; ++i)
+    for (int k = -down; k <= down; ++k) {
+      // The corner steps from the right side's place, so that the grid holds that place.
+      const ChartPoint c{x + nearest + i * kNameStep, y + 90 + k * kNameStep};
+      const double d = DistanceTo({c.X, c.Y - height, c.X + width, c.Y}, x, y);
+      if (d >= nearest && d <= farthest) places.push_back({d, c});
+    }
+  std::stable_sort(places.begin(), places.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  std::vector<ChartPoint> out;
+  out.reserve(places.size());
+  for (const auto &p : places) out.push_back(p.second);
+  return out;
+}
+
+// The place of each drawn body's name (none where no place is clear), indexed as the bodies
 // are drawn; the bodies claim their places in NameOrder.
 std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots,
                                                   const std::vector<Disc> &helpers,
                                                   const NameLayout &l, const FrameTest &frame) {
   std::vector<std::optional<ChartPoint>> at(plots.size());
   std::vector<ChartRect> placed;
+  // Whether the name of body i stands clear with its rectangle r.
+  auto clear = [&](std::size_t i, const ChartRect &r) {
+    if (!Inside(r, l.Area) || !frame(r)) return false;
+    for (const ChartRect &p : placed)
+      if (!Apart(r, p)) return false;
+    for (const ChartRect &c : l.Controls)
+      if (!Apart(r, c)) return false;
+    for (std::size_t k = 0; k < plots.size(); ++k)
+      if (k != i && plots[k].shown &&
+          DistanceTo(r, plots[k].p.X, plots[k].p.Y) < plots[k].style->radius + kNameGap)
+        return false;
+    for (const Disc &h : helpers)
+      if (DistanceTo(r, h.X, h.Y) < h.Radius + kNameGap) return false;
+    return true;
+  };
   for (const std::size_t i : NameOrder(plots)) {
     const std::string &name = plots[i].entry->Name;
     const double width = l.WidthOf(name);
-    for (const ChartPoint &c : NameCorners(plots[i], width, l.Height)) {
+    auto take = [&](const ChartPoint &c) {
       const ChartRect r{c.X, c.Y - l.Height, c.X + width, c.Y};
-      bool clear = Inside(r, l.Area) && frame(r);
-      for (std::size_t k = 0; clear && k < placed.size(); ++k) clear = Apart(r, placed[k]);
-      for (std::size_t k = 0; clear && k < l.Controls.size(); ++k) clear = Apart(r, l.Controls[k]);
-      for (std::size_t k = 0; clear && k < plots.size(); ++k)
-        if (k != i && plots[k].shown)
-          clear = DistanceTo(r, plots[k].p.X, plots[k].p.Y) >= plots[k].style->radius + kNameGap;
-      for (std::size_t k = 0; clear && k < helpers.size(); ++k)
-        clear = DistanceTo(r, helpers[k].X, helpers[k].Y) >= helpers[k].Radius + kNameGap;
-      if (!clear) continue;
+      if (!clear(i, r)) return false;
       at[i] = c;
       placed.push_back(r);
-      break;
-    }
+      return true;
+    };
+    bool named = false;
+    for (const ChartPoint &c : NameCorners(plots[i], width, l.Height))
+      if ((named = take(c))) break;
+    if (named || !SolarSystem(*plots[i].entry)) continue;
+    for (const ChartPoint &c : NearPlaces(plots[i], width, l.Height))
+      if (take(c)) break;
   }
   return at;
 }

@@ -141,6 +141,11 @@ inline constexpr double kNameGap = 20;
 inline constexpr double kDiscGap = 30;
 // The least distance between a name and a grid line (units): the grid breaks where a name lies.
 inline constexpr double kGridGap = 10;
+// How far from its disc the name of the Sun, the Moon or a planet may stand where none of the
+// four sides is clear (units, from the disc's edge to the name's rectangle), and the step of
+// the places tried there (a pixel).
+inline constexpr double kNameReach = 300;
+inline constexpr double kNameStep = 15;
 
 // The rectangle a name printed with its top-left corner at (x, y) covers.
 ChartRect NameRect(double x, double y, const std::string &name, const NameLayout &l);
@@ -185,9 +190,13 @@ std::uint32_t BodyColour(const std::string &name);
 // crossing it; kNameGap away from every name already placed, every control, every other body's
 // disc and every helper's circle. The bodies claim their places in turn: the Sun, the Moon, the
 // planets, then the stars from the brightest (bodies of one rank in drawing order), so a planet
-// keeps its name where a star would take the place. A name that fits nowhere is left out; the
-// body keeps its region, so the pointer read-out still names it. The grid lines break where
-// they would pass within kGridGap of a name.
+// keeps its name where a star would take the place. Where no side of the disc is clear, the
+// name of the Sun, the Moon or a planet takes the nearest clear place whose rectangle lies
+// within kNameReach of the disc (and no nearer to it than the sides), on a grid of kNameStep
+// from the right side's place: so a star's disc beside a planet, or the horizon circle under a
+// planet low in the sky, does not leave the planet unnamed. A name that fits nowhere is left
+// out; the body keeps its region, so the pointer read-out still names it. The grid lines break
+// where they would pass within kGridGap of a name.
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o);
 SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o);
 

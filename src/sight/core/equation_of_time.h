@@ -12,7 +12,8 @@ namespace sight {
 
 // Where the equation of time is printed, in the diagram's units (twips from the pole, y up):
 // in the upper left corner of the diagram's box, clear of the circle, the meridian's "M" and
-// the form's lines beneath the box.
+// the form's lines beneath the box; where a label stands there, it moves as the diagram's
+// labels do (PlaceTimeDiagramLabel), down to the law-of-cosines box.
 inline constexpr double kEqTTextX = -1290, kEqTTextY = 900;
 
 struct EquationOfTime {

@@ -3,10 +3,12 @@
 // the mean or apparent Sun, each placed by its hour angle.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "almanac/records.h"
+#include "numtext/label_place.h"
 
 namespace sight {
 
@@ -36,5 +38,56 @@ struct TimeDiagram {
 TimeDiagram DisplayTimeDiagram(almanac::AlmanacInstant &inst, almanac::EarthAngles &earth,
                                almanac::ApparentPlace &place, almanac::HourlyValues &hours,
                                const almanac::AltCorrections &alt);
+
+// ---- The labels ----
+//
+// A ray's label stands with its top-left corner at radius kDiagramLabelRadius on the ray,
+// raised by kDiagramLabelRaise, unless it would come within kDiagramLabelGap of a text already
+// there (the window's "M" and "m", a line of the form, a label printed before it, the EqT
+// button): then it moves the least distance, in any direction, that clears them all, into a
+// place inside the diagram's box (kDiagramLabelGap off its rules) and outside the circle
+// (numtext::LeastMove). The rays, the circle and the fixed "M" and "m" stay where they are.
+
+// The least distance between two labels, or a label and a text or a control (twips: a pixel).
+inline constexpr double kDiagramLabelGap = 15;
+// The circle and what it holds, as labels keep out of them: radius 700 and half a pixel of pen.
+inline constexpr double kDiagramInkRadius = kDiagramRadius + 7.5;
+
+// What placing the labels needs, in twips of the window (its client area's top-left corner the
+// origin, y downward): how wide a text prints and how high its line is, in the font the window
+// prints the labels in; the diagram's box; and the texts and controls the labels keep clear of.
+// Without a measure a text is taken as kDiagramCharWidth a character.
+inline constexpr double kDiagramCharWidth = 100, kDiagramLineHeight = 180;
+struct TimeDiagramLabelLayout {
+  std::function<double(const std::string &)> Width;
+  double Height = kDiagramLineHeight;
+  numtext::LabelBox Area;
+  std::vector<numtext::LabelBox> Fixed;
+  double WidthOf(const std::string &text) const;
+};
+
+// A label as the diagram prints it: its text and the top-left corner of its line, in the
+// diagram's scale.
+struct TimeDiagramLabel {
+  std::string Text;
+  double X = 0, Y = 0;
+  bool Moved = false;  // moved off its place to clear another text
+};
+
+// The label of a ray at `angleDeg` where the diagram puts it.
+TimeDiagramLabel RayLabel(const std::string &text, double angleDeg);
+
+// The rectangle of a label's line, twips of the window.
+numtext::LabelBox TimeDiagramLabelBox(const TimeDiagramLabel &label,
+                                      const TimeDiagramLabelLayout &l);
+
+// A label placed clear of the layout's fixed texts and of `placed`.
+TimeDiagramLabel PlaceTimeDiagramLabel(TimeDiagramLabel label, const TimeDiagramLabelLayout &l,
+                                       const std::vector<numtext::LabelBox> &placed = {});
+
+// The labels of the diagram's labelled rays in drawing order, each placed clear of the fixed
+// texts and of the labels before it.
+std::vector<TimeDiagramLabel> PlaceTimeDiagramLabels(const TimeDiagram &d,
+                                                     const TimeDiagramLabelLayout &l);
 
 }  // namespace sight
