@@ -162,12 +162,12 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   if (!route_) return;
   resultPoint->begin();
   RhumbPointInputs p;
-  p.txtLDeg = txtLDeg->text().toStdString();
-  p.txtLMin = txtLMin->text().toStdString();
-  p.cboL = platform::ListHemisphere(cboL);
-  p.txtLoDeg = txtLoDeg->text().toStdString();
-  p.txtLoMin = txtLoMin->text().toStdString();
-  p.cboLo = platform::ListHemisphere(cboLo);
+  p.latDeg = txtLDeg->text().toStdString();
+  p.latMin = txtLMin->text().toStdString();
+  p.latSide = platform::ListHemisphere(cboL);
+  p.lonDeg = txtLoDeg->text().toStdString();
+  p.lonMin = txtLoMin->text().toStdString();
+  p.lonSide = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   PrintOn(*surface_, out);

@@ -15,12 +15,12 @@ namespace {
 
 // The limit as typed, in degrees (south negative).
 double LimitDegrees(const SailingsInputs &in) {
-  return detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+  return detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
 }
 
 // The destination longitude as typed.
 double TypedLo2(const SailingsInputs &in) {
-  return detail::Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  return detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
 }
 
 // Steps shared by both methods: the limit in radians and the check of the ends. False when an
@@ -39,7 +39,7 @@ bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, doubl
 // The great circle does not reach the limit: plain great-circle sailing.
 void NotCrossing(SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Message(kMsgNoCrossing);
-  in.chkComposite = false;
+  in.composite = false;
   out.UntickComposite();
   GreatCircleSailing(in, s, out);
 }

@@ -52,7 +52,7 @@ std::vector<numtext::PrintOp> PositionLine(const std::string &caption, int deg, 
 }
 
 bool GreatCircleDestination(const SailingsInputs &in) {
-  return in.sailing == Sailing::GreatCircle && in.optL2Lo2GC;
+  return in.sailing == Sailing::GreatCircle && in.gcDestination;
 }
 
 // The printed line is the run's route.
@@ -97,10 +97,10 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     line.push_back(Txt(s.Lo2 > 0 ? "W" : "E"));
   out.Print(line);
 
-  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
+  if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
     out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
                Txt(Format(s.RunM, "00")), Txt("m")});
-  if (in.txtDist.empty() && !GreatCircleDestination(in))
+  if (in.distance.empty() && !GreatCircleDestination(in))
     out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 
   if (in.Mercator() && std::fabs(s.CourseAngle) != 90) {
@@ -134,18 +134,18 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
-  const bool composite = gc && in.chkComposite;
+  const bool composite = gc && in.composite;
   if (gc) {
-    if (!in.chkComposite)
+    if (!in.composite)
       out.Print({Txt("Great Circle Sailing results:")});
-    else if (in.optMethod1)
+    else if (in.byCrossings)
       out.Print({Txt("Composite Sailing results, Method 1:")});
-    else if (in.optMethod2)
+    else if (in.byVertices)
       out.Print({Txt("Composite Sailing results, Method 2:")});
     out.MoveY(kResultsTitled);
   }
 
-  s.TabCol = in.chkComposite ? 35 : 26;
+  s.TabCol = in.composite ? 35 : 26;
   if (gc) out.Print({Tab(s.TabCol), Txt("Initial ")}, true);
   if (composite) {
     s.Course = s.Leg1Course;
@@ -167,7 +167,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
   }
 
-  if (gc && !in.chkComposite) {
+  if (gc && !in.composite) {
     SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
                                           Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
@@ -179,7 +179,7 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (composite) {
-    s.L3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+    s.L3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };
@@ -214,14 +214,14 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
   if (s.ElapsedMin != 0)
     out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
-  if (in.chkDriftAngle) {
+  if (in.driftFromPriorFix) {
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Drift Angle"), Tab(52),
                                           Txt(Format(s.DriftAng, "#0") + kDegree)};
     const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
     if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
     out.Print(line, s.CourseFix == s.CourseDR);
   }
-  if (in.txtTimeh.empty() && in.txtTimem.empty() && s.ElapsedMin != 0)
+  if (in.runHours.empty() && in.runMinutes.empty() && s.ElapsedMin != 0)
     out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.RunH, "##0")), Txt("h"),
                Txt(Format(s.RunM, "00")), Txt("m")});
   if (in.Mercator()) {

@@ -43,7 +43,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo);
 
 // Point Latitude of the point window: the latitude of the route's great circle at the typed
-// longitude (`txtLoPointDeg`, `txtLoPointMin`, `cboLoPoint`), through the start as typed in the
+// longitude (`lonDeg`, `lonMin`, `lonSide`), through the start as typed in the
 // sailings window and the destination as typed (Initial Course and Distance) or as computed
 // (Destination L and Lo). `text` is the answer as printed: "49°19.2'N".
 struct GCPointAnswer {
@@ -53,8 +53,8 @@ struct GCPointAnswer {
   std::string text;
 };
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
-                              const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              Hemisphere cboLoPoint);
+                              const std::string &lonDeg, const std::string &lonMin,
+                              Hemisphere lonSide);
 
 // ---- Parts shared by the two lists ------------------------------------------------------------
 

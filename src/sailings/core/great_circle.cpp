@@ -124,15 +124,15 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     out.Message(kMsgAntipodes);
     return;
   }
-  if (!sameMeridian && in.chkComposite && !in.optMethod1 && !in.optMethod2) {
+  if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
     out.Message(kMsgSelectMethod);
     return;
   }
 
   if (sameMeridian) {
-    if (in.chkComposite) {
+    if (in.composite) {
       out.Message(kMsgCompositeNotNeeded);
-      in.chkComposite = false;
+      in.composite = false;
       out.UntickComposite();
     }
     s.Course = s.FinalCourse = s.L1 > s.L2 ? 180.0 : 0.0;
@@ -156,7 +156,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       s.Distance = (180.0 - p * s.L1 - p * s.L2) * 60.0;
     } else {
       // An end at a pole: no composite route keeps below a limit from there.
-      if (in.chkComposite) {
+      if (in.composite) {
         out.Message(kMsgBeyondLimit);
         s.FlagBeyondLimit = true;
         out.Cls();
@@ -169,7 +169,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     }
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
-    plain.chkComposite = false;
+    plain.composite = false;
     DisplayCD(plain, s, out);
     return;
   }
@@ -182,11 +182,11 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
-  if (in.chkComposite) {
+  if (in.composite) {
     s.FlagBeyondLimit = false;
-    if (in.optMethod1)
+    if (in.byCrossings)
       GCCrossings(in, s, out);
-    else if (in.optMethod2)
+    else if (in.byVertices)
       GCVertices(in, s, out);
     if (s.FlagBeyondLimit) {
       out.Cls();
@@ -198,9 +198,9 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
 }
 
 void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
-  const double dist = Val(in.txtDist);
+  const double dist = Val(in.distance);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   const double cr = Rad(c);
   const double p1 = Rad(s.L1);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
@@ -223,10 +223,10 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
 }  // namespace
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optICD) LatLong(in, s, out);
-  const double l3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+  if (in.gcInitialCourse) LatLong(in, s, out);
+  const double l3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   s.L3 = l3;
-  if (s.L2 == s.L3 && in.chkComposite) return;
+  if (s.L2 == s.L3 && in.composite) return;
 
   // The reversed route, from the destination to the start.
   s.RevL1 = s.L2;
@@ -238,8 +238,8 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
     s.RevDLo = 0;
     s.RevDLoSign = 0;
   }
-  const bool destination = !in.optICD;
-  const double c = Val(in.txtCourse);
+  const bool destination = !in.gcInitialCourse;
+  const double c = Val(in.course);
   // A destination function run of no length keeps the typed course.
   if (destination && s.RevDLoSign == 0) s.RevCourse = c + 180.0;
   Leg leg;
@@ -251,20 +251,20 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   s.FinalCourse = s.RevCourse + 180.0;
   if (s.FinalCourse >= 360) s.FinalCourse -= 360.0;
-  if (in.chkComposite && in.optMethod1) s.CompFinalCourse = s.FinalCourse;
+  if (in.composite && in.byCrossings) s.CompFinalCourse = s.FinalCourse;
   s.FinalQuadrant = static_cast<int>(Int(s.FinalCourse / 90.0)) + 1;
 }
 
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optICD)
+  if (in.gcInitialCourse)
     InitialCourseDistance(in, s, out);
-  else if (in.optL2Lo2GC)
+  else if (in.gcDestination)
     DestinationGC(in, s, out);
 }
 
 bool DistanceRefused(const SailingsInputs &in) {
-  const bool readsDistance = in.Rhumb() ? in.optL2Lo2 : in.optL2Lo2GC;
-  return readsDistance && Val(in.txtDist) > kMaxDistance;
+  const bool readsDistance = in.Rhumb() ? in.rhumbDestination : in.gcDestination;
+  return readsDistance && Val(in.distance) > kMaxDistance;
 }
 
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -279,7 +279,7 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Message(kMsgOutOfRange);
     return;
   }
-  if (in.chkDriftAngle) DriftAngle(s);
+  if (in.driftFromPriorFix) DriftAngle(s);
   if (in.Rhumb())
     RhumbLineSailing(in, s, out);
   else

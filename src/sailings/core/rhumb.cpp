@@ -10,8 +10,8 @@ namespace sailings {
 namespace detail {
 
 bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
-  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
+  s.Time1Min = WholeNumber(ClockMinutes(in.clockStart));
+  s.Time2Min = WholeNumber(ClockMinutes(in.clockEnd));
   s.ElapsedMin = s.Time2Min - s.Time1Min;
   s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
   s.RunM = s.ElapsedMin - 60 * s.RunH;
@@ -19,18 +19,18 @@ bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Message(kMsgTimeOrder);
     return false;
   }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
+  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
   return true;
 }
 
 bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (Val(in.txtLog1) > Val(in.txtLog2)) {
+  if (Val(in.logStart) > Val(in.logEnd)) {
     out.Message(kMsgLogOrder);
     return false;
   }
-  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
-  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
-  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  s.Distance = Val(in.logEnd) - Val(in.logStart);
+  if (in.logStart.empty() && in.logEnd.empty()) s.Distance = Val(in.distance);
+  if (s.Distance == 0) s.Distance = Val(in.speed) * s.ElapsedMin / 60.0;
   return true;
 }
 
@@ -81,7 +81,7 @@ void CourseAngleOf(double c, SailingsState &s) {
 void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   CourseAngleOf(c, s);
 
   s.LatDiff = std::cos(Rad(s.CourseAngle)) * s.Distance / 60.0;
@@ -106,7 +106,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   switch (in.sailing) {
     case Sailing::MidLat:
       s.Lm = (s.L1 + s.L2) / 2.0;
-      if (in.chkML) {
+      if (in.chosenMidLat) {
         if (std::fabs(s.L1 - s.L2) > 1) {
           out.Message(kMsgSAPSL2);
           out.Cls();
@@ -115,7 +115,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
         s.Lm = s.LmSAPS;
       }
       s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.Lm)) / 60.0;
-      if (in.chkML && std::fabs(s.DLo) > 1) {
+      if (in.chosenMidLat && std::fabs(s.DLo) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
         return;
@@ -132,7 +132,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
       }
       break;
     case Sailing::AccurateRhumb: {
-      s.Course = Val(in.txtCourse);
+      s.Course = Val(in.course);
       const double tc = Rad(s.Course);
       const double d = Rad(s.Distance / 60.0);
       const double phi1 = Rad(s.L1);
@@ -170,7 +170,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.FlagSamePos) return;
   if (s.ElapsedMin != 0) s.Drift = std::fabs(s.Distance / (s.ElapsedMin / 60.0));
   DisplaySD(in, s, out);
-  if (!in.chkDriftAngle) return;
+  if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
   s.L1 = s.PriorFixL;
@@ -201,7 +201,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
   switch (in.sailing) {
     case Sailing::MidLat:
       s.Lm = (s.L1 + s.L2) / 2.0;
-      if (in.chkML) {
+      if (in.chosenMidLat) {
         s.Lm = s.LmSAPS;
         TestML(in, s, out);
       }
@@ -246,11 +246,11 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
 }
 
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optL2Lo2)
+  if (in.rhumbDestination)
     Destination(in, s, out);
-  else if (in.optCD)
+  else if (in.rhumbCourseDistance)
     CourseAndDistance(in, s, out);
-  else if (in.optSD)
+  else if (in.setAndDrift)
     SetAndDrift(in, s, out);
 }
 

@@ -1,11 +1,12 @@
 // The sailings: what the sailings window reads, keeps and prints.
 //
-// SailingsInputs is the window's controls as the computations read them (texts of the boxes, sides
-// of the lists, the options and check boxes). SailingsState holds the window's variables: the
-// public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the route-point
-// windows read, and the working values of every sailing, kept from one command to the next as the
-// worksheets and the point lists rely on. Printout is what a command does to the window, in
-// order: clearing the results, printing statements, message boxes, unticking the composite box.
+// SailingsInputs is what the window's boxes, lists and options hold, named by what they give
+// (positions, course, distance, the run, the options). SailingsState holds the window's variables:
+// the public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the
+// route-point windows read, and the working values of every sailing, kept from one command to the
+// next as the worksheets and the point lists rely on. Printout is what a command does to the
+// window, in order: clearing the results, printing statements, message boxes, unticking the
+// composite box.
 //
 // Conventions: angles in decimal degrees unless a name says radians; latitude negative for
 // south, longitude negative for east (west positive); distances in nautical miles.
@@ -24,31 +25,43 @@ using numtext::Hemisphere;
 
 enum class Sailing { MidLat, MercatorE, MercatorS, AccurateRhumb, GreatCircle };
 
-// The window's controls, named as the controls are named.
+// A position as typed: the degree and minute boxes of the latitude and of the longitude, each
+// with the side its list names.
+struct TypedPosition {
+  std::string latDeg, latMin;
+  Hemisphere latSide = Hemisphere::N;
+  std::string lonDeg, lonMin;
+  Hemisphere lonSide = Hemisphere::W;
+};
+
+// A latitude as typed: degrees, minutes and its side.
+struct TypedLatitude {
+  std::string deg, min;
+  Hemisphere side = Hemisphere::N;
+};
+
+// What the sailings window gives a command: the sailing and its function, the positions, the
+// run and the options, as typed.
 struct SailingsInputs {
   Sailing sailing = Sailing::MidLat;
-  // Function options: each group keeps its selection while the other is in use.
-  bool optL2Lo2 = false, optCD = true, optSD = false;  // rhumb-line sailings
-  bool optICD = true, optL2Lo2GC = false;              // great circle
-  bool chkComposite = false, optMethod1 = false, optMethod2 = false;
-  bool chkDriftAngle = false;
-  bool chkML = false;
+  // The function: each group keeps its selection while the other is in use.
+  bool rhumbDestination = false, rhumbCourseDistance = true, setAndDrift = false;  // rhumb line
+  bool gcInitialCourse = true, gcDestination = false;                              // great circle
+  // Composite sailing, by the crossings of the limit (method 1) or by vertices on it (method 2).
+  bool composite = false, byCrossings = false, byVertices = false;
+  bool driftFromPriorFix = false;  // the drift angle from a prior fix
+  bool chosenMidLat = false;       // a mid-latitude chosen for a CLS SAPS plot
 
-  // Boxes as typed; the hemisphere lists as the sides they name (the window reads each list
-  // once: the limit's and the prior fix longitude's lists show bare letters, the others a
-  // letter and a blank).
-  std::string txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min;
-  Hemisphere cboL1 = Hemisphere::N, cboLo1 = Hemisphere::W;
-  std::string txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min;
-  Hemisphere cboL2 = Hemisphere::N, cboLo2 = Hemisphere::W;
-  std::string txtCourse, txtDist, txtLog1, txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh,
-      txtTimem;
-  std::string txtMLDeg, cboMLmin;
-  Hemisphere cboML = Hemisphere::N;
-  std::string txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM;
-  Hemisphere cboFix1L = Hemisphere::N, cboFix1Lo = Hemisphere::W;
-  std::string txtL3Deg, txtL3Min;
-  Hemisphere cboL3 = Hemisphere::N;
+  // The start (the DR position under Set and Drift) and the destination (the fix under Set and
+  // Drift). The lists are read once each: the limit's and the prior fix longitude's show bare
+  // letters, the others a letter and a blank.
+  TypedPosition start, destination;
+  // Course (degrees true) and distance (nautical miles); the run as log readings, speed
+  // (knots), clock times "hhmm" or hours and minutes.
+  std::string course, distance, logStart, logEnd, speed, clockStart, clockEnd, runHours, runMinutes;
+  TypedLatitude midLat;  // minutes as the list shows them
+  TypedPosition priorFix;
+  TypedLatitude latLimit;  // the composite sailing's limiting latitude
 
   bool Rhumb() const { return sailing != Sailing::GreatCircle; }
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }

@@ -215,10 +215,10 @@ void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal 
              Txt(LatLetter(s.L2)), Txt("  Lo2 "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)),
              Txt(lo2Letter), Txt(" by Simplified Traverse Table")});
 
-  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
+  if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
     out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
                Txt(Format(s.RunM, "00")), Txt("m")});
-  if (in.txtDist.empty())
+  if (in.distance.empty())
     out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 }
 
@@ -229,14 +229,14 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   ReadPositions(in, s);
   if (AskForMissingPosition(in, out, true)) return;
 
-  if (Val(in.txtDist) > kMaxDistance) {
+  if (Val(in.distance) > kMaxDistance) {
     out.Cls();
     out.Message(kMsgOutOfRange);
     return;
   }
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   QuadrantalCourse(c, s);
 
   out.Cls();
