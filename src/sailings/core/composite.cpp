@@ -23,10 +23,9 @@ double TypedLo2(const SailingsInputs &in) {
   return detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
 }
 
-// Steps shared by both methods: the limit in radians and the check of the ends. False when an
-// end lies beyond the limit (after the message).
-bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, double l3deg) {
-  s.L3 = Rad(l3deg);
+// The check of the ends, shared by both methods. False when an end lies beyond the limit (after
+// the message).
+bool LimitAndEnds(SailingsState &s, Printout &out, double l3deg) {
   s.FlagBeyondLimit = false;
   if (std::fabs(s.L2) - std::fabs(l3deg) > 0.001 || std::fabs(s.L1) - std::fabs(l3deg) > 0.001) {
     out.Message(kMsgBeyondLimit);
@@ -54,12 +53,12 @@ double LimitLongitude(double rad, bool raiseNegative) {
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
 // The great-circle leg from (l1, lo1) to (l2, lo2), worked by CD into the leg variables.
-void GCLeg(SailingsState &s, double l1, double lo1, double l2, double lo2) {
+void GCLeg(SailingsState &s, double limitRad, double l1, double lo1, double l2, double lo2) {
   s.LegL1 = l1;
   s.LegLo1 = lo1;
   s.LegL2 = l2;
   s.LegLo2 = lo2;
-  CD(s);
+  CD(s, limitRad);
 }
 
 void Totals(SailingsState &s) {
@@ -71,7 +70,7 @@ void Totals(SailingsState &s) {
 
 }  // namespace
 
-void CD(SailingsState &s) {
+void CD(SailingsState &s, double limitRad) {
   const double startL = s.LegL1, endL = s.LegL2;
   ReduceDLo(s.LegLo1, s.LegLo2, s.LegDLo, s.LegDLoSign);
   s.LegL1Sign = Sgn(s.LegL1);
@@ -95,15 +94,16 @@ void CD(SailingsState &s) {
   if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;
   if (s.LegDLoSign == -1) s.LegCourse = mirrored ? 180.0 - c : c;
   if (s.LegLo1 == s.LegLo2) s.LegCourse = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1)
+  if (std::fabs(Deg(limitRad) - s.L1) < 1E-9 && s.CompositeLeg == 1)
     s.LegCourse = AlongParallelCourse(s.Course);
 }
 
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(in, s, out, l3deg)) return;
+  if (!LimitAndEnds(s, out, l3deg)) return;
+  const double limitRad = Rad(l3deg);
 
-  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = s.L3;
+  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = limitRad;
   s.DLo = s.Lo1 - s.Lo2;  // unreduced
   const double l12 = Rad(s.DLo);
   s.CrossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
@@ -133,15 +133,15 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim1), s.LoLim1Deg, s.LoLim1Min);
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
 
-  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
+  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.LoLim1);
   s.Leg1Course = s.LegCourse;
   if (l3deg == s.L1) s.Leg1Course = AlongParallelCourse(s.Course);
   s.Leg1Dist = s.LegDist;
 
   s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
-  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+  s.Leg2Dist = std::cos(limitRad) * std::fabs(s.LegDLo) * 60.0;
 
-  GCLeg(s, l3deg, s.LoLim2, s.L2, TypedLo2(in));
+  GCLeg(s, limitRad, l3deg, s.LoLim2, s.L2, TypedLo2(in));
   s.Leg3Dist = s.LegDist;
 
   FinalGCCourse(in, s, out);
@@ -162,7 +162,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(in, s, out, l3deg)) return;
+  if (!LimitAndEnds(s, out, l3deg)) return;
+  const double limitRad = Rad(l3deg);
   if (std::fabs(l3deg) > std::fabs(highest)) {
     NotCrossing(in, s, out);
     return;
@@ -170,8 +171,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   s.DLo = Normalise(s.Lo2 - s.Lo1);
   // Points of contact: cos DLoV = tan L / tan L3 from each end.
-  auto ratio = [&s](double l) {
-    double r = std::tan(Rad(l)) / std::tan(s.L3);
+  auto ratio = [limitRad](double l) {
+    double r = std::tan(Rad(l)) / std::tan(limitRad);
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
@@ -188,17 +189,17 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
 
   s.CompositeLeg = 1;
-  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
+  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.LoLim1);
   s.Leg1Course = s.LegCourse;
   s.Leg1Dist = s.L1 == l3deg ? 0.0 : s.LegDist;
 
   s.CompositeLeg = 2;
   s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
-  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+  s.Leg2Dist = std::cos(limitRad) * std::fabs(s.LegDLo) * 60.0;
 
   // The last leg worked backwards from the destination.
   s.CompositeLeg = 3;
-  GCLeg(s, s.L2, TypedLo2(in), l3deg, s.LoLim2);
+  GCLeg(s, limitRad, s.L2, TypedLo2(in), l3deg, s.LoLim2);
   s.CompFinalCourse = s.LegCourse + 180.0;
   if (s.CompFinalCourse >= 360) s.CompFinalCourse -= 360.0;
   s.Leg3Dist = s.L2 == l3deg ? 0.0 : s.LegDist;

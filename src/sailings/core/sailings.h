@@ -119,7 +119,7 @@ struct SailingsState {
   double RevCourseAngle = 0, RevCourseAngleDeg = 0, RevCourse = 0;
 
   // Composite sailing.
-  double L3 = 0;  // degrees at the end of every calculation (radians inside the methods)
+  double L3 = 0;  // the limiting latitude as typed (degrees)
   double LoLim1 = 0, LoLim2 = 0, LoLim1Min = 0, LoLim2Min = 0;
   int LoLim1Deg = 0, LoLim2Deg = 0;
   double Leg1Course = 0, CompFinalCourse = 0;
@@ -284,7 +284,7 @@ double ModFP(double y, double x);
 // course and distance of one great-circle leg.
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
-void CD(SailingsState &s);
+void CD(SailingsState &s, double limitRad);
 
 // The selected function reads the typed distance (Destination L and Lo, rhumb line or great
 // circle) and the box holds more than kMaxDistance: a distance the box refuses. Calculate and the
