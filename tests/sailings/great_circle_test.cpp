@@ -397,14 +397,14 @@ TEST(CompositeSailing, WorkedExample) {
     r.in.latLimit.side = numtext::ParseHemisphere(h);
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
-    EXPECT_NEAR(r.s.LoLim1, c.loLim1, 5e-5) << c.method1 << c.south;
-    EXPECT_NEAR(r.s.LoLim2, c.loLim2, 5e-5) << c.method1 << c.south;
-    EXPECT_NEAR(r.s.Leg1Course, c.leg1Course, 5e-4) << c.method1 << c.south;
-    EXPECT_EQ(r.s.Leg1Dist, c.leg1);
-    EXPECT_EQ(r.s.Leg2Dist, c.leg2);
-    EXPECT_EQ(r.s.Leg3Dist, c.leg3);
-    EXPECT_EQ(r.s.CompDist, c.total);
-    EXPECT_NEAR(r.s.CompFinalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.reachLon, c.loLim1, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.leaveLon, c.loLim2, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.firstCourse, c.leg1Course, 5e-4) << c.method1 << c.south;
+    EXPECT_EQ(r.s.Composite.firstDist, c.leg1);
+    EXPECT_EQ(r.s.Composite.parallelDist, c.leg2);
+    EXPECT_EQ(r.s.Composite.lastDist, c.leg3);
+    EXPECT_EQ(r.s.Composite.totalDist, c.total);
+    EXPECT_NEAR(r.s.Composite.finalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
     EXPECT_EQ(r.s.L3, c.south ? -45 : 45);
   }
 }
@@ -444,8 +444,8 @@ TEST(CompositeSailing, CrossingsOfASouthernLimit) {
   r.in.latLimit.deg = "40";
   r.in.latLimit.side = Hemisphere::S;
   r.Calculate();
-  EXPECT_NEAR(r.s.LoLim1, 38.0996, 5e-5);
-  EXPECT_NEAR(r.s.LoLim2, 82.8864, 5e-5);
+  EXPECT_NEAR(r.s.Composite.reachLon, 38.0996, 5e-5);
+  EXPECT_NEAR(r.s.Composite.leaveLon, 82.8864, 5e-5);
 }
 
 TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
@@ -478,15 +478,15 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
     EXPECT_TRUE(r.out.Messages().empty());
     EXPECT_EQ(r.s.FinalCourse, 270) << method1;
     if (!method1) {
-      EXPECT_EQ(r.s.Leg3Dist, 0);
-      EXPECT_DOUBLE_EQ(r.s.LoLim2, -120);
+      EXPECT_EQ(r.s.Composite.lastDist, 0);
+      EXPECT_DOUBLE_EQ(r.s.Composite.leaveLon, -120);
     }
     const auto lines = r.Lines();
     for (const std::string &l : lines) {
       EXPECT_EQ(l.find("leaves latitude limit"), std::string::npos);
       EXPECT_EQ(l.find("limit to destination"), std::string::npos);
     }
-    EXPECT_TRUE(std::isfinite(r.s.CompDist));
+    EXPECT_TRUE(std::isfinite(r.s.Composite.totalDist));
   }
   // The start on the limit: method 2 leaves along the parallel with a first leg of 0.0.
   Sail r;
@@ -497,7 +497,7 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
   r.in.latLimit.deg = "45";
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
-  EXPECT_EQ(r.s.Leg1Dist, 0);
+  EXPECT_EQ(r.s.Composite.firstDist, 0);
   EXPECT_EQ(r.s.Course, 270);
   const auto lines = r.Lines();
   ASSERT_GE(lines.size(), 3u);

@@ -163,11 +163,11 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   M2List list(out);
   list.last.Course = s.Course;  // the composite initial course, until a leg is listed
   ListStart(in, r, list);
-  s.CompositeLeg = 1;
+  s.Composite.leg = 1;
   ListFirstGreatCircle(r, list);
-  s.CompositeLeg = 2;
+  s.Composite.leg = 2;
   ListParallel(r, list);
-  s.CompositeLeg = 3;
+  s.Composite.leg = 3;
   const double endLo = ListSecondGreatCircle(r, list);
   ListDestination(in, r, endLo, list);
 

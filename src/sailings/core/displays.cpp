@@ -148,8 +148,8 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.TabCol = in.composite ? 35 : 26;
   if (gc) out.Print({Tab(s.TabCol), Txt("Initial ")}, true);
   if (composite) {
-    s.Course = s.Leg1Course;
-    s.FinalCourse = s.CompFinalCourse;
+    s.Course = s.Composite.firstCourse;
+    s.FinalCourse = s.Composite.finalCourse;
   }
   for (double *c : {&s.Course, &s.FinalCourse}) {
     *c = numtext::RoundHalfUp(*c, 2);
@@ -185,21 +185,23 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     };
     auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
     if (s.L1 != s.L3)
-      out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
-                 Txt(meeting(s.LoLim1Deg, s.LoLim1Min, s.LoLim1))});
+      out.Print(
+          {Tab(19), Txt("Route reaches latitude limit at        "),
+           Txt(meeting(s.Composite.reachLonDeg, s.Composite.reachLonMin, s.Composite.reachLon))});
     if (s.L2 != s.L3)
-      out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
-                 Txt(meeting(s.LoLim2Deg, s.LoLim2Min, s.LoLim2))});
+      out.Print(
+          {Tab(20), Txt("Route leaves latitude limit at         "),
+           Txt(meeting(s.Composite.leaveLonDeg, s.Composite.leaveLonMin, s.Composite.leaveLon))});
     if (s.L1 != s.L3)
-      out.Print(
-          {Tab(10), Txt("Distance from departure to latitude limit       "), Txt(nm(s.Leg1Dist))});
-    out.Print(
-        {Tab(12), Txt("Distance along limiting latitude parallel       "), Txt(nm(s.Leg2Dist))});
+      out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
+                 Txt(nm(s.Composite.firstDist))});
+    out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
+               Txt(nm(s.Composite.parallelDist))});
     if (s.L2 != s.L3)
-      out.Print(
-          {Tab(9), Txt("Distance from latitude limit to destination       "), Txt(nm(s.Leg3Dist))});
+      out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
+                 Txt(nm(s.Composite.lastDist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),
-               Txt(numtext::FormatSingle(s.CompDist, "0.0") + " nm")});
+               Txt(numtext::FormatSingle(s.Composite.totalDist, "0.0") + " nm")});
     s.TabCol = 36;
     out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }

@@ -56,7 +56,8 @@ void KeepLeg(SailingsState &s, const RhumbLeg &g) {
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
 
 ListSpan RouteOnListScale(const SailingsState &s) {
-  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.LoLim1), ListScale(s.LoLim2), 5};
+  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.Composite.reachLon),
+             ListScale(s.Composite.leaveLon), 5};
   if (r.Lo2 - r.Lo1 < 0) r.step = -5;
   if (std::fabs(r.Lo2 - r.Lo1) > 180.0) {
     if (r.Lo2 > r.Lo1) {
@@ -172,7 +173,7 @@ void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &o
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
   if (destOnLimit) {
     last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.Distance = s.Leg2Dist;
+    last.Distance = s.Composite.parallelDist;
   } else {
     last = Leg(fromL, fromLo, toL, toLo);
   }
@@ -231,11 +232,11 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The stretch along the limiting parallel as one leg, ending at the leaving point.
   auto listLeaving = [&] {
     const double course = step > 0 ? 270 : 90;
-    total += static_cast<float>(s.Leg2Dist);
+    total += static_cast<float>(s.Composite.parallelDist);
     prevCourse = static_cast<int>(course);
     last.Course = course;
-    last.Distance = s.Leg2Dist;
-    PrintLeg(out, course, s.Leg2Dist);
+    last.Distance = s.Composite.parallelDist;
+    PrintLeg(out, course, s.Composite.parallelDist);
     PrintPoint(out, L3, Lim2);
     fromL = L3;
     fromLo = Lim2;

@@ -75,7 +75,7 @@ void KeepLeg(SailingsState &s, const RhumbLeg &g);
 // A longitude on the list scale: east longitudes as 360 - |Lo|.
 double ListScale(double lo);
 
-// The route's ends and its points of contact with the limit (LoLim1, LoLim2) on the list scale:
+// The route's ends and its points of contact with the limit (reachLon, leaveLon) on the list scale:
 // one end raised by 360 where the route crosses 0 or 180 degrees, a point of contact outside the
 // span between the ends raised by 360; and the list's step, 5 sailing west, -5 sailing east.
 struct ListSpan {

@@ -251,7 +251,7 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   s.FinalCourse = s.RevCourse + 180.0;
   if (s.FinalCourse >= 360) s.FinalCourse -= 360.0;
-  if (in.composite && in.byCrossings) s.CompFinalCourse = s.FinalCourse;
+  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.FinalCourse;
   s.FinalQuadrant = static_cast<int>(Int(s.FinalCourse / 90.0)) + 1;
 }
 

@@ -67,6 +67,53 @@ struct SailingsInputs {
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
 };
 
+// A composite route: where it reaches and leaves the limiting latitude, its three legs and the
+// working values of the two methods. Longitudes in degrees (west positive), courses in degrees
+// true, distances in nautical miles; angles named "Rad" in radians.
+struct CompositeRoute {
+  double reachLon = 0, leaveLon = 0;  // where the route reaches and leaves the limit
+  int reachLonDeg = 0, leaveLonDeg = 0;
+  double reachLonMin = 0, leaveLonMin = 0;  // unrounded
+  double firstCourse = 0, finalCourse = 0;
+  double firstDist = 0, parallelDist = 0, lastDist = 0;  // each to 0.1 once totalled
+  float totalDist = 0;                                   // single precision, as printed
+  int leg = 0;                                           // the leg method 2 last worked (1 to 3)
+  // Method 1: the crossings of the limit by the great circle.
+  double crossA = 0, crossB = 0, crossC = 0, crossRatio = 0;
+  double crossLonRad = 0, crossDLonRad = 0;
+  // Method 2: the difference of longitude from each end to its point of contact.
+  double contactDLonRad1 = 0, contactDLonRad2 = 0;
+};
+
+// One great-circle leg of a composite route, from a latitude and longitude to another (degrees;
+// the start's latitude taken north, the end's on the same side or the other), with its course
+// and distance.
+struct GreatCircleLeg {
+  double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
+  double dLon = 0;  // reduced to 180 at most; also the parallel's difference of longitude
+  int dLonSign = 0, fromLatSign = 0;
+  // The course angle: radians from its cosine (the cosine itself where the leg runs along a
+  // meridian), and that figure taken as radians to degrees.
+  double courseAngleRad = 0, courseAngleDeg = 0;
+  double course = 0, distance = 0;
+};
+
+// The simplified traverse table's working, as the student writes it down: factors to 0.1 and
+// the mid-latitude in single precision, differences in whole minutes.
+struct TraverseTable {
+  std::string courseNS, courseEW;  // the letters of the course angle
+  float courseFactor = 0;          // factor (C)
+  float compCourse = 0;            // 90 - C, degrees
+  float compCourseFactor = 0;      // factor (Comp C)
+  float departure = 0;             // nautical miles
+  int dLatMin = 0;                 // south negative once applied
+  int midLatDeg = 0;
+  float midLatMin = 0;  // to 0.1'
+  int midLatMinWhole = 0;
+  float midLatFactor = 0;  // factor (Mid-Lat)
+  int dLonMin = 0;         // east negative once applied
+};
+
 // The window's variables.
 struct SailingsState {
   // Public values, read by the route-point windows.
@@ -120,23 +167,10 @@ struct SailingsState {
 
   // Composite sailing.
   double L3 = 0;  // the limiting latitude as typed (degrees)
-  double LoLim1 = 0, LoLim2 = 0, LoLim1Min = 0, LoLim2Min = 0;
-  int LoLim1Deg = 0, LoLim2Deg = 0;
-  double Leg1Course = 0, CompFinalCourse = 0;
-  double Leg1Dist = 0, Leg2Dist = 0, Leg3Dist = 0;
-  float CompDist = 0;
-  double LegDLo = 0;
-  int CompositeLeg = 0;
-  double CrossA = 0, CrossB = 0, CrossC = 0, CrossLon = 0, CrossDLon = 0, CrossRatio = 0;
-  double DLoV1 = 0, DLoV2 = 0;
-  double LegL1 = 0, LegLo1 = 0, LegL2 = 0, LegLo2 = 0, LegDist = 0, LegCourse = 0;
-  int LegDLoSign = 0, LegL1Sign = 0;
-  double LegCourseAngle = 0, LegCourseAngleDeg = 0;
+  CompositeRoute Composite;
+  GreatCircleLeg Leg;  // the leg last worked by CD
 
-  // Simplified traverse table.
-  std::string CourseNS, CourseEW;
-  float TravFactor = 0, CompC = 0, Dep = 0, LmMin = 0;
-  int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
+  TraverseTable Table;
 };
 
 // A route as a completed Calculate printed it: the inputs it read and the window's variables it
