@@ -50,8 +50,8 @@ TEST(GreatCircle, InitialCourseWorkedExample) {
   EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);  // stored back as shown
   EXPECT_NEAR(r.s.Course, 302.51, 1e-9);
   EXPECT_NEAR(r.s.FinalCourse, 235.30, 1e-9);
-  EXPECT_NEAR(r.s.LVertex, 47.6629, 5e-5);
-  EXPECT_NEAR(r.s.LoVertex, 169.6405, 5e-5);
+  EXPECT_NEAR(r.s.Vertex.lat, 47.6629, 5e-5);
+  EXPECT_NEAR(r.s.Vertex.lon, 169.6405, 5e-5);
   EXPECT_DOUBLE_EQ(r.s.L1, 37);  // the typed positions are back
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 5u);
@@ -180,7 +180,7 @@ TEST(GreatCircle, SpecialRoutes) {
     EXPECT_EQ(r.s.Course, c.course) << c.a.latDeg << " " << c.b.latDeg;
     EXPECT_EQ(r.s.FinalCourse, c.finalCourse) << c.a.latDeg << " " << c.b.latDeg;
     EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.a.latDeg << " " << c.b.latDeg;
-    EXPECT_EQ(r.s.LVertex, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.Vertex.lat, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
     // At a pole the maximum latitude has no longitude and the final course follows on the next
     // line.
     const auto lines = r.Lines();
@@ -200,7 +200,7 @@ TEST(GreatCircle, GeneralRoutesOfTheSouth) {
   r.Calculate();
   EXPECT_NEAR(r.s.Course, 243.43, 1e-9);  // 243.4349
   EXPECT_NEAR(r.s.FinalCourse, 296.57, 1e-9);
-  EXPECT_LT(r.s.LVertex, -30);
+  EXPECT_LT(r.s.Vertex.lat, -30);
 
   Sail e;
   InitialCourse(e.in);
@@ -232,7 +232,7 @@ TEST(GreatCircle, DestinationAlongMeridians) {
     EXPECT_NEAR(r.s.L2, c.l2, 1e-3) << c.course;
     EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9) << c.course;
     EXPECT_NEAR(r.s.FinalCourse, c.finalCourse, 1e-9) << c.course;
-    EXPECT_NEAR(r.s.LVertex, c.lVertex, 1e-3) << c.course;
+    EXPECT_NEAR(r.s.Vertex.lat, c.lVertex, 1e-3) << c.course;
   }
 }
 
@@ -259,7 +259,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
     Start(r.in, {"40", "", "N", "70", "", "W"});
     r.in.course = c.greatCircle ? "045" : "090";
     r.in.distance = c.dist;
-    r.s.FinalCourse = r.s.LVertex = -1;  // what an earlier run left
+    r.s.FinalCourse = r.s.Vertex.lat = -1;  // what an earlier run left
     r.out.Print({Txt("earlier")});
     sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(DistanceRefused(r.in), c.refused) << c.dist;
@@ -272,7 +272,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
     EXPECT_TRUE(r.Lines().empty()) << c.dist;
     EXPECT_FALSE(PrintedRoute(r.in, r.s)) << c.dist;
     EXPECT_EQ(r.s.FinalCourse, -1) << c.dist;
-    EXPECT_EQ(r.s.LVertex, -1) << c.dist;
+    EXPECT_EQ(r.s.Vertex.lat, -1) << c.dist;
   }
   // At 10800 nm the route ends short of the antipode (3437.75 nm to the radian): the final
   // course is about 135, the maximum latitude the northern vertex.
@@ -283,7 +283,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
   r.in.distance = "10800";
   r.Calculate();
   EXPECT_NEAR(r.s.FinalCourse, 135, 0.01);
-  EXPECT_NEAR(r.s.LVertex,
+  EXPECT_NEAR(r.s.Vertex.lat,
               numtext::Deg(std::acos(std::sin(numtext::Rad(45)) * std::cos(numtext::Rad(40)))),
               1e-9);
 }
@@ -363,7 +363,7 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
       dC = std::min(dC, 360.0 - dC);
       EXPECT_LT(dC, 0.006) << what;  // stored to 0.01 as printed
     }
-    EXPECT_NEAR(r.s.LVertex, Deg(highest), 1e-6) << what;
+    EXPECT_NEAR(r.s.Vertex.lat, Deg(highest), 1e-6) << what;
   }
   EXPECT_EQ(refused, 300);
 }

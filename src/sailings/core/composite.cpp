@@ -164,7 +164,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.CourseQuadrant == s.FinalQuadrant) {
     const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
     highest = end ? s.L2 : s.L1;
-    s.LoVertex = end ? s.Lo2 : s.Lo1;
+    s.Vertex.lon = end ? s.Lo2 : s.Lo1;
   }
 
   const double l3deg = LimitDegrees(in);

@@ -26,10 +26,10 @@ std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 // The vertex's longitude after its latitude on the maximum-latitude line, unless the vertex is a
 // pole. True for a pole, whose line is left open.
 bool VertexLongitude(const SailingsState &s, std::vector<numtext::PrintOp> &line) {
-  const bool pole = s.LVertex == 90 || s.LVertex == -90;
+  const bool pole = s.Vertex.lat == 90 || s.Vertex.lat == -90;
   if (!pole) {
-    line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
-    line.push_back(Txt(WestEast(s.LoVertex)));
+    line.push_back(Txt(" at " + DegMinText(s.Vertex.lonDeg, s.Vertex.lonMin)));
+    line.push_back(Txt(WestEast(s.Vertex.lon)));
   }
   return pole;
 }
@@ -115,13 +115,13 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
                    "west.")});
 
   if (in.sailing == Sailing::GreatCircle) {
-    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
+    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
     line = {Tab(31), Txt("Maximum latitude           "),
-            Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
-    if (PrintedWithoutLetter(s.LVertexDeg, s.LVertexMin, false))
-      s.LVertex = 0;
+            Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
+    if (PrintedWithoutLetter(s.Vertex.latDeg, s.Vertex.latMin, false))
+      s.Vertex.lat = 0;
     else
-      line.push_back(Txt(s.LVertex > 0 ? "N" : "S"));
+      line.push_back(Txt(s.Vertex.lat > 0 ? "N" : "S"));
     const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
@@ -168,11 +168,11 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (gc && !in.composite) {
-    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
+    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
-                                          Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
-    if (s.LVertex > 0) line.push_back(Txt("N"));
-    if (s.LVertex < 0) line.push_back(Txt("S"));
+                                          Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
+    if (s.Vertex.lat > 0) line.push_back(Txt("N"));
+    if (s.Vertex.lat < 0) line.push_back(Txt("S"));
     const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});

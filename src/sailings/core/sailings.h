@@ -85,9 +85,9 @@ struct CompositeRoute {
   double contactDLonRad1 = 0, contactDLonRad2 = 0;
 };
 
-// One great-circle leg of a composite route, from a latitude and longitude to another (degrees;
-// the start's latitude taken north, the end's on the same side or the other), with its course
-// and distance.
+// A great-circle leg from a latitude and longitude to another (degrees), with its course and
+// distance: a leg of a composite route (its start's latitude taken north, the end's on the same
+// side or the other), or the great circle worked back from the destination.
 struct GreatCircleLeg {
   double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
   double dLon = 0;  // reduced to 180 at most; also the parallel's difference of longitude
@@ -96,6 +96,15 @@ struct GreatCircleLeg {
   // meridian), and that figure taken as radians to degrees.
   double courseAngleRad = 0, courseAngleDeg = 0;
   double course = 0, distance = 0;
+};
+
+// The vertex of a great circle: the highest latitude it reaches and the longitude there (degrees,
+// west positive) with their printed parts, and the difference of longitude to it from the start.
+struct GreatCircleVertex {
+  double lat = 0, lon = 0;
+  int latDeg = 0, lonDeg = 0;
+  double latMin = 0, lonMin = 0;
+  double dLonRad = 0;
 };
 
 // The simplified traverse table's working, as the student writes it down: factors to 0.1 and
@@ -148,8 +157,8 @@ struct SailingsState {
   bool FlagDriftFold = false;
 
   // Displays.
-  int L2Deg = 0, Lo2Deg = 0, LVertexDeg = 0;
-  double L2Min = 0, Lo2Min = 0, LVertexMin = 0;
+  int L2Deg = 0, Lo2Deg = 0;
+  double L2Min = 0, Lo2Min = 0;
   // The hemispheres of the destination as last displayed, taken before a value that prints as
   // 0°00.0' without its letter is set to 0.
   bool L2South = false, Lo2East = false;
@@ -159,11 +168,8 @@ struct SailingsState {
   int DLoSign = 1, L1Sign = 0;
   double FinalCourse = 0;
   int CourseQuadrant = 1, FinalQuadrant = 1;
-  double LVertex = 0, LoVertex = 0, LoVertexMin = 0, DLoVertex = 0;
-  int LoVertexDeg = 0;
-  double RevL1 = 0, RevLo1 = 0, RevL2 = 0, RevLo2 = 0, RevDLo = 0, RevDist = 0;
-  int RevDLoSign = 0, RevL1Sign = 0;
-  double RevCourseAngle = 0, RevCourseAngleDeg = 0, RevCourse = 0;
+  GreatCircleVertex Vertex;
+  GreatCircleLeg Reversed;  // from the destination back to the start, for the final course
 
   // Composite sailing.
   double L3 = 0;  // the limiting latitude as typed (degrees)
