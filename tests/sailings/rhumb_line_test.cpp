@@ -55,13 +55,13 @@ TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
   const double m10 = MeridionalPart(10, true), m20 = MeridionalPart(20, true);
   s.L1 = 10, s.L2 = 20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m20 - m10);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
   s.L1 = -10, s.L2 = -20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m20 - m10);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
   s.L1 = 10, s.L2 = -20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m10 + m20);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m10 + m20);
 }
 
 // Course and distance from 30°N 10°E to 35°N 15°E, and the same mirrored into the south and west.
@@ -136,7 +136,7 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
   Second(r.in, {"40", "", "S", "20", "", "W"});
   LatLong(r.in, r.s, r.out);
   RhumbCourseDistance(r.in, r.s, r.out);
-  EXPECT_DOUBLE_EQ(r.s.MeridDiff, 2 * MeridionalPart(40, true));
+  EXPECT_DOUBLE_EQ(r.s.Meridional.difference, 2 * MeridionalPart(40, true));
   EXPECT_EQ(r.s.Course, 180);
 }
 
@@ -230,9 +230,9 @@ TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
   EXPECT_EQ(lines[3], std::string(43, ' ') + "Distance   90.0 nm");
   EXPECT_EQ(lines[4].substr(43, 3), "M1 ");
   EXPECT_EQ(lines[6].substr(43, 2), "m ");
-  EXPECT_EQ(r.s.ElapsedMin, 450);
-  EXPECT_EQ(r.s.RunH, 7);
-  EXPECT_EQ(r.s.RunM, 30);
+  EXPECT_EQ(r.s.Run.elapsedMin, 450);
+  EXPECT_EQ(r.s.Run.hours, 7);
+  EXPECT_EQ(r.s.Run.minutes, 30);
 }
 
 TEST(RhumbLineSailing, DestinationDistanceSources) {
@@ -260,7 +260,7 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
     EXPECT_TRUE(r.out.Messages().empty()) << c.log1 << c.dist << c.speed;
     EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.log1 << c.dist << c.speed;
     if (c.elapsed) {
-      EXPECT_EQ(r.s.ElapsedMin, c.elapsed);
+      EXPECT_EQ(r.s.Run.elapsedMin, c.elapsed);
     }
     if (c.distance == 0) {
       EXPECT_DOUBLE_EQ(r.s.Lo2, r.s.Lo1);
@@ -434,10 +434,10 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
   Start(r.in, {"60", "", "N", "10", "", "W"});
   r.in.course = "90";
   r.in.distance = "60";
-  r.s.M1 = 1234.5;
+  r.s.Meridional.start = 1234.5;
   r.Calculate();
   EXPECT_NEAR(r.s.Lo2, 8, 1e-9);
-  EXPECT_EQ(r.s.M1, 1234.5);  // no meridional parts for 090
+  EXPECT_EQ(r.s.Meridional.start, 1234.5);  // no meridional parts for 090
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(
@@ -471,10 +471,10 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   r.in.priorFix.latDeg = "30", r.in.priorFix.lonDeg = "40", r.in.priorFix.lonSide = Hemisphere::W;
   r.in.clockStart = "0800", r.in.clockEnd = "1000";
   r.Calculate();
-  EXPECT_NEAR(r.s.CourseDR, 360, 1e-9);
-  EXPECT_NEAR(r.s.CourseFix, 8.17, 0.005);
-  EXPECT_TRUE(r.s.FlagDriftFold);
-  EXPECT_EQ(r.s.DriftAng, 8);
+  EXPECT_NEAR(r.s.DriftFromFix.courseFromDR, 360, 1e-9);
+  EXPECT_NEAR(r.s.DriftFromFix.courseFromFix, 8.17, 0.005);
+  EXPECT_TRUE(r.s.DriftFromFix.acrossNorth);
+  EXPECT_EQ(r.s.DriftFromFix.angle, 8);
   EXPECT_EQ(r.s.L1, 30);  // the prior fix leg leaves the prior fix here
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 8u);
@@ -522,8 +522,8 @@ TEST(DriftAngle, SidesAndFolding) {
     along(c.toDR, s.L1, s.Lo1);
     along(c.toFix, s.L2, s.Lo2);
     DriftAngle(s);
-    EXPECT_EQ(s.DriftAng, c.angle) << c.toDR << " " << c.toFix;
-    EXPECT_EQ(s.FlagDriftFold, c.fold) << c.toDR << " " << c.toFix;
+    EXPECT_EQ(s.DriftFromFix.angle, c.angle) << c.toDR << " " << c.toFix;
+    EXPECT_EQ(s.DriftFromFix.acrossNorth, c.fold) << c.toDR << " " << c.toFix;
     SailingsInputs in;
     SetAndDrift(in);
     in.driftFromPriorFix = true;
@@ -540,11 +540,11 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
   s.PriorFixL = 30, s.PriorFixLo = 40;
   s.L1 = 31, s.Lo1 = 40, s.L2 = 32, s.Lo2 = 40;
   DriftAngle(s);
-  EXPECT_EQ(s.DriftAng, 0);
+  EXPECT_EQ(s.DriftFromFix.angle, 0);
   SailingsInputs in;
   in.driftFromPriorFix = true;
   in.runHours = "1";
-  s.ElapsedMin = 0;
+  s.Run.elapsedMin = 0;
   Printout out;
   DisplaySD(in, s, out);
   DisplayCMGSMG(in, s, out);

@@ -98,15 +98,19 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
   out.Print(line);
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
-    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
+    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.distance.empty() && !GreatCircleDestination(in))
     out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 
   if (in.Mercator() && std::fabs(s.CourseAngle) != 90) {
-    out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.M1), "###0.0"))});
-    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(s.M2), "###0.0"))}, true);
-    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))},
+    out.Print(
+        {Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
+    out.Print({Tab(44), Txt("M2            "),
+               Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))},
+              true);
+    out.Print({Tab(44), Txt("m              "),
+               Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))},
               true);
   }
   if (in.Mercator() && std::fabs(s.CourseAngle) == 90)
@@ -162,9 +166,11 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
 
   if (in.Mercator()) {
-    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.M1), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.M2), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
   }
 
   if (gc && !in.composite) {
@@ -214,24 +220,29 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
-  if (s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
+  if (s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.SetDrift.drift, "0.0")), Txt(" kn")});
   if (in.driftFromPriorFix) {
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Drift Angle"), Tab(52),
-                                          Txt(Format(s.DriftAng, "#0") + kDegree)};
-    const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
-    if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
-    out.Print(line, s.CourseFix == s.CourseDR);
+                                          Txt(Format(s.DriftFromFix.angle, "#0") + kDegree)};
+    const bool toStarboard = s.DriftFromFix.acrossNorth
+                                 ? s.DriftFromFix.courseFromFix < s.DriftFromFix.courseFromDR
+                                 : s.DriftFromFix.courseFromFix > s.DriftFromFix.courseFromDR;
+    if (s.DriftFromFix.courseFromFix != s.DriftFromFix.courseFromDR)
+      line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
+    out.Print(line, s.DriftFromFix.courseFromFix == s.DriftFromFix.courseFromDR);
   }
-  if (in.runHours.empty() && in.runMinutes.empty() && s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
+  if (in.runHours.empty() && in.runMinutes.empty() && s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.Mercator()) {
     out.Print({Tab(26), Txt("M1"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M1), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M2), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+               Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.start), 1), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("M2"), Tab(52),
+         Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.destination), 1), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
   }
   MarkRoute(s);
 }
@@ -240,8 +251,9 @@ void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
   out.Print(
       {Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
   out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Course))});
-  if (s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(s.SMG, "0.0")), Txt(" kn")});
+  if (s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "),
+               Txt(Format(s.SetDrift.speedMadeGood, "0.0")), Txt(" kn")});
 }
 
 }  // namespace sailings

@@ -108,12 +108,12 @@ double MeridionalPart(double latDeg, bool clarke) {
 
 void MeridionalParts(const SailingsInputs &in, SailingsState &s) {
   const bool clarke = in.sailing == Sailing::MercatorS;
-  s.M1 = MeridionalPart(s.L1, clarke);
-  s.M2 = MeridionalPart(s.L2, clarke);
+  s.Meridional.start = MeridionalPart(s.L1, clarke);
+  s.Meridional.destination = MeridionalPart(s.L2, clarke);
   if (Sgn(s.L1) == Sgn(s.L2))
-    s.MeridDiff = std::fabs(s.M2 - s.M1);
+    s.Meridional.difference = std::fabs(s.Meridional.destination - s.Meridional.start);
   else
-    s.MeridDiff = std::fabs(s.M1) + std::fabs(s.M2);
+    s.Meridional.difference = std::fabs(s.Meridional.start) + std::fabs(s.Meridional.destination);
 }
 
 }  // namespace sailings

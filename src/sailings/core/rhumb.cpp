@@ -10,16 +10,17 @@ namespace sailings {
 namespace detail {
 
 bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.Time1Min = WholeNumber(ClockMinutes(in.clockStart));
-  s.Time2Min = WholeNumber(ClockMinutes(in.clockEnd));
-  s.ElapsedMin = s.Time2Min - s.Time1Min;
-  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
-  s.RunM = s.ElapsedMin - 60 * s.RunH;
-  if (s.ElapsedMin < 0) {
+  s.Run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
+  s.Run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
+  s.Run.elapsedMin = s.Run.clockEndMin - s.Run.clockStartMin;
+  s.Run.hours = static_cast<int>(Int(s.Run.elapsedMin / 60.0));
+  s.Run.minutes = s.Run.elapsedMin - 60 * s.Run.hours;
+  if (s.Run.elapsedMin < 0) {
     out.Message(kMsgTimeOrder);
     return false;
   }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
+  if (s.Run.elapsedMin == 0)
+    s.Run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
   return true;
 }
 
@@ -30,7 +31,7 @@ bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   s.Distance = Val(in.logEnd) - Val(in.logStart);
   if (in.logStart.empty() && in.logEnd.empty()) s.Distance = Val(in.distance);
-  if (s.Distance == 0) s.Distance = Val(in.speed) * s.ElapsedMin / 60.0;
+  if (s.Distance == 0) s.Distance = Val(in.speed) * s.Run.elapsedMin / 60.0;
   return true;
 }
 
@@ -125,7 +126,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
     case Sailing::MercatorS:
       if (std::fabs(s.CourseAngle) != 90) {
         MeridionalParts(in, s);
-        s.DLo = std::tan(Rad(s.CourseAngle)) * s.MeridDiff / 60.0;
+        s.DLo = std::tan(Rad(s.CourseAngle)) * s.Meridional.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
         s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.L1)) / 60.0;
@@ -168,7 +169,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s, out)) return;
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos) return;
-  if (s.ElapsedMin != 0) s.Drift = std::fabs(s.Distance / (s.ElapsedMin / 60.0));
+  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Distance / (s.Run.elapsedMin / 60.0));
   DisplaySD(in, s, out);
   if (!in.driftFromPriorFix) return;
 
@@ -178,9 +179,9 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos || s.FlagML) return;
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
-  if (s.ElapsedMin != 0) {
-    s.SMG = s.Distance / (s.ElapsedMin / 60.0);
-    s.SMG = numtext::RoundHalfUp(s.SMG, 1);
+  if (s.Run.elapsedMin != 0) {
+    s.SetDrift.speedMadeGood = s.Distance / (s.Run.elapsedMin / 60.0);
+    s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
   DisplayCMGSMG(in, s, out);
 }
@@ -215,10 +216,10 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
     case Sailing::MercatorE:
     case Sailing::MercatorS:
       MeridionalParts(in, s);
-      if (s.MeridDiff == 0)
+      if (s.Meridional.difference == 0)
         s.CourseAngle = kPi / 2.0;
       else
-        s.CourseAngle = std::atan(s.DLo * 60.0 / s.MeridDiff);
+        s.CourseAngle = std::atan(s.DLo * 60.0 / s.Meridional.difference);
       s.CourseAngleDeg = Deg(s.CourseAngle);
       break;
     case Sailing::AccurateRhumb: {
@@ -270,15 +271,15 @@ double CourseFromPriorFix(SailingsState &s, double l, double lo) {
 }  // namespace
 
 void DriftAngle(SailingsState &s) {
-  s.CourseFix = CourseFromPriorFix(s, s.L2, s.Lo2);
-  s.CourseDR = CourseFromPriorFix(s, s.L1, s.Lo1);
-  double d = std::fabs(s.CourseFix - s.CourseDR);
-  s.FlagDriftFold = false;
+  s.DriftFromFix.courseFromFix = CourseFromPriorFix(s, s.L2, s.Lo2);
+  s.DriftFromFix.courseFromDR = CourseFromPriorFix(s, s.L1, s.Lo1);
+  double d = std::fabs(s.DriftFromFix.courseFromFix - s.DriftFromFix.courseFromDR);
+  s.DriftFromFix.acrossNorth = false;
   if (d > 180) {
     d = 360.0 - d;
-    s.FlagDriftFold = true;
+    s.DriftFromFix.acrossNorth = true;
   }
-  s.DriftAng = numtext::RoundHalfUp(d);
+  s.DriftFromFix.angle = numtext::RoundHalfUp(d);
 }
 
 }  // namespace sailings

@@ -123,6 +123,32 @@ struct TraverseTable {
   int dLonMin = 0;         // east negative once applied
 };
 
+// The run's time: the clock times and the time elapsed in whole minutes, and the elapsed time
+// as hours and minutes.
+struct RunTime {
+  int clockStartMin = 0, clockEndMin = 0, elapsedMin = 0;
+  int hours = 0, minutes = 0;
+};
+
+// Set and drift: the current's drift and the speed made good (knots).
+struct SetAndDriftResult {
+  double drift = 0, speedMadeGood = 0;
+};
+
+// Meridional parts of the start's and the destination's latitudes and their difference
+// (minutes of arc of the equator).
+struct MeridionalPartsOf {
+  double start = 0, destination = 0, difference = 0;
+};
+
+// The drift angle from a prior fix: the courses from the prior fix to the fix and to the DR
+// position (degrees true) and the angle between them (whole degrees); acrossNorth when the
+// two courses lie either side of north.
+struct DriftAngleResult {
+  double courseFromFix = 0, courseFromDR = 0, angle = 0;
+  bool acrossNorth = false;
+};
+
 // The window's variables.
 struct SailingsState {
   // Public values, read by the route-point windows.
@@ -148,13 +174,11 @@ struct SailingsState {
 
   // Rhumb-line sailing.
   double Lm = 0, DLo = 0, Q = 0, DPhi = 0, CourseAngleDeg = 0;
-  int Time1Min = 0, Time2Min = 0, ElapsedMin = 0, RunH = 0, RunM = 0;
-  double Drift = 0, SMG = 0;
-  double M1 = 0, M2 = 0, MeridDiff = 0;
+  RunTime Run;
+  SetAndDriftResult SetDrift;
+  MeridionalPartsOf Meridional;
 
-  // Drift angle.
-  double CourseFix = 0, CourseDR = 0, DriftAng = 0;
-  bool FlagDriftFold = false;
+  DriftAngleResult DriftFromFix;
 
   // Displays.
   int L2Deg = 0, Lo2Deg = 0;
@@ -297,7 +321,7 @@ void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
 // 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
 double MeridionalPart(double latDeg, bool clarke);
-// M1, M2 and MeridDiff of L1 and L2 for the selected Mercator sailing.
+// The meridional parts of L1 and L2 and their difference for the selected Mercator sailing.
 void MeridionalParts(const SailingsInputs &in, SailingsState &s);
 
 // Rhumb-line course and distance from L1, Lo1 to L2, Lo2 by the selected rhumb-line sailing.

@@ -219,8 +219,8 @@ void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal 
              Txt(lo2Letter), Txt(" by Simplified Traverse Table")});
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
-    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
+    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.distance.empty())
     out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 }
