@@ -163,12 +163,12 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   if (!route_) return;
   resultPoint->begin();
   RhumbPointInputs p;
-  p.txtLDeg = platform::S(txtLDeg->text());
-  p.txtLMin = platform::S(txtLMin->text());
-  p.cboL = platform::ListHemisphere(cboL);
-  p.txtLoDeg = platform::S(txtLoDeg->text());
-  p.txtLoMin = platform::S(txtLoMin->text());
-  p.cboLo = platform::ListHemisphere(cboLo);
+  p.latDeg = platform::S(txtLDeg->text());
+  p.latMin = platform::S(txtLMin->text());
+  p.latSide = platform::ListHemisphere(cboL);
+  p.lonDeg = platform::S(txtLoDeg->text());
+  p.lonMin = platform::S(txtLoMin->text());
+  p.lonSide = platform::ListHemisphere(cboLo);
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
   PrintOn(*surface_, out);

@@ -20,10 +20,10 @@ struct Route {
     InitialCourse(in);
     Start(in, from);
     Second(in, to);
-    in.chkComposite = in.optMethod2 = true;
-    in.txtL3Deg = limit;
-    in.txtL3Min = "00.0";
-    in.cboL3 = numtext::ParseHemisphere(ns);
+    in.composite = in.byVertices = true;
+    in.latLimit.deg = limit;
+    in.latLimit.min = "00.0";
+    in.latLimit.side = numtext::ParseHemisphere(ns);
     Printout calc;
     Calculate(in, s, calc);
     EXPECT_TRUE(calc.Messages().empty());

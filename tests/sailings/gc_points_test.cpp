@@ -78,10 +78,10 @@ TEST(GCPoints, CompositeMethod1ListsTheMeetingAndLeavingPoints) {
   InitialCourse(r.in);
   Start(r.in, {"35", "00.0", "N", "140", "00.0", "W"});
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});
-  r.in.chkComposite = true;
-  r.in.optMethod1 = true;
-  r.in.txtL3Deg = "45";
-  r.in.txtL3Min = "0";
+  r.in.composite = true;
+  r.in.byCrossings = true;
+  r.in.latLimit.deg = "45";
+  r.in.latLimit.min = "0";
   const auto l = r.List();
   EXPECT_EQ(GCPointsCaption(r.in), "Points on Composite Route, Method 1");
   ASSERT_GE(l.size(), 8u);

@@ -50,8 +50,8 @@ TEST(GreatCircle, InitialCourseWorkedExample) {
   EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);  // stored back as shown
   EXPECT_NEAR(r.s.Course, 302.51, 1e-9);
   EXPECT_NEAR(r.s.FinalCourse, 235.30, 1e-9);
-  EXPECT_NEAR(r.s.LVertex, 47.6629, 5e-5);
-  EXPECT_NEAR(r.s.LoVertex, 169.6405, 5e-5);
+  EXPECT_NEAR(r.s.Vertex.lat, 47.6629, 5e-5);
+  EXPECT_NEAR(r.s.Vertex.lon, 169.6405, 5e-5);
   EXPECT_DOUBLE_EQ(r.s.L1, 37);  // the typed positions are back
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 5u);
@@ -69,8 +69,8 @@ TEST(GreatCircle, DestinationWorkedExample) {
   Sail r;
   DestinationGC(r.in);
   Start(r.in, {"37", "", "N", "123", "", "W"});
-  r.in.txtCourse = "302.5";
-  r.in.txtDist = "4476.3";
+  r.in.course = "302.5";
+  r.in.distance = "4476.3";
   r.Calculate();
   EXPECT_NEAR(r.s.L2, 34.9929, 5e-5);
   EXPECT_NEAR(r.s.Lo2, -140.0072, 5e-5);
@@ -180,7 +180,7 @@ TEST(GreatCircle, SpecialRoutes) {
     EXPECT_EQ(r.s.Course, c.course) << c.a.latDeg << " " << c.b.latDeg;
     EXPECT_EQ(r.s.FinalCourse, c.finalCourse) << c.a.latDeg << " " << c.b.latDeg;
     EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.a.latDeg << " " << c.b.latDeg;
-    EXPECT_EQ(r.s.LVertex, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.Vertex.lat, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
     // At a pole the maximum latitude has no longitude and the final course follows on the next
     // line.
     const auto lines = r.Lines();
@@ -200,7 +200,7 @@ TEST(GreatCircle, GeneralRoutesOfTheSouth) {
   r.Calculate();
   EXPECT_NEAR(r.s.Course, 243.43, 1e-9);  // 243.4349
   EXPECT_NEAR(r.s.FinalCourse, 296.57, 1e-9);
-  EXPECT_LT(r.s.LVertex, -30);
+  EXPECT_LT(r.s.Vertex.lat, -30);
 
   Sail e;
   InitialCourse(e.in);
@@ -226,13 +226,13 @@ TEST(GreatCircle, DestinationAlongMeridians) {
     Sail r;
     DestinationGC(r.in);
     Start(r.in, c.start);
-    r.in.txtCourse = c.course;
-    r.in.txtDist = c.dist;
+    r.in.course = c.course;
+    r.in.distance = c.dist;
     r.Calculate();
     EXPECT_NEAR(r.s.L2, c.l2, 1e-3) << c.course;
     EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9) << c.course;
     EXPECT_NEAR(r.s.FinalCourse, c.finalCourse, 1e-9) << c.course;
-    EXPECT_NEAR(r.s.LVertex, c.lVertex, 1e-3) << c.course;
+    EXPECT_NEAR(r.s.Vertex.lat, c.lVertex, 1e-3) << c.course;
   }
 }
 
@@ -257,9 +257,9 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
       DestinationRhumb(r.in);
     r.in.sailing = c.greatCircle ? Sailing::GreatCircle : Sailing::MercatorE;
     Start(r.in, {"40", "", "N", "70", "", "W"});
-    r.in.txtCourse = c.greatCircle ? "045" : "090";
-    r.in.txtDist = c.dist;
-    r.s.FinalCourse = r.s.LVertex = -1;  // what an earlier run left
+    r.in.course = c.greatCircle ? "045" : "090";
+    r.in.distance = c.dist;
+    r.s.FinalCourse = r.s.Vertex.lat = -1;  // what an earlier run left
     r.out.Print({Txt("earlier")});
     sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(DistanceRefused(r.in), c.refused) << c.dist;
@@ -272,18 +272,18 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
     EXPECT_TRUE(r.Lines().empty()) << c.dist;
     EXPECT_FALSE(PrintedRoute(r.in, r.s)) << c.dist;
     EXPECT_EQ(r.s.FinalCourse, -1) << c.dist;
-    EXPECT_EQ(r.s.LVertex, -1) << c.dist;
+    EXPECT_EQ(r.s.Vertex.lat, -1) << c.dist;
   }
   // At 10800 nm the route ends short of the antipode (3437.75 nm to the radian): the final
   // course is about 135, the maximum latitude the northern vertex.
   Sail r;
   DestinationGC(r.in);
   Start(r.in, {"40", "", "N", "70", "", "W"});
-  r.in.txtCourse = "045";
-  r.in.txtDist = "10800";
+  r.in.course = "045";
+  r.in.distance = "10800";
   r.Calculate();
   EXPECT_NEAR(r.s.FinalCourse, 135, 0.01);
-  EXPECT_NEAR(r.s.LVertex,
+  EXPECT_NEAR(r.s.Vertex.lat,
               numtext::Deg(std::acos(std::sin(numtext::Rad(45)) * std::cos(numtext::Rad(40)))),
               1e-9);
 }
@@ -311,12 +311,12 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
     Start(r.in, {latDeg, std::to_string(lat % 10 * 6), south ? "S" : "N", lonDeg,
                  std::to_string(lon % 10 * 6), east ? "E" : "W"});
     std::snprintf(text, sizeof text, "%.1f", course10 / 10.0);
-    r.in.txtCourse = text;
+    r.in.course = text;
     std::snprintf(text, sizeof text, "%.1f", dist10 / 10.0);
-    r.in.txtDist = text;
+    r.in.distance = text;
     r.Calculate();
-    const std::string what = r.in.txtL1Deg + " " + r.in.txtL1Min + " " + r.in.txtLo1Deg + " " +
-                             r.in.txtLo1Min + " " + r.in.txtCourse + " " + r.in.txtDist;
+    const std::string what = r.in.start.latDeg + " " + r.in.start.latMin + " " + r.in.start.lonDeg +
+                             " " + r.in.start.lonMin + " " + r.in.course + " " + r.in.distance;
     if (dist10 > 108000) {
       ++refused;
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgOutOfRange}) << what;
@@ -363,7 +363,7 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
       dC = std::min(dC, 360.0 - dC);
       EXPECT_LT(dC, 0.006) << what;  // stored to 0.01 as printed
     }
-    EXPECT_NEAR(r.s.LVertex, Deg(highest), 1e-6) << what;
+    EXPECT_NEAR(r.s.Vertex.lat, Deg(highest), 1e-6) << what;
   }
   EXPECT_EQ(refused, 300);
 }
@@ -389,22 +389,22 @@ TEST(CompositeSailing, WorkedExample) {
     const char *h = c.south ? "S" : "N";
     Start(r.in, {"35", "00.0", h, "140", "00.0", "W"});
     Second(r.in, {"40", "00.0", h, "120", "00.0", "E"});
-    r.in.chkComposite = true;
-    r.in.optMethod1 = c.method1;
-    r.in.optMethod2 = !c.method1;
-    r.in.txtL3Deg = "45";
-    r.in.txtL3Min = "00.0";
-    r.in.cboL3 = numtext::ParseHemisphere(h);
+    r.in.composite = true;
+    r.in.byCrossings = c.method1;
+    r.in.byVertices = !c.method1;
+    r.in.latLimit.deg = "45";
+    r.in.latLimit.min = "00.0";
+    r.in.latLimit.side = numtext::ParseHemisphere(h);
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
-    EXPECT_NEAR(r.s.LoLim1, c.loLim1, 5e-5) << c.method1 << c.south;
-    EXPECT_NEAR(r.s.LoLim2, c.loLim2, 5e-5) << c.method1 << c.south;
-    EXPECT_NEAR(r.s.Leg1Course, c.leg1Course, 5e-4) << c.method1 << c.south;
-    EXPECT_EQ(r.s.Leg1Dist, c.leg1);
-    EXPECT_EQ(r.s.Leg2Dist, c.leg2);
-    EXPECT_EQ(r.s.Leg3Dist, c.leg3);
-    EXPECT_EQ(r.s.CompDist, c.total);
-    EXPECT_NEAR(r.s.CompFinalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.reachLon, c.loLim1, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.leaveLon, c.loLim2, 5e-5) << c.method1 << c.south;
+    EXPECT_NEAR(r.s.Composite.firstCourse, c.leg1Course, 5e-4) << c.method1 << c.south;
+    EXPECT_EQ(r.s.Composite.firstDist, c.leg1);
+    EXPECT_EQ(r.s.Composite.parallelDist, c.leg2);
+    EXPECT_EQ(r.s.Composite.lastDist, c.leg3);
+    EXPECT_EQ(r.s.Composite.totalDist, c.total);
+    EXPECT_NEAR(r.s.Composite.finalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
     EXPECT_EQ(r.s.L3, c.south ? -45 : 45);
   }
 }
@@ -414,8 +414,8 @@ TEST(CompositeSailing, Printout) {
   InitialCourse(r.in);
   Start(r.in, {"35", "", "N", "140", "", "W"});
   Second(r.in, {"40", "", "N", "120", "", "E"});
-  r.in.chkComposite = r.in.optMethod1 = true;
-  r.in.txtL3Deg = "45";
+  r.in.composite = r.in.byCrossings = true;
+  r.in.latLimit.deg = "45";
   r.Calculate();
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 9u);
@@ -440,12 +440,12 @@ TEST(CompositeSailing, CrossingsOfASouthernLimit) {
   InitialCourse(r.in);
   Start(r.in, {"30", "", "S", "10", "", "W"});
   Second(r.in, {"35", "", "S", "100", "", "W"});
-  r.in.chkComposite = r.in.optMethod1 = true;
-  r.in.txtL3Deg = "40";
-  r.in.cboL3 = Hemisphere::S;
+  r.in.composite = r.in.byCrossings = true;
+  r.in.latLimit.deg = "40";
+  r.in.latLimit.side = Hemisphere::S;
   r.Calculate();
-  EXPECT_NEAR(r.s.LoLim1, 38.0996, 5e-5);
-  EXPECT_NEAR(r.s.LoLim2, 82.8864, 5e-5);
+  EXPECT_NEAR(r.s.Composite.reachLon, 38.0996, 5e-5);
+  EXPECT_NEAR(r.s.Composite.leaveLon, 82.8864, 5e-5);
 }
 
 TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
@@ -455,13 +455,13 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
     InitialCourse(r.in);
     Start(r.in, {"35", "", "N", "140", "", "W"});
     Second(r.in, {"45", "00.1", "N", "120", "", "E"});
-    r.in.chkComposite = r.in.optMethod2 = true;
-    r.in.txtL3Deg = "45";
+    r.in.composite = r.in.byVertices = true;
+    r.in.latLimit.deg = "45";
     r.out.Print({Txt("earlier")});
     sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
     EXPECT_TRUE(r.Lines().empty());
-    EXPECT_TRUE(r.in.chkComposite);
+    EXPECT_TRUE(r.in.composite);
   }
   // The destination on the limit: method 1 arrives along the parallel, method 2 is its own point
   // of contact with a last leg of 0.0.
@@ -470,34 +470,34 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
     InitialCourse(r.in);
     Start(r.in, {"35", "", "N", "140", "", "W"});
     Second(r.in, {"45", "", "N", "120", "", "E"});
-    r.in.chkComposite = true;
-    r.in.optMethod1 = method1;
-    r.in.optMethod2 = !method1;
-    r.in.txtL3Deg = "45";
+    r.in.composite = true;
+    r.in.byCrossings = method1;
+    r.in.byVertices = !method1;
+    r.in.latLimit.deg = "45";
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
     EXPECT_EQ(r.s.FinalCourse, 270) << method1;
     if (!method1) {
-      EXPECT_EQ(r.s.Leg3Dist, 0);
-      EXPECT_DOUBLE_EQ(r.s.LoLim2, -120);
+      EXPECT_EQ(r.s.Composite.lastDist, 0);
+      EXPECT_DOUBLE_EQ(r.s.Composite.leaveLon, -120);
     }
     const auto lines = r.Lines();
     for (const std::string &l : lines) {
       EXPECT_EQ(l.find("leaves latitude limit"), std::string::npos);
       EXPECT_EQ(l.find("limit to destination"), std::string::npos);
     }
-    EXPECT_TRUE(std::isfinite(r.s.CompDist));
+    EXPECT_TRUE(std::isfinite(r.s.Composite.totalDist));
   }
   // The start on the limit: method 2 leaves along the parallel with a first leg of 0.0.
   Sail r;
   InitialCourse(r.in);
   Start(r.in, {"45", "", "N", "140", "", "W"});
   Second(r.in, {"35", "", "N", "120", "", "E"});
-  r.in.chkComposite = r.in.optMethod2 = true;
-  r.in.txtL3Deg = "45";
+  r.in.composite = r.in.byVertices = true;
+  r.in.latLimit.deg = "45";
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
-  EXPECT_EQ(r.s.Leg1Dist, 0);
+  EXPECT_EQ(r.s.Composite.firstDist, 0);
   EXPECT_EQ(r.s.Course, 270);
   const auto lines = r.Lines();
   ASSERT_GE(lines.size(), 3u);
@@ -510,13 +510,13 @@ TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
     InitialCourse(r.in);
     Start(r.in, {"35", "", "N", "140", "", "W"});
     Second(r.in, {"40", "", "N", "120", "", "E"});
-    r.in.chkComposite = true;
-    r.in.optMethod1 = method1;
-    r.in.optMethod2 = !method1;
-    r.in.txtL3Deg = "70";
+    r.in.composite = true;
+    r.in.byCrossings = method1;
+    r.in.byVertices = !method1;
+    r.in.latLimit.deg = "70";
     r.Calculate();
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing});
-    EXPECT_FALSE(r.in.chkComposite);
+    EXPECT_FALSE(r.in.composite);
     EXPECT_EQ(r.out.Steps().back().kind, PrintoutStep::Kind::Print);
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 5u);
@@ -530,8 +530,8 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   InitialCourse(r.in);
   Start(r.in, {"35", "", "N", "140", "", "W"});
   Second(r.in, {"40", "", "N", "120", "", "E"});
-  r.in.chkComposite = true;
-  r.in.txtL3Deg = "45";
+  r.in.composite = true;
+  r.in.latLimit.deg = "45";
   r.Calculate();
   EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgSelectMethod});
 
@@ -539,10 +539,10 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   InitialCourse(m.in);
   Start(m.in, {"35", "", "N", "140", "", "W"});
   Second(m.in, {"40", "", "N", "140", "", "W"});
-  m.in.chkComposite = true;
+  m.in.composite = true;
   m.Calculate();
   EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgCompositeNotNeeded});
-  EXPECT_FALSE(m.in.chkComposite);
+  EXPECT_FALSE(m.in.composite);
   EXPECT_EQ(m.Lines()[0], "Great Circle Sailing results:");
   EXPECT_EQ(m.s.Distance, 300);
 
@@ -551,8 +551,8 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   InitialCourse(p.in);
   Start(p.in, {"90", "", "N", "140", "", "W"});
   Second(p.in, {"40", "", "N", "120", "", "E"});
-  p.in.chkComposite = p.in.optMethod1 = true;
-  p.in.txtL3Deg = "45";
+  p.in.composite = p.in.byCrossings = true;
+  p.in.latLimit.deg = "45";
   p.Calculate();
   EXPECT_EQ(p.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
   EXPECT_TRUE(p.Lines().empty());
@@ -561,8 +561,8 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   InitialCourse(o.in);
   Start(o.in, {"40", "", "N", "40", "", "W"});
   Second(o.in, {"30", "", "N", "140", "", "E"});
-  o.in.chkComposite = o.in.optMethod1 = true;
-  o.in.txtL3Deg = "45";
+  o.in.composite = o.in.byCrossings = true;
+  o.in.latLimit.deg = "45";
   o.Calculate();
   EXPECT_TRUE(o.out.Messages().empty());
   const auto lines = o.Lines();
@@ -634,23 +634,23 @@ TEST(Calculate, BlankPositionIsAskedFor) {
       case Fn::RhumbDestination:
       case Fn::Traverse: DestinationRhumb(r.in); break;
       case Fn::RhumbCD: CourseAndDistance(r.in); break;
-      case Fn::SetDriftPrior: r.in.chkDriftAngle = true; [[fallthrough]];
+      case Fn::SetDriftPrior: r.in.driftFromPriorFix = true; [[fallthrough]];
       case Fn::SetDrift: SetAndDrift(r.in); break;
       case Fn::GCInitial: InitialCourse(r.in); break;
       case Fn::GCDestination: DestinationGC(r.in); break;
       case Fn::Composite:
         InitialCourse(r.in);
-        r.in.chkComposite = r.in.optMethod1 = true;
-        r.in.txtL3Deg = "45";
+        r.in.composite = r.in.byCrossings = true;
+        r.in.latLimit.deg = "45";
         break;
     }
     Start(r.in, c.start);
     Second(r.in, c.second);
-    r.in.txtFix1LD = c.prior.latDeg, r.in.txtFix1LM = c.prior.latMin;
-    r.in.txtFix1LoD = c.prior.loDeg, r.in.txtFix1LoM = c.prior.loMin;
-    r.in.txtCourse = "045";
-    r.in.txtDist = "100";
-    if (c.fn == Fn::SetDrift || c.fn == Fn::SetDriftPrior) r.in.txtTimeh = "2";
+    r.in.priorFix.latDeg = c.prior.latDeg, r.in.priorFix.latMin = c.prior.latMin;
+    r.in.priorFix.lonDeg = c.prior.loDeg, r.in.priorFix.lonMin = c.prior.loMin;
+    r.in.course = "045";
+    r.in.distance = "100";
+    if (c.fn == Fn::SetDrift || c.fn == Fn::SetDriftPrior) r.in.runHours = "2";
     r.out.Print({Txt("earlier")});
     const int fn = static_cast<int>(c.fn);
     if (c.fn == Fn::Traverse)
@@ -680,8 +680,8 @@ TEST(Calculate, BlankPositionIsAskedFor) {
   // A refused chosen mid-latitude does not come before the missing start.
   Sail m;
   CourseAndDistance(m.in);
-  m.in.chkML = true;
-  m.in.txtMLDeg = "35";
+  m.in.chosenMidLat = true;
+  m.in.midLat.deg = "35";
   Second(m.in, k35N60W);
   m.Calculate();
   EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgEnterInitialPosition});
@@ -702,19 +702,19 @@ TEST(Calculate, BlankPositionIsAskedFor) {
     switch (fn) {
       case Fn::RhumbDestination: DestinationRhumb(r.in); break;
       case Fn::RhumbCD: CourseAndDistance(r.in); break;
-      case Fn::SetDriftPrior: r.in.chkDriftAngle = true; [[fallthrough]];
+      case Fn::SetDriftPrior: r.in.driftFromPriorFix = true; [[fallthrough]];
       case Fn::SetDrift: SetAndDrift(r.in); break;
       case Fn::GCInitial: InitialCourse(r.in); break;
       default: DestinationGC(r.in); break;
     }
-    r.in.txtL1Deg = box[0], r.in.txtL1Min = box[1], r.in.txtLo1Deg = box[2],
-    r.in.txtLo1Min = box[3];
-    r.in.txtL2Deg = box[4], r.in.txtL2Min = box[5], r.in.txtLo2Deg = box[6],
-    r.in.txtLo2Min = box[7];
-    r.in.txtFix1LD = box[8], r.in.txtFix1LM = box[9], r.in.txtFix1LoD = box[10],
-    r.in.txtFix1LoM = box[11];
-    r.in.txtCourse = "045";
-    r.in.txtDist = "100";
+    r.in.start.latDeg = box[0], r.in.start.latMin = box[1], r.in.start.lonDeg = box[2],
+    r.in.start.lonMin = box[3];
+    r.in.destination.latDeg = box[4], r.in.destination.latMin = box[5],
+    r.in.destination.lonDeg = box[6], r.in.destination.lonMin = box[7];
+    r.in.priorFix.latDeg = box[8], r.in.priorFix.latMin = box[9], r.in.priorFix.lonDeg = box[10],
+    r.in.priorFix.lonMin = box[11];
+    r.in.course = "045";
+    r.in.distance = "100";
     r.Calculate();
     auto empty = [&](int first) {
       return box[first].empty() && box[first + 1].empty() && box[first + 2].empty() &&

@@ -55,13 +55,13 @@ TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
   const double m10 = MeridionalPart(10, true), m20 = MeridionalPart(20, true);
   s.L1 = 10, s.L2 = 20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m20 - m10);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
   s.L1 = -10, s.L2 = -20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m20 - m10);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
   s.L1 = 10, s.L2 = -20;
   MeridionalParts(in, s);
-  EXPECT_DOUBLE_EQ(s.MeridDiff, m10 + m20);
+  EXPECT_DOUBLE_EQ(s.Meridional.difference, m10 + m20);
 }
 
 // Course and distance from 30°N 10°E to 35°N 15°E, and the same mirrored into the south and west.
@@ -136,7 +136,7 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
   Second(r.in, {"40", "", "S", "20", "", "W"});
   LatLong(r.in, r.s, r.out);
   RhumbCourseDistance(r.in, r.s, r.out);
-  EXPECT_DOUBLE_EQ(r.s.MeridDiff, 2 * MeridionalPart(40, true));
+  EXPECT_DOUBLE_EQ(r.s.Meridional.difference, 2 * MeridionalPart(40, true));
   EXPECT_EQ(r.s.Course, 180);
 }
 
@@ -202,8 +202,8 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
       r.in.sailing = kRhumb[k];
       DestinationRhumb(r.in);
       Start(r.in, {"30", "", "N", "10", "", "W"});
-      r.in.txtCourse = c.course;
-      r.in.txtDist = "300";
+      r.in.course = c.course;
+      r.in.distance = "300";
       r.Calculate();
       EXPECT_TRUE(r.out.Messages().empty());
       EXPECT_NEAR(r.s.L2, c.l2, 5e-6) << c.course << " " << k;
@@ -217,10 +217,10 @@ TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
   r.in.sailing = Sailing::MercatorS;
   DestinationRhumb(r.in);
   Start(r.in, {"30", "", "N", "10", "", "W"});
-  r.in.txtCourse = "45";
-  r.in.txtSpeed = "12";
-  r.in.txtTime1 = "0800";
-  r.in.txtTime2 = "1530";
+  r.in.course = "45";
+  r.in.speed = "12";
+  r.in.clockStart = "0800";
+  r.in.clockEnd = "1530";
   r.Calculate();
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 7u);
@@ -230,9 +230,9 @@ TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
   EXPECT_EQ(lines[3], std::string(43, ' ') + "Distance   90.0 nm");
   EXPECT_EQ(lines[4].substr(43, 3), "M1 ");
   EXPECT_EQ(lines[6].substr(43, 2), "m ");
-  EXPECT_EQ(r.s.ElapsedMin, 450);
-  EXPECT_EQ(r.s.RunH, 7);
-  EXPECT_EQ(r.s.RunM, 30);
+  EXPECT_EQ(r.s.Run.elapsedMin, 450);
+  EXPECT_EQ(r.s.Run.hours, 7);
+  EXPECT_EQ(r.s.Run.minutes, 30);
 }
 
 TEST(RhumbLineSailing, DestinationDistanceSources) {
@@ -253,14 +253,14 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
     Sail r;
     DestinationRhumb(r.in);
     Start(r.in, {"30", "", "N", "10", "", "W"});
-    r.in.txtCourse = "90";
-    r.in.txtLog1 = c.log1, r.in.txtLog2 = c.log2, r.in.txtDist = c.dist, r.in.txtSpeed = c.speed;
-    r.in.txtTimeh = c.h, r.in.txtTimem = c.m, r.in.txtTime1 = c.t1, r.in.txtTime2 = c.t2;
+    r.in.course = "90";
+    r.in.logStart = c.log1, r.in.logEnd = c.log2, r.in.distance = c.dist, r.in.speed = c.speed;
+    r.in.runHours = c.h, r.in.runMinutes = c.m, r.in.clockStart = c.t1, r.in.clockEnd = c.t2;
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty()) << c.log1 << c.dist << c.speed;
     EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.log1 << c.dist << c.speed;
     if (c.elapsed) {
-      EXPECT_EQ(r.s.ElapsedMin, c.elapsed);
+      EXPECT_EQ(r.s.Run.elapsedMin, c.elapsed);
     }
     if (c.distance == 0) {
       EXPECT_DOUBLE_EQ(r.s.Lo2, r.s.Lo1);
@@ -352,10 +352,10 @@ TEST(RhumbLineSailing, DestinationRefusals) {
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
-    r.in.txtCourse = c.course, r.in.txtDist = c.dist;
-    r.in.txtLog1 = c.log1, r.in.txtLog2 = c.log2, r.in.txtTime1 = c.t1, r.in.txtTime2 = c.t2;
-    r.in.chkML = c.chkML;
-    r.in.txtMLDeg = c.ml;
+    r.in.course = c.course, r.in.distance = c.dist;
+    r.in.logStart = c.log1, r.in.logEnd = c.log2, r.in.clockStart = c.t1, r.in.clockEnd = c.t2;
+    r.in.chosenMidLat = c.chkML;
+    r.in.midLat.deg = c.ml;
     r.out.Print({Txt("earlier result")});
     sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{c.message}) << c.message;
@@ -371,8 +371,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
     r.in.sailing = sailing;
     DestinationRhumb(r.in);
     Start(r.in, {"88", "", "N", "10", "", "W"});
-    r.in.txtCourse = "0";
-    r.in.txtDist = "120";
+    r.in.course = "0";
+    r.in.distance = "120";
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
     EXPECT_NEAR(r.s.L2, 90, 1e-9);
@@ -382,8 +382,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
     Sail r;
     DestinationRhumb(r.in);
     Start(r.in, {"84", "", "N", "10", "", "W"});
-    r.in.txtCourse = "0";
-    r.in.txtDist = dist;
+    r.in.course = "0";
+    r.in.distance = dist;
     r.Calculate();
     EXPECT_EQ(r.out.Messages().size(), std::string(dist) == "60" ? 1u : 0u) << dist;
   }
@@ -403,15 +403,15 @@ TEST(RhumbLineSailing, DestinationLimits) {
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
-    r.in.txtCourse = c.course, r.in.txtDist = c.dist;
+    r.in.course = c.course, r.in.distance = c.dist;
     r.Calculate();
     EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9);
   }
   Sail r;
   DestinationRhumb(r.in);
   Start(r.in, {"80", "", "N", "0", "", "W"});
-  r.in.txtCourse = "270";
-  r.in.txtDist = "9000";
+  r.in.course = "270";
+  r.in.distance = "9000";
   r.Calculate();
   EXPECT_GE(r.s.Lo2, -180);
   EXPECT_LE(r.s.Lo2, 180);
@@ -420,8 +420,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
   p.in.sailing = Sailing::AccurateRhumb;
   DestinationRhumb(p.in);
   Start(p.in, {"89", "30", "S", "20", "", "E"});
-  p.in.txtCourse = "180";
-  p.in.txtDist = "30";
+  p.in.course = "180";
+  p.in.distance = "30";
   p.Calculate();
   EXPECT_TRUE(std::isfinite(p.s.Lo2));
   EXPECT_NEAR(p.s.Lo2, -20, 1e-9);
@@ -432,12 +432,12 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
   r.in.sailing = Sailing::MercatorE;
   DestinationRhumb(r.in);
   Start(r.in, {"60", "", "N", "10", "", "W"});
-  r.in.txtCourse = "90";
-  r.in.txtDist = "60";
-  r.s.M1 = 1234.5;
+  r.in.course = "90";
+  r.in.distance = "60";
+  r.s.Meridional.start = 1234.5;
   r.Calculate();
   EXPECT_NEAR(r.s.Lo2, 8, 1e-9);
-  EXPECT_EQ(r.s.M1, 1234.5);  // no meridional parts for 090
+  EXPECT_EQ(r.s.Meridional.start, 1234.5);  // no meridional parts for 090
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(
@@ -450,11 +450,11 @@ TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
   Sail r;
   DestinationRhumb(r.in);
   Start(r.in, {"40", "", "N", "70", "", "W"});
-  r.in.txtCourse = "45";
-  r.in.txtDist = "40";
-  r.in.chkML = true;
-  r.in.txtMLDeg = "40";
-  r.in.cboMLmin = "20";
+  r.in.course = "45";
+  r.in.distance = "40";
+  r.in.chosenMidLat = true;
+  r.in.midLat.deg = "40";
+  r.in.midLat.min = "20";
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
   EXPECT_DOUBLE_EQ(r.s.Lm, 40 + 20 / 60.0);
@@ -467,14 +467,14 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   r.in.sailing = Sailing::MidLat;
   Start(r.in, {"31", "", "N", "40", "", "W"});     // DR
   Second(r.in, {"31", "", "N", "39", "50", "W"});  // fix
-  r.in.chkDriftAngle = true;
-  r.in.txtFix1LD = "30", r.in.txtFix1LoD = "40", r.in.cboFix1Lo = Hemisphere::W;
-  r.in.txtTime1 = "0800", r.in.txtTime2 = "1000";
+  r.in.driftFromPriorFix = true;
+  r.in.priorFix.latDeg = "30", r.in.priorFix.lonDeg = "40", r.in.priorFix.lonSide = Hemisphere::W;
+  r.in.clockStart = "0800", r.in.clockEnd = "1000";
   r.Calculate();
-  EXPECT_NEAR(r.s.CourseDR, 360, 1e-9);
-  EXPECT_NEAR(r.s.CourseFix, 8.17, 0.005);
-  EXPECT_TRUE(r.s.FlagDriftFold);
-  EXPECT_EQ(r.s.DriftAng, 8);
+  EXPECT_NEAR(r.s.DriftFromFix.courseFromDR, 360, 1e-9);
+  EXPECT_NEAR(r.s.DriftFromFix.courseFromFix, 8.17, 0.005);
+  EXPECT_TRUE(r.s.DriftFromFix.acrossNorth);
+  EXPECT_EQ(r.s.DriftFromFix.angle, 8);
   EXPECT_EQ(r.s.L1, 30);  // the prior fix leg leaves the prior fix here
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 8u);
@@ -522,11 +522,11 @@ TEST(DriftAngle, SidesAndFolding) {
     along(c.toDR, s.L1, s.Lo1);
     along(c.toFix, s.L2, s.Lo2);
     DriftAngle(s);
-    EXPECT_EQ(s.DriftAng, c.angle) << c.toDR << " " << c.toFix;
-    EXPECT_EQ(s.FlagDriftFold, c.fold) << c.toDR << " " << c.toFix;
+    EXPECT_EQ(s.DriftFromFix.angle, c.angle) << c.toDR << " " << c.toFix;
+    EXPECT_EQ(s.DriftFromFix.acrossNorth, c.fold) << c.toDR << " " << c.toFix;
     SailingsInputs in;
     SetAndDrift(in);
-    in.chkDriftAngle = true;
+    in.driftFromPriorFix = true;
     Printout out;
     DisplaySD(in, s, out);
     const auto lines = RenderLines(out);
@@ -540,11 +540,11 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
   s.PriorFixL = 30, s.PriorFixLo = 40;
   s.L1 = 31, s.Lo1 = 40, s.L2 = 32, s.Lo2 = 40;
   DriftAngle(s);
-  EXPECT_EQ(s.DriftAng, 0);
+  EXPECT_EQ(s.DriftFromFix.angle, 0);
   SailingsInputs in;
-  in.chkDriftAngle = true;
-  in.txtTimeh = "1";
-  s.ElapsedMin = 0;
+  in.driftFromPriorFix = true;
+  in.runHours = "1";
+  s.Run.elapsedMin = 0;
   Printout out;
   DisplaySD(in, s, out);
   DisplayCMGSMG(in, s, out);
@@ -561,8 +561,8 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   EXPECT_EQ(r.s.L1, 0);
   EXPECT_EQ(r.s.Lo2, 0);
   Start(r.in, {"33", "59.9", "S", "180", "", "E"});
-  r.in.txtFix1LD = "2", r.in.txtFix1LoD = "2", r.in.txtFix1LoM = "30.0";
-  r.in.cboFix1Lo = Hemisphere::E;
+  r.in.priorFix.latDeg = "2", r.in.priorFix.lonDeg = "2", r.in.priorFix.lonMin = "30.0";
+  r.in.priorFix.lonSide = Hemisphere::E;
   LatLong(r.in, r.s, r.out);
   EXPECT_DOUBLE_EQ(r.s.L1, -(33 + 59.9 / 60));
   EXPECT_EQ(r.s.Lo1, -180);
@@ -622,12 +622,12 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   };
   for (const Case &c : cases) {
     Sail k;
-    k.in.chkML = true;
+    k.in.chosenMidLat = true;
     if (c.destination) DestinationRhumb(k.in);
     Start(k.in, c.a);
     Second(k.in, c.b);
-    k.in.txtMLDeg = c.ml;
-    k.in.cboMLmin = c.mlMin;
+    k.in.midLat.deg = c.ml;
+    k.in.midLat.min = c.mlMin;
     k.out.Print({Txt("earlier")});
     LatLong(k.in, k.s, k.out);
     if (c.message) {
@@ -643,7 +643,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   // Other sailings never look at the chosen mid-latitude.
   Sail m;
   m.in.sailing = Sailing::MercatorS;
-  m.in.chkML = true;
+  m.in.chosenMidLat = true;
   m.s.LmSAPS = 12;
   Start(m.in, {"40", "", "N", "1", "", "W"});
   Second(m.in, {"45", "", "N", "1", "", "W"});
@@ -734,8 +734,8 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
-    r.in.txtCourse = c.course;
-    r.in.txtDist = c.dist;
+    r.in.course = c.course;
+    r.in.distance = c.dist;
     r.Calculate();
     const auto lines = r.Lines();
     ASSERT_GE(lines.size(), 2u);
@@ -782,11 +782,12 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
     Start(r.in, {std::to_string(static_cast<int>(al)), text((al - std::floor(al)) * 60),
                  l1 < 0 ? "S" : "N", std::to_string(static_cast<int>(alo)),
                  text((alo - std::floor(alo)) * 60), lo1 < 0 ? "E" : "W"});
-    r.in.txtCourse = std::to_string(course);
-    r.in.txtDist = text(dist);
+    r.in.course = std::to_string(course);
+    r.in.distance = text(dist);
     r.Calculate();
-    const std::string what = r.in.txtL1Deg + " " + r.in.txtL1Min + " " + r.in.txtLo1Deg + " " +
-                             r.in.txtLo1Min + " " + r.in.txtCourse + " " + r.in.txtDist + ": ";
+    const std::string what = r.in.start.latDeg + " " + r.in.start.latMin + " " + r.in.start.lonDeg +
+                             " " + r.in.start.lonMin + " " + r.in.course + " " + r.in.distance +
+                             ": ";
     if (!r.out.Messages().empty()) continue;  // a run the sailing refuses
     const PrintedPosition printed = ReadPrinted(r.Lines().at(near == 0 ? 0 : 1));
     if (printed.tenths >= 0 && (printed.tenths < 12 || printed.tenths > 107988)) ++nearTheLine;

@@ -57,7 +57,7 @@ TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
     SailingsInputs in;
     Start(in, {"30", "00.0", "N", "70", "00.0", "W"});
     Second(in, {"35", "00.0", "N", "60", "00.0", "W"});
-    EXPECT_EQ(Answer(in, c.point), c.lines) << c.point.txtLDeg << " " << c.point.txtLoDeg;
+    EXPECT_EQ(Answer(in, c.point), c.lines) << c.point.latDeg << " " << c.point.lonDeg;
   }
 }
 
@@ -71,7 +71,7 @@ TEST(RhumbPoints, RouteAcrossTheDateLine) {
     SailingsInputs in;
     Start(in, {"10", "00.0", "N", "170", "00.0", "E"});
     Second(in, {"20", "00.0", "N", "170", "00.0", "W"});
-    EXPECT_EQ(Answer(in, c.point), c.lines) << c.point.txtLDeg << " " << c.point.txtLoDeg;
+    EXPECT_EQ(Answer(in, c.point), c.lines) << c.point.latDeg << " " << c.point.lonDeg;
   }
 }
 
@@ -113,7 +113,7 @@ TEST(RhumbPoints, PointNotOnARouteAlongAParallelOrAMeridian) {
     Start(in, c.a);
     Second(in, c.b);
     EXPECT_EQ(Answer(in, c.point), c.lines)
-        << c.a.latDeg << " " << c.b.latDeg << " " << c.point.txtLDeg << " " << c.point.txtLoDeg;
+        << c.a.latDeg << " " << c.b.latDeg << " " << c.point.latDeg << " " << c.point.lonDeg;
   }
 }
 
@@ -148,8 +148,8 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
     if (destination) {
       DestinationRhumb(in);
       const int quadrant = static_cast<int>(g() % 2);
-      in.txtCourse = parallel ? (quadrant ? "270" : "090") : (quadrant ? "180" : "000");
-      in.txtDist = std::to_string(1 + g() % 600);
+      in.course = parallel ? (quadrant ? "270" : "090") : (quadrant ? "180" : "000");
+      in.distance = std::to_string(1 + g() % 600);
     } else {
       CourseAndDistance(in);
       const int step = 1 + static_cast<int>(g() % 600);  // tenths of a degree
@@ -157,23 +157,24 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
       if (parallel) {
         Second(in, start);
         const double lo2 = std::fabs(lo1 + sign * step / 10.0);
-        in.txtLo2Deg = std::to_string(static_cast<int>(lo2));
-        in.txtLo2Min = minutes(static_cast<int>(std::lround((lo2 - std::floor(lo2)) * 600)));
-        in.cboLo2 = lo1 + sign * step / 10.0 < 0 ? Hemisphere::E : Hemisphere::W;
+        in.destination.lonDeg = std::to_string(static_cast<int>(lo2));
+        in.destination.lonMin =
+            minutes(static_cast<int>(std::lround((lo2 - std::floor(lo2)) * 600)));
+        in.destination.lonSide = lo1 + sign * step / 10.0 < 0 ? Hemisphere::E : Hemisphere::W;
       } else {
         Second(in, start);
         const double l2 = std::fabs(l1 + sign * step / 10.0);
-        in.txtL2Deg = std::to_string(static_cast<int>(l2));
-        in.txtL2Min = minutes(static_cast<int>(std::lround((l2 - std::floor(l2)) * 600)));
-        in.cboL2 = l1 + sign * step / 10.0 < 0 ? Hemisphere::S : Hemisphere::N;
+        in.destination.latDeg = std::to_string(static_cast<int>(l2));
+        in.destination.latMin = minutes(static_cast<int>(std::lround((l2 - std::floor(l2)) * 600)));
+        in.destination.latSide = l1 + sign * step / 10.0 < 0 ? Hemisphere::S : Hemisphere::N;
       }
     }
     SailingsState s;
     Printout calc;
     Calculate(in, s, calc);
     const std::string what = start.latDeg + " " + start.latMin + start.ns + " " + start.loDeg +
-                             " " + start.loMin + start.ew + " " + in.txtCourse + " " + in.txtDist +
-                             in.txtL2Deg + " " + in.txtLo2Deg;
+                             " " + start.loMin + start.ew + " " + in.course + " " + in.distance +
+                             in.destination.latDeg + " " + in.destination.lonDeg;
     ASSERT_TRUE(calc.Messages().empty()) << what << " " << calc.Messages()[0];
 
     // The coordinate asked for: the route's own (the start's), or one 0.1' to 5 degrees off it.
@@ -181,16 +182,16 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
     RhumbPointInputs p;
     if (parallel) {
       const double l = std::clamp(l1 + offset, -89.0, 89.0);
-      p.txtLDeg = std::to_string(static_cast<int>(std::fabs(l)));
-      p.txtLMin =
+      p.latDeg = std::to_string(static_cast<int>(std::fabs(l)));
+      p.latMin =
           minutes(static_cast<int>(std::lround((std::fabs(l) - std::floor(std::fabs(l))) * 600)));
-      p.cboL = l < 0 ? Hemisphere::S : Hemisphere::N;
+      p.latSide = l < 0 ? Hemisphere::S : Hemisphere::N;
     } else {
       const double lo = lo1 + offset;
       const double a = std::fabs(lo) > 180 ? 360 - std::fabs(lo) : std::fabs(lo);
-      p.txtLoDeg = std::to_string(static_cast<int>(a));
-      p.txtLoMin = minutes(static_cast<int>(std::lround((a - std::floor(a)) * 600)));
-      p.cboLo = (lo < 0) == (std::fabs(lo) <= 180) ? Hemisphere::E : Hemisphere::W;
+      p.lonDeg = std::to_string(static_cast<int>(a));
+      p.lonMin = minutes(static_cast<int>(std::lround((a - std::floor(a)) * 600)));
+      p.lonSide = (lo < 0) == (std::fabs(lo) <= 180) ? Hemisphere::E : Hemisphere::W;
     }
     const RhumbPointAnswer a = RhumbPoint(in, s, p);
     const bool typedOff = off && std::fabs(std::clamp(l1 + offset, -89.0, 89.0) - l1) > 1e-9;
@@ -296,7 +297,7 @@ TEST(RhumbPoints, NoPointBeyondAPoleOrManyTurnsAround) {
     Start(in, c.a);
     Second(in, c.b);
     EXPECT_EQ(Answer(in, c.point), c.lines)
-        << c.b.latMin << " " << c.point.txtLDeg << " " << c.point.txtLoDeg;
+        << c.b.latMin << " " << c.point.latDeg << " " << c.point.lonDeg;
   }
 }
 

@@ -17,40 +17,42 @@ struct Pos {
 };
 
 inline void Start(SailingsInputs &in, const Pos &p) {
-  in.txtL1Deg = p.latDeg;
-  in.txtL1Min = p.latMin;
-  in.cboL1 = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
-  in.txtLo1Deg = p.loDeg;
-  in.txtLo1Min = p.loMin;
-  in.cboLo1 = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
+  in.start.latDeg = p.latDeg;
+  in.start.latMin = p.latMin;
+  in.start.latSide = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
+  in.start.lonDeg = p.loDeg;
+  in.start.lonMin = p.loMin;
+  in.start.lonSide = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
 }
 
 inline void Second(SailingsInputs &in, const Pos &p) {
-  in.txtL2Deg = p.latDeg;
-  in.txtL2Min = p.latMin;
-  in.cboL2 = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
-  in.txtLo2Deg = p.loDeg;
-  in.txtLo2Min = p.loMin;
-  in.cboLo2 = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
+  in.destination.latDeg = p.latDeg;
+  in.destination.latMin = p.latMin;
+  in.destination.latSide = p.ns == "S" ? Hemisphere::S : Hemisphere::N;
+  in.destination.lonDeg = p.loDeg;
+  in.destination.lonMin = p.loMin;
+  in.destination.lonSide = p.ew == "E" ? Hemisphere::E : Hemisphere::W;
 }
 
 // The rhumb-line functions and the great-circle functions.
 inline void CourseAndDistance(SailingsInputs &in) {
-  in.optCD = true, in.optL2Lo2 = in.optSD = false;
+  in.rhumbCourseDistance = true, in.rhumbDestination = in.setAndDrift = false;
 }
 inline void DestinationRhumb(SailingsInputs &in) {
-  in.optL2Lo2 = true, in.optCD = in.optSD = false;
+  in.rhumbDestination = true, in.rhumbCourseDistance = in.setAndDrift = false;
 }
-inline void SetAndDrift(SailingsInputs &in) { in.optSD = true, in.optCD = in.optL2Lo2 = false; }
+inline void SetAndDrift(SailingsInputs &in) {
+  in.setAndDrift = true, in.rhumbCourseDistance = in.rhumbDestination = false;
+}
 inline void InitialCourse(SailingsInputs &in) {
   in.sailing = Sailing::GreatCircle;
-  in.optICD = true;
-  in.optL2Lo2GC = false;
+  in.gcInitialCourse = true;
+  in.gcDestination = false;
 }
 inline void DestinationGC(SailingsInputs &in) {
   in.sailing = Sailing::GreatCircle;
-  in.optICD = false;
-  in.optL2Lo2GC = true;
+  in.gcInitialCourse = false;
+  in.gcDestination = true;
 }
 
 }  // namespace sailtest

@@ -114,10 +114,10 @@ TEST_F(SailingsWindow, ChangingTheSailingKeepsTheInputsAndRecalculates) {
   TypeStart("30", "", "N ", "10", "", "E ");
   TypeSecond("35", "", "N ", "15", "", "E ");
   click(*w, "cmdCalculate");
-  const double wgs72 = w->data().State.M2;
+  const double wgs72 = w->data().State.Meridional.destination;
   click(*w, "optMercatorS");
   EXPECT_EQ(w->txtL2Deg->text(), "35");
-  EXPECT_NE(w->data().State.M2, wgs72);
+  EXPECT_NE(w->data().State.Meridional.destination, wgs72);
   EXPECT_TRUE(Printed().contains("M1"));
   EXPECT_FALSE(w->chkML->isVisible());
   EXPECT_EQ(w->txtL1Deg->toolTip(), "Range 0 to 89");

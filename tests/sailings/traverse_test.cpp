@@ -33,8 +33,8 @@ std::vector<std::string> Work(SailingsInputs in, SailingsState *keep = nullptr,
 TEST(TraverseTable, WorkedExample) {
   SailingsInputs in;
   Start(in, {"40", "00.0", "N", "70", "00.0", "W"});
-  in.txtCourse = "045";
-  in.txtDist = "100";
+  in.course = "045";
+  in.distance = "100";
   SailingsState s;
   const auto lines = Work(in, &s);
   const std::vector<std::string> expected = {
@@ -59,10 +59,10 @@ TEST(TraverseTable, WorkedExample) {
 TEST(TraverseTable, TakesNoChosenMidLatitude) {
   SailingsInputs in;
   Start(in, {"40", "00.0", "N", "70", "00.0", "W"});
-  in.txtCourse = "045";
-  in.txtDist = "100";
-  in.chkML = true;
-  in.txtMLDeg = "20";
+  in.course = "045";
+  in.distance = "100";
+  in.chosenMidLat = true;
+  in.midLat.deg = "20";
   std::vector<std::string> messages;
   const auto lines = Work(in, nullptr, &messages);
   EXPECT_TRUE(messages.empty());
@@ -83,8 +83,8 @@ TEST(TraverseTable, QuadrantsOfTheCourse) {
   for (const Case &c : cases) {
     SailingsInputs in;
     Start(in, {"40", "", "N", "70", "", "W"});
-    in.txtCourse = c.course;
-    in.txtDist = "60";
+    in.course = c.course;
+    in.distance = "60";
     SailingsState s;
     const auto lines = Work(in, &s);
     ASSERT_GE(lines.size(), 9u);
@@ -93,8 +93,8 @@ TEST(TraverseTable, QuadrantsOfTheCourse) {
   // Course 000: no departure and no change of longitude.
   SailingsInputs in;
   Start(in, {"40", "", "N", "70", "", "W"});
-  in.txtCourse = "0";
-  in.txtDist = "60";
+  in.course = "0";
+  in.distance = "60";
   SailingsState s;
   const auto lines = Work(in, &s);
   EXPECT_EQ(lines[1], "2. Complement C =  90°    factor (Comp C) =  0");
@@ -104,8 +104,8 @@ TEST(TraverseTable, QuadrantsOfTheCourse) {
 TEST(TraverseTable, SmallDifferencesAndTheEquator) {
   SailingsInputs in;
   Start(in, {"0", "00.2", "S", "10", "", "W"});
-  in.txtCourse = "0";
-  in.txtDist = "0.4";
+  in.course = "0";
+  in.distance = "0.4";
   SailingsState s;
   const auto lines = Work(in, &s);
   EXPECT_EQ(lines[2], "3. Diff Lat =  .4' rounded to  0'");
@@ -117,8 +117,8 @@ TEST(TraverseTable, SmallDifferencesAndTheEquator) {
 TEST(TraverseTable, WestAcross180) {
   SailingsInputs in;
   Start(in, {"0", "", "N", "179", "50", "W"});
-  in.txtCourse = "270";
-  in.txtDist = "20";
+  in.course = "270";
+  in.distance = "20";
   const auto lines = Work(in);
   EXPECT_EQ(lines[8], "8. Lo2 = 179°50'E");
 }
@@ -126,10 +126,10 @@ TEST(TraverseTable, WestAcross180) {
 TEST(TraverseTable, DistanceAndRunTimeLines) {
   SailingsInputs in;
   Start(in, {"40", "", "N", "70", "", "W"});
-  in.txtCourse = "45";
-  in.txtSpeed = "10";
-  in.txtTime1 = "0800";
-  in.txtTime2 = "1000";
+  in.course = "45";
+  in.speed = "10";
+  in.clockStart = "0800";
+  in.clockEnd = "1000";
   const auto lines = Work(in);
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[10], "Run Time  2h00m");
@@ -140,16 +140,16 @@ TEST(TraverseTable, Refusals) {
   std::vector<std::string> messages;
   SailingsInputs in;
   Start(in, {"84", "", "N", "70", "", "W"});
-  in.txtCourse = "0";
-  in.txtDist = "60";
+  in.course = "0";
+  in.distance = "60";
   auto lines = Work(in, nullptr, &messages);
   EXPECT_EQ(messages, std::vector<std::string>{kMsgTraverseTooHigh});
   EXPECT_EQ(lines.size(), 4u);  // lines 1 to 4 stay
 
   SailingsInputs t;
   Start(t, {"40", "", "N", "70", "", "W"});
-  t.txtTime1 = "1030";
-  t.txtTime2 = "0930";
+  t.clockStart = "1030";
+  t.clockEnd = "0930";
   lines = Work(t, nullptr, &messages);
   EXPECT_EQ(messages, std::vector<std::string>{kMsgTimeOrder});
   EXPECT_TRUE(lines.empty());
@@ -157,8 +157,8 @@ TEST(TraverseTable, Refusals) {
   // A distance the box refuses computes nothing.
   SailingsInputs far;
   Start(far, {"40", "", "N", "70", "", "W"});
-  far.txtCourse = "90";
-  far.txtDist = "10800.1";
+  far.course = "90";
+  far.distance = "10800.1";
   lines = Work(far, nullptr, &messages);
   EXPECT_EQ(messages, std::vector<std::string>{kMsgOutOfRange});
   EXPECT_TRUE(lines.empty());
@@ -207,8 +207,8 @@ TEST(TraverseTable, ProductsWorkedInDecimals) {
   for (const Case &c : cases) {
     SailingsInputs in;
     Start(in, c.start);
-    in.txtCourse = c.course;
-    in.txtDist = c.dist;
+    in.course = c.course;
+    in.distance = c.dist;
     const auto lines = Work(in);
     for (const auto &[index, text] : c.lines) {
       ASSERT_LT(index, lines.size()) << c.course << " " << c.dist;
@@ -219,10 +219,10 @@ TEST(TraverseTable, ProductsWorkedInDecimals) {
   // (31.499999999999996 in binary), and .7 x 31.5 = 22.05, which is 22.1.
   SailingsInputs in;
   Start(in, {"40", "", "N", "70", "", "W"});
-  in.txtCourse = "045";
-  in.txtSpeed = "2.8";
-  in.txtTimeh = "11";
-  in.txtTimem = "15";
+  in.course = "045";
+  in.speed = "2.8";
+  in.runHours = "11";
+  in.runMinutes = "15";
   const auto lines = Work(in);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[2], "3. Diff Lat =  22.1' rounded to  22'");
@@ -270,13 +270,13 @@ TEST(TraverseTable, SeededRunsAgainstTheHandWorking) {
     Start(in, {std::to_string(la / 600), text, lat1 < 0 ? "S" : "N", std::to_string(lo / 600), "",
                lon1 < 0 ? "E" : "W"});
     std::snprintf(text, sizeof text, "%lld.%lld", lo % 600 / 10, lo % 10);
-    in.txtLo1Min = text;
+    in.start.lonMin = text;
     std::snprintf(text, sizeof text, "%d.%d", course10 / 10, course10 % 10);
-    in.txtCourse = text;
+    in.course = text;
     std::snprintf(text, sizeof text, "%lld.%lld", dist10 / 10, dist10 % 10);
-    in.txtDist = text;
-    const std::string what = in.txtL1Deg + " " + in.txtL1Min + " " + in.txtLo1Deg + " " +
-                             in.txtLo1Min + " " + in.txtCourse + " " + in.txtDist;
+    in.distance = text;
+    const std::string what = in.start.latDeg + " " + in.start.latMin + " " + in.start.lonDeg + " " +
+                             in.start.lonMin + " " + in.course + " " + in.distance;
 
     // The quadrantal course and its factors.
     const double c = course10 / 10.0;

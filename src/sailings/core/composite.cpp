@@ -15,18 +15,17 @@ namespace {
 
 // The limit as typed, in degrees (south negative).
 double LimitDegrees(const SailingsInputs &in) {
-  return detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+  return detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
 }
 
 // The destination longitude as typed.
 double TypedLo2(const SailingsInputs &in) {
-  return detail::Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  return detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
 }
 
-// Steps shared by both methods: the limit in radians and the check of the ends. False when an
-// end lies beyond the limit (after the message).
-bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, double l3deg) {
-  s.L3 = Rad(l3deg);
+// The check of the ends, shared by both methods. False when an end lies beyond the limit (after
+// the message).
+bool LimitAndEnds(SailingsState &s, Printout &out, double l3deg) {
   s.FlagBeyondLimit = false;
   if (std::fabs(s.L2) - std::fabs(l3deg) > 0.001 || std::fabs(s.L1) - std::fabs(l3deg) > 0.001) {
     out.Message(kMsgBeyondLimit);
@@ -39,7 +38,7 @@ bool LimitAndEnds(const SailingsInputs &, SailingsState &s, Printout &out, doubl
 // The great circle does not reach the limit: plain great-circle sailing.
 void NotCrossing(SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Message(kMsgNoCrossing);
-  in.chkComposite = false;
+  in.composite = false;
   out.UntickComposite();
   GreatCircleSailing(in, s, out);
 }
@@ -54,70 +53,75 @@ double LimitLongitude(double rad, bool raiseNegative) {
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
 // The great-circle leg from (l1, lo1) to (l2, lo2), worked by CD into the leg variables.
-void GCLeg(SailingsState &s, double l1, double lo1, double l2, double lo2) {
-  s.LegL1 = l1;
-  s.LegLo1 = lo1;
-  s.LegL2 = l2;
-  s.LegLo2 = lo2;
-  CD(s);
+void GCLeg(SailingsState &s, double limitRad, double l1, double lo1, double l2, double lo2) {
+  s.Leg.fromLat = l1;
+  s.Leg.fromLon = lo1;
+  s.Leg.toLat = l2;
+  s.Leg.toLon = lo2;
+  CD(s, limitRad);
 }
 
 void Totals(SailingsState &s) {
-  s.Leg1Dist = numtext::RoundHalfUp(s.Leg1Dist, 1);
-  s.Leg2Dist = numtext::RoundHalfUp(s.Leg2Dist, 1);
-  s.Leg3Dist = numtext::RoundHalfUp(s.Leg3Dist, 1);
-  s.CompDist = static_cast<float>(s.Leg1Dist + s.Leg2Dist + s.Leg3Dist);
+  s.Composite.firstDist = numtext::RoundHalfUp(s.Composite.firstDist, 1);
+  s.Composite.parallelDist = numtext::RoundHalfUp(s.Composite.parallelDist, 1);
+  s.Composite.lastDist = numtext::RoundHalfUp(s.Composite.lastDist, 1);
+  s.Composite.totalDist =
+      static_cast<float>(s.Composite.firstDist + s.Composite.parallelDist + s.Composite.lastDist);
 }
 
 }  // namespace
 
-void CD(SailingsState &s) {
-  const double startL = s.LegL1, endL = s.LegL2;
-  ReduceDLo(s.LegLo1, s.LegLo2, s.LegDLo, s.LegDLoSign);
-  s.LegL1Sign = Sgn(s.LegL1);
-  const bool mirrored = s.LegL1 < 0 || (s.LegL1 == 0 && s.LegL2 < 0);
-  s.LegL2 = (Sgn(s.LegL1) * Sgn(s.LegL2) < 0) ? -std::fabs(s.LegL2) : std::fabs(s.LegL2);
-  s.LegL1 = std::fabs(s.LegL1);
+void CD(SailingsState &s, double limitRad) {
+  const double startL = s.Leg.fromLat, endL = s.Leg.toLat;
+  ReduceDLo(s.Leg.fromLon, s.Leg.toLon, s.Leg.dLon, s.Leg.dLonSign);
+  s.Leg.fromLatSign = Sgn(s.Leg.fromLat);
+  const bool mirrored = s.Leg.fromLat < 0 || (s.Leg.fromLat == 0 && s.Leg.toLat < 0);
+  s.Leg.toLat = (Sgn(s.Leg.fromLat) * Sgn(s.Leg.toLat) < 0) ? -std::fabs(s.Leg.toLat)
+                                                            : std::fabs(s.Leg.toLat);
+  s.Leg.fromLat = std::fabs(s.Leg.fromLat);
 
-  const double p1 = Rad(s.LegL1), p2 = Rad(s.LegL2);
+  const double p1 = Rad(s.Leg.fromLat), p2 = Rad(s.Leg.toLat);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s.LegDLo));
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s.Leg.dLon));
   const double d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own.
-  s.LegCourseAngle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
-  if (s.LegDLo != 0 && std::fabs(s.LegDLo) != 180)
-    s.LegCourseAngle = ArcCosTiny(UnitBounded(s.LegCourseAngle));
-  s.LegCourseAngleDeg = Deg(s.LegCourseAngle);
-  s.LegDist = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
+  double angle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;  // its cosine
+  if (s.Leg.dLon != 0 && std::fabs(s.Leg.dLon) != 180) angle = ArcCosTiny(UnitBounded(angle));
+  s.Leg.courseAngleRad = angle;
+  s.Leg.courseAngleDeg = Deg(s.Leg.courseAngleRad);
+  s.Leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
-  const double c = s.LegCourseAngleDeg;
-  if (s.LegDLoSign == 1) s.LegCourse = mirrored ? c + 180.0 : 360.0 - c;
-  if (s.LegDLoSign == -1) s.LegCourse = mirrored ? 180.0 - c : c;
-  if (s.LegLo1 == s.LegLo2) s.LegCourse = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(s.L3) - s.L1) < 1E-9 && s.CompositeLeg == 1)
-    s.LegCourse = AlongParallelCourse(s.Course);
+  const double c = s.Leg.courseAngleDeg;
+  if (s.Leg.dLonSign == 1) s.Leg.course = mirrored ? c + 180.0 : 360.0 - c;
+  if (s.Leg.dLonSign == -1) s.Leg.course = mirrored ? 180.0 - c : c;
+  if (s.Leg.fromLon == s.Leg.toLon) s.Leg.course = endL < startL ? 180.0 : 0.0;
+  if (std::fabs(Deg(limitRad) - s.L1) < 1E-9 && s.Composite.leg == 1)
+    s.Leg.course = AlongParallelCourse(s.Course);
 }
 
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(in, s, out, l3deg)) return;
+  if (!LimitAndEnds(s, out, l3deg)) return;
+  const double limitRad = Rad(l3deg);
 
-  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = s.L3;
+  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = limitRad;
   s.DLo = s.Lo1 - s.Lo2;  // unreduced
   const double l12 = Rad(s.DLo);
-  s.CrossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
-  s.CrossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
-             std::sin(p2) * std::cos(p1) * std::cos(p3);
-  s.CrossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
-  s.CrossLon = Atan2(s.CrossB, s.CrossA);
-  const double r = std::sqrt(s.CrossA * s.CrossA + s.CrossB * s.CrossB);
-  if (r < std::fabs(s.CrossC) || r == 0) {
+  s.Composite.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
+  s.Composite.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
+                       std::sin(p2) * std::cos(p1) * std::cos(p3);
+  s.Composite.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
+  s.Composite.crossLonRad = Atan2(s.Composite.crossB, s.Composite.crossA);
+  const double r =
+      std::sqrt(s.Composite.crossA * s.Composite.crossA + s.Composite.crossB * s.Composite.crossB);
+  if (r < std::fabs(s.Composite.crossC) || r == 0) {
     NotCrossing(in, s, out);
     return;
   }
-  s.CrossRatio = s.CrossC / r;
-  s.CrossDLon = ArcCos(UnitBounded(s.CrossRatio));  // a circle touching the limit meets it once
+  s.Composite.crossRatio = s.Composite.crossC / r;
+  s.Composite.crossDLonRad =
+      ArcCos(UnitBounded(s.Composite.crossRatio));  // a circle touching the limit meets it once
 
   // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
   auto meeting = [&s](double v) {
@@ -127,26 +131,28 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
     return Normalise(Deg(v));
   };
   const double lo1 = Rad(s.Lo1);
-  s.LoLim1 = meeting(lo1 - s.CrossDLon + s.CrossLon);
-  s.LoLim2 = meeting(lo1 + s.CrossDLon + s.CrossLon);
-  if (s.CrossLon < 0) std::swap(s.LoLim1, s.LoLim2);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim1), s.LoLim1Deg, s.LoLim1Min);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
+  s.Composite.reachLon = meeting(lo1 - s.Composite.crossDLonRad + s.Composite.crossLonRad);
+  s.Composite.leaveLon = meeting(lo1 + s.Composite.crossDLonRad + s.Composite.crossLonRad);
+  if (s.Composite.crossLonRad < 0) std::swap(s.Composite.reachLon, s.Composite.leaveLon);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
+                   s.Composite.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
+                   s.Composite.leaveLonMin);
 
-  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
-  s.Leg1Course = s.LegCourse;
-  if (l3deg == s.L1) s.Leg1Course = AlongParallelCourse(s.Course);
-  s.Leg1Dist = s.LegDist;
+  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.Composite.reachLon);
+  s.Composite.firstCourse = s.Leg.course;
+  if (l3deg == s.L1) s.Composite.firstCourse = AlongParallelCourse(s.Course);
+  s.Composite.firstDist = s.Leg.distance;
 
-  s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
-  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+  s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
+  s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
-  GCLeg(s, l3deg, s.LoLim2, s.L2, TypedLo2(in));
-  s.Leg3Dist = s.LegDist;
+  GCLeg(s, limitRad, l3deg, s.Composite.leaveLon, s.L2, TypedLo2(in));
+  s.Composite.lastDist = s.Leg.distance;
 
   FinalGCCourse(in, s, out);
-  s.CompFinalCourse = s.FinalCourse;
-  if (s.L2 == s.L3) s.CompFinalCourse = AlongParallelCourse(s.Course);
+  s.Composite.finalCourse = s.FinalCourse;
+  if (s.L2 == s.L3) s.Composite.finalCourse = AlongParallelCourse(s.Course);
   Totals(s);
 }
 
@@ -158,11 +164,12 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.CourseQuadrant == s.FinalQuadrant) {
     const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
     highest = end ? s.L2 : s.L1;
-    s.LoVertex = end ? s.Lo2 : s.Lo1;
+    s.Vertex.lon = end ? s.Lo2 : s.Lo1;
   }
 
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(in, s, out, l3deg)) return;
+  if (!LimitAndEnds(s, out, l3deg)) return;
+  const double limitRad = Rad(l3deg);
   if (std::fabs(l3deg) > std::fabs(highest)) {
     NotCrossing(in, s, out);
     return;
@@ -170,41 +177,45 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   s.DLo = Normalise(s.Lo2 - s.Lo1);
   // Points of contact: cos DLoV = tan L / tan L3 from each end.
-  auto ratio = [&s](double l) {
-    double r = std::tan(Rad(l)) / std::tan(s.L3);
+  auto ratio = [limitRad](double l) {
+    double r = std::tan(Rad(l)) / std::tan(limitRad);
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
-  s.DLoV1 = ArcCos(UnitBounded(ratio(s.L1)));
-  if (s.DLo < 0) s.DLoV1 = -s.DLoV1;
-  s.LoLim1 = LimitLongitude(Rad(s.Lo1) + s.DLoV1, true);
-  s.DLoV2 = ArcCos(UnitBounded(ratio(s.L2)));
-  if (s.DLo < 0) s.DLoV2 = -s.DLoV2;
-  s.LoLim2 = LimitLongitude(Rad(s.Lo2) - s.DLoV2, true);
+  s.Composite.contactDLonRad1 = ArcCos(UnitBounded(ratio(s.L1)));
+  if (s.DLo < 0) s.Composite.contactDLonRad1 = -s.Composite.contactDLonRad1;
+  s.Composite.reachLon = LimitLongitude(Rad(s.Lo1) + s.Composite.contactDLonRad1, true);
+  s.Composite.contactDLonRad2 = ArcCos(UnitBounded(ratio(s.L2)));
+  if (s.DLo < 0) s.Composite.contactDLonRad2 = -s.Composite.contactDLonRad2;
+  s.Composite.leaveLon = LimitLongitude(Rad(s.Lo2) - s.Composite.contactDLonRad2, true);
   // An end on the limit is its own point of contact.
-  if (s.L1 == l3deg) s.LoLim1 = s.Lo1;
-  if (s.L2 == l3deg) s.LoLim2 = s.Lo2;
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim1), s.LoLim1Deg, s.LoLim1Min);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.LoLim2), s.LoLim2Deg, s.LoLim2Min);
+  if (s.L1 == l3deg) s.Composite.reachLon = s.Lo1;
+  if (s.L2 == l3deg) s.Composite.leaveLon = s.Lo2;
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
+                   s.Composite.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
+                   s.Composite.leaveLonMin);
 
-  s.CompositeLeg = 1;
-  GCLeg(s, s.L1, s.Lo1, l3deg, s.LoLim1);
-  s.Leg1Course = s.LegCourse;
-  s.Leg1Dist = s.L1 == l3deg ? 0.0 : s.LegDist;
+  s.Composite.leg = 1;
+  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.Composite.reachLon);
+  s.Composite.firstCourse = s.Leg.course;
+  s.Composite.firstDist = s.L1 == l3deg ? 0.0 : s.Leg.distance;
 
-  s.CompositeLeg = 2;
-  s.LegDLo = Normalise(s.LoLim2 - s.LoLim1);
-  s.Leg2Dist = std::cos(s.L3) * std::fabs(s.LegDLo) * 60.0;
+  s.Composite.leg = 2;
+  s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
+  s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
   // The last leg worked backwards from the destination.
-  s.CompositeLeg = 3;
-  GCLeg(s, s.L2, TypedLo2(in), l3deg, s.LoLim2);
-  s.CompFinalCourse = s.LegCourse + 180.0;
-  if (s.CompFinalCourse >= 360) s.CompFinalCourse -= 360.0;
-  s.Leg3Dist = s.L2 == l3deg ? 0.0 : s.LegDist;
+  s.Composite.leg = 3;
+  GCLeg(s, limitRad, s.L2, TypedLo2(in), l3deg, s.Composite.leaveLon);
+  s.Composite.finalCourse = s.Leg.course + 180.0;
+  if (s.Composite.finalCourse >= 360) s.Composite.finalCourse -= 360.0;
+  s.Composite.lastDist = s.L2 == l3deg ? 0.0 : s.Leg.distance;
 
   FinalGCCourse(in, s, out);
-  if (s.L2 == s.L3) s.CompFinalCourse = s.Leg1Course > 0 && s.Leg1Course < 180 ? 90.0 : 270.0;
+  if (s.L2 == s.L3)
+    s.Composite.finalCourse =
+        s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
   Totals(s);
 }
 

@@ -44,14 +44,14 @@ M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
   // The window's own route values stay as the Calculate left them.
   r.span = RouteOnListScale(s);
   r.dir = r.span.step > 0 ? 1 : -1;
-  const double startL = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  r.destL = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
-  r.destLo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
-  const double limitL = Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+  const double startL = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+  r.destLo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+  const double limitL = Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   r.startOnLimit = startL == limitL;
   r.destOnLimit = r.destL == limitL;
-  r.L1 = in.cboL1 == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
-  r.L3 = in.cboL3 == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
+  r.L1 = in.start.latSide == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
+  r.L3 = in.latLimit.side == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
   return r;
 }
 
@@ -85,8 +85,9 @@ struct M2List {
 // row is the start.
 void ListStart(const SailingsInputs &in, const M2Route &r, M2List &list) {
   if (Mod5(r.span.Lo1) == 0) return;
-  PrintPosition(list.out, Val(in.txtLo1Deg), Val(in.txtLo1Min), numtext::HemisphereText(in.cboLo1),
-                Val(in.txtL1Deg), Val(in.txtL1Min), numtext::HemisphereText(in.cboL1));
+  PrintPosition(list.out, Val(in.start.lonDeg), Val(in.start.lonMin),
+                numtext::HemisphereText(in.start.lonSide), Val(in.start.latDeg),
+                Val(in.start.latMin), numtext::HemisphereText(in.start.latSide));
   list.open = true;
   list.fromL = r.L1;
   list.fromLo = r.span.Lo1;
@@ -144,8 +145,9 @@ void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M
     list.total += static_cast<float>(list.last.Distance);
     list.total = TotalRounded(list.total);
     PrintLeg(list.out, list.last.Course, list.last.Distance);
-    PrintPosition(list.out, Val(in.txtLo2Deg), Val(in.txtLo2Min), detail::SideLetter(in.cboLo2),
-                  Val(in.txtL2Deg), Val(in.txtL2Min), numtext::HemisphereText(in.cboL2));
+    PrintPosition(list.out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
+                  detail::SideLetter(in.destination.lonSide), Val(in.destination.latDeg),
+                  Val(in.destination.latMin), numtext::HemisphereText(in.destination.latSide));
   }
   PrintTotal(list.out, list.total);
 }
@@ -161,11 +163,11 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   M2List list(out);
   list.last.Course = s.Course;  // the composite initial course, until a leg is listed
   ListStart(in, r, list);
-  s.CompositeLeg = 1;
+  s.Composite.leg = 1;
   ListFirstGreatCircle(r, list);
-  s.CompositeLeg = 2;
+  s.Composite.leg = 2;
   ListParallel(r, list);
-  s.CompositeLeg = 3;
+  s.Composite.leg = 3;
   const double endLo = ListSecondGreatCircle(r, list);
   ListDestination(in, r, endLo, list);
 

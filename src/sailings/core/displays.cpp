@@ -26,10 +26,10 @@ std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 // The vertex's longitude after its latitude on the maximum-latitude line, unless the vertex is a
 // pole. True for a pole, whose line is left open.
 bool VertexLongitude(const SailingsState &s, std::vector<numtext::PrintOp> &line) {
-  const bool pole = s.LVertex == 90 || s.LVertex == -90;
+  const bool pole = s.Vertex.lat == 90 || s.Vertex.lat == -90;
   if (!pole) {
-    line.push_back(Txt(" at " + DegMinText(s.LoVertexDeg, s.LoVertexMin)));
-    line.push_back(Txt(WestEast(s.LoVertex)));
+    line.push_back(Txt(" at " + DegMinText(s.Vertex.lonDeg, s.Vertex.lonMin)));
+    line.push_back(Txt(WestEast(s.Vertex.lon)));
   }
   return pole;
 }
@@ -52,7 +52,7 @@ std::vector<numtext::PrintOp> PositionLine(const std::string &caption, int deg, 
 }
 
 bool GreatCircleDestination(const SailingsInputs &in) {
-  return in.sailing == Sailing::GreatCircle && in.optL2Lo2GC;
+  return in.sailing == Sailing::GreatCircle && in.gcDestination;
 }
 
 // The printed line is the run's route.
@@ -97,16 +97,20 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
     line.push_back(Txt(s.Lo2 > 0 ? "W" : "E"));
   out.Print(line);
 
-  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
-    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
-  if (in.txtDist.empty() && !GreatCircleDestination(in))
+  if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
+    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
+  if (in.distance.empty() && !GreatCircleDestination(in))
     out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 
   if (in.Mercator() && std::fabs(s.CourseAngle) != 90) {
-    out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.M1), "###0.0"))});
-    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(s.M2), "###0.0"))}, true);
-    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))},
+    out.Print(
+        {Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
+    out.Print({Tab(44), Txt("M2            "),
+               Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))},
+              true);
+    out.Print({Tab(44), Txt("m              "),
+               Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))},
               true);
   }
   if (in.Mercator() && std::fabs(s.CourseAngle) == 90)
@@ -115,13 +119,13 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
                    "west.")});
 
   if (in.sailing == Sailing::GreatCircle) {
-    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
+    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
     line = {Tab(31), Txt("Maximum latitude           "),
-            Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
-    if (PrintedWithoutLetter(s.LVertexDeg, s.LVertexMin, false))
-      s.LVertex = 0;
+            Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
+    if (PrintedWithoutLetter(s.Vertex.latDeg, s.Vertex.latMin, false))
+      s.Vertex.lat = 0;
     else
-      line.push_back(Txt(s.LVertex > 0 ? "N" : "S"));
+      line.push_back(Txt(s.Vertex.lat > 0 ? "N" : "S"));
     const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
@@ -134,22 +138,22 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
-  const bool composite = gc && in.chkComposite;
+  const bool composite = gc && in.composite;
   if (gc) {
-    if (!in.chkComposite)
+    if (!in.composite)
       out.Print({Txt("Great Circle Sailing results:")});
-    else if (in.optMethod1)
+    else if (in.byCrossings)
       out.Print({Txt("Composite Sailing results, Method 1:")});
-    else if (in.optMethod2)
+    else if (in.byVertices)
       out.Print({Txt("Composite Sailing results, Method 2:")});
     out.MoveY(kResultsTitled);
   }
 
-  s.TabCol = in.chkComposite ? 35 : 26;
+  s.TabCol = in.composite ? 35 : 26;
   if (gc) out.Print({Tab(s.TabCol), Txt("Initial ")}, true);
   if (composite) {
-    s.Course = s.Leg1Course;
-    s.FinalCourse = s.CompFinalCourse;
+    s.Course = s.Composite.firstCourse;
+    s.FinalCourse = s.Composite.finalCourse;
   }
   for (double *c : {&s.Course, &s.FinalCourse}) {
     *c = numtext::RoundHalfUp(*c, 2);
@@ -162,44 +166,48 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
 
   if (in.Mercator()) {
-    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.M1), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.M2), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
   }
 
-  if (gc && !in.chkComposite) {
-    SetParts(numtext::SplitMagnitude(s.LVertex), s.LVertexDeg, s.LVertexMin);
+  if (gc && !in.composite) {
+    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
-                                          Txt(DegMinText(s.LVertexDeg, s.LVertexMin))};
-    if (s.LVertex > 0) line.push_back(Txt("N"));
-    if (s.LVertex < 0) line.push_back(Txt("S"));
+                                          Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
+    if (s.Vertex.lat > 0) line.push_back(Txt("N"));
+    if (s.Vertex.lat < 0) line.push_back(Txt("S"));
     const bool pole = VertexLongitude(s, line);
     out.Print(line, pole);
     out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }
 
   if (composite) {
-    s.L3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+    s.L3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };
     auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
     if (s.L1 != s.L3)
-      out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
-                 Txt(meeting(s.LoLim1Deg, s.LoLim1Min, s.LoLim1))});
+      out.Print(
+          {Tab(19), Txt("Route reaches latitude limit at        "),
+           Txt(meeting(s.Composite.reachLonDeg, s.Composite.reachLonMin, s.Composite.reachLon))});
     if (s.L2 != s.L3)
-      out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
-                 Txt(meeting(s.LoLim2Deg, s.LoLim2Min, s.LoLim2))});
+      out.Print(
+          {Tab(20), Txt("Route leaves latitude limit at         "),
+           Txt(meeting(s.Composite.leaveLonDeg, s.Composite.leaveLonMin, s.Composite.leaveLon))});
     if (s.L1 != s.L3)
-      out.Print(
-          {Tab(10), Txt("Distance from departure to latitude limit       "), Txt(nm(s.Leg1Dist))});
-    out.Print(
-        {Tab(12), Txt("Distance along limiting latitude parallel       "), Txt(nm(s.Leg2Dist))});
+      out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
+                 Txt(nm(s.Composite.firstDist))});
+    out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
+               Txt(nm(s.Composite.parallelDist))});
     if (s.L2 != s.L3)
-      out.Print(
-          {Tab(9), Txt("Distance from latitude limit to destination       "), Txt(nm(s.Leg3Dist))});
+      out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
+                 Txt(nm(s.Composite.lastDist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),
-               Txt(numtext::FormatSingle(s.CompDist, "0.0") + " nm")});
+               Txt(numtext::FormatSingle(s.Composite.totalDist, "0.0") + " nm")});
     s.TabCol = 36;
     out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
   }
@@ -212,24 +220,29 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
-  if (s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.Drift, "0.0")), Txt(" kn")});
-  if (in.chkDriftAngle) {
+  if (s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.SetDrift.drift, "0.0")), Txt(" kn")});
+  if (in.driftFromPriorFix) {
     std::vector<numtext::PrintOp> line = {Tab(26), Txt("Drift Angle"), Tab(52),
-                                          Txt(Format(s.DriftAng, "#0") + kDegree)};
-    const bool toStarboard = s.FlagDriftFold ? s.CourseFix < s.CourseDR : s.CourseFix > s.CourseDR;
-    if (s.CourseFix != s.CourseDR) line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
-    out.Print(line, s.CourseFix == s.CourseDR);
+                                          Txt(Format(s.DriftFromFix.angle, "#0") + kDegree)};
+    const bool toStarboard = s.DriftFromFix.acrossNorth
+                                 ? s.DriftFromFix.courseFromFix < s.DriftFromFix.courseFromDR
+                                 : s.DriftFromFix.courseFromFix > s.DriftFromFix.courseFromDR;
+    if (s.DriftFromFix.courseFromFix != s.DriftFromFix.courseFromDR)
+      line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
+    out.Print(line, s.DriftFromFix.courseFromFix == s.DriftFromFix.courseFromDR);
   }
-  if (in.txtTimeh.empty() && in.txtTimem.empty() && s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
+  if (in.runHours.empty() && in.runMinutes.empty() && s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.Mercator()) {
     out.Print({Tab(26), Txt("M1"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M1), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(s.M2), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.MeridDiff), "###0.0"))});
+               Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.start), 1), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("M2"), Tab(52),
+         Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.destination), 1), "###0.0"))});
+    out.Print(
+        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
   }
   MarkRoute(s);
 }
@@ -238,8 +251,9 @@ void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
   out.Print(
       {Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
   out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Course))});
-  if (s.ElapsedMin != 0)
-    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(s.SMG, "0.0")), Txt(" kn")});
+  if (s.Run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "),
+               Txt(Format(s.SetDrift.speedMadeGood, "0.0")), Txt(" kn")});
 }
 
 }  // namespace sailings

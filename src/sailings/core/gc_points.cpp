@@ -56,7 +56,8 @@ void KeepLeg(SailingsState &s, const RhumbLeg &g) {
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
 
 ListSpan RouteOnListScale(const SailingsState &s) {
-  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.LoLim1), ListScale(s.LoLim2), 5};
+  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.Composite.reachLon),
+             ListScale(s.Composite.leaveLon), 5};
   if (r.Lo2 - r.Lo1 < 0) r.step = -5;
   if (std::fabs(r.Lo2 - r.Lo1) > 180.0) {
     if (r.Lo2 > r.Lo1) {
@@ -115,14 +116,12 @@ using detail::Val;
 using numtext::HemisphereText;
 
 std::string GCPointsCaption(const SailingsInputs &in) {
-  if (in.chkComposite && in.optMethod1) return "Points on Composite Route, Method 1";
-  if (in.chkComposite && in.optMethod2) return "Points on Composite Route, Method 2";
+  if (in.composite && in.byCrossings) return "Points on Composite Route, Method 1";
+  if (in.composite && in.byVertices) return "Points on Composite Route, Method 2";
   return "Points on Great Circle Route";
 }
 
-bool GCPointLatitudeEnabled(const SailingsInputs &in) {
-  return !(in.chkComposite && in.optMethod2);
-}
+bool GCPointLatitudeEnabled(const SailingsInputs &in) { return !(in.composite && in.byVertices); }
 
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
   const double den =
@@ -140,26 +139,26 @@ namespace {
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
 // window displayed it (Destination L and Lo), with its sign from the computed position.
 void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
-  if (in.optL2Lo2GC) {
+  if (in.gcDestination) {
     lat = s.L2Deg + s.L2Min / 60.0;
     if (s.L2 < 0) lat = -lat;
     lo = s.Lo2Deg + s.Lo2Min / 60.0;
     if (s.Lo2 < 0) lo = -lo;
   } else {
-    lat = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
-    lo = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+    lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    lo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
 }
 
 void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout &out) {
-  if (in.optL2Lo2GC) {
+  if (in.gcDestination) {
     const std::string loLetter = s.Lo2 < 0 ? "E " : s.Lo2 > 0 ? "W " : "";
     PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
   } else {
-    const double lo = numtext::ReadAngle(in.txtLo2Deg, in.txtLo2Min);
-    PrintPosition(out, Val(in.txtLo2Deg), Val(in.txtLo2Min),
-                  lo != 0 ? HemisphereText(in.cboLo2) : "", Val(in.txtL2Deg), Val(in.txtL2Min),
-                  HemisphereText(in.cboL2));
+    const double lo = numtext::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
+    PrintPosition(out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
+                  lo != 0 ? HemisphereText(in.destination.lonSide) : "", Val(in.destination.latDeg),
+                  Val(in.destination.latMin), HemisphereText(in.destination.latSide));
   }
   out.Print({});
 }
@@ -174,7 +173,7 @@ void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &o
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
   if (destOnLimit) {
     last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.Distance = s.Leg2Dist;
+    last.Distance = s.Composite.parallelDist;
   } else {
     last = Leg(fromL, fromLo, toL, toLo);
   }
@@ -189,7 +188,7 @@ void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &o
 }  // namespace
 
 void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.chkComposite && in.optMethod2) {
+  if (in.composite && in.byVertices) {
     PointsM2(in, s, out);
     return;
   }
@@ -204,7 +203,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // Distance along the route in the direction of travel, degrees of longitude.
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
-  const bool composite = in.chkComposite && in.optMethod1;
+  const bool composite = in.composite && in.byCrossings;
   const double L3 = s.L3;
   const bool startOnLimit = composite && s.L1 == L3;
   const bool destOnLimit = composite && s.L2 == L3;
@@ -214,8 +213,9 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbLeg last;
 
   // The start line.
-  PrintPosition(out, Val(in.txtLo1Deg), Val(in.txtLo1Min), HemisphereText(in.cboLo1),
-                Val(in.txtL1Deg), Val(in.txtL1Min), s.L1 != 0 ? HemisphereText(in.cboL1) : "");
+  PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
+                Val(in.start.latDeg), Val(in.start.latMin),
+                s.L1 != 0 ? HemisphereText(in.start.latSide) : "");
   double fromL = s.L1, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
@@ -232,11 +232,11 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The stretch along the limiting parallel as one leg, ending at the leaving point.
   auto listLeaving = [&] {
     const double course = step > 0 ? 270 : 90;
-    total += static_cast<float>(s.Leg2Dist);
+    total += static_cast<float>(s.Composite.parallelDist);
     prevCourse = static_cast<int>(course);
     last.Course = course;
-    last.Distance = s.Leg2Dist;
-    PrintLeg(out, course, s.Leg2Dist);
+    last.Distance = s.Composite.parallelDist;
+    PrintLeg(out, course, s.Composite.parallelDist);
     PrintPoint(out, L3, Lim2);
     fromL = L3;
     fromLo = Lim2;
@@ -277,16 +277,16 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
-                              const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              Hemisphere cboLoPoint) {
-  const double L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  const double Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
+                              const std::string &lonDeg, const std::string &lonMin,
+                              Hemisphere lonSide) {
+  const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  const double Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
   double L2 = s.L2, Lo2 = s.Lo2;
-  if (!in.optL2Lo2GC) {
-    L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
-    Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
+  if (!in.gcDestination) {
+    L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
-  const double lo = Typed(txtLoPointDeg, txtLoPointMin, cboLoPoint);
+  const double lo = Typed(lonDeg, lonMin, lonSide);
   GCPointAnswer a;
   a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo);
   const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(a.lat);

@@ -45,7 +45,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo);
 
 // Point Latitude of the point window: the latitude of the route's great circle at the typed
-// longitude (`txtLoPointDeg`, `txtLoPointMin`, `cboLoPoint`), through the start as typed in the
+// longitude (`lonDeg`, `lonMin`, `lonSide`), through the start as typed in the
 // sailings window and the destination as typed (Initial Course and Distance) or as computed
 // (Destination L and Lo). `text` is the answer as printed: "49°19.2'N".
 struct GCPointAnswer {
@@ -55,8 +55,8 @@ struct GCPointAnswer {
   std::string text;
 };
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
-                              const std::string &txtLoPointDeg, const std::string &txtLoPointMin,
-                              Hemisphere cboLoPoint);
+                              const std::string &lonDeg, const std::string &lonMin,
+                              Hemisphere lonSide);
 
 // ---- Parts shared by the two lists ------------------------------------------------------------
 
@@ -77,7 +77,7 @@ void KeepLeg(SailingsState &s, const RhumbLeg &g);
 // A longitude on the list scale: east longitudes as 360 - |Lo|.
 double ListScale(double lo);
 
-// The route's ends and its points of contact with the limit (LoLim1, LoLim2) on the list scale:
+// The route's ends and its points of contact with the limit (reachLon, leaveLon) on the list scale:
 // one end raised by 360 where the route crosses 0 or 180 degrees, a point of contact outside the
 // span between the ends raised by 360; and the list's step, 5 sailing west, -5 sailing east.
 struct ListSpan {

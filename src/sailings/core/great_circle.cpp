@@ -26,9 +26,9 @@ bool OppositeMeridians(double lo1, double lo2) {
 }
 
 void SplitLoVertex(SailingsState &s) {
-  const numtext::DegMin p = numtext::SplitMagnitude(s.LoVertex);
-  s.LoVertexDeg = static_cast<int>(p.deg);
-  s.LoVertexMin = p.min;
+  const numtext::DegMin p = numtext::SplitMagnitude(s.Vertex.lon);
+  s.Vertex.lonDeg = static_cast<int>(p.deg);
+  s.Vertex.lonMin = p.min;
 }
 
 // One great-circle leg worked as the course teaches it: the start reflected into the northern
@@ -77,15 +77,15 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
   const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.L1)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
-    s.LVertex = s.L2;
-    s.LoVertex = s.Lo1;
+    s.Vertex.lat = s.L2;
+    s.Vertex.lon = s.Lo1;
   } else {
     const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
     FinalGCCourse(in, s, out);
     if (s.CourseQuadrant == s.FinalQuadrant) {
       const bool start = std::fabs(s.L2) < std::fabs(s.L1);
-      s.LVertex = start ? s.L1 : s.L2;
-      s.LoVertex = start ? s.Lo1 : s.Lo2;
+      s.Vertex.lat = start ? s.L1 : s.L2;
+      s.Vertex.lon = start ? s.Lo1 : s.Lo2;
     } else {
       int sign = std::fabs(s.L1) > std::fabs(s.L2)   ? Sgn(s.L1)
                  : std::fabs(s.L2) > std::fabs(s.L1) ? Sgn(s.L2)
@@ -93,23 +93,23 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
                                                      : 0;
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
-      s.LVertex = sign * lv;
-      s.DLoVertex = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(s.LVertex)));
-      if (s.DLoSign == -1) s.DLoVertex = -s.DLoVertex;
-      s.LoVertex = Normalise(Deg(s.DLoVertex) + s.Lo1);
-      s.LVertex = Deg(s.LVertex);
+      const double vertexRad = sign * lv;
+      s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+      if (s.DLoSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Lo1);
+      s.Vertex.lat = Deg(vertexRad);
     }
   }
   SplitLoVertex(s);
   if (destination && (c == 0 || c == 180)) {
     if (PassedOverPole(s))
-      s.LVertex = c == 0 ? 90.0 : -90.0;
+      s.Vertex.lat = c == 0 ? 90.0 : -90.0;
     else
-      s.LVertex = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+      s.Vertex.lat = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
   }
   FinalGCCourse(in, s, out);
   if (s.CourseQuadrant == s.FinalQuadrant)
-    s.LVertex = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+    s.Vertex.lat = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
 }
 
 void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -124,22 +124,22 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     out.Message(kMsgAntipodes);
     return;
   }
-  if (!sameMeridian && in.chkComposite && !in.optMethod1 && !in.optMethod2) {
+  if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
     out.Message(kMsgSelectMethod);
     return;
   }
 
   if (sameMeridian) {
-    if (in.chkComposite) {
+    if (in.composite) {
       out.Message(kMsgCompositeNotNeeded);
-      in.chkComposite = false;
+      in.composite = false;
       out.UntickComposite();
     }
     s.Course = s.FinalCourse = s.L1 > s.L2 ? 180.0 : 0.0;
     s.Distance = std::fabs(s.L2 - s.L1) * 60.0;
     const bool start = std::fabs(s.L1) > std::fabs(s.L2);
-    s.LVertex = start ? s.L1 : s.L2;
-    s.LoVertex = start ? s.Lo1 : s.Lo2;
+    s.Vertex.lat = start ? s.L1 : s.L2;
+    s.Vertex.lon = start ? s.Lo1 : s.Lo2;
     SplitLoVertex(s);
     DisplayCD(in, s, out);
     return;
@@ -152,11 +152,11 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       const double p = decider > 0 ? 1.0 : -1.0;
       s.Course = p > 0 ? 0.0 : 180.0;
       s.FinalCourse = p > 0 ? 180.0 : 0.0;
-      s.LVertex = p * 90.0;
+      s.Vertex.lat = p * 90.0;
       s.Distance = (180.0 - p * s.L1 - p * s.L2) * 60.0;
     } else {
       // An end at a pole: no composite route keeps below a limit from there.
-      if (in.chkComposite) {
+      if (in.composite) {
         out.Message(kMsgBeyondLimit);
         s.FlagBeyondLimit = true;
         out.Cls();
@@ -165,11 +165,11 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       if (s.L1 == 90 || s.L2 == -90) s.Course = s.FinalCourse = 180.0;
       if (s.L1 == -90 || s.L2 == 90) s.Course = s.FinalCourse = 0.0;
       s.Distance = std::fabs(s.L1 - s.L2) * 60.0;
-      s.LVertex = std::fabs(s.L1) == 90 ? s.L1 : s.L2;
+      s.Vertex.lat = std::fabs(s.L1) == 90 ? s.L1 : s.L2;
     }
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
-    plain.chkComposite = false;
+    plain.composite = false;
     DisplayCD(plain, s, out);
     return;
   }
@@ -182,11 +182,11 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
-  if (in.chkComposite) {
+  if (in.composite) {
     s.FlagBeyondLimit = false;
-    if (in.optMethod1)
+    if (in.byCrossings)
       GCCrossings(in, s, out);
-    else if (in.optMethod2)
+    else if (in.byVertices)
       GCVertices(in, s, out);
     if (s.FlagBeyondLimit) {
       out.Cls();
@@ -198,9 +198,9 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
 }
 
 void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
-  const double dist = Val(in.txtDist);
+  const double dist = Val(in.distance);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   const double cr = Rad(c);
   const double p1 = Rad(s.L1);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
@@ -223,48 +223,49 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
 }  // namespace
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optICD) LatLong(in, s, out);
-  const double l3 = detail::Typed(in.txtL3Deg, in.txtL3Min, in.cboL3);
+  if (in.gcInitialCourse) LatLong(in, s, out);
+  const double l3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   s.L3 = l3;
-  if (s.L2 == s.L3 && in.chkComposite) return;
+  if (s.L2 == s.L3 && in.composite) return;
 
   // The reversed route, from the destination to the start.
-  s.RevL1 = s.L2;
-  s.RevLo1 = s.Lo2;
-  s.RevL2 = s.L1;
-  s.RevLo2 = s.Lo1;
-  ReduceDLo(s.Lo2, s.Lo1, s.RevDLo, s.RevDLoSign);
-  if (std::fabs(s.RevDLo) < 1E-6) {
-    s.RevDLo = 0;
-    s.RevDLoSign = 0;
+  s.Reversed.fromLat = s.L2;
+  s.Reversed.fromLon = s.Lo2;
+  s.Reversed.toLat = s.L1;
+  s.Reversed.toLon = s.Lo1;
+  ReduceDLo(s.Lo2, s.Lo1, s.Reversed.dLon, s.Reversed.dLonSign);
+  if (std::fabs(s.Reversed.dLon) < 1E-6) {
+    s.Reversed.dLon = 0;
+    s.Reversed.dLonSign = 0;
   }
-  const bool destination = !in.optICD;
-  const double c = Val(in.txtCourse);
+  const bool destination = !in.gcInitialCourse;
+  const double c = Val(in.course);
   // A destination function run of no length keeps the typed course.
-  if (destination && s.RevDLoSign == 0) s.RevCourse = c + 180.0;
+  if (destination && s.Reversed.dLonSign == 0) s.Reversed.course = c + 180.0;
   Leg leg;
-  WorkLeg(s.RevL1, s.RevL2, s.RevDLo, s.RevDLoSign, s.RevCourse, leg);
-  std::tie(s.RevL1Sign, s.RevDist, s.RevCourseAngle, s.RevCourseAngleDeg, s.RevCourse) =
-      leg.Figures();
+  WorkLeg(s.Reversed.fromLat, s.Reversed.toLat, s.Reversed.dLon, s.Reversed.dLonSign,
+          s.Reversed.course, leg);
+  std::tie(s.Reversed.fromLatSign, s.Reversed.distance, s.Reversed.courseAngleRad,
+           s.Reversed.courseAngleDeg, s.Reversed.course) = leg.Figures();
 
-  if (destination && (c == 0 || c == 180)) s.RevCourse = PassedOverPole(s) ? c : c + 180.0;
+  if (destination && (c == 0 || c == 180)) s.Reversed.course = PassedOverPole(s) ? c : c + 180.0;
 
-  s.FinalCourse = s.RevCourse + 180.0;
+  s.FinalCourse = s.Reversed.course + 180.0;
   if (s.FinalCourse >= 360) s.FinalCourse -= 360.0;
-  if (in.chkComposite && in.optMethod1) s.CompFinalCourse = s.FinalCourse;
+  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.FinalCourse;
   s.FinalQuadrant = static_cast<int>(Int(s.FinalCourse / 90.0)) + 1;
 }
 
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optICD)
+  if (in.gcInitialCourse)
     InitialCourseDistance(in, s, out);
-  else if (in.optL2Lo2GC)
+  else if (in.gcDestination)
     DestinationGC(in, s, out);
 }
 
 bool DistanceRefused(const SailingsInputs &in) {
-  const bool readsDistance = in.Rhumb() ? in.optL2Lo2 : in.optL2Lo2GC;
-  return readsDistance && Val(in.txtDist) > kMaxDistance;
+  const bool readsDistance = in.Rhumb() ? in.rhumbDestination : in.gcDestination;
+  return readsDistance && Val(in.distance) > kMaxDistance;
 }
 
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -279,7 +280,7 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Message(kMsgOutOfRange);
     return;
   }
-  if (in.chkDriftAngle) DriftAngle(s);
+  if (in.driftFromPriorFix) DriftAngle(s);
   if (in.Rhumb())
     RhumbLineSailing(in, s, out);
   else

@@ -14,12 +14,12 @@ using namespace detail;
 
 void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.FlagML = false;
-  s.L1 = Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  s.Lo1 = Typed(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
-  s.L2 = Typed(in.txtL2Deg, in.txtL2Min, in.cboL2);
-  s.Lo2 = Typed(in.txtLo2Deg, in.txtLo2Min, in.cboLo2);
-  s.PriorFixL = Typed(in.txtFix1LD, in.txtFix1LM, in.cboFix1L);
-  s.PriorFixLo = Typed(in.txtFix1LoD, in.txtFix1LoM, in.cboFix1Lo);
+  s.L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  s.Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
+  s.L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+  s.Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+  s.PriorFixL = Typed(in.priorFix.latDeg, in.priorFix.latMin, in.priorFix.latSide);
+  s.PriorFixLo = Typed(in.priorFix.lonDeg, in.priorFix.lonMin, in.priorFix.lonSide);
 }
 
 namespace {
@@ -31,13 +31,16 @@ bool Blank(std::initializer_list<const std::string *> boxes) {
 }  // namespace
 
 std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse) {
-  if (Blank({&in.txtL1Deg, &in.txtL1Min, &in.txtLo1Deg, &in.txtLo1Min})) return Position::Start;
+  if (Blank({&in.start.latDeg, &in.start.latMin, &in.start.lonDeg, &in.start.lonMin}))
+    return Position::Start;
   if (traverse) return std::nullopt;
-  const bool second = in.Rhumb() ? in.optCD || in.optSD : in.optICD;
-  if (second && Blank({&in.txtL2Deg, &in.txtL2Min, &in.txtLo2Deg, &in.txtLo2Min}))
+  const bool second = in.Rhumb() ? in.rhumbCourseDistance || in.setAndDrift : in.gcInitialCourse;
+  if (second && Blank({&in.destination.latDeg, &in.destination.latMin, &in.destination.lonDeg,
+                       &in.destination.lonMin}))
     return Position::Second;
-  const bool priorFix = in.Rhumb() && in.optSD && in.chkDriftAngle;
-  if (priorFix && Blank({&in.txtFix1LD, &in.txtFix1LM, &in.txtFix1LoD, &in.txtFix1LoM}))
+  const bool priorFix = in.Rhumb() && in.setAndDrift && in.driftFromPriorFix;
+  if (priorFix &&
+      Blank({&in.priorFix.latDeg, &in.priorFix.latMin, &in.priorFix.lonDeg, &in.priorFix.lonMin}))
     return Position::PriorFix;
   return std::nullopt;
 }
@@ -45,7 +48,7 @@ std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse)
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
   const std::optional<Position> missing = MissingPosition(in, traverse);
   if (!missing) return false;
-  const bool setAndDrift = !traverse && in.Rhumb() && in.optSD;
+  const bool setAndDrift = !traverse && in.Rhumb() && in.setAndDrift;
   out.Cls();
   switch (*missing) {
     case Position::Start:
@@ -59,8 +62,8 @@ bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool travers
 
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
   ReadPositions(in, s);
-  if (in.sailing == Sailing::MidLat && in.chkML) {
-    const bool fixedEnds = in.optCD || in.optSD;
+  if (in.sailing == Sailing::MidLat && in.chosenMidLat) {
+    const bool fixedEnds = in.rhumbCourseDistance || in.setAndDrift;
     if (fixedEnds && std::fabs(s.L1 - s.L2) > 1) {
       out.Message(kMsgMaxDiffLat);
       s.FlagML = true;
@@ -74,7 +77,7 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
       s.FlagML = true;
       return;
     }
-    s.LmSAPS = Typed(in.txtMLDeg, in.cboMLmin, in.cboML);
+    s.LmSAPS = Typed(in.midLat.deg, in.midLat.min, in.midLat.side);
     TestML(in, s, out);
   }
 }
@@ -83,7 +86,7 @@ void TestML(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // A one-degree sheet reaches half a degree either side of its mid-latitude.
   const bool startOff = std::fabs(s.L1 - s.LmSAPS) > 0.5;
   const bool endOff = std::fabs(s.L2 - s.LmSAPS) > 0.5;
-  if (startOff || (endOff && !in.optL2Lo2)) {
+  if (startOff || (endOff && !in.rhumbDestination)) {
     out.Message(kMsgUnacceptableML);
     out.Cls();
     s.FlagML = true;
@@ -105,12 +108,12 @@ double MeridionalPart(double latDeg, bool clarke) {
 
 void MeridionalParts(const SailingsInputs &in, SailingsState &s) {
   const bool clarke = in.sailing == Sailing::MercatorS;
-  s.M1 = MeridionalPart(s.L1, clarke);
-  s.M2 = MeridionalPart(s.L2, clarke);
+  s.Meridional.start = MeridionalPart(s.L1, clarke);
+  s.Meridional.destination = MeridionalPart(s.L2, clarke);
   if (Sgn(s.L1) == Sgn(s.L2))
-    s.MeridDiff = std::fabs(s.M2 - s.M1);
+    s.Meridional.difference = std::fabs(s.Meridional.destination - s.Meridional.start);
   else
-    s.MeridDiff = std::fabs(s.M1) + std::fabs(s.M2);
+    s.Meridional.difference = std::fabs(s.Meridional.start) + std::fabs(s.Meridional.destination);
 }
 
 }  // namespace sailings

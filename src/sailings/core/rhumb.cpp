@@ -10,27 +10,28 @@ namespace sailings {
 namespace detail {
 
 bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.Time1Min = WholeNumber(ClockMinutes(in.txtTime1));
-  s.Time2Min = WholeNumber(ClockMinutes(in.txtTime2));
-  s.ElapsedMin = s.Time2Min - s.Time1Min;
-  s.RunH = static_cast<int>(Int(s.ElapsedMin / 60.0));
-  s.RunM = s.ElapsedMin - 60 * s.RunH;
-  if (s.ElapsedMin < 0) {
+  s.Run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
+  s.Run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
+  s.Run.elapsedMin = s.Run.clockEndMin - s.Run.clockStartMin;
+  s.Run.hours = static_cast<int>(Int(s.Run.elapsedMin / 60.0));
+  s.Run.minutes = s.Run.elapsedMin - 60 * s.Run.hours;
+  if (s.Run.elapsedMin < 0) {
     out.Message(kMsgTimeOrder);
     return false;
   }
-  if (s.ElapsedMin == 0) s.ElapsedMin = WholeNumber(Val(in.txtTimeh) * 60.0 + Val(in.txtTimem));
+  if (s.Run.elapsedMin == 0)
+    s.Run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
   return true;
 }
 
 bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (Val(in.txtLog1) > Val(in.txtLog2)) {
+  if (Val(in.logStart) > Val(in.logEnd)) {
     out.Message(kMsgLogOrder);
     return false;
   }
-  s.Distance = Val(in.txtLog2) - Val(in.txtLog1);
-  if (in.txtLog1.empty() && in.txtLog2.empty()) s.Distance = Val(in.txtDist);
-  if (s.Distance == 0) s.Distance = Val(in.txtSpeed) * s.ElapsedMin / 60.0;
+  s.Distance = Val(in.logEnd) - Val(in.logStart);
+  if (in.logStart.empty() && in.logEnd.empty()) s.Distance = Val(in.distance);
+  if (s.Distance == 0) s.Distance = Val(in.speed) * s.Run.elapsedMin / 60.0;
   return true;
 }
 
@@ -81,7 +82,7 @@ void CourseAngleOf(double c, SailingsState &s) {
 void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   CourseAngleOf(c, s);
 
   s.LatDiff = std::cos(Rad(s.CourseAngle)) * s.Distance / 60.0;
@@ -106,7 +107,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   switch (in.sailing) {
     case Sailing::MidLat:
       s.Lm = (s.L1 + s.L2) / 2.0;
-      if (in.chkML) {
+      if (in.chosenMidLat) {
         if (std::fabs(s.L1 - s.L2) > 1) {
           out.Message(kMsgSAPSL2);
           out.Cls();
@@ -115,7 +116,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
         s.Lm = s.LmSAPS;
       }
       s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.Lm)) / 60.0;
-      if (in.chkML && std::fabs(s.DLo) > 1) {
+      if (in.chosenMidLat && std::fabs(s.DLo) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
         return;
@@ -125,14 +126,14 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
     case Sailing::MercatorS:
       if (std::fabs(s.CourseAngle) != 90) {
         MeridionalParts(in, s);
-        s.DLo = std::tan(Rad(s.CourseAngle)) * s.MeridDiff / 60.0;
+        s.DLo = std::tan(Rad(s.CourseAngle)) * s.Meridional.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
         s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.L1)) / 60.0;
       }
       break;
     case Sailing::AccurateRhumb: {
-      s.Course = Val(in.txtCourse);
+      s.Course = Val(in.course);
       const double tc = Rad(s.Course);
       const double d = Rad(s.Distance / 60.0);
       const double phi1 = Rad(s.L1);
@@ -168,9 +169,9 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s, out)) return;
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos) return;
-  if (s.ElapsedMin != 0) s.Drift = std::fabs(s.Distance / (s.ElapsedMin / 60.0));
+  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Distance / (s.Run.elapsedMin / 60.0));
   DisplaySD(in, s, out);
-  if (!in.chkDriftAngle) return;
+  if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
   s.L1 = s.PriorFixL;
@@ -178,9 +179,9 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.FlagSamePos || s.FlagML) return;
   s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
-  if (s.ElapsedMin != 0) {
-    s.SMG = s.Distance / (s.ElapsedMin / 60.0);
-    s.SMG = numtext::RoundHalfUp(s.SMG, 1);
+  if (s.Run.elapsedMin != 0) {
+    s.SetDrift.speedMadeGood = s.Distance / (s.Run.elapsedMin / 60.0);
+    s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
   DisplayCMGSMG(in, s, out);
 }
@@ -201,7 +202,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
   switch (in.sailing) {
     case Sailing::MidLat:
       s.Lm = (s.L1 + s.L2) / 2.0;
-      if (in.chkML) {
+      if (in.chosenMidLat) {
         s.Lm = s.LmSAPS;
         TestML(in, s, out);
       }
@@ -215,10 +216,10 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
     case Sailing::MercatorE:
     case Sailing::MercatorS:
       MeridionalParts(in, s);
-      if (s.MeridDiff == 0)
+      if (s.Meridional.difference == 0)
         s.CourseAngle = kPi / 2.0;
       else
-        s.CourseAngle = std::atan(s.DLo * 60.0 / s.MeridDiff);
+        s.CourseAngle = std::atan(s.DLo * 60.0 / s.Meridional.difference);
       s.CourseAngleDeg = Deg(s.CourseAngle);
       break;
     case Sailing::AccurateRhumb: {
@@ -246,11 +247,11 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
 }
 
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.optL2Lo2)
+  if (in.rhumbDestination)
     Destination(in, s, out);
-  else if (in.optCD)
+  else if (in.rhumbCourseDistance)
     CourseAndDistance(in, s, out);
-  else if (in.optSD)
+  else if (in.setAndDrift)
     SetAndDrift(in, s, out);
 }
 
@@ -270,15 +271,15 @@ double CourseFromPriorFix(SailingsState &s, double l, double lo) {
 }  // namespace
 
 void DriftAngle(SailingsState &s) {
-  s.CourseFix = CourseFromPriorFix(s, s.L2, s.Lo2);
-  s.CourseDR = CourseFromPriorFix(s, s.L1, s.Lo1);
-  double d = std::fabs(s.CourseFix - s.CourseDR);
-  s.FlagDriftFold = false;
+  s.DriftFromFix.courseFromFix = CourseFromPriorFix(s, s.L2, s.Lo2);
+  s.DriftFromFix.courseFromDR = CourseFromPriorFix(s, s.L1, s.Lo1);
+  double d = std::fabs(s.DriftFromFix.courseFromFix - s.DriftFromFix.courseFromDR);
+  s.DriftFromFix.acrossNorth = false;
   if (d > 180) {
     d = 360.0 - d;
-    s.FlagDriftFold = true;
+    s.DriftFromFix.acrossNorth = true;
   }
-  s.DriftAng = numtext::RoundHalfUp(d);
+  s.DriftFromFix.angle = numtext::RoundHalfUp(d);
 }
 
 }  // namespace sailings

@@ -55,15 +55,15 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   RhumbPointAnswer a;
 
   // A. The route and the point.
-  const double L1 = detail::Typed(in.txtL1Deg, in.txtL1Min, in.cboL1);
-  const auto [Lo1, Lo1w] = Longitude(in.txtLo1Deg, in.txtLo1Min, in.cboLo1);
+  const double L1 = detail::Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  const auto [Lo1, Lo1w] = Longitude(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
   const double L2 = s.L2, Lo2 = s.Lo2;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
-  const double L = detail::Typed(p.txtLDeg, p.txtLMin, p.cboL);
-  const auto [Lo, Low] = Longitude(p.txtLoDeg, p.txtLoMin, p.cboLo);
-  const double C = in.optL2Lo2 ? Rad(s.CourseAngle) : s.CourseAngle;
-  a.latTyped = !p.txtLDeg.empty() || !p.txtLMin.empty();
-  a.loTyped = !p.txtLoDeg.empty() || !p.txtLoMin.empty();
+  const double L = detail::Typed(p.latDeg, p.latMin, p.latSide);
+  const auto [Lo, Low] = Longitude(p.lonDeg, p.lonMin, p.lonSide);
+  const double C = in.rhumbDestination ? Rad(s.CourseAngle) : s.CourseAngle;
+  a.latTyped = !p.latDeg.empty() || !p.latMin.empty();
+  a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
 
   // A route along a parallel (due east or west) or along a meridian (due north or south): its
   // course angle is 90 or 0 but for a rounding residue. Such a line reaches no other latitude,
@@ -91,8 +91,8 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   // C. The course, for the quadrant only: as typed, or else the quadrant the route runs in from
   // its start to its end. (The printed course, to 0.01, may sit on a quadrant's edge, 269.996
   // printing 270.00, and would put a point behind the start on the wrong side.)
-  double course = Val(in.txtCourse);
-  if (in.txtCourse.empty()) {
+  double course = Val(in.course);
+  if (in.course.empty()) {
     double dlo = 0;
     int west = 1;
     detail::ReduceDLo(Lo1, Lo2, dlo, west);

@@ -18,13 +18,8 @@
 
 namespace sailings {
 
-// The rhumb-line point window's boxes and lists.
-struct RhumbPointInputs {
-  std::string txtLDeg, txtLMin;
-  Hemisphere cboL = Hemisphere::N;
-  std::string txtLoDeg, txtLoMin;
-  Hemisphere cboLo = Hemisphere::W;
-};
+// The point typed in the rhumb-line point window: a latitude, a longitude or both.
+using RhumbPointInputs = TypedPosition;
 
 struct RhumbPointAnswer {
   bool latTyped = false, loTyped = false;

@@ -1,11 +1,12 @@
 // The sailings: what the sailings window reads, keeps and prints.
 //
-// SailingsInputs is the window's controls as the computations read them (texts of the boxes, sides
-// of the lists, the options and check boxes). SailingsState holds the window's variables: the
-// public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the route-point
-// windows read, and the working values of every sailing, kept from one command to the next as the
-// worksheets and the point lists rely on. Printout is what a command does to the window, in
-// order: clearing the results, printing statements, message boxes, unticking the composite box.
+// SailingsInputs is what the window's boxes, lists and options hold, named by what they give
+// (positions, course, distance, the run, the options). SailingsState holds the window's variables:
+// the public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the
+// route-point windows read, and the working values of every sailing, kept from one command to the
+// next as the worksheets and the point lists rely on. Printout is what a command does to the
+// window, in order: clearing the results, printing statements, message boxes, unticking the
+// composite box.
 //
 // Conventions: angles in decimal degrees unless a name says radians; latitude negative for
 // south, longitude negative for east (west positive); distances in nautical miles.
@@ -24,34 +25,128 @@ using numtext::Hemisphere;
 
 enum class Sailing { MidLat, MercatorE, MercatorS, AccurateRhumb, GreatCircle };
 
-// The window's controls, named as the controls are named.
+// A position as typed: the degree and minute boxes of the latitude and of the longitude, each
+// with the side its list names.
+struct TypedPosition {
+  std::string latDeg, latMin;
+  Hemisphere latSide = Hemisphere::N;
+  std::string lonDeg, lonMin;
+  Hemisphere lonSide = Hemisphere::W;
+};
+
+// A latitude as typed: degrees, minutes and its side.
+struct TypedLatitude {
+  std::string deg, min;
+  Hemisphere side = Hemisphere::N;
+};
+
+// What the sailings window gives a command: the sailing and its function, the positions, the
+// run and the options, as typed.
 struct SailingsInputs {
   Sailing sailing = Sailing::MidLat;
-  // Function options: each group keeps its selection while the other is in use.
-  bool optL2Lo2 = false, optCD = true, optSD = false;  // rhumb-line sailings
-  bool optICD = true, optL2Lo2GC = false;              // great circle
-  bool chkComposite = false, optMethod1 = false, optMethod2 = false;
-  bool chkDriftAngle = false;
-  bool chkML = false;
+  // The function: each group keeps its selection while the other is in use.
+  bool rhumbDestination = false, rhumbCourseDistance = true, setAndDrift = false;  // rhumb line
+  bool gcInitialCourse = true, gcDestination = false;                              // great circle
+  // Composite sailing, by the crossings of the limit (method 1) or by vertices on it (method 2).
+  bool composite = false, byCrossings = false, byVertices = false;
+  bool driftFromPriorFix = false;  // the drift angle from a prior fix
+  bool chosenMidLat = false;       // a mid-latitude chosen for a CLS SAPS plot
 
-  // Boxes as typed; the hemisphere lists as the sides they name (the window reads each list
-  // once: the limit's and the prior fix longitude's lists show bare letters, the others a
-  // letter and a blank).
-  std::string txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min;
-  Hemisphere cboL1 = Hemisphere::N, cboLo1 = Hemisphere::W;
-  std::string txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min;
-  Hemisphere cboL2 = Hemisphere::N, cboLo2 = Hemisphere::W;
-  std::string txtCourse, txtDist, txtLog1, txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh,
-      txtTimem;
-  std::string txtMLDeg, cboMLmin;
-  Hemisphere cboML = Hemisphere::N;
-  std::string txtFix1LD, txtFix1LM, txtFix1LoD, txtFix1LoM;
-  Hemisphere cboFix1L = Hemisphere::N, cboFix1Lo = Hemisphere::W;
-  std::string txtL3Deg, txtL3Min;
-  Hemisphere cboL3 = Hemisphere::N;
+  // The start (the DR position under Set and Drift) and the destination (the fix under Set and
+  // Drift). The lists are read once each: the limit's and the prior fix longitude's show bare
+  // letters, the others a letter and a blank.
+  TypedPosition start, destination;
+  // Course (degrees true) and distance (nautical miles); the run as log readings, speed
+  // (knots), clock times "hhmm" or hours and minutes.
+  std::string course, distance, logStart, logEnd, speed, clockStart, clockEnd, runHours, runMinutes;
+  TypedLatitude midLat;  // minutes as the list shows them
+  TypedPosition priorFix;
+  TypedLatitude latLimit;  // the composite sailing's limiting latitude
 
   bool Rhumb() const { return sailing != Sailing::GreatCircle; }
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
+};
+
+// A composite route: where it reaches and leaves the limiting latitude, its three legs and the
+// working values of the two methods. Longitudes in degrees (west positive), courses in degrees
+// true, distances in nautical miles; angles named "Rad" in radians.
+struct CompositeRoute {
+  double reachLon = 0, leaveLon = 0;  // where the route reaches and leaves the limit
+  int reachLonDeg = 0, leaveLonDeg = 0;
+  double reachLonMin = 0, leaveLonMin = 0;  // unrounded
+  double firstCourse = 0, finalCourse = 0;
+  double firstDist = 0, parallelDist = 0, lastDist = 0;  // each to 0.1 once totalled
+  float totalDist = 0;                                   // single precision, as printed
+  int leg = 0;                                           // the leg method 2 last worked (1 to 3)
+  // Method 1: the crossings of the limit by the great circle.
+  double crossA = 0, crossB = 0, crossC = 0, crossRatio = 0;
+  double crossLonRad = 0, crossDLonRad = 0;
+  // Method 2: the difference of longitude from each end to its point of contact.
+  double contactDLonRad1 = 0, contactDLonRad2 = 0;
+};
+
+// A great-circle leg from a latitude and longitude to another (degrees), with its course and
+// distance: a leg of a composite route (its start's latitude taken north, the end's on the same
+// side or the other), or the great circle worked back from the destination.
+struct GreatCircleLeg {
+  double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
+  double dLon = 0;  // reduced to 180 at most; also the parallel's difference of longitude
+  int dLonSign = 0, fromLatSign = 0;
+  // The course angle: radians from its cosine (the cosine itself where the leg runs along a
+  // meridian), and that figure taken as radians to degrees.
+  double courseAngleRad = 0, courseAngleDeg = 0;
+  double course = 0, distance = 0;
+};
+
+// The vertex of a great circle: the highest latitude it reaches and the longitude there (degrees,
+// west positive) with their printed parts, and the difference of longitude to it from the start.
+struct GreatCircleVertex {
+  double lat = 0, lon = 0;
+  int latDeg = 0, lonDeg = 0;
+  double latMin = 0, lonMin = 0;
+  double dLonRad = 0;
+};
+
+// The simplified traverse table's working, as the student writes it down: factors to 0.1 and
+// the mid-latitude in single precision, differences in whole minutes.
+struct TraverseTable {
+  std::string courseNS, courseEW;  // the letters of the course angle
+  float courseFactor = 0;          // factor (C)
+  float compCourse = 0;            // 90 - C, degrees
+  float compCourseFactor = 0;      // factor (Comp C)
+  float departure = 0;             // nautical miles
+  int dLatMin = 0;                 // south negative once applied
+  int midLatDeg = 0;
+  float midLatMin = 0;  // to 0.1'
+  int midLatMinWhole = 0;
+  float midLatFactor = 0;  // factor (Mid-Lat)
+  int dLonMin = 0;         // east negative once applied
+};
+
+// The run's time: the clock times and the time elapsed in whole minutes, and the elapsed time
+// as hours and minutes.
+struct RunTime {
+  int clockStartMin = 0, clockEndMin = 0, elapsedMin = 0;
+  int hours = 0, minutes = 0;
+};
+
+// Set and drift: the current's drift and the speed made good (knots).
+struct SetAndDriftResult {
+  double drift = 0, speedMadeGood = 0;
+};
+
+// Meridional parts of the start's and the destination's latitudes and their difference
+// (minutes of arc of the equator).
+struct MeridionalPartsOf {
+  double start = 0, destination = 0, difference = 0;
+};
+
+// The drift angle from a prior fix: the courses from the prior fix to the fix and to the DR
+// position (degrees true) and the angle between them (whole degrees); acrossNorth when the
+// two courses lie either side of north.
+struct DriftAngleResult {
+  double courseFromFix = 0, courseFromDR = 0, angle = 0;
+  bool acrossNorth = false;
 };
 
 // The window's variables.
@@ -79,17 +174,15 @@ struct SailingsState {
 
   // Rhumb-line sailing.
   double Lm = 0, DLo = 0, Q = 0, DPhi = 0, CourseAngleDeg = 0;
-  int Time1Min = 0, Time2Min = 0, ElapsedMin = 0, RunH = 0, RunM = 0;
-  double Drift = 0, SMG = 0;
-  double M1 = 0, M2 = 0, MeridDiff = 0;
+  RunTime Run;
+  SetAndDriftResult SetDrift;
+  MeridionalPartsOf Meridional;
 
-  // Drift angle.
-  double CourseFix = 0, CourseDR = 0, DriftAng = 0;
-  bool FlagDriftFold = false;
+  DriftAngleResult DriftFromFix;
 
   // Displays.
-  int L2Deg = 0, Lo2Deg = 0, LVertexDeg = 0;
-  double L2Min = 0, Lo2Min = 0, LVertexMin = 0;
+  int L2Deg = 0, Lo2Deg = 0;
+  double L2Min = 0, Lo2Min = 0;
   // The hemispheres of the destination as last displayed, taken before a value that prints as
   // 0°00.0' without its letter is set to 0.
   bool L2South = false, Lo2East = false;
@@ -99,31 +192,15 @@ struct SailingsState {
   int DLoSign = 1, L1Sign = 0;
   double FinalCourse = 0;
   int CourseQuadrant = 1, FinalQuadrant = 1;
-  double LVertex = 0, LoVertex = 0, LoVertexMin = 0, DLoVertex = 0;
-  int LoVertexDeg = 0;
-  double RevL1 = 0, RevLo1 = 0, RevL2 = 0, RevLo2 = 0, RevDLo = 0, RevDist = 0;
-  int RevDLoSign = 0, RevL1Sign = 0;
-  double RevCourseAngle = 0, RevCourseAngleDeg = 0, RevCourse = 0;
+  GreatCircleVertex Vertex;
+  GreatCircleLeg Reversed;  // from the destination back to the start, for the final course
 
   // Composite sailing.
-  double L3 = 0;  // degrees at the end of every calculation (radians inside the methods)
-  double LoLim1 = 0, LoLim2 = 0, LoLim1Min = 0, LoLim2Min = 0;
-  int LoLim1Deg = 0, LoLim2Deg = 0;
-  double Leg1Course = 0, CompFinalCourse = 0;
-  double Leg1Dist = 0, Leg2Dist = 0, Leg3Dist = 0;
-  float CompDist = 0;
-  double LegDLo = 0;
-  int CompositeLeg = 0;
-  double CrossA = 0, CrossB = 0, CrossC = 0, CrossLon = 0, CrossDLon = 0, CrossRatio = 0;
-  double DLoV1 = 0, DLoV2 = 0;
-  double LegL1 = 0, LegLo1 = 0, LegL2 = 0, LegLo2 = 0, LegDist = 0, LegCourse = 0;
-  int LegDLoSign = 0, LegL1Sign = 0;
-  double LegCourseAngle = 0, LegCourseAngleDeg = 0;
+  double L3 = 0;  // the limiting latitude as typed (degrees)
+  CompositeRoute Composite;
+  GreatCircleLeg Leg;  // the leg last worked by CD
 
-  // Simplified traverse table.
-  std::string CourseNS, CourseEW;
-  float TravFactor = 0, CompC = 0, Dep = 0, LmMin = 0;
-  int DLatMin = 0, LmDeg = 0, LmMinR = 0, DLoMin = 0;
+  TraverseTable Table;
 };
 
 // A route as a completed Calculate printed it: the inputs it read and the window's variables it
@@ -244,7 +321,7 @@ void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
 // 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
 double MeridionalPart(double latDeg, bool clarke);
-// M1, M2 and MeridDiff of L1 and L2 for the selected Mercator sailing.
+// The meridional parts of L1 and L2 and their difference for the selected Mercator sailing.
 void MeridionalParts(const SailingsInputs &in, SailingsState &s);
 
 // Rhumb-line course and distance from L1, Lo1 to L2, Lo2 by the selected rhumb-line sailing.
@@ -271,7 +348,7 @@ double ModFP(double y, double x);
 // course and distance of one great-circle leg.
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
-void CD(SailingsState &s);
+void CD(SailingsState &s, double limitRad);
 
 // The selected function reads the typed distance (Destination L and Lo, rhumb line or great
 // circle) and the box holds more than kMaxDistance: a distance the box refuses. Calculate and the

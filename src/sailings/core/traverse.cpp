@@ -113,8 +113,8 @@ void QuadrantalCourse(double c, SailingsState &s) {
   double angle = 0;
   auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
     angle = fromMeridian;
-    s.CourseNS = ns;
-    s.CourseEW = ew;
+    s.Table.courseNS = ns;
+    s.Table.courseEW = ew;
   };
   if (c >= 0 && c < 90)
     quadrant(c, "N", "E");
@@ -135,25 +135,27 @@ long long LatitudeAndDeparture(SailingsState &s, Printout &out) {
 
   // 1. Difference of latitude from the factor of C.
   const int factorC = FactorTenths(std::cos(Rad(s.CourseAngle)));
-  s.TravFactor = static_cast<float>(factorC / 10.0);
+  s.Table.courseFactor = static_cast<float>(factorC / 10.0);
   const long long latTenths = ProductTenths(factorC, distance);
   s.LatDiff = static_cast<double>(latTenths) / 10.0;
-  s.DLatMin = WholeOfTenths(latTenths);
-  out.Print({Tab(30), Txt("1. C = "), Txt(s.CourseNS), Txt(numtext::Str(s.CourseAngle)),
-             Txt(kDegree), Txt(" "), Txt(s.CourseEW), Txt("    factor (C) = "),
-             Txt(numtext::PrintTextSingle(s.TravFactor))});
+  s.Table.dLatMin = WholeOfTenths(latTenths);
+  out.Print({Tab(30), Txt("1. C = "), Txt(s.Table.courseNS), Txt(numtext::Str(s.CourseAngle)),
+             Txt(kDegree), Txt(" "), Txt(s.Table.courseEW), Txt("    factor (C) = "),
+             Txt(numtext::PrintTextSingle(s.Table.courseFactor))});
 
   // 2. Departure from the factor of the complement.
-  s.CompC = static_cast<float>(90.0 - s.CourseAngle);
-  const int factorCompC = FactorTenths(std::cos(Rad(s.CompC)));
-  s.TravFactor = static_cast<float>(factorCompC / 10.0);
+  s.Table.compCourse = static_cast<float>(90.0 - s.CourseAngle);
+  const int factorCompC = FactorTenths(std::cos(Rad(s.Table.compCourse)));
+  s.Table.compCourseFactor = static_cast<float>(factorCompC / 10.0);
   const long long depTenths = ProductTenths(factorCompC, distance);
-  s.Dep = static_cast<float>(static_cast<double>(depTenths) / 10.0);
-  out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.CompC)), Txt(kDegree),
-             Txt("    factor (Comp C) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+  s.Table.departure = static_cast<float>(static_cast<double>(depTenths) / 10.0);
+  out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.Table.compCourse)),
+             Txt(kDegree), Txt("    factor (Comp C) = "),
+             Txt(numtext::PrintTextSingle(s.Table.compCourseFactor))});
   out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
-             Txt(numtext::Str(s.DLatMin)), Txt("'")});
-  out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Dep)), Txt(" nm")});
+             Txt(numtext::Str(s.Table.dLatMin)), Txt("'")});
+  out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Table.departure)),
+             Txt(" nm")});
   return depTenths;
 }
 
@@ -172,22 +174,23 @@ int ArrivalAndMidLatitude(SailingsState &s, const Decimal &l1, const Decimal &l2
   // 6. Mid-latitude and its factor. The mean of L1 and the printed L2 is taken to 0.1' in
   // decimals (40°00.1' and 41°10' give 40°35.05', which is 40°35.1').
   const int factor = FactorTenths(std::fabs(std::cos(Rad(s.Lm))));
-  s.TravFactor = static_cast<float>(factor / 10.0);
+  s.Table.midLatFactor = static_cast<float>(factor / 10.0);
   const long long scale = PowerOfTen(l1.places);
   const long long twiceLm =
       l1.units + Sgn(s.L2) * (s.L2Deg * 60LL + static_cast<long long>(s.L2Min)) * scale;
   const long long lmTenths = WholeHalfUp(std::llabs(twiceLm) * 10, 2 * scale);
-  s.LmDeg = static_cast<int>(lmTenths / 600);
-  s.LmMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
-  s.LmMinR = WholeOfTenths(lmTenths % 600);
+  s.Table.midLatDeg = static_cast<int>(lmTenths / 600);
+  s.Table.midLatMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
+  s.Table.midLatMinWhole = WholeOfTenths(lmTenths % 600);
   const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
-  int roundedDeg = s.LmDeg, roundedMin = s.LmMinR;
+  int roundedDeg = s.Table.midLatDeg, roundedMin = s.Table.midLatMinWhole;
   numtext::CarrySixty(roundedDeg, roundedMin, 0);
-  out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(s.LmDeg, "0") + kDegree),
-             Txt(numtext::FormatSingle(s.LmMin, "00.0") + "'"), Txt(lmLetter)},
+  out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(s.Table.midLatDeg, "0") + kDegree),
+             Txt(numtext::FormatSingle(s.Table.midLatMin, "00.0") + "'"), Txt(lmLetter)},
             true);
   out.Print({Txt(" rounded to "), Txt(WholeDegMin(roundedDeg, roundedMin)), Txt(lmLetter)}, true);
-  out.Print({Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.TravFactor))});
+  out.Print(
+      {Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.Table.midLatFactor))});
   return factor;
 }
 
@@ -198,9 +201,9 @@ void DifferenceOfLongitude(SailingsState &s, long long depTenths, int factorTent
   // Dep / factor = depTenths / factorTenths minutes: in tenths, 10 depTenths / factorTenths.
   const long long dloTenths = WholeHalfUp(10 * depTenths, factorTenths);
   s.DLo = static_cast<double>(dloTenths) / 10.0;
-  s.DLoMin = WholeOfTenths(dloTenths);
+  s.Table.dLonMin = WholeOfTenths(dloTenths);
   out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(s.DLo)), Txt("' rounded to "),
-             Txt(numtext::Str(s.DLoMin)), Txt("'")});
+             Txt(numtext::Str(s.Table.dLonMin)), Txt("'")});
 }
 
 // Step 8: the arrival longitude `lo2` in whole minutes, the answer, and the run time or distance
@@ -217,10 +220,10 @@ void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal 
              Txt(LatLetter(s.L2)), Txt("  Lo2 "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)),
              Txt(lo2Letter), Txt(" by Simplified Traverse Table")});
 
-  if (!in.txtTime1.empty() && in.txtTimeh.empty() && in.txtTimem.empty() && in.txtDist.empty())
-    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.RunH, "##0")), Txt("h"),
-               Txt(Format(s.RunM, "00")), Txt("m")});
-  if (in.txtDist.empty())
+  if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
+    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
+               Txt(Format(s.Run.minutes, "00")), Txt("m")});
+  if (in.distance.empty())
     out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
 }
 
@@ -231,14 +234,14 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   ReadPositions(in, s);
   if (AskForMissingPosition(in, out, true)) return;
 
-  if (Val(in.txtDist) > kMaxDistance) {
+  if (Val(in.distance) > kMaxDistance) {
     out.Cls();
     out.Message(kMsgOutOfRange);
     return;
   }
   if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
 
-  const double c = Val(in.txtCourse);
+  const double c = Val(in.course);
   QuadrantalCourse(c, s);
 
   out.Cls();
@@ -246,9 +249,9 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   const long long depTenths = LatitudeAndDeparture(s, out);
 
-  if (c > 90 && c < 270) s.DLatMin = -s.DLatMin;
+  if (c > 90 && c < 270) s.Table.dLatMin = -s.Table.dLatMin;
   const Decimal l1 = MinutesOf(s.L1);
-  const Decimal l2 = PlusWholeMinutes(l1, s.DLatMin);
+  const Decimal l2 = PlusWholeMinutes(l1, s.Table.dLatMin);
   s.L2 = DegreesOf(l2);
   if (std::fabs(s.L2) >= 85) {
     out.Message(kMsgTraverseTooHigh);
@@ -258,9 +261,9 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const int midLatFactor = ArrivalAndMidLatitude(s, l1, l2, out);
   DifferenceOfLongitude(s, depTenths, midLatFactor, out);
 
-  if (c > 0 && c < 180) s.DLoMin = -s.DLoMin;
+  if (c > 0 && c < 180) s.Table.dLonMin = -s.Table.dLonMin;
   // Whole turns off, then across 180 (in minutes: 21600 a turn).
-  Decimal lo2 = PlusWholeMinutes(MinutesOf(s.Lo1), s.DLoMin);
+  Decimal lo2 = PlusWholeMinutes(MinutesOf(s.Lo1), s.Table.dLonMin);
   const long long scale = PowerOfTen(lo2.places), turn = 21600 * scale;
   lo2.units %= turn;
   if (std::llabs(lo2.units) > turn / 2)
