@@ -663,6 +663,9 @@ void Form2::setDesignStates() {
   zone.setColor(QPalette::Disabled, QPalette::Text, SystemColor(8));
   txtZDh->setPalette(zone);
   lblZDh->setVisible(false);
+  // The lists are built with no selection; the zone minutes hold "00" in every new window, not
+  // only the first one of a run (the data that outlives the window does not keep them).
+  cboZDm->setCurrentIndex(0);
   cboZDm->setVisible(false);
   lblZDm->setVisible(false);
   txtMinimumAltitude->setText("15");
@@ -833,7 +836,6 @@ void Form2::Form_Load() {
   cboL->setCurrentIndex(0);
   cboLo->setCurrentIndex(0);
   txtZDh->setBackColor(platform::SystemColor(15));
-  cboZDm->setCurrentIndex(0);
 }
 
 // ---- Inputs -----------------------------------------------------------------------------------

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "methods/core/ho214.h"
 #include "test_util.h"
@@ -115,6 +121,94 @@ TEST(HO214, AssumedPosition) {
       Reduce(Sight("30", "0", "20", "0", "N ", "30", "0", "30", "30", "S ", "0", "0", "W "), kD)
           .h.AsmL,
       -30);
+}
+
+// The printed assumed longitude against the one worked here in hundredths of a minute: the
+// longitude that makes the LHA whole and lies nearest the DR longitude, its minutes rounded half
+// up to 0.1' as the worksheet prints them. Typed GHA minutes near 0, 0.05, 0.5 and 59.95 on
+// either side, then a seeded spread of GHA and DR, east and west.
+TEST(HO214, AssumedLongitudeAsPrinted) {
+  struct Case {
+    int ghaDeg, ghaHundredths, loDeg, loMin;
+    char loName;
+  };
+  std::vector<Case> cases = {
+      {100, 30, 80, 0, 'E'},  // 79 59.7' E, not 80 59.7' E
+      {100, 30, 80, 0, 'W'},   {100, 0, 80, 0, 'E'},    {100, 4, 80, 0, 'E'},
+      {100, 5, 80, 0, 'E'},    {100, 6, 80, 0, 'E'},    {100, 5, 80, 0, 'W'},
+      {100, 49, 80, 10, 'E'},  {100, 50, 80, 10, 'E'},  {100, 51, 80, 10, 'E'},
+      {100, 50, 80, 10, 'W'},  {100, 5949, 20, 0, 'W'}, {100, 5950, 20, 0, 'W'},
+      {100, 5951, 20, 0, 'W'}, {100, 5970, 20, 0, 'W'}, {100, 5970, 20, 0, 'E'},
+      {100, 5994, 20, 0, 'W'}, {100, 5995, 20, 0, 'W'}, {100, 5996, 20, 0, 'W'},
+      {100, 5994, 20, 0, 'E'}, {100, 5996, 20, 0, 'E'}, {0, 5970, 179, 40, 'W'},
+      {200, 20, 150, 25, 'E'}, {5, 5960, 3, 35, 'W'},
+  };
+  std::mt19937 g(214);
+  const int edges[] = {0,  1,    4,    6,    10,   30,   49,   50,   51,
+                       70, 5930, 5949, 5950, 5951, 5970, 5994, 5996, 5999};
+  for (int i = 0; i < 600; ++i) {
+    Case c{static_cast<int>(g() % 360), 0, 1 + static_cast<int>(g() % 178),
+           static_cast<int>(g() % 60), g() % 2 ? 'E' : 'W'};
+    c.ghaHundredths = i % 3 == 0 ? static_cast<int>(g() % 6000) : edges[g() % std::size(edges)];
+    // A typed hundredth of 5 is a tie between the printed tenths; the fixed cases keep those.
+    if (c.ghaHundredths % 10 == 5) ++c.ghaHundredths;
+    cases.push_back(c);
+  }
+  int checked = 0;
+  for (const Case &c : cases) {
+    const long long gha = c.ghaDeg * 6000LL + c.ghaHundredths;
+    const long long dr = (c.loDeg * 6000LL + c.loMin * 100) * (c.loName == 'W' ? 1 : -1);
+    const long long turn = 360 * 6000LL;
+    const long long lhaFromDr = ((gha - dr) % turn + turn) % turn;
+    if (lhaFromDr % 6000 == 3000) continue;  // the DR halfway between two whole LHAs
+    const long long asmLha = (lhaFromDr + 3000) / 6000 % 360;
+    long long asmLo = ((gha - asmLha * 6000) % turn + turn) % turn;  // west positive
+    if (asmLo > turn / 2) asmLo -= turn;
+    const long long apart = ((asmLo - dr) % turn + turn) % turn;
+    ASSERT_LE(std::min(apart, turn - apart), 3000) << "the AP lies within 30' of the DR";
+    const long long tenths = (std::llabs(asmLo) + 5) / 10;
+    char ghaMin[16], loMin[16], expected[64];
+    std::snprintf(ghaMin, sizeof ghaMin, "%d.%02d", c.ghaHundredths / 100, c.ghaHundredths % 100);
+    std::snprintf(loMin, sizeof loMin, "%d", c.loMin);
+    std::snprintf(expected, sizeof expected, "%lld\u00B0%02lld.%lld'%s", tenths / 600,
+                  tenths % 600 / 10, tenths % 10, asmLo > 0 ? "W" : "E");
+    const Inputs in = Sight(std::to_string(c.ghaDeg), ghaMin, "20", "0", "N ", "30", "0", "40", "0",
+                            "N ", std::to_string(c.loDeg), loMin, c.loName == 'W' ? "W " : "E ");
+    const Ho214Run r = Reduce(in, kD);
+    const std::string *line = nullptr;
+    for (const std::string &l : r.sheet.Lines)
+      if (l.rfind("Asm Lo (", 0) == 0) line = &l;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->find(expected), std::string::npos)
+        << "GHA " << c.ghaDeg << " " << ghaMin << " DR " << c.loDeg << " " << c.loMin << c.loName
+        << ": " << *line << " / " << expected;
+    EXPECT_EQ(r.h.AsmLHA, asmLha) << "GHA " << c.ghaDeg << " " << ghaMin;
+    ++checked;
+  }
+  EXPECT_GT(checked, 500);
+}
+
+// On the meridian itself (the GHA in whole minutes is the whole assumed LHA): the typed
+// minutes west when they were rounded down, 60 less them east when rounded up.
+TEST(HO214, AssumedLongitudeOnTheMeridian) {
+  struct Case {
+    const char *ghaMin;
+    int deg;
+    float min;
+  } cases[] = {{"0", 0, 0},
+               {"0.3", 0, 0.3f},
+               {"0.5", 0, 0.5f},
+               {"59.7", 0, 60 - 59.7f},
+               {"59.5", 0, 60 - 59.5f}};
+  for (const Case &c : cases) {
+    const Ho214Values h =
+        Reduce(Sight("10", c.ghaMin, "20", "0", "N ", "30", "0", "40", "0", "N ", "0", "10", "W "),
+               kD)
+            .h;
+    EXPECT_EQ(h.AsmLo, 0) << c.ghaMin;
+    EXPECT_EQ(h.AsmLoDeg, c.deg) << c.ghaMin;
+    EXPECT_NEAR(h.AsmLoMin, c.min, 1e-4) << c.ghaMin;
+  }
 }
 
 TEST(HO214, HourAnglesAtTheMeridians) {

@@ -100,7 +100,8 @@ TEST_F(PlannerWindow, OpensOnTodayWithTheDesignStates) {
     EXPECT_EQ(f.txtZDh->text(), "+0");
     EXPECT_EQ(f.txtZDh->backColor(),
               first ? platform::SystemColor(15) : platform::LockedBackColor());
-    EXPECT_EQ(f.cboZDm->currentIndex(), first ? 0 : -1);
+    EXPECT_EQ(f.cboZDm->currentIndex(), 0);
+    EXPECT_EQ(f.cboZDm->currentText(), "00");
     for (QWidget *c : std::initializer_list<QWidget *>{
              f.txtTime, f.lblEnterTime, f.txtWarning, f.FrameDisplay, f.txtMinimumAltitude,
              f.FrameView, f.FrameDirection, f.FrameBest, f.chkFirst, f.lblAz, f.lblBodyName, f.lblN,
@@ -117,6 +118,38 @@ TEST_F(PlannerWindow, OpensOnTodayWithTheDesignStates) {
   processEvents();
   platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(23, 0)));
   check(showWindow<Form2>(), false);
+}
+
+// Each opening from the main menu starts from the same zone minutes, so that a manual zone
+// typed after reopening gives the figures of the first opening.
+TEST_F(PlannerWindow, AReopenedWindowHoldsTheZoneMinutesAndComputesAlike) {
+  auto run = [this](Form2 &f) {
+    EXPECT_EQ(f.cboZDm->currentIndex(), 0);
+    EXPECT_EQ(f.cboZDm->currentText(), "00");
+    click(f, "optZDManual");
+    EXPECT_TRUE(f.cboZDm->isVisible());
+    EXPECT_EQ(f.cboZDm->currentText(), "00");
+    EXPECT_TRUE(typeInto(f, "txtZDh", "5"));
+    EXPECT_TRUE(typeInto(f, "txtLDeg", "40"));
+    EXPECT_TRUE(typeInto(f, "txtLoDeg", "74"));
+    click(f, "cmdTwilights");
+    QStringList lines = surfaceLines(f);
+    EXPECT_TRUE(typeInto(f, "txtTime", "1830"));
+    click(f, "cmdData");
+    lines += surfaceLines(f);
+    return lines;
+  };
+  const QStringList first = run(*w);
+  EXPECT_TRUE(first.join("\n").contains("2330")) << first.join("\n").toStdString();
+  for (int i = 0; i < 2; ++i) {
+    w->close();
+    processEvents();
+    auto *again = dynamic_cast<Form2 *>(&platform::ShowForm(QString::fromLatin1(Form2::kName)));
+    ASSERT_NE(again, nullptr);
+    showForTest(*again);
+    w = again;
+    EXPECT_EQ(run(*w), first) << "opening " << i + 2;
+  }
 }
 
 TEST_F(PlannerWindow, DateListsCheckTheDate) {

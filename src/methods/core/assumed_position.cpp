@@ -11,9 +11,11 @@ namespace methods {
 namespace {
 
 // Whether the Asm Lo minutes are the GHA minutes themselves (not 60 less them): for a west
-// assumed longitude, and whenever the DR longitude box reads "180".
+// assumed longitude, and whenever the DR longitude box reads "180". On the meridian itself (the
+// GHA in whole minutes is the whole Asm LHA) the typed GHA lies west of it when its minutes were
+// rounded down to 0, east when they were rounded up to 60.
 bool MinutesAsTyped(const Inputs &in, const AssumedPosition &a) {
-  return a.AsmLo > 0 || in.LoDeg == "180";
+  return a.AsmLo > 0 || in.LoDeg == "180" || (a.AsmLo == 0 && a.GHAMinWhole == 0);
 }
 
 // The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for

@@ -60,18 +60,16 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
   h.MerAngle = RoundHalfUp(t);
   h.AsmLHA = RoundHalfUp(h.LHA);
   if (h.AsmLHA == 360.0) h.AsmLHA = 0;
-  h.GHADeg = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
-  h.GHAMin = static_cast<int>(numtext::RoundHalfEven(Val(in.GHAMin)));
-  // The assumed longitude is GHA - assumed LHA taken into (-180, 180], so that near 0 and 180
-  // degrees it falls on its own side of the meridian.
-  h.AsmLo = Turns(h.GHADeg + h.GHAMin / 60.0 - h.AsmLHA);
-  if (h.AsmLo > 180.0) h.AsmLo -= 360.0;
-  h.AsmLoDeg = static_cast<int>(Int(std::fabs(h.AsmLo)));
-  double loMin = h.AsmLo >= 0 ? Val(in.GHAMin) : 60.0 - Val(in.GHAMin);
-  h.AsmLoMin = static_cast<float>(loMin);
-  // Minutes that print as 60.0 are 0: the degrees, taken from the longitude in whole minutes,
-  // already count that degree.
-  if (numtext::ShowsSixty(h.AsmLoMin, 1)) h.AsmLoMin = 0;
+  // The assumed longitude as the other whole-degree methods take it, with the GHA minutes in
+  // whole minutes rounded half to even: GHA - assumed LHA taken into (-180, 180], so that near
+  // 0 and 180 degrees it falls on its own side of the meridian; printed with the typed minutes
+  // and the degrees that go with them.
+  const AssumedPosition a = AssumedPositionTyped(in, v, AssumedRules::HO208);
+  h.GHADeg = a.GHADegWhole;
+  h.GHAMin = a.GHAMinWhole;
+  h.AsmLo = a.AsmLo;
+  h.AsmLoDeg = a.AsmLoDeg;
+  h.AsmLoMin = a.AsmLoMin;
   h.AsmL = RoundHalfUp(v.L);
 }
 
