@@ -62,6 +62,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, 
   FillList(c, items);
   c->setGeometry(tw(left), tw(top), tw(width), tw(height));
   SetDisabledTextColor(c);
+  SetListFace(c, NormalBackColor());
   return c;
 }
 

@@ -8,7 +8,7 @@
 //                      input (minutes and seconds while the degrees stand at their maximum).
 //   InactiveBackColor  the system grey-text colour: an input made irrelevant by a direct entry.
 // Set them on an input box with InputBox::setBackColor (fields.h); on any other widget with
-// SetBackColor below.
+// SetBackColor below, which on a drop-down list colours its face (list_face.h).
 //
 // Colour numbers: a window-system colour number is blue * 65536 + green * 256 + red (255 pure
 // red, 32768 dark green, 16711680 pure blue, 16711935 magenta); numbers with the top bit set
@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,12 +25,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/list_face.h"
+
 namespace platform {
 
 inline QColor NormalBackColor() { return QColor(255, 255, 255); }
 inline QColor ErrorBackColor() { return QColor(255, 0, 0); }
 inline QColor LockedBackColor() { return QColor(212, 208, 200); }
 inline QColor InactiveBackColor() { return QColor(128, 128, 128); }
+
+// The face of a disabled drop-down list in order (NormalBackColor): the system button-face colour,
+// that of the disabled boxes beside it.
+inline QColor DisabledListFaceColor() { return QColor(212, 208, 200); }
 
 // The contrast ratio of two colours: (L1 + 0.05) / (L2 + 0.05) of their relative luminances,
 // the lighter over the darker, from 1 (the same) to 21 (black on white).
@@ -138,7 +145,8 @@ inline QColor ColorFromNumber(std::uint32_t number) {
 }
 
 // Back colour of a widget (a label, a frame, a picture area), in every state: enabled, disabled
-// and inactive alike, as the window draws it.
+// and inactive alike, as the window draws it. A drop-down list shows it on its face, and while
+// disabled shows DisabledListFaceColor in place of NormalBackColor (SetListFace).
 inline void SetBackColor(QWidget *w, const QColor &c) {
   QPalette p = w->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -147,6 +155,7 @@ inline void SetBackColor(QWidget *w, const QColor &c) {
   }
   w->setPalette(p);
   w->setAutoFillBackground(true);
+  if (auto *list = qobject_cast<QComboBox *>(w)) SetListFace(list, c);
 }
 
 // Fore colour (text colour) of a widget; a disabled control keeps its greyed text.

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -24,6 +25,8 @@
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -87,11 +90,22 @@ bool MakeCurrentPrinter(const QString &name) {
   return false;
 }
 
-QString PdfFileFor(const QString &documentName) {
+namespace {
+
+// A document's name as the PDF printer's files carry it: every character other than letters,
+// digits, blank, '-' and '_' replaced by '_' (so that it holds no parenthesis and no point).
+QString SafeDocumentName(const QString &documentName) {
   QString safe;
   for (const QChar c : documentName)
     safe += (c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_') ? c : QChar(u'_');
   if (safe.trimmed().isEmpty()) safe = QStringLiteral("Zenobar");
+  return safe;
+}
+
+}  // namespace
+
+QString PdfFileFor(const QString &documentName) {
+  const QString safe = SafeDocumentName(documentName);
   // An earlier print keeps its file: the next one takes the first free "<name> (n).pdf".
   const QDir here = QDir::current();
   QString path = here.absoluteFilePath(safe + QStringLiteral(".pdf"));
@@ -197,25 +211,138 @@ PrintJob::~PrintJob() {
   if (painter_ && painter_->isActive()) painter_->end();
   // A document never finished leaves no file.
   if (!partFile_.isEmpty()) QFile::remove(partFile_);
+  releasePartFile();
+}
+
+// ---- Part files -----------------------------------------------------------------------------
+//
+// A print holds its part file under an exclusive lock (flock, on a descriptor of its own) from
+// the moment it makes it until the file is named or removed. The system drops the lock when the
+// process ends however it ends, so a part file that no print holds is one a print cut short left
+// behind (its program killed mid-way): the window's next print takes it over, and removes any
+// other part file its earlier cut prints left.
+
+namespace {
+
+#ifdef Q_OS_LINUX
+
+// Takes the existing file `path` as a part file a cut print left: a plain file of one name only
+// (no link elsewhere), empty or begun as a PDF, that no print holds. Returns its descriptor,
+// locked, or -1 (then nothing was changed).
+int TakeLeftover(const QByteArray &path) {
+  const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat own {
+  }, named{};
+  char head[5] = {};
+  const bool leftover =
+      ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &own) == 0 &&
+      ::lstat(path.constData(), &named) == 0 && own.st_dev == named.st_dev &&
+      own.st_ino == named.st_ino && S_ISREG(own.st_mode) && own.st_nlink == 1 &&
+      (own.st_size == 0 || (::pread(fd, head, 5, 0) == 5 && std::memcmp(head, "%PDF-", 5) == 0));
+  if (!leftover) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Makes or takes over the part file `path` for a print: a new file, or a leftover (TakeLeftover)
+// emptied. Its locked descriptor; -1 when the name is taken by something else (go on to the next
+// name), and -2 with `why` when no file can be made there at all.
+int ClaimPartFile(const QString &path, QString *why) {
+  const QByteArray name = QFile::encodeName(path);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+      ::close(fd);  // another print took it in the instant since
+      return -1;
+    }
+    if (errno != EEXIST) {
+      *why = QString::fromLocal8Bit(std::strerror(errno));
+      return -2;
+    }
+    const int left = TakeLeftover(name);
+    if (left >= 0) {
+      if (::ftruncate(left, 0) == 0) return left;
+      ::close(left);
+      return -1;
+    }
+    // Gone again in the meantime (its print ended): try the name afresh.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0) return -1;
+  }
+  return -1;
+}
+
+// Removes the part files that cut prints of the document left in `dir`, every one but `keep`.
+void RemoveLeftovers(const QDir &dir, const QString &documentName, const QString &keep) {
+  const QString safe = SafeDocumentName(documentName);
+  const QRegularExpression partName(QStringLiteral("^%1( \\(\\d+\\))?\\.pdf(\\.\\d+)?\\.part$")
+                                        .arg(QRegularExpression::escape(safe)));
+  for (const QString &entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!partName.match(entry).hasMatch()) continue;
+    const QString path = dir.absoluteFilePath(entry);
+    if (path == keep) continue;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = TakeLeftover(name);
+    if (fd < 0) continue;
+    ::unlink(name.constData());
+    ::close(fd);
+  }
+}
+
+#endif
+
+}  // namespace
+
+void PrintJob::releasePartFile() {
+#ifdef Q_OS_LINUX
+  if (partLock_ >= 0) ::close(partLock_);
+#endif
+  partLock_ = -1;
+}
+
+bool PrintJob::claimPartFile() {
+  QString why;
+#ifdef Q_OS_LINUX
+  for (int n = 1;; ++n) {
+    const QString part = n == 1 ? pdfFile_ + QStringLiteral(".part")
+                                : QStringLiteral("%1.%2.part").arg(pdfFile_).arg(n);
+    const int fd = ClaimPartFile(part, &why);
+    if (fd == -2) break;
+    if (fd < 0) continue;
+    partFile_ = part;
+    partLock_ = fd;
+    RemoveLeftovers(QFileInfo(pdfFile_).dir(), documentName_, partFile_);
+    return true;
+  }
+#else
+  QString part = pdfFile_ + QStringLiteral(".part");
+  for (int n = 2; QFileInfo(part).exists() || QFileInfo(part).isSymLink(); ++n)
+    part = QStringLiteral("%1.%2.part").arg(pdfFile_).arg(n);
+  QFile probe(part);
+  if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    partFile_ = part;
+    return true;
+  }
+  why = probe.errorString();
+#endif
+  error_ = QStringLiteral("the file \"%1\" cannot be written (%2).")
+               .arg(QDir::toNativeSeparators(pdfFile_), why);
+  return false;
 }
 
 bool PrintJob::begin() {
   if (!ok()) return false;
   if (printerName_ == PdfPrinterName()) {
     // The file is written under a name of its own beside the one it will take, made here (never
-    // over anything there); QPrinter says no more than that it failed, this tells why.
+    // over anything but a part file a cut print left); QPrinter says no more than that it
+    // failed, this tells why.
     pdfFile_ = PdfFileFor(documentName_);
-    QString part = pdfFile_ + QStringLiteral(".part");
-    for (int n = 2; QFileInfo(part).exists() || QFileInfo(part).isSymLink(); ++n)
-      part = QStringLiteral("%1.%2.part").arg(pdfFile_).arg(n);
-    QFile probe(part);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      error_ = QStringLiteral("the file \"%1\" cannot be written (%2).")
-                   .arg(QDir::toNativeSeparators(pdfFile_), probe.errorString());
-      return false;
-    }
-    probe.close();
-    partFile_ = part;
+    if (!claimPartFile()) return false;
     printer_->setOutputFileName(partFile_);
   }
   painter_ = std::make_unique<QPainter>();
@@ -293,6 +420,7 @@ bool PrintJob::finish() {
     return false;
   }
   partFile_.clear();
+  releasePartFile();
   MsgBox(QStringLiteral("Printed to %1.").arg(QFileInfo(pdfFile_).fileName()));
   return true;
 }
@@ -301,6 +429,7 @@ void PrintJob::abandon(const QString &why) {
   if (painter_ && painter_->isActive()) painter_->end();
   if (!partFile_.isEmpty()) QFile::remove(partFile_);
   partFile_.clear();
+  releasePartFile();
   if (ok()) error_ = why;
 }
 

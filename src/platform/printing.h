@@ -6,7 +6,10 @@
 // "<document name> (2).pdf" and so on) into the working directory, so that a
 // machine without a printer can still print. The PDF file is written under a name of its own
 // beside it ("<document name>.pdf.part") and takes its name only once it is whole: a print that
-// could not be written whole (a full disk, the process's file-size limit) leaves no file. The
+// could not be written whole (a full disk, the process's file-size limit) leaves no file. A part
+// file left by a print cut short (its program killed mid-way) is taken over by the window's next
+// print, which also removes any other part file the window's cut prints left; a part file that a
+// print still writes is never touched (the next print takes "<name>.pdf.2.part"). The
 // current printer is this program's own choice for the run: at start the system's default printer
 // (the first system printer when none is the default, the PDF printer when there is no system
 // printer); only MakeCurrentPrinter changes it.
@@ -71,10 +74,13 @@ class PrintJob {
   const QString &error() const { return error_; }
 
  private:
+  bool claimPartFile();  // makes or takes over the part file of pdfFile_; false with error_
+  void releasePartFile();
   QString documentName_;
   QString printerName_;
-  QString pdfFile_;   // the PDF file's name as the document begins
-  QString partFile_;  // the PDF file while it is written; empty once it is named or removed
+  QString pdfFile_;    // the PDF file's name as the document begins
+  QString partFile_;   // the PDF file while it is written; empty once it is named or removed
+  int partLock_ = -1;  // the part file's descriptor that holds its lock while it is written
   QString error_;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;

@@ -141,11 +141,15 @@ TEST(STable, NearSixHoursTheZoneFollowsTAndD) {
 // A seeded spread within 5 degrees of six hours (half within 1 degree, some at 90 00' itself),
 // declinations to 60 degrees with some below 0.1', latitudes to the poles: the zone is marked
 // where K from t and d lies in it, alike in both versions, and outside it the altitude lies within
-// 2' of the triangle's and within 1' between the versions.
+// 2' of the triangle's and within 1' between the versions. The sights compared so are counted by
+// the parts of the spread they come from, so that a spread that leaves a part unchecked fails.
 TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
   std::mt19937 g(7207);
   auto uniform = [&g] { return g() / 4294967296.0; };
-  int outside = 0, marked = 0;
+  int marked = 0;
+  struct {
+    int all = 0, withinOneDegree = 0, tinyDeclination = 0, atAPole = 0;
+  } compared;
   for (int i = 0; i < 3200; ++i) {
     const double off = i % 20 == 0 ? 0.0 : (i % 2 ? 1.0 : 4.9) * (2.0 * uniform() - 1.0);
     const double t = 90.0 + off;
@@ -167,16 +171,24 @@ TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
       ++marked;
       continue;
     }
-    ++outside;
     const double hcP = p.s.HcDeg * 60 + p.s.HcMin, hcF = f.s.HcDeg * 60 + f.s.HcMin;
     EXPECT_NEAR(hcP, e.Hc * 60, 2.0) << SightText(in);
     EXPECT_NEAR(hcF, e.Hc * 60, 2.0) << SightText(in);
     EXPECT_LE(std::fabs(hcP - hcF), 1.0) << SightText(in);
     EXPECT_LT(AzimuthsApart(p.s.ZN, e.Zn), 1.0) << SightText(in) << " Zn " << p.s.ZN << " " << e.Zn;
     EXPECT_LT(AzimuthsApart(f.s.ZN, e.Zn), 1.0) << SightText(in) << " Zn " << f.s.ZN << " " << e.Zn;
+    ++compared.all;
+    if (std::fabs(p.s.T - 90.0) < 1.0) ++compared.withinOneDegree;
+    if (std::fabs(p.s.D) < 0.2 / 60.0 + 1e-9) ++compared.tinyDeclination;
+    if (std::fabs(std::fabs(p.s.L) - 90.0) < 1e-9) ++compared.atAPole;
   }
-  EXPECT_GE(outside, 3000 - marked);
-  EXPECT_GT(marked, 100);
+  // Of this seed: 793 compared, 394 within 1 degree of six hours, 320 with a declination of
+  // 0.2' or less, 11 at a pole; 2407 marked.
+  EXPECT_GE(compared.all, 700);
+  EXPECT_GE(compared.withinOneDegree, 300);
+  EXPECT_GE(compared.tinyDeclination, 250);
+  EXPECT_GE(compared.atAPole, 5);
+  EXPECT_GE(marked, 2000);
 }
 
 TEST(STable, NegativeAltitudes) {

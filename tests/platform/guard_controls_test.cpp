@@ -2,6 +2,8 @@
 #include "kit_window.h"
 #include "platform/build.h"
 #include "platform/center.h"
+#include "platform/colours.h"
+#include "support/list_face.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
@@ -225,4 +227,42 @@ TEST(Build, OptionsAndCheckBoxesAnswerAClickAnywhereInTheirRectangle) {
   EXPECT_FALSE(a->isChecked());
   QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 5, c->height() / 2));
   EXPECT_TRUE(c->isChecked());
+}
+
+// A list's back colour shows on its face, flat as a box's; disabled, a list in order shows the
+// button face of the disabled boxes beside it, one given a colour of its own keeps it.
+TEST(Build, AListShowsItsBackColourOnItsFaceAndLooksDisabledWhenDisabled) {
+  QWidget window;
+  window.resize(200, 60);
+  QComboBox *list = platform::List(&window, "cboNS", {"N ", "S "}, 300, 300, 600);
+  platform::SelectListText(list, "N ");
+  showForTest(window);
+  const QColor grey = platform::DisabledListFaceColor();
+  const struct {
+    const char *what;
+    bool set;  // SetBackColor called with `back`
+    QColor back;
+    bool enabled;
+    QColor face;
+  } cases[] = {
+      {"as built", false, {}, true, platform::NormalBackColor()},
+      {"as built, disabled", false, {}, false, grey},
+      {"red", true, platform::ErrorBackColor(), true, platform::ErrorBackColor()},
+      {"red, disabled", true, platform::ErrorBackColor(), false, platform::ErrorBackColor()},
+      {"normal, disabled", true, platform::NormalBackColor(), false, grey},
+      {"normal again", true, platform::NormalBackColor(), true, platform::NormalBackColor()},
+      {"button face, disabled", true, platform::SystemColor(15), false, platform::SystemColor(15)},
+      {"grey text colour, disabled", true, platform::InactiveBackColor(), false,
+       platform::InactiveBackColor()},
+      {"tool-tip yellow", true, platform::SystemColor(24), true, platform::SystemColor(24)},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.set) platform::SetBackColor(list, c.back);
+    list->setEnabled(c.enabled);
+    processEvents();
+    const ListFace face = ListFaceOf(*list);
+    EXPECT_EQ(face.colour.name().toStdString(), c.face.name().toStdString());
+    EXPECT_GT(face.share, 0.6);
+  }
 }

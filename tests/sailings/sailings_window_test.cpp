@@ -13,6 +13,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
+#include "support/list_face.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 
@@ -421,6 +422,35 @@ TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {
   EXPECT_FALSE(w->txtFix1LoM->isEnabled());
   EXPECT_EQ(lastMessage(), "Out of Range");
   EXPECT_TRUE(moveFocus(*w, "txtFix1LD"));
+}
+
+// The mid-latitude's minutes list, as the screen shows its face: red while the mid-latitude is out
+// of range, disabled or not; from 55 on, in range, disabled in the grey of a disabled box.
+TEST_F(SailingsWindow, TheMidLatitudeMinutesListShowsItsColourOnItsFace) {
+  click(*w, "chkML");
+  const struct {
+    const char *minutes, *degrees;
+    bool enabled;
+    QColor face;
+  } cases[] = {
+      {"50", "54", true, platform::NormalBackColor()},
+      {"30", "55", false, platform::DisabledListFaceColor()},
+      {"40", "55", false, platform::ErrorBackColor()},  // chosen first, then 55
+      {"10", "56", false, platform::ErrorBackColor()},
+      {"10", "5", true, platform::NormalBackColor()},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.degrees) + " " + c.minutes);
+    w->txtMLDeg->clear();
+    choose(*w, "cboMLmin", c.minutes);
+    ASSERT_TRUE(typeInto(*w, "txtMLDeg", c.degrees));
+    clearMessages();
+    processEvents();
+    EXPECT_EQ(w->cboMLmin->isEnabled(), c.enabled);
+    const ListFace face = ListFaceOf(*w->cboMLmin);
+    EXPECT_EQ(face.colour.name().toStdString(), c.face.name().toStdString());
+    EXPECT_GT(face.share, 0.6);
+  }
 }
 
 TEST_F(SailingsWindow, MidLatitudeAndLimitBoxes) {

@@ -30,9 +30,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::PagePlacement;
 using platform::WindowState;
@@ -330,6 +335,137 @@ TEST_F(ShellWindows, EveryPrintToAFileKeepsTheEarlierOnes) {
             (QStringList{name + " (2).pdf", name + " (3).pdf", name + ".pdf"}));
   for (const QString &f : QDir(state_.dir()).entryList({"*.pdf"}))
     EXPECT_EQ(ReadPdf(file(f)).pages, 1) << f.toStdString();
+}
+
+// A print cut by a kill leaves its part file; the window's next print takes it over, and removes
+// every other part file the window's cut prints left, so that none lasts. A part file a print
+// still writes, a file of such a name that no print made (notes, a link, a file with a second
+// name) and another window's leftover are never touched.
+TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
+  auto &about = platform::Show<shell::frmAbout>();
+  wtest::processEvents();
+  const QString name = QStringLiteral("About Zenobar for the QL_Q Student");
+  QDir dir(state_.dir());
+  const auto files = [&dir] {
+    return dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  };
+  const auto put = [this](const QString &f, const QByteArray &bytes) {
+    QFile out(file(f));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  };
+  const auto contents = [this](const QString &f) {
+    QFile in(file(f));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(none)");
+  };
+  const QByteArray cut("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<\n/Type /Catalog\n");
+  const QString part = name + ".pdf.part";
+
+  // A print killed mid-way, in a child process: its part file stays.
+  const auto killedPrint = [&] {
+    const QString end = wtest::RunUnderFileSizeLimit(RLIM_INFINITY, [&about] {
+      platform::PrintJob job(about.windowTitle());
+      job.printer().setFullPage(true);
+      if (!job.begin()) return false;
+      job.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
+      std::raise(SIGKILL);
+      return true;
+    });
+    EXPECT_EQ(end.toStdString().substr(0, 17), "killed by signal ");
+    EXPECT_EQ(files(), QStringList{part});
+  };
+  struct Case {
+    const char *what;
+    std::function<void()> setUp;
+    QStringList after;  // the folder's files after one more print
+    const char *printedTo;
+  };
+  const QString pdf = name + ".pdf";
+  const QString second = name + " (2).pdf";
+  const Case cases[] = {
+      {"a print killed mid-way", killedPrint, {pdf}, ".pdf"},
+      {"a cut part file", [&] { put(part, cut); }, {pdf}, ".pdf"},
+      {"an empty part file", [&] { put(part, {}); }, {pdf}, ".pdf"},
+      {"the part files of several cut prints",
+       [&] {
+         put(part, {});
+         put(name + ".pdf.2.part", cut);
+         put(name + " (2).pdf.part", cut);
+         put(name + " (3).pdf.7.part", {});
+       },
+       {pdf},
+       ".pdf"},
+      {"a cut print after a whole one",
+       [&] {
+         ASSERT_TRUE(platform::PrintActiveWindow(&about));
+         put(second + ".part", cut);
+       },
+       {second, pdf},
+       " (2).pdf"},
+      {"files of part file names that no print of this window left",
+       [&] {
+         put(part, "notes\n");
+         ASSERT_TRUE(QFile::link(file("nowhere"), file(name + ".pdf.2.part")));
+         put("kept.pdf", cut);
+         ASSERT_EQ(::link(QFile::encodeName(file("kept.pdf")).constData(),
+                          QFile::encodeName(file(name + ".pdf.3.part")).constData()),
+                   0);
+         put("Credits.pdf.part", cut);
+         put(name + ".pdf.part.old", cut);
+       },
+       {"Credits.pdf.part", pdf, part, name + ".pdf.2.part", name + ".pdf.3.part",
+        name + ".pdf.part.old", "kept.pdf"},
+       ".pdf"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString &f : files()) ASSERT_TRUE(dir.remove(f));
+    c.setUp();
+    std::map<QString, QByteArray> before;
+    for (const QString &f : files()) before[f] = contents(f);
+    platform::ClearRecordedMessages();
+    ASSERT_TRUE(platform::PrintActiveWindow(&about));
+    EXPECT_EQ(platform::RecordedMessageTexts(),
+              QStringList{QStringLiteral("Printed to %1%2.").arg(name, c.printedTo)});
+    QStringList after = c.after;
+    after.sort();
+    EXPECT_EQ(files().join(" | ").toStdString(), after.join(" | ").toStdString());
+    const QString printed = file(name + c.printedTo);
+    EXPECT_TRUE(platform::PdfFileWhole(printed));
+    EXPECT_EQ(ReadPdf(printed).pages, 1);
+    // What stays is as it was.
+    for (const QString &f : files()) {
+      if (f == name + c.printedTo) continue;
+      EXPECT_EQ(contents(f), before[f]) << f.toStdString();
+    }
+  }
+
+  // A part file a print is writing is left to it: the window's next print writes beside it, and
+  // the first then finishes whole under the next free name.
+  for (const QString &f : files()) ASSERT_TRUE(dir.remove(f));
+  platform::ClearRecordedMessages();
+  {
+    platform::PrintJob held(about.windowTitle());
+    held.printer().setFullPage(true);
+    ASSERT_TRUE(held.begin());
+    held.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
+    EXPECT_EQ(files(), QStringList{part});
+    const auto inode = [this](const QString &f) {
+      struct stat st {};
+      return ::lstat(QFile::encodeName(file(f)).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t heldFile = inode(part);
+    ASSERT_NE(heldFile, ino_t(0));
+    ASSERT_TRUE(platform::PrintActiveWindow(&about));
+    EXPECT_EQ(files(), (QStringList{pdf, part}));
+    EXPECT_TRUE(platform::PdfFileWhole(file(pdf)));
+    EXPECT_EQ(inode(part), heldFile);
+    ASSERT_TRUE(held.finish());
+  }
+  EXPECT_EQ(files(), (QStringList{second, pdf}));
+  EXPECT_TRUE(platform::PdfFileWhole(file(second)));
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            (QStringList{"Printed to " + pdf + ".", "Printed to " + second + "."}));
 }
 
 TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {

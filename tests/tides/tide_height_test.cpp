@@ -2,7 +2,10 @@
 // steps, the checks, and the worksheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -201,9 +204,6 @@ TEST(TideHeight, MidnightRule) {
   EXPECT_EQ(late.work.LowMinutes, 1740);
   EXPECT_EQ(late.work.IntervalHigh, 30);
   EXPECT_NE(Line(late, 1).find("2300         +6.0         0500        +1.0"), std::string::npos);
-  // The desired time is not shifted: 0130 is outside 2300..2900.
-  b.DesTime = "0130";
-  EXPECT_EQ(Calc(b).run.Stop, TideStop::DesiredTimeOutside);
   // Exactly 12 hours apart: taken as they are.
   b.TimeHigh = "0000";
   b.TimeLow = "1200";
@@ -212,6 +212,207 @@ TEST(TideHeight, MidnightRule) {
   EXPECT_EQ(half.work.HighMinutes, 0);
   EXPECT_EQ(half.work.LowMinutes, 720);
   EXPECT_EQ(half.run.Stop, TideStop::None);
+}
+
+// A desired time after midnight between tides taken across it (high 2300, low 0500 of the
+// next day: 0130 is 2 h 30 m after the high) is taken on the next day; one between the tides as
+// typed keeps its figures. The expected height is the cosine curve's at the clock time's one
+// instant between the two localized tides, worked here in double precision.
+namespace {
+
+struct TideCase {
+  const char *high, *low, *desired;
+  const char *highHour = "", *highMin = "", *lowHour = "", *lowMin = "";
+};
+
+// Minutes of a clock text "hhmm".
+int ClockOf(const std::string &t) {
+  return std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(2));
+}
+
+// Minutes of a Table 2 time difference (the sign on the hours goes with the minutes too).
+int DifferenceOf(const std::string &hours, const std::string &minutes) {
+  const int m = std::abs(hours.empty() || hours == "-" ? 0 : std::stoi(hours)) * 60 +
+                (minutes.empty() ? 0 : std::stoi(minutes));
+  return !hours.empty() && hours[0] == '-' ? -m : m;
+}
+
+// The heights 5.0 and 1.0 the cases use.
+constexpr double kHigh = 5.0, kLow = 1.0;
+
+// The tides on one time line (the earlier clock time taken on the next day where the two lie
+// more than 12 hours apart, as the tables mean them), and the desired clock time's instant
+// strictly between them; none when it has none there.
+struct Timeline {
+  int high, low;
+  bool moved;  // a reference time was taken on the next day
+  std::optional<int> desired;
+};
+
+Timeline TimelineOf(const TideCase &c) {
+  int h = ClockOf(c.high), l = ClockOf(c.low);
+  const bool moved = std::abs(h - l) > 720;
+  if (moved) (h < l ? h : l) += 1440;
+  Timeline t{
+      h + DifferenceOf(c.highHour, c.highMin), l + DifferenceOf(c.lowHour, c.lowMin), moved, {}};
+  const int first = std::min(t.high, t.low), last = std::max(t.high, t.low);
+  for (int day = -1; day <= 2; ++day) {
+    const int x = ClockOf(c.desired) + 1440 * day;
+    if (first < x && x < last) t.desired = x;
+  }
+  return t;
+}
+
+// Expected height by the cosine curve from the nearer tide (a tie to the high): the correction
+// to tenths, then the height; `near` is set when the correction lies within 1e-4 of a tenth's
+// half, where the program's single precision may take the other tenth.
+double CosineHeight(const Timeline &t, bool &near) {
+  const int x = *t.desired;
+  const int toHigh = std::abs(x - t.high), toLow = std::abs(x - t.low);
+  const bool nearerHigh = toHigh <= toLow;
+  const double factor = (nearerHigh ? toHigh : toLow) / double(toHigh + toLow);
+  const double correction = (kHigh - kLow) / 2 * (1 - std::cos(std::acos(-1.0) * factor));
+  const double tenths = correction * 10;
+  near = std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-3;
+  const double c = std::floor(tenths + 0.5) / 10;
+  return nearerHigh ? kHigh - c : kLow + c;
+}
+
+TideBoxes BoxesOf(const TideCase &c) {
+  TideBoxes b;
+  b.TimeHigh = c.high;
+  b.TimeLow = c.low;
+  b.DesTime = c.desired;
+  b.HtHigh = "5.0";
+  b.HtLow = "1.0";
+  b.Tab2HighHour = c.highHour;
+  b.Tab2HighMin = c.highMin;
+  b.Tab2LowHour = c.lowHour;
+  b.Tab2LowMin = c.lowMin;
+  return b;
+}
+
+}  // namespace
+
+TEST(TideHeight, DesiredTimeAfterMidnight) {
+  struct Case {
+    TideCase tide;
+    TideMethod method;
+    bool accepted;
+    float height;  // the worked figure, when accepted
+  };
+  using M = TideMethod;
+  const Case cases[] = {
+      // High 2300, low 0500: after midnight on the next day, before it as typed.
+      {{"2300", "0500", "0130"}, M::Calculation, true, 3.5f},  // 2.0 x (1 - cos 75 deg) = 1.5
+      {{"2300", "0500", "0000"}, M::Calculation, true, 4.7f},  // 2.0 x (1 - cos 30 deg) = 0.3
+      {{"2300", "0500", "0459"}, M::Calculation, true, 1.0f},
+      {{"2300", "0500", "2330"}, M::Calculation, true, 4.9f},  // as before: 30 min after the high
+      {{"2300", "0500", "0130"}, M::Table3, true, 3.4f},       // 13/30 of the curve: 1.6
+      {{"2300", "0500", "0130"}, M::RuleOfTwelfths, true, 3.0f},     // 2 h 30 m: 3 h, 50 %
+      {{"2300", "0500", "0130"}, M::AltRuleOfTwelfths, true, 3.0f},  // between steps 2, 3: 3
+      // The high taken on the next day: the low at 2300 precedes it.
+      {{"0500", "2300", "0130"}, M::Calculation, true, 2.5f},
+      {{"0500", "2300", "0130"}, M::RuleOfTwelfths, true, 3.0f},
+      // Table 2 differences move a tide across midnight.
+      {{"2200", "0400", "0000", "+1", "30"}, M::Calculation, true, 4.9f},  // high 2330
+      {{"2300", "0500", "0100", "+1", "30"}, M::Calculation, true, 4.9f},  // high 0030
+      {{"2300", "0500", "0015", "+1", "30"}, M::Calculation, false, 0},    // before the high
+      {{"2300", "0500", "0300", "", "", "-1", "30"}, M::Calculation, true, 1.1f},  // low 0330
+      {{"2300", "0500", "0345", "", "", "-1", "30"}, M::Calculation, false, 0},
+      // Not between the tides on either day, or at one of them.
+      {{"2300", "0500", "0500"}, M::Calculation, false, 0},
+      {{"2300", "0500", "2300"}, M::Calculation, false, 0},
+      {{"2300", "0500", "0600"}, M::Calculation, false, 0},
+      {{"2300", "0500", "2200"}, M::Calculation, false, 0},
+      // Twelve hours apart the tides stay on their day: 0000 is before both.
+      {{"1800", "0600", "1200"}, M::Calculation, true, 3.0f},
+      {{"1800", "0600", "0000"}, M::Calculation, false, 0},
+  };
+  for (const Case &c : cases) {
+    const TideBoxes b = BoxesOf(c.tide);
+    SCOPED_TRACE(b.TimeHigh + " " + b.TimeLow + " " + b.DesTime + " " + b.Tab2HighHour + ":" +
+                 b.Tab2HighMin + " " + b.Tab2LowHour + ":" + b.Tab2LowMin + " method " +
+                 std::to_string(static_cast<int>(c.method)));
+    const Result r = Calc(b, c.method);
+    EXPECT_EQ(TimelineOf(c.tide).desired.has_value(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(r.run.Stop, TideStop::DesiredTimeOutside);
+      EXPECT_EQ(r.run.Worksheet.Read().size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+    EXPECT_EQ(r.work.TideHeight, c.height);
+    EXPECT_EQ(r.run.Worksheet.Read().size(), 13u);
+    // The desired box is never written.
+    for (const auto &w : r.run.Writes) EXPECT_NE(w.field, TideField::DesTime);
+  }
+  // The worksheet of 0130: 2 h 30 m after the high of 2300, 3 h 30 m before the low of 0500.
+  const Result r = Calc(BoxesOf({"2300", "0500", "0130"}));
+  EXPECT_NE(Line(r, 1).find("2300         +5.0         0500        +1.0"), std::string::npos);
+  EXPECT_EQ(Line(r, 3).substr(104), " 2  h 30 m");
+  EXPECT_EQ(Line(r, 4).substr(104), " 3  h 30 m");
+  EXPECT_EQ(Line(r, 6).substr(104), " 6  h 00 m");
+  EXPECT_EQ(r.run.Worksheet.Read()[5].BoldTexts(), std::vector<std::string>{"Fall (H-L)"});
+  EXPECT_EQ(Line(r, 13).substr(106), "+3.5 ft");
+
+  // A seeded spread of clock times, three pairs in four across midnight, 3 to 12 hours apart
+  // either way round, one in three with Table 2 time differences of up to 3 hours, every desired
+  // time of the day on a 5-minute step or at random: a desired time with an instant between the
+  // tides gets the curve's height there, one without gets the window test.
+  std::mt19937 g(42101);
+  int takenNextDay = 0, takenAsTyped = 0, refused = 0;
+  for (int i = 0; i < 4000; ++i) {
+    auto clock = [](int m) {
+      const std::string h = std::to_string(100 + m / 60), mm = std::to_string(100 + m % 60);
+      return h.substr(1) + mm.substr(1);
+    };
+    const int apart = 180 + static_cast<int>(g() % 540);
+    int high = 0, low = 0;
+    if (i % 4 != 3) {
+      const int beforeMidnight = 1 + static_cast<int>(g() % (apart - 1));
+      high = 1440 - beforeMidnight, low = apart - beforeMidnight;
+    } else {
+      high = static_cast<int>(g() % (1440 - apart)), low = high + apart;
+    }
+    if (g() % 2) std::swap(high, low);
+    const int desired = i % 2 ? static_cast<int>(g() % 1440) : 5 * (i / 2 % 288);
+    std::string diffs[4];
+    if (i % 3 == 0) {
+      diffs[0] = (g() % 2 ? "+" : "-") + std::to_string(g() % 3);
+      diffs[1] = std::to_string(g() % 60);
+      diffs[2] = (g() % 2 ? "+" : "-") + std::to_string(g() % 3);
+      diffs[3] = std::to_string(g() % 60);
+    }
+    const std::string h = clock(high), l = clock(low), d = clock(desired);
+    const TideCase c{h.c_str(),        l.c_str(),        d.c_str(),       diffs[0].c_str(),
+                     diffs[1].c_str(), diffs[2].c_str(), diffs[3].c_str()};
+    const Timeline t = TimelineOf(c);
+    SCOPED_TRACE(h + " " + l + " " + d + " " + diffs[0] + ":" + diffs[1] + " " + diffs[2] + ":" +
+                 diffs[3]);
+    // Tides taken on their own day whose Table 2 differences carry one past midnight are not
+    // this mend's: the desired time stays as typed there.
+    if (!t.moved && t.desired && *t.desired != desired) continue;
+    const Result r = Calc(BoxesOf(c));
+    if (!t.desired) {
+      ++refused;
+      if (t.high == t.low && r.run.Stop == TideStop::NoDuration) continue;
+      EXPECT_EQ(r.run.Stop, TideStop::DesiredTimeOutside);
+      continue;
+    }
+    (*t.desired == desired ? takenAsTyped : takenNextDay)++;
+    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+    EXPECT_EQ(r.work.DesiredMinutes, *t.desired);
+    EXPECT_EQ(r.work.IntervalHigh, std::abs(*t.desired - t.high));
+    EXPECT_EQ(r.work.IntervalLow, std::abs(*t.desired - t.low));
+    bool near = false;
+    const double expected = CosineHeight(t, near);
+    EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
+  }
+  // Each kind is well represented (498, 773 and 2726 of this seed).
+  EXPECT_GT(takenNextDay, 300);
+  EXPECT_GT(takenAsTyped, 500);
+  EXPECT_GT(refused, 1500);
 }
 
 TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {

@@ -150,6 +150,31 @@ TEST_F(TideWindow, MissingTimesAndTheWindowTest) {
   EXPECT_EQ(Rows(surfaceOf(*w)).size(), 1);
 }
 
+// High 2300, low 0500: a desired time of 0130 is of the next day, between them; the box keeps
+// it as typed, and the height is handed on.
+TEST_F(TideWindow, ADesiredTimeAfterMidnightBetweenTheTides) {
+  ASSERT_TRUE(typeInto(*w, "txtLocation", "Sub"));
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "0130"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeHigh", "2300"));
+  ASSERT_TRUE(typeInto(*w, "txtHtHigh", "5.0"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeLow", "0500"));
+  ASSERT_TRUE(typeInto(*w, "txtHtLow", "1.0"));
+  click(*w, "cmdTides");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  EXPECT_EQ(w->txtDesTime->text(), "0130");
+  EXPECT_EQ(w->data().TideHeight(), 3.5f);
+  const QStringList rows = Rows(surfaceOf(*w));
+  ASSERT_EQ(rows.size(), 13);
+  EXPECT_EQ(rows[0], "  Localized Data:  Sub2300+5.00500+1.0");
+  EXPECT_EQ(rows[12],
+            "Predicted Height of Tide at Desired Time at Local (Table 2) Substation+3.5 ft");
+  click(*w, "cmdVertical");
+  Form25 *c = platform::IfOpen<Form25>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->txtHeight->text(), "3.5");
+  c->close();
+}
+
 TEST_F(TideWindow, BoxesTakeTheirKeys) {
   // The location is echoed letter by letter in the grey boxes.
   ASSERT_TRUE(typeInto(*w, "txtLocation", "Bay #2, (N)"));
@@ -262,7 +287,7 @@ TEST_F(TideWindow, HandOverOfTheHeight) {
     ASSERT_TRUE(typeInto(*w, "txtHtHigh", "6.0"));
     ASSERT_TRUE(typeInto(*w, "txtTimeLow", "0500"));
     ASSERT_TRUE(typeInto(*w, "txtHtLow", "0.5"));
-    ASSERT_TRUE(typeInto(*w, "txtDesTime", "0130"));
+    ASSERT_TRUE(typeInto(*w, "txtDesTime", "0600"));
     click(*w, "cmdTides");
     EXPECT_TRUE(lastMessage().startsWith("Check the data.  Desired Time must be between"));
   };

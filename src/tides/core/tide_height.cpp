@@ -1,5 +1,6 @@
 #include "tides/core/tide_height.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -74,16 +75,21 @@ float TwelfthsFraction(int hoursOrStep) {
 namespace {
 
 // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on the
-// next day. The desired time is never shifted.
-void ReferenceTimes(const TideBoxes &in, TideWork &w) {
+// next day. True when a time was so moved.
+bool ReferenceTimes(const TideBoxes &in, TideWork &w) {
   w.HighMinutes = ClockMinutes(in.TimeHigh);
   w.LowMinutes = ClockMinutes(in.TimeLow);
-  if (std::abs(w.HighMinutes - w.LowMinutes) > 720) {
-    if (w.HighMinutes < w.LowMinutes)
-      w.HighMinutes += 1440;
-    else
-      w.LowMinutes += 1440;
-  }
+  if (std::abs(w.HighMinutes - w.LowMinutes) <= 720) return false;
+  if (w.HighMinutes < w.LowMinutes)
+    w.HighMinutes += 1440;
+  else
+    w.LowMinutes += 1440;
+  return true;
+}
+
+// True when `minutes` lies strictly between the two localized tides.
+bool BetweenTides(const TideWork &w, int minutes) {
+  return std::min(w.LocalHigh, w.LocalLow) < minutes && minutes < std::max(w.LocalHigh, w.LocalLow);
 }
 
 // Empty and sign-only boxes are completed, in the box's own text.
@@ -113,9 +119,14 @@ void LocalizeTides(const TideBoxes &b, TideWork &w) {
 }
 
 // Intervals from the desired time and the duration of rise or fall; false for no duration,
-// before the intervals are split into hours and minutes.
-bool TideIntervals(const TideBoxes &b, TideWork &w) {
+// before the intervals are split into hours and minutes. When the tides were taken across
+// midnight, a desired time that falls between them only on the next day (0130 after a high at
+// 2300 and before a low at 0500) is taken on that day; one between them as typed stays.
+bool TideIntervals(const TideBoxes &b, TideWork &w, bool acrossMidnight) {
   w.DesiredMinutes = ClockMinutes(b.DesTime);
+  if (acrossMidnight && !BetweenTides(w, w.DesiredMinutes) &&
+      BetweenTides(w, w.DesiredMinutes + 1440))
+    w.DesiredMinutes += 1440;
   w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
   w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
   w.Duration = w.IntervalHigh + w.IntervalLow;
@@ -214,12 +225,12 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
     return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
   if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
 
-  ReferenceTimes(in, w);
+  const bool acrossMidnight = ReferenceTimes(in, w);
   const TideBoxes b = CompletedBoxes(in, run.Writes);
   LocalizeTides(b, w);
   if (w.LocalHighHeight <= w.LocalLowHeight)
     return stop(TideStop::TideHeights, kTideHeightsMessage);
-  if (!TideIntervals(b, w)) return stop(TideStop::NoDuration, kCheckDataMessage);
+  if (!TideIntervals(b, w, acrossMidnight)) return stop(TideStop::NoDuration, kCheckDataMessage);
 
   // Table 3 is entered with the duration on its 20-minute steps.
   if (table3) {
@@ -243,9 +254,7 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   run.HeightWritten = true;
 
   // The worksheet holds only a desired time strictly between the localized tides.
-  const int first = w.LocalHigh < w.LocalLow ? w.LocalHigh : w.LocalLow;
-  const int last = w.LocalHigh < w.LocalLow ? w.LocalLow : w.LocalHigh;
-  if (!(first < w.DesiredMinutes && w.DesiredMinutes < last))
+  if (!BetweenTides(w, w.DesiredMinutes))
     return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
 
   return run;

@@ -51,7 +51,8 @@ struct TideWork {
   int LocalHigh = 0, LocalLow = 0;      // localized times, minutes (may leave 0..1439)
   HoursMinutes LocalHighHM{0, 0}, LocalLowHM{0, 0};
   double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
-  int DesiredMinutes = 0;
+  int DesiredMinutes = 0;  // the desired time, minutes; of the next day (1440 on) when it
+                           // falls between tides taken across midnight only there
   int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
   int Duration = 0;               // duration of rise or fall (Table 3: its step)
