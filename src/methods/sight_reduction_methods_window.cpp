@@ -541,9 +541,7 @@ const platform::Layout &Form8::layout() {
 
 void Form8::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+  surface_ = WindowSurface(this, kCourierNew);
   BuildLayout(*this, layout());
 
   // Each box's range tests read the window's boxes as they stand.

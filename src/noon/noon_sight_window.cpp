@@ -403,8 +403,7 @@ const platform::Layout &Form5::layout() {
 void Form5::buildControls() {
   using namespace platform;
   // The surface lies under every control.
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   DrawRules(this);
   BuildLayout(*this, layout());
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);

@@ -611,8 +611,7 @@ ZoneOption Form2::SelectedZone() const {
 
 void Form2::buildControls() {
   using platform::Group;
-  surface_ = new platform::Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
+  surface_ = platform::WindowSurface(this, platform::kMsSansSerif, 8);
   platform::BuildLayout(*this, layout());
 
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);

@@ -40,9 +40,9 @@ void DesignWindow(Form &window, const QString &title, int width, int height, Pla
   if (backColor >= 0) SetBackColor(&window, SystemColor(backColor));
 }
 
-Surface *WindowSurface(QWidget *window) {
+Surface *WindowSurface(QWidget *window, const char *font, double points) {
   auto *s = new Surface(window);
-  s->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  s->SetFont(QString::fromLatin1(font), points);
   return s;
 }
 

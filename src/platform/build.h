@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/fields.h"
+#include "platform/fonts.h"
 
 class QButtonGroup;
 class QObject;
@@ -48,9 +49,11 @@ enum class Placement { Desktop, Centred };
 void DesignWindow(Form &window, const QString &title, int width, int height,
                   Placement placement = Placement::Desktop, int backColor = -1);
 
-// A surface over the whole window (named "surface", surface.h) that prints in the window font,
-// Tahoma 8.25.
-Surface *WindowSurface(QWidget *window);
+// The surface over the whole window (named "surface", surface.h), under every control, that
+// prints in `font` at `points`: the window font, unless the window prints in another (its
+// worksheets in Courier New, or the default print font of a window that sets none, MS Sans
+// Serif 8).
+Surface *WindowSurface(QWidget *window, const char *font = kTahoma, double points = 8.25);
 
 // A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
 QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,

@@ -521,8 +521,7 @@ const platform::Layout &Form1::layout() {
 void Form1::buildControls() {
   using namespace platform;
   // The surface lies under every control.
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   DrawLines(this);
   BuildLayout(*this, layout());
 

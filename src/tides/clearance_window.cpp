@@ -195,9 +195,7 @@ const platform::Layout &Form25::layout() {
 
 void Form25::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kMsSansSerif), 8);
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   const std::vector<QWidget *> built = BuildLayout(*this, layout());
 
   // The boxes and most captions in Tahoma, the headings of the two parts underlined; the other
