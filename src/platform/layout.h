@@ -65,9 +65,10 @@ namespace platform {
 //                written to the members of `row` (both given by ZEN_ROW); its degrees, minutes and
 //                list take the tab stops `tab`, `tab` + 1 and `tab` + 2; with a `shape`, the
 //                position row of that shape (Position, build.h) in place of the standard one;
-//   Custom       a control of the window's own class, made by the row's `make` (give the row with
-//                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given); an input box of its own class takes the row's `config`;
+//   Custom       a control of the window's own class, made by the row's `make` from its name and
+//                `text`, then named and placed as the row says (the height as given); an input box
+//                of its own class takes the row's `config`:
+//                  {.kind = Kind::Custom, ZEN_NAMED(Form2, cmdCW), ..., .make = MakeRotateButton}
 //   Step         no control: the row's `step` runs on the window at its place in the table (what a
 //                panel that several windows share does once its rows are built; give the row
 //                with StepRow below).
@@ -234,13 +235,6 @@ inline Layout InFrame(FrameOf frame, Layout rows) {
 // Every row with a name needs a place:
 //   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
 Layout Placed(Layout rows, const Layout &places);
-
-// The custom row `row`, its control made by `make`.
-inline Control Custom(Make make, Control row) {
-  row.kind = Kind::Custom;
-  row.make = make;
-  return row;
-}
 
 // A step row: `step` runs on the window once the rows before it are built.
 inline Control StepRow(Step step) {

@@ -463,8 +463,15 @@ platform::Layout FormControls() {
   return {
       {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9780, .top = 0, .tab = 44},
       // At the lower right of the diagram, clear of the form's hourly declination beneath it.
-      Custom(HoldButtonOf, {ZEN_NAMED(Form1, cmdEqT), .left = 5580, .top = 4950, .width = 480,
-                            .height = 285, .text = "EqT", .tab = 48}),
+      {.kind = K::Custom,
+       ZEN_NAMED(Form1, cmdEqT),
+       .left = 5580,
+       .top = 4950,
+       .width = 480,
+       .height = 285,
+       .text = "EqT",
+       .tab = 48,
+       .make = HoldButtonOf},
       // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath
       // the circle the form's "ALMANAC - Dec" takes the room it had.
       {.kind = K::Label,
