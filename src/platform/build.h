@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 
@@ -115,11 +116,13 @@ QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, 
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
 
-// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down: a rectangle
-// `thickness` pixels thick (centred on the line), in `colour`, that lets the mouse through. A line
-// drawn past its parent's edge ends at the edge.
+// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down, with `pen`: a
+// rectangle as many pixels thick as the pen is wide (centred on the line) that lets the mouse
+// through. A solid pen fills it with its colour; a dotted or dashed one is drawn through its
+// middle, along or down as the rectangle is longer when it is painted (a worksheet's rule is
+// placed again after it is built). A line drawn past its parent's edge ends at the edge.
 QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2,
-             int thickness = 1, const QColor &colour = QColor(0, 0, 0));
+             const QPen &pen = QPen());
 
 // A frame without a border or a title (a panel the window's code shows, hides or disables with
 // the controls in it).

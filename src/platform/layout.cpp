@@ -20,7 +20,7 @@ int Or(int height, int standard) { return height > 0 ? height : standard; }
 // One row that is not a position row, built on `parent`.
 QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int top, int width,
                   int height, const char *text, FieldConfig config, const QStringList &items,
-                  bool small, const QColor &colour) {
+                  bool small, const QPen &pen) {
   const QString objectName = QString::fromUtf8(name);
   const QString caption = text ? QString::fromUtf8(text) : QString();
   switch (kind) {
@@ -57,8 +57,7 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Panel: return Panel(parent, objectName, left, top, width, height);
     case Kind::TextPage: return TextPage(parent, objectName, caption, left, top, width, height);
-    case Kind::Line:
-      return Line(parent, objectName, left, top, left + width, top + height, 1, colour);
+    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height, pen);
     case Kind::Shape: {
       auto *f = new QFrame(parent);
       f->setObjectName(objectName);
@@ -161,7 +160,7 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     QWidget *control = c.kind == Kind::Custom
                            ? BuildCustom(parent, c)
                            : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
-                                      c.text, c.config, c.items, c.small, c.colour);
+                                      c.text, c.config, c.items, c.small, c.pen);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,8 +58,9 @@ namespace platform {
 //   PrintButton  PrintButton: the window's Print button ("cmdPrint"; no name or size needed);
 //   Frame        a frame with `text` as its title (a plain frame without one);
 //   Panel        Panel: a frame without a border or a title, that only holds the rows put in it;
-//   Line         Line: from (left, top) to (left + width, top + height), across or down, one
-//                pixel thick in the row's `colour`;
+//   Line         Line: from (left, top) to (left + width, top + height), across or down, drawn
+//                with the row's `pen` (black, one pixel thick and solid unless the row says
+//                otherwise: `.pen = Qt::DotLine`, `.pen = QPen(Qt::black, 2)`);
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
@@ -186,7 +188,7 @@ struct Control {
   PositionNames rowNames{};   // a position row's object names
   RowWriter row{};            // a position row's members (give both with ZEN_ROW below)
   bool small = true;          // an option or check box in the small option style
-  QColor colour{0, 0, 0};     // a line's colour
+  QPen pen{};                 // a line's colour, thickness in pixels and style
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
   Types types{};              // the types the row belongs to, if not every type

@@ -242,7 +242,7 @@ const platform::Layout &Form7::layout() {
         .left = 0,
         .top = 3540,
         .width = WindowWidth(),
-        .colour = platform::SystemColor(16)},
+        .pen = platform::SystemColor(16)},
        {.kind = K::Label,
         ZEN_NAMED(Form7, lblNew),
         .left = kListLeft,

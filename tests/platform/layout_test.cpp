@@ -2,6 +2,7 @@
 // tab stop, a frame's rows inside the frame, a position row whole.
 #include "platform/layout.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,43 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   EXPECT_EQ(w.Shape1->frameShape(), QFrame::Box);
   EXPECT_EQ(w.Shape1->lineWidth(), 1);
   EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+// A line is drawn with its row's pen: a solid one fills a rectangle as thick as the pen, centred
+// on the line; a dotted one is painted with the pen, along the line as it stands when painted.
+TEST(Layout, ALineIsDrawnWithItsRowsPen) {
+  struct Ruled : QWidget {
+    QFrame *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr;
+  } w;
+  w.resize(200, 150);
+  const QColor back = w.palette().color(QPalette::Window);
+  const Layout table = {
+      {.kind = Kind::Line, ZEN_NAMED(Ruled, Line1), .left = 150, .top = 150, .width = 1500},
+      {.kind = Kind::Line,
+       ZEN_NAMED(Ruled, Line2),
+       .left = 150,
+       .top = 600,
+       .width = 1500,
+       .pen = QPen(Qt::red, 2)},
+      {.kind = Kind::Line, ZEN_NAMED(Ruled, Line3), .pen = Qt::DotLine},
+  };
+  BuildLayout(w, table);
+  EXPECT_EQ(w.Line1->geometry(), QRect(10, 10, 100, 1));
+  EXPECT_EQ(w.Line2->geometry(), QRect(10, 39, 100, 2));
+  for (QFrame *line : {w.Line1, w.Line2, w.Line3})
+    EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+  // The dotted rule placed where its worksheet wants it: down, 60 pixels.
+  w.Line3->setGeometry(150, 60, 1, 60);
+  const QImage image = w.grab().toImage();
+  for (int x = 10; x < 110; ++x) {
+    EXPECT_EQ(image.pixelColor(x, 10), QColor(Qt::black)) << x;
+    EXPECT_EQ(image.pixelColor(x, 11), back) << x;
+    EXPECT_EQ(image.pixelColor(x, 39), QColor(Qt::red)) << x;
+    EXPECT_EQ(image.pixelColor(x, 40), QColor(Qt::red)) << x;
+  }
+  // Dots one pixel long, two pixels apart, from the top of the rule to its foot.
+  for (int y = 60; y < 120; ++y)
+    EXPECT_EQ(image.pixelColor(150, y), (y - 60) % 3 == 0 ? QColor(Qt::black) : back) << y;
 }
 
 namespace {
