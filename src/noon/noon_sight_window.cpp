@@ -54,7 +54,7 @@ using platform::BusyPointer;
 namespace {
 
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-platform::Layout AltitudePlaces() {
+platform::Places AltitudePlaces() {
   return {
       {.name = "lblHsFormat", .left = 3480, .top = 1365},
       {.name = "optHsDMm", .left = 4560, .top = 1350, .width = 900, .tab = 24},
@@ -102,7 +102,7 @@ platform::Layout AltitudePlaces() {
 }
 
 // Where the zone description stands, in twips, and the tab stops of its inputs.
-platform::Layout ZonePlaces() {
+platform::Places ZonePlaces() {
   return {
       {.name = "lblZDAutoManual", .left = 60, .top = 1075},
       {.name = "optZDAuto", .left = 420, .top = 1060, .width = 720, .tab = 7},

@@ -117,12 +117,19 @@ void ShowRowsOfType(QWidget &window, const Layout &table, int type) {
   }
 }
 
-Layout Placed(Layout rows, const Layout &places) {
+Layout Placed(Layout rows, const Places &places) {
+  const auto named = [](const char *name) {
+    return [name](const auto &r) { return r.name && std::strcmp(r.name, name) == 0; };
+  };
+  for (const Place &p : places) {
+    if (std::none_of(rows.begin(), rows.end(), named(p.name)))
+      qFatal("The place %s names no row of the panel", p.name);
+    if (std::count_if(places.begin(), places.end(), named(p.name)) > 1)
+      qFatal("Two places for the row %s", p.name);
+  }
   for (Control &row : rows) {
     if (!row.name || !*row.name) continue;
-    const auto place = std::find_if(places.begin(), places.end(), [&row](const Control &p) {
-      return std::strcmp(p.name, row.name) == 0;
-    });
+    const auto place = std::find_if(places.begin(), places.end(), named(row.name));
     if (place == places.end()) qFatal("No place for the row %s", row.name);
     row.left = place->left;
     row.top = place->top;

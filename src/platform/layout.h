@@ -231,12 +231,25 @@ inline Layout InFrame(FrameOf frame, Layout rows) {
   return rows;
 }
 
+// Where a control of a panel that several windows share stands on one of them: the control's
+// name, its left, top and width in twips (a label's width 0: as wide as its caption) and its stop
+// in the window's tab order. A place says nothing else: the panel's row keeps its kind, caption
+// and the rest.
+struct Place {
+  const char *name = "";
+  int left = 0, top = 0;
+  int width = 0;
+  int tab = 0;
+};
+using Places = std::vector<Place>;
+
 // The rows `rows` of a panel that several windows share, each at the place the window gives it
-// in `places`: the place of the row's name gives the row's left, top, width and tab stop
-// (a label's width 0: as wide as its caption); the row keeps its kind, caption and the rest.
-// Every row with a name needs a place:
+// in `places`:
 //   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
-Layout Placed(Layout rows, const Layout &places);
+// Each row with a name takes exactly one place, and each place names a row of the panel: a row
+// without a place, a place that names no row (a control the panel does not have, a name
+// misspelt) and two places of one name stop the program (qFatal), naming the row or the place.
+Layout Placed(Layout rows, const Places &places);
 
 // A step row: `step` runs on the window once the rows before it are built.
 inline Control StepRow(Step step) {

@@ -39,7 +39,7 @@ void FinishZonePanel(QWidget &window) {
 
 }  // namespace
 
-Layout ZonePanelRows(const Layout &places) {
+Layout ZonePanelRows(const Places &places) {
   using K = Kind;
   using P = ZonePanel;
   return Joined(

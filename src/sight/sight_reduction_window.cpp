@@ -147,7 +147,7 @@ void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 namespace {
 
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-platform::Layout AltitudePlaces() {
+platform::Places AltitudePlaces() {
   return {
       {.name = "lblHsFormat", .left = 6240, .top = 0},
       {.name = "optHsDMm", .left = 7320, .top = 0, .width = 900, .tab = 21},
@@ -195,7 +195,7 @@ platform::Layout AltitudePlaces() {
 }
 
 // Where the zone description stands, in twips, and the tab stops of its inputs.
-platform::Layout ZonePlaces() {
+platform::Places ZonePlaces() {
   return {
       {.name = "lblZDAutoManual", .left = 120, .top = 1205},
       {.name = "optZDAuto", .left = 480, .top = 1190, .width = 720, .tab = 8},

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "platform/units.h"
@@ -188,6 +190,49 @@ TEST(Layout, ALineIsDrawnWithItsRowsPen) {
   // Dots one pixel long, two pixels apart, from the top of the rule to its foot.
   for (int y = 60; y < 120; ++y)
     EXPECT_EQ(image.pixelColor(150, y), (y - 60) % 3 == 0 ? QColor(Qt::black) : back) << y;
+}
+
+namespace {
+
+// A shared panel's two rows at the places a window gives them.
+Layout UnitPanelAt(const Places &places) {
+  return Placed({{.kind = Kind::Label, .name = "lblUnit", .text = "Unit"},
+                 {.kind = Kind::List, .name = "cboUnit", .items = {"ft", "m "}}},
+                places);
+}
+
+// A window that builds the panel at `places`.
+void BuildUnitPanelAt(const Places &places) {
+  QWidget window;
+  BuildLayout(window, UnitPanelAt(places));
+}
+
+}  // namespace
+
+// Each row of a shared panel takes its one place and each place names a row: any other table
+// stops the window at once, naming the row or the place, where the place would otherwise be
+// dropped without a word.
+TEST(LayoutDeathTest, APanelsPlacesNameItsRowsEachOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Places places = {{.name = "lblUnit", .left = 120, .top = 630},
+                         {.name = "cboUnit", .left = 600, .top = 600, .width = 900, .tab = 4}};
+  const Layout rows = UnitPanelAt(places);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].kind, Kind::List);
+  EXPECT_EQ(rows[1].items.size(), 2);
+  EXPECT_EQ(std::tie(rows[1].left, rows[1].top, rows[1].width, rows[1].tab),
+            std::make_tuple(600, 600, 900, 4));
+
+  Places misspelt = places;
+  misspelt[1].name = "cboUnits";
+  EXPECT_DEATH(BuildUnitPanelAt(misspelt), "The place cboUnits names no row of the panel");
+  Places extra = places;
+  extra.push_back({.name = "txtHeight", .left = 600, .top = 960, .width = 480, .tab = 5});
+  EXPECT_DEATH(BuildUnitPanelAt(extra), "The place txtHeight names no row of the panel");
+  Places twice = places;
+  twice.push_back({.name = "lblUnit", .left = 120, .top = 960});
+  EXPECT_DEATH(BuildUnitPanelAt(twice), "Two places for the row lblUnit");
+  EXPECT_DEATH(BuildUnitPanelAt({places[0]}), "No place for the row cboUnit");
 }
 
 namespace {
