@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/units.h"
@@ -140,6 +142,19 @@ Layout Placed(Layout rows, const Places &places) {
 }
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
+  std::set<std::string_view> names;
+  const auto claim = [&names](const char *name) {
+    if (name && *name && !names.insert(name).second) qFatal("Two rows name the control %s", name);
+  };
+  for (const Control &c : table) {
+    if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
+      const PositionNames &n = c.rowNames;
+      for (const char *name : {n.degrees, n.degreeSign, n.minutes, n.minuteSign, n.hemisphere})
+        claim(name);
+    } else {
+      claim(c.name);
+    }
+  }
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
   built.reserve(table.size());

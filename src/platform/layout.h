@@ -270,7 +270,8 @@ void ShowRowsOfType(QWidget &window, const Layout &table, E type) {
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take
 // the stops `tab`, `tab` + 1 and `tab` + 2). Returns the controls built, row by row (a position
-// row gives its degrees box, a step none).
+// row gives its degrees box, a step none). Each control has a name of its own, or none: two rows
+// of one name stop the window (qFatal), naming it.
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table);
 
 }  // namespace platform

@@ -235,6 +235,29 @@ TEST(LayoutDeathTest, APanelsPlacesNameItsRowsEachOnce) {
   EXPECT_DEATH(BuildUnitPanelAt({places[0]}), "No place for the row cboUnit");
 }
 
+// Two controls of a window never share a name: a table that gives one twice stops the window.
+TEST(LayoutDeathTest, TwoRowsOfOneNameStopTheWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Layout table = {{.kind = Kind::Label, .name = "lblH", .left = 0, .top = 0, .text = "h"},
+                        {.kind = Kind::Latitude, .left = 0, .top = 300, .rowNames = kLatitudeNames},
+                        {.kind = Kind::Label, .name = "lblH", .left = 600, .top = 0, .text = "h"}};
+  EXPECT_DEATH(
+      {
+        QWidget window;
+        BuildLayout(window, table);
+      },
+      "Two rows name the control lblH");
+  const Layout position = {
+      {.kind = Kind::Label, .name = "cboL", .left = 0, .top = 0, .text = "L"},
+      {.kind = Kind::Latitude, .left = 0, .top = 300, .rowNames = kLatitudeNames}};
+  EXPECT_DEATH(
+      {
+        QWidget window;
+        BuildLayout(window, position);
+      },
+      "Two rows name the control cboL");
+}
+
 namespace {
 
 // A window with a text box, a control of its own class and a line of boxes held in an array.
