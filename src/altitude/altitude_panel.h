@@ -63,7 +63,7 @@ struct AltitudePanel {
 struct AltitudePanelDesign {
   // Where each control of the panel stands on the window, in twips, and its stop in the
   // window's tab order (platform::Placed): a row for every control, by its name.
-  platform::Layout places;
+  platform::Places places;
   int ieSecondsLength = 2;  // txtIESec's most characters; 0 for any number
   bool dsComma = false;     // txtDsDist also takes the comma
 };

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -41,51 +40,6 @@ constexpr int kButtonHeight = 360;
 
 using platform::Q;
 using platform::S;
-
-// A rectangle or a rule of a worksheet's form: drawn over the surface, letting the mouse through.
-class Decoration : public QWidget {
- public:
-  Decoration(QWidget *parent, const QString &name, bool rectangle, Qt::PenStyle style)
-      : QWidget(parent), rectangle_(rectangle), style_(style) {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent *) override {
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 1, style_));
-    if (rectangle_)
-      p.drawRect(rect().adjusted(0, 0, -1, -1));
-    else if (width() >= height())
-      p.drawLine(0, 0, width() - 1, 0);
-    else
-      p.drawLine(0, 0, 0, height() - 1);
-  }
-
- private:
-  bool rectangle_;
-  Qt::PenStyle style_;
-};
-
-// A rectangle at (left, top), width x height twips.
-QWidget *MakeShape(QWidget *parent, const char *name, int left, int top, int width, int height) {
-  auto *d = new Decoration(parent, QString::fromLatin1(name), true, Qt::SolidLine);
-  d->setGeometry(tw(left), tw(top), tw(width), tw(height));
-  return d;
-}
-
-// A horizontal or vertical rule from (x1, y1) to (x2, y2) twips.
-QWidget *MakeRule(QWidget *parent, const char *name, int x1, int y1, int x2, int y2,
-                  Qt::PenStyle style = Qt::SolidLine) {
-  auto *d = new Decoration(parent, QString::fromLatin1(name), false, style);
-  if (y1 == y2)
-    d->setGeometry(tw(std::min(x1, x2)), tw(y1), std::max(1, tw(std::abs(x2 - x1))), 1);
-  else
-    d->setGeometry(tw(x1), tw(std::min(y1, y2)), 1, std::max(1, tw(std::abs(y2 - y1))));
-  return d;
-}
 
 // The keys and the length that the input box `b` takes, from its rules.
 platform::FieldConfig BoxKeys(Box b) {
@@ -501,6 +455,53 @@ platform::Layout SettingRows() {
          .tab = 28}}});
 }
 
+// The worksheets' decorations, over every control, hidden until a worksheet shows them: the NASR
+// form's two tables are framed, the rules underline the entries that close a sum or a difference.
+// The Weems form's rules are placed with that worksheet, the first dotted.
+platform::Layout DecorationRows() {
+  using K = platform::Kind;
+  using F = Form8;
+  return {
+      {.kind = K::Shape,
+       ZEN_NAMED(F, Shape1),
+       .left = 3360,
+       .top = 2600,
+       .width = 6600,
+       .height = 570},
+      {.kind = K::Shape,
+       ZEN_NAMED(F, Shape2),
+       .left = 3360,
+       .top = 3190,
+       .width = 6600,
+       .height = 1290},
+      {.kind = K::Shape,
+       ZEN_NAMED(F, Shape3),
+       .left = 3000,
+       .top = 4200,
+       .width = 3225,
+       .height = 375},
+      {.kind = K::Line, ZEN_NAMED(F, Line4), .left = 2880, .top = 2520, .height = 2930},
+      {.kind = K::Line, ZEN_NAMED(F, Line6), .left = 2760, .top = 2895, .width = 890},
+      {.kind = K::Line, ZEN_NAMED(F, Line7), .left = 4920, .top = 3105, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line8), .left = 960, .top = 3500, .width = 720},
+      {.kind = K::Line, ZEN_NAMED(F, Line9), .left = 960, .top = 4130, .width = 720},
+      {.kind = K::Line, ZEN_NAMED(F, Line10), .left = 6960, .top = 3735, .width = 960},
+      {.kind = K::Line, ZEN_NAMED(F, Line11), .left = 9120, .top = 3930, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line12), .left = 2760, .top = 3520, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line13), .left = 4920, .top = 3720, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line14), .left = 4920, .top = 3930, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line15), .left = 7080, .top = 4335, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line16), .left = 2760, .top = 3120, .width = 890},
+      {.kind = K::Line, ZEN_NAMED(F, Line17), .pen = Qt::DotLine},
+      {.kind = K::Line, ZEN_NAMED(F, Line18)},
+      {.kind = K::Line, ZEN_NAMED(F, Line19)},
+      {.kind = K::Line, ZEN_NAMED(F, Line20)},
+      {.kind = K::Line, ZEN_NAMED(F, Line21)},
+      {.kind = K::Line, ZEN_NAMED(F, Line22)},
+      {.kind = K::Line, ZEN_NAMED(F, Line23)},
+  };
+}
+
 }  // namespace
 
 // ---- The lasting data -------------------------------------------------------------------------
@@ -535,15 +536,13 @@ Form8::Form8(Form8Data &data) : FormWith(data) {
 
 const platform::Layout &Form8::layout() {
   static const platform::Layout table =
-      platform::Joined({InputRows(), MethodRows(), SettingRows()});
+      platform::Joined({InputRows(), MethodRows(), SettingRows(), DecorationRows()});
   return table;
 }
 
 void Form8::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+  surface_ = WindowSurface(this, kCourierNew);
   BuildLayout(*this, layout());
 
   // Each box's range tests read the window's boxes as they stand.
@@ -565,7 +564,10 @@ void Form8::buildControls() {
   Label9->hide();
   platform::ShowAll({chkDSD, chkSadler, chkInterpolateB}, false);
   platform::ShowAll({cmdSave, cmdFix, cmdMerDiag}, false);
-  buildDecorations();
+  decorations_ = {Shape1, Shape2, Shape3, Line4,  Line6,  Line7,  Line8,  Line9,
+                  Line10, Line11, Line12, Line13, Line14, Line15, Line16, Line17,
+                  Line18, Line19, Line20, Line21, Line22, Line23};
+  platform::ShowAll(decorations_, false);
 
   // Design states.
   optFull->setChecked(true);
@@ -573,37 +575,6 @@ void Form8::buildControls() {
   optCompact->setChecked(true);
   optPepperday->setChecked(true);
   optd->setChecked(true);
-}
-
-void Form8::buildDecorations() {
-  // At their design places: the NASR form's two tables are framed; the rules underline the
-  // entries that close a sum or a difference.
-  Shape1 = MakeShape(this, "Shape1", 3360, 2600, 6600, 570);
-  Shape2 = MakeShape(this, "Shape2", 3360, 3190, 6600, 1290);
-  Shape3 = MakeShape(this, "Shape3", 3000, 4200, 3225, 375);
-  Line4 = MakeRule(this, "Line4", 2880, 2520, 2880, 5450);
-  Line6 = MakeRule(this, "Line6", 2760, 2895, 3650, 2895);
-  Line7 = MakeRule(this, "Line7", 4920, 3105, 5760, 3105);
-  Line8 = MakeRule(this, "Line8", 960, 3500, 1680, 3500);
-  Line9 = MakeRule(this, "Line9", 960, 4130, 1680, 4130);
-  Line10 = MakeRule(this, "Line10", 6960, 3735, 7920, 3735);
-  Line11 = MakeRule(this, "Line11", 9120, 3930, 9960, 3930);
-  Line12 = MakeRule(this, "Line12", 2760, 3520, 3600, 3520);
-  Line13 = MakeRule(this, "Line13", 4920, 3720, 5760, 3720);
-  Line14 = MakeRule(this, "Line14", 4920, 3930, 5760, 3930);
-  Line15 = MakeRule(this, "Line15", 7080, 4335, 7920, 4335);
-  Line16 = MakeRule(this, "Line16", 2760, 3120, 3650, 3120);
-  // The Weems form's rules are placed with that worksheet.
-  Line17 = MakeRule(this, "Line17", 0, 0, 0, 0, Qt::DotLine);
-  Line18 = MakeRule(this, "Line18", 0, 0, 0, 0);
-  Line19 = MakeRule(this, "Line19", 0, 0, 0, 0);
-  Line20 = MakeRule(this, "Line20", 0, 0, 0, 0);
-  Line21 = MakeRule(this, "Line21", 0, 0, 0, 0);
-  Line22 = MakeRule(this, "Line22", 0, 0, 0, 0);
-  Line23 = MakeRule(this, "Line23", 0, 0, 0, 0);
-  decorations_ = {Shape1, Shape2, Shape3, Line4,  Line6,  Line7,  Line8,  Line9,
-                  Line10, Line11, Line12, Line13, Line14, Line15, Line16, Line17,
-                  Line18, Line19, Line20, Line21, Line22, Line23};
 }
 
 void Form8::connectHandlers() {

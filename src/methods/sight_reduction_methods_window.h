@@ -128,7 +128,7 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   QCheckBox *chkDSD, *chkSadler, *chkInterpolateB;
 
   // The worksheets' decorations: rectangles and rules at fixed places of the window.
-  QWidget *Shape1, *Shape2, *Shape3, *Line4, *Line6, *Line7, *Line8, *Line9, *Line10, *Line11,
+  QFrame *Shape1, *Shape2, *Shape3, *Line4, *Line6, *Line7, *Line8, *Line9, *Line10, *Line11,
       *Line12, *Line13, *Line14, *Line15, *Line16, *Line17, *Line18, *Line19, *Line20, *Line21,
       *Line22, *Line23;
 
@@ -138,8 +138,6 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
  private:
   static const platform::Layout &layout();
   void buildControls();
-  // The worksheets' decorations, hidden until a worksheet shows them.
-  void buildDecorations();
   void connectHandlers();
 
   // A method button takes its command: it is enabled (within the Ho limits) only once it has one.

@@ -54,7 +54,7 @@ using platform::BusyPointer;
 namespace {
 
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-platform::Layout AltitudePlaces() {
+platform::Places AltitudePlaces() {
   return {
       {.name = "lblHsFormat", .left = 3480, .top = 1365},
       {.name = "optHsDMm", .left = 4560, .top = 1350, .width = 900, .tab = 24},
@@ -102,7 +102,7 @@ platform::Layout AltitudePlaces() {
 }
 
 // Where the zone description stands, in twips, and the tab stops of its inputs.
-platform::Layout ZonePlaces() {
+platform::Places ZonePlaces() {
   return {
       {.name = "lblZDAutoManual", .left = 60, .top = 1075},
       {.name = "optZDAuto", .left = 420, .top = 1060, .width = 720, .tab = 7},
@@ -118,45 +118,40 @@ platform::Layout ZonePlaces() {
   };
 }
 
-// A rule of the window: a black line one pixel wide from (x1, y1) to (x2, y2) in twips, left to
-// right or top to bottom, that takes in its end point (a pixel longer than the line between the
-// points) and lets the mouse through.
-QWidget *Rule(QWidget *window, int x1, int y1, int x2, int y2, const char *name = nullptr) {
-  const int end = platform::kTwipsPerPixel;
-  return platform::Line(window, name ? QString::fromLatin1(name) : QString(), x1, y1,
-                        x1 == x2 ? x2 : x2 + end, y1 == y2 ? y2 : y2 + end);
+// The window's rules, under every control: inputs above 4500, the left column's time of LAN and
+// observed time, and the areas of the worksheet, the diagram and the longitude below. Each rule
+// takes in its end point: a pixel (15 twips) longer than the line between its points.
+platform::Layout Rules() {
+  using K = platform::Kind;
+  return {
+      {.kind = K::Line, .left = 3360, .top = 0, .height = 4515},
+      {.kind = K::Line, .left = 0, .top = 4500, .width = 7275},
+      {.kind = K::Line, .left = 0, .top = 2280, .width = 3375},
+      {.kind = K::Line, .left = 0, .top = 4080, .width = 3375},
+      {.kind = K::Line, .left = 3840, .top = 4500, .height = 4035},
+      {.kind = K::Line, .left = 3840, .top = 6180, .width = 3435},
+      {.kind = K::Line, .left = 3840, .top = 8250, .width = 3435},
+  };
 }
 
-// The rules: inputs above 4500, the left column's time of LAN and observed time, and the areas
-// of the worksheet, the diagram and the longitude below.
-void DrawRules(QWidget *window) {
-  Rule(window, 3360, 0, 3360, 4500);
-  Rule(window, 0, 4500, 7260, 4500);
-  Rule(window, 0, 2280, 3360, 2280);
-  Rule(window, 0, 4080, 3360, 4080);
-  Rule(window, 3840, 4500, 3840, 8520);
-  Rule(window, 3840, 6180, 7260, 6180);
-  Rule(window, 3840, 8250, 7260, 8250);
-}
-
-// The meridian diagram's scale: Line6, and Line9 to Line19 across it.
-std::vector<QWidget *> DrawDiagramScale(QWidget *window) {
-  std::vector<QWidget *> lines;
-  lines.push_back(Rule(window, 5520, 6360, 5520, 8160, "Line6"));
-  lines.push_back(Rule(window, 5400, 6360, 5640, 6360, "Line9"));
-  int n = 10;
-  for (int y : {6540, 6720, 6900, 7080}) {
-    const std::string name = "Line" + std::to_string(n++);
-    lines.push_back(Rule(window, 5520, y, 5640, y, name.c_str()));
-  }
-  lines.push_back(Rule(window, 5400, 7260, 5880, 7260, "Line14"));
-  n = 15;
-  for (int y : {7440, 7620, 7800, 7980}) {
-    const std::string name = "Line" + std::to_string(n++);
-    lines.push_back(Rule(window, 5520, y, 5640, y, name.c_str()));
-  }
-  lines.push_back(Rule(window, 5400, 8160, 5640, 8160, "Line19"));
-  return lines;
+// The meridian diagram's scale, over its labels: Line6 down the diagram, and Line9 to Line19
+// across it (the long ones at 50° N, the equator and 50° S), each taking in its end point.
+platform::Layout DiagramScale() {
+  using K = platform::Kind;
+  return {
+      {.kind = K::Line, ZEN_NAMED(Form5, Line6), .left = 5520, .top = 6360, .height = 1815},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line9), .left = 5400, .top = 6360, .width = 255},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line10), .left = 5520, .top = 6540, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line11), .left = 5520, .top = 6720, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line12), .left = 5520, .top = 6900, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line13), .left = 5520, .top = 7080, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line14), .left = 5400, .top = 7260, .width = 495},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line15), .left = 5520, .top = 7440, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line16), .left = 5520, .top = 7620, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line17), .left = 5520, .top = 7800, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line18), .left = 5520, .top = 7980, .width = 135},
+      {.kind = K::Line, ZEN_NAMED(Form5, Line19), .left = 5400, .top = 8160, .width = 255},
+  };
 }
 
 }  // namespace
@@ -393,19 +388,17 @@ platform::Layout NoonSightAndDiagram() {
 
 const platform::Layout &Form5::layout() {
   static const platform::Layout table =
-      platform::Joined({LeftColumn(), platform::ZonePanelRows(ZonePlaces()), TimeAndSun(),
+      platform::Joined({Rules(), LeftColumn(), platform::ZonePanelRows(ZonePlaces()), TimeAndSun(),
                         altitude::AltitudePanelRows(
                             {.places = AltitudePlaces(), .ieSecondsLength = 0, .dsComma = true}),
-                        NoonSightAndDiagram()});
+                        NoonSightAndDiagram(), DiagramScale()});
   return table;
 }
 
 void Form5::buildControls() {
   using namespace platform;
   // The surface lies under every control.
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  DrawRules(this);
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   BuildLayout(*this, layout());
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   grpForm = Group(this, {optNew, optOld});
@@ -414,7 +407,6 @@ void Form5::buildControls() {
     l->setFont(courier);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  diagramLines = DrawDiagramScale(this);
 
   // ---- Design states ----
   optZDAuto->setChecked(true);
@@ -515,7 +507,9 @@ void Form5::ShowNoonCommand(bool on) { platform::ShowAll({cmdNoonSight, optNew, 
 void Form5::ShowOldFormControls(bool on) { platform::ShowAll({lblN, lblS, lblZ}, on); }
 void Form5::ShowNewFormControls(bool on) {
   platform::ShowAll({lbl50N, lbl50S, lblEquator}, on);
-  platform::ShowAll(diagramLines, on);
+  platform::ShowAll({Line6, Line9, Line10, Line11, Line12, Line13, Line14, Line15, Line16, Line17,
+                     Line18, Line19},
+                    on);
 }
 void Form5::EnableDRLatitude(bool on) {
   const QColor back = on ? platform::NormalBackColor() : DisabledBackColor();

@@ -74,8 +74,9 @@ class Form5 : public platform::Form,
       *lblTime, *lblDRLDeg, *lblDRLMin;
   // The meridian diagram's labels.
   QLabel *lblN, *lblS, *lblZ, *lblEquator, *lbl50N, *lbl50S;
-  // The meridian diagram's scale: Line6 and Line9 to Line19.
-  std::vector<QWidget *> diagramLines;
+  // The meridian diagram's scale: Line6 down it and Line9 to Line19 across it.
+  QFrame *Line6, *Line9, *Line10, *Line11, *Line12, *Line13, *Line14, *Line15, *Line16, *Line17,
+      *Line18, *Line19;
 
   QComboBox *cboDay, *cboMonth, *cboLo, *cboDRL;
 

@@ -77,8 +77,8 @@ QWidget *MakeRotateButton(QWidget *parent, const QString &, const QString &capti
 
 // ---- The rows of the window's layout, in the order the controls are built ----------------------
 
-using platform::Control, platform::Custom, platform::Kind, platform::Layout, platform::Into,
-    platform::In, platform::InFrame;
+using platform::Control, platform::Kind, platform::Layout, platform::Into, platform::In,
+    platform::InFrame;
 using K = Kind;
 constexpr const char *kDegree = "\u00B0";
 
@@ -305,8 +305,14 @@ Layout BodyRows() {
        {.kind = K::Label, ZEN_NAMED(F, lblAltDeg), .left = 8770, .top = 2670, .text = kDegree},
 
        // It ends above the top compass letter of the circle charts.
-       Custom(MakeCaptionFrame, {ZEN_NAMED(F, FrameDisplay), .left = 0, .top = 2955, .width = 10455,
-                                 .height = 445, .text = "Select desired display:"})},
+       {.kind = K::Custom,
+        ZEN_NAMED(F, FrameDisplay),
+        .left = 0,
+        .top = 2955,
+        .width = 10455,
+        .height = 445,
+        .text = "Select desired display:",
+        .make = MakeCaptionFrame}},
       InFrame(
           In(&F::FrameDisplay),
           {{.kind = K::Label,
@@ -449,40 +455,52 @@ Layout ViewRows() {
         .width = 2520,
         .height = 1620,
         .text = "Best Bodies Aid"}},
-      InFrame(
-          In(&F::FrameBest),
-          {{.kind = K::Option,
-            ZEN_NAMED(F, optOff),
-            .left = 120,
-            .top = 240,
-            .width = 700,
-            .text = "Off",
-            .tab = 30},
-           {.kind = K::Option,
-            ZEN_NAMED(F, optTwo),
-            .left = 120,
-            .top = 480,
-            .width = 1500,
-            .text = "Two-body fix",
-            .tab = 31},
-           {.kind = K::Option,
-            ZEN_NAMED(F, optThreeBoat),
-            .left = 120,
-            .top = 720,
-            .width = 2200,
-            .text = "Three-body fix (boat)",
-            .tab = 32},
-           {.kind = K::Option,
-            ZEN_NAMED(F, optThreeBeach),
-            .left = 120,
-            .top = 960,
-            .width = 2200,
-            .text = "Three-body fix (beach)",
-            .tab = 33},
-           Custom(MakeRotateButton, {ZEN_NAMED(F, cmdCCW), .left = 120, .top = 1230, .width = 1140,
-                                     .height = 300, .text = "  Rotate CCW", .tab = 34}),
-           Custom(MakeRotateButton, {ZEN_NAMED(F, cmdCW), .left = 1320, .top = 1230, .width = 1140,
-                                     .height = 300, .text = "  Rotate CW", .tab = 35})}),
+      InFrame(In(&F::FrameBest), {{.kind = K::Option,
+                                   ZEN_NAMED(F, optOff),
+                                   .left = 120,
+                                   .top = 240,
+                                   .width = 700,
+                                   .text = "Off",
+                                   .tab = 30},
+                                  {.kind = K::Option,
+                                   ZEN_NAMED(F, optTwo),
+                                   .left = 120,
+                                   .top = 480,
+                                   .width = 1500,
+                                   .text = "Two-body fix",
+                                   .tab = 31},
+                                  {.kind = K::Option,
+                                   ZEN_NAMED(F, optThreeBoat),
+                                   .left = 120,
+                                   .top = 720,
+                                   .width = 2200,
+                                   .text = "Three-body fix (boat)",
+                                   .tab = 32},
+                                  {.kind = K::Option,
+                                   ZEN_NAMED(F, optThreeBeach),
+                                   .left = 120,
+                                   .top = 960,
+                                   .width = 2200,
+                                   .text = "Three-body fix (beach)",
+                                   .tab = 33},
+                                  {.kind = K::Custom,
+                                   ZEN_NAMED(F, cmdCCW),
+                                   .left = 120,
+                                   .top = 1230,
+                                   .width = 1140,
+                                   .height = 300,
+                                   .text = "  Rotate CCW",
+                                   .tab = 34,
+                                   .make = MakeRotateButton},
+                                  {.kind = K::Custom,
+                                   ZEN_NAMED(F, cmdCW),
+                                   .left = 1320,
+                                   .top = 1230,
+                                   .width = 1140,
+                                   .height = 300,
+                                   .text = "  Rotate CW",
+                                   .tab = 35,
+                                   .make = MakeRotateButton}}),
   });
 }
 
@@ -611,8 +629,7 @@ ZoneOption Form2::SelectedZone() const {
 
 void Form2::buildControls() {
   using platform::Group;
-  surface_ = new platform::Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
+  surface_ = platform::WindowSurface(this, platform::kMsSansSerif, 8);
   platform::BuildLayout(*this, layout());
 
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,9 +42,9 @@ void DesignWindow(Form &window, const QString &title, int width, int height, Pla
   if (backColor >= 0) SetBackColor(&window, SystemColor(backColor));
 }
 
-Surface *WindowSurface(QWidget *window) {
+Surface *WindowSurface(QWidget *window, const char *font, double points) {
   auto *s = new Surface(window);
-  s->SetFont(QString::fromLatin1(kTahoma), 8.25);
+  s->SetFont(QString::fromLatin1(font), points);
   return s;
 }
 
@@ -241,10 +242,34 @@ QPushButton *PrintButton(QWidget *parent, int left, int top) {
   return b;
 }
 
-QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2, int thickness,
-             const QColor &colour) {
-  auto *f = new QFrame(parent);
+namespace {
+// A line of a pen other than a solid one (a worksheet's dotted rule): drawn with its pen through
+// the middle of its rectangle, along or down as the rectangle is longer.
+class PenLine : public QFrame {
+ public:
+  PenLine(QWidget *parent, const QPen &pen) : QFrame(parent), pen_(pen) {}
+
+ protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.setPen(pen_);
+    if (width() >= height())
+      p.drawLine(0, height() / 2, width() - 1, height() / 2);
+    else
+      p.drawLine(width() / 2, 0, width() / 2, height() - 1);
+  }
+
+ private:
+  QPen pen_;
+};
+}  // namespace
+
+QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2,
+             const QPen &pen) {
+  const bool solid = pen.style() == Qt::SolidLine;
+  QFrame *f = solid ? new QFrame(parent) : new PenLine(parent, pen);
   f->setObjectName(name);
+  const int thickness = std::max(1, pen.width());
   // Across a line, its thickness is centred on the line's coordinate.
   const int across = thickness / 2;
   QRect line(x1 == x2 ? tw(x1) - across : tw(std::min(x1, x2)),
@@ -253,7 +278,7 @@ QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y
              y1 == y2 ? thickness : tw(std::abs(y2 - y1)));
   if (parent && parent->testAttribute(Qt::WA_Resized)) line &= parent->rect();
   f->setGeometry(line);
-  SetBackColor(f, colour);
+  if (solid) SetBackColor(f, pen.color());
   f->setAttribute(Qt::WA_TransparentForMouseEvents);
   return f;
 }

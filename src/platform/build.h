@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/fields.h"
+#include "platform/fonts.h"
 
 class QButtonGroup;
 class QObject;
@@ -48,9 +50,11 @@ enum class Placement { Desktop, Centred };
 void DesignWindow(Form &window, const QString &title, int width, int height,
                   Placement placement = Placement::Desktop, int backColor = -1);
 
-// A surface over the whole window (named "surface", surface.h) that prints in the window font,
-// Tahoma 8.25.
-Surface *WindowSurface(QWidget *window);
+// The surface over the whole window (named "surface", surface.h), under every control, that
+// prints in `font` at `points`: the window font, unless the window prints in another (its
+// worksheets in Courier New, or the default print font of a window that sets none, MS Sans
+// Serif 8).
+Surface *WindowSurface(QWidget *window, const char *font = kTahoma, double points = 8.25);
 
 // A label at (left, top), as wide as its caption (at least 4 pixels) and `height` high.
 QLabel *Label(QWidget *parent, const QString &name, const QString &caption, int left, int top,
@@ -112,11 +116,13 @@ QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, 
 // and the tip "Print window".
 QPushButton *PrintButton(QWidget *parent, int left, int top);
 
-// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down: a rectangle
-// `thickness` pixels thick (centred on the line), in `colour`, that lets the mouse through. A line
-// drawn past its parent's edge ends at the edge.
+// A line drawn on the window, from (x1, y1) to (x2, y2) in twips, across or down, with `pen`: a
+// rectangle as many pixels thick as the pen is wide (centred on the line) that lets the mouse
+// through. A solid pen fills it with its colour; a dotted or dashed one is drawn through its
+// middle, along or down as the rectangle is longer when it is painted (a worksheet's rule is
+// placed again after it is built). A line drawn past its parent's edge ends at the edge.
 QFrame *Line(QWidget *parent, const QString &name, int x1, int y1, int x2, int y2,
-             int thickness = 1, const QColor &colour = QColor(0, 0, 0));
+             const QPen &pen = QPen());
 
 // A frame without a border or a title (a panel the window's code shows, hides or disables with
 // the controls in it).

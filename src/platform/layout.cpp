@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/units.h"
@@ -20,7 +22,7 @@ int Or(int height, int standard) { return height > 0 ? height : standard; }
 // One row that is not a position row, built on `parent`.
 QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int top, int width,
                   int height, const char *text, FieldConfig config, const QStringList &items,
-                  bool small, const QColor &colour) {
+                  bool small, const QPen &pen) {
   const QString objectName = QString::fromUtf8(name);
   const QString caption = text ? QString::fromUtf8(text) : QString();
   switch (kind) {
@@ -57,8 +59,7 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Panel: return Panel(parent, objectName, left, top, width, height);
     case Kind::TextPage: return TextPage(parent, objectName, caption, left, top, width, height);
-    case Kind::Line:
-      return Line(parent, objectName, left, top, left + width, top + height, 1, colour);
+    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height, pen);
     case Kind::Shape: {
       auto *f = new QFrame(parent);
       f->setObjectName(objectName);
@@ -118,12 +119,19 @@ void ShowRowsOfType(QWidget &window, const Layout &table, int type) {
   }
 }
 
-Layout Placed(Layout rows, const Layout &places) {
+Layout Placed(Layout rows, const Places &places) {
+  const auto named = [](const char *name) {
+    return [name](const auto &r) { return r.name && std::strcmp(r.name, name) == 0; };
+  };
+  for (const Place &p : places) {
+    if (std::none_of(rows.begin(), rows.end(), named(p.name)))
+      qFatal("The place %s names no row of the panel", p.name);
+    if (std::count_if(places.begin(), places.end(), named(p.name)) > 1)
+      qFatal("Two places for the row %s", p.name);
+  }
   for (Control &row : rows) {
     if (!row.name || !*row.name) continue;
-    const auto place = std::find_if(places.begin(), places.end(), [&row](const Control &p) {
-      return std::strcmp(p.name, row.name) == 0;
-    });
+    const auto place = std::find_if(places.begin(), places.end(), named(row.name));
     if (place == places.end()) qFatal("No place for the row %s", row.name);
     row.left = place->left;
     row.top = place->top;
@@ -134,6 +142,19 @@ Layout Placed(Layout rows, const Layout &places) {
 }
 
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
+  std::set<std::string_view> names;
+  const auto claim = [&names](const char *name) {
+    if (name && *name && !names.insert(name).second) qFatal("Two rows name the control %s", name);
+  };
+  for (const Control &c : table) {
+    if (c.kind == Kind::Latitude || c.kind == Kind::Longitude) {
+      const PositionNames &n = c.rowNames;
+      for (const char *name : {n.degrees, n.degreeSign, n.minutes, n.minuteSign, n.hemisphere})
+        claim(name);
+    } else {
+      claim(c.name);
+    }
+  }
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
   built.reserve(table.size());
@@ -161,7 +182,7 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     QWidget *control = c.kind == Kind::Custom
                            ? BuildCustom(parent, c)
                            : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
-                                      c.text, c.config, c.items, c.small, c.colour);
+                                      c.text, c.config, c.items, c.small, c.pen);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

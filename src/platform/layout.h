@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,17 +58,19 @@ namespace platform {
 //   PrintButton  PrintButton: the window's Print button ("cmdPrint"; no name or size needed);
 //   Frame        a frame with `text` as its title (a plain frame without one);
 //   Panel        Panel: a frame without a border or a title, that only holds the rows put in it;
-//   Line         Line: from (left, top) to (left + width, top + height), across or down, one
-//                pixel thick in the row's `colour`;
+//   Line         Line: from (left, top) to (left + width, top + height), across or down, drawn
+//                with the row's `pen` (black, one pixel thick and solid unless the row says
+//                otherwise: `.pen = Qt::DotLine`, `.pen = QPen(Qt::black, 2)`);
 //   Shape        a rectangle's outline one pixel thick, `width` by `height` at (left, top), that
 //                lets the mouse through;
 //   Latitude, Longitude   LatitudeRow, LongitudeRow: a position row named by `rowNames` and
 //                written to the members of `row` (both given by ZEN_ROW); its degrees, minutes and
 //                list take the tab stops `tab`, `tab` + 1 and `tab` + 2; with a `shape`, the
 //                position row of that shape (Position, build.h) in place of the standard one;
-//   Custom       a control of the window's own class, made by the row's `make` (give the row with
-//                Custom below) from its name and `text`, then named and placed as the row says
-//                (the height as given); an input box of its own class takes the row's `config`;
+//   Custom       a control of the window's own class, made by the row's `make` from its name and
+//                `text`, then named and placed as the row says (the height as given); an input box
+//                of its own class takes the row's `config`:
+//                  {.kind = Kind::Custom, ZEN_NAMED(Form2, cmdCW), ..., .make = MakeRotateButton}
 //   Step         no control: the row's `step` runs on the window at its place in the table (what a
 //                panel that several windows share does once its rows are built; give the row
 //                with StepRow below).
@@ -185,7 +188,7 @@ struct Control {
   PositionNames rowNames{};   // a position row's object names
   RowWriter row{};            // a position row's members (give both with ZEN_ROW below)
   bool small = true;          // an option or check box in the small option style
-  QColor colour{0, 0, 0};     // a line's colour
+  QPen pen{};                 // a line's colour, thickness in pixels and style
   Make make{};                // a custom row's maker
   Step step{};                // a step row's work
   Types types{};              // the types the row belongs to, if not every type
@@ -228,19 +231,25 @@ inline Layout InFrame(FrameOf frame, Layout rows) {
   return rows;
 }
 
-// The rows `rows` of a panel that several windows share, each at the place the window gives it
-// in `places`: the place of the row's name gives the row's left, top, width and tab stop
-// (a label's width 0: as wide as its caption); the row keeps its kind, caption and the rest.
-// Every row with a name needs a place:
-//   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
-Layout Placed(Layout rows, const Layout &places);
+// Where a control of a panel that several windows share stands on one of them: the control's
+// name, its left, top and width in twips (a label's width 0: as wide as its caption) and its stop
+// in the window's tab order. A place says nothing else: the panel's row keeps its kind, caption
+// and the rest.
+struct Place {
+  const char *name = "";
+  int left = 0, top = 0;
+  int width = 0;
+  int tab = 0;
+};
+using Places = std::vector<Place>;
 
-// The custom row `row`, its control made by `make`.
-inline Control Custom(Make make, Control row) {
-  row.kind = Kind::Custom;
-  row.make = make;
-  return row;
-}
+// The rows `rows` of a panel that several windows share, each at the place the window gives it
+// in `places`:
+//   Placed(PanelRows(), {{.name = "txtHsDeg", .left = 6720, .top = 225, .width = 480, .tab = 23}})
+// Each row with a name takes exactly one place, and each place names a row of the panel: a row
+// without a place, a place that names no row (a control the panel does not have, a name
+// misspelt) and two places of one name stop the program (qFatal), naming the row or the place.
+Layout Placed(Layout rows, const Places &places);
 
 // A step row: `step` runs on the window once the rows before it are built.
 inline Control StepRow(Step step) {
@@ -261,7 +270,8 @@ void ShowRowsOfType(QWidget &window, const Layout &table, E type) {
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take
 // the stops `tab`, `tab` + 1 and `tab` + 2). Returns the controls built, row by row (a position
-// row gives its degrees box, a step none).
+// row gives its degrees box, a step none). Each control has a name of its own, or none: two rows
+// of one name stop the window (qFatal), naming it.
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table);
 
 }  // namespace platform

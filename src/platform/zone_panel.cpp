@@ -39,7 +39,7 @@ void FinishZonePanel(QWidget &window) {
 
 }  // namespace
 
-Layout ZonePanelRows(const Layout &places) {
+Layout ZonePanelRows(const Places &places) {
   using K = Kind;
   using P = ZonePanel;
   return Joined(
@@ -53,7 +53,10 @@ Layout ZonePanelRows(const Layout &places) {
                {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
                {.kind = K::List, ZEN_NAMED(P, cboZDm), .items = QStringList{"00", "30", "45"}},
                {.kind = K::Label, ZEN_NAMED(P, lblZDm), .text = "m"},
-               Custom(DaylightSavingBox, {ZEN_NAMED(P, chkDST), .height = kOptionHeight}),
+               {.kind = K::Custom,
+                ZEN_NAMED(P, chkDST),
+                .height = kOptionHeight,
+                .make = DaylightSavingBox},
                {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
               places),
        {StepRow(FinishZonePanel)}});

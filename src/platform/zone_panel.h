@@ -38,6 +38,6 @@ struct ZonePanel {
 // its name in `places`, in twips, with its tab stop (Placed): lblZDAutoManual, optZDAuto,
 // optZDManual, optZDUT, lblZD, txtZDh, lblZDh, cboZDm, lblZDm, chkDST, lblZDDST. The window
 // connects their handlers.
-Layout ZonePanelRows(const Layout &places);
+Layout ZonePanelRows(const Places &places);
 
 }  // namespace platform

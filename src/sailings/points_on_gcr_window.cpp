@@ -134,9 +134,7 @@ const platform::Layout &frmPointsOnGCR::layout() {
 
 void frmPointsOnGCR::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kCourierNew), 8.25);
+  surface_ = WindowSurface(this, kCourierNew);
   BuildLayout(*this, layout());
 
   // The list's headings in the window's Courier New, the point's controls in Tahoma.

@@ -83,7 +83,7 @@ const platform::Layout &frmAbout::layout() {
        .left = 120,
        .top = 2820,
        .width = 6975,
-       .colour = QColor(128, 128, 128)},
+       .pen = QColor(128, 128, 128)},
       {.kind = Kind::Label,
        ZEN_NAMED(frmAbout, lblDisclaimer),
        .left = 240,

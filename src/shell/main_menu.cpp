@@ -49,26 +49,16 @@ QFont tahoma(double points) {
   return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points);
 }
 
-// The window a button opens, by its class: whether the registry can build it, and its showing.
-struct Opens {
-  const char *name;
-  bool (*registered)();
-  void (*show)();
-};
+// The property of a menu button that names the window it opens ("Form23").
+constexpr char kOpens[] = "opens";
 
-// A menu button: its window's icon over its caption; it opens the window `opens`.
-class MenuButton : public GraphicButton {
- public:
-  MenuButton(const QString &name, const QString &caption, QWidget *parent, Opens opens)
-      : GraphicButton(platform::MenuIcon(name), caption, parent), opens(opens) {}
-  const Opens opens;
-};
-
-// The maker of a menu button's row that opens the window of the class F.
+// The maker of a menu button's row, which opens the window of the class F: the window's icon
+// over the caption.
 template <class F>
 QWidget *Opening(QWidget *parent, const QString &name, const QString &caption) {
-  return new MenuButton(name, caption, parent,
-                        {F::kName, &platform::Registered<F>, [] { platform::Show<F>(); }});
+  auto *button = new GraphicButton(platform::MenuIcon(name), caption, parent);
+  button->setProperty(kOpens, QString::fromLatin1(F::kName));
+  return button;
 }
 
 }  // namespace
@@ -88,7 +78,7 @@ Form3::Form3() {
 const platform::Layout &Form3::layout() {
   static const platform::Layout table = [] {
     using platform::Kind;
-    // The captions, then the buttons (custom rows: a MenuButton each).
+    // The captions, then the buttons (custom rows, each made by Opening).
     return platform::Layout{
         {.kind = Kind::Label,
          ZEN_NAMED(Form3, Label1),
@@ -327,17 +317,16 @@ void Form3::buildControls() {
 
   QMap<int, QPushButton *> byTab;
   for (std::size_t i = 0; i < built.size(); ++i) {
-    auto *button = dynamic_cast<MenuButton *>(built[i]);
+    auto *button = qobject_cast<GraphicButton *>(built[i]);
     if (!button) continue;
-    const QString window = QString::fromLatin1(button->opens.name);
+    const QString window = button->property(kOpens).toString();
     // A button is enabled for a window the registry can build.
-    button->setEnabled(button->opens.registered());
+    button->setEnabled(platform::FormRegistered(window));
     // Opening runs the window's load step inside the guard, named for the window.
-    const Opens opens = button->opens;
     platform::OnCommand(
         button,
-        [opens] {
-          if (opens.registered()) opens.show();
+        [window] {
+          if (platform::FormRegistered(window)) platform::ShowForm(window);
         },
         WindowCaption(window));
     buttons_.insert(button->objectName(), button);

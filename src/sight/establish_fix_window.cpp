@@ -64,36 +64,46 @@ Form4::Form4() {
 const platform::Layout &Form4::layout() {
   using namespace platform;
   using K = Kind;
-  static const Layout table = {
-      {.kind = K::Label,
-       ZEN_NAMED(Form4, lblSelect),
-       .left = 120,
-       .top = 240,
-       .width = 3375,
-       .height = 255,
-       .text = "Select at least two sights for fix determination:"},
-      // The headings of the list's columns (underlined).
-      {.kind = K::Label, ZEN_NAMED(Form4, lblBody), .left = 720, .top = 600, .text = "Body"},
-      {.kind = K::Label, ZEN_NAMED(Form4, lblZT), .left = 1920, .top = 600, .text = "Zone Time"},
-      {.kind = K::Label, ZEN_NAMED(Form4, lbla), .left = 3120, .top = 600, .text = "a (miles)"},
-      {.kind = K::Label, ZEN_NAMED(Form4, lblZN), .left = 4200, .top = 600, .text = "Zn"},
-      {.kind = K::Label, ZEN_NAMED(Form4, lblL), .left = 5040, .top = 600, .text = "DR L"},
-      {.kind = K::Label, ZEN_NAMED(Form4, lbLo), .left = 6240, .top = 600, .text = "DR Lo"},
-      // Check1 to Check12, beside the rows of the list.
-      StepRow([](QWidget &w) { static_cast<Form4 &>(w).Check = MakeFixChecks(&w); }),
-      {.kind = K::Button,
-       ZEN_NAMED(Form4, cmdFix),
-       .left = 2760,
-       .top = 5698,
-       .width = 1815,
-       .height = 375,
-       .text = "Calculate &Fix"},
-      {.kind = K::PrintButton,
-       .name = "cmdPrint",
-       .into = Into(&Form4::Command1),
-       .left = 7050,
-       .top = 0},
-  };
+  static const Layout table = Joined(
+      {{
+           {.kind = K::Label,
+            ZEN_NAMED(Form4, lblSelect),
+            .left = 120,
+            .top = 240,
+            .width = 3375,
+            .height = 255,
+            .text = "Select at least two sights for fix determination:"},
+           // The headings of the list's columns (underlined).
+           {.kind = K::Label, ZEN_NAMED(Form4, lblBody), .left = 720, .top = 600, .text = "Body"},
+           {.kind = K::Label,
+            ZEN_NAMED(Form4, lblZT),
+            .left = 1920,
+            .top = 600,
+            .text = "Zone Time"},
+           {.kind = K::Label,
+            ZEN_NAMED(Form4, lbla),
+            .left = 3120,
+            .top = 600,
+            .text = "a (miles)"},
+           {.kind = K::Label, ZEN_NAMED(Form4, lblZN), .left = 4200, .top = 600, .text = "Zn"},
+           {.kind = K::Label, ZEN_NAMED(Form4, lblL), .left = 5040, .top = 600, .text = "DR L"},
+           {.kind = K::Label, ZEN_NAMED(Form4, lbLo), .left = 6240, .top = 600, .text = "DR Lo"},
+       },  // Check1 to Check12, beside the rows of the list.
+       FixCheckRows(&Form4::Check),
+       {
+           {.kind = K::Button,
+            ZEN_NAMED(Form4, cmdFix),
+            .left = 2760,
+            .top = 5698,
+            .width = 1815,
+            .height = 375,
+            .text = "Calculate &Fix"},
+           {.kind = K::PrintButton,
+            .name = "cmdPrint",
+            .into = Into(&Form4::Command1),
+            .left = 7050,
+            .top = 0},
+       }});
   return table;
 }
 

@@ -151,7 +151,7 @@ void Form1Data::FixData() { FixDataRecords = Store.FixData(); }
 namespace {
 
 // Where the altitude panel stands on the window, in twips, and the tab stops of its inputs.
-platform::Layout AltitudePlaces() {
+platform::Places AltitudePlaces() {
   return {
       {.name = "lblHsFormat", .left = 6240, .top = 0},
       {.name = "optHsDMm", .left = 7320, .top = 0, .width = 900, .tab = 21},
@@ -199,7 +199,7 @@ platform::Layout AltitudePlaces() {
 }
 
 // Where the zone description stands, in twips, and the tab stops of its inputs.
-platform::Layout ZonePlaces() {
+platform::Places ZonePlaces() {
   return {
       {.name = "lblZDAutoManual", .left = 120, .top = 1205},
       {.name = "optZDAuto", .left = 480, .top = 1190, .width = 720, .tab = 8},
@@ -232,27 +232,36 @@ QWidget *HoldButtonOf(QWidget *parent, const QString &, const QString &caption) 
   return new platform::HoldButton(caption, parent);
 }
 
-// The lines of the input band and of the form, under every control.
-void DrawLines(QWidget *window) {
-  struct L {
-    const char *name;
-    int x1, y1, x2, y2;
-    int width;
+// The lines of the input band (its columns and the thicker rule under it) and of the form,
+// under every control.
+platform::Layout Lines() {
+  using K = platform::Kind;
+  return {
+      {.kind = K::Line, .name = "Line1", .left = 3480, .top = 0, .height = 2450},
+      {.kind = K::Line, .name = "Line2", .left = 6120, .top = 0, .height = 2450},
+      {.kind = K::Line,
+       .name = "Line3",
+       .left = 0,
+       .top = 2530,
+       .width = 10200,
+       .pen = QPen(Qt::black, 2)},
+      {.kind = K::Line, .name = "Line4", .left = 3480, .top = 2530, .height = 3930},
+      {.kind = K::Line, .name = "Line5", .left = 6120, .top = 2530, .height = 3930},
+      {.kind = K::Line, .name = "Line6", .left = 0, .top = 6460, .width = 10080},
+      // Line7 and Line14 lie between the lines of the form, which is printed a little lower
+      // (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
+      {.kind = K::Line, .name = "Line7", .left = 0, .top = 4245, .width = 3480},
+      {.kind = K::Line,
+       .name = "Line8",
+       .left = kDiagramBoxLeft,
+       .top = kDiagramBoxTop,
+       .width = kDiagramBoxRight - kDiagramBoxLeft},
+      {.kind = K::Line,
+       .name = "Line14",
+       .left = kDiagramBoxLeft,
+       .top = kDiagramBoxBottom,
+       .width = kDiagramBoxRight - kDiagramBoxLeft},
   };
-  const L lines[] = {
-      {"Line1", 3480, 2450, 3480, 0, 1},
-      {"Line2", 6120, 2450, 6120, 0, 1},
-      {"Line3", 0, 2530, 10200, 2530, 2},
-      {"Line4", 3480, 2530, 3480, 6460, 1},
-      {"Line5", 6120, 2530, 6120, 6460, 1},
-      {"Line6", 0, 6460, 10080, 6460, 1},
-      // Line7 and Line14 lie between the lines of the form, which is printed
-      // a little lower (kFormNudgeTwips): 45 and 100 twips below 4200 and 5470.
-      {"Line7", 3480, 4245, 0, 4245, 1},
-      {"Line8", kDiagramBoxLeft, kDiagramBoxTop, kDiagramBoxRight, kDiagramBoxTop, 1},
-      {"Line14", kDiagramBoxLeft, kDiagramBoxBottom, kDiagramBoxRight, kDiagramBoxBottom, 1}};
-  for (const L &l : lines)
-    platform::Line(window, QString::fromLatin1(l.name), l.x1, l.y1, l.x2, l.y2, l.width);
 }
 
 }  // namespace
@@ -468,8 +477,15 @@ platform::Layout FormControls() {
   return {
       {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9780, .top = 0, .tab = 44},
       // At the lower right of the diagram, clear of the form's hourly declination beneath it.
-      Custom(HoldButtonOf, {ZEN_NAMED(Form1, cmdEqT), .left = 5580, .top = 4950, .width = 480,
-                            .height = 285, .text = "EqT", .tab = 48}),
+      {.kind = K::Custom,
+       ZEN_NAMED(Form1, cmdEqT),
+       .left = 5580,
+       .top = 4950,
+       .width = 480,
+       .height = 285,
+       .text = "EqT",
+       .tab = 48,
+       .make = HoldButtonOf},
       // The lower meridian's "m" stands inside the circle, beside the meridian's foot: beneath
       // the circle the form's "ALMANAC - Dec" takes the room it had.
       {.kind = K::Label,
@@ -517,18 +533,16 @@ platform::Layout FormControls() {
 
 // The input band's three columns (the altitude panel on the right) and the controls of the form.
 const platform::Layout &Form1::layout() {
-  static const platform::Layout table =
-      platform::Joined({LeftColumn(), platform::ZonePanelRows(ZonePlaces()), MiddleColumn(),
-                        altitude::AltitudePanelRows({.places = AltitudePlaces()}), FormControls()});
+  static const platform::Layout table = platform::Joined(
+      {Lines(), LeftColumn(), platform::ZonePanelRows(ZonePlaces()), MiddleColumn(),
+       altitude::AltitudePanelRows({.places = AltitudePlaces()}), FormControls()});
   return table;
 }
 
 void Form1::buildControls() {
   using namespace platform;
   // The surface lies under every control.
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  DrawLines(this);
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   BuildLayout(*this, layout());
 
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);

@@ -14,7 +14,6 @@
 #include "platform/printing.h"
 #include "platform/units.h"
 #include "tides/tide_data.h"
-#include "tides/window_kit.h"
 
 namespace tides {
 
@@ -92,6 +91,8 @@ const platform::Layout &Form25::layout() {
        .text = "Range -99.9 to 99.9",
        .tab = 1,
        .config = HeightField()},
+      // The rules between the parts, each under the first control of its part.
+      {.kind = K::Line, .left = 0, .top = 480, .width = 7215},
       {.kind = K::Label,
        ZEN_NAMED(Form25, lblVertical),
        .left = 3000,
@@ -149,6 +150,7 @@ const platform::Layout &Form25::layout() {
        .text = "Max. 999.9",
        .tab = 5,
        .config = Upto999()},
+      {.kind = K::Line, .left = 0, .top = 3720, .width = 7215},
       {.kind = K::Label,
        ZEN_NAMED(Form25, lblDepth),
        .left = 3000,
@@ -172,6 +174,7 @@ const platform::Layout &Form25::layout() {
        .text = "Range 0 to 99.9",
        .tab = 7,
        .config = Upto99()},
+      {.kind = K::Line, .left = 0, .top = 5520, .width = 7215},
       {.kind = K::Button,
        ZEN_NAMED(Form25, cmdCalcVert),
        .left = 960,
@@ -195,9 +198,7 @@ const platform::Layout &Form25::layout() {
 
 void Form25::buildControls() {
   using namespace platform;
-  surface_ = new Surface(this);
-  surface_->setObjectName(QStringLiteral("surface"));
-  surface_->SetFont(QString::fromLatin1(kMsSansSerif), 8);
+  surface_ = WindowSurface(this, kMsSansSerif, 8);
   const std::vector<QWidget *> built = BuildLayout(*this, layout());
 
   // The boxes and most captions in Tahoma, the headings of the two parts underlined; the other
@@ -214,11 +215,6 @@ void Form25::buildControls() {
     label->setFont(f);
     label->adjustSize();
   }
-
-  // The rules between the parts, each in its place among the controls.
-  GridLine(this, 0, 480, 7215, 480)->stackUnder(lblVertical);
-  GridLine(this, 0, 3720, 7215, 3720)->stackUnder(lblDepth);
-  GridLine(this, 0, 5520, 7215, 5520)->stackUnder(cmdCalcVert);
 }
 
 void Form25::Form_Load() {

@@ -221,25 +221,35 @@ platform::Layout TideRows(int top) {
   };
 }
 
+// The fixed grid of the worksheet, under the controls: its rules across and the two down.
+platform::Layout GridRows() {
+  using K = platform::Kind;
+  return {
+      {.kind = K::Line, .left = 0, .top = 720, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 2040, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 2280, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 2880, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 3660, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 3860, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 4440, .width = 9120},
+      {.kind = K::Line, .left = 0, .top = 4680, .width = 9120},
+      {.kind = K::Line, .left = 5280, .top = 720, .height = 1560},
+      {.kind = K::Line, .left = 7200, .top = 720, .height = 3980},
+  };
+}
+
 }  // namespace
 
 const platform::Layout &Form23::layout() {
   // The heading, the method, the reference station with Table 2 and their figures.
   constexpr int kStation = 1320;
   static const platform::Layout table =
-      platform::Joined({HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), MethodRows(),
+      platform::Joined({GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), MethodRows(),
                         StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
   return table;
 }
 
 void Form23::buildControls() {
-  // The fixed grid of the worksheet, under the controls.
-  GridLine(this, 0, 720, 9120, 720);
-  GridLine(this, 0, 2040, 9120, 2040);
-  for (int y : {2280, 2880, 3660, 3860, 4440, 4680}) GridLine(this, 0, y, 9120, y);
-  GridLine(this, 5280, 720, 5280, 2280);
-  GridLine(this, 7200, 720, 7200, 4700);
-
   buildLayout(layout());
   // The desired time's box clear of its caption, with the gap the other captions keep from their
   // boxes.

@@ -1,5 +1,4 @@
-// What the three tide windows share: the fixed grid lines of a form laid out in twips, and the
-// configurations of their boxes.
+// What the three tide windows share: the configurations of their boxes.
 #pragma once
 
 #include <QColor>
@@ -7,12 +6,7 @@
 
 #include "platform/fields.h"
 
-class QWidget;
-
 namespace tides {
-
-// A fixed line of the form (a line control), `width` pixels wide, between two points in twips.
-QWidget *GridLine(QWidget *parent, int x1, int y1, int x2, int y2, int width = 1);
 
 // A box configured as `config`, without a change handler.
 inline platform::FieldConfig WithoutChange(platform::FieldConfig config) {

@@ -2,7 +2,10 @@
 // tab stop, a frame's rows inside the frame, a position row whole.
 #include "platform/layout.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,109 @@ TEST(Layout, AShapeIsAnOutlineThatLetsTheMouseThrough) {
   EXPECT_TRUE(w.Shape1->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
+// A line is drawn with its row's pen: a solid one fills a rectangle as thick as the pen, centred
+// on the line; a dotted one is painted with the pen, along the line as it stands when painted.
+TEST(Layout, ALineIsDrawnWithItsRowsPen) {
+  struct Ruled : QWidget {
+    QFrame *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr;
+  } w;
+  w.resize(200, 150);
+  const QColor back = w.palette().color(QPalette::Window);
+  const Layout table = {
+      {.kind = Kind::Line, ZEN_NAMED(Ruled, Line1), .left = 150, .top = 150, .width = 1500},
+      {.kind = Kind::Line,
+       ZEN_NAMED(Ruled, Line2),
+       .left = 150,
+       .top = 600,
+       .width = 1500,
+       .pen = QPen(Qt::red, 2)},
+      {.kind = Kind::Line, ZEN_NAMED(Ruled, Line3), .pen = Qt::DotLine},
+  };
+  BuildLayout(w, table);
+  EXPECT_EQ(w.Line1->geometry(), QRect(10, 10, 100, 1));
+  EXPECT_EQ(w.Line2->geometry(), QRect(10, 39, 100, 2));
+  for (QFrame *line : {w.Line1, w.Line2, w.Line3})
+    EXPECT_TRUE(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+  // The dotted rule placed where its worksheet wants it: down, 60 pixels.
+  w.Line3->setGeometry(150, 60, 1, 60);
+  const QImage image = w.grab().toImage();
+  for (int x = 10; x < 110; ++x) {
+    EXPECT_EQ(image.pixelColor(x, 10), QColor(Qt::black)) << x;
+    EXPECT_EQ(image.pixelColor(x, 11), back) << x;
+    EXPECT_EQ(image.pixelColor(x, 39), QColor(Qt::red)) << x;
+    EXPECT_EQ(image.pixelColor(x, 40), QColor(Qt::red)) << x;
+  }
+  // Dots one pixel long, two pixels apart, from the top of the rule to its foot.
+  for (int y = 60; y < 120; ++y)
+    EXPECT_EQ(image.pixelColor(150, y), (y - 60) % 3 == 0 ? QColor(Qt::black) : back) << y;
+}
+
+namespace {
+
+// A shared panel's two rows at the places a window gives them.
+Layout UnitPanelAt(const Places &places) {
+  return Placed({{.kind = Kind::Label, .name = "lblUnit", .text = "Unit"},
+                 {.kind = Kind::List, .name = "cboUnit", .items = {"ft", "m "}}},
+                places);
+}
+
+// A window that builds the panel at `places`.
+void BuildUnitPanelAt(const Places &places) {
+  QWidget window;
+  BuildLayout(window, UnitPanelAt(places));
+}
+
+}  // namespace
+
+// Each row of a shared panel takes its one place and each place names a row: any other table
+// stops the window at once, naming the row or the place, where the place would otherwise be
+// dropped without a word.
+TEST(LayoutDeathTest, APanelsPlacesNameItsRowsEachOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Places places = {{.name = "lblUnit", .left = 120, .top = 630},
+                         {.name = "cboUnit", .left = 600, .top = 600, .width = 900, .tab = 4}};
+  const Layout rows = UnitPanelAt(places);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].kind, Kind::List);
+  EXPECT_EQ(rows[1].items.size(), 2);
+  EXPECT_EQ(std::tie(rows[1].left, rows[1].top, rows[1].width, rows[1].tab),
+            std::make_tuple(600, 600, 900, 4));
+
+  Places misspelt = places;
+  misspelt[1].name = "cboUnits";
+  EXPECT_DEATH(BuildUnitPanelAt(misspelt), "The place cboUnits names no row of the panel");
+  Places extra = places;
+  extra.push_back({.name = "txtHeight", .left = 600, .top = 960, .width = 480, .tab = 5});
+  EXPECT_DEATH(BuildUnitPanelAt(extra), "The place txtHeight names no row of the panel");
+  Places twice = places;
+  twice.push_back({.name = "lblUnit", .left = 120, .top = 960});
+  EXPECT_DEATH(BuildUnitPanelAt(twice), "Two places for the row lblUnit");
+  EXPECT_DEATH(BuildUnitPanelAt({places[0]}), "No place for the row cboUnit");
+}
+
+// Two controls of a window never share a name: a table that gives one twice stops the window.
+TEST(LayoutDeathTest, TwoRowsOfOneNameStopTheWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Layout table = {{.kind = Kind::Label, .name = "lblH", .left = 0, .top = 0, .text = "h"},
+                        {.kind = Kind::Latitude, .left = 0, .top = 300, .rowNames = kLatitudeNames},
+                        {.kind = Kind::Label, .name = "lblH", .left = 600, .top = 0, .text = "h"}};
+  EXPECT_DEATH(
+      {
+        QWidget window;
+        BuildLayout(window, table);
+      },
+      "Two rows name the control lblH");
+  const Layout position = {
+      {.kind = Kind::Label, .name = "cboL", .left = 0, .top = 0, .text = "L"},
+      {.kind = Kind::Latitude, .left = 0, .top = 300, .rowNames = kLatitudeNames}};
+  EXPECT_DEATH(
+      {
+        QWidget window;
+        BuildLayout(window, position);
+      },
+      "Two rows name the control cboL");
+}
+
 namespace {
 
 // A window with a text box, a control of its own class and a line of boxes held in an array.
@@ -177,14 +283,15 @@ struct LineWindow : QWidget {
          .text = "Max. 35 characters",
          .tab = 3,
          .config = QuantityField(35)},
-        Custom(MakeRule, {.kind = K::Custom,
-                          ZEN_NAMED(LineWindow, picRule),
-                          .left = 0,
-                          .top = 480,
-                          .width = 3000,
-                          .height = 15,
-                          .text = "rule",
-                          .tab = 1}),
+        {.kind = K::Custom,
+         ZEN_NAMED(LineWindow, picRule),
+         .left = 0,
+         .top = 480,
+         .width = 3000,
+         .height = 15,
+         .text = "rule",
+         .tab = 1,
+         .make = MakeRule},
         {.kind = K::Box,
          .name = "txtTime(0)",
          .into = IntoAt(&LineWindow::txtTime, 0),
@@ -325,15 +432,16 @@ TEST(Layout, ACustomBoxIsConfiguredByItsRow) {
     return new KeyedBox(parent, name, FieldConfig{});
   };
   const Layout table = {
-      Custom(make, {.kind = Kind::Custom,
-                    ZEN_NAMED(Boxed, txtHeading),
-                    .left = 120,
-                    .top = 300,
-                    .width = 540,
-                    .height = kBoxHeight,
-                    .text = "Range 0 to 359",
-                    .tab = 1,
-                    .config = DegreesField(3, 359)}),
+      {.kind = Kind::Custom,
+       ZEN_NAMED(Boxed, txtHeading),
+       .left = 120,
+       .top = 300,
+       .width = 540,
+       .height = kBoxHeight,
+       .text = "Range 0 to 359",
+       .tab = 1,
+       .config = DegreesField(3, 359),
+       .make = make},
   };
   BuildLayout(w, table);
   ASSERT_NE(w.txtHeading, nullptr);
@@ -354,12 +462,13 @@ TEST(Layout, RowsStandInAPlainFrameOfACustomRow) {
     }
   } w;
   const Layout table = {
-      Custom(Zoned::MakePlain, {.kind = Kind::Custom,
-                                ZEN_NAMED(Zoned, fraZone),
-                                .left = 4080,
-                                .top = 420,
-                                .width = 2700,
-                                .height = 285}),
+      {.kind = Kind::Custom,
+       ZEN_NAMED(Zoned, fraZone),
+       .left = 4080,
+       .top = 420,
+       .width = 2700,
+       .height = 285,
+       .make = Zoned::MakePlain},
       {.kind = Kind::Option,
        ZEN_NAMED(Zoned, optAuto),
        .left = 0,

@@ -407,7 +407,7 @@ TEST_F(CurrentWindow, TheChosenPairMustBracketTheDesiredTime) {
 
 // The column heads stand clear of each other, each over its box.
 TEST_F(CurrentWindow, ColumnHeadsStandApart) {
-  QList<QLabel *> heads = w->findChildren<QLabel *>("lblTime");
+  QList<QLabel *> heads(w->lblTime.begin(), w->lblTime.end());
   heads << w->findChild<QLabel *>("lblVelFlood") << w->findChild<QLabel *>("lblVelEbb");
   ASSERT_EQ(heads.size(), 6);
   for (QLabel *a : heads) {

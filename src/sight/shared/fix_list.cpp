@@ -4,31 +4,10 @@
 
 #include <span>
 
-#include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 
 namespace sight {
-
-namespace {
-
-// Where the list begins, twips from the top.
-constexpr int kListTop = 1000;
-// Pitch of the check boxes and of the rows beside them, twips.
-constexpr int kRowPitch = 389;
-
-}  // namespace
-
-FixChecks MakeFixChecks(QWidget *window) {
-  FixChecks checks{};
-  for (int k = 0; k < kFixListRows; ++k) {
-    QCheckBox *c = platform::Check(window, QStringLiteral("Check%1").arg(k + 1), QString(), 240,
-                                   980 + kRowPitch * k, 255, 255, false);
-    c->hide();
-    checks[k] = c;
-  }
-  return checks;
-}
 
 void OpenFixList(const FixChecks &checks, int rows, const std::function<void()> &show) {
   for (QCheckBox *c : checks) {
@@ -60,7 +39,7 @@ void PrintFixRows(platform::Surface &surface, int rows,
   // Row k stands beside check box k: the rows keep the boxes' pitch whatever the font's line
   // height (two lines of the window's font on the screens the window was laid out for).
   for (int k = 1; k <= rows; ++k) {
-    surface.SetCurrent(0, kListTop + kRowPitch * (k - 1));
+    surface.SetCurrent(0, kFixListTop + kFixRowPitch * (k - 1));
     surface.Print(platform::ColumnRow(row(k)));
   }
 }

@@ -2,16 +2,19 @@
 // and the fix printed below.
 #pragma once
 
+#include <QCheckBox>
+
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "numtext/worksheet.h"
+#include "platform/layout.h"
 #include "sight/core/saved_sights.h"
 
-class QCheckBox;
 class QWidget;
 
 namespace platform {
@@ -31,9 +34,34 @@ class FixListWindow {
 // The check boxes of a fix list, one beside each row of the list.
 using FixChecks = std::array<QCheckBox *, kFixListRows>;
 
-// Check1 to Check12 of a fix window, hidden, one beside each row of the list (from 980 twips, at
-// the rows' pitch). They are the inputs of the window's fix.
-FixChecks MakeFixChecks(QWidget *window);
+// Where the list's first row is printed, and the pitch of its rows and of the check boxes
+// beside them, twips.
+inline constexpr int kFixListTop = 1000;
+inline constexpr int kFixRowPitch = 389;
+
+// The rows of Check1 to Check12 of the fix window W, written to its `checks`: check boxes without
+// a caption in the desktop's own style, one beside each row of the list (from 980 twips, at the
+// rows' pitch), hidden once built. They are the inputs of the window's fix.
+template <class W>
+platform::Layout FixCheckRows(FixChecks W::*checks) {
+  static constexpr const char *kNames[kFixListRows] = {"Check1", "Check2",  "Check3",  "Check4",
+                                                       "Check5", "Check6",  "Check7",  "Check8",
+                                                       "Check9", "Check10", "Check11", "Check12"};
+  platform::Layout rows;
+  for (int k = 0; k < kFixListRows; ++k)
+    rows.push_back({.kind = platform::Kind::Check,
+                    .name = kNames[k],
+                    .into = platform::IntoAt(checks, static_cast<std::size_t>(k)),
+                    .left = 240,
+                    .top = kFixListTop - 20 + kFixRowPitch * k,  // 20 twips above its row
+                    .width = 255,
+                    .height = 255,
+                    .small = false});
+  rows.push_back(platform::StepRow([checks](QWidget &window) {
+    for (QCheckBox *c : static_cast<W &>(window).*checks) c->hide();
+  }));
+  return rows;
+}
 
 // A fix window opened on its list (ShowFixList): every box hidden and unticked, the window shown
 // by `show`, then the boxes of the first `rows` rows shown again; the window prints its list
