@@ -16,7 +16,7 @@ namespace {
 const Sailing kRhumb[] = {Sailing::MidLat, Sailing::MercatorS, Sailing::MercatorE,
                           Sailing::AccurateRhumb};
 
-struct Sail {
+struct RhumbSail {
   SailingsInputs in;
   SailingsState s;
   Printout out;
@@ -74,7 +74,7 @@ TEST(RhumbCourseDistance, WorkedRouteBySailing) {
                         {Sailing::AccurateRhumb, 40.13, 0.005, 392.4}};
   for (const Case &c : cases) {
     for (bool south : {false, true}) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = c.sailing;
       CourseAndDistance(r.in);
       Start(r.in, {"30", "", south ? "S" : "N", "10", "", south ? "W" : "E"});
@@ -111,7 +111,7 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
   };
   for (Sailing sailing : kRhumb) {
     for (const Case &c : cases) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = sailing;
       Start(r.in, c.from);
       Second(r.in, c.to);
@@ -126,7 +126,7 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
 }
 
 TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   Start(r.in, {"40", "", "N", "20", "", "W"});
   Second(r.in, {"40", "", "S", "20", "", "W"});
@@ -137,7 +137,7 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
 }
 
 TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
-  Sail r;
+  RhumbSail r;
   Start(r.in, {"40", "10", "N", "70", "", "W"});
   Second(r.in, {"40", "10", "N", "70", "", "W"});
   r.s.Course = 123;
@@ -152,7 +152,7 @@ TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
 TEST(RhumbCourseDistance, OneMeridianAt180) {
   for (Sailing sailing : kRhumb) {
     for (bool setDrift : {false, true}) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = sailing;
       if (setDrift) SetAndDrift(r.in);
       Start(r.in, {"10", "", "N", "180", "", "W"});
@@ -168,7 +168,7 @@ TEST(RhumbCourseDistance, OneMeridianAt180) {
 
 // The course and distance lines, rounded to tenths of a degree before they are shown.
 TEST(RhumbLineSailing, CourseAndDistancePrintout) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   Start(r.in, {"30", "", "N", "10", "", "E"});
   Second(r.in, {"35", "", "N", "15", "", "E"});
@@ -194,7 +194,7 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
                         {"135", 26.46447, {5.98708, 6.00719, 6.00695, 5.98607}}};
   for (const Case &c : cases) {
     for (int k = 0; k < 4; ++k) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = kRhumb[k];
       DestinationRhumb(r.in);
       Start(r.in, {"30", "", "N", "10", "", "W"});
@@ -209,7 +209,7 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
 }
 
 TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   DestinationRhumb(r.in);
   Start(r.in, {"30", "", "N", "10", "", "W"});
@@ -246,7 +246,7 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
       {"", "", "", "", "", "", "", "", 0, 0},           // nothing: no run at all
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     DestinationRhumb(r.in);
     Start(r.in, {"30", "", "N", "10", "", "W"});
     r.in.txtCourse = "90";
@@ -344,7 +344,7 @@ TEST(RhumbLineSailing, DestinationRefusals) {
       {Sailing::MidLat, p30, "90", "61", "", "", "", "", true, "30", kMsgSAPSLo2, true},
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
@@ -363,7 +363,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
   // Exactly 90 is reached on 000 by Mercator and the accurate rhumb line, with no change of
   // longitude; mid-latitude accepts 84°59.9' and refuses 85°.
   for (Sailing sailing : {Sailing::MercatorS, Sailing::AccurateRhumb}) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = sailing;
     DestinationRhumb(r.in);
     Start(r.in, {"88", "", "N", "10", "", "W"});
@@ -375,7 +375,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
     EXPECT_NEAR(r.s.Lo2, 10, 1e-9);
   }
   for (const char *dist : {"59.9", "60"}) {
-    Sail r;
+    RhumbSail r;
     DestinationRhumb(r.in);
     Start(r.in, {"84", "", "N", "10", "", "W"});
     r.in.txtCourse = "0";
@@ -395,7 +395,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
       {Sailing::AccurateRhumb, {"0", "", "N", "179", "", "E"}, "90", "120", 179},
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
@@ -403,7 +403,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
     r.Calculate();
     EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9);
   }
-  Sail r;
+  RhumbSail r;
   DestinationRhumb(r.in);
   Start(r.in, {"80", "", "N", "0", "", "W"});
   r.in.txtCourse = "270";
@@ -412,7 +412,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
   EXPECT_GE(r.s.Lo2, -180);
   EXPECT_LE(r.s.Lo2, 180);
   // An accurate rhumb line run exactly onto the south pole keeps the start's meridian.
-  Sail p;
+  RhumbSail p;
   p.in.sailing = Sailing::AccurateRhumb;
   DestinationRhumb(p.in);
   Start(p.in, {"89", "30", "S", "20", "", "E"});
@@ -424,7 +424,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
 }
 
 TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorE;
   DestinationRhumb(r.in);
   Start(r.in, {"60", "", "N", "10", "", "W"});
@@ -443,7 +443,7 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
 }
 
 TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
-  Sail r;
+  RhumbSail r;
   DestinationRhumb(r.in);
   Start(r.in, {"40", "", "N", "70", "", "W"});
   r.in.txtCourse = "45";
@@ -458,7 +458,7 @@ TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
 
 // Set and drift from the DR position to the fix, with a prior fix for the drift angle.
 TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
-  Sail r;
+  RhumbSail r;
   SetAndDrift(r.in);
   r.in.sailing = Sailing::MidLat;
   Start(r.in, {"31", "", "N", "40", "", "W"});     // DR
@@ -485,7 +485,7 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
 }
 
 TEST(RhumbLineSailing, SetAndDriftWithoutTimeOmitsTheDrift) {
-  Sail r;
+  RhumbSail r;
   SetAndDrift(r.in);
   Start(r.in, {"31", "", "N", "40", "", "W"});
   Second(r.in, {"31", "", "N", "39", "50", "W"});
@@ -552,7 +552,7 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
 
 // The chosen mid-latitude for a plot on a small-area plotting sheet.
 TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
-  Sail r;
+  RhumbSail r;
   LatLong(r.in, r.s, r.out);
   EXPECT_EQ(r.s.L1, 0);
   EXPECT_EQ(r.s.Lo2, 0);
@@ -617,7 +617,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
       {{"40", "24", "N", "1", "", "W"}, {"", "", "N", "", "", "W"}, "40", "", true, nullptr},
   };
   for (const Case &c : cases) {
-    Sail k;
+    RhumbSail k;
     k.in.chkML = true;
     if (c.destination) DestinationRhumb(k.in);
     Start(k.in, c.a);
@@ -637,7 +637,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
     }
   }
   // Other sailings never look at the chosen mid-latitude.
-  Sail m;
+  RhumbSail m;
   m.in.sailing = Sailing::MercatorS;
   m.in.chkML = true;
   m.s.LmSAPS = 12;
