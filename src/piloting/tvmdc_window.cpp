@@ -37,7 +37,7 @@ namespace {
 
 using platform::kBoxHeight;
 constexpr int kRowTop = 600;  // the True row
-constexpr int kRowPitch = 420;
+constexpr int kTvmdcRowPitch = 420;
 constexpr int kRightLeft = 4200;  // the chart data section
 
 // A corrected variation above 99 degrees.
@@ -91,7 +91,7 @@ namespace {
 
 using platform::Control, platform::FieldConfig;
 
-constexpr int Row(int k) { return kRowTop + k * kRowPitch; }
+constexpr int Row(int k) { return kRowTop + k * kTvmdcRowPitch; }
 constexpr int kChartColumn = kRightLeft + 1500;  // the boxes of the chart data
 
 // A heading box of the left section, of its own class (configured by its row).

@@ -45,7 +45,7 @@ namespace {
 // The menu's back colour, under its captions too.
 const QColor kBackColor(173, 192, 214);
 
-QFont tahoma(double points) {
+QFont menuFont(double points) {
   return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points);
 }
 
@@ -304,7 +304,7 @@ void Form3::buildControls() {
   // wider than the design's widens the label about its centre instead of cutting the ends off.
   const std::pair<QLabel *, double> captions[] = {{Label1, 24}, {Label2, 14.25}};
   for (const auto &[l, points] : captions) {
-    l->setFont(tahoma(points));
+    l->setFont(menuFont(points));
     QPalette lp = l->palette();
     lp.setColor(QPalette::Window, kBackColor);
     lp.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -33,7 +33,7 @@ using platform::tw;
 
 namespace {
 
-constexpr int kWorksheetTop = 2100;
+constexpr int kTideWorksheetTop = 2100;
 
 using platform::Q;
 using platform::S;
@@ -62,12 +62,12 @@ Form23::Form23(Form23Data &data) : FormWith(data) {
 namespace {
 
 // The Table 2 hours: whole, with their sign.
-platform::FieldConfig HoursField() {
+platform::FieldConfig TideHoursField() {
   return WithSigns(platform::SignedQuantityField(2, false), "+-");
 }
 
 // The heights of tide: signed, read by Calculate alone.
-platform::FieldConfig HeightField() {
+platform::FieldConfig TideHeightField() {
   return WithoutChange(WithSigns(platform::SignedQuantityField(5), "+-"));
 }
 
@@ -78,7 +78,7 @@ platform::FieldConfig HeightDifferenceField() {
 
 // Clear; Calculate and the method, its options placed in their frame by buildControls; the
 // heads of the reference station's columns.
-platform::Layout MethodRows() {
+platform::Layout TideMethodRows() {
   using namespace platform;
   using K = Kind;
   return platform::Joined(
@@ -144,7 +144,7 @@ platform::Layout TideRows(int top) {
        .top = top,
        .width = 615,
        .tab = 9,
-       .config = HeightField()},
+       .config = TideHeightField()},
       {.kind = K::Box,
        ZEN_NAMED(Form23, txtTimeLow),
        .left = 7440,
@@ -159,7 +159,7 @@ platform::Layout TideRows(int top) {
        .top = top,
        .width = 615,
        .tab = 11,
-       .config = HeightField()},
+       .config = TideHeightField()},
 
       {.kind = K::Box,
        ZEN_NAMED(Form23, txtTab2HighHour),
@@ -167,7 +167,7 @@ platform::Layout TideRows(int top) {
        .top = differences,
        .width = 375,
        .tab = 12,
-       .config = HoursField()},
+       .config = TideHoursField()},
       {.kind = K::Label, .name = "lblHighH", .left = 5780, .top = differences + 30, .text = "h"},
       {.kind = K::Box,
        ZEN_NAMED(Form23, txtTab2HighMin),
@@ -191,7 +191,7 @@ platform::Layout TideRows(int top) {
        .top = differences,
        .width = 375,
        .tab = 15,
-       .config = HoursField()},
+       .config = TideHoursField()},
       {.kind = K::Label, .name = "lblLowH", .left = 7700, .top = differences + 30, .text = "h"},
       {.kind = K::Box,
        ZEN_NAMED(Form23, txtTab2LowMin),
@@ -243,9 +243,9 @@ platform::Layout GridRows() {
 const platform::Layout &Form23::layout() {
   // The heading, the method, the reference station with Table 2 and their figures.
   constexpr int kStation = 1320;
-  static const platform::Layout table =
-      platform::Joined({GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), MethodRows(),
-                        StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
+  static const platform::Layout table = platform::Joined(
+      {GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), TideMethodRows(),
+       StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
   return table;
 }
 
@@ -364,7 +364,7 @@ void Form23::cmdTides_Click() {
     return;
   }
   surface_->SetFont(QString::fromLatin1(platform::kTahoma), 8.25);
-  surface_->SetCurrent(0, kWorksheetTop);
+  surface_->SetCurrent(0, kTideWorksheetTop);
   surface_->PrintPage(run.Worksheet);
   // The localized data printed before the window test stand for these inputs too, but hand
   // no height on.

@@ -25,9 +25,9 @@ namespace utilities {
 using platform::InputBox;
 
 namespace {
-constexpr int kLineTop = 1440;    // UT, or the GHA increment
-constexpr int kVdTop = 1920;      // v or d
-constexpr int kResultTop = 2400;  // printed results
+constexpr int kLineTop = 1440;              // UT, or the GHA increment
+constexpr int kVdTop = 1920;                // v or d
+constexpr int kIncrementsResultTop = 2400;  // printed results
 }  // namespace
 
 Form19::Form19() {
@@ -323,7 +323,7 @@ void Form19::IncrementsCalc() {
   }
   // Backwards before any object was chosen there is no rate and so no time.
   surface_->Cls();
-  surface_->SetCurrent(0, kResultTop);
+  surface_->SetCurrent(0, kIncrementsResultTop);
   for (const IncrementsLine &line : lines) surface_->Print(platform::ColumnRow(line.Items));
 }
 

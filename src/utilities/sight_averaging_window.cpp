@@ -37,7 +37,7 @@ constexpr int kFirstRowTop = 1080;
 constexpr int kRowStep = 360;
 
 // Left edges of a line's controls, twips.
-constexpr int kTimeLeft = 240;
+constexpr int kAveragingTimeLeft = 240;
 constexpr int kDegLeft = 1320;
 constexpr int kMinLeft = 1920;
 constexpr int kSecLeft = 2520;
@@ -77,7 +77,7 @@ platform::Layout LineRows(int i) {
   return {
       {.kind = K::Box,
        ZEN_NAMED_AT(Form9, txtTime, k),
-       .left = kTimeLeft,
+       .left = kAveragingTimeLeft,
        .top = top,
        .width = 855,
        .text = "Range 000000 to 245959",
@@ -191,7 +191,7 @@ const platform::Layout &Form9::layout() {
 
           {.kind = K::Label,
            ZEN_NAMED(Form9, lblTime),
-           .left = kTimeLeft,
+           .left = kAveragingTimeLeft,
            .top = kHeadingTop,
            .text = "WT (hhmmss)"},
           {.kind = K::Label,

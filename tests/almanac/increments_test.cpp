@@ -11,14 +11,14 @@ namespace {
 
 double Dm(double deg, double min) { return deg + min / 60; }
 
-struct Sight {
+struct IncrementSight {
   IandCControls c;
   AlmanacInstant t;
   ApparentPlace a;
   AltCorrections ac;
   HourlyValues hv;
 
-  Sight(int body, int utm, int uts, int year = 2010) {
+  IncrementSight(int body, int utm, int uts, int year = 2010) {
     a.BodyNumber = body;
     t.UTm = utm;
     t.UTs = uts;
@@ -28,8 +28,8 @@ struct Sight {
 };
 
 // The Moon with v 2.8' and d 2.8' (GHA 100°12.3' to 114°34.1', Dec N 10°00.0' to N 10°02.8').
-Sight Moon(int utm, int uts, int year) {
-  Sight s(62, utm, uts, year);
+IncrementSight Moon(int utm, int uts, int year) {
+  IncrementSight s(62, utm, uts, year);
   s.hv.GHAHr = Dm(100, 12.34);
   s.hv.GHANext = Dm(114, 34.14);
   s.hv.DecHr = Dm(10, 0.02);
@@ -65,7 +65,7 @@ TEST(Increments, VAndDCorrectionsAsPrinted) {
 }
 
 TEST(Increments, MoonOnTheWholeHour) {
-  Sight s = Moon(0, 0, 2010);
+  IncrementSight s = Moon(0, 0, 2010);
   s.t.UTh = 14;
   s.Run();
   EXPECT_DOUBLE_EQ(s.hv.v, 2.8);  // v keeps its value
@@ -90,7 +90,7 @@ TEST(Increments, MoonPrintedEntriesByYear) {
     double corr, totGHAMin, totDEMin;
   } const cases[] = {{1999, 1.1, 35.5, 1.1}, {2002, 1.0, 35.4, 1.0}};
   for (const auto &k : cases) {
-    Sight s = Moon(22, 30, k.year);
+    IncrementSight s = Moon(22, 30, k.year);
     s.Run();
     EXPECT_DOUBLE_EQ(s.hv.v, 2.8);
     EXPECT_DOUBLE_EQ(s.hv.d, 2.8);
@@ -110,7 +110,7 @@ TEST(Increments, MoonPrintedEntriesByYear) {
 }
 
 TEST(Increments, AriesIncrementJustUnderThreeDegreesCarries) {
-  Sight s(10, 11, 58);
+  IncrementSight s(10, 11, 58);
   s.hv.GHAHr = 30.0;
   s.a.SHADeg = 290;
   s.a.SHAMin = 50.0;
@@ -123,7 +123,7 @@ TEST(Increments, AriesIncrementJustUnderThreeDegreesCarries) {
 
 TEST(Increments, SunsAccurateHourlyDAcrossTheEquator) {
   // N 0°03.0' at the hour, S 0°12.0' at the next, sight at 30 m.
-  Sight s(64, 30, 0);
+  IncrementSight s(64, 30, 0);
   s.c.Sun = AlmanacValues::Accurate;
   s.hv.GHAHr = 180.0;
   s.hv.GHANext = 195.0 + 0.3 / 60;
@@ -154,7 +154,7 @@ TEST(Increments, SunsAccurateHourlyDAcrossTheEquator) {
 }
 
 TEST(Increments, GhaPassingThreeSixtyDuringTheHour) {
-  Sight s(58, 20, 0);  // Venus
+  IncrementSight s(58, 20, 0);  // Venus
   s.c.Planets = AlmanacValues::Accurate;
   s.hv.GHAHr = Dm(359, 54.0);
   s.hv.GHANext = Dm(14, 48.0);
@@ -169,7 +169,7 @@ TEST(Increments, GhaPassingThreeSixtyDuringTheHour) {
   EXPECT_NEAR(s.hv.TotGHA, Dm(364, 51.9), 1e-9);
 
   // On the whole hour a planet's accurate v is 0.
-  Sight h(58, 0, 0);
+  IncrementSight h(58, 0, 0);
   h.c.Planets = AlmanacValues::Accurate;
   h.hv = s.hv;
   h.Run();
@@ -178,7 +178,7 @@ TEST(Increments, GhaPassingThreeSixtyDuringTheHour) {
 }
 
 TEST(Increments, StarsPageAndAccurateValues) {
-  Sight s(10, 0, 0);
+  IncrementSight s(10, 0, 0);
   s.hv.GHAHr = Dm(20, 0.0);
   s.a.SHADeg = 350;
   s.a.SHAMin = 10.0;
@@ -198,7 +198,7 @@ TEST(Increments, StarsPageAndAccurateValues) {
 }
 
 TEST(Increments, LocalHourAngleIntoZeroToThreeSixty) {
-  Sight s(64, 0, 0);
+  IncrementSight s(64, 0, 0);
   s.hv.GHAHr = Dm(10, 0.0);
   s.hv.GHANext = Dm(25, 0.0);
   s.ac.DRLo = 50.5;  // west
@@ -213,7 +213,7 @@ TEST(Increments, LocalHourAngleIntoZeroToThreeSixty) {
 
 TEST(Increments, PlanetWithThePagesAverages) {
   // The page pass left v -1.2'; d is the page average, its sense from the sight's hours.
-  Sight s(58, 40, 0);
+  IncrementSight s(58, 40, 0);
   s.hv.v = -1.2;
   s.hv.GHAChange = Dm(14, 58.8);
   s.hv.GHAHr = Dm(200, 0.0);

@@ -15,17 +15,17 @@ using namespace almanac;
 
 namespace {
 
-constexpr double kDeg = 180.0 / numtext::kPi;
+constexpr double kPlanetDeg = 180.0 / numtext::kPi;
 
 // 1992 December 20, 0h (Meeus, Astronomical Algorithms, example 33.a, there on the TD
 // scale; the almanac takes the Julian date as UT).
 constexpr double kJD1992 = 2448976.5;
 
-struct Fixture {
+struct PlanetFixture {
   AlmanacInstant inst;
   EarthAngles earth;
   ApparentPlace place;
-  explicit Fixture(double jd, int body = sight_body::kVenus) {
+  explicit PlanetFixture(double jd, int body = sight_body::kVenus) {
     inst.JD = jd;
     inst.T = (jd - 2451545.0) / 36525.0;
     place.BodyNumber = body;
@@ -37,14 +37,14 @@ struct Fixture {
 }  // namespace
 
 TEST(Planets, VenusOfThePublishedExample) {
-  Fixture f(kJD1992);
+  PlanetFixture f(kJD1992);
   Planets(f.inst, f.earth, f.place);
   // Geometric place after the light time: lambda 313.08102, beta -2.08474; aberration
   // -14.868" and -0.531"; apparent place (published with the FK5 correction, which is
   // left out here) alpha 316.17291, delta -18.88803. Three light-time passes and the
   // abridged series agree with it to 0.4".
-  EXPECT_NEAR(f.place.Lambda * kDeg - f.place.AberLon - f.earth.Dpsi, 313.08102, 0.0001);
-  EXPECT_NEAR(f.place.Beta * kDeg - f.place.AberLat, -2.08474, 0.0001);
+  EXPECT_NEAR(f.place.Lambda * kPlanetDeg - f.place.AberLon - f.earth.Dpsi, 313.08102, 0.0001);
+  EXPECT_NEAR(f.place.Beta * kPlanetDeg - f.place.AberLat, -2.08474, 0.0001);
   EXPECT_NEAR(f.place.AberLon * 3600.0, -14.868, 0.002);
   EXPECT_NEAR(f.place.AberLat * 3600.0, -0.531, 0.001);
   EXPECT_NEAR(f.place.RA, 316.17291, 0.0001);
@@ -56,7 +56,7 @@ TEST(Planets, VenusOfThePublishedExample) {
 }
 
 TEST(Planets, TIsLeftAtTheRetardedInstantWithoutDeltaT) {
-  Fixture f(kJD1992);
+  PlanetFixture f(kJD1992);
   f.inst.T += 64.0 / 86400.0 / 36525.0;  // the caller's T with Delta T
   const double entry = f.inst.T;
   Planets(f.inst, f.earth, f.place);
@@ -68,7 +68,7 @@ TEST(Planets, TIsLeftAtTheRetardedInstantWithoutDeltaT) {
 
 TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
   for (int body = sight_body::kMars; body <= sight_body::kSaturn; ++body) {
-    Fixture f(kJD1992, body);
+    PlanetFixture f(kJD1992, body);
     f.place.VenusRA = 7.0;
     f.place.VenusDec = 8.0;
     Planets(f.inst, f.earth, f.place);
@@ -81,7 +81,7 @@ TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
 }
 
 TEST(Planets, ABodyThatIsNotAPlanetIsRefused) {
-  Fixture f(kJD1992, sight_body::kMoonLowerLimb);
+  PlanetFixture f(kJD1992, sight_body::kMoonLowerLimb);
   EXPECT_THROW(Planets(f.inst, f.earth, f.place), numtext::ComputationFault);
   f.place.PlannerBody = planner_body::kMoon;
   EXPECT_THROW(PlanetsPlanner(f.inst, f.earth, f.place), numtext::ComputationFault);
@@ -89,7 +89,7 @@ TEST(Planets, ABodyThatIsNotAPlanetIsRefused) {
 
 TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
   // With T on the UT scale the planner's copy gives the sight reduction window's place.
-  Fixture reduction(kJD1992, sight_body::kSaturn), planner(kJD1992, 0);
+  PlanetFixture reduction(kJD1992, sight_body::kSaturn), planner(kJD1992, 0);
   planner.place.PlannerBody = planner_body::kSaturn;
   Planets(reduction.inst, reduction.earth, reduction.place);
   PlanetsPlanner(planner.inst, planner.earth, planner.place);
@@ -97,7 +97,7 @@ TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
   EXPECT_NEAR(planner.place.Dec, reduction.place.Dec, 1e-9);
   EXPECT_EQ(planner.place.VenusRA, 0.0);
   // A T a day later moves only the first pass: the Earth stays where that pass put it.
-  Fixture later(kJD1992, 0);
+  PlanetFixture later(kJD1992, 0);
   later.place.PlannerBody = planner_body::kSaturn;
   later.inst.T += 1.0 / 36525.0;
   PlanetsPlanner(later.inst, later.earth, later.place);
@@ -126,7 +126,8 @@ ApparentPlace Phase(double sunRA, double sunDec, double venusRA, double venusDec
 TEST(Planets, VenusPhaseCorrectionByHand) {
   // Sun at (30, 10), Venus at (10, 0): J = cos10 sin20 / sin10 = 1.939693; chi = 62.726 deg,
   // the bright limb to the north-east: the GHA lowered, the declination raised.
-  const double chi = std::atan(std::cos(10 / kDeg) * std::sin(20 / kDeg) / std::sin(10 / kDeg));
+  const double chi =
+      std::atan(std::cos(10 / kPlanetDeg) * std::sin(20 / kPlanetDeg) / std::sin(10 / kPlanetDeg));
   ApparentPlace p = Phase(30, 10, 10, 0, 0.5);
   EXPECT_NEAR(p.VPhGHA, -0.4 * std::sin(chi), 1e-12);
   EXPECT_NEAR(p.VPhDec, 0.4 * std::cos(chi), 1e-12);
@@ -144,10 +145,10 @@ TEST(Planets, VenusPhaseCorrectionByHand) {
   EXPECT_NEAR(p.VPhDec, 0, 1e-12);
   // At 60 degrees of declination a move of k on the sky is 2k of GHA.
   p = Phase(11, 60, 10, 60, 0.5);
-  EXPECT_NEAR(p.VPhGHA * std::cos(60 / kDeg),
-              -0.4 * std::sin(std::atan2(
-                         std::cos(60 / kDeg) * std::sin(1 / kDeg),
-                         std::sin(60 / kDeg) * std::cos(60 / kDeg) * (1 - std::cos(1 / kDeg)))),
+  EXPECT_NEAR(p.VPhGHA * std::cos(60 / kPlanetDeg),
+              -0.4 * std::sin(std::atan2(std::cos(60 / kPlanetDeg) * std::sin(1 / kPlanetDeg),
+                                         std::sin(60 / kPlanetDeg) * std::cos(60 / kPlanetDeg) *
+                                             (1 - std::cos(1 / kPlanetDeg)))),
               1e-12);
   // A semidiameter of 0.1' gives 0 from the formula, a smaller one no correction at all.
   p = Phase(30, 10, 10, 0, 0.1);
@@ -178,14 +179,14 @@ TEST(Planets, VenusPhaseCorrectionPointsTowardTheSun) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    Fixture f(c.jd);
+    PlanetFixture f(c.jd);
     Planets(f.inst, f.earth, f.place);
     f.place.VenusSD = 8.41 / 60 / f.place.Delta;
     SunforVenus(f.inst, f.earth, f.place);
     VenusPhaseCorrection(f.place);
     const double k = f.place.VenusSD - 0.1;
-    const double dec = f.place.VenusDec / kDeg, sunDec = f.place.SunDecV / kDeg;
-    const double dRA = (f.place.SunRAV - f.place.VenusRA) / kDeg;
+    const double dec = f.place.VenusDec / kPlanetDeg, sunDec = f.place.SunDecV / kPlanetDeg;
+    const double dRA = (f.place.SunRAV - f.place.VenusRA) / kPlanetDeg;
     // The direction from Venus to the Sun on the sky (east, north), and the displacement.
     const double east = std::cos(sunDec) * std::sin(dRA);
     const double north =

@@ -29,7 +29,7 @@ double EpochJD(int16_t year, int16_t epoch, AlmanacInstant &inst) {
   return inst.JD;
 }
 
-struct Records {
+struct PolarisRecords {
   AlmanacInstant inst;
   EarthAngles earth;
   ApparentPlace place;
@@ -98,7 +98,7 @@ TEST(Polaris, EpochsAreAtTheRecordsUTClockTime) {
 }
 
 TEST(Polaris, MeansDependOnlyOnTheYearAndTheUTClockTime) {
-  Records a, b;
+  PolarisRecords a, b;
   a.inst.UTh = b.inst.UTh = 3;
   // b carries the records of some other sight
   b.inst.JD = 2455000.0;

@@ -13,16 +13,16 @@ using namespace almanac;
 
 namespace {
 
-constexpr double kDeg = 180.0 / numtext::kPi;
+constexpr double kSunDeg = 180.0 / numtext::kPi;
 
 // T of 1992 October 13.0 TD (Meeus, Astronomical Algorithms, examples 25.a and 25.b).
 constexpr double kT1992 = -0.072183436;
 
-struct Fixture {
+struct SunFixture {
   AlmanacInstant inst;
   EarthAngles earth;
   ApparentPlace place;
-  explicit Fixture(double T, int body = sight_body::kSunLowerLimb) {
+  explicit SunFixture(double T, int body = sight_body::kSunLowerLimb) {
     inst.T = T;
     place.BodyNumber = body;
     Nutation(inst, earth);
@@ -33,7 +33,7 @@ struct Fixture {
 }  // namespace
 
 TEST(Sun, MeanElementsOfThePublishedExample) {
-  Fixture f(kT1992);
+  SunFixture f(kT1992);
   Sun(f.inst, f.earth, f.place);
   struct Row {
     const char *name;
@@ -55,7 +55,7 @@ TEST(Sun, MeanElementsOfThePublishedExample) {
 }
 
 TEST(Sun, MeanElementsAtJ2000) {
-  Fixture f(0.0);
+  SunFixture f(0.0);
   Sun(f.inst, f.earth, f.place);
   EXPECT_DOUBLE_EQ(f.place.SunM, 357.52911);
   EXPECT_DOUBLE_EQ(f.place.SunL0, 280.46646);
@@ -68,12 +68,12 @@ TEST(Sun, ApparentPlaceOfThePublishedExample) {
   // Meeus 25.b with the Earth's VSOP87 series: L = -43.63484796 rad (one turn count
   // removed: 0.34744919), B = -0.00000312 rad, R = 0.99760775 AU; apparent longitude
   // 199.906061 deg with the FK5 correction of -0.09033", which this almanac does not apply.
-  Fixture f(kT1992);
+  SunFixture f(kT1992);
   Sun(f.inst, f.earth, f.place);
   EXPECT_NEAR(f.place.HelL, 0.34744919, 0.000000005);
   EXPECT_NEAR(f.place.HelR, 0.99760775, 0.000000005);
   EXPECT_NEAR(f.place.Beta, 0.00000312, 0.000000005);
-  EXPECT_NEAR(f.place.Lambda * kDeg, 199.906061 + 0.09033 / 3600.0, 0.0000005);
+  EXPECT_NEAR(f.place.Lambda * kSunDeg, 199.906061 + 0.09033 / 3600.0, 0.0000005);
   // Published alpha 198.378178, delta -7.783871 (with FK5, worth 0.00003 deg here).
   EXPECT_NEAR(f.place.RA, 198.378178, 0.00003);
   EXPECT_NEAR(f.place.Dec, -7.783871, 0.000005);
@@ -83,7 +83,7 @@ TEST(Sun, ApparentPlaceOfThePublishedExample) {
 }
 
 TEST(Sun, OtherBodiesGetTheMeanElementsOnly) {
-  Fixture f(kT1992, 12);
+  SunFixture f(kT1992, 12);
   f.place.RA = 11.0;
   f.place.Dec = 12.0;
   f.place.SD = 13.0;
@@ -102,7 +102,7 @@ TEST(Sun, OtherBodiesGetTheMeanElementsOnly) {
 
 TEST(Sun, AnglesStayInOneTurnButTheTrueLongitudeIsNotReduced) {
   for (double T : {-0.99, -0.5, -0.013}) {
-    Fixture f(T);
+    SunFixture f(T);
     Sun(f.inst, f.earth, f.place);
     EXPECT_GE(f.place.SunM, 0.0) << T;
     EXPECT_LT(f.place.SunM, 360.0) << T;
@@ -113,7 +113,7 @@ TEST(Sun, AnglesStayInOneTurnButTheTrueLongitudeIsNotReduced) {
   }
   // Mid-March 2000: L0 just below 360 and C about +1.9, so the true longitude is left
   // above 360.
-  Fixture f((359.5 - 280.46646) / 36000.76983);
+  SunFixture f((359.5 - 280.46646) / 36000.76983);
   Sun(f.inst, f.earth, f.place);
   EXPECT_NEAR(f.place.SunL0, 359.5, 0.001);
   EXPECT_GT(f.place.SunLon, 361.0);
@@ -121,7 +121,7 @@ TEST(Sun, AnglesStayInOneTurnButTheTrueLongitudeIsNotReduced) {
 
 TEST(Sun, RightAscensionInOneTurnWhileTheEarthsLongitudeStaysNegative) {
   // 1999 March (T about -0.0081): the series give -2 pi < L < 0, left as it is.
-  Fixture f(-0.0081);
+  SunFixture f(-0.0081);
   Sun(f.inst, f.earth, f.place);
   EXPECT_LT(f.place.HelL, 0.0);
   EXPECT_GT(f.place.HelL, -2.0 * numtext::kPi);
@@ -130,14 +130,14 @@ TEST(Sun, RightAscensionInOneTurnWhileTheEarthsLongitudeStaysNegative) {
 }
 
 TEST(Sun, SemidiameterFollowsTheLowPrecisionRadiusVector) {
-  Fixture f(kT1992);
+  SunFixture f(kT1992);
   Sun(f.inst, f.earth, f.place);
   EXPECT_NE(f.place.SunR0, f.place.HelR);
-  EXPECT_DOUBLE_EQ(f.place.SD, std::atan(0.00465424336 / f.place.SunR0) * kDeg * 60.0);
+  EXPECT_DOUBLE_EQ(f.place.SD, std::atan(0.00465424336 / f.place.SunR0) * kSunDeg * 60.0);
 }
 
 TEST(Sun, NoonWindowAlwaysComputesThePlaceAndCentreLimbHasNoSemidiameter) {
-  Fixture reduction(kT1992, 64), noon(kT1992, 0);
+  SunFixture reduction(kT1992, 64), noon(kT1992, 0);
   Sun(reduction.inst, reduction.earth, reduction.place);
   SunNoon(noon.inst, noon.earth, noon.place, false);
   EXPECT_EQ(noon.place.RA, reduction.place.RA);
@@ -161,7 +161,7 @@ TEST(Sun, PlannerComputesThePlaceByBodyAndRunFlags) {
       {0, false, false, false}, {60, false, true, false}, {63, true, false, false},
   };
   for (const Case &c : cases) {
-    Fixture f(kT1992);
+    SunFixture f(kT1992);
     f.place.PlannerBody = static_cast<int16_t>(c.body);
     f.inst.TwilightRunFlag = c.twilight;
     f.inst.ListRunFlag = c.list;
@@ -178,12 +178,12 @@ TEST(Sun, PlannerComputesThePlaceByBodyAndRunFlags) {
 }
 
 TEST(Sun, ForVenusLeavesTheSunsPlaceInItsCopiesAndRadiansInRAAndDec) {
-  Fixture sun(kT1992, 64), forVenus(kT1992, 58);
+  SunFixture sun(kT1992, 64), forVenus(kT1992, 58);
   Sun(sun.inst, sun.earth, sun.place);
   SunforVenus(forVenus.inst, forVenus.earth, forVenus.place);
   EXPECT_DOUBLE_EQ(forVenus.place.SunRAV, sun.place.RA);
   EXPECT_DOUBLE_EQ(forVenus.place.SunDecV, sun.place.Dec);
-  EXPECT_DOUBLE_EQ(forVenus.place.RA * kDeg, sun.place.RA);
-  EXPECT_DOUBLE_EQ(forVenus.place.Dec * kDeg, sun.place.Dec);
+  EXPECT_DOUBLE_EQ(forVenus.place.RA * kSunDeg, sun.place.RA);
+  EXPECT_DOUBLE_EQ(forVenus.place.Dec * kSunDeg, sun.place.Dec);
   EXPECT_EQ(forVenus.place.SD, sun.place.SD);
 }

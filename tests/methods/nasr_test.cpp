@@ -23,7 +23,7 @@ struct NasrRun {
 };
 
 // The NASR command's steps after DecimalDegrees.
-NasrRun Reduce(const Inputs &in, AuxTable t = AuxTable::NA) {
+NasrRun ReduceNasr(const Inputs &in, AuxTable t = AuxTable::NA) {
   NasrRun r;
   const DecimalValues v = DecimalDegrees(in);
   r.n = NASR(in, v, t);
@@ -35,13 +35,13 @@ NasrRun Reduce(const Inputs &in, AuxTable t = AuxTable::NA) {
   return r;
 }
 
-const Inputs kWorked =
+const Inputs kWorkedNasr =
     Sight("20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W ");
 
 }  // namespace
 
 TEST(NASR, WorkedExample) {
-  const NasrValues n = Reduce(kWorked).n;
+  const NasrValues n = ReduceNasr(kWorkedNasr).n;
   EXPECT_EQ(n.Asm.AsmLHA, 330);
   EXPECT_EQ(n.Asm.AsmLoDeg, 50);
   EXPECT_EQ(n.Asm.AsmLoMin, 10);
@@ -72,7 +72,7 @@ TEST(NASR, WorkedExample) {
 }
 
 TEST(DisplayNASR, WorkedExampleColumns) {
-  const std::vector<std::string> l = Reduce(kWorked).sheet.Lines;
+  const std::vector<std::string> l = ReduceNasr(kWorkedNasr).sheet.Lines;
   ASSERT_EQ(l.size(), 15u);
   EXPECT_EQ(At(l[0], 15, 9), "INTERCEPT");
   EXPECT_EQ(l[1],
@@ -109,8 +109,8 @@ TEST(NASR, AuxiliaryTableEditions) {
       for (const char *dm : {"7", "37", "13", "49"}) {
         const Inputs in = Sight(std::to_string(lha), "0", std::to_string(dec), dm, "N ", "30", "0",
                                 "35", "0", "N ", "0", "0", "W ");
-        const NasrValues na = Reduce(in, AuxTable::NA).n;
-        const NasrValues vl = Reduce(in, AuxTable::VLMR).n;
+        const NasrValues na = ReduceNasr(in, AuxTable::NA).n;
+        const NasrValues vl = ReduceNasr(in, AuxTable::VLMR).n;
         if (na.PNearest == 30 && na.FMin % 2 == 1) {
           EXPECT_EQ(std::fabs(vl.Corr1) - std::fabs(na.Corr1), 1) << lha << " " << dec << dm;
           seenP = true;
@@ -133,7 +133,7 @@ TEST(NASR, AuxiliaryTableEditions) {
 TEST(NASR, EdgeCases) {
   // On the meridian: A 0, Z2 90, P 90, corr 1 = F', corr 2 = 0, Zn 180.
   NasrRun m =
-      Reduce(Sight("50", "0", "10", "20", "N ", "50", "0", "30", "0", "N ", "50", "0", "W "));
+      ReduceNasr(Sight("50", "0", "10", "20", "N ", "50", "0", "30", "0", "N ", "50", "0", "W "));
   EXPECT_EQ(m.n.ADeg, 0);
   EXPECT_EQ(m.n.AMin, 0);
   EXPECT_FLOAT_EQ(m.n.Z2, 90.0f);
@@ -145,25 +145,25 @@ TEST(NASR, EdgeCases) {
 
   // Assumed latitude 0: a blank instead of the name.
   NasrRun e =
-      Reduce(Sight("50", "0", "10", "0", "N ", "50", "0", "0", "20", "N ", "20", "0", "W "));
+      ReduceNasr(Sight("50", "0", "10", "0", "N ", "50", "0", "0", "20", "N ", "20", "0", "W "));
   EXPECT_EQ(e.n.Asm.AsmL, 0);
   EXPECT_NE(e.sheet.Lines[1].find("Asm L 0\u00B0     Asm LHA"), std::string::npos);
 
   // Ho typed 74 and -20: 73 40' is used and printed without a minus mark.
   NasrRun h =
-      Reduce(Sight("50", "0", "10", "0", "N ", "74", "-20", "30", "0", "N ", "20", "0", "W "));
+      ReduceNasr(Sight("50", "0", "10", "0", "N ", "74", "-20", "30", "0", "N ", "20", "0", "W "));
   EXPECT_EQ(h.n.HoDeg, 73);
   EXPECT_EQ(h.n.HoMin, 40);
   EXPECT_EQ(At(h.sheet.Lines[10], 35, 14), "Ho      73\u00B040'");
 
   // South latitude, LHA below 180: Zn = 180 + Z.
   NasrRun s =
-      Reduce(Sight("80", "0", "10", "0", "S ", "30", "0", "30", "0", "S ", "50", "0", "W "));
+      ReduceNasr(Sight("80", "0", "10", "0", "S ", "30", "0", "30", "0", "S ", "50", "0", "W "));
   EXPECT_NEAR(s.n.ZN, std::floor(180 + s.n.ZAngle + 0.5), 0);
 
   // A body below the horizon: F negative, the signs of the corrections printed swapped.
   NasrRun b =
-      Reduce(Sight("150", "0", "20", "17", "S ", "0", "0", "40", "0", "N ", "0", "0", "W "));
+      ReduceNasr(Sight("150", "0", "20", "17", "S ", "0", "0", "40", "0", "N ", "0", "0", "W "));
   EXPECT_LT(b.n.HArc, 0);
   EXPECT_EQ(b.n.HcSign, -1);
   EXPECT_NE(b.sheet.Lines[9].find("(Change sign to minus)"), std::string::npos);
@@ -240,7 +240,7 @@ TEST(NASR, FiguresAboveTheHorizonPinned) {
     const Spread::Drawn d = spread.Next();
     if (d.hcAtDR <= 1.0 || d.hcAtDR > 75.0 || d.ghaMin >= 595 || d.hoMin >= 595) continue;
     ++sights;
-    const NasrValues n = Reduce(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR).n;
+    const NasrValues n = ReduceNasr(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR).n;
     for (const double x : {n.Asm.AsmL,
                            n.Asm.AsmLHA,
                            n.Asm.AsmLo,
@@ -328,7 +328,7 @@ TEST(NASR, NearTheHorizon) {
        "H        0\u00B000'", "corr 1 (+) 01'", "corr 2 ( ) 00'", "Hc     - 0\u00B001'", 20},
   };
   for (const Worked &c : worked) {
-    const NasrRun run = Reduce(c.in);
+    const NasrRun run = ReduceNasr(c.in);
     const std::vector<std::string> &l = run.sheet.Lines;
     EXPECT_EQ(At(l[6], 35, 14), c.h);
     EXPECT_EQ(At(l[7], 35, 14), c.corr1);
@@ -347,7 +347,7 @@ TEST(NASR, NearTheHorizon) {
     const Spread::Drawn d = spread.Next();
     if (d.hcAtDR < -1.0 || d.hcAtDR >= 1.0) continue;
     ++sights;
-    const NasrRun run = Reduce(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR);
+    const NasrRun run = ReduceNasr(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR);
     const NasrValues &n = run.n;
     const double exact = ExactAtAP(d.in, n);
     ASSERT_NEAR(n.NAHcDeg * 60 + n.NAHcMin, exact, 2.5)
@@ -369,13 +369,13 @@ TEST(NASR, NearTheHorizon) {
 // Minutes rounded to whole minutes that come to 60 are printed as 0 with the degrees one more,
 // above and below the horizon.
 TEST(DisplayNASR, RoundedMinutesCarry) {
-  const std::vector<std::string> l = Reduce(Sight("20", "59.5", "23", "12.4", "N ", "59", "59.5",
-                                                  "40", "12", "N ", "50", "18", "W "))
+  const std::vector<std::string> l = ReduceNasr(Sight("20", "59.5", "23", "12.4", "N ", "59",
+                                                      "59.5", "40", "12", "N ", "50", "18", "W "))
                                          .sheet.Lines;
   EXPECT_EQ(At(l[2], 1, 20), "   Tot GHA    21\u00B000'");
   EXPECT_EQ(At(l[10], 35, 14), "Ho      60\u00B000'");
-  const NasrRun low =
-      Reduce(Sight("359", "59.9", "0", "0", "N ", "0", "-59.9", "0", "0", "N ", "0", "0", "W "));
+  const NasrRun low = ReduceNasr(
+      Sight("359", "59.9", "0", "0", "N ", "0", "-59.9", "0", "0", "N ", "0", "0", "W "));
   EXPECT_EQ(At(low.sheet.Lines[2], 1, 20), "   Tot GHA   360\u00B000'");
   EXPECT_EQ(At(low.sheet.Lines[10], 35, 14), "Ho     - 1\u00B000'");
   EXPECT_EQ(low.n.HoDeg * 60 + low.n.HoMin, -60);

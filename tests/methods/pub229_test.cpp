@@ -16,7 +16,7 @@ struct Run229 {
   std::vector<std::string> lines;
 };
 
-Run229 Reduce(const Inputs &in, bool alwaysDSD = false) {
+Run229 Reduce229(const Inputs &in, bool alwaysDSD = false) {
   Run229 r;
   r.v = DecimalDegrees(in);
   r.p = HO229(in, r.v, alwaysDSD);
@@ -26,13 +26,13 @@ Run229 Reduce(const Inputs &in, bool alwaysDSD = false) {
   return r;
 }
 
-const Inputs kWorked =
+const Inputs kWorked229 =
     Sight("100", "30.4", "15", "20.3", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
 
 }  // namespace
 
 TEST(Pub229, WorkedExampleWithoutTheDSDBox) {
-  const Run229 r = Reduce(kWorked);
+  const Run229 r = Reduce229(kWorked229);
   const Pub229Values &p = r.p;
   EXPECT_FLOAT_EQ(p.DecIncr, 20.3f);
   EXPECT_EQ(p.TabHcDeg, 59);
@@ -107,7 +107,7 @@ TEST(Pub229, WorkedExampleWithoutTheDSDBox) {
 }
 
 TEST(Pub229, WorkedExampleWithTheDSDBox) {
-  const Run229 r = Reduce(kWorked, true);
+  const Run229 r = Reduce229(kWorked229, true);
   EXPECT_FALSE(r.p.DSDOmitted);
   EXPECT_DOUBLE_EQ(r.p.DSDCorr, 0.1);
   EXPECT_EQ(r.p.HcCorrDeg, 59);
@@ -137,7 +137,7 @@ TEST(Pub229, InterpolationTable) {
 TEST(Pub229, DSDCorrection) {
   // Increments of 0' and 60' give no DSD correction, even with the box ticked.
   for (const char *incr : {"0", "59.9"}) {
-    const Run229 r = Reduce(
+    const Run229 r = Reduce229(
         Sight("100", "30.4", "15", incr, "N ", "59", "52", "40", "10", "N ", "80", "20", "W "),
         true);
     EXPECT_LE(r.p.DSDCorr, 0.1) << incr;
@@ -145,8 +145,8 @@ TEST(Pub229, DSDCorrection) {
   // A large second difference near the zenith: the correction is kept and the box disabled.
   bool seen = false;
   for (int lha = 1; lha < 8 && !seen; ++lha) {
-    const Run229 r = Reduce(Sight(std::to_string(lha), "0", "38", "30", "N ", "80", "0", "40", "0",
-                                  "N ", "0", "0", "W "));
+    const Run229 r = Reduce229(Sight(std::to_string(lha), "0", "38", "30", "N ", "80", "0", "40",
+                                     "0", "N ", "0", "0", "W "));
     if (r.p.DSDCorr >= 0.3) {
       seen = true;
       EXPECT_FALSE(r.p.DSDOmitted);
@@ -159,14 +159,15 @@ TEST(Pub229, DSDCorrection) {
 }
 
 TEST(Pub229, NamesAndZDifference) {
-  Run229 r = Reduce(
+  Run229 r = Reduce229(
       Sight("100", "30.4", "15", "20.3", "S ", "20", "0", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(At(r.lines[3], 82, 13), "CONTRARY NAME");
   EXPECT_LT(r.p.TabD, 0);
   EXPECT_EQ(At(r.lines[4], 30, 6), "d (-) ");
   EXPECT_EQ(At(r.lines[5], 40, 13), "d1 corr. (-) ");
   // On the meridian with the body to the south: Tab Z 180 at both declinations, Z diff 0.
-  r = Reduce(Sight("80", "20", "15", "20.3", "N ", "60", "0", "40", "10", "N ", "80", "20", "W "));
+  r = Reduce229(
+      Sight("80", "20", "15", "20.3", "N ", "60", "0", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(r.p.ZDiff, 0);
   EXPECT_EQ(At(r.lines[4], 62, 14), "Z diff ( ) 0.0");
   EXPECT_EQ(At(r.lines[5], 80, 14), "Z corr ( ) 0.0");

@@ -17,7 +17,7 @@ struct Run249 {
   std::vector<std::string> lines;
 };
 
-Run249 Reduce(const Inputs &in) {
+Run249 Reduce249(const Inputs &in) {
   Run249 r;
   r.v = DecimalDegrees(in);
   r.p = HO249(in, r.v);
@@ -27,13 +27,13 @@ Run249 Reduce(const Inputs &in) {
   return r;
 }
 
-const Inputs kWorked =
+const Inputs kWorked249 =
     Sight("100", "30.4", "15", "20", "N ", "59", "52", "40", "10", "N ", "80", "20", "W ");
 
 }  // namespace
 
 TEST(Pub249, WorkedExample) {
-  const Run249 r = Reduce(kWorked);
+  const Run249 r = Reduce249(kWorked249);
   const Pub249Values &p = r.p;
   EXPECT_NEAR(p.Asm.LHA, 20.1733, 5e-5);
   EXPECT_EQ(p.Asm.AsmLHA, 20);
@@ -121,12 +121,12 @@ TEST(Pub249, TabHcTakesTheTablesRounding) {
 
 TEST(Pub249, EntryEdges) {
   // Dec minutes 59.5: Dec Incr 60 and the correction is the whole d.
-  Run249 r = Reduce(
+  Run249 r = Reduce249(
       Sight("100", "30.4", "15", "59.5", "N ", "59", "52", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(r.p.DecIncr, 60);
   EXPECT_EQ(r.p.DCorr, r.p.TabD);
   // LHA 359.5 is Asm LHA 0.
-  r = Reduce(Sight("359", "30", "15", "0", "N ", "30", "0", "40", "0", "N ", "0", "0", "W "));
+  r = Reduce249(Sight("359", "30", "15", "0", "N ", "30", "0", "40", "0", "N ", "0", "0", "W "));
   EXPECT_EQ(r.p.Asm.AsmLHA, 0);
   // Asm L: halves toward north; below 0 30' it is 0, printed with a blank for the name.
   struct {
@@ -134,19 +134,21 @@ TEST(Pub249, EntryEdges) {
     double asmL;
   } lats[] = {{"30", "N ", 31}, {"30", "S ", -30}};
   for (const auto &c : lats) {
-    r = Reduce(Sight("100", "0", "15", "0", "N ", "30", "0", "30", c.min, c.name, "80", "0", "W "));
+    r = Reduce249(
+        Sight("100", "0", "15", "0", "N ", "30", "0", "30", c.min, c.name, "80", "0", "W "));
     EXPECT_EQ(r.p.Asm.AsmL, c.asmL) << c.name;
   }
-  r = Reduce(Sight("100", "0", "15", "0", "N ", "30", "0", "0", "29.9", "S ", "80", "0", "W "));
+  r = Reduce249(Sight("100", "0", "15", "0", "N ", "30", "0", "0", "29.9", "S ", "80", "0", "W "));
   EXPECT_EQ(r.p.Asm.AsmL, 0);
   EXPECT_EQ(At(r.lines[5], 1, 22), "Asm L              0\u00B0 ");
 }
 
 TEST(Pub249, AzimuthRules) {
   // LHA 180 takes the rules of a body to the west, 180.01 those of a body to the east.
-  Run249 w = Reduce(Sight("180", "0", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
+  Run249 w =
+      Reduce249(Sight("180", "0", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
   Run249 e =
-      Reduce(Sight("180", "0.6", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
+      Reduce249(Sight("180", "0.6", "10", "0", "S ", "20", "0", "40", "0", "N ", "0", "0", "W "));
   // (On the lower meridian the body is due north: Z 0.)
   EXPECT_EQ(w.p.Z, 0);
   EXPECT_EQ(w.p.ZN, 360);
@@ -154,7 +156,8 @@ TEST(Pub249, AzimuthRules) {
   EXPECT_EQ(At(w.lines[2], 85, 6), "  0\u00B0 W");
   EXPECT_EQ(At(e.lines[2], 85, 6), "  0\u00B0 E");
   // A body due north, west of the meridian in north latitude: Zn printed "360".
-  Run249 n = Reduce(Sight("80", "0", "60", "0", "N ", "70", "0", "40", "0", "N ", "80", "0", "W "));
+  Run249 n =
+      Reduce249(Sight("80", "0", "60", "0", "N ", "70", "0", "40", "0", "N ", "80", "0", "W "));
   EXPECT_EQ(n.p.Z, 0);
   EXPECT_EQ(n.p.ZN, 360);
   EXPECT_EQ(At(n.lines[7], 81, 8), "Zn  360\u00B0");
@@ -162,12 +165,12 @@ TEST(Pub249, AzimuthRules) {
 
 TEST(Pub249, SignsAndEqualAltitudes) {
   // Ho equal to Hc (59 47'): the row ends after "nm ".
-  Run249 r = Reduce(
+  Run249 r = Reduce249(
       Sight("100", "30.4", "15", "20", "N ", "59", "47", "40", "10", "N ", "80", "20", "W "));
   EXPECT_EQ(r.p.Intercept, 0);
   EXPECT_EQ(r.lines[6], "Asm Dec           15\u00B0N        a           0 nm ");
   // Negative Ho (0 -20') and a body below the horizon.
-  r = Reduce(Sight("100", "0", "30", "0", "S ", "0", "-20", "40", "0", "N ", "0", "0", "W "));
+  r = Reduce249(Sight("100", "0", "30", "0", "S ", "0", "-20", "40", "0", "N ", "0", "0", "W "));
   EXPECT_LT(r.p.Hc, 0);
   EXPECT_EQ(At(r.lines[2], 38, 1), "-");
   EXPECT_EQ(At(r.lines[4], 38, 1), "-");
@@ -180,13 +183,13 @@ TEST(Pub249, SignsAndEqualAltitudes) {
 TEST(Pub249, LatitudeZeroTakesItsListsName) {
   // At 0 00.0' N a north declination is of the same name: d as at a small north latitude.
   const Run249 zero =
-      Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "N ", "80", "0", "W "));
+      Reduce249(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "N ", "80", "0", "W "));
   EXPECT_EQ(zero.p.AsmDec, 15);
   EXPECT_EQ(zero.p.DecStep, 1);
   EXPECT_EQ(zero.p.HcNext, TableAltitude(0, 16, 20));
   // Named south, the same declination is contrary.
   const Run249 south =
-      Reduce(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "S ", "80", "0", "W "));
+      Reduce249(Sight("100", "0", "15", "20", "N ", "30", "0", "0", "0", "S ", "80", "0", "W "));
   EXPECT_EQ(south.p.AsmDec, -15);
   EXPECT_EQ(south.p.DecStep, -1);
   // On the equator the two names are mirror images: the same d, negative (the altitude falls
@@ -199,12 +202,12 @@ TEST(Pub249, LatitudeZeroTakesItsListsName) {
 TEST(Pub249, AsmLoLeadsToTheWholeLHA) {
   // 100 59.7' less 79 59.7' W is 21; and 100 00.3' plus 79 59.7' E is 180.
   Run249 w =
-      Reduce(Sight("100", "59.7", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "W "));
+      Reduce249(Sight("100", "59.7", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "W "));
   EXPECT_EQ(w.p.Asm.AsmLHA, 21);
   EXPECT_EQ(At(w.lines[3], 19, 9), "79\u00B059.7'W");
   EXPECT_EQ(w.p.Asm.AsmLo, 80);  // the positions keep the whole-minute longitude
   Run249 e =
-      Reduce(Sight("100", "0.3", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "E "));
+      Reduce249(Sight("100", "0.3", "15", "0", "N ", "30", "0", "40", "0", "N ", "80", "0", "E "));
   EXPECT_EQ(e.p.Asm.AsmLHA, 180);
   EXPECT_EQ(At(e.lines[3], 1, 27), "Asm Lo (+)        79\u00B059.7'E");
 }

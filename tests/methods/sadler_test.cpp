@@ -10,8 +10,8 @@ using namespace methods;
 
 namespace {
 
-constexpr HO211Version kC = HO211Version::Compact;
-constexpr HO211Version kO = HO211Version::Original;
+constexpr HO211Version kSadlerC = HO211Version::Compact;
+constexpr HO211Version kSadlerO = HO211Version::Original;
 
 struct SadlerRun {
   Ho211Values h;  // the H.O. 211 reduction that showed the box
@@ -37,7 +37,7 @@ const Inputs kSecond =
 }  // namespace
 
 TEST(Sadler, FirstWorkedExampleCompact) {
-  const SadlerRun r = Technique(kFirst, kC);
+  const SadlerRun r = Technique(kFirst, kSadlerC);
   EXPECT_TRUE(InForbiddenZone(r.h.K));
   EXPECT_NEAR(r.h.K, 84.3, 0.2);  // the tables' rounding: 84.19
   const SadlerValues &s = r.s;
@@ -73,7 +73,7 @@ TEST(Sadler, FirstWorkedExampleCompact) {
 }
 
 TEST(Sadler, FirstWorkedExampleOriginal) {
-  const SadlerValues s = Technique(kFirst, kO).s;
+  const SadlerValues s = Technique(kFirst, kSadlerO).s;
   ASSERT_EQ(s.Refusal, "");
   EXPECT_EQ(s.H1Parts.deg, 3);
   EXPECT_EQ(s.H1Parts.min, 12.5);
@@ -89,7 +89,7 @@ TEST(Sadler, FirstWorkedExampleOriginal) {
 }
 
 TEST(Sadler, SecondWorkedExampleHasANegativeH2) {
-  const SadlerRun r = Technique(kSecond, kC);
+  const SadlerRun r = Technique(kSecond, kSadlerC);
   EXPECT_NEAR(r.h.K, 95.7, 1.0);  // the tables' rounding: 96.42
   EXPECT_TRUE(InForbiddenZone(r.h.K));
   const SadlerValues &s = r.s;
@@ -115,7 +115,7 @@ TEST(Sadler, SecondWorkedExampleHasANegativeH2) {
 }
 
 TEST(DisplaySadler, FirstWorkedExampleLines) {
-  const TextBlock c = Technique(kFirst, kC).sheet;
+  const TextBlock c = Technique(kFirst, kSadlerC).sheet;
   ASSERT_EQ(c.Lines.size(), 15u);
   EXPECT_EQ(At(c.Lines[0], 22, 14), "INTERCEPT and ");
   ExpectStarts(c.Lines[1], "t*        89\u00B030'W");
@@ -143,7 +143,7 @@ TEST(DisplaySadler, FirstWorkedExampleLines) {
   EXPECT_EQ(c.Lines[13], "");
   EXPECT_EQ(c.Lines[14], std::string(24, ' ') + "*Table entry values");
 
-  const TextBlock o = Technique(kFirst, kO).sheet;
+  const TextBlock o = Technique(kFirst, kSadlerO).sheet;
   ExpectStarts(o.Lines[4], "h1         3\u00B012.5'");
   ExpectStarts(o.Lines[7], "(h1+Ho)/2  3\u00B026.3'");
   ExpectStarts(o.Lines[9], "Hc(h1+h2)  3\u00B035.5'");
@@ -156,9 +156,10 @@ TEST(Sadler, MeridianAngleThatRoundsTo90HandsBackToHO211) {
     HO211Version ver;
     bool refused;
   } cases[] = {
-      {"89", "59.5", kC, true},  {"90", "0.4", kC, true},  {"89", "59.4", kC, false},
-      {"90", "0.5", kC, false},  {"89", "59.8", kO, true}, {"90", "0.2", kO, true},
-      {"89", "59.7", kO, false}, {"90", "0.3", kO, false},
+      {"89", "59.5", kSadlerC, true},  {"90", "0.4", kSadlerC, true},
+      {"89", "59.4", kSadlerC, false}, {"90", "0.5", kSadlerC, false},
+      {"89", "59.8", kSadlerO, true},  {"90", "0.2", kSadlerO, true},
+      {"89", "59.7", kSadlerO, false}, {"90", "0.3", kSadlerO, false},
   };
   for (const Case &c : cases) {
     const Inputs in =
@@ -167,11 +168,12 @@ TEST(Sadler, MeridianAngleThatRoundsTo90HandsBackToHO211) {
     EXPECT_EQ(s.RerunHO211, c.refused) << c.ghaDeg << " " << c.ghaMin;
     if (c.refused) {
       EXPECT_EQ(s.Refusal,
-                c.ver == kC ? "For Sadler Technique using Compact H.O. 211 without interpolation, "
-                              "meridian angle t must be at least 0.5' away from 90\u00BA."
-                            : "For Sadler Technique using Original H.O. 211 without "
-                              "interpolation, meridian angle t must be at least 0.3' away from "
-                              "90\u00BA.");
+                c.ver == kSadlerC
+                    ? "For Sadler Technique using Compact H.O. 211 without interpolation, "
+                      "meridian angle t must be at least 0.5' away from 90\u00BA."
+                    : "For Sadler Technique using Original H.O. 211 without "
+                      "interpolation, meridian angle t must be at least 0.3' away from "
+                      "90\u00BA.");
     }
   }
 }
@@ -179,20 +181,20 @@ TEST(Sadler, MeridianAngleThatRoundsTo90HandsBackToHO211) {
 TEST(Sadler, RefusalsAndGuards) {
   // A sine of h2 above 1: the typed Ho is far from the sight's altitude.
   const Inputs far = Sight("10", "0", "5", "0", "N ", "89", "0", "40", "0", "N ", "0", "0", "W ");
-  const SadlerValues s = Sadler(far, DecimalDegrees(far), kC, 84);
+  const SadlerValues s = Sadler(far, DecimalDegrees(far), kSadlerC, 84);
   EXPECT_EQ(s.Refusal, kCheckInputData);
   EXPECT_FALSE(s.RerunHO211);
   // A declination of 0 0.3' typed after the H.O. 211 worksheet: taken as typed.
   Inputs small = kFirst;
   small.DecDeg = "0";
   small.DecMin = "0.3";
-  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kC, 84).Refusal, "");
+  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kSadlerC, 84).Refusal, "");
   small.DecMin = "0";
-  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kO, 84).Refusal, RefusalDec211(kO));
+  EXPECT_EQ(Sadler(small, DecimalDegrees(small), kSadlerO, 84).Refusal, RefusalDec211(kSadlerO));
   // Latitude 0: taken as 1e-15 degrees.
   Inputs equator = kFirst;
   equator.LDeg = "0";
-  const SadlerValues e = Sadler(equator, DecimalDegrees(equator), kC, 84);
+  const SadlerValues e = Sadler(equator, DecimalDegrees(equator), kSadlerC, 84);
   EXPECT_EQ(e.L, 1e-15);
   EXPECT_EQ(e.AL, 1675812);
   EXPECT_EQ(e.H1Parts.deg, 0);
@@ -203,15 +205,15 @@ TEST(Sadler, QuadrantOfZ) {
   // South latitude, same names, K not above |L|: Z is replaced by 180 - Z.
   const Inputs south =
       Sight("89", "30", "5", "0", "S ", "3", "40", "40", "0", "S ", "0", "0", "W ");
-  const SadlerValues s = Sadler(south, DecimalDegrees(south), kC, 30);
+  const SadlerValues s = Sadler(south, DecimalDegrees(south), kSadlerC, 30);
   EXPECT_GT(s.Z, 90);
   EXPECT_NEAR(s.ZN, 180 + s.Z, 1e-12);
-  const SadlerValues k = Sadler(south, DecimalDegrees(south), kC, 84);
+  const SadlerValues k = Sadler(south, DecimalDegrees(south), kSadlerC, 84);
   EXPECT_NEAR(k.Z, 180 - s.Z, 1e-12);
   // Contrary names: h1 negative, Hc = h2 - |h1|.
   Inputs contrary = kFirst;
   contrary.DecName = numtext::Hemisphere::S;
-  const SadlerValues c = Sadler(contrary, DecimalDegrees(contrary), kC, 84);
+  const SadlerValues c = Sadler(contrary, DecimalDegrees(contrary), kSadlerC, 84);
   EXPECT_LT(c.H1, 0);
   EXPECT_NEAR(c.Hc, c.H2Deg + c.H2Min / 60.0 - numtext::DegMinValue(c.H1Parts), 1e-12);
   EXPECT_GT(c.Z, 90);
@@ -231,7 +233,7 @@ TEST(Sadler, AzimuthOfABodyBelowTheHorizon) {
     if (e.Hc >= 0 || e.Hc <= -59.9 / 60) continue;
     const Inputs in = WithHo(typed, e.Hc);
     ++below;
-    for (HO211Version ver : {kC, kO}) {
+    for (HO211Version ver : {kSadlerC, kSadlerO}) {
       const SadlerRun r = Technique(in, ver);
       if (!r.s.Refusal.empty()) continue;
       if (ContraryNames(in) && r.h.K + std::fabs(r.s.L) > 180) ++acrossThePole;
@@ -251,7 +253,7 @@ TEST(Sadler, AboveTheHorizonTheSideIsThatOfKAndL) {
     const Triangle e = SolveTyped(typed);
     if (e.Hc < 0) continue;
     const Inputs in = WithHo(typed, e.Hc);
-    for (HO211Version ver : {kC, kO}) {
+    for (HO211Version ver : {kSadlerC, kSadlerO}) {
       const SadlerRun r = Technique(in, ver);
       if (!r.s.Refusal.empty() || r.s.Hc < 0) continue;
       ++above;

@@ -33,14 +33,14 @@ Exact Solve(double lat, double dec, double lha) {
   return e;
 }
 
-double AngleApart(double a, double b) {
+double CheckAngleApart(double a, double b) {
   const double x = std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0);
   return x;
 }
 
 // A dozen sights of both names, altitudes from about 10 to 70 degrees, both sides of the
 // meridian, both hemispheres.
-const Inputs kSights[] = {
+const Inputs kCheckSights[] = {
     Sight("100", "30.4", "15", "20.3", "N ", "50", "0", "40", "10", "N ", "80", "20", "W "),
     Sight("60", "20", "20", "10", "N ", "50", "0", "40", "10", "N ", "50", "20", "W "),
     Sight("80", "20", "20", "10", "N ", "50", "0", "40", "10", "N ", "50", "20", "W "),
@@ -58,7 +58,7 @@ const Inputs kSights[] = {
 }  // namespace
 
 TEST(TableMethodsCheck, AgainstTheExactTriangle) {
-  for (const Inputs &in : kSights) {
+  for (const Inputs &in : kCheckSights) {
     const DecimalValues v = DecimalDegrees(in);
     const std::string id = in.GHADeg + " " + in.DecDeg + numtext::HemisphereText(in.DecName) +
                            in.LDeg + numtext::HemisphereText(in.LName);
@@ -69,11 +69,12 @@ TEST(TableMethodsCheck, AgainstTheExactTriangle) {
     ASSERT_LT(e249.hc, 71) << id;
     EXPECT_NEAR(p249.HcCorr, e249.hc, 1.5 / 60) << id;
     const double tabDec = (in.DecName == numtext::Hemisphere::S ? -1 : 1) * std::floor(v.DecAbs);
-    EXPECT_LE(AngleApart(p249.ZN, Solve(p249.Asm.AsmL, tabDec, p249.Asm.AsmLHA).zn), 1.0) << id;
+    EXPECT_LE(CheckAngleApart(p249.ZN, Solve(p249.Asm.AsmL, tabDec, p249.Asm.AsmLHA).zn), 1.0)
+        << id;
 
     const Pub229Values p229 = HO229(in, v, false);
     EXPECT_NEAR(p229.HcCorr, e249.hc, 0.4 / 60) << id;
-    EXPECT_LE(AngleApart(p229.ZN, e249.zn), 1.0) << id;
+    EXPECT_LE(CheckAngleApart(p229.ZN, e249.zn), 1.0) << id;
 
     const WeemsValues w = Weems(in, v, false);
     ASSERT_FALSE(w.BelowHorizon) << id;
@@ -83,6 +84,6 @@ TEST(TableMethodsCheck, AgainstTheExactTriangle) {
     ASSERT_EQ(h.Refusal, "") << id;
     const Exact e208 = Solve(h.Asm.AsmL, v.Dec, h.Asm.AsmLHA);
     EXPECT_NEAR(h.Hc, e208.hc, 0.2 / 60) << id;
-    EXPECT_LE(AngleApart(h.ZN, e208.zn), 0.2) << id;
+    EXPECT_LE(CheckAngleApart(h.ZN, e208.zn), 0.2) << id;
   }
 }

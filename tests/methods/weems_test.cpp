@@ -18,7 +18,7 @@ struct RunWeems {
   std::vector<std::string> lines;
 };
 
-RunWeems Reduce(const Inputs &in, bool interpolateB = false) {
+RunWeems ReduceWeems(const Inputs &in, bool interpolateB = false) {
   RunWeems r;
   r.v = DecimalDegrees(in);
   r.w = Weems(in, r.v, interpolateB);
@@ -29,16 +29,16 @@ RunWeems Reduce(const Inputs &in, bool interpolateB = false) {
   return r;
 }
 
-const Inputs kWorked =
+const Inputs kWorkedWeems =
     Sight("60", "20", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W ");
 
 // The worked sight's LHA and latitude with the declination chosen so that K~d comes to
 // kdDeg kdMin (same name, t below 90).
 Inputs WithKd(int kdDeg, double kdMin) {
-  const WeemsValues w = Weems(kWorked, DecimalDegrees(kWorked), false);
+  const WeemsValues w = Weems(kWorkedWeems, DecimalDegrees(kWorkedWeems), false);
   const double d = 90.0 - w.WeemsKPrime - (kdDeg + kdMin / 60.0);
   const int deg = static_cast<int>(std::floor(d));
-  Inputs in = kWorked;
+  Inputs in = kWorkedWeems;
   in.DecDeg = std::to_string(deg);
   in.DecMin = numtext::Format((d - deg) * 60.0, "0.0");
   return in;
@@ -47,7 +47,7 @@ Inputs WithKd(int kdDeg, double kdMin) {
 }  // namespace
 
 TEST(Weems, WorkedExample) {
-  const RunWeems r = Reduce(kWorked);
+  const RunWeems r = ReduceWeems(kWorkedWeems);
   const WeemsValues &w = r.w;
   EXPECT_EQ(w.Asm.LHA, 10);
   EXPECT_EQ(w.MerAngle, 10);
@@ -128,7 +128,7 @@ TEST(Weems, WorkedExample) {
 }
 
 TEST(Weems, WorkedExampleInterpolatingTableB) {
-  const RunWeems r = Reduce(kWorked, true);
+  const RunWeems r = ReduceWeems(kWorkedWeems, true);
   EXPECT_EQ(r.w.WeemsBNext, 2771);  // at 20 15'
   EXPECT_EQ(r.w.WeemsB, 2776);      // 2771 + 0.9 x 5 = 2775.5
   EXPECT_EQ(r.w.HcDeg, 68);
@@ -161,10 +161,10 @@ TEST(Weems, TableAKeepsItsConstant) {
 
 TEST(Weems, TenthsBelowTwentyOneDegreesAndTenDegreesOfKd) {
   // t 20: A and A+B to 0.1; t 21: A whole and, with K~d above 10, A+B whole.
-  const RunWeems t20 =
-      Reduce(Sight("70", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
-  const RunWeems t21 =
-      Reduce(Sight("71", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
+  const RunWeems t20 = ReduceWeems(
+      Sight("70", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
+  const RunWeems t21 = ReduceWeems(
+      Sight("71", "20", "20", "10", "N ", "60", "0", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(t20.w.MerAngle, 20);
   EXPECT_EQ(t20.w.WeemsA, numtext::Int(t20.w.WeemsA * 10 + 0.5) / 10);
   EXPECT_NE(t20.w.WeemsA, numtext::Int(t20.w.WeemsA));
@@ -174,8 +174,8 @@ TEST(Weems, TenthsBelowTwentyOneDegreesAndTenDegreesOfKd) {
   EXPECT_EQ(t21.w.WeemsAB, numtext::Int(t21.w.WeemsAB));
 
   // K~d 9 59.9': B to 0.1; 10 00.0': B whole.
-  const RunWeems below = Reduce(WithKd(9, 59.9));
-  const RunWeems at10 = Reduce(WithKd(10, 0));
+  const RunWeems below = ReduceWeems(WithKd(9, 59.9));
+  const RunWeems at10 = ReduceWeems(WithKd(10, 0));
   ASSERT_EQ(below.w.WeemsKdDeg, 9);
   EXPECT_DOUBLE_EQ(below.w.WeemsKdMin, 59.9);
   EXPECT_DOUBLE_EQ(below.w.WeemsB, numtext::RoundHalfUp(LogSecant(10.0), 1));
@@ -187,29 +187,29 @@ TEST(Weems, TenthsBelowTwentyOneDegreesAndTenDegreesOfKd) {
 TEST(Weems, InterpolationOfTableB) {
   // K~d minutes 27.0: the tabulated B at 27'; 27.4: entered at 27', neighbour 28'; 27.5:
   // entered at 28', neighbour 27'.
-  const RunWeems whole = Reduce(WithKd(20, 27.0), true);
+  const RunWeems whole = ReduceWeems(WithKd(20, 27.0), true);
   ASSERT_DOUBLE_EQ(whole.w.WeemsKdMin, 27.0);
   EXPECT_EQ(whole.w.WeemsB, numtext::Int(LogSecant(20 + 27 / 60.0) + 0.5));
   EXPECT_EQ(whole.w.WeemsBNext, 0);
 
   const double b27 = numtext::Int(LogSecant(20 + 27 / 60.0) + 0.5);
   const double b28 = numtext::Int(LogSecant(20 + 28 / 60.0) + 0.5);
-  const RunWeems down = Reduce(WithKd(20, 27.4), true);
+  const RunWeems down = ReduceWeems(WithKd(20, 27.4), true);
   ASSERT_DOUBLE_EQ(down.w.WeemsKdMin, 27.4);
   EXPECT_EQ(down.w.WeemsBNext, b28);
   EXPECT_EQ(down.w.WeemsB, numtext::Int(b27 + 0.4 * (b28 - b27) + 0.5));
-  const RunWeems up = Reduce(WithKd(20, 27.5), true);
+  const RunWeems up = ReduceWeems(WithKd(20, 27.5), true);
   ASSERT_DOUBLE_EQ(up.w.WeemsKdMin, 27.5);
   EXPECT_EQ(up.w.WeemsBNext, b27);
   EXPECT_EQ(up.w.WeemsB, numtext::Int(b27 + 0.5 * (b28 - b27) + 0.5));
   // Unticked, 27.5 is simply entered at 28'.
-  EXPECT_EQ(Reduce(WithKd(20, 27.5)).w.WeemsB, b28);
+  EXPECT_EQ(ReduceWeems(WithKd(20, 27.5)).w.WeemsB, b28);
 }
 
 TEST(Weems, MeridianAngle) {
   // GHA - Lo of 359.6 gives LHA 0 (t 0), of -0.6 LHA 359 (t 1, east).
-  const RunWeems zero =
-      Reduce(Sight("409", "56", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
+  const RunWeems zero = ReduceWeems(
+      Sight("409", "56", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(zero.w.Asm.LHA, 0);
   EXPECT_EQ(zero.w.MerAngle, 0);
   EXPECT_EQ(zero.w.WeemsA, 0);
@@ -222,8 +222,8 @@ TEST(Weems, MeridianAngle) {
                               {7, 67, "infinite --B->"},
                               {7, 82, "S 0\u00B000' W"},
                           });
-  const RunWeems east =
-      Reduce(Sight("49", "44", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
+  const RunWeems east = ReduceWeems(
+      Sight("49", "44", "20", "10", "N ", "68", "50", "40", "10", "N ", "50", "20", "W "));
   EXPECT_EQ(east.w.Asm.LHA, 359);
   EXPECT_EQ(east.w.MerAngle, 1);
   EXPECT_EQ(At(east.lines[3], 15, 3), "1\u00B0E");
@@ -231,44 +231,46 @@ TEST(Weems, MeridianAngle) {
 
 TEST(Weems, NamesAndPrefixes) {
   // Contrary name: the prefix is the declination's name and there is no prime-vertical note.
-  RunWeems r =
-      Reduce(Sight("60", "20", "10", "0", "S ", "30", "0", "40", "10", "N ", "50", "20", "W "));
+  RunWeems r = ReduceWeems(
+      Sight("60", "20", "10", "0", "S ", "30", "0", "40", "10", "N ", "50", "20", "W "));
   EXPECT_FALSE(r.w.PrimeVertical);
   EXPECT_EQ(r.lines.size(), 12u);
   EXPECT_EQ(At(r.lines[7], 82, 2), "S ");
   EXPECT_NEAR(r.w.WeemsZn, 360 - TableAzimuthAngle(40, -10, r.w.Htot), 0.05);
   // South latitude, a larger south declination: prefix "S "; a smaller one: the note, and the
   // prefix follows Zn.
-  r = Reduce(Sight("60", "20", "45", "0", "S ", "30", "0", "40", "10", "S ", "50", "20", "W "));
+  r = ReduceWeems(
+      Sight("60", "20", "45", "0", "S ", "30", "0", "40", "10", "S ", "50", "20", "W "));
   EXPECT_FALSE(r.w.PrimeVertical);
   EXPECT_EQ(At(r.lines[7], 82, 2), "S ");
-  r = Reduce(Sight("60", "20", "20", "0", "S ", "30", "0", "40", "10", "S ", "50", "20", "W "));
+  r = ReduceWeems(
+      Sight("60", "20", "20", "0", "S ", "30", "0", "40", "10", "S ", "50", "20", "W "));
   EXPECT_TRUE(r.w.PrimeVertical);
   EXPECT_EQ(At(r.lines[7], 82, 2), "N ");
   EXPECT_EQ(At(r.lines[13], 32, 26), " Body is north of observer");
   // An assumed longitude of 0: blanks for the operation and the name.
-  r = Reduce(Sight("10", "0", "20", "10", "N ", "60", "0", "40", "10", "N ", "0", "0", "W "));
+  r = ReduceWeems(Sight("10", "0", "20", "10", "N ", "60", "0", "40", "10", "N ", "0", "0", "W "));
   EXPECT_EQ(At(r.lines[2], 1, 22), "Asm Lo ( )    0\u00B000.0' ");
 }
 
 TEST(Weems, BelowTheHorizonStops) {
   // A contrary declination larger than K', and t above 90 with K - d above 90.
   EXPECT_TRUE(
-      Reduce(Sight("60", "20", "60", "0", "S ", "10", "0", "40", "10", "N ", "50", "20", "W "))
+      ReduceWeems(Sight("60", "20", "60", "0", "S ", "10", "0", "40", "10", "N ", "50", "20", "W "))
           .w.BelowHorizon);
-  EXPECT_TRUE(
-      Reduce(Sight("170", "20", "10", "0", "S ", "10", "0", "40", "10", "N ", "50", "20", "W "))
-          .w.BelowHorizon);
-  EXPECT_FALSE(Reduce(kWorked).w.BelowHorizon);
+  EXPECT_TRUE(ReduceWeems(Sight("170", "20", "10", "0", "S ", "10", "0", "40", "10", "N ", "50",
+                                "20", "W "))
+                  .w.BelowHorizon);
+  EXPECT_FALSE(ReduceWeems(kWorkedWeems).w.BelowHorizon);
 }
 
 TEST(Weems, NegativeHoCarriesItsSignBeforeTheDegrees) {
   // Ho typed 0 and -30': the minus just before the degrees, the degree sign in column 51 as for a
   // positive Ho; the intercept counts from the negative altitude (away).
-  Inputs in = kWorked;
+  Inputs in = kWorkedWeems;
   in.HoDeg = "0";
   in.HoMin = "-30";
-  const RunWeems r = Reduce(in);
+  const RunWeems r = ReduceWeems(in);
   EXPECT_EQ(At(r.lines[6], 44, 2), "Ho");
   EXPECT_EQ(At(r.lines[6], 48, 9), " -0\u00B030.0'");
   EXPECT_EQ(r.lines[6].find("0\u00B0-"), std::string::npos);
@@ -276,5 +278,5 @@ TEST(Weems, NegativeHoCarriesItsSignBeforeTheDegrees) {
   EXPECT_NE(r.lines[7].find(" Away"), std::string::npos);
   // A positive Ho of less than a degree: no sign, the same columns.
   in.HoMin = "30";
-  EXPECT_EQ(At(Reduce(in).lines[6], 48, 9), "  0\u00B030.0'");
+  EXPECT_EQ(At(ReduceWeems(in).lines[6], 48, 9), "  0\u00B030.0'");
 }

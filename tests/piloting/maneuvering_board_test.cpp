@@ -20,7 +20,7 @@ std::vector<std::string> Texts(const MoBoardReport &r) {
   return t;
 }
 
-const std::string D = "\u00B0";
+const std::string kBoardDeg = "\u00B0";
 const double kPiTest = 3.14159265358979323846;
 
 CpaTypeAInput TypeA(float t1, double r1, double b1, float t2, double r2, double b2, double c1 = 0,
@@ -62,12 +62,12 @@ TEST(CpaTypeA, WorkedExample) {
   ASSERT_EQ(r.lines.size(), 7u);
   EXPECT_EQ(r.lines[0].top, 5080);
   EXPECT_EQ(Texts(r), (std::vector<std::string>{
-                          "CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 108.3" + D,
-                          "Time of CPA = 1516", "DRM = 198.3" + D, "SRM = 12.9 knots",
-                          "Vessel 2 Course = 267.0" + D, "Vessel 2 Speed = 4.0 knots"}));
+                          "CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 108.3" + kBoardDeg,
+                          "Time of CPA = 1516", "DRM = 198.3" + kBoardDeg, "SRM = 12.9 knots",
+                          "Vessel 2 Course = 267.0" + kBoardDeg, "Vessel 2 Speed = 4.0 knots"}));
   // Without own ship's course and speed the contact's motion is the relative motion.
   const auto still = Texts(CpaTypeA(TypeA(870, 10, 30, 882, 7.5, 34)));
-  EXPECT_EQ(still[5], "Vessel 2 Course = 198.3" + D);
+  EXPECT_EQ(still[5], "Vessel 2 Course = 198.3" + kBoardDeg);
   EXPECT_EQ(still[6], "Vessel 2 Speed = 12.9 knots");
   // A course given without a speed changes nothing.
   EXPECT_EQ(Texts(CpaTypeA(TypeA(870, 10, 30, 882, 7.5, 34, 140, 0))), still);
@@ -107,7 +107,7 @@ TEST(CpaTypeA, CpaAlreadyPassedCountsBackFromTime2) {
   ASSERT_TRUE(r.ClosureFlag);
   EXPECT_EQ(r.lines[0].text, "CPA = 2.00 nm passed 12.0 minutes before Time2");
   EXPECT_EQ(r.lines[2].text, "Time of CPA = 1218");
-  EXPECT_EQ(r.lines[3].text, "DRM = 090.0" + D);
+  EXPECT_EQ(r.lines[3].text, "DRM = 090.0" + kBoardDeg);
   EXPECT_EQ(r.lines[4].text, "SRM = 10.0 knots");
 }
 
@@ -202,9 +202,9 @@ TEST(CpaTypeA, IdenticalObservationsGiveNoMotion) {
   const MoBoardReport r = CpaTypeA(TypeA(600, 5, 30, 630, 5, 30, 90, 10));
   EXPECT_FALSE(r.ClosureFlag);
   EXPECT_EQ(Texts(r),
-            (std::vector<std::string>{"No further closure between vessels.", "DRM = 000.0" + D,
-                                      "SRM = 0.0 knots", "Vessel 2 Course = 090.0" + D,
-                                      "Vessel 2 Speed = 10.0 knots"}));
+            (std::vector<std::string>{
+                "No further closure between vessels.", "DRM = 000.0" + kBoardDeg, "SRM = 0.0 knots",
+                "Vessel 2 Course = 090.0" + kBoardDeg, "Vessel 2 Speed = 10.0 knots"}));
 }
 
 TEST(CpaTypeA, RelativeMovementDueEastOrWest) {
@@ -213,7 +213,7 @@ TEST(CpaTypeA, RelativeMovementDueEastOrWest) {
                                          5.0990195135927845, 348.69006752597977));
   ASSERT_TRUE(r.ClosureFlag);
   EXPECT_EQ(r.lines[0].text, "CPA = 5.00 nm in 12.0 minutes");
-  EXPECT_EQ(r.lines[3].text, "DRM = 090.0" + D);
+  EXPECT_EQ(r.lines[3].text, "DRM = 090.0" + kBoardDeg);
   EXPECT_EQ(r.lines[4].text, "SRM = 5.0 knots");
 }
 
@@ -221,15 +221,15 @@ TEST(CpaTypeB, WorkedExampleAndEdges) {
   CpaTypeBInput in{0, 10, 270, 15, 45, 8};
   MoBoardReport r = CpaTypeB(in);
   EXPECT_TRUE(r.ClosureFlag);
-  EXPECT_EQ(Texts(r),
-            (std::vector<std::string>{"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + D,
-                                      "DRM = 236.3" + D, "SRM = 18.0 knots"}));
+  EXPECT_EQ(Texts(r), (std::vector<std::string>{"CPA = 1.57 nm in 26.1 minutes",
+                                                "Bearing at CPA = 326.3" + kBoardDeg,
+                                                "DRM = 236.3" + kBoardDeg, "SRM = 18.0 knots"}));
 
   // Same course and speed: no closure, no relative motion.
   r = CpaTypeB({90, 12, 90, 12, 45, 8});
   EXPECT_FALSE(r.ClosureFlag);
   EXPECT_EQ(Texts(r), (std::vector<std::string>{"No further closure between vessels.",
-                                                "DRM = 000.0" + D, "SRM = 0.0 knots"}));
+                                                "DRM = 000.0" + kBoardDeg, "SRM = 0.0 knots"}));
   EXPECT_EQ(r.lines[1].top, 5280);
 
   // The contact stopped: the DRM is the reciprocal of own course, the SRM own speed.
@@ -241,32 +241,32 @@ TEST(CpaTypeB, WorkedExampleAndEdges) {
        {Stopped{140, "DRM = 320.0"}, Stopped{340, "DRM = 160.0"}, Stopped{20, "DRM = 200.0"}}) {
     const auto t = Texts(CpaTypeB({s.c1, 10, 0, 0, 0, 0}));
     EXPECT_EQ(t[0], "No further closure between vessels.");  // range empty: P = 0
-    EXPECT_EQ(t[1], std::string(s.drm) + D) << s.c1;
+    EXPECT_EQ(t[1], std::string(s.drm) + kBoardDeg) << s.c1;
     EXPECT_EQ(t[2], "SRM = 10.0 knots");
   }
 
   // A relative movement a hair west of north prints 360.0.
   const auto north = Texts(CpaTypeB({0, 0, 359.96, 10, 180, 5}));
-  EXPECT_EQ(north[2], "DRM = 360.0" + D);
+  EXPECT_EQ(north[2], "DRM = 360.0" + kBoardDeg);
 }
 
 TEST(Intercept, WorkedExampleAndMirror) {
   EXPECT_EQ(Texts(InterceptCourse({15, 150, 20, 0, 10})),
             (std::vector<std::string>{
-                "Course to intercept   041.8" + D, "Time to intercept       0 h 21 m 3 s",
-                "Distance to intercept 5.3 nm", "", "Course to intercept   138.2" + D,
+                "Course to intercept   041.8" + kBoardDeg, "Time to intercept       0 h 21 m 3 s",
+                "Distance to intercept 5.3 nm", "", "Course to intercept   138.2" + kBoardDeg,
                 "Time to intercept       1 h 37 m 43 s", "Distance to intercept 24.4 nm"}));
   const MoBoardReport mirror = InterceptCourse({15, 210, 20, 0, 10});
   EXPECT_EQ(mirror.lines[0].top, 5040);
-  EXPECT_EQ(mirror.lines[0].text, "Course to intercept   318.2" + D);
-  EXPECT_EQ(mirror.lines[4].text, "Course to intercept   221.8" + D);
+  EXPECT_EQ(mirror.lines[0].text, "Course to intercept   318.2" + kBoardDeg);
+  EXPECT_EQ(mirror.lines[4].text, "Course to intercept   221.8" + kBoardDeg);
   EXPECT_EQ(mirror.lines[5].text, "Time to intercept       1 h 37 m 43 s");
 }
 
 TEST(Intercept, OneNoneAndTheLimits) {
   // Contact stopped: the bearing itself, R / S1; the reciprocal is never reached.
   EXPECT_EQ(Texts(InterceptCourse({12, 0, 0, 60, 6})),
-            (std::vector<std::string>{"Course to intercept   060.0" + D,
+            (std::vector<std::string>{"Course to intercept   060.0" + kBoardDeg,
                                       "Time to intercept       0 h 30 m 0 s",
                                       "Distance to intercept 6 nm"}));
   // Slower contact: one solution.
@@ -281,10 +281,10 @@ TEST(Intercept, OneNoneAndTheLimits) {
   EXPECT_EQ(InterceptCourse({0, 90, 5, 0, 10}).lines[0].top, 5040);
   // A first course of exactly 360: bearing 350 and A = 10 degrees.
   EXPECT_EQ(Texts(InterceptCourse({10, 80, 10 * 0.17364817766693033, 350, 5}))[0],
-            "Course to intercept   360.0" + D);
+            "Course to intercept   360.0" + kBoardDeg);
   // A tangent course (|x| = 1): both solutions coincide, one is printed.
   const MoBoardReport tangent = InterceptCourse({10, 135, 14.142135623730951, 0, 10});
-  EXPECT_EQ(Texts(tangent), (std::vector<std::string>{"Course to intercept   090.0" + D,
+  EXPECT_EQ(Texts(tangent), (std::vector<std::string>{"Course to intercept   090.0" + kBoardDeg,
                                                       "Time to intercept       1 h 0 m 0 s",
                                                       "Distance to intercept 10 nm"}));
   // Parallel at equal speed, tangent but never closing.
@@ -393,11 +393,11 @@ TEST(Intercept, EqualSpeedsMeetOnlyAClosingContact) {
       {{10, 290.3, 10, 20.3, 10}, none},
       // Head on: halfway, on the bearing.
       {{10, 180, 10, 0, 10},
-       {"Course to intercept   000.0" + D, "Time to intercept       0 h 30 m 0 s",
+       {"Course to intercept   000.0" + kBoardDeg, "Time to intercept       0 h 30 m 0 s",
         "Distance to intercept 5 nm"}},
       // Closing at 45 degrees: the mirror course 045, R / (2 S cos 45) hours.
       {{10, 135, 10, 0, 10},
-       {"Course to intercept   045.0" + D, "Time to intercept       0 h 42 m 26 s",
+       {"Course to intercept   045.0" + kBoardDeg, "Time to intercept       0 h 42 m 26 s",
         "Distance to intercept 7.1 nm"}},
   };
   for (const Case &c : cases)
@@ -443,7 +443,8 @@ TEST(Intercept, ContactDueEastOrWest) {
   for (double b : {90.0, 270.0}) {
     const auto t = Texts(InterceptCourse({10, 0, 6, b, 10}));
     ASSERT_EQ(t.size(), 3u) << b;
-    EXPECT_EQ(t[0], "Course to intercept   " + std::string(b == 90 ? "053.1" : "306.9") + D);
+    EXPECT_EQ(t[0],
+              "Course to intercept   " + std::string(b == 90 ? "053.1" : "306.9") + kBoardDeg);
     EXPECT_EQ(t[1], "Time to intercept       1 h 15 m 0 s");
     EXPECT_EQ(t[2], "Distance to intercept 12.5 nm");
   }

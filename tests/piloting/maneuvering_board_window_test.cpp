@@ -15,7 +15,7 @@ using piloting::Form20;
 
 namespace {
 
-const QString D = QString(QChar(0x00B0));
+const QString kBoardWindowDeg = QString(QChar(0x00B0));
 
 class MoBoardWindow : public OneWindow<Form20> {
  protected:
@@ -93,7 +93,7 @@ TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
   ASSERT_TRUE(typeInto(*w, "txtWindDir", "90"));
   click(*w, "cmdCalculate");
   EXPECT_EQ(surfaceLines(*w),
-            QStringList{"Apparent wind from 056.3" + D + " relative at 18.0 knots"});
+            QStringList{"Apparent wind from 056.3" + kBoardWindowDeg + " relative at 18.0 knots"});
 
   click(*w, "optWind");
   for (const char *b : kWind) EXPECT_EQ(text(b), "") << b;
@@ -104,7 +104,8 @@ TEST_F(MoBoardWindow, WindTypesStartFromEmptyBoxes) {
   ASSERT_TRUE(typeInto(*w, "txtWindSpeed", "20"));
   ASSERT_TRUE(typeInto(*w, "txtWindDir", "45"));
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceLines(*w), QStringList{"True wind from 073.7" + D + " at 14.7 knots"});
+  EXPECT_EQ(surfaceLines(*w),
+            QStringList{"True wind from 073.7" + kBoardWindowDeg + " at 14.7 knots"});
   EXPECT_NEAR(surfaceOf(*w).texts()[0].user.y(), 5080, 1);
 }
 
@@ -180,10 +181,11 @@ TEST_F(MoBoardWindow, CpaTypeAFromTwoObservations) {
   for (const QStringList &i : inputs) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
   click(*w, "cmdCalculate");
   EXPECT_TRUE(messages().isEmpty());
-  EXPECT_EQ(surfaceLines(*w),
-            (QStringList{"CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 108.3" + D,
-                         "Time of CPA = 1516", "DRM = 198.3" + D, "SRM = 12.9 knots",
-                         "Vessel 2 Course = 267.0" + D, "Vessel 2 Speed = 4.0 knots"}));
+  EXPECT_EQ(
+      surfaceLines(*w),
+      (QStringList{"CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 108.3" + kBoardWindowDeg,
+                   "Time of CPA = 1516", "DRM = 198.3" + kBoardWindowDeg, "SRM = 12.9 knots",
+                   "Vessel 2 Course = 267.0" + kBoardWindowDeg, "Vessel 2 Speed = 4.0 knots"}));
   EXPECT_TRUE(w->ClosureFlag);
 
   // The CPA lay between the two observations: passed, with its clock time.
@@ -251,9 +253,9 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
                                 {"txtSpeed2", "15"}, {"txtBearing", "45"}, {"txtRange", "8"}};
   for (const QStringList &i : inputs) ASSERT_TRUE(typeInto(*w, i[0].toLatin1().constData(), i[1]));
   click(*w, "cmdCalculate");
-  EXPECT_EQ(surfaceLines(*w),
-            (QStringList{"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + D,
-                         "DRM = 236.3" + D, "SRM = 18.0 knots"}));
+  EXPECT_EQ(surfaceLines(*w), (QStringList{"CPA = 1.57 nm in 26.1 minutes",
+                                           "Bearing at CPA = 326.3" + kBoardWindowDeg,
+                                           "DRM = 236.3" + kBoardWindowDeg, "SRM = 18.0 knots"}));
 
   click(*w, "optIntercept");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
@@ -265,8 +267,9 @@ TEST_F(MoBoardWindow, CpaTypeBAndIntercept) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(
       surfaceLines(*w),
-      (QStringList{"Course to intercept   041.8" + D, "Time to intercept       0 h 21 m 3 s",
-                   "Distance to intercept 5.3 nm", "Course to intercept   138.2" + D,
+      (QStringList{"Course to intercept   041.8" + kBoardWindowDeg,
+                   "Time to intercept       0 h 21 m 3 s", "Distance to intercept 5.3 nm",
+                   "Course to intercept   138.2" + kBoardWindowDeg,
                    "Time to intercept       1 h 37 m 43 s", "Distance to intercept 24.4 nm"}));
   // An empty line between the two solutions.
   const auto &texts = surfaceOf(*w).texts();

@@ -14,7 +14,7 @@ using namespace planner;
 namespace {
 
 using numtext::kPi;
-constexpr double kRad = kPi / 180.0;
+constexpr double kMoonRad = kPi / 180.0;
 
 double JulianDay0h(int y, int m, int d) {
   if (m <= 2) {
@@ -34,8 +34,8 @@ struct Topo {
 // azimuth of its centre from the geocentre, at the Julian date jd (UT).
 Topo MoonAltAz(double jd, double lat, double lonW) {
   const double T = (jd - 2451545.0) / 36525.0;
-  auto s = [](double deg) { return std::sin(deg * kRad); };
-  auto c = [](double deg) { return std::cos(deg * kRad); };
+  auto s = [](double deg) { return std::sin(deg * kMoonRad); };
+  auto c = [](double deg) { return std::cos(deg * kMoonRad); };
   const double lam = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) -
                      1.27 * s(259.3 - 413335.36 * T) + 0.66 * s(235.7 + 890534.22 * T) +
                      0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
@@ -45,20 +45,20 @@ Topo MoonAltAz(double jd, double lat, double lonW) {
   const double par = 0.9508 + 0.0518 * c(135.0 + 477198.87 * T) +
                      0.0095 * c(259.3 - 413335.38 * T) + 0.0078 * c(235.7 + 890534.22 * T) +
                      0.0028 * c(269.9 + 954397.70 * T);
-  const double eps = 23.439 * kRad, l = lam * kRad, b = bet * kRad;
+  const double eps = 23.439 * kMoonRad, l = lam * kMoonRad, b = bet * kMoonRad;
   const double ra =
       std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l));
   const double dec =
       std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l));
-  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kRad;
-  const double H = gmst - lonW * kRad - ra, p = lat * kRad;
+  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kMoonRad;
+  const double H = gmst - lonW * kMoonRad - ra, p = lat * kMoonRad;
   const double alt =
       std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
   double zn = std::atan2(-std::cos(dec) * std::sin(H),
                          std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
-              kRad;
+              kMoonRad;
   if (zn < 0) zn += 360.0;
-  return {alt / kRad, zn, par};
+  return {alt / kMoonRad, zn, par};
 }
 
 struct Crossing {
@@ -278,16 +278,16 @@ TEST(MoonPhase, PercentAndWaxingAgainstTheElongation) {
     const double jd = JulianDay0h(2025, 3, day) + 17.0 / 24.0;
     auto elong = [](double jdx) {
       const double n = jdx - 2451545.0, T = n / 36525.0;
-      const double g = (357.528 + 0.9856003 * n) * kRad;
+      const double g = (357.528 + 0.9856003 * n) * kMoonRad;
       const double sunL = 280.460 + 0.9856474 * n + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g);
       const double moonL = 218.32 + 481267.881 * T +
-                           6.29 * std::sin((135.0 + 477198.87 * T) * kRad) -
-                           1.27 * std::sin((259.3 - 413335.36 * T) * kRad) +
-                           0.66 * std::sin((235.7 + 890534.22 * T) * kRad);
+                           6.29 * std::sin((135.0 + 477198.87 * T) * kMoonRad) -
+                           1.27 * std::sin((259.3 - 413335.36 * T) * kMoonRad) +
+                           0.66 * std::sin((235.7 + 890534.22 * T) * kMoonRad);
       return std::remainder(moonL - sunL, 360.0);
     };
     const double e = elong(jd);
-    EXPECT_NEAR(r.Percent, 100.0 * (1 - std::cos(e * kRad)) / 2, 2.5);
+    EXPECT_NEAR(r.Percent, 100.0 * (1 - std::cos(e * kMoonRad)) / 2, 2.5);
     EXPECT_EQ(r.Waxing, e > 0);
     EXPECT_EQ(r.Texts.back().Text.rfind("Moon " + std::to_string(r.Percent) + "% illuminated, " +
                                             (r.Waxing ? "waxing" : "waning"),
@@ -303,8 +303,8 @@ TEST(MoonRiseSet, Helpers) {
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
   // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
   const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
-  EXPECT_NEAR(theta / kRad, 100.90, 0.005);
+  EXPECT_NEAR(theta / kMoonRad, 100.90, 0.005);
   // 74 W shifts it by 74 degrees.
   const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
-  EXPECT_NEAR(std::remainder(theta / kRad - west / kRad, 360.0), 74.0, 1e-9);
+  EXPECT_NEAR(std::remainder(theta / kMoonRad - west / kMoonRad, 360.0), 74.0, 1e-9);
 }

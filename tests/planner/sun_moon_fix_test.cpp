@@ -14,9 +14,9 @@ using namespace planner;
 
 namespace {
 
-constexpr double kRad = numtext::kPi / 180.0;
+constexpr double kFixRad = numtext::kPi / 180.0;
 
-double JulianDay0h(int y, int m, int d) {
+double FixJulianDay0h(int y, int m, int d) {
   if (m <= 2) {
     y -= 1;
     m += 12;
@@ -30,37 +30,37 @@ struct AltZn {
 };
 
 AltZn Horizon(double jd, double ra, double dec, double lat, double lonW) {
-  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kRad;
-  const double H = gmst - lonW * kRad - ra, p = lat * kRad;
+  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kFixRad;
+  const double H = gmst - lonW * kFixRad - ra, p = lat * kFixRad;
   const double alt =
       std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
   double zn = std::atan2(-std::cos(dec) * std::sin(H),
                          std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
-              kRad;
+              kFixRad;
   if (zn < 0) zn += 360.0;
-  return {alt / kRad, zn};
+  return {alt / kFixRad, zn};
 }
 
 // Low-precision Sun and Moon of the astronomical almanac, centres from the geocentre.
 AltZn SunAltZn(double jd, double lat, double lonW) {
   const double n = jd - 2451545.0;
-  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kRad;
-  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kRad;
-  const double eps = 23.439 * kRad;
+  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kFixRad;
+  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kFixRad;
+  const double eps = 23.439 * kFixRad;
   return Horizon(jd, std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)),
                  std::asin(std::sin(eps) * std::sin(lambda)), lat, lonW);
 }
 
 AltZn MoonAltZn(double jd, double lat, double lonW) {
   const double T = (jd - 2451545.0) / 36525.0;
-  auto s = [](double deg) { return std::sin(deg * kRad); };
+  auto s = [](double deg) { return std::sin(deg * kFixRad); };
   const double lam = 218.32 + 481267.881 * T + 6.29 * s(135.0 + 477198.87 * T) -
                      1.27 * s(259.3 - 413335.36 * T) + 0.66 * s(235.7 + 890534.22 * T) +
                      0.21 * s(269.9 + 954397.74 * T) - 0.19 * s(357.5 + 35999.05 * T) -
                      0.11 * s(186.5 + 966404.03 * T);
   const double bet = 5.13 * s(93.3 + 483202.02 * T) + 0.28 * s(228.2 + 960400.89 * T) -
                      0.28 * s(318.3 + 6003.15 * T) - 0.17 * s(217.6 - 407332.21 * T);
-  const double eps = 23.439 * kRad, l = lam * kRad, b = bet * kRad;
+  const double eps = 23.439 * kFixRad, l = lam * kFixRad, b = bet * kFixRad;
   return Horizon(jd,
                  std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)),
                  std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)),
@@ -136,7 +136,7 @@ TEST(SunMoonFix, ScanAgreesWithAnIndependentSunAndMoon) {
 
     // The same scan with the independent bodies, altitudes and azimuths rounded to whole
     // degrees as the planner's reduction leaves them.
-    const double jd0 = JulianDay0h(2025, 1, c.day) + 5.0 / 24.0;
+    const double jd0 = FixJulianDay0h(2025, 1, c.day) + 5.0 / 24.0;
     int first = -1, last = -1;
     const int S = FixLimitSeconds(tw.Times[4]) / 60, E = FixLimitSeconds(tw.Times[5]) / 60;
     for (int m = S; m <= E; m += 5) {

@@ -15,10 +15,10 @@ using namespace planner;
 
 namespace {
 
-constexpr double kRad = numtext::kPi / 180.0;
+constexpr double kTwilightRad = numtext::kPi / 180.0;
 
 // Julian date of 0h UT of a Gregorian date.
-double JulianDay0h(int y, int m, int d) {
+double TwilightJulianDay0h(int y, int m, int d) {
   if (m <= 2) {
     y -= 1;
     m += 12;
@@ -30,17 +30,17 @@ double JulianDay0h(int y, int m, int d) {
 // Altitude of the Sun's centre (degrees) by the almanac's low-precision formulas, at UT hours
 // ut of the date, for latitude and longitude (west positive).
 double SunAltitude(int y, int m, int d, double ut, double lat, double lonW) {
-  const double n = JulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
-  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kRad;
-  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kRad;
-  const double eps = (23.439 - 0.0000004 * n) * kRad;
-  const double ra = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / kRad;
+  const double n = TwilightJulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
+  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kTwilightRad;
+  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kTwilightRad;
+  const double eps = (23.439 - 0.0000004 * n) * kTwilightRad;
+  const double ra = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) / kTwilightRad;
   const double dec = std::asin(std::sin(eps) * std::sin(lambda));
   const double gmst = 280.46061837 + 360.98564736629 * n;
-  const double lha = (gmst - lonW - ra) * kRad;
-  return std::asin(std::sin(lat * kRad) * std::sin(dec) +
-                   std::cos(lat * kRad) * std::cos(dec) * std::cos(lha)) /
-         kRad;
+  const double lha = (gmst - lonW - ra) * kTwilightRad;
+  return std::asin(std::sin(lat * kTwilightRad) * std::sin(dec) +
+                   std::cos(lat * kTwilightRad) * std::cos(dec) * std::cos(lha)) /
+         kTwilightRad;
 }
 
 // Zone time (minutes) at which the Sun's centre crosses h0, rising (morning) or setting, by

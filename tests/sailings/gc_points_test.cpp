@@ -15,7 +15,7 @@ using namespace sailtest;
 
 namespace {
 
-struct Route {
+struct GcRoute {
   SailingsInputs in;
   SailingsState s;
   std::vector<std::string> List() {
@@ -53,7 +53,7 @@ std::string Line(const std::string &lo, const std::string &lat, const char *cour
 }
 
 TEST(GCPoints, WorkedRouteAcrossTheDateLine) {
-  Route r;
+  GcRoute r;
   InitialCourse(r.in);
   Start(r.in, {"35", "00.0", "N", "140", "00.0", "W"});
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});
@@ -74,7 +74,7 @@ TEST(GCPoints, WorkedRouteAcrossTheDateLine) {
 }
 
 TEST(GCPoints, CompositeMethod1ListsTheMeetingAndLeavingPoints) {
-  Route r;
+  GcRoute r;
   InitialCourse(r.in);
   Start(r.in, {"35", "00.0", "N", "140", "00.0", "W"});
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});
@@ -96,7 +96,7 @@ TEST(GCPoints, CompositeMethod1ListsTheMeetingAndLeavingPoints) {
 }
 
 TEST(GCPoints, LastMeridianBeforeTheDestination) {
-  Route r;
+  GcRoute r;
   InitialCourse(r.in);
   Start(r.in, {"40", "30.0", "N", "70", "00.0", "W"});
   Second(r.in, {"38", "42.0", "N", "9", "12.0", "W"});
@@ -112,7 +112,7 @@ TEST(GCPoints, NoMeridianBetweenTheEnds) {
     const char *lo1, *lo2;
   };
   for (const Case c : {Case{"51", "54"}, Case{"54", "51"}, Case{"52", "55"}}) {
-    Route r;
+    GcRoute r;
     InitialCourse(r.in);
     Start(r.in, {"40", "00.0", "N", c.lo1, "00.0", "W"});
     Second(r.in, {"42", "00.0", "N", c.lo2, "00.0", "W"});
@@ -131,7 +131,7 @@ TEST(GCPoints, LegsDueNorthAndSouth) {
 }
 
 TEST(GCPoints, PointLatitude) {
-  Route r;
+  GcRoute r;
   InitialCourse(r.in);
   Start(r.in, {"35", "00.0", "N", "140", "00.0", "W"});
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});

@@ -20,7 +20,7 @@ namespace {
 const Sailing kRhumb[] = {Sailing::MidLat, Sailing::MercatorS, Sailing::MercatorE,
                           Sailing::AccurateRhumb};
 
-struct Sail {
+struct RhumbSail {
   SailingsInputs in;
   SailingsState s;
   Printout out;
@@ -78,7 +78,7 @@ TEST(RhumbCourseDistance, WorkedRouteBySailing) {
                         {Sailing::AccurateRhumb, 40.13, 0.005, 392.4}};
   for (const Case &c : cases) {
     for (bool south : {false, true}) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = c.sailing;
       CourseAndDistance(r.in);
       Start(r.in, {"30", "", south ? "S" : "N", "10", "", south ? "W" : "E"});
@@ -115,7 +115,7 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
   };
   for (Sailing sailing : kRhumb) {
     for (const Case &c : cases) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = sailing;
       Start(r.in, c.from);
       Second(r.in, c.to);
@@ -130,7 +130,7 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
 }
 
 TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   Start(r.in, {"40", "", "N", "20", "", "W"});
   Second(r.in, {"40", "", "S", "20", "", "W"});
@@ -141,7 +141,7 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
 }
 
 TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
-  Sail r;
+  RhumbSail r;
   Start(r.in, {"40", "10", "N", "70", "", "W"});
   Second(r.in, {"40", "10", "N", "70", "", "W"});
   r.s.Course = 123;
@@ -156,7 +156,7 @@ TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
 TEST(RhumbCourseDistance, OneMeridianAt180) {
   for (Sailing sailing : kRhumb) {
     for (bool setDrift : {false, true}) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = sailing;
       if (setDrift) SetAndDrift(r.in);
       Start(r.in, {"10", "", "N", "180", "", "W"});
@@ -172,7 +172,7 @@ TEST(RhumbCourseDistance, OneMeridianAt180) {
 
 // The course and distance lines, rounded to tenths of a degree before they are shown.
 TEST(RhumbLineSailing, CourseAndDistancePrintout) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   Start(r.in, {"30", "", "N", "10", "", "E"});
   Second(r.in, {"35", "", "N", "15", "", "E"});
@@ -198,7 +198,7 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
                         {"135", 26.46447, {5.98708, 6.00719, 6.00695, 5.98607}}};
   for (const Case &c : cases) {
     for (int k = 0; k < 4; ++k) {
-      Sail r;
+      RhumbSail r;
       r.in.sailing = kRhumb[k];
       DestinationRhumb(r.in);
       Start(r.in, {"30", "", "N", "10", "", "W"});
@@ -213,7 +213,7 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
 }
 
 TEST(RhumbLineSailing, DestinationPrintoutWithSpeedAndClockTimes) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorS;
   DestinationRhumb(r.in);
   Start(r.in, {"30", "", "N", "10", "", "W"});
@@ -250,7 +250,7 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
       {"", "", "", "", "", "", "", "", 0, 0},           // nothing: no run at all
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     DestinationRhumb(r.in);
     Start(r.in, {"30", "", "N", "10", "", "W"});
     r.in.course = "90";
@@ -348,7 +348,7 @@ TEST(RhumbLineSailing, DestinationRefusals) {
       {Sailing::MidLat, p30, "90", "61", "", "", "", "", true, "30", kMsgSAPSLo2, true},
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
@@ -367,7 +367,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
   // Exactly 90 is reached on 000 by Mercator and the accurate rhumb line, with no change of
   // longitude; mid-latitude accepts 84°59.9' and refuses 85°.
   for (Sailing sailing : {Sailing::MercatorS, Sailing::AccurateRhumb}) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = sailing;
     DestinationRhumb(r.in);
     Start(r.in, {"88", "", "N", "10", "", "W"});
@@ -379,7 +379,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
     EXPECT_NEAR(r.s.Lo2, 10, 1e-9);
   }
   for (const char *dist : {"59.9", "60"}) {
-    Sail r;
+    RhumbSail r;
     DestinationRhumb(r.in);
     Start(r.in, {"84", "", "N", "10", "", "W"});
     r.in.course = "0";
@@ -399,7 +399,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
       {Sailing::AccurateRhumb, {"0", "", "N", "179", "", "E"}, "90", "120", 179},
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
@@ -407,7 +407,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
     r.Calculate();
     EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9);
   }
-  Sail r;
+  RhumbSail r;
   DestinationRhumb(r.in);
   Start(r.in, {"80", "", "N", "0", "", "W"});
   r.in.course = "270";
@@ -416,7 +416,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
   EXPECT_GE(r.s.Lo2, -180);
   EXPECT_LE(r.s.Lo2, 180);
   // An accurate rhumb line run exactly onto the south pole keeps the start's meridian.
-  Sail p;
+  RhumbSail p;
   p.in.sailing = Sailing::AccurateRhumb;
   DestinationRhumb(p.in);
   Start(p.in, {"89", "30", "S", "20", "", "E"});
@@ -428,7 +428,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
 }
 
 TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
-  Sail r;
+  RhumbSail r;
   r.in.sailing = Sailing::MercatorE;
   DestinationRhumb(r.in);
   Start(r.in, {"60", "", "N", "10", "", "W"});
@@ -447,7 +447,7 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
 }
 
 TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
-  Sail r;
+  RhumbSail r;
   DestinationRhumb(r.in);
   Start(r.in, {"40", "", "N", "70", "", "W"});
   r.in.course = "45";
@@ -462,7 +462,7 @@ TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
 
 // Set and drift from the DR position to the fix, with a prior fix for the drift angle.
 TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
-  Sail r;
+  RhumbSail r;
   SetAndDrift(r.in);
   r.in.sailing = Sailing::MidLat;
   Start(r.in, {"31", "", "N", "40", "", "W"});     // DR
@@ -489,7 +489,7 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
 }
 
 TEST(RhumbLineSailing, SetAndDriftWithoutTimeOmitsTheDrift) {
-  Sail r;
+  RhumbSail r;
   SetAndDrift(r.in);
   Start(r.in, {"31", "", "N", "40", "", "W"});
   Second(r.in, {"31", "", "N", "39", "50", "W"});
@@ -556,7 +556,7 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
 
 // The chosen mid-latitude for a plot on a small-area plotting sheet.
 TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
-  Sail r;
+  RhumbSail r;
   LatLong(r.in, r.s, r.out);
   EXPECT_EQ(r.s.L1, 0);
   EXPECT_EQ(r.s.Lo2, 0);
@@ -621,7 +621,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
       {{"40", "24", "N", "1", "", "W"}, {"", "", "N", "", "", "W"}, "40", "", true, nullptr},
   };
   for (const Case &c : cases) {
-    Sail k;
+    RhumbSail k;
     k.in.chosenMidLat = true;
     if (c.destination) DestinationRhumb(k.in);
     Start(k.in, c.a);
@@ -641,7 +641,7 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
     }
   }
   // Other sailings never look at the chosen mid-latitude.
-  Sail m;
+  RhumbSail m;
   m.in.sailing = Sailing::MercatorS;
   m.in.chosenMidLat = true;
   m.s.LmSAPS = 12;
@@ -684,7 +684,7 @@ std::string ExpectedLetter(long tenths, double exact, bool longitude) {
 
 // Checks the L2 and Lo2 lines of a destination against the exact position: the figures are the
 // exact ones rounded to 0.1', and each letter goes by the figure printed.
-void ExpectDestinationLines(const Sail &r, double l2, std::optional<double> lo2,
+void ExpectDestinationLines(const RhumbSail &r, double l2, std::optional<double> lo2,
                             const std::string &what) {
   const auto lines = r.Lines();
   ASSERT_GE(lines.size(), 2u) << what;
@@ -730,7 +730,7 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
       {Sailing::MidLat, {"0", "", "N", "179", "59.9", "W"}, "270", "0.1", "0°00.0'", "180°00.0'"},
   };
   for (const Case &c : cases) {
-    Sail r;
+    RhumbSail r;
     r.in.sailing = c.sailing;
     DestinationRhumb(r.in);
     Start(r.in, c.start);
@@ -775,7 +775,7 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
     }
     lo1 = std::round(lo1 * 600) / 600;
     if (std::fabs(l1) >= 80 || std::fabs(lo1) > 180) continue;
-    Sail r;
+    RhumbSail r;
     r.in.sailing = near == 0 ? sailing : Sailing::MidLat;
     DestinationRhumb(r.in);
     const double al = std::fabs(l1), alo = std::fabs(lo1);

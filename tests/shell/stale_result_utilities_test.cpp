@@ -38,7 +38,7 @@ QStringList Printed(const QWidget &w) {
 }
 
 // The printed lines hold each of `figures`.
-std::function<void(QWidget &)> Shows(QStringList figures) {
+std::function<void(QWidget &)> UtilityShows(QStringList figures) {
   return [figures](QWidget &w) {
     const QString page = surfaceLines(w).join('\n');
     for (const QString &f : figures)
@@ -73,7 +73,7 @@ StaleCase ArcTime() {
             return w;
           },
           [](QWidget &w) { click(w, "cmdConvert"); },
-          Shows({"03h02m00s", "12h20m00s", QString::fromUtf8(" 75 \u00B0W")}),
+          UtilityShows({"03h02m00s", "12h20m00s", QString::fromUtf8(" 75 \u00B0W")}),
           NothingPrinted(),
           "resultConversion",
           {Type("txtDeg", "46", "45"), Type("txtMin", "31", "30"),
@@ -108,7 +108,7 @@ StaleCase GeographicRange() {
                 return w;
               },
               [](QWidget &w) { click(w, "cmdCalculate"); },
-              Shows({"Geographical Range of Visibility", "15.2 nm = 17.5 mi"}),
+              UtilityShows({"Geographical Range of Visibility", "15.2 nm = 17.5 mi"}),
               NothingPrinted(),
               "resultDistance",
               {Type("txtHE", "10", "9"), Choose("cboHE", "m ", "ft"), Type("txtHO", "90", "100"),
@@ -159,7 +159,7 @@ StaleCase SeaHorizonAngle() {
             return w;
           },
           [](QWidget &w) { click(w, "cmdCalculate"); },
-          Shows({"Distance to Object", "(Corrected Vertical Angle -1\u00B030.0')"}),
+          UtilityShows({"Distance to Object", "(Corrected Vertical Angle -1\u00B030.0')"}),
           NothingPrinted(),
           "resultDistance",
           changes,
@@ -230,7 +230,7 @@ StaleCase Averaging(const char *name, const char *command, QStringList figures) 
 // ---- Navigation math -------------------------------------------------------------------------
 
 // The result boxes hold the texts given, in order.
-std::function<void(QWidget &)> Boxes(std::vector<std::pair<const char *, QString>> boxes) {
+std::function<void(QWidget &)> UtilityBoxes(std::vector<std::pair<const char *, QString>> boxes) {
   return [boxes](QWidget &w) {
     for (const auto &[name, text] : boxes)
       EXPECT_EQ(find<QLineEdit>(w, name)->text(), text) << name;
@@ -272,7 +272,8 @@ StaleCase Interpolation() {
       "interpolation",
       OpenNavMath(kInterpolationGrid),
       [](QWidget &w) { click(w, "cmdInterpolate"); },
-      Boxes({{"txtU1", " 2"}, {"txtU2", " 6"}, {"txtU3", " 3"}, {"txtU4", " 5"}, {"txtU5", " 4"}}),
+      UtilityBoxes(
+          {{"txtU1", " 2"}, {"txtU2", " 6"}, {"txtU3", " 3"}, {"txtU4", " 5"}, {"txtU5", " 4"}}),
       Empty({"txtU1", "txtU2", "txtU3", "txtU4", "txtU5"}),
       "resultInterpolation",
       OneAway(kInterpolationGrid),
@@ -285,10 +286,10 @@ StaleCase AngleConversion() {
   StaleCase c{"converter, angle",
               OpenNavMath({{"txtDegDMm", "1"}, {"txtMinDMm", "30"}}),
               [](QWidget &w) { click(w, "cmdConvert"); },
-              Boxes({{"txtDegDMS", "1"},
-                     {"txtMinDMS", "30"},
-                     {"txtSecDMS", "00.00"},
-                     {"txtDecDegs", "1.50000"}}),
+              UtilityBoxes({{"txtDegDMS", "1"},
+                            {"txtMinDMS", "30"},
+                            {"txtSecDMS", "00.00"},
+                            {"txtDecDegs", "1.50000"}}),
               Empty({"txtDegDMS", "txtMinDMS", "txtSecDMS", "txtDecDegs"}),
               "resultAngleConversion",
               {Type("txtDegDMm", "2", "1"), Type("txtMinDMm", "31", "30")},
@@ -298,14 +299,15 @@ StaleCase AngleConversion() {
 }
 
 StaleCase TimeConversion() {
-  StaleCase c{"converter, time",
-              OpenNavMath({{"txtTimeHMS", "123456"}}),
-              [](QWidget &w) { click(w, "cmdConvert"); },
-              Boxes({{"txtHourHMm", "12"}, {"txtMinHMm", "34.93333"}, {"txtDecHours", "12.58222"}}),
-              Empty({"txtHourHMm", "txtMinHMm", "txtDecHours"}),
-              "resultTimeConversion",
-              {Type("txtTimeHMS", "123457", "123456")},
-              {}};
+  StaleCase c{
+      "converter, time",
+      OpenNavMath({{"txtTimeHMS", "123456"}}),
+      [](QWidget &w) { click(w, "cmdConvert"); },
+      UtilityBoxes({{"txtHourHMm", "12"}, {"txtMinHMm", "34.93333"}, {"txtDecHours", "12.58222"}}),
+      Empty({"txtHourHMm", "txtMinHMm", "txtDecHours"}),
+      "resultTimeConversion",
+      {Type("txtTimeHMS", "123457", "123456")},
+      {}};
   c.everyInput = false;
   return c;
 }
@@ -321,7 +323,7 @@ StaleCase TimeSum() {
   return {"time addition",
           OpenNavMath(kTimeSum, [](QWidget &w) { click(w, "optSubtractTimes"); }),
           [](QWidget &w) { click(w, "cmdCalculateTimes"); },
-          Boxes({{"txtCalcTime", "- 1 day 1 hour 3 minutes 4 seconds"}}),
+          UtilityBoxes({{"txtCalcTime", "- 1 day 1 hour 3 minutes 4 seconds"}}),
           Empty({"txtCalcTime"}),
           "resultTimeSum",
           changes,
@@ -338,7 +340,7 @@ StaleCase TimeOfDay() {
                        {"txtIntM", "0"},
                        {"txtZDh2", "-1"}}),
           [](QWidget &w) { click(w, "cmdCalculateToD"); },
-          Boxes({{"txtTimeResult", "0000"}, {"txtDays", "+ 2 days"}}),
+          UtilityBoxes({{"txtTimeResult", "0000"}, {"txtDays", "+ 2 days"}}),
           Empty({"txtTimeResult", "txtDays"}),
           "resultTimeOfDay",
           {Type("txtTime1", "1230", "1200"), Type("txtZDh1", "4", "5"),
@@ -394,8 +396,9 @@ std::vector<InputChange> DatePositionAndZone() {
 
 // The twilight table and the Moon line, with the heading of the worked place and date.
 void ExpectTwilightTable(QWidget &w) {
-  Shows({QString::fromUtf8("Moon Data for 6  Jan 2025 at L 40\u00B000.0'N , Lo 74\u00B000.0'W"),
-         "Morning Phenomena"})(w);
+  UtilityShows(
+      {QString::fromUtf8("Moon Data for 6  Jan 2025 at L 40\u00B000.0'N , Lo 74\u00B000.0'W"),
+       "Morning Phenomena"})(w);
 }
 
 StaleCase Twilights() {
@@ -448,7 +451,7 @@ StaleCase Lists() {
           [](QWidget &w) { click(w, "CmdVisible"); },
           [](QWidget &w) {
             ExpectTwilightTable(w);
-            Shows({"1st Magnitude Stars and Solar System Objects", "Sun-Moon fix"})(w);
+            UtilityShows({"1st Magnitude Stars and Solar System Objects", "Sun-Moon fix"})(w);
             EXPECT_TRUE(find<QWidget>(w, "Shape1")->isVisible());
           },
           ExpectNothingBelowTheTable,
@@ -463,7 +466,7 @@ StaleCase StarFinderData() {
   return {"planner, star finder data",
           OpenPlannerAt("1830"),
           [](QWidget &w) { click(w, "cmdData"); },
-          Shows({"UT (GMT)", "2330", "Jupiter"}),
+          UtilityShows({"UT (GMT)", "2330", "Jupiter"}),
           ExpectNothingBelowTheTable,
           "resultData",
           changes,

@@ -38,8 +38,8 @@ using reference::Rad;
 
 // The ship lies at 41°20.0'N 70°10.0'W; the DR the student works from is 41°30.5'N 70°15.2'W
 // (zone description +5 from the longitude).
-const double kTrueLat = 41 + 20.0 / 60, kTrueLo = 70 + 10.0 / 60;
-const double kDRLat = 41 + 30.5 / 60, kDRLo = 70 + 15.2 / 60;
+const double kEveningTrueLat = 41 + 20.0 / 60, kEveningTrueLo = 70 + 10.0 / 60;
+const double kEveningDRLat = 41 + 30.5 / 60, kEveningDRLo = 70 + 15.2 / 60;
 const double kHeightFt = 16;
 
 struct EveningStar {
@@ -151,13 +151,13 @@ void LeastSquaresFix(const std::vector<Worked> &sights, double &lat, double &lo)
     double s = 0;
     for (const Worked &k : sights) {
       double hc, zn;
-      AltAz(L, G, k.lha + kDRLo, k.boxDec, hc, zn);
+      AltAz(L, G, k.lha + kEveningDRLo, k.boxDec, hc, zn);
       s += (hc - k.ho) * (hc - k.ho) * 3600;
     }
     return s;
   };
-  lat = kDRLat;
-  lo = kDRLo;
+  lat = kEveningDRLat;
+  lo = kEveningDRLo;
   const double h = 1e-4;  // degrees
   for (int pass = 0; pass < 30; ++pass) {
     const double f = cost(lat, lo);
@@ -191,7 +191,8 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
     const reference::Place p =
         reference::StarPlace(reference::At(2024, 3, 16, s.uh, s.um, s.us), s.star);
     // The sextant altitude the student reads at the true position, to the tenth of a minute.
-    const double hs = reference::SextantAltitude(p, kTrueLat, kTrueLo, 0, 0, kHeightFt);
+    const double hs =
+        reference::SextantAltitude(p, kEveningTrueLat, kEveningTrueLo, 0, 0, kHeightFt);
     const double hsTenths = std::floor(hs * 10 + 0.5);
     const int hsDeg = static_cast<int>(std::floor(hsTenths / 600));
     const QString hsMin = QString::number((hsTenths - hsDeg * 600) / 10, 'f', 1);
@@ -227,11 +228,11 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
     EXPECT_LT(std::fabs(k.dec - p.Dec) * 60, 0.15) << "Dec " << k.dec << " against " << p.Dec;
     EXPECT_NEAR(k.boxDec, k.dec, 1e-5);  // the box works from the declination as printed
     // The LHA of the box is the total GHA less the west longitude.
-    EXPECT_NEAR(k.lha, std::fmod(k.totGHA - kDRLo + 360, 360), 0.05 / 60 + 1e-5);
+    EXPECT_NEAR(k.lha, std::fmod(k.totGHA - kEveningDRLo + 360, 360), 0.05 / 60 + 1e-5);
     // Intercept and azimuth against the altitude difference of the reference sky between the
     // ship and the DR (the refraction models of the two differ by a little).
-    const reference::AltAz atShip = reference::Geocentric(p, kTrueLat, kTrueLo);
-    const reference::AltAz atDR = reference::Geocentric(p, kDRLat, kDRLo);
+    const reference::AltAz atShip = reference::Geocentric(p, kEveningTrueLat, kEveningTrueLo);
+    const reference::AltAz atDR = reference::Geocentric(p, kEveningDRLat, kEveningDRLo);
     EXPECT_NEAR(k.intercept, (atShip.Alt - atDR.Alt) * 60, 0.2);
     EXPECT_EQ(k.zn, static_cast<int>(std::floor(atDR.Zn + 0.5)) % 360);
 
@@ -273,9 +274,9 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
 
   // Against the ship's position: within what the almanac, the rounding of hs to 0.1' and the
   // refraction tables allow.
-  const double cosL = std::cos(Rad(kTrueLat));
-  EXPECT_LT(std::fabs(fixLat - kTrueLat) * 60, 0.3) << "fix latitude " << fixLat;
-  EXPECT_LT(std::fabs(fixLo - kTrueLo) * 60 * cosL, 0.3) << "fix longitude " << fixLo;
+  const double cosL = std::cos(Rad(kEveningTrueLat));
+  EXPECT_LT(std::fabs(fixLat - kEveningTrueLat) * 60, 0.3) << "fix latitude " << fixLat;
+  EXPECT_LT(std::fabs(fixLo - kEveningTrueLo) * 60 * cosL, 0.3) << "fix longitude " << fixLo;
 
   // Against the least-squares position worked here from the box's LHA and declination and the
   // Ho printed to the tenth: the printed fix is that position to the tenth of a minute.
@@ -285,8 +286,8 @@ TEST_F(EveningFix, ThreeStarsReducedSavedFixedAndProjected) {
   EXPECT_LE(std::fabs(fixLo - lsLo) * 60 * cosL, 0.1) << "least squares " << lsLo;
 
   // Distance and bearing from the DR by plane sailing on the mean latitude.
-  const double dLat = (lsLat - kDRLat) * 60,
-               dep = -(lsLo - kDRLo) * 60 * std::cos(Rad((lsLat + kDRLat) / 2));
+  const double dLat = (lsLat - kEveningDRLat) * 60,
+               dep = -(lsLo - kEveningDRLo) * 60 * std::cos(Rad((lsLat + kEveningDRLat) / 2));
   const double dist = std::hypot(dLat, dep);
   double bearing = Deg(std::atan2(dep, dLat));
   if (bearing < 0) bearing += 360;

@@ -10,18 +10,18 @@ using namespace sight;
 namespace {
 
 using numtext::kPi;
-double rad(double d) { return d * kPi / 180; }
-double deg(double r) { return r * 180 / kPi; }
+double fixRad(double d) { return d * kPi / 180; }
+double fixDeg(double r) { return r * 180 / kPi; }
 
 // Exact altitude and azimuth (asin, atan2), latitude and declination north positive,
 // longitude west positive.
-void AltAz(double lat, double lo, double gha, double dec, double &h, double &zn) {
-  const double lha = rad(gha - lo);
-  h = deg(std::asin(std::sin(rad(lat)) * std::sin(rad(dec)) +
-                    std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(lha)));
-  zn = deg(std::atan2(-std::cos(rad(dec)) * std::sin(lha),
-                      std::sin(rad(dec)) * std::cos(rad(lat)) -
-                          std::cos(rad(dec)) * std::sin(rad(lat)) * std::cos(lha)));
+void FixAltAz(double lat, double lo, double gha, double dec, double &h, double &zn) {
+  const double lha = fixRad(gha - lo);
+  h = fixDeg(std::asin(std::sin(fixRad(lat)) * std::sin(fixRad(dec)) +
+                       std::cos(fixRad(lat)) * std::cos(fixRad(dec)) * std::cos(lha)));
+  zn = fixDeg(std::atan2(-std::cos(fixRad(dec)) * std::sin(lha),
+                         std::sin(fixRad(dec)) * std::cos(fixRad(lat)) -
+                             std::cos(fixRad(dec)) * std::sin(fixRad(lat)) * std::cos(lha)));
   if (zn < 0) zn += 360;
 }
 
@@ -34,8 +34,8 @@ FixSight Observed(double trueLat, double trueLo, double drLat, double drLo, doub
   f.ZTm = m;
   f.ZTs = s;
   double ho, z, hc, zn;
-  AltAz(trueLat, trueLo, gha, dec, ho, z);
-  AltAz(drLat, drLo, gha, dec, hc, zn);
+  FixAltAz(trueLat, trueLo, gha, dec, ho, z);
+  FixAltAz(drLat, drLo, gha, dec, hc, zn);
   const double a = (ho - hc) * 60;
   f.Intercept = (a < 0 ? -1 : 1) * std::floor(std::fabs(a) * 10 + 0.5) / 10;
   f.Zn = std::floor(zn + 0.5);
@@ -48,15 +48,15 @@ FixSight Observed(double trueLat, double trueLo, double drLat, double drLo, doub
   return f;
 }
 
-const double kDRLat = 40 + 10.0 / 60, kDRLo = 70 + 15.0 / 60;
+const double kFixDRLat = 40 + 10.0 / 60, kFixDRLo = 70 + 15.0 / 60;
 
 }  // namespace
 
 TEST(EstablishFix, ThreeStarsBackToTheirPosition) {
   const std::vector<FixSight> sights = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20, 19, 40, 10),  // west
-      Observed(40, 70, kDRLat, kDRLo, 10, 35, 19, 42, 30),   // east
-      Observed(40, 70, kDRLat, kDRLo, 60, -10, 19, 41, 5),   // south-east
+      Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20, 19, 40, 10),  // west
+      Observed(40, 70, kFixDRLat, kFixDRLo, 10, 35, 19, 42, 30),   // east
+      Observed(40, 70, kFixDRLat, kFixDRLo, 60, -10, 19, 41, 5),   // south-east
   };
   const FixResult r = EstablishFix(sights);
   ASSERT_EQ(r.Status, FixStatus::Fixed);
@@ -80,8 +80,8 @@ TEST(EstablishFix, ThreeStarsBackToTheirPosition) {
 
 TEST(EstablishFix, TwoSightsSuffice) {
   const std::vector<FixSight> sights = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20),
-      Observed(40, 70, kDRLat, kDRLo, 10, 35),
+      Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20),
+      Observed(40, 70, kFixDRLat, kFixDRLo, 10, 35),
   };
   const FixResult r = EstablishFix(sights);
   ASSERT_EQ(r.Status, FixStatus::Fixed);
@@ -92,8 +92,8 @@ TEST(EstablishFix, TwoSightsSuffice) {
   // All times 00-00-00: no time sight, the distance from the last sight's DR.
   EXPECT_EQ(r.TimeSight, 0);
   const std::vector<FixSight> midnight = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20, 0, 0, 0),
-      Observed(40, 70, kDRLat, kDRLo, 10, 35, 0, 0, 0),
+      Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20, 0, 0, 0),
+      Observed(40, 70, kFixDRLat, kFixDRLo, 10, 35, 0, 0, 0),
   };
   const FixResult m = EstablishFix(midnight);
   EXPECT_EQ(m.TimeSight, -1);
@@ -104,7 +104,7 @@ TEST(EstablishFix, TwoSightsSuffice) {
 TEST(EstablishFix, DistanceIsFromTheDROfTheSightWhoseTimeIsPrinted) {
   // The latest sight is the first ticked; its DR, not the last sight's, is the one measured from.
   const std::vector<FixSight> sights = {
-      Observed(40, 70, kDRLat, kDRLo, 100, 20, 20, 0, 0),
+      Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20, 20, 0, 0),
       Observed(40, 70, 39.5, 70, 10, 35, 19, 0, 0),
   };
   const FixResult r = EstablishFix(sights);
@@ -117,27 +117,27 @@ TEST(EstablishFix, DistanceIsFromTheDROfTheSightWhoseTimeIsPrinted) {
 
 TEST(EstablishFix, Refusals) {
   EXPECT_EQ(EstablishFix({}).Status, FixStatus::TooFewSights);
-  EXPECT_EQ(EstablishFix({Observed(40, 70, kDRLat, kDRLo, 100, 20)}).Status,
+  EXPECT_EQ(EstablishFix({Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20)}).Status,
             FixStatus::TooFewSights);
 
   // Two bodies both on the meridian to the north: Zn 000 twice, A C - B^2 exactly 0.
-  const std::vector<FixSight> north = {Observed(40, 70, kDRLat, kDRLo, 70, 60),
-                                       Observed(40, 70, kDRLat, kDRLo, 70, 75)};
+  const std::vector<FixSight> north = {Observed(40, 70, kFixDRLat, kFixDRLo, 70, 60),
+                                       Observed(40, 70, kFixDRLat, kFixDRLo, 70, 75)};
   ASSERT_EQ(north[0].Zn, 0);
   ASSERT_EQ(north[1].Zn, 0);
   EXPECT_EQ(EstablishFix(north).Status, FixStatus::CannotEstablish);
 
   // Zn 000 and 180: parallel lines whose determinant is only rounding residue.
-  const std::vector<FixSight> across = {Observed(40, 70, kDRLat, kDRLo, 70, 60),
-                                        Observed(40, 70, kDRLat, kDRLo, 70, 10)};
+  const std::vector<FixSight> across = {Observed(40, 70, kFixDRLat, kFixDRLo, 70, 60),
+                                        Observed(40, 70, kFixDRLat, kFixDRLo, 70, 10)};
   ASSERT_EQ(across[1].Zn, 180);
   const FixResult a = EstablishFix(across);
   EXPECT_EQ(a.Status, FixStatus::CannotEstablish);
   EXPECT_TRUE(std::isfinite(a.L) && std::isfinite(a.Lo));
 
   // The pass limit: a fix that needs several passes is refused when only one is allowed.
-  const std::vector<FixSight> good = {Observed(40, 70, kDRLat, kDRLo, 100, 20),
-                                      Observed(40, 70, kDRLat, kDRLo, 10, 35)};
+  const std::vector<FixSight> good = {Observed(40, 70, kFixDRLat, kFixDRLo, 100, 20),
+                                      Observed(40, 70, kFixDRLat, kFixDRLo, 10, 35)};
   const FixResult once = EstablishFix(good, 1);
   EXPECT_EQ(once.Status, FixStatus::CannotEstablish);
   EXPECT_EQ(once.Passes, 1);
@@ -205,7 +205,7 @@ TEST(RecomputeLOP, AgreesWithTheExactTriangle) {
     for (double lat : {-50.0, -10.0, 0.0, 25.0, 60.0}) {
       for (double lo : {-170.0, -20.0, 40.0, 150.0}) {
         double h, zn;
-        AltAz(lat, lo, s.GHA, s.Dec, h, zn);
+        FixAltAz(lat, lo, s.GHA, s.Dec, h, zn);
         const LineOfPosition l = RecomputeLOP(s, lat, lo);
         SCOPED_TRACE(testing::Message() << gha << " " << lat << " " << lo);
         EXPECT_NEAR(l.p, (h - 30) * 60, 1e-8);

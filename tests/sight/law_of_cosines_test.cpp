@@ -10,27 +10,27 @@ using namespace sight;
 namespace {
 
 using numtext::kPi;
-double rad(double d) { return d * kPi / 180; }
-double deg(double r) { return r * 180 / kPi; }
+double locRad(double d) { return d * kPi / 180; }
+double locDeg(double r) { return r * 180 / kPi; }
 
 // Altitude and azimuth from north by asin and atan2 (latitude, declination signed).
-struct AltAz {
+struct LocAltAz {
   double h, zn;
 };
-AltAz Reference(double lat, double dec, double lha) {
-  const double sh = std::sin(rad(lat)) * std::sin(rad(dec)) +
-                    std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(rad(lha));
-  const double y = -std::cos(rad(dec)) * std::sin(rad(lha));
-  const double x = std::sin(rad(dec)) * std::cos(rad(lat)) -
-                   std::cos(rad(dec)) * std::sin(rad(lat)) * std::cos(rad(lha));
-  double zn = deg(std::atan2(y, x));
+LocAltAz Reference(double lat, double dec, double lha) {
+  const double sh = std::sin(locRad(lat)) * std::sin(locRad(dec)) +
+                    std::cos(locRad(lat)) * std::cos(locRad(dec)) * std::cos(locRad(lha));
+  const double y = -std::cos(locRad(dec)) * std::sin(locRad(lha));
+  const double x = std::sin(locRad(dec)) * std::cos(locRad(lat)) -
+                   std::cos(locRad(dec)) * std::sin(locRad(lat)) * std::cos(locRad(lha));
+  double zn = locDeg(std::atan2(y, x));
   if (zn < 0) zn += 360;
-  return {deg(std::asin(sh)), zn};
+  return {locDeg(std::asin(sh)), zn};
 }
 
 // A sight with the declination already written to 0.1' and Ho given in minutes.
-LocInput Sight(double lat, double decDeg, double decMin, bool decSouth, double lha,
-               double hoDeg = 0, double hoMin = 0) {
+LocInput LocSight(double lat, double decDeg, double decMin, bool decSouth, double lha,
+                  double hoDeg = 0, double hoMin = 0) {
   LocInput in;
   in.Lat = lat;
   in.LatChosen = lat < 0 ? LatName::South : LatName::North;
@@ -57,10 +57,10 @@ TEST(LawOfCosines, AgreesWithAnIndependentSolutionOfTheTriangle) {
       {-5, 60, 15.5, true, 300},       {25, 28, 59.9, false, 2.5},
   };
   for (const Case &c : cases) {
-    LocInput in = Sight(c.lat, c.decDeg, c.decMin, c.south, c.lha);
+    LocInput in = LocSight(c.lat, c.decDeg, c.decMin, c.south, c.lha);
     const LocResult r = LawOfCosines(in);
     const double dec = (c.south ? -1 : 1) * (c.decDeg + c.decMin / 60);
-    const AltAz ref = Reference(c.lat, dec, c.lha);
+    const LocAltAz ref = Reference(c.lat, dec, c.lha);
     SCOPED_TRACE(testing::Message() << "lat " << c.lat << " lha " << c.lha);
     EXPECT_NEAR(r.Hc, ref.h, 1e-9);
     double expectZn = std::floor(ref.zn + 0.5);
@@ -86,7 +86,7 @@ TEST(LawOfCosines, HcMinutesCarryAtSixty) {
       {90.5, 0, -30.0},      // between 0 and -1 degree: degrees 0, minutes negative
   };
   for (const Case &c : cases) {
-    const LocResult r = LawOfCosines(Sight(0, 0, 0, false, c.lha));
+    const LocResult r = LawOfCosines(LocSight(0, 0, 0, false, c.lha));
     SCOPED_TRACE(c.lha);
     EXPECT_EQ(r.HcDeg, c.hcDeg);
     if (r.HcDeg == 0) {
@@ -105,7 +105,7 @@ TEST(LawOfCosines, InterceptFromTheWrittenAltitudes) {
       {44, 32.3, 2.3}, {44, 30.0, 0.0}, {44, 29.6, -0.4}, {45, 0.0, 30.0}, {0, -12.0, -2682.0},
   };
   for (const Case &c : cases) {
-    const LocResult r = LawOfCosines(Sight(0, 0, 0, false, 45.5, c.hoDeg, c.hoMin));
+    const LocResult r = LawOfCosines(LocSight(0, 0, 0, false, 45.5, c.hoDeg, c.hoMin));
     EXPECT_EQ(r.HcDeg, 44);
     EXPECT_NEAR(r.HcMin, 30.0, 1e-12);
     EXPECT_DOUBLE_EQ(r.Intercept, c.intercept);
@@ -114,36 +114,36 @@ TEST(LawOfCosines, InterceptFromTheWrittenAltitudes) {
 
 TEST(LawOfCosines, AzimuthRules) {
   // 359.56 degrees unrounded: stored as 0, not 360.
-  EXPECT_EQ(LawOfCosines(Sight(40, 60, 0, false, 0.3)).ZN, 0.0);
-  EXPECT_EQ(LawOfCosines(Sight(40, 60, 0, false, 0.35)).ZN, 359.0);
+  EXPECT_EQ(LawOfCosines(LocSight(40, 60, 0, false, 0.3)).ZN, 0.0);
+  EXPECT_EQ(LawOfCosines(LocSight(40, 60, 0, false, 0.35)).ZN, 359.0);
 
   // Polaris by latitude keeps the unrounded azimuth; in full reduction it is rounded.
-  LocInput polaris = Sight(40, 60, 0, false, 0.3);
+  LocInput polaris = LocSight(40, 60, 0, false, 0.3);
   polaris.BodyNumber = 0;
   EXPECT_NEAR(LawOfCosines(polaris).ZN, 359.5614, 1e-3);
   polaris.PolarisFullReduction = true;
   EXPECT_EQ(LawOfCosines(polaris).ZN, 0.0);
 
   // On the meridian: between the elevated pole and the zenith Z is 0, beyond it 180.
-  EXPECT_EQ(LawOfCosines(Sight(40, 60, 0, false, 0)).ZN, 0.0);
-  EXPECT_EQ(LawOfCosines(Sight(40, 20, 0, false, 0)).ZN, 180.0);
-  EXPECT_EQ(LawOfCosines(Sight(-40, 60, 0, true, 0)).ZN, 180.0);
-  EXPECT_EQ(LawOfCosines(Sight(-40, 20, 0, true, 0)).ZN, 0.0);
+  EXPECT_EQ(LawOfCosines(LocSight(40, 60, 0, false, 0)).ZN, 0.0);
+  EXPECT_EQ(LawOfCosines(LocSight(40, 20, 0, false, 0)).ZN, 180.0);
+  EXPECT_EQ(LawOfCosines(LocSight(-40, 60, 0, true, 0)).ZN, 180.0);
+  EXPECT_EQ(LawOfCosines(LocSight(-40, 20, 0, true, 0)).ZN, 0.0);
 
   // LHA 180 counts as west: a body on the lower meridian below the south pole has Z near 0
   // and Zn = 180 + Z.
-  const LocResult lower = LawOfCosines(Sight(-40, 60, 0, true, 180));
+  const LocResult lower = LawOfCosines(LocSight(-40, 60, 0, true, 180));
   EXPECT_NEAR(lower.Z, 0.0, 1e-5);
   EXPECT_EQ(lower.ZN, 180.0);
 
   // South latitude, body east: Zn = 180 - Z.
-  const LocResult se = LawOfCosines(Sight(-30, 10, 0, true, 300));
+  const LocResult se = LawOfCosines(LocSight(-30, 10, 0, true, 300));
   EXPECT_NEAR(se.ZN, std::floor(180 - se.Z + 0.5), 1e-12);
 }
 
 TEST(LawOfCosines, NameOfTheLatitudeOnTheEquator) {
   // With Lat 0 the chosen name decides whether a north declination is contrary.
-  LocInput in = Sight(0, 20, 0, false, 30);
+  LocInput in = LocSight(0, 20, 0, false, 30);
   in.LatChosen = LatName::South;
   const LocResult s = LawOfCosines(in);
   EXPECT_NEAR(s.LoCDec, -20.0, 1e-12);
@@ -158,10 +158,10 @@ TEST(LawOfCosines, NameOfTheLatitudeOnTheEquator) {
 }
 
 TEST(LawOfCosines, ZenithAndPoleStayFinite) {
-  const LocResult zenith = LawOfCosines(Sight(30, 30, 0, false, 0));
+  const LocResult zenith = LawOfCosines(LocSight(30, 30, 0, false, 0));
   EXPECT_EQ(zenith.Hc, 90.0);
   EXPECT_TRUE(std::isfinite(zenith.Z));
-  LocInput pole = Sight(90, 20, 0, false, 70);
+  LocInput pole = LocSight(90, 20, 0, false, 70);
   const LocResult p = LawOfCosines(pole);
   EXPECT_NEAR(p.Hc, 20.0, 1e-9);
   EXPECT_TRUE(std::isfinite(p.Z));
@@ -196,10 +196,10 @@ TEST(EstimatedPosition, OnARhumbLineByMeridionalParts) {
   // by meridional parts; check against the rhumb-line formulas written out here.
   const EPResult r = EstimatedPosition({60.0, 45, 40, 70, false});
   ASSERT_EQ(r.Status, EPStatus::Computed);
-  const double lat2 = 40 + 60.0 * std::cos(rad(45)) / 60;
+  const double lat2 = 40 + 60.0 * std::cos(locRad(45)) / 60;
   const double mp =
-      std::log(std::tan(kPi / 4 + rad(lat2) / 2)) - std::log(std::tan(kPi / 4 + rad(40) / 2));
-  const double dLo = deg(mp * std::tan(rad(45)));
+      std::log(std::tan(kPi / 4 + locRad(lat2) / 2)) - std::log(std::tan(kPi / 4 + locRad(40) / 2));
+  const double dLo = locDeg(mp * std::tan(locRad(45)));
   EXPECT_NEAR(r.EPLat, lat2, 1e-12);
   EXPECT_NEAR(r.EPLo, 70 - dLo, 1e-9);
   EXPECT_EQ(r.EPLatDeg, 40);

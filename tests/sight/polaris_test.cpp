@@ -13,7 +13,7 @@ using namespace sight;
 namespace {
 
 using numtext::kPi;
-double rad(double d) { return d * kPi / 180; }
+double polarisRad(double d) { return d * kPi / 180; }
 
 // Polaris about the year 2024: mean and apparent places a little apart.
 PolarisInput Star(double ghaAries, double drLo, double lat) {
@@ -49,8 +49,9 @@ TEST(Polaris, LatitudeAgreesWithTheExactAltitude) {
     for (double ghaAries = 0; ghaAries < 360; ghaAries += 23) {
       const PolarisInput in = Star(ghaAries, 70.25, lat);
       const double t = in.SHA + ghaAries - in.DRLo;
-      const double h = std::asin(std::sin(rad(lat)) * std::sin(rad(in.Dec)) +
-                                 std::cos(rad(lat)) * std::cos(rad(in.Dec)) * std::cos(rad(t))) *
+      const double h = std::asin(std::sin(polarisRad(lat)) * std::sin(polarisRad(in.Dec)) +
+                                 std::cos(polarisRad(lat)) * std::cos(polarisRad(in.Dec)) *
+                                     std::cos(polarisRad(t))) *
                        180 / kPi;
       const double hoDeg = std::trunc(h);
       const double hoMin = std::floor((h - hoDeg) * 600 + 0.5) / 10;

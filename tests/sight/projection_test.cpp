@@ -15,21 +15,23 @@ using El = MeridianElement;
 namespace {
 
 using numtext::kPi;
-double rad(double d) { return d * kPi / 180; }
-double deg(double r) { return r * 180 / kPi; }
+double projRad(double d) { return d * kPi / 180; }
+double projDeg(double r) { return r * 180 / kPi; }
 
 // A consistent reduction: Hc and Zn of a body of declination dec at hour angle lha seen from
 // latitude lat (exact triangle, south negative).
-MeridianDiagramInput Sight(double lat, double dec, double lha) {
+MeridianDiagramInput ProjSight(double lat, double dec, double lha) {
   MeridianDiagramInput in;
   in.Lat = lat;
   in.TotDE = dec;
   in.LHA = lha;
-  in.Hc = deg(std::asin(std::sin(rad(lat)) * std::sin(rad(dec)) +
-                        std::cos(rad(lat)) * std::cos(rad(dec)) * std::cos(rad(lha))));
-  double zn = deg(std::atan2(-std::cos(rad(dec)) * std::sin(rad(lha)),
-                             std::sin(rad(dec)) * std::cos(rad(lat)) -
-                                 std::cos(rad(dec)) * std::sin(rad(lat)) * std::cos(rad(lha))));
+  in.Hc =
+      projDeg(std::asin(std::sin(projRad(lat)) * std::sin(projRad(dec)) +
+                        std::cos(projRad(lat)) * std::cos(projRad(dec)) * std::cos(projRad(lha))));
+  double zn = projDeg(
+      std::atan2(-std::cos(projRad(dec)) * std::sin(projRad(lha)),
+                 std::sin(projRad(dec)) * std::cos(projRad(lat)) -
+                     std::cos(projRad(dec)) * std::sin(projRad(lat)) * std::cos(projRad(lha))));
   if (zn < 0) zn += 360;
   in.ZN = zn;
   return in;
@@ -89,14 +91,15 @@ TEST(MeridianDiagram, PoleAndEquatorLabels) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.lat << " " << c.label);
-    const MeridianDiagram d = DrawMeridianDiagram(Sight(c.lat, 10, 30), MeridianVariant::Ellipses);
+    const MeridianDiagram d =
+        DrawMeridianDiagram(ProjSight(c.lat, 10, 30), MeridianVariant::Ellipses);
     const DiagramItem *t = TextItem(d, c.label);
     ASSERT_NE(t, nullptr);
-    EXPECT_NEAR(t->x1, c.r * std::cos(rad(c.angle)), 0.5);
-    EXPECT_NEAR(t->y1, c.r * std::sin(rad(c.angle)), 0.5);
+    EXPECT_NEAR(t->x1, c.r * std::cos(projRad(c.angle)), 0.5);
+    EXPECT_NEAR(t->y1, c.r * std::sin(projRad(c.angle)), 0.5);
   }
   // On the equator the polar axis is the horizon and the equator the prime vertical.
-  const MeridianDiagram d = DrawMeridianDiagram(Sight(0, 10, 30), MeridianVariant::Ellipses);
+  const MeridianDiagram d = DrawMeridianDiagram(ProjSight(0, 10, 30), MeridianVariant::Ellipses);
   const DiagramItem axis = Of(d, El::PolarAxis).at(0);
   EXPECT_NEAR(std::fabs(axis.x1), 3000, 0.5);
   EXPECT_NEAR(axis.y1, 0, 0.5);
@@ -106,7 +109,7 @@ TEST(MeridianDiagram, PoleAndEquatorLabels) {
 }
 
 TEST(MeridianDiagram, FrameTicksAndParallels) {
-  const MeridianDiagram d = DrawMeridianDiagram(Sight(40, 0, 90), MeridianVariant::Ellipses);
+  const MeridianDiagram d = DrawMeridianDiagram(ProjSight(40, 0, 90), MeridianVariant::Ellipses);
   EXPECT_EQ(Of(d, El::MeridianCircle).size(), 1u);
   // Every 5 degrees once round (the last may repeat the first) and every 10 degrees again.
   const size_t ticks = Of(d, El::Tick).size();
@@ -124,7 +127,7 @@ TEST(MeridianDiagram, FrameTicksAndParallels) {
   EXPECT_EQ(dec.colour, kParallelOfDeclinationColour);
 
   // Hc 0: the parallel of altitude lies on the horizon.
-  MeridianDiagramInput level = Sight(40, 0, 90);
+  MeridianDiagramInput level = ProjSight(40, 0, 90);
   level.Hc = 0;
   const DiagramItem alt =
       Of(DrawMeridianDiagram(level, MeridianVariant::Ellipses), El::ParallelOfAltitude).at(0);
@@ -138,14 +141,14 @@ TEST(MeridianDiagram, FrameTicksAndParallels) {
 TEST(MeridianDiagram, BodyWhereTheParallelsCross) {
   for (double lat : {40.0, -30.0, 0.0}) {
     SCOPED_TRACE(lat);
-    const MeridianDiagramInput in = Sight(lat, 15, 50);  // west of the meridian
+    const MeridianDiagramInput in = ProjSight(lat, 15, 50);  // west of the meridian
     const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Ellipses);
     ASSERT_TRUE(d.hasBody);
     EXPECT_FALSE(d.badSight);
     const DiagramItem dot = Of(d, El::BodyDot).at(0);
     EXPECT_TRUE(dot.filled);
     EXPECT_EQ(dot.radius, 75);
-    EXPECT_NEAR(dot.y1, 3000 * std::sin(rad(in.Hc)), 0.5);
+    EXPECT_NEAR(dot.y1, 3000 * std::sin(projRad(in.Hc)), 0.5);
     // On the parallel of declination.
     const DiagramItem dec = Of(d, El::ParallelOfDeclination).at(0);
     const double cross =
@@ -158,7 +161,7 @@ TEST(MeridianDiagram, BodyWhereTheParallelsCross) {
 }
 
 TEST(MeridianDiagram, BadSightStopsAfterTheParallels) {
-  MeridianDiagramInput in = Sight(40, -30, 0);
+  MeridianDiagramInput in = ProjSight(40, -30, 0);
   in.Hc = 60;  // a body of 30 S never stands higher than 20 degrees at 40 N
   for (MeridianVariant v : {MeridianVariant::Ellipses, MeridianVariant::Circles}) {
     const MeridianDiagram d = DrawMeridianDiagram(in, v);
@@ -176,7 +179,8 @@ TEST(MeridianDiagram, BadSightStopsAfterTheParallels) {
 // West of the meridian the half-ellipses are drawn at every step; east of it in dashes and
 // gaps of four steps. The arcs of the Circles variant are solid west and dashed east.
 TEST(MeridianDiagram, WestSolidEastDashed) {
-  const MeridianDiagram west = DrawMeridianDiagram(Sight(40, 15, 50), MeridianVariant::Ellipses);
+  const MeridianDiagram west =
+      DrawMeridianDiagram(ProjSight(40, 15, 50), MeridianVariant::Ellipses);
   const auto steps = Of(west, El::VerticalCircle);
   ASSERT_GE(steps.size(), 120u);
   for (size_t i = 1; i < steps.size(); ++i) {
@@ -191,13 +195,14 @@ TEST(MeridianDiagram, WestSolidEastDashed) {
   EXPECT_NEAR(Dist(steps.back().x2, steps.back().y2, 0, -3000), 0, step);
   // The hour circle runs from Pn to Ps.
   const auto hour = Of(west, El::HourCircle);
-  EXPECT_NEAR(hour.front().x1, 3000 * std::cos(rad(140)), 0.5);
-  EXPECT_NEAR(hour.front().y1, 3000 * std::sin(rad(140)), 0.5);
-  EXPECT_NEAR(
-      Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(rad(320)), 3000 * std::sin(rad(320))), 0,
-      step);
+  EXPECT_NEAR(hour.front().x1, 3000 * std::cos(projRad(140)), 0.5);
+  EXPECT_NEAR(hour.front().y1, 3000 * std::sin(projRad(140)), 0.5);
+  EXPECT_NEAR(Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(projRad(320)),
+                   3000 * std::sin(projRad(320))),
+              0, step);
 
-  const MeridianDiagram east = DrawMeridianDiagram(Sight(40, 15, 310), MeridianVariant::Ellipses);
+  const MeridianDiagram east =
+      DrawMeridianDiagram(ProjSight(40, 15, 310), MeridianVariant::Ellipses);
   const auto dashes = Of(east, El::VerticalCircle);
   // Steps 4 to 7, 12 to 15, ... of about 120 are drawn.
   EXPECT_GE(dashes.size(), 56u);
@@ -209,7 +214,7 @@ TEST(MeridianDiagram, WestSolidEastDashed) {
   EXPECT_GE(gaps, 13);
 
   for (auto [lha, style] : {std::pair{50.0, DiagramStyle::Solid}, {310.0, DiagramStyle::Dash}}) {
-    const MeridianDiagram c = DrawMeridianDiagram(Sight(40, 15, lha), MeridianVariant::Circles);
+    const MeridianDiagram c = DrawMeridianDiagram(ProjSight(40, 15, lha), MeridianVariant::Circles);
     for (El e : {El::VerticalCircle, El::HourCircle}) {
       const auto arcs = Of(c, e);
       ASSERT_EQ(arcs.size(), 1u);
@@ -231,7 +236,7 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.lat << " " << c.dec << " " << c.lha);
     const MeridianDiagram d =
-        DrawMeridianDiagram(Sight(c.lat, c.dec, c.lha), MeridianVariant::Circles);
+        DrawMeridianDiagram(ProjSight(c.lat, c.dec, c.lha), MeridianVariant::Circles);
     ASSERT_TRUE(d.hasBody);
     const double bx = d.BodyX, by = d.BodyY;
 
@@ -246,7 +251,7 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
     const auto hour = Of(d, El::HourCircle);
     ASSERT_EQ(hour.size(), 1u);
     const DiagramItem &h = hour[0];
-    const double pnx = -3000 * std::cos(rad(c.lat)), pny = 3000 * std::sin(rad(c.lat));
+    const double pnx = -3000 * std::cos(projRad(c.lat)), pny = 3000 * std::sin(projRad(c.lat));
     EXPECT_NEAR(Dist(h.x1, h.y1, bx, by), h.radius, 0.5);
     EXPECT_NEAR(Dist(h.x1, h.y1, pnx, pny), h.radius, 0.5);
     EXPECT_NEAR(Dist(h.x1, h.y1, -pnx, -pny), h.radius, 0.5);
@@ -260,7 +265,7 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
     }
     // The hour construction starts on the equator (the line through the origin towards Q).
     const DiagramItem hc = Of(d, El::HourConstruction)[0];
-    EXPECT_NEAR(hc.x1 * std::cos(rad(c.lat)) - hc.y1 * std::sin(rad(c.lat)), 0, 1.0);
+    EXPECT_NEAR(hc.x1 * std::cos(projRad(c.lat)) - hc.y1 * std::sin(projRad(c.lat)), 0, 1.0);
     EXPECT_NEAR(Of(d, El::VerticalConstruction)[0].y1, 0, 1e-3);
   }
 }
@@ -268,9 +273,10 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
 TEST(MeridianDiagram, PrimeVerticalIsTheStraightLine) {
   // A body on the prime vertical: 20 N seen from 40 N rises due east and sets due west.
   const double lat = 40, dec = 20;
-  const double hc = deg(std::asin(std::sin(rad(dec)) / std::sin(rad(lat))));
-  const double lha = deg(std::acos((std::sin(rad(hc)) - std::sin(rad(lat)) * std::sin(rad(dec))) /
-                                   (std::cos(rad(lat)) * std::cos(rad(dec)))));
+  const double hc = projDeg(std::asin(std::sin(projRad(dec)) / std::sin(projRad(lat))));
+  const double lha =
+      projDeg(std::acos((std::sin(projRad(hc)) - std::sin(projRad(lat)) * std::sin(projRad(dec))) /
+                        (std::cos(projRad(lat)) * std::cos(projRad(dec)))));
   for (auto [zn, hourAngle, style] :
        {std::tuple{90.0, 360 - lha, DiagramStyle::Dash}, {270.0, lha, DiagramStyle::Solid}}) {
     MeridianDiagramInput in{lat, hc, zn, hourAngle, dec};
@@ -322,7 +328,7 @@ TEST(MeridianDiagram, DegenerateElementsAreLeftOut) {
   for (double lat : {89.9, -89.95}) {
     SCOPED_TRACE(lat);
     const MeridianDiagram d =
-        DrawMeridianDiagram(Sight(lat, lat > 0 ? 30 : -30, 100), MeridianVariant::Circles);
+        DrawMeridianDiagram(ProjSight(lat, lat > 0 ? 30 : -30, 100), MeridianVariant::Circles);
     ASSERT_TRUE(d.hasBody);
     EXPECT_TRUE(AllFinite(d));
     for (const DiagramItem &l : Of(d, El::HourConstruction))
@@ -332,7 +338,7 @@ TEST(MeridianDiagram, DegenerateElementsAreLeftOut) {
   // A body on the meridian (Zn 000 or 180): the vertical circle is the meridian circle itself
   // or has no finite arc; either way nothing non-finite is drawn.
   for (double lha : {0.0, 180.0}) {
-    const MeridianDiagram d = DrawMeridianDiagram(Sight(40, 15, lha), MeridianVariant::Circles);
+    const MeridianDiagram d = DrawMeridianDiagram(ProjSight(40, 15, lha), MeridianVariant::Circles);
     EXPECT_TRUE(AllFinite(d));
   }
 

@@ -36,8 +36,8 @@ using sight::Form1;
 namespace {
 
 using numtext::kPi;
-double Rad(double d) { return d * kPi / 180.0; }
-double Deg(double r) { return r * 180.0 / kPi; }
+double WinRad(double d) { return d * kPi / 180.0; }
+double WinDeg(double r) { return r * 180.0 / kPi; }
 
 class SightWindow : public OneWindow<Form1> {
  protected:
@@ -263,11 +263,13 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   const QString decLine = LineWith("-------> Dec");
   double dec = Number(decLine, "Dec \\([+-]\\)\\s*([0-9.]+)°$");
   if (decLine.contains("Dec (-)")) dec = -dec;
-  const double hc = Deg(std::asin(std::cos(Rad(lha)) * std::cos(Rad(lat)) * std::cos(Rad(dec)) +
-                                  std::sin(Rad(lat)) * std::sin(Rad(dec))));
+  const double hc =
+      WinDeg(std::asin(std::cos(WinRad(lha)) * std::cos(WinRad(lat)) * std::cos(WinRad(dec)) +
+                       std::sin(WinRad(lat)) * std::sin(WinRad(dec))));
   EXPECT_NEAR(Number(LineWith("= sin Hc"), "Hc ([0-9.]+)°$"), hc, 2e-5);
-  const double z = Deg(std::acos((std::sin(Rad(dec)) - std::sin(Rad(lat)) * std::sin(Rad(hc))) /
-                                 (std::cos(Rad(lat)) * std::cos(Rad(hc)))));
+  const double z =
+      WinDeg(std::acos((std::sin(WinRad(dec)) - std::sin(WinRad(lat)) * std::sin(WinRad(hc))) /
+                       (std::cos(WinRad(lat)) * std::cos(WinRad(hc)))));
   EXPECT_NEAR(Number(LineWith("= cos Z"), "Z  N ([0-9.]+)° W"), z, 0.051);
   const double zn = std::floor(360.0 - z + 0.5);  // a body west (LHA below 180) in north latitude
   EXPECT_EQ(Number(LineWith("Zn "), "Zn (\\d{3})°"), zn);
@@ -321,7 +323,7 @@ TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
   for (const auto &t : s.texts()) {
     if (t.text != "G") continue;
     const double angle = std::atan2(t.user.y() - 100, t.user.x());
-    EXPECT_NEAR(Deg(angle), 90 - (71 + 15.3 / 60), 1e-6);
+    EXPECT_NEAR(WinDeg(angle), 90 - (71 + 15.3 / 60), 1e-6);
   }
 }
 

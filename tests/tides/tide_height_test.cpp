@@ -33,22 +33,22 @@ TideBoxes Falling(const std::string &desired) {
   return b;
 }
 
-struct Result {
+struct HeightResult {
   TideRun run;
   TideWork work;
 };
 
-Result Calc(const TideBoxes &b, TideMethod m = TideMethod::Calculation) {
-  Result r;
+HeightResult Calc(const TideBoxes &b, TideMethod m = TideMethod::Calculation) {
+  HeightResult r;
   r.run = CalculateTide(b, m, r.work);
   return r;
 }
 
 // The printed line `n` (1-based) of a worksheet.
-std::string Line(const Result &r, int n) { return r.run.Worksheet.Lines().at(n - 1); }
+std::string HeightLine(const HeightResult &r, int n) { return r.run.Worksheet.Lines().at(n - 1); }
 
 TEST(TideHeight, CalculationWorksheet) {
-  const Result r = Calc(Falling("1100"));
+  const HeightResult r = Calc(Falling("1100"));
   ASSERT_EQ(r.run.Stop, TideStop::None);
   // 2 h from the high of a 6 h fall: range 6.0 / 2 x (1 - cos 60 deg) = 1.5.
   EXPECT_EQ(r.work.TideHeight, 6.5f);
@@ -106,26 +106,26 @@ TEST(TideHeight, RuleWorksheetsTakeThePrecedingTide) {
   b.HtHigh = "7.0";
   b.TimeLow = "0300";
   b.HtLow = "1.0";
-  const Result rule = Calc(b, TideMethod::RuleOfTwelfths);
+  const HeightResult rule = Calc(b, TideMethod::RuleOfTwelfths);
   ASSERT_EQ(rule.run.Stop, TideStop::None);
-  EXPECT_EQ(Line(rule, 2), "  Time Interval Between:");
-  EXPECT_EQ(Line(rule, 5), "  Values for Rule of Twelfths:");
-  EXPECT_EQ(Line(rule, 7).substr(0, 46), "     Rounded Time Interval (as percent change)");
-  EXPECT_EQ(Line(rule, 7).substr(106), " 75 %");
+  EXPECT_EQ(HeightLine(rule, 2), "  Time Interval Between:");
+  EXPECT_EQ(HeightLine(rule, 5), "  Values for Rule of Twelfths:");
+  EXPECT_EQ(HeightLine(rule, 7).substr(0, 46), "     Rounded Time Interval (as percent change)");
+  EXPECT_EQ(HeightLine(rule, 7).substr(106), " 75 %");
   // 75 % of 6.0 added to the low.
   EXPECT_EQ(rule.work.TideHeight, 5.5f);
-  EXPECT_EQ(Line(rule, 12).substr(0, 64),
+  EXPECT_EQ(HeightLine(rule, 12).substr(0, 64),
             "     Rule of Twelfths Correction:   Subtract from H or Add to L ");
-  EXPECT_EQ(Line(rule, 12).substr(106), "+4.5 ft");
+  EXPECT_EQ(HeightLine(rule, 12).substr(106), "+4.5 ft");
   EXPECT_EQ(rule.run.Worksheet.Read()[2].BoldTexts(), std::vector<std::string>{"Low"});
   EXPECT_EQ(rule.run.Worksheet.Read()[11].BoldTexts(), std::vector<std::string>{"Add to L"});
 
   // Alternate rule: steps of 1 h; 4 h 10 m is nearest step 4 (75 %).
-  const Result alt = Calc(b, TideMethod::AltRuleOfTwelfths);
-  EXPECT_EQ(Line(alt, 5), "  Values for Rule of Twelfths (alternate):");
+  const HeightResult alt = Calc(b, TideMethod::AltRuleOfTwelfths);
+  EXPECT_EQ(HeightLine(alt, 5), "  Values for Rule of Twelfths (alternate):");
   EXPECT_EQ(alt.work.StepIndex, 4);
   EXPECT_EQ(alt.work.TideHeight, 5.5f);
-  EXPECT_NE(Line(alt, 9).find("Height of Tide Correction from Rule of Twelfths (alternate)"),
+  EXPECT_NE(HeightLine(alt, 9).find("Height of Tide Correction from Rule of Twelfths (alternate)"),
             std::string::npos);
 }
 
@@ -159,7 +159,7 @@ TEST(TideHeight, RequiredTimesAndHeights) {
        TideStop::NoDuration, "Check the data.", std::nullopt},
   };
   for (const Case &c : cases) {
-    const Result r = Calc(c.boxes);
+    const HeightResult r = Calc(c.boxes);
     EXPECT_EQ(r.run.Stop, c.stop);
     EXPECT_EQ(r.run.Message, c.message);
     EXPECT_EQ(r.run.Focus, c.focus);
@@ -173,7 +173,7 @@ TEST(TideHeight, RequiredTimesAndHeights) {
 
 TEST(TideHeight, DesiredTimeMustLieBetweenTheLocalizedTides) {
   // Equal to the localized high: line 1 and the message; the height is still computed.
-  const Result at = Calc(Falling("0900"));
+  const HeightResult at = Calc(Falling("0900"));
   EXPECT_EQ(at.run.Stop, TideStop::DesiredTimeOutside);
   EXPECT_EQ(at.run.Message,
             "Check the data.  Desired Time must be between Localized Time of High and Localized "
@@ -199,16 +199,17 @@ TEST(TideHeight, MidnightRule) {
   b.TimeLow = "0500";
   b.HtLow = "1.0";
   b.DesTime = "2330";
-  const Result late = Calc(b);
+  const HeightResult late = Calc(b);
   EXPECT_EQ(late.run.Stop, TideStop::None);
   EXPECT_EQ(late.work.LowMinutes, 1740);
   EXPECT_EQ(late.work.IntervalHigh, 30);
-  EXPECT_NE(Line(late, 1).find("2300         +6.0         0500        +1.0"), std::string::npos);
+  EXPECT_NE(HeightLine(late, 1).find("2300         +6.0         0500        +1.0"),
+            std::string::npos);
   // Exactly 12 hours apart: taken as they are.
   b.TimeHigh = "0000";
   b.TimeLow = "1200";
   b.DesTime = "0600";
-  const Result half = Calc(b);
+  const HeightResult half = Calc(b);
   EXPECT_EQ(half.work.HighMinutes, 0);
   EXPECT_EQ(half.work.LowMinutes, 720);
   EXPECT_EQ(half.run.Stop, TideStop::None);
@@ -334,7 +335,7 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     SCOPED_TRACE(b.TimeHigh + " " + b.TimeLow + " " + b.DesTime + " " + b.Tab2HighHour + ":" +
                  b.Tab2HighMin + " " + b.Tab2LowHour + ":" + b.Tab2LowMin + " method " +
                  std::to_string(static_cast<int>(c.method)));
-    const Result r = Calc(b, c.method);
+    const HeightResult r = Calc(b, c.method);
     EXPECT_EQ(TimelineOf(c.tide).desired.has_value(), c.accepted);
     if (!c.accepted) {
       EXPECT_EQ(r.run.Stop, TideStop::DesiredTimeOutside);
@@ -348,13 +349,13 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     for (const auto &w : r.run.Writes) EXPECT_NE(w.field, TideField::DesTime);
   }
   // The worksheet of 0130: 2 h 30 m after the high of 2300, 3 h 30 m before the low of 0500.
-  const Result r = Calc(BoxesOf({"2300", "0500", "0130"}));
-  EXPECT_NE(Line(r, 1).find("2300         +5.0         0500        +1.0"), std::string::npos);
-  EXPECT_EQ(Line(r, 3).substr(104), " 2  h 30 m");
-  EXPECT_EQ(Line(r, 4).substr(104), " 3  h 30 m");
-  EXPECT_EQ(Line(r, 6).substr(104), " 6  h 00 m");
+  const HeightResult r = Calc(BoxesOf({"2300", "0500", "0130"}));
+  EXPECT_NE(HeightLine(r, 1).find("2300         +5.0         0500        +1.0"), std::string::npos);
+  EXPECT_EQ(HeightLine(r, 3).substr(104), " 2  h 30 m");
+  EXPECT_EQ(HeightLine(r, 4).substr(104), " 3  h 30 m");
+  EXPECT_EQ(HeightLine(r, 6).substr(104), " 6  h 00 m");
   EXPECT_EQ(r.run.Worksheet.Read()[5].BoldTexts(), std::vector<std::string>{"Fall (H-L)"});
-  EXPECT_EQ(Line(r, 13).substr(106), "+3.5 ft");
+  EXPECT_EQ(HeightLine(r, 13).substr(106), "+3.5 ft");
 
   // A seeded spread of clock times, three pairs in four across midnight, 3 to 12 hours apart
   // either way round, one in three with Table 2 time differences of up to 3 hours, every desired
@@ -393,7 +394,7 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     // Tides taken on their own day whose Table 2 differences carry one past midnight are not
     // this mend's: the desired time stays as typed there.
     if (!t.moved && t.desired && *t.desired != desired) continue;
-    const Result r = Calc(BoxesOf(c));
+    const HeightResult r = Calc(BoxesOf(c));
     if (!t.desired) {
       ++refused;
       if (t.high == t.low && r.run.Stop == TideStop::NoDuration) continue;
@@ -417,7 +418,7 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
 
 TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
   // With every Table 2 box empty the boxes are completed and the tides stay as they are.
-  const Result plain = Calc(Falling("1100"));
+  const HeightResult plain = Calc(Falling("1100"));
   const std::vector<std::pair<TideField, std::string>> writes = {
       {TideField::Tab2HighHour, "+0"}, {TideField::Tab2HighMin, "0"}, {TideField::Tab2HtHigh, "0"},
       {TideField::Tab2LowHour, "+0"},  {TideField::Tab2LowMin, "0"},  {TideField::Tab2HtLow, "0"}};
@@ -445,7 +446,7 @@ TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {
   TideBoxes minus = Falling("1100");
   minus.Tab2HighHour = "-";
   minus.HtLow = "-";
-  const Result m = Calc(minus);
+  const HeightResult m = Calc(minus);
   EXPECT_EQ(m.run.Writes[0].field, TideField::HtLow);
   EXPECT_EQ(m.run.Writes[0].text, "-0");
   EXPECT_EQ(m.run.Writes[1].field, TideField::Tab2HighHour);
@@ -474,21 +475,21 @@ TEST(TideHeight, LocalizedTimesPrintedAcrossMidnight) {
   b.TimeLow = "1800";
   b.HtLow = "1";
   b.DesTime = "2000";
-  const Result next = Calc(b);
+  const HeightResult next = Calc(b);
   EXPECT_EQ(next.work.LocalHigh, 1450);
-  EXPECT_EQ(Line(next, 1).substr(74, 4), "0010");
+  EXPECT_EQ(HeightLine(next, 1).substr(74, 4), "0010");
   // 0000 - 20 min is -20 minutes: hours -01, minutes 40.
   b.TimeHigh = "0000";
   b.Tab2HighHour = "-0";
   b.TimeLow = "0600";
   b.DesTime = "0300";
-  const Result before = Calc(b);
+  const HeightResult before = Calc(b);
   EXPECT_EQ(before.work.LocalHigh, -20);
-  EXPECT_EQ(Line(before, 1).substr(74, 5), "-0140");
+  EXPECT_EQ(HeightLine(before, 1).substr(74, 5), "-0140");
 }
 
 TEST(TideHeight, HalfwayUsesTheHighWithoutCirclingAnInterval) {
-  const Result r = Calc(Falling("1200"));
+  const HeightResult r = Calc(Falling("1200"));
   EXPECT_EQ(r.work.TideHeight, 5.0f);
   EXPECT_TRUE(r.run.Worksheet.Read()[2].BoldTexts().empty());
   EXPECT_TRUE(r.run.Worksheet.Read()[3].BoldTexts().empty());
@@ -514,7 +515,7 @@ TEST(TideHeight, Table3Steps) {
     b.HtHigh = "8.3";
     b.TimeLow = c.low;
     b.HtLow = c.lowHeight;
-    const Result r = Calc(b, TideMethod::Table3);
+    const HeightResult r = Calc(b, TideMethod::Table3);
     EXPECT_EQ(r.work.Duration, c.duration) << c.low;
     EXPECT_EQ(r.work.TideRange, c.range) << c.low;
   }
@@ -523,10 +524,10 @@ TEST(TideHeight, Table3Steps) {
   b.HtHigh = "8.3";
   b.TimeLow = "1509";
   b.HtLow = "3.0";
-  const Result r = Calc(b, TideMethod::Table3);
+  const HeightResult r = Calc(b, TideMethod::Table3);
   EXPECT_EQ(r.work.TimeFactor, static_cast<float>(8 / 30.0));
-  EXPECT_EQ(Line(r, 6).substr(104), " 6  h 09 m");
-  EXPECT_EQ(Line(r, 8).substr(106), "5.3 ft");
+  EXPECT_EQ(HeightLine(r, 6).substr(104), " 6  h 09 m");
+  EXPECT_EQ(HeightLine(r, 8).substr(106), "5.3 ft");
   // 5.5 / 2 x (1 - cos(8/30 x 180 deg)) = 0.925..., to tenths 0.9.
   EXPECT_EQ(r.work.Correction, 0.9f);
   EXPECT_EQ(r.work.TideHeight, 7.4f);
@@ -535,7 +536,7 @@ TEST(TideHeight, Table3Steps) {
 TEST(TideHeight, Table3RefusesADurationUnderTenMinutes) {
   TideBoxes b = Falling("0902");
   b.TimeLow = "0905";
-  const Result r = Calc(b, TideMethod::Table3);
+  const HeightResult r = Calc(b, TideMethod::Table3);
   EXPECT_EQ(r.run.Stop, TideStop::Table3NoDuration);
   EXPECT_FALSE(r.run.HeightWritten);
   // The calculation itself takes it.
@@ -557,12 +558,12 @@ TEST(TideHeight, RulesOfTwelfths) {
   for (const Case &c : cases) {
     TideBoxes b = Falling(c.desired);
     b.TimeLow = "1700";
-    const Result r = Calc(b, c.method);
+    const HeightResult r = Calc(b, c.method);
     EXPECT_EQ(r.work.TimeFactor, c.fraction) << c.desired;
   }
   // Alternate rule with a 6 h duration: 1 h 30 m after the high lies halfway between steps 1 and
   // 2 and takes step 2.
-  const Result alt = Calc(Falling("1030"), TideMethod::AltRuleOfTwelfths);
+  const HeightResult alt = Calc(Falling("1030"), TideMethod::AltRuleOfTwelfths);
   EXPECT_EQ(alt.work.StepIndex, 2);
   EXPECT_EQ(alt.work.TimeFactor, 0.25f);
   EXPECT_EQ(alt.work.TideHeight, 6.5f);

@@ -22,7 +22,7 @@ using tides::Form25;
 namespace {
 
 // The printed rows of a surface, top to bottom, each the texts of its pieces joined.
-QStringList Rows(const platform::Surface &s) {
+QStringList TideRows(const platform::Surface &s) {
   std::map<long long, QString> rows;
   for (const platform::SurfaceText &t : s.texts()) rows[std::llround(t.pixel.y())] += t.text;
   QStringList out;
@@ -88,7 +88,7 @@ TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
   EXPECT_EQ(w->data().TideHeight(), 6.5f);
 
   const platform::Surface &s = surfaceOf(*w);
-  const QStringList rows = Rows(s);
+  const QStringList rows = TideRows(s);
   ASSERT_EQ(rows.size(), 13);
   EXPECT_EQ(rows[0], "  Localized Data:  Sub0900+8.01500+2.0");
   EXPECT_EQ(rows[12],
@@ -116,12 +116,13 @@ TEST_F(TideWindow, CalculatePrintsTheWorksheetAndCompletesTable2) {
 TEST_F(TideWindow, MethodOptionsRecalculate) {
   TypeFalling("1030");
   click(*w, "optTable3");
-  EXPECT_EQ(Rows(surfaceOf(*w)).value(4), "  Entering Arguments for Table 3:");
+  EXPECT_EQ(TideRows(surfaceOf(*w)).value(4), "  Entering Arguments for Table 3:");
   click(*w, "optRule");
-  EXPECT_EQ(Rows(surfaceOf(*w)).value(4), "  Values for Rule of Twelfths:");
-  EXPECT_EQ(Rows(surfaceOf(*w)).value(6), "     Rounded Time Interval (as percent change) 25 %");
+  EXPECT_EQ(TideRows(surfaceOf(*w)).value(4), "  Values for Rule of Twelfths:");
+  EXPECT_EQ(TideRows(surfaceOf(*w)).value(6),
+            "     Rounded Time Interval (as percent change) 25 %");
   click(*w, "optAltRule");
-  EXPECT_EQ(Rows(surfaceOf(*w)).value(4), "  Values for Rule of Twelfths (alternate):");
+  EXPECT_EQ(TideRows(surfaceOf(*w)).value(4), "  Values for Rule of Twelfths (alternate):");
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -147,7 +148,7 @@ TEST_F(TideWindow, MissingTimesAndTheWindowTest) {
   click(*w, "cmdTides");
   EXPECT_EQ(messages(), QStringList{"Check the data.  Desired Time must be between Localized Time "
                                     "of High and Localized Time of Low."});
-  EXPECT_EQ(Rows(surfaceOf(*w)).size(), 1);
+  EXPECT_EQ(TideRows(surfaceOf(*w)).size(), 1);
 }
 
 // High 2300, low 0500: a desired time of 0130 is of the next day, between them; the box keeps
@@ -353,7 +354,7 @@ TEST_F(ClearanceWindow, AllEmptyPrintsEveryFormulaWithZeros) {
   EXPECT_EQ(c->windowTitle(), "Vertical Clearances");
   EXPECT_EQ(c->size(), QSize(481, 409));
   click(*c, "cmdCalcVert");
-  const QStringList rows = Rows(surfaceOf(*c));
+  const QStringList rows = TideRows(surfaceOf(*c));
   ASSERT_EQ(rows.size(), 8);
   EXPECT_EQ(rows[1], " = 1/2 ( 0 ) +  0  =  0 ");
   EXPECT_EQ(rows[7], " =  0  +  0  -  0  =  0 ");
@@ -369,7 +370,7 @@ TEST_F(ClearanceWindow, ClearancesOfAPassage) {
   ASSERT_TRUE(typeInto(*c, "txtCD", "8"));
   ASSERT_TRUE(typeInto(*c, "txtDraft", "4.5"));
   click(*c, "cmdCalcVert");
-  const QStringList rows = Rows(surfaceOf(*c));
+  const QStringList rows = TideRows(surfaceOf(*c));
   ASSERT_EQ(rows.size(), 8);
   EXPECT_EQ(rows[3], " =  65  +  0  -  3.25  =  61.75 ");
   EXPECT_EQ(rows[5], " =  61.75  -  12.25  =  49.5 ");

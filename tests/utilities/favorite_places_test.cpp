@@ -147,7 +147,7 @@ TEST(FavoritePlaceLine, DipShortNeedsADistance) {
   }
 }
 
-struct ZoneCase {
+struct PlaceZoneCase {
   const char *zd;
   PlaceZone zone;
   const char *hours;
@@ -156,12 +156,13 @@ struct ZoneCase {
 // Blanks select the automatic zone, 0 universal time, a whole number from -14 to +12 a manual
 // zone; Add refuses anything else.
 TEST(FavoritePlaceLine, ZoneDescriptions) {
-  const ZoneCase cases[] = {{"", PlaceZone::Automatic, ""},    {" ", PlaceZone::Automatic, ""},
-                            {"   ", PlaceZone::Automatic, ""}, {"0", PlaceZone::Universal, ""},
-                            {"00", PlaceZone::Universal, ""},  {"-0", PlaceZone::Universal, ""},
-                            {"-5", PlaceZone::Manual, "-5"},   {"+12", PlaceZone::Manual, "12"},
-                            {" 5", PlaceZone::Manual, "5"},    {"-14", PlaceZone::Manual, "-14"}};
-  for (const ZoneCase &c : cases) {
+  const PlaceZoneCase cases[] = {
+      {"", PlaceZone::Automatic, ""},    {" ", PlaceZone::Automatic, ""},
+      {"   ", PlaceZone::Automatic, ""}, {"0", PlaceZone::Universal, ""},
+      {"00", PlaceZone::Universal, ""},  {"-0", PlaceZone::Universal, ""},
+      {"-5", PlaceZone::Manual, "-5"},   {"+12", PlaceZone::Manual, "12"},
+      {" 5", PlaceZone::Manual, "5"},    {"-14", PlaceZone::Manual, "-14"}};
+  for (const PlaceZoneCase &c : cases) {
     NewPlace p = Home();
     p.ZD = c.zd;
     const ComposedPlace composed = ComposePlaceLine(p);
