@@ -36,7 +36,7 @@ struct M2Route {
   int dir = 1;
   double destL = 0, destLo = 0;
   bool startOnLimit = false, destOnLimit = false;
-  double L1 = 0, L3 = 0;
+  double startLat = 0, limitLat = 0;  // degrees, on the sides typed
 };
 
 M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
@@ -50,9 +50,9 @@ M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
   const double limitL = Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   r.startOnLimit = startL == limitL;
   r.destOnLimit = r.destL == limitL;
-  r.L1 =
+  r.startLat =
       in.start.latSide == Hemisphere::S ? -std::fabs(s.Line.startLat) : std::fabs(s.Line.startLat);
-  r.L3 = in.latLimit.side == Hemisphere::S ? -std::fabs(s.LatLimit) : std::fabs(s.LatLimit);
+  r.limitLat = in.latLimit.side == Hemisphere::S ? -std::fabs(s.LatLimit) : std::fabs(s.LatLimit);
   return r;
 }
 
@@ -90,7 +90,7 @@ void ListStart(const SailingsInputs &in, const M2Route &r, M2List &list) {
                 numtext::HemisphereText(in.start.lonSide), Val(in.start.latDeg),
                 Val(in.start.latMin), numtext::HemisphereText(in.start.latSide));
   list.open = true;
-  list.fromL = r.L1;
+  list.fromL = r.startLat;
   list.fromLo = r.span.Lo1;
 }
 
@@ -100,9 +100,9 @@ void ListFirstGreatCircle(const M2Route &r, M2List &list) {
   const ListSpan &p = r.span;
   if (!r.startOnLimit) {
     for (int lo5 = FirstWhole5(p.Lo1, p.step); (lo5 - p.Lim1) * r.dir < 0; lo5 += p.step)
-      list.Add(GCLatitudeAt(r.L1, p.Lo1, r.L3, p.Lim1, lo5), lo5);
+      list.Add(GCLatitudeAt(r.startLat, p.Lo1, r.limitLat, p.Lim1, lo5), lo5);
   }
-  list.Add(r.L3, p.Lim1);
+  list.Add(r.limitLat, p.Lim1);
 }
 
 // Leg 2: along the parallel as one leg, to the second point of contact.
@@ -110,7 +110,7 @@ void ListParallel(const M2Route &r, M2List &list) {
   const ListSpan &p = r.span;
   double dlo = std::fabs(p.Lim2 - p.Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.L3)), 1);
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.limitLat)), 1);
   list.total += static_cast<float>(parallel);
   const RhumbLeg into = list.last;
   list.last = RhumbLeg{};
@@ -118,8 +118,8 @@ void ListParallel(const M2Route &r, M2List &list) {
   list.last.course = into.course <= 0 || into.course >= 180 ? 270 : 90;
   list.last.distance = parallel;
   PrintLeg(list.out, list.last.course, list.last.distance);
-  PrintPoint(list.out, r.L3, p.Lim2);
-  list.fromL = r.L3;
+  PrintPoint(list.out, r.limitLat, p.Lim2);
+  list.fromL = r.limitLat;
   list.fromLo = p.Lim2;
 }
 
@@ -134,7 +134,7 @@ double ListSecondGreatCircle(const M2Route &r, M2List &list) {
   list.fromLo = startLo;
   if (!r.destOnLimit) {
     for (int lo5 = FirstWhole5(startLo, p.step); (lo5 - endLo) * r.dir <= 0; lo5 += p.step)
-      list.Add(GCLatitudeAt(r.L3, startLo, r.destL, endLo, lo5), lo5);
+      list.Add(GCLatitudeAt(r.limitLat, startLo, r.destL, endLo, lo5), lo5);
   }
   return endLo;
 }

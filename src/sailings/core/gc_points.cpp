@@ -205,9 +205,9 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
   const bool composite = in.composite && in.byCrossings;
-  const double L3 = s.LatLimit;
-  const bool startOnLimit = composite && s.Line.startLat == L3;
-  const bool destOnLimit = composite && s.Line.destLat == L3;
+  const double limit = s.LatLimit;
+  const bool startOnLimit = composite && s.Line.startLat == limit;
+  const bool destOnLimit = composite && s.Line.destLat == limit;
 
   float total = 0;
   int prevCourse = 0;
@@ -238,8 +238,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
     last.course = course;
     last.distance = s.Composite.parallelDist;
     PrintLeg(out, course, s.Composite.parallelDist);
-    PrintPoint(out, L3, Lim2);
-    fromL = L3;
+    PrintPoint(out, limit, Lim2);
+    fromL = limit;
     fromLo = Lim2;
   };
 
@@ -253,7 +253,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
       bool listed = false;
       if (composite) {
         if (phase == 0 && along(lo5) >= along(Lim1)) {
-          listPoint(L3, Lim1);
+          listPoint(limit, Lim1);
           phase = 1;
           listed = along(lo5) == along(Lim1);
         }
@@ -269,7 +269,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
     }
   }
   if (composite && phase == 0) {
-    listPoint(L3, Lim1);
+    listPoint(limit, Lim1);
     phase = 1;
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
