@@ -146,7 +146,7 @@ void Form12::cmdCalculate_Click() {
   Calculate(in, data_.State, out);
   Perform(out);
   const SailingsState &s = data_.State;
-  if (s.FlagML) {
+  if (s.MidLatRefused) {
     // Refused: nothing stands and no route is handed on.
     txtMLDeg->setFocus();
     return;
@@ -184,11 +184,13 @@ void Form12::FocusPosition(Position p) {
 
 bool Form12::GCRouteListable() const {
   const SailingsState &s = data_.State;
-  const bool pole = s.L1 == 90 || s.L1 == -90 || s.L2 == 90 || s.L2 == -90;
+  const bool pole = s.Line.startLat == 90 || s.Line.startLat == -90 || s.Line.destLat == 90 ||
+                    s.Line.destLat == -90;
   const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
-  const bool sameMeridian = s.Lo1 == s.Lo2 || (std::fabs(s.Lo1) == 180 && std::fabs(s.Lo2) == 180);
-  const bool opposite =
-      std::fabs(s.Lo1) + std::fabs(s.Lo2) == 180 && numtext::Sgn(s.Lo1) != numtext::Sgn(s.Lo2);
+  const bool sameMeridian = s.Line.startLon == s.Line.destLon ||
+                            (std::fabs(s.Line.startLon) == 180 && std::fabs(s.Line.destLon) == 180);
+  const bool opposite = std::fabs(s.Line.startLon) + std::fabs(s.Line.destLon) == 180 &&
+                        numtext::Sgn(s.Line.startLon) != numtext::Sgn(s.Line.destLon);
   if (pole || (gcInitial && (sameMeridian || opposite))) return false;
   const double course = txtCourse->value();
   return !(optGreatCircle->isChecked() && optL2Lo2GC->isChecked() &&
@@ -238,12 +240,12 @@ void Form12::cmdClearSwap_Click() {
   const bool typed = optGreatCircle->isChecked() ? optICD->isChecked() : optCD->isChecked();
   if (destination) {
     // The destination as last printed becomes the start.
-    txtL1Deg->setText(Q(numtext::Format(s.L2Deg, "#0")));
-    txtL1Min->setText(Q(numtext::Format(s.L2Min, "00.0")));
-    txtLo1Deg->setText(Q(numtext::Format(s.Lo2Deg, "##0")));
-    txtLo1Min->setText(Q(numtext::Format(s.Lo2Min, "00.0")));
-    platform::SelectListText(cboL1, s.L2South ? QStringLiteral("S ") : QStringLiteral("N "));
-    platform::SelectListText(cboLo1, s.Lo2East ? QStringLiteral("E ") : QStringLiteral("W "));
+    txtL1Deg->setText(Q(numtext::Format(s.Arrival.latDeg, "#0")));
+    txtL1Min->setText(Q(numtext::Format(s.Arrival.latMin, "00.0")));
+    txtLo1Deg->setText(Q(numtext::Format(s.Arrival.lonDeg, "##0")));
+    txtLo1Min->setText(Q(numtext::Format(s.Arrival.lonMin, "00.0")));
+    platform::SelectListText(cboL1, s.Arrival.south ? QStringLiteral("S ") : QStringLiteral("N "));
+    platform::SelectListText(cboLo1, s.Arrival.east ? QStringLiteral("E ") : QStringLiteral("W "));
   } else if (typed) {
     txtL1Deg->setText(txtL2Deg->text());
     txtL1Min->setText(txtL2Min->text());

@@ -45,6 +45,18 @@ void FollowCaption(const QWidget *caption, int gap, std::initializer_list<QWidge
   for (QWidget *w : row) w->move(w->x() + dx, w->y());
 }
 
+// A position as its degree and minute boxes and its two lists give it.
+TypedPosition ReadPosition(const InputBox *latDeg, const InputBox *latMin, const QComboBox *latSide,
+                           const InputBox *lonDeg, const InputBox *lonMin,
+                           const QComboBox *lonSide) {
+  TypedPosition p;
+  p.latDeg = S(latDeg->text()), p.latMin = S(latMin->text());
+  p.latSide = platform::ListHemisphere(latSide);
+  p.lonDeg = S(lonDeg->text()), p.lonMin = S(lonMin->text());
+  p.lonSide = platform::ListHemisphere(lonSide);
+  return p;
+}
+
 }  // namespace
 
 // ---- The window -------------------------------------------------------------------------------
@@ -235,14 +247,8 @@ SailingsInputs Form12::Inputs() const {
   in.byVertices = optMethod2->isChecked();
   in.driftFromPriorFix = chkDriftAngle->isChecked();
   in.chosenMidLat = chkML->isChecked();
-  in.start.latDeg = S(txtL1Deg->text()), in.start.latMin = S(txtL1Min->text());
-  in.start.latSide = platform::ListHemisphere(cboL1);
-  in.start.lonDeg = S(txtLo1Deg->text()), in.start.lonMin = S(txtLo1Min->text());
-  in.start.lonSide = platform::ListHemisphere(cboLo1);
-  in.destination.latDeg = S(txtL2Deg->text()), in.destination.latMin = S(txtL2Min->text());
-  in.destination.latSide = platform::ListHemisphere(cboL2);
-  in.destination.lonDeg = S(txtLo2Deg->text()), in.destination.lonMin = S(txtLo2Min->text());
-  in.destination.lonSide = platform::ListHemisphere(cboLo2);
+  in.start = ReadPosition(txtL1Deg, txtL1Min, cboL1, txtLo1Deg, txtLo1Min, cboLo1);
+  in.destination = ReadPosition(txtL2Deg, txtL2Min, cboL2, txtLo2Deg, txtLo2Min, cboLo2);
   in.course = S(txtCourse->text()), in.distance = S(txtDist->text());
   in.logStart = S(txtLog1->text()), in.logEnd = S(txtLog2->text());
   in.speed = S(txtSpeed->text());
@@ -250,10 +256,7 @@ SailingsInputs Form12::Inputs() const {
   in.runHours = S(txtTimeh->text()), in.runMinutes = S(txtTimem->text());
   in.midLat.deg = S(txtMLDeg->text()), in.midLat.min = S(cboMLmin->currentText());
   in.midLat.side = platform::ListHemisphere(cboML);
-  in.priorFix.latDeg = S(txtFix1LD->text()), in.priorFix.latMin = S(txtFix1LM->text());
-  in.priorFix.latSide = platform::ListHemisphere(cboFix1L);
-  in.priorFix.lonDeg = S(txtFix1LoD->text()), in.priorFix.lonMin = S(txtFix1LoM->text());
-  in.priorFix.lonSide = platform::ListHemisphere(cboFix1Lo);
+  in.priorFix = ReadPosition(txtFix1LD, txtFix1LM, cboFix1L, txtFix1LoD, txtFix1LoM, cboFix1Lo);
   in.latLimit.deg = S(txtL3Deg->text()), in.latLimit.min = S(txtL3Min->text());
   in.latLimit.side = platform::ListHemisphere(cboL3);
   return in;

@@ -26,21 +26,14 @@ namespace sailings {
 // What the sailings window keeps for the whole run: its variables, among them the published
 // values that the route-point windows read.
 struct Form12Data : platform::FormData {
-  SailingsState State;  // FlagML clear at creation
+  SailingsState State;  // MidLatRefused clear at creation
   // The route the standing result of Calculate printed; none once that result is taken off (a
   // change of an input it read, a refused Calculate, the Clear commands, a change of sailing or
   // function). The route-point buttons hand it on.
   std::optional<Route> LastRoute;
 
-  // The published values (degrees, south and east negative; nautical miles).
-  double L1() const { return State.L1; }
-  double Lo1() const { return State.Lo1; }
-  double L2() const { return State.L2; }
-  double Lo2() const { return State.Lo2; }
-  double Course() const { return State.Course; }
-  double CourseAngle() const { return State.CourseAngle; }
-  double Distance() const { return State.Distance; }
-  double LatDiff() const { return State.LatDiff; }
+  // The route last worked, published (degrees, south and east negative; nautical miles).
+  const RouteLine &Line() const { return State.Line; }
 };
 
 class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {

@@ -82,10 +82,10 @@ TEST(CompositePoints, WorkedRouteWestAcrossTheDateLine) {
   EXPECT_EQ(l[18], Row("120°00.0'E", "40°00.0'N"));
   EXPECT_EQ(l[19], Total("4537.0"));
   // The route as calculated stays for a second listing; the last leg is left in the state.
-  EXPECT_EQ(r.s.Lo1, 140.0);
-  EXPECT_EQ(r.s.Lo2, -120.0);
-  EXPECT_EQ(r.s.Course, 249);
-  EXPECT_DOUBLE_EQ(r.s.Distance, 243.5);
+  EXPECT_EQ(r.s.Line.startLon, 140.0);
+  EXPECT_EQ(r.s.Line.destLon, -120.0);
+  EXPECT_EQ(r.s.Line.course, 249);
+  EXPECT_DOUBLE_EQ(r.s.Line.distance, 243.5);
   EXPECT_EQ(r.List(), l);
 }
 

@@ -123,11 +123,11 @@ TEST(GCPoints, NoMeridianBetweenTheEnds) {
 }
 
 TEST(GCPoints, LegsDueNorthAndSouth) {
-  EXPECT_EQ(points::Leg(10, 20, 11, 20).Course, 360);
-  EXPECT_EQ(points::Leg(10, 20, 9, 20).Course, 180);
-  EXPECT_DOUBLE_EQ(points::Leg(10, 20, 11, 20).Distance, 60.0);
-  EXPECT_EQ(points::Leg(0, 20, 0, 19).Course, 90);
-  EXPECT_EQ(points::Leg(0, 20, 0, 21).Course, 270);
+  EXPECT_EQ(points::Leg(10, 20, 11, 20).course, 360);
+  EXPECT_EQ(points::Leg(10, 20, 9, 20).course, 180);
+  EXPECT_DOUBLE_EQ(points::Leg(10, 20, 11, 20).distance, 60.0);
+  EXPECT_EQ(points::Leg(0, 20, 0, 19).course, 90);
+  EXPECT_EQ(points::Leg(0, 20, 0, 21).course, 270);
 }
 
 TEST(GCPoints, PointLatitude) {

@@ -43,16 +43,16 @@ TEST(GreatCircle, InitialCourseWorkedExample) {
   Second(r.in, {"35", "00.0", "N", "140", "00.0", "E"});
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
-  EXPECT_NEAR(r.s.DLo, 97, 1e-9);
-  EXPECT_EQ(r.s.DLoSign, 1);
-  EXPECT_EQ(r.s.CourseQuadrant, 4);
-  EXPECT_EQ(r.s.FinalQuadrant, 3);
-  EXPECT_NEAR(r.s.Distance, 4476.3, 1e-9);  // stored back as shown
-  EXPECT_NEAR(r.s.Course, 302.51, 1e-9);
-  EXPECT_NEAR(r.s.FinalCourse, 235.30, 1e-9);
+  EXPECT_NEAR(r.s.GC.dLon, 97, 1e-9);
+  EXPECT_EQ(r.s.GC.dLonSign, 1);
+  EXPECT_EQ(r.s.GC.initialQuadrant, 4);
+  EXPECT_EQ(r.s.GC.finalQuadrant, 3);
+  EXPECT_NEAR(r.s.Line.distance, 4476.3, 1e-9);  // stored back as shown
+  EXPECT_NEAR(r.s.Line.course, 302.51, 1e-9);
+  EXPECT_NEAR(r.s.GC.finalCourse, 235.30, 1e-9);
   EXPECT_NEAR(r.s.Vertex.lat, 47.6629, 5e-5);
   EXPECT_NEAR(r.s.Vertex.lon, 169.6405, 5e-5);
-  EXPECT_DOUBLE_EQ(r.s.L1, 37);  // the typed positions are back
+  EXPECT_DOUBLE_EQ(r.s.Line.startLat, 37);  // the typed positions are back
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Great Circle Sailing results:");
@@ -72,8 +72,8 @@ TEST(GreatCircle, DestinationWorkedExample) {
   r.in.course = "302.5";
   r.in.distance = "4476.3";
   r.Calculate();
-  EXPECT_NEAR(r.s.L2, 34.9929, 5e-5);
-  EXPECT_NEAR(r.s.Lo2, -140.0072, 5e-5);
+  EXPECT_NEAR(r.s.Line.destLat, 34.9929, 5e-5);
+  EXPECT_NEAR(r.s.Line.destLon, -140.0072, 5e-5);
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], std::string(43, ' ') + "L2     " + "   34°59.6'N");
@@ -177,9 +177,9 @@ TEST(GreatCircle, SpecialRoutes) {
       continue;
     }
     EXPECT_TRUE(r.out.Messages().empty()) << c.a.latDeg << " " << c.b.latDeg;
-    EXPECT_EQ(r.s.Course, c.course) << c.a.latDeg << " " << c.b.latDeg;
-    EXPECT_EQ(r.s.FinalCourse, c.finalCourse) << c.a.latDeg << " " << c.b.latDeg;
-    EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.Line.course, c.course) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_EQ(r.s.GC.finalCourse, c.finalCourse) << c.a.latDeg << " " << c.b.latDeg;
+    EXPECT_NEAR(r.s.Line.distance, c.distance, 1e-9) << c.a.latDeg << " " << c.b.latDeg;
     EXPECT_EQ(r.s.Vertex.lat, c.lVertex) << c.a.latDeg << " " << c.b.latDeg;
     // At a pole the maximum latitude has no longitude and the final course follows on the next
     // line.
@@ -198,8 +198,8 @@ TEST(GreatCircle, GeneralRoutesOfTheSouth) {
   Start(r.in, {"30", "", "S", "10", "", "W"});
   Second(r.in, {"30", "", "S", "100", "", "W"});
   r.Calculate();
-  EXPECT_NEAR(r.s.Course, 243.43, 1e-9);  // 243.4349
-  EXPECT_NEAR(r.s.FinalCourse, 296.57, 1e-9);
+  EXPECT_NEAR(r.s.Line.course, 243.43, 1e-9);  // 243.4349
+  EXPECT_NEAR(r.s.GC.finalCourse, 296.57, 1e-9);
   EXPECT_LT(r.s.Vertex.lat, -30);
 
   Sail e;
@@ -207,8 +207,8 @@ TEST(GreatCircle, GeneralRoutesOfTheSouth) {
   Start(e.in, {"0", "", "N", "10", "", "W"});
   Second(e.in, {"30", "", "S", "40", "", "W"});
   e.Calculate();
-  EXPECT_NEAR(e.s.Course, 220.89, 1e-9);
-  EXPECT_NEAR(e.s.Distance, 2484.6, 1e-9);
+  EXPECT_NEAR(e.s.Line.course, 220.89, 1e-9);
+  EXPECT_NEAR(e.s.Line.distance, 2484.6, 1e-9);
 }
 
 TEST(GreatCircle, DestinationAlongMeridians) {
@@ -229,9 +229,9 @@ TEST(GreatCircle, DestinationAlongMeridians) {
     r.in.course = c.course;
     r.in.distance = c.dist;
     r.Calculate();
-    EXPECT_NEAR(r.s.L2, c.l2, 1e-3) << c.course;
-    EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9) << c.course;
-    EXPECT_NEAR(r.s.FinalCourse, c.finalCourse, 1e-9) << c.course;
+    EXPECT_NEAR(r.s.Line.destLat, c.l2, 1e-3) << c.course;
+    EXPECT_NEAR(r.s.Line.destLon, c.lo2, 1e-9) << c.course;
+    EXPECT_NEAR(r.s.GC.finalCourse, c.finalCourse, 1e-9) << c.course;
     EXPECT_NEAR(r.s.Vertex.lat, c.lVertex, 1e-3) << c.course;
   }
 }
@@ -259,7 +259,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
     Start(r.in, {"40", "", "N", "70", "", "W"});
     r.in.course = c.greatCircle ? "045" : "090";
     r.in.distance = c.dist;
-    r.s.FinalCourse = r.s.Vertex.lat = -1;  // what an earlier run left
+    r.s.GC.finalCourse = r.s.Vertex.lat = -1;  // what an earlier run left
     r.out.Print({Txt("earlier")});
     sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(DistanceRefused(r.in), c.refused) << c.dist;
@@ -271,7 +271,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgOutOfRange}) << c.dist;
     EXPECT_TRUE(r.Lines().empty()) << c.dist;
     EXPECT_FALSE(PrintedRoute(r.in, r.s)) << c.dist;
-    EXPECT_EQ(r.s.FinalCourse, -1) << c.dist;
+    EXPECT_EQ(r.s.GC.finalCourse, -1) << c.dist;
     EXPECT_EQ(r.s.Vertex.lat, -1) << c.dist;
   }
   // At 10800 nm the route ends short of the antipode (3437.75 nm to the radian): the final
@@ -282,7 +282,7 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
   r.in.course = "045";
   r.in.distance = "10800";
   r.Calculate();
-  EXPECT_NEAR(r.s.FinalCourse, 135, 0.01);
+  EXPECT_NEAR(r.s.GC.finalCourse, 135, 0.01);
   EXPECT_NEAR(r.s.Vertex.lat,
               numtext::Deg(std::acos(std::sin(numtext::Rad(45)) * std::cos(numtext::Rad(40)))),
               1e-9);
@@ -327,7 +327,8 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
 
     // Start, initial direction (north and east unit vectors) and the point and direction after
     // d radians along the great circle; longitudes east positive here.
-    const double p1 = Rad(r.s.L1), l1 = -Rad(r.s.Lo1), c = Rad(course10 / 10.0);
+    const double p1 = Rad(r.s.Line.startLat), l1 = -Rad(r.s.Line.startLon),
+                 c = Rad(course10 / 10.0);
     const double d = dist10 / 10.0 / 3437.75;
     const double a[3] = {std::cos(p1) * std::cos(l1), std::cos(p1) * std::sin(l1), std::sin(p1)};
     const double north[3] = {-std::sin(p1) * std::cos(l1), -std::sin(p1) * std::sin(l1),
@@ -354,12 +355,12 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
       if (std::fabs(p) > std::fabs(highest)) highest = p;
     }
 
-    EXPECT_NEAR(r.s.L2, Deg(p2), 1e-3) << what;  // the display sets 0°00.0' to 0
-    double dLo = std::fabs(r.s.Lo2 + Deg(l2));
+    EXPECT_NEAR(r.s.Line.destLat, Deg(p2), 1e-3) << what;  // the display sets 0°00.0' to 0
+    double dLo = std::fabs(r.s.Line.destLon + Deg(l2));
     dLo = std::min(dLo, 360.0 - dLo);
     if (std::fabs(Deg(p2)) < 89.9) {
       EXPECT_LT(dLo, 1e-6) << what;
-      double dC = std::fabs(r.s.FinalCourse - finalCourse);
+      double dC = std::fabs(r.s.GC.finalCourse - finalCourse);
       dC = std::min(dC, 360.0 - dC);
       EXPECT_LT(dC, 0.006) << what;  // stored to 0.01 as printed
     }
@@ -405,7 +406,7 @@ TEST(CompositeSailing, WorkedExample) {
     EXPECT_EQ(r.s.Composite.lastDist, c.leg3);
     EXPECT_EQ(r.s.Composite.totalDist, c.total);
     EXPECT_NEAR(r.s.Composite.finalCourse, c.finalCourse, 5e-4) << c.method1 << c.south;
-    EXPECT_EQ(r.s.L3, c.south ? -45 : 45);
+    EXPECT_EQ(r.s.LatLimit, c.south ? -45 : 45);
   }
 }
 
@@ -476,7 +477,7 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
     r.in.latLimit.deg = "45";
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
-    EXPECT_EQ(r.s.FinalCourse, 270) << method1;
+    EXPECT_EQ(r.s.GC.finalCourse, 270) << method1;
     if (!method1) {
       EXPECT_EQ(r.s.Composite.lastDist, 0);
       EXPECT_DOUBLE_EQ(r.s.Composite.leaveLon, -120);
@@ -498,7 +499,7 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
   EXPECT_EQ(r.s.Composite.firstDist, 0);
-  EXPECT_EQ(r.s.Course, 270);
+  EXPECT_EQ(r.s.Line.course, 270);
   const auto lines = r.Lines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2].find("reaches"), std::string::npos);
@@ -521,7 +522,7 @@ TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Great Circle Sailing results:");
-    EXPECT_NEAR(r.s.Course, 308.63, 1e-9);
+    EXPECT_NEAR(r.s.Line.course, 308.63, 1e-9);
   }
 }
 
@@ -544,7 +545,7 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgCompositeNotNeeded});
   EXPECT_FALSE(m.in.composite);
   EXPECT_EQ(m.Lines()[0], "Great Circle Sailing results:");
-  EXPECT_EQ(m.s.Distance, 300);
+  EXPECT_EQ(m.s.Line.distance, 300);
 
   // From a pole no route keeps below a limit; over a pole the great circle is printed as such.
   Sail p;
@@ -568,7 +569,7 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   const auto lines = o.Lines();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "Great Circle Sailing results:");
-  EXPECT_EQ(o.s.Distance, 6600);
+  EXPECT_EQ(o.s.Line.distance, 6600);
 }
 
 // A position whose boxes are all empty is asked for and nothing is computed; a typed 0 is a
@@ -685,7 +686,7 @@ TEST(Calculate, BlankPositionIsAskedFor) {
   Second(m.in, k35N60W);
   m.Calculate();
   EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgEnterInitialPosition});
-  EXPECT_FALSE(m.s.FlagML);
+  EXPECT_FALSE(m.s.MidLatRefused);
 
   // Seeded: each position's four boxes typed or empty at random, for every function. A needed
   // position is asked for exactly when all four of its boxes are empty; otherwise the run reads
@@ -749,15 +750,15 @@ TEST(Calculate, BlankPositionIsAskedFor) {
                (box[k + 1].empty() ? 0 : std::stod(box[k + 1])) / 60;
       };
       if (fn != Fn::GCInitial && fn != Fn::GCDestination) {
-        EXPECT_DOUBLE_EQ(r.s.PriorFixL, read(8)) << what;
-        EXPECT_DOUBLE_EQ(r.s.PriorFixLo, read(10)) << what;
+        EXPECT_DOUBLE_EQ(r.s.PriorFix.lat, read(8)) << what;
+        EXPECT_DOUBLE_EQ(r.s.PriorFix.lon, read(10)) << what;
       }
       if (!messages.empty()) continue;  // refused for another reason
       EXPECT_TRUE(PrintedRoute(r.in, r.s)) << what;
       const auto route = PrintedRoute(r.in, r.s);
       if (route && fn != Fn::SetDrift && fn != Fn::SetDriftPrior) {
-        EXPECT_DOUBLE_EQ(route->s.L1, read(0)) << what;
-        EXPECT_DOUBLE_EQ(route->s.Lo1, read(2)) << what;
+        EXPECT_DOUBLE_EQ(route->s.Line.startLat, read(0)) << what;
+        EXPECT_DOUBLE_EQ(route->s.Line.startLon, read(2)) << what;
       }
     }
   }

@@ -53,14 +53,14 @@ TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
   in.sailing = Sailing::MercatorS;
   SailingsState s;
   const double m10 = MeridionalPart(10, true), m20 = MeridionalPart(20, true);
-  s.L1 = 10, s.L2 = 20;
-  MeridionalParts(in, s);
+  s.Line.startLat = 10, s.Line.destLat = 20;
+  s.Meridional = MeridionalParts(in.sailing, s.Line.startLat, s.Line.destLat);
   EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
-  s.L1 = -10, s.L2 = -20;
-  MeridionalParts(in, s);
+  s.Line.startLat = -10, s.Line.destLat = -20;
+  s.Meridional = MeridionalParts(in.sailing, s.Line.startLat, s.Line.destLat);
   EXPECT_DOUBLE_EQ(s.Meridional.difference, m20 - m10);
-  s.L1 = 10, s.L2 = -20;
-  MeridionalParts(in, s);
+  s.Line.startLat = 10, s.Line.destLat = -20;
+  s.Meridional = MeridionalParts(in.sailing, s.Line.startLat, s.Line.destLat);
   EXPECT_DOUBLE_EQ(s.Meridional.difference, m10 + m20);
 }
 
@@ -83,17 +83,17 @@ TEST(RhumbCourseDistance, WorkedRouteBySailing) {
       CourseAndDistance(r.in);
       Start(r.in, {"30", "", south ? "S" : "N", "10", "", south ? "W" : "E"});
       Second(r.in, {"35", "", south ? "S" : "N", "15", "", south ? "W" : "E"});
-      r.s.L1 = 0;
+      r.s.Line.startLat = 0;
       LatLong(r.in, r.s, r.out);
       RhumbCourseDistance(r.in, r.s, r.out);
       const double expected = south ? c.course + 180 : c.course;
-      EXPECT_NEAR(r.s.Course, expected, c.courseTol) << int(c.sailing) << south;
-      EXPECT_NEAR(std::fabs(r.s.Distance), c.distance, 0.05) << int(c.sailing);
+      EXPECT_NEAR(r.s.Line.course, expected, c.courseTol) << int(c.sailing) << south;
+      EXPECT_NEAR(std::fabs(r.s.Line.distance), c.distance, 0.05) << int(c.sailing);
       // Southerly by mid-latitude or Mercator: a negative distance until it is shown.
       if (south && c.sailing != Sailing::AccurateRhumb) {
-        EXPECT_LT(r.s.Distance, 0);
+        EXPECT_LT(r.s.Line.distance, 0);
       } else {
-        EXPECT_GT(r.s.Distance, 0);
+        EXPECT_GT(r.s.Line.distance, 0);
       }
     }
   }
@@ -121,10 +121,10 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
       Second(r.in, c.to);
       LatLong(r.in, r.s, r.out);
       RhumbCourseDistance(r.in, r.s, r.out);
-      EXPECT_NEAR(r.s.Course, c.course, 1e-9) << int(sailing) << " to " << c.to.latDeg;
+      EXPECT_NEAR(r.s.Line.course, c.course, 1e-9) << int(sailing) << " to " << c.to.latDeg;
       double d = c.distance;
       if (sailing == Sailing::AccurateRhumb && c.course == 180) d = 60;  // never negative
-      EXPECT_NEAR(r.s.Distance, d, 0.5) << int(sailing);
+      EXPECT_NEAR(r.s.Line.distance, d, 0.5) << int(sailing);
     }
   }
 }
@@ -137,18 +137,18 @@ TEST(RhumbCourseDistance, MercatorAcrossTheEquatorAlongAMeridian) {
   LatLong(r.in, r.s, r.out);
   RhumbCourseDistance(r.in, r.s, r.out);
   EXPECT_DOUBLE_EQ(r.s.Meridional.difference, 2 * MeridionalPart(40, true));
-  EXPECT_EQ(r.s.Course, 180);
+  EXPECT_EQ(r.s.Line.course, 180);
 }
 
 TEST(RhumbCourseDistance, SamePositionsStopWithTheMessage) {
   RhumbSail r;
   Start(r.in, {"40", "10", "N", "70", "", "W"});
   Second(r.in, {"40", "10", "N", "70", "", "W"});
-  r.s.Course = 123;
+  r.s.Line.course = 123;
   r.Calculate();
-  EXPECT_TRUE(r.s.FlagSamePos);
+  EXPECT_TRUE(r.s.SamePositions);
   EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgSamePositions});
-  EXPECT_EQ(r.s.Course, 123);
+  EXPECT_EQ(r.s.Line.course, 123);
   EXPECT_TRUE(r.Lines().empty());
 }
 
@@ -162,7 +162,7 @@ TEST(RhumbCourseDistance, OneMeridianAt180) {
       Start(r.in, {"10", "", "N", "180", "", "W"});
       Second(r.in, {"10", "", "N", "180", "", "E"});
       r.Calculate();
-      EXPECT_TRUE(r.s.FlagSamePos) << static_cast<int>(sailing);
+      EXPECT_TRUE(r.s.SamePositions) << static_cast<int>(sailing);
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgSamePositions});
       EXPECT_TRUE(r.Lines().empty());
       EXPECT_FALSE(PrintedRoute(r.in, r.s));
@@ -183,8 +183,8 @@ TEST(RhumbLineSailing, CourseAndDistancePrintout) {
             std::string(25, ' ') + "Course" + std::string(20, ' ') + "040.30° True => 040° True");
   EXPECT_EQ(lines[1], std::string(25, ' ') + "Distance" + std::string(18, ' ') + "393.1 nm");
   EXPECT_EQ(lines[2].substr(25), "M1" + std::string(24, ' ') + "1876.7");
-  EXPECT_NEAR(r.s.Course, 40.3, 1e-12);
-  EXPECT_DOUBLE_EQ(r.s.Distance, 393.1);
+  EXPECT_NEAR(r.s.Line.course, 40.3, 1e-12);
+  EXPECT_DOUBLE_EQ(r.s.Line.distance, 393.1);
 }
 
 // From 30°N 10°W on 045 and 135 for 300 nm, by each sailing.
@@ -206,8 +206,8 @@ TEST(RhumbLineSailing, DestinationWorkedValues) {
       r.in.distance = "300";
       r.Calculate();
       EXPECT_TRUE(r.out.Messages().empty());
-      EXPECT_NEAR(r.s.L2, c.l2, 5e-6) << c.course << " " << k;
-      EXPECT_NEAR(r.s.Lo2, c.lo2[k], 5e-6) << c.course << " " << k;
+      EXPECT_NEAR(r.s.Line.destLat, c.l2, 5e-6) << c.course << " " << k;
+      EXPECT_NEAR(r.s.Line.destLon, c.lo2[k], 5e-6) << c.course << " " << k;
     }
   }
 }
@@ -258,13 +258,13 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
     r.in.runHours = c.h, r.in.runMinutes = c.m, r.in.clockStart = c.t1, r.in.clockEnd = c.t2;
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty()) << c.log1 << c.dist << c.speed;
-    EXPECT_NEAR(r.s.Distance, c.distance, 1e-9) << c.log1 << c.dist << c.speed;
+    EXPECT_NEAR(r.s.Line.distance, c.distance, 1e-9) << c.log1 << c.dist << c.speed;
     if (c.elapsed) {
       EXPECT_EQ(r.s.Run.elapsedMin, c.elapsed);
     }
     if (c.distance == 0) {
-      EXPECT_DOUBLE_EQ(r.s.Lo2, r.s.Lo1);
-      EXPECT_NEAR(r.s.L2, r.s.L1, 1e-12);
+      EXPECT_DOUBLE_EQ(r.s.Line.destLon, r.s.Line.startLon);
+      EXPECT_NEAR(r.s.Line.destLat, r.s.Line.startLat, 1e-12);
     }
   }
 }
@@ -375,8 +375,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
     r.in.distance = "120";
     r.Calculate();
     EXPECT_TRUE(r.out.Messages().empty());
-    EXPECT_NEAR(r.s.L2, 90, 1e-9);
-    EXPECT_NEAR(r.s.Lo2, 10, 1e-9);
+    EXPECT_NEAR(r.s.Line.destLat, 90, 1e-9);
+    EXPECT_NEAR(r.s.Line.destLon, 10, 1e-9);
   }
   for (const char *dist : {"59.9", "60"}) {
     RhumbSail r;
@@ -405,7 +405,7 @@ TEST(RhumbLineSailing, DestinationLimits) {
     Start(r.in, c.start);
     r.in.course = c.course, r.in.distance = c.dist;
     r.Calculate();
-    EXPECT_NEAR(r.s.Lo2, c.lo2, 1e-9);
+    EXPECT_NEAR(r.s.Line.destLon, c.lo2, 1e-9);
   }
   RhumbSail r;
   DestinationRhumb(r.in);
@@ -413,8 +413,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
   r.in.course = "270";
   r.in.distance = "9000";
   r.Calculate();
-  EXPECT_GE(r.s.Lo2, -180);
-  EXPECT_LE(r.s.Lo2, 180);
+  EXPECT_GE(r.s.Line.destLon, -180);
+  EXPECT_LE(r.s.Line.destLon, 180);
   // An accurate rhumb line run exactly onto the south pole keeps the start's meridian.
   RhumbSail p;
   p.in.sailing = Sailing::AccurateRhumb;
@@ -423,8 +423,8 @@ TEST(RhumbLineSailing, DestinationLimits) {
   p.in.course = "180";
   p.in.distance = "30";
   p.Calculate();
-  EXPECT_TRUE(std::isfinite(p.s.Lo2));
-  EXPECT_NEAR(p.s.Lo2, -20, 1e-9);
+  EXPECT_TRUE(std::isfinite(p.s.Line.destLon));
+  EXPECT_NEAR(p.s.Line.destLon, -20, 1e-9);
 }
 
 TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
@@ -436,7 +436,7 @@ TEST(RhumbLineSailing, MercatorDueEastIsParallelSailing) {
   r.in.distance = "60";
   r.s.Meridional.start = 1234.5;
   r.Calculate();
-  EXPECT_NEAR(r.s.Lo2, 8, 1e-9);
+  EXPECT_NEAR(r.s.Line.destLon, 8, 1e-9);
   EXPECT_EQ(r.s.Meridional.start, 1234.5);  // no meridional parts for 090
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 3u);
@@ -457,7 +457,7 @@ TEST(RhumbLineSailing, ChosenMidLatitudeIsUsedWithinTheSheet) {
   r.in.midLat.min = "20";
   r.Calculate();
   EXPECT_TRUE(r.out.Messages().empty());
-  EXPECT_DOUBLE_EQ(r.s.Lm, 40 + 20 / 60.0);
+  EXPECT_DOUBLE_EQ(r.s.Rhumb.midLat, 40 + 20 / 60.0);
 }
 
 // Set and drift from the DR position to the fix, with a prior fix for the drift angle.
@@ -475,7 +475,7 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   EXPECT_NEAR(r.s.DriftFromFix.courseFromFix, 8.17, 0.005);
   EXPECT_TRUE(r.s.DriftFromFix.acrossNorth);
   EXPECT_EQ(r.s.DriftFromFix.angle, 8);
-  EXPECT_EQ(r.s.L1, 30);  // the prior fix leg leaves the prior fix here
+  EXPECT_EQ(r.s.Line.startLat, 30);  // the prior fix leg leaves the prior fix here
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].substr(25), "Set" + std::string(23, ' ') + "090.00° True => 090° True");
@@ -513,15 +513,15 @@ TEST(DriftAngle, SidesAndFolding) {
       {40, 42.49, 2, false, " to starboard"}, {100, 60, 40, false, " to port"}};
   for (const Case &c : cases) {
     SailingsState s;
-    s.PriorFixL = 0, s.PriorFixLo = 0;
+    s.PriorFix.lat = 0, s.PriorFix.lon = 0;
     auto along = [&](double course, double &l, double &lo) {
       const double k = numtext::kPi / 180;
       l = 0.1 * std::cos(course * k);
       lo = -0.1 * std::sin(course * k) / std::cos(l * k / 2);
     };
-    along(c.toDR, s.L1, s.Lo1);
-    along(c.toFix, s.L2, s.Lo2);
-    DriftAngle(s);
+    along(c.toDR, s.Line.startLat, s.Line.startLon);
+    along(c.toFix, s.Line.destLat, s.Line.destLon);
+    s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
     EXPECT_EQ(s.DriftFromFix.angle, c.angle) << c.toDR << " " << c.toFix;
     EXPECT_EQ(s.DriftFromFix.acrossNorth, c.fold) << c.toDR << " " << c.toFix;
     SailingsInputs in;
@@ -537,9 +537,9 @@ TEST(DriftAngle, SidesAndFolding) {
 
 TEST(DriftAngle, EqualCoursesNameNoSide) {
   SailingsState s;
-  s.PriorFixL = 30, s.PriorFixLo = 40;
-  s.L1 = 31, s.Lo1 = 40, s.L2 = 32, s.Lo2 = 40;
-  DriftAngle(s);
+  s.PriorFix.lat = 30, s.PriorFix.lon = 40;
+  s.Line.startLat = 31, s.Line.startLon = 40, s.Line.destLat = 32, s.Line.destLon = 40;
+  s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
   EXPECT_EQ(s.DriftFromFix.angle, 0);
   SailingsInputs in;
   in.driftFromPriorFix = true;
@@ -558,15 +558,15 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
 TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
   RhumbSail r;
   LatLong(r.in, r.s, r.out);
-  EXPECT_EQ(r.s.L1, 0);
-  EXPECT_EQ(r.s.Lo2, 0);
+  EXPECT_EQ(r.s.Line.startLat, 0);
+  EXPECT_EQ(r.s.Line.destLon, 0);
   Start(r.in, {"33", "59.9", "S", "180", "", "E"});
   r.in.priorFix.latDeg = "2", r.in.priorFix.lonDeg = "2", r.in.priorFix.lonMin = "30.0";
   r.in.priorFix.lonSide = Hemisphere::E;
   LatLong(r.in, r.s, r.out);
-  EXPECT_DOUBLE_EQ(r.s.L1, -(33 + 59.9 / 60));
-  EXPECT_EQ(r.s.Lo1, -180);
-  EXPECT_EQ(r.s.PriorFixLo, -2.5);
+  EXPECT_DOUBLE_EQ(r.s.Line.startLat, -(33 + 59.9 / 60));
+  EXPECT_EQ(r.s.Line.startLon, -180);
+  EXPECT_EQ(r.s.PriorFix.lon, -2.5);
 
   struct Case {
     Pos a, b;
@@ -632,24 +632,24 @@ TEST(LatLong, ReadsPositionsAndRefusesTheChosenMidLatitude) {
     LatLong(k.in, k.s, k.out);
     if (c.message) {
       EXPECT_EQ(k.out.Messages(), std::vector<std::string>{c.message});
-      EXPECT_TRUE(k.s.FlagML);
+      EXPECT_TRUE(k.s.MidLatRefused);
       // Only the sheet test clears the results.
       EXPECT_EQ(k.Lines().empty(), std::string(c.message) == kMsgUnacceptableML);
     } else {
       EXPECT_TRUE(k.out.Messages().empty()) << c.ml << " " << c.mlMin;
-      EXPECT_FALSE(k.s.FlagML);
+      EXPECT_FALSE(k.s.MidLatRefused);
     }
   }
   // Other sailings never look at the chosen mid-latitude.
   RhumbSail m;
   m.in.sailing = Sailing::MercatorS;
   m.in.chosenMidLat = true;
-  m.s.LmSAPS = 12;
+  m.s.ChosenMidLat = 12;
   Start(m.in, {"40", "", "N", "1", "", "W"});
   Second(m.in, {"45", "", "N", "1", "", "W"});
   LatLong(m.in, m.s, m.out);
   EXPECT_TRUE(m.out.Messages().empty());
-  EXPECT_EQ(m.s.LmSAPS, 12);
+  EXPECT_EQ(m.s.ChosenMidLat, 12);
 }
 
 // ---- Hemisphere letters of the destination ----------------------------------------------------
@@ -692,12 +692,12 @@ void ExpectDestinationLines(const RhumbSail &r, double l2, std::optional<double>
   EXPECT_NEAR(lat.tenths / 600.0, std::fabs(l2), 0.05 / 60 + 1e-9) << what << lines[0];
   EXPECT_EQ(lat.letter, ExpectedLetter(lat.tenths, l2, false)) << what << lines[0];
   // A latitude printed without its letter is kept as 0, one with its letter as computed.
-  EXPECT_EQ(r.s.L2 == 0, lat.letter.empty() || l2 == 0) << what;
+  EXPECT_EQ(r.s.Line.destLat == 0, lat.letter.empty() || l2 == 0) << what;
   if (!lo2) return;
   EXPECT_NEAR(lon.tenths / 600.0, std::fabs(*lo2), 0.05 / 60 + 1e-9) << what << lines[1];
   EXPECT_EQ(lon.letter, ExpectedLetter(lon.tenths, *lo2, true)) << what << lines[1];
   if (lon.tenths < 6) {
-    EXPECT_EQ(r.s.Lo2, 0) << what;
+    EXPECT_EQ(r.s.Line.destLon, 0) << what;
   }
 }
 

@@ -105,8 +105,8 @@ TEST_F(SailingsWindow, CourseAndDistanceIsPrintedBelowTheInputs) {
   EXPECT_TRUE(lines[1].endsWith("392.5 nm"));
   // Results start just below the rule under the inputs.
   EXPECT_NEAR(surfaceOf(*w).texts().front().pixel.y(), 4600 / 15.0, 0.5);
-  EXPECT_NEAR(w->data().Course(), 40.1, 1e-12);
-  EXPECT_DOUBLE_EQ(w->data().Distance(), 392.5);
+  EXPECT_NEAR(w->data().Line().course, 40.1, 1e-12);
+  EXPECT_DOUBLE_EQ(w->data().Line().distance, 392.5);
   EXPECT_TRUE(w->cmdRhumbPoints->isEnabled());
 }
 
@@ -652,13 +652,13 @@ TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
   w->close();
   processEvents();
   EXPECT_EQ(platform::StateOf("Form12"), platform::WindowState::Closed);
-  EXPECT_NEAR(platform::Data<Form12>().Course(), 40.3, 1e-12);
+  EXPECT_NEAR(platform::Data<Form12>().Line().course, 40.3, 1e-12);
   w = &platform::Show<Form12>();
   showForTest(*w);
   EXPECT_TRUE(w->optMidLat->isChecked());
   EXPECT_TRUE(w->txtL1Deg->text().isEmpty());
   EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_NEAR(w->data().Course(), 40.3, 1e-12);
+  EXPECT_NEAR(w->data().Line().course, 40.3, 1e-12);
 }
 
 TEST(SailingsShell, TheMainMenuOpensTheSailings) {

@@ -50,9 +50,9 @@ TEST(TraverseTable, WorkedExample) {
       "Answer:  Arrival Position = L2 41°10'N  Lo2 68°32'W by Simplified Traverse Table",
   };
   EXPECT_EQ(lines, expected);
-  EXPECT_DOUBLE_EQ(s.L2, 41 + 10 / 60.0);
-  EXPECT_DOUBLE_EQ(s.Lo2, 70 - 88 / 60.0);
-  EXPECT_EQ(s.CourseAngle, 45);
+  EXPECT_DOUBLE_EQ(s.Line.destLat, 41 + 10 / 60.0);
+  EXPECT_DOUBLE_EQ(s.Line.destLon, 70 - 88 / 60.0);
+  EXPECT_EQ(s.Line.courseAngleDeg, 45);
 }
 
 // A chosen mid-latitude that the sheet checks would refuse plays no part in the table.
@@ -98,7 +98,7 @@ TEST(TraverseTable, QuadrantsOfTheCourse) {
   SailingsState s;
   const auto lines = Work(in, &s);
   EXPECT_EQ(lines[1], "2. Complement C =  90°    factor (Comp C) =  0");
-  EXPECT_EQ(s.Lo2, 70);
+  EXPECT_EQ(s.Line.destLon, 70);
 }
 
 TEST(TraverseTable, SmallDifferencesAndTheEquator) {
@@ -110,7 +110,7 @@ TEST(TraverseTable, SmallDifferencesAndTheEquator) {
   const auto lines = Work(in, &s);
   EXPECT_EQ(lines[2], "3. Diff Lat =  .4' rounded to  0'");
   EXPECT_EQ(lines[4], "5. L2 = 0°00'");
-  EXPECT_EQ(s.L2, 0);
+  EXPECT_EQ(s.Line.destLat, 0);
   EXPECT_EQ(lines[9].rfind("Answer:  Arrival Position = L2 0°00'  Lo2 ", 0), 0u) << lines[9];
 }
 

@@ -25,11 +25,10 @@ double TypedLo2(const SailingsInputs &in) {
 
 // The check of the ends, shared by both methods. False when an end lies beyond the limit (after
 // the message).
-bool LimitAndEnds(SailingsState &s, Printout &out, double l3deg) {
-  s.FlagBeyondLimit = false;
-  if (std::fabs(s.L2) - std::fabs(l3deg) > 0.001 || std::fabs(s.L1) - std::fabs(l3deg) > 0.001) {
+bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg) {
+  if (std::fabs(line.destLat) - std::fabs(l3deg) > 0.001 ||
+      std::fabs(line.startLat) - std::fabs(l3deg) > 0.001) {
     out.Message(kMsgBeyondLimit);
-    s.FlagBeyondLimit = true;
     return false;
   }
   return true;
@@ -58,56 +57,56 @@ void GCLeg(SailingsState &s, double limitRad, double l1, double lo1, double l2, 
   s.Leg.fromLon = lo1;
   s.Leg.toLat = l2;
   s.Leg.toLon = lo2;
-  CD(s, limitRad);
+  CD(s.Leg, limitRad, s.Line.startLat, s.Composite.leg, s.Line.course);
 }
 
-void Totals(SailingsState &s) {
-  s.Composite.firstDist = numtext::RoundHalfUp(s.Composite.firstDist, 1);
-  s.Composite.parallelDist = numtext::RoundHalfUp(s.Composite.parallelDist, 1);
-  s.Composite.lastDist = numtext::RoundHalfUp(s.Composite.lastDist, 1);
-  s.Composite.totalDist =
-      static_cast<float>(s.Composite.firstDist + s.Composite.parallelDist + s.Composite.lastDist);
+void Totals(CompositeRoute &c) {
+  c.firstDist = numtext::RoundHalfUp(c.firstDist, 1);
+  c.parallelDist = numtext::RoundHalfUp(c.parallelDist, 1);
+  c.lastDist = numtext::RoundHalfUp(c.lastDist, 1);
+  c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 
 }  // namespace
 
-void CD(SailingsState &s, double limitRad) {
-  const double startL = s.Leg.fromLat, endL = s.Leg.toLat;
-  ReduceDLo(s.Leg.fromLon, s.Leg.toLon, s.Leg.dLon, s.Leg.dLonSign);
-  s.Leg.fromLatSign = Sgn(s.Leg.fromLat);
-  const bool mirrored = s.Leg.fromLat < 0 || (s.Leg.fromLat == 0 && s.Leg.toLat < 0);
-  s.Leg.toLat = (Sgn(s.Leg.fromLat) * Sgn(s.Leg.toLat) < 0) ? -std::fabs(s.Leg.toLat)
-                                                            : std::fabs(s.Leg.toLat);
-  s.Leg.fromLat = std::fabs(s.Leg.fromLat);
+void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
+        double initialCourse) {
+  const double startL = leg.fromLat, endL = leg.toLat;
+  ReduceDLo(leg.fromLon, leg.toLon, leg.dLon, leg.dLonSign);
+  leg.fromLatSign = Sgn(leg.fromLat);
+  const bool mirrored = leg.fromLat < 0 || (leg.fromLat == 0 && leg.toLat < 0);
+  leg.toLat =
+      (Sgn(leg.fromLat) * Sgn(leg.toLat) < 0) ? -std::fabs(leg.toLat) : std::fabs(leg.toLat);
+  leg.fromLat = std::fabs(leg.fromLat);
 
-  const double p1 = Rad(s.Leg.fromLat), p2 = Rad(s.Leg.toLat);
+  const double p1 = Rad(leg.fromLat), p2 = Rad(leg.toLat);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(s.Leg.dLon));
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(leg.dLon));
   const double d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own.
   double angle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;  // its cosine
-  if (s.Leg.dLon != 0 && std::fabs(s.Leg.dLon) != 180) angle = ArcCosTiny(UnitBounded(angle));
-  s.Leg.courseAngleRad = angle;
-  s.Leg.courseAngleDeg = Deg(s.Leg.courseAngleRad);
-  s.Leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
+  if (leg.dLon != 0 && std::fabs(leg.dLon) != 180) angle = ArcCosTiny(UnitBounded(angle));
+  leg.courseAngleRad = angle;
+  leg.courseAngleDeg = Deg(leg.courseAngleRad);
+  leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
-  const double c = s.Leg.courseAngleDeg;
-  if (s.Leg.dLonSign == 1) s.Leg.course = mirrored ? c + 180.0 : 360.0 - c;
-  if (s.Leg.dLonSign == -1) s.Leg.course = mirrored ? 180.0 - c : c;
-  if (s.Leg.fromLon == s.Leg.toLon) s.Leg.course = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(limitRad) - s.L1) < 1E-9 && s.Composite.leg == 1)
-    s.Leg.course = AlongParallelCourse(s.Course);
+  const double c = leg.courseAngleDeg;
+  if (leg.dLonSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
+  if (leg.dLonSign == -1) leg.course = mirrored ? 180.0 - c : c;
+  if (leg.fromLon == leg.toLon) leg.course = endL < startL ? 180.0 : 0.0;
+  if (std::fabs(Deg(limitRad) - startLat) < 1E-9 && compositeLeg == 1)
+    leg.course = AlongParallelCourse(initialCourse);
 }
 
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(s, out, l3deg)) return;
+  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
+  if (s.BeyondLimit) return;
   const double limitRad = Rad(l3deg);
 
-  const double p1 = Rad(s.L1), p2 = Rad(s.L2), p3 = limitRad;
-  s.DLo = s.Lo1 - s.Lo2;  // unreduced
-  const double l12 = Rad(s.DLo);
+  const double p1 = Rad(s.Line.startLat), p2 = Rad(s.Line.destLat), p3 = limitRad;
+  const double l12 = Rad(s.Line.startLon - s.Line.destLon);  // unreduced
   s.Composite.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
   s.Composite.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
                        std::sin(p2) * std::cos(p1) * std::cos(p3);
@@ -130,7 +129,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
     v -= kPi;
     return Normalise(Deg(v));
   };
-  const double lo1 = Rad(s.Lo1);
+  const double lo1 = Rad(s.Line.startLon);
   s.Composite.reachLon = meeting(lo1 - s.Composite.crossDLonRad + s.Composite.crossLonRad);
   s.Composite.leaveLon = meeting(lo1 + s.Composite.crossDLonRad + s.Composite.crossLonRad);
   if (s.Composite.crossLonRad < 0) std::swap(s.Composite.reachLon, s.Composite.leaveLon);
@@ -139,67 +138,68 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
                    s.Composite.leaveLonMin);
 
-  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.Composite.reachLon);
+  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
-  if (l3deg == s.L1) s.Composite.firstCourse = AlongParallelCourse(s.Course);
+  if (l3deg == s.Line.startLat) s.Composite.firstCourse = AlongParallelCourse(s.Line.course);
   s.Composite.firstDist = s.Leg.distance;
 
   s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
   s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
-  GCLeg(s, limitRad, l3deg, s.Composite.leaveLon, s.L2, TypedLo2(in));
+  GCLeg(s, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat, TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
   FinalGCCourse(in, s, out);
-  s.Composite.finalCourse = s.FinalCourse;
-  if (s.L2 == s.L3) s.Composite.finalCourse = AlongParallelCourse(s.Course);
-  Totals(s);
+  s.Composite.finalCourse = s.GC.finalCourse;
+  if (s.Line.destLat == s.LatLimit) s.Composite.finalCourse = AlongParallelCourse(s.Line.course);
+  Totals(s.Composite);
 }
 
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
   // The highest latitude of the great circle between the ends.
-  const double x = std::fabs(std::sin(Rad(s.Course)) * std::cos(Rad(s.L1)));
-  double highest = x == 1 ? s.L2 : Deg(ArcCos(UnitBounded(x)));
+  const double x = std::fabs(std::sin(Rad(s.Line.course)) * std::cos(Rad(s.Line.startLat)));
+  double highest = x == 1 ? s.Line.destLat : Deg(ArcCos(UnitBounded(x)));
   FinalGCCourse(in, s, out);
-  if (s.CourseQuadrant == s.FinalQuadrant) {
-    const bool end = std::fabs(s.L2) >= std::fabs(s.L1);
-    highest = end ? s.L2 : s.L1;
-    s.Vertex.lon = end ? s.Lo2 : s.Lo1;
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
+    const bool end = std::fabs(s.Line.destLat) >= std::fabs(s.Line.startLat);
+    highest = end ? s.Line.destLat : s.Line.startLat;
+    s.Vertex.lon = end ? s.Line.destLon : s.Line.startLon;
   }
 
   const double l3deg = LimitDegrees(in);
-  if (!LimitAndEnds(s, out, l3deg)) return;
+  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
+  if (s.BeyondLimit) return;
   const double limitRad = Rad(l3deg);
   if (std::fabs(l3deg) > std::fabs(highest)) {
     NotCrossing(in, s, out);
     return;
   }
 
-  s.DLo = Normalise(s.Lo2 - s.Lo1);
+  const double dLon = Normalise(s.Line.destLon - s.Line.startLon);
   // Points of contact: cos DLoV = tan L / tan L3 from each end.
   auto ratio = [limitRad](double l) {
     double r = std::tan(Rad(l)) / std::tan(limitRad);
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
-  s.Composite.contactDLonRad1 = ArcCos(UnitBounded(ratio(s.L1)));
-  if (s.DLo < 0) s.Composite.contactDLonRad1 = -s.Composite.contactDLonRad1;
-  s.Composite.reachLon = LimitLongitude(Rad(s.Lo1) + s.Composite.contactDLonRad1, true);
-  s.Composite.contactDLonRad2 = ArcCos(UnitBounded(ratio(s.L2)));
-  if (s.DLo < 0) s.Composite.contactDLonRad2 = -s.Composite.contactDLonRad2;
-  s.Composite.leaveLon = LimitLongitude(Rad(s.Lo2) - s.Composite.contactDLonRad2, true);
+  s.Composite.contactDLonRad1 = ArcCos(UnitBounded(ratio(s.Line.startLat)));
+  if (dLon < 0) s.Composite.contactDLonRad1 = -s.Composite.contactDLonRad1;
+  s.Composite.reachLon = LimitLongitude(Rad(s.Line.startLon) + s.Composite.contactDLonRad1, true);
+  s.Composite.contactDLonRad2 = ArcCos(UnitBounded(ratio(s.Line.destLat)));
+  if (dLon < 0) s.Composite.contactDLonRad2 = -s.Composite.contactDLonRad2;
+  s.Composite.leaveLon = LimitLongitude(Rad(s.Line.destLon) - s.Composite.contactDLonRad2, true);
   // An end on the limit is its own point of contact.
-  if (s.L1 == l3deg) s.Composite.reachLon = s.Lo1;
-  if (s.L2 == l3deg) s.Composite.leaveLon = s.Lo2;
+  if (s.Line.startLat == l3deg) s.Composite.reachLon = s.Line.startLon;
+  if (s.Line.destLat == l3deg) s.Composite.leaveLon = s.Line.destLon;
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
                    s.Composite.reachLonMin);
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
                    s.Composite.leaveLonMin);
 
   s.Composite.leg = 1;
-  GCLeg(s, limitRad, s.L1, s.Lo1, l3deg, s.Composite.reachLon);
+  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
-  s.Composite.firstDist = s.L1 == l3deg ? 0.0 : s.Leg.distance;
+  s.Composite.firstDist = s.Line.startLat == l3deg ? 0.0 : s.Leg.distance;
 
   s.Composite.leg = 2;
   s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
@@ -207,16 +207,16 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The last leg worked backwards from the destination.
   s.Composite.leg = 3;
-  GCLeg(s, limitRad, s.L2, TypedLo2(in), l3deg, s.Composite.leaveLon);
+  GCLeg(s, limitRad, s.Line.destLat, TypedLo2(in), l3deg, s.Composite.leaveLon);
   s.Composite.finalCourse = s.Leg.course + 180.0;
   if (s.Composite.finalCourse >= 360) s.Composite.finalCourse -= 360.0;
-  s.Composite.lastDist = s.L2 == l3deg ? 0.0 : s.Leg.distance;
+  s.Composite.lastDist = s.Line.destLat == l3deg ? 0.0 : s.Leg.distance;
 
   FinalGCCourse(in, s, out);
-  if (s.L2 == s.L3)
+  if (s.Line.destLat == s.LatLimit)
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
-  Totals(s);
+  Totals(s.Composite);
 }
 
 }  // namespace sailings

@@ -36,13 +36,13 @@ struct M2Route {
   int dir = 1;
   double destL = 0, destLo = 0;
   bool startOnLimit = false, destOnLimit = false;
-  double L1 = 0, L3 = 0;
+  double startLat = 0, limitLat = 0;  // degrees, on the sides typed
 };
 
 M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
   M2Route r;
   // The window's own route values stay as the Calculate left them.
-  r.span = RouteOnListScale(s);
+  r.span = RouteOnListScale(s.Line, s.Composite);
   r.dir = r.span.step > 0 ? 1 : -1;
   const double startL = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
@@ -50,8 +50,9 @@ M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
   const double limitL = Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   r.startOnLimit = startL == limitL;
   r.destOnLimit = r.destL == limitL;
-  r.L1 = in.start.latSide == Hemisphere::S ? -std::fabs(s.L1) : std::fabs(s.L1);
-  r.L3 = in.latLimit.side == Hemisphere::S ? -std::fabs(s.L3) : std::fabs(s.L3);
+  r.startLat =
+      in.start.latSide == Hemisphere::S ? -std::fabs(s.Line.startLat) : std::fabs(s.Line.startLat);
+  r.limitLat = in.latLimit.side == Hemisphere::S ? -std::fabs(s.LatLimit) : std::fabs(s.LatLimit);
   return r;
 }
 
@@ -71,8 +72,8 @@ struct M2List {
     if (open) {
       if (ptLo == fromLo) return;
       last = Leg(fromL, fromLo, lat, ptLo);
-      total += static_cast<float>(last.Distance);
-      PrintLeg(out, last.Course, last.Distance);
+      total += static_cast<float>(last.distance);
+      PrintLeg(out, last.course, last.distance);
     }
     PrintPoint(out, lat, ptLo);
     open = true;
@@ -89,7 +90,7 @@ void ListStart(const SailingsInputs &in, const M2Route &r, M2List &list) {
                 numtext::HemisphereText(in.start.lonSide), Val(in.start.latDeg),
                 Val(in.start.latMin), numtext::HemisphereText(in.start.latSide));
   list.open = true;
-  list.fromL = r.L1;
+  list.fromL = r.startLat;
   list.fromLo = r.span.Lo1;
 }
 
@@ -99,9 +100,9 @@ void ListFirstGreatCircle(const M2Route &r, M2List &list) {
   const ListSpan &p = r.span;
   if (!r.startOnLimit) {
     for (int lo5 = FirstWhole5(p.Lo1, p.step); (lo5 - p.Lim1) * r.dir < 0; lo5 += p.step)
-      list.Add(GCLatitudeAt(r.L1, p.Lo1, r.L3, p.Lim1, lo5), lo5);
+      list.Add(GCLatitudeAt(r.startLat, p.Lo1, r.limitLat, p.Lim1, lo5), lo5);
   }
-  list.Add(r.L3, p.Lim1);
+  list.Add(r.limitLat, p.Lim1);
 }
 
 // Leg 2: along the parallel as one leg, to the second point of contact.
@@ -109,16 +110,16 @@ void ListParallel(const M2Route &r, M2List &list) {
   const ListSpan &p = r.span;
   double dlo = std::fabs(p.Lim2 - p.Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.L3)), 1);
+  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.limitLat)), 1);
   list.total += static_cast<float>(parallel);
   const RhumbLeg into = list.last;
   list.last = RhumbLeg{};
-  list.last.DLo = dlo;
-  list.last.Course = into.Course <= 0 || into.Course >= 180 ? 270 : 90;
-  list.last.Distance = parallel;
-  PrintLeg(list.out, list.last.Course, list.last.Distance);
-  PrintPoint(list.out, r.L3, p.Lim2);
-  list.fromL = r.L3;
+  list.last.dLon = dlo;
+  list.last.course = into.course <= 0 || into.course >= 180 ? 270 : 90;
+  list.last.distance = parallel;
+  PrintLeg(list.out, list.last.course, list.last.distance);
+  PrintPoint(list.out, r.limitLat, p.Lim2);
+  list.fromL = r.limitLat;
   list.fromLo = p.Lim2;
 }
 
@@ -133,7 +134,7 @@ double ListSecondGreatCircle(const M2Route &r, M2List &list) {
   list.fromLo = startLo;
   if (!r.destOnLimit) {
     for (int lo5 = FirstWhole5(startLo, p.step); (lo5 - endLo) * r.dir <= 0; lo5 += p.step)
-      list.Add(GCLatitudeAt(r.L3, startLo, r.destL, endLo, lo5), lo5);
+      list.Add(GCLatitudeAt(r.limitLat, startLo, r.destL, endLo, lo5), lo5);
   }
   return endLo;
 }
@@ -142,9 +143,9 @@ double ListSecondGreatCircle(const M2Route &r, M2List &list) {
 void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M2List &list) {
   if (Mod5(endLo) != 0 && !r.destOnLimit) {
     list.last = Leg(list.fromL, detail::Normalise(list.fromLo), r.destL, r.destLo);
-    list.total += static_cast<float>(list.last.Distance);
+    list.total += static_cast<float>(list.last.distance);
     list.total = TotalRounded(list.total);
-    PrintLeg(list.out, list.last.Course, list.last.Distance);
+    PrintLeg(list.out, list.last.course, list.last.distance);
     PrintPosition(list.out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
                   detail::SideLetter(in.destination.lonSide), Val(in.destination.latDeg),
                   Val(in.destination.latMin), numtext::HemisphereText(in.destination.latSide));
@@ -158,10 +159,10 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Cls();
   out.MoveY(490);
   const M2Route r = ReadM2Route(in, s);
-  s.DLoSign = r.dir;
+  s.GC.dLonSign = r.dir;
 
   M2List list(out);
-  list.last.Course = s.Course;  // the composite initial course, until a leg is listed
+  list.last.course = s.Line.course;  // the composite initial course, until a leg is listed
   ListStart(in, r, list);
   s.Composite.leg = 1;
   ListFirstGreatCircle(r, list);
@@ -171,7 +172,7 @@ void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double endLo = ListSecondGreatCircle(r, list);
   ListDestination(in, r, endLo, list);
 
-  KeepLeg(s, list.last);
+  KeepLeg(s.Line, s.Rhumb, list.last);
 }
 
 }  // namespace sailings

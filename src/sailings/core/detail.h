@@ -78,10 +78,10 @@ inline std::string SideLetter(Hemisphere side) {
 
 // The elapsed time of the run: from the clock times, or from the run-time boxes. False after
 // the message for clock times in the wrong order.
-bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out);
-// The distance run: typed, from the log readings, or from speed and elapsed time. False after
-// the message for log readings in the wrong order.
-bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out);
+bool ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out);
+// The distance run (nautical miles): typed, from the log readings, or from speed and the elapsed
+// time of `run`. False after the message for log readings in the wrong order.
+bool DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance, Printout &out);
 
 // A number stored in a 16-bit whole-number variable: rounded half to even; beyond the range the
 // command cannot go on.

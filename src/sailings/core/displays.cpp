@@ -25,11 +25,11 @@ std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
 
 // The vertex's longitude after its latitude on the maximum-latitude line, unless the vertex is a
 // pole. True for a pole, whose line is left open.
-bool VertexLongitude(const SailingsState &s, std::vector<numtext::PrintOp> &line) {
-  const bool pole = s.Vertex.lat == 90 || s.Vertex.lat == -90;
+bool VertexLongitude(const GreatCircleVertex &v, std::vector<numtext::PrintOp> &line) {
+  const bool pole = v.lat == 90 || v.lat == -90;
   if (!pole) {
-    line.push_back(Txt(" at " + DegMinText(s.Vertex.lonDeg, s.Vertex.lonMin)));
-    line.push_back(Txt(WestEast(s.Vertex.lon)));
+    line.push_back(Txt(" at " + DegMinText(v.lonDeg, v.lonMin)));
+    line.push_back(Txt(WestEast(v.lon)));
   }
   return pole;
 }
@@ -56,20 +56,13 @@ bool GreatCircleDestination(const SailingsInputs &in) {
 }
 
 // The printed line is the run's route.
-void MarkRoute(SailingsState &s) {
-  s.RoutePrinted = true;
-  s.RouteL1 = s.L1;
-  s.RouteLo1 = s.Lo1;
-  s.RouteCourse = s.Course;
-  s.RouteCourseAngle = s.CourseAngle;
-  s.RouteDistance = s.Distance;
-}
+void MarkRoute(SailingsState &s) { s.PrintedLine = s.Line; }
 
 // Clears the results; false when a refused mid-latitude leaves them empty, otherwise the print
 // position at their top.
-bool StartResults(const SailingsState &s, Printout &out) {
+bool StartResults(bool midLatRefused, Printout &out) {
   out.Cls();
-  if (s.FlagML) return false;
+  if (midLatRefused) return false;
   out.MoveY(kResultsTop);
   return true;
 }
@@ -77,33 +70,33 @@ bool StartResults(const SailingsState &s, Printout &out) {
 }  // namespace
 
 void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s, out)) return;
+  if (!StartResults(s.MidLatRefused, out)) return;
 
-  s.L2South = s.L2 < 0;
-  s.Lo2East = s.Lo2 < 0;
-  SetParts(numtext::SplitMagnitude(s.L2), s.L2Deg, s.L2Min);
-  auto line = PositionLine("L2     ", s.L2Deg, s.L2Min);
-  if (PrintedWithoutLetter(s.L2Deg, s.L2Min, false))
-    s.L2 = 0;
+  s.Arrival.south = s.Line.destLat < 0;
+  s.Arrival.east = s.Line.destLon < 0;
+  SetParts(numtext::SplitMagnitude(s.Line.destLat), s.Arrival.latDeg, s.Arrival.latMin);
+  auto line = PositionLine("L2     ", s.Arrival.latDeg, s.Arrival.latMin);
+  if (PrintedWithoutLetter(s.Arrival.latDeg, s.Arrival.latMin, false))
+    s.Line.destLat = 0;
   else
-    line.push_back(Txt(s.L2 > 0 ? "N" : "S"));
+    line.push_back(Txt(s.Line.destLat > 0 ? "N" : "S"));
   out.Print(line);
 
-  SetParts(numtext::SplitMagnitude(s.Lo2), s.Lo2Deg, s.Lo2Min);
-  line = PositionLine("Lo2    ", s.Lo2Deg, s.Lo2Min);
-  if (PrintedTenths(s.Lo2Deg, s.Lo2Min) < 6)
-    s.Lo2 = 0;
-  else if (!PrintedWithoutLetter(s.Lo2Deg, s.Lo2Min, true))
-    line.push_back(Txt(s.Lo2 > 0 ? "W" : "E"));
+  SetParts(numtext::SplitMagnitude(s.Line.destLon), s.Arrival.lonDeg, s.Arrival.lonMin);
+  line = PositionLine("Lo2    ", s.Arrival.lonDeg, s.Arrival.lonMin);
+  if (PrintedTenths(s.Arrival.lonDeg, s.Arrival.lonMin) < 6)
+    s.Line.destLon = 0;
+  else if (!PrintedWithoutLetter(s.Arrival.lonDeg, s.Arrival.lonMin, true))
+    line.push_back(Txt(s.Line.destLon > 0 ? "W" : "E"));
   out.Print(line);
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
     out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
                Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.distance.empty() && !GreatCircleDestination(in))
-    out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Line.distance, "##0.0")), Txt(" nm")});
 
-  if (in.Mercator() && std::fabs(s.CourseAngle) != 90) {
+  if (in.Mercator() && std::fabs(s.Line.courseAngleDeg) != 90) {
     out.Print(
         {Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
     out.Print({Tab(44), Txt("M2            "),
@@ -113,7 +106,7 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
                Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))},
               true);
   }
-  if (in.Mercator() && std::fabs(s.CourseAngle) == 90)
+  if (in.Mercator() && std::fabs(s.Line.courseAngleDeg) == 90)
     out.Print({Tab(18),
                Txt("Calculated by conventional mid-latitude sailing for courses directly east or "
                    "west.")});
@@ -126,16 +119,16 @@ void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &ou
       s.Vertex.lat = 0;
     else
       line.push_back(Txt(s.Vertex.lat > 0 ? "N" : "S"));
-    const bool pole = VertexLongitude(s, line);
+    const bool pole = VertexLongitude(s.Vertex, line);
     out.Print(line, pole);
-    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.FinalCourse))});
+    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.GC.finalCourse))});
   }
   MarkRoute(s);
 }
 
 void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s, out)) return;
-  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
+  if (!StartResults(s.MidLatRefused, out)) return;
+  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
   const bool composite = gc && in.composite;
@@ -149,21 +142,20 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.MoveY(kResultsTitled);
   }
 
-  s.TabCol = in.composite ? 35 : 26;
-  if (gc) out.Print({Tab(s.TabCol), Txt("Initial ")}, true);
+  if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
   if (composite) {
-    s.Course = s.Composite.firstCourse;
-    s.FinalCourse = s.Composite.finalCourse;
+    s.Line.course = s.Composite.firstCourse;
+    s.GC.finalCourse = s.Composite.finalCourse;
   }
-  for (double *c : {&s.Course, &s.FinalCourse}) {
+  for (double *c : {&s.Line.course, &s.GC.finalCourse}) {
     *c = numtext::RoundHalfUp(*c, 2);
     if (*c >= 360) *c -= 360.0;
   }
   if (!gc) out.Print({Tab(26)}, true);
-  out.Print({Txt("Course"), Tab(52), Txt(CourseText(s.Course))});
+  out.Print({Txt("Course"), Tab(52), Txt(CourseText(s.Line.course))});
 
   if (!composite)
-    out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
+    out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Line.distance, "0.0")), Txt(" nm")});
 
   if (in.Mercator()) {
     out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
@@ -179,47 +171,47 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
                                           Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
     if (s.Vertex.lat > 0) line.push_back(Txt("N"));
     if (s.Vertex.lat < 0) line.push_back(Txt("S"));
-    const bool pole = VertexLongitude(s, line);
+    const bool pole = VertexLongitude(s.Vertex, line);
     out.Print(line, pole);
-    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
+    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.GC.finalCourse))});
   }
 
   if (composite) {
-    s.L3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
+    s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };
     auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
-    if (s.L1 != s.L3)
+    if (s.Line.startLat != s.LatLimit)
       out.Print(
           {Tab(19), Txt("Route reaches latitude limit at        "),
            Txt(meeting(s.Composite.reachLonDeg, s.Composite.reachLonMin, s.Composite.reachLon))});
-    if (s.L2 != s.L3)
+    if (s.Line.destLat != s.LatLimit)
       out.Print(
           {Tab(20), Txt("Route leaves latitude limit at         "),
            Txt(meeting(s.Composite.leaveLonDeg, s.Composite.leaveLonMin, s.Composite.leaveLon))});
-    if (s.L1 != s.L3)
+    if (s.Line.startLat != s.LatLimit)
       out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
                  Txt(nm(s.Composite.firstDist))});
     out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
                Txt(nm(s.Composite.parallelDist))});
-    if (s.L2 != s.L3)
+    if (s.Line.destLat != s.LatLimit)
       out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
                  Txt(nm(s.Composite.lastDist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),
                Txt(numtext::FormatSingle(s.Composite.totalDist, "0.0") + " nm")});
-    s.TabCol = 36;
-    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.FinalCourse))});
+    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.GC.finalCourse))});
   }
   MarkRoute(s);
 }
 
 void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s, out)) return;
-  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
+  if (!StartResults(s.MidLatRefused, out)) return;
+  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
 
-  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Course))});
-  out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
+  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Line.course))});
+  out.Print(
+      {Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Line.distance, "0.0")), Txt(" nm")});
   if (s.Run.elapsedMin != 0)
     out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.SetDrift.drift, "0.0")), Txt(" kn")});
   if (in.driftFromPriorFix) {
@@ -248,9 +240,9 @@ void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
-  out.Print(
-      {Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Distance, "0.0")), Txt(" nm")});
-  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Course))});
+  out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Line.distance, "0.0")),
+             Txt(" nm")});
+  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Line.course))});
   if (s.Run.elapsedMin != 0)
     out.Print({Tab(26), Txt("Speed Made Good (SMG)    "),
                Txt(Format(s.SetDrift.speedMadeGood, "0.0")), Txt(" kn")});

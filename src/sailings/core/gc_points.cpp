@@ -23,41 +23,41 @@ double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
 
 RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   RhumbLeg g;
-  g.LatDiff = toL - fromL;
-  g.DLo = toLo - fromLo;
-  if (std::fabs(g.DLo) > 180.0) g.DLo = -detail::Sgn(g.DLo) * (360.0 - std::fabs(g.DLo));
-  g.DPhi = numtext::MeridionalDifference(Rad(fromL), Rad(toL));
-  if (std::sqrt(1E-15) > std::fabs(g.LatDiff))
-    g.Q = std::cos(Rad(fromL));
+  g.dLat = toL - fromL;
+  g.dLon = toLo - fromLo;
+  if (std::fabs(g.dLon) > 180.0) g.dLon = -detail::Sgn(g.dLon) * (360.0 - std::fabs(g.dLon));
+  g.dIsoLat = numtext::MeridionalDifference(Rad(fromL), Rad(toL));
+  if (std::sqrt(1E-15) > std::fabs(g.dLat))
+    g.isoRatio = std::cos(Rad(fromL));
   else
-    g.Q = Rad(g.LatDiff) / g.DPhi;
-  double distance = std::sqrt(g.Q * g.Q * g.DLo * g.DLo + g.LatDiff * g.LatDiff) * 60.0;
-  const double dlo = Rad(g.DLo);
-  g.CourseAngle =
-      2.0 * std::atan((std::sqrt(dlo * dlo + g.DPhi * g.DPhi) - g.DPhi) / Rad(g.DLo + kTiny));
-  g.CourseAngleDeg = Deg(g.CourseAngle);
-  double course = g.DLo < 0 ? std::fabs(g.CourseAngleDeg) : 360.0 - std::fabs(g.CourseAngleDeg);
-  g.Course = numtext::Finite(numtext::RoundHalfUp(course), numtext::kNotFinite);
-  g.Distance = numtext::Finite(numtext::RoundHalfUp(distance, 1), numtext::kNotFinite);
+    g.isoRatio = Rad(g.dLat) / g.dIsoLat;
+  double distance = std::sqrt(g.isoRatio * g.isoRatio * g.dLon * g.dLon + g.dLat * g.dLat) * 60.0;
+  const double dlo = Rad(g.dLon);
+  g.courseAngleRad = 2.0 * std::atan((std::sqrt(dlo * dlo + g.dIsoLat * g.dIsoLat) - g.dIsoLat) /
+                                     Rad(g.dLon + kTiny));
+  g.courseAngleDeg = Deg(g.courseAngleRad);
+  double course = g.dLon < 0 ? std::fabs(g.courseAngleDeg) : 360.0 - std::fabs(g.courseAngleDeg);
+  g.course = numtext::Finite(numtext::RoundHalfUp(course), numtext::kNotFinite);
+  g.distance = numtext::Finite(numtext::RoundHalfUp(distance, 1), numtext::kNotFinite);
   return g;
 }
 
-void KeepLeg(SailingsState &s, const RhumbLeg &g) {
-  s.LatDiff = g.LatDiff;
-  s.DLo = g.DLo;
-  s.DPhi = g.DPhi;
-  s.Q = g.Q;
-  s.CourseAngle = g.CourseAngle;
-  s.CourseAngleDeg = g.CourseAngleDeg;
-  s.Course = g.Course;
-  s.Distance = g.Distance;
+void KeepLeg(RouteLine &line, RhumbWorking &w, const RhumbLeg &g) {
+  line.dLat = g.dLat;
+  w.dLon = g.dLon;
+  w.dIsoLat = g.dIsoLat;
+  w.isoRatio = g.isoRatio;
+  line.courseAngleRad = g.courseAngleRad;
+  line.courseAngleDeg = g.courseAngleDeg;
+  line.course = g.course;
+  line.distance = g.distance;
 }
 
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
 
-ListSpan RouteOnListScale(const SailingsState &s) {
-  ListSpan r{ListScale(s.Lo1), ListScale(s.Lo2), ListScale(s.Composite.reachLon),
-             ListScale(s.Composite.leaveLon), 5};
+ListSpan RouteOnListScale(const RouteLine &line, const CompositeRoute &c) {
+  ListSpan r{ListScale(line.startLon), ListScale(line.destLon), ListScale(c.reachLon),
+             ListScale(c.leaveLon), 5};
   if (r.Lo2 - r.Lo1 < 0) r.step = -5;
   if (std::fabs(r.Lo2 - r.Lo1) > 180.0) {
     if (r.Lo2 > r.Lo1) {
@@ -140,10 +140,10 @@ namespace {
 // window displayed it (Destination L and Lo), with its sign from the computed position.
 void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
   if (in.gcDestination) {
-    lat = s.L2Deg + s.L2Min / 60.0;
-    if (s.L2 < 0) lat = -lat;
-    lo = s.Lo2Deg + s.Lo2Min / 60.0;
-    if (s.Lo2 < 0) lo = -lo;
+    lat = s.Arrival.latDeg + s.Arrival.latMin / 60.0;
+    if (s.Line.destLat < 0) lat = -lat;
+    lo = s.Arrival.lonDeg + s.Arrival.lonMin / 60.0;
+    if (s.Line.destLon < 0) lo = -lo;
   } else {
     lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
     lo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
@@ -152,8 +152,9 @@ void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, 
 
 void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout &out) {
   if (in.gcDestination) {
-    const std::string loLetter = s.Lo2 < 0 ? "E " : s.Lo2 > 0 ? "W " : "";
-    PrintPosition(out, s.Lo2Deg, s.Lo2Min, loLetter, s.L2Deg, s.L2Min, s.L2 < 0 ? "S " : "N ");
+    const std::string loLetter = s.Line.destLon < 0 ? "E " : s.Line.destLon > 0 ? "W " : "";
+    PrintPosition(out, s.Arrival.lonDeg, s.Arrival.lonMin, loLetter, s.Arrival.latDeg,
+                  s.Arrival.latMin, s.Line.destLat < 0 ? "S " : "N ");
   } else {
     const double lo = numtext::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
     PrintPosition(out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
@@ -172,17 +173,17 @@ void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &o
   Destination(in, s, toL, toLo);
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
   if (destOnLimit) {
-    last.Course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.Distance = s.Composite.parallelDist;
+    last.course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
+    last.distance = s.Composite.parallelDist;
   } else {
     last = Leg(fromL, fromLo, toL, toLo);
   }
-  total += static_cast<float>(last.Distance);
-  PrintLeg(out, last.Course, last.Distance);
+  total += static_cast<float>(last.distance);
+  PrintLeg(out, last.course, last.distance);
   PrintDestination(in, s, out);
 
   PrintTotal(out, TotalRounded(total));
-  KeepLeg(s, last);
+  KeepLeg(s.Line, s.Rhumb, last);
 }
 
 }  // namespace
@@ -197,16 +198,16 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The longitudes on the list scale. The window's own positions are left as the Calculate
   // left them, so that a second listing (Point Latitude) reads the same route.
-  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s);
-  s.DLoSign = step > 0 ? 1 : -1;
+  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s.Line, s.Composite);
+  s.GC.dLonSign = step > 0 ? 1 : -1;
 
   // Distance along the route in the direction of travel, degrees of longitude.
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
   const bool composite = in.composite && in.byCrossings;
-  const double L3 = s.L3;
-  const bool startOnLimit = composite && s.L1 == L3;
-  const bool destOnLimit = composite && s.L2 == L3;
+  const double limit = s.LatLimit;
+  const bool startOnLimit = composite && s.Line.startLat == limit;
+  const bool destOnLimit = composite && s.Line.destLat == limit;
 
   float total = 0;
   int prevCourse = 0;
@@ -215,15 +216,15 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The start line.
   PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
                 Val(in.start.latDeg), Val(in.start.latMin),
-                s.L1 != 0 ? HemisphereText(in.start.latSide) : "");
-  double fromL = s.L1, fromLo = Lo1;
+                s.Line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
+  double fromL = s.Line.startLat, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
     last = Leg(fromL, fromLo, lat, ptLo);
-    total += static_cast<float>(last.Distance);
-    prevCourse = static_cast<int>(last.Course);
-    if (last.Distance != 0) {
-      PrintLeg(out, last.Course, last.Distance);
+    total += static_cast<float>(last.distance);
+    prevCourse = static_cast<int>(last.course);
+    if (last.distance != 0) {
+      PrintLeg(out, last.course, last.distance);
       PrintPoint(out, lat, ptLo);
     }
     fromL = lat;
@@ -234,11 +235,11 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
     const double course = step > 0 ? 270 : 90;
     total += static_cast<float>(s.Composite.parallelDist);
     prevCourse = static_cast<int>(course);
-    last.Course = course;
-    last.Distance = s.Composite.parallelDist;
+    last.course = course;
+    last.distance = s.Composite.parallelDist;
     PrintLeg(out, course, s.Composite.parallelDist);
-    PrintPoint(out, L3, Lim2);
-    fromL = L3;
+    PrintPoint(out, limit, Lim2);
+    fromL = limit;
     fromLo = Lim2;
   };
 
@@ -252,7 +253,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
       bool listed = false;
       if (composite) {
         if (phase == 0 && along(lo5) >= along(Lim1)) {
-          listPoint(L3, Lim1);
+          listPoint(limit, Lim1);
           phase = 1;
           listed = along(lo5) == along(Lim1);
         }
@@ -263,12 +264,12 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
         }
         if (phase == 1) listed = true;
       }
-      if (!listed) listPoint(GCLatitudeAt(s.L1, Lo1, s.L2, Lo2, lo5), lo5);
+      if (!listed) listPoint(GCLatitudeAt(s.Line.startLat, Lo1, s.Line.destLat, Lo2, lo5), lo5);
       if (std::fabs(lo5 - Lo2) <= 5) break;
     }
   }
   if (composite && phase == 0) {
-    listPoint(L3, Lim1);
+    listPoint(limit, Lim1);
     phase = 1;
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
@@ -281,7 +282,7 @@ GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
                               Hemisphere lonSide) {
   const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   const double Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  double L2 = s.L2, Lo2 = s.Lo2;
+  double L2 = s.Line.destLat, Lo2 = s.Line.destLon;
   if (!in.gcDestination) {
     L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
     Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);

@@ -28,8 +28,8 @@ bool GCPointLatitudeEnabled(const SailingsInputs &in);
 
 // The point list of the last great-circle Calculate (plain great circle or composite method 1;
 // composite method 2 hands over to PointsM2). `out` receives the clearing of the point window,
-// the move to its first line (490 twips) and the list. Leaves the last leg's LatDiff, DLo,
-// Course, CourseAngle, CourseAngleDeg, Q, DPhi and Distance in `s`. A route along a meridian
+// the move to its first line (490 twips) and the list. Leaves the last leg's working in the
+// route line and the rhumb-line working of `s` (KeepLeg). A route along a meridian
 // lists its one leg; one over or to a pole lists the pole at a listed meridian (the great
 // circle's latitude there is 90 degrees).
 void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out);
@@ -64,15 +64,17 @@ namespace points {
 
 // One accurate rhumb-line leg between two points (degrees, unrounded): course in whole degrees
 // from 0 to 360 inclusive (a leg due north is 360), distance rounded to 0.1 nm.
+// Differences of latitude and longitude in degrees, of isometric latitude in radians, with the
+// ratio of the first to the last; the course angle in radians and in degrees.
 struct RhumbLeg {
-  double LatDiff = 0, DLo = 0, DPhi = 0, Q = 0;
-  double CourseAngle = 0, CourseAngleDeg = 0;  // radians, degrees
-  double Course = 0, Distance = 0;
+  double dLat = 0, dLon = 0, dIsoLat = 0, isoRatio = 0;
+  double courseAngleRad = 0, courseAngleDeg = 0;
+  double course = 0, distance = 0;
 };
 RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo);
-// The window's variables of the last listed leg: LatDiff, DLo, DPhi, Q, CourseAngle,
-// CourseAngleDeg, Course and Distance.
-void KeepLeg(SailingsState &s, const RhumbLeg &g);
+// The last listed leg kept as the window's route line (its difference of latitude, course angle,
+// course and distance) and rhumb-line working.
+void KeepLeg(RouteLine &line, RhumbWorking &w, const RhumbLeg &g);
 
 // A longitude on the list scale: east longitudes as 360 - |Lo|.
 double ListScale(double lo);
@@ -84,7 +86,7 @@ struct ListSpan {
   double Lo1 = 0, Lo2 = 0, Lim1 = 0, Lim2 = 0;
   int step = 5;
 };
-ListSpan RouteOnListScale(const SailingsState &s);
+ListSpan RouteOnListScale(const RouteLine &line, const CompositeRoute &c);
 
 // A position on a list line: the longitude's degrees end in column 4, its degree sign in column
 // 5; the latitude's degrees end in column 15. `loLetter` and `latLetter` follow the minutes.

@@ -25,10 +25,10 @@ bool OppositeMeridians(double lo1, double lo2) {
   return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
 }
 
-void SplitLoVertex(SailingsState &s) {
-  const numtext::DegMin p = numtext::SplitMagnitude(s.Vertex.lon);
-  s.Vertex.lonDeg = static_cast<int>(p.deg);
-  s.Vertex.lonMin = p.min;
+void SplitLoVertex(GreatCircleVertex &v) {
+  const numtext::DegMin p = numtext::SplitMagnitude(v.lon);
+  v.lonDeg = static_cast<int>(p.deg);
+  v.lonMin = p.min;
 }
 
 // One great-circle leg worked as the course teaches it: the start reflected into the northern
@@ -67,59 +67,61 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
 
 // The route along a meridian from the start passed over the pole: the longitudes of the ends
 // have different signs (a computed longitude below 0.00001 counts as 0).
-bool PassedOverPole(const SailingsState &s) {
-  const double lo2 = std::fabs(s.Lo2) < 0.00001 ? 0.0 : s.Lo2;
-  return Sgn(s.Lo1) != Sgn(lo2);
+bool PassedOverPole(const RouteLine &line) {
+  const double lo2 = std::fabs(line.destLon) < 0.00001 ? 0.0 : line.destLon;
+  return Sgn(line.startLon) != Sgn(lo2);
 }
 
 // The highest point of the route and the final course.
 void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
-  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.L1)));
+  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
-    s.Vertex.lat = s.L2;
-    s.Vertex.lon = s.Lo1;
+    s.Vertex.lat = s.Line.destLat;
+    s.Vertex.lon = s.Line.startLon;
   } else {
     const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
     FinalGCCourse(in, s, out);
-    if (s.CourseQuadrant == s.FinalQuadrant) {
-      const bool start = std::fabs(s.L2) < std::fabs(s.L1);
-      s.Vertex.lat = start ? s.L1 : s.L2;
-      s.Vertex.lon = start ? s.Lo1 : s.Lo2;
+    if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
+      const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
+      s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
+      s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
     } else {
-      int sign = std::fabs(s.L1) > std::fabs(s.L2)   ? Sgn(s.L1)
-                 : std::fabs(s.L2) > std::fabs(s.L1) ? Sgn(s.L2)
-                 : Sgn(s.L1) == Sgn(s.L2)            ? Sgn(s.L1)
-                                                     : 0;
+      int sign = std::fabs(s.Line.startLat) > std::fabs(s.Line.destLat)   ? Sgn(s.Line.startLat)
+                 : std::fabs(s.Line.destLat) > std::fabs(s.Line.startLat) ? Sgn(s.Line.destLat)
+                 : Sgn(s.Line.startLat) == Sgn(s.Line.destLat)            ? Sgn(s.Line.startLat)
+                                                                          : 0;
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
       const double vertexRad = sign * lv;
       s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
-      if (s.DLoSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
-      s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Lo1);
+      if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
       s.Vertex.lat = Deg(vertexRad);
     }
   }
-  SplitLoVertex(s);
+  SplitLoVertex(s.Vertex);
   if (destination && (c == 0 || c == 180)) {
-    if (PassedOverPole(s))
+    if (PassedOverPole(s.Line))
       s.Vertex.lat = c == 0 ? 90.0 : -90.0;
     else
-      s.Vertex.lat = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+      s.Vertex.lat =
+          std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
   }
   FinalGCCourse(in, s, out);
-  if (s.CourseQuadrant == s.FinalQuadrant)
-    s.Vertex.lat = std::fabs(s.L2) < std::fabs(s.L1) ? s.L1 : s.L2;
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant)
+    s.Vertex.lat =
+        std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
 }
 
 void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
-  const bool sameMeridian = SameMeridian(s.Lo1, s.Lo2);
-  if (s.L1 == s.L2 && sameMeridian) {
+  const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
+  if (s.Line.startLat == s.Line.destLat && sameMeridian) {
     out.Message(kMsgSamePositions);
-    s.FlagSamePos = true;
+    s.SamePositions = true;
     return;
   }
-  if (s.L1 == -s.L2 && OppositeMeridians(s.Lo1, s.Lo2)) {
+  if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
     out.Cls();
     out.Message(kMsgAntipodes);
     return;
@@ -135,37 +137,39 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       in.composite = false;
       out.UntickComposite();
     }
-    s.Course = s.FinalCourse = s.L1 > s.L2 ? 180.0 : 0.0;
-    s.Distance = std::fabs(s.L2 - s.L1) * 60.0;
-    const bool start = std::fabs(s.L1) > std::fabs(s.L2);
-    s.Vertex.lat = start ? s.L1 : s.L2;
-    s.Vertex.lon = start ? s.Lo1 : s.Lo2;
-    SplitLoVertex(s);
+    s.Line.course = s.GC.finalCourse = s.Line.startLat > s.Line.destLat ? 180.0 : 0.0;
+    s.Line.distance = std::fabs(s.Line.destLat - s.Line.startLat) * 60.0;
+    const bool start = std::fabs(s.Line.startLat) > std::fabs(s.Line.destLat);
+    s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
+    s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
+    SplitLoVertex(s.Vertex);
     DisplayCD(in, s, out);
     return;
   }
 
-  if (OppositeMeridians(s.Lo1, s.Lo2) || std::fabs(s.L1) == 90 || std::fabs(s.L2) == 90) {
-    if (OppositeMeridians(s.Lo1, s.Lo2)) {
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
+      std::fabs(s.Line.destLat) == 90) {
+    if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
       // Over the pole of the end farther from the equator (the start's when level).
-      const double decider = std::fabs(s.L2) > std::fabs(s.L1) ? s.L2 : s.L1;
+      const double decider =
+          std::fabs(s.Line.destLat) > std::fabs(s.Line.startLat) ? s.Line.destLat : s.Line.startLat;
       const double p = decider > 0 ? 1.0 : -1.0;
-      s.Course = p > 0 ? 0.0 : 180.0;
-      s.FinalCourse = p > 0 ? 180.0 : 0.0;
+      s.Line.course = p > 0 ? 0.0 : 180.0;
+      s.GC.finalCourse = p > 0 ? 180.0 : 0.0;
       s.Vertex.lat = p * 90.0;
-      s.Distance = (180.0 - p * s.L1 - p * s.L2) * 60.0;
+      s.Line.distance = (180.0 - p * s.Line.startLat - p * s.Line.destLat) * 60.0;
     } else {
       // An end at a pole: no composite route keeps below a limit from there.
       if (in.composite) {
         out.Message(kMsgBeyondLimit);
-        s.FlagBeyondLimit = true;
+        s.BeyondLimit = true;
         out.Cls();
         return;
       }
-      if (s.L1 == 90 || s.L2 == -90) s.Course = s.FinalCourse = 180.0;
-      if (s.L1 == -90 || s.L2 == 90) s.Course = s.FinalCourse = 0.0;
-      s.Distance = std::fabs(s.L1 - s.L2) * 60.0;
-      s.Vertex.lat = std::fabs(s.L1) == 90 ? s.L1 : s.L2;
+      if (s.Line.startLat == 90 || s.Line.destLat == -90) s.Line.course = s.GC.finalCourse = 180.0;
+      if (s.Line.startLat == -90 || s.Line.destLat == 90) s.Line.course = s.GC.finalCourse = 0.0;
+      s.Line.distance = std::fabs(s.Line.startLat - s.Line.destLat) * 60.0;
+      s.Vertex.lat = std::fabs(s.Line.startLat) == 90 ? s.Line.startLat : s.Line.destLat;
     }
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
@@ -175,25 +179,26 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   }
 
   // The general route.
-  ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
+  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
   Leg leg;
-  WorkLeg(s.L1, s.L2, s.DLo, s.DLoSign, s.Course, leg);
-  std::tie(s.L1Sign, s.Distance, s.CourseAngle, s.CourseAngleDeg, s.Course) = leg.Figures();
-  s.CourseQuadrant = static_cast<int>(Int(s.Course / 90.0)) + 1;
+  WorkLeg(s.Line.startLat, s.Line.destLat, s.GC.dLon, s.GC.dLonSign, s.Line.course, leg);
+  std::tie(s.GC.startLatSign, s.Line.distance, s.Line.courseAngleRad, s.Line.courseAngleDeg,
+           s.Line.course) = leg.Figures();
+  s.GC.initialQuadrant = static_cast<int>(Int(s.Line.course / 90.0)) + 1;
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
   if (in.composite) {
-    s.FlagBeyondLimit = false;
+    s.BeyondLimit = false;
     if (in.byCrossings)
       GCCrossings(in, s, out);
     else if (in.byVertices)
       GCVertices(in, s, out);
-    if (s.FlagBeyondLimit) {
+    if (s.BeyondLimit) {
       out.Cls();
       return;
     }
   }
-  Vertex(in, s, out, s.Course, false);
+  Vertex(in, s, out, s.Line.course, false);
   DisplayCD(in, s, out);
 }
 
@@ -202,20 +207,21 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
   const double c = Val(in.course);
   const double cr = Rad(c);
-  const double p1 = Rad(s.L1);
+  const double p1 = Rad(s.Line.startLat);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
   const double p2 = ArcSin(UnitBounded(x));
   const double dlo =
       Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(s.Lo1) - dlo;
-  if ((c == 0 && s.L1 == -90) || (c == 180 && s.L1 == 90)) lo2 = Rad(s.Lo1);
-  s.L2 = Deg(p2);
-  s.Lo2 = Deg(lo2);
+  double lo2 = Rad(s.Line.startLon) - dlo;
+  if ((c == 0 && s.Line.startLat == -90) || (c == 180 && s.Line.startLat == 90))
+    lo2 = Rad(s.Line.startLon);
+  s.Line.destLat = Deg(p2);
+  s.Line.destLon = Deg(lo2);
   // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
-  if (c == 0 && dist > (90.0 - s.L1) * 60.0) s.Lo2 = -(180.0 - s.Lo2);
-  s.Lo2 = Normalise(s.Lo2);
-  ReduceDLo(s.Lo1, s.Lo2, s.DLo, s.DLoSign);
-  s.CourseQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+  if (c == 0 && dist > (90.0 - s.Line.startLat) * 60.0) s.Line.destLon = -(180.0 - s.Line.destLon);
+  s.Line.destLon = Normalise(s.Line.destLon);
+  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
+  s.GC.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
   Vertex(in, s, out, c, true);
   DisplayDestination(in, s, out);
 }
@@ -224,16 +230,15 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
-  const double l3 = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  s.L3 = l3;
-  if (s.L2 == s.L3 && in.composite) return;
+  s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
+  if (s.Line.destLat == s.LatLimit && in.composite) return;
 
   // The reversed route, from the destination to the start.
-  s.Reversed.fromLat = s.L2;
-  s.Reversed.fromLon = s.Lo2;
-  s.Reversed.toLat = s.L1;
-  s.Reversed.toLon = s.Lo1;
-  ReduceDLo(s.Lo2, s.Lo1, s.Reversed.dLon, s.Reversed.dLonSign);
+  s.Reversed.fromLat = s.Line.destLat;
+  s.Reversed.fromLon = s.Line.destLon;
+  s.Reversed.toLat = s.Line.startLat;
+  s.Reversed.toLon = s.Line.startLon;
+  ReduceDLo(s.Line.destLon, s.Line.startLon, s.Reversed.dLon, s.Reversed.dLonSign);
   if (std::fabs(s.Reversed.dLon) < 1E-6) {
     s.Reversed.dLon = 0;
     s.Reversed.dLonSign = 0;
@@ -248,12 +253,13 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   std::tie(s.Reversed.fromLatSign, s.Reversed.distance, s.Reversed.courseAngleRad,
            s.Reversed.courseAngleDeg, s.Reversed.course) = leg.Figures();
 
-  if (destination && (c == 0 || c == 180)) s.Reversed.course = PassedOverPole(s) ? c : c + 180.0;
+  if (destination && (c == 0 || c == 180))
+    s.Reversed.course = PassedOverPole(s.Line) ? c : c + 180.0;
 
-  s.FinalCourse = s.Reversed.course + 180.0;
-  if (s.FinalCourse >= 360) s.FinalCourse -= 360.0;
-  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.FinalCourse;
-  s.FinalQuadrant = static_cast<int>(Int(s.FinalCourse / 90.0)) + 1;
+  s.GC.finalCourse = s.Reversed.course + 180.0;
+  if (s.GC.finalCourse >= 360) s.GC.finalCourse -= 360.0;
+  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
+  s.GC.finalQuadrant = static_cast<int>(Int(s.GC.finalCourse / 90.0)) + 1;
 }
 
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -269,18 +275,18 @@ bool DistanceRefused(const SailingsInputs &in) {
 }
 
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.FlagSamePos = false;
-  s.RoutePrinted = false;
+  s.SamePositions = false;
+  s.PrintedLine.reset();
   ReadPositions(in, s);
   if (AskForMissingPosition(in, out)) return;
   LatLong(in, s, out);
-  if (s.FlagML) return;
+  if (s.MidLatRefused) return;
   if (DistanceRefused(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
     return;
   }
-  if (in.driftFromPriorFix) DriftAngle(s);
+  if (in.driftFromPriorFix) s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
   if (in.Rhumb())
     RhumbLineSailing(in, s, out);
   else
@@ -288,13 +294,9 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
-  if (!s.RoutePrinted || s.FlagML) return std::nullopt;
+  if (!s.PrintedLine || s.MidLatRefused) return std::nullopt;
   Route r{in, s};
-  r.s.L1 = s.RouteL1;
-  r.s.Lo1 = s.RouteLo1;
-  r.s.Course = s.RouteCourse;
-  r.s.CourseAngle = s.RouteCourseAngle;
-  r.s.Distance = s.RouteDistance;
+  r.s.Line = *s.PrintedLine;
   return r;
 }
 

@@ -13,13 +13,13 @@ namespace sailings {
 using namespace detail;
 
 void ReadPositions(const SailingsInputs &in, SailingsState &s) {
-  s.FlagML = false;
-  s.L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
-  s.Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  s.L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-  s.Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
-  s.PriorFixL = Typed(in.priorFix.latDeg, in.priorFix.latMin, in.priorFix.latSide);
-  s.PriorFixLo = Typed(in.priorFix.lonDeg, in.priorFix.lonMin, in.priorFix.lonSide);
+  s.MidLatRefused = false;
+  s.Line.startLat = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  s.Line.startLon = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
+  s.Line.destLat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+  s.Line.destLon = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+  s.PriorFix.lat = Typed(in.priorFix.latDeg, in.priorFix.latMin, in.priorFix.latSide);
+  s.PriorFix.lon = Typed(in.priorFix.lonDeg, in.priorFix.lonMin, in.priorFix.lonSide);
 }
 
 namespace {
@@ -63,34 +63,36 @@ bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool travers
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
   ReadPositions(in, s);
   if (in.sailing == Sailing::MidLat && in.chosenMidLat) {
+    const RouteLine &line = s.Line;
     const bool fixedEnds = in.rhumbCourseDistance || in.setAndDrift;
-    if (fixedEnds && std::fabs(s.L1 - s.L2) > 1) {
+    if (fixedEnds && std::fabs(line.startLat - line.destLat) > 1) {
       out.Message(kMsgMaxDiffLat);
-      s.FlagML = true;
+      s.MidLatRefused = true;
       return;
     }
     // The difference of longitude the short way, across 180° too.
-    double dlo = std::fabs(s.Lo1 - s.Lo2);
+    double dlo = std::fabs(line.startLon - line.destLon);
     if (dlo > 180) dlo = 360 - dlo;
     if (fixedEnds && dlo > 1) {
       out.Message(kMsgMaxDiffLo);
-      s.FlagML = true;
+      s.MidLatRefused = true;
       return;
     }
-    s.LmSAPS = Typed(in.midLat.deg, in.midLat.min, in.midLat.side);
-    TestML(in, s, out);
+    s.ChosenMidLat = Typed(in.midLat.deg, in.midLat.min, in.midLat.side);
+    if (TestML(in, line, s.ChosenMidLat, out)) s.MidLatRefused = true;
   }
 }
 
-void TestML(const SailingsInputs &in, SailingsState &s, Printout &out) {
+bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out) {
   // A one-degree sheet reaches half a degree either side of its mid-latitude.
-  const bool startOff = std::fabs(s.L1 - s.LmSAPS) > 0.5;
-  const bool endOff = std::fabs(s.L2 - s.LmSAPS) > 0.5;
+  const bool startOff = std::fabs(line.startLat - chosenMidLat) > 0.5;
+  const bool endOff = std::fabs(line.destLat - chosenMidLat) > 0.5;
   if (startOff || (endOff && !in.rhumbDestination)) {
     out.Message(kMsgUnacceptableML);
     out.Cls();
-    s.FlagML = true;
+    return true;
   }
+  return false;
 }
 
 // Meridional parts by the series of the figure of the Earth:
@@ -106,14 +108,16 @@ double MeridionalPart(double latDeg, bool clarke) {
          c * std::pow(sl, 5.0);
 }
 
-void MeridionalParts(const SailingsInputs &in, SailingsState &s) {
-  const bool clarke = in.sailing == Sailing::MercatorS;
-  s.Meridional.start = MeridionalPart(s.L1, clarke);
-  s.Meridional.destination = MeridionalPart(s.L2, clarke);
-  if (Sgn(s.L1) == Sgn(s.L2))
-    s.Meridional.difference = std::fabs(s.Meridional.destination - s.Meridional.start);
+MeridionalPartsOf MeridionalParts(Sailing sailing, double startLat, double destLat) {
+  const bool clarke = sailing == Sailing::MercatorS;
+  MeridionalPartsOf m;
+  m.start = MeridionalPart(startLat, clarke);
+  m.destination = MeridionalPart(destLat, clarke);
+  if (Sgn(startLat) == Sgn(destLat))
+    m.difference = std::fabs(m.destination - m.start);
   else
-    s.Meridional.difference = std::fabs(s.Meridional.start) + std::fabs(s.Meridional.destination);
+    m.difference = std::fabs(m.start) + std::fabs(m.destination);
+  return m;
 }
 
 }  // namespace sailings

@@ -9,29 +9,29 @@ namespace sailings {
 
 namespace detail {
 
-bool ElapsedTime(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.Run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
-  s.Run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
-  s.Run.elapsedMin = s.Run.clockEndMin - s.Run.clockStartMin;
-  s.Run.hours = static_cast<int>(Int(s.Run.elapsedMin / 60.0));
-  s.Run.minutes = s.Run.elapsedMin - 60 * s.Run.hours;
-  if (s.Run.elapsedMin < 0) {
+bool ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out) {
+  run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
+  run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
+  run.elapsedMin = run.clockEndMin - run.clockStartMin;
+  run.hours = static_cast<int>(Int(run.elapsedMin / 60.0));
+  run.minutes = run.elapsedMin - 60 * run.hours;
+  if (run.elapsedMin < 0) {
     out.Message(kMsgTimeOrder);
     return false;
   }
-  if (s.Run.elapsedMin == 0)
-    s.Run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
+  if (run.elapsedMin == 0)
+    run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
   return true;
 }
 
-bool DistanceRun(const SailingsInputs &in, SailingsState &s, Printout &out) {
+bool DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance, Printout &out) {
   if (Val(in.logStart) > Val(in.logEnd)) {
     out.Message(kMsgLogOrder);
     return false;
   }
-  s.Distance = Val(in.logEnd) - Val(in.logStart);
-  if (in.logStart.empty() && in.logEnd.empty()) s.Distance = Val(in.distance);
-  if (s.Distance == 0) s.Distance = Val(in.speed) * s.Run.elapsedMin / 60.0;
+  distance = Val(in.logEnd) - Val(in.logStart);
+  if (in.logStart.empty() && in.logEnd.empty()) distance = Val(in.distance);
+  if (distance == 0) distance = Val(in.speed) * run.elapsedMin / 60.0;
   return true;
 }
 
@@ -49,74 +49,77 @@ double ReducedDLo(double lo1, double lo2) {
   return d;
 }
 
-// Difference of isometric latitude between two latitudes (radians), and the ratio q of the
-// difference of latitude to it (cos phi1 along a parallel).
-void IsometricLeg(SailingsState &s, double phi1, double phi2) {
-  s.DPhi = numtext::MeridionalDifference(phi1, phi2);
-  if (std::fabs(s.LatDiff) < std::sqrt(1E-15))
-    s.Q = std::cos(phi1);
+// Difference of isometric latitude between two latitudes (radians), and the ratio of the
+// difference of latitude `dLat` (degrees) to it (cos phi1 along a parallel).
+void IsometricLeg(RhumbWorking &w, double dLat, double phi1, double phi2) {
+  w.dIsoLat = numtext::MeridionalDifference(phi1, phi2);
+  if (std::fabs(dLat) < std::sqrt(1E-15))
+    w.isoRatio = std::cos(phi1);
   else
-    s.Q = Rad(s.LatDiff) / s.DPhi;
+    w.isoRatio = Rad(dLat) / w.dIsoLat;
 }
 
-// The angle of the vector (DPhi, dLambda) from north, -Pi..Pi, in the half-angle form that needs
-// no division by zero for a route along a meridian (Pi for a route due south).
-double HalfAngleCourse(const SailingsState &s) {
-  const double dl = Rad(s.DLo);
-  return 2.0 * std::atan((std::sqrt(dl * dl + s.DPhi * s.DPhi) - s.DPhi) / Rad(s.DLo + kTiny));
+// The angle of the vector (difference of isometric latitude, difference of longitude) from
+// north, -Pi..Pi, in the half-angle form that needs no division by zero for a route along a
+// meridian (Pi for a route due south).
+double HalfAngleCourse(const RhumbWorking &w) {
+  const double dl = Rad(w.dLon);
+  return 2.0 *
+         std::atan((std::sqrt(dl * dl + w.dIsoLat * w.dIsoLat) - w.dIsoLat) / Rad(w.dLon + kTiny));
 }
 
-// The course angle of a true course for the destination: from the nearer meridian, negative for
-// a course with an easterly component.
-void CourseAngleOf(double c, SailingsState &s) {
-  if (c >= 0 && c < 90)
-    s.CourseAngle = -c;
-  else if (c >= 90 && c < 180)
-    s.CourseAngle = c - 180.0;
-  else if (c >= 180 && c < 270)
-    s.CourseAngle = c - 180.0;
-  else if (c >= 270 && c < 360)
-    s.CourseAngle = 360.0 - c;
+// The course angle (degrees) of a true course for the destination: from the nearer meridian,
+// negative for a course with an easterly component. A course outside 0 to 360 keeps the angle
+// `kept`.
+double CourseAngleOf(double c, double kept) {
+  if (c >= 0 && c < 90) return -c;
+  if (c >= 90 && c < 180) return c - 180.0;
+  if (c >= 180 && c < 270) return c - 180.0;
+  if (c >= 270 && c < 360) return 360.0 - c;
+  return kept;
 }
 
 void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
+  RouteLine &line = s.Line;
+  RhumbWorking &w = s.Rhumb;
+  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, line.distance, out)) return;
 
   const double c = Val(in.course);
-  CourseAngleOf(c, s);
+  line.courseAngleDeg = CourseAngleOf(c, line.courseAngleDeg);
+  line.courseAngleRad = Rad(line.courseAngleDeg);
 
-  s.LatDiff = std::cos(Rad(s.CourseAngle)) * s.Distance / 60.0;
-  if (c > 90 && c < 270) s.LatDiff = -s.LatDiff;
-  s.L2 = s.L1 + s.LatDiff;
+  line.dLat = std::cos(line.courseAngleRad) * line.distance / 60.0;
+  if (c > 90 && c < 270) line.dLat = -line.dLat;
+  line.destLat = line.startLat + line.dLat;
 
   const bool meridian = c == 0 || c == 180;
-  if (in.sailing == Sailing::MidLat && std::fabs(s.L2) >= 85) {
+  if (in.sailing == Sailing::MidLat && std::fabs(line.destLat) >= 85) {
     out.Message(kMsgMidLatTooHigh);
     return;
   }
-  if (in.sailing != Sailing::MidLat && meridian && std::fabs(s.L2) > 90) {
+  if (in.sailing != Sailing::MidLat && meridian && std::fabs(line.destLat) > 90) {
     out.Cls();
     out.Message(kMsgCrossesPole);
     return;
   }
-  if (!meridian && std::fabs(s.L2) > 90) {
+  if (!meridian && std::fabs(line.destLat) > 90) {
     out.Message(kMsgTooFar);
     return;
   }
 
   switch (in.sailing) {
     case Sailing::MidLat:
-      s.Lm = (s.L1 + s.L2) / 2.0;
+      w.midLat = (line.startLat + line.destLat) / 2.0;
       if (in.chosenMidLat) {
-        if (std::fabs(s.L1 - s.L2) > 1) {
+        if (std::fabs(line.startLat - line.destLat) > 1) {
           out.Message(kMsgSAPSL2);
           out.Cls();
           return;
         }
-        s.Lm = s.LmSAPS;
+        w.midLat = s.ChosenMidLat;
       }
-      s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.Lm)) / 60.0;
-      if (in.chosenMidLat && std::fabs(s.DLo) > 1) {
+      w.dLon = std::sin(line.courseAngleRad) * line.distance / std::cos(Rad(w.midLat)) / 60.0;
+      if (in.chosenMidLat && std::fabs(w.dLon) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
         return;
@@ -124,63 +127,66 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
-      if (std::fabs(s.CourseAngle) != 90) {
-        MeridionalParts(in, s);
-        s.DLo = std::tan(Rad(s.CourseAngle)) * s.Meridional.difference / 60.0;
+      if (std::fabs(line.courseAngleDeg) != 90) {
+        s.Meridional = MeridionalParts(in.sailing, line.startLat, line.destLat);
+        w.dLon = std::tan(line.courseAngleRad) * s.Meridional.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
-        s.DLo = std::sin(Rad(s.CourseAngle)) * s.Distance / std::cos(Rad(s.L1)) / 60.0;
+        w.dLon =
+            std::sin(line.courseAngleRad) * line.distance / std::cos(Rad(line.startLat)) / 60.0;
       }
       break;
     case Sailing::AccurateRhumb: {
-      s.Course = Val(in.course);
-      const double tc = Rad(s.Course);
-      const double d = Rad(s.Distance / 60.0);
-      const double phi1 = Rad(s.L1);
+      line.course = Val(in.course);
+      const double tc = Rad(line.course);
+      const double d = Rad(line.distance / 60.0);
+      const double phi1 = Rad(line.startLat);
       const double phi = phi1 + d * std::cos(tc);
-      IsometricLeg(s, phi1, phi);
+      IsometricLeg(w, line.dLat, phi1, phi);
       // A run ending exactly on the south pole has no isometric latitude there; along the
       // meridian the difference of longitude is 0.
-      if (!std::isfinite(s.DPhi) || !std::isfinite(s.Q) || s.Q == 0)
-        s.DLo = 0;
+      if (!std::isfinite(w.dIsoLat) || !std::isfinite(w.isoRatio) || w.isoRatio == 0)
+        w.dLon = 0;
       else
-        s.DLo = Deg(-d * std::sin(tc) / s.Q);
-      s.L2 = Deg(phi);
+        w.dLon = Deg(-d * std::sin(tc) / w.isoRatio);
+      line.destLat = Deg(phi);
       break;
     }
     case Sailing::GreatCircle: return;
   }
 
-  s.Lo2 = s.Lo1 + s.DLo;
+  double &lo2 = line.destLon;
+  lo2 = line.startLon + w.dLon;
   // Whole turns off (exactly as subtracting 360 until below 360), then across 180.
-  if (s.Lo2 >= 360 || s.Lo2 <= -360) s.Lo2 = std::fmod(s.Lo2, 360.0) + 0.0;
-  if (std::fabs(s.Lo2) > 180) s.Lo2 = -Sgn(s.Lo2) * (360.0 - std::fabs(s.Lo2));
+  if (lo2 >= 360 || lo2 <= -360) lo2 = std::fmod(lo2, 360.0) + 0.0;
+  if (std::fabs(lo2) > 180) lo2 = -Sgn(lo2) * (360.0 - std::fabs(lo2));
   DisplayDestination(in, s, out);
 }
 
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
-  if (s.FlagSamePos) return;
-  s.Course = numtext::RoundHalfUp(s.Course, 1);
+  if (s.SamePositions) return;
+  s.Line.course = numtext::RoundHalfUp(s.Line.course, 1);
   DisplayCD(in, s, out);
 }
 
 void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!ElapsedTime(in, s, out)) return;
+  if (!ElapsedTime(in, s.Run, out)) return;
   RhumbCourseDistance(in, s, out);
-  if (s.FlagSamePos) return;
-  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Distance / (s.Run.elapsedMin / 60.0));
+  if (s.SamePositions) return;
+  const double hours = s.Run.elapsedMin / 60.0;
+  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Line.distance / hours);
   DisplaySD(in, s, out);
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
-  s.L1 = s.PriorFixL;
-  s.Lo1 = s.PriorFixLo;
+  s.Line.startLat = s.PriorFix.lat;
+  s.Line.startLon = s.PriorFix.lon;
   RhumbCourseDistance(in, s, out);
-  if (s.FlagSamePos || s.FlagML) return;
-  s.Distance = std::fabs(numtext::RoundHalfUp(s.Distance, 1));
+  if (s.SamePositions || s.MidLatRefused) return;
+  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
   if (s.Run.elapsedMin != 0) {
-    s.SetDrift.speedMadeGood = s.Distance / (s.Run.elapsedMin / 60.0);
+    s.SetDrift.speedMadeGood = s.Line.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
   DisplayCMGSMG(in, s, out);
@@ -189,61 +195,64 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }  // namespace
 
 void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (s.FlagML) return;
-  if (s.L1 == s.L2 && SameMeridian(s.Lo1, s.Lo2)) {
+  if (s.MidLatRefused) return;
+  RouteLine &line = s.Line;
+  RhumbWorking &w = s.Rhumb;
+  if (line.startLat == line.destLat && SameMeridian(line.startLon, line.destLon)) {
     out.Message(kMsgSamePositions);
-    s.FlagSamePos = true;
+    s.SamePositions = true;
     return;
   }
-  s.LatDiff = s.L2 - s.L1;
-  s.DLo = ReducedDLo(s.Lo1, s.Lo2);
+  line.dLat = line.destLat - line.startLat;
+  w.dLon = ReducedDLo(line.startLon, line.destLon);
 
   const bool accurate = in.sailing == Sailing::AccurateRhumb;
   switch (in.sailing) {
     case Sailing::MidLat:
-      s.Lm = (s.L1 + s.L2) / 2.0;
+      w.midLat = (line.startLat + line.destLat) / 2.0;
       if (in.chosenMidLat) {
-        s.Lm = s.LmSAPS;
-        TestML(in, s, out);
+        w.midLat = s.ChosenMidLat;
+        if (TestML(in, line, s.ChosenMidLat, out)) s.MidLatRefused = true;
       }
-      if (s.LatDiff == 0)
-        s.CourseAngle = kPi / 2.0;
+      if (line.dLat == 0)
+        line.courseAngleRad = kPi / 2.0;
       else
-        s.CourseAngle =
-            std::fabs(std::atan(s.DLo * 60.0 * std::cos(Rad(s.Lm)) / (s.LatDiff * 60.0)));
-      s.CourseAngleDeg = Deg(s.CourseAngle);
+        line.courseAngleRad =
+            std::fabs(std::atan(w.dLon * 60.0 * std::cos(Rad(w.midLat)) / (line.dLat * 60.0)));
+      line.courseAngleDeg = Deg(line.courseAngleRad);
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
-      MeridionalParts(in, s);
+      s.Meridional = MeridionalParts(in.sailing, line.startLat, line.destLat);
       if (s.Meridional.difference == 0)
-        s.CourseAngle = kPi / 2.0;
+        line.courseAngleRad = kPi / 2.0;
       else
-        s.CourseAngle = std::atan(s.DLo * 60.0 / s.Meridional.difference);
-      s.CourseAngleDeg = Deg(s.CourseAngle);
+        line.courseAngleRad = std::atan(w.dLon * 60.0 / s.Meridional.difference);
+      line.courseAngleDeg = Deg(line.courseAngleRad);
       break;
     case Sailing::AccurateRhumb: {
-      IsometricLeg(s, Rad(s.L1), Rad(s.L2));
-      s.Distance = std::sqrt(s.Q * s.Q * s.DLo * s.DLo + s.LatDiff * s.LatDiff);
-      const double tc = HalfAngleCourse(s);
-      s.CourseAngle = tc;
-      s.CourseAngleDeg = Deg(tc);
-      if (s.DLo == 0 && s.L2 > s.L1) s.CourseAngleDeg = 0;
+      IsometricLeg(w, line.dLat, Rad(line.startLat), Rad(line.destLat));
+      line.distance = std::sqrt(w.isoRatio * w.isoRatio * w.dLon * w.dLon + line.dLat * line.dLat);
+      const double tc = HalfAngleCourse(w);
+      line.courseAngleRad = tc;
+      line.courseAngleDeg = Deg(tc);
+      if (w.dLon == 0 && line.destLat > line.startLat) line.courseAngleDeg = 0;
       break;
     }
     case Sailing::GreatCircle: return;
   }
 
-  const double a = std::fabs(s.CourseAngleDeg);
-  if (s.DLo < 0)
-    s.Course = (s.LatDiff >= 0 || accurate) ? a : 180.0 - a;
+  const double a = std::fabs(line.courseAngleDeg);
+  if (w.dLon < 0)
+    line.course = (line.dLat >= 0 || accurate) ? a : 180.0 - a;
   else
-    s.Course = (s.LatDiff >= 0 || accurate) ? 360.0 - a : 180.0 + a;
-  if (s.Course >= 360) s.Course -= 360.0;
+    line.course = (line.dLat >= 0 || accurate) ? 360.0 - a : 180.0 + a;
+  if (line.course >= 360) line.course -= 360.0;
 
-  if (!accurate) s.Distance = s.LatDiff / std::cos(s.CourseAngle);
-  if (s.L1 == s.L2) s.Distance = std::cos(Rad(s.L1)) * s.DLo;  // parallel sailing
-  s.Distance *= 60.0;
+  if (!accurate) line.distance = line.dLat / std::cos(line.courseAngleRad);
+  if (line.startLat == line.destLat)
+    line.distance = std::cos(Rad(line.startLat)) * w.dLon;  // parallel sailing
+  line.distance *= 60.0;
 }
 
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -256,30 +265,33 @@ void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out)
 }
 
 namespace {
-// True course from the prior fix to a position by the accurate rhumb line, 0 < course <= 360.
-double CourseFromPriorFix(SailingsState &s, double l, double lo) {
-  s.LatDiff = l - s.PriorFixL;
-  s.DLo = ReducedDLo(s.PriorFixLo, lo);
-  IsometricLeg(s, Rad(s.PriorFixL), Rad(l));
-  const double tc = HalfAngleCourse(s);
-  s.CourseAngle = tc;
-  s.CourseAngleDeg = Deg(tc);
-  const double a = std::fabs(s.CourseAngleDeg);
-  s.Course = s.DLo < 0 ? a : 360.0 - a;
-  return s.Course;
+// True course from the prior fix to a position by the accurate rhumb line, 0 < course <= 360,
+// with the working of the line left in `line` and `w`.
+double CourseFromPriorFix(const Fix &priorFix, RouteLine &line, RhumbWorking &w, double l,
+                          double lo) {
+  line.dLat = l - priorFix.lat;
+  w.dLon = ReducedDLo(priorFix.lon, lo);
+  IsometricLeg(w, line.dLat, Rad(priorFix.lat), Rad(l));
+  const double tc = HalfAngleCourse(w);
+  line.courseAngleRad = tc;
+  line.courseAngleDeg = Deg(tc);
+  const double a = std::fabs(line.courseAngleDeg);
+  line.course = w.dLon < 0 ? a : 360.0 - a;
+  return line.course;
 }
 }  // namespace
 
-void DriftAngle(SailingsState &s) {
-  s.DriftFromFix.courseFromFix = CourseFromPriorFix(s, s.L2, s.Lo2);
-  s.DriftFromFix.courseFromDR = CourseFromPriorFix(s, s.L1, s.Lo1);
-  double d = std::fabs(s.DriftFromFix.courseFromFix - s.DriftFromFix.courseFromDR);
-  s.DriftFromFix.acrossNorth = false;
+DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w) {
+  DriftAngleResult r;
+  r.courseFromFix = CourseFromPriorFix(priorFix, line, w, line.destLat, line.destLon);
+  r.courseFromDR = CourseFromPriorFix(priorFix, line, w, line.startLat, line.startLon);
+  double d = std::fabs(r.courseFromFix - r.courseFromDR);
   if (d > 180) {
     d = 360.0 - d;
-    s.DriftFromFix.acrossNorth = true;
+    r.acrossNorth = true;
   }
-  s.DriftFromFix.angle = numtext::RoundHalfUp(d);
+  r.angle = numtext::RoundHalfUp(d);
+  return r;
 }
 
 }  // namespace sailings

@@ -57,11 +57,11 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
   // A. The route and the point.
   const double L1 = detail::Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   const auto [Lo1, Lo1w] = Longitude(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  const double L2 = s.L2, Lo2 = s.Lo2;
+  const double L2 = s.Line.destLat, Lo2 = s.Line.destLon;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
   const double L = detail::Typed(p.latDeg, p.latMin, p.latSide);
   const auto [Lo, Low] = Longitude(p.lonDeg, p.lonMin, p.lonSide);
-  const double C = in.rhumbDestination ? Rad(s.CourseAngle) : s.CourseAngle;
+  const double C = s.Line.courseAngleRad;
   a.latTyped = !p.latDeg.empty() || !p.latMin.empty();
   a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
 

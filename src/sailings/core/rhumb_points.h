@@ -3,10 +3,9 @@
 // mid-latitude of the whole route, and a warning when a typed coordinate lies outside the
 // route's span.
 //
-// The route (as the sailings window's Calculate printed it): its start as typed, its end the
-// published L2, Lo2, its quadrant from the course box (else from its start and end), and its
-// course angle the published CourseAngle (degrees after Destination L and Lo, radians after
-// Course and Distance or Set and Drift).
+// The route (as the sailings window's Calculate printed it): its start as typed, its end and its
+// course angle (radians) those of the printed line, its quadrant from the course box (else from
+// its start and end).
 //
 // Conventions: degrees, latitude negative south, longitude negative east.
 #pragma once

@@ -2,9 +2,9 @@
 //
 // SailingsInputs is what the window's boxes, lists and options hold, named by what they give
 // (positions, course, distance, the run, the options). SailingsState holds the window's variables:
-// the public results (L1, Lo1, L2, Lo2, Course, CourseAngle, Distance, LatDiff) that the
-// route-point windows read, and the working values of every sailing, kept from one command to the
-// next as the worksheets and the point lists rely on. Printout is what a command does to the
+// the route line that the route-point windows read, and a record for the working of each sailing
+// and each result, kept from one command to the next as the worksheets and the point lists rely
+// on. Printout is what a command does to the
 // window, in order: clearing the results, printing statements, message boxes, unticking the
 // composite box.
 //
@@ -115,11 +115,13 @@ struct TraverseTable {
   float compCourse = 0;            // 90 - C, degrees
   float compCourseFactor = 0;      // factor (Comp C)
   float departure = 0;             // nautical miles
+  double dLat = 0;                 // minutes, to 0.1
   int dLatMin = 0;                 // south negative once applied
   int midLatDeg = 0;
   float midLatMin = 0;  // to 0.1'
   int midLatMinWhole = 0;
   float midLatFactor = 0;  // factor (Mid-Lat)
+  double dLon = 0;         // minutes, to 0.1
   int dLonMin = 0;         // east negative once applied
 };
 
@@ -149,54 +151,87 @@ struct DriftAngleResult {
   bool acrossNorth = false;
 };
 
-// The window's variables.
+// A route between two positions: its start and destination (degrees), its course (degrees
+// true), its course angle from the meridian, its distance (nautical miles) and its difference of
+// latitude (degrees, north positive). The course angle is kept in degrees and in radians: a
+// sailing works it in the one and takes the other from it (by mid-latitude or Mercator sailing
+// from the course, in degrees; by the rhumb-line and great-circle formulas, in radians). On a
+// great circle whose leg forms no angle the radian figure holds its cosine.
+struct RouteLine {
+  double startLat = 0, startLon = 0;
+  double destLat = 0, destLon = 0;
+  double course = 0;
+  double courseAngleDeg = 0;
+  double courseAngleRad = 0;
+  double distance = 0;
+  double dLat = 0;
+};
+
+// A rhumb line's working: the mid-latitude (degrees), the difference of longitude (degrees, west
+// positive), the difference of isometric latitude (radians) and the ratio of the difference of
+// latitude to it (the cosine of the start's latitude along a parallel).
+struct RhumbWorking {
+  double midLat = 0;
+  double dLon = 0;
+  double dIsoLat = 0;
+  double isoRatio = 0;
+};
+
+// A great circle's working: the difference of longitude from the start to the destination
+// (degrees, reduced to 180 at most) and its direction (+1 west, -1 east), the sign of the start's
+// latitude, the final course (degrees true) and the quadrants of the initial and final courses
+// (1 for 000 to 089, ... 4 for 270 to 359).
+struct GreatCircleWorking {
+  double dLon = 0;
+  int dLonSign = 1, startLatSign = 0;
+  double finalCourse = 0;
+  int initialQuadrant = 1, finalQuadrant = 1;
+};
+
+// A position read from its boxes (degrees, south and east negative).
+struct Fix {
+  double lat = 0, lon = 0;
+};
+
+// The arrival position as last displayed: its latitude and longitude as printed (whole degrees
+// and minutes) and their sides, taken before a value that prints as 0°00.0' without its letter
+// is set to 0.
+struct DisplayedPosition {
+  int latDeg = 0, lonDeg = 0;
+  double latMin = 0, lonMin = 0;
+  bool south = false, east = false;
+};
+
+// The window's variables: the route and the working of each sailing, kept from one command to
+// the next as the worksheets and the point lists rely on.
 struct SailingsState {
-  // Public values, read by the route-point windows.
-  double L1 = 0, Lo1 = 0, L2 = 0, Lo2 = 0;
-  double Course = 0;
-  double CourseAngle = 0;  // see RhumbLineSailing and RhumbCourseDistance for its unit
-  double Distance = 0;
-  double LatDiff = 0;
+  // The route last worked: the ends as read (the arrival once computed), read by the route-point
+  // windows.
+  RouteLine Line;
+  // The line the last run printed: set by the result displays, cleared by Calculate. For Set and
+  // Drift it is the set line, which the leg from the prior fix after it overwrites in Line.
+  std::optional<RouteLine> PrintedLine;
 
-  // The route the last run printed: set by the result displays, cleared by Calculate. The start,
-  // course and distance are those of the printed line (for Set and Drift the set line, which
-  // the prior-fix leg after it overwrites in L1, Lo1, Course, CourseAngle and Distance).
-  bool RoutePrinted = false;
-  double RouteL1 = 0, RouteLo1 = 0, RouteCourse = 0, RouteCourseAngle = 0, RouteDistance = 0;
+  bool MidLatRefused = false;  // the chosen mid-latitude for a CLS SAPS plot was refused
+  bool SamePositions = false;  // the two positions were the same
+  bool BeyondLimit = false;    // an end lies beyond the composite sailing's limiting latitude
 
-  // Flags.
-  bool FlagML = false;       // the chosen mid-latitude for a CLS SAPS plot was refused
-  bool FlagSamePos = false;  // the two positions were the same
-  bool FlagBeyondLimit = false;
+  Fix PriorFix;
+  double ChosenMidLat = 0;  // the mid-latitude chosen for a CLS SAPS plot (degrees)
 
-  // Reading of the inputs.
-  double LmSAPS = 0, PriorFixL = 0, PriorFixLo = 0;
-
-  // Rhumb-line sailing.
-  double Lm = 0, DLo = 0, Q = 0, DPhi = 0, CourseAngleDeg = 0;
+  RhumbWorking Rhumb;
   RunTime Run;
   SetAndDriftResult SetDrift;
   MeridionalPartsOf Meridional;
-
   DriftAngleResult DriftFromFix;
 
-  // Displays.
-  int L2Deg = 0, Lo2Deg = 0;
-  double L2Min = 0, Lo2Min = 0;
-  // The hemispheres of the destination as last displayed, taken before a value that prints as
-  // 0°00.0' without its letter is set to 0.
-  bool L2South = false, Lo2East = false;
-  int TabCol = 26;
+  DisplayedPosition Arrival;
 
-  // Great circle.
-  int DLoSign = 1, L1Sign = 0;
-  double FinalCourse = 0;
-  int CourseQuadrant = 1, FinalQuadrant = 1;
+  GreatCircleWorking GC;
   GreatCircleVertex Vertex;
   GreatCircleLeg Reversed;  // from the destination back to the start, for the final course
 
-  // Composite sailing.
-  double L3 = 0;  // the limiting latitude as typed (degrees)
+  double LatLimit = 0;  // the composite sailing's limiting latitude as typed (degrees)
   CompositeRoute Composite;
   GreatCircleLeg Leg;  // the leg last worked by CD
 
@@ -310,26 +345,31 @@ std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse 
 // is to be computed.
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse = false);
 
-// Reads the positions and the prior fix from the inputs (clears FlagML).
+// Reads the route's ends and the prior fix from the inputs (clears MidLatRefused).
 void ReadPositions(const SailingsInputs &in, SailingsState &s);
 // Reads the positions, the chosen mid-latitude and the prior fix from the inputs, with the
 // checks of the chosen mid-latitude.
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
-// The check that both latitudes lie on a one-degree plotting sheet about LmSAPS.
-void TestML(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The check that the route's latitudes lie on a one-degree plotting sheet about the chosen
+// mid-latitude (degrees): true, after the message, when they do not.
+bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out);
 
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
 // 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
 double MeridionalPart(double latDeg, bool clarke);
-// The meridional parts of L1 and L2 and their difference for the selected Mercator sailing.
-void MeridionalParts(const SailingsInputs &in, SailingsState &s);
+// The meridional parts of the start's and the destination's latitudes (degrees) and their
+// difference for the Mercator sailing `sailing` (Clarke 1866 for MercatorS, else WGS72).
+MeridionalPartsOf MeridionalParts(Sailing sailing, double startLat, double destLat);
 
-// Rhumb-line course and distance from L1, Lo1 to L2, Lo2 by the selected rhumb-line sailing.
+// Rhumb-line course and distance from the route's start to its destination by the selected
+// rhumb-line sailing.
 void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The selected rhumb-line function by the selected sailing, with its printout.
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
-// The drift angle from the prior fix (accurate rhumb-line courses).
-void DriftAngle(SailingsState &s);
+// The drift angle from the prior fix (accurate rhumb-line courses to the route's destination,
+// the fix, and to its start, the DR position). Leaves the working of the second course in
+// `line` (its difference of latitude, course angle and course) and `w`.
+DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w);
 
 // The result displays.
 void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out);
@@ -344,11 +384,15 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out);
 double Atan2(double y, double x);
 double ModFP(double y, double x);
 
-// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit), and the
-// course and distance of one great-circle leg.
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit).
 void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
 void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
-void CD(SailingsState &s, double limitRad);
+// The course and distance of the great-circle leg `leg` from its ends (its start reflected into
+// the northern hemisphere in place): along the limit (`limitRad`) when the route starts on it
+// (`startLat`, degrees) and the leg is the composite route's first (`compositeLeg` 1), the course
+// along the parallel in the direction of the initial course.
+void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
+        double initialCourse);
 
 // The selected function reads the typed distance (Destination L and Lo, rhumb line or great
 // circle) and the box holds more than kMaxDistance: a distance the box refuses. Calculate and the
@@ -361,7 +405,7 @@ bool DistanceRefused(const SailingsInputs &in);
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s);
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
-// sailing. A needed position left blank is asked for and nothing runs. FlagML set afterwards
+// sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
 // means the chosen mid-latitude was refused and nothing ran.
 void Calculate(SailingsInputs &in, SailingsState &s, Printout &out);
 

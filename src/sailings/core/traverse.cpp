@@ -109,12 +109,13 @@ std::string LoLetter(double lo) {
 }
 
 // The quadrantal course: the angle from the meridian with the letters of its quadrant.
-void QuadrantalCourse(double c, SailingsState &s) {
+// Returns the angle (degrees).
+double QuadrantalCourse(double c, TraverseTable &table) {
   double angle = 0;
   auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
     angle = fromMeridian;
-    s.Table.courseNS = ns;
-    s.Table.courseEW = ew;
+    table.courseNS = ns;
+    table.courseEW = ew;
   };
   if (c >= 0 && c < 90)
     quadrant(c, "N", "E");
@@ -124,107 +125,113 @@ void QuadrantalCourse(double c, SailingsState &s) {
     quadrant(c - 180.0, "S", "W");
   else if (c >= 270 && c < 360)
     quadrant(360.0 - c, "N", "W");
-  s.CourseAngle = angle;
+  return angle;
 }
 
 // Steps 1 to 4: the difference of latitude and the departure from the factors of C and of its
 // complement. Each product is worked in decimals and rounded once to 0.1, and the whole minutes
 // come from the tenths printed. Returns the departure in tenths of a mile.
-long long LatitudeAndDeparture(SailingsState &s, Printout &out) {
-  const Decimal distance = DecimalOf(s.Distance);
+long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Printout &out) {
+  const Decimal distance = DecimalOf(line.distance);
 
   // 1. Difference of latitude from the factor of C.
-  const int factorC = FactorTenths(std::cos(Rad(s.CourseAngle)));
-  s.Table.courseFactor = static_cast<float>(factorC / 10.0);
+  const int factorC = FactorTenths(std::cos(line.courseAngleRad));
+  table.courseFactor = static_cast<float>(factorC / 10.0);
   const long long latTenths = ProductTenths(factorC, distance);
-  s.LatDiff = static_cast<double>(latTenths) / 10.0;
-  s.Table.dLatMin = WholeOfTenths(latTenths);
-  out.Print({Tab(30), Txt("1. C = "), Txt(s.Table.courseNS), Txt(numtext::Str(s.CourseAngle)),
-             Txt(kDegree), Txt(" "), Txt(s.Table.courseEW), Txt("    factor (C) = "),
-             Txt(numtext::PrintTextSingle(s.Table.courseFactor))});
+  table.dLat = static_cast<double>(latTenths) / 10.0;
+  table.dLatMin = WholeOfTenths(latTenths);
+  out.Print({Tab(30), Txt("1. C = "), Txt(table.courseNS), Txt(numtext::Str(line.courseAngleDeg)),
+             Txt(kDegree), Txt(" "), Txt(table.courseEW), Txt("    factor (C) = "),
+             Txt(numtext::PrintTextSingle(table.courseFactor))});
 
   // 2. Departure from the factor of the complement.
-  s.Table.compCourse = static_cast<float>(90.0 - s.CourseAngle);
-  const int factorCompC = FactorTenths(std::cos(Rad(s.Table.compCourse)));
-  s.Table.compCourseFactor = static_cast<float>(factorCompC / 10.0);
+  table.compCourse = static_cast<float>(90.0 - line.courseAngleDeg);
+  const int factorCompC = FactorTenths(std::cos(Rad(table.compCourse)));
+  table.compCourseFactor = static_cast<float>(factorCompC / 10.0);
   const long long depTenths = ProductTenths(factorCompC, distance);
-  s.Table.departure = static_cast<float>(static_cast<double>(depTenths) / 10.0);
-  out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(s.Table.compCourse)),
+  table.departure = static_cast<float>(static_cast<double>(depTenths) / 10.0);
+  out.Print({Tab(30), Txt("2. Complement C = "), Txt(numtext::StrSingle(table.compCourse)),
              Txt(kDegree), Txt("    factor (Comp C) = "),
-             Txt(numtext::PrintTextSingle(s.Table.compCourseFactor))});
-  out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(s.LatDiff)), Txt("' rounded to "),
-             Txt(numtext::Str(s.Table.dLatMin)), Txt("'")});
-  out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(s.Table.departure)),
+             Txt(numtext::PrintTextSingle(table.compCourseFactor))});
+  out.Print({Tab(30), Txt("3. Diff Lat = "), Txt(numtext::Str(table.dLat)), Txt("' rounded to "),
+             Txt(numtext::Str(table.dLatMin)), Txt("'")});
+  out.Print({Tab(30), Txt("4. Departure = "), Txt(numtext::PrintTextSingle(table.departure)),
              Txt(" nm")});
   return depTenths;
 }
 
 // Steps 5 and 6: the arrival latitude `l2` in whole minutes, the mid-latitude and its factor.
 // Returns the factor in tenths.
-int ArrivalAndMidLatitude(SailingsState &s, const Decimal &l1, const Decimal &l2, Printout &out) {
+int ArrivalAndMidLatitude(RouteLine &line, DisplayedPosition &arrival, TraverseTable &table,
+                          const Decimal &l1, const Decimal &l2, Printout &out) {
   // 5. Arrival latitude in whole minutes.
-  s.L2South = s.L2 < 0;
-  SplitWholeMinutesOf(l2, s.L2Deg, s.L2Min);
-  const std::string l2Letter = LatLetter(s.L2);
-  if (l2Letter.empty()) s.L2 = 0;
-  out.Print({Tab(30), Txt("5. L2 = "), Txt(WholeDegMin(s.L2Deg, s.L2Min)), Txt(l2Letter)});
-  s.L2 = Sgn(s.L2) * (s.L2Deg + s.L2Min / 60.0);
-  s.Lm = (s.L1 + s.L2) / 2.0;
+  arrival.south = line.destLat < 0;
+  SplitWholeMinutesOf(l2, arrival.latDeg, arrival.latMin);
+  const std::string l2Letter = LatLetter(line.destLat);
+  if (l2Letter.empty()) line.destLat = 0;
+  out.Print(
+      {Tab(30), Txt("5. L2 = "), Txt(WholeDegMin(arrival.latDeg, arrival.latMin)), Txt(l2Letter)});
+  line.destLat = Sgn(line.destLat) * (arrival.latDeg + arrival.latMin / 60.0);
+  const double lm = (line.startLat + line.destLat) / 2.0;
 
   // 6. Mid-latitude and its factor. The mean of L1 and the printed L2 is taken to 0.1' in
   // decimals (40°00.1' and 41°10' give 40°35.05', which is 40°35.1').
-  const int factor = FactorTenths(std::fabs(std::cos(Rad(s.Lm))));
-  s.Table.midLatFactor = static_cast<float>(factor / 10.0);
+  const int factor = FactorTenths(std::fabs(std::cos(Rad(lm))));
+  table.midLatFactor = static_cast<float>(factor / 10.0);
   const long long scale = PowerOfTen(l1.places);
   const long long twiceLm =
-      l1.units + Sgn(s.L2) * (s.L2Deg * 60LL + static_cast<long long>(s.L2Min)) * scale;
+      l1.units +
+      Sgn(line.destLat) * (arrival.latDeg * 60LL + static_cast<long long>(arrival.latMin)) * scale;
   const long long lmTenths = WholeHalfUp(std::llabs(twiceLm) * 10, 2 * scale);
-  s.Table.midLatDeg = static_cast<int>(lmTenths / 600);
-  s.Table.midLatMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
-  s.Table.midLatMinWhole = WholeOfTenths(lmTenths % 600);
-  const std::string lmLetter = s.Lm >= 0 ? "N" : "S";
-  int roundedDeg = s.Table.midLatDeg, roundedMin = s.Table.midLatMinWhole;
+  table.midLatDeg = static_cast<int>(lmTenths / 600);
+  table.midLatMin = static_cast<float>(static_cast<double>(lmTenths % 600) / 10.0);
+  table.midLatMinWhole = WholeOfTenths(lmTenths % 600);
+  const std::string lmLetter = lm >= 0 ? "N" : "S";
+  int roundedDeg = table.midLatDeg, roundedMin = table.midLatMinWhole;
   numtext::CarrySixty(roundedDeg, roundedMin, 0);
-  out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(s.Table.midLatDeg, "0") + kDegree),
-             Txt(numtext::FormatSingle(s.Table.midLatMin, "00.0") + "'"), Txt(lmLetter)},
+  out.Print({Tab(30), Txt("6. Mid Lat = "), Txt(Format(table.midLatDeg, "0") + kDegree),
+             Txt(numtext::FormatSingle(table.midLatMin, "00.0") + "'"), Txt(lmLetter)},
             true);
   out.Print({Txt(" rounded to "), Txt(WholeDegMin(roundedDeg, roundedMin)), Txt(lmLetter)}, true);
   out.Print(
-      {Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(s.Table.midLatFactor))});
+      {Tab(33), Txt("factor (Mid-Lat) = "), Txt(numtext::PrintTextSingle(table.midLatFactor))});
   return factor;
 }
 
 // Step 7: the difference of longitude from the departure and the factor of the mid-latitude (both
 // in tenths), divided in decimals as by hand and rounded once to 0.1'.
-void DifferenceOfLongitude(SailingsState &s, long long depTenths, int factorTenths, Printout &out) {
+void DifferenceOfLongitude(TraverseTable &table, long long depTenths, int factorTenths,
+                           Printout &out) {
   if (factorTenths == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
   // Dep / factor = depTenths / factorTenths minutes: in tenths, 10 depTenths / factorTenths.
   const long long dloTenths = WholeHalfUp(10 * depTenths, factorTenths);
-  s.DLo = static_cast<double>(dloTenths) / 10.0;
-  s.Table.dLonMin = WholeOfTenths(dloTenths);
-  out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(s.DLo)), Txt("' rounded to "),
-             Txt(numtext::Str(s.Table.dLonMin)), Txt("'")});
+  table.dLon = static_cast<double>(dloTenths) / 10.0;
+  table.dLonMin = WholeOfTenths(dloTenths);
+  out.Print({Tab(30), Txt("7. Diff Lo = "), Txt(numtext::Str(table.dLon)), Txt("' rounded to "),
+             Txt(numtext::Str(table.dLonMin)), Txt("'")});
 }
 
 // Step 8: the arrival longitude `lo2` in whole minutes, the answer, and the run time or distance
 // worked from the other boxes.
 void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal &lo2,
                       Printout &out) {
-  s.Lo2East = s.Lo2 < 0;
-  SplitWholeMinutesOf(lo2, s.Lo2Deg, s.Lo2Min);
-  const std::string lo2Letter = LoLetter(s.Lo2);
-  if (std::fabs(s.Lo2) < 0.01) s.Lo2 = 0;
-  out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)), Txt(lo2Letter)});
+  s.Arrival.east = s.Line.destLon < 0;
+  SplitWholeMinutesOf(lo2, s.Arrival.lonDeg, s.Arrival.lonMin);
+  const std::string lo2Letter = LoLetter(s.Line.destLon);
+  if (std::fabs(s.Line.destLon) < 0.01) s.Line.destLon = 0;
+  out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Arrival.lonDeg, s.Arrival.lonMin)),
+             Txt(lo2Letter)});
 
-  out.Print({Tab(30), Txt("Answer:  Arrival Position = L2 "), Txt(WholeDegMin(s.L2Deg, s.L2Min)),
-             Txt(LatLetter(s.L2)), Txt("  Lo2 "), Txt(WholeDegMin(s.Lo2Deg, s.Lo2Min)),
-             Txt(lo2Letter), Txt(" by Simplified Traverse Table")});
+  out.Print({Tab(30), Txt("Answer:  Arrival Position = L2 "),
+             Txt(WholeDegMin(s.Arrival.latDeg, s.Arrival.latMin)), Txt(LatLetter(s.Line.destLat)),
+             Txt("  Lo2 "), Txt(WholeDegMin(s.Arrival.lonDeg, s.Arrival.lonMin)), Txt(lo2Letter),
+             Txt(" by Simplified Traverse Table")});
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
     out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
                Txt(Format(s.Run.minutes, "00")), Txt("m")});
   if (in.distance.empty())
-    out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Line.distance, "##0.0")), Txt(" nm")});
 }
 
 }  // namespace
@@ -239,36 +246,37 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
     out.Message(kMsgOutOfRange);
     return;
   }
-  if (!ElapsedTime(in, s, out) || !DistanceRun(in, s, out)) return;
+  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
 
   const double c = Val(in.course);
-  QuadrantalCourse(c, s);
+  s.Line.courseAngleDeg = QuadrantalCourse(c, s.Table);
+  s.Line.courseAngleRad = Rad(s.Line.courseAngleDeg);
 
   out.Cls();
   out.MoveY(4600);
 
-  const long long depTenths = LatitudeAndDeparture(s, out);
+  const long long depTenths = LatitudeAndDeparture(s.Line, s.Table, out);
 
   if (c > 90 && c < 270) s.Table.dLatMin = -s.Table.dLatMin;
-  const Decimal l1 = MinutesOf(s.L1);
+  const Decimal l1 = MinutesOf(s.Line.startLat);
   const Decimal l2 = PlusWholeMinutes(l1, s.Table.dLatMin);
-  s.L2 = DegreesOf(l2);
-  if (std::fabs(s.L2) >= 85) {
+  s.Line.destLat = DegreesOf(l2);
+  if (std::fabs(s.Line.destLat) >= 85) {
     out.Message(kMsgTraverseTooHigh);
     return;
   }
 
-  const int midLatFactor = ArrivalAndMidLatitude(s, l1, l2, out);
-  DifferenceOfLongitude(s, depTenths, midLatFactor, out);
+  const int midLatFactor = ArrivalAndMidLatitude(s.Line, s.Arrival, s.Table, l1, l2, out);
+  DifferenceOfLongitude(s.Table, depTenths, midLatFactor, out);
 
   if (c > 0 && c < 180) s.Table.dLonMin = -s.Table.dLonMin;
   // Whole turns off, then across 180 (in minutes: 21600 a turn).
-  Decimal lo2 = PlusWholeMinutes(MinutesOf(s.Lo1), s.Table.dLonMin);
+  Decimal lo2 = PlusWholeMinutes(MinutesOf(s.Line.startLon), s.Table.dLonMin);
   const long long scale = PowerOfTen(lo2.places), turn = 21600 * scale;
   lo2.units %= turn;
   if (std::llabs(lo2.units) > turn / 2)
     lo2.units = -Sgn(lo2.units) * (turn - std::llabs(lo2.units));
-  s.Lo2 = DegreesOf(lo2);
+  s.Line.destLon = DegreesOf(lo2);
 
   ArrivalLongitude(in, s, lo2, out);
 }
