@@ -165,7 +165,7 @@ void Form12::cmdCalculate_Click() {
       points.SetRoute(data_.LastRoute);
     });
   }
-  gcListable_ = GCRouteListable();
+  gcListable_ = GreatCircleListable(in, data_.State.Line);
   resultSailing->shown();
   // A blank position or a distance the box refuses computed nothing: the student mends it there.
   if (const std::optional<Position> missing = MissingPosition(in))
@@ -180,21 +180,6 @@ void Form12::FocusPosition(Position p) {
     case Position::Second: txtL2Deg->setFocus(); break;
     case Position::PriorFix: txtFix1LD->setFocus(); break;
   }
-}
-
-bool Form12::GCRouteListable() const {
-  const SailingsState &s = data_.State;
-  const bool pole = s.Line.startLat == 90 || s.Line.startLat == -90 || s.Line.destLat == 90 ||
-                    s.Line.destLat == -90;
-  const bool gcInitial = optGreatCircle->isChecked() && optICD->isChecked();
-  const bool sameMeridian = s.Line.startLon == s.Line.destLon ||
-                            (std::fabs(s.Line.startLon) == 180 && std::fabs(s.Line.destLon) == 180);
-  const bool opposite = std::fabs(s.Line.startLon) + std::fabs(s.Line.destLon) == 180 &&
-                        numtext::Sgn(s.Line.startLon) != numtext::Sgn(s.Line.destLon);
-  if (pole || (gcInitial && (sameMeridian || opposite))) return false;
-  const double course = txtCourse->value();
-  return !(optGreatCircle->isChecked() && optL2Lo2GC->isChecked() &&
-           (course == 0 || course == 180));
 }
 
 void Form12::cmdTraverse_Click() {

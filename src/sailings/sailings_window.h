@@ -142,9 +142,6 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   void RouteDropped();
   // The focus to the first box of a position left blank.
   void FocusPosition(Position p);
-  // The route of the standing result may be listed by the great-circle point window: not from
-  // or to a pole, not along a meridian or over a pole.
-  bool GCRouteListable() const;
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

@@ -293,6 +293,15 @@ void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
     GreatCircleSailing(in, s, out);
 }
 
+bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
+  const bool pole = std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90;
+  const bool alongMeridians =
+      SameMeridian(line.startLon, line.destLon) || OppositeMeridians(line.startLon, line.destLon);
+  if (pole || (!in.Rhumb() && in.gcInitialCourse && alongMeridians)) return false;
+  const double course = Val(in.course);
+  return !(!in.Rhumb() && in.gcDestination && (course == 0 || course == 180));
+}
+
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
   if (!s.PrintedLine || s.MidLatRefused) return std::nullopt;
   Route r{in, s};

@@ -404,6 +404,11 @@ bool DistanceRefused(const SailingsInputs &in);
 // results.
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s);
 
+// Whether the points along a great circle can be listed for the route worked: not with an end at
+// a pole, not for the initial course and distance between two ends on one meridian or on
+// opposite meridians, and not for the destination along a meridian (course 000 or 180).
+bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line);
+
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
 // means the chosen mid-latitude was refused and nothing ran.
