@@ -2,7 +2,7 @@
 //
 // A Surface is a transparent layer over a window's client area (or over a picture area) that
 // lies under every control and lets the mouse through. A window makes one as its first child:
-//     surface_ = new platform::Surface(this);
+//     surface_ = platform::WindowSurface(this);
 // It follows the window's size. Everything printed or drawn on it is kept as a list of items
 // and painted again whenever the window needs it: it stays when the window is covered,
 // minimised or hidden and shown again, and only Cls clears it.
