@@ -68,7 +68,7 @@ namespace {
 // A sum or difference of table values, to 0.1 in single precision.
 float SumRound(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
-float Thousandth(double x) { return static_cast<float>(RoundHalfUp(x, 3)); }
+float ThousandthSingle(double x) { return static_cast<float>(RoundHalfUp(x, 3)); }
 
 }  // namespace
 
@@ -103,10 +103,10 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.K = InverseA(h.AK);
   if (InForbiddenZone(h.K)) {
     // The table is interpolated here: B(R) of the exact R, to 0.001.
-    h.BR = Thousandth(Sec211Raw(h.R));
+    h.BR = ThousandthSingle(Sec211Raw(h.R));
     h.AK = static_cast<float>(static_cast<double>(h.Ad) - h.BR);
     h.K = InverseA(h.AK);
-    h.AK = Thousandth(h.AK);
+    h.AK = ThousandthSingle(h.AK);
   }
   if (numtext::DegMinValue(h.T) > 90.0) h.K = 180.0 - h.K;
   h.KEntry = Split211(h.K, ver, MinuteStep::Entry);

@@ -19,7 +19,6 @@ using numtext::Val;
 
 namespace {
 
-bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
 
 // The Sun's tabulated GHA at the whole UT hour of the zone time `ztSec` of the typed date, with
 // the zone description the instant holds.
@@ -32,8 +31,8 @@ void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
   almanac::Nutation(t, s.Earth);
   almanac::Obliquity(t, s.Earth);
   almanac::AriesNoon(t, s.Earth);
-  almanac::SunNoon(t, s.Earth, s.Place, Centre(in));
-  almanac::GHADec(t, s.Earth, s.Place, s.Hours, Centre(in));
+  almanac::SunNoon(t, s.Earth, s.Place, in.Centre());
+  almanac::GHADec(t, s.Earth, s.Place, s.Hours, in.Centre());
   LANValues &l = s.LAN;
   l.BaseHourGHA = s.Hours.GHAHr;
   // Signed here, -180 to 180: the caller picks the hour from its sign.

@@ -27,7 +27,6 @@ std::string Right(const std::string &s, size_t len) {
   return len >= s.size() ? s : s.substr(s.size() - len);
 }
 
-bool Centre(const NoonInputs &in) { return in.Limb == almanac::Limb::Center; }
 
 almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
   return almanac::AltitudeControlsFromTexts(in);
@@ -371,7 +370,7 @@ void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
   almanac::JulianNoon(t);
   almanac::Nutation(t, s.Earth);
   almanac::Obliquity(t, s.Earth);
-  almanac::SunNoon(t, s.Earth, s.Place, Centre(in));
+  almanac::SunNoon(t, s.Earth, s.Place, in.Centre());
   almanac::AriesNoon(t, s.Earth);
   const ObservedLongitude o = LongitudeFromGHA(s.Earth.GHAAries - s.Place.RA);
   s.Noon.ObservedLo = o.Lo;
@@ -409,7 +408,7 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   // The instant of the observation first: the declination at its whole UT hour and the next.
   Longitude(s, in);
   LongitudeFromObservedLAN(in, s);
-  almanac::GHADec(t, s.Earth, s.Place, h, Centre(in));
+  almanac::GHADec(t, s.Earth, s.Place, h, in.Centre());
   t.ZTSec = ObservedZoneSeconds(in, s);
   almanac::IandCNoon(t, DateOf(in), h);
 

@@ -56,6 +56,9 @@ struct NoonInputs : almanac::AltitudeBoxes {
   std::string DRLDegText, DRLMinText;                    // txtDRLDeg, txtDRLMin
   numtext::Hemisphere DRLName = numtext::Hemisphere::N;  // cboDRL: N or S
   NoonForm Form = NoonForm::New;                         // optNew or optOld
+
+  // The Sun's centre is observed, not a limb: its semidiameter is taken as 0.
+  bool Centre() const { return Limb == almanac::Limb::Center; }
 };
 
 // The time of LAN by the GHA method, and its worksheet's parts.

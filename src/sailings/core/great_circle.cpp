@@ -34,7 +34,7 @@ void SplitLoVertex(GreatCircleVertex &v) {
 // One great-circle leg worked as the course teaches it: the start reflected into the northern
 // hemisphere, the distance and the course angle by the cosine formulas, the quadrant from the
 // direction of the difference of longitude. `l1`, `l2` are reflected in place.
-struct Leg {
+struct WorkedLeg {
   double d = 0;            // radians
   double courseAngle = 0;  // radians (the cosine where the angle is not formed)
   double course = 0;       // degrees; unchanged when dloSign is 0
@@ -46,7 +46,7 @@ struct Leg {
     return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
   }
 };
-void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse, Leg &leg) {
+void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse, WorkedLeg &leg) {
   leg.l1Sign = Sgn(l1);
   const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
   l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
@@ -180,7 +180,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
 
   // The general route.
   ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
-  Leg leg;
+  WorkedLeg leg;
   WorkLeg(s.Line.startLat, s.Line.destLat, s.GC.dLon, s.GC.dLonSign, s.Line.course, leg);
   std::tie(s.GC.startLatSign, s.Line.distance, s.Line.courseAngleRad, s.Line.courseAngleDeg,
            s.Line.course) = leg.Figures();
@@ -247,7 +247,7 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   const double c = Val(in.course);
   // A destination function run of no length keeps the typed course.
   if (destination && s.Reversed.dLonSign == 0) s.Reversed.course = c + 180.0;
-  Leg leg;
+  WorkedLeg leg;
   WorkLeg(s.Reversed.fromLat, s.Reversed.toLat, s.Reversed.dLon, s.Reversed.dLonSign,
           s.Reversed.course, leg);
   std::tie(s.Reversed.fromLatSign, s.Reversed.distance, s.Reversed.courseAngleRad,

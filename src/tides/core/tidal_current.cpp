@@ -17,7 +17,7 @@ using numtext::Val;
 
 // A time difference of Table 2 applied to a Table 1 time: the sign typed before the hours goes
 // with the hours and the minutes together; the result is wrapped once into the day.
-int Localize(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
+int LocalizeInDay(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
   const int d = static_cast<int>(std::lround(60 * std::fabs(Val(hourBox)) + Val(minuteBox)));
   int t = !hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d;
   if (t >= 1440)
@@ -143,11 +143,11 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   w.DesiredTime = ClockMinutes(b.DesTime);
 
   w.LocalizedTime[kSlackBeforeFlood] =
-      Localize(w.EventTime[kSlackBeforeFlood], b.Tab2SlackFHour, b.Tab2SlackFMin);
+      LocalizeInDay(w.EventTime[kSlackBeforeFlood], b.Tab2SlackFHour, b.Tab2SlackFMin);
   w.LocalizedTime[kSlackBeforeEbb] =
-      Localize(w.EventTime[kSlackBeforeEbb], b.Tab2SlackEHour, b.Tab2SlackEMin);
-  w.LocalizedTime[kMaxFlood] = Localize(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
-  w.LocalizedTime[kMaxEbb] = Localize(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
+      LocalizeInDay(w.EventTime[kSlackBeforeEbb], b.Tab2SlackEHour, b.Tab2SlackEMin);
+  w.LocalizedTime[kMaxFlood] = LocalizeInDay(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
+  w.LocalizedTime[kMaxEbb] = LocalizeInDay(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
   for (int e = 0; e < 4; ++e) {
     HoursMinutes hm = SplitMinutes(w.LocalizedTime[e]);
     if (hm.hours >= 24) hm.hours -= 24;

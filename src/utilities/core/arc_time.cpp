@@ -11,13 +11,8 @@ namespace {
 
 using numtext::Format;
 using numtext::Int;
+using numtext::Mid;
 using numtext::Val;
-
-// The number in `count` characters of `text` from character `start` (counted from 1).
-double Part(const std::string &text, std::size_t start, std::size_t count) {
-  if (start - 1 >= text.size()) return 0;
-  return Val(std::string_view(text).substr(start - 1, count));
-}
 
 // The number in the last two characters of `text`.
 double LastTwo(const std::string &text) {
@@ -44,7 +39,7 @@ ArcTime ArcToTime(double degrees, double minutes) {
 }
 
 TimeArc TimeToArc(const std::string &time) {
-  const double t = Part(time, 1, 2) + Part(time, 3, 2) / 60 + Part(time, 5, 2) / 3600;
+  const double t = Val(Mid(time, 1, 2)) + Val(Mid(time, 3, 2)) / 60 + Val(Mid(time, 5, 2)) / 3600;
   const double d = 15 * t;
   TimeArc a;
   a.Degrees = static_cast<float>(Int(d));
@@ -68,7 +63,7 @@ ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loM
 
 ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, bool lmtToZt) {
   const double c = (zone.Longitude - zone.Meridian) * 240;
-  const double t = Part(time, 1, 2) * 3600 + Part(time, 3, 2) * 60 + LastTwo(time);
+  const double t = Val(Mid(time, 1, 2)) * 3600 + Val(Mid(time, 3, 2)) * 60 + LastTwo(time);
   double r = lmtToZt ? t + c : t - c;
   if (r > 86400) r -= 86400;
   if (r < 0) r += 86400;

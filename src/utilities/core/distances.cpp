@@ -25,7 +25,7 @@ constexpr double kFeetPerMetre = 3.28095;
 constexpr double kFeetPerCentimetre = 0.0328095;
 constexpr double kInchesPerFoot = 12;
 
-double Val(const std::string &text) { return numtext::Val(text); }
+using numtext::Val;
 
 std::string F(double x, const char *pattern) { return numtext::Format(x, pattern); }
 

@@ -15,7 +15,7 @@ using numtext::Format;
 using numtext::Int;
 using numtext::Mid;
 
-double Val(const std::string &text) { return numtext::Val(text); }
+using numtext::Val;
 
 }  // namespace
 

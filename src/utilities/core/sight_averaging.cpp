@@ -7,17 +7,13 @@ namespace utilities {
 namespace {
 
 using numtext::Int;
+using numtext::Mid;
 using numtext::Val;
-
-double Part(const std::string &text, std::size_t start, std::size_t count) {
-  if (start - 1 >= text.size()) return 0;
-  return Val(std::string_view(text).substr(start - 1, count));
-}
 
 }  // namespace
 
 double WatchTimeSeconds(const std::string &time) {
-  return 3600 * Part(time, 1, 2) + 60 * Part(time, 3, 2) + Part(time, 5, 2);
+  return 3600 * Val(Mid(time, 1, 2)) + 60 * Val(Mid(time, 3, 2)) + Val(Mid(time, 5, 2));
 }
 
 double AltitudeSeconds(const SightLineText &line) {
