@@ -19,7 +19,6 @@ using numtext::Val;
 
 namespace {
 
-
 // The Sun's tabulated GHA at the whole UT hour of the zone time `ztSec` of the typed date, with
 // the zone description the instant holds.
 void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {

@@ -27,7 +27,6 @@ std::string Right(const std::string &s, size_t len) {
   return len >= s.size() ? s : s.substr(s.size() - len);
 }
 
-
 almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
   return almanac::AltitudeControlsFromTexts(in);
 }

@@ -46,7 +46,8 @@ struct WorkedLeg {
     return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
   }
 };
-void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse, WorkedLeg &leg) {
+void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse,
+             WorkedLeg &leg) {
   leg.l1Sign = Sgn(l1);
   const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
   l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);

@@ -146,7 +146,8 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
       LocalizeInDay(w.EventTime[kSlackBeforeFlood], b.Tab2SlackFHour, b.Tab2SlackFMin);
   w.LocalizedTime[kSlackBeforeEbb] =
       LocalizeInDay(w.EventTime[kSlackBeforeEbb], b.Tab2SlackEHour, b.Tab2SlackEMin);
-  w.LocalizedTime[kMaxFlood] = LocalizeInDay(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
+  w.LocalizedTime[kMaxFlood] =
+      LocalizeInDay(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
   w.LocalizedTime[kMaxEbb] = LocalizeInDay(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
   for (int e = 0; e < 4; ++e) {
     HoursMinutes hm = SplitMinutes(w.LocalizedTime[e]);
