@@ -188,3 +188,5 @@ void Form11::cmdFix_Click() {
 void Form11::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace methods
+
+#include "moc_loc_fix_window.cpp"

@@ -906,3 +906,5 @@ void Form8::cmdMerDiag_Click() { data_.cmdMerDiag_Click(); }
 void Form8::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace methods
+
+#include "moc_sight_reduction_methods_window.cpp"

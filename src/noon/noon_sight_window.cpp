@@ -874,3 +874,5 @@ DiagramLabelLayout Form5::DiagramLabelLayoutOf() const {
 void Form5::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace noon
+
+#include "moc_noon_sight_window.cpp"

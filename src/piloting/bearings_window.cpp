@@ -96,3 +96,5 @@ void Form21::ClearSurface() {
 }
 
 }  // namespace piloting
+
+#include "moc_bearings_window.cpp"

@@ -368,3 +368,5 @@ bool Form26::Form_ProgramEnding() {
 }
 
 }  // namespace piloting
+
+#include "moc_deviation_window.cpp"

@@ -706,3 +706,5 @@ void Form20::cmdCalculate_Click() {
 }
 
 }  // namespace piloting
+
+#include "moc_maneuvering_board_window.cpp"

@@ -364,3 +364,5 @@ void Form16::cmdClear_Click() {
 void Form16::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace piloting
+
+#include "moc_speed_time_distance_window.cpp"

@@ -785,3 +785,5 @@ void Form17::CorrectedVariation() {
 }
 
 }  // namespace piloting
+
+#include "moc_tvmdc_window.cpp"

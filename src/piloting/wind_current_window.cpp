@@ -354,3 +354,5 @@ void Form13::cmdClear_Click() {
 void Form13::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace piloting
+
+#include "moc_wind_current_window.cpp"

@@ -937,3 +937,5 @@ void Form2::ApplyPlace(const places::PlaceFields &place) {
 void Form2::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace planner
+
+#include "moc_sight_planner_window.cpp"

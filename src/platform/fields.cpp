@@ -641,3 +641,5 @@ std::optional<QString> SelectionText() {
 void SetSelectionText(std::optional<QString> text) { g_selection = std::move(text); }
 
 }  // namespace platform
+
+#include "moc_fields.cpp"

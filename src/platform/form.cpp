@@ -362,3 +362,5 @@ void Form::closeEvent(QCloseEvent *event) {
 }
 
 }  // namespace platform
+
+#include "moc_form.cpp"

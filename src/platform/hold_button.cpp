@@ -61,3 +61,5 @@ void HoldButton::keyReleaseEvent(QKeyEvent *event) {
 }
 
 }  // namespace platform
+
+#include "moc_hold_button.cpp"

@@ -138,3 +138,5 @@ void Result::disableHandOns() {
 }
 
 }  // namespace platform
+
+#include "moc_result.cpp"

@@ -467,3 +467,5 @@ QStringList Surface::lines() const {
 QString Surface::allText() const { return lines().join(QLatin1Char('\n')); }
 
 }  // namespace platform
+
+#include "moc_surface.cpp"

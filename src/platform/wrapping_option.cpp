@@ -54,3 +54,5 @@ void WrappingOption::paintEvent(QPaintEvent *) {
 bool WrappingOption::hitButton(const QPoint &pos) const { return rect().contains(pos); }
 
 }  // namespace platform
+
+#include "moc_wrapping_option.cpp"

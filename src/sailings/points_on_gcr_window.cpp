@@ -254,3 +254,5 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
 void frmPointsOnGCR::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sailings
+
+#include "moc_points_on_gcr_window.cpp"

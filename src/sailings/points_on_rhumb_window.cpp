@@ -191,3 +191,5 @@ void frmPointsOnRhumb::cmdClear_Click() {
 void frmPointsOnRhumb::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sailings
+
+#include "moc_points_on_rhumb_window.cpp"

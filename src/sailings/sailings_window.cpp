@@ -286,3 +286,5 @@ void Form12::LatLong() {
 void Form12::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sailings
+
+#include "moc_sailings_window.cpp"

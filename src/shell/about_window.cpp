@@ -146,3 +146,5 @@ void frmAbout::cmdOK_Click() { close(); }
 void frmAbout::cmdCredits_Click() { platform::Show<frmCredits>(); }
 
 }  // namespace shell
+
+#include "moc_about_window.cpp"

@@ -19,3 +19,5 @@ void ChoiceWindow::finishChoice(QComboBox *list) {
 void ChoiceWindow::CancelButton_Click() { close(); }
 
 }  // namespace shell
+
+#include "moc_choice_window.cpp"

@@ -64,3 +64,5 @@ void frmCredits::buildControls() {
 }
 
 }  // namespace shell
+
+#include "moc_credits_window.cpp"

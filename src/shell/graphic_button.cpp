@@ -43,3 +43,5 @@ void GraphicButton::paintEvent(QPaintEvent *) {
 }
 
 }  // namespace shell
+
+#include "moc_graphic_button.cpp"

@@ -102,3 +102,5 @@ void Form6::SelectTopic(int topic) {
 void Form6::cmdPrint_Click() { platform::Show<frmPrintHelp>(); }
 
 }  // namespace shell
+
+#include "moc_help_window.cpp"

@@ -343,3 +343,5 @@ void Form3::buildControls() {
 }
 
 }  // namespace shell
+
+#include "moc_main_menu.cpp"

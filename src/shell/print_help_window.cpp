@@ -81,3 +81,5 @@ void frmPrintHelp::cmdOKButton_Click() {
 }
 
 }  // namespace shell
+
+#include "moc_print_help_window.cpp"

@@ -76,3 +76,5 @@ void frmSelectPrinter::cmdOKButton_Click() {
 }
 
 }  // namespace shell
+
+#include "moc_select_printer_window.cpp"

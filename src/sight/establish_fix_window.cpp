@@ -170,3 +170,5 @@ void Form4::cmdFix_Click() {
 void Form4::Command1_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sight
+
+#include "moc_establish_fix_window.cpp"

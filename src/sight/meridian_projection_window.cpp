@@ -283,3 +283,5 @@ void Form22::optCircle_Click() { optEllipse_Click(); }
 void Form22::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sight
+
+#include "moc_meridian_projection_window.cpp"

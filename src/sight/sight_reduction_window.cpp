@@ -1057,3 +1057,5 @@ void Form1::cmdEqT_MouseUp() {
 }
 
 }  // namespace sight
+
+#include "moc_sight_reduction_window.cpp"

@@ -275,3 +275,5 @@ void Form25::cmdClear_Click() {
 void Form25::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace tides
+
+#include "moc_clearance_window.cpp"

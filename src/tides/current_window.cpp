@@ -683,3 +683,5 @@ void Form24::optRule_Click() { recalculate(); }
 void Form24::calculate() { cmdCurrents_Click(); }
 
 }  // namespace tides
+
+#include "moc_current_window.cpp"

@@ -181,3 +181,5 @@ void SubstationWindow::refuse(const std::string &message, InputBox *focus) {
 }
 
 }  // namespace tides
+
+#include "moc_substation_window.cpp"

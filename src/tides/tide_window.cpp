@@ -400,3 +400,5 @@ void Form23::optAltRule_Click() { recalculate(); }
 void Form23::calculate() { cmdTides_Click(); }
 
 }  // namespace tides
+
+#include "moc_tide_window.cpp"

@@ -283,3 +283,5 @@ void Form10::Display() {
 void Form10::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace utilities
+
+#include "moc_arc_time_window.cpp"

@@ -428,3 +428,5 @@ void Form14::cmdCalculate_Click() {
 void Form14::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace utilities
+
+#include "moc_distances_window.cpp"

@@ -614,3 +614,5 @@ bool Form7::Form_QueryUnload() {
 }
 
 }  // namespace utilities
+
+#include "moc_favorite_places_window.cpp"

@@ -330,3 +330,5 @@ void Form19::IncrementsCalc() {
 void Form19::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace utilities
+
+#include "moc_increments_corrections_window.cpp"

@@ -103,3 +103,5 @@ void Form18::DisplayDegreeLengths() {
 void Form18::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace utilities
+
+#include "moc_length_of_degree_window.cpp"

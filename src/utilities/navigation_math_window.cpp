@@ -136,3 +136,5 @@ void Form15::Form_Load() {
 void Form15::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace utilities
+
+#include "moc_navigation_math_window.cpp"

@@ -494,3 +494,5 @@ void Form9::BlankAverages() {
 }
 
 }  // namespace utilities
+
+#include "moc_sight_averaging_window.cpp"
