@@ -597,8 +597,9 @@ void Form24::AbandonWait() {
   ++generation_;
   pending_ = false;
   surface_->Cls();
-  platform::EnableAll({chkSBF, chkSBE, chkF, chkE}, false);
+  // Unticked first: an untick runs the choice rules, which offer the boxes again.
   for (QCheckBox *c : {chkSBF, chkSBE, chkF, chkE}) c->setChecked(false);
+  platform::EnableAll({chkSBF, chkSBE, chkF, chkE}, false);
 }
 
 void Form24::FinishCalculation(int generation) {

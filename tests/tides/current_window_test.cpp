@@ -367,6 +367,28 @@ TEST_F(CurrentWindow, AnEditAbandonsTheWait) {
   EXPECT_TRUE(w->WaitingForChoice());
 }
 
+// Once the localized data go with an edit, the choice boxes beside them are all off, after a
+// worksheet as during a wait: a tick computes nothing and must not be offered.
+TEST_F(CurrentWindow, AnEditTakesTheChoiceBoxesOff) {
+  for (const bool worksheet : {true, false}) {
+    click(*w, "cmdClear");
+    TypeFlood("1340");
+    TypeEbb();
+    click(*w, "cmdCurrents");
+    if (worksheet) {
+      click(*w, "chkSBE");
+      click(*w, "chkE");
+      ASSERT_EQ(Printed().size(), 11);
+    }
+    ASSERT_TRUE(typeInto(*w, "txtTimeSlackBeforeFlood", "0610"));
+    EXPECT_TRUE(surfaceOf(*w).empty()) << worksheet;
+    for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) {
+      EXPECT_FALSE(c->isEnabled()) << worksheet << " " << c->objectName().toStdString();
+      EXPECT_FALSE(c->isChecked()) << worksheet << " " << c->objectName().toStdString();
+    }
+  }
+}
+
 // A desired time outside the chosen slack and maximum: refused, no worksheet; inside, computed.
 TEST_F(CurrentWindow, TheChosenPairMustBracketTheDesiredTime) {
   ASSERT_TRUE(typeInto(*w, "txtDesTime", "1030"));
