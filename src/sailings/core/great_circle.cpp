@@ -144,7 +144,9 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
     s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
     SplitLoVertex(s.Vertex);
-    DisplayCD(in, s, out);
+    if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
+                  s.Composite, s.LatLimit, out))
+      s.PrintedLine = s.Line;
     return;
   }
 
@@ -175,7 +177,9 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
     plain.composite = false;
-    DisplayCD(plain, s, out);
+    if (DisplayCD(plain, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
+                  s.Composite, s.LatLimit, out))
+      s.PrintedLine = s.Line;
     return;
   }
 
@@ -200,7 +204,9 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     }
   }
   Vertex(in, s, out, s.Line.course, false);
-  DisplayCD(in, s, out);
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                s.LatLimit, out))
+    s.PrintedLine = s.Line;
 }
 
 void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -224,7 +230,9 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
   ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
   s.GC.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
   Vertex(in, s, out, c, true);
-  DisplayDestination(in, s, out);
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
+                         s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = s.Line;
 }
 
 }  // namespace

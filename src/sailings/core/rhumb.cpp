@@ -160,14 +160,18 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // Whole turns off (exactly as subtracting 360 until below 360), then across 180.
   if (lo2 >= 360 || lo2 <= -360) lo2 = std::fmod(lo2, 360.0) + 0.0;
   if (std::fabs(lo2) > 180) lo2 = -Sgn(lo2) * (360.0 - std::fabs(lo2));
-  DisplayDestination(in, s, out);
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
+                         s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = s.Line;
 }
 
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions) return;
   s.Line.course = numtext::RoundHalfUp(s.Line.course, 1);
-  DisplayCD(in, s, out);
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                s.LatLimit, out))
+    s.PrintedLine = s.Line;
 }
 
 void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -176,7 +180,9 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.SamePositions) return;
   const double hours = s.Run.elapsedMin / 60.0;
   if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Line.distance / hours);
-  DisplaySD(in, s, out);
+  if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
+                out))
+    s.PrintedLine = s.Line;
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
@@ -189,7 +195,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.SetDrift.speedMadeGood = s.Line.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
-  DisplayCMGSMG(in, s, out);
+  DisplayCMGSMG(s.Line, s.Run, s.SetDrift.speedMadeGood, out);
 }
 
 }  // namespace
