@@ -137,24 +137,28 @@ double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
 namespace {
 
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
-// window displayed it (Destination L and Lo), with its sign from the computed position.
-void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
+// window displayed it (`arrival`, Destination L and Lo), with its sign from the computed position
+// (`line`'s destination).
+Fix LastLegEnd(const SailingsInputs &in, const RouteLine &line, const DisplayedPosition &arrival) {
+  Fix end;
   if (in.gcDestination) {
-    lat = s.Arrival.latDeg + s.Arrival.latMin / 60.0;
-    if (s.Line.destLat < 0) lat = -lat;
-    lo = s.Arrival.lonDeg + s.Arrival.lonMin / 60.0;
-    if (s.Line.destLon < 0) lo = -lo;
+    end.lat = arrival.latDeg + arrival.latMin / 60.0;
+    if (line.destLat < 0) end.lat = -end.lat;
+    end.lon = arrival.lonDeg + arrival.lonMin / 60.0;
+    if (line.destLon < 0) end.lon = -end.lon;
   } else {
-    lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-    lo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+    end.lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    end.lon = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
+  return end;
 }
 
-void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout &out) {
+void PrintDestination(const SailingsInputs &in, const RouteLine &line,
+                      const DisplayedPosition &arrival, Printout &out) {
   if (in.gcDestination) {
-    const std::string loLetter = s.Line.destLon < 0 ? "E " : s.Line.destLon > 0 ? "W " : "";
-    PrintPosition(out, s.Arrival.lonDeg, s.Arrival.lonMin, loLetter, s.Arrival.latDeg,
-                  s.Arrival.latMin, s.Line.destLat < 0 ? "S " : "N ");
+    const std::string loLetter = line.destLon < 0 ? "E " : line.destLon > 0 ? "W " : "";
+    PrintPosition(out, arrival.lonDeg, arrival.lonMin, loLetter, arrival.latDeg, arrival.latMin,
+                  line.destLat < 0 ? "S " : "N ");
   } else {
     const double lo = numtext::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
     PrintPosition(out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
@@ -164,26 +168,29 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
   out.Print({});
 }
 
-// The last leg, from the last point listed to the destination (along the limiting parallel
-// when the destination is on it), the total distance, and the leg kept for the window.
-void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &out, double fromL,
-                         double fromLo, int prevCourse, bool destOnLimit, float total,
-                         RhumbLeg last) {
-  double toL = 0, toLo = 0;
-  Destination(in, s, toL, toLo);
+// The last leg, from the last point listed (`fromL`, `fromLo` on the list scale) to the
+// destination (along the limiting parallel, `parallelDist` nautical miles, when the destination is
+// on it), and the total distance. Returns the last leg, which the window keeps.
+RhumbLeg FinishAtDestination(const SailingsInputs &in, const RouteLine &line,
+                             const DisplayedPosition &arrival, double parallelDist, Printout &out,
+                             double fromL, double fromLo, int prevCourse, bool destOnLimit,
+                             float total, RhumbLeg last) {
+  const Fix end = LastLegEnd(in, line, arrival);
+  const double toL = end.lat;
+  double toLo = end.lon;
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
   if (destOnLimit) {
     last.course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.distance = s.Composite.parallelDist;
+    last.distance = parallelDist;
   } else {
     last = Leg(fromL, fromLo, toL, toLo);
   }
   total += static_cast<float>(last.distance);
   PrintLeg(out, last.course, last.distance);
-  PrintDestination(in, s, out);
+  PrintDestination(in, line, arrival, out);
 
   PrintTotal(out, TotalRounded(total));
-  KeepLeg(s.Line, s.Rhumb, last);
+  return last;
 }
 
 }  // namespace
@@ -274,7 +281,9 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
 
-  FinishAtDestination(in, s, out, fromL, fromLo, prevCourse, destOnLimit, total, last);
+  last = FinishAtDestination(in, s.Line, s.Arrival, s.Composite.parallelDist, out, fromL, fromLo,
+                             prevCourse, destOnLimit, total, last);
+  KeepLeg(s.Line, s.Rhumb, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
