@@ -51,13 +51,15 @@ double LimitLongitude(double rad, bool raiseNegative) {
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
-// The great-circle leg from (l1, lo1) to (l2, lo2), worked by CD into the leg variables.
-void GCLeg(SailingsState &s, double limitRad, double l1, double lo1, double l2, double lo2) {
-  s.Leg.fromLat = l1;
-  s.Leg.fromLon = lo1;
-  s.Leg.toLat = l2;
-  s.Leg.toLon = lo2;
-  CD(s.Leg, limitRad, s.Line.startLat, s.Composite.leg, s.Line.course);
+// The great-circle leg from (l1, lo1) to (l2, lo2) of the composite route along `line`, its leg
+// `compositeLeg`, worked by CD into `leg` (which keeps a course CD does not set).
+void GCLeg(GreatCircleLeg &leg, const RouteLine &line, int compositeLeg, double limitRad, double l1,
+           double lo1, double l2, double lo2) {
+  leg.fromLat = l1;
+  leg.fromLon = lo1;
+  leg.toLat = l2;
+  leg.toLon = lo2;
+  CD(leg, limitRad, line.startLat, compositeLeg, line.course);
 }
 
 void Totals(CompositeRoute &c) {
@@ -138,7 +140,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
                    s.Composite.leaveLonMin);
 
-  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
+        s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
   if (l3deg == s.Line.startLat) s.Composite.firstCourse = AlongParallelCourse(s.Line.course);
   s.Composite.firstDist = s.Leg.distance;
@@ -146,7 +149,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
   s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
-  GCLeg(s, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat, TypedLo2(in));
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat,
+        TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
   FinalGCCourse(in, s, out);
@@ -197,7 +201,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
                    s.Composite.leaveLonMin);
 
   s.Composite.leg = 1;
-  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
+        s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
   s.Composite.firstDist = s.Line.startLat == l3deg ? 0.0 : s.Leg.distance;
 
@@ -207,7 +212,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The last leg worked backwards from the destination.
   s.Composite.leg = 3;
-  GCLeg(s, limitRad, s.Line.destLat, TypedLo2(in), l3deg, s.Composite.leaveLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.destLat, TypedLo2(in), l3deg,
+        s.Composite.leaveLon);
   s.Composite.finalCourse = s.Leg.course + 180.0;
   if (s.Composite.finalCourse >= 360) s.Composite.finalCourse -= 360.0;
   s.Composite.lastDist = s.Line.destLat == l3deg ? 0.0 : s.Leg.distance;
