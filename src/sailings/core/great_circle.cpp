@@ -235,40 +235,45 @@ void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
     s.PrintedLine = s.Line;
 }
 
+// The final course of the great circle along `line`, worked back from the destination along the
+// reversed route (`reversed`, from the destination to the start) and turned about: `gc`'s final
+// course (degrees true) and its quadrant.
+void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleLeg &reversed,
+                   GreatCircleWorking &gc) {
+  // The reversed route, from the destination to the start.
+  reversed.fromLat = line.destLat;
+  reversed.fromLon = line.destLon;
+  reversed.toLat = line.startLat;
+  reversed.toLon = line.startLon;
+  ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
+  if (std::fabs(reversed.dLon) < 1E-6) {
+    reversed.dLon = 0;
+    reversed.dLonSign = 0;
+  }
+  const bool destination = !in.gcInitialCourse;
+  const double c = Val(in.course);
+  // A destination function run of no length keeps the typed course.
+  if (destination && reversed.dLonSign == 0) reversed.course = c + 180.0;
+  WorkedLeg leg;
+  WorkLeg(reversed.fromLat, reversed.toLat, reversed.dLon, reversed.dLonSign, reversed.course, leg);
+  std::tie(reversed.fromLatSign, reversed.distance, reversed.courseAngleRad,
+           reversed.courseAngleDeg, reversed.course) = leg.Figures();
+
+  if (destination && (c == 0 || c == 180)) reversed.course = PassedOverPole(line) ? c : c + 180.0;
+
+  gc.finalCourse = reversed.course + 180.0;
+  if (gc.finalCourse >= 360) gc.finalCourse -= 360.0;
+  gc.finalQuadrant = static_cast<int>(Int(gc.finalCourse / 90.0)) + 1;
+}
+
 }  // namespace
 
 void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   if (s.Line.destLat == s.LatLimit && in.composite) return;
-
-  // The reversed route, from the destination to the start.
-  s.Reversed.fromLat = s.Line.destLat;
-  s.Reversed.fromLon = s.Line.destLon;
-  s.Reversed.toLat = s.Line.startLat;
-  s.Reversed.toLon = s.Line.startLon;
-  ReduceDLo(s.Line.destLon, s.Line.startLon, s.Reversed.dLon, s.Reversed.dLonSign);
-  if (std::fabs(s.Reversed.dLon) < 1E-6) {
-    s.Reversed.dLon = 0;
-    s.Reversed.dLonSign = 0;
-  }
-  const bool destination = !in.gcInitialCourse;
-  const double c = Val(in.course);
-  // A destination function run of no length keeps the typed course.
-  if (destination && s.Reversed.dLonSign == 0) s.Reversed.course = c + 180.0;
-  WorkedLeg leg;
-  WorkLeg(s.Reversed.fromLat, s.Reversed.toLat, s.Reversed.dLon, s.Reversed.dLonSign,
-          s.Reversed.course, leg);
-  std::tie(s.Reversed.fromLatSign, s.Reversed.distance, s.Reversed.courseAngleRad,
-           s.Reversed.courseAngleDeg, s.Reversed.course) = leg.Figures();
-
-  if (destination && (c == 0 || c == 180))
-    s.Reversed.course = PassedOverPole(s.Line) ? c : c + 180.0;
-
-  s.GC.finalCourse = s.Reversed.course + 180.0;
-  if (s.GC.finalCourse >= 360) s.GC.finalCourse -= 360.0;
+  ReversedRoute(in, s.Line, s.Reversed, s.GC);
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
-  s.GC.finalQuadrant = static_cast<int>(Int(s.GC.finalCourse / 90.0)) + 1;
 }
 
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
