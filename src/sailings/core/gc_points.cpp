@@ -193,28 +193,21 @@ RhumbLeg FinishAtDestination(const SailingsInputs &in, const RouteLine &line,
   return last;
 }
 
-}  // namespace
-
-void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.composite && in.byVertices) {
-    PointsM2(in, s, out);
-    return;
-  }
-  out.Cls();
-  out.MoveY(490);
-
-  // The longitudes on the list scale. The window's own positions are left as the Calculate
-  // left them, so that a second listing (Point Latitude) reads the same route.
-  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s.Line, s.Composite);
-  s.GC.dLonSign = step > 0 ? 1 : -1;
+// The list of a great circle or of a composite route by method 1 along `line`, from its start as
+// typed to its destination (as typed, or `arrival` as displayed), its longitudes `span` on the
+// list scale; a composite route runs `parallelDist` nautical miles along its limiting latitude
+// `limit` (degrees). Returns the last leg listed.
+RhumbLeg ListGreatCircle(const SailingsInputs &in, const RouteLine &line, const ListSpan &span,
+                         double parallelDist, double limit, const DisplayedPosition &arrival,
+                         Printout &out) {
+  const auto [Lo1, Lo2, Lim1, Lim2, step] = span;
 
   // Distance along the route in the direction of travel, degrees of longitude.
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
   const bool composite = in.composite && in.byCrossings;
-  const double limit = s.LatLimit;
-  const bool startOnLimit = composite && s.Line.startLat == limit;
-  const bool destOnLimit = composite && s.Line.destLat == limit;
+  const bool startOnLimit = composite && line.startLat == limit;
+  const bool destOnLimit = composite && line.destLat == limit;
 
   float total = 0;
   int prevCourse = 0;
@@ -223,8 +216,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The start line.
   PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
                 Val(in.start.latDeg), Val(in.start.latMin),
-                s.Line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
-  double fromL = s.Line.startLat, fromLo = Lo1;
+                line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
+  double fromL = line.startLat, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
     last = Leg(fromL, fromLo, lat, ptLo);
@@ -240,11 +233,11 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The stretch along the limiting parallel as one leg, ending at the leaving point.
   auto listLeaving = [&] {
     const double course = step > 0 ? 270 : 90;
-    total += static_cast<float>(s.Composite.parallelDist);
+    total += static_cast<float>(parallelDist);
     prevCourse = static_cast<int>(course);
     last.course = course;
-    last.distance = s.Composite.parallelDist;
-    PrintLeg(out, course, s.Composite.parallelDist);
+    last.distance = parallelDist;
+    PrintLeg(out, course, parallelDist);
     PrintPoint(out, limit, Lim2);
     fromL = limit;
     fromLo = Lim2;
@@ -271,7 +264,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
         }
         if (phase == 1) listed = true;
       }
-      if (!listed) listPoint(GCLatitudeAt(s.Line.startLat, Lo1, s.Line.destLat, Lo2, lo5), lo5);
+      if (!listed) listPoint(GCLatitudeAt(line.startLat, Lo1, line.destLat, Lo2, lo5), lo5);
       if (std::fabs(lo5 - Lo2) <= 5) break;
     }
   }
@@ -281,8 +274,26 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
 
-  last = FinishAtDestination(in, s.Line, s.Arrival, s.Composite.parallelDist, out, fromL, fromLo,
-                             prevCourse, destOnLimit, total, last);
+  return FinishAtDestination(in, line, arrival, parallelDist, out, fromL, fromLo, prevCourse,
+                             destOnLimit, total, last);
+}
+
+}  // namespace
+
+void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.composite && in.byVertices) {
+    PointsM2(in, s, out);
+    return;
+  }
+  out.Cls();
+  out.MoveY(490);
+
+  // The longitudes on the list scale. The window's own positions are left as the Calculate
+  // left them, so that a second listing (Point Latitude) reads the same route.
+  const ListSpan span = RouteOnListScale(s.Line, s.Composite);
+  s.GC.dLonSign = span.step > 0 ? 1 : -1;
+  const RhumbLeg last =
+      ListGreatCircle(in, s.Line, span, s.Composite.parallelDist, s.LatLimit, s.Arrival, out);
   KeepLeg(s.Line, s.Rhumb, last);
 }
 
