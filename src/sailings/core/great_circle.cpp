@@ -115,6 +115,48 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
         std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
 }
 
+// A route along one meridian: its course and final course (degrees true), its distance (nautical
+// miles) and its vertex, the end farther from the equator.
+void AlongOneMeridian(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  line.course = finalCourse = line.startLat > line.destLat ? 180.0 : 0.0;
+  line.distance = std::fabs(line.destLat - line.startLat) * 60.0;
+  const bool start = std::fabs(line.startLat) > std::fabs(line.destLat);
+  vertex.lat = start ? line.startLat : line.destLat;
+  vertex.lon = start ? line.startLon : line.destLon;
+  SplitLoVertex(vertex);
+}
+
+// A route between opposite meridians, over the pole of the end farther from the equator (the
+// start's when level): its courses, its vertex's latitude (the pole) and its distance.
+void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  const double decider =
+      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
+  const double p = decider > 0 ? 1.0 : -1.0;
+  line.course = p > 0 ? 0.0 : 180.0;
+  finalCourse = p > 0 ? 180.0 : 0.0;
+  vertex.lat = p * 90.0;
+  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
+}
+
+// A route from or to a pole: its courses, its distance and its vertex's latitude (the pole).
+void FromOrToAPole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  if (line.startLat == 90 || line.destLat == -90) line.course = finalCourse = 180.0;
+  if (line.startLat == -90 || line.destLat == 90) line.course = finalCourse = 0.0;
+  line.distance = std::fabs(line.startLat - line.destLat) * 60.0;
+  vertex.lat = std::fabs(line.startLat) == 90 ? line.startLat : line.destLat;
+}
+
+// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
+// difference of longitude, its direction, the start's sign and the initial course's quadrant).
+void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  WorkedLeg leg;
+  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
+  std::tie(gc.startLatSign, line.distance, line.courseAngleRad, line.courseAngleDeg, line.course) =
+      leg.Figures();
+  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
+}
+
 void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
   if (s.Line.startLat == s.Line.destLat && sameMeridian) {
@@ -138,12 +180,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       in.composite = false;
       out.UntickComposite();
     }
-    s.Line.course = s.GC.finalCourse = s.Line.startLat > s.Line.destLat ? 180.0 : 0.0;
-    s.Line.distance = std::fabs(s.Line.destLat - s.Line.startLat) * 60.0;
-    const bool start = std::fabs(s.Line.startLat) > std::fabs(s.Line.destLat);
-    s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
-    s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
-    SplitLoVertex(s.Vertex);
+    AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
     if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
                   s.Composite, s.LatLimit, out))
       s.PrintedLine = s.Line;
@@ -153,14 +190,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
       std::fabs(s.Line.destLat) == 90) {
     if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-      // Over the pole of the end farther from the equator (the start's when level).
-      const double decider =
-          std::fabs(s.Line.destLat) > std::fabs(s.Line.startLat) ? s.Line.destLat : s.Line.startLat;
-      const double p = decider > 0 ? 1.0 : -1.0;
-      s.Line.course = p > 0 ? 0.0 : 180.0;
-      s.GC.finalCourse = p > 0 ? 180.0 : 0.0;
-      s.Vertex.lat = p * 90.0;
-      s.Line.distance = (180.0 - p * s.Line.startLat - p * s.Line.destLat) * 60.0;
+      OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
     } else {
       // An end at a pole: no composite route keeps below a limit from there.
       if (in.composite) {
@@ -169,10 +199,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
         out.Cls();
         return;
       }
-      if (s.Line.startLat == 90 || s.Line.destLat == -90) s.Line.course = s.GC.finalCourse = 180.0;
-      if (s.Line.startLat == -90 || s.Line.destLat == 90) s.Line.course = s.GC.finalCourse = 0.0;
-      s.Line.distance = std::fabs(s.Line.startLat - s.Line.destLat) * 60.0;
-      s.Vertex.lat = std::fabs(s.Line.startLat) == 90 ? s.Line.startLat : s.Line.destLat;
+      FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
@@ -184,12 +211,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
   }
 
   // The general route.
-  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
-  WorkedLeg leg;
-  WorkLeg(s.Line.startLat, s.Line.destLat, s.GC.dLon, s.GC.dLonSign, s.Line.course, leg);
-  std::tie(s.GC.startLatSign, s.Line.distance, s.Line.courseAngleRad, s.Line.courseAngleDeg,
-           s.Line.course) = leg.Figures();
-  s.GC.initialQuadrant = static_cast<int>(Int(s.Line.course / 90.0)) + 1;
+  InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
   if (in.composite) {
