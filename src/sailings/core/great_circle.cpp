@@ -231,27 +231,34 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     s.PrintedLine = s.Line;
 }
 
-void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+// The destination from `line`'s start along the great circle on the typed initial course for the
+// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
+// course's quadrant.
+void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
   const double dist = Val(in.distance);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
   const double c = Val(in.course);
   const double cr = Rad(c);
-  const double p1 = Rad(s.Line.startLat);
+  const double p1 = Rad(line.startLat);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
   const double p2 = ArcSin(UnitBounded(x));
   const double dlo =
       Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(s.Line.startLon) - dlo;
-  if ((c == 0 && s.Line.startLat == -90) || (c == 180 && s.Line.startLat == 90))
-    lo2 = Rad(s.Line.startLon);
-  s.Line.destLat = Deg(p2);
-  s.Line.destLon = Deg(lo2);
+  double lo2 = Rad(line.startLon) - dlo;
+  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
+    lo2 = Rad(line.startLon);
+  line.destLat = Deg(p2);
+  line.destLon = Deg(lo2);
   // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
-  if (c == 0 && dist > (90.0 - s.Line.startLat) * 60.0) s.Line.destLon = -(180.0 - s.Line.destLon);
-  s.Line.destLon = Normalise(s.Line.destLon);
-  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
-  s.GC.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
-  Vertex(in, s, out, c, true);
+  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
+  line.destLon = Normalise(line.destLon);
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+}
+
+void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+  AlongGreatCircle(in, s.Line, s.GC);
+  Vertex(in, s, out, Val(in.course), true);
   if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
                          s.GC.finalCourse, s.Arrival, out))
     s.PrintedLine = s.Line;
