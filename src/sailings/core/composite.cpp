@@ -69,6 +69,63 @@ void Totals(CompositeRoute &c) {
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 
+// Method 1: where the great circle along `line` crosses the limit (`limitRad`): into `c` (the
+// working of the crossings and the longitudes where the route reaches and leaves the limit).
+// False when the great circle does not reach the limit.
+bool Crossings(const RouteLine &line, double limitRad, CompositeRoute &c) {
+  const double p1 = Rad(line.startLat), p2 = Rad(line.destLat), p3 = limitRad;
+  const double l12 = Rad(line.startLon - line.destLon);  // unreduced
+  c.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
+  c.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
+             std::sin(p2) * std::cos(p1) * std::cos(p3);
+  c.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
+  c.crossLonRad = Atan2(c.crossB, c.crossA);
+  const double r = std::sqrt(c.crossA * c.crossA + c.crossB * c.crossB);
+  if (r < std::fabs(c.crossC) || r == 0) return false;
+  c.crossRatio = c.crossC / r;
+  c.crossDLonRad = ArcCos(UnitBounded(c.crossRatio));  // a circle touching the limit meets it once
+
+  // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
+  auto meeting = [](double v) {
+    v += kPi;
+    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
+    v -= kPi;
+    return Normalise(Deg(v));
+  };
+  const double lo1 = Rad(line.startLon);
+  c.reachLon = meeting(lo1 - c.crossDLonRad + c.crossLonRad);
+  c.leaveLon = meeting(lo1 + c.crossDLonRad + c.crossLonRad);
+  if (c.crossLonRad < 0) std::swap(c.reachLon, c.leaveLon);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  return true;
+}
+
+// Method 2: the points of contact with the limit (`l3deg`, degrees) of the great circles from
+// each end of `line` that touch it: into `c` (the differences of longitude to them and the
+// longitudes where the route reaches and leaves the limit).
+void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
+  const double limitRad = Rad(l3deg);
+  const double dLon = Normalise(line.destLon - line.startLon);
+  // Points of contact: cos DLoV = tan L / tan L3 from each end.
+  auto ratio = [limitRad](double l) {
+    double r = std::tan(Rad(l)) / std::tan(limitRad);
+    if (r == 1 || r == -1) r = -0.99999999999999;
+    return r;
+  };
+  c.contactDLonRad1 = ArcCos(UnitBounded(ratio(line.startLat)));
+  if (dLon < 0) c.contactDLonRad1 = -c.contactDLonRad1;
+  c.reachLon = LimitLongitude(Rad(line.startLon) + c.contactDLonRad1, true);
+  c.contactDLonRad2 = ArcCos(UnitBounded(ratio(line.destLat)));
+  if (dLon < 0) c.contactDLonRad2 = -c.contactDLonRad2;
+  c.leaveLon = LimitLongitude(Rad(line.destLon) - c.contactDLonRad2, true);
+  // An end on the limit is its own point of contact.
+  if (line.startLat == l3deg) c.reachLon = line.startLon;
+  if (line.destLat == l3deg) c.leaveLon = line.destLon;
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+}
+
 }  // namespace
 
 void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
@@ -107,38 +164,10 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.BeyondLimit) return;
   const double limitRad = Rad(l3deg);
 
-  const double p1 = Rad(s.Line.startLat), p2 = Rad(s.Line.destLat), p3 = limitRad;
-  const double l12 = Rad(s.Line.startLon - s.Line.destLon);  // unreduced
-  s.Composite.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
-  s.Composite.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
-                       std::sin(p2) * std::cos(p1) * std::cos(p3);
-  s.Composite.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
-  s.Composite.crossLonRad = Atan2(s.Composite.crossB, s.Composite.crossA);
-  const double r =
-      std::sqrt(s.Composite.crossA * s.Composite.crossA + s.Composite.crossB * s.Composite.crossB);
-  if (r < std::fabs(s.Composite.crossC) || r == 0) {
+  if (!Crossings(s.Line, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
     return;
   }
-  s.Composite.crossRatio = s.Composite.crossC / r;
-  s.Composite.crossDLonRad =
-      ArcCos(UnitBounded(s.Composite.crossRatio));  // a circle touching the limit meets it once
-
-  // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
-  auto meeting = [&s](double v) {
-    v += kPi;
-    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
-    v -= kPi;
-    return Normalise(Deg(v));
-  };
-  const double lo1 = Rad(s.Line.startLon);
-  s.Composite.reachLon = meeting(lo1 - s.Composite.crossDLonRad + s.Composite.crossLonRad);
-  s.Composite.leaveLon = meeting(lo1 + s.Composite.crossDLonRad + s.Composite.crossLonRad);
-  if (s.Composite.crossLonRad < 0) std::swap(s.Composite.reachLon, s.Composite.leaveLon);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
-                   s.Composite.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
-                   s.Composite.leaveLonMin);
 
   GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
         s.Composite.reachLon);
@@ -179,26 +208,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
     return;
   }
 
-  const double dLon = Normalise(s.Line.destLon - s.Line.startLon);
-  // Points of contact: cos DLoV = tan L / tan L3 from each end.
-  auto ratio = [limitRad](double l) {
-    double r = std::tan(Rad(l)) / std::tan(limitRad);
-    if (r == 1 || r == -1) r = -0.99999999999999;
-    return r;
-  };
-  s.Composite.contactDLonRad1 = ArcCos(UnitBounded(ratio(s.Line.startLat)));
-  if (dLon < 0) s.Composite.contactDLonRad1 = -s.Composite.contactDLonRad1;
-  s.Composite.reachLon = LimitLongitude(Rad(s.Line.startLon) + s.Composite.contactDLonRad1, true);
-  s.Composite.contactDLonRad2 = ArcCos(UnitBounded(ratio(s.Line.destLat)));
-  if (dLon < 0) s.Composite.contactDLonRad2 = -s.Composite.contactDLonRad2;
-  s.Composite.leaveLon = LimitLongitude(Rad(s.Line.destLon) - s.Composite.contactDLonRad2, true);
-  // An end on the limit is its own point of contact.
-  if (s.Line.startLat == l3deg) s.Composite.reachLon = s.Line.startLon;
-  if (s.Line.destLat == l3deg) s.Composite.leaveLon = s.Line.destLon;
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
-                   s.Composite.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
-                   s.Composite.leaveLonMin);
+  PointsOfContact(s.Line, l3deg, s.Composite);
 
   s.Composite.leg = 1;
   GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
