@@ -528,7 +528,8 @@ TEST(DriftAngle, SidesAndFolding) {
     SetAndDrift(in);
     in.driftFromPriorFix = true;
     Printout out;
-    DisplaySD(in, s, out);
+    DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
+              out);
     const auto lines = RenderLines(out);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_NE(lines[2].find(c.side), std::string::npos) << lines[2];
@@ -546,8 +547,9 @@ TEST(DriftAngle, EqualCoursesNameNoSide) {
   in.runHours = "1";
   s.Run.elapsedMin = 0;
   Printout out;
-  DisplaySD(in, s, out);
-  DisplayCMGSMG(in, s, out);
+  DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
+            out);
+  DisplayCMGSMG(s.Line, s.Run, s.SetDrift.speedMadeGood, out);
   const auto lines = RenderLines(out);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[2].substr(25), "Drift Angle" + std::string(15, ' ') + "0°");

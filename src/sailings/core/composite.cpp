@@ -51,13 +51,15 @@ double LimitLongitude(double rad, bool raiseNegative) {
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
 
-// The great-circle leg from (l1, lo1) to (l2, lo2), worked by CD into the leg variables.
-void GCLeg(SailingsState &s, double limitRad, double l1, double lo1, double l2, double lo2) {
-  s.Leg.fromLat = l1;
-  s.Leg.fromLon = lo1;
-  s.Leg.toLat = l2;
-  s.Leg.toLon = lo2;
-  CD(s.Leg, limitRad, s.Line.startLat, s.Composite.leg, s.Line.course);
+// The great-circle leg from (l1, lo1) to (l2, lo2) of the composite route along `line`, its leg
+// `compositeLeg`, worked by CD into `leg` (which keeps a course CD does not set).
+void GCLeg(GreatCircleLeg &leg, const RouteLine &line, int compositeLeg, double limitRad, double l1,
+           double lo1, double l2, double lo2) {
+  leg.fromLat = l1;
+  leg.fromLon = lo1;
+  leg.toLat = l2;
+  leg.toLon = lo2;
+  CD(leg, limitRad, line.startLat, compositeLeg, line.course);
 }
 
 void Totals(CompositeRoute &c) {
@@ -65,6 +67,63 @@ void Totals(CompositeRoute &c) {
   c.parallelDist = numtext::RoundHalfUp(c.parallelDist, 1);
   c.lastDist = numtext::RoundHalfUp(c.lastDist, 1);
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
+}
+
+// Method 1: where the great circle along `line` crosses the limit (`limitRad`): into `c` (the
+// working of the crossings and the longitudes where the route reaches and leaves the limit).
+// False when the great circle does not reach the limit.
+bool Crossings(const RouteLine &line, double limitRad, CompositeRoute &c) {
+  const double p1 = Rad(line.startLat), p2 = Rad(line.destLat), p3 = limitRad;
+  const double l12 = Rad(line.startLon - line.destLon);  // unreduced
+  c.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
+  c.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
+             std::sin(p2) * std::cos(p1) * std::cos(p3);
+  c.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
+  c.crossLonRad = Atan2(c.crossB, c.crossA);
+  const double r = std::sqrt(c.crossA * c.crossA + c.crossB * c.crossB);
+  if (r < std::fabs(c.crossC) || r == 0) return false;
+  c.crossRatio = c.crossC / r;
+  c.crossDLonRad = ArcCos(UnitBounded(c.crossRatio));  // a circle touching the limit meets it once
+
+  // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
+  auto meeting = [](double v) {
+    v += kPi;
+    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
+    v -= kPi;
+    return Normalise(Deg(v));
+  };
+  const double lo1 = Rad(line.startLon);
+  c.reachLon = meeting(lo1 - c.crossDLonRad + c.crossLonRad);
+  c.leaveLon = meeting(lo1 + c.crossDLonRad + c.crossLonRad);
+  if (c.crossLonRad < 0) std::swap(c.reachLon, c.leaveLon);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  return true;
+}
+
+// Method 2: the points of contact with the limit (`l3deg`, degrees) of the great circles from
+// each end of `line` that touch it: into `c` (the differences of longitude to them and the
+// longitudes where the route reaches and leaves the limit).
+void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
+  const double limitRad = Rad(l3deg);
+  const double dLon = Normalise(line.destLon - line.startLon);
+  // Points of contact: cos DLoV = tan L / tan L3 from each end.
+  auto ratio = [limitRad](double l) {
+    double r = std::tan(Rad(l)) / std::tan(limitRad);
+    if (r == 1 || r == -1) r = -0.99999999999999;
+    return r;
+  };
+  c.contactDLonRad1 = ArcCos(UnitBounded(ratio(line.startLat)));
+  if (dLon < 0) c.contactDLonRad1 = -c.contactDLonRad1;
+  c.reachLon = LimitLongitude(Rad(line.startLon) + c.contactDLonRad1, true);
+  c.contactDLonRad2 = ArcCos(UnitBounded(ratio(line.destLat)));
+  if (dLon < 0) c.contactDLonRad2 = -c.contactDLonRad2;
+  c.leaveLon = LimitLongitude(Rad(line.destLon) - c.contactDLonRad2, true);
+  // An end on the limit is its own point of contact.
+  if (line.startLat == l3deg) c.reachLon = line.startLon;
+  if (line.destLat == l3deg) c.leaveLon = line.destLon;
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
 }
 
 }  // namespace
@@ -105,40 +164,13 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.BeyondLimit) return;
   const double limitRad = Rad(l3deg);
 
-  const double p1 = Rad(s.Line.startLat), p2 = Rad(s.Line.destLat), p3 = limitRad;
-  const double l12 = Rad(s.Line.startLon - s.Line.destLon);  // unreduced
-  s.Composite.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
-  s.Composite.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
-                       std::sin(p2) * std::cos(p1) * std::cos(p3);
-  s.Composite.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
-  s.Composite.crossLonRad = Atan2(s.Composite.crossB, s.Composite.crossA);
-  const double r =
-      std::sqrt(s.Composite.crossA * s.Composite.crossA + s.Composite.crossB * s.Composite.crossB);
-  if (r < std::fabs(s.Composite.crossC) || r == 0) {
+  if (!Crossings(s.Line, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
     return;
   }
-  s.Composite.crossRatio = s.Composite.crossC / r;
-  s.Composite.crossDLonRad =
-      ArcCos(UnitBounded(s.Composite.crossRatio));  // a circle touching the limit meets it once
 
-  // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
-  auto meeting = [&s](double v) {
-    v += kPi;
-    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
-    v -= kPi;
-    return Normalise(Deg(v));
-  };
-  const double lo1 = Rad(s.Line.startLon);
-  s.Composite.reachLon = meeting(lo1 - s.Composite.crossDLonRad + s.Composite.crossLonRad);
-  s.Composite.leaveLon = meeting(lo1 + s.Composite.crossDLonRad + s.Composite.crossLonRad);
-  if (s.Composite.crossLonRad < 0) std::swap(s.Composite.reachLon, s.Composite.leaveLon);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
-                   s.Composite.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
-                   s.Composite.leaveLonMin);
-
-  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
+        s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
   if (l3deg == s.Line.startLat) s.Composite.firstCourse = AlongParallelCourse(s.Line.course);
   s.Composite.firstDist = s.Leg.distance;
@@ -146,7 +178,8 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
   s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
-  GCLeg(s, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat, TypedLo2(in));
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat,
+        TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
   FinalGCCourse(in, s, out);
@@ -175,29 +208,11 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
     return;
   }
 
-  const double dLon = Normalise(s.Line.destLon - s.Line.startLon);
-  // Points of contact: cos DLoV = tan L / tan L3 from each end.
-  auto ratio = [limitRad](double l) {
-    double r = std::tan(Rad(l)) / std::tan(limitRad);
-    if (r == 1 || r == -1) r = -0.99999999999999;
-    return r;
-  };
-  s.Composite.contactDLonRad1 = ArcCos(UnitBounded(ratio(s.Line.startLat)));
-  if (dLon < 0) s.Composite.contactDLonRad1 = -s.Composite.contactDLonRad1;
-  s.Composite.reachLon = LimitLongitude(Rad(s.Line.startLon) + s.Composite.contactDLonRad1, true);
-  s.Composite.contactDLonRad2 = ArcCos(UnitBounded(ratio(s.Line.destLat)));
-  if (dLon < 0) s.Composite.contactDLonRad2 = -s.Composite.contactDLonRad2;
-  s.Composite.leaveLon = LimitLongitude(Rad(s.Line.destLon) - s.Composite.contactDLonRad2, true);
-  // An end on the limit is its own point of contact.
-  if (s.Line.startLat == l3deg) s.Composite.reachLon = s.Line.startLon;
-  if (s.Line.destLat == l3deg) s.Composite.leaveLon = s.Line.destLon;
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.reachLon), s.Composite.reachLonDeg,
-                   s.Composite.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(s.Composite.leaveLon), s.Composite.leaveLonDeg,
-                   s.Composite.leaveLonMin);
+  PointsOfContact(s.Line, l3deg, s.Composite);
 
   s.Composite.leg = 1;
-  GCLeg(s, limitRad, s.Line.startLat, s.Line.startLon, l3deg, s.Composite.reachLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
+        s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
   s.Composite.firstDist = s.Line.startLat == l3deg ? 0.0 : s.Leg.distance;
 
@@ -207,7 +222,8 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   // The last leg worked backwards from the destination.
   s.Composite.leg = 3;
-  GCLeg(s, limitRad, s.Line.destLat, TypedLo2(in), l3deg, s.Composite.leaveLon);
+  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.destLat, TypedLo2(in), l3deg,
+        s.Composite.leaveLon);
   s.Composite.finalCourse = s.Leg.course + 180.0;
   if (s.Composite.finalCourse >= 360) s.Composite.finalCourse -= 360.0;
   s.Composite.lastDist = s.Line.destLat == l3deg ? 0.0 : s.Leg.distance;

@@ -30,7 +30,8 @@ int FirstWhole5(double lo, int step) {
 }
 
 // The route as method 2 lists it: the longitudes on the list scale and the ends and the limit as
-// typed; an end typed on the limit is its own point of contact.
+// typed; an end typed on the limit is its own point of contact. Read from the route line and the
+// composite route the Calculate left, and its limiting latitude `latLimit` (degrees).
 struct M2Route {
   ListSpan span;
   int dir = 1;
@@ -39,10 +40,11 @@ struct M2Route {
   double startLat = 0, limitLat = 0;  // degrees, on the sides typed
 };
 
-M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
+M2Route ReadM2Route(const SailingsInputs &in, const RouteLine &line, const CompositeRoute &c,
+                    double latLimit) {
   M2Route r;
   // The window's own route values stay as the Calculate left them.
-  r.span = RouteOnListScale(s.Line, s.Composite);
+  r.span = RouteOnListScale(line, c);
   r.dir = r.span.step > 0 ? 1 : -1;
   const double startL = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
@@ -51,8 +53,8 @@ M2Route ReadM2Route(const SailingsInputs &in, const SailingsState &s) {
   r.startOnLimit = startL == limitL;
   r.destOnLimit = r.destL == limitL;
   r.startLat =
-      in.start.latSide == Hemisphere::S ? -std::fabs(s.Line.startLat) : std::fabs(s.Line.startLat);
-  r.limitLat = in.latLimit.side == Hemisphere::S ? -std::fabs(s.LatLimit) : std::fabs(s.LatLimit);
+      in.start.latSide == Hemisphere::S ? -std::fabs(line.startLat) : std::fabs(line.startLat);
+  r.limitLat = in.latLimit.side == Hemisphere::S ? -std::fabs(latLimit) : std::fabs(latLimit);
   return r;
 }
 
@@ -158,7 +160,7 @@ void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M
 void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Cls();
   out.MoveY(490);
-  const M2Route r = ReadM2Route(in, s);
+  const M2Route r = ReadM2Route(in, s.Line, s.Composite, s.LatLimit);
   s.GC.dLonSign = r.dir;
 
   M2List list(out);

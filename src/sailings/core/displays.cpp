@@ -55,9 +55,6 @@ bool GreatCircleDestination(const SailingsInputs &in) {
   return in.sailing == Sailing::GreatCircle && in.gcDestination;
 }
 
-// The printed line is the run's route.
-void MarkRoute(SailingsState &s) { s.PrintedLine = s.Line; }
-
 // Clears the results; false when a refused mid-latitude leaves them empty, otherwise the print
 // position at their top.
 bool StartResults(bool midLatRefused, Printout &out) {
@@ -69,69 +66,71 @@ bool StartResults(bool midLatRefused, Printout &out) {
 
 }  // namespace
 
-void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s.MidLatRefused, out)) return;
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine &line,
+                        const RunTime &run, const MeridionalPartsOf &parts,
+                        GreatCircleVertex &vertex, double finalCourse, DisplayedPosition &arrival,
+                        Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
 
-  s.Arrival.south = s.Line.destLat < 0;
-  s.Arrival.east = s.Line.destLon < 0;
-  SetParts(numtext::SplitMagnitude(s.Line.destLat), s.Arrival.latDeg, s.Arrival.latMin);
-  auto line = PositionLine("L2     ", s.Arrival.latDeg, s.Arrival.latMin);
-  if (PrintedWithoutLetter(s.Arrival.latDeg, s.Arrival.latMin, false))
-    s.Line.destLat = 0;
+  arrival.south = line.destLat < 0;
+  arrival.east = line.destLon < 0;
+  SetParts(numtext::SplitMagnitude(line.destLat), arrival.latDeg, arrival.latMin);
+  auto printed = PositionLine("L2     ", arrival.latDeg, arrival.latMin);
+  if (PrintedWithoutLetter(arrival.latDeg, arrival.latMin, false))
+    line.destLat = 0;
   else
-    line.push_back(Txt(s.Line.destLat > 0 ? "N" : "S"));
-  out.Print(line);
+    printed.push_back(Txt(line.destLat > 0 ? "N" : "S"));
+  out.Print(printed);
 
-  SetParts(numtext::SplitMagnitude(s.Line.destLon), s.Arrival.lonDeg, s.Arrival.lonMin);
-  line = PositionLine("Lo2    ", s.Arrival.lonDeg, s.Arrival.lonMin);
-  if (PrintedTenths(s.Arrival.lonDeg, s.Arrival.lonMin) < 6)
-    s.Line.destLon = 0;
-  else if (!PrintedWithoutLetter(s.Arrival.lonDeg, s.Arrival.lonMin, true))
-    line.push_back(Txt(s.Line.destLon > 0 ? "W" : "E"));
-  out.Print(line);
+  SetParts(numtext::SplitMagnitude(line.destLon), arrival.lonDeg, arrival.lonMin);
+  printed = PositionLine("Lo2    ", arrival.lonDeg, arrival.lonMin);
+  if (PrintedTenths(arrival.lonDeg, arrival.lonMin) < 6)
+    line.destLon = 0;
+  else if (!PrintedWithoutLetter(arrival.lonDeg, arrival.lonMin, true))
+    printed.push_back(Txt(line.destLon > 0 ? "W" : "E"));
+  out.Print(printed);
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
-    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
-               Txt(Format(s.Run.minutes, "00")), Txt("m")});
+    out.Print({Tab(44), Txt("Run Time  "), Txt(Format(run.hours, "##0")), Txt("h"),
+               Txt(Format(run.minutes, "00")), Txt("m")});
   if (in.distance.empty() && !GreatCircleDestination(in))
-    out.Print({Tab(44), Txt("Distance   "), Txt(Format(s.Line.distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(44), Txt("Distance   "), Txt(Format(line.distance, "##0.0")), Txt(" nm")});
 
-  if (in.Mercator() && std::fabs(s.Line.courseAngleDeg) != 90) {
-    out.Print(
-        {Tab(44), Txt("M1            "), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
-    out.Print({Tab(44), Txt("M2            "),
-               Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))},
+  if (in.Mercator() && std::fabs(line.courseAngleDeg) != 90) {
+    out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(parts.start), "###0.0"))});
+    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
               true);
-    out.Print({Tab(44), Txt("m              "),
-               Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))},
+    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
               true);
   }
-  if (in.Mercator() && std::fabs(s.Line.courseAngleDeg) == 90)
+  if (in.Mercator() && std::fabs(line.courseAngleDeg) == 90)
     out.Print({Tab(18),
                Txt("Calculated by conventional mid-latitude sailing for courses directly east or "
                    "west.")});
 
   if (in.sailing == Sailing::GreatCircle) {
-    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
-    line = {Tab(31), Txt("Maximum latitude           "),
-            Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
-    if (PrintedWithoutLetter(s.Vertex.latDeg, s.Vertex.latMin, false))
-      s.Vertex.lat = 0;
+    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
+    printed = {Tab(31), Txt("Maximum latitude           "),
+               Txt(DegMinText(vertex.latDeg, vertex.latMin))};
+    if (PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false))
+      vertex.lat = 0;
     else
-      line.push_back(Txt(s.Vertex.lat > 0 ? "N" : "S"));
-    const bool pole = VertexLongitude(s.Vertex, line);
-    out.Print(line, pole);
-    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(s.GC.finalCourse))});
+      printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
+    const bool pole = VertexLongitude(vertex, printed);
+    out.Print(printed, pole);
+    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(finalCourse))});
   }
-  MarkRoute(s);
+  return true;
 }
 
-void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s.MidLatRefused, out)) return;
-  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
+bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, double &finalCourse,
+               const MeridionalPartsOf &parts, GreatCircleVertex &vertex,
+               const CompositeRoute &composite, double latLimit, Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
+  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
-  const bool composite = gc && in.composite;
+  const bool compositeRoute = gc && in.composite;
   if (gc) {
     if (!in.composite)
       out.Print({Txt("Great Circle Sailing results:")});
@@ -143,109 +142,103 @@ void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
 
   if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
-  if (composite) {
-    s.Line.course = s.Composite.firstCourse;
-    s.GC.finalCourse = s.Composite.finalCourse;
+  if (compositeRoute) {
+    line.course = composite.firstCourse;
+    finalCourse = composite.finalCourse;
   }
-  for (double *c : {&s.Line.course, &s.GC.finalCourse}) {
+  for (double *c : {&line.course, &finalCourse}) {
     *c = numtext::RoundHalfUp(*c, 2);
     if (*c >= 360) *c -= 360.0;
   }
   if (!gc) out.Print({Tab(26)}, true);
-  out.Print({Txt("Course"), Tab(52), Txt(CourseText(s.Line.course))});
+  out.Print({Txt("Course"), Tab(52), Txt(CourseText(line.course))});
 
-  if (!composite)
-    out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(s.Line.distance, "0.0")), Txt(" nm")});
+  if (!compositeRoute)
+    out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
 
   if (in.Mercator()) {
-    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(s.Meridional.start), "###0.0"))});
-    out.Print(
-        {Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(s.Meridional.destination), "###0.0"))});
-    out.Print(
-        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
+    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(parts.start), "###0.0"))});
+    out.Print({Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(parts.destination), "###0.0"))});
+    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(parts.difference), "###0.0"))});
   }
 
   if (gc && !in.composite) {
-    SetParts(numtext::SplitMagnitude(s.Vertex.lat), s.Vertex.latDeg, s.Vertex.latMin);
-    std::vector<numtext::PrintOp> line = {Tab(26), Txt("Maximum latitude"), Tab(52),
-                                          Txt(DegMinText(s.Vertex.latDeg, s.Vertex.latMin))};
-    if (s.Vertex.lat > 0) line.push_back(Txt("N"));
-    if (s.Vertex.lat < 0) line.push_back(Txt("S"));
-    const bool pole = VertexLongitude(s.Vertex, line);
-    out.Print(line, pole);
-    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(s.GC.finalCourse))});
+    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
+    std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Maximum latitude"), Tab(52),
+                                             Txt(DegMinText(vertex.latDeg, vertex.latMin))};
+    if (vertex.lat > 0) printed.push_back(Txt("N"));
+    if (vertex.lat < 0) printed.push_back(Txt("S"));
+    const bool pole = VertexLongitude(vertex, printed);
+    out.Print(printed, pole);
+    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
   }
 
-  if (composite) {
-    s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
+  if (compositeRoute) {
     auto meeting = [](int deg, double min, double lo) {
       return DegMinText(deg, min) + WestEast(lo);
     };
     auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
-    if (s.Line.startLat != s.LatLimit)
-      out.Print(
-          {Tab(19), Txt("Route reaches latitude limit at        "),
-           Txt(meeting(s.Composite.reachLonDeg, s.Composite.reachLonMin, s.Composite.reachLon))});
-    if (s.Line.destLat != s.LatLimit)
-      out.Print(
-          {Tab(20), Txt("Route leaves latitude limit at         "),
-           Txt(meeting(s.Composite.leaveLonDeg, s.Composite.leaveLonMin, s.Composite.leaveLon))});
-    if (s.Line.startLat != s.LatLimit)
+    if (line.startLat != latLimit)
+      out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
+                 Txt(meeting(composite.reachLonDeg, composite.reachLonMin, composite.reachLon))});
+    if (line.destLat != latLimit)
+      out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
+                 Txt(meeting(composite.leaveLonDeg, composite.leaveLonMin, composite.leaveLon))});
+    if (line.startLat != latLimit)
       out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
-                 Txt(nm(s.Composite.firstDist))});
+                 Txt(nm(composite.firstDist))});
     out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
-               Txt(nm(s.Composite.parallelDist))});
-    if (s.Line.destLat != s.LatLimit)
+               Txt(nm(composite.parallelDist))});
+    if (line.destLat != latLimit)
       out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
-                 Txt(nm(s.Composite.lastDist))});
+                 Txt(nm(composite.lastDist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),
-               Txt(numtext::FormatSingle(s.Composite.totalDist, "0.0") + " nm")});
-    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(s.GC.finalCourse))});
+               Txt(numtext::FormatSingle(composite.totalDist, "0.0") + " nm")});
+    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
   }
-  MarkRoute(s);
+  return true;
 }
 
-void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!StartResults(s.MidLatRefused, out)) return;
-  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
+bool DisplaySD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, const RunTime &run,
+               double drift, const DriftAngleResult &driftAngle, const MeridionalPartsOf &parts,
+               Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
+  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
 
-  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(s.Line.course))});
-  out.Print(
-      {Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(s.Line.distance, "0.0")), Txt(" nm")});
-  if (s.Run.elapsedMin != 0)
-    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(s.SetDrift.drift, "0.0")), Txt(" kn")});
+  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(line.course))});
+  out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
+  if (run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(drift, "0.0")), Txt(" kn")});
   if (in.driftFromPriorFix) {
-    std::vector<numtext::PrintOp> line = {Tab(26), Txt("Drift Angle"), Tab(52),
-                                          Txt(Format(s.DriftFromFix.angle, "#0") + kDegree)};
-    const bool toStarboard = s.DriftFromFix.acrossNorth
-                                 ? s.DriftFromFix.courseFromFix < s.DriftFromFix.courseFromDR
-                                 : s.DriftFromFix.courseFromFix > s.DriftFromFix.courseFromDR;
-    if (s.DriftFromFix.courseFromFix != s.DriftFromFix.courseFromDR)
-      line.push_back(Txt(toStarboard ? " to starboard" : " to port"));
-    out.Print(line, s.DriftFromFix.courseFromFix == s.DriftFromFix.courseFromDR);
+    std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Drift Angle"), Tab(52),
+                                             Txt(Format(driftAngle.angle, "#0") + kDegree)};
+    const bool toStarboard = driftAngle.acrossNorth
+                                 ? driftAngle.courseFromFix < driftAngle.courseFromDR
+                                 : driftAngle.courseFromFix > driftAngle.courseFromDR;
+    if (driftAngle.courseFromFix != driftAngle.courseFromDR)
+      printed.push_back(Txt(toStarboard ? " to starboard" : " to port"));
+    out.Print(printed, driftAngle.courseFromFix == driftAngle.courseFromDR);
   }
-  if (in.runHours.empty() && in.runMinutes.empty() && s.Run.elapsedMin != 0)
-    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(s.Run.hours, "##0")), Txt("h"),
-               Txt(Format(s.Run.minutes, "00")), Txt("m")});
+  if (in.runHours.empty() && in.runMinutes.empty() && run.elapsedMin != 0)
+    out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(run.hours, "##0")), Txt("h"),
+               Txt(Format(run.minutes, "00")), Txt("m")});
   if (in.Mercator()) {
     out.Print({Tab(26), Txt("M1"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.start), 1), "###0.0"))});
-    out.Print(
-        {Tab(26), Txt("M2"), Tab(52),
-         Txt(Format(numtext::RoundHalfUp(std::fabs(s.Meridional.destination), 1), "###0.0"))});
-    out.Print(
-        {Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(s.Meridional.difference), "###0.0"))});
+               Txt(Format(numtext::RoundHalfUp(std::fabs(parts.start), 1), "###0.0"))});
+    out.Print({Tab(26), Txt("M2"), Tab(52),
+               Txt(Format(numtext::RoundHalfUp(std::fabs(parts.destination), 1), "###0.0"))});
+    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(parts.difference), "###0.0"))});
   }
-  MarkRoute(s);
+  return true;
 }
 
-void DisplayCMGSMG(const SailingsInputs &, SailingsState &s, Printout &out) {
-  out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(s.Line.distance, "0.0")),
+void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out) {
+  out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(line.distance, "0.0")),
              Txt(" nm")});
-  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(s.Line.course))});
-  if (s.Run.elapsedMin != 0)
-    out.Print({Tab(26), Txt("Speed Made Good (SMG)    "),
-               Txt(Format(s.SetDrift.speedMadeGood, "0.0")), Txt(" kn")});
+  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(line.course))});
+  if (run.elapsedMin != 0)
+    out.Print(
+        {Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(speedMadeGood, "0.0")), Txt(" kn")});
 }
 
 }  // namespace sailings

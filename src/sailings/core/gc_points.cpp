@@ -137,24 +137,28 @@ double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
 namespace {
 
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
-// window displayed it (Destination L and Lo), with its sign from the computed position.
-void Destination(const SailingsInputs &in, const SailingsState &s, double &lat, double &lo) {
+// window displayed it (`arrival`, Destination L and Lo), with its sign from the computed position
+// (`line`'s destination).
+Fix LastLegEnd(const SailingsInputs &in, const RouteLine &line, const DisplayedPosition &arrival) {
+  Fix end;
   if (in.gcDestination) {
-    lat = s.Arrival.latDeg + s.Arrival.latMin / 60.0;
-    if (s.Line.destLat < 0) lat = -lat;
-    lo = s.Arrival.lonDeg + s.Arrival.lonMin / 60.0;
-    if (s.Line.destLon < 0) lo = -lo;
+    end.lat = arrival.latDeg + arrival.latMin / 60.0;
+    if (line.destLat < 0) end.lat = -end.lat;
+    end.lon = arrival.lonDeg + arrival.lonMin / 60.0;
+    if (line.destLon < 0) end.lon = -end.lon;
   } else {
-    lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-    lo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+    end.lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    end.lon = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
+  return end;
 }
 
-void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout &out) {
+void PrintDestination(const SailingsInputs &in, const RouteLine &line,
+                      const DisplayedPosition &arrival, Printout &out) {
   if (in.gcDestination) {
-    const std::string loLetter = s.Line.destLon < 0 ? "E " : s.Line.destLon > 0 ? "W " : "";
-    PrintPosition(out, s.Arrival.lonDeg, s.Arrival.lonMin, loLetter, s.Arrival.latDeg,
-                  s.Arrival.latMin, s.Line.destLat < 0 ? "S " : "N ");
+    const std::string loLetter = line.destLon < 0 ? "E " : line.destLon > 0 ? "W " : "";
+    PrintPosition(out, arrival.lonDeg, arrival.lonMin, loLetter, arrival.latDeg, arrival.latMin,
+                  line.destLat < 0 ? "S " : "N ");
   } else {
     const double lo = numtext::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
     PrintPosition(out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
@@ -164,50 +168,46 @@ void PrintDestination(const SailingsInputs &in, const SailingsState &s, Printout
   out.Print({});
 }
 
-// The last leg, from the last point listed to the destination (along the limiting parallel
-// when the destination is on it), the total distance, and the leg kept for the window.
-void FinishAtDestination(const SailingsInputs &in, SailingsState &s, Printout &out, double fromL,
-                         double fromLo, int prevCourse, bool destOnLimit, float total,
-                         RhumbLeg last) {
-  double toL = 0, toLo = 0;
-  Destination(in, s, toL, toLo);
+// The last leg, from the last point listed (`fromL`, `fromLo` on the list scale) to the
+// destination (along the limiting parallel, `parallelDist` nautical miles, when the destination is
+// on it), and the total distance. Returns the last leg, which the window keeps.
+RhumbLeg FinishAtDestination(const SailingsInputs &in, const RouteLine &line,
+                             const DisplayedPosition &arrival, double parallelDist, Printout &out,
+                             double fromL, double fromLo, int prevCourse, bool destOnLimit,
+                             float total, RhumbLeg last) {
+  const Fix end = LastLegEnd(in, line, arrival);
+  const double toL = end.lat;
+  double toLo = end.lon;
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
   if (destOnLimit) {
     last.course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
-    last.distance = s.Composite.parallelDist;
+    last.distance = parallelDist;
   } else {
     last = Leg(fromL, fromLo, toL, toLo);
   }
   total += static_cast<float>(last.distance);
   PrintLeg(out, last.course, last.distance);
-  PrintDestination(in, s, out);
+  PrintDestination(in, line, arrival, out);
 
   PrintTotal(out, TotalRounded(total));
-  KeepLeg(s.Line, s.Rhumb, last);
+  return last;
 }
 
-}  // namespace
-
-void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.composite && in.byVertices) {
-    PointsM2(in, s, out);
-    return;
-  }
-  out.Cls();
-  out.MoveY(490);
-
-  // The longitudes on the list scale. The window's own positions are left as the Calculate
-  // left them, so that a second listing (Point Latitude) reads the same route.
-  const auto [Lo1, Lo2, Lim1, Lim2, step] = RouteOnListScale(s.Line, s.Composite);
-  s.GC.dLonSign = step > 0 ? 1 : -1;
+// The list of a great circle or of a composite route by method 1 along `line`, from its start as
+// typed to its destination (as typed, or `arrival` as displayed), its longitudes `span` on the
+// list scale; a composite route runs `parallelDist` nautical miles along its limiting latitude
+// `limit` (degrees). Returns the last leg listed.
+RhumbLeg ListGreatCircle(const SailingsInputs &in, const RouteLine &line, const ListSpan &span,
+                         double parallelDist, double limit, const DisplayedPosition &arrival,
+                         Printout &out) {
+  const auto [Lo1, Lo2, Lim1, Lim2, step] = span;
 
   // Distance along the route in the direction of travel, degrees of longitude.
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
   const bool composite = in.composite && in.byCrossings;
-  const double limit = s.LatLimit;
-  const bool startOnLimit = composite && s.Line.startLat == limit;
-  const bool destOnLimit = composite && s.Line.destLat == limit;
+  const bool startOnLimit = composite && line.startLat == limit;
+  const bool destOnLimit = composite && line.destLat == limit;
 
   float total = 0;
   int prevCourse = 0;
@@ -216,8 +216,8 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The start line.
   PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
                 Val(in.start.latDeg), Val(in.start.latMin),
-                s.Line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
-  double fromL = s.Line.startLat, fromLo = Lo1;
+                line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
+  double fromL = line.startLat, fromLo = Lo1;
 
   auto listPoint = [&](double lat, double ptLo) {
     last = Leg(fromL, fromLo, lat, ptLo);
@@ -233,11 +233,11 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The stretch along the limiting parallel as one leg, ending at the leaving point.
   auto listLeaving = [&] {
     const double course = step > 0 ? 270 : 90;
-    total += static_cast<float>(s.Composite.parallelDist);
+    total += static_cast<float>(parallelDist);
     prevCourse = static_cast<int>(course);
     last.course = course;
-    last.distance = s.Composite.parallelDist;
-    PrintLeg(out, course, s.Composite.parallelDist);
+    last.distance = parallelDist;
+    PrintLeg(out, course, parallelDist);
     PrintPoint(out, limit, Lim2);
     fromL = limit;
     fromLo = Lim2;
@@ -264,7 +264,7 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
         }
         if (phase == 1) listed = true;
       }
-      if (!listed) listPoint(GCLatitudeAt(s.Line.startLat, Lo1, s.Line.destLat, Lo2, lo5), lo5);
+      if (!listed) listPoint(GCLatitudeAt(line.startLat, Lo1, line.destLat, Lo2, lo5), lo5);
       if (std::fabs(lo5 - Lo2) <= 5) break;
     }
   }
@@ -274,7 +274,27 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   }
   if (composite && phase == 1 && !destOnLimit) listLeaving();
 
-  FinishAtDestination(in, s, out, fromL, fromLo, prevCourse, destOnLimit, total, last);
+  return FinishAtDestination(in, line, arrival, parallelDist, out, fromL, fromLo, prevCourse,
+                             destOnLimit, total, last);
+}
+
+}  // namespace
+
+void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.composite && in.byVertices) {
+    PointsM2(in, s, out);
+    return;
+  }
+  out.Cls();
+  out.MoveY(490);
+
+  // The longitudes on the list scale. The window's own positions are left as the Calculate
+  // left them, so that a second listing (Point Latitude) reads the same route.
+  const ListSpan span = RouteOnListScale(s.Line, s.Composite);
+  s.GC.dLonSign = span.step > 0 ? 1 : -1;
+  const RhumbLeg last =
+      ListGreatCircle(in, s.Line, span, s.Composite.parallelDist, s.LatLimit, s.Arrival, out);
+  KeepLeg(s.Line, s.Rhumb, last);
 }
 
 GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,

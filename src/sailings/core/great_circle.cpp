@@ -115,6 +115,48 @@ void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool 
         std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
 }
 
+// A route along one meridian: its course and final course (degrees true), its distance (nautical
+// miles) and its vertex, the end farther from the equator.
+void AlongOneMeridian(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  line.course = finalCourse = line.startLat > line.destLat ? 180.0 : 0.0;
+  line.distance = std::fabs(line.destLat - line.startLat) * 60.0;
+  const bool start = std::fabs(line.startLat) > std::fabs(line.destLat);
+  vertex.lat = start ? line.startLat : line.destLat;
+  vertex.lon = start ? line.startLon : line.destLon;
+  SplitLoVertex(vertex);
+}
+
+// A route between opposite meridians, over the pole of the end farther from the equator (the
+// start's when level): its courses, its vertex's latitude (the pole) and its distance.
+void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  const double decider =
+      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
+  const double p = decider > 0 ? 1.0 : -1.0;
+  line.course = p > 0 ? 0.0 : 180.0;
+  finalCourse = p > 0 ? 180.0 : 0.0;
+  vertex.lat = p * 90.0;
+  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
+}
+
+// A route from or to a pole: its courses, its distance and its vertex's latitude (the pole).
+void FromOrToAPole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  if (line.startLat == 90 || line.destLat == -90) line.course = finalCourse = 180.0;
+  if (line.startLat == -90 || line.destLat == 90) line.course = finalCourse = 0.0;
+  line.distance = std::fabs(line.startLat - line.destLat) * 60.0;
+  vertex.lat = std::fabs(line.startLat) == 90 ? line.startLat : line.destLat;
+}
+
+// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
+// difference of longitude, its direction, the start's sign and the initial course's quadrant).
+void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  WorkedLeg leg;
+  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
+  std::tie(gc.startLatSign, line.distance, line.courseAngleRad, line.courseAngleDeg, line.course) =
+      leg.Figures();
+  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
+}
+
 void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
   if (s.Line.startLat == s.Line.destLat && sameMeridian) {
@@ -138,27 +180,17 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       in.composite = false;
       out.UntickComposite();
     }
-    s.Line.course = s.GC.finalCourse = s.Line.startLat > s.Line.destLat ? 180.0 : 0.0;
-    s.Line.distance = std::fabs(s.Line.destLat - s.Line.startLat) * 60.0;
-    const bool start = std::fabs(s.Line.startLat) > std::fabs(s.Line.destLat);
-    s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
-    s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
-    SplitLoVertex(s.Vertex);
-    DisplayCD(in, s, out);
+    AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
+    if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
+                  s.Composite, s.LatLimit, out))
+      s.PrintedLine = s.Line;
     return;
   }
 
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
       std::fabs(s.Line.destLat) == 90) {
     if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-      // Over the pole of the end farther from the equator (the start's when level).
-      const double decider =
-          std::fabs(s.Line.destLat) > std::fabs(s.Line.startLat) ? s.Line.destLat : s.Line.startLat;
-      const double p = decider > 0 ? 1.0 : -1.0;
-      s.Line.course = p > 0 ? 0.0 : 180.0;
-      s.GC.finalCourse = p > 0 ? 180.0 : 0.0;
-      s.Vertex.lat = p * 90.0;
-      s.Line.distance = (180.0 - p * s.Line.startLat - p * s.Line.destLat) * 60.0;
+      OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
     } else {
       // An end at a pole: no composite route keeps below a limit from there.
       if (in.composite) {
@@ -167,25 +199,19 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
         out.Cls();
         return;
       }
-      if (s.Line.startLat == 90 || s.Line.destLat == -90) s.Line.course = s.GC.finalCourse = 180.0;
-      if (s.Line.startLat == -90 || s.Line.destLat == 90) s.Line.course = s.GC.finalCourse = 0.0;
-      s.Line.distance = std::fabs(s.Line.startLat - s.Line.destLat) * 60.0;
-      s.Vertex.lat = std::fabs(s.Line.startLat) == 90 ? s.Line.startLat : s.Line.destLat;
+      FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
     plain.composite = false;
-    DisplayCD(plain, s, out);
+    if (DisplayCD(plain, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
+                  s.Composite, s.LatLimit, out))
+      s.PrintedLine = s.Line;
     return;
   }
 
   // The general route.
-  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
-  WorkedLeg leg;
-  WorkLeg(s.Line.startLat, s.Line.destLat, s.GC.dLon, s.GC.dLonSign, s.Line.course, leg);
-  std::tie(s.GC.startLatSign, s.Line.distance, s.Line.courseAngleRad, s.Line.courseAngleDeg,
-           s.Line.course) = leg.Figures();
-  s.GC.initialQuadrant = static_cast<int>(Int(s.Line.course / 90.0)) + 1;
+  InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
   if (in.composite) {
@@ -200,31 +226,73 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     }
   }
   Vertex(in, s, out, s.Line.course, false);
-  DisplayCD(in, s, out);
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                s.LatLimit, out))
+    s.PrintedLine = s.Line;
 }
 
-void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+// The destination from `line`'s start along the great circle on the typed initial course for the
+// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
+// course's quadrant.
+void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
   const double dist = Val(in.distance);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
   const double c = Val(in.course);
   const double cr = Rad(c);
-  const double p1 = Rad(s.Line.startLat);
+  const double p1 = Rad(line.startLat);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
   const double p2 = ArcSin(UnitBounded(x));
   const double dlo =
       Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(s.Line.startLon) - dlo;
-  if ((c == 0 && s.Line.startLat == -90) || (c == 180 && s.Line.startLat == 90))
-    lo2 = Rad(s.Line.startLon);
-  s.Line.destLat = Deg(p2);
-  s.Line.destLon = Deg(lo2);
+  double lo2 = Rad(line.startLon) - dlo;
+  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
+    lo2 = Rad(line.startLon);
+  line.destLat = Deg(p2);
+  line.destLon = Deg(lo2);
   // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
-  if (c == 0 && dist > (90.0 - s.Line.startLat) * 60.0) s.Line.destLon = -(180.0 - s.Line.destLon);
-  s.Line.destLon = Normalise(s.Line.destLon);
-  ReduceDLo(s.Line.startLon, s.Line.destLon, s.GC.dLon, s.GC.dLonSign);
-  s.GC.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
-  Vertex(in, s, out, c, true);
-  DisplayDestination(in, s, out);
+  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
+  line.destLon = Normalise(line.destLon);
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+}
+
+void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+  AlongGreatCircle(in, s.Line, s.GC);
+  Vertex(in, s, out, Val(in.course), true);
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
+                         s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = s.Line;
+}
+
+// The final course of the great circle along `line`, worked back from the destination along the
+// reversed route (`reversed`, from the destination to the start) and turned about: `gc`'s final
+// course (degrees true) and its quadrant.
+void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleLeg &reversed,
+                   GreatCircleWorking &gc) {
+  // The reversed route, from the destination to the start.
+  reversed.fromLat = line.destLat;
+  reversed.fromLon = line.destLon;
+  reversed.toLat = line.startLat;
+  reversed.toLon = line.startLon;
+  ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
+  if (std::fabs(reversed.dLon) < 1E-6) {
+    reversed.dLon = 0;
+    reversed.dLonSign = 0;
+  }
+  const bool destination = !in.gcInitialCourse;
+  const double c = Val(in.course);
+  // A destination function run of no length keeps the typed course.
+  if (destination && reversed.dLonSign == 0) reversed.course = c + 180.0;
+  WorkedLeg leg;
+  WorkLeg(reversed.fromLat, reversed.toLat, reversed.dLon, reversed.dLonSign, reversed.course, leg);
+  std::tie(reversed.fromLatSign, reversed.distance, reversed.courseAngleRad,
+           reversed.courseAngleDeg, reversed.course) = leg.Figures();
+
+  if (destination && (c == 0 || c == 180)) reversed.course = PassedOverPole(line) ? c : c + 180.0;
+
+  gc.finalCourse = reversed.course + 180.0;
+  if (gc.finalCourse >= 360) gc.finalCourse -= 360.0;
+  gc.finalQuadrant = static_cast<int>(Int(gc.finalCourse / 90.0)) + 1;
 }
 
 }  // namespace
@@ -233,34 +301,8 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   if (s.Line.destLat == s.LatLimit && in.composite) return;
-
-  // The reversed route, from the destination to the start.
-  s.Reversed.fromLat = s.Line.destLat;
-  s.Reversed.fromLon = s.Line.destLon;
-  s.Reversed.toLat = s.Line.startLat;
-  s.Reversed.toLon = s.Line.startLon;
-  ReduceDLo(s.Line.destLon, s.Line.startLon, s.Reversed.dLon, s.Reversed.dLonSign);
-  if (std::fabs(s.Reversed.dLon) < 1E-6) {
-    s.Reversed.dLon = 0;
-    s.Reversed.dLonSign = 0;
-  }
-  const bool destination = !in.gcInitialCourse;
-  const double c = Val(in.course);
-  // A destination function run of no length keeps the typed course.
-  if (destination && s.Reversed.dLonSign == 0) s.Reversed.course = c + 180.0;
-  WorkedLeg leg;
-  WorkLeg(s.Reversed.fromLat, s.Reversed.toLat, s.Reversed.dLon, s.Reversed.dLonSign,
-          s.Reversed.course, leg);
-  std::tie(s.Reversed.fromLatSign, s.Reversed.distance, s.Reversed.courseAngleRad,
-           s.Reversed.courseAngleDeg, s.Reversed.course) = leg.Figures();
-
-  if (destination && (c == 0 || c == 180))
-    s.Reversed.course = PassedOverPole(s.Line) ? c : c + 180.0;
-
-  s.GC.finalCourse = s.Reversed.course + 180.0;
-  if (s.GC.finalCourse >= 360) s.GC.finalCourse -= 360.0;
+  ReversedRoute(in, s.Line, s.Reversed, s.GC);
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
-  s.GC.finalQuadrant = static_cast<int>(Int(s.GC.finalCourse / 90.0)) + 1;
 }
 
 void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {

@@ -12,17 +12,34 @@ namespace sailings {
 
 using namespace detail;
 
-void ReadPositions(const SailingsInputs &in, SailingsState &s) {
-  s.MidLatRefused = false;
-  s.Line.startLat = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
-  s.Line.startLon = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  s.Line.destLat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-  s.Line.destLon = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
-  s.PriorFix.lat = Typed(in.priorFix.latDeg, in.priorFix.latMin, in.priorFix.latSide);
-  s.PriorFix.lon = Typed(in.priorFix.lonDeg, in.priorFix.lonMin, in.priorFix.lonSide);
+namespace {
+
+// A position as typed (degrees, south and east negative).
+Fix TypedFix(const TypedPosition &p) {
+  return {Typed(p.latDeg, p.latMin, p.latSide), Typed(p.lonDeg, p.lonMin, p.lonSide)};
 }
 
-namespace {
+// The checks of a mid-latitude chosen for a CLS SAPS plot: the route's ends (`line`) within a
+// degree of latitude and of longitude of each other when both are given, then the chosen
+// mid-latitude (`chosenMidLat`, degrees, read once those pass) against the ends. True, after the
+// message, when it is refused.
+bool ChosenMidLatRefused(const SailingsInputs &in, const RouteLine &line, double &chosenMidLat,
+                         Printout &out) {
+  const bool fixedEnds = in.rhumbCourseDistance || in.setAndDrift;
+  if (fixedEnds && std::fabs(line.startLat - line.destLat) > 1) {
+    out.Message(kMsgMaxDiffLat);
+    return true;
+  }
+  // The difference of longitude the short way, across 180° too.
+  double dlo = std::fabs(line.startLon - line.destLon);
+  if (dlo > 180) dlo = 360 - dlo;
+  if (fixedEnds && dlo > 1) {
+    out.Message(kMsgMaxDiffLo);
+    return true;
+  }
+  chosenMidLat = Typed(in.midLat.deg, in.midLat.min, in.midLat.side);
+  return TestML(in, line, chosenMidLat, out);
+}
 
 bool Blank(std::initializer_list<const std::string *> boxes) {
   return std::ranges::all_of(boxes, [](const std::string *b) { return b->empty(); });
@@ -60,27 +77,21 @@ bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool travers
   return true;
 }
 
+void ReadPositions(const SailingsInputs &in, SailingsState &s) {
+  s.MidLatRefused = false;
+  const Fix start = TypedFix(in.start), destination = TypedFix(in.destination);
+  s.Line.startLat = start.lat;
+  s.Line.startLon = start.lon;
+  s.Line.destLat = destination.lat;
+  s.Line.destLon = destination.lon;
+  s.PriorFix = TypedFix(in.priorFix);
+}
+
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
   ReadPositions(in, s);
-  if (in.sailing == Sailing::MidLat && in.chosenMidLat) {
-    const RouteLine &line = s.Line;
-    const bool fixedEnds = in.rhumbCourseDistance || in.setAndDrift;
-    if (fixedEnds && std::fabs(line.startLat - line.destLat) > 1) {
-      out.Message(kMsgMaxDiffLat);
-      s.MidLatRefused = true;
-      return;
-    }
-    // The difference of longitude the short way, across 180° too.
-    double dlo = std::fabs(line.startLon - line.destLon);
-    if (dlo > 180) dlo = 360 - dlo;
-    if (fixedEnds && dlo > 1) {
-      out.Message(kMsgMaxDiffLo);
-      s.MidLatRefused = true;
-      return;
-    }
-    s.ChosenMidLat = Typed(in.midLat.deg, in.midLat.min, in.midLat.side);
-    if (TestML(in, line, s.ChosenMidLat, out)) s.MidLatRefused = true;
-  }
+  if (in.sailing == Sailing::MidLat && in.chosenMidLat &&
+      ChosenMidLatRefused(in, s.Line, s.ChosenMidLat, out))
+    s.MidLatRefused = true;
 }
 
 bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out) {

@@ -79,11 +79,12 @@ double CourseAngleOf(double c, double kept) {
   return kept;
 }
 
-void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  RouteLine &line = s.Line;
-  RhumbWorking &w = s.Rhumb;
-  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, line.distance, out)) return;
-
+// The destination from `line`'s start along the typed course for `line`'s distance, by the
+// selected rhumb-line sailing (at `chosenMidLat`, degrees, when a mid-latitude is chosen): into
+// `line`, `w` and, by Mercator sailing, `parts`. False, after the message, when the sailing
+// cannot reach it.
+bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &line, RhumbWorking &w,
+                    MeridionalPartsOf &parts, Printout &out) {
   const double c = Val(in.course);
   line.courseAngleDeg = CourseAngleOf(c, line.courseAngleDeg);
   line.courseAngleRad = Rad(line.courseAngleDeg);
@@ -95,16 +96,16 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool meridian = c == 0 || c == 180;
   if (in.sailing == Sailing::MidLat && std::fabs(line.destLat) >= 85) {
     out.Message(kMsgMidLatTooHigh);
-    return;
+    return false;
   }
   if (in.sailing != Sailing::MidLat && meridian && std::fabs(line.destLat) > 90) {
     out.Cls();
     out.Message(kMsgCrossesPole);
-    return;
+    return false;
   }
   if (!meridian && std::fabs(line.destLat) > 90) {
     out.Message(kMsgTooFar);
-    return;
+    return false;
   }
 
   switch (in.sailing) {
@@ -114,22 +115,22 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
         if (std::fabs(line.startLat - line.destLat) > 1) {
           out.Message(kMsgSAPSL2);
           out.Cls();
-          return;
+          return false;
         }
-        w.midLat = s.ChosenMidLat;
+        w.midLat = chosenMidLat;
       }
       w.dLon = std::sin(line.courseAngleRad) * line.distance / std::cos(Rad(w.midLat)) / 60.0;
       if (in.chosenMidLat && std::fabs(w.dLon) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
-        return;
+        return false;
       }
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
       if (std::fabs(line.courseAngleDeg) != 90) {
-        s.Meridional = MeridionalParts(in.sailing, line.startLat, line.destLat);
-        w.dLon = std::tan(line.courseAngleRad) * s.Meridional.difference / 60.0;
+        parts = MeridionalParts(in.sailing, line.startLat, line.destLat);
+        w.dLon = std::tan(line.courseAngleRad) * parts.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
         w.dLon =
@@ -152,7 +153,7 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
       line.destLat = Deg(phi);
       break;
     }
-    case Sailing::GreatCircle: return;
+    case Sailing::GreatCircle: return false;
   }
 
   double &lo2 = line.destLon;
@@ -160,14 +161,24 @@ void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // Whole turns off (exactly as subtracting 360 until below 360), then across 180.
   if (lo2 >= 360 || lo2 <= -360) lo2 = std::fmod(lo2, 360.0) + 0.0;
   if (std::fabs(lo2) > 180) lo2 = -Sgn(lo2) * (360.0 - std::fabs(lo2));
-  DisplayDestination(in, s, out);
+  return true;
+}
+
+void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
+  if (!AlongRhumbLine(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out)) return;
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
+                         s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = s.Line;
 }
 
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions) return;
   s.Line.course = numtext::RoundHalfUp(s.Line.course, 1);
-  DisplayCD(in, s, out);
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                s.LatLimit, out))
+    s.PrintedLine = s.Line;
 }
 
 void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -176,7 +187,9 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.SamePositions) return;
   const double hours = s.Run.elapsedMin / 60.0;
   if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Line.distance / hours);
-  DisplaySD(in, s, out);
+  if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
+                out))
+    s.PrintedLine = s.Line;
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
@@ -189,20 +202,19 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
     s.SetDrift.speedMadeGood = s.Line.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
-  DisplayCMGSMG(in, s, out);
+  DisplayCMGSMG(s.Line, s.Run, s.SetDrift.speedMadeGood, out);
 }
 
 }  // namespace
 
-void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (s.MidLatRefused) return;
-  RouteLine &line = s.Line;
-  RhumbWorking &w = s.Rhumb;
-  if (line.startLat == line.destLat && SameMeridian(line.startLon, line.destLon)) {
-    out.Message(kMsgSamePositions);
-    s.SamePositions = true;
-    return;
-  }
+namespace {
+// The course and distance from `line`'s start to its destination by the selected rhumb-line
+// sailing (at `chosenMidLat`, degrees, when a mid-latitude is chosen): into `line`, `w` and, by
+// Mercator sailing, `parts`. True, after the message, when the chosen mid-latitude's sheet does
+// not hold the route; the course and distance are worked all the same.
+bool RhumbLineBetween(const SailingsInputs &in, double chosenMidLat, RouteLine &line,
+                      RhumbWorking &w, MeridionalPartsOf &parts, Printout &out) {
+  bool refused = false;
   line.dLat = line.destLat - line.startLat;
   w.dLon = ReducedDLo(line.startLon, line.destLon);
 
@@ -211,8 +223,8 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
     case Sailing::MidLat:
       w.midLat = (line.startLat + line.destLat) / 2.0;
       if (in.chosenMidLat) {
-        w.midLat = s.ChosenMidLat;
-        if (TestML(in, line, s.ChosenMidLat, out)) s.MidLatRefused = true;
+        w.midLat = chosenMidLat;
+        refused = TestML(in, line, chosenMidLat, out);
       }
       if (line.dLat == 0)
         line.courseAngleRad = kPi / 2.0;
@@ -223,11 +235,11 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
-      s.Meridional = MeridionalParts(in.sailing, line.startLat, line.destLat);
-      if (s.Meridional.difference == 0)
+      parts = MeridionalParts(in.sailing, line.startLat, line.destLat);
+      if (parts.difference == 0)
         line.courseAngleRad = kPi / 2.0;
       else
-        line.courseAngleRad = std::atan(w.dLon * 60.0 / s.Meridional.difference);
+        line.courseAngleRad = std::atan(w.dLon * 60.0 / parts.difference);
       line.courseAngleDeg = Deg(line.courseAngleRad);
       break;
     case Sailing::AccurateRhumb: {
@@ -239,7 +251,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
       if (w.dLon == 0 && line.destLat > line.startLat) line.courseAngleDeg = 0;
       break;
     }
-    case Sailing::GreatCircle: return;
+    case Sailing::GreatCircle: return refused;
   }
 
   const double a = std::fabs(line.courseAngleDeg);
@@ -253,6 +265,19 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
   if (line.startLat == line.destLat)
     line.distance = std::cos(Rad(line.startLat)) * w.dLon;  // parallel sailing
   line.distance *= 60.0;
+  return refused;
+}
+}  // namespace
+
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (s.MidLatRefused) return;
+  if (s.Line.startLat == s.Line.destLat && SameMeridian(s.Line.startLon, s.Line.destLon)) {
+    out.Message(kMsgSamePositions);
+    s.SamePositions = true;
+    return;
+  }
+  if (RhumbLineBetween(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out))
+    s.MidLatRefused = true;
 }
 
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {

@@ -371,11 +371,34 @@ void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out)
 // `line` (its difference of latitude, course angle and course) and `w`.
 DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w);
 
-// The result displays.
-void DisplayDestination(const SailingsInputs &in, SailingsState &s, Printout &out);
-void DisplayCD(const SailingsInputs &in, SailingsState &s, Printout &out);
-void DisplaySD(const SailingsInputs &in, SailingsState &s, Printout &out);
-void DisplayCMGSMG(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The result displays. The first three clear the results and, unless the chosen mid-latitude
+// was refused (`midLatRefused`, when they print nothing and return false), print them
+// below the inputs; the caller keeps `line` as the line the run printed.
+//
+// The arrival position (`line`'s destination), the run time, the distance, the meridional
+// parts and, on a great circle, the vertex and the final course (degrees true). A latitude or
+// longitude that prints as 0°00.0' without its letter is set to 0 in `line`, the vertex's
+// latitude likewise in `vertex`, whose printed parts are set. Fills `arrival` with the position
+// as displayed.
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine &line,
+                        const RunTime &run, const MeridionalPartsOf &parts,
+                        GreatCircleVertex &vertex, double finalCourse, DisplayedPosition &arrival,
+                        Printout &out);
+// The course and distance, with the meridional parts, the vertex and the final course (degrees
+// true) of a great circle, or the composite route's legs on its limiting latitude `latLimit`
+// (degrees). Rounds `line`'s distance to 0.1 nm and its course and `finalCourse` to 0.01 degree
+// (a composite route's first and final courses), and sets the vertex's printed latitude parts.
+bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, double &finalCourse,
+               const MeridionalPartsOf &parts, GreatCircleVertex &vertex,
+               const CompositeRoute &composite, double latLimit, Printout &out);
+// Set (`line`'s course) and drift: the total drift (`line`'s distance, rounded to 0.1 nm), the
+// drift in knots over the run, the drift angle from a prior fix and the meridional parts.
+bool DisplaySD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, const RunTime &run,
+               double drift, const DriftAngleResult &driftAngle, const MeridionalPartsOf &parts,
+               Printout &out);
+// After set and drift: the distance between the fixes and the course made good (`line`, the leg
+// from the prior fix), and the speed made good (knots) over the run.
+void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out);
 
 // Great-circle sailing, with composite sailing when ticked. May untick the composite box
 // (in `in`, and as an operation of the printout).

@@ -211,27 +211,28 @@ void DifferenceOfLongitude(TraverseTable &table, long long depTenths, int factor
              Txt(numtext::Str(table.dLonMin)), Txt("'")});
 }
 
-// Step 8: the arrival longitude `lo2` in whole minutes, the answer, and the run time or distance
-// worked from the other boxes.
-void ArrivalLongitude(const SailingsInputs &in, SailingsState &s, const Decimal &lo2,
-                      Printout &out) {
-  s.Arrival.east = s.Line.destLon < 0;
-  SplitWholeMinutesOf(lo2, s.Arrival.lonDeg, s.Arrival.lonMin);
-  const std::string lo2Letter = LoLetter(s.Line.destLon);
-  if (std::fabs(s.Line.destLon) < 0.01) s.Line.destLon = 0;
-  out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(s.Arrival.lonDeg, s.Arrival.lonMin)),
+// Step 8: the arrival longitude `lo2` in whole minutes (into `arrival`; `line`'s destination
+// longitude set to 0 below 0.01 degree), the answer, and the run time or distance worked from the
+// other boxes.
+void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &line,
+                      DisplayedPosition &arrival, const Decimal &lo2, Printout &out) {
+  arrival.east = line.destLon < 0;
+  SplitWholeMinutesOf(lo2, arrival.lonDeg, arrival.lonMin);
+  const std::string lo2Letter = LoLetter(line.destLon);
+  if (std::fabs(line.destLon) < 0.01) line.destLon = 0;
+  out.Print({Tab(30), Txt("8. Lo2 = "), Txt(WholeDegMin(arrival.lonDeg, arrival.lonMin)),
              Txt(lo2Letter)});
 
   out.Print({Tab(30), Txt("Answer:  Arrival Position = L2 "),
-             Txt(WholeDegMin(s.Arrival.latDeg, s.Arrival.latMin)), Txt(LatLetter(s.Line.destLat)),
-             Txt("  Lo2 "), Txt(WholeDegMin(s.Arrival.lonDeg, s.Arrival.lonMin)), Txt(lo2Letter),
+             Txt(WholeDegMin(arrival.latDeg, arrival.latMin)), Txt(LatLetter(line.destLat)),
+             Txt("  Lo2 "), Txt(WholeDegMin(arrival.lonDeg, arrival.lonMin)), Txt(lo2Letter),
              Txt(" by Simplified Traverse Table")});
 
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
-    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(s.Run.hours, "##0")), Txt("h"),
-               Txt(Format(s.Run.minutes, "00")), Txt("m")});
+    out.Print({Tab(30), Txt("Run Time  "), Txt(Format(run.hours, "##0")), Txt("h"),
+               Txt(Format(run.minutes, "00")), Txt("m")});
   if (in.distance.empty())
-    out.Print({Tab(30), Txt("Distance   "), Txt(Format(s.Line.distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(30), Txt("Distance   "), Txt(Format(line.distance, "##0.0")), Txt(" nm")});
 }
 
 }  // namespace
@@ -278,7 +279,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
     lo2.units = -Sgn(lo2.units) * (turn - std::llabs(lo2.units));
   s.Line.destLon = DegreesOf(lo2);
 
-  ArrivalLongitude(in, s, lo2, out);
+  ArrivalLongitude(in, s.Run, s.Line, s.Arrival, lo2, out);
 }
 
 }  // namespace sailings
