@@ -243,7 +243,7 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   resultPoint->begin();
   const GCPointAnswer a =
-      GCPointLatitude(route_->in, route_->s, platform::S(txtLoPointDeg->text()),
+      GCPointLatitude(route_->in, route_->s.Line, platform::S(txtLoPointDeg->text()),
                       platform::S(txtLoPointMin->text()), platform::ListHemisphere(cboLoPoint));
   PrintList();
   surface_->SetCurrent(6550, 2200);

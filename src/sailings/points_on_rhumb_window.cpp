@@ -170,7 +170,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   p.lonMin = platform::S(txtLoMin->text());
   p.lonSide = platform::ListHemisphere(cboLo);
   Printout out;
-  RhumbPointPrint(RhumbPoint(route_->in, route_->s, p), out);
+  RhumbPointPrint(RhumbPoint(route_->in, route_->s.Line, p), out);
   PrintOn(*surface_, out);
   resultPoint->shown();
   platform::ForEachLinked<RhumbPointsUser>([](RhumbPointsUser &u) { u.RhumbPointsShown(); });

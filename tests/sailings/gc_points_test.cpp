@@ -136,9 +136,9 @@ TEST(GCPoints, PointLatitude) {
   Start(r.in, {"35", "00.0", "N", "140", "00.0", "W"});
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});
   r.List();
-  EXPECT_EQ(GCPointLatitude(r.in, r.s, "180", "", Hemisphere::W).text, "49°19.2'N");
-  EXPECT_EQ(GCPointLatitude(r.in, r.s, "140", "0", Hemisphere::W).text, "35°00.0'N");
-  EXPECT_EQ(GCPointLatitude(r.in, r.s, "120", "", Hemisphere::E).text, "40°00.0'N");
+  EXPECT_EQ(GCPointLatitude(r.in, r.s.Line, "180", "", Hemisphere::W).text, "49°19.2'N");
+  EXPECT_EQ(GCPointLatitude(r.in, r.s.Line, "140", "0", Hemisphere::W).text, "35°00.0'N");
+  EXPECT_EQ(GCPointLatitude(r.in, r.s.Line, "120", "", Hemisphere::E).text, "40°00.0'N");
   // Along a meridian there is no latitude at a longitude: a fault, not a figure.
   EXPECT_THROW(GCLatitudeAt(10, 30, 20, 30, 40), numtext::ComputationFault);
 }

@@ -297,12 +297,12 @@ void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
   KeepLeg(s.Line, s.Rhumb, last);
 }
 
-GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
+GCPointAnswer GCPointLatitude(const SailingsInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide) {
   const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   const double Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  double L2 = s.Line.destLat, Lo2 = s.Line.destLon;
+  double L2 = line.destLat, Lo2 = line.destLon;
   if (!in.gcDestination) {
     L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
     Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);

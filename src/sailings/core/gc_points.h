@@ -54,7 +54,7 @@ struct GCPointAnswer {
   double min = 0;  // unrounded, 60.0 carried
   std::string text;
 };
-GCPointAnswer GCPointLatitude(const SailingsInputs &in, const SailingsState &s,
+GCPointAnswer GCPointLatitude(const SailingsInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide);
 

@@ -50,18 +50,18 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
 
 }  // namespace
 
-RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const SailingsState &s,
+RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
                             const RhumbPointInputs &p) {
   RhumbPointAnswer a;
 
   // A. The route and the point.
   const double L1 = detail::Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   const auto [Lo1, Lo1w] = Longitude(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  const double L2 = s.Line.destLat, Lo2 = s.Line.destLon;
+  const double L2 = line.destLat, Lo2 = line.destLon;
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
   const double L = detail::Typed(p.latDeg, p.latMin, p.latSide);
   const auto [Lo, Low] = Longitude(p.lonDeg, p.lonMin, p.lonSide);
-  const double C = s.Line.courseAngleRad;
+  const double C = line.courseAngleRad;
   a.latTyped = !p.latDeg.empty() || !p.latMin.empty();
   a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
 
