@@ -90,4 +90,17 @@ int WholeNumber(double x);
 // A course as printed: "087.35° True => 087° True".
 std::string CourseText(double c);
 
+// The results of the route worked, printed from the state; a printed result is kept as the line
+// the route-point windows are handed.
+inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                s.LatLimit, out))
+    s.PrintedLine = s.Line;
+}
+inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
+                         s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = s.Line;
+}
+
 }  // namespace sailings::detail

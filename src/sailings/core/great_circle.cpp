@@ -181,9 +181,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
       out.UntickComposite();
     }
     AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-    if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
-                  s.Composite, s.LatLimit, out))
-      s.PrintedLine = s.Line;
+    detail::ShowCD(in, s, out);
     return;
   }
 
@@ -204,9 +202,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     // The composite methods do not take a route over the pole: the great circle is printed.
     SailingsInputs plain = in;
     plain.composite = false;
-    if (DisplayCD(plain, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
-                  s.Composite, s.LatLimit, out))
-      s.PrintedLine = s.Line;
+    detail::ShowCD(plain, s, out);
     return;
   }
 
@@ -226,9 +222,7 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
     }
   }
   Vertex(in, s, out, s.Line.course, false);
-  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
-                s.LatLimit, out))
-    s.PrintedLine = s.Line;
+  detail::ShowCD(in, s, out);
 }
 
 // The destination from `line`'s start along the great circle on the typed initial course for the
@@ -259,9 +253,7 @@ void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWork
 void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
   AlongGreatCircle(in, s.Line, s.GC);
   Vertex(in, s, out, Val(in.course), true);
-  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
-                         s.GC.finalCourse, s.Arrival, out))
-    s.PrintedLine = s.Line;
+  detail::ShowDestination(in, s, out);
 }
 
 // The final course of the great circle along `line`, worked back from the destination along the

@@ -167,18 +167,14 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
 void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
   if (!AlongRhumbLine(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out)) return;
-  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
-                         s.GC.finalCourse, s.Arrival, out))
-    s.PrintedLine = s.Line;
+  detail::ShowDestination(in, s, out);
 }
 
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions) return;
   s.Line.course = numtext::RoundHalfUp(s.Line.course, 1);
-  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
-                s.LatLimit, out))
-    s.PrintedLine = s.Line;
+  detail::ShowCD(in, s, out);
 }
 
 void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
