@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -1134,9 +1135,13 @@ TEST_F(PlannerAid, AMiddlePressFirstStartsNothingAndTheRotationStops) {
   ASSERT_TRUE(w->data().RotateActive);
   const float angle = w->data().TwoBodyAngle;
   Form2Data &data = w->data();
+  QPointer<QTimer> timer = w->RotationTimer;
   w->close();
   processEvents();
-  QTest::qWait(30);
+  EXPECT_TRUE(timer.isNull() || !timer->isActive());
+  // Three of the timer's pauses: a timer that survived the close would have turned the chart.
+  ASSERT_GT(data.RotationPause, 0);
+  QTest::qWait(3 * data.RotationPause);
   EXPECT_FALSE(data.RotateActive);
   EXPECT_EQ(data.TwoBodyAngle, angle);
 }

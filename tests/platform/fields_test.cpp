@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <memory>
@@ -468,11 +469,12 @@ TEST_F(Fields, ARealMessageBoxShowsOnceAndHandsTheFocusBack) {
       if (auto *box = qobject_cast<QDialog *>(top); box && box->isVisible()) box->reject();
   });
   deadline.start(5000);
+  QSignalSpy ticks(&closer, &QTimer::timeout);
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
-  for (int i = 0; i < 10; ++i) {
-    QTest::qWait(20);
-    processEvents();
-  }
+  // The box is closed by a tick of the closer; three ticks more would close a second one.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown > 0 || timedOut; }, 6000));
+  const qsizetype closedAt = ticks.count();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.count() >= closedAt + 3; }, 6000));
   closer.stop();
   deadline.stop();
   EXPECT_FALSE(timedOut) << "the message box was not closed by the 20 ms timer";

@@ -17,6 +17,7 @@
 
 #include "platform/textfile.h"
 #include "support/as_user.h"
+#include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/file_size_limit.h"
 
@@ -263,16 +264,17 @@ TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
 
 // A write that fails when the buffered bytes reach the disk (here the process's file-size limit,
 // as a full disk would) keeps the old file whole and says why. The limit's signal, which ends a
-// process by default, is ignored by the program (and this test run) from its start.
+// process by default, is ignored by the program (and this test run) from its start. The write
+// runs in a fresh child process under the limit, in a folder of its own.
 TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
   Put(name, "old\r\n");
-  const QString end = wtest::RunUnderFileSizeLimit(64, [&name] {
-    QString error;
-    const bool written = platform::WriteTextLines(name, QStringList(20, "0123456789"), &error);
-    return !written && error == QString::fromLocal8Bit(std::strerror(EFBIG));
-  });
+  const QString here = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const QString end =
+      wtest::RunTestInChild("TextFile.DISABLED_WriteUnderALimit", wtest::UnderFileSizeLimit(64));
+  QDir::setCurrent(here);
   EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
@@ -288,6 +290,14 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
   EXPECT_EQ(now.sa_handler, SIG_IGN);
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
+}
+
+// The child's part of AWriteFailingAtTheDiskKeepsTheOldFile.
+TEST(TextFile, DISABLED_WriteUnderALimit) {
+  ASSERT_TRUE(wtest::InChild());
+  QString error;
+  EXPECT_FALSE(platform::WriteTextLines("t.txt", QStringList(20, "0123456789"), &error));
+  EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
 }
 
 TEST(TextFile, MessagesQuoteAtMostFortyCharactersOfALine) {

@@ -9,7 +9,7 @@
 #include "shell/help_topics.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
-#include "support/file_size_limit.h"
+#include "support/child_run.h"
 #include "support/program_test.h"
 #include "utilities/length_of_degree_window.h"
 
@@ -35,6 +35,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -361,16 +362,9 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
   const QByteArray cut("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<\n/Type /Catalog\n");
   const QString part = name + ".pdf.part";
 
-  // A print killed mid-way, in a child process: its part file stays.
+  // A print killed mid-way, in a fresh child process: its part file stays.
   const auto killedPrint = [&] {
-    const QString end = wtest::RunUnderFileSizeLimit(RLIM_INFINITY, [&about] {
-      platform::PrintJob job(about.windowTitle());
-      job.printer().setFullPage(true);
-      if (!job.begin()) return false;
-      job.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
-      std::raise(SIGKILL);
-      return true;
-    });
+    const QString end = wtest::RunTestInChild("ShellWindows.DISABLED_APrintKilledMidWay");
     EXPECT_EQ(end.toStdString().substr(0, 17), "killed by signal ");
     EXPECT_EQ(files(), QStringList{part});
   };
@@ -466,6 +460,18 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
   EXPECT_TRUE(platform::PdfFileWhole(file(second)));
   EXPECT_EQ(platform::RecordedMessageTexts(),
             (QStringList{"Printed to " + pdf + ".", "Printed to " + second + "."}));
+}
+
+// The child's part of ThePartFilesOfCutPrintsDoNotLast: a print of About killed mid-way.
+TEST_F(ShellWindows, DISABLED_APrintKilledMidWay) {
+  ASSERT_TRUE(wtest::InChild());
+  auto &about = platform::Show<shell::frmAbout>();
+  wtest::processEvents();
+  platform::PrintJob job(about.windowTitle());
+  job.printer().setFullPage(true);
+  ASSERT_TRUE(job.begin());
+  job.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
+  std::raise(SIGKILL);
 }
 
 TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
@@ -564,29 +570,34 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
 // A print that cannot be written whole (here under the process's file-size limit, which fails a
 // write as a full disk does) says so and why, is never announced as printed, and leaves no file,
 // cut or whole; the program goes on. A window's image and the help go the same way. Each print
-// runs in a child process under a limit of half the size its whole file has. (The windows are
-// opened here: the child only paints and writes.)
-TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
+// runs in a fresh child process under a limit of half the size its whole file has.
+struct LimitedPrint {
+  const char *what;
+  std::function<bool()> print;
+  const char *failure;  // the message's start
+};
+std::vector<LimitedPrint> LimitedPrints() {
   QString help;
   for (int i = 0; i < 150; ++i) help += QStringLiteral("Topic line %1 of the help.\n").arg(i);
   QWidget *degree = &platform::Show<utilities::Form18>();
   QWidget *board = &platform::Show<piloting::Form20>();
   wtest::processEvents();
-  const struct {
-    const char *what;
-    std::function<bool()> print;
-    const char *failure;  // the message's start
-  } kPrints[] = {
+  return {
       {"Length of Degree", [degree] { return platform::PrintActiveWindow(degree); },
        "The window \"Length of a degree\" could not be printed: the file "},
       {"MoBoard", [board] { return platform::PrintActiveWindow(board); },
        "The window \"MoBoard\" could not be printed: the file "},
-      {"help", [&help] { return shell::PrintHelpDocument(help) > 0; },
+      {"help", [help] { return shell::PrintHelpDocument(help) > 0; },
        "The help topics could not be printed: the file "},
   };
+}
+
+TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
+  const std::vector<LimitedPrint> prints = LimitedPrints();
   const QDir dir(state_.dir());
   const auto files = [&dir] { return dir.entryList(QDir::Files | QDir::Hidden | QDir::System); };
-  for (const auto &p : kPrints) {
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const LimitedPrint &p = prints[i];
     SCOPED_TRACE(p.what);
     ASSERT_TRUE(p.print());
     ASSERT_EQ(files().size(), 1);
@@ -594,20 +605,28 @@ TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
     EXPECT_TRUE(platform::PdfFileWhole(whole));
     const qint64 size = QFileInfo(whole).size();
     ASSERT_TRUE(QFile::remove(whole));
-    platform::ClearRecordedMessages();
 
-    const QString end = wtest::RunUnderFileSizeLimit(size / 2, [&p] {
-      const bool printed = p.print();
-      const QStringList said = platform::RecordedMessageTexts();
-      const bool told = said.size() == 1 && said[0].startsWith(QString::fromUtf8(p.failure)) &&
-                        said[0].endsWith(QStringLiteral(" could not be written whole (%1).")
-                                             .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
-      if (!told) std::fprintf(stderr, "messages: %s\n", qPrintable(said.join(" | ")));
-      return !printed && told;
-    });
+    const QString end = wtest::RunTestInChild(
+        "ShellWindows.DISABLED_PrintUnderALimit",
+        wtest::UnderFileSizeLimit(static_cast<rlim_t>(size / 2), QString::number(i)));
     EXPECT_EQ(end.toStdString(), "exited 0");
     EXPECT_EQ(files(), QStringList());
   }
+}
+
+// The child's part of APrintNotWrittenWholeSaysSoAndLeavesNoFile: the print its argument names.
+TEST_F(ShellWindows, DISABLED_PrintUnderALimit) {
+  ASSERT_TRUE(wtest::InChild());
+  const std::vector<LimitedPrint> prints = LimitedPrints();
+  const LimitedPrint &p = prints.at(wtest::ChildArgument().toUInt());
+  platform::ClearRecordedMessages();
+  EXPECT_FALSE(p.print());
+  const QStringList said = platform::RecordedMessageTexts();
+  ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith(QString::fromUtf8(p.failure))) << said[0].toStdString();
+  EXPECT_TRUE(said[0].endsWith(QStringLiteral(" could not be written whole (%1).")
+                                   .arg(QString::fromLocal8Bit(std::strerror(EFBIG)))))
+      << said[0].toStdString();
 }
 
 TEST_F(ShellWindows, AChosenPrinterReceivesTheNextPrint) {

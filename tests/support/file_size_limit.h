@@ -4,24 +4,16 @@
 // is left as the process has it: the program ignores it from its start, and so does the tests'
 // main() (platform::IgnoreFileSizeSignal).
 //
-//   { FileSizeLimit limit(64); ...writes... }        in this process, for the scope
-//   RunUnderFileSizeLimit(64, [] { ...; return ok; })  in a child process, which ends with it
+//   { FileSizeLimit limit(64); ...writes... }   in this process, for the scope
+//
+// (Work that must not outlive the limit's scope, or that a kill ends, runs in a fresh child
+// process started for it: support/child_run.h.)
 //
 // The limit holds for every file the process writes, the test's own output too where it goes to
 // a file: check results after the scope, not in it.
 #pragma once
 
-#include <QString>
-
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <functional>
-
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace wtest {
 
@@ -40,33 +32,5 @@ class FileSizeLimit {
  private:
   ::rlimit saved_{};
 };
-
-// Runs `body` in a child process (a copy of this one, windows and all) whose file-size limit is
-// `bytes`, and tells how the child ended: "exited 0" when body returned true, "exited 1" when it
-// returned false, "killed by signal N (name)" when something ended it. The child leaves without
-// running this process's exit work; body reports only by what it returns.
-inline QString RunUnderFileSizeLimit(rlim_t bytes, const std::function<bool()> &body) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child < 0) return QStringLiteral("no child process: %1").arg(std::strerror(errno));
-  if (child == 0) {
-    ::rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const bool ok = body();
-    std::fflush(nullptr);
-    ::_exit(ok ? 0 : 1);
-  }
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0)
-    if (errno != EINTR) return QStringLiteral("lost the child process");
-  if (WIFEXITED(status)) return QStringLiteral("exited %1").arg(WEXITSTATUS(status));
-  if (WIFSIGNALED(status))
-    return QStringLiteral("killed by signal %1 (%2)")
-        .arg(WTERMSIG(status))
-        .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
-  return QStringLiteral("ended with status %1").arg(status);
-}
 
 }  // namespace wtest

@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
+#include "support/child_run.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -35,7 +36,9 @@ enum class WorkDir { Unchanged, Temporary };
 class PlatformState {
  public:
   explicit PlatformState(WorkDir dir = WorkDir::Temporary) {
-    if (dir == WorkDir::Temporary) {
+    if (dir == WorkDir::Temporary && InChild()) {
+      childDir_ = QDir::currentPath();  // the parent test's folder, which it reads afterwards
+    } else if (dir == WorkDir::Temporary) {
       dir_ = std::make_unique<QTemporaryDir>();
       EXPECT_TRUE(dir_->isValid()) << "no temporary working directory";
       previousDir_ = QDir::currentPath();
@@ -71,11 +74,12 @@ class PlatformState {
     ends_ = 0;
   }
   // The working directory of the test (empty unless it has one of its own).
-  QString dir() const { return dir_ ? dir_->path() : QString(); }
+  QString dir() const { return dir_ ? dir_->path() : childDir_; }
 
  private:
   std::unique_ptr<QTemporaryDir> dir_;
   QString previousDir_;
+  QString childDir_;
   int ends_ = 0;
 };
 

@@ -16,8 +16,8 @@
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "sight/sight_reduction_window.h"
+#include "support/child_run.h"
 #include "support/device_nodes.h"
-#include "support/file_size_limit.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
@@ -1085,22 +1085,29 @@ TEST_F(PlacesWindow, APipeOrAnOversizedFileIsRefusedUntouched) {
 
 // A save that fails at the disk (a full one, or here the process's file-size limit, whose signal
 // would end the program) keeps the old file whole, says why, and keeps the changes to save again:
-// the program goes on.
+// the program goes on. The save runs in a fresh child process under the limit.
 TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
   QString error;
   ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
   const QByteArray before = FileBytes();
+  EXPECT_EQ(
+      RunTestInChild("PlacesWindow.DISABLED_SaveUnderASmallFileSizeLimit", UnderFileSizeLimit(64))
+          .toStdString(),
+      "exited 0");
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kFavoritePlacesFile});
+}
+
+// The child's part of AFullDiskNeverEmptiesTheFile.
+TEST_F(PlacesWindow, DISABLED_SaveUnderASmallFileSizeLimit) {
+  ASSERT_TRUE(InChild());
   Form7 &w = Open();
   TypeHome(w, "Second");
   click(w, "cmdAddLocation");
-  const QString end = RunUnderFileSizeLimit(64, [&w] {
-    click(w, "cmdSave");
-    return lastMessage() == "The list could not be saved in Favorite_Places.txt: File too large." &&
-           w.ChangeCount() == 1 && w.isVisible();
-  });
-  EXPECT_EQ(end.toStdString(), "exited 0");
-  EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{kFavoritePlacesFile});
+  click(w, "cmdSave");
+  EXPECT_EQ(lastMessage(), "The list could not be saved in Favorite_Places.txt: File too large.");
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_TRUE(w.isVisible());
 }
 
 // Something other than a regular file standing where the file was (a folder, a pipe, a link to a
