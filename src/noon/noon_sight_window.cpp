@@ -745,11 +745,18 @@ void Form5::cmdLAN_Click() {
   surface_->SetFont(QString::fromLatin1(platform::kCourierNew), 8.25);
   PrintBlock(box);
   lanBox_ = box;
-  txtTime->setText(Q(LANTimeText(state_)));
-  ShowNoonCommand(true);
+  // No LAN on the date typed in the timepiece's zone: the box names the nearest one, and the
+  // Observed ZT of LAN box keeps what it holds.
+  const bool noLAN = state_.LAN.NoLANOnDate;
+  if (!noLAN) {
+    txtTime->setText(Q(LANTimeText(state_)));
+    ShowNoonCommand(true);
+  }
   state_.LANComputedFlag = true;
-  txtTime->setEnabled(true);
-  txtTime->setBackColor(platform::NormalBackColor());
+  if (!noLAN) {
+    txtTime->setEnabled(true);
+    txtTime->setBackColor(platform::NormalBackColor());
+  }
   lan->shown();
 }
 

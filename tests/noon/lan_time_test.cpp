@@ -2,6 +2,8 @@
 // increment of time, the zone description's line, and the test of a typed Observed ZT of LAN.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -561,4 +563,229 @@ TEST(LANTime, SeededSpreadAgainstTheWorkedTransit) {
     EXPECT_LT(sinceBase, 3600) << lines[2];
   }
   EXPECT_GT(atTheHour, 400);
+}
+
+// ---- At the timepiece's midnight ----------------------------------------------------------------
+
+namespace {
+
+// The upper transits of the meridian `loW` found from the two midnights and the noon of the day
+// [dayStart, dayStart + 86400) of UT seconds from 0 h UT of `date`, in order, each once.
+std::vector<double> TransitsAbout(const almanac::DateInput &date, double loW, double dayStart) {
+  std::vector<double> found;
+  for (double guess : {dayStart, dayStart + 43200, dayStart + 86400}) {
+    const double t = UpperTransit(date, loW, guess);
+    bool seen = false;
+    for (double f : found) seen = seen || std::fabs(f - t) < 600;
+    if (!seen) found.push_back(t);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The worksheet's UT of LAN, seconds from 0 h UT of the date typed (its Greenwich date read).
+double WorkedUT(const NoonState &s) {
+  int days = s.Inst.GDayOfYear - s.Inst.LDayOfYear;
+  if (s.Inst.GYear > s.Inst.LYear) days += DaysInYear(s.Inst.LYear);
+  if (s.Inst.GYear < s.Inst.LYear) days -= DaysInYear(s.Inst.GYear);
+  return days * 86400.0 + s.LAN.LANBaseUTHour * 3600 + s.LAN.IncrMin * 60 + s.LAN.IncrSec;
+}
+
+std::string Hms(int h, int m, int sec) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d-%02d-%02d", h, m, sec);
+  return b;
+}
+
+}  // namespace
+
+// LAN within about 30 s of the midnight of the zone the timepiece keeps: the time written is the
+// transit on the date typed, worked from the almanac hour of that transit's own Greenwich date
+// (in the day's last second, 23-59-59, where the increments would carry it to the next day);
+// where no transit falls on that date the box says so and names the nearest one.
+TEST(LANTime, AtTheTimepiecesMidnight) {
+  struct Case {
+    FarZone place;
+    const char *ut, *zt;  // nullptr for no LAN on the date
+    int gday;             // the Greenwich day of the base hour
+    const char *nearest;  // the statement's last two lines, with no LAN
+  };
+  const Case cases[] = {
+      // 1 Dec's only LAN is at 23:59:59.6 UT: not 00-00-00 with 2 Dec's 00 h.
+      {{1, 12, 2023, -(177 + 16.5 / 60), "0", "00", false, ZDMode::UT},
+       "23-59-59",
+       "23-59-59",
+       1,
+       nullptr},
+      // LAN at 23:59:59.9 UT, not 23-59-35 from 9 Jan's noon.
+      {{10, 1, 2027, 178 + 5.6 / 60, "0", "00", false, ZDMode::UT},
+       "23-59-59",
+       "23-59-59",
+       10,
+       nullptr},
+      // In ZD -11 the transits are at 23:59:33.0 on 31 Dec and 00:00:01.2 on 2 Jan: none on
+      // 1 Jan. The nearest is named as the window works it for 2 Jan.
+      {{1, 1, 2013, 14 + 5.0 / 60, "-11", "00", false, ZDMode::Manual},
+       nullptr,
+       nullptr,
+       0,
+       "  The nearest: ZT 00-00-02|  on 2 Jan 2013."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(Name(c.place));
+    NoonInputs in = InputsOf(c.place);
+    NoonState s;
+    LANTimeCalc(in, s);
+    const auto lines = DisplayLANTime(in, s).Lines;
+    if (!c.nearest) {
+      ASSERT_FALSE(s.LAN.NoLANOnDate);
+      EXPECT_EQ(lines[2].substr(0, 15), "  GHA Sun 23 h ");
+      EXPECT_EQ(lines[5], std::string("     UT of LAN   ") + c.ut);
+      EXPECT_EQ(lines[7], std::string("     ZT of LAN   ") + c.zt);
+      EXPECT_EQ(s.Inst.GDay, c.gday);
+      EXPECT_EQ(LANTimeText(s), std::string(c.zt).erase(5, 1).erase(2, 1));
+    } else {
+      ASSERT_TRUE(s.LAN.NoLANOnDate);
+      const std::vector<std::string> expected = {"         TIME OF LAN", "  No LAN on 1 Jan 2013",
+                                                 "  in ZD -11 h."};
+      EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3), expected);
+      EXPECT_EQ(lines[3] + "|" + lines[4], c.nearest);
+      EXPECT_EQ(LANTimeText(s), "");
+      // The time the window gives on the day named.
+      FarZone next = c.place;
+      next.day += 1;
+      NoonInputs nextIn = InputsOf(next);
+      NoonState nextState;
+      LANTimeCalc(nextIn, nextState);
+      DisplayLANTime(nextIn, nextState);
+      EXPECT_EQ(lines[3], "  The nearest: ZT " + Hms(nextState.LAN.LANZTh, nextState.LAN.LANZTm,
+                                                     nextState.LAN.LANZTs));
+    }
+  }
+
+  // 1 Dec 2023: the noon sight on the time written takes 1 Dec's declination at 23 h and gives
+  // back the DR longitude.
+  NoonInputs in = InputsOf(cases[0].place);
+  in.At = AtLAN::SunNorth;
+  in.HsDegText = "70";
+  in.HsMinText = "25.2";
+  in.HEText = "0";
+  NoonState s;
+  LANTimeCalc(in, s);
+  DisplayLANTime(in, s);
+  in.TimeText = LANTimeText(s);
+  const NoonSightResult r = NoonSight(in, s);
+  ASSERT_EQ(r.Refusal, NoonSightResult::Stop::None);
+  EXPECT_EQ(s.Noon.ObservedUTHour, 23);
+  EXPECT_EQ(s.Noon.NoonLatName, "S");
+  EXPECT_EQ(s.Noon.NoonLatDeg, 41);
+  EXPECT_NEAR(s.Noon.NoonLatMin, 11.6, 0.05);
+  EXPECT_EQ(s.Noon.ObservedLoName, "E");
+  EXPECT_NEAR(s.Noon.ObservedLoDeg * 60 + s.Noon.ObservedLoMin, 177 * 60 + 16.5, 0.25);
+}
+
+// A seeded spread of dates, zones kept (UT, manual hours with minutes, daylight saving) and
+// longitudes put so that LAN falls within a minute of the zone's midnight, each against the
+// transits found here: with one on the date typed, the time written lies within a second and a
+// half of it and on that date; with two, the one nearer noon; with none, the nearest is named,
+// on its own date, within a second and a half. The time written, taken as the observed time,
+// gives back the DR longitude.
+TEST(LANTime, NearTheTimepiecesMidnightAgainstTheTransitsFound) {
+  std::mt19937 rng(47102);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  int none = 0, two = 0;
+  for (int i = 0; i < 400; ++i) {
+    FarZone c;
+    c.year = pick(1990, 2060);
+    c.month = pick(1, 12);
+    c.day = pick(1, almanac::IsLeapYear(c.year) && c.month == 2 ? 29 : 28);
+    c.mode = pick(0, 3) == 0 ? ZDMode::UT : ZDMode::Manual;
+    c.zdh = "0";
+    c.zdm = "00";
+    c.dst = false;
+    double kept = 0;
+    if (c.mode == ZDMode::Manual) {
+      const int hours = pick(-14, 12);
+      c.zdh = (hours < 0 ? "-" : "+") + std::to_string(std::abs(hours));
+      c.zdm = std::array<const char *, 3>{"00", "30", "45"}[static_cast<size_t>(pick(0, 2))];
+      c.dst = pick(0, 3) == 0;
+      kept = (std::abs(hours) + std::atoi(c.zdm.c_str()) / 60.0) * (hours < 0 ? -1 : 1) -
+             (c.dst ? 1 : 0);
+    }
+    // The longitude the Sun's GHA at one of the day's midnights, moved by up to a minute of time.
+    const std::string dayText = std::to_string(c.day), yearText = std::to_string(c.year);
+    const almanac::DateInput date{dayText, c.month, yearText};
+    const auto dayStart = static_cast<int32_t>(std::lround(kept * 3600));
+    const int32_t midnight = dayStart + (pick(0, 1) ? 86400 : 0);
+    const double gha =
+        almanac::Reduce360Floor(SunGHA(date, midnight) + pick(-600, 600) / 40.0 / 60);
+    int tenths = static_cast<int>(std::lround(gha * 600));  // west, 0..360 degrees
+    if (tenths > 180 * 600) tenths -= 360 * 600;
+    c.lo = tenths / 600.0;
+    const double loW = tenths < 0 ? tenths / 600.0 + 360 : tenths / 600.0;
+
+    SCOPED_TRACE(Name(c));
+    NoonInputs in = InputsOf(c);
+    NoonState s;
+    LANTimeCalc(in, s);
+    const auto lines = DisplayLANTime(in, s).Lines;
+    ASSERT_DOUBLE_EQ(s.ZDInUse, kept);
+
+    const std::vector<double> transits = TransitsAbout(date, loW, dayStart);
+    std::vector<double> onDay;
+    for (double t : transits)
+      if (t >= dayStart && t < dayStart + 86400) onDay.push_back(t);
+
+    if (onDay.empty()) {
+      ++none;
+      EXPECT_TRUE(s.LAN.NoLANOnDate) << lines[7];
+      if (!s.LAN.NoLANOnDate) continue;
+      EXPECT_EQ(LANTimeText(s), "");
+      // The nearest, a day before or after, on its own date.
+      double nearest = transits.front();
+      auto outside = [&](double t) {
+        return t < dayStart ? dayStart - t : t - (dayStart + 86400.0);
+      };
+      for (double t : transits)
+        if (outside(t) < outside(nearest)) nearest = t;
+      const int day = nearest < dayStart ? -1 : 1;
+      const double zt = nearest - dayStart - day * 86400.0;
+      const int named = s.LAN.NearestZTh * 3600 + s.LAN.NearestZTm * 60 + s.LAN.NearestZTs;
+      EXPECT_NEAR(named, zt, 1.5) << lines[3];
+      almanac::AlmanacInstant t;
+      t.ZD = 0;
+      t.ZTSec = 43200 + day * 86400;
+      almanac::GreenwichNoon(t, date);
+      char on[32];
+      std::snprintf(on, sizeof on, "  on %d %s %d.", t.GDay, numtext::MonthName(t.GMonth).c_str(),
+                    t.GYear);
+      EXPECT_EQ(lines[4], on);
+      EXPECT_EQ(lines[3],
+                "  The nearest: ZT " + Hms(s.LAN.NearestZTh, s.LAN.NearestZTm, s.LAN.NearestZTs));
+      continue;
+    }
+    if (onDay.size() == 2) ++two;
+    const double noon = dayStart + 43200.0;
+    const double transit = std::fabs(onDay.front() - noon) <= std::fabs(onDay.back() - noon)
+                               ? onDay.front()
+                               : onDay.back();
+    EXPECT_FALSE(s.LAN.NoLANOnDate) << lines[2];
+    if (s.LAN.NoLANOnDate) continue;
+    const double ut = WorkedUT(s);
+    EXPECT_NEAR(ut, transit, 1.5) << lines[5];
+    EXPECT_GE(ut, dayStart) << lines[5];
+    EXPECT_LT(ut, dayStart + 86400) << lines[5];
+    const int zt = s.LAN.LANZTh * 3600 + s.LAN.LANZTm * 60 + s.LAN.LANZTs;
+    EXPECT_EQ(zt, ut - dayStart) << lines[7];
+
+    in.TimeText = LANTimeText(s);
+    ZoneInUse(s, in);
+    LongitudeFromObservedLAN(in, s);
+    const double found = (s.Noon.ObservedLoName == "E" ? -1 : 1) * s.Noon.ObservedLo;
+    double miss = std::fabs(found - c.lo);
+    if (miss > 180) miss = 360 - miss;
+    EXPECT_LT(miss, 0.4 / 60) << in.TimeText;
+  }
+  EXPECT_GT(none, 10);
+  EXPECT_GT(two, 10);
 }

@@ -587,3 +587,51 @@ TEST_F(NoonWindow, TimeOfLANBoxWithoutTheCommand) {
   EXPECT_EQ(LineWith("ZT of LAN   "), "     ZT of LAN   11-53-44");
   EXPECT_EQ(LineWith("Dec 16 hr").left(20), "        Dec 16 hr   ");
 }
+
+// LAN at the midnight of the zone the timepiece keeps. On 1 Dec 2023 at 177°16.5' E on UT the
+// time written is 1 Dec's transit in its last second, and the noon sight on it takes 1 Dec's
+// declination at 23 h. On 1 Jan 2013 at 14°05.0' W on ZD -11 no LAN falls on the date: the box
+// says so and names the nearest, no time is written (the one the student typed stays) and the
+// noon sight is not offered by it; nothing it prints is covered.
+TEST_F(NoonWindow, TimeOfLANAtTheTimepiecesMidnight) {
+  choose(*w, "cboDay", "1 ");
+  choose(*w, "cboMonth", "Dec");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2023"));
+  choose(*w, "cboLo", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "177"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "16.5"));
+  click(*w, "optZDUT");
+  click(*w, "cmdLAN");
+  EXPECT_EQ(Text("txtTime"), "235959");
+  EXPECT_EQ(LineWith("UT of LAN"), "     UT of LAN   23-59-59");
+  click(*w, "optAzN");
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "70"));
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "25.2"));
+  ASSERT_TRUE(typeInto(*w, "txtHE", "0"));
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(LineWith("Dec 23 hr").left(20), "        Dec 23 hr   ");
+  EXPECT_TRUE(LineWith("Lo by obs.").contains("177\u00B016."))
+      << LineWith("Lo by obs.").toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+  choose(*w, "cboMonth", "Jan");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2013"));
+  choose(*w, "cboLo", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "14"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "05.0"));
+  click(*w, "optZDManual");
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "-11"));
+  for (const QString &typed : {QString(), QStringLiteral("000010")}) {
+    SCOPED_TRACE(typed.toStdString());
+    ASSERT_TRUE(typeInto(*w, "txtTime", typed));
+    const bool offered = Visible("cmdNoonSight");
+    click(*w, "cmdLAN");
+    EXPECT_EQ(surfaceLines(*w),
+              (QStringList{"         TIME OF LAN", "  No LAN on 1 Jan 2013", "  in ZD -11 h.",
+                           "  The nearest: ZT 00-00-02", "  on 2 Jan 2013."}));
+    EXPECT_EQ(Text("txtTime"), typed);
+    EXPECT_EQ(Visible("cmdNoonSight"), offered);
+    for (const QString &c : CoveredInk(*w)) ADD_FAILURE() << c.toStdString();
+  }
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}

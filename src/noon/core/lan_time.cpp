@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "almanac/earth_orientation.h"
 #include "almanac/hour_angles.h"
@@ -19,14 +20,26 @@ using numtext::Val;
 
 namespace {
 
-// The Sun's tabulated GHA at the whole UT hour of the zone time `ztSec` of the typed date, with
-// the zone description the instant holds.
-void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
+// Instants of the time of LAN are counted in seconds of UT from 0 h UT of the typed date; those
+// of the day before and after are negative or past 86400.
+
+// The zone description's seconds as the almanac's Greenwich forms them.
+int32_t ZoneSeconds(double zd) { return static_cast<int32_t>(std::lround(zd * 3600.0)); }
+
+// Greenwich date and UT of the instant `ut`, with the zone description the instant holds.
+void AtUT(const NoonInputs &in, NoonState &s, int32_t ut) {
   almanac::AlmanacInstant &t = s.Inst;
-  t.ZTSec = ztSec;
+  t.ZTSec = ut - ZoneSeconds(t.ZD);
   almanac::GreenwichNoon(t, DateOf(in));
   almanac::Delta_T(t);
   almanac::JulianNoon(t);
+}
+
+// The Sun's tabulated GHA at the whole UT hour `hour`, on that hour's own Greenwich date, and
+// the GHA difference to LAN, signed here (-180 to 180): the caller picks the hour from its sign.
+void BaseHour(const NoonInputs &in, NoonState &s, int32_t hour) {
+  almanac::AlmanacInstant &t = s.Inst;
+  AtUT(in, s, hour * 3600);
   almanac::Nutation(t, s.Earth);
   almanac::Obliquity(t, s.Earth);
   almanac::AriesNoon(t, s.Earth);
@@ -34,13 +47,88 @@ void BaseHour(const NoonInputs &in, NoonState &s, int32_t ztSec) {
   almanac::GHADec(t, s.Earth, s.Place, s.Hours, in.Centre());
   LANValues &l = s.LAN;
   l.BaseHourGHA = s.Hours.GHAHr;
-  // Signed here, -180 to 180: the caller picks the hour from its sign.
   l.GHADifference = l.LANGHA - l.BaseHourGHA;
   l.GHADifference -= 360.0 * std::floor((l.GHADifference + 180.0) / 360.0);
 }
 
 // The GHA difference in tenths of a minute as the box prints it.
 double PrintedTenths(double ghaDifference) { return numtext::RoundHalfUp(ghaDifference * 600.0); }
+
+// The Sun's apparent GHA at the whole second `ut`, degrees, any value.
+double SunGHAAt(const NoonInputs &in, NoonState &s, int32_t ut) {
+  AtUT(in, s, ut);
+  almanac::Nutation(s.Inst, s.Earth);
+  almanac::Obliquity(s.Inst, s.Earth);
+  almanac::SunNoon(s.Inst, s.Earth, s.Place, in.Centre());
+  almanac::AriesNoon(s.Inst, s.Earth);
+  return s.Earth.GHAAries - s.Place.RA;
+}
+
+// The Sun's upper transit of the meridian whose GHA is `lanGHA`, nearest `guess` (within about
+// twelve hours): stepped by the GHA still to go at 15 degrees an hour until the step is below a
+// second, then interpolated between the two whole seconds about it.
+double TransitNear(const NoonInputs &in, NoonState &s, double lanGHA, double guess) {
+  auto toGo = [&](int32_t ut) {
+    double d = lanGHA - SunGHAAt(in, s, ut);
+    d -= 360.0 * std::floor((d + 180.0) / 360.0);
+    return d;
+  };
+  auto ut = static_cast<int32_t>(std::lround(guess));
+  for (int i = 0; i < 8; ++i) {
+    const auto step = static_cast<int32_t>(std::floor(toGo(ut) * 240.0));
+    if (step == 0) break;
+    ut += step;
+  }
+  const double a = toGo(ut), b = toGo(ut + 1);
+  return ut + (a - b != 0 ? a / (a - b) : 0.0);
+}
+
+// The increment of time of a GHA difference, whole seconds: from the difference's printed parts,
+// the later second when between two, kept within the seconds that leave LAN on its day.
+struct Increment {
+  numtext::DegMin diff;  // the GHA difference as printed
+  double minutes = 0;    // of time, from the printed parts
+  int seconds = 0;
+};
+Increment IncrementOf(const LANValues &l) {
+  Increment r;
+  r.diff = numtext::SplitFloor(l.GHADifference, 0.5, kTenths);
+  r.minutes = (r.diff.min / 60.0 + r.diff.deg) * 4.0;
+  const numtext::DegMin whole = numtext::SplitFloorWholeMinutes(r.minutes);
+  r.seconds = static_cast<int>(whole.deg * 60 + whole.min);
+  r.seconds = std::clamp(r.seconds, l.IncrFirstSec, std::max(l.IncrFirstSec, l.IncrLastSec));
+  return r;
+}
+
+// The GHA method for the transit at `transit`, which lies in the day [dayStart, dayEnd) of the
+// zone kept: the base is the last whole hour whose tabulated GHA, to 0.1' as printed, LAN has
+// reached, on the Greenwich date of that hour. The Sun's hourly change of GHA differs from 15
+// degrees by up to 0.3', so the increments may put LAN a second or so to the other side of an
+// hour than it lies: where LAN is short of an hour's GHA by less than 0.05', or lies past 15
+// degrees from the hour before, it is taken at the hour itself; where the day of the zone kept
+// begins or ends at or within the base hour, the time stays within it (its first or last second).
+// Returns the time of LAN as worked, whole seconds.
+int32_t WorkTransit(const NoonInputs &in, NoonState &s, double transit, int32_t dayStart,
+                    int32_t dayEnd) {
+  LANValues &l = s.LAN;
+  auto hour = static_cast<int32_t>(std::floor(transit / 3600.0));
+  BaseHour(in, s, hour);
+  const double tenths = PrintedTenths(l.GHADifference);
+  if (tenths < 0 && hour * 3600 > dayStart) {
+    BaseHour(in, s, hour - 1);
+    if (PrintedTenths(l.GHADifference) >= 15 * 600)
+      BaseHour(in, s, hour);
+    else
+      --hour;
+  } else if (tenths >= 15 * 600 && (hour + 1) * 3600 < dayEnd) {
+    ++hour;
+    BaseHour(in, s, hour);
+  }
+  l.GHADifference = std::max(l.GHADifference, 0.0);
+  l.IncrFirstSec = std::clamp(dayStart - hour * 3600, 0, 3599);
+  l.IncrLastSec = std::clamp(dayEnd - 1 - hour * 3600, 0, 3599);
+  return hour * 3600 + IncrementOf(l).seconds;
+}
 
 }  // namespace
 
@@ -93,38 +181,57 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   t.NAModeFlag = true;  // the actual instant, no almanac-page pass
   t.DateInvalidFlag = false;
 
-  // The longitude's own whole-hour zone (no manual minutes, no daylight saving), so that the
-  // base instant is noon of that zone whatever the timepiece keeps.
+  // The longitude's own whole-hour zone (the zone box's text under Auto) and the signed
+  // longitude.
   std::optional<std::string> zdText = AutoZDCalc(s, in);
   Longitude(s, in);
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
 
-  // The base instant, 12:00 of the longitude's zone, moved by whole days when need be. The base
-  // hour is the last whole UT hour whose GHA, to 0.1' as printed, LAN has reached.
-  auto fromNoon = [&](int32_t days) {
-    const int32_t noonSec = 43200 + 86400 * days;
-    BaseHour(in, s, noonSec);
-    // LAN before 12:00: the difference is short of zero; the hour before.
-    if (PrintedTenths(l.GHADifference) < 0) {
-      BaseHour(in, s, noonSec - 3600);
-      // The Sun's hourly change of GHA exceeds 15 degrees by up to 0.3': LAN can lie past 15
-      // degrees from the hour before and short of 12:00's GHA by a few tenths, within about a
-      // second of time before 12:00. The difference from 12:00 is then taken as none.
-      if (PrintedTenths(l.GHADifference) >= 15 * 600) BaseHour(in, s, noonSec);
-    }
-    // Short of zero by less than 0.05', or as above: LAN at the hour itself, to the second.
-    l.GHADifference = std::max(l.GHADifference, 0.0);
-  };
-  fromNoon(0);
-  // The time of LAN belongs to the date typed, counted in the zone the timepiece keeps. Where
-  // that zone lies twelve hours or more from the longitude's own (across the date line, or UT
-  // near 180 degrees), noon of the longitude's zone on the typed date falls on another day of
-  // the kept zone: the noon of the day before or after is taken, which gives the Greenwich date
-  // that the typed date and the kept zone give. Elsewhere the two days are one and nothing moves.
-  const double lanUT = t.UTSec + l.GHADifference * 240.0;  // seconds from 0 h UT of the typed date
-  const double keptZT = lanUT - ReadZoneBoxes(in).InUse * 3600.0;
-  const auto days = static_cast<int32_t>(-std::floor(keptZT / 86400.0));
-  if (days != 0) fromNoon(days);
+  // The day typed, in the zone the timepiece keeps, in seconds of UT.
+  const int32_t dayStart = ZoneSeconds(ReadZoneBoxes(in).InUse);
+  const int32_t dayEnd = dayStart + 86400;
+  // The transits on or next to that day: the one nearest its noon, and where that one lies
+  // within an hour of the day's start or end (or beyond it), the one a day later or earlier.
+  // The Sun's day is up to half a minute longer or shorter than 24 hours: near midnight two
+  // transits may fall on one day, or none.
+  const double nearNoon = TransitNear(in, s, l.LANGHA, dayStart + 43200.0);
+  std::vector<double> transits{nearNoon};
+  if (nearNoon < dayStart + 3600)
+    transits.push_back(TransitNear(in, s, l.LANGHA, nearNoon + 86400));
+  if (nearNoon >= dayEnd - 3600) transits.push_back(TransitNear(in, s, l.LANGHA, nearNoon - 86400));
+
+  // The transit of the day, the one nearer its noon where two fall on it.
+  const double *onDay = nullptr;
+  for (const double &tr : transits) {
+    if (tr < dayStart || tr >= dayEnd) continue;
+    if (!onDay || std::fabs(tr - (dayStart + 43200.0)) < std::fabs(*onDay - (dayStart + 43200.0)))
+      onDay = &tr;
+  }
+  l.NoLANOnDate = onDay == nullptr;
+  if (onDay) {
+    WorkTransit(in, s, *onDay, dayStart, dayEnd);
+  } else {
+    // None: the nearest, worked as on its own day, the day before or after.
+    auto outside = [&](double tr) { return tr < dayStart ? dayStart - tr : tr - dayEnd; };
+    const double nearest =
+        *std::min_element(transits.begin(), transits.end(),
+                          [&](double a, double b) { return outside(a) < outside(b); });
+    const int32_t day = nearest < dayStart ? -1 : 1;
+    // Its date: the Greenwich date of noon UT of that day.
+    const double zd = t.ZD;
+    t.ZD = 0;
+    t.ZTSec = 43200 + day * 86400;
+    almanac::GreenwichNoon(t, DateOf(in));
+    l.NearestDay = t.GDay;
+    l.NearestMonth = t.GMonth;
+    l.NearestYear = t.GYear;
+    t.ZD = zd;
+    const int32_t zt = WorkTransit(in, s, nearest, dayStart + day * 86400, dayEnd + day * 86400) -
+                       dayStart - day * 86400;
+    l.NearestZTh = zt / 3600;
+    l.NearestZTm = zt % 3600 / 60;
+    l.NearestZTs = zt % 60;
+  }
 
   numtext::DegMin base = numtext::SplitFloor(l.BaseHourGHA, 0.5, kTenths);
   if (base.deg == 360) base.deg = 0;
@@ -134,6 +241,43 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   t.NAModeFlag = false;
   return zdText;
 }
+
+namespace {
+
+auto hms(int h, int m, int sec) {
+  return Format(h, "00") + "-" + Format(m, "00") + "-" + Format(sec, "00");
+}
+
+std::string DateText(int day, int month, int year) {
+  return std::to_string(day) + " " + numtext::MonthName(month) + " " + std::to_string(year);
+}
+
+// The box where no LAN falls on the date typed in the zone kept: that date and zone, and the
+// nearest LAN's zone time and date in place of the working.
+TextBlock NoLANBox(const NoonInputs &in, const NoonState &s) {
+  const LANValues &l = s.LAN;
+  const long minutes = std::lround(std::fabs(s.ZDInUse) * 60.0);
+  std::string zone = "UT";
+  if (minutes != 0) {
+    zone = std::string("ZD ") + (s.ZDInUse > 0 ? "+" : "-") + std::to_string(minutes / 60) + " h";
+    if (minutes % 60 != 0) zone += " " + std::to_string(minutes % 60) + " m";
+  }
+  const int day = static_cast<int>(Val(in.DayText)), year = static_cast<int>(Val(in.YearText));
+  Worksheet w;
+  w.At(10, "TIME OF LAN");
+  w.EndLine();
+  w.Print("  No LAN on " + DateText(day, in.Month, year));
+  w.EndLine();
+  w.Print("  in " + zone + ".");
+  w.EndLine();
+  w.Print("  The nearest: ZT " + hms(l.NearestZTh, l.NearestZTm, l.NearestZTs));
+  w.EndLine();
+  w.Print("  on " + DateText(l.NearestDay, l.NearestMonth, l.NearestYear) + ".");
+  w.EndLine();
+  return {kLANBoxTopTwips, w.Lines()};
+}
+
+}  // namespace
 
 TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   LANValues &l = s.LAN;
@@ -146,18 +290,17 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   const numtext::DegMin lanGHA = numtext::SplitFloor(l.LANGHA, 0.5, kTenths);
   l.LANGHADeg = lanGHA.deg;
   l.LANGHAMin = lanGHA.min;
-  const numtext::DegMin diff = numtext::SplitFloor(l.GHADifference, 0.5, kTenths);
-  l.GHADiffDeg = diff.deg;
-  l.GHADiffMin = diff.min;
-
+  if (l.NoLANOnDate) return NoLANBox(in, s);
   // The increment of time from the rounded parts; the later second when between two. A
   // difference of 14 59.9' (59 min 59.6 s) lies beyond the table's last second and short of the
-  // next hour's GHA (LANTimeCalc has taken the last hour LAN reached): 59 min 59 s.
-  l.IncrementTime = (l.GHADiffMin / 60.0 + l.GHADiffDeg) * 4.0;
-  numtext::DegMin incr = numtext::SplitFloorWholeMinutes(l.IncrementTime);
-  if (incr.deg >= 60) incr = {59, 59};
-  l.IncrMin = static_cast<int>(incr.deg);
-  l.IncrSec = static_cast<int>(incr.min);
+  // next hour's GHA (LANTimeCalc has taken the last hour LAN reached): 59 min 59 s. Where the
+  // day typed begins or ends within the hour, the first or last second of that day.
+  const Increment incr = IncrementOf(l);
+  l.GHADiffDeg = incr.diff.deg;
+  l.GHADiffMin = incr.diff.min;
+  l.IncrementTime = incr.minutes;
+  l.IncrMin = incr.seconds / 60;
+  l.IncrSec = incr.seconds % 60;
 
   // UT to zone time: the zone's sign reversed.
   const double z = manual ? s.ZDInUse : zd;
@@ -177,9 +320,6 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
     const std::string d = Format(deg, "##0");
     return std::string(static_cast<size_t>(3 - Columns(d) > 0 ? 3 - Columns(d) : 0), ' ') + d +
            numtext::kDegree + Format(min, "00.0") + "'";
-  };
-  auto hms = [](int h, int m, int sec) {
-    return Format(h, "00") + "-" + Format(m, "00") + "-" + Format(sec, "00");
   };
 
   Worksheet w;
@@ -223,6 +363,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
 }
 
 std::string LANTimeText(const NoonState &s) {
+  if (s.LAN.NoLANOnDate) return {};
   return Format(s.LAN.LANZTh, "00") + Format(s.LAN.LANZTm, "00") + Format(s.LAN.LANZTs, "00");
 }
 

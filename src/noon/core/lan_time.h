@@ -41,22 +41,28 @@ void Longitude(NoonState &s, const NoonInputs &in);
 void ZoneInUse(NoonState &s, const NoonInputs &in);
 
 // The time of LAN (the date has been checked): the longitude's zone and the signed longitude,
-// the tabulated GHA of the Sun at the UT hour of 12:00 of the longitude's own zone, or of 11:00
-// when LAN comes before noon, the GHA difference, and LANBaseUTHour. The base is the last whole
-// hour whose GHA, to 0.1', LAN has reached, so the difference lies from 0 to 15 degrees; where
-// LAN lies past 15 degrees from 11:00 yet short of 12:00's GHA (an hourly change above 15
-// degrees, LAN within about a second before 12:00), 12:00 is the base and the difference 0. The
-// noon taken is the one whose time falls on the typed date in the zone the timepiece keeps (the
-// zone boxes): the typed date's own, or across the date line the day before or after. Returns the
-// text that the zone hours box shows under Auto.
+// and the Sun's upper transit that falls on the typed date in the zone the timepiece keeps (the
+// zone boxes), worked by the GHA method from the almanac hour of the Greenwich date of that
+// transit: the tabulated GHA of the Sun at the last whole UT hour whose GHA, to 0.1', LAN has
+// reached, the GHA difference (0 to 15 degrees), LANBaseUTHour, and the seconds of the
+// increment that keep the time on the typed date. Where LAN lies past 15 degrees from an hour
+// yet short of the next hour's GHA (an hourly change above 15 degrees, LAN within about a second
+// before the hour), the later hour is the base and the difference 0. The Sun's day differs from
+// 24 hours by up to half a minute: where two transits fall on the day (near both its midnights)
+// the one nearer its noon is taken; where none does, NoLANOnDate is set with the nearest LAN's
+// zone time (as worked on its own day) and date. Returns the text that the zone hours box shows
+// under Auto.
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s);
 
 // The TIME OF LAN box from the values of LANTimeCalc and the zone boxes as they stand: the
-// increment of time (below an hour: 14 59.9' gives the last second, 59 min 59 s), the UT and the
-// zone time of LAN (LANZTh, LANZTm, LANZTs), printed from kLANBoxTopTwips.
+// increment of time (below an hour: 14 59.9' gives the last second, 59 min 59 s; within the
+// seconds that keep LAN on the typed date), the UT and the zone time of LAN (LANZTh, LANZTm,
+// LANZTs), printed from kLANBoxTopTwips. With no LAN on the typed date, the box says so and names
+// the nearest LAN in place of the working.
 TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s);
 
-// The zone time of LAN as the Observed ZT of LAN box takes it: "hhmmss".
+// The zone time of LAN as the Observed ZT of LAN box takes it: "hhmmss"; empty with no LAN on
+// the typed date.
 std::string LANTimeText(const NoonState &s);
 
 // The test of an Observed ZT of LAN once a time of LAN has been computed: ZD (the longitude's

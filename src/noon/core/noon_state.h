@@ -72,8 +72,18 @@ struct LANValues {
   double IncrementTime = 0;  // minutes of time for the GHA difference
   int IncrMin = 0, IncrSec = 0;
   int LANBaseUTHour = 0;  // UT hour (0..23) of the base instant
-  double ZTOfLAN = 0;     // zone time of LAN, hours, 0 <= x < 24
+  // The seconds of the increment that keep the time of LAN on the date typed in the zone the
+  // timepiece keeps: the whole hour, or less where that day starts or ends within the base hour.
+  int IncrFirstSec = 0, IncrLastSec = 3599;
+  double ZTOfLAN = 0;  // zone time of LAN, hours, 0 <= x < 24
   int LANZTh = 0, LANZTm = 0, LANZTs = 0;
+
+  // No LAN falls on the date typed in the zone the timepiece keeps (the Sun crosses the meridian
+  // just before that day begins and just after it ends): no time of LAN, and the nearest LAN in
+  // its place, its zone time and its date.
+  bool NoLANOnDate = false;
+  int NearestZTh = 0, NearestZTm = 0, NearestZTs = 0;
+  int NearestDay = 0, NearestMonth = 0, NearestYear = 0;
 };
 
 // The noon sight's results.
