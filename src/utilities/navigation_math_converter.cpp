@@ -273,11 +273,6 @@ bool IsAngleBox(const Form15 &w, const InputBox *b) {
   return b == w.txtDegDMm || b == w.txtMinDMm || b == w.txtDegDMS || b == w.txtMinDMS ||
          b == w.txtSecDMS || b == w.txtDecDegs;
 }
-bool HasText(std::initializer_list<const InputBox *> boxes) {
-  for (const InputBox *b : boxes)
-    if (!b->text().isEmpty()) return true;
-  return false;
-}
 }  // namespace
 
 void Form15::ConverterChange(InputBox *box) {
@@ -315,35 +310,27 @@ void Form15::WriteBox(InputBox *box, const std::string &text) {
   box->setText(t);
 }
 
-void Form15::DisplayDegMin() {
-  if (HasText({txtDegDMS, txtMinDMS})) WriteBox(txtDegDMm, S(txtDegDMS->text()));
-  if (HasText({txtDecDegs}))
-    WriteBox(txtDegDMm, numtext::Format(numtext::Int(ConverterAngle), "0"));
-  WriteBox(txtMinDMm, ConverterMinutesText(ConverterAngle));
+void Form15::DisplayDegMin(const AngleTexts &t) {
+  WriteBox(txtDegDMm, t.DegDMm);
+  WriteBox(txtMinDMm, t.MinDMm);
 }
 
-void Form15::DisplayDegMinSec() {
-  WriteBox(txtDegDMS, S(txtDegDMm->text()));
-  const MinSecTexts t = ConverterMinSecTexts(S(txtMinDMm->text()));
-  WriteBox(txtMinDMS, t.Minutes);
-  WriteBox(txtSecDMS, t.Seconds);
+void Form15::DisplayDegMinSec(const AngleTexts &t) {
+  WriteBox(txtDegDMS, t.DegDMS);
+  WriteBox(txtMinDMS, t.MinDMS);
+  WriteBox(txtSecDMS, t.SecDMS);
 }
 
-void Form15::DisplayDecimalDegrees() {
-  WriteBox(txtDecDegs, ConverterDecimalDegreesText(ConverterAngle));
+void Form15::DisplayDecimalDegrees(const AngleTexts &t) { WriteBox(txtDecDegs, t.DecDegs); }
+
+void Form15::DisplayHourMinSec(const TimeTexts &t) { WriteBox(txtTimeHMS, t.TimeHMS); }
+
+void Form15::DisplayHourMin(const TimeTexts &t) {
+  WriteBox(txtHourHMm, t.HourHMm);
+  WriteBox(txtMinHMm, t.MinHMm);
 }
 
-void Form15::DisplayHourMinSec() { WriteBox(txtTimeHMS, ConverterHourMinSecText(ConverterTime)); }
-
-void Form15::DisplayHourMin() {
-  const HourMinTexts t = ConverterHourMinTexts(ConverterTime);
-  WriteBox(txtHourHMm, t.Hours);
-  WriteBox(txtMinHMm, t.Minutes);
-}
-
-void Form15::DisplayDecimalHours() {
-  WriteBox(txtDecHours, ConverterDecimalHoursText(ConverterTime));
-}
+void Form15::DisplayDecimalHours(const TimeTexts &t) { WriteBox(txtDecHours, t.DecHours); }
 
 void Form15::cmdConvert_Click() {
   if (AngleConverted && TimeConverted) return;
@@ -357,6 +344,7 @@ void Form15::cmdConvert_Click() {
       }
     }
   };
+  // The formats in the order of AngleFormat and TimeFormat.
   const std::vector<std::vector<InputBox *>> angle = {
       {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
   const std::vector<std::vector<InputBox *>> time = {
@@ -366,59 +354,60 @@ void Form15::cmdConvert_Click() {
     for (const InputBox *b : format) text = text || !b->text().isEmpty();
     return text && !format.front()->isReadOnly();
   };
-  auto val = [](const InputBox *b) { return b->value(); };
 
-  // A quantity converted since the last change of its boxes stands as it is.
+  // A quantity converted since the last change of its boxes stands as it is. One whose figure
+  // would pass what the boxes hold is refused with a message and nothing written.
   if (!AngleConverted) {
-    resultAngleConversion->begin();
     int typed = -1;
-    if (open(angle[0])) {
+    if (open(angle[0]))
       typed = 0;
-      ConverterAngle = val(txtDegDMm) + val(txtMinDMm) / 60;
-      DisplayDegMinSec();
-      DisplayDecimalDegrees();
-    } else if (open(angle[1])) {
+    else if (open(angle[1]))
       typed = 1;
-      ConverterAngle = val(txtDegDMS) + val(txtMinDMS) / 60 + val(txtSecDMS) / 3600;
-      DisplayDegMin();
-      DisplayDecimalDegrees();
-    } else if (open(angle[2])) {
+    else if (open(angle[2]))
       typed = 2;
-      ConverterAngle = val(txtDecDegs);
-      DisplayDegMin();
-      DisplayDegMinSec();
-    }
     if (typed >= 0) {
-      settle(angle, static_cast<size_t>(typed));
-      AngleConverted = true;
-      resultAngleConversion->shown();
+      resultAngleConversion->begin();
+      const AngleTexts boxes{S(txtDegDMm->text()), S(txtMinDMm->text()), S(txtDegDMS->text()),
+                             S(txtMinDMS->text()), S(txtSecDMS->text()), S(txtDecDegs->text())};
+      const AngleConversion c = ConvertAngle(static_cast<AngleFormat>(typed), boxes);
+      if (!c.Message.empty()) {
+        platform::MsgBox(Q(c.Message));
+      } else {
+        ConverterAngle = c.Angle;
+        if (typed != 0) DisplayDegMin(c.Texts);
+        if (typed != 1) DisplayDegMinSec(c.Texts);
+        if (typed != 2) DisplayDecimalDegrees(c.Texts);
+        settle(angle, static_cast<size_t>(typed));
+        AngleConverted = true;
+        resultAngleConversion->shown();
+      }
     }
   }
   if (TimeConverted) return;
 
-  resultTimeConversion->begin();
   int typed = -1;
-  if (open(time[0])) {
+  if (open(time[0]))
     typed = 0;
-    ConverterTime = ConverterTimeOfHMS(S(txtTimeHMS->text()));
-    DisplayDecimalHours();
-    DisplayHourMin();
-  } else if (open(time[1])) {
+  else if (open(time[1]))
     typed = 1;
-    ConverterTime = val(txtHourHMm) + val(txtMinHMm) / 60;
-    DisplayDecimalHours();
-    DisplayHourMinSec();
-  } else if (open(time[2])) {
+  else if (open(time[2]))
     typed = 2;
-    ConverterTime = val(txtDecHours);
-    DisplayHourMinSec();
-    DisplayHourMin();
+  if (typed < 0) return;
+  resultTimeConversion->begin();
+  const TimeTexts boxes{S(txtTimeHMS->text()), S(txtHourHMm->text()), S(txtMinHMm->text()),
+                        S(txtDecHours->text())};
+  const TimeConversion c = ConvertTime(static_cast<TimeFormat>(typed), boxes);
+  if (!c.Message.empty()) {
+    platform::MsgBox(Q(c.Message));
+    return;
   }
-  if (typed >= 0) {
-    settle(time, static_cast<size_t>(typed));
-    TimeConverted = true;
-    resultTimeConversion->shown();
-  }
+  ConverterTime = c.Time;
+  if (typed != 0) DisplayHourMinSec(c.Texts);
+  if (typed != 1) DisplayHourMin(c.Texts);
+  if (typed != 2) DisplayDecimalHours(c.Texts);
+  settle(time, static_cast<size_t>(typed));
+  TimeConverted = true;
+  resultTimeConversion->shown();
 }
 
 void Form15::cmdClearConverter_Click() {

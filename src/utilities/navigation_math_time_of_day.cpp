@@ -209,7 +209,7 @@ Layout TimeOfDayRows() {
         .top = top + 2520,
         .width = 1200,
         .height = kButtonHeight,
-        .text = "C&alculate",
+        .text = "Calcula&te",
         .tab = t + 12},
        {.kind = K::Button,
         ZEN_NAMED(Form15, cmdClearToD),

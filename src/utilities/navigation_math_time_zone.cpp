@@ -63,7 +63,7 @@ Layout TimeZoneRows() {
        .top = zTop + 720,
        .width = 960,
        .height = kButtonHeight,
-       .text = "Clear &TZ",
+       .text = "Clear T&Z",
        .tab = t + 3},
   };
 }

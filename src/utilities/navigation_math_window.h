@@ -8,6 +8,7 @@
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
+#include "utilities/core/navigation_math.h"
 
 namespace platform {
 class Result;
@@ -33,12 +34,13 @@ class Form15 : public platform::Form {
   // ---- Converter ----
   void cmdConvert_Click();
   void cmdClearConverter_Click();
-  void DisplayDegMin();
-  void DisplayDegMinSec();
-  void DisplayDecimalDegrees();
-  void DisplayHourMinSec();
-  void DisplayHourMin();
-  void DisplayDecimalHours();
+  // Each writes the boxes of one format from a conversion's texts.
+  void DisplayDegMin(const AngleTexts &t);
+  void DisplayDegMinSec(const AngleTexts &t);
+  void DisplayDecimalDegrees(const AngleTexts &t);
+  void DisplayHourMinSec(const TimeTexts &t);
+  void DisplayHourMin(const TimeTexts &t);
+  void DisplayDecimalHours(const TimeTexts &t);
   double ConverterAngle = 0;  // decimal degrees
   double ConverterTime = 0;   // decimal hours
   bool AngleConverted = false;

@@ -2,6 +2,10 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <random>
+#include <string>
+
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "utilities/arc_time_window.h"
@@ -99,6 +103,13 @@ TEST(ArcTime, LocalMeanTimeAndZoneTime) {
       {ZoneIn(true, "101010", "", "", "W "), "ZT         10h10m10s", "ZM             0 \u00B0"},
       // Exactly a day stays a day.
       {ZoneIn(true, "235000", "2", "30", "W "), "ZT         24h00m00s", "ZM             0 \u00B0"},
+      {ZoneIn(false, "233518", "21", "10.5", "E "), "LMT        24h00m00s",
+       "ZM             15 \u00B0E"},
+      // A result a hair below midnight is midnight of the same day, decided on the whole second.
+      {ZoneIn(true, "002442", "21", "10.5", "E "), "ZT         00h00m00s",
+       "ZM             15 \u00B0E"},
+      {ZoneIn(true, "002441", "21", "10.5", "E "), "ZT         23h59m59s",
+       "ZM             15 \u00B0E"},
   };
   for (const ZoneCase &c : cases) {
     const ArcTimeDisplay d = utilities::Convert(c.in);
@@ -107,6 +118,43 @@ TEST(ArcTime, LocalMeanTimeAndZoneTime) {
     EXPECT_EQ(*d.RightZone, c.zone) << c.time;
   }
   EXPECT_FALSE(utilities::Convert(ZoneIn(true, "", "", "", "W ")).RightTime.has_value());
+}
+
+// Seeded conversions against whole-number arithmetic in fifths of a second (0.1' of longitude is
+// 0.4 s of time): the result rounded to the nearest second, then a day taken off above 86400 s
+// or added below 0. Half of the times are chosen within a few seconds of either midnight.
+TEST(ArcTime, LocalMeanTimeAndZoneTimeAgainstExactArithmetic) {
+  std::mt19937_64 rng(4703);
+  auto pick = [&rng](long long n) {
+    return static_cast<long long>(rng() % static_cast<unsigned long long>(n));
+  };
+  auto pad = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  for (int i = 0; i < 50000; ++i) {
+    const long long tenths = pick(180 * 600 + 1);  // longitude in tenths of a minute
+    const bool east = pick(2) == 0, lmtToZt = pick(2) == 0;
+    const long long zone = (tenths + 4500) / 9000;  // the zone meridian / 15, a half up
+    const long long signedTenths = east ? -tenths : tenths, signedZone = east ? -zone : zone;
+    const long long c5 = 2 * (signedTenths - 9000 * signedZone);  // fifths of a second, + west
+    long long T = pick(86400);
+    if (i % 2 == 0) {  // within 3 s of 0 or of 86400 once corrected
+      const long long target = (pick(2) ? 86400 * 5 : 0) + (lmtToZt ? -c5 : c5) + pick(31) - 15;
+      T = std::clamp<long long>(target / 5, 0, 86399);
+    }
+    const long long R5 = 5 * T + (lmtToZt ? c5 : -c5);
+    long long R = (R5 + 2 + 5 * 200000) / 5 - 200000;  // nearest second (no fifths tie)
+    if (R > 86400) R -= 86400;
+    if (R < 0) R += 86400;
+    ArcTimeInputs in = ZoneIn(lmtToZt, "", "", "", east ? "E " : "W ");
+    in.Time2 = pad(T / 3600) + pad(T / 60 % 60) + pad(T % 60);
+    in.LoDeg = std::to_string(tenths / 600);
+    if (tenths < 180 * 600)
+      in.LoMin = std::to_string(tenths % 600 / 10) + "." + std::to_string(tenths % 10);
+    const std::string expected = std::string(lmtToZt ? "ZT         " : "LMT        ") +
+                                 pad(R / 3600) + "h" + pad(R / 60 % 60) + "m" + pad(R % 60) + "s";
+    const ArcTimeDisplay d = utilities::Convert(in);
+    ASSERT_EQ(*d.RightTime, expected)
+        << in.Time2 << " " << in.LoDeg << " " << in.LoMin << (east ? " E" : " W");
+  }
 }
 
 TEST(ArcTime, HalfSecondsOfTheCorrectionGoToTheEvenSecond) {

@@ -2,35 +2,140 @@
 // and time zone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 #include "numtext/fault.h"
 #include "utilities/core/navigation_math.h"
 
 using namespace utilities;
 
-TEST(NavigationMath, ConverterTexts) {
-  EXPECT_EQ(ConverterMinutesText(1.5), "30.00000");
-  EXPECT_EQ(ConverterMinSecTexts("30.00000").Minutes, "30");
-  EXPECT_EQ(ConverterMinSecTexts("30.00000").Seconds, "00.00");
-  EXPECT_EQ(ConverterDecimalDegreesText(1.5), "1.50000");
-  // 0.01°: no digit before the point, then 36 seconds from the rounded minutes.
-  EXPECT_EQ(ConverterMinutesText(0.01), ".60000");
-  EXPECT_EQ(ConverterMinSecTexts(".60000").Minutes, "00");
-  EXPECT_EQ(ConverterMinSecTexts(".60000").Seconds, "36.00");
-  // 999°59.99999': 60.00 seconds and 1000 degrees (the window cuts it to its box).
-  EXPECT_EQ(ConverterMinSecTexts("59.99999").Seconds, "60.00");
-  EXPECT_EQ(ConverterDecimalDegreesText(999 + 59.99999 / 60), "1000.00000");
+namespace {
 
-  const double t = ConverterTimeOfHMS("123456");
-  EXPECT_EQ(ConverterDecimalHoursText(t), "12.58222");
-  EXPECT_EQ(ConverterHourMinTexts(t).Hours, "12");
-  EXPECT_EQ(ConverterHourMinTexts(t).Minutes, "34.93333");
-  EXPECT_EQ(ConverterDecimalHoursText(0.5), ".50000");
-  EXPECT_EQ(ConverterHourMinSecText(0.5), "003000");
-  EXPECT_EQ(ConverterHourMinTexts(1.99999).Hours, "01");
-  EXPECT_EQ(ConverterHourMinTexts(1.99999).Minutes, "59.99940");
-  EXPECT_EQ(ConverterHourMinSecText(1.99999), "015960");
+// Every box of a conversion on one line: "deg min | deg min sec | decimal", or the refusal.
+std::string Shown(const AngleConversion &c) {
+  if (!c.Message.empty()) return c.Message;
+  const AngleTexts &t = c.Texts;
+  return t.DegDMm + " " + t.MinDMm + " | " + t.DegDMS + " " + t.MinDMS + " " + t.SecDMS + " | " +
+         t.DecDegs;
+}
+std::string Shown(const TimeConversion &c) {
+  if (!c.Message.empty()) return c.Message;
+  const TimeTexts &t = c.Texts;
+  return t.TimeHMS + " | " + t.HourHMm + " " + t.MinHMm + " | " + t.DecHours;
+}
+
+AngleTexts DMm(const char *d, const char *m) { return {d, m, "", "", "", ""}; }
+AngleTexts DMS(const char *d, const char *m, const char *s) { return {"", "", d, m, s, ""}; }
+AngleTexts Dec(const char *x) { return {"", "", "", "", "", x}; }
+TimeTexts HMS(const char *t) { return {t, "", "", ""}; }
+TimeTexts HMm(const char *h, const char *m) { return {"", h, m, ""}; }
+TimeTexts DecH(const char *x) { return {"", "", "", x}; }
+
+}  // namespace
+
+struct AngleConversionCase {
+  AngleFormat typed;
+  AngleTexts in;
+  const char *shown;
+};
+struct TimeConversionCase {
+  TimeFormat typed;
+  TimeTexts in;
+  const char *shown;
+};
+
+TEST(NavigationMath, ConverterCarriesSixtyAndRefusesWhatTheBoxesCannotHold) {
+  using enum AngleFormat;
+  const AngleConversionCase angles[] = {
+      {DegMin, DMm("1", "30"), "1 30 | 1 30 00.00 | 1.50000"},
+      // No digit before the point below one minute; the seconds from the rounded minutes.
+      {DecimalDegrees, Dec("0.01"), "0 .60000 | 0 00 36.00 | 0.01"},
+      // Seconds that round to 60.00 carry into the minutes, and 60 minutes into the degrees,
+      // the degrees keeping the width they were typed with.
+      {DegMin, DMm("12", "59.99999"), "12 59.99999 | 13 00 00.00 | 13.00000"},
+      {DegMin, DMm("012", "59.99999"), "012 59.99999 | 013 00 00.00 | 13.00000"},
+      {DegMin, DMm("", "59.99999"), " 59.99999 | 1 00 00.00 | 1.00000"},
+      {DegMin, DMm("5", "30.99999"), "5 30.99999 | 5 31 00.00 | 5.51667"},
+      {DegMin, DMm("5", "30.99992"), "5 30.99992 | 5 31 00.00 | 5.51667"},
+      {DegMin, DMm("5", "30.99991"), "5 30.99991 | 5 30 59.99 | 5.51667"},
+      {DegMinSec, DMS("012", "30", ""), "012 30.00000 | 012 30  | 12.50000"},
+      {DecimalDegrees, Dec("999.99999"), "999 59.99940 | 999 59 59.96 | 999.99999"},
+      // What would come to 1000 degrees is refused: the degrees boxes hold three digits.
+      {DegMin, DMm("999", "59.99999"), kAngleTooLargeMessage},
+      {DegMinSec, DMS("999", "59", "59.99"), kAngleTooLargeMessage},
+      {DegMinSec, DMS("999", "59", "59.98"), "999 59.99967 | 999 59 59.98 | 999.99999"},
+  };
+  for (const AngleConversionCase &c : angles)
+    EXPECT_EQ(Shown(ConvertAngle(c.typed, c.in)), c.shown)
+        << c.in.DegDMm << "/" << c.in.MinDMm << "/" << c.in.DecDegs;
+
+  using enum TimeFormat;
+  const TimeConversionCase times[] = {
+      {HourMinSec, HMS("123456"), "123456 | 12 34.93333 | 12.58222"},
+      {HourMin, HMm("0", "30"), "003000 | 0 30 | .50000"},
+      // Rounded seconds of 60 carry into the minutes and on into the hours.
+      {DecimalHours, DecH("5.56662"), "053400 | 05 33.99720 | 5.56662"},
+      {DecimalHours, DecH("1.99999"), "020000 | 01 59.99940 | 1.99999"},
+      {DecimalHours, DecH("98.99999"), "990000 | 98 59.99940 | 98.99999"},
+      {HourMinSec, HMS("995959"), "995959 | 99 59.98333 | 99.99972"},
+      {HourMin, HMm("98", "59.99999"), "990000 | 98 59.99999 | 99.00000"},
+      // 100 hours passes the two-digit hours.
+      {DecimalHours, DecH("99.99999"), kTimeTooLargeForBoxesMessage},
+      {HourMin, HMm("99", "59.99999"), kTimeTooLargeForBoxesMessage},
+      {HourMin, HMm("99", "59.9916"), "995959 | 99 59.9916 | 99.99986"},
+  };
+  for (const TimeConversionCase &c : times)
+    EXPECT_EQ(Shown(ConvertTime(c.typed, c.in)), c.shown)
+        << c.in.TimeHMS << "/" << c.in.HourHMm << "/" << c.in.MinHMm << "/" << c.in.DecHours;
+}
+
+// Seeded values in the boxes' own decimals, each checked against whole-number arithmetic on the
+// typed digits: hh mm ss is the time rounded to the nearest second (a half up), and the seconds
+// of the angle its minutes' fraction rounded to the nearest hundredth of a second.
+TEST(NavigationMath, ConverterSecondsAgainstExactArithmetic) {
+  std::mt19937_64 rng(47);
+  auto pad = [](long long v, int width) {
+    std::string t = std::to_string(v);
+    return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(t.size()))), '0') +
+           t;
+  };
+  // Decimal hours "HH.hhhhh": N hundred-thousandths of an hour are 36 N / 1000 seconds. Every
+  // fourth value lies within 0.036 s above the half second below a whole minute, where the
+  // rounding and the carry into the minutes and hours are decided.
+  for (int i = 0; i < 20000; ++i) {
+    long long N = static_cast<long long>(rng() % 10000000);
+    if (i % 4 == 0) {
+      const long long minute = static_cast<long long>(rng() % 6001);  // a whole minute
+      N = (minute * 60000 - 500 + 35) / 36;  // the first value at or past 0.5 s before it
+      if (N < 0 || N >= 10000000) continue;
+    }
+    const std::string text = std::to_string(N / 100000) + "." + pad(N % 100000, 5);
+    const long long S = (36 * N + 500) / 1000;  // whole seconds, a half up
+    const TimeConversion c = ConvertTime(TimeFormat::DecimalHours, DecH(text.c_str()));
+    if (S / 3600 > 99) {
+      EXPECT_EQ(c.Message, kTimeTooLargeForBoxesMessage) << text;
+      continue;
+    }
+    ASSERT_EQ(c.Texts.TimeHMS, pad(S / 3600, 2) + pad(S / 60 % 60, 2) + pad(S % 60, 2)) << text;
+  }
+  // Minutes "MM.mmmmm" of degree 998: j hundred-thousandths of a minute are 6 j / 100
+  // hundredths of a second.
+  for (int i = 0; i < 20000; ++i) {
+    long long J = static_cast<long long>(rng() % 6000000);
+    if (i % 4 == 0) J = 6000000 - 1 - static_cast<long long>(rng() % 200);  // near 60'
+    const std::string text = std::to_string(J / 100000) + "." + pad(J % 100000, 5);
+    long long H = (6 * (J % 100000) + 50) / 100;  // hundredths of a second, a half up
+    long long M = J / 100000, D = 998;
+    if (H == 6000) H = 0, ++M;
+    if (M == 60) M = 0, ++D;
+    const AngleConversion c = ConvertAngle(AngleFormat::DegMin, DMm("998", text.c_str()));
+    ASSERT_EQ(c.Texts.DegDMS + " " + c.Texts.MinDMS + " " + c.Texts.SecDMS,
+              std::to_string(D) + " " + pad(M, 2) + " " + pad(H / 100, 2) + "." + pad(H % 100, 2))
+        << text;
+  }
 }
 
 namespace {
@@ -195,6 +300,13 @@ TEST(NavigationMath, TimeOfDay) {
       {tod("1200", "0", "30", false, false, "", "", "", "0", "00", false), "1230", ""},
       {tod("", "", "00", false, false, "", "", "", "", "00", false), "0000", ""},
       {tod("0000", "0", "00", false, true, "3", "", "", "0", "00", false), "0000", "- 3 days"},
+      // An interval in days or hours keeps its last minute where its binary form falls short.
+      {tod("0000", "0", "00", false, false, "0.7", "", "", "0", "00", false), "1648", ""},
+      {tod("1200", "0", "00", false, true, "2.2", "", "", "0", "00", false), "0712", "- 2 days"},
+      {tod("2330", "0", "00", false, true, "1.1", "", "", "0", "00", false), "2106", "- 1 day"},
+      {tod("0000", "0", "00", false, false, "", "4.1", "", "0", "00", false), "0406", ""},
+      // The interval is taken to the nearest second: 0.999 min is 59.94 s, a whole minute.
+      {tod("1230", "0", "00", false, false, "", "", "0.999", "0", "00", false), "1231", ""},
       // Long intervals keep their minutes.
       {tod("1000", "0", "00", false, false, "1000", "0", "3", "0", "00", false), "1003",
        "+ 1000 days"},
@@ -223,4 +335,65 @@ TEST(NavigationMath, ZoneDescription) {
   EXPECT_EQ(ZoneDescriptionText(7, 29.9, numtext::Hemisphere::W), "+0");
   EXPECT_EQ(ZoneDescriptionText(7, 30.0, numtext::Hemisphere::W), "+1");
   EXPECT_EQ(ZoneDescriptionText(999, 0, numtext::Hemisphere::W), "+67");
+}
+
+// Seeded runs against whole-number arithmetic on the typed digits: the interval rounded to the
+// second (a half up), the zone descriptions in seconds, the day count and the minute of B.
+TEST(NavigationMath, TimeOfDayAgainstExactArithmetic) {
+  std::mt19937_64 rng(4747);
+  auto pick = [&rng](int n) { return static_cast<long long>(rng() % static_cast<unsigned>(n)); };
+  auto pad = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  // A decimal text of up to three places and its value in thousandths; empty one time in four.
+  auto decimal = [&](int most, std::string &text) -> long long {
+    if (pick(4) == 0) {
+      text.clear();
+      return 0;
+    }
+    const int places = static_cast<int>(pick(4));
+    long long scale = 1;
+    for (int p = 0; p < places; ++p) scale *= 10;
+    const long long v = pick(most * static_cast<int>(scale) + 1);
+    text = std::to_string(v / scale);
+    if (places > 0) {
+      std::string f = std::to_string(v % scale);
+      text += "." + std::string(static_cast<size_t>(places) - f.size(), '0') + f;
+    }
+    return v * (1000 / scale);
+  };
+  const char *minuteItems[] = {"00", "30", "45"};
+  for (int i = 0; i < 20000; ++i) {
+    TimeOfDayInputs in;
+    const long long hh = pick(24), mm = pick(60);
+    in.TimeText = pad(hh) + pad(mm);
+    long long zoneSeconds[2];
+    for (int z = 0; z < 2; ++z) {
+      const long long hours = pick(26) - 13;  // -13 to +12
+      const bool minus = hours < 0 || (hours == 0 && pick(2) == 0);
+      const int item = static_cast<int>(pick(3));
+      const bool dst = pick(3) == 0;
+      (z == 0 ? in.ZDh1 : in.ZDh2) = (minus ? "-" : "") + std::to_string(std::llabs(hours));
+      (z == 0 ? in.ZDm1 : in.ZDm2) = minuteItems[item];
+      (z == 0 ? in.DST1 : in.DST2) = dst;
+      const long long magnitude = std::llabs(hours) * 3600 + std::stoll(minuteItems[item]) * 60;
+      zoneSeconds[z] = (minus ? -magnitude : magnitude) - (dst ? 3600 : 0);
+    }
+    in.Subtract = pick(2) == 0;
+    const long long thousandths =
+        86400 * decimal(400, in.IntD) + 3600 * decimal(100, in.IntH) + 60 * decimal(1000, in.IntM);
+    const long long I = (thousandths + 500) / 1000;
+    long long B = hh * 3600 + mm * 60 + zoneSeconds[0] + (in.Subtract ? -I : I) - zoneSeconds[1];
+    long long days = B >= 0 ? B / 86400 : -((-B + 86399) / 86400);
+    B -= days * 86400;
+    const std::string daysText = days == 1    ? "+ 1 day"
+                                 : days == -1 ? "- 1 day"
+                                 : days >= 2  ? "+ " + std::to_string(days) + " days"
+                                 : days <= -2 ? "- " + std::to_string(-days) + " days"
+                                              : "";
+    const TimeOfDayResult r = TimeOfDay(in);
+    const std::string typed = in.TimeText + " " + in.ZDh1 + in.ZDm1 + (in.DST1 ? "D" : "") +
+                              (in.Subtract ? " - " : " + ") + in.IntD + "d " + in.IntH + "h " +
+                              in.IntM + "m " + in.ZDh2 + in.ZDm2 + (in.DST2 ? "D" : "");
+    ASSERT_EQ(r.TimeText, pad(B / 3600) + pad(B % 3600 / 60)) << typed;
+    ASSERT_EQ(r.DaysText, daysText) << typed;
+  }
 }

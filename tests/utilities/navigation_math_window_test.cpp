@@ -1,11 +1,18 @@
 // The navigation math window: converter, interpolation, angle and time addition, time of day
 // and time zone as the student uses them.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "platform/colours.h"
+#include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_window.h"
 #include "window_fixture.h"
 
@@ -77,18 +84,42 @@ TEST_F(NavMathWindow, ConverterAngleAndTime) {
   EXPECT_FALSE(w->AngleConverted || w->TimeConverted);
 }
 
-TEST_F(NavMathWindow, ConverterResultsAtTheEdgeOfTheirRange) {
-  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "999"));
+TEST_F(NavMathWindow, ConverterCarriesSixtyAndRefusesWhatTheBoxesCannotHold) {
+  // Rounded seconds of 60 are carried: no box shows 60, and no message.
+  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "12"));
   ASSERT_TRUE(typeInto(*w, "txtMinDMm", "59.99999"));
-  ASSERT_TRUE(typeInto(*w, "txtDecHours", "1.99999"));
-  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtDecHours", "5.56662"));
   click(*w, "cmdConvert");
-  EXPECT_EQ(w->txtSecDMS->text(), "60.00");
-  EXPECT_EQ(w->txtDecDegs->text(), "1000.0000");
-  EXPECT_EQ(w->txtTimeHMS->text(), "015960");
-  EXPECT_EQ(w->txtMinHMm->text(), "59.99940");
-  EXPECT_EQ(messages(), (QStringList{"Out of Range", "Out of Range", "Out of Range"}));
-  EXPECT_EQ(w->txtDecDegs->backColor(), ShadedBackColor());
+  EXPECT_EQ(w->txtDegDMS->text(), "13");
+  EXPECT_EQ(w->txtMinDMS->text(), "00");
+  EXPECT_EQ(w->txtSecDMS->text(), "00.00");
+  EXPECT_EQ(w->txtDecDegs->text(), "13.00000");
+  EXPECT_EQ(w->txtTimeHMS->text(), "053400");
+  EXPECT_EQ(w->txtMinHMm->text(), "33.99720");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(w->txtSecDMS->backColor(), ShadedBackColor());
+
+  // 999°59.99999' and 99.99999 h come to 1000° and 100 h: said, and nothing converted.
+  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "999"));
+  ASSERT_TRUE(typeInto(*w, "txtDecHours", "99.99999"));
+  click(*w, "cmdConvert");
+  EXPECT_EQ(messages(), (QStringList{QString::fromUtf8(utilities::kAngleTooLargeMessage),
+                                     QString::fromUtf8(utilities::kTimeTooLargeForBoxesMessage)}));
+  for (platform::InputBox *b : {w->txtDegDMS, w->txtMinDMS, w->txtSecDMS, w->txtDecDegs,
+                                w->txtTimeHMS, w->txtHourHMm, w->txtMinHMm}) {
+    EXPECT_EQ(b->text(), "") << b->objectName().toStdString();
+    EXPECT_EQ(b->backColor(), ShadedBackColor()) << b->objectName().toStdString();
+  }
+  EXPECT_FALSE(w->AngleConverted || w->TimeConverted);
+  // Mended, the same format converts.
+  clearMessages();
+  ASSERT_TRUE(typeInto(*w, "txtDegDMm", "998"));
+  ASSERT_TRUE(typeInto(*w, "txtDecHours", "1.99999"));
+  click(*w, "cmdConvert");
+  EXPECT_EQ(w->txtDegDMS->text(), "999");
+  EXPECT_EQ(w->txtTimeHMS->text(), "020000");
+  EXPECT_TRUE(messages().isEmpty());
+
   // Decimal degrees typed: degrees and minutes from the angle, seconds from those minutes.
   click(*w, "cmdClearConverter");
   ASSERT_TRUE(typeInto(*w, "txtDecDegs", "0.01"));
@@ -96,6 +127,52 @@ TEST_F(NavMathWindow, ConverterResultsAtTheEdgeOfTheirRange) {
   EXPECT_EQ(w->txtDegDMm->text(), "0");
   EXPECT_EQ(w->txtMinDMm->text(), ".60000");
   EXPECT_EQ(w->txtSecDMS->text(), "36.00");
+  // A typed 60 is out of range as before.
+  click(*w, "cmdClearConverter");
+  ASSERT_TRUE(typeInto(*w, "txtMinDMS", "60"));
+  EXPECT_EQ(lastMessage(), "Out of Range");
+  EXPECT_EQ(w->txtMinDMS->backColor(), platform::ErrorBackColor());
+}
+
+// Each access key of the window presses one control: no two captions share a letter, and
+// Alt with each letter presses its own button and no other.
+TEST_F(NavMathWindow, EachAccessKeyPressesOneButton) {
+  QMap<QString, QAbstractButton *> byKey;
+  const QList<QAbstractButton *> buttons = w->findChildren<QAbstractButton *>();
+  for (QAbstractButton *b : buttons) {
+    const QKeySequence key = QKeySequence::mnemonic(b->text());
+    if (key.isEmpty()) continue;
+    const QString letter = key.toString();
+    EXPECT_FALSE(byKey.contains(letter)) << letter.toStdString() << ": " << b->text().toStdString()
+                                         << " and " << byKey.value(letter)->text().toStdString();
+    byKey.insert(letter, b);
+  }
+  // A caption with an access key moves the focus to its box: its letter is taken too.
+  QStringList captionKeys;
+  for (QLabel *l : w->findChildren<QLabel *>()) {
+    const QKeySequence key = l->buddy() ? QKeySequence::mnemonic(l->text()) : QKeySequence();
+    if (key.isEmpty()) continue;
+    EXPECT_FALSE(byKey.contains(key.toString()) || captionKeys.contains(key.toString()))
+        << l->text().toStdString();
+    captionKeys << key.toString();
+  }
+  EXPECT_EQ(byKey.value("Alt+A"), w->cmdClearTimes);
+  EXPECT_EQ(byKey.value("Alt+U"), w->cmdCalculateTimes);
+
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+    QList<QSignalSpy *> spies;
+    for (QAbstractButton *b : buttons) spies << new QSignalSpy(b, &QAbstractButton::clicked);
+    QTest::keyClick(w->windowHandle(), QKeySequence(it.key())[0].key(), Qt::AltModifier);
+    const qsizetype own = buttons.indexOf(it.value());
+    EXPECT_TRUE(spies[own]->count() > 0 || spies[own]->wait(2000)) << it.key().toStdString();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+      if (i == own) continue;
+      EXPECT_EQ(spies[i]->count(), 0) << buttons[i]->objectName().toStdString();
+    }
+    qDeleteAll(spies);
+  }
 }
 
 TEST_F(NavMathWindow, AnIncompleteTimeHoldsTheFocus) {

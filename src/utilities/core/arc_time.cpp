@@ -64,16 +64,18 @@ ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loM
 ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, bool lmtToZt) {
   const double c = (zone.Longitude - zone.Meridian) * 240;
   const double t = Val(Mid(time, 1, 2)) * 3600 + Val(Mid(time, 3, 2)) * 60 + LastTwo(time);
-  double r = lmtToZt ? t + c : t - c;
+  // The result in whole seconds, half to even, before the day is decided: a result a hair
+  // below midnight (-1E-13 s for 002442 at 21°10.5' E) is midnight of the same day, not the
+  // last second of the one before, which would print as 24h00m00s. The hours, minutes and
+  // seconds of whole seconds are those of the unrounded result with its seconds rounded (60
+  // and 3600 are even, so an exact half goes the same way), and none of them reaches 60.
+  double r = numtext::RoundHalfEven(lmtToZt ? t + c : t - c) + 0.0;  // -0 as 0
   if (r > 86400) r -= 86400;
   if (r < 0) r += 86400;
   ClockTime out;
   out.Hours = static_cast<int>(Int(r / 3600));
   out.Minutes = static_cast<int>(Int((r - 3600.0 * out.Hours) / 60));
-  out.Seconds =
-      static_cast<int>(numtext::RoundHalfEven(r - 3600.0 * out.Hours - 60.0 * out.Minutes));
-  numtext::CarrySixty(out.Minutes, out.Seconds, 0);
-  numtext::CarrySixty(out.Hours, out.Minutes, 0);
+  out.Seconds = static_cast<int>(r - 3600.0 * out.Hours - 60.0 * out.Minutes);
   return out;
 }
 

@@ -45,9 +45,9 @@ struct ClockTime {
   int Seconds = 0;
 };
 // `time` is "hhmmss" (hours from characters 1-2, minutes from 3-4, seconds from the last two);
-// `lmtToZt` adds the correction, otherwise it is subtracted. A result beyond 86400 s is reduced
-// by a day and one below 0 raised by a day; the seconds are rounded half to even, then 60 s and
-// 60 min carried (no 24-hour wrap).
+// `lmtToZt` adds the correction, otherwise it is subtracted. The result is rounded to whole
+// seconds, half to even; then one beyond 86400 s is reduced by a day and one below 0 raised by a
+// day (exactly 86400 s stays, 24h00m00s: no 24-hour wrap).
 ClockTime ConvertLmtZt(const std::string &time, const ZoneMeridianResult &zone, bool lmtToZt);
 
 // The window's inputs as its boxes hold them.

@@ -1,5 +1,6 @@
 #include "utilities/core/navigation_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,38 +22,179 @@ using numtext::Val;
 
 // ---- Sexagesimal-decimal converter ---------------------------------------------------------
 
-std::string ConverterMinutesText(double angle) {
-  return Format(numtext::RoundHalfUpScaled((angle - Int(angle)) * 6000000, 5), "##.00000");
+namespace {
+
+// The degrees text after a carry of one degree: the next whole number, as wide as the text
+// was typed ("012" gives "013", "9" gives "10", an empty box "1").
+std::string CarriedDegrees(const std::string &degreesText) {
+  const double d = Int(Val(degreesText)) + 1;
+  return Format(d, std::string(std::max<size_t>(degreesText.size(), 1), '0'));
 }
 
-MinSecTexts ConverterMinSecTexts(const std::string &minutesText) {
-  const double m = Val(minutesText);
-  return {Format(Int(m), "00"),
-          Format(numtext::RoundHalfUpScaled((m - Int(m)) * 6000, 2), "00.00")};
+constexpr double kMostDegrees = 999;  // what the degrees boxes hold
+constexpr double kMostHours = 99;     // what the hours boxes hold
+// The half of the seconds' rounding, with an excess that takes a typed half second (or half a
+// hundredth) up where its binary form falls a hair short, as the decimal value goes; typed
+// values in the boxes' decimals never lie that close below a half otherwise.
+constexpr double kSecondsHalf = 0.5 + 1E-9;
+
+}  // namespace
+
+DegMinTexts ConverterDegMinTexts(const std::string &degreesText, double angle) {
+  DegMinTexts t{degreesText, "", true};
+  double m = numtext::RoundHalfUpScaled((angle - Int(angle)) * 6000000, 5);
+  double d = Val(degreesText);
+  if (numtext::CarrySixty(d, m, 5)) {
+    t.Degrees = CarriedDegrees(degreesText);
+    t.Fits = d <= kMostDegrees;
+  }
+  t.Minutes = Format(m, "##.00000");
+  return t;
+}
+
+DegMinSecTexts ConverterDegMinSecTexts(const std::string &degreesText,
+                                       const std::string &minutesText) {
+  DegMinSecTexts t{degreesText, "", "", true};
+  const double value = Val(minutesText);
+  double m = Int(value);
+  double s = numtext::RoundHalfUpScaled((value - Int(value)) * 6000, 2, kSecondsHalf);
+  numtext::CarrySixty(m, s, 2);
+  double d = Val(degreesText);
+  if (numtext::CarrySixty(d, m, 0)) {
+    t.Degrees = CarriedDegrees(degreesText);
+    t.Fits = d <= kMostDegrees;
+  }
+  t.Minutes = Format(m, "00");
+  t.Seconds = Format(s, "00.00");
+  return t;
 }
 
 std::string ConverterDecimalDegreesText(double angle) {
-  return Format(numtext::RoundHalfUp(angle, 5), "##0.00000");
+  const double d = numtext::RoundHalfUp(angle, 5);
+  return d < kMostDegrees + 1 ? Format(d, "##0.00000") : std::string();
 }
 
 std::string ConverterHourMinSecText(double hours) {
-  const double m = (hours - Int(hours)) * 60;
-  return Format(Int(hours), "00") + Format(Int(m), "00") +
-         Format(numtext::RoundHalfUp((m - Int(m)) * 60), "00");
+  double h = Int(hours);
+  const double f = (hours - h) * 60;
+  double m = Int(f);
+  double s = numtext::RoundHalfUp((f - m) * 60, 0, kSecondsHalf);
+  numtext::CarrySixty(m, s, 0);
+  numtext::CarrySixty(h, m, 0);
+  if (h > kMostHours) return {};
+  return Format(h, "00") + Format(m, "00") + Format(s, "00");
 }
 
 HourMinTexts ConverterHourMinTexts(double hours) {
-  return {Format(Int(hours), "00"),
-          Format(numtext::RoundHalfUp((hours - Int(hours)) * 60, 5), "#0.00000")};
+  double h = Int(hours);
+  double m = numtext::RoundHalfUp((hours - h) * 60, 5);
+  numtext::CarrySixty(h, m, 5);
+  return {Format(h, "00"), Format(m, "#0.00000"), h <= kMostHours};
 }
 
 std::string ConverterDecimalHoursText(double hours) {
-  return Format(numtext::RoundHalfUp(hours, 5), "##.00000");
+  const double h = numtext::RoundHalfUp(hours, 5);
+  return h < kMostHours + 1 ? Format(h, "##.00000") : std::string();
 }
 
 double ConverterTimeOfHMS(const std::string &hhmmss) {
   const std::string last = hhmmss.size() >= 2 ? hhmmss.substr(hhmmss.size() - 2) : hhmmss;
   return Val(Mid(hhmmss, 1, 2)) + Val(Mid(hhmmss, 3, 2)) / 60 + Val(last) / 3600;
+}
+
+AngleConversion ConvertAngle(AngleFormat typed, const AngleTexts &boxes) {
+  AngleConversion c;
+  AngleTexts &t = c.Texts;
+  t = boxes;
+  bool fits = true;
+  // The degrees-minutes-seconds boxes follow the degrees-and-minutes texts as written.
+  auto degMinSec = [&] {
+    const DegMinSecTexts dms = ConverterDegMinSecTexts(t.DegDMm, t.MinDMm);
+    t.DegDMS = dms.Degrees;
+    t.MinDMS = dms.Minutes;
+    t.SecDMS = dms.Seconds;
+    fits = fits && dms.Fits;
+  };
+  // The degrees-and-minutes boxes: the typed degrees of the seconds format copied as they
+  // stand, or the whole degrees of the angle where the decimal box holds text.
+  auto degMin = [&] {
+    std::string degrees = boxes.DegDMm;
+    if (!boxes.DegDMS.empty() || !boxes.MinDMS.empty()) degrees = boxes.DegDMS;
+    if (!boxes.DecDegs.empty()) degrees = Format(Int(c.Angle), "0");
+    const DegMinTexts dm = ConverterDegMinTexts(degrees, c.Angle);
+    t.DegDMm = dm.Degrees;
+    t.MinDMm = dm.Minutes;
+    fits = fits && dm.Fits;
+  };
+  auto decimal = [&] {
+    t.DecDegs = ConverterDecimalDegreesText(c.Angle);
+    fits = fits && !t.DecDegs.empty();
+  };
+  switch (typed) {
+    case AngleFormat::DegMin:
+      c.Angle = Val(boxes.DegDMm) + Val(boxes.MinDMm) / 60;
+      degMinSec();
+      decimal();
+      break;
+    case AngleFormat::DegMinSec:
+      c.Angle = Val(boxes.DegDMS) + Val(boxes.MinDMS) / 60 + Val(boxes.SecDMS) / 3600;
+      degMin();
+      decimal();
+      break;
+    case AngleFormat::DecimalDegrees:
+      c.Angle = Val(boxes.DecDegs);
+      degMin();
+      degMinSec();
+      break;
+  }
+  if (!fits) {
+    c.Message = kAngleTooLargeMessage;
+    c.Texts = boxes;
+  }
+  return c;
+}
+
+TimeConversion ConvertTime(TimeFormat typed, const TimeTexts &boxes) {
+  TimeConversion c;
+  TimeTexts &t = c.Texts;
+  t = boxes;
+  bool fits = true;
+  auto hourMinSec = [&] {
+    t.TimeHMS = ConverterHourMinSecText(c.Time);
+    fits = fits && !t.TimeHMS.empty();
+  };
+  auto hourMin = [&] {
+    const HourMinTexts hm = ConverterHourMinTexts(c.Time);
+    t.HourHMm = hm.Hours;
+    t.MinHMm = hm.Minutes;
+    fits = fits && hm.Fits;
+  };
+  auto decimal = [&] {
+    t.DecHours = ConverterDecimalHoursText(c.Time);
+    fits = fits && !t.DecHours.empty();
+  };
+  switch (typed) {
+    case TimeFormat::HourMinSec:
+      c.Time = ConverterTimeOfHMS(boxes.TimeHMS);
+      decimal();
+      hourMin();
+      break;
+    case TimeFormat::HourMin:
+      c.Time = Val(boxes.HourHMm) + Val(boxes.MinHMm) / 60;
+      decimal();
+      hourMinSec();
+      break;
+    case TimeFormat::DecimalHours:
+      c.Time = Val(boxes.DecHours);
+      hourMinSec();
+      hourMin();
+      break;
+  }
+  if (!fits) {
+    c.Message = kTimeTooLargeForBoxesMessage;
+    c.Texts = boxes;
+  }
+  return c;
 }
 
 // ---- Interpolation --------------------------------------------------------------------------
@@ -202,12 +344,21 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
       static_cast<int32_t>(3600 * Val(Mid(in.TimeText, 1, 2)) + 60 * Val(Mid(in.TimeText, 3, 2)));
   const int32_t ZA = ZoneSeconds(in.ZDh1, in.ZDm1, in.DST1);
   const double U = static_cast<double>(A) + ZA;
-  const double I = 86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM);
+  // The interval in whole seconds, half up, rounded on its 15-digit decimal form: a sum that
+  // falls a hair short of what was typed (0.7 d is 60479.99999999999 s in binary) keeps its
+  // last second, and the minute that the dropped seconds would otherwise lose.
+  const double typed = 86400 * Val(in.IntD) + 3600 * Val(in.IntH) + 60 * Val(in.IntM);
+  // The day count is a 16-bit number moved one day at a time.
+  constexpr double kLongest = 32767.0 * 86400;
+  if (!std::isfinite(typed) || typed >= 2 * kLongest) {
+    r.Message = kIntervalTooLongMessage;
+    return r;
+  }
+  const double I = Val(Format(typed, "0"));
   double B = in.Subtract ? U - I : U + I;
   const int32_t ZB = ZoneSeconds(in.ZDh2, in.ZDm2, in.DST2);
   B -= ZB;
-  // The day count is a 16-bit number moved one day at a time.
-  if (!std::isfinite(B) || std::fabs(B) >= 32767.0 * 86400) {
+  if (std::fabs(B) >= kLongest) {
     r.Message = kIntervalTooLongMessage;
     return r;
   }

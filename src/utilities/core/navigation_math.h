@@ -18,29 +18,75 @@ namespace utilities {
 
 // ---- Sexagesimal-decimal converter ---------------------------------------------------------
 // Each routine writes the text of one box from the angle (decimal degrees) or the time
-// (decimal hours); every rounding adds 0.5 and takes the whole part.
+// (decimal hours); every rounding adds 0.5 and takes the whole part. Seconds or minutes that
+// round to 60 are carried into the next unit, so no box shows 60; where the carry (or the
+// rounding of a decimal form) passes what the boxes hold, 1000 degrees or 100 hours, the routine
+// says so by `Fits` and the conversion is refused.
 
-// Minutes of the degrees-and-minutes format: "##.00000" (".60000" below one minute).
-std::string ConverterMinutesText(double angle);
-// Seconds format from the text of the degrees-and-minutes minutes box: minutes "00" and
-// seconds "00.00" (no 60 seconds carried).
-struct MinSecTexts {
-  std::string Minutes, Seconds;
+// Degrees and minutes: the degrees text as given, with one more degree where the minutes
+// ("##.00000", ".60000" below one minute) round to 60.
+struct DegMinTexts {
+  std::string Degrees, Minutes;
+  bool Fits = true;  // the degrees stay within 999
 };
-MinSecTexts ConverterMinSecTexts(const std::string &minutesText);
-// Decimal degrees "##0.00000".
+DegMinTexts ConverterDegMinTexts(const std::string &degreesText, double angle);
+// Degrees, minutes "00" and seconds "00.00" from the texts of the degrees-and-minutes boxes:
+// seconds of 60.00 carried into the minutes, minutes of 60 into the degrees.
+struct DegMinSecTexts {
+  std::string Degrees, Minutes, Seconds;
+  bool Fits = true;  // the degrees stay within 999
+};
+DegMinSecTexts ConverterDegMinSecTexts(const std::string &degreesText,
+                                       const std::string &minutesText);
+// Decimal degrees "##0.00000"; empty when they round to 1000.
 std::string ConverterDecimalDegreesText(double angle);
-// Hours, minutes and seconds joined, each "00" ("003000"); no 60 seconds carried.
+// Hours, minutes and seconds joined, each "00" ("003000"), the rounded seconds carried; empty
+// when the hours come to 100.
 std::string ConverterHourMinSecText(double hours);
-// Hours "00" and decimal minutes "#0.00000".
+// Hours "00" and decimal minutes "#0.00000", minutes of 60 carried into the hours.
 struct HourMinTexts {
   std::string Hours, Minutes;
+  bool Fits = true;  // the hours stay within 99
 };
 HourMinTexts ConverterHourMinTexts(double hours);
-// Decimal hours "##.00000".
+// Decimal hours "##.00000"; empty when they round to 100.
 std::string ConverterDecimalHoursText(double hours);
 // The time of an "hhmmss" text: characters 1-2 hours, 3-4 minutes, the last two seconds.
 double ConverterTimeOfHMS(const std::string &hhmmss);
+
+// The ten converter boxes' texts.
+struct AngleTexts {
+  std::string DegDMm, MinDMm;          // degrees and decimal minutes
+  std::string DegDMS, MinDMS, SecDMS;  // degrees, minutes and seconds
+  std::string DecDegs;                 // decimal degrees
+};
+struct TimeTexts {
+  std::string TimeHMS;          // hhmmss
+  std::string HourHMm, MinHMm;  // hours and decimal minutes
+  std::string DecHours;         // decimal hours
+};
+enum class AngleFormat { DegMin, DegMinSec, DecimalDegrees };
+enum class TimeFormat { HourMinSec, HourMin, DecimalHours };
+
+// One conversion of the angle: the typed format's boxes read, the other two formats written.
+struct AngleConversion {
+  std::string Message;  // not empty: the angle passes what the boxes hold; nothing written
+  double Angle = 0;     // decimal degrees, as read from the typed boxes
+  AngleTexts Texts;     // every box after the conversion (the typed format as typed)
+};
+AngleConversion ConvertAngle(AngleFormat typed, const AngleTexts &boxes);
+
+struct TimeConversion {
+  std::string Message;  // not empty: the time passes what the boxes hold; nothing written
+  double Time = 0;      // decimal hours, as read from the typed boxes
+  TimeTexts Texts;      // every box after the conversion (the typed format as typed)
+};
+TimeConversion ConvertTime(TimeFormat typed, const TimeTexts &boxes);
+
+inline constexpr const char *kAngleTooLargeMessage =
+    "Converted, the angle comes to 1000\u00B0: the boxes hold 999\u00B0 at most.";
+inline constexpr const char *kTimeTooLargeForBoxesMessage =
+    "Converted, the time comes to 100 hours: the boxes hold 99 hours at most.";
 
 // ---- Interpolation --------------------------------------------------------------------------
 
