@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -148,6 +149,169 @@ TEST(DistanceByTwoBearings, TimeOfAbeamCarries) {
   in.Speed = "0";
   lines = DistanceByTwoBearings(in).Lines;
   EXPECT_EQ(lines.size(), 3u);
+}
+
+namespace {
+
+// The two-bearing problem worked on the chart plane: the vessel runs `run` miles from the
+// origin along `course`, the object lies where the two bearing lines cross; its distance at the
+// second bearing, its distance off the track line and the distance along the track from the
+// second position to the point abeam (negative: abeam already passed; within a hair of zero on
+// the beam).
+struct PlaneFigures {
+  double dist2, abeam, along;
+};
+
+PlaneFigures OnThePlane(double course, double b1, double b2, double run) {
+  auto dir = [](double deg) {
+    return std::pair<double, double>{std::sin(deg * kPi / 180), std::cos(deg * kPi / 180)};
+  };
+  const auto [ce, cn] = dir(course);
+  const auto [e1, n1] = dir(b1);
+  const auto [e2, n2] = dir(b2);
+  // origin + s (e1, n1) = (run ce, run cn) + u (e2, n2), solved by Cramer's rule for s.
+  const double det = e1 * -n2 - n1 * -e2;
+  const double s = (run * ce * -n2 - run * cn * -e2) / det;
+  const double oe = s * e1, on = s * n1;
+  const double re = oe - run * ce, rn = on - run * cn;  // from the second position
+  return {std::hypot(re, rn), std::fabs(re * cn - rn * ce), re * ce + rn * cn};
+}
+
+// The first three printed lines the plane figures give.
+std::vector<std::string> PlaneLines(const PlaneFigures &f) {
+  auto two = [](double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::floor(x * 100 + 0.5) / 100);
+    return std::string(text);
+  };
+  return {"Distance of object at second bearing " + two(f.dist2) + " nm",
+          "Distance of object when abeam " + two(f.abeam) + " nm",
+          f.along < -1e-9 ? std::string(kPastBeamLine)
+                          : "Distance until object is abeam " + two(f.along) + " nm"};
+}
+
+// True when a figure lies within a hair of a half hundredth, where the printed digit may go
+// either way.
+bool NearHalfHundredth(double x) { return std::fabs(x * 100 - std::floor(x * 100) - 0.5) < 1e-6; }
+
+}  // namespace
+
+// The angle on the bow is the smaller angle between course and bearing, on either bow and past
+// the beam; with the second bearing abaft the beam the object was abeam before it.
+TEST(DistanceByTwoBearings, EitherBowAndPastTheBeam) {
+  struct C {
+    const char *course, *b1, *b2, *run;
+    int a1, a2;
+    std::vector<std::string> lines;
+  };
+  const std::string past = kPastBeamLine;
+  const C cases[] = {
+      // Port bow, 57 then 108 degrees: abaft the beam at the second bearing.
+      {"5",
+       "308",
+       "257",
+       "2.9",
+       57,
+       108,
+       {"Distance of object at second bearing 3.13 nm", "Distance of object when abeam 2.98 nm",
+        past}},
+      // The same on the starboard bow.
+      {"5",
+       "62",
+       "113",
+       "2.9",
+       57,
+       108,
+       {"Distance of object at second bearing 3.13 nm", "Distance of object when abeam 2.98 nm",
+        past}},
+      // Ahead of the beam on either bow, across north.
+      {"350",
+       "20",
+       "50",
+       "5",
+       30,
+       60,
+       {"Distance of object at second bearing 5.00 nm", "Distance of object when abeam 4.33 nm",
+        "Distance until object is abeam 2.50 nm"}},
+      {"10",
+       "340",
+       "310",
+       "5",
+       30,
+       60,
+       {"Distance of object at second bearing 5.00 nm", "Distance of object when abeam 4.33 nm",
+        "Distance until object is abeam 2.50 nm"}},
+      // Both bearings abaft the beam on the port quarter.
+      {"0",
+       "240",
+       "210",
+       "3",
+       120,
+       150,
+       {"Distance of object at second bearing 5.20 nm", "Distance of object when abeam 2.60 nm",
+        past}},
+      // On the beam at the second bearing, to port: nothing left to run.
+      {"180",
+       "225",
+       "270",
+       "3",
+       45,
+       90,
+       {"Distance of object at second bearing 3.00 nm", "Distance of object when abeam 3.00 nm",
+        "Distance until object is abeam 0.00 nm"}},
+  };
+  for (const C &c : cases) {
+    TwoBearingsInput in = Relative(c.b1, c.b2);
+    in.Course = c.course;
+    in.Dist = c.run;
+    in.Speed = "6";
+    in.Time2 = "1000";
+    const TwoBearingsResult r = DistanceByTwoBearings(in);
+    SCOPED_TRACE(std::string(c.course) + " " + c.b1 + " " + c.b2);
+    EXPECT_EQ(r.A1, c.a1);
+    EXPECT_EQ(r.A2, c.a2);
+    // Past the beam there is no time to come at which the object is abeam.
+    std::vector<std::string> lines = r.Lines;
+    const size_t timed = c.lines.back() == past ? 0 : 2;
+    ASSERT_EQ(lines.size(), 3 + timed);
+    lines.resize(3);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(lines, PlaneLines(OnThePlane(std::stod(c.course), std::stod(c.b1), std::stod(c.b2),
+                                           std::stod(c.run))));
+  }
+
+  // A seeded spread of whole-degree courses and angles on either bow, ahead of and abaft the
+  // beam, checked against the crossing of the bearing lines on the plane.
+  std::mt19937 g(10114);
+  std::uniform_real_distribution<double> unit(0, 1);
+  int pastBeam = 0, port = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const int course = i % 4 ? static_cast<int>(g() % 360) : static_cast<int>(g() % 21) - 10 + 360;
+    const int a1 = 1 + static_cast<int>(g() % 170);
+    const int a2 = a1 + 1 + static_cast<int>(g() % (178 - a1));
+    const int side = g() % 2 ? 1 : -1;
+    const double run = std::round(100 * (0.1 + 9.9 * unit(g))) / 100;
+    const int b1 = ((course + side * a1) % 360 + 360) % 360;
+    const int b2 = ((course + side * a2) % 360 + 360) % 360;
+    TwoBearingsInput in = Relative(std::to_string(b1).c_str(), std::to_string(b2).c_str());
+    in.Course = std::to_string(course % 360);
+    char runText[16];
+    std::snprintf(runText, sizeof runText, "%.2f", run);
+    in.Dist = runText;
+    const TwoBearingsResult r = DistanceByTwoBearings(in);
+    SCOPED_TRACE(in.Course + " " + in.Bearing1 + " " + in.Bearing2 + " " + in.Dist);
+    ASSERT_TRUE(r.Message.empty());
+    EXPECT_EQ(r.A1, a1);
+    EXPECT_EQ(r.A2, a2);
+    const PlaneFigures f = OnThePlane(course, b1, b2, std::stod(in.Dist));
+    if (NearHalfHundredth(f.dist2) || NearHalfHundredth(f.abeam) || NearHalfHundredth(f.along))
+      continue;
+    EXPECT_EQ(r.Lines, PlaneLines(f));
+    pastBeam += a2 > 90;
+    port += side < 0;
+  }
+  EXPECT_GT(pastBeam, 1000);
+  EXPECT_GT(port, 1500);
 }
 
 TEST(FixByCrossBearings, Examples) {

@@ -140,6 +140,23 @@ TEST_F(BearingsWindow, DistanceFromSpeedAndTimes) {
   }
 }
 
+// True bearings on the port bow, the second abaft the beam: the angles are 57 and 108 degrees,
+// the run 2.9 nm, and the object was abeam before the second bearing, so no time to abeam is
+// given.
+TEST_F(BearingsWindow, DistanceWithTheObjectPastTheBeam) {
+  click(*w, "optTrue");
+  typeAll({{"txtCourse", "5"},
+           {"txtBearing1", "308"},
+           {"txtBearing2", "257"},
+           {"txtSpeed", "5.8"},
+           {"txtTime1", "0930"},
+           {"txtTime2", "1000"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(printed(), (QStringList{"Distance of object at second bearing 3.13 nm",
+                                    "Distance of object when abeam 2.98 nm",
+                                    "Object already past the beam", "Run Time 0h30m"}));
+}
+
 TEST_F(BearingsWindow, RunInputsInterlock) {
   typeAll({{"txtDist", "3"}});
   for (const char *b :

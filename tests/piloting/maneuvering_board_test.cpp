@@ -245,9 +245,70 @@ TEST(CpaTypeB, WorkedExampleAndEdges) {
     EXPECT_EQ(t[2], "SRM = 10.0 knots");
   }
 
-  // A relative movement a hair west of north prints 360.0.
+  // A relative movement a hair west of north rounds up to north: 000.0.
   const auto north = Texts(CpaTypeB({0, 0, 359.96, 10, 180, 5}));
-  EXPECT_EQ(north[2], "DRM = 360.0" + kBoardDeg);
+  EXPECT_EQ(north[2], "DRM = 000.0" + kBoardDeg);
+}
+
+// Every direction the board prints rounds before it wraps: one that rounds up to 360.0 is
+// north, 000.0.
+TEST(MoBoardDirections, NorthPrintsAs000) {
+  // Type A: the contact dead ahead draws away 0.04 degrees west of north, own ship stopped.
+  const double d = 2, west = 0.04 * kPiTest / 180;
+  const double x2 = -d * std::sin(west), y2 = 10 + d * std::cos(west);
+  const auto a = Texts(CpaTypeA(
+      TypeA(600, 10, 0, 612, std::hypot(x2, y2), 360 + std::atan2(x2, y2) * 180 / kPiTest)));
+  EXPECT_EQ(a[1], "DRM = 000.0" + kBoardDeg);
+  EXPECT_EQ(a[3], "Vessel 2 Course = 000.0" + kBoardDeg);
+  // The winds: the apparent wind 0.04 degrees off the bow to port with own ship stopped is the
+  // true wind from 359.96; the true wind from 359.96 is felt from 359.96 relative.
+  EXPECT_EQ(Texts(TrueWind({0, 0, 10, 359.96}))[0],
+            "True wind from 000.0" + kBoardDeg + " at 10.0 knots");
+  EXPECT_EQ(Texts(ApparentWind({0, 0, 10, 359.96}))[0],
+            "Apparent wind from 000.0" + kBoardDeg + " relative at 10.0 knots");
+
+  // Type B, a seeded spread: the CPA placed at a bearing within a tenth of north, east or west
+  // (so that it or the relative movement, square to it, lies at the wrap), or anywhere; the
+  // contact's course and speed and its bearing and range now worked back from it. The bearing at
+  // CPA and the DRM print as the placed directions rounded to tenths, north as 000.0.
+  std::mt19937 g(10108);
+  std::uniform_real_distribution<double> unit(0, 1);
+  auto tenths = [](double deg) {
+    deg = std::fmod(deg + 720, 360);
+    char text[16];
+    std::snprintf(text, sizeof text, "%05.1f", std::fmod(std::floor(deg * 10 + 0.5) / 10, 360));
+    return std::string(text);
+  };
+  auto nearHalf = [](double deg) {
+    const double t = std::fmod(deg + 720, 360) * 10;
+    return std::fabs(t - std::floor(t) - 0.5) < 1e-6;
+  };
+  int northward = 0;
+  for (int i = 0; i < 3000; ++i) {
+    static const double kAt[] = {0, 90, 270};
+    const double beta = i % 3 == 2 ? 360 * unit(g) : kAt[g() % 3] + 0.1 * (2 * unit(g) - 1);
+    const double drm = beta + (g() % 2 ? 90 : -90);
+    const double cpa = 0.5 + 5 * unit(g), srm = 1 + 19 * unit(g), hours = 0.2 + 2 * unit(g);
+    const double c1 = 360 * unit(g), s1 = 20 * unit(g);
+    const double r = kPiTest / 180;
+    const double ve = srm * std::sin(drm * r), vn = srm * std::cos(drm * r);
+    const double pe = cpa * std::sin(beta * r) - ve * hours;
+    const double pn = cpa * std::cos(beta * r) - vn * hours;
+    const double ce = ve + s1 * std::sin(c1 * r), cn = vn + s1 * std::cos(c1 * r);
+    CpaTypeBInput in;
+    in.C1 = c1, in.S1 = s1;
+    in.C2 = std::fmod(std::atan2(ce, cn) / r + 360, 360), in.S2 = std::hypot(ce, cn);
+    in.B = std::fmod(std::atan2(pe, pn) / r + 360, 360), in.R = std::hypot(pe, pn);
+    if (nearHalf(beta) || nearHalf(drm)) continue;
+    const auto t = Texts(CpaTypeB(in));
+    SCOPED_TRACE(std::to_string(i) + ": CPA at " + std::to_string(beta) + ", DRM " +
+                 std::to_string(drm));
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[1], "Bearing at CPA = " + tenths(beta) + kBoardDeg);
+    EXPECT_EQ(t[2], "DRM = " + tenths(drm) + kBoardDeg);
+    northward += tenths(beta) == "000.0" || tenths(drm) == "000.0";
+  }
+  EXPECT_GT(northward, 200);
 }
 
 TEST(Intercept, WorkedExampleAndMirror) {
@@ -279,9 +340,9 @@ TEST(Intercept, OneNoneAndTheLimits) {
   // No speed of own: nothing reaches the contact.
   EXPECT_EQ(Texts(InterceptCourse({0, 90, 5, 0, 10})), std::vector<std::string>(none));
   EXPECT_EQ(InterceptCourse({0, 90, 5, 0, 10}).lines[0].top, 5040);
-  // A first course of exactly 360: bearing 350 and A = 10 degrees.
+  // A first course of exactly 360, bearing 350 and A = 10 degrees: north, 000.0.
   EXPECT_EQ(Texts(InterceptCourse({10, 80, 10 * 0.17364817766693033, 350, 5}))[0],
-            "Course to intercept   360.0" + kBoardDeg);
+            "Course to intercept   000.0" + kBoardDeg);
   // A tangent course (|x| = 1): both solutions coincide, one is printed.
   const MoBoardReport tangent = InterceptCourse({10, 135, 14.142135623730951, 0, 10});
   EXPECT_EQ(Texts(tangent), (std::vector<std::string>{"Course to intercept   090.0" + kBoardDeg,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <random>
 #include <string>
@@ -230,9 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
         CmgCase{"no_current", In(P3, 0, 6, 0, 0), "000", "000", "6.0"},
         CmgCase{"heading_south", In(P3, 180, 6, 0, 0), "180", "180", "6.0"},
         CmgCase{"heading_west", In(P3, 270, 6, 0, 0), "270", "270", "6.0"},
-        // 359.6 rounds up to 360, which is printed as it stands; the course with leeway is
-        // brought into 0 to 360 once more, and shows 000.
-        CmgCase{"rounds_up_to_360", In(P3, 359, 6, 90, 0.063), "360", "000", "6.0"},
+        // 359.6 rounds up to 360, which is north: 000, with and without leeway.
+        CmgCase{"rounds_up_to_north", In(P3, 359, 6, 90, 0.063), "000", "000", "6.0"},
         // Leeway carries the track back over north: 358 - 5 + 360 = 353; 3 + 5 = 8.
         CmgCase{"leeway_wraps", In(P3, 3, 6, 0, 0, 5, "Starboard"), "003", "358", "6.0"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -246,3 +246,82 @@ TEST(WindCurrent, NoMotionHasNoCourseMadeGood) {
 }
 
 }  // namespace
+
+// A direction rounds before it wraps: a track or course to steer that rounds up to 360 prints as
+// north, 000, with and without leeway; the side the wind pushes the track to is that of the
+// track before rounding (359.6 with the wind from north lies to port of the wind: 355).
+TEST(WindCurrent, DirectionsRoundBeforeTheyWrap) {
+  struct Case {
+    WindCurrentInputs in;
+    const char *course, *leeway;
+  };
+  const Case cases[] = {
+      {In(P3, 1, 7.2, 356, 2.8), "000", "000"},             // the track is 359.6
+      {In(P3, 1, 7.2, 356, 2.8, 5, "N "), "000", "355"},    // the wind 0.4 on the starboard bow
+      {In(P3, 1, 7.2, 356, 2.8, 5, "Port"), "000", "005"},  // a wind from port, whatever the track
+      {In(P3, 181, 7.2, 176, 2.8, 5, "S "), "180", "175"},  // the track is 179.6
+      {In(P3, 359, 7.2, 4, 2.8, 5, "N "), "000", "005"},    // the track is 000.4
+      {In(P1, 0, 99.9, 90, 0.07), "000.0", "000.0"},        // the crab 0.04 to port: 359.96
+      {In(P1, 0, 99.9, 90, 0.07, 5, "Starboard"), "000.0", "005.0"},
+  };
+  for (const Case &c : cases) {
+    const WindCurrentResult r = SolveWindCurrent(c.in);
+    ASSERT_EQ(r.Lines.size(), 3u);
+    const bool made = c.in.Problem == P3;
+    EXPECT_EQ(r.Lines[0], (made ? "Course Made Good (CMG) without leeway "
+                                : "Course to Steer (CTS) without leeway  ") +
+                              std::string(c.course) + kDeg)
+        << c.in.Course << " " << c.in.Set;
+    EXPECT_EQ(r.Lines[1], (made ? "Course Made Good (CMG) with leeway "
+                                : "Course to Steer (CTS) with leeway       ") +
+                              std::string(c.leeway) + kDeg)
+        << c.in.Course << " " << c.in.Set;
+  }
+
+  // A seeded spread, half of it with tracks within a degree of north, against the track worked
+  // here with the library's two-argument arc tangent: the course made good is the track rounded
+  // to the degree, north printed 000, and the leeway goes to the side away from the wind.
+  std::mt19937 g(10101);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const double rad = numtext::kPi / 180;
+  int nearNorth = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const double speed = std::round(10 * (1 + 19 * unit(g))) / 10;
+    double heading = std::floor(360 * unit(g)), set = std::floor(360 * unit(g));
+    double drift = std::round(10 * 5 * unit(g)) / 10;
+    if (i % 2) {  // the current sets the track a little either side of north
+      heading = static_cast<double>(g() % 3 ? 1 : 359);
+      set = heading == 1 ? 356 - g() % 6 : 4 + g() % 6;
+      drift = std::round(10 * (0.5 + 4 * unit(g))) / 10;
+    }
+    const double e = speed * std::sin(heading * rad) + drift * std::sin(set * rad);
+    const double n = speed * std::cos(heading * rad) + drift * std::cos(set * rad);
+    double track = std::atan2(e, n) / rad;
+    if (track < 0) track += 360;
+    if (std::fabs(track - std::floor(track) - 0.5) < 1e-6) continue;
+    const int cmg = static_cast<int>(std::floor(track + 0.5)) % 360;
+    static const char *kWinds[] = {"N ", "NE", "E ", "SE",   "S ",
+                                   "SW", "W ", "NW", "Port", "Starboard"};
+    const int w = static_cast<int>(g() % 10);
+    const int driftAngle = static_cast<int>(g() % 11);
+    int leeway = cmg;
+    if (driftAngle) {
+      double rel = std::fmod(track - (w < 8 ? 45 * w : 0) + 360, 360);
+      if (std::fabs(rel) < 1e-6 || std::fabs(rel - 180) < 1e-6) continue;
+      const bool away = w == 8 || (w < 8 && rel < 180);
+      leeway = ((cmg + (away ? driftAngle : -driftAngle)) % 360 + 360) % 360;
+    }
+    const WindCurrentResult r = SolveWindCurrent(
+        In(P3, heading, speed, set, drift, driftAngle, driftAngle ? kWinds[w] : nullptr));
+    char expected[2][8];
+    std::snprintf(expected[0], sizeof expected[0], "%03d", cmg);
+    std::snprintf(expected[1], sizeof expected[1], "%03d", leeway);
+    SCOPED_TRACE(std::to_string(i) + ": track " + std::to_string(track));
+    ASSERT_EQ(r.Lines.size(), 3u);
+    EXPECT_EQ(r.Lines[0],
+              "Course Made Good (CMG) without leeway " + std::string(expected[0]) + kDeg);
+    EXPECT_EQ(r.Lines[1], "Course Made Good (CMG) with leeway " + std::string(expected[1]) + kDeg);
+    nearNorth += track > 359.5 || track < 0.5;
+  }
+  EXPECT_GT(nearNorth, 400);
+}

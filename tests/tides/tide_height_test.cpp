@@ -216,7 +216,8 @@ TEST(TideHeight, MidnightRule) {
 }
 
 // A desired time after midnight between tides taken across it (high 2300, low 0500 of the
-// next day: 0130 is 2 h 30 m after the high) is taken on the next day; one between the tides as
+// next day: 0130 is 2 h 30 m after the high), or between localized tides that a Table 2
+// difference carries past midnight either way, is taken on that day; one between the tides as
 // typed keeps its figures. The expected height is the cosine curve's at the clock time's one
 // instant between the two localized tides, worked here in double precision.
 namespace {
@@ -321,6 +322,19 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
       {{"2300", "0500", "0015", "+1", "30"}, M::Calculation, false, 0},    // before the high
       {{"2300", "0500", "0300", "", "", "-1", "30"}, M::Calculation, true, 1.1f},  // low 0330
       {{"2300", "0500", "0345", "", "", "-1", "30"}, M::Calculation, false, 0},
+      // Tides of one day whose Table 2 difference carries one past midnight: the desired time
+      // after midnight is taken on the next day, one before the carried tide stays refused.
+      {{"1800", "2330", "0015", "", "", "+1", "00"}, M::Calculation, true, 1.0f},  // low 0030
+      {{"1800", "2330", "0020", "", "", "+1", "00"}, M::Calculation, true, 1.0f},
+      {{"1800", "2330", "0040", "", "", "+1", "00"}, M::Calculation, false, 0},
+      {{"1200", "2330", "0500", "", "", "+6", "00"}, M::Calculation, true, 1.0f},  // low 0530
+      {{"1200", "2330", "0500", "+6", "00", "+6", "00"}, M::Calculation, true, 1.0f},
+      {{"1200", "2330", "0000", "", "", "+6", "00"}, M::Calculation, true, 1.9f},     // 330 / 1050
+      {{"1200", "2330", "0000", "", "", "+6", "00"}, M::RuleOfTwelfths, true, 1.0f},  // 12 h
+      // ... or before midnight: a high at 0100 with -3 h 00 is 2200 of the day before.
+      {{"0100", "0700", "2300", "-3", "00"}, M::Calculation, true, 4.9f},  // 60 / 540
+      {{"0100", "0700", "2300", "-3", "00"}, M::AltRuleOfTwelfths, true, 4.8f},
+      {{"0100", "0700", "2130", "-3", "00"}, M::Calculation, false, 0},
       // Not between the tides on either day, or at one of them.
       {{"2300", "0500", "0500"}, M::Calculation, false, 0},
       {{"2300", "0500", "2300"}, M::Calculation, false, 0},
@@ -344,6 +358,10 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     }
     ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
     EXPECT_EQ(r.work.TideHeight, c.height);
+    if (c.method == M::Calculation) {
+      bool near = false;
+      EXPECT_NEAR(r.work.TideHeight, CosineHeight(TimelineOf(c.tide), near), 1e-5);
+    }
     EXPECT_EQ(r.run.Worksheet.Read().size(), 13u);
     // The desired box is never written.
     for (const auto &w : r.run.Writes) EXPECT_NE(w.field, TideField::DesTime);
@@ -391,9 +409,6 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     const Timeline t = TimelineOf(c);
     SCOPED_TRACE(h + " " + l + " " + d + " " + diffs[0] + ":" + diffs[1] + " " + diffs[2] + ":" +
                  diffs[3]);
-    // Tides taken on their own day whose Table 2 differences carry one past midnight are not
-    // this mend's: the desired time stays as typed there.
-    if (!t.moved && t.desired && *t.desired != desired) continue;
     const HeightResult r = Calc(BoxesOf(c));
     if (!t.desired) {
       ++refused;
@@ -410,7 +425,7 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
     const double expected = CosineHeight(t, near);
     EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
   }
-  // Each kind is well represented (498, 773 and 2726 of this seed).
+  // Each kind is well represented.
   EXPECT_GT(takenNextDay, 300);
   EXPECT_GT(takenAsTyped, 500);
   EXPECT_GT(refused, 1500);
@@ -567,6 +582,82 @@ TEST(TideHeight, RulesOfTwelfths) {
   EXPECT_EQ(alt.work.StepIndex, 2);
   EXPECT_EQ(alt.work.TimeFactor, 0.25f);
   EXPECT_EQ(alt.work.TideHeight, 6.5f);
+}
+
+// The alternate rule's step nearest the desired time, a desired time halfway between two steps
+// taking the later. The expected step is found in whole numbers: the desired time lies k sixths
+// of the duration D after the preceding tide where 6 x (desired - tide) - k D is smallest, and
+// halfway where two neighbours give the same size.
+TEST(TideHeight, AltRuleHalfwayTakesTheLaterStep) {
+  struct Case {
+    const char *high, *htHigh, *low, *htLow, *desired;
+    int step;
+    float height;
+  };
+  const Case cases[] = {
+      // A 4 h 40 m fall, steps of 46 m 40 s: 1652 lies halfway between 1628:40 and 1715:20.
+      {"1322", "10.2", "1802", "4.5", "1652", 5, 4.8f},  // 95 % of 5.7 = 5.4
+      {"1322", "10.2", "1802", "4.5", "1651", 4, 5.9f},  // 75 %: 4.3
+      {"1322", "10.2", "1802", "4.5", "1653", 5, 4.8f},
+      {"1322", "10.2", "1802", "4.5", "1408", 1, 9.9f},  // nearest 1408:40 (5 %)
+      {"1322", "10.2", "1802", "4.5", "1432", 2, 8.8f},  // 1 h 10 m: halfway, 1455:20 (25 %)
+      // A rise of 6 h: 1 h 30 m after the low lies halfway between steps 1 and 2.
+      {"0900", "7.0", "0300", "1.0", "0430", 2, 2.5f},
+  };
+  for (const Case &c : cases) {
+    TideBoxes b;
+    b.TimeHigh = c.high, b.HtHigh = c.htHigh, b.TimeLow = c.low, b.HtLow = c.htLow;
+    b.DesTime = c.desired;
+    const HeightResult r = Calc(b, TideMethod::AltRuleOfTwelfths);
+    ASSERT_EQ(r.run.Stop, TideStop::None) << c.desired;
+    EXPECT_EQ(r.work.StepIndex, c.step) << c.desired;
+    EXPECT_EQ(r.work.TideHeight, c.height) << c.desired;
+  }
+
+  // A seeded spread of durations, half of them with a desired time exactly halfway between two
+  // steps (a duration of 4 n minutes has such a time n or 3 n minutes after the tide even where
+  // a sixth of it is no whole number), the other half at random.
+  std::mt19937 g(11101);
+  int halfway = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const bool fall = g() % 2;
+    const int first = static_cast<int>(g() % 720);
+    int duration = 0, after = 0;
+    if (i % 2) {
+      const int n = 15 + static_cast<int>(g() % 120);
+      duration = 4 * n;
+      after = (g() % 2 ? 1 : 3) * n;
+    } else {
+      duration = 60 + static_cast<int>(g() % 600);
+      after = 1 + static_cast<int>(g() % (duration - 1));
+    }
+    auto clock = [](int m) {
+      const std::string h = std::to_string(100 + m / 60), mm = std::to_string(100 + m % 60);
+      return h.substr(1) + mm.substr(1);
+    };
+    TideBoxes b;
+    b.TimeHigh = clock(fall ? first : first + duration);
+    b.TimeLow = clock(fall ? first + duration : first);
+    b.DesTime = clock(first + after);
+    b.HtHigh = "9.6";
+    b.HtLow = "1.6";
+    SCOPED_TRACE(b.TimeHigh + " " + b.TimeLow + " " + b.DesTime);
+    int step = 0;
+    bool tie = false;
+    for (int k = 1; k <= 6; ++k) {
+      const int now = std::abs(6 * after - k * duration),
+                before = std::abs(6 * after - step * duration);
+      if (now <= before) tie = now == before, step = k;
+    }
+    halfway += tie;
+    static const double kFraction[] = {0, 0.05, 0.25, 0.5, 0.75, 0.95, 1};
+    const double correction = std::floor(8.0 * kFraction[step] * 10 + 0.5) / 10;
+    const HeightResult r = Calc(b, TideMethod::AltRuleOfTwelfths);
+    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+    EXPECT_EQ(r.work.StepIndex, step);
+    EXPECT_NEAR(r.work.TideHeight, fall ? 9.6 - correction : 1.6 + correction, 1e-5);
+  }
+  EXPECT_GT(halfway, 1000);
 }
 
 }  // namespace

@@ -176,6 +176,28 @@ TEST_F(TideWindow, ADesiredTimeAfterMidnightBetweenTheTides) {
   c->close();
 }
 
+// A low of the same day that its Table 2 difference carries past midnight (2330 + 1 h 00 is
+// 0030): a desired time of 0015 lies between the localized tides and gets its worksheet.
+TEST_F(TideWindow, ADesiredTimeBeforeATideCarriedPastMidnight) {
+  ASSERT_TRUE(typeInto(*w, "txtLocation", "Sub"));
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "0015"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeHigh", "1800"));
+  ASSERT_TRUE(typeInto(*w, "txtHtHigh", "5.0"));
+  ASSERT_TRUE(typeInto(*w, "txtTimeLow", "2330"));
+  ASSERT_TRUE(typeInto(*w, "txtHtLow", "1.0"));
+  ASSERT_TRUE(typeInto(*w, "txtTab2LowHour", "+1"));
+  ASSERT_TRUE(typeInto(*w, "txtTab2LowMin", "00"));
+  click(*w, "cmdTides");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+  const QStringList rows = Rows(surfaceOf(*w));
+  ASSERT_EQ(rows.size(), 13);
+  EXPECT_EQ(rows[0], "  Localized Data:  Sub1800+5.00030+1.0");
+  // 6 h 15 m after the high, 15 m before the low: the correction rounds to 0.0.
+  EXPECT_EQ(rows[2], "     Desired Time & Time of Local High Tide  DT~H 6  h 15 m");
+  EXPECT_EQ(rows[3], "     Desired Time & Time of Local Low Tide  DT~L 0  h 15 m");
+  EXPECT_EQ(w->data().TideHeight(), 1.0f);
+}
+
 TEST_F(TideWindow, BoxesTakeTheirKeys) {
   // The location is echoed letter by letter in the grey boxes.
   ASSERT_TRUE(typeInto(*w, "txtLocation", "Bay #2, (N)"));

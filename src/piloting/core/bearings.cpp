@@ -32,11 +32,12 @@ int ClockMinutes(const std::string &text) {
   return static_cast<int>(RoundHalfEven(60 * Val(hours) + Val(minutes)));
 }
 
-// Angle on the bow (0 to 90 ahead of the beam) of a bearing from the vessel's course.
+// Angle on the bow of a bearing from the vessel's course, whole degrees 0 to 180 on either
+// bow: the smaller angle between the two directions (above 90 abaft the beam).
 int AngleOnBow(double course, double bearing) {
-  int a = static_cast<int>(RoundHalfEven(course - bearing));
+  int a = static_cast<int>(RoundHalfEven(course - bearing)) % 360;
   if (a < 0) a += 360;
-  if (a > 90) a = 360 - a;
+  if (a > 180) a = 360 - a;
   return a;
 }
 
@@ -108,6 +109,7 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   r.Dist2 = std::fabs(std::sin(r.A1 * kRadPerDeg) * D / std::sin((r.A2 - r.A1) * kRadPerDeg));
   r.Abeam = std::fabs(std::sin(r.A2 * kRadPerDeg) * r.Dist2);
   r.ToGo = std::sqrt(std::fabs(r.Dist2 * r.Dist2 - r.Abeam * r.Abeam));
+  r.PastBeam = r.A2 > 90;
 
   // Time to abeam needs a speed to run at: a speed box that reads zero gives no time.
   const bool hasSpeed = !in.Speed.empty();
@@ -130,9 +132,15 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
 
   r.Lines.push_back("Distance of object at second bearing " + Format(r.Dist2, "0.00") + " nm");
   r.Lines.push_back("Distance of object when abeam " + Format(abeam, "0.00") + " nm");
-  r.Lines.push_back("Distance until object is abeam " + Format(r.ToGo, "0.00") + " nm");
+  // Abaft the beam at the second bearing the object was abeam before it: there is nothing
+  // left to run, nor a time to come when it is abeam.
+  if (r.PastBeam)
+    r.Lines.push_back(kPastBeamLine);
+  else
+    r.Lines.push_back("Distance until object is abeam " + Format(r.ToGo, "0.00") + " nm");
   if (!in.Time1.empty() && in.Timem.empty() && in.Timeh.empty() && in.Dist.empty())
     r.Lines.push_back("Run Time " + Format(runH, "##0") + "h" + Format(runM, "00") + "m");
+  if (r.PastBeam) return r;
   if (hasSpeed && timed)
     r.Lines.push_back("Time from second bearing to object abeam " + Format(t, "0") + " min.");
   if (!in.Time2.empty() && (!hasSpeed || timed))

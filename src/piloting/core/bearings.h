@@ -22,6 +22,8 @@ inline constexpr const char *kIncorrectBearingsMessage =
     "Incorrect bearings.  Not moving towards object.";
 inline constexpr const char *kTimesOrderMessage = "Error:  Time1 later than Time2";
 inline constexpr const char *kLogsOrderMessage = "Error:  Log1 greater than Log2";
+// Printed in place of the distance still to run when the second bearing is abaft the beam.
+inline constexpr const char *kPastBeamLine = "Object already past the beam";
 
 // The texts of the distance tool's boxes.
 struct TwoBearingsInput {
@@ -42,9 +44,11 @@ struct TwoBearingsResult {
   std::string Message;             // set when a check stopped the calculation
   std::vector<std::string> Lines;  // the printed lines, from 4500 twips, at print column 15
   // The figures behind the lines.
-  int A1 = 0, A2 = 0;  // angles on the bow
+  int A1 = 0, A2 = 0;  // angles on the bow, 0 to 180 on either bow
   double D = 0;        // distance run
-  double Dist2 = 0, Abeam = 0, ToGo = 0;
+  double Dist2 = 0, Abeam = 0;
+  double ToGo = 0;        // distance still to run until abeam; the distance run since, past it
+  bool PastBeam = false;  // the second bearing is abaft the beam
 };
 
 // First line's top (twips) and print column of the printed results.

@@ -7,6 +7,7 @@
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
+#include "piloting/core/direction.h"
 
 namespace piloting {
 
@@ -196,14 +197,14 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
     const std::string when = t < 0 ? " nm passed " + FormatSingle(-t, "0.0") + kCpaPassedTail
                                    : " nm in " + FormatSingle(t, "0.0") + " minutes";
     out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + when});
-    out.lines.push_back({{}, "Bearing at CPA = " + Format(brgCPA, "000.0") + kDeg});
+    out.lines.push_back({{}, "Bearing at CPA = " + DirectionText(brgCPA, "000.0") + kDeg});
     out.lines.push_back({{}, "Time of CPA = " + FormatSingle(timeOfCPA, "0000")});
-    out.lines.push_back({{}, "DRM = " + Format(drm, "000.0") + kDeg});
+    out.lines.push_back({{}, "DRM = " + DirectionText(drm, "000.0") + kDeg});
   } else {
-    out.lines.push_back({kAfterClosureTop, "DRM = " + Format(drm, "000.0") + kDeg});
+    out.lines.push_back({kAfterClosureTop, "DRM = " + DirectionText(drm, "000.0") + kDeg});
   }
   out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
-  out.lines.push_back({{}, "Vessel 2 Course = " + Format(course, "000.0") + kDeg});
+  out.lines.push_back({{}, "Vessel 2 Course = " + DirectionText(course, "000.0") + kDeg});
   out.lines.push_back({{}, "Vessel 2 Speed = " + Format(speed, "0.0") + " knots"});
   return out;
 }
@@ -253,10 +254,10 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   if (out.ClosureFlag) {
     out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
                                             FormatSingle(t, "0.0") + " minutes"});
-    out.lines.push_back({{}, "Bearing at CPA = " + Format(brgCPA, "000.0") + kDeg});
-    out.lines.push_back({{}, "DRM = " + Format(drm, "000.0") + kDeg});
+    out.lines.push_back({{}, "Bearing at CPA = " + DirectionText(brgCPA, "000.0") + kDeg});
+    out.lines.push_back({{}, "DRM = " + DirectionText(drm, "000.0") + kDeg});
   } else {
-    out.lines.push_back({kAfterClosureTop, "DRM = " + Format(drm, "000.0") + kDeg});
+    out.lines.push_back({kAfterClosureTop, "DRM = " + DirectionText(drm, "000.0") + kDeg});
   }
   out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
   return out;
@@ -314,7 +315,7 @@ void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T
   numtext::CarrySixty(m, s, 0);
   numtext::CarrySixty(H, m, 0);
   const double distance = numtext::RoundHalfUp(S1 * T, 1);
-  out.lines.push_back({top, "Course to intercept   " + FormatSingle(c, "000.0") + kDeg});
+  out.lines.push_back({top, "Course to intercept   " + DirectionTextSingle(c, "000.0") + kDeg});
   out.lines.push_back({{},
                        "Time to intercept      " + numtext::PrintText(H) + "h" +
                            numtext::PrintTextSingle(m) + "m" + numtext::PrintTextSingle(s) + "s"});
@@ -384,7 +385,7 @@ MoBoardReport TrueWind(const WindInput &in) {
   speed = numtext::RoundHalfUp(speed, 1);
 
   MoBoardReport out;
-  out.lines.push_back({kFirstLineTop, "True wind from " + Format(direction, "000.0") + kDeg +
+  out.lines.push_back({kFirstLineTop, "True wind from " + DirectionText(direction, "000.0") + kDeg +
                                           " at " + Format(speed, "0.0") + " knots"});
   return out;
 }
@@ -413,8 +414,9 @@ MoBoardReport ApparentWind(const WindInput &in) {
   Va = numtext::RoundHalfUp(Va, 1);
 
   MoBoardReport out;
-  out.lines.push_back({kFirstLineTop, "Apparent wind from " + FormatSingle(alphaDeg, "000.0") +
-                                          kDeg + " relative at " + Format(Va, "0.0") + " knots"});
+  out.lines.push_back({kFirstLineTop, "Apparent wind from " +
+                                          DirectionTextSingle(alphaDeg, "000.0") + kDeg +
+                                          " relative at " + Format(Va, "0.0") + " knots"});
   return out;
 }
 

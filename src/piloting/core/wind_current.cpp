@@ -5,6 +5,7 @@
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "piloting/core/direction.h"
 
 namespace piloting {
 namespace {
@@ -27,12 +28,13 @@ double Cos(double deg) { return std::cos(Rad(deg)); }
 // (numtext::ArcSin, by the arc tangent, may differ in the last bit).
 double AsinDegrees(double x) { return Deg(std::asin(x)); }
 
-// A course into 0 to 360 by one turn at most, stored as a Single, then to tenths.
+// A course into 0 to 360 by one turn at most, stored as a Single, then to tenths; a course
+// that rounds up to 360.0 is 000.0.
 float CourseToTenths(double course) {
   float c = static_cast<float>(course);
   if (c < 0) c += 360;
   if (c >= 360) c -= 360;
-  return static_cast<float>(numtext::RoundHalfUp(c, 1));
+  return static_cast<float>(OffFullCircle(numtext::RoundHalfUp(c, 1)));
 }
 
 bool IsPort(const WindCurrentInputs &in) { return in.Wind == WindFrom::Port; }
@@ -123,12 +125,16 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
     r.Lines.push_back("Required speed    " + numtext::Format(speed, "0.0") + " knots");
 }
 
-// A course into 0 to 360 by one turn at most, then to whole degrees.
-double WholeCourse(double c) {
+// A course into 0 to 360 by one turn at most.
+double IntoCircle(double c) {
   if (c < 0) c += 360;
   if (c >= 360) c -= 360;
-  return numtext::RoundHalfUp(c);
+  return c;
 }
+
+// A course into 0 to 360 by one turn at most, then to whole degrees; a course that rounds up
+// to 360 is 000.
+double WholeCourse(double c) { return OffFullCircle(numtext::RoundHalfUp(IntoCircle(c))); }
 
 void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
   const int H = Whole(in.Course);
@@ -145,17 +151,19 @@ void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
   // No motion over the ground (the current cancels the boat's way, to rounding residue): the
   // course made good has no direction.
   if (std::sqrt(E * E + N * N) > kNoMotion) {
-    double CMG;
+    double track;
     if (E == 0)
-      CMG = N > 0 ? 0 : 180;
+      track = N > 0 ? 0 : 180;
     else
-      CMG = 90 - Deg(std::atan(N / E)) + (E < 0 ? 180 : 0);
-    CMG = WholeCourse(CMG);
+      track = 90 - Deg(std::atan(N / E)) + (E < 0 ? 180 : 0);
+    track = IntoCircle(track);
+    const double CMG = WholeCourse(track);
 
-    // Leeway: the wind pushes the track away from the side it blows from.
+    // Leeway: the wind pushes the track away from the side it blows from. The side is that of
+    // the track itself, before it is rounded to the degree.
     double CMGL = CMG;
     if (DA != 0) {
-      int windRel = static_cast<int>(CMG) - FromDegrees(in);
+      double windRel = track - FromDegrees(in);
       if (windRel < 0) windRel += 360;
       CMGL = windRel < 180 ? CMG + DA : CMG - DA;
       if (IsPort(in)) CMGL = CMG + DA;

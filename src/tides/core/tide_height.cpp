@@ -75,16 +75,15 @@ float TwelfthsFraction(int hoursOrStep) {
 namespace {
 
 // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on the
-// next day. True when a time was so moved.
-bool ReferenceTimes(const TideBoxes &in, TideWork &w) {
+// next day.
+void ReferenceTimes(const TideBoxes &in, TideWork &w) {
   w.HighMinutes = ClockMinutes(in.TimeHigh);
   w.LowMinutes = ClockMinutes(in.TimeLow);
-  if (std::abs(w.HighMinutes - w.LowMinutes) <= 720) return false;
+  if (std::abs(w.HighMinutes - w.LowMinutes) <= 720) return;
   if (w.HighMinutes < w.LowMinutes)
     w.HighMinutes += 1440;
   else
     w.LowMinutes += 1440;
-  return true;
 }
 
 // True when `minutes` lies strictly between the two localized tides.
@@ -118,15 +117,20 @@ void LocalizeTides(const TideBoxes &b, TideWork &w) {
   w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
 }
 
+// The desired clock time on the time line of the localized tides: as typed when it lies between
+// them, else on the next day or the day before when it lies between them there. A localized
+// tide reaches into another day by the reference pair taken across midnight or by its Table 2
+// difference (a low at 2330 with +1 h 00 is 0030 of the next day, and 0015 lies before it).
+int DesiredOnTideDay(const TideWork &w, int clockMinutes) {
+  for (const int day : {0, 1, -1})
+    if (BetweenTides(w, clockMinutes + 1440 * day)) return clockMinutes + 1440 * day;
+  return clockMinutes;
+}
+
 // Intervals from the desired time and the duration of rise or fall; false for no duration,
-// before the intervals are split into hours and minutes. When the tides were taken across
-// midnight, a desired time that falls between them only on the next day (0130 after a high at
-// 2300 and before a low at 0500) is taken on that day; one between them as typed stays.
-bool TideIntervals(const TideBoxes &b, TideWork &w, bool acrossMidnight) {
-  w.DesiredMinutes = ClockMinutes(b.DesTime);
-  if (acrossMidnight && !BetweenTides(w, w.DesiredMinutes) &&
-      BetweenTides(w, w.DesiredMinutes + 1440))
-    w.DesiredMinutes += 1440;
+// before the intervals are split into hours and minutes.
+bool TideIntervals(const TideBoxes &b, TideWork &w) {
+  w.DesiredMinutes = DesiredOnTideDay(w, ClockMinutes(b.DesTime));
   w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
   w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
   w.Duration = w.IntervalHigh + w.IntervalLow;
@@ -169,17 +173,19 @@ void RuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
 }
 
 // The alternate Rule of Twelfths: the step of one sixth of the duration nearest the desired
-// time; a desired time halfway between two steps takes the later.
+// time; a desired time halfway between two steps takes the later. The steps are worked in whole
+// seconds, where a sixth of whole minutes is exact (ten seconds a minute of the duration), so a
+// desired time that lies halfway is found to be so.
 void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
-  w.RuleStep = static_cast<float>(w.Duration / 6.0);
-  if (highPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalHigh);
-  if (lowPrecedes) w.StepTimes[0] = static_cast<float>(w.LocalLow);
-  const float desired = static_cast<float>(w.DesiredMinutes);
-  w.StepDistances[0] = std::fabs(w.StepTimes[0] - desired);
+  w.RuleStep = 10 * w.Duration;
+  if (highPrecedes) w.StepTimes[0] = 60 * w.LocalHigh;
+  if (lowPrecedes) w.StepTimes[0] = 60 * w.LocalLow;
+  const int desired = 60 * w.DesiredMinutes;
+  w.StepDistances[0] = std::abs(w.StepTimes[0] - desired);
   w.StepIndex = 6;
   for (int i = 1; i <= 6; ++i) {
     w.StepTimes[i] = w.StepTimes[i - 1] + w.RuleStep;
-    w.StepDistances[i] = std::fabs(w.StepTimes[i] - desired);
+    w.StepDistances[i] = std::abs(w.StepTimes[i] - desired);
     if (w.StepDistances[i] > w.StepDistances[i - 1]) {
       w.StepIndex = i - 1;
       break;
@@ -225,12 +231,12 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
     return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
   if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
 
-  const bool acrossMidnight = ReferenceTimes(in, w);
+  ReferenceTimes(in, w);
   const TideBoxes b = CompletedBoxes(in, run.Writes);
   LocalizeTides(b, w);
   if (w.LocalHighHeight <= w.LocalLowHeight)
     return stop(TideStop::TideHeights, kTideHeightsMessage);
-  if (!TideIntervals(b, w, acrossMidnight)) return stop(TideStop::NoDuration, kCheckDataMessage);
+  if (!TideIntervals(b, w)) return stop(TideStop::NoDuration, kCheckDataMessage);
 
   // Table 3 is entered with the duration on its 20-minute steps.
   if (table3) {

@@ -51,8 +51,8 @@ struct TideWork {
   int LocalHigh = 0, LocalLow = 0;      // localized times, minutes (may leave 0..1439)
   HoursMinutes LocalHighHM{0, 0}, LocalLowHM{0, 0};
   double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
-  int DesiredMinutes = 0;  // the desired time, minutes; of the next day (1440 on) when it
-                           // falls between tides taken across midnight only there
+  int DesiredMinutes = 0;  // the desired time, minutes, on the day that puts it between the
+                           // localized tides (1440 on, or below 0) when as typed it is not
   int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
   int Duration = 0;               // duration of rise or fall (Table 3: its step)
@@ -62,9 +62,11 @@ struct TideWork {
   float TimeFactor = 0;           // t / duration, or the rules' fraction of the range
   float Correction = 0;           // tenths
   int RuleHours = 0;              // simplified rule: whole hours from the preceding tide
-  float RuleStep = 0;             // alternate rule: duration / 6
+  int RuleStep = 0;               // alternate rule: duration / 6, seconds
   int StepIndex = 0;              // alternate rule: the step nearest the desired time
-  std::array<float, 7> StepTimes{}, StepDistances{};
+  // Alternate rule: the step times from the preceding tide and their distances from the desired
+  // time, seconds.
+  std::array<int, 7> StepTimes{}, StepDistances{};
   float TideHeight = 0;  // predicted height at the desired time, tenths
 };
 
