@@ -23,7 +23,10 @@
 namespace almanac {
 
 // The instant of a computation: watch and zone time, zone description, Greenwich date
-// and UT, the almanac-page day, Julian dates, Delta T and T.
+// and UT, the almanac-page day, Julian dates, Delta T and T. The time-scale routines
+// (time_scales.h, and polaris.h for the Polaris epochs) fill it; every other routine takes
+// it read-only. A routine that works at another time (an hour of the page, the light-time
+// instant of a planet, the T of a precession) takes that time as a parameter or returns it.
 struct AlmanacInstant {
   int32_t WT = 0;                     // watch time, seconds of the day
   int16_t WE = 0;                     // watch error, s, negative when the watch is fast
@@ -35,7 +38,7 @@ struct AlmanacInstant {
   int16_t LYear = 0;                  // year of the zone date
   int16_t LDayOfYear = 0;             // day of year of the zone date (page day after a page pass)
   bool LLeap = false;                 // LYear is a Gregorian leap year
-  int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass)
+  int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass), s
   int16_t UTh = 0;           // UT whole hours 0..23 after the roll-over
   int32_t UTm = 0, UTs = 0;  // UT minutes and seconds
   double UTHours = 0;        // UTSec / 3600, hours
@@ -48,20 +51,12 @@ struct AlmanacInstant {
   double GDayHr = 0, GDayNext = 0;  // GDay + whole UT hour / 24, and + (hour + 1) / 24
   int16_t JDYear = 0;               // year entered in the Julian-date formula
   double JD = 0;                    // Julian date (UT) of the instant
-  double JDHr = 0, JDNext = 0;      // Julian date of the whole UT hour and of the next hour
-  double JDH = 0;                   // the hour whose GHA HourAnglesHour computes
+  double JDHr = 0, JDNext = 0;      // Julian date (UT) of the whole UT hour and of the next hour
   double DeltaT = 0;                // TT - UT, s
   float DecYear = 0;                // GYear + (GMonth - 0.5) / 12, single precision
-  double T = 0;                  // Julian centuries of TT from J2000.0 (tau while the series run)
-  double THr = 0, TNext = 0;     // T of JDHr and of JDNext
-  double TSight = 0;             // copy of T of the sight's instant
-  double T0h = 0;                // Julian centuries to 0h UT of the Greenwich date
-  bool NAModeFlag = false;       // the printed almanac page's values are wanted
-  bool DateInvalidFlag = false;  // the date does not exist
-  bool SkipDSTFlag = false;      // Greenwich leaves out the daylight-saving hour (planner)
-  bool KeepUTFlag = false;       // Greenwich leaves UTh, UTm, UTs as the caller set them (planner)
-  int16_t PolEpoch = 0;          // epoch counter 1..12 of the Polaris means
-  bool TwilightRunFlag = false, ListRunFlag = false;  // the planner's run flags
+  double T = 0;                     // Julian centuries of TT from J2000.0 of JD
+  double THr = 0, TNext = 0;        // the same of JDHr and of JDNext
+  bool DateInvalidFlag = false;     // the date does not exist
 };
 
 // The orientation of the Earth: nutation, obliquity, GHA and LHA of Aries.
