@@ -81,10 +81,10 @@ struct EarthAngles {
 struct ApparentPlace {
   int32_t BodyNumber = 0;   // body code of the sight reduction window
   int16_t PlannerBody = 0;  // body code of the sight planner
-  double RA = 0;            // radians inside EclipticToEquatorial, else degrees 0..360
-  double Dec = 0;           // degrees (radians inside the same routine)
-  double SHA = 0;           // 360 - RA, degrees
-  double SHADeg = 0, SHAMin = 0;
+  double RA = 0;    // apparent right ascension, degrees 0..360 (a star's may pass 360 a little)
+  double Dec = 0;   // apparent declination, degrees, north positive
+  double SHA = 0;   // 360 - RA, degrees
+  double SHADeg = 0, SHAMin = 0;  // whole degrees and minutes to 0.1' of SHA
   double Lambda = 0;  // apparent ecliptic longitude, radians
   double Beta = 0;    // ecliptic latitude, radians
   double SinDec = 0;
@@ -113,44 +113,57 @@ struct ApparentPlace {
   double PolSHAMean = 0, PolDecMean = 0;  // degrees
 };
 
-// The almanac-page values of a sight.
+// The almanac-page values of a sight: what a student reads off the daily pages and the
+// Increments and Corrections pages, and what the sight reduction form prints of them.
+// Angles in degrees (declinations north positive), v, d and the corrections in arc-minutes;
+// a "Deg"/"Min" pair is the whole degrees and the minutes to 0.1' of the field before it as
+// the form prints it (of its magnitude for a declination).
 struct HourlyValues {
-  double GHAHour = 0;
-  double GHAHr = 0, GHANext = 0;
-  int16_t GHAHrDeg = 0;
+  // The GHA and declination at the whole UT hour of the sight and at the next hour.
+  double GHAHour = 0;              // GHA at the hour HourAnglesHour last worked, 0..360
+  double GHAHr = 0, GHANext = 0;   // GHA at the whole hour (the page's for the Sun's page
+                                   //   values) and at the next hour, 0..360
+  int16_t GHAHrDeg = 0;            // parts of GHAHr
   double GHAHrMin = 0;
-  int16_t GHANextDeg = 0;
+  int16_t GHANextDeg = 0;          // parts of GHANext (the Moon's)
   double GHANextMin = 0;
-  double DecHr = 0, DecNext = 0;
-  int16_t DecHrDeg = 0;
+  double DecHr = 0, DecNext = 0;   // declination at the whole hour and at the next hour (a star:
+                                   //   at the sight)
+  int16_t DecHrDeg = 0;            // parts of |DecHr|
   double DecHrMin = 0;
-  double DecNextDeg = 0;
+  double DecNextDeg = 0;           // parts of |DecNext| (the Moon's)
   double DecNextMin = 0;
-  double DecPgStar = 0;
-  double DecPgHr = 0, DecPgNext = 0;
-  std::array<double, 2> SHAPg{};  // page pass's copy of SHADeg and SHAMin
-  double GHAChange = 0;
-  double IncrRate = 0;
-  double v = 0;
-  int16_t vSign = 0;
-  double Incr = 0;
-  int16_t IncrDeg = 0;
+  // The almanac page's own values (the page pass: the middle day of the page at 12h UT).
+  double DecPgStar = 0;            // a star's declination
+  double DecPgHr = 0, DecPgNext = 0;  // declination at the page's whole hour and the next
+  std::array<double, 2> SHAPg{};   // a star's SHA: whole degrees and minutes to 0.1'
+  // Increments and corrections.
+  double GHAChange = 0;  // GHANext - GHAHr, 0..360 (the page pass's for a planet's page values)
+  double IncrRate = 0;   // GHA per hour the increments table is built on: 15, 15.04106864
+                         //   (Aries) or 14 + 19/60 (the Moon)
+  double v = 0;          // hourly excess of the GHA change over IncrRate, arcmin to 0.1'
+  int16_t vSign = 0;     // sign of v: -1, 0, +1
+  double Incr = 0;       // GHA increment for the minutes and seconds of UT
+  int16_t IncrDeg = 0;   // parts of Incr
   double IncrMin = 0;
-  double vCorr = 0;
-  double TotGHA = 0;
-  int16_t TotGHADeg = 0;
+  double vCorr = 0;      // v correction, arcmin
+  double TotGHA = 0;     // total GHA at the sight, 0..360
+  int16_t TotGHADeg = 0;  // parts of TotGHA, 360 taken off
   double TotGHAMin = 0;
-  double LHA = 0;
-  int16_t LHADeg = 0;
+  double LHA = 0;        // TotGHA - DR longitude, 0..360
+  int16_t LHADeg = 0;    // parts of LHA
   double LHAMin = 0;
-  double d = 0;
-  int16_t dSign = 0;
-  double dCorr = 0;
-  double TotDE = 0;
-  int16_t TotDEDeg = 0;
+  double d = 0;          // hourly change of declination, arcmin to 0.1', unsigned
+  int16_t dSign = 0;     // sense of the d correction: +1 away from the equator, -1 toward
+                         //   it or across it, 0 for no correction
+  double dCorr = 0;      // d correction, arcmin, unsigned
+  double TotDE = 0;      // total declination at the sight
+  int16_t TotDEDeg = 0;  // parts of |TotDE|
   double TotDEMin = 0;
-  double SightDec = 0;
-  double GHARounded = 0;
+  double SightDec = 0;   // the law of cosines' declination: + same name as the DR latitude
+  double GHARounded = 0;  // GHA as the page's rounded figures give it (HourAngles), 0..360
+  // The noon sight window's hourly GHA of the Sun (the page's) and its parts, unrounded
+  // minutes not carried.
   double SunGHA = 0, SunGHADeg = 0, SunGHAMin = 0;
 };
 

@@ -47,6 +47,67 @@ bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon hor
 
 namespace {
 
+bool DRLatTyped(const SightInputs &in) { return !(in.LDegText.empty() && in.LMinText.empty()); }
+
+// The law-of-cosines box of a finished reduction.
+LocBoxInput LocBoxOf(const SightInputs &in, const SightState &s) {
+  const almanac::HourlyValues &h = s.Hours;
+  const almanac::AltCorrections &ac = s.Alt;
+  return {.LHA = h.LHA,
+          .LHADeg = static_cast<double>(h.LHADeg),
+          .LHAMin = h.LHAMin,
+          .LDegText = in.LDegText,
+          .LatMinText = s.LMinStr,
+          .LName = in.LName,
+          .Lat = s.Lat,
+          .TotDE = h.TotDE,
+          .TotDEDeg = static_cast<double>(h.TotDEDeg),
+          .TotDEMin = h.TotDEMin,
+          .Loc = s.Loc,
+          .Ho = ac.Ho,
+          .HoDeg = ac.HoDeg,
+          .HoMin = ac.HoMin,
+          .EP = s.EP};
+}
+
+// The Polaris box of a latitude by Polaris.
+PolarisBoxInput PolarisBoxOf(const SightInputs &in, const SightState &s) {
+  return {.Corr = s.PolarisCorr,
+          .Latitude = s.PolarisLat,
+          .Ho = s.Alt.Ho,
+          .HoDeg = s.Alt.HoDeg,
+          .HoMin = s.Alt.HoMin,
+          .ZN = s.Loc.ZN,
+          .DRLatTyped = DRLatTyped(in),
+          .LDegText = in.LDegText,
+          .LMinText = in.LMinText,
+          .LName = in.LName,
+          .LoDegText = in.LoDegText,
+          .LoMinText = in.LoMinText,
+          .LoName = in.LoName};
+}
+
+// What a Save for Fix stores of a reduction.
+SightSnapshotInput SnapshotInputOf(const SightInputs &in, const SightState &s) {
+  return {.ZTh = s.Inst.ZTh,
+          .ZTm = s.Inst.ZTm,
+          .ZTs = s.Inst.ZTs,
+          .ZN = s.Loc.ZN,
+          .Intercept = s.Loc.Intercept,
+          .BodyName = in.BodyName,
+          .Lat = s.Lat,
+          .DRLo = s.Alt.DRLo,
+          .LDegText = in.LDegText,
+          .LMinText = in.LMinText,
+          .LoDegText = in.LoDegText,
+          .LoMinText = in.LoMinText,
+          .LName = in.LName,
+          .LoName = in.LoName,
+          .TotGHA = s.Hours.TotGHA,
+          .SightDec = s.Hours.SightDec,
+          .Ho = s.Alt.Ho};
+}
+
 // One reduction: the inputs (a working copy, since a dip-short distance beyond the horizon
 // turns the horizon to natural for the rest of the reduction), the records and the result.
 struct Reducer {
@@ -201,7 +262,7 @@ struct Reducer {
     pi.Dec = bodyPlace().Dec;
     pi.DRLo = altitudeCorrections().DRLo;
     pi.Lat = s.Lat;
-    pi.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
+    pi.DRLatTyped = DRLatTyped(in);
     pi.Ho = altitudeCorrections().Ho;
     s.PolarisCorr = PolarisCorrection(pi);
 
@@ -372,21 +433,7 @@ struct Reducer {
       }
       LatByPolaris();
       PrintForm();
-      PolarisBoxInput box;
-      box.Corr = s.PolarisCorr;
-      box.Latitude = s.PolarisLat;
-      box.Ho = altitudeCorrections().Ho;
-      box.HoDeg = altitudeCorrections().HoDeg;
-      box.HoMin = altitudeCorrections().HoMin;
-      box.ZN = s.Loc.ZN;
-      box.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
-      box.LDegText = in.LDegText;
-      box.LMinText = in.LMinText;
-      box.LName = in.LName;
-      box.LoDegText = in.LoDegText;
-      box.LoMinText = in.LoMinText;
-      box.LoName = in.LoName;
-      r.Box = DisplayPolaris(box);
+      r.Box = DisplayPolaris(PolarisBoxOf(in, s));
       r.OfferSave = false;
       Publish();
       return;
@@ -401,23 +448,7 @@ struct Reducer {
 
     EstimatedPosition();
     PrintForm();
-    LocBoxInput box;
-    box.LHA = pageValues().LHA;
-    box.LHADeg = pageValues().LHADeg;
-    box.LHAMin = pageValues().LHAMin;
-    box.LDegText = in.LDegText;
-    box.LatMinText = s.LMinStr;
-    box.LName = in.LName;
-    box.Lat = s.Lat;
-    box.TotDE = pageValues().TotDE;
-    box.TotDEDeg = pageValues().TotDEDeg;
-    box.TotDEMin = pageValues().TotDEMin;
-    box.Loc = s.Loc;
-    box.Ho = altitudeCorrections().Ho;
-    box.HoDeg = altitudeCorrections().HoDeg;
-    box.HoMin = altitudeCorrections().HoMin;
-    box.EP = s.EP;
-    r.Box = DisplayLOC(box);
+    r.Box = DisplayLOC(LocBoxOf(in, s));
     r.Diagram = TimeDiagramOf(pageMode);
     r.OfferSave = true;
     Publish();
@@ -455,25 +486,7 @@ struct Reducer {
   // The values other windows read, and the snapshot a Save for Fix stores.
   void Publish() {
     r.MeridianDiagram = {s.Lat, s.Loc.Hc, s.Loc.ZN, pageValues().LHA, pageValues().TotDE};
-    SightSnapshotInput snap;
-    snap.ZTh = instant().ZTh;
-    snap.ZTm = instant().ZTm;
-    snap.ZTs = instant().ZTs;
-    snap.ZN = s.Loc.ZN;
-    snap.Intercept = s.Loc.Intercept;
-    snap.BodyName = in.BodyName;
-    snap.Lat = s.Lat;
-    snap.DRLo = altitudeCorrections().DRLo;
-    snap.LDegText = in.LDegText;
-    snap.LMinText = in.LMinText;
-    snap.LName = in.LName;
-    snap.LoDegText = in.LoDegText;
-    snap.LoMinText = in.LoMinText;
-    snap.LoName = in.LoName;
-    snap.TotGHA = pageValues().TotGHA;
-    snap.SightDec = pageValues().SightDec;
-    snap.Ho = altitudeCorrections().Ho;
-    r.Snapshot = SnapshotSight(snap);
+    r.Snapshot = SnapshotSight(SnapshotInputOf(in, s));
   }
 };
 
