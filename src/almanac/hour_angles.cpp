@@ -54,8 +54,8 @@ void MeanAriesFromZeroHours(const AlmanacInstant &inst, EarthAngles &earth) {
   const double UTHours = inst.UTSec / 3600.0;
   // Julian centuries of UT to 0h UT of the date.
   const double T0h = (inst.JD - 2451545.0 - UTHours / 24.0) / 36525.0;
-  earth.GHAAries = 15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) +
-                           1.002737909 * UTHours);
+  earth.GHAAries =
+      15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) + 1.002737909 * UTHours);
   Finite(earth.GHAAries);
 }
 
@@ -82,8 +82,8 @@ void HourAnglesHourCommon(double JDH, double T, EarthAngles &earth, ApparentPlac
 
 }  // namespace
 
-void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place,
-                HourlyValues &hours, const AltCorrections &alt) {
+void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+                const AltCorrections &alt) {
   const int body = place.BodyNumber;
   // 1. SHA, not reduced; its parts with the carry, not wrapped.
   place.SHA = 360.0 - place.RA;

@@ -38,8 +38,8 @@ namespace almanac {
 //   rounded GHA of Aries; a planet: unchanged); TotGHA (a star: SHA + GHARounded; else
 //   as given) with parts (wrapped); GHAAriesTot = TotGHA - SHA with parts (not wrapped);
 //   LHA = TotGHA - DRLo with parts (not wrapped); LHAAries = LHA - SHA with parts (wrapped).
-void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place,
-                HourlyValues &hours, const AltCorrections &alt);
+void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+                const AltCorrections &alt);
 
 // Sight reduction window, a whole UT hour.
 // Given: JDH, the hour's Julian date (UT); T, Julian centuries (the hour's own, or for a
@@ -87,7 +87,7 @@ void AriesNoon(const AlmanacInstant &inst, EarthAngles &earth);
 //   SunGHA = that GHAHr, SunGHADeg = floor(SunGHA), SunGHAMin = RoundHalfUpScaled((SunGHA -
 //   SunGHADeg) 600, 1) without the carry. Leaves the Sun's place and the Earth's angles of
 //   the next hour in the records.
-void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
-            bool centreLimb);
+void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+            HourlyValues &hours, bool centreLimb);
 
 }  // namespace almanac

@@ -119,8 +119,7 @@ double Planets(double JD, const EarthAngles &earth, ApparentPlace &place) {
   return T;
 }
 
-double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth,
-                      ApparentPlace &place) {
+double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
   if (!planner_body::IsPlanet(body))
     throw ComputationFault("Planets: planner body " + std::to_string(body) + " is not a planet");

@@ -23,16 +23,16 @@ namespace almanac {
 void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,
                   ApparentPlace &place, HourlyValues &hours, const AltCorrections &alt);
 
-// The date of epoch `epoch` (1..12) into the epoch's instant: LYear, LLeap, LDayOfYear (the days of the months
-// before the epoch's month, plus one from March in a leap year), GYear, GDayOfYear (0 becomes
-// the last day of the year), GLeap, GMonth, GDay, GMonthName. Epoch 1 gives 31 December of
+// The date of epoch `epoch` (1..12) into the epoch's instant: LYear, LLeap, LDayOfYear (the days of
+// the months before the epoch's month, plus one from March in a leap year), GYear, GDayOfYear (0
+// becomes the last day of the year), GLeap, GMonth, GDay, GMonthName. Epoch 1 gives 31 December of
 // the year, epoch k the last day of month k - 1.
 void GreenwichForPolaris(int16_t year, int epoch, AlmanacInstant &inst);
 
-// Julian's steps for epoch `epoch` (1..12), into the epoch's instant: GDayFrac, GDayHr, GDayNext from GDay and the UT
-// clock parts; JDYear and GMonth from the epoch number (plus 12 for epochs 1 and 2, with the
-// year less one); JD by the Julian-date formula (Gregorian term folded in, 1901..2099);
-// T = (JD - 2451545 + DeltaT/86400)/36525.
+// Julian's steps for epoch `epoch` (1..12), into the epoch's instant: GDayFrac, GDayHr, GDayNext
+// from GDay and the UT clock parts; JDYear and GMonth from the epoch number (plus 12 for epochs 1
+// and 2, with the year less one); JD by the Julian-date formula (Gregorian term folded in,
+// 1901..2099); T = (JD - 2451545 + DeltaT/86400)/36525.
 void JulianForPolaris(int epoch, AlmanacInstant &inst);
 
 }  // namespace almanac

@@ -81,12 +81,12 @@ struct EarthAngles {
 struct ApparentPlace {
   int32_t BodyNumber = 0;   // body code of the sight reduction window
   int16_t PlannerBody = 0;  // body code of the sight planner
-  double RA = 0;    // apparent right ascension, degrees 0..360 (a star's may pass 360 a little)
-  double Dec = 0;   // apparent declination, degrees, north positive
-  double SHA = 0;   // 360 - RA, degrees
+  double RA = 0;   // apparent right ascension, degrees 0..360 (a star's may pass 360 a little)
+  double Dec = 0;  // apparent declination, degrees, north positive
+  double SHA = 0;  // 360 - RA, degrees
   double SHADeg = 0, SHAMin = 0;  // whole degrees and minutes to 0.1' of SHA
-  double Lambda = 0;  // apparent ecliptic longitude, radians
-  double Beta = 0;    // ecliptic latitude, radians
+  double Lambda = 0;              // apparent ecliptic longitude, radians
+  double Beta = 0;                // ecliptic latitude, radians
   double SinDec = 0;
   // The Sun's low-precision elements (SunNu and SunLon in degrees). Planets keeps the
   // Earth's heliocentric longitude of its first light-time pass in SunL0.
@@ -120,23 +120,23 @@ struct ApparentPlace {
 // the form prints it (of its magnitude for a declination).
 struct HourlyValues {
   // The GHA and declination at the whole UT hour of the sight and at the next hour.
-  double GHAHour = 0;              // GHA at the hour HourAnglesHour last worked, 0..360
-  double GHAHr = 0, GHANext = 0;   // GHA at the whole hour (the page's for the Sun's page
-                                   //   values) and at the next hour, 0..360
-  int16_t GHAHrDeg = 0;            // parts of GHAHr
+  double GHAHour = 0;             // GHA at the hour HourAnglesHour last worked, 0..360
+  double GHAHr = 0, GHANext = 0;  // GHA at the whole hour (the page's for the Sun's page
+                                  //   values) and at the next hour, 0..360
+  int16_t GHAHrDeg = 0;           // parts of GHAHr
   double GHAHrMin = 0;
-  int16_t GHANextDeg = 0;          // parts of GHANext (the Moon's)
+  int16_t GHANextDeg = 0;  // parts of GHANext (the Moon's)
   double GHANextMin = 0;
-  double DecHr = 0, DecNext = 0;   // declination at the whole hour and at the next hour (a star:
-                                   //   at the sight)
-  int16_t DecHrDeg = 0;            // parts of |DecHr|
+  double DecHr = 0, DecNext = 0;  // declination at the whole hour and at the next hour (a star:
+                                  //   at the sight)
+  int16_t DecHrDeg = 0;           // parts of |DecHr|
   double DecHrMin = 0;
-  double DecNextDeg = 0;           // parts of |DecNext| (the Moon's)
+  double DecNextDeg = 0;  // parts of |DecNext| (the Moon's)
   double DecNextMin = 0;
   // The almanac page's own values (the page pass: the middle day of the page at 12h UT).
-  double DecPgStar = 0;            // a star's declination
+  double DecPgStar = 0;               // a star's declination
   double DecPgHr = 0, DecPgNext = 0;  // declination at the page's whole hour and the next
-  std::array<double, 2> SHAPg{};   // a star's SHA: whole degrees and minutes to 0.1'
+  std::array<double, 2> SHAPg{};      // a star's SHA: whole degrees and minutes to 0.1'
   // Increments and corrections.
   double GHAChange = 0;  // GHANext - GHAHr, 0..360 (the page pass's for a planet's page values)
   double IncrRate = 0;   // GHA per hour the increments table is built on: 15, 15.04106864
@@ -146,12 +146,12 @@ struct HourlyValues {
   double Incr = 0;       // GHA increment for the minutes and seconds of UT
   int16_t IncrDeg = 0;   // parts of Incr
   double IncrMin = 0;
-  double vCorr = 0;      // v correction, arcmin
-  double TotGHA = 0;     // total GHA at the sight, 0..360
+  double vCorr = 0;       // v correction, arcmin
+  double TotGHA = 0;      // total GHA at the sight, 0..360
   int16_t TotGHADeg = 0;  // parts of TotGHA, 360 taken off
   double TotGHAMin = 0;
-  double LHA = 0;        // TotGHA - DR longitude, 0..360
-  int16_t LHADeg = 0;    // parts of LHA
+  double LHA = 0;      // TotGHA - DR longitude, 0..360
+  int16_t LHADeg = 0;  // parts of LHA
   double LHAMin = 0;
   double d = 0;          // hourly change of declination, arcmin to 0.1', unsigned
   int16_t dSign = 0;     // sense of the d correction: +1 away from the equator, -1 toward
@@ -160,7 +160,7 @@ struct HourlyValues {
   double TotDE = 0;      // total declination at the sight
   int16_t TotDEDeg = 0;  // parts of |TotDE|
   double TotDEMin = 0;
-  double SightDec = 0;   // the law of cosines' declination: + same name as the DR latitude
+  double SightDec = 0;    // the law of cosines' declination: + same name as the DR latitude
   double GHARounded = 0;  // GHA as the page's rounded figures give it (HourAngles), 0..360
   // The noon sight window's hourly GHA of the Sun (the page's) and its parts, unrounded
   // minutes not carried.

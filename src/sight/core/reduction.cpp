@@ -193,8 +193,7 @@ struct Reducer {
   // place was precessed to).
   void StarHourAngles() {
     const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
-    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
-                        altitudeCorrections());
+    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
   }
 
   // The page pass keeps the SHA of the hour angles just worked as the page's.
@@ -251,8 +250,7 @@ struct Reducer {
     Instant(Pass::Sight);
     const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
     pageValues().DecHr = bodyPlace().Dec;
-    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
-                        altitudeCorrections());
+    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
 
     PolarisInput pi;
     pi.PolSHAMean = bodyPlace().PolSHAMean;
@@ -271,8 +269,8 @@ struct Reducer {
     almanac::Nutation(instant().THr, s.Earth);
     almanac::HourAnglesHour(instant().JDHr, instant().THr, s.Earth, bodyPlace(), pageValues());
     pageValues().GHAHr = pageValues().GHAHour;
-    almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(),
-                   altitudeCorrections(), pageValues());
+    almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(), altitudeCorrections(),
+                   pageValues());
     AltitudeCorrection();
     LawOfCosines();
 

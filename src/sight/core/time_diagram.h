@@ -33,8 +33,8 @@ struct TimeDiagram {
 
 // What the diagram places, all in degrees but UTHours.
 struct TimeDiagramBody {
-  int BodyNumber = 0;  // sight_body code
-  double DRLo = 0;     // DR longitude, west positive
+  int BodyNumber = 0;   // sight_body code
+  double DRLo = 0;      // DR longitude, west positive
   double GHAAries = 0;  // GHA of Aries at the sight (a star's diagram), 0..360
   double LHA = 0;       // the body's LHA as the form gives it, 0..360
   double UTHours = 0;   // UT of the sight, hours: the mean Sun's GHA is 15 UT + 180 degrees
