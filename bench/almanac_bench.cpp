@@ -38,18 +38,16 @@ void BodyHour(benchmark::State &state) {
   const int body = static_cast<int>(state.range(0));
   Records r(body);
   for (auto _ : state) {
-    r.inst.T = kT;
-    r.inst.JD = kJD;
-    r.inst.JDH = kJD;
-    Nutation(r.inst, r.earth);
-    Obliquity(r.inst, r.earth);
+    Nutation(kT, r.earth);
+    Obliquity(kT, r.earth);
+    double T = kT;
     if (body == 64)
-      Sun(r.inst, r.earth, r.place);
+      Sun(kT, r.earth, r.place);
     else if (body == 62)
-      Moon(r.inst, r.earth, r.place);
+      Moon(kT, r.earth, r.place);
     else
-      Planets(r.inst, r.earth, r.place);
-    HourAnglesHour(r.inst, r.earth, r.place, r.hours);
+      T = Planets(kJD, r.earth, r.place);
+    HourAnglesHour(kJD, T, r.earth, r.place, r.hours);
     benchmark::DoNotOptimize(r.hours.GHAHour);
     benchmark::DoNotOptimize(r.place.Dec);
   }
@@ -62,8 +60,8 @@ void StarSight(benchmark::State &state) {
   for (auto _ : state) {
     r.inst.JD = kJD;
     r.inst.T = kT;
-    Stars(r.inst, r.earth, r.place);
-    HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+    const double T = Stars(r.inst, r.earth, r.place);
+    HourAngles(r.inst.JD, T, r.earth, r.place, r.hours, r.alt);
     benchmark::DoNotOptimize(r.hours.TotGHA);
     benchmark::DoNotOptimize(r.place.Dec);
   }

@@ -29,8 +29,7 @@ double PerihelionLongitude(double T) {
 
 }  // namespace
 
-void Nutation(const AlmanacInstant &t, EarthAngles &e) {
-  const double T = t.T;
+void Nutation(double T, EarthAngles &e) {
   double D = 297.85036 + 445267.111480 * T - 0.0019142 * T * T + T * T * T / 189474;
   double M = 357.52772 + 35999.050340 * T - 0.0001603 * T * T - T * T * T / 300000;
   double Mp = 134.96298 + 477198.867398 * T + 0.0086972 * T * T + T * T * T / 56250;
@@ -55,8 +54,7 @@ void Nutation(const AlmanacInstant &t, EarthAngles &e) {
   e.Deps = e.Deps / 10000 / 3600;
 }
 
-void Obliquity(const AlmanacInstant &t, EarthAngles &e) {
-  const double T = t.T;
+void Obliquity(double T, EarthAngles &e) {
   e.Eps0 = Finite((84381.448 - 46.8150 * T - 0.00059 * T * T + 0.001813 * T * T * T) / 3600);
   e.Eps = e.Eps0 + e.Deps;
 }
@@ -78,9 +76,8 @@ PrecessedPlace Precession(double T, double ra, double dec) {
   return {a + z, ArcSinTinyChecked(C)};
 }
 
-void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const PrecessedPlace &mean,
-                     ApparentPlace &p) {
-  p.AberPi = PerihelionLongitude(t.T);
+void AberrationRADec(double T, const EarthAngles &e, const PrecessedPlace &mean, ApparentPlace &p) {
+  p.AberPi = PerihelionLongitude(T);
   const double peri = p.AberPi;  // longitude of the perihelion
   const double sun = Rad(p.SunLon);
   const double eps = Rad(e.Eps);
@@ -97,8 +94,8 @@ void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const Preces
       k * (std::cos(sun) * std::cos(eps) * w + std::cos(a) * std::sin(d) * std::sin(sun));
 }
 
-void AberrationLB(const AlmanacInstant &t, ApparentPlace &p) {
-  p.AberPi = PerihelionLongitude(t.T);
+void AberrationLB(double T, ApparentPlace &p) {
+  p.AberPi = PerihelionLongitude(T);
   const double peri = p.AberPi;  // longitude of the perihelion
   const double sun = Rad(p.SunLon);
   const double l = p.Lambda, b = p.Beta, ecc = p.SunE, k = kKappa;
@@ -106,25 +103,26 @@ void AberrationLB(const AlmanacInstant &t, ApparentPlace &p) {
   p.AberLat = -k * std::sin(b) * (std::sin(sun - l) - ecc * std::sin(peri - l));
 }
 
-void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p) {
+EquatorialRadians EclipticToEquatorial(const EarthAngles &e, double lambda, double beta) {
   const double eps = Rad(e.Eps);
-  const double l = p.Lambda, b = p.Beta;
+  const double l = lambda, b = beta;
   double a =
       std::atan(Divide(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)));
   if (std::cos(l) < 0) a += kPi;
   if (a >= 2 * kPi) a -= 2 * kPi;
   if (a < 0) a += 2 * kPi;
-  p.RA = a;
-  p.SinDec = std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l);
-  p.Dec = ArcSinTinyChecked(p.SinDec);
+  EquatorialRadians q;
+  q.RA = a;
+  q.SinDec = std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l);
+  q.Dec = ArcSinTinyChecked(q.SinDec);
+  return q;
 }
 
 void EquatorialDegrees(const EarthAngles &e, ApparentPlace &p) {
-  EclipticToEquatorial(e, p);
-  p.RA = Deg(p.RA);
-  p.Dec = Deg(p.Dec);
-  Finite(p.RA);
-  Finite(p.Dec);
+  const EquatorialRadians q = EclipticToEquatorial(e, p.Lambda, p.Beta);
+  p.SinDec = q.SinDec;
+  p.RA = Finite(Deg(q.RA));
+  p.Dec = Finite(Deg(q.Dec));
 }
 
 }  // namespace almanac

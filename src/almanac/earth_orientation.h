@@ -16,12 +16,16 @@ namespace almanac {
 // Nutation in longitude and obliquity for T (Julian centuries of TT from J2000.0), all 63
 // terms of NutationTerms in table order. Writes the fundamental arguments NutD, NutM, NutMp,
 // NutF, NutOm (radians, 0..2 pi) and Dpsi, Deps (degrees).
-void Nutation(const AlmanacInstant &t, EarthAngles &e);
+void Nutation(double T, EarthAngles &e);
 
 // Mean obliquity Eps0 = (84381.448 - 46.8150 T - 0.00059 T^2 + 0.001813 T^3)/3600 and true
 // obliquity Eps = Eps0 + Deps (Deps as the last Nutation left it; 0 gives the mean
-// obliquity), degrees.
-void Obliquity(const AlmanacInstant &t, EarthAngles &e);
+// obliquity), degrees; T in Julian centuries of TT from J2000.0.
+void Obliquity(double T, EarthAngles &e);
+
+// The same at the instant's own T.
+inline void Nutation(const AlmanacInstant &t, EarthAngles &e) { Nutation(t.T, e); }
+inline void Obliquity(const AlmanacInstant &t, EarthAngles &e) { Obliquity(t.T, e); }
 
 // The time that precession is reckoned in: Julian centuries of JD from J2000.0, without
 // Delta T, (JD - 2451545)/36525.
@@ -39,21 +43,31 @@ struct PrecessedPlace {
 PrecessedPlace Precession(double T, double ra, double dec);
 
 // Annual aberration of a star (Meeus 23.3, with the eccentricity terms) at the mean place of
-// the date `mean` (radians, as Precession gives it), from T, SunLon (degrees), SunE and Eps
-// (degrees). Writes AberPi (radians), AberRA and AberDec (degrees).
-void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e, const PrecessedPlace &mean,
-                     ApparentPlace &p);
+// the date `mean` (radians, as Precession gives it), from T (Julian centuries), SunLon
+// (degrees), SunE and Eps (degrees). Writes AberPi (radians), AberRA and AberDec (degrees).
+void AberrationRADec(double T, const EarthAngles &e, const PrecessedPlace &mean, ApparentPlace &p);
+inline void AberrationRADec(const AlmanacInstant &t, const EarthAngles &e,
+                            const PrecessedPlace &mean, ApparentPlace &p) {
+  AberrationRADec(t.T, e, mean, p);
+}
 
-// Annual aberration in ecliptic longitude and latitude (Meeus 23.2) from T, SunLon
-// (degrees), SunE, Lambda and Beta (radians). Writes AberPi (radians), AberLon and AberLat
-// (degrees).
-void AberrationLB(const AlmanacInstant &t, ApparentPlace &p);
+// Annual aberration in ecliptic longitude and latitude (Meeus 23.2) from T (Julian
+// centuries), SunLon (degrees), SunE, Lambda and Beta (radians). Writes AberPi (radians),
+// AberLon and AberLat (degrees).
+void AberrationLB(double T, ApparentPlace &p);
 
-// Lambda and Beta (radians) with the true obliquity Eps (degrees) to RA (radians, 0..2 pi),
-// Dec (radians) and SinDec.
-void EclipticToEquatorial(const EarthAngles &e, ApparentPlace &p);
+// The equatorial place of an ecliptic one, radians.
+struct EquatorialRadians {
+  double RA = 0;      // right ascension, radians, 0..2 pi
+  double Dec = 0;     // declination, radians, north positive
+  double SinDec = 0;  // its sine
+};
 
-// EclipticToEquatorial, then RA and Dec turned into degrees; a non-finite result is a fault.
+// Lambda and Beta (radians) with the true obliquity Eps (degrees) to the equatorial place.
+EquatorialRadians EclipticToEquatorial(const EarthAngles &e, double lambda, double beta);
+
+// EclipticToEquatorial of p.Lambda and p.Beta into p.RA and p.Dec in degrees (0 <= RA < 360)
+// and p.SinDec; a non-finite result is a fault.
 void EquatorialDegrees(const EarthAngles &e, ApparentPlace &p);
 
 }  // namespace almanac

@@ -50,12 +50,12 @@ double ApparentSiderealAngle(double jd, double T, const EarthAngles &earth) {
 
 // The GHA of Aries of the noon window and the planner: GMST at 0h UT (Meeus 12.3, in hours)
 // plus the UT in sidereal hours, degrees, not reduced, no nutation.
-void MeanAriesFromZeroHours(AlmanacInstant &inst, EarthAngles &earth) {
-  inst.UTHours = inst.UTSec / 3600.0;
-  inst.T0h = (inst.JD - 2451545.0 - inst.UTHours / 24.0) / 36525.0;
-  const double T0h = inst.T0h;
-  earth.GHAAries = 15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) +
-                           1.002737909 * inst.UTHours);
+void MeanAriesFromZeroHours(const AlmanacInstant &inst, EarthAngles &earth) {
+  const double UTHours = inst.UTSec / 3600.0;
+  // Julian centuries of UT to 0h UT of the date.
+  const double T0h = (inst.JD - 2451545.0 - UTHours / 24.0) / 36525.0;
+  earth.GHAAries =
+      15.0 * (6.69737456 + 2400.051336 * T0h + 0.0000258622 * (T0h * T0h) + 1.002737909 * UTHours);
   Finite(earth.GHAAries);
 }
 
@@ -65,12 +65,12 @@ void NormalisePlannerEntry(int16_t &deg, double &min) {
   if (deg == 360) deg = 0;
 }
 
-void HourAnglesHourCommon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+void HourAnglesHourCommon(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                           HourlyValues &hours, bool starIsAries) {
   // 1.
   place.SHA = 360.0 - place.RA;
   // 2.
-  earth.GHAAriesHr = ApparentSiderealAngle(inst.JDH, inst.T, earth);
+  earth.GHAAriesHr = ApparentSiderealAngle(JDH, T, earth);
   // 3.
   if (starIsAries)
     hours.GHAHour = earth.GHAAriesHr;
@@ -82,7 +82,7 @@ void HourAnglesHourCommon(const AlmanacInstant &inst, EarthAngles &earth, Appare
 
 }  // namespace
 
-void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
                 const AltCorrections &alt) {
   const int body = place.BodyNumber;
   // 1. SHA, not reduced; its parts with the carry, not wrapped.
@@ -91,12 +91,8 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   const DegMin sha = SplitFloor(place.SHA);
   place.SHADeg = sha.deg;
   place.SHAMin = sha.min;
-  // 2. The almanac-page pass keeps the page's SHA.
-  if (inst.NAModeFlag) hours.SHAPg = {place.SHADeg, place.SHAMin};
-  // 3.
-  inst.UTHours = inst.UTSec / 3600.0;
   // 4. and 5. Apparent sidereal time as an angle.
-  earth.GHAAries = ApparentSiderealAngle(inst.JD, inst.T, earth);
+  earth.GHAAries = ApparentSiderealAngle(JD, T, earth);
   // 6.
   SetParts(SplitFloor(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
   // 7. The GHA as the page's rounded figures give it.
@@ -123,17 +119,17 @@ void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, 
   SetParts(SplitWrapped(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
 
-void HourAnglesHour(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+void HourAnglesHour(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                     HourlyValues &hours) {
-  HourAnglesHourCommon(inst, earth, place, hours, sight_body::IsStar(place.BodyNumber));
+  HourAnglesHourCommon(JDH, T, earth, place, hours, sight_body::IsStar(place.BodyNumber));
 }
 
-void HourAnglesHourNoon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+void HourAnglesHourNoon(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                         HourlyValues &hours) {
-  HourAnglesHourCommon(inst, earth, place, hours, false);
+  HourAnglesHourCommon(JDH, T, earth, place, hours, false);
 }
 
-void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
+void AriesPlanner(const AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
                   int solarSystemIndex, PlannerBodyParts &parts) {
   // 1. and 2.
   MeanAriesFromZeroHours(inst, earth);
@@ -155,22 +151,20 @@ void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections
   SetParts(SplitWrappedPlanner(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
 
-void AriesNoon(AlmanacInstant &inst, EarthAngles &earth) {
+void AriesNoon(const AlmanacInstant &inst, EarthAngles &earth) {
   MeanAriesFromZeroHours(inst, earth);
   earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
 }
 
-void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
-            bool centreLimb) {
-  // The Sun's declination and GHA at one hour.
+void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+            HourlyValues &hours, bool centreLimb) {
+  // The Sun's declination and GHA at one hour (T, Julian centuries of TT; JDH, Julian date).
   const auto atHour = [&](double T, double JDH, double &dec, double &gha) {
-    inst.T = T;
-    inst.JDH = JDH;
-    Nutation(inst, earth);
-    Obliquity(inst, earth);
-    SunNoon(inst, earth, place, centreLimb);
+    Nutation(T, earth);
+    Obliquity(T, earth);
+    SunNoon(T, earth, place, centreLimb);
     dec = place.Dec;
-    HourAnglesHourNoon(inst, earth, place, hours);
+    HourAnglesHourNoon(JDH, T, earth, place, hours);
     gha = hours.GHAHour;
   };
   // 1. The whole hour.

@@ -28,27 +28,30 @@
 namespace almanac {
 
 // Sight reduction window, the instant of the sight.
-// Given: place.RA (degrees), inst.JD, inst.T, inst.UTSec, earth.Dpsi, earth.Eps (degrees),
-//   place.BodyNumber, inst.NAModeFlag, alt.DRLo and, for a body other than a star (0..57),
-//   hours.TotGHA.
-// Returned: SHA = 360 - RA (not reduced) with SHADeg, SHAMin (not wrapped); SHAPg in the
-//   almanac-page pass; UTHours; GHAAries (0..360) with its parts (not wrapped);
+// Given: JD, the Julian date (UT) of the sidereal time, and T, the Julian centuries its
+//   T^2 and T^3 terms take (a star's: the T its place was precessed to, as Stars returns it);
+//   place.RA (degrees), earth.Dpsi, earth.Eps (degrees), place.BodyNumber, alt.DRLo and, for
+//   a body other than a star (0..57), hours.TotGHA.
+// Returned: SHA = 360 - RA (not reduced) with SHADeg, SHAMin (not wrapped); GHAAries
+//   (0..360) with its parts (not wrapped);
 //   GHARounded (a star: the rounded GHA of Aries; the Sun or the Moon: rounded SHA plus
 //   rounded GHA of Aries; a planet: unchanged); TotGHA (a star: SHA + GHARounded; else
 //   as given) with parts (wrapped); GHAAriesTot = TotGHA - SHA with parts (not wrapped);
 //   LHA = TotGHA - DRLo with parts (not wrapped); LHAAries = LHA - SHA with parts (wrapped).
-void HourAngles(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
+void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
                 const AltCorrections &alt);
 
 // Sight reduction window, a whole UT hour.
-// Given: place.RA, inst.JDH, inst.T, earth.Dpsi, earth.Eps, place.BodyNumber.
+// Given: JDH, the hour's Julian date (UT); T, Julian centuries (the hour's own, or for a
+//   planet the T of its light-time instant, as Planets returns it); place.RA, earth.Dpsi,
+//   earth.Eps, place.BodyNumber.
 // Returned: SHA = 360 - RA; GHAAriesHr (0..360); GHAHour (0..360): for a star the GHA of
 //   Aries, else SHA + GHAAriesHr.
-void HourAnglesHour(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+void HourAnglesHour(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                     HourlyValues &hours);
 
 // Noon sight window: as HourAnglesHour with GHAHour = SHA + GHAAriesHr always.
-void HourAnglesHourNoon(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+void HourAnglesHourNoon(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                         HourlyValues &hours);
 
 // The sight planner's per-body display values (index 0..57) that its Aries normalises.
@@ -62,28 +65,29 @@ struct PlannerBodyParts {
 // Sight planner.
 // Given: inst.UTSec, inst.JD, earth.Dpsi, alt.DRLo, solarSystemIndex (the planner's
 //   SolarSystemIndex, the entry of parts to normalise, 0..57).
-// Returned: UTHours; T0h = (JD - 2451545 - UTHours/24)/36525; GHAAries = 15 (6.69737456 +
-//   2400.051336 T0h + 0.0000258622 T0h^2 + 1.002737909 UTHours) + Dpsi, reduced by floor;
+// Returned: GHAAries = 15 (6.69737456 + 2400.051336 T0h + 0.0000258622 T0h^2 + 1.002737909
+//   UTHours) + Dpsi, reduced by floor, with UTHours = UTSec/3600 and T0h = (JD - 2451545 -
+//   UTHours/24)/36525;
 //   LHAAries = GHAAries - DRLo reduced once; the parts of both, wrapped (360 becomes 0);
 //   the entry solarSystemIndex of parts with 60.0' carried and 360 degrees turned into 0.
-// An index outside 0..57 throws ComputationFault after UTHours, T0h and GHAAries are
-// written.
-void AriesPlanner(AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
+// An index outside 0..57 throws ComputationFault after GHAAries is written.
+void AriesPlanner(const AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
                   int solarSystemIndex, PlannerBodyParts &parts);
 
-// Noon sight window: UTHours, T0h and GHAAries as AriesPlanner, nothing else.
-void AriesNoon(AlmanacInstant &inst, EarthAngles &earth);
+// Noon sight window: GHAAries as AriesPlanner, nothing else.
+void AriesNoon(const AlmanacInstant &inst, EarthAngles &earth);
 
 // Noon sight window: the Sun's declination and GHA at the whole UT hour and the next hour.
 // Given: inst.THr, inst.JDHr, inst.TNext, inst.JDNext, the window's limb option
 //   (centreLimb: "Center", for the Sun's semidiameter).
-// Runs, for each hour: T and JDH set, Nutation, Obliquity, SunNoon, HourAnglesHourNoon.
+// Runs, for each hour at its T and Julian date: Nutation, Obliquity, SunNoon,
+//   HourAnglesHourNoon.
 // Returned: DecHr, DecNext (degrees); GHANext; GHAChange = GHANext - GHAHr (+360 when
 //   negative); GHAHr adjusted by -(15 - GHAChange)/2 (the printed page's hourly value);
 //   SunGHA = that GHAHr, SunGHADeg = floor(SunGHA), SunGHAMin = RoundHalfUpScaled((SunGHA -
-//   SunGHADeg) 600, 1) without the carry. Leaves T = TNext, JDH = JDNext and the
-//   Sun's place of the next hour in the records.
-void GHADec(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
-            bool centreLimb);
+//   SunGHADeg) 600, 1) without the carry. Leaves the Sun's place and the Earth's angles of
+//   the next hour in the records.
+void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
+            HourlyValues &hours, bool centreLimb);
 
 }  // namespace almanac

@@ -58,8 +58,8 @@ using sight_body::IsSun;
 
 // Steps shared by IandC and IandCP once v is known: increment, v correction, total GHA and
 // LHA. addV: the v correction enters the total GHA.
-void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const ApparentPlace &a,
-                    const AltCorrections &ac, HourlyValues &hv) {
+void IncrementToLHA(double rate, bool addV, bool starPage, const AlmanacInstant &t,
+                    const ApparentPlace &a, const AltCorrections &ac, HourlyValues &hv) {
   hv.Incr = (t.UTm + t.UTs / 60.0) * rate / 60;
   Split(hv.Incr, hv.IncrDeg, hv.IncrMin, 0.500000000001);
 
@@ -69,8 +69,8 @@ void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const Appar
   Split(hv.GHAHr, hv.GHAHrDeg, hv.GHAHrMin);
 
   if (IsStar(a.BodyNumber)) {
-    const double shaDeg = t.NAModeFlag ? hv.SHAPg[0] : a.SHADeg;
-    const double shaMin = t.NAModeFlag ? hv.SHAPg[1] : a.SHAMin;
+    const double shaDeg = starPage ? hv.SHAPg[0] : a.SHADeg;
+    const double shaMin = starPage ? hv.SHAPg[1] : a.SHAMin;
     hv.TotGHA =
         shaDeg + shaMin / 60 + hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
   } else {
@@ -90,7 +90,7 @@ void IncrementToLHA(double rate, bool addV, const AlmanacInstant &t, const Appar
 
 // Steps shared by IandC and IandCP once d is known (arcmin, rounded to 0.1'): the sense and
 // size of the d correction and the total declination.
-void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &a,
+void DCorrectionToTotDE(double d, bool starPage, const AlmanacInstant &t, const ApparentPlace &a,
                         HourlyValues &hv) {
   hv.d = d;
 
@@ -107,7 +107,7 @@ void DCorrectionToTotDE(double d, const AlmanacInstant &t, const ApparentPlace &
   Split(std::fabs(hv.DecHr), hv.DecHrDeg, hv.DecHrMin);
 
   if (IsStar(a.BodyNumber)) {
-    hv.TotDE = t.NAModeFlag ? hv.DecPgStar : hv.DecHr;
+    hv.TotDE = starPage ? hv.DecPgStar : hv.DecHr;
   } else {
     // The hour's declination as printed, corrected; across the equator the bracket
     // turns negative and the name changes with it. Rounded from degrees * 600, as in Split.
@@ -167,7 +167,8 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
   if (planet && planetsAccurate && OnTheHour(t)) hv.v = 0;
   hv.vSign = static_cast<int16_t>(Sgn(hv.v));
 
-  IncrementToLHA(hv.IncrRate, planet || moon || (sun && sunAccurate), t, a, ac, hv);
+  const bool starPage = c.Stars == AlmanacValues::Page;
+  IncrementToLHA(hv.IncrRate, planet || moon || (sun && sunAccurate), starPage, t, a, ac, hv);
 
   double d;
   if (moon) {
@@ -180,20 +181,20 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
     d = (hv.DecNext - hv.DecHr) * 60;
   }
   if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
-  DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), t, a, hv);
+  DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), starPage, t, a, hv);
 }
 
-void IandCP(const IandCControls &, const AlmanacInstant &t, const ApparentPlace &a,
+void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
             const AltCorrections &ac, HourlyValues &hv) {
+  const bool starPage = c.Stars == AlmanacValues::Page;
   hv.vSign = static_cast<int16_t>(Sgn(hv.v));
-  IncrementToLHA(15, true, t, a, ac, hv);
+  IncrementToLHA(15, true, starPage, t, a, ac, hv);
   // The page average straight from degrees: |DecPgNext - DecPgHr| * 600, not * 60 * 10.
-  DCorrectionToTotDE(numtext::RoundHalfUpScaled(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600, 1), t,
-                     a, hv);
+  DCorrectionToTotDE(numtext::RoundHalfUpScaled(std::fabs(hv.DecPgNext - hv.DecPgHr) * 600, 1),
+                     starPage, t, a, hv);
 }
 
 void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {
-  t.NAModeFlag = true;
   GreenwichNoon(t, date);
 
   double d = (hv.DecNext - hv.DecHr) * 60;
@@ -207,8 +208,6 @@ void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {
   hv.dCorr = numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, 0.50000000000001);
   hv.TotDE = Sgn(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
   Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
-
-  t.NAModeFlag = false;
 }
 
 }  // namespace almanac

@@ -29,12 +29,15 @@ AlmanacValues ParseAlmanacValues(std::string_view text);
 struct IandCControls {
   AlmanacValues Planets = AlmanacValues::Page;  // cboPlanets
   AlmanacValues Sun = AlmanacValues::Page;      // cboSun
+  // A star's SHA and declination: the page's (SHAPg, DecPgStar, as the page pass kept them)
+  // or the sight's own. Latitude by Polaris always takes the sight's own.
+  AlmanacValues Stars = AlmanacValues::Accurate;
 };
 
 // The general routine of the sight reduction window, for every body a.BodyNumber.
 // Reads hv.GHAHr, GHANext (for a star: of Aries), DecHr, DecNext (for a star its declination
-// at the sight), DecPgHr, DecPgNext, DecPgStar, SHAPg; a.SHADeg, a.SHAMin; t.NAModeFlag,
-// t.UTm, t.UTs, t.GYear; ac.DRLo (degrees, west positive).
+// at the sight), DecPgHr, DecPgNext, DecPgStar, SHAPg (a star with c.Stars the page's);
+// a.SHADeg, a.SHAMin; t.UTm, t.UTs, t.GYear; ac.DRLo (degrees, west positive).
 // Writes IncrRate, GHAChange, v, vSign, Incr, vCorr, TotGHA, LHA, d, dSign, dCorr, TotDE and
 // the parts GHAHr/GHANext (the next hour's for the Moon only), Incr, TotGHA, LHA, DecHr and
 // DecNext (Moon only) and TotDE. The Sun's d comes from the page pass (DecPgHr, DecPgNext)

@@ -28,9 +28,8 @@ double EccentricityFactor(int m, double E) {
 }
 
 // Steps 1 to 10; withSD tells whether step 8 runs.
-void MoonPlace(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
-               bool withSD) {
-  const MoonSeriesValues s = MoonSeries(inst.T);
+void MoonPlace(double T, const EarthAngles &earth, ApparentPlace &place, bool withSD) {
+  const MoonSeriesValues s = MoonSeries(T);
   // 5. Longitude (degrees again) and latitude, degrees.
   const double lambda = Deg(s.Lp) + s.Sl / 1000000.0;
   const double beta = s.Sb / 1000000.0;
@@ -94,12 +93,12 @@ MoonSeriesValues MoonSeries(double T) {
   return s;
 }
 
-void Moon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  MoonPlace(inst, earth, place, true);
+void Moon(double T, const EarthAngles &earth, ApparentPlace &place) {
+  MoonPlace(T, earth, place, true);
 }
 
 void MoonPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  MoonPlace(inst, earth, place, false);
+  MoonPlace(inst.T, earth, place, false);
 }
 
 }  // namespace almanac

@@ -4,7 +4,7 @@
 // and A3). Nutation in longitude is added for the apparent longitude; no aberration term.
 //
 // Given:
-//   inst.T      Julian centuries of TT from J2000.0; not changed.
+//   T           Julian centuries of TT from J2000.0 (the planner's: its instant's T).
 //   earth.Dpsi  nutation in longitude, degrees (Nutation at the same T).
 //   earth.Eps   true obliquity, degrees (Obliquity at the same T).
 //
@@ -37,7 +37,7 @@ struct MoonSeriesValues {
 MoonSeriesValues MoonSeries(double T);
 
 // Sight reduction window (bodies 62 and 63): the place with HP and SD.
-void Moon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+void Moon(double T, const EarthAngles &earth, ApparentPlace &place);
 
 // Sight planner: the same place and HP; SD is left untouched.
 void MoonPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);

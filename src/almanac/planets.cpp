@@ -45,9 +45,10 @@ double ReduceLongitude(double L, double twoPi) {
   return L;
 }
 
-// planet: 0..3. firstTauFromT: the planner's first pass takes tau = T/10.
-void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const EarthAngles &earth,
-                 ApparentPlace &place) {
+// planet: 0..3; JD the Julian date (UT) of every pass; firstT, when given, the T whose tau =
+// T/10 the first pass takes (the planner's). Returns T of the third pass.
+double PlanetPlace(int planet, double JD, const double *firstT, const EarthAngles &earth,
+                   ApparentPlace &place) {
   const double twoPi = 2.0 * kPi;
   const SeriesGroups &g = kPlanetSeries[planet];
   // 1.
@@ -56,10 +57,10 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   double tau = 0.0, x = 0.0, y = 0.0, z = 0.0;
   // 2. Three light-time passes.
   for (int pass = 1; pass <= 3; ++pass) {
-    if (pass == 1 && firstTauFromT)
-      tau = inst.T / 10.0;
+    if (pass == 1 && firstT != nullptr)
+      tau = *firstT / 10.0;
     else
-      tau = (inst.JD - 2451545.0 - place.LightTime) / 365250.0;
+      tau = (JD - 2451545.0 - place.LightTime) / 365250.0;
     place.HelL = ReduceLongitude(g.L(tau), twoPi);
     place.Beta = g.B(tau);
     place.HelR = g.R(tau);
@@ -87,39 +88,42 @@ void PlanetPlace(int planet, bool firstTauFromT, AlmanacInstant &inst, const Ear
   place.Lambda = lambda;
   // 5. Geocentric latitude.
   place.Beta = std::atan(Divide(z, SquareRoot(x * x + y * y)));
-  // 6. T of the third pass (the UT instant less the light time of pass 2, no Delta T).
-  inst.T = 10.0 * tau;
+  // 6. T of the third pass (the UT instant less the light time of pass 2, no Delta T),
+  //    Julian centuries.
+  const double T = 10.0 * tau;
   // 7. The Sun's mean elements at this T (a planet never gets the Sun's apparent place).
-  SunMeanElements(inst, place);
+  SunMeanElements(T, place);
   // 8.
-  AberrationLB(inst, place);
+  AberrationLB(T, place);
   // 9. Aberration and nutation in longitude.
   place.Lambda = place.Lambda + Rad(place.AberLon);
   place.Beta = place.Beta + Rad(place.AberLat);
   place.Lambda = place.Lambda + Rad(earth.Dpsi);
   // 10.
   EquatorialDegrees(earth, place);
+  return T;
 }
 
 }  // namespace
 
-void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
+double Planets(double JD, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.BodyNumber;
   if (!sight_body::IsPlanet(body))
     throw ComputationFault("Planets: body " + std::to_string(body) + " is not a planet");
-  PlanetPlace(body - sight_body::kVenus, false, inst, earth, place);
+  const double T = PlanetPlace(body - sight_body::kVenus, JD, nullptr, earth, place);
   // 11.
   if (body == sight_body::kVenus) {
     place.VenusRA = place.RA;
     place.VenusDec = place.Dec;
   }
+  return T;
 }
 
-void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
+double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
   if (!planner_body::IsPlanet(body))
     throw ComputationFault("Planets: planner body " + std::to_string(body) + " is not a planet");
-  PlanetPlace(body - planner_body::kVenus, true, inst, earth, place);
+  return PlanetPlace(body - planner_body::kVenus, inst.JD, &inst.T, earth, place);
 }
 
 void VenusPhaseCorrection(ApparentPlace &place) {

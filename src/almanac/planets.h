@@ -7,7 +7,8 @@
 // Given:
 //   body        sight reduction window: place.BodyNumber sight_body::kVenus .. kSaturn;
 //               sight planner: place.PlannerBody planner_body::kVenus .. kSaturn.
-//   inst.JD     Julian date of the instant on the UT scale (no Delta T in any pass).
+//   JD          Julian date on the UT scale (no Delta T in any pass): the sight reduction
+//               window's hour, the planner's inst.JD.
 //   inst.T      planner only: Julian centuries of TT; its first pass takes tau = T/10.
 //   earth.Dpsi, earth.Eps  nutation in longitude and true obliquity, degrees.
 // Returned:
@@ -21,8 +22,10 @@
 //   Lambda, Beta  apparent ecliptic longitude and latitude, radians
 //   RA, Dec     apparent right ascension (0 <= RA < 360) and declination, degrees
 //   SinDec      sine of the declination
-//   T           10 tau of the third pass: (JD - 2451545 - light time of pass 2) / 36525
 //   SunE..SunLon, AberPi, AberLon, AberLat  from the Sun's mean elements and AberrationLB
+//               at the T returned
+// and return the T of the third pass, 10 tau = (JD - 2451545 - light time of pass 2) / 36525,
+// Julian centuries (the T the sidereal time of the hour and the Sun for Venus' phase take).
 //   VenusRA, VenusDec  copies of RA and Dec for Venus (sight reduction window only)
 // Notes:
 //   1. Light time by exactly three passes; the Earth is placed in the first pass only.
@@ -36,11 +39,11 @@
 namespace almanac {
 
 // Sight reduction window.
-void Planets(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+double Planets(double JD, const EarthAngles &earth, ApparentPlace &place);
 
-// Sight planner: its first pass takes tau from inst.T (TT), its later passes from JD (UT);
-// no VenusRA/VenusDec.
-void PlanetsPlanner(AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+// Sight planner: its first pass takes tau from inst.T (TT), its later passes from inst.JD
+// (UT); no VenusRA/VenusDec.
+double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
 
 // The Venus phase correction.
 // Given: SunRAV, SunDecV (the Sun's alpha0, delta0, degrees, from SunforVenus), VenusRA,

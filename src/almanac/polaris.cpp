@@ -19,8 +19,8 @@ bool IsGregorianLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || ye
 
 }  // namespace
 
-void GreenwichForPolaris(int16_t year, AlmanacInstant &inst) {
-  const int k = inst.PolEpoch;
+void GreenwichForPolaris(int16_t year, int epoch, AlmanacInstant &inst) {
+  const int k = epoch;
   // 1. and 2.
   int monthLength[12];
   for (int m = 0; m < 12; ++m) monthLength[m] = kMonthLength[m];
@@ -53,8 +53,8 @@ void GreenwichForPolaris(int16_t year, AlmanacInstant &inst) {
   inst.GMonthName = numtext::MonthName(inst.GMonth);
 }
 
-void JulianForPolaris(AlmanacInstant &inst) {
-  const int k = inst.PolEpoch;
+void JulianForPolaris(int epoch, AlmanacInstant &inst) {
+  const int k = epoch;
   // 1.
   inst.GDayFrac = inst.GDay + inst.UTh / 24.0 + inst.UTm / 1440.0 + inst.UTs / 86400.0;
   inst.GDayHr = inst.GDay + inst.UTh / 24.0;
@@ -73,18 +73,19 @@ void JulianForPolaris(AlmanacInstant &inst) {
   inst.T = (inst.JD - 2451545.0 + inst.DeltaT / 86400.0) / 36525.0;
 }
 
-void PolarisMeans(int16_t year, AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
-                  HourlyValues &hours, const AltCorrections &alt) {
+void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,
+                  ApparentPlace &place, HourlyValues &hours, const AltCorrections &alt) {
   // 1.
   place.PolSHAMean = 0.0;
   place.PolDecMean = 0.0;
-  // 2.
-  for (inst.PolEpoch = 1; inst.PolEpoch <= 12; ++inst.PolEpoch) {
-    GreenwichForPolaris(year, inst);
-    Delta_T(inst);
-    JulianForPolaris(inst);
-    Stars(inst, earth, place);
-    HourAngles(inst, earth, place, hours, alt);
+  // 2. Each epoch's instant: the sight's UT clock time on the epoch's date.
+  AlmanacInstant at = inst;
+  for (int epoch = 1; epoch <= 12; ++epoch) {
+    GreenwichForPolaris(year, epoch, at);
+    Delta_T(at);
+    JulianForPolaris(epoch, at);
+    const double T = Stars(at, earth, place);
+    HourAngles(at.JD, T, earth, place, hours, alt);
     place.PolSHAMean = place.PolSHAMean + place.SHA;
     place.PolDecMean = place.PolDecMean + place.Dec;
   }

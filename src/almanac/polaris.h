@@ -17,22 +17,22 @@ namespace almanac {
 
 // Sight reduction window, with place.BodyNumber = 0 (Polaris).
 // Given: year (the value of the year box), inst.UTh, inst.UTm, inst.UTs, alt.DRLo.
-// Returned: PolSHAMean and PolDecMean (degrees); PolEpoch = 13; the records describe the
-//   twelfth epoch (everything Delta_T, Stars and HourAngles write), so the caller recomputes
-//   its own instant before using them.
-void PolarisMeans(int16_t year, AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place,
-                  HourlyValues &hours, const AltCorrections &alt);
+// Returned: PolSHAMean and PolDecMean (degrees); earth, place and hours describe the twelfth
+//   epoch (everything Stars and HourAngles write). The instant is not changed: each epoch is
+//   worked on a copy of it.
+void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,
+                  ApparentPlace &place, HourlyValues &hours, const AltCorrections &alt);
 
-// The date of epoch inst.PolEpoch (1..12): LYear, LLeap, LDayOfYear (the days of the months
-// before the epoch's month, plus one from March in a leap year), GYear, GDayOfYear (0 becomes
-// the last day of the year), GLeap, GMonth, GDay, GMonthName. Epoch 1 gives 31 December of
+// The date of epoch `epoch` (1..12) into the epoch's instant: LYear, LLeap, LDayOfYear (the days of
+// the months before the epoch's month, plus one from March in a leap year), GYear, GDayOfYear (0
+// becomes the last day of the year), GLeap, GMonth, GDay, GMonthName. Epoch 1 gives 31 December of
 // the year, epoch k the last day of month k - 1.
-void GreenwichForPolaris(int16_t year, AlmanacInstant &inst);
+void GreenwichForPolaris(int16_t year, int epoch, AlmanacInstant &inst);
 
-// Julian's steps for epoch inst.PolEpoch: GDayFrac, GDayHr, GDayNext from GDay and the UT
-// clock parts; JDYear and GMonth from the epoch number (plus 12 for epochs 1 and 2, with the
-// year less one); JD by the Julian-date formula (Gregorian term folded in, 1901..2099);
-// T = (JD - 2451545 + DeltaT/86400)/36525.
-void JulianForPolaris(AlmanacInstant &inst);
+// Julian's steps for epoch `epoch` (1..12), into the epoch's instant: GDayFrac, GDayHr, GDayNext
+// from GDay and the UT clock parts; JDYear and GMonth from the epoch number (plus 12 for epochs 1
+// and 2, with the year less one); JD by the Julian-date formula (Gregorian term folded in,
+// 1901..2099); T = (JD - 2451545 + DeltaT/86400)/36525.
+void JulianForPolaris(int epoch, AlmanacInstant &inst);
 
 }  // namespace almanac

@@ -23,7 +23,10 @@
 namespace almanac {
 
 // The instant of a computation: watch and zone time, zone description, Greenwich date
-// and UT, the almanac-page day, Julian dates, Delta T and T.
+// and UT, the almanac-page day, Julian dates, Delta T and T. The time-scale routines
+// (time_scales.h, and polaris.h for the Polaris epochs) fill it; every other routine takes
+// it read-only. A routine that works at another time (an hour of the page, the light-time
+// instant of a planet, the T of a precession) takes that time as a parameter or returns it.
 struct AlmanacInstant {
   int32_t WT = 0;                     // watch time, seconds of the day
   int16_t WE = 0;                     // watch error, s, negative when the watch is fast
@@ -35,7 +38,7 @@ struct AlmanacInstant {
   int16_t LYear = 0;                  // year of the zone date
   int16_t LDayOfYear = 0;             // day of year of the zone date (page day after a page pass)
   bool LLeap = false;                 // LYear is a Gregorian leap year
-  int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass)
+  int32_t UTSec = 0;         // ZTSec + ZDSec before the day roll-over (43200 in a page pass), s
   int16_t UTh = 0;           // UT whole hours 0..23 after the roll-over
   int32_t UTm = 0, UTs = 0;  // UT minutes and seconds
   double UTHours = 0;        // UTSec / 3600, hours
@@ -48,20 +51,12 @@ struct AlmanacInstant {
   double GDayHr = 0, GDayNext = 0;  // GDay + whole UT hour / 24, and + (hour + 1) / 24
   int16_t JDYear = 0;               // year entered in the Julian-date formula
   double JD = 0;                    // Julian date (UT) of the instant
-  double JDHr = 0, JDNext = 0;      // Julian date of the whole UT hour and of the next hour
-  double JDH = 0;                   // the hour whose GHA HourAnglesHour computes
+  double JDHr = 0, JDNext = 0;      // Julian date (UT) of the whole UT hour and of the next hour
   double DeltaT = 0;                // TT - UT, s
   float DecYear = 0;                // GYear + (GMonth - 0.5) / 12, single precision
-  double T = 0;                  // Julian centuries of TT from J2000.0 (tau while the series run)
-  double THr = 0, TNext = 0;     // T of JDHr and of JDNext
-  double TSight = 0;             // copy of T of the sight's instant
-  double T0h = 0;                // Julian centuries to 0h UT of the Greenwich date
-  bool NAModeFlag = false;       // the printed almanac page's values are wanted
-  bool DateInvalidFlag = false;  // the date does not exist
-  bool SkipDSTFlag = false;      // Greenwich leaves out the daylight-saving hour (planner)
-  bool KeepUTFlag = false;       // Greenwich leaves UTh, UTm, UTs as the caller set them (planner)
-  int16_t PolEpoch = 0;          // epoch counter 1..12 of the Polaris means
-  bool TwilightRunFlag = false, ListRunFlag = false;  // the planner's run flags
+  double T = 0;                     // Julian centuries of TT from J2000.0 of JD
+  double THr = 0, TNext = 0;        // the same of JDHr and of JDNext
+  bool DateInvalidFlag = false;     // the date does not exist
 };
 
 // The orientation of the Earth: nutation, obliquity, GHA and LHA of Aries.
@@ -86,12 +81,12 @@ struct EarthAngles {
 struct ApparentPlace {
   int32_t BodyNumber = 0;   // body code of the sight reduction window
   int16_t PlannerBody = 0;  // body code of the sight planner
-  double RA = 0;            // radians inside EclipticToEquatorial, else degrees 0..360
-  double Dec = 0;           // degrees (radians inside the same routine)
-  double SHA = 0;           // 360 - RA, degrees
-  double SHADeg = 0, SHAMin = 0;
-  double Lambda = 0;  // apparent ecliptic longitude, radians
-  double Beta = 0;    // ecliptic latitude, radians
+  double RA = 0;   // apparent right ascension, degrees 0..360 (a star's may pass 360 a little)
+  double Dec = 0;  // apparent declination, degrees, north positive
+  double SHA = 0;  // 360 - RA, degrees
+  double SHADeg = 0, SHAMin = 0;  // whole degrees and minutes to 0.1' of SHA
+  double Lambda = 0;              // apparent ecliptic longitude, radians
+  double Beta = 0;                // ecliptic latitude, radians
   double SinDec = 0;
   // The Sun's low-precision elements (SunNu and SunLon in degrees). Planets keeps the
   // Earth's heliocentric longitude of its first light-time pass in SunL0.
@@ -118,44 +113,57 @@ struct ApparentPlace {
   double PolSHAMean = 0, PolDecMean = 0;  // degrees
 };
 
-// The almanac-page values of a sight.
+// The almanac-page values of a sight: what a student reads off the daily pages and the
+// Increments and Corrections pages, and what the sight reduction form prints of them.
+// Angles in degrees (declinations north positive), v, d and the corrections in arc-minutes;
+// a "Deg"/"Min" pair is the whole degrees and the minutes to 0.1' of the field before it as
+// the form prints it (of its magnitude for a declination).
 struct HourlyValues {
-  double GHAHour = 0;
-  double GHAHr = 0, GHANext = 0;
-  int16_t GHAHrDeg = 0;
+  // The GHA and declination at the whole UT hour of the sight and at the next hour.
+  double GHAHour = 0;             // GHA at the hour HourAnglesHour last worked, 0..360
+  double GHAHr = 0, GHANext = 0;  // GHA at the whole hour (the page's for the Sun's page
+                                  //   values) and at the next hour, 0..360
+  int16_t GHAHrDeg = 0;           // parts of GHAHr
   double GHAHrMin = 0;
-  int16_t GHANextDeg = 0;
+  int16_t GHANextDeg = 0;  // parts of GHANext (the Moon's)
   double GHANextMin = 0;
-  double DecHr = 0, DecNext = 0;
-  int16_t DecHrDeg = 0;
+  double DecHr = 0, DecNext = 0;  // declination at the whole hour and at the next hour (a star:
+                                  //   at the sight)
+  int16_t DecHrDeg = 0;           // parts of |DecHr|
   double DecHrMin = 0;
-  double DecNextDeg = 0;
+  double DecNextDeg = 0;  // parts of |DecNext| (the Moon's)
   double DecNextMin = 0;
-  double DecPgStar = 0;
-  double DecPgHr = 0, DecPgNext = 0;
-  std::array<double, 2> SHAPg{};  // page pass's copy of SHADeg and SHAMin
-  double GHAChange = 0;
-  double IncrRate = 0;
-  double v = 0;
-  int16_t vSign = 0;
-  double Incr = 0;
-  int16_t IncrDeg = 0;
+  // The almanac page's own values (the page pass: the middle day of the page at 12h UT).
+  double DecPgStar = 0;               // a star's declination
+  double DecPgHr = 0, DecPgNext = 0;  // declination at the page's whole hour and the next
+  std::array<double, 2> SHAPg{};      // a star's SHA: whole degrees and minutes to 0.1'
+  // Increments and corrections.
+  double GHAChange = 0;  // GHANext - GHAHr, 0..360 (the page pass's for a planet's page values)
+  double IncrRate = 0;   // GHA per hour the increments table is built on: 15, 15.04106864
+                         //   (Aries) or 14 + 19/60 (the Moon)
+  double v = 0;          // hourly excess of the GHA change over IncrRate, arcmin to 0.1'
+  int16_t vSign = 0;     // sign of v: -1, 0, +1
+  double Incr = 0;       // GHA increment for the minutes and seconds of UT
+  int16_t IncrDeg = 0;   // parts of Incr
   double IncrMin = 0;
-  double vCorr = 0;
-  double TotGHA = 0;
-  int16_t TotGHADeg = 0;
+  double vCorr = 0;       // v correction, arcmin
+  double TotGHA = 0;      // total GHA at the sight, 0..360
+  int16_t TotGHADeg = 0;  // parts of TotGHA, 360 taken off
   double TotGHAMin = 0;
-  double LHA = 0;
-  int16_t LHADeg = 0;
+  double LHA = 0;      // TotGHA - DR longitude, 0..360
+  int16_t LHADeg = 0;  // parts of LHA
   double LHAMin = 0;
-  double d = 0;
-  int16_t dSign = 0;
-  double dCorr = 0;
-  double TotDE = 0;
-  int16_t TotDEDeg = 0;
+  double d = 0;          // hourly change of declination, arcmin to 0.1', unsigned
+  int16_t dSign = 0;     // sense of the d correction: +1 away from the equator, -1 toward
+                         //   it or across it, 0 for no correction
+  double dCorr = 0;      // d correction, arcmin, unsigned
+  double TotDE = 0;      // total declination at the sight
+  int16_t TotDEDeg = 0;  // parts of |TotDE|
   double TotDEMin = 0;
-  double SightDec = 0;
-  double GHARounded = 0;
+  double SightDec = 0;    // the law of cosines' declination: + same name as the DR latitude
+  double GHARounded = 0;  // GHA as the page's rounded figures give it (HourAngles), 0..360
+  // The noon sight window's hourly GHA of the Sun (the page's) and its parts, unrounded
+  // minutes not carried.
   double SunGHA = 0, SunGHADeg = 0, SunGHAMin = 0;
 };
 

@@ -26,26 +26,26 @@ const StarEntry &CatalogueEntry(int index) {
 
 }  // namespace
 
-void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
-               ApparentPlace &place) {
-  // 1. The catalogue place, degrees.
-  place.RA = star.StarRA2000 * 15.0;
-  place.Dec = star.StarDec2000;
+double StarPlace(const StarEntry &star, const AlmanacInstant &inst, EarthAngles &earth,
+                 ApparentPlace &place) {
+  // 1. The catalogue place of J2000.0, degrees.
+  double ra = star.StarRA2000 * 15.0;
+  double dec = star.StarDec2000;
   // 2.
   place.YearsJ2000 = (inst.JD - 2451545.0) / 365.25;
   // 3. Proper motion: per century to per year, seconds to degrees.
-  place.RA = place.RA + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
-  place.Dec = place.Dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
-  // 4. Mean place of the date, radians; T from JD without Delta T.
-  inst.T = PrecessionCenturies(inst.JD);
-  const PrecessedPlace mean = Precession(inst.T, place.RA, place.Dec);
+  ra = ra + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
+  dec = dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
+  // 4. Mean place of the date, radians; T from JD without Delta T, Julian centuries.
+  const double T = PrecessionCenturies(inst.JD);
+  const PrecessedPlace mean = Precession(T, ra, dec);
   // 5. The Sun's mean elements (a star's body number gets nothing more of the Sun).
-  SunMeanElements(inst, place);
+  SunMeanElements(T, place);
   // 6.
-  Nutation(inst, earth);
-  Obliquity(inst, earth);
+  Nutation(T, earth);
+  Obliquity(T, earth);
   // 7.
-  AberrationRADec(inst, earth, mean, place);
+  AberrationRADec(T, earth, mean, place);
   // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
   const double eps = Rad(earth.Eps);
   const double alpha = mean.RA, delta = mean.Dec;
@@ -58,14 +58,15 @@ void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
   place.Dec = Deg(delta) + place.NutDec + place.AberDec;
   Finite(place.RA);
   Finite(place.Dec);
+  return T;
 }
 
-void Stars(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
-  StarPlace(CatalogueEntry(place.BodyNumber), inst, earth, place);
+double Stars(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
+  return StarPlace(CatalogueEntry(place.BodyNumber), inst, earth, place);
 }
 
-void Stars2(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
-  StarPlace(CatalogueEntry(place.PlannerBody), inst, earth, place);
+double Stars2(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place) {
+  return StarPlace(CatalogueEntry(place.PlannerBody), inst, earth, place);
 }
 
 }  // namespace almanac

@@ -14,9 +14,9 @@
 //   RA               apparent right ascension as an angle, degrees, not reduced into 0..360
 //                    (a precessed place just below 0 comes back just above 360)
 //   Dec              apparent declination, degrees, south negative
-// and what the routines it runs leave: inst.T = (JD - 2451545)/36525 (PrecessionCenturies, no
-// Delta T), the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0, Eps (degrees), AberPi, all
-// for that T.
+// and what the routines it runs leave: the Sun's mean elements, NutD..NutOm, Dpsi, Deps, Eps0,
+// Eps (degrees), AberPi, all for T = (JD - 2451545)/36525 (PrecessionCenturies, no Delta T),
+// which it returns (Julian centuries: the T the sight reduction's sidereal time then takes).
 //
 // A catalogue index outside 0..57 throws ComputationFault before anything is written;
 // floating-point faults of Earth orientation throw as those routines do.
@@ -28,13 +28,13 @@
 namespace almanac {
 
 // The apparent place of any catalogue entry.
-void StarPlace(const StarEntry &star, AlmanacInstant &inst, EarthAngles &earth,
-               ApparentPlace &place);
+double StarPlace(const StarEntry &star, const AlmanacInstant &inst, EarthAngles &earth,
+                 ApparentPlace &place);
 
 // Sight reduction window: the star place.BodyNumber (0..57).
-void Stars(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
+double Stars(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
 
 // Sight planner: the star place.PlannerBody (0..57).
-void Stars2(AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
+double Stars2(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place);
 
 }  // namespace almanac

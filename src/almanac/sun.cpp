@@ -22,11 +22,11 @@ using numtext::Rad;
 
 namespace {
 
-// The apparent-place path (steps 9 to 15): HelL, Beta, HelR, Lambda, then RA and Dec in
-// radians and SinDec from EclipticToEquatorial. T itself is not touched: tau is local.
-void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
+// The apparent-place path (steps 9 to 15) at T (Julian centuries of TT): HelL, Beta, HelR,
+// Lambda, then RA and Dec in degrees and SinDec.
+void ApparentPlacePath(double T, const EarthAngles &earth, ApparentPlace &place) {
   const double twoPi = 2.0 * kPi;
-  const double tau = inst.T / 10.0;
+  const double tau = T / 10.0;  // Julian millennia, the series' time
   // Step 9: the Earth's heliocentric longitude, one turn removed only when |L| > 2 pi.
   double L = series::EarthL(tau);
   if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
@@ -42,8 +42,11 @@ void ApparentPlacePath(const AlmanacInstant &inst, const EarthAngles &earth, App
   lambda = lambda + earth.Dpsi;
   lambda = lambda - Divide(20.4898 / 3600.0, place.HelR);
   place.Lambda = Rad(lambda);
-  // Step 14.
-  EclipticToEquatorial(earth, place);
+  // Steps 14 and 15.
+  const EquatorialRadians q = EclipticToEquatorial(earth, place.Lambda, place.Beta);
+  place.SinDec = q.SinDec;
+  place.RA = Deg(q.RA);
+  place.Dec = Deg(q.Dec);
 }
 
 // Step 16: semidiameter from the low-precision radius vector, arcmin.
@@ -51,15 +54,9 @@ double Semidiameter(const ApparentPlace &place) {
   return Deg(std::atan(Divide(0.00465424336, place.SunR0))) * 60.0;
 }
 
-void RadiansToDegrees(ApparentPlace &place) {
-  place.RA = Deg(place.RA);
-  place.Dec = Deg(place.Dec);
-}
-
 }  // namespace
 
-void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
-  const double T = inst.T;
+void SunMeanElements(double T, ApparentPlace &place) {
   // 1. Eccentricity of the Earth's orbit.
   place.SunE = 0.016708634 - 0.000042037 * T - 0.0000001267 * (T * T);
   // 2. Mean anomaly, reduced.
@@ -81,11 +78,10 @@ void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
   Finite(place.SunLon);
 }
 
-void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  SunMeanElements(inst, place);
+void Sun(double T, const EarthAngles &earth, ApparentPlace &place) {
+  SunMeanElements(T, place);
   if (!sight_body::IsSun(place.BodyNumber)) return;
-  ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(place);
+  ApparentPlacePath(T, earth, place);
   place.SunRAV = place.RA;
   place.SunDecV = place.Dec;
   place.SD = Semidiameter(place);
@@ -93,31 +89,31 @@ void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &pl
 
 void SunNoon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
              bool centreLimb) {
-  SunMeanElements(inst, place);
-  ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(place);
+  SunNoon(inst.T, earth, place, centreLimb);
+}
+
+void SunNoon(double T, const EarthAngles &earth, ApparentPlace &place, bool centreLimb) {
+  SunMeanElements(T, place);
+  ApparentPlacePath(T, earth, place);
   place.SD = Semidiameter(place);
   if (centreLimb) place.SD = 0.0;
 }
 
-void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  SunMeanElements(inst, place);
+void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
+                PlannerRun run) {
+  SunMeanElements(inst.T, place);
   const int body = place.PlannerBody;
-  const bool twilight = inst.TwilightRunFlag;
-  const bool list = inst.ListRunFlag;
-  if (!twilight && body != planner_body::kSun) return;
-  if (twilight && planner_body::IsPlanet(body)) return;
-  if (list && twilight && body <= planner_body::kLastStar) return;
-  ApparentPlacePath(inst, earth, place);
-  RadiansToDegrees(place);
+  if (!run.Twilight && body != planner_body::kSun) return;
+  if (run.Twilight && planner_body::IsPlanet(body)) return;
+  if (run.List && run.Twilight && body <= planner_body::kLastStar) return;
+  ApparentPlacePath(inst.T, earth, place);
 }
 
-void SunforVenus(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
-  SunMeanElements(inst, place);
-  ApparentPlacePath(inst, earth, place);
-  place.SunRAV = Deg(place.RA);
-  place.SunDecV = Deg(place.Dec);
-  place.SD = Semidiameter(place);
+SunPlace SunforVenus(double T, const EarthAngles &earth) {
+  ApparentPlace sun;
+  SunMeanElements(T, sun);
+  ApparentPlacePath(T, earth, sun);
+  return {sun.RA, sun.Dec};
 }
 
 }  // namespace almanac

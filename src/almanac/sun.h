@@ -2,8 +2,8 @@
 // the Earth's VSOP87D series (Meeus, Astronomical Algorithms, 2nd ed., chapter 25).
 //
 // Given (all routines):
-//   inst.T      Julian centuries of TT from J2000.0 of the instant; read only (the series
-//               get tau = T/10 Julian millennia; T is the same on return).
+//   T           Julian centuries of TT from J2000.0 (the instant's own T for the routines that
+//               take the instant); the series get tau = T/10 Julian millennia.
 // Given (apparent place only):
 //   earth.Dpsi  nutation in longitude, degrees (Nutation at the same T).
 //   earth.Eps   true obliquity, degrees (Obliquity at the same T).
@@ -25,7 +25,8 @@
 //   RA     apparent right ascension, degrees, 0 <= RA < 360
 //   Dec    apparent declination, degrees, north positive
 //   SinDec sine of the declination
-//   SunRAV, SunDecV  copies of RA and Dec for the Venus phase correction (sight reduction)
+//   SunRAV, SunDecV  copies of RA and Dec, degrees, for the Venus phase correction (sight
+//          reduction)
 //   SD     semidiameter, arcmin, from SunR0 (not HelR)
 //
 // Notes:
@@ -40,28 +41,47 @@ namespace almanac {
 
 // The seven mean elements only (every window's Sun begins with them; the star and planet
 // routines need nothing more of the Sun).
-void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place);
+void SunMeanElements(double T, ApparentPlace &place);
+inline void SunMeanElements(const AlmanacInstant &inst, ApparentPlace &place) {
+  SunMeanElements(inst.T, place);
+}
 
 // Sight reduction window: the mean elements, and the apparent place when place.BodyNumber
 // is a Sun code, sight_body::kSunLowerLimb (lower limb or centre) or kSunUpperLimb. For any other
 // body only the seven mean-element fields change.
-void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+void Sun(double T, const EarthAngles &earth, ApparentPlace &place);
+inline void Sun(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
+  Sun(inst.T, earth, place);
+}
 
 // Noon sight window: the mean elements and always the apparent place, without the
 // SunRAV/SunDecV copies; SD is 0 when the limb option is "Center" (centreLimb).
+void SunNoon(double T, const EarthAngles &earth, ApparentPlace &place, bool centreLimb);
 void SunNoon(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
              bool centreLimb);
 
+// What the sight planner is listing when it asks for the Sun (its twilight and list runs).
+struct PlannerRun {
+  bool Twilight = false;  // the twilight run: bodies below the horizon are kept
+  bool List = false;      // the visible-body lists
+};
+
 // Sight planner: the mean elements; the apparent place (RA, Dec in degrees, no copies, no
 // SD) unless one of these holds (codes of almanac/body_codes.h, planner_body):
-//   TwilightRunFlag false and PlannerBody is not kSun;
-//   TwilightRunFlag true and PlannerBody is a planet (kVenus..kSaturn);
-//   ListRunFlag and TwilightRunFlag true and PlannerBody is a star (up to kLastStar).
-void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+//   not a twilight run and PlannerBody is not kSun;
+//   a twilight run and PlannerBody is a planet (kVenus..kSaturn);
+//   a twilight run of the lists and PlannerBody is a star (up to kLastStar).
+void SunPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place,
+                PlannerRun run);
 
-// Sight reduction window, for the Venus phase correction: the whole apparent place with no
-// body test, at inst.T as Planets left it; SunRAV and SunDecV get the Sun's RA and Dec in
-// degrees while RA and Dec stay in radians as EclipticToEquatorial left them; SD is set.
-void SunforVenus(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+// The Sun's apparent right ascension and declination, degrees.
+struct SunPlace {
+  double RA = 0;   // 0 <= RA < 360
+  double Dec = 0;  // north positive
+};
+
+// Sight reduction window, for the Venus phase correction: the Sun's apparent place at T (the
+// T of Venus' light-time instant, as Planets returns it), with no body test.
+SunPlace SunforVenus(double T, const EarthAngles &earth);
 
 }  // namespace almanac

@@ -42,7 +42,7 @@ int MonthLength(std::string_view text, int month) {
 enum class Copy { Reduction, Planner, Noon };
 
 void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput *zone,
-                   int32_t BodyNumber, Copy copy) {
+                   int32_t BodyNumber, Copy copy, Pass pass, PlannerClock clock) {
   // 1-3. Zone date.
   std::string_view monthLengths = kMonthLengthText;
   t.LYear = ToInteger<int16_t>(LeadingValue(date.Year));
@@ -60,22 +60,23 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
     double zd = std::fabs(LeadingValue(zone->ZDh));
     if (zone->ZDManual) zd += LeadingValue(zone->ZDm) / 60.0;
     if (!zone->ZDh.empty() && zone->ZDh[0] == '-') zd = -zd;
-    if (zone->DST && !(copy == Copy::Planner && t.SkipDSTFlag)) zd -= 1.0;
+    if (zone->DST && !(copy == Copy::Planner && clock.SkipDST)) zd -= 1.0;
     t.ZD = zd;
     t.ZDSec = ToInteger<int32_t>(t.ZD * 3600.0);
   }
   t.UTSec = ToInteger<int32_t>(static_cast<double>(t.ZTSec) + t.ZDSec);
 
   // 6. Almanac-page pass: the middle day of the three-day page, 12h UT.
-  if (copy == Copy::Reduction && t.NAModeFlag && BodyNumber != sight_body::kPolaris) {
+  if (copy == Copy::Reduction && pass == Pass::Page && BodyNumber != sight_body::kPolaris) {
     t.PageDay = static_cast<int16_t>(t.LDayOfYear % 3);
     if (t.PageDay == 1) t.LDayOfYear += 1;
     if (t.PageDay == 0) t.LDayOfYear -= 1;
     t.UTSec = 43200;
   }
+  t.UTHours = t.UTSec / 3600.0;
 
   // 7. UT hours, minutes and seconds (the hours by floor, negative before the roll-over).
-  if (!(copy == Copy::Planner && t.KeepUTFlag)) {
+  if (!(copy == Copy::Planner && clock.KeepUT)) {
     int64_t h = static_cast<int64_t>(std::floor(t.UTSec / 3600.0));
     t.UTh = ToInteger<int16_t>(static_cast<double>(h));
     int64_t rest = static_cast<int64_t>(t.UTSec) - 3600 * h;
@@ -132,8 +133,8 @@ double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 8
 
 enum class JulianCopy { Reduction, Noon, Planner };
 
-void JulianCopyOf(AlmanacInstant &t, int32_t BodyNumber, JulianCopy copy) {
-  if (copy == JulianCopy::Reduction && t.NAModeFlag && BodyNumber != sight_body::kPolaris) {
+void JulianCopyOf(AlmanacInstant &t, int32_t BodyNumber, JulianCopy copy, Pass pass) {
+  if (copy == JulianCopy::Reduction && pass == Pass::Page && BodyNumber != sight_body::kPolaris) {
     t.UTh = 12;
     t.UTm = 0;
     t.UTs = 0;
@@ -153,7 +154,6 @@ void JulianCopyOf(AlmanacInstant &t, int32_t BodyNumber, JulianCopy copy) {
   if (copy == JulianCopy::Planner) return;
   t.JDHr = JulianDate(t.JDYear, t.GMonth, t.GDayHr);
   t.JDNext = JulianDate(t.JDYear, t.GMonth, t.GDayNext);
-  if (copy == JulianCopy::Reduction) t.TSight = t.T;
   t.THr = Centuries(t.JDHr, t.DeltaT);
   t.TNext = Centuries(t.JDNext, t.DeltaT);
 }
@@ -233,16 +233,16 @@ void ZoneTime(AlmanacInstant &t, const WatchInput &in) {
   t.ZTs = static_cast<int16_t>(day - 3600 * t.ZTh - 60 * t.ZTm);
 }
 
-void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber) {
-  GreenwichCopy(t, in.Date, &in, BodyNumber, Copy::Reduction);
+void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber, Pass pass) {
+  GreenwichCopy(t, in.Date, &in, BodyNumber, Copy::Reduction, pass, {});
 }
 
-void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in) {
-  GreenwichCopy(t, in.Date, &in, 0, Copy::Planner);
+void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock clock) {
+  GreenwichCopy(t, in.Date, &in, 0, Copy::Planner, Pass::Sight, clock);
 }
 
 void GreenwichNoon(AlmanacInstant &t, const DateInput &in) {
-  GreenwichCopy(t, in, nullptr, 0, Copy::Noon);
+  GreenwichCopy(t, in, nullptr, 0, Copy::Noon, Pass::Sight, {});
 }
 
 void Delta_T(AlmanacInstant &t) {
@@ -277,12 +277,12 @@ void Delta_T(AlmanacInstant &t) {
   }
 }
 
-void Julian(AlmanacInstant &t, int32_t BodyNumber) {
-  JulianCopyOf(t, BodyNumber, JulianCopy::Reduction);
+void Julian(AlmanacInstant &t, int32_t BodyNumber, Pass pass) {
+  JulianCopyOf(t, BodyNumber, JulianCopy::Reduction, pass);
 }
 
-void JulianNoon(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Noon); }
+void JulianNoon(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Noon, Pass::Sight); }
 
-void JulianPlanner(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Planner); }
+void JulianPlanner(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Planner, Pass::Sight); }
 
 }  // namespace almanac

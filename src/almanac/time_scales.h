@@ -66,6 +66,17 @@ struct LongitudeInput {
   numtext::Hemisphere Lo = numtext::Hemisphere::W;  // cboLo: W or E
 };
 
+// The instant a sight reduction works at: the sight's own, or the almanac page's (the middle
+// day of the three-day page at 12h UT, whose values a student reads off the printed page).
+enum class Pass { Sight, Page };
+
+// How the sight planner's Greenwich reads the clock.
+struct PlannerClock {
+  bool SkipDST = false;  // the daylight-saving hour is left out of the zone description
+  bool KeepUT = false;   // UTh, UTm, UTs are kept as the caller set them (the day roll-over
+                         //   then works on those)
+};
+
 // Gregorian leap year.
 bool IsLeapYear(int year);
 
@@ -97,15 +108,14 @@ std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
 void ZoneTime(AlmanacInstant &t, const WatchInput &in);
 
 // Zone date and zone time (ZTSec) to UT and the Greenwich date: LYear, LLeap, LDayOfYear,
-// ZD, ZDSec, UTSec, UTh, UTm, UTs, GYear, GLeap, GDayOfYear, GMonth, GDay, GMonthName.
-// With NAModeFlag set and a body other than Polaris (BodyNumber 0) it makes the
-// almanac-page pass: PageDay, the middle day of the three-day page, UTSec = 43200.
-void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber);
+// ZD, ZDSec, UTSec, UTHours, UTh, UTm, UTs, GYear, GLeap, GDayOfYear, GMonth, GDay,
+// GMonthName. The page pass, for a body other than Polaris (BodyNumber 0), takes the
+// almanac page's instant: PageDay, the middle day of the three-day page, UTSec = 43200.
+void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber, Pass pass);
 
-// The sight planner's copy: no almanac-page pass; the daylight-saving hour is left out
-// while SkipDSTFlag is set, and UTh, UTm, UTs are kept as the caller set them while
-// KeepUTFlag is set (the day roll-over then works on those).
-void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in);
+// The sight planner's copy: no almanac-page pass; the clock says whether the daylight-saving
+// hour is left out and whether UTh, UTm, UTs are kept as the caller set them.
+void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock clock = {});
 
 // The noon sight window's copy: ZD is the record's own (set by the window, daylight
 // saving included), ZDSec := |ZD| * (sign(ZD) * 3600) rounded; no almanac-page pass.
@@ -117,12 +127,12 @@ void GreenwichNoon(AlmanacInstant &t, const DateInput &in);
 // outside 1900..2100 DeltaT is left unchanged.
 void Delta_T(AlmanacInstant &t);
 
-// Julian dates and T of the instant, of its whole UT hour and of the next hour; TSight is
-// a copy of T. In January and February GMonth becomes 13 or 14 until the next Greenwich.
-// With NAModeFlag set and BodyNumber not 0 the UT is first set to 12h 0m 0s.
-void Julian(AlmanacInstant &t, int32_t BodyNumber);
+// Julian dates and T of the instant, of its whole UT hour and of the next hour. In January
+// and February GMonth becomes 13 or 14 until the next Greenwich. The page pass, for
+// BodyNumber not 0, first sets the UT to 12h 0m 0s.
+void Julian(AlmanacInstant &t, int32_t BodyNumber, Pass pass);
 
-// The noon sight window's copy: as Julian without the almanac-page step and TSight.
+// The noon sight window's copy: as Julian without the almanac-page step.
 void JulianNoon(AlmanacInstant &t);
 
 // The sight planner's copy: GDayFrac, JDYear, GMonth, JD and T of the one instant only.

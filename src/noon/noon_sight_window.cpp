@@ -724,12 +724,10 @@ void Form5::txtTime_Change() {
 void Form5::cmdLAN_Click() {
   lan->begin();
   noonSight->drop();
-  state_.Inst.NAModeFlag = true;
   state_.Inst.DateInvalidFlag = false;
   CheckDate();
   if (state_.Inst.DateInvalidFlag) {
     state_.Inst.DateInvalidFlag = false;
-    state_.Inst.NAModeFlag = false;
     return;
   }
   surface_->ScaleDefault();

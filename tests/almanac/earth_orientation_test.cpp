@@ -136,52 +136,52 @@ TEST(AberrationLB, AberrationOfTheSun) {
   p.SunE = 0.016711668;
   p.Lambda = 199.90988 * kPi / 180;
   p.Beta = 0;
-  AberrationLB(t, p);
+  AberrationLB(t.T, p);
   EXPECT_NEAR(p.AberLon / kArcsec, -20.4898 / 0.99766, 0.005);
   EXPECT_EQ(p.AberLat, 0.0);
   // A body at 90 deg from the Sun on the ecliptic has no aberration in longitude but the
   // eccentricity term; one above the ecliptic has an aberration in latitude.
   p.Beta = 30 * kPi / 180;
   p.Lambda = (199.90988 - 90) * kPi / 180;
-  AberrationLB(t, p);
+  AberrationLB(t.T, p);
   EXPECT_NEAR(p.AberLat / kArcsec, -20.49552 * 0.5, 0.2);
 }
 
 // Meeus example 13.a: Pollux, lambda 113.215630, beta 6.684170, eps 23.4392911:
 // alpha 116.328942, delta 28.026183.
 TEST(EclipticToEquatorial, PublishedExamplePollux) {
-  AlmanacInstant t;
+  EquatorialRadians q;
   EarthAngles e;
   ApparentPlace p;
   e.Eps = 23.4392911;
   p.Lambda = 113.215630 * kPi / 180;
   p.Beta = 6.684170 * kPi / 180;
-  EclipticToEquatorial(e, p);
-  EXPECT_NEAR(Deg(p.RA), 116.328942, 1e-6);
-  EXPECT_NEAR(Deg(p.Dec), 28.026183, 1e-6);
-  EXPECT_DOUBLE_EQ(p.SinDec, std::sin(p.Dec));
+  q = EclipticToEquatorial(e, p.Lambda, p.Beta);
+  EXPECT_NEAR(Deg(q.RA), 116.328942, 1e-6);
+  EXPECT_NEAR(Deg(q.Dec), 28.026183, 1e-6);
+  EXPECT_DOUBLE_EQ(q.SinDec, std::sin(q.Dec));
 }
 
 TEST(EclipticToEquatorial, QuadrantsAndRange) {
-  AlmanacInstant t;
+  EquatorialRadians q;
   EarthAngles e;
   ApparentPlace p;
   e.Eps = 23.44;
-  EclipticToEquatorial(e, p);
-  EXPECT_EQ(p.RA, 0.0);
-  EXPECT_EQ(p.Dec, 0.0);
+  q = EclipticToEquatorial(e, p.Lambda, p.Beta);
+  EXPECT_EQ(q.RA, 0.0);
+  EXPECT_EQ(q.Dec, 0.0);
   p.Lambda = numtext::kPi;
-  EclipticToEquatorial(e, p);
-  EXPECT_NEAR(p.RA, kPi, 1e-15);
-  EXPECT_NEAR(p.Dec, 0.0, 1e-15);
+  q = EclipticToEquatorial(e, p.Lambda, p.Beta);
+  EXPECT_NEAR(q.RA, kPi, 1e-15);
+  EXPECT_NEAR(q.Dec, 0.0, 1e-15);
   for (double lambdaDeg : {-10.0, -100.0, -190.0, 89.0, 91.0, 271.0, 359.0}) {
     SCOPED_TRACE(lambdaDeg);
     p.Lambda = lambdaDeg * kPi / 180;
     p.Beta = 0;
-    EclipticToEquatorial(e, p);
-    EXPECT_GE(p.RA, 0.0);
-    EXPECT_LT(p.RA, 2 * kPi);
+    q = EclipticToEquatorial(e, p.Lambda, p.Beta);
+    EXPECT_GE(q.RA, 0.0);
+    EXPECT_LT(q.RA, 2 * kPi);
     // Right ascension and longitude lie in the same quadrant pair on the ecliptic.
-    EXPECT_GE(std::sin(p.RA) * std::sin(p.Lambda), 0.0);
+    EXPECT_GE(std::sin(q.RA) * std::sin(p.Lambda), 0.0);
   }
 }

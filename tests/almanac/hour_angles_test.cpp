@@ -34,7 +34,7 @@ Records WithTotalGHA(double totGHA, double drLo, double ra, int body = sight_bod
   r.place.RA = ra;
   r.hours.TotGHA = totGHA;
   r.alt.DRLo = drLo;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+  HourAngles(r.inst.JD, r.inst.T, r.earth, r.place, r.hours, r.alt);
   return r;
 }
 
@@ -45,21 +45,20 @@ TEST(HourAngles, SiderealTimeOfThePublishedExamples) {
   r.place.BodyNumber = 1;
   r.inst.JD = kJD0h;
   r.inst.T = (kJD0h - 2451545.0) / 36525.0;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+  HourAngles(r.inst.JD, r.inst.T, r.earth, r.place, r.hours, r.alt);
   EXPECT_NEAR(r.earth.GHAAries, 197.693195, 0.0000005);  // mean, 13h10m46.3668s
   // Apparent: nutation -3.788", true obliquity 23 26'36.85": 13h10m46.1351s.
   r.earth.Dpsi = -3.788 / 3600.0;
   r.earth.Eps = 23.0 + 26.0 / 60.0 + 36.85 / 3600.0;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+  HourAngles(r.inst.JD, r.inst.T, r.earth, r.place, r.hours, r.alt);
   EXPECT_NEAR(r.earth.GHAAries, (13.0 + 10.0 / 60.0 + 46.1351 / 3600.0) * 15.0, 0.0000003);
   // 19h21m00s UT: 128.7378734 (a Julian date of that size carries 1e-7 deg in a double).
   r.earth.Dpsi = 0.0;
   r.inst.JD = kJD1921;
   r.inst.T = (kJD1921 - 2451545.0) / 36525.0;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+  HourAngles(r.inst.JD, r.inst.T, r.earth, r.place, r.hours, r.alt);
   EXPECT_NEAR(r.earth.GHAAries, 128.7378734, 0.0000002);
-  r.inst.JDH = kJD1921;
-  HourAnglesHour(r.inst, r.earth, r.place, r.hours);
+  HourAnglesHour(kJD1921, r.inst.T, r.earth, r.place, r.hours);
   EXPECT_EQ(r.earth.GHAAriesHr, r.earth.GHAAries);
 }
 
@@ -81,8 +80,6 @@ TEST(HourAngles, NoonAndPlannerAriesFromZeroHours) {
     AriesPlanner(planner, plannerEarth, alt, 1, parts);
     EXPECT_NEAR(noonEarth.GHAAries, c.expected, 0.000005) << c.utSec;
     EXPECT_EQ(plannerEarth.GHAAries, noonEarth.GHAAries);
-    EXPECT_NEAR(noon.T0h, (kJD0h - 2451545.0) / 36525.0, 1e-12);
-    EXPECT_EQ(noon.UTHours, c.utSec / 3600.0);
   }
   // The nutation in longitude is added without the factor cos(Eps).
   AlmanacInstant inst;
@@ -142,7 +139,7 @@ TEST(HourAngles, RoundedGHAByKindOfBody) {
   star.inst.JD = 2460400.5 + 7.0 / 24.0;
   star.place.BodyNumber = 12;
   star.place.RA = 79.5;
-  HourAngles(star.inst, star.earth, star.place, star.hours, star.alt);
+  HourAngles(star.inst.JD, star.inst.T, star.earth, star.place, star.hours, star.alt);
   const double aries = star.earth.GHAAriesDeg + star.earth.GHAAriesMin / 60.0;
   EXPECT_DOUBLE_EQ(star.hours.GHARounded, aries);
   EXPECT_DOUBLE_EQ(star.hours.TotGHA, Reduce360Floor(star.place.SHA + aries));
@@ -160,40 +157,35 @@ TEST(HourAngles, RoundedGHAByKindOfBody) {
   planet.place.BodyNumber = sight_body::kJupiter;
   planet.hours.GHARounded = 123.4;
   planet.hours.TotGHA = 45.0;
-  HourAngles(planet.inst, planet.earth, planet.place, planet.hours, planet.alt);
+  HourAngles(planet.inst.JD, planet.inst.T, planet.earth, planet.place, planet.hours, planet.alt);
   EXPECT_EQ(planet.hours.GHARounded, 123.4);
   EXPECT_EQ(planet.hours.TotGHA, 45.0);
 }
 
-TEST(HourAngles, PagePassKeepsTheSHA) {
+TEST(HourAngles, LeavesThePageSHAToTheReduction) {
   Records r;
   r.inst.JD = kJD0h;
-  r.place.RA = 100.25;
-  r.inst.NAModeFlag = true;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
+  r.hours.SHAPg = {259.0, 45.0};
+  r.place.RA = 10.0;
+  HourAngles(r.inst.JD, r.inst.T, r.earth, r.place, r.hours, r.alt);
   EXPECT_EQ(r.hours.SHAPg[0], 259.0);
   EXPECT_EQ(r.hours.SHAPg[1], 45.0);
-  r.inst.NAModeFlag = false;
-  r.place.RA = 10.0;
-  HourAngles(r.inst, r.earth, r.place, r.hours, r.alt);
-  EXPECT_EQ(r.hours.SHAPg[0], 259.0);
   EXPECT_EQ(r.place.SHADeg, 350.0);
 }
 
 TEST(HourAngles, HourlyGHAOfAStarIsThatOfAries) {
   Records r;
-  r.inst.JDH = kJD1921;
   r.place.RA = 100.0;
   r.place.BodyNumber = 5;
-  HourAnglesHour(r.inst, r.earth, r.place, r.hours);
+  HourAnglesHour(kJD1921, r.inst.T, r.earth, r.place, r.hours);
   EXPECT_EQ(r.hours.GHAHour, r.earth.GHAAriesHr);
   EXPECT_EQ(r.place.SHA, 260.0);
   r.place.BodyNumber = sight_body::kSunLowerLimb;
-  HourAnglesHour(r.inst, r.earth, r.place, r.hours);
+  HourAnglesHour(kJD1921, r.inst.T, r.earth, r.place, r.hours);
   EXPECT_DOUBLE_EQ(r.hours.GHAHour, Reduce360Floor(260.0 + r.earth.GHAAriesHr));
   // The noon window has no star case.
   r.place.BodyNumber = 0;
-  HourAnglesHourNoon(r.inst, r.earth, r.place, r.hours);
+  HourAnglesHourNoon(kJD1921, r.inst.T, r.earth, r.place, r.hours);
   EXPECT_DOUBLE_EQ(r.hours.GHAHour, Reduce360Floor(260.0 + r.earth.GHAAriesHr));
 }
 
@@ -251,8 +243,6 @@ TEST(HourAngles, NoonGHADecAcrossMidnight) {
   EXPECT_EQ(hours.SunGHA, hours.GHAHr);
   EXPECT_EQ(hours.SunGHADeg, std::floor(hours.SunGHA));
   EXPECT_EQ(hours.SunGHAMin, std::floor((hours.SunGHA - hours.SunGHADeg) * 600.0 + 0.5) / 10.0);
-  EXPECT_EQ(inst.T, inst.TNext);
-  EXPECT_EQ(inst.JDH, inst.JDNext);
   EXPECT_EQ(place.Dec, hours.DecNext);
   EXPECT_NEAR(place.SD, 16.3, 0.05);
   GHADec(inst, earth, place, hours, true);

@@ -190,7 +190,7 @@ TEST(Increments, StarsPageAndAccurateValues) {
   EXPECT_DOUBLE_EQ(s.hv.TotGHAMin, 10.0);
   EXPECT_DOUBLE_EQ(s.hv.TotDE, Dm(16, 30.4));
 
-  s.t.NAModeFlag = true;
+  s.c.Stars = AlmanacValues::Page;
   s.Run();
   EXPECT_DOUBLE_EQ(s.hv.TotGHAMin, 9.8);
   EXPECT_DOUBLE_EQ(s.hv.TotDE, Dm(16, 30.5));
@@ -263,7 +263,6 @@ TEST(Increments, NoonSightDeclination) {
   hv.DecNext = 23.31;
   IandCNoon(t, DateInput{"15", 6, "2010"}, hv);
   EXPECT_EQ(t.UTm, 30);
-  EXPECT_FALSE(t.NAModeFlag);
   EXPECT_DOUBLE_EQ(hv.d, 0.6);
   EXPECT_EQ(hv.dSign, 1);
   EXPECT_DOUBLE_EQ(hv.dCorr, 0.3);

@@ -54,7 +54,7 @@ TEST(Moon, SeriesOfThePublishedExample) {
 
 TEST(Moon, PlaceOfThePublishedExample) {
   Fixture f((kJDE1992 - 2451545.0) / 36525.0);
-  Moon(f.inst, f.earth, f.place);
+  Moon(f.inst.T, f.earth, f.place);
   // Longitude before nutation 133.162655, latitude -3.229126, distance 368409.7 km,
   // parallax 0.991990 deg; apparent alpha 134.68847, delta 13.76837.
   EXPECT_NEAR(f.place.Lambda * kDeg - f.earth.Dpsi, 133.162655, 0.0000005);
@@ -75,7 +75,7 @@ TEST(Moon, AtJ2000EveryTermEntersWithItsTableCoefficient) {
 TEST(Moon, PlannerLeavesTheSemidiameterAlone) {
   Fixture reduction((kJDE1992 - 2451545.0) / 36525.0), planner((kJDE1992 - 2451545.0) / 36525.0);
   planner.place.SD = 99.0;
-  Moon(reduction.inst, reduction.earth, reduction.place);
+  Moon(reduction.inst.T, reduction.earth, reduction.place);
   MoonPlanner(planner.inst, planner.earth, planner.place);
   EXPECT_EQ(planner.place.SD, 99.0);
   EXPECT_EQ(planner.place.RA, reduction.place.RA);

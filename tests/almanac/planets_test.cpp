@@ -38,7 +38,7 @@ struct PlanetFixture {
 
 TEST(Planets, VenusOfThePublishedExample) {
   PlanetFixture f(kJD1992);
-  Planets(f.inst, f.earth, f.place);
+  Planets(f.inst.JD, f.earth, f.place);
   // Geometric place after the light time: lambda 313.08102, beta -2.08474; aberration
   // -14.868" and -0.531"; apparent place (published with the FK5 correction, which is
   // left out here) alpha 316.17291, delta -18.88803. Three light-time passes and the
@@ -55,15 +55,16 @@ TEST(Planets, VenusOfThePublishedExample) {
   EXPECT_EQ(f.place.VenusDec, f.place.Dec);
 }
 
-TEST(Planets, TIsLeftAtTheRetardedInstantWithoutDeltaT) {
+TEST(Planets, ReturnsTheTOfTheRetardedInstantWithoutDeltaT) {
   PlanetFixture f(kJD1992);
-  f.inst.T += 64.0 / 86400.0 / 36525.0;  // the caller's T with Delta T
-  const double entry = f.inst.T;
-  Planets(f.inst, f.earth, f.place);
-  EXPECT_NE(f.inst.T, entry);
+  const double T = Planets(f.inst.JD, f.earth, f.place);
   // Pass 3 ran at the light time of pass 2, which differs from the last one by far less
   // than a second.
-  EXPECT_NEAR(f.inst.T, (kJD1992 - 2451545.0 - f.place.LightTime) / 36525.0, 1e-10);
+  EXPECT_NEAR(T, (kJD1992 - 2451545.0 - f.place.LightTime) / 36525.0, 1e-10);
+  // The Sun's mean elements and the aberration are those of that T.
+  ApparentPlace sun;
+  SunMeanElements(T, sun);
+  EXPECT_EQ(f.place.SunLon, sun.SunLon);
 }
 
 TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
@@ -71,7 +72,7 @@ TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
     PlanetFixture f(kJD1992, body);
     f.place.VenusRA = 7.0;
     f.place.VenusDec = 8.0;
-    Planets(f.inst, f.earth, f.place);
+    Planets(f.inst.JD, f.earth, f.place);
     EXPECT_EQ(f.place.VenusRA, 7.0);
     EXPECT_EQ(f.place.VenusDec, 8.0);
     EXPECT_GE(f.place.RA, 0.0);
@@ -82,7 +83,7 @@ TEST(Planets, OnlyVenusFillsItsPhaseCopies) {
 
 TEST(Planets, ABodyThatIsNotAPlanetIsRefused) {
   PlanetFixture f(kJD1992, sight_body::kMoonLowerLimb);
-  EXPECT_THROW(Planets(f.inst, f.earth, f.place), numtext::ComputationFault);
+  EXPECT_THROW(Planets(f.inst.JD, f.earth, f.place), numtext::ComputationFault);
   f.place.PlannerBody = planner_body::kMoon;
   EXPECT_THROW(PlanetsPlanner(f.inst, f.earth, f.place), numtext::ComputationFault);
 }
@@ -91,7 +92,7 @@ TEST(Planets, PlannerPlacesTheEarthAtItsOwnTInTheFirstPass) {
   // With T on the UT scale the planner's copy gives the sight reduction window's place.
   PlanetFixture reduction(kJD1992, sight_body::kSaturn), planner(kJD1992, 0);
   planner.place.PlannerBody = planner_body::kSaturn;
-  Planets(reduction.inst, reduction.earth, reduction.place);
+  Planets(reduction.inst.JD, reduction.earth, reduction.place);
   PlanetsPlanner(planner.inst, planner.earth, planner.place);
   EXPECT_NEAR(planner.place.RA, reduction.place.RA, 1e-9);
   EXPECT_NEAR(planner.place.Dec, reduction.place.Dec, 1e-9);
@@ -180,9 +181,11 @@ TEST(Planets, VenusPhaseCorrectionPointsTowardTheSun) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     PlanetFixture f(c.jd);
-    Planets(f.inst, f.earth, f.place);
+    const double T = Planets(f.inst.JD, f.earth, f.place);
     f.place.VenusSD = 8.41 / 60 / f.place.Delta;
-    SunforVenus(f.inst, f.earth, f.place);
+    const SunPlace sun = SunforVenus(T, f.earth);
+    f.place.SunRAV = sun.RA;
+    f.place.SunDecV = sun.Dec;
     VenusPhaseCorrection(f.place);
     const double k = f.place.VenusSD - 0.1;
     const double dec = f.place.VenusDec / kPlanetDeg, sunDec = f.place.SunDecV / kPlanetDeg;

@@ -23,9 +23,8 @@ double CalendarJD(int y, int m, int d) {
 }
 
 double EpochJD(int16_t year, int16_t epoch, AlmanacInstant &inst) {
-  inst.PolEpoch = epoch;
-  GreenwichForPolaris(year, inst);
-  JulianForPolaris(inst);
+  GreenwichForPolaris(year, epoch, inst);
+  JulianForPolaris(epoch, inst);
   return inst.JD;
 }
 
@@ -64,25 +63,22 @@ TEST(Polaris, TheTwelveEpochsOfACommonAndOfALeapYear) {
 
 TEST(Polaris, GreenwichForPolarisGivesTheLastDayOfThePreviousMonth) {
   AlmanacInstant inst;
-  inst.PolEpoch = 1;
-  GreenwichForPolaris(2024, inst);
+  GreenwichForPolaris(2024, 1, inst);
   EXPECT_EQ(inst.GDayOfYear, 366);
   EXPECT_EQ(inst.GMonth, 12);
   EXPECT_EQ(inst.GDay, 31);
   EXPECT_EQ(inst.GMonthName, "Dec");
-  inst.PolEpoch = 3;
-  GreenwichForPolaris(2024, inst);
+  GreenwichForPolaris(2024, 3, inst);
   EXPECT_EQ(inst.GMonth, 2);
   EXPECT_EQ(inst.GDay, 29);
   EXPECT_EQ(inst.GMonthName, "Feb");
   EXPECT_TRUE(inst.LLeap);
-  JulianForPolaris(inst);
+  JulianForPolaris(3, inst);
   EXPECT_EQ(inst.GMonth, 3);
   EXPECT_EQ(inst.JDYear, 2024);
-  inst.PolEpoch = 2;
-  GreenwichForPolaris(2023, inst);
+  GreenwichForPolaris(2023, 2, inst);
   EXPECT_FALSE(inst.GLeap);
-  JulianForPolaris(inst);
+  JulianForPolaris(2, inst);
   EXPECT_EQ(inst.GMonth, 14);
   EXPECT_EQ(inst.JDYear, 2022);
 }
@@ -110,9 +106,10 @@ TEST(Polaris, MeansDependOnlyOnTheYearAndTheUTClockTime) {
   PolarisMeans(2024, b.inst, b.earth, b.place, b.hours, b.alt);
   EXPECT_EQ(a.place.PolSHAMean, b.place.PolSHAMean);
   EXPECT_EQ(a.place.PolDecMean, b.place.PolDecMean);
-  EXPECT_EQ(a.inst.PolEpoch, 13);
-  // The records describe the twelfth epoch, 30 December.
-  EXPECT_EQ(a.inst.JD, CalendarJD(2024, 12, 30) + 3.0 / 24.0);
+  // The instant is the sight's; the other records describe the twelfth epoch, 30 December.
+  EXPECT_EQ(b.inst.JD, 2455000.0);
+  EXPECT_EQ(b.inst.GYear, 1950);
+  EXPECT_EQ(a.place.YearsJ2000, (CalendarJD(2024, 12, 30) + 3.0 / 24.0 - 2451545.0) / 365.25);
   // 2024: SHA about 315 deg, declination about 89 22'.
   EXPECT_NEAR(a.place.PolSHAMean, 315.0, 1.5);
   EXPECT_NEAR(a.place.PolDecMean, 89.0 + 22.0 / 60.0, 0.02);

@@ -20,7 +20,7 @@ TEST(Stars, ThetaPerseiOfThePublishedExample) {
   EarthAngles earth;
   ApparentPlace place;
   inst.JD = 2462088.69;
-  StarPlace(thetaPersei, inst, earth, place);
+  const double T = StarPlace(thetaPersei, inst, earth, place);
   EXPECT_NEAR(place.NutRA * 3600.0, 15.843, 0.0005);
   EXPECT_NEAR(place.NutDec * 3600.0, 6.218, 0.001);  // 6.2173 from the unrounded nutation
   EXPECT_NEAR(place.AberRA * 3600.0, 30.045, 0.0005);
@@ -28,7 +28,7 @@ TEST(Stars, ThetaPerseiOfThePublishedExample) {
   EXPECT_NEAR(place.RA, (2.0 + 46.0 / 60.0 + 14.390 / 3600.0) * 15.0, 0.0075 / 3600.0);
   EXPECT_NEAR(place.Dec, 49.0 + 21.0 / 60.0 + 7.45 / 3600.0, 0.005 / 3600.0);
   EXPECT_NEAR(place.YearsJ2000, 28.8670500, 0.0000001);
-  EXPECT_EQ(inst.T, (2462088.69 - 2451545.0) / 36525.0);
+  EXPECT_EQ(T, (2462088.69 - 2451545.0) / 36525.0);
 }
 
 TEST(Stars, AtJ2000OnlyNutationAndAberrationMoveTheCatalogue) {
@@ -37,12 +37,12 @@ TEST(Stars, AtJ2000OnlyNutationAndAberrationMoveTheCatalogue) {
     EarthAngles earth;
     ApparentPlace place;
     inst.JD = 2451545.0;
-    inst.T = 0.5;  // a caller's T; Stars replaces it
+    inst.T = 0.5;  // a caller's T with Delta T; the star's place works without it
     place.BodyNumber = body;
-    Stars(inst, earth, place);
+    const double T = Stars(inst, earth, place);
     const StarEntry &star = StarCatalogue[static_cast<std::size_t>(body)];
     EXPECT_EQ(place.YearsJ2000, 0.0);
-    EXPECT_EQ(inst.T, 0.0);
+    EXPECT_EQ(T, 0.0);
     EXPECT_NEAR(place.RA, star.StarRA2000 * 15.0 + place.NutRA + place.AberRA, 1e-12) << body;
     EXPECT_NEAR(place.Dec, star.StarDec2000 + place.NutDec + place.AberDec, 1e-12) << body;
   }

@@ -163,11 +163,9 @@ TEST(Sun, PlannerComputesThePlaceByBodyAndRunFlags) {
   for (const Case &c : cases) {
     SunFixture f(kT1992);
     f.place.PlannerBody = static_cast<int16_t>(c.body);
-    f.inst.TwilightRunFlag = c.twilight;
-    f.inst.ListRunFlag = c.list;
     f.place.RA = -1.0;
     f.place.SD = -1.0;
-    SunPlanner(f.inst, f.earth, f.place);
+    SunPlanner(f.inst, f.earth, f.place, {c.twilight, c.list});
     EXPECT_NEAR(f.place.SunL0, 201.80720, 0.000005);
     EXPECT_EQ(f.place.RA != -1.0, c.computed) << c.body << c.twilight << c.list;
     EXPECT_EQ(f.place.SD, -1.0);
@@ -177,13 +175,12 @@ TEST(Sun, PlannerComputesThePlaceByBodyAndRunFlags) {
   }
 }
 
-TEST(Sun, ForVenusLeavesTheSunsPlaceInItsCopiesAndRadiansInRAAndDec) {
-  SunFixture sun(kT1992, 64), forVenus(kT1992, 58);
+TEST(Sun, ForVenusGivesTheSunsApparentPlaceInDegrees) {
+  SunFixture sun(kT1992, 64);
   Sun(sun.inst, sun.earth, sun.place);
-  SunforVenus(forVenus.inst, forVenus.earth, forVenus.place);
-  EXPECT_DOUBLE_EQ(forVenus.place.SunRAV, sun.place.RA);
-  EXPECT_DOUBLE_EQ(forVenus.place.SunDecV, sun.place.Dec);
-  EXPECT_DOUBLE_EQ(forVenus.place.RA * kSunDeg, sun.place.RA);
-  EXPECT_DOUBLE_EQ(forVenus.place.Dec * kSunDeg, sun.place.Dec);
-  EXPECT_EQ(forVenus.place.SD, sun.place.SD);
+  const SunPlace forVenus = SunforVenus(sun.inst.T, sun.earth);
+  EXPECT_EQ(forVenus.RA, sun.place.RA);
+  EXPECT_EQ(forVenus.Dec, sun.place.Dec);
+  EXPECT_EQ(sun.place.SunRAV, sun.place.RA);
+  EXPECT_EQ(sun.place.SunDecV, sun.place.Dec);
 }

@@ -61,7 +61,7 @@ TEST(Greenwich, DateAndUTAcrossYearEndsAndLeapDays) {
   for (const auto &c : kGreenwich) {
     SCOPED_TRACE(c.what);
     t.ZTSec = c.zt;
-    Greenwich(t, Zone(c.day, c.month, c.year, c.zdh, c.dst), 64);
+    Greenwich(t, Zone(c.day, c.month, c.year, c.zdh, c.dst), 64, Pass::Sight);
     EXPECT_EQ(t.UTh, c.UTh);
     EXPECT_EQ(t.UTm, c.UTm);
     EXPECT_EQ(t.UTs, c.UTs);
@@ -81,20 +81,20 @@ TEST(Greenwich, ZoneDescriptionFromTheBoxes) {
   ZoneDateInput in = Zone(10, 6, 2021, "-5");
   in.ZDManual = true;
   in.ZDm = "30";
-  Greenwich(t, in, 64);
+  Greenwich(t, in, 64, Pass::Sight);
   EXPECT_EQ(t.ZD, -5.5);
   EXPECT_EQ(t.ZDSec, -19800);
   EXPECT_EQ(t.UTSec, 43200 - 19800);
 
   in.ZDh = "-0";  // the sign is the box's first character, also for zero hours
-  Greenwich(t, in, 64);
+  Greenwich(t, in, 64, Pass::Sight);
   EXPECT_EQ(t.ZD, -0.5);
   EXPECT_EQ(t.ZDSec, -1800);
 
   in.ZDManual = false;  // the minutes list counts only under Manual
   in.ZDh = "+9";
   in.DST = true;
-  Greenwich(t, in, 64);
+  Greenwich(t, in, 64, Pass::Sight);
   EXPECT_EQ(t.ZD, 8.0);
   EXPECT_EQ(t.ZDSec, 28800);
   EXPECT_EQ(t.LDayOfYear, 161);
@@ -103,7 +103,7 @@ TEST(Greenwich, ZoneDescriptionFromTheBoxes) {
   // A box is read as every window reads it: the leading number only, no exponent.
   in.DST = false;
   in.ZDh = "+1e1";
-  Greenwich(t, in, 64);
+  Greenwich(t, in, 64, Pass::Sight);
   EXPECT_EQ(t.ZD, 1.0);
 }
 
@@ -120,9 +120,8 @@ TEST(Greenwich, AlmanacPagePassUsesTheMiddleDayOfThePage) {
     SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." +
                  std::to_string(c.year));
     AlmanacInstant t;
-    t.NAModeFlag = true;
     t.ZTSec = Sec(18, 0, 0);
-    Greenwich(t, Zone(c.day, c.month, c.year, "-11"), 64);
+    Greenwich(t, Zone(c.day, c.month, c.year, "-11"), 64, Pass::Page);
     EXPECT_EQ(t.PageDay, c.pageDay);
     EXPECT_EQ(t.LDayOfYear, c.page);
     EXPECT_EQ(t.GDayOfYear, c.page);
@@ -135,12 +134,11 @@ TEST(Greenwich, AlmanacPagePassUsesTheMiddleDayOfThePage) {
 TEST(Greenwich, PageOfTheZoneDateEvenWhenUTIsTheNextDay) {
   AlmanacInstant t;
   t.ZTSec = Sec(23, 0, 0);
-  Greenwich(t, Zone(3, 1, 2023, "+5"), 64);
+  Greenwich(t, Zone(3, 1, 2023, "+5"), 64, Pass::Sight);
   EXPECT_EQ(t.GDay, 4);  // the sight itself is on 4 January, 04h UT
   EXPECT_EQ(t.UTh, 4);
 
-  t.NAModeFlag = true;
-  Greenwich(t, Zone(3, 1, 2023, "+5"), 64);
+  Greenwich(t, Zone(3, 1, 2023, "+5"), 64, Pass::Page);
   EXPECT_EQ(t.PageDay, 0);
   EXPECT_EQ(t.GDay, 2);
   EXPECT_EQ(t.GMonth, 1);
@@ -149,17 +147,15 @@ TEST(Greenwich, PageOfTheZoneDateEvenWhenUTIsTheNextDay) {
 
 TEST(Greenwich, PolarisMakesNoPagePass) {
   AlmanacInstant t;
-  t.NAModeFlag = true;
   t.ZTSec = Sec(18, 0, 0);
-  Greenwich(t, Zone(1, 1, 2023, "+0"), 0);
+  Greenwich(t, Zone(1, 1, 2023, "+0"), 0, Pass::Page);
   EXPECT_EQ(t.PageDay, 0);
   EXPECT_EQ(t.LDayOfYear, 1);
   EXPECT_EQ(t.UTh, 18);
 }
 
-TEST(GreenwichPlanner, FlagsLeaveOutDaylightSavingAndKeepUT) {
+TEST(GreenwichPlanner, ClockLeavesOutDaylightSavingAndKeepsUT) {
   AlmanacInstant t;
-  t.NAModeFlag = true;  // the planner has no page pass
   t.ZTSec = 0;
   ZoneDateInput in = Zone(1, 1, 2024, "+5", true);
   GreenwichPlanner(t, in);
@@ -167,19 +163,16 @@ TEST(GreenwichPlanner, FlagsLeaveOutDaylightSavingAndKeepUT) {
   EXPECT_EQ(t.UTh, 4);
   EXPECT_EQ(t.PageDay, 0);
 
-  t.SkipDSTFlag = true;
-  GreenwichPlanner(t, in);
+  GreenwichPlanner(t, in, {.SkipDST = true});
   EXPECT_EQ(t.ZD, 5.0);
   EXPECT_EQ(t.UTh, 5);
-  t.SkipDSTFlag = false;
 
   // MoonData's call at ZT 1200 with ZD -11: UT set by the caller to 1 + 24 h, rolled over.
-  t.KeepUTFlag = true;
   t.ZTSec = Sec(12, 0, 0);
   t.UTh = 25;
   t.UTm = 0;
   t.UTs = 0;
-  GreenwichPlanner(t, Zone(31, 12, 2023, "-11"));
+  GreenwichPlanner(t, Zone(31, 12, 2023, "-11"), {.KeepUT = true});
   EXPECT_EQ(t.UTh, 1);
   EXPECT_EQ(t.GDay, 1);
   EXPECT_EQ(t.GYear, 2024);
@@ -244,7 +237,7 @@ TEST(LeapYears, GregorianRule) {
   EXPECT_FALSE(IsLeapYear(2023));
   AlmanacInstant t;
   t.ZTSec = Sec(12, 0, 0);
-  Greenwich(t, Zone(29, 2, 2000, "+0"), 64);
+  Greenwich(t, Zone(29, 2, 2000, "+0"), 64, Pass::Sight);
   EXPECT_TRUE(t.LLeap);
   EXPECT_EQ(t.GDayOfYear, 60);
 }
@@ -293,7 +286,7 @@ TEST(ZoneTime, AWatchErrorBeyondTheFieldIsAFaultNotAWrongTime) {
 TEST(ZoneTime, UnwrappedZoneTimeCarriesTheDateOver) {
   AlmanacInstant t;
   ZoneTime(t, {"235959", "0", "10", WatchError::Slow});
-  Greenwich(t, Zone(31, 12, 2023, "+0"), 64);
+  Greenwich(t, Zone(31, 12, 2023, "+0"), 64, Pass::Sight);
   EXPECT_EQ(t.GDay, 1);
   EXPECT_EQ(t.GYear, 2024);
   EXPECT_EQ(t.UTs, 9);
@@ -435,7 +428,7 @@ TEST(Julian, JulianDatesOfThePublishedExamples) {
     t.UTh = static_cast<int16_t>(c.h);
     t.UTm = c.m;
     t.UTs = c.s;
-    Julian(t, 64);
+    Julian(t, 64, Pass::Sight);
     EXPECT_NEAR(t.JD, c.JD, 1e-8);
     EXPECT_NEAR(t.JDHr, c.JD - (c.m * 60 + c.s) / 86400.0, 1e-8);
     EXPECT_NEAR(t.JDNext, t.JDHr + 1 / 24.0, 1e-8);
@@ -445,13 +438,13 @@ TEST(Julian, JulianDatesOfThePublishedExamples) {
 TEST(Julian, JanuaryReadsAsMonthThirteenUntilTheNextGreenwich) {
   AlmanacInstant t;
   t.ZTSec = Sec(6, 0, 0);
-  Greenwich(t, Zone(15, 1, 2024, "+0"), 64);
+  Greenwich(t, Zone(15, 1, 2024, "+0"), 64, Pass::Sight);
   Delta_T(t);
-  Julian(t, 64);
+  Julian(t, 64, Pass::Sight);
   EXPECT_EQ(t.GMonth, 13);
   EXPECT_EQ(t.JDYear, 2023);
   EXPECT_EQ(t.GYear, 2024);
-  Greenwich(t, Zone(15, 1, 2024, "+0"), 64);
+  Greenwich(t, Zone(15, 1, 2024, "+0"), 64, Pass::Sight);
   EXPECT_EQ(t.GMonth, 1);
 }
 
@@ -462,9 +455,8 @@ TEST(Julian, CenturiesIncludeDeltaT) {
   t.GDay = 1;
   t.UTh = 12;
   t.DeltaT = 63.86;
-  Julian(t, 64);
+  Julian(t, 64, Pass::Sight);
   EXPECT_NEAR(t.T, 63.86 / 86400 / 36525, 1e-17);
-  EXPECT_EQ(t.TSight, t.T);
   EXPECT_DOUBLE_EQ(t.THr, t.T);
   EXPECT_NEAR(t.TNext, (1 / 24.0 + 63.86 / 86400) / 36525, 1e-13);
   EXPECT_DOUBLE_EQ(t.GDayFrac, 1.5);
@@ -473,17 +465,16 @@ TEST(Julian, CenturiesIncludeDeltaT) {
 
 TEST(Julian, PagePassIsForTwelveHoursUT) {
   AlmanacInstant t;
-  t.NAModeFlag = true;
   t.GYear = 2023;
   t.GMonth = 5;
   t.GDay = 5;
   t.UTh = 7;
   t.UTm = 45;
   t.UTs = 12;
-  Julian(t, 0);  // Polaris keeps its own time
+  Julian(t, 0, Pass::Page);  // Polaris keeps its own time
   EXPECT_EQ(t.UTh, 7);
   t.GMonth = 5;
-  Julian(t, 10);
+  Julian(t, 10, Pass::Page);
   EXPECT_EQ(t.UTh, 12);
   EXPECT_EQ(t.UTm, 0);
   EXPECT_EQ(t.UTs, 0);
@@ -493,7 +484,6 @@ TEST(Julian, PagePassIsForTwelveHoursUT) {
 
 TEST(Julian, CopiesOfTheNoonWindowAndThePlanner) {
   AlmanacInstant noon;
-  noon.NAModeFlag = true;  // not read by the noon window's copy
   noon.GYear = 2023;
   noon.GMonth = 5;
   noon.GDay = 5;
@@ -501,7 +491,6 @@ TEST(Julian, CopiesOfTheNoonWindowAndThePlanner) {
   JulianNoon(noon);
   EXPECT_EQ(noon.UTh, 7);
   EXPECT_DOUBLE_EQ(noon.JDHr, 2460069.5 + 7 / 24.0);
-  EXPECT_EQ(noon.TSight, 0);
 
   AlmanacInstant plan;
   plan.GYear = 2023;

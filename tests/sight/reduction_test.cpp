@@ -219,6 +219,38 @@ TEST(Reduction, RepeatedReductionsAgree) {
   EXPECT_EQ(ReduceSight(polaris, afterStar).Box.Lines, p1.Box.Lines);
 }
 
+// Every pass works at its own hours and light-time instants; the record of the instant ends as
+// the time scales give it for the sight, whatever body and almanac values were reduced.
+TEST(Reduction, TheInstantKeepsTheSightsTime) {
+  almanac::AlmanacInstant sight;
+  const SightInputs sun = SunSight();
+  almanac::ZoneTime(sight, {sun.TimeText, sun.WEMinText, sun.WESecText, sun.WE});
+  almanac::ZoneDateInput zone;
+  zone.Date = {sun.DayText, sun.Month, sun.YearText};
+  zone.ZDh = sun.ZDhText;
+  zone.ZDm = sun.ZDmText;
+  almanac::Greenwich(sight, zone, code::kVenus, almanac::Pass::Sight);
+  almanac::Delta_T(sight);
+  almanac::Julian(sight, code::kVenus, almanac::Pass::Sight);
+  const struct {
+    const char *name;
+    int item;
+  } bodies[] = {{"Sun", code::kSunLowerLimb},
+                {"Moon", code::kMoonLowerLimb},
+                {"Venus", code::kVenus},
+                {"Vega", 49},
+                {"Polaris", code::kPolaris}};
+  for (const auto &b : bodies) {
+    SightState state;
+    ReduceSight(Body(SunSight(), b.name, b.item), state);
+    EXPECT_EQ(state.Inst.JD, sight.JD) << b.name;
+    EXPECT_EQ(state.Inst.T, sight.T) << b.name;
+    EXPECT_EQ(state.Inst.UTHours, sight.UTHours) << b.name;
+    EXPECT_EQ(state.Inst.UTh, sight.UTh) << b.name;
+    EXPECT_EQ(state.Inst.GDay, sight.GDay) << b.name;
+  }
+}
+
 TEST(Reduction, HandsOnTheSightForSaveAndTheProjection) {
   SightInputs in = SunSight();
   in.LMinText = "30,5";  // a comma from another window reads as the decimal point

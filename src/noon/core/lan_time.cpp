@@ -178,7 +178,6 @@ void ZoneInUse(NoonState &s, const NoonInputs &in) {
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   almanac::AlmanacInstant &t = s.Inst;
   LANValues &l = s.LAN;
-  t.NAModeFlag = true;  // the actual instant, no almanac-page pass
   t.DateInvalidFlag = false;
 
   // The longitude's own whole-hour zone (the zone box's text under Auto) and the signed
@@ -238,7 +237,6 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   l.BaseHourGHADeg = base.deg;
   l.BaseHourGHAMin = base.min;
   l.LANBaseUTHour = t.UTh;
-  t.NAModeFlag = false;
   return zdText;
 }
 

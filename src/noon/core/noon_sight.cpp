@@ -362,7 +362,6 @@ ObservedLongitude LongitudeFromGHA(double gha) {
 
 void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
   almanac::AlmanacInstant &t = s.Inst;
-  t.NAModeFlag = true;
   t.ZTSec = ObservedZoneSeconds(in, s);
   almanac::GreenwichNoon(t, DateOf(in));
   almanac::Delta_T(t);
@@ -376,7 +375,6 @@ void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
   s.Noon.ObservedLoDeg = o.Deg;
   s.Noon.ObservedLoMin = o.Min;
   s.Noon.ObservedLoName = o.Name;
-  t.NAModeFlag = false;
 }
 
 NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {

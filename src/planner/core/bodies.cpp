@@ -240,7 +240,7 @@ void SolarSystem(PlannerState &s) {
   for (int body = b::kSun; body <= b::kSaturn; ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     if (body == b::kSun) {
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
       s.MagTexts[b::kSun] = MakeMag("-26.8", 0);
     } else if (body == b::kMoon) {
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
@@ -248,7 +248,9 @@ void SolarSystem(PlannerState &s) {
       s.MagTexts[b::kMoon] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
     } else {
       const double t = s.Inst.T;
-      almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
+      // The magnitude and the next planet's first pass take the T of this planet's
+      // light-time instant.
+      s.Inst.T = almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
       PlanetMagnitude(s, t);
     }
     s.SSIndex = b::SolarSystemIndex(body);
@@ -280,8 +282,8 @@ void Stars1(PlannerState &s) {
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
                    const std::vector<HelperStar> &helpers) {
-  s.Inst.ListRunFlag = true;
-  s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
+  s.Run.List = true;
+  s.Run.Twilight = s.BelowHorizonFlag;
   PlannerInstant(s, zone, DesiredZoneSeconds(time));
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
@@ -292,7 +294,7 @@ void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const st
   Sorting(s);
   s.Place.PlannerBody = almanac::planner_body::kPolaris;
   Helpers(s, helpers);
-  s.Inst.ListRunFlag = false;
+  s.Run.List = false;
 }
 
 }  // namespace planner

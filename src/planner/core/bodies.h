@@ -16,6 +16,7 @@
 #include "almanac/body_codes.h"
 #include "almanac/hour_angles.h"
 #include "almanac/records.h"
+#include "almanac/sun.h"
 #include "planner/core/inputs.h"
 
 namespace planner {
@@ -74,6 +75,7 @@ struct PlannerState {
   almanac::PlannerBodyParts Parts;
   double DRL = 0;                 // DR latitude, degrees, south negative
   bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
+  almanac::PlannerRun Run;        // the twilight and list runs the Sun's place is asked for
   bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
   int SSIndex = 0;
   // Body last computed.

@@ -145,7 +145,7 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   // 16.
   if (w.eventCount == 2) {
     s.BelowHorizonFlag = false;
-    s.Inst.TwilightRunFlag = false;
+    s.Run.Twilight = false;
   }
 }
 
@@ -220,14 +220,12 @@ namespace {
 void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double zd,
                      MoonDataResult &r) {
   // 14.
-  s.Inst.KeepUTFlag = true;
   s.Inst.UTh = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
   s.Inst.UTm = 0;
   s.Inst.UTs = 0;
-  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::GreenwichPlanner(s.Inst, zone, {.KeepUT = true});
   almanac::Delta_T(s.Inst);
   almanac::JulianPlanner(s.Inst);
-  s.Inst.KeepUTFlag = false;
   // 15.
   MoonIllumination(s);
   r.K1 = s.MoonFraction;
@@ -261,15 +259,12 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
   s.Inst.ZTSec = 0;
   SetPosition(s, LatLong(in));
   // 3. The zone description as the twilight step leaves it, daylight saving included.
-  s.Inst.SkipDSTFlag = false;
   almanac::GreenwichPlanner(s.Inst, zone);
   double longitudeFraction = -s.Alt.DRLo / 360.0;
   double zoneFraction = s.Inst.ZD / 24.0;
   if (approximate) longitudeFraction = zoneFraction = 0.0;
   // 4.
-  s.Inst.SkipDSTFlag = true;
-  almanac::GreenwichPlanner(s.Inst, zone);
-  s.Inst.SkipDSTFlag = false;
+  almanac::GreenwichPlanner(s.Inst, zone, {.SkipDST = true});
   const double zd = s.Inst.ZD;
 
   if (std::fabs(s.DRL) <= 89.0) {

@@ -55,8 +55,8 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
   const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
   // 3. and 4.
-  s.Inst.ListRunFlag = true;
-  s.Inst.TwilightRunFlag = s.BelowHorizonFlag;
+  s.Run.List = true;
+  s.Run.Twilight = s.BelowHorizonFlag;
   for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
     for (int32_t zt = span.From; zt <= span.To; zt += 300) {
       // 4.1
@@ -66,7 +66,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
       // 4.2 The Sun.
       s.Place.PlannerBody = almanac::planner_body::kSun;
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
       GHADec(s);
       AltAz(s);
@@ -91,7 +91,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       }
     }
   }
-  s.Inst.ListRunFlag = false;
+  s.Run.List = false;
   // 5.
   SunMoonResult r;
   auto parts = [](double zt, std::string &hh, std::string &mm) {

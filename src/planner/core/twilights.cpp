@@ -33,7 +33,7 @@ void SunAt(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.PlannerBody = almanac::planner_body::kSun;
-  almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
 }
 
 int32_t SecondsOf(const TwilightIteration &it) {
@@ -94,7 +94,7 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
-  almanac::SunPlanner(s.Inst, s.Earth, s.Place);
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
   AltAz(s);
   s.SunAzimuthMode = false;
   return static_cast<float>(s.ZnTenth);
@@ -102,8 +102,8 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
 
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
   s.BelowHorizonFlag = true;
-  s.Inst.TwilightRunFlag = true;
-  s.Inst.ListRunFlag = false;
+  s.Run.Twilight = true;
+  s.Run.List = false;
   TwilightResult r;
   TwilightIteration it;
   auto phenomenon = [&](double h0, int index) {
@@ -263,8 +263,8 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
 double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
                          const std::string &time) {
   s.BelowHorizonFlag = true;
-  s.Inst.TwilightRunFlag = true;
-  s.Inst.ListRunFlag = false;
+  s.Run.Twilight = true;
+  s.Run.List = false;
   SunAt(s, zone, DesiredZoneSeconds(time));
   AltAz(s);
   return Deg(s.HcRad);

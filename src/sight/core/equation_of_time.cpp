@@ -10,30 +10,28 @@
 namespace sight {
 
 EquationOfTime EquationOfTimePress(SightState s) {
-  almanac::AlmanacInstant &t = s.Inst;
+  const almanac::AlmanacInstant &t = s.Inst;
   almanac::ApparentPlace &a = s.Place;
   EquationOfTime out;
 
-  // The Julian date of the sight by the formula of the time scales (Gregorian term folded in).
-  t.JD = numtext::Int(365.25 * (t.JDYear + 4716)) + numtext::Int(30.6001 * (t.GMonth + 1)) +
-         t.GDayFrac - 1537.5;
-  const bool sunSight = almanac::sight_body::IsSun(a.BodyNumber);
-  if (sunSight) {
-    almanac::Sun(t, s.Earth, a);
-    almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+  // The Julian date of the sight by the formula of the time scales (Gregorian term folded in),
+  // and the Sun's place and hour angles at the sight (T, Julian centuries of TT).
+  const double jd = numtext::Int(365.25 * (t.JDYear + 4716)) +
+                    numtext::Int(30.6001 * (t.GMonth + 1)) + t.GDayFrac - 1537.5;
+  const auto sunAtSight = [&] {
+    almanac::Sun(t.T, s.Earth, a);
+    almanac::HourAngles(jd, t.T, s.Earth, a, s.Hours, s.Alt);
+  };
+  if (almanac::sight_body::IsSun(a.BodyNumber)) {
     // The mean Sun: its GHA is 15 UT + 180 degrees.
     out.OtherSun = {15.0 * t.UTHours - s.Alt.DRLo - 90.0, false, "O"};
-  }
-  t.T = t.TSight;
-  if (!sunSight) {
+  } else {
     a.BodyNumber = almanac::sight_body::kSunLowerLimb;
-    almanac::Sun(t, s.Earth, a);
-    almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+    sunAtSight();
     out.OtherSun = {s.Hours.GHARounded - s.Alt.DRLo + 90.0, false, "o"};
   }
   a.BodyNumber = almanac::sight_body::kSunLowerLimb;
-  almanac::Sun(t, s.Earth, a);
-  almanac::HourAngles(t, s.Earth, a, s.Hours, s.Alt);
+  sunAtSight();
   long eqt = static_cast<long>(numtext::RoundHalfEven(s.Hours.GHARounded * 240.0 - t.UTSec));
 
   // Within a day's half either way: the difference of the Sun's hour angle and the clock.

@@ -47,9 +47,73 @@ bool LimbHorizonCaution(int bodyNumber, almanac::Limb limb, almanac::Horizon hor
 
 namespace {
 
+bool DRLatTyped(const SightInputs &in) { return !(in.LDegText.empty() && in.LMinText.empty()); }
+
+// The law-of-cosines box of a finished reduction.
+LocBoxInput LocBoxOf(const SightInputs &in, const SightState &s) {
+  const almanac::HourlyValues &h = s.Hours;
+  const almanac::AltCorrections &ac = s.Alt;
+  return {.LHA = h.LHA,
+          .LHADeg = static_cast<double>(h.LHADeg),
+          .LHAMin = h.LHAMin,
+          .LDegText = in.LDegText,
+          .LatMinText = s.LMinStr,
+          .LName = in.LName,
+          .Lat = s.Lat,
+          .TotDE = h.TotDE,
+          .TotDEDeg = static_cast<double>(h.TotDEDeg),
+          .TotDEMin = h.TotDEMin,
+          .Loc = s.Loc,
+          .Ho = ac.Ho,
+          .HoDeg = ac.HoDeg,
+          .HoMin = ac.HoMin,
+          .EP = s.EP};
+}
+
+// The Polaris box of a latitude by Polaris.
+PolarisBoxInput PolarisBoxOf(const SightInputs &in, const SightState &s) {
+  return {.Corr = s.PolarisCorr,
+          .Latitude = s.PolarisLat,
+          .Ho = s.Alt.Ho,
+          .HoDeg = s.Alt.HoDeg,
+          .HoMin = s.Alt.HoMin,
+          .ZN = s.Loc.ZN,
+          .DRLatTyped = DRLatTyped(in),
+          .LDegText = in.LDegText,
+          .LMinText = in.LMinText,
+          .LName = in.LName,
+          .LoDegText = in.LoDegText,
+          .LoMinText = in.LoMinText,
+          .LoName = in.LoName};
+}
+
+// What a Save for Fix stores of a reduction.
+SightSnapshotInput SnapshotInputOf(const SightInputs &in, const SightState &s) {
+  return {.ZTh = s.Inst.ZTh,
+          .ZTm = s.Inst.ZTm,
+          .ZTs = s.Inst.ZTs,
+          .ZN = s.Loc.ZN,
+          .Intercept = s.Loc.Intercept,
+          .BodyName = in.BodyName,
+          .Lat = s.Lat,
+          .DRLo = s.Alt.DRLo,
+          .LDegText = in.LDegText,
+          .LMinText = in.LMinText,
+          .LoDegText = in.LoDegText,
+          .LoMinText = in.LoMinText,
+          .LName = in.LName,
+          .LoName = in.LoName,
+          .TotGHA = s.Hours.TotGHA,
+          .SightDec = s.Hours.SightDec,
+          .Ho = s.Alt.Ho};
+}
+
 // One reduction: the inputs (a working copy, since a dip-short distance beyond the horizon
 // turns the horizon to natural for the rest of the reduction), the records and the result.
 struct Reducer {
+  // The sight's own instant, or the almanac page's.
+  using Pass = almanac::Pass;
+
   SightInputs in;
   SightState &s;
   ReduceResult &r;
@@ -90,33 +154,50 @@ struct Reducer {
         numtext::ReadAngle(in.LoDegText, s.LoMinStr, in.LoName == numtext::Hemisphere::E);
   }
 
+  // The Julian date (UT) the mean Sun of the time diagram takes for its sidereal time: the
+  // instant's, or the hour a planet's place was last worked at.
+  double dayJD = 0;
+
   // Zone time, Greenwich date, Delta T and the Julian dates of the sight (or of the page).
-  void Instant() {
+  void Instant(Pass pass) {
     almanac::ZoneTime(instant(), {in.TimeText, in.WEMinText, in.WESecText, in.WE});
-    almanac::Greenwich(instant(), ZoneDate(), body());
+    almanac::Greenwich(instant(), ZoneDate(), body(), pass);
     almanac::Delta_T(instant());
-    almanac::Julian(instant(), body());
+    almanac::Julian(instant(), body(), pass);
+    dayJD = instant().JD;
   }
 
-  void Hour(double T, double JD) {
-    instant().T = T;
-    instant().JDH = JD;
-    almanac::Nutation(instant(), s.Earth);
-    almanac::Obliquity(instant(), s.Earth);
+  // Nutation and obliquity at T, Julian centuries of TT.
+  void EarthAt(double T) {
+    almanac::Nutation(T, s.Earth);
+    almanac::Obliquity(T, s.Earth);
   }
 
-  // The body's place at the hour set by Hour (the Sun, the Moon or a planet); the planets'
-  // series work from the Julian date of that hour.
-  void Place(double JD) {
+  // The body's place (the Sun, the Moon or a planet) at an hour: T, Julian centuries of TT,
+  // and JD, its Julian date (UT), from which the planets' series work. Returns the T the hour's
+  // sidereal time takes: the hour's own, or a planet's at its light-time instant.
+  double Place(double T, double JD) {
     if (moon()) {
-      almanac::Moon(instant(), s.Earth, bodyPlace());
-    } else if (sun()) {
-      almanac::Sun(instant(), s.Earth, bodyPlace());
-    } else {
-      instant().JD = JD;
-      almanac::Planets(instant(), s.Earth, bodyPlace());
+      almanac::Moon(T, s.Earth, bodyPlace());
+      return T;
     }
+    if (sun()) {
+      almanac::Sun(T, s.Earth, bodyPlace());
+      return T;
+    }
+    dayJD = JD;
+    return almanac::Planets(JD, s.Earth, bodyPlace());
   }
+
+  // A star's place at the instant and its hour angles there (the sidereal time at the T the
+  // place was precessed to).
+  void StarHourAngles() {
+    const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
+    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+  }
+
+  // The page pass keeps the SHA of the hour angles just worked as the page's.
+  void KeepPageSHA() { pageValues().SHAPg = {bodyPlace().SHADeg, bodyPlace().SHAMin}; }
 
   void AltitudeCorrection() {
     const almanac::AltitudeResult res =
@@ -152,21 +233,24 @@ struct Reducer {
                                      in.Polaris == PolarisReduction::Latitude});
   }
 
-  almanac::IandCControls IandCOptions() const { return {in.PlanetsValues, in.SunValues}; }
+  // The almanac options of the increments: a star's values are the page's in a page run.
+  almanac::IandCControls IandCOptions(Pass pass) const {
+    return {in.PlanetsValues, in.SunValues,
+            pass == Pass::Page ? in.StarsValues : almanac::AlmanacValues::Accurate};
+  }
 
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
     // The latitude works at the time of the sight: no almanac page, and no parallax.
-    instant().NAModeFlag = false;
     altitudeCorrections().PA = 0;
 
     almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), instant(), s.Earth, bodyPlace(),
                           pageValues(), altitudeCorrections());
     LatLong();
-    Instant();
-    almanac::Stars(instant(), s.Earth, bodyPlace());
+    Instant(Pass::Sight);
+    const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
     pageValues().DecHr = bodyPlace().Dec;
-    almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+    almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
 
     PolarisInput pi;
     pi.PolSHAMean = bodyPlace().PolSHAMean;
@@ -176,19 +260,17 @@ struct Reducer {
     pi.Dec = bodyPlace().Dec;
     pi.DRLo = altitudeCorrections().DRLo;
     pi.Lat = s.Lat;
-    pi.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
+    pi.DRLatTyped = DRLatTyped(in);
     pi.Ho = altitudeCorrections().Ho;
     s.PolarisCorr = PolarisCorrection(pi);
 
-    almanac::Stars(instant(), s.Earth, bodyPlace());
-    almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
-    instant().JDH = instant().JDHr;
-    instant().T = instant().THr;
-    almanac::Obliquity(instant(), s.Earth);
-    almanac::Nutation(instant(), s.Earth);
-    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+    StarHourAngles();
+    almanac::Obliquity(instant().THr, s.Earth);
+    almanac::Nutation(instant().THr, s.Earth);
+    almanac::HourAnglesHour(instant().JDHr, instant().THr, s.Earth, bodyPlace(), pageValues());
     pageValues().GHAHr = pageValues().GHAHour;
-    almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
+    almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(), altitudeCorrections(),
+                   pageValues());
     AltitudeCorrection();
     LawOfCosines();
 
@@ -200,60 +282,67 @@ struct Reducer {
   // The whole hour of the sight (UT to the hour) or the next one; and whether the values are
   // the almanac page's (the page pass) or the sight's own.
   enum class PageHour { Whole, Next };
-  enum class Pass { Page, Sight };
 
-  // The almanac's values at one whole hour: the time set to that hour (Hour), the body's place
+  // The almanac's values at one whole hour: the Earth's angles at that hour, the body's place
   // there (a star keeps the place it has), its declination into `dec` and its hourly GHA into
-  // `gha`. The page pass also takes the hour's Julian date as the sight's; the sight's own pass
-  // keeps the Moon's HP of the hour nearer the sight (the whole hour before half past).
-  void AtHour(PageHour hour, Pass pass, double &dec, double &gha) {
+  // `gha`. The sight's own pass keeps the Moon's HP of the hour nearer the sight (the whole hour
+  // before half past). Returns the T (Julian centuries) the hour's sidereal time took.
+  double AtHour(PageHour hour, Pass pass, double &dec, double &gha) {
     const bool next = hour == PageHour::Next;
     const double T = next ? instant().TNext : instant().THr;
     const double JD = next ? instant().JDNext : instant().JDHr;
-    Hour(T, JD);
-    if (pass == Pass::Page) instant().JD = JD;
+    EarthAt(T);
+    double siderealT = T;
     if (!star()) {
-      Place(JD);
+      siderealT = Place(T, JD);
       if (pass == Pass::Sight && moon() && (next ? instant().UTm >= 30 : instant().UTm < 30))
         bodyPlace().HPMoon = bodyPlace().HP;
     }
     dec = bodyPlace().Dec;
-    almanac::HourAnglesHour(instant(), s.Earth, bodyPlace(), pageValues());
+    almanac::HourAnglesHour(JD, siderealT, s.Earth, bodyPlace(), pageValues());
     gha = pageValues().GHAHour;
+    return siderealT;
   }
 
   // One run of the reduction sequence (page pass when asked, then the sight's own pass).
   void Run(bool pageMode) {
+    const Pass run = pageMode ? Pass::Page : Pass::Sight;
     if (pageMode) {
       LatLong();
-      Instant();
+      Instant(Pass::Page);
       if (star()) {
-        almanac::Stars(instant(), s.Earth, bodyPlace());
+        const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
         pageValues().DecPgStar = bodyPlace().Dec;
-        almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+        almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
+                            altitudeCorrections());
+        KeepPageSHA();
       } else if (sun() || planet()) {
         AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
         AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
-        almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
+        almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
+                       pageValues());
       }
     }
 
     // The sight's own pass.
-    instant().NAModeFlag = false;
     LatLong();
-    Instant();
+    Instant(Pass::Sight);
     if (star()) {
-      almanac::Stars(instant(), s.Earth, bodyPlace());
+      const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
       pageValues().DecHr = bodyPlace().Dec;
-      almanac::HourAngles(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+      almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
+                          altitudeCorrections());
     }
-    instant().NAModeFlag = pageMode;
 
-    AtHour(PageHour::Whole, Pass::Sight, pageValues().DecHr, pageValues().GHAHr);
+    const double hourT =
+        AtHour(PageHour::Whole, Pass::Sight, pageValues().DecHr, pageValues().GHAHr);
 
     if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
         (instant().GYear < 1952 || instant().GYear > 1984)) {
-      almanac::SunforVenus(instant(), s.Earth, bodyPlace());
+      // The Sun at Venus' light-time instant of the hour.
+      const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
+      bodyPlace().SunRAV = sunAtVenus.RA;
+      bodyPlace().SunDecV = sunAtVenus.Dec;
       almanac::VenusPhaseCorrection(bodyPlace());
       pageValues().GHAHr += bodyPlace().VPhGHA / 60.0;
       pageValues().DecHr += bodyPlace().VPhDec / 60.0;
@@ -269,9 +358,11 @@ struct Reducer {
     }
 
     if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
-      almanac::IandCP(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
+      almanac::IandCP(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
+                      pageValues());
     else
-      almanac::IandC(IandCOptions(), instant(), bodyPlace(), altitudeCorrections(), pageValues());
+      almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
+                     pageValues());
     AltitudeCorrection();
 
     if (!moon()) bodyPlace().HPMoon = bodyPlace().HP;
@@ -340,21 +431,7 @@ struct Reducer {
       }
       LatByPolaris();
       PrintForm();
-      PolarisBoxInput box;
-      box.Corr = s.PolarisCorr;
-      box.Latitude = s.PolarisLat;
-      box.Ho = altitudeCorrections().Ho;
-      box.HoDeg = altitudeCorrections().HoDeg;
-      box.HoMin = altitudeCorrections().HoMin;
-      box.ZN = s.Loc.ZN;
-      box.DRLatTyped = !(in.LDegText.empty() && in.LMinText.empty());
-      box.LDegText = in.LDegText;
-      box.LMinText = in.LMinText;
-      box.LName = in.LName;
-      box.LoDegText = in.LoDegText;
-      box.LoMinText = in.LoMinText;
-      box.LoName = in.LoName;
-      r.Box = DisplayPolaris(box);
+      r.Box = DisplayPolaris(PolarisBoxOf(in, s));
       r.OfferSave = false;
       Publish();
       return;
@@ -364,33 +441,35 @@ struct Reducer {
     const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
                           (star() && in.StarsValues == AlmanacValues::Page) ||
                           (sun() && in.SunValues == AlmanacValues::Page);
-    instant().NAModeFlag = pageMode;
     Run(pageMode);
     Run(pageMode);
 
     EstimatedPosition();
     PrintForm();
-    LocBoxInput box;
-    box.LHA = pageValues().LHA;
-    box.LHADeg = pageValues().LHADeg;
-    box.LHAMin = pageValues().LHAMin;
-    box.LDegText = in.LDegText;
-    box.LatMinText = s.LMinStr;
-    box.LName = in.LName;
-    box.Lat = s.Lat;
-    box.TotDE = pageValues().TotDE;
-    box.TotDEDeg = pageValues().TotDEDeg;
-    box.TotDEMin = pageValues().TotDEMin;
-    box.Loc = s.Loc;
-    box.Ho = altitudeCorrections().Ho;
-    box.HoDeg = altitudeCorrections().HoDeg;
-    box.HoMin = altitudeCorrections().HoMin;
-    box.EP = s.EP;
-    r.Box = DisplayLOC(box);
-    r.Diagram =
-        DisplayTimeDiagram(instant(), s.Earth, bodyPlace(), pageValues(), altitudeCorrections());
+    r.Box = DisplayLOC(LocBoxOf(in, s));
+    r.Diagram = TimeDiagramOf(pageMode);
     r.OfferSave = true;
     Publish();
+  }
+
+  // The time diagram. For a body other than the Sun its mean Sun is placed by the hour angles
+  // at the sight's instant, which the records keep from then on: the Sun's mean elements at
+  // the sight's T, the Earth's angles and hour angles at it (for a star its total GHA and LHA
+  // too; the page run keeps their SHA as the page's).
+  TimeDiagram TimeDiagramOf(bool pageMode) {
+    TimeDiagramBody d;
+    d.BodyNumber = body();
+    d.DRLo = altitudeCorrections().DRLo;
+    d.GHAAries = s.Earth.GHAAries;
+    d.LHA = pageValues().LHA;
+    if (!sun()) {
+      almanac::Sun(instant().T, s.Earth, bodyPlace());
+      almanac::HourAngles(dayJD, instant().T, s.Earth, bodyPlace(), pageValues(),
+                          altitudeCorrections());
+      if (pageMode) KeepPageSHA();
+    }
+    d.UTHours = instant().UTHours;
+    return DisplayTimeDiagram(d);
   }
 
   // The form; the declination it prints is the one the later steps read.
@@ -405,25 +484,7 @@ struct Reducer {
   // The values other windows read, and the snapshot a Save for Fix stores.
   void Publish() {
     r.MeridianDiagram = {s.Lat, s.Loc.Hc, s.Loc.ZN, pageValues().LHA, pageValues().TotDE};
-    SightSnapshotInput snap;
-    snap.ZTh = instant().ZTh;
-    snap.ZTm = instant().ZTm;
-    snap.ZTs = instant().ZTs;
-    snap.ZN = s.Loc.ZN;
-    snap.Intercept = s.Loc.Intercept;
-    snap.BodyName = in.BodyName;
-    snap.Lat = s.Lat;
-    snap.DRLo = altitudeCorrections().DRLo;
-    snap.LDegText = in.LDegText;
-    snap.LMinText = in.LMinText;
-    snap.LName = in.LName;
-    snap.LoDegText = in.LoDegText;
-    snap.LoMinText = in.LoMinText;
-    snap.LoName = in.LoName;
-    snap.TotGHA = pageValues().TotGHA;
-    snap.SightDec = pageValues().SightDec;
-    snap.Ho = altitudeCorrections().Ho;
-    r.Snapshot = SnapshotSight(snap);
+    r.Snapshot = SnapshotSight(SnapshotInputOf(in, s));
   }
 };
 

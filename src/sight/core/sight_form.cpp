@@ -252,7 +252,7 @@ struct SrSheet {
   // The star's SHA with parallax or the additional correction.
   void ShaLine() {
     f.At(1, "SHA *");
-    if (star && t.NAModeFlag) {
+    if (star && in.StarsValues == almanac::AlmanacValues::Page) {
       f.Angle(19, h.SHAPg[0], h.SHAPg[1]);
     } else if (star || (body == b::kPolaris && in.Polaris == PolarisReduction::Full)) {
       f.Angle(19, a.SHADeg, a.SHAMin);

@@ -31,13 +31,18 @@ struct TimeDiagram {
   std::vector<DiagramRay> Rays;  // in drawing order
 };
 
-// The rays for the sight the records hold. For a body other than the Sun the mean Sun is
-// placed from the Sun's mean elements and the hour angles at the sight's instant, which this
-// recomputes in the records (T, the Sun's elements, UTHours, the hour angles of Aries, and for
-// a star its total GHA and LHA), as later readers of the records see them.
-TimeDiagram DisplayTimeDiagram(almanac::AlmanacInstant &inst, almanac::EarthAngles &earth,
-                               almanac::ApparentPlace &place, almanac::HourlyValues &hours,
-                               const almanac::AltCorrections &alt);
+// What the diagram places, all in degrees but UTHours.
+struct TimeDiagramBody {
+  int BodyNumber = 0;   // sight_body code
+  double DRLo = 0;      // DR longitude, west positive
+  double GHAAries = 0;  // GHA of Aries at the sight (a star's diagram), 0..360
+  double LHA = 0;       // the body's LHA as the form gives it, 0..360
+  double UTHours = 0;   // UT of the sight, hours: the mean Sun's GHA is 15 UT + 180 degrees
+};
+
+// The rays for a reduced sight: the meridians, Aries for a star, the body, and the mean Sun
+// for a body other than the Sun.
+TimeDiagram DisplayTimeDiagram(const TimeDiagramBody &in);
 
 // ---- The labels ----
 //
