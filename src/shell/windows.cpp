@@ -10,7 +10,10 @@
 #include "piloting/tvmdc_window.h"
 #include "piloting/wind_current_window.h"
 #include "planner/sight_planner_window.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/icons.h"
 #include "platform/links.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
@@ -34,6 +37,8 @@
 #include "utilities/length_of_degree_window.h"
 #include "utilities/navigation_math_window.h"
 #include "utilities/sight_averaging_window.h"
+
+#include <QApplication>
 
 #include <iterator>
 
@@ -166,6 +171,19 @@ bool NoWindowLeft() {
       ++visible;
   }
   return visible == 0;
+}
+
+void SetUpProgram() {
+  QApplication::setApplicationName(ApplicationTitle());
+  QApplication::setApplicationVersion(
+      QStringLiteral("%1.%2.%3").arg(VersionMajor()).arg(VersionMinor()).arg(VersionRevision()));
+  // Tahoma, Symbol and MS Sans Serif from fonts-wine where it is installed; fontconfig's
+  // substitutes otherwise.
+  platform::LoadFonts();
+  QApplication::setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
+  QApplication::setWindowIcon(platform::ProgramIcon());
+  platform::UseReadableDisabledCaptions();
+  InstallWindows();
 }
 
 void StartProgram() { platform::Show<Form3>(); }

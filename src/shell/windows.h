@@ -36,6 +36,10 @@ void InstallWindows();
 // counted, even when its own closing work has hidden it. The rule creates and opens nothing.
 bool NoWindowLeft();
 
+// Start-up, once the application object exists: the program's name and version, its fonts and
+// icon, the look of disabled captions, and every window installed (InstallWindows).
+void SetUpProgram();
+
 // Start-up: shows the main menu.
 void StartProgram();
 
