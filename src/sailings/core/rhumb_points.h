@@ -47,7 +47,7 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
 void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out);
 
 inline constexpr const char kMsgEnterRhumbPoint[] =
-    "Enter a latitude, a longitude or both on the rhumb line, then press Calculate.";
+    "Enter a latitude, a longitude or both, then press Calculate.";
 inline constexpr const char kMsgBeyondRhumbLine[] =
     "Warning:  Point(s) beyond limits of rhumb line course.";
 inline constexpr const char kMsgLatitudeOffRoute[] =
