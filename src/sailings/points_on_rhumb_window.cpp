@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/layout.h"
 #include "platform/links.h"
+#include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/strings.h"
@@ -172,6 +173,11 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   Printout out;
   RhumbPointPrint(RhumbPoint(route_->in, route_->s.Line, p), out);
   PrintOn(*surface_, out);
+  // Nothing typed: the window says what to type, and no answer stands.
+  if (!out.Messages().empty()) {
+    for (const std::string &m : out.Messages()) platform::MsgBox(platform::Q(m));
+    return;
+  }
   resultPoint->shown();
   platform::ForEachLinked<RhumbPointsUser>([](RhumbPointsUser &u) { u.RhumbPointsShown(); });
 }

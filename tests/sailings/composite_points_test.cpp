@@ -1,7 +1,12 @@
 // Points on a composite route sailed by method 2.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sailings/core/gc_points.h"
@@ -201,6 +206,83 @@ TEST(CompositePoints, AcrossGreenwich) {
   EXPECT_EQ(m[11], Row("17°50.3'W", "50°00.0'N", "269", "83.4"));
   EXPECT_EQ(m[21], Row("61°00.0'W", "41°00.0'N"));
   EXPECT_EQ(m[22], Total("5099.8"));
+}
+
+// Seeded composite routes by both methods, their limits a little to far beyond their ends on
+// either side of the equator: every listed longitude lies within 180 degrees, no listed point lies
+// beyond the limit, and the total is the sum of the legs printed.
+TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
+  std::mt19937 g(9109);
+  auto typed = [](double v) {
+    const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+    char min[16];
+    std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+    return std::pair<std::string, std::string>{std::to_string(tenths / 600), min};
+  };
+  // "123°45.6'W" as degrees, west (or north) positive; no letter at 0 and 180.
+  auto value = [](const std::string &t, char positive) {
+    const size_t deg = t.find("\u00B0");
+    const double v = std::stod(t.substr(0, deg)) + std::stod(t.substr(deg + 2, 4)) / 60;
+    return t.size() > deg + 7 && t[deg + 7] != positive ? -v : v;
+  };
+  int listed[2] = {};
+  for (int i = 0; i < 3000; ++i) {
+    const bool method1 = i % 2;
+    const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
+    const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
+    const double lo1 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
+    const double lo2 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
+    const bool north = g() % 2;
+    const double limit = std::round((std::max(std::fabs(l1), std::fabs(l2)) +
+                                     std::uniform_real_distribution<>(0.05, 8)(g)) *
+                                    600) /
+                         600;
+    const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
+    if (limit >= 89.9 || dLo < 1 || dLo > 179) continue;
+    SailingsInputs in;
+    SailingsState s;
+    InitialCourse(in);
+    const auto [l1d, l1m] = typed(l1);
+    const auto [lo1d, lo1m] = typed(lo1);
+    const auto [l2d, l2m] = typed(l2);
+    const auto [lo2d, lo2m] = typed(lo2);
+    Start(in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+    Second(in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+    in.composite = true;
+    in.byCrossings = method1;
+    in.byVertices = !method1;
+    const auto [l3d, l3m] = typed(limit);
+    in.latLimit = {l3d, l3m, north ? Hemisphere::N : Hemisphere::S};
+    Printout calc;
+    Calculate(in, s, calc);
+    if (!calc.Messages().empty()) continue;
+    ++listed[method1];
+    Printout out;
+    PointsOnGCR(in, s, out);
+    const auto rows = RenderLines(out);
+    char what[160];
+    std::snprintf(what, sizeof what, "method %d: %.4f %.4f to %.4f %.4f limit %.4f%c",
+                  method1 ? 1 : 2, l1, lo1, l2, lo2, limit, north ? 'N' : 'S');
+    ASSERT_GE(rows.size(), 3u) << what;
+    double sum = 0;
+    for (size_t k = 0; k + 1 < rows.size(); ++k) {
+      // The row's longitude, latitude and, but for the destination's, its leg's course and
+      // distance.
+      std::istringstream row(rows[k]);
+      std::string lo, lat, course, distance;
+      row >> lo >> lat >> course >> distance;
+      ASSERT_FALSE(lat.empty()) << what << " | " << rows[k];
+      EXPECT_LE(std::fabs(value(lo, 'W')), 180.0) << what << " | " << rows[k];
+      EXPECT_LE(value(lat, 'N') * (north ? 1 : -1), limit + 0.05 / 60) << what << " | " << rows[k];
+      if (!distance.empty()) sum += std::stod(distance);
+    }
+    const std::string &total = rows.back();
+    const size_t at = total.find("= ");
+    ASSERT_NE(at, std::string::npos) << what;
+    EXPECT_NEAR(std::stod(total.substr(at + 2)), sum, 0.01) << what;
+  }
+  EXPECT_GT(listed[0], 300);
+  EXPECT_GT(listed[1], 200);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "numtext/angles.h"
 #include "sailings/core/sailings.h"
@@ -524,6 +525,185 @@ TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
     EXPECT_EQ(lines[0], "Great Circle Sailing results:");
     EXPECT_NEAR(r.s.Line.course, 308.63, 1e-9);
   }
+}
+
+// The great circle between two positions worked here by vectors: unit vectors of the ends
+// (longitudes east positive), the distance (nautical miles) and the initial course (degrees).
+struct Circle {
+  double a[3], b[3], n[3];
+  double distance, course;
+};
+Circle CircleBetween(double l1, double lo1, double l2, double lo2) {
+  using numtext::Deg, numtext::Rad;
+  Circle c{};
+  auto unit = [](double lat, double lonWest, double *v) {
+    const double p = Rad(lat), l = -Rad(lonWest);
+    v[0] = std::cos(p) * std::cos(l), v[1] = std::cos(p) * std::sin(l), v[2] = std::sin(p);
+  };
+  unit(l1, lo1, c.a);
+  unit(l2, lo2, c.b);
+  c.n[0] = c.a[1] * c.b[2] - c.a[2] * c.b[1];
+  c.n[1] = c.a[2] * c.b[0] - c.a[0] * c.b[2];
+  c.n[2] = c.a[0] * c.b[1] - c.a[1] * c.b[0];
+  const double dot = c.a[0] * c.b[0] + c.a[1] * c.b[1] + c.a[2] * c.b[2];
+  const double len = std::sqrt(c.n[0] * c.n[0] + c.n[1] * c.n[1] + c.n[2] * c.n[2]);
+  c.distance = Deg(std::atan2(len, dot)) * 60;
+  // The initial direction: the component of b across a, on the north and east of a.
+  const double p = Rad(l1), l = -Rad(lo1);
+  const double north[3] = {-std::sin(p) * std::cos(l), -std::sin(p) * std::sin(l), std::cos(p)};
+  const double east[3] = {-std::sin(l), std::cos(l), 0};
+  double vn = 0, ve = 0;
+  for (int k = 0; k < 3; ++k) vn += north[k] * c.b[k], ve += east[k] * c.b[k];
+  c.course = std::fmod(Deg(std::atan2(ve, vn)) + 360, 360);
+  return c;
+}
+
+// The highest latitude on the side of `side` (+1 north, -1 south) of the stretch between the
+// ends, found along the stretch in fine steps.
+double StretchHighest(const Circle &c, int side) {
+  using numtext::Deg;
+  const double d = c.distance / 60 * numtext::kPi / 180;
+  double best = -90;
+  for (int k = 0; k <= 2000; ++k) {
+    const double t = d * k / 2000, w1 = std::sin(d - t) / std::sin(d),
+                 w2 = std::sin(t) / std::sin(d);
+    best = std::max(best, side * Deg(std::asin(std::clamp(w1 * c.a[2] + w2 * c.b[2], -1.0, 1.0))));
+  }
+  return best;
+}
+
+// Method 1 holds a route below its limit only where the great circle between its ends passes the
+// limit; elsewhere on its circle does not count. Each route below its limit is the plain great
+// circle, as method 2 gives it.
+TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
+  struct Case {
+    Pos from, to;
+    const char *limit, *side;
+  };
+  const Pos kDutch = {"53", "53.0", "N", "166", "32.0", "W"},
+            kOahu = {"21", "18.0", "N", "157", "52.0", "W"};
+  const Case cases[] = {
+      {kDutch, kOahu, "55", "N"},
+      {kOahu, kDutch, "55", "N"},
+      {{"53", "53.0", "S", "166", "32.0", "W"}, {"21", "18.0", "S", "157", "52.0", "W"}, "55", "S"},
+      {{"53", "53.0", "N", "166", "32.0", "E"}, {"21", "18.0", "N", "157", "52.0", "E"}, "55", "N"},
+      // Leaving the limit: its vertex behind the start.
+      {{"50", "", "N", "10", "", "W"}, {"30", "", "N", "40", "", "W"}, "52", "N"},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      Sail r;
+      InitialCourse(r.in);
+      Start(r.in, c.from);
+      Second(r.in, c.to);
+      r.in.composite = true;
+      r.in.byCrossings = method1;
+      r.in.byVertices = !method1;
+      r.in.latLimit.deg = c.limit;
+      r.in.latLimit.side = numtext::ParseHemisphere(c.side);
+      r.Calculate();
+      const std::string what = c.from.latDeg + c.from.ns + " " + c.to.latDeg + c.to.ns + " " +
+                               (method1 ? "method 1" : "method 2");
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+      EXPECT_FALSE(r.in.composite) << what;
+      const auto lines = r.Lines();
+      ASSERT_FALSE(lines.empty()) << what;
+      EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
+      const Circle gc =
+          CircleBetween(r.s.Line.startLat, r.s.Line.startLon, r.s.Line.destLat, r.s.Line.destLon);
+      EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
+    }
+  }
+  // The first route, 1,994.7 nm on 165.16 degrees.
+  Sail r;
+  InitialCourse(r.in);
+  Start(r.in, kDutch);
+  Second(r.in, kOahu);
+  r.in.composite = r.in.byCrossings = true;
+  r.in.latLimit.deg = "55";
+  r.Calculate();
+  EXPECT_EQ(r.s.Line.distance, 1994.7);
+  EXPECT_EQ(r.s.Line.course, 165.16);
+}
+
+// Seeded routes by method 1, their limits a little to far beyond their ends on either side of the
+// equator: where the great circle between the ends (worked here) passes the limit, the route
+// meets and leaves it between the ends, in the order sailed, on that great circle; elsewhere it
+// is the plain great circle.
+TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
+  std::mt19937 g(9108);
+  int held = 0, plain = 0;
+  auto typed = [](double v) {
+    const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+    char min[16];
+    std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+    return std::pair<std::string, std::string>{std::to_string(tenths / 600), min};
+  };
+  for (int i = 0; i < 1500; ++i) {
+    const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
+    const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
+    const double lo1 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
+    const double lo2 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
+    const int side = g() % 2 ? 1 : -1;
+    const double limit = std::round((std::max(std::fabs(l1), std::fabs(l2)) +
+                                     std::uniform_real_distribution<>(0.05, 8)(g)) *
+                                    600) /
+                         600;
+    if (limit >= 89.9 || std::fabs(std::remainder(lo2 - lo1, 360.0)) < 1 ||
+        std::fabs(std::remainder(lo2 - lo1, 360.0)) > 179)
+      continue;
+    Sail r;
+    InitialCourse(r.in);
+    const auto [l1d, l1m] = typed(l1);
+    const auto [lo1d, lo1m] = typed(lo1);
+    const auto [l2d, l2m] = typed(l2);
+    const auto [lo2d, lo2m] = typed(lo2);
+    Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+    Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+    r.in.composite = r.in.byCrossings = true;
+    const auto [l3d, l3m] = typed(limit);
+    r.in.latLimit = {l3d, l3m, side > 0 ? Hemisphere::N : Hemisphere::S};
+    const Circle gc = CircleBetween(l1, lo1, l2, lo2);
+    const double highest = StretchHighest(gc, side);
+    if (std::fabs(highest - limit) < 0.01) continue;  // touching: either answer stands
+    r.Calculate();
+    char what[160];
+    std::snprintf(what, sizeof what, "%.4f %.4f to %.4f %.4f limit %.4f%c", l1, lo1, l2, lo2, limit,
+                  side > 0 ? 'N' : 'S');
+    if (highest < limit) {
+      ++plain;
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+      continue;
+    }
+    ++held;
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    // Along the route from the start, degrees of longitude in the direction sailed.
+    const double dLo = std::remainder(lo2 - lo1, 360.0);
+    auto along = [&](double lo) { return std::remainder(lo - lo1, 360.0) * (dLo > 0 ? 1 : -1); };
+    const double reach = along(r.s.Composite.reachLon), leave = along(r.s.Composite.leaveLon);
+    EXPECT_GT(reach, 0) << what;
+    EXPECT_LT(reach, leave) << what;
+    EXPECT_LT(leave, std::fabs(dLo)) << what;
+    for (double lo : {r.s.Composite.reachLon, r.s.Composite.leaveLon}) {
+      const Circle at =
+          CircleBetween(side * limit, lo, side * limit, lo + 1);  // a point on the limit
+      EXPECT_NEAR(at.a[0] * gc.n[0] + at.a[1] * gc.n[1] + at.a[2] * gc.n[2], 0, 1e-9) << what;
+    }
+    EXPECT_NEAR(r.s.Composite.firstDist,
+                CircleBetween(l1, lo1, side * limit, r.s.Composite.reachLon).distance, 0.05 + 1e-6)
+        << what;
+    EXPECT_NEAR(r.s.Composite.parallelDist, std::cos(numtext::Rad(limit)) * (leave - reach) * 60,
+                0.05 + 1e-6)
+        << what;
+    EXPECT_NEAR(r.s.Composite.lastDist,
+                CircleBetween(side * limit, r.s.Composite.leaveLon, l2, lo2).distance, 0.05 + 1e-6)
+        << what;
+  }
+  EXPECT_GT(held, 200);
+  EXPECT_GT(plain, 200);
 }
 
 TEST(CompositeSailing, MethodAndMeridianChecks) {

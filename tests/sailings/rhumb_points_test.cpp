@@ -50,7 +50,6 @@ TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
       {{"36", "", N, "", "", W}, {kAt9 + "58°00.0'W", kWarning}},
       {{"30", "", N, "", "", W}, {kAt9 + "70°00.0'W"}},             // the start's latitude
       {{"", "", N, "70", "", W}, {kAt43 + "30°00.0'N"}},            // the start's longitude
-      {{"", "", N, "", "", W}, {}},                                 // nothing typed
       {{"", "45", N, "", "", W}, {kAt9 + "128°30.0'W", kWarning}},  // only minutes typed
   };
   for (const Case &c : cases) {
@@ -59,6 +58,147 @@ TEST(RhumbPoints, MidLatitudeCourseAndDistance) {
     Second(in, {"35", "00.0", "N", "60", "00.0", "W"});
     EXPECT_EQ(Answer(in, c.point), c.lines) << c.point.latDeg << " " << c.point.lonDeg;
   }
+}
+
+// With nothing typed there is no point to answer: the window is cleared and says what to type.
+TEST(RhumbPoints, NothingTypedAsksForAPoint) {
+  SailingsInputs in;
+  Start(in, {"30", "00.0", "N", "70", "00.0", "W"});
+  Second(in, {"35", "00.0", "N", "60", "00.0", "W"});
+  SailingsState s;
+  Printout calc;
+  Calculate(in, s, calc);
+  Printout out;
+  out.Print({Txt("earlier")});
+  RhumbPointPrint(RhumbPoint(in, s.Line, {"", "", N, "", "", W}), out);
+  EXPECT_TRUE(RenderLines(out).empty());
+  EXPECT_EQ(out.Messages(), std::vector<std::string>{kMsgEnterRhumbPoint});
+}
+
+// A route to the south-east, 40°N 70°W to 35°N 60°W, and its reverse, by every rhumb-line
+// sailing: the point at 65°W lies between the ends, not mirrored north of the start.
+TEST(RhumbPoints, SoutherlyRouteByEverySailing) {
+  struct SailingCase {
+    Sailing sailing;
+    const char *at65W;    // latitude at 65°W, from 40°N
+    const char *back65W;  // and from 35°N 60°W back
+  };
+  const SailingCase cases[] = {
+      {Sailing::MidLat, "37°30.0'N", "37°30.0'N"},
+      {Sailing::MercatorS, "37°30.5'N", "37°29.5'N"},
+      {Sailing::MercatorE, "37°30.5'N", "37°29.5'N"},
+      {Sailing::AccurateRhumb, "37°29.9'N", "37°30.1'N"},
+  };
+  const Pos k40N = {"40", "00.0", "N", "70", "00.0", "W"},
+            k35N = {"35", "00.0", "N", "60", "00.0", "W"};
+  for (const SailingCase &c : cases) {
+    for (bool back : {false, true}) {
+      SailingsInputs in;
+      in.sailing = c.sailing;
+      Start(in, back ? k35N : k40N);
+      Second(in, back ? k40N : k35N);
+      EXPECT_EQ(Answer(in, {"", "", N, "65", "", W}),
+                std::vector<std::string>{kAt43 + (back ? c.back65W : c.at65W)})
+          << static_cast<int>(c.sailing) << back;
+    }
+  }
+}
+
+// Exact Mercator sailing on the sphere, for the seeded routes: the isometric latitude (radians)
+// and the latitude (degrees) of an isometric latitude.
+double Isometric(double lat) { return std::log(std::tan(M_PI / 4 + lat * M_PI / 360)); }
+double FromIsometric(double psi) { return (2 * std::atan(std::exp(psi)) - M_PI / 2) * 180 / M_PI; }
+
+// Seeded routes of every rhumb-line sailing, in every quadrant, by Course and Distance and by
+// Destination L and Lo: a longitude typed between the ends gives a latitude between them, and a
+// latitude between them a longitude between them, each where the Mercator sailing of the route
+// worked here puts it, within what the whole route's mid-latitude makes of it (3 % of the span).
+TEST(RhumbPoints, SeededRoutesInEveryQuadrantAgainstMercator) {
+  const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
+                              Sailing::AccurateRhumb};
+  auto typed = [](double v) {
+    const double a = std::fabs(v);
+    const int tenths = static_cast<int>(std::lround(a * 600));
+    char min[16];
+    std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+    return std::pair<std::string, std::string>{std::to_string(tenths / 600), min};
+  };
+  auto tenthsOf = [](double v) { return std::round(v * 600) / 600; };
+  std::mt19937 g(9112);
+  int quadrants[2][2] = {};
+  for (int i = 0; i < 2000; ++i) {
+    SailingsInputs in;
+    in.sailing = sailings[i % 4];
+    const bool destination = (i / 4) % 2;
+    const int northSign = g() % 2 ? 1 : -1, westSign = g() % 2 ? 1 : -1;
+    const double l1 = tenthsOf(std::uniform_real_distribution<>(-58, 58)(g));
+    const double lo1 = tenthsOf(std::uniform_real_distribution<>(-180, 180)(g));
+    const auto [l1d, l1m] = typed(l1);
+    const auto [lo1d, lo1m] = typed(lo1);
+    Start(in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+    if (destination) {
+      DestinationRhumb(in);
+      const double angle = std::uniform_real_distribution<>(5, 85)(g);
+      const double course = northSign > 0 ? (westSign > 0 ? 360 - angle : angle)
+                                          : (westSign > 0 ? 180 + angle : 180 - angle);
+      char text[16];
+      std::snprintf(text, sizeof text, "%.0f", course);
+      in.course = text;
+      in.distance = std::to_string(40 + g() % 500);
+    } else {
+      CourseAndDistance(in);
+      const double l2 = tenthsOf(l1 + northSign * std::uniform_real_distribution<>(0.5, 8)(g));
+      double lo2 = tenthsOf(lo1 + westSign * std::uniform_real_distribution<>(0.5, 15)(g));
+      if (lo2 > 180) lo2 -= 360;
+      if (lo2 <= -180) lo2 += 360;
+      const auto [l2d, l2m] = typed(l2);
+      const auto [lo2d, lo2m] = typed(lo2);
+      Second(in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+    }
+    SailingsState s;
+    Printout calc;
+    Calculate(in, s, calc);
+    ASSERT_TRUE(calc.Messages().empty()) << i;
+    const double L2 = s.Line.destLat;
+    const double dLat = L2 - l1;
+    const double dLo = std::remainder(s.Line.destLon - lo1, 360.0);  // west positive
+    if (std::fabs(dLat) < 0.2 || std::fabs(dLo) < 0.2) continue;
+    ++quadrants[dLat > 0][dLo > 0];
+    const double psi1 = Isometric(l1), dPsi = Isometric(L2) - psi1;
+
+    // A longitude and a latitude 10 % to 90 % of the way along, typed to 0.1'.
+    const double f = std::uniform_real_distribution<>(0.1, 0.9)(g);
+    const double lo = tenthsOf(std::remainder(lo1 + f * dLo, 360.0));
+    const double fLo = std::remainder(lo - lo1, 360.0) / dLo;
+    const double latAtLo = FromIsometric(psi1 + fLo * dPsi);
+    const double lat = tenthsOf(l1 + f * dLat);
+    const double fLat = (Isometric(lat) - psi1) / dPsi;
+    const double loAtLat = lo1 + fLat * dLo;
+
+    const auto [latd, latm] = typed(lat);
+    const auto [lod, lom] = typed(lo);
+    const RhumbPointAnswer a = RhumbPoint(in, s.Line,
+                                          {latd, latm, lat < 0 ? Hemisphere::S : Hemisphere::N, lod,
+                                           lom, lo < 0 ? Hemisphere::E : Hemisphere::W});
+    const std::string what = std::to_string(i) + " sailing " +
+                             std::to_string(static_cast<int>(in.sailing)) + " from " +
+                             std::to_string(l1) + " " + std::to_string(lo1) + " to " +
+                             std::to_string(L2) + " " + std::to_string(s.Line.destLon);
+    ASSERT_TRUE(a.latitude && a.longitude) << what;
+    EXPECT_FALSE(a.warning) << what;
+    // Between the ends: a fraction of the way from the start, not behind it.
+    const double latFraction = (*a.latitude - l1) / dLat;
+    const double loFraction = std::remainder(*a.longitude - lo1, 360.0) / dLo;
+    EXPECT_GT(latFraction, 0.05) << what << " at " << lo;
+    EXPECT_LT(latFraction, 0.95) << what << " at " << lo;
+    EXPECT_GT(loFraction, 0.05) << what << " at " << lat;
+    EXPECT_LT(loFraction, 0.95) << what << " at " << lat;
+    EXPECT_NEAR(*a.latitude, latAtLo, 0.03 * std::fabs(dLat) + 0.1 / 60) << what << " at " << lo;
+    EXPECT_NEAR(std::remainder(*a.longitude - loAtLat, 360.0), 0, 0.03 * std::fabs(dLo) + 0.1 / 60)
+        << what << " at " << lat;
+  }
+  for (auto &north : quadrants)
+    for (int n : north) EXPECT_GT(n, 300);
 }
 
 TEST(RhumbPoints, RouteAcrossTheDateLine) {

@@ -15,6 +15,7 @@
 #include "numtext/numtext.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "sailings/core/rhumb_points.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
@@ -98,6 +99,30 @@ TEST_F(RoutePointsWindows, RhumbLinePoint) {
   click(*p, "cmdClear");
   EXPECT_TRUE(p->txtLDeg->text().isEmpty());
   EXPECT_TRUE(p->surface().empty());
+
+  // Both empty: the window says what to type and prints nothing; a point typed then is answered.
+  click(*p, "cmdCalculate");
+  EXPECT_EQ(lastMessage().toStdString(), sailings::kMsgEnterRhumbPoint);
+  EXPECT_TRUE(p->surface().empty());
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "65"));
+  click(*p, "cmdCalculate");
+  EXPECT_TRUE(surfaceOf(*p).allText().contains("32°30.0'N"));
+}
+
+// The accurate rhumb line to the south-east: the point lies south of the start, between the ends.
+TEST_F(RoutePointsWindows, RhumbPointOnASoutherlyAccurateRhumbLine) {
+  click(*w, "optAccurateRhumb");
+  Route("40", "70", "W ", "35", "60", "W ");
+  click(*w, "cmdCalculate");
+  click(*w, "cmdRhumbPoints");
+  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "65"));
+  click(*p, "cmdCalculate");
+  const QString text = surfaceOf(*p).allText();
+  EXPECT_TRUE(text.contains("37°29.9'N")) << text.toStdString();
+  EXPECT_FALSE(text.contains("Warning"));
 }
 
 // A latitude off a route due east is said to be off it; the answer to an earlier point goes.

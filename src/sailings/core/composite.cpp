@@ -69,6 +69,52 @@ void Totals(CompositeRoute &c) {
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 
+// A position as a unit vector (any one longitude convention throughout).
+struct Vec {
+  double x, y, z;
+};
+Vec UnitVector(double lat, double lon) {
+  const double p = Rad(lat), l = Rad(lon);
+  return {std::cos(p) * std::cos(l), std::cos(p) * std::sin(l), std::sin(p)};
+}
+Vec Cross(const Vec &a, const Vec &b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// Whether the stretch of great circle sailed along `line`, from its start to its destination,
+// runs beyond the parallel `l3deg` (degrees, south negative). Between its two vertices a great
+// circle's latitude changes one way only, so with both ends within the limit the stretch passes
+// it only when its vertex on the limit's side of the equator lies between the ends and beyond
+// the limit. The rest of the circle does not count: a route that never reaches the limit is a
+// plain great circle.
+bool StretchPassesLimit(const RouteLine &line, double l3deg) {
+  const Vec a = UnitVector(line.startLat, line.startLon),
+            b = UnitVector(line.destLat, line.destLon);
+  const Vec n = Cross(a, b);
+  const double nn = Dot(n, n);
+  if (nn == 0) return false;
+  // The point of the circle nearest the pole on the limit's side: that pole less its component
+  // along the circle's axis.
+  const Vec pole = {0, 0, l3deg < 0 ? -1.0 : 1.0};
+  const double k = Dot(pole, n) / nn;
+  const Vec v = {pole.x - k * n.x, pole.y - k * n.y, pole.z - k * n.z};
+  const double vv = Dot(v, v);
+  if (vv == 0) return false;  // the equator
+  const bool between = Dot(Cross(a, v), n) > 0 && Dot(Cross(v, b), n) > 0;
+  const double vertexLat = Deg(std::asin(UnitBounded(std::fabs(v.z) / std::sqrt(vv))));
+  return between && vertexLat > std::fabs(l3deg);
+}
+
+// Distance from the start of `line` to the longitude `lon` in the direction the route sails,
+// degrees of longitude (negative behind the start).
+double AlongRoute(const RouteLine &line, double lon) {
+  double dLon = 0;
+  int west = 1;
+  ReduceDLo(line.startLon, line.destLon, dLon, west);
+  return std::remainder(lon - line.startLon, 360.0) * west;
+}
+
 // Method 1: where the great circle along `line` crosses the limit (`limitRad`): into `c` (the
 // working of the crossings and the longitudes where the route reaches and leaves the limit).
 // False when the great circle does not reach the limit.
@@ -96,6 +142,9 @@ bool Crossings(const RouteLine &line, double limitRad, CompositeRoute &c) {
   c.reachLon = meeting(lo1 - c.crossDLonRad + c.crossLonRad);
   c.leaveLon = meeting(lo1 + c.crossDLonRad + c.crossLonRad);
   if (c.crossLonRad < 0) std::swap(c.reachLon, c.leaveLon);
+  // The route meets the limit first where it sails to first.
+  if (AlongRoute(line, c.reachLon) > AlongRoute(line, c.leaveLon))
+    std::swap(c.reachLon, c.leaveLon);
   detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
   detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
   return true;
@@ -164,7 +213,7 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.BeyondLimit) return;
   const double limitRad = Rad(l3deg);
 
-  if (!Crossings(s.Line, limitRad, s.Composite)) {
+  if (!StretchPassesLimit(s.Line, l3deg) || !Crossings(s.Line, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
     return;
   }

@@ -68,9 +68,17 @@ ListSpan RouteOnListScale(const RouteLine &line, const CompositeRoute &c) {
       r.step = 5;
     }
   }
+  // A point of contact on the scale of the span: within it where it can be, else the turn of it
+  // nearest the span (an end a hair beyond the limit meets it a hair outside), never a whole turn
+  // away.
   const double lo = std::min(r.Lo1, r.Lo2), hi = std::max(r.Lo1, r.Lo2);
-  for (double *v : {&r.Lim1, &r.Lim2})
-    if (*v < lo || *v > hi) *v += 360.0;
+  for (double *v : {&r.Lim1, &r.Lim2}) {
+    auto outside = [lo, hi](double x) { return x < lo ? lo - x : x > hi ? x - hi : 0.0; };
+    double best = *v;
+    for (double turn : {*v - 360.0, *v + 360.0, *v + 720.0})
+      if (outside(turn) < outside(best)) best = turn;
+    *v = best;
+  }
   return r;
 }
 
@@ -87,7 +95,9 @@ void PrintPosition(Printout &out, double loDeg, double loMin, const std::string 
 }
 
 void PrintPoint(Printout &out, double lat, double lo) {
-  lo = detail::Normalise(lo);
+  // Whole turns of the list scale off: a longitude within 180 degrees.
+  lo = std::remainder(lo, 360.0);
+  if (lo == -180.0) lo = 180.0;
   const numtext::DegMin a = numtext::SplitMagnitudeUnrounded(lat);
   const numtext::DegMin o = numtext::SplitMagnitudeUnrounded(lo);
   const bool meridian180 = std::fabs(lo) == 180.0;

@@ -116,8 +116,11 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
       DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
       side = -side;
     }
+    // The side decides north or south of the start; the accurate line's course angle runs
+    // from north through the whole circle, so its cosine is negative on a southerly route and
+    // would turn the point a second time: only its size is taken.
     const double D = std::fabs(std::cos(Lm) * DLo / std::sin(C));
-    a.latitude = RoundedWhenHeld(side * D * std::cos(C) + L1);
+    a.latitude = RoundedWhenHeld(side * D * std::fabs(std::cos(C)) + L1);
     if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
       a.latitude.reset();
       a.noPointForLongitude = true;
@@ -147,6 +150,10 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
 
 void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out) {
   out.Cls();
+  if (!a.latTyped && !a.loTyped) {
+    out.Message(kMsgEnterRhumbPoint);
+    return;
+  }
   out.MoveY(2000);
   out.Print({Tab(9), Txt("Longitude"), Tab(43), Txt("Latitude")});
   if (a.latTyped && a.longitude) out.Print({Tab(9), Txt(Text(*a.longitude, "W", "E", true))}, true);

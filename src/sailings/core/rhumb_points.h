@@ -42,9 +42,12 @@ RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers
 // under them, a line for each typed coordinate that is not on the route or has no point given
-// for it, and the warning line.
+// for it, and the warning line. With nothing typed it clears the window and asks for a point
+// (kMsgEnterRhumbPoint) instead.
 void RhumbPointPrint(const RhumbPointAnswer &a, Printout &out);
 
+inline constexpr const char kMsgEnterRhumbPoint[] =
+    "Enter a latitude, a longitude or both, then press Calculate.";
 inline constexpr const char kMsgBeyondRhumbLine[] =
     "Warning:  Point(s) beyond limits of rhumb line course.";
 inline constexpr const char kMsgLatitudeOffRoute[] =
