@@ -26,7 +26,7 @@ class DeviationTableOpen {
  public:
   virtual ~DeviationTableOpen() = default;
 
-  // The window is hidden, and its rows are written as closing writes them when a row changed
+  // The window is hidden, and its rows are written as closing writes them when the table changed
   // since the file was read or written.
   virtual void HideAndSave() = 0;
 };

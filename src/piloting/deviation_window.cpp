@@ -210,8 +210,6 @@ void Form26::txtM_Change(int Index) {
   // A row filled from the file is no change of the table the student is working with: the
   // headings typed in the TVMDC window before the table opened stay.
   if (loading_) return;
-  keepFile_ = false;
-  changed_ = true;
   platform::ForEachLinked<DeviationTableUser>([](DeviationTableUser &u) { u.cmdClear_Click(); });
 }
 
@@ -229,6 +227,7 @@ void Form26::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 void Form26::Form_Load() {
   // The table is what the rows show: empty until the file gives them.
   data_.DeviationTable.fill(0);
+  fileRows_ = {};
   const QString name = FileName();
   QString error;
   if (!QFileInfo::exists(name)) {
@@ -252,8 +251,8 @@ void Form26::Form_Load() {
   loading_ = true;
   for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(platform::Q(read.Rows[i]));
   loading_ = false;
+  fileRows_ = Rows();
   if (!read.BadLines.empty()) {
-    keepFile_ = true;
     platform::MsgBox(
         QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
                        "Those rows start empty; the file is left as it is unless you "
@@ -262,6 +261,15 @@ void Form26::Form_Load() {
                                              lines)));
   }
 }
+
+std::array<std::string, kDeviationRows> Form26::Rows() const {
+  std::array<std::string, kDeviationRows> rows;
+  for (int i = 0; i < kDeviationRows; ++i) rows[i] = platform::S(txtM[i]->text());
+  return rows;
+}
+
+// A file with lines that give no heading is left as it is while the rows are those it gave.
+bool Form26::Changed() const { return DeviationRowsDiffer(Rows(), fileRows_); }
 
 bool Form26::WriteRows(QString *error) {
   // A file the window could not read holds what the rows never showed: it is never replaced. Once
@@ -273,12 +281,12 @@ bool Form26::WriteRows(QString *error) {
                  .arg(unreadable_);
     return false;
   }
-  std::array<std::string, kDeviationRows> rows;
-  for (int i = 0; i < kDeviationRows; ++i) rows[i] = platform::S(txtM[i]->text());
+  const std::array<std::string, kDeviationRows> rows = Rows();
   QStringList lines;
   for (const std::string &line : DeviationFileLines(rows)) lines << platform::Q(line);
-  if (!platform::WriteTextLines(FileName(), lines, error)) return false;
+  if (!platform::WriteTextLines(FileName(), lines, error, kDeviationFileMaxBytes)) return false;
   unreadable_.clear();
+  fileRows_ = rows;
   return true;
 }
 
@@ -307,43 +315,38 @@ bool Form26::SaveDeviationTable() {
   return false;
 }
 
-bool Form26::SaveWhenDue() {
-  if (keepFile_) return true;
-  if (!SaveDeviationTable()) return false;
-  changed_ = false;
-  return true;
-}
-
-// Hidden, the window writes its rows only when one changed since the file was read or written:
-// the file as it stands holds them already.
+// Hidden, the window writes its rows only when the table changed since the file was read or
+// written: the file as it stands holds them already.
 void Form26::HideAndSave() {
   if (isClosing()) return;
   hide();
-  if (changed_) SaveWhenDue();
+  if (Changed()) SaveDeviationTable();
 }
 
-bool Form26::EndWithoutRows(const QString &error) {
-  return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\nEnd the program anyway? The "
-                                                           "rows typed in the table will be lost."),
+bool Form26::CloseWithoutRows(const QString &error, bool endsProgram) {
+  const QString question =
+      endsProgram ? QStringLiteral(
+                        "End the program anyway? The rows typed in the table will be "
+                        "lost.")
+                  : QStringLiteral(
+                        "Close the table without saving the changed rows? They will be "
+                        "lost.");
+  return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\n") + question,
                           platform::MsgButtons::YesNo,
                           platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
 }
 
-// Closing writes the rows when one changed since the file was read or written; rows as the file
-// gave them or last took them are in it already, and the file is left as it is (its own line ends,
-// its links, and a file the student may read but not write). A failed write keeps the window
-// open with the rows, as often as it fails, unless this close ends the program: then the student
-// chooses between ending without them and keeping the program with the window.
+// Closing writes the rows when the table changed since the file was read or written; rows as the
+// file gave them or last took them are in it already (a row typed back to what it held is no
+// change), and the file is left as it is (its own line ends, its links, and a file the student
+// may read but not write). A failed write shows why and asks whether to close without the
+// changed rows, or, when this close ends the program, whether to end it: No keeps the window
+// open with its rows, as often as it is answered; Yes leaves the file as it was.
 bool Form26::Form_QueryUnload() {
-  if (!changed_ || keepFile_) return true;
+  if (!Changed()) return true;
   QString error;
-  if (WriteRows(&error)) {
-    changed_ = false;
-    return true;
-  }
-  if (platform::ClosingEndsProgram(QString::fromLatin1(kName))) return EndWithoutRows(error);
-  platform::MsgBox(NotSaved(error));
-  return false;
+  if (WriteRows(&error)) return true;
+  return CloseWithoutRows(error, platform::ClosingEndsProgram(QString::fromLatin1(kName)));
 }
 
 void Form26::Form_Unload() {
@@ -351,18 +354,15 @@ void Form26::Form_Unload() {
       [](DeviationTableUser &u) { u.SetTableInUse(false); });
 }
 
-// The program ends while the window is hidden (or with another window): rows changed and not
-// yet written go to the file. When they cannot be written, the student chooses between ending
+// The program ends while the window is hidden (or with another window): a changed table not yet
+// written goes to the file. When they cannot be written, the student chooses between ending
 // without them and keeping the program, with this window on the screen to save them later.
 bool Form26::Form_ProgramEnding() {
   // Closing itself, the window has already written its rows or been told to end without them.
-  if (isClosing() || !changed_ || keepFile_) return true;
+  if (isClosing() || !Changed()) return true;
   QString error;
-  if (WriteRows(&error)) {
-    changed_ = false;
-    return true;
-  }
-  if (EndWithoutRows(error)) return true;
+  if (WriteRows(&error)) return true;
+  if (CloseWithoutRows(error, true)) return true;
   platform::Show<Form26>();
   return false;
 }

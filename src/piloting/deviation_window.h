@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "piloting/core/deviation.h"
 #include "piloting/deviation_table_source.h"
@@ -40,7 +41,7 @@ class Form26 : public platform::FormWith<Form26Data>,
   // Writes the magnetic column to the file; false (after a message) when it could not.
   bool SaveDeviationTable();
   // Unticking the TVMDC window's table box: the window is hidden, and its rows are written as
-  // closing writes them when a row changed since the file was read or written.
+  // closing writes them when the table changed since the file was read or written.
   void HideAndSave() override;
 
   // ---- Controls, named as the window's controls (rows 0 to 8; row 8 is hidden) ----
@@ -64,25 +65,26 @@ class Form26 : public platform::FormWith<Form26Data>,
   void UpdateRow(int Index);
 
   bool loading_ = false;
-  // Writes the file unless it is to be kept; false when the write failed.
-  bool SaveWhenDue();
+  // The rows as the boxes hold them.
+  std::array<std::string, kDeviationRows> Rows() const;
+  // The table differs from what the file was read with or last took.
+  bool Changed() const;
   // Writes the magnetic column to the file; false with the reason when it could not.
   bool WriteRows(QString *error);
-  // The program is to end and the rows could not be written: shows the reason and asks whether
-  // to end anyway; true for Yes.
-  bool EndWithoutRows(const QString &error);
+  // The rows could not be written at a close: shows the reason and asks whether to close (or, when
+  // the close ends the program, to end it) without them; true for Yes.
+  bool CloseWithoutRows(const QString &error, bool endsProgram);
   // The file could not be read at load and something still stands at its name.
   bool KeepsUnreadFile() const;
   // The message of a write that failed: why, and what to do about a file that is kept.
   QString NotSaved(const QString &error) const;
 
-  // The file held lines that give no heading: it is left as it is unless a row is changed.
-  bool keepFile_ = false;
+  // The rows as the file gave them at load or took them at the last write (all empty when there
+  // was no file, or one that could not be read): the table has changed when the rows differ.
+  std::array<std::string, kDeviationRows> fileRows_;
   // Why the file could not be read at all (empty when it was read, or missing): no table typed
   // here is ever written over it, and the rows stay in the window until the name is free.
   QString unreadable_;
-  // A row changed since the file was read or written.
-  bool changed_ = false;
 };
 
 }  // namespace piloting

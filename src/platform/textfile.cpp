@@ -133,7 +133,8 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
   return true;
 }
 
-bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error) {
+bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
+                    qint64 maxBytes) {
   bool singleByte = true;
   for (const QString &line : lines)
     for (const QChar c : line)
@@ -143,15 +144,28 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     bytes += singleByte ? line.toLatin1() : line.toUtf8();
     bytes += "\r\n";
   }
+  if (bytes.size() > maxBytes) {
+    SetError(error, QStringLiteral("it would be larger than %1 KB, more than the program reads "
+                                   "back from such a file")
+                        .arg(maxBytes / 1024));
+    return false;
+  }
 
   // Only a regular file is replaced (the name's links followed), or a name that is not there
   // yet: a device, a pipe or a folder in its place is left alone.
 #ifdef Q_OS_UNIX
   struct stat old {};
   bool replacing = false;
-  if (::stat(QFile::encodeName(fileName).constData(), &old) == 0) {
+  const QByteArray path = QFile::encodeName(fileName);
+  if (::stat(path.constData(), &old) == 0) {
     if (!S_ISREG(old.st_mode)) {
       SetError(error, NotRegular());
+      return false;
+    }
+    // A file the user may not write is not replaced, though the folder would let a new file take
+    // its place: its permissions are its owner's word (QSaveFile refuses it too, less plainly).
+    if (::access(path.constData(), W_OK) != 0) {
+      SetError(error, SystemReason(errno));
       return false;
     }
     replacing = true;

@@ -17,15 +17,19 @@
 //
 // WriteTextLines writes every line followed by CR LF, in ISO 8859-1; only when a line holds a
 // character beyond it is the whole file written in UTF-8, so that no character is ever lost. It
-// replaces only a regular file, or creates the file where the name is free: a link is followed,
-// and a device, a pipe or a folder in the file's place (or at the end of the link) is refused and
-// left alone. The write goes through QSaveFile: the lines go to a temporary file beside the old
-// one, which replaces it only when every byte reached the disk without error, so a write that
-// fails (a full disk, or the process's file-size limit, whose signal the program ignores from its
-// start: platform/process.h) leaves the old file as it was. The new file keeps the old one's
-// permission bits exactly, and its owner and group where the process may set them (a save by root
-// keeps the owner's file the owner's; an ordinary user keeps at least the group where it is one of
-// the user's own); it replaces the old one, so a hard link to the old file keeps the old content.
+// replaces only a regular file that the user may write (access() answers for the real user), or
+// creates the file where the name is free: a link is followed, and a device, a pipe or a folder
+// in the file's place (or at the end of the link) is refused and left alone. The write goes through
+// QSaveFile: the lines go to a temporary file beside the old one, which replaces it only when every
+// byte reached the disk without error, so a write that fails (a full disk, or the process's
+// file-size limit, whose signal the program ignores from its start: platform/process.h) leaves the
+// old file as it was. The new file keeps the old one's permission bits exactly, and its owner and
+// group where the process may set them (a save by root keeps the owner's file the owner's; an
+// ordinary user keeps at least the group where it is one of the user's own); it replaces the old
+// one, so a hard link to the old file keeps the old content.
+//
+// WriteTextLines writes no file that ReadTextLines would refuse for its size: lines that would
+// take more than maxBytes are refused, and the old file is left as it was.
 //
 // Both return false on failure, with a sentence saying why in *error (when error is not null);
 // reading then leaves `lines` empty. A missing file is such a failure: a caller that takes a
@@ -43,7 +47,8 @@ inline constexpr qint64 kTextFileMaxBytes = 4 * 1024 * 1024;
 
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error,
                    qint64 maxBytes = kTextFileMaxBytes);
-bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error);
+bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
+                    qint64 maxBytes = kTextFileMaxBytes);
 
 // A line of a file named in a message: `line 3 ("its first 40 characters...")`, never more, so
 // that a message about a huge line stays one short line.

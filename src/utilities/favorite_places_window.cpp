@@ -502,20 +502,31 @@ void Form7::LoadList() {
   }
 }
 
-bool Form7::SaveList() {
+bool Form7::KeepsUnreadFile() const {
+  if (!loadFailed_) return false;
+  const QFileInfo there(QString::fromLatin1(kFavoritePlacesFile));
+  return there.exists() || there.isSymLink();
+}
+
+// The name is looked at again at each save: the file that could not be read is never replaced,
+// but once the student has renamed or removed it the list is saved at the free name. The list is
+// never written larger than the window reads back.
+bool Form7::SaveList(QString *why) {
   const QString file = QString::fromLatin1(kFavoritePlacesFile);
-  if (loadFailed_) {
-    platform::MsgBox(QStringLiteral("The list was not saved: %1 could not be read when this "
-                                    "window opened (%2), and saving would replace the places it "
-                                    "holds.")
-                         .arg(file, loadError_));
+  if (KeepsUnreadFile()) {
+    *why = QStringLiteral(
+               "The list was not saved: %1 could not be read when this window opened "
+               "(%2), and saving would replace the places it holds. To save the "
+               "list, rename or remove that file.")
+               .arg(file, loadError_);
     return false;
   }
   QString error;
-  if (!platform::WriteTextLines(file, ListLines(), &error)) {
-    platform::MsgBox(QStringLiteral("The list could not be saved in %1: %2.").arg(file, error));
+  if (!platform::WriteTextLines(file, ListLines(), &error, kPlacesFileMaxBytes)) {
+    *why = QStringLiteral("The list could not be saved in %1: %2.").arg(file, error);
     return false;
   }
+  loadFailed_ = false;
   changeCount_ = 0;
   return true;
 }
@@ -586,7 +597,10 @@ void Form7::cmdRemoveLocation_Click() {
   lstFavorites->clearSelection();
 }
 
-void Form7::cmdSave_Click() { SaveList(); }
+void Form7::cmdSave_Click() {
+  QString why;
+  if (!SaveList(&why)) platform::MsgBox(why);
+}
 
 void Form7::lstFavorites_DblClick() { cmdUse_Click(); }
 
@@ -609,8 +623,14 @@ bool Form7::Form_QueryUnload() {
   if (platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgButtons::YesNo) !=
       platform::MsgAnswer::Yes)
     return true;
-  // A list that could not be saved keeps the window open, so that no place is lost unawares.
-  return SaveList();
+  QString why;
+  if (SaveList(&why)) return true;
+  // A list that could not be saved is lost only when the student says so: No keeps the window
+  // open with the list, to save it once the cause is mended.
+  return platform::MsgBox(why + QStringLiteral("\n\nClose the window without saving the list? "
+                                               "The changes to the list will be lost."),
+                          platform::MsgButtons::YesNo,
+                          platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
 }
 
 }  // namespace utilities

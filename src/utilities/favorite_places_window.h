@@ -59,14 +59,17 @@ class Form7 : public platform::Form {
   void optHorizonDipShort_Click();
   void ShowDsInputs(bool on);
   void LoadList();
-  bool SaveList();
+  // Writes the list to the file; false with the message saying why when it was not written.
+  bool SaveList(QString *why);
+  // The file could not be read at load and something still stands at its name.
+  bool KeepsUnreadFile() const;
   void AddLine(const QString &line);
   bool HasSelection() const;
 
   QButtonGroup *grpHorizon;
   int changeCount_ = 0;
   // The file was there but could not be read: the list does not hold its places, and saving the
-  // list over it would lose them.
+  // list over it would lose them. Once the student has moved it away, the name is free to save.
   bool loadFailed_ = false;
   QString loadError_;
 };

@@ -373,17 +373,20 @@ QByteArray FileFor(const std::array<QString, 8> &rows) {
 
 }  // namespace
 
-// A table the student did not change is not written when its window closes: a class folder's
-// table the student may read but not write closes without a word, and a table in an editor's
-// own form (an UTF-8 mark, LF line ends, a cut last line, a hard link) keeps its bytes, inode,
-// links and time. A changed row is written as eight CR LF lines, or, where the folder may not be
-// written, reported with the window kept open with its rows.
+// A table the student did not change is not written when its window closes, nor one whose rows
+// were typed back to what they held: a class folder's table the student may read but not write
+// closes without a word, and a table in an editor's own form (an UTF-8 mark, LF line ends, a cut
+// last line, a hard link) keeps its bytes, inode, links and time. A changed row is written as
+// eight CR LF lines; where the student may not write the file, the close says why and asks
+// whether to close without the changed rows: No keeps the window with its rows, Yes closes it and
+// the file keeps the rows it held. Run as the student, who may not write what root may.
 TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
+  if (wtest::RunAsStudent()) return;
   const QByteArray table("358\r\n42\r\n88\r\n135\r\n182\r\n226\r\n272\r\n316\r\n");
   struct Case {
     const char *kind;
     QByteArray bytes;
-    bool readOnly = false;        // mode 0444, the student not its owner
+    bool readOnly = false;        // mode 0444
     bool readOnlyFolder = false;  // the working folder mode 0555
     bool link = false;            // a hard link "copy.txt" to the file
   };
@@ -413,11 +416,11 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     cases.push_back({seeded.back().c_str(), b, pick(5) == 0, false, pick(4) == 0});
   }
 
-  const bool root = ::geteuid() == 0;
+  const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.kind << ": " << c.bytes.toStdString());
     restartRun();
-    clearMessages();
+    recordMessages();
     ASSERT_EQ(::chmod(".", 0777), 0);
     QFile::remove("copy.txt");
     QFile::remove("Deviation_Table.txt");
@@ -431,17 +434,17 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     if (c.readOnlyFolder) {
       ASSERT_EQ(::chmod(".", 0555), 0);
     }
-    std::optional<wtest::AsUser> student;
-    if (c.readOnly && root) {
-      // Root writes any file: the student is an ordinary user.
-      student.emplace(wtest::kNobody, wtest::kNoGroup);
-      ASSERT_TRUE(student->ok());
-    }
     const FileState before = StateOfFile();
     const std::array<QString, 8> rows = RowsOf(c.bytes);
 
+    // A row changed and typed back to what it held (with a leading zero, or emptied again) is no
+    // change.
     Form26 &t = Open();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), rows[i]) << i;
+    const int back = pick(8);
+    const QString held = rows[static_cast<std::size_t>(back)];
+    typeRow(t, back, held == "7" ? "8" : "7");
+    typeRow(t, back, !held.isEmpty() && held.size() < 3 && pick(2) == 0 ? "0" + held : held);
     t.close();
     EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
@@ -450,8 +453,7 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
       EXPECT_EQ(StateOfFile("copy.txt"), before);
     }
 
-    // A row changed: written (a read-only file in a folder the student may write is replaced,
-    // read-only still), or reported where the folder may not be written.
+    // A row changed: written, or, where the student may not write the file, the close asks.
     click(*tvmdc, "chkDev");
     Form26 *again = platform::IfOpen<Form26>();
     ASSERT_NE(again, nullptr);
@@ -461,21 +463,42 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     typeRow(*again, row, heading);
     std::array<QString, 8> changed = rows;
     changed[static_cast<std::size_t>(row)] = heading;
-    again->close();
-    if (c.readOnlyFolder) {
-      ASSERT_EQ(messages().size(), 1);
-      EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved: "));
-      EXPECT_TRUE(again->isVisible());
-      EXPECT_EQ(cell(*again, "txtM", row), heading);
-      EXPECT_EQ(StateOfFile(), before);
-    } else {
-      EXPECT_TRUE(messages().isEmpty());
+    if (!c.readOnly) {
+      again->close();
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
       EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
       EXPECT_EQ(fileBytes(), FileFor(changed));
+      continue;
     }
-    student.reset();
-    ASSERT_EQ(::chmod(".", 0777), 0);
+    const QString asked = "Deviation_Table.txt could not be saved: " + denied +
+                          ".\nThe file was left as it was.\n\nClose the table without saving "
+                          "the changed rows? They will be lost.";
+    recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+    again->close();
+    EXPECT_EQ(messages(), QStringList{asked});
+    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
+    EXPECT_EQ(cell(*again, "txtM", row), heading);
+    EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+    EXPECT_EQ(StateOfFile(), before);
+
+    recordMessages();
+    again->close();
+    EXPECT_EQ(messages(), QStringList{asked});
+    EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+    EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(StateOfFile(), before);
+    // Opened again: the rows the file holds.
+    click(*tvmdc, "chkDev");
+    Form26 *third = platform::IfOpen<Form26>();
+    ASSERT_NE(third, nullptr);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(*third, "txtM", i), rows[i]) << i;
+    clearMessages();
+    third->close();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   }
+  ASSERT_EQ(::chmod(".", 0777), 0);
 }
 
 // Something other than a regular file at the file's name (a pipe, a link to a device): it is
@@ -702,32 +725,37 @@ TEST_F(DeviationWindow, HugeLinesAndFilesGiveShortMessages) {
 }
 
 // The file's place taken by something that cannot be read or replaced (a folder): both failures
-// are reported and nothing is lost. Each close whose write fails keeps the window open with its
-// rows, however often; a close with nothing typed only reports the failure.
+// are reported and nothing is lost. Each close whose write fails says why and asks whether to
+// close without the changed rows: No keeps the window open with its rows, however often; Yes
+// closes it and leaves the folder. A close with nothing changed says nothing.
 TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));
   Form26 &t = Open();
   ASSERT_EQ(messages().size(), 1);
   EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be read"));
   typeRow(t, 0, "2");
+  const QString asked = NotSavedOverUnread("it is not a regular file") +
+                        "\n\nClose the table without saving the changed rows? They will be lost.";
   clearMessages();
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
   for (int close = 1; close <= 2; ++close) {
     SCOPED_TRACE(close);
     t.close();
     ASSERT_EQ(messages().size(), close);
-    EXPECT_EQ(lastMessage(), NotSavedOverUnread("it is not a regular file"));
-    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(lastMessage(), asked);
+    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
     EXPECT_EQ(cell(t, "txtM", 0), "2");
     EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
     EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
   }
   EXPECT_FALSE(ended());
+  recordMessages();
 
   // The folder gone, the close writes the rows.
   ASSERT_TRUE(QDir().rmdir("Deviation_Table.txt"));
   t.close();
-  EXPECT_EQ(messages().size(), 2);
+  EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
   EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
   EXPECT_EQ(fileBytes(), QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
@@ -743,6 +771,22 @@ TEST_F(DeviationWindow, AFileThatCannotBeReadOrWrittenIsReported) {
   again->close();
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+  EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+  EXPECT_FALSE(ended());
+
+  // Opened again, a row changed, and closed without it: Yes closes the window, the folder stays.
+  click(*tvmdc, "chkDev");
+  Form26 *third = platform::IfOpen<Form26>();
+  ASSERT_NE(third, nullptr);
+  showForTest(*third);
+  typeRow(*third, 3, "135");
+  clearMessages();
+  third->close();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().endsWith(
+      "\n\nClose the table without saving the changed rows? They will be lost."));
+  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+  EXPECT_FALSE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
   EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
   EXPECT_FALSE(ended());
 }

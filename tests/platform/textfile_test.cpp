@@ -132,6 +132,52 @@ TEST(TextFile, OnlyRegularTextFilesOfBoundedSizeAreRead) {
   EXPECT_TRUE(platform::ReadTextLines(big, lines, &error, 2000));
 }
 
+// No file is written larger than the bound it is read back with: the bytes it would take (each
+// line and its CR LF, single-byte, or UTF-8 throughout where a character needs it), counted here,
+// decide; a refused save says why and leaves the old file as it was.
+TEST(TextFile, NoFileIsWrittenLargerThanItIsReadBack) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("t.txt");
+  const QString wide = QString::fromUtf8("\u0141\u00F3d\u017A");  // 7 bytes in UTF-8
+  struct Case {
+    QStringList lines;
+    qint64 maxBytes;
+  };
+  const Case cases[] = {{{"12345678"}, 10},
+                        {{"123456789"}, 10},
+                        {{"1234", "12"}, 10},
+                        {{"1234", "123"}, 10},
+                        {{}, 0},
+                        {{""}, 1},
+                        {{wide, "a"}, 12},
+                        {{wide, "ab"}, 12},
+                        {{QString::fromLatin1("\xB0\xB0")}, 4},
+                        {{QString::fromLatin1("\xB0\xB0\xB0")}, 4}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.lines.join("|").toStdString() + " within " + std::to_string(c.maxBytes));
+    Put(name, "old\r\n");
+    bool utf8 = false;
+    for (const QString &line : c.lines)
+      for (const QChar ch : line) utf8 = utf8 || ch.unicode() > 0xFF;
+    qint64 size = 0;
+    for (const QString &line : c.lines) size += (utf8 ? line.toUtf8() : line.toLatin1()).size() + 2;
+    QString error;
+    const bool written = platform::WriteTextLines(name, c.lines, &error, c.maxBytes);
+    EXPECT_EQ(written, size <= c.maxBytes) << size;
+    if (written) {
+      EXPECT_EQ(Bytes(name).size(), size);
+      QStringList back;
+      EXPECT_TRUE(platform::ReadTextLines(name, back, &error, c.maxBytes)) << error.toStdString();
+      EXPECT_EQ(back, c.lines);
+    } else {
+      EXPECT_EQ(error.toStdString(), "it would be larger than " +
+                                         std::to_string(c.maxBytes / 1024) +
+                                         " KB, more than the program reads back from such a file");
+      EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
+    }
+  }
+}
+
 // A save replaces a regular file (through a link to it, which stays a link) or makes a new one;
 // a pipe or a device at the name, itself or at the end of a link, is refused and left as it was.
 TEST(TextFile, OnlyARegularFileIsReplaced) {

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -16,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "sight/sight_reduction_window.h"
+#include "support/as_user.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/program_test.h"
@@ -833,14 +836,213 @@ TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {
   EXPECT_EQ(w.ChangeCount(), 1);
   EXPECT_TRUE(QFileInfo(kFavoritePlacesFile).isDir());
 
-  // Closing: Yes cannot save, so the window stays open; No closes it.
+  // Closing: Yes cannot save, so the close says why and asks whether to close without saving;
+  // No keeps the window open with the list. No to saving closes it.
+  recordMessages([](const platform::MsgRecord &m) {
+    return m.text == "Save Location List?" ? platform::MsgAnswer::Yes : platform::MsgAnswer::No;
+  });
   w.close();
   processEvents();
   EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+  EXPECT_EQ(List(w)->count(), 1);
   recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
   w.close();
   processEvents();
   EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+  EXPECT_TRUE(QFileInfo(kFavoritePlacesFile).isDir());
+}
+
+// After a file that could not be read (text of another kind, NUL bytes, over the size limit, no
+// read permission, a pipe, a folder), the places typed are kept until they can be saved: Save is
+// refused while anything stands at the name, and says what to do; closing with Yes to saving
+// says why it cannot and asks whether to close without saving (No keeps the window and its list,
+// Yes closes it with the file as it was). Once the student has moved the file away, Save, or Yes
+// at closing, writes the list at the free name. Run as the student, whom a mode 0200 keeps from
+// reading (root reads any file).
+TEST_F(PlacesWindow, AFileMovedAwayAfterItCouldNotBeReadLetsTheListBeSaved) {
+  if (RunAsStudent()) return;
+  QByteArray places;
+  for (const char *name : {"Alpha", "Bravo"}) {
+    NewPlace p = Home();
+    p.Name = name;
+    places += Line(p).toLatin1() + "\r\n";
+  }
+  QByteArray utf16("\xFF\xFE");
+  for (const char c : places) utf16 += QByteArray(1, c) + QByteArray(1, '\0');
+  struct Case {
+    const char *kind;
+    QByteArray bytes;  // a file's bytes (none for a pipe or a folder)
+    mode_t mode;
+    QString reason;
+    bool saveByClosing;  // saved at the free name by closing with Yes, else by Save
+  };
+  const Case cases[] = {
+      {"UTF-16", utf16, 0644, "it is stored as UTF-16 text, not as lines of single-byte text",
+       false},
+      {"NUL bytes", places + QByteArray(1, '\0'), 0644,
+       "it holds NUL bytes, which no text file holds", true},
+      {"over the size limit", places + QByteArray(4 << 20, ' '), 0644,
+       "it is larger than 4096 KB, far more than such a file holds", false},
+      {"no read permission", places, 0200, QString::fromLocal8Bit(std::strerror(EACCES)), true},
+      {"pipe", {}, S_IFIFO | 0600, "it is not a regular file", false},
+      {"folder", {}, S_IFDIR | 0700, "it is not a regular file", true},
+  };
+  const char *const moved = "Favorite_Places.old";
+  using platform::MsgAnswer;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.kind);
+    restartRun();
+    showForTest(platform::ShowForm("Form3"));
+    recordMessages();
+    if (S_ISFIFO(c.mode)) {
+      ASSERT_EQ(::mkfifo(kFavoritePlacesFile, c.mode & 0777), 0);
+    } else if (S_ISDIR(c.mode)) {
+      ASSERT_TRUE(QDir().mkdir(kFavoritePlacesFile));
+    } else {
+      WriteBytes(c.bytes);
+      ASSERT_EQ(::chmod(kFavoritePlacesFile, c.mode), 0);
+    }
+    const QString kindThere = KindAt(kFavoritePlacesFile);
+    const QString refused =
+        "The list was not saved: Favorite_Places.txt could not be read when "
+        "this window opened (" +
+        c.reason +
+        "), and saving would replace the places it holds. To save the list, "
+        "rename or remove that file.";
+    const QString asked = refused +
+                          "\n\nClose the window without saving the list? The changes to the list "
+                          "will be lost.";
+
+    // Twice: the first time the student closes without saving, losing the places typed.
+    for (const bool lose : {true, false}) {
+      SCOPED_TRACE(lose ? "closed without saving" : "kept");
+      recordMessages();
+      Form7 &w = Open();
+      EXPECT_EQ(messages(), QStringList{"The list of favorite places could not be read from "
+                                        "Favorite_Places.txt: " +
+                                        c.reason + ". The list will not be saved over that file."});
+      EXPECT_EQ(List(w)->count(), 0);
+      TypeHome(w, "Home");
+      click(w, "cmdAddLocation");
+      TypeHome(w, "Dock");
+      click(w, "cmdAddLocation");
+      const QStringList typed = w.ListLines();
+      ASSERT_EQ(typed.size(), 2);
+
+      clearMessages();
+      click(w, "cmdSave");
+      EXPECT_EQ(messages(), QStringList{refused});
+      EXPECT_EQ(w.ChangeCount(), 2);
+      recordMessages([](const platform::MsgRecord &m) {
+        return m.text == "Save Location List?" ? MsgAnswer::Yes : MsgAnswer::No;
+      });
+      w.close();
+      processEvents();
+      EXPECT_EQ(messages(), (QStringList{"Save Location List?", asked}));
+      EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
+      EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+      EXPECT_EQ(w.ListLines(), typed);
+      EXPECT_EQ(KindAt(kFavoritePlacesFile), kindThere);
+
+      if (lose) {
+        recordMessages();
+        w.close();
+        processEvents();
+        EXPECT_EQ(messages(), (QStringList{"Save Location List?", asked}));
+        EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+        EXPECT_EQ(KindAt(kFavoritePlacesFile), kindThere);
+        continue;
+      }
+
+      // The file moved away as the message says: the list is saved at the free name.
+      ASSERT_EQ(::rename(kFavoritePlacesFile, moved), 0);
+      recordMessages();
+      if (c.saveByClosing) {
+        w.close();
+        processEvents();
+        EXPECT_EQ(messages(), QStringList{"Save Location List?"});
+        EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+      } else {
+        click(w, "cmdSave");
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+        EXPECT_EQ(w.ChangeCount(), 0);
+        TypeHome(w, "Cape");
+        click(w, "cmdAddLocation");
+        click(w, "cmdSave");  // the list's own file now: saved again
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+      }
+      const QStringList saved = c.saveByClosing ? typed : w.ListLines();
+      EXPECT_EQ(FileBytes(), (saved.join("\r\n") + "\r\n").toLatin1());
+      EXPECT_EQ(KindAt(moved), kindThere);
+    }
+    // The moved file as it was.
+    if (S_ISDIR(c.mode)) {
+      ASSERT_TRUE(QDir().rmdir(moved));
+    } else {
+      ASSERT_EQ(::chmod(moved, 0600), 0);
+      if (!S_ISFIFO(c.mode)) {
+        EXPECT_EQ(FileBytes(moved), c.bytes);
+      }
+      ASSERT_TRUE(QFile::remove(moved));
+    }
+    ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  }
+}
+
+// The list is never saved larger than the window reads back (4 MB): a list one byte over says
+// so and the file keeps what it held, with the changes kept to save; at the bound it is saved and
+// read back. The sizes are counted here: each line and its CR LF.
+TEST_F(PlacesWindow, AListLargerThanTheWindowReadsBackIsNotSaved) {
+  const qint64 bound = 4 << 20;
+  const qint64 home = Line(Home()).toLatin1().size() + 2;
+  for (const qint64 over : {0, 1}) {
+    SCOPED_TRACE(over);
+    recordMessages();
+    // One long line, and the place added to it: `over` bytes past the bound.
+    const QByteArray before = "Long " + QByteArray(bound - home - 7 + over, 'x') + "\r\n";
+    WriteBytes(before);
+    Form7 &w = Open();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    TypeHome(w);
+    click(w, "cmdAddLocation");
+    click(w, "cmdSave");
+    if (over == 0) {
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+      EXPECT_EQ(FileBytes().size(), bound);
+      w.close();
+      processEvents();
+      Form7 &again = Open();
+      EXPECT_EQ(again.ListLines().size(), 2);  // read back whole
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+      again.close();
+      processEvents();
+      continue;
+    }
+    const QString refused =
+        "The list could not be saved in Favorite_Places.txt: it would be larger than 4096 KB, "
+        "more than the program reads back from such a file.";
+    EXPECT_EQ(messages(), QStringList{refused});
+    EXPECT_EQ(w.ChangeCount(), 1);
+    EXPECT_EQ(FileBytes(), before);
+    // Closing asks whether to close without saving; No keeps the window.
+    recordMessages([](const platform::MsgRecord &m) {
+      return m.text == "Save Location List?" ? platform::MsgAnswer::Yes : platform::MsgAnswer::No;
+    });
+    w.close();
+    processEvents();
+    EXPECT_EQ(messages(), (QStringList{"Save Location List?",
+                                       refused + "\n\nClose the window without saving the list? "
+                                                 "The changes to the list will be lost."}));
+    EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+    // Removing the long line makes room: saved.
+    recordMessages();
+    Select(w, 1);
+    ASSERT_TRUE(List(w)->item(1)->data(Qt::UserRole).toString().startsWith("Long "));
+    click(w, "cmdRemoveLocation");
+    click(w, "cmdSave");
+    EXPECT_EQ(messages(), QStringList{"Are you sure?"});
+    EXPECT_EQ(FileBytes(), Line(Home()).toLatin1() + "\r\n");
+  }
 }
 
 // Every line is a place of the list, shown as it stands and saved back byte for byte, however

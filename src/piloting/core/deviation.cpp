@@ -130,4 +130,22 @@ DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines) {
   return r;
 }
 
+bool DeviationRowsDiffer(const std::array<std::string, kDeviationRows> &a,
+                         const std::array<std::string, kDeviationRows> &b) {
+  // A row's text as the box reads it: none when empty, else its leading digits as a number.
+  const auto heading = [](const std::string &row) -> std::optional<long> {
+    if (row.empty()) return std::nullopt;
+    long n = 0;
+    for (const char c : row) {
+      if (c < '0' || c > '9') break;
+      n = n * 10 + (c - '0');
+    }
+    return n;
+  };
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (heading(a[static_cast<std::size_t>(i)]) != heading(b[static_cast<std::size_t>(i)]))
+      return true;
+  return false;
+}
+
 }  // namespace piloting

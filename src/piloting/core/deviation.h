@@ -82,4 +82,10 @@ struct DeviationFileRead {
 };
 DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines);
 
+// Whether two sets of rows (magnetic headings as typed, empty for no observation) give different
+// tables: a row that is empty in one and not the other, or whose headings differ as numbers. A
+// row typed back to what it held ("42" for "42", or for "042") is no change.
+bool DeviationRowsDiffer(const std::array<std::string, kDeviationRows> &a,
+                         const std::array<std::string, kDeviationRows> &b);
+
 }  // namespace piloting
