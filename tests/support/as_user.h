@@ -22,12 +22,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "support/child_run.h"
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -100,30 +100,13 @@ inline bool RunAsStudent(int timeoutMs = 120000) {
     ADD_FAILURE() << "no temporary folder for the child";
     return true;
   }
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kStudentChild), QStringLiteral("1"));
-  env.insert(QStringLiteral("TMPDIR"), folders.path());
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_color=no")});
-  if (!child.waitForStarted(timeoutMs)) {
-    ADD_FAILURE() << "the child did not start: " << child.errorString().toStdString();
-    return true;
-  }
-  const bool finished = child.waitForFinished(timeoutMs);
-  if (!finished) {
-    child.kill();
-    child.waitForFinished(timeoutMs);
-  }
-  const QByteArray output = child.readAll();
-  EXPECT_TRUE(finished) << "the child ran past " << timeoutMs << " ms:\n" << output.toStdString();
+  const ChildEnd end = RunFreshChild(
+      {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_color=no")},
+      {std::string(kStudentChild) + "=1", "TMPDIR=" + folders.path().toStdString()}, timeoutMs);
   // The child ran exactly this test, and passed it.
-  EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-              output.contains("[  PASSED  ] 1 test."))
-      << "as the student, " << name.toStdString() << " failed:\n"
-      << output.toStdString();
+  EXPECT_TRUE(end.passedOneTest())
+      << "as the student, " << name.toStdString() << " " << end.how.toStdString() << ":\n"
+      << end.output.toStdString();
   return true;
 }
 
