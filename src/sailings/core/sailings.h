@@ -371,31 +371,44 @@ void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out)
 // `line` (its difference of latitude, course angle and course) and `w`.
 DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w);
 
-// The result displays. The first three clear the results and, unless the chosen mid-latitude
-// was refused (`midLatRefused`, when they print nothing and return false), print them
-// below the inputs; the caller keeps `line` as the line the run printed.
+// The figures as the results print them, worked before the displays print them and kept in the
+// state (the route line the route-point windows are handed, the vertex, the arrival).
 //
-// The arrival position (`line`'s destination), the run time, the distance, the meridional
-// parts and, on a great circle, the vertex and the final course (degrees true). A latitude or
-// longitude that prints as 0°00.0' without its letter is set to 0 in `line`, the vertex's
-// latitude likewise in `vertex`, whose printed parts are set. Fills `arrival` with the position
-// as displayed.
-bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine &line,
+// The arrival: `arrival` as displayed (whole degrees and minutes to 0.1'), and a latitude or
+// longitude of `line`'s destination that prints as 0°00.0' without its letter set to 0; on a
+// great circle (`greatCircle`) the vertex's printed latitude parts likewise, its latitude set to 0.
+void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
+                       DisplayedPosition &arrival);
+// Course and distance: `line`'s distance to its size to 0.1 nm (rounded half up as signed, then
+// taken positive), its course and `finalCourse` to 0.01 degree below 360 (on a composite route its
+// first and final courses), and on a plain great circle the vertex's printed latitude parts.
+void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, RouteLine &line,
+              double &finalCourse, GreatCircleVertex &vertex);
+// Set and drift: the total drift, `line`'s distance, to its size to 0.1 nm as SettleCD takes it.
+void SettleSD(RouteLine &line);
+
+// The result displays: they print what they are given, settled as above. The first three clear
+// the results and, unless the chosen mid-latitude was refused (`midLatRefused`, when they print
+// nothing and return false), print them below the inputs.
+//
+// The arrival position (`arrival`, with its letters from `line`'s destination), the run time,
+// the distance, the meridional parts and, on a great circle, the vertex and the final course
+// (degrees true).
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
                         const RunTime &run, const MeridionalPartsOf &parts,
-                        GreatCircleVertex &vertex, double finalCourse, DisplayedPosition &arrival,
-                        Printout &out);
+                        const GreatCircleVertex &vertex, double finalCourse,
+                        const DisplayedPosition &arrival, Printout &out);
 // The course and distance, with the meridional parts, the vertex and the final course (degrees
 // true) of a great circle, or the composite route's legs on its limiting latitude `latLimit`
-// (degrees). Rounds `line`'s distance to 0.1 nm and its course and `finalCourse` to 0.01 degree
-// (a composite route's first and final courses), and sets the vertex's printed latitude parts.
-bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, double &finalCourse,
-               const MeridionalPartsOf &parts, GreatCircleVertex &vertex,
+// (degrees).
+bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
                const CompositeRoute &composite, double latLimit, Printout &out);
-// Set (`line`'s course) and drift: the total drift (`line`'s distance, rounded to 0.1 nm), the
-// drift in knots over the run, the drift angle from a prior fix and the meridional parts.
-bool DisplaySD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, const RunTime &run,
-               double drift, const DriftAngleResult &driftAngle, const MeridionalPartsOf &parts,
-               Printout &out);
+// Set (`line`'s course) and drift: the total drift (`line`'s distance), the drift in knots over
+// the run, the drift angle from a prior fix and the meridional parts.
+bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               const RunTime &run, double drift, const DriftAngleResult &driftAngle,
+               const MeridionalPartsOf &parts, Printout &out);
 // After set and drift: the distance between the fixes and the course made good (`line`, the leg
 // from the prior fix), and the speed made good (knots) over the run.
 void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out);
