@@ -74,7 +74,7 @@ bool PassedOverPole(const RouteLine &line) {
 }
 
 // The highest point of the route and the final course.
-void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
+void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
   const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
@@ -157,32 +157,33 @@ void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
   gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
 }
 
-void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
+// True when the composite option was dropped and the plain great circle worked.
+bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
   if (s.Line.startLat == s.Line.destLat && sameMeridian) {
     out.Message(kMsgSamePositions);
     s.SamePositions = true;
-    return;
+    return false;
   }
   if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
     out.Cls();
     out.Message(kMsgAntipodes);
-    return;
+    return false;
   }
   if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
     out.Message(kMsgSelectMethod);
-    return;
+    return false;
   }
 
   if (sameMeridian) {
-    if (in.composite) {
+    const bool dropped = in.composite;
+    if (dropped) {
       out.Message(kMsgCompositeNotNeeded);
-      in.composite = false;
       out.UntickComposite();
     }
     AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-    detail::ShowCD(in, s, out);
-    return;
+    detail::ShowCD(WithoutComposite(in), s, out);
+    return dropped;
   }
 
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
@@ -195,34 +196,38 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
         out.Message(kMsgBeyondLimit);
         s.BeyondLimit = true;
         out.Cls();
-        return;
+        return false;
       }
       FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
-    // The composite methods do not take a route over the pole: the great circle is printed.
-    SailingsInputs plain = in;
-    plain.composite = false;
-    detail::ShowCD(plain, s, out);
-    return;
+    // The composite methods do not take a route over the pole: the great circle is printed, the
+    // option left as it is.
+    detail::ShowCD(WithoutComposite(in), s, out);
+    return false;
   }
 
   // The general route.
   InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
+  bool dropped = false;
   if (in.composite) {
     s.BeyondLimit = false;
     if (in.byCrossings)
-      GCCrossings(in, s, out);
+      dropped = GCCrossings(in, s, out);
     else if (in.byVertices)
-      GCVertices(in, s, out);
+      dropped = GCVertices(in, s, out);
     if (s.BeyondLimit) {
       out.Cls();
-      return;
+      return false;
     }
   }
-  Vertex(in, s, out, s.Line.course, false);
-  detail::ShowCD(in, s, out);
+  // A route that dropped the option was worked and printed as a plain great circle; its vertex
+  // and results are printed again from what that left.
+  const SailingsInputs worked = dropped ? WithoutComposite(in) : in;
+  Vertex(worked, s, out, s.Line.course, false);
+  detail::ShowCD(worked, s, out);
+  return dropped;
 }
 
 // The destination from `line`'s start along the great circle on the typed initial course for the
@@ -250,7 +255,7 @@ void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWork
   gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
 }
 
-void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
   AlongGreatCircle(in, s.Line, s.GC);
   Vertex(in, s, out, Val(in.course), true);
   detail::ShowDestination(in, s, out);
@@ -289,7 +294,7 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 
 }  // namespace
 
-void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   if (s.Line.destLat == s.LatLimit && in.composite) return;
@@ -297,11 +302,20 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
 
-void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse)
-    InitialCourseDistance(in, s, out);
-  else if (in.gcDestination)
-    DestinationGC(in, s, out);
+bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.gcInitialCourse) return InitialCourseDistance(in, s, out);
+  if (in.gcDestination) DestinationGC(in, s, out);
+  return false;
+}
+
+SailingsInputs WithoutComposite(const SailingsInputs &in) {
+  SailingsInputs plain = in;
+  plain.composite = false;
+  return plain;
+}
+
+SailingsInputs Calculated::Worked(const SailingsInputs &in) const {
+  return compositeDropped ? WithoutComposite(in) : in;
 }
 
 bool DistanceRefused(const SailingsInputs &in) {
@@ -309,23 +323,24 @@ bool DistanceRefused(const SailingsInputs &in) {
   return readsDistance && Val(in.distance) > kMaxDistance;
 }
 
-void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
+Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.SamePositions = false;
   s.PrintedLine.reset();
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out)) return;
+  if (AskForMissingPosition(in, out)) return {};
   LatLong(in, s, out);
-  if (s.MidLatRefused) return;
+  if (s.MidLatRefused) return {};
   if (DistanceRefused(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
-    return;
+    return {};
   }
   if (in.driftFromPriorFix) s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
-  if (in.Rhumb())
+  if (in.Rhumb()) {
     RhumbLineSailing(in, s, out);
-  else
-    GreatCircleSailing(in, s, out);
+    return {};
+  }
+  return {.compositeDropped = GreatCircleSailing(in, s, out)};
 }
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {

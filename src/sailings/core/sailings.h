@@ -413,16 +413,20 @@ bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
 // from the prior fix), and the speed made good (knots) over the run.
 void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out);
 
-// Great-circle sailing, with composite sailing when ticked. May untick the composite box
-// (in `in`, and as an operation of the printout).
-void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out);
-void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out);
+// Great-circle sailing, with composite sailing when ticked. True when it dropped the composite
+// option (the route did not need it or its great circle does not reach the limit) and worked the
+// plain great circle; the printout then unticks the box.
+bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The inputs with the composite option dropped.
+SailingsInputs WithoutComposite(const SailingsInputs &in);
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out);
 double Atan2(double y, double x);
 double ModFP(double y, double x);
 
-// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit).
-void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
-void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit). True when the
+// great circle does not reach the limit, the option is dropped and the plain great circle worked.
+bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out);
+bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The course and distance of the great-circle leg `leg` from its ends (its start reflected into
 // the northern hemisphere in place): along the limit (`limitRad`) when the route starts on it
 // (`startLat`, degrees) and the leg is the composite route's first (`compositeLeg` 1), the course
@@ -445,10 +449,19 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
 // opposite meridians, and not for the destination along a meridian (course 000 or 180).
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line);
 
+// What Calculate did beyond its printout and the state.
+struct Calculated {
+  // The composite option was dropped (the printout unticks its box) and the route worked as a
+  // plain great circle.
+  bool compositeDropped = false;
+  // The inputs the route was worked with: those given, less a dropped composite option.
+  SailingsInputs Worked(const SailingsInputs &in) const;
+};
+
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
 // means the chosen mid-latitude was refused and nothing ran.
-void Calculate(SailingsInputs &in, SailingsState &s, Printout &out);
+Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
 // a blank start is asked for and nothing is computed.
