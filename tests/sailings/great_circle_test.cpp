@@ -946,3 +946,21 @@ TEST(Calculate, BlankPositionIsAskedFor) {
 }
 
 }  // namespace
+
+// A leg keeps the cosine of its course angle apart from the angle: along a meridian no angle is
+// formed and the angle is 0; off it the angle is the arc cosine.
+TEST(GreatCircle, LegKeepsTheCosineApartFromTheAngle) {
+  GreatCircleLeg along;
+  along.fromLat = 10, along.fromLon = 20, along.toLat = 30, along.toLon = 20;
+  CD(along, 0, 10, 0, 0);
+  EXPECT_NEAR(along.courseAngleCos, 1, 1e-12);
+  EXPECT_EQ(along.courseAngleRad, 0);
+  EXPECT_EQ(along.course, 0);
+  GreatCircleLeg east;
+  east.fromLat = 0, east.fromLon = 0, east.toLat = 0, east.toLon = -90;
+  CD(east, 0, 10, 0, 0);
+  EXPECT_NEAR(east.courseAngleCos, 0, 1e-12);
+  EXPECT_NEAR(east.courseAngleDeg, 90, 1e-9);
+  EXPECT_NEAR(std::cos(east.courseAngleRad), east.courseAngleCos, 1e-12);
+  EXPECT_NEAR(east.course, 90, 1e-9);
+}

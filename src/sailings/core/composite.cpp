@@ -192,14 +192,16 @@ void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(leg.dLon));
   const double d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
-  // A leg of no length (an end on the limit) has no course of its own.
-  double angle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;  // its cosine
-  if (leg.dLon != 0 && std::fabs(leg.dLon) != 180) angle = ArcCosTiny(UnitBounded(angle));
-  leg.courseAngleRad = angle;
+  // A leg of no length (an end on the limit) has no course of its own: its cosine is 1.
+  leg.courseAngleCos = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
+  const bool formed = leg.dLon != 0 && std::fabs(leg.dLon) != 180;
+  leg.courseAngleRad = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
   leg.courseAngleDeg = Deg(leg.courseAngleRad);
   leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
-  const double c = leg.courseAngleDeg;
+  // Along a meridian no angle is formed: the quadrant rule takes the cosine's figure as it stands
+  // (in degrees), and the course is set below for a leg along one meridian.
+  const double c = formed ? leg.courseAngleDeg : Deg(leg.courseAngleCos);
   if (leg.dLonSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
   if (leg.dLonSign == -1) leg.course = mirrored ? 180.0 - c : c;
   if (leg.fromLon == leg.toLon) leg.course = endL < startL ? 180.0 : 0.0;

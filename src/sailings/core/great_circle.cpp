@@ -35,9 +35,10 @@ void SplitLoVertex(GreatCircleVertex &v) {
 // hemisphere, the distance and the course angle by the cosine formulas, the quadrant from the
 // direction of the difference of longitude. `l1`, `l2` are reflected in place.
 struct WorkedLeg {
-  double d = 0;            // radians
-  double courseAngle = 0;  // radians (the cosine where the angle is not formed)
-  double course = 0;       // degrees; unchanged when dloSign is 0
+  double d = 0;               // radians
+  double courseAngleCos = 1;  // the course angle's cosine (1 for a leg of no length)
+  double courseAngle = 0;     // radians, 0 to Pi; 0 where the leg forms none (along a meridian)
+  double course = 0;          // degrees; unchanged when dloSign is 0
   int l1Sign = 0;
 
   // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
@@ -46,6 +47,22 @@ struct WorkedLeg {
     return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
   }
 };
+
+// Whether a leg with the difference of longitude `dlo` forms a course angle: not along a
+// meridian.
+bool FormsAngle(double dlo) { return dlo != 0 && std::fabs(dlo) != 180; }
+
+// The course from the course angle `c` (degrees) by the direction of the difference of
+// longitude, a mirrored leg turned about the parallel; `previous` where there is no direction.
+// Along a meridian no angle is formed and the callers pass the cosine's figure as it stands (in
+// degrees): they set the course of a route along a meridian themselves, all but a destination
+// run to the antipode, whose final course comes from it.
+double CourseByQuadrant(double c, int dloSign, bool mirrored, double previous) {
+  if (dloSign == 1) return mirrored ? c + 180.0 : 360.0 - c;
+  if (dloSign == -1) return mirrored ? 180.0 - c : c;
+  return previous;
+}
+
 void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse,
              WorkedLeg &leg) {
   leg.l1Sign = Sgn(l1);
@@ -57,13 +74,11 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
   leg.d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(leg.d) * std::cos(p1);
-  // A leg of no length has no course of its own: its cosine is left at 1.
-  leg.courseAngle = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
-  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosTiny(UnitBounded(leg.courseAngle));
-  const double c = Deg(leg.courseAngle);
-  leg.course = previousCourse;
-  if (dloSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
-  if (dloSign == -1) leg.course = mirrored ? 180.0 - c : c;
+  leg.courseAngleCos = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
+  const bool formed = FormsAngle(dlo);
+  leg.courseAngle = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
+  const double c = Deg(formed ? leg.courseAngle : leg.courseAngleCos);
+  leg.course = CourseByQuadrant(c, dloSign, mirrored, previousCourse);
 }
 
 // The route along a meridian from the start passed over the pole: the longitudes of the ends
@@ -284,6 +299,7 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
   WorkLeg(reversed.fromLat, reversed.toLat, reversed.dLon, reversed.dLonSign, reversed.course, leg);
   std::tie(reversed.fromLatSign, reversed.distance, reversed.courseAngleRad,
            reversed.courseAngleDeg, reversed.course) = leg.Figures();
+  reversed.courseAngleCos = leg.courseAngleCos;
 
   if (destination && (c == 0 || c == 180)) reversed.course = PassedOverPole(line) ? c : c + 180.0;
 

@@ -92,8 +92,10 @@ struct GreatCircleLeg {
   double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
   double dLon = 0;  // reduced to 180 at most; also the parallel's difference of longitude
   int dLonSign = 0, fromLatSign = 0;
-  // The course angle: radians from its cosine (the cosine itself where the leg runs along a
-  // meridian), and that figure taken as radians to degrees.
+  // The cosine of the course angle by the cosine formula (1 for a leg of no length).
+  double courseAngleCos = 1;
+  // The course angle (radians, degrees), 0 to 180, from its cosine; 0 where the leg runs along a
+  // meridian (a difference of longitude of 0 or 180) and forms none.
   double courseAngleRad = 0, courseAngleDeg = 0;
   double course = 0, distance = 0;
 };
@@ -151,19 +153,27 @@ struct DriftAngleResult {
   bool acrossNorth = false;
 };
 
-// A route between two positions: its start and destination (degrees), its course (degrees
-// true), its course angle from the meridian, its distance (nautical miles) and its difference of
-// latitude (degrees, north positive). The course angle is kept in degrees and in radians: a
-// sailing works it in the one and takes the other from it (by mid-latitude or Mercator sailing
-// from the course, in degrees; by the rhumb-line and great-circle formulas, in radians). On a
-// great circle whose leg forms no angle the radian figure holds its cosine.
+// A route between two positions, as the sailing last worked it (each field's sign below).
 struct RouteLine {
+  // The ends (degrees): latitude south negative, longitude east negative.
   double startLat = 0, startLon = 0;
   double destLat = 0, destLon = 0;
+  // The course (degrees true), 0 to below 360; a listed rhumb-line leg due north is 360.
   double course = 0;
+  // The course angle from the meridian, in degrees and in radians (a sailing works it in the one
+  // and takes the other from it). Its range and sign go by what worked it: by mid-latitude sailing
+  // and the traverse table 0 to 90; by Mercator sailing -90 to 90, positive west; for the
+  // destination by the rhumb-line sailings -90 to 90, negative for a course with an easterly
+  // component; by the accurate rhumb line (and a listed leg) -180 to 180 from north, positive west;
+  // on a great circle 0 to 180. A great circle along a meridian forms no angle (its cosine is in
+  // GreatCircleLeg::courseAngleCos).
   double courseAngleDeg = 0;
   double courseAngleRad = 0;
+  // The distance (nautical miles). Printed and settled it is its size to 0.1. As the course and
+  // distance of a mid-latitude or Mercator line work it (the difference of latitude over the
+  // cosine of the course angle) it is negative southward, and along a parallel negative eastward.
   double distance = 0;
+  // The difference of latitude (degrees), north positive.
   double dLat = 0;
 };
 
