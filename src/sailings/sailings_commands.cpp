@@ -141,9 +141,9 @@ void Form12::DropResults() {
 void Form12::cmdCalculate_Click() {
   resultSailing->begin();
   resultTraverse->drop();
-  SailingsInputs in = Inputs();
+  const SailingsInputs in = Inputs();
   Printout out;
-  Calculate(in, data_.State, out);
+  const Calculated done = Calculate(in, data_.State, out);
   Perform(out);
   const SailingsState &s = data_.State;
   if (s.MidLatRefused) {
@@ -153,7 +153,8 @@ void Form12::cmdCalculate_Click() {
   }
 
   // The route this run printed, or none: an open point window of the sailing works on it.
-  data_.LastRoute = PrintedRoute(in, s);
+  // A dropped composite option is no part of the route handed on.
+  data_.LastRoute = PrintedRoute(done.Worked(in), s);
   if (in.Rhumb()) {
     platform::ForEachLinked<RhumbPointsOpen>([this](RhumbPointsOpen &points) {
       points.ClearPoint();

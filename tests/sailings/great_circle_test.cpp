@@ -21,9 +21,10 @@ struct Sail {
   SailingsInputs in;
   SailingsState s;
   Printout out;
+  sailings::Calculated done;
   void Calculate() {
     out = Printout();
-    sailings::Calculate(in, s, out);
+    done = sailings::Calculate(in, s, out);
   }
   std::vector<std::string> Lines() const { return RenderLines(out); }
 };
@@ -460,10 +461,10 @@ TEST(CompositeSailing, EndsOnAndBeyondTheLimit) {
     r.in.composite = r.in.byVertices = true;
     r.in.latLimit.deg = "45";
     r.out.Print({Txt("earlier")});
-    sailings::Calculate(r.in, r.s, r.out);
+    r.done = sailings::Calculate(r.in, r.s, r.out);
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
     EXPECT_TRUE(r.Lines().empty());
-    EXPECT_TRUE(r.in.composite);
+    EXPECT_FALSE(r.done.compositeDropped);
   }
   // The destination on the limit: method 1 arrives along the parallel, method 2 is its own point
   // of contact with a last leg of 0.0.
@@ -518,7 +519,7 @@ TEST(CompositeSailing, LimitAboveTheRouteFallsBackToTheGreatCircle) {
     r.in.latLimit.deg = "70";
     r.Calculate();
     EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing});
-    EXPECT_FALSE(r.in.composite);
+    EXPECT_TRUE(r.done.compositeDropped);
     EXPECT_EQ(r.out.Steps().back().kind, PrintoutStep::Kind::Print);
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 5u);
@@ -605,7 +606,7 @@ TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
       const std::string what = c.from.latDeg + c.from.ns + " " + c.to.latDeg + c.to.ns + " " +
                                (method1 ? "method 1" : "method 2");
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
-      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_TRUE(r.done.compositeDropped) << what;
       const auto lines = r.Lines();
       ASSERT_FALSE(lines.empty()) << what;
       EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
@@ -674,7 +675,7 @@ TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
     if (highest < limit) {
       ++plain;
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
-      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_TRUE(r.done.compositeDropped) << what;
       EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
       continue;
     }
@@ -723,7 +724,7 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   m.in.composite = true;
   m.Calculate();
   EXPECT_EQ(m.out.Messages(), std::vector<std::string>{kMsgCompositeNotNeeded});
-  EXPECT_FALSE(m.in.composite);
+  EXPECT_TRUE(m.done.compositeDropped);
   EXPECT_EQ(m.Lines()[0], "Great Circle Sailing results:");
   EXPECT_EQ(m.s.Line.distance, 300);
 
@@ -945,3 +946,21 @@ TEST(Calculate, BlankPositionIsAskedFor) {
 }
 
 }  // namespace
+
+// A leg keeps the cosine of its course angle apart from the angle: along a meridian no angle is
+// formed and the angle is 0; off it the angle is the arc cosine.
+TEST(GreatCircle, LegKeepsTheCosineApartFromTheAngle) {
+  GreatCircleLeg along;
+  along.fromLat = 10, along.fromLon = 20, along.toLat = 30, along.toLon = 20;
+  CD(along, 0, 10, 0, 0);
+  EXPECT_NEAR(along.courseAngleCos, 1, 1e-12);
+  EXPECT_EQ(along.courseAngleRad, 0);
+  EXPECT_EQ(along.course, 0);
+  GreatCircleLeg east;
+  east.fromLat = 0, east.fromLon = 0, east.toLat = 0, east.toLon = -90;
+  CD(east, 0, 10, 0, 0);
+  EXPECT_NEAR(east.courseAngleCos, 0, 1e-12);
+  EXPECT_NEAR(east.courseAngleDeg, 90, 1e-9);
+  EXPECT_NEAR(std::cos(east.courseAngleRad), east.courseAngleCos, 1e-12);
+  EXPECT_NEAR(east.course, 90, 1e-9);
+}

@@ -34,12 +34,12 @@ bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg) {
   return true;
 }
 
-// The great circle does not reach the limit: plain great-circle sailing.
-void NotCrossing(SailingsInputs &in, SailingsState &s, Printout &out) {
+// The great circle does not reach the limit: the option is dropped and the plain great circle
+// worked.
+void NotCrossing(const SailingsInputs &in, SailingsState &s, Printout &out) {
   out.Message(kMsgNoCrossing);
-  in.composite = false;
   out.UntickComposite();
-  GreatCircleSailing(in, s, out);
+  GreatCircleSailing(WithoutComposite(in), s, out);
 }
 
 // A longitude in radians, whole turns off, to degrees within -180..180.
@@ -192,14 +192,16 @@ void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(leg.dLon));
   const double d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
-  // A leg of no length (an end on the limit) has no course of its own.
-  double angle = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;  // its cosine
-  if (leg.dLon != 0 && std::fabs(leg.dLon) != 180) angle = ArcCosTiny(UnitBounded(angle));
-  leg.courseAngleRad = angle;
+  // A leg of no length (an end on the limit) has no course of its own: its cosine is 1.
+  leg.courseAngleCos = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
+  const bool formed = leg.dLon != 0 && std::fabs(leg.dLon) != 180;
+  leg.courseAngleRad = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
   leg.courseAngleDeg = Deg(leg.courseAngleRad);
   leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
 
-  const double c = leg.courseAngleDeg;
+  // Along a meridian no angle is formed: the quadrant rule takes the cosine's figure as it stands
+  // (in degrees), and the course is set below for a leg along one meridian.
+  const double c = formed ? leg.courseAngleDeg : Deg(leg.courseAngleCos);
   if (leg.dLonSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
   if (leg.dLonSign == -1) leg.course = mirrored ? 180.0 - c : c;
   if (leg.fromLon == leg.toLon) leg.course = endL < startL ? 180.0 : 0.0;
@@ -207,15 +209,15 @@ void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
     leg.course = AlongParallelCourse(initialCourse);
 }
 
-void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
+bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
-  if (s.BeyondLimit) return;
+  if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
 
   if (!StretchPassesLimit(s.Line, l3deg) || !Crossings(s.Line, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
-    return;
+    return true;
   }
 
   GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
@@ -235,9 +237,10 @@ void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Composite.finalCourse = s.GC.finalCourse;
   if (s.Line.destLat == s.LatLimit) s.Composite.finalCourse = AlongParallelCourse(s.Line.course);
   Totals(s.Composite);
+  return false;
 }
 
-void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
+bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The highest latitude of the great circle between the ends.
   const double x = std::fabs(std::sin(Rad(s.Line.course)) * std::cos(Rad(s.Line.startLat)));
   double highest = x == 1 ? s.Line.destLat : Deg(ArcCos(UnitBounded(x)));
@@ -250,11 +253,11 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
 
   const double l3deg = LimitDegrees(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
-  if (s.BeyondLimit) return;
+  if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
   if (std::fabs(l3deg) > std::fabs(highest)) {
     NotCrossing(in, s, out);
-    return;
+    return true;
   }
 
   PointsOfContact(s.Line, l3deg, s.Composite);
@@ -282,6 +285,7 @@ void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out) {
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
   Totals(s.Composite);
+  return false;
 }
 
 }  // namespace sailings

@@ -93,11 +93,14 @@ std::string CourseText(double c);
 // The results of the route worked, printed from the state; a printed result is kept as the line
 // the route-point windows are handed.
 inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!s.MidLatRefused) SettleCD(in, s.Composite, s.Line, s.GC.finalCourse, s.Vertex);
   if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
                 s.LatLimit, out))
     s.PrintedLine = s.Line;
 }
 inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!s.MidLatRefused)
+    SettleDestination(in.sailing == Sailing::GreatCircle, s.Line, s.Vertex, s.Arrival);
   if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
                          s.GC.finalCourse, s.Arrival, out))
     s.PrintedLine = s.Line;

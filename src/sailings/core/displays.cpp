@@ -66,27 +66,34 @@ bool StartResults(bool midLatRefused, Printout &out) {
 
 }  // namespace
 
-bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine &line,
-                        const RunTime &run, const MeridionalPartsOf &parts,
-                        GreatCircleVertex &vertex, double finalCourse, DisplayedPosition &arrival,
-                        Printout &out) {
-  if (!StartResults(midLatRefused, out)) return false;
-
+void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
+                       DisplayedPosition &arrival) {
   arrival.south = line.destLat < 0;
   arrival.east = line.destLon < 0;
   SetParts(numtext::SplitMagnitude(line.destLat), arrival.latDeg, arrival.latMin);
+  if (PrintedWithoutLetter(arrival.latDeg, arrival.latMin, false)) line.destLat = 0;
+  SetParts(numtext::SplitMagnitude(line.destLon), arrival.lonDeg, arrival.lonMin);
+  if (PrintedTenths(arrival.lonDeg, arrival.lonMin) < 6) line.destLon = 0;
+  if (greatCircle) {
+    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
+    if (PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false)) vertex.lat = 0;
+  }
+}
+
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+                        const RunTime &run, const MeridionalPartsOf &parts,
+                        const GreatCircleVertex &vertex, double finalCourse,
+                        const DisplayedPosition &arrival, Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
+
   auto printed = PositionLine("L2     ", arrival.latDeg, arrival.latMin);
-  if (PrintedWithoutLetter(arrival.latDeg, arrival.latMin, false))
-    line.destLat = 0;
-  else
+  if (!PrintedWithoutLetter(arrival.latDeg, arrival.latMin, false))
     printed.push_back(Txt(line.destLat > 0 ? "N" : "S"));
   out.Print(printed);
 
-  SetParts(numtext::SplitMagnitude(line.destLon), arrival.lonDeg, arrival.lonMin);
   printed = PositionLine("Lo2    ", arrival.lonDeg, arrival.lonMin);
-  if (PrintedTenths(arrival.lonDeg, arrival.lonMin) < 6)
-    line.destLon = 0;
-  else if (!PrintedWithoutLetter(arrival.lonDeg, arrival.lonMin, true))
+  if (PrintedTenths(arrival.lonDeg, arrival.lonMin) >= 6 &&
+      !PrintedWithoutLetter(arrival.lonDeg, arrival.lonMin, true))
     printed.push_back(Txt(line.destLon > 0 ? "W" : "E"));
   out.Print(printed);
 
@@ -109,12 +116,9 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine 
                    "west.")});
 
   if (in.sailing == Sailing::GreatCircle) {
-    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
     printed = {Tab(31), Txt("Maximum latitude           "),
                Txt(DegMinText(vertex.latDeg, vertex.latMin))};
-    if (PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false))
-      vertex.lat = 0;
-    else
+    if (!PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false))
       printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
     const bool pole = VertexLongitude(vertex, printed);
     out.Print(printed, pole);
@@ -123,11 +127,26 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine 
   return true;
 }
 
-bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, double &finalCourse,
-               const MeridionalPartsOf &parts, GreatCircleVertex &vertex,
+void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, RouteLine &line,
+              double &finalCourse, GreatCircleVertex &vertex) {
+  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
+  const bool gc = in.sailing == Sailing::GreatCircle;
+  if (gc && in.composite) {
+    line.course = composite.firstCourse;
+    finalCourse = composite.finalCourse;
+  }
+  for (double *c : {&line.course, &finalCourse}) {
+    *c = numtext::RoundHalfUp(*c, 2);
+    if (*c >= 360) *c -= 360.0;
+  }
+  if (gc && !in.composite)
+    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
+}
+
+bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
                const CompositeRoute &composite, double latLimit, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
-  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
 
   const bool gc = in.sailing == Sailing::GreatCircle;
   const bool compositeRoute = gc && in.composite;
@@ -142,14 +161,6 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, do
   }
 
   if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
-  if (compositeRoute) {
-    line.course = composite.firstCourse;
-    finalCourse = composite.finalCourse;
-  }
-  for (double *c : {&line.course, &finalCourse}) {
-    *c = numtext::RoundHalfUp(*c, 2);
-    if (*c >= 360) *c -= 360.0;
-  }
   if (!gc) out.Print({Tab(26)}, true);
   out.Print({Txt("Course"), Tab(52), Txt(CourseText(line.course))});
 
@@ -163,7 +174,6 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, do
   }
 
   if (gc && !in.composite) {
-    SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
     std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Maximum latitude"), Tab(52),
                                              Txt(DegMinText(vertex.latDeg, vertex.latMin))};
     if (vertex.lat > 0) printed.push_back(Txt("N"));
@@ -199,11 +209,14 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, do
   return true;
 }
 
-bool DisplaySD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, const RunTime &run,
-               double drift, const DriftAngleResult &driftAngle, const MeridionalPartsOf &parts,
-               Printout &out) {
-  if (!StartResults(midLatRefused, out)) return false;
+void SettleSD(RouteLine &line) {
   line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
+}
+
+bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               const RunTime &run, double drift, const DriftAngleResult &driftAngle,
+               const MeridionalPartsOf &parts, Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
 
   out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(line.course))});
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});

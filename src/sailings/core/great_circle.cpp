@@ -35,9 +35,10 @@ void SplitLoVertex(GreatCircleVertex &v) {
 // hemisphere, the distance and the course angle by the cosine formulas, the quadrant from the
 // direction of the difference of longitude. `l1`, `l2` are reflected in place.
 struct WorkedLeg {
-  double d = 0;            // radians
-  double courseAngle = 0;  // radians (the cosine where the angle is not formed)
-  double course = 0;       // degrees; unchanged when dloSign is 0
+  double d = 0;               // radians
+  double courseAngleCos = 1;  // the course angle's cosine (1 for a leg of no length)
+  double courseAngle = 0;     // radians, 0 to Pi; 0 where the leg forms none (along a meridian)
+  double course = 0;          // degrees; unchanged when dloSign is 0
   int l1Sign = 0;
 
   // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
@@ -46,6 +47,22 @@ struct WorkedLeg {
     return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
   }
 };
+
+// Whether a leg with the difference of longitude `dlo` forms a course angle: not along a
+// meridian.
+bool FormsAngle(double dlo) { return dlo != 0 && std::fabs(dlo) != 180; }
+
+// The course from the course angle `c` (degrees) by the direction of the difference of
+// longitude, a mirrored leg turned about the parallel; `previous` where there is no direction.
+// Along a meridian no angle is formed and the callers pass the cosine's figure as it stands (in
+// degrees): they set the course of a route along a meridian themselves, all but a destination
+// run to the antipode, whose final course comes from it.
+double CourseByQuadrant(double c, int dloSign, bool mirrored, double previous) {
+  if (dloSign == 1) return mirrored ? c + 180.0 : 360.0 - c;
+  if (dloSign == -1) return mirrored ? 180.0 - c : c;
+  return previous;
+}
+
 void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse,
              WorkedLeg &leg) {
   leg.l1Sign = Sgn(l1);
@@ -57,13 +74,11 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
       std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
   leg.d = ArcCosTiny(UnitBounded(cosd));
   const double den = std::sin(leg.d) * std::cos(p1);
-  // A leg of no length has no course of its own: its cosine is left at 1.
-  leg.courseAngle = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
-  if (dlo != 0 && std::fabs(dlo) != 180) leg.courseAngle = ArcCosTiny(UnitBounded(leg.courseAngle));
-  const double c = Deg(leg.courseAngle);
-  leg.course = previousCourse;
-  if (dloSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
-  if (dloSign == -1) leg.course = mirrored ? 180.0 - c : c;
+  leg.courseAngleCos = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
+  const bool formed = FormsAngle(dlo);
+  leg.courseAngle = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
+  const double c = Deg(formed ? leg.courseAngle : leg.courseAngleCos);
+  leg.course = CourseByQuadrant(c, dloSign, mirrored, previousCourse);
 }
 
 // The route along a meridian from the start passed over the pole: the longitudes of the ends
@@ -74,7 +89,7 @@ bool PassedOverPole(const RouteLine &line) {
 }
 
 // The highest point of the route and the final course.
-void Vertex(SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
+void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
   const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
@@ -157,32 +172,33 @@ void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
   gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
 }
 
-void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) {
+// True when the composite option was dropped and the plain great circle worked.
+bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
   if (s.Line.startLat == s.Line.destLat && sameMeridian) {
     out.Message(kMsgSamePositions);
     s.SamePositions = true;
-    return;
+    return false;
   }
   if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
     out.Cls();
     out.Message(kMsgAntipodes);
-    return;
+    return false;
   }
   if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
     out.Message(kMsgSelectMethod);
-    return;
+    return false;
   }
 
   if (sameMeridian) {
-    if (in.composite) {
+    const bool dropped = in.composite;
+    if (dropped) {
       out.Message(kMsgCompositeNotNeeded);
-      in.composite = false;
       out.UntickComposite();
     }
     AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-    detail::ShowCD(in, s, out);
-    return;
+    detail::ShowCD(WithoutComposite(in), s, out);
+    return dropped;
   }
 
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
@@ -195,34 +211,38 @@ void InitialCourseDistance(SailingsInputs &in, SailingsState &s, Printout &out) 
         out.Message(kMsgBeyondLimit);
         s.BeyondLimit = true;
         out.Cls();
-        return;
+        return false;
       }
       FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
-    // The composite methods do not take a route over the pole: the great circle is printed.
-    SailingsInputs plain = in;
-    plain.composite = false;
-    detail::ShowCD(plain, s, out);
-    return;
+    // The composite methods do not take a route over the pole: the great circle is printed, the
+    // option left as it is.
+    detail::ShowCD(WithoutComposite(in), s, out);
+    return false;
   }
 
   // The general route.
   InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
+  bool dropped = false;
   if (in.composite) {
     s.BeyondLimit = false;
     if (in.byCrossings)
-      GCCrossings(in, s, out);
+      dropped = GCCrossings(in, s, out);
     else if (in.byVertices)
-      GCVertices(in, s, out);
+      dropped = GCVertices(in, s, out);
     if (s.BeyondLimit) {
       out.Cls();
-      return;
+      return false;
     }
   }
-  Vertex(in, s, out, s.Line.course, false);
-  detail::ShowCD(in, s, out);
+  // A route that dropped the option was worked and printed as a plain great circle; its vertex
+  // and results are printed again from what that left.
+  const SailingsInputs worked = dropped ? WithoutComposite(in) : in;
+  Vertex(worked, s, out, s.Line.course, false);
+  detail::ShowCD(worked, s, out);
+  return dropped;
 }
 
 // The destination from `line`'s start along the great circle on the typed initial course for the
@@ -250,7 +270,7 @@ void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWork
   gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
 }
 
-void DestinationGC(SailingsInputs &in, SailingsState &s, Printout &out) {
+void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
   AlongGreatCircle(in, s.Line, s.GC);
   Vertex(in, s, out, Val(in.course), true);
   detail::ShowDestination(in, s, out);
@@ -279,6 +299,7 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
   WorkLeg(reversed.fromLat, reversed.toLat, reversed.dLon, reversed.dLonSign, reversed.course, leg);
   std::tie(reversed.fromLatSign, reversed.distance, reversed.courseAngleRad,
            reversed.courseAngleDeg, reversed.course) = leg.Figures();
+  reversed.courseAngleCos = leg.courseAngleCos;
 
   if (destination && (c == 0 || c == 180)) reversed.course = PassedOverPole(line) ? c : c + 180.0;
 
@@ -289,7 +310,7 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 
 }  // namespace
 
-void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
   if (s.Line.destLat == s.LatLimit && in.composite) return;
@@ -297,11 +318,20 @@ void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
 
-void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse)
-    InitialCourseDistance(in, s, out);
-  else if (in.gcDestination)
-    DestinationGC(in, s, out);
+bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.gcInitialCourse) return InitialCourseDistance(in, s, out);
+  if (in.gcDestination) DestinationGC(in, s, out);
+  return false;
+}
+
+SailingsInputs WithoutComposite(const SailingsInputs &in) {
+  SailingsInputs plain = in;
+  plain.composite = false;
+  return plain;
+}
+
+SailingsInputs Calculated::Worked(const SailingsInputs &in) const {
+  return compositeDropped ? WithoutComposite(in) : in;
 }
 
 bool DistanceRefused(const SailingsInputs &in) {
@@ -309,23 +339,24 @@ bool DistanceRefused(const SailingsInputs &in) {
   return readsDistance && Val(in.distance) > kMaxDistance;
 }
 
-void Calculate(SailingsInputs &in, SailingsState &s, Printout &out) {
+Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.SamePositions = false;
   s.PrintedLine.reset();
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out)) return;
+  if (AskForMissingPosition(in, out)) return {};
   LatLong(in, s, out);
-  if (s.MidLatRefused) return;
+  if (s.MidLatRefused) return {};
   if (DistanceRefused(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
-    return;
+    return {};
   }
   if (in.driftFromPriorFix) s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
-  if (in.Rhumb())
+  if (in.Rhumb()) {
     RhumbLineSailing(in, s, out);
-  else
-    GreatCircleSailing(in, s, out);
+    return {};
+  }
+  return {.compositeDropped = GreatCircleSailing(in, s, out)};
 }
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {

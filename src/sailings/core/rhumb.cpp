@@ -183,6 +183,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (s.SamePositions) return;
   const double hours = s.Run.elapsedMin / 60.0;
   if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Line.distance / hours);
+  if (!s.MidLatRefused) SettleSD(s.Line);
   if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
                 out))
     s.PrintedLine = s.Line;

@@ -92,8 +92,10 @@ struct GreatCircleLeg {
   double fromLat = 0, fromLon = 0, toLat = 0, toLon = 0;
   double dLon = 0;  // reduced to 180 at most; also the parallel's difference of longitude
   int dLonSign = 0, fromLatSign = 0;
-  // The course angle: radians from its cosine (the cosine itself where the leg runs along a
-  // meridian), and that figure taken as radians to degrees.
+  // The cosine of the course angle by the cosine formula (1 for a leg of no length).
+  double courseAngleCos = 1;
+  // The course angle (radians, degrees), 0 to 180, from its cosine; 0 where the leg runs along a
+  // meridian (a difference of longitude of 0 or 180) and forms none.
   double courseAngleRad = 0, courseAngleDeg = 0;
   double course = 0, distance = 0;
 };
@@ -151,19 +153,27 @@ struct DriftAngleResult {
   bool acrossNorth = false;
 };
 
-// A route between two positions: its start and destination (degrees), its course (degrees
-// true), its course angle from the meridian, its distance (nautical miles) and its difference of
-// latitude (degrees, north positive). The course angle is kept in degrees and in radians: a
-// sailing works it in the one and takes the other from it (by mid-latitude or Mercator sailing
-// from the course, in degrees; by the rhumb-line and great-circle formulas, in radians). On a
-// great circle whose leg forms no angle the radian figure holds its cosine.
+// A route between two positions, as the sailing last worked it (each field's sign below).
 struct RouteLine {
+  // The ends (degrees): latitude south negative, longitude east negative.
   double startLat = 0, startLon = 0;
   double destLat = 0, destLon = 0;
+  // The course (degrees true), 0 to below 360; a listed rhumb-line leg due north is 360.
   double course = 0;
+  // The course angle from the meridian, in degrees and in radians (a sailing works it in the one
+  // and takes the other from it). Its range and sign go by what worked it: by mid-latitude sailing
+  // and the traverse table 0 to 90; by Mercator sailing -90 to 90, positive west; for the
+  // destination by the rhumb-line sailings -90 to 90, negative for a course with an easterly
+  // component; by the accurate rhumb line (and a listed leg) -180 to 180 from north, positive west;
+  // on a great circle 0 to 180. A great circle along a meridian forms no angle (its cosine is in
+  // GreatCircleLeg::courseAngleCos).
   double courseAngleDeg = 0;
   double courseAngleRad = 0;
+  // The distance (nautical miles). Printed and settled it is its size to 0.1. As the course and
+  // distance of a mid-latitude or Mercator line work it (the difference of latitude over the
+  // cosine of the course angle) it is negative southward, and along a parallel negative eastward.
   double distance = 0;
+  // The difference of latitude (degrees), north positive.
   double dLat = 0;
 };
 
@@ -371,45 +381,62 @@ void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out)
 // `line` (its difference of latitude, course angle and course) and `w`.
 DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w);
 
-// The result displays. The first three clear the results and, unless the chosen mid-latitude
-// was refused (`midLatRefused`, when they print nothing and return false), print them
-// below the inputs; the caller keeps `line` as the line the run printed.
+// The figures as the results print them, worked before the displays print them and kept in the
+// state (the route line the route-point windows are handed, the vertex, the arrival).
 //
-// The arrival position (`line`'s destination), the run time, the distance, the meridional
-// parts and, on a great circle, the vertex and the final course (degrees true). A latitude or
-// longitude that prints as 0°00.0' without its letter is set to 0 in `line`, the vertex's
-// latitude likewise in `vertex`, whose printed parts are set. Fills `arrival` with the position
-// as displayed.
-bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, RouteLine &line,
+// The arrival: `arrival` as displayed (whole degrees and minutes to 0.1'), and a latitude or
+// longitude of `line`'s destination that prints as 0°00.0' without its letter set to 0; on a
+// great circle (`greatCircle`) the vertex's printed latitude parts likewise, its latitude set to 0.
+void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
+                       DisplayedPosition &arrival);
+// Course and distance: `line`'s distance to its size to 0.1 nm (rounded half up as signed, then
+// taken positive), its course and `finalCourse` to 0.01 degree below 360 (on a composite route its
+// first and final courses), and on a plain great circle the vertex's printed latitude parts.
+void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, RouteLine &line,
+              double &finalCourse, GreatCircleVertex &vertex);
+// Set and drift: the total drift, `line`'s distance, to its size to 0.1 nm as SettleCD takes it.
+void SettleSD(RouteLine &line);
+
+// The result displays: they print what they are given, settled as above. The first three clear
+// the results and, unless the chosen mid-latitude was refused (`midLatRefused`, when they print
+// nothing and return false), print them below the inputs.
+//
+// The arrival position (`arrival`, with its letters from `line`'s destination), the run time,
+// the distance, the meridional parts and, on a great circle, the vertex and the final course
+// (degrees true).
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
                         const RunTime &run, const MeridionalPartsOf &parts,
-                        GreatCircleVertex &vertex, double finalCourse, DisplayedPosition &arrival,
-                        Printout &out);
+                        const GreatCircleVertex &vertex, double finalCourse,
+                        const DisplayedPosition &arrival, Printout &out);
 // The course and distance, with the meridional parts, the vertex and the final course (degrees
 // true) of a great circle, or the composite route's legs on its limiting latitude `latLimit`
-// (degrees). Rounds `line`'s distance to 0.1 nm and its course and `finalCourse` to 0.01 degree
-// (a composite route's first and final courses), and sets the vertex's printed latitude parts.
-bool DisplayCD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, double &finalCourse,
-               const MeridionalPartsOf &parts, GreatCircleVertex &vertex,
+// (degrees).
+bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
                const CompositeRoute &composite, double latLimit, Printout &out);
-// Set (`line`'s course) and drift: the total drift (`line`'s distance, rounded to 0.1 nm), the
-// drift in knots over the run, the drift angle from a prior fix and the meridional parts.
-bool DisplaySD(const SailingsInputs &in, bool midLatRefused, RouteLine &line, const RunTime &run,
-               double drift, const DriftAngleResult &driftAngle, const MeridionalPartsOf &parts,
-               Printout &out);
+// Set (`line`'s course) and drift: the total drift (`line`'s distance), the drift in knots over
+// the run, the drift angle from a prior fix and the meridional parts.
+bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+               const RunTime &run, double drift, const DriftAngleResult &driftAngle,
+               const MeridionalPartsOf &parts, Printout &out);
 // After set and drift: the distance between the fixes and the course made good (`line`, the leg
 // from the prior fix), and the speed made good (knots) over the run.
 void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out);
 
-// Great-circle sailing, with composite sailing when ticked. May untick the composite box
-// (in `in`, and as an operation of the printout).
-void GreatCircleSailing(SailingsInputs &in, SailingsState &s, Printout &out);
-void FinalGCCourse(SailingsInputs &in, SailingsState &s, Printout &out);
+// Great-circle sailing, with composite sailing when ticked. True when it dropped the composite
+// option (the route did not need it or its great circle does not reach the limit) and worked the
+// plain great circle; the printout then unticks the box.
+bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The inputs with the composite option dropped.
+SailingsInputs WithoutComposite(const SailingsInputs &in);
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out);
 double Atan2(double y, double x);
 double ModFP(double y, double x);
 
-// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit).
-void GCCrossings(SailingsInputs &in, SailingsState &s, Printout &out);
-void GCVertices(SailingsInputs &in, SailingsState &s, Printout &out);
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit). True when the
+// great circle does not reach the limit, the option is dropped and the plain great circle worked.
+bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out);
+bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The course and distance of the great-circle leg `leg` from its ends (its start reflected into
 // the northern hemisphere in place): along the limit (`limitRad`) when the route starts on it
 // (`startLat`, degrees) and the leg is the composite route's first (`compositeLeg` 1), the course
@@ -432,10 +459,19 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
 // opposite meridians, and not for the destination along a meridian (course 000 or 180).
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line);
 
+// What Calculate did beyond its printout and the state.
+struct Calculated {
+  // The composite option was dropped (the printout unticks its box) and the route worked as a
+  // plain great circle.
+  bool compositeDropped = false;
+  // The inputs the route was worked with: those given, less a dropped composite option.
+  SailingsInputs Worked(const SailingsInputs &in) const;
+};
+
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
 // means the chosen mid-latitude was refused and nothing ran.
-void Calculate(SailingsInputs &in, SailingsState &s, Printout &out);
+Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
 // a blank start is asked for and nothing is computed.
