@@ -189,7 +189,7 @@ TEST(PlannerLists, SunMoonBox) {
   ASSERT_EQ(b.Read().size(), 3u);
   EXPECT_EQ(b.Read()[0].Text, " No acceptable Sun-Moon fix this date,");
   EXPECT_EQ(b.Read()[2].Text, " minimum altitude.");
-  r = {true, 9.25, "09", "15", "11", "40", 47, 48};
+  r = {true, 9.25, {{"09", "15", "11", "40"}}, 47, 48};
   b = DisplaySunMoon(r);
   EXPECT_EQ(b.Read()[1].Text, "                   0915 to 1140.");
   EXPECT_EQ(b.Read()[2].Text, "   Moon from 47% to 48% illuminated.");

@@ -852,15 +852,28 @@ TEST_F(PlannerWindow, EveryDiscInsideTheViewAndTheGridBreaksAtNames) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
-// With Show Names every planet drawn is named beside its disc, in every view and facing: at
-// 65 N 20 W on 20 Mar 2025 at 1930 Jupiter stands between Aldebaran and Elnath and Venus 2
-// degrees up on the horizon circle, and both are named; then a seeded spread of dates, places
-// and times. A planet may go unnamed only where no place near its disc (within reach, the
-// sides' distance off it) stands clear of the window's edge, the frame, the controls, the other
-// discs and the names of the Sun, the Moon and the other planets, as the drawing shows them.
+// With Show Names every planet drawn is named beside its own disc, in every view and facing:
+// at 65 N 20 W on 20 Mar 2025 at 1930 Jupiter stands between Aldebaran and Elnath, Mars beside
+// Pollux and Venus 2 degrees up on the horizon circle, and all three are named, each nearer its
+// own disc than Elnath's or any other; then a seeded spread of dates, places and times. A
+// planet's name reads as its own: its disc is nearer the name's line of text than any other
+// disc, and a space parts it from another name on its line. A planet may go unnamed only where
+// no place near its disc (within reach, the sides' distance off it) stands clear of the
+// window's edge, the frame, the controls, the other discs and the names of the Sun, the Moon
+// and the other planets, and reads so, as the drawing shows them.
 TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
   const double px = platform::kTwipsPerPixel;
   const double gap = planner::kNameGap / px, margin = 2;
+  // How far a disc's edge stands from a name's line of text (the middle line of its rectangle).
+  auto lineDistance = [](const QRectF &r, const platform::SurfaceShape &d) {
+    const double dx = std::max({r.left() - d.p1.x(), 0.0, d.p1.x() - r.right()});
+    return std::hypot(dx, d.p1.y() - r.center().y()) - d.rx;
+  };
+  // Two names on one line a space apart, on two lines the gap.
+  auto namesApart = [](const QRectF &a, const QRectF &b, double space, double g) {
+    return a.right() + space <= b.left() || b.right() + space <= a.left() ||
+           a.bottom() + g <= b.top() || b.bottom() + g <= a.top();
+  };
   const double nearest = 70 / px, farthest = (60 + planner::kNameReach) / px;
   auto textRect = [](const platform::SurfaceText &t) {
     return QRectF(std::round(t.pixel.x()), std::round(t.pixel.y()), t.width, t.lineHeight);
@@ -900,6 +913,7 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
       if (c != &s && c->isVisibleTo(w)) controls.push_back(QRectF(c->geometry()));
     const QFont font = names.empty() ? s.CurrentFont() : names.front()->font;
     const double lineHeight = names.empty() ? s.LineHeightPixels() : names.front()->lineHeight;
+    const double space = std::max(gap, QFontMetricsF(font).horizontalAdvance(' '));
     for (const platform::SurfaceShape *planet : discs) {
       if (!planet->filled || planet->fillColor != QColor(255, 0, 0)) continue;
       // Which planet: the first-list region on its disc.
@@ -914,7 +928,19 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
       for (const platform::SurfaceText *t : names)
         if (t->text.toStdString() == name) {
           printed = true;
-          EXPECT_LE(distanceTo(textRect(*t), planet->p1), farthest + 1) << name;
+          const QRectF r = textRect(*t);
+          EXPECT_LE(distanceTo(r, planet->p1), farthest + 1) << name;
+          // Nearer its own disc than any other (a pixel's room for the rounding of the print).
+          for (const platform::SurfaceShape *d : discs)
+            if (d != planet && d->p1 != planet->p1) {
+              EXPECT_GE(lineDistance(r, *d), lineDistance(r, *planet) + gap - 1)
+                  << name << " by the disc at " << d->p1.x() << " " << d->p1.y();
+            }
+          for (const platform::SurfaceText *o : names)
+            if (o != t) {
+              EXPECT_TRUE(namesApart(r, textRect(*o), space - 1, 0))
+                  << name << " runs into " << o->text.toStdString();
+            }
         }
       if (printed) {
         ++named;
@@ -945,10 +971,12 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
           for (std::size_t k = 0; free && k < controls.size(); ++k)
             free = apart(r, controls[k], gap + margin);
           for (std::size_t k = 0; free && k < discs.size(); ++k)
-            if (discs[k] != planet)
-              free = distanceTo(r, discs[k]->p1) > discs[k]->rx + gap + margin;
+            if (discs[k] != planet && discs[k]->p1 != planet->p1)
+              free = distanceTo(r, discs[k]->p1) > discs[k]->rx + gap + margin &&
+                     lineDistance(r, *discs[k]) > lineDistance(r, *planet) + gap + margin;
           for (std::size_t k = 0; free && k < names.size(); ++k)
-            if (solar.contains(names[k]->text)) free = apart(r, textRect(*names[k]), gap + margin);
+            if (solar.contains(names[k]->text))
+              free = namesApart(r, textRect(*names[k]), space + margin, gap + margin);
           ASSERT_FALSE(free) << name << " unnamed, though a place at " << x << " " << y
                              << " is free";
         }
@@ -980,9 +1008,11 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
       click(*w, f);
       check(std::string("20 Mar 2025 ") + v + " " + f);
     }
-  // Jupiter is above the horizon in every view but the horizon facing north or east; Venus,
-  // low in the west-northwest, in every circle view and the horizon facing north or west.
+  // Jupiter is above the horizon in every view but the horizon facing north or east; Mars in
+  // every view but the horizon facing north or west; Venus, low in the west-northwest, in every
+  // circle view and the horizon facing north or west.
   EXPECT_EQ(namedIn["Jupiter"], 10);
+  EXPECT_EQ(namedIn["Mars"], 10);
   EXPECT_EQ(namedIn["Venus"], 10);
 
   unsigned seed = 42;

@@ -645,6 +645,101 @@ TEST(SkyChartNames, APlanetKeepsItsNameBeforeAFainterStar) {
 
 namespace {
 
+// How far a disc's edge stands from a name's line of text (the middle line of its rectangle,
+// end to end): the disc nearest that line is the one the name reads as belonging to.
+double LineDistance(const ChartRect &r, double x, double y, double radius) {
+  const double dx = std::max({r.Left - x, 0.0, x - r.Right});
+  return std::hypot(dx, y - (r.Bottom + r.Top) / 2) - radius;
+}
+
+// Every name reads as its own body's: its own disc nearer its line than any other disc or
+// helper's circle (by the names' gap at least); and two names on one line stand a space apart.
+void ExpectEachNameByItsOwnDisc(const SkyChart &c, const NameLayout &l) {
+  const double space = l.SpaceWidth();
+  std::vector<ChartItem> discs = Items(c, ChartElement::Body);
+  for (const ChartItem &h : Items(c, ChartElement::Helper)) discs.push_back(h);
+  const std::vector<Named> names = NamesWithDiscs(c);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Named &n = names[i];
+    const ChartRect r = NameRect(n.name.x1, n.name.y1, n.name.text, l);
+    const double own = LineDistance(r, n.x, n.y, n.radius);
+    for (const ChartItem &d : discs)
+      if (d.x1 != n.x || d.y1 != n.y) {
+        EXPECT_GE(LineDistance(r, d.x1, d.y1, d.radius), own + kNameGap - 1e-9)
+            << n.name.text << " by the disc at " << d.x1 << " " << d.y1;
+      }
+    for (std::size_t k = 0; k < i; ++k) {
+      const ChartRect o = NameRect(names[k].name.x1, names[k].name.y1, names[k].name.text, l);
+      const bool oneLine = r.Bottom < o.Top + kNameGap && o.Bottom < r.Top + kNameGap;
+      if (oneLine) {
+        EXPECT_TRUE(r.Right + space <= o.Left + 1e-9 || o.Right + space <= r.Left + 1e-9)
+            << n.name.text << " runs into " << names[k].name.text;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// A planet's name stands by its own disc: never at the end of another disc, where that body's
+// own name would go, nor within a space of another name on its line; a planet hemmed in by
+// discs goes unnamed rather than read as a neighbour's.
+TEST(SkyChartNames, APlanetsNameReadsAsItsOwn) {
+  // On the strip facing South, x = 36 zn - 6740 and y = 36 h - 2000: Jupiter at (-260, -380).
+  auto zn = [](double x) { return (x + 6740) / 36; };
+  struct Case {
+    const char *what;
+    std::vector<ListEntry> first, second, third;
+    std::vector<ChartRect> controls;
+    std::vector<const char *> named;  // the first list's names printed, in drawing order
+  };
+  std::vector<ListEntry> ring;
+  const char *ringNames[8] = {"Rigel",  "Pollux", "Procyon", "Hamal",
+                              "Mirfak", "Menkar", "Alphard", "Diphda"};
+  for (int k = 0; k < 8; ++k)
+    ring.push_back(Entry(ringNames[k], zn(-260 + 180 * std::cos(k * numtext::kPi / 4)),
+                         45 + (k == 1 || k == 2 || k == 3 ? 5
+                               : k >= 5                   ? -5
+                                                          : 0)));
+  const Case cases[] = {
+      // Its right, left and above taken by two stars' discs, the place below it starts at a
+      // faint star's disc, where that star's name would stand.
+      {"a faint star at the start of the place below",
+       {Entry("Jupiter", 180, 45)},
+       {Entry("Rigel", zn(-110), 46), Entry("Pollux", zn(-400), 46)},
+       {Entry("Elnath", zn(-650), 41)},
+       {},
+       {"Jupiter"}},
+      // Mars's right side under a control: its left side would end 20 units after Jupiter's
+      // name on the same line.
+      {"two names on one line",
+       {Entry("Jupiter", 180, 45), Entry("Mars", zn(1000), 45)},
+       {},
+       {},
+       {{1060, -480, 1200, -280}},
+       {"Jupiter", "Mars"}},
+      {"hemmed in by stars", {Entry("Saturn", 180, 45)}, ring, {}, {}, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PlannerState s = Lists(c.first, c.second, c.third);
+    ChartOptions o = Strip(Facing::South);
+    o.Names = true;
+    o.Layout.Controls = c.controls;
+    const SkyChart chart = DisplayHorizonView(s, o);
+    ExpectEachNameByItsOwnDisc(chart, o.Layout);
+    const std::vector<Named> names = NamesWithDiscs(chart);
+    std::vector<std::string> printed;
+    for (const Named &n : names)
+      if (n.radius == 60) printed.push_back(n.name.text);
+    EXPECT_EQ(printed, std::vector<std::string>(c.named.begin(), c.named.end()));
+    // Every body keeps its region, so the read-out names an unnamed disc.
+    EXPECT_EQ(Count(chart.FirstListTips), static_cast<int>(c.first.size()));
+  }
+}
+
+namespace {
+
 // A view of the seeded spread: the strip or a circle, toward one side.
 struct View {
   bool strip;
@@ -723,7 +818,7 @@ bool Within(const ChartRect &r, double x, double y) {
 
 // No two names meet, none meets a control, another body's disc or a helper's circle, none
 // crosses the frame or leaves the window, each stands on a side of its own disc (or, for the
-// Sun, the Moon and the planets, near it), and every body keeps its region.
+// Sun, the Moon and the planets, near it) and reads as its own, and every body keeps its region.
 TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
   int placed = 0, drawn = 0, near = 0;
   ForEachCrowdedChart([&placed, &drawn, &near](const Crowded &k) {
@@ -777,6 +872,7 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
         EXPECT_GT(std::hypot(dx, dy), h.radius) << "helper at " << h.x1 << " " << h.y1;
       }
     }
+    ExpectEachNameByItsOwnDisc(c, o.Layout);
     EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips), k.bodies);
   });
   // Crowded as the charts are, most bodies are named; some of the Sun, the Moon and the

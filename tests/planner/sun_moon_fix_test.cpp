@@ -151,10 +151,12 @@ TEST(SunMoonFix, ScanAgreesWithAnIndependentSunAndMoon) {
     }
     EXPECT_EQ(first >= 0, c.found);
     if (!c.found) continue;
-    EXPECT_NEAR(Minutes(r.FromHH, r.FromMM), first, 5);
-    EXPECT_NEAR(Minutes(r.ToHH, r.ToMM), last, 5);
-    EXPECT_EQ((Minutes(r.FromHH, r.FromMM) - S) % 5, 0);
-    EXPECT_NEAR(r.FromHours * 60, Minutes(r.FromHH, r.FromMM), 1e-9);
+    ASSERT_EQ(r.Periods.size(), 1u);
+    const FixPeriod &p = r.Periods[0];
+    EXPECT_NEAR(Minutes(p.FromHH, p.FromMM), first, 5);
+    EXPECT_NEAR(Minutes(p.ToHH, p.ToMM), last, 5);
+    EXPECT_EQ((Minutes(p.FromHH, p.FromMM) - S) % 5, 0);
+    EXPECT_NEAR(r.FromHours * 60, Minutes(p.FromHH, p.FromMM), 1e-9);
     EXPECT_LE(r.FromPct, 100);
   }
 }
@@ -171,8 +173,10 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   const numtext::PrintPage b = DisplaySunMoon(r);
   ASSERT_EQ(b.Read().size(), 3u);
   EXPECT_EQ(b.Read()[0].Text, "     Acceptable Sun-Moon fix from ");
+  ASSERT_EQ(r.Periods.size(), 1u);
+  const FixPeriod &p = r.Periods[0];
   EXPECT_EQ(b.Read()[1].Text,
-            "                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
+            "                   " + p.FromHH + p.FromMM + " to " + p.ToHH + p.ToMM + ".");
 
   // A minimum altitude no winter Sun reaches at 40 N: no fix.
   PlannerInputs high = in;
@@ -204,7 +208,7 @@ TEST(SunMoonFix, ScanLimitsWhereTheSunDoesNotRiseOrSet) {
       {"0712", "----", 40, {{25920, 86100}}},             // no sunset: to 2355
       {"----", "----", 70, {{0, 86100}}},                 // midnight Sun (or polar night)
       {"0712", "1645", 89.5, {{0, 86100}}},               // above 89: the table was not computed
-      {"0930", "0115", 40, {{34200, 86100}, {0, 4500}}},  // sunset after midnight
+      {"0930", "0115", 40, {{0, 4500}, {34200, 86100}}},  // sunset after midnight
   };
   for (const Case &c : cases) {
     TwilightResult tw;
@@ -233,11 +237,140 @@ TEST(SunMoonFix, MidnightSunDaysAreScanned) {
     const SunMoonResult r = SunMoonFix(s, in, tw);
     if (!r.FixFound) continue;
     ++periods;
-    if (r.FromHH + r.FromMM != "0000") continue;
+    ASSERT_EQ(r.Periods.size(), 1u);
+    const FixPeriod &p = r.Periods[0];
+    if (p.FromHH + p.FromMM != "0000") continue;
     ++fromMidnight;
     EXPECT_EQ(DisplaySunMoon(r).Read()[1].Text,
-              "                   0000 to " + r.ToHH + r.ToMM + ".");
+              "                   0000 to " + p.ToHH + p.ToMM + ".");
   }
   EXPECT_GE(periods, 3);
   EXPECT_GE(fromMidnight, 1);
+}
+
+namespace {
+
+struct FixPlace {
+  int year, month, day;
+  double lat, lonE;  // degrees, south and west negative
+  ZoneOption zone;
+  const char *zdh;  // under Manual
+};
+
+PlannerInputs FixInputs(const FixPlace &p) {
+  PlannerInputs in;
+  in.Date = {std::to_string(p.day), p.month, std::to_string(p.year)};
+  in.LDeg = std::to_string(static_cast<int>(std::fabs(p.lat)));
+  in.LMin = "0";
+  in.L = p.lat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+  in.LoDeg = std::to_string(static_cast<int>(std::fabs(p.lonE)));
+  in.LoMin = "0";
+  in.Lo = p.lonE < 0 ? numtext::Hemisphere::W : numtext::Hemisphere::E;
+  in.Zone = p.zone;
+  in.ZDh = p.zdh;
+  return in;
+}
+
+// The periods of the box line, each "hhmm to hhmm".
+std::vector<std::string> PeriodTexts(const SunMoonResult &r) {
+  std::vector<std::string> out;
+  for (const FixPeriod &p : r.Periods)
+    out.push_back(p.FromHH + p.FromMM + " to " + p.ToHH + p.ToMM);
+  return out;
+}
+
+}  // namespace
+
+// Where the zone's sunset comes before its sunrise (UT far east or west of Greenwich, or a zone
+// far from the longitude's own) the clock's day holds the afternoon of one local day and the
+// morning of the next: each prints as its own period, in time order.
+TEST(SunMoonFix, PeriodsInTheOrderOfTheClocksDay) {
+  struct Case {
+    FixPlace place;
+    std::vector<std::string> periods;
+  };
+  const Case cases[] = {
+      {{2024, 3, 4, -35, 150, ZoneOption::UT, ""}, {"0110 to 0225", "2110 to 2145"}},
+  };
+  for (const Case &c : cases) {
+    const PlannerInputs in = FixInputs(c.place);
+    PlannerState s;
+    SetPosition(s, LatLong(in));
+    const SunMoonResult r = SunMoonFix(s, in, Twilights(s, ZoneDateOf(in)));
+    EXPECT_EQ(PeriodTexts(r), c.periods);
+    EXPECT_TRUE(r.FixFound);
+    EXPECT_NEAR(r.FromHours * 60, Minutes(r.Periods[0].FromHH, r.Periods[0].FromMM), 1e-9);
+  }
+  const SunMoonResult two{
+      true, 1 + 10 / 60.0, {{"01", "10", "02", "25"}, {"21", "10", "21", "45"}}, 40, 42};
+  EXPECT_EQ(DisplaySunMoon(two).Read()[1].Text, "       0110 to 0225 and 2110 to 2145.");
+  EXPECT_EQ(DisplaySunMoon(two).Read()[2].Text, "   Moon from 40% to 42% illuminated.");
+
+  // A seeded spread of days at longitudes 120 to 180 degrees from Greenwich on UT, or on a zone
+  // 13 or 14 hours from the longitude's: each stretch of the clock's day scanned with an
+  // independent Sun and Moon.
+  unsigned seed = 47;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const farZones[2][2] = {{"+13", "+14"}, {"-13", "-14"}};  // for east, for west
+  int compared = 0, twoPeriods = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    FixPlace p{2024 + next(3), 1 + next(12), 1 + next(28), 0, 0, ZoneOption::UT, ""};
+    p.lat = (next(2) ? 1 : -1) * next(56);
+    const bool east = next(2);
+    p.lonE = (east ? 1 : -1) * (120 + next(61));
+    if (next(2)) {
+      p.zone = ZoneOption::Manual;
+      p.zdh = farZones[east ? 1 : 0][next(2)];
+    }
+    const PlannerInputs in = FixInputs(p);
+    PlannerState s;
+    SetPosition(s, LatLong(in));
+    const TwilightResult tw = Twilights(s, ZoneDateOf(in));
+    const SunMoonResult r = SunMoonFix(s, in, tw);
+    const double zd = p.zone == ZoneOption::UT ? 0 : std::stod(p.zdh);
+    const double jd0 = FixJulianDay0h(p.year, p.month, p.day) + zd / 24.0;
+    std::vector<std::pair<int, int>> expected;  // first and last acceptable minutes of a stretch
+    bool marginal = false;
+    for (const ScanSpan &span : FixScanSpans(tw, p.lat)) {
+      int first = -1, last = -1, steps = 0;
+      for (int m = span.From / 60; m <= span.To / 60; m += 5) {
+        const AltZn sun = SunAltZn(jd0 + m / 1440.0, p.lat, -p.lonE),
+                    moon = MoonAltZn(jd0 + m / 1440.0, p.lat, -p.lonE);
+        auto round = [](double x) { return static_cast<float>(std::floor(x + 0.5)); };
+        if (FixQualifies(round(sun.alt), round(sun.zn), round(moon.alt), round(moon.zn), 15,
+                         ReadAzimuthRange("0", "360"))) {
+          if (first < 0) first = m;
+          last = m;
+          ++steps;
+        }
+      }
+      // A stretch whose acceptable steps are as few as the independent bodies' error moves is
+      // not compared.
+      marginal = marginal || (steps > 0 && steps <= 2);
+      if (first >= 0) expected.push_back({first, last});
+    }
+    if (marginal) continue;
+    SCOPED_TRACE(std::to_string(p.day) + "/" + std::to_string(p.month) + "/" +
+                 std::to_string(p.year) + " " + std::to_string(p.lat) + " " +
+                 std::to_string(p.lonE) + " " + p.zdh);
+    ++compared;
+    twoPeriods += expected.size() == 2;
+    ASSERT_EQ(r.Periods.size(), expected.size());
+    EXPECT_EQ(r.FixFound, !expected.empty());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      const FixPeriod &got = r.Periods[k];
+      EXPECT_NEAR(Minutes(got.FromHH, got.FromMM), expected[k].first, 10);
+      EXPECT_NEAR(Minutes(got.ToHH, got.ToMM), expected[k].second, 10);
+      EXPECT_LE(Minutes(got.FromHH, got.FromMM), Minutes(got.ToHH, got.ToMM));
+      if (k > 0) {
+        EXPECT_LT(Minutes(r.Periods[k - 1].ToHH, r.Periods[k - 1].ToMM),
+                  Minutes(got.FromHH, got.FromMM));
+      }
+    }
+  }
+  EXPECT_GT(compared, 150);
+  EXPECT_GT(twoPeriods, 8);
 }

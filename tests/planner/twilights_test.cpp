@@ -1,6 +1,8 @@
 // Sun rising, setting and twilights against an independent low-precision Sun, polar day and
 // night, the printed table and the day/twilight/night indicator.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -258,4 +260,118 @@ TEST(Twilights, IndicatorWithoutTwilightsClassesByTheSun) {
   RunTwilights(in, s);
   EXPECT_NEAR(SunCentreAltitude(s, ZoneDateOf(in), "2330"), SunAltitude(2025, 6, 21, 23.5, 60, 0),
               0.05);
+}
+
+namespace {
+
+// Day, Twilight or Night by the altitude of the Sun's centre, as the indicator's stretches
+// bound them (sunrise and sunset of the upper limb, nautical twilight).
+Daylight ByTheSun(double h) {
+  return h >= -0.833 ? Daylight::Day : h >= -12 ? Daylight::Twilight : Daylight::Night;
+}
+
+struct IndicatorPlace {
+  int year, month, day;
+  const char *lat, *latMin, *hemisphere, *lon, *lonMin, *side, *zdh;
+};
+
+PlannerInputs IndicatorInputs(const IndicatorPlace &p) {
+  PlannerInputs in = Position(std::to_string(p.day).c_str(), p.month,
+                              std::to_string(p.year).c_str(), p.lat, p.lon, p.zdh);
+  in.LMin = p.latMin;
+  in.LoMin = p.lonMin;
+  in.L = std::string(p.hemisphere) == "S" ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+  in.Lo = std::string(p.side) == "E" ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+  return in;
+}
+
+// The indicator as the window runs it after the twilight command.
+Daylight Indicator(const PlannerInputs &in, const char *time) {
+  PlannerState s;
+  const TwilightResult tw = RunTwilights(in, s);
+  return Warning(time, s.DRL, s.Alt.DRLo, s.Inst.ZD, tw,
+                 [&] { return SunCentreAltitude(s, ZoneDateOf(in), time); })
+      .State;
+}
+
+// The altitude of the Sun's centre at a zone time of the typed date, from the independent Sun.
+double IndependentSun(const IndicatorPlace &p, const char *time, int offsetMinutes = 0) {
+  const double lat =
+      (std::stod(p.lat) + std::stod(p.latMin) / 60) * (std::string(p.hemisphere) == "S" ? -1 : 1);
+  const double lonW =
+      (std::stod(p.lon) + std::stod(p.lonMin) / 60) * (std::string(p.side) == "E" ? -1 : 1);
+  const double ut = (Minutes(time) + offsetMinutes) / 60.0 + std::stod(p.zdh);
+  return SunAltitude(p.year, p.month, p.day, ut, lat, lonW);
+}
+
+}  // namespace
+
+// On a clock kept 13 hours or more from the longitude's own zone (across the date line) every
+// time is shifted by more than a day; the indicator still names the Sun's state at the desired
+// time, as it does in the longitude's own zone.
+TEST(Twilights, IndicatorAcrossTheDateLine) {
+  struct Case {
+    IndicatorPlace place;
+    const char *time;
+    Daylight state;
+  };
+  const Case cases[] = {
+      // The Sun some 70 degrees below the horizon: night on either clock.
+      {{2024, 6, 15, "21", "8", "S", "175", "12", "W", "-13"}, "0200", Daylight::Night},
+      {{2024, 6, 15, "21", "8", "S", "175", "12", "W", "+12"}, "0200", Daylight::Night},
+      {{2024, 6, 15, "21", "8", "S", "175", "12", "W", "-13"}, "1200", Daylight::Day},
+      {{2024, 6, 15, "21", "8", "S", "175", "12", "W", "-13"}, "2355", Daylight::Night},
+      // A ship near 180 keeping the other side's zone.
+      {{2024, 12, 1, "40", "0", "N", "179", "30", "E", "+12"}, "0100", Daylight::Night},
+      {{2024, 12, 1, "40", "0", "N", "179", "30", "E", "+12"}, "1300", Daylight::Day},
+      {{2024, 12, 1, "40", "0", "N", "179", "30", "W", "-12"}, "0100", Daylight::Night},
+      {{2024, 12, 1, "40", "0", "N", "179", "30", "W", "-12"}, "1300", Daylight::Day},
+      {{2025, 3, 20, "10", "0", "N", "172", "0", "W", "-14"}, "0000", Daylight::Night},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.place.lon) + c.place.side + " " + c.place.zdh + " " + c.time);
+    EXPECT_EQ(Indicator(IndicatorInputs(c.place), c.time), c.state);
+    EXPECT_EQ(ByTheSun(IndependentSun(c.place, c.time)), c.state);
+  }
+
+  // A seeded year of desired times at places 170 to 180 degrees from Greenwich, on clocks from
+  // the longitude's own zone to 14 hours from it, against the independent Sun. A time within
+  // five minutes of a phenomenon (the table's minute and the day between the clock's date and
+  // the local one) is not compared.
+  unsigned seed = 4713;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const char *const eastZones[] = {"-12", "-11", "+12", "+13"};
+  const char *const westZones[] = {"+12", "+11", "-12", "-13", "-14"};
+  int compared = 0, far = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const bool east = next(2);
+    const std::string lat = std::to_string(next(60)), lon = std::to_string(170 + next(10));
+    const std::string lonMin = std::to_string(next(60));
+    const IndicatorPlace p{2024,
+                           1 + next(12),
+                           1 + next(28),
+                           lat.c_str(),
+                           "0",
+                           next(2) ? "S" : "N",
+                           lon.c_str(),
+                           lonMin.c_str(),
+                           east ? "E" : "W",
+                           east ? eastZones[next(4)] : westZones[next(5)]};
+    char time[5];
+    std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+    const Daylight expected = ByTheSun(IndependentSun(p, time));
+    if (ByTheSun(IndependentSun(p, time, -5)) != expected ||
+        ByTheSun(IndependentSun(p, time, 5)) != expected)
+      continue;
+    SCOPED_TRACE(std::to_string(p.month) + "/" + std::to_string(p.day) + " " + p.lat +
+                 p.hemisphere + " " + p.lon + "." + p.lonMin + p.side + " " + p.zdh + " " + time);
+    ++compared;
+    far += std::abs(std::stoi(p.zdh)) >= 13 || (east == (std::stoi(p.zdh) > 0));
+    EXPECT_EQ(Indicator(IndicatorInputs(p), time), expected);
+  }
+  EXPECT_GT(compared, 300);
+  EXPECT_GT(far, 100);
 }

@@ -114,7 +114,11 @@ numtext::PrintPage DisplaySunMoon(const SunMoonResult &r) {
   };
   if (r.FixFound) {
     line("     Acceptable Sun-Moon fix from ");
-    line("                   " + r.FromHH + r.FromMM + " to " + r.ToHH + r.ToMM + ".");
+    // Two periods share the line, each from its first step to its last.
+    std::string periods;
+    for (const FixPeriod &p : r.Periods)
+      periods += (periods.empty() ? "" : " and ") + p.FromHH + p.FromMM + " to " + p.ToHH + p.ToMM;
+    line((r.Periods.size() > 1 ? "       " : "                   ") + periods + ".");
     line("   Moon from " + numtext::FormatSingle(r.FromPct, "#0") + "% to " +
          numtext::FormatSingle(r.ToPct, "#0") + "% illuminated.");
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "planner/core/bodies.h"
 #include "planner/core/text_lines.h"
@@ -37,12 +38,19 @@ struct ListDisplay {
 // DisplayFirst, DisplaySecond, DisplayThird. Writes the range azimuths of the list.
 ListDisplay DisplayList(VisibleList &list, ListKind kind, const AzimuthRange &range);
 
+// A period of acceptable instants: the zone times of its first and last steps, "00" each.
+struct FixPeriod {
+  std::string FromHH, FromMM, ToHH, ToMM;
+};
+
 // The Sun-Moon fix results that the box prints.
 struct SunMoonResult {
   bool FixFound = false;  // an acceptable instant was found (the box tests this)
   double FromHours = 0;   // zone time of the first acceptable instant, hours
-  std::string FromHH, FromMM, ToHH, ToMM;
-  float FromPct = 0, ToPct = 0;
+  // The periods in the order of the clock's day: one, or two where the zone's sunset comes
+  // before its sunrise and both the evening of one day and the morning of the next hold a fix.
+  std::vector<FixPeriod> Periods;
+  float FromPct = 0, ToPct = 0;  // the Moon's percentage at the first and last instants
 };
 
 // The box Shape1 (left 7245, top 7680, 3000 x 700 twips) and its three lines from x 7345,

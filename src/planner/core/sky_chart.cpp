@@ -93,6 +93,14 @@ bool Apart(const ChartRect &a, const ChartRect &b) {
          a.Top + kNameGap <= b.Bottom || b.Top + kNameGap <= a.Bottom;
 }
 
+// Two names apart: on one line at least `space` between them, so that they read as two names;
+// on lines of their own kNameGap.
+bool NamesApart(const ChartRect &a, const ChartRect &b, double space) {
+  const double across = std::max(kNameGap, space);
+  return a.Right + across <= b.Left || b.Right + across <= a.Left || a.Top + kNameGap <= b.Bottom ||
+         b.Top + kNameGap <= a.Bottom;
+}
+
 bool Inside(const ChartRect &r, const ChartRect &area) {
   return r.Left >= area.Left + kNameGap && r.Right <= area.Right - kNameGap &&
          r.Bottom >= area.Bottom + kNameGap && r.Top <= area.Top - kNameGap;
@@ -103,6 +111,13 @@ double DistanceTo(const ChartRect &r, double x, double y) {
   const double dx = std::max({r.Left - x, 0.0, x - r.Right});
   const double dy = std::max({r.Bottom - y, 0.0, y - r.Top});
   return std::hypot(dx, dy);
+}
+
+// The distance from (x, y) to a name's line of text: the middle line of its rectangle, from
+// end to end. A disc beside a name's end reads as its owner, one above or below it less so.
+double ReadingDistance(const ChartRect &r, double x, double y) {
+  const double dx = std::max({r.Left - x, 0.0, x - r.Right});
+  return std::hypot(dx, y - (r.Bottom + r.Top) / 2);
 }
 
 // The distance from (x, y) to the farthest corner of a rectangle.
@@ -173,19 +188,26 @@ std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots
                                                   const NameLayout &l, const FrameTest &frame) {
   std::vector<std::optional<ChartPoint>> at(plots.size());
   std::vector<ChartRect> placed;
-  // Whether the name of body i stands clear with its rectangle r.
+  const double space = l.SpaceWidth();
+  // Whether the name of body i stands clear with its rectangle r: also nearer its own disc than
+  // any other disc or helper's circle (by kNameGap at least, from the disc's edge to the name's
+  // line: ReadingDistance), so that it reads as that body's name and never as a neighbour's.
   auto clear = [&](std::size_t i, const ChartRect &r) {
     if (!Inside(r, l.Area) || !frame(r)) return false;
     for (const ChartRect &p : placed)
-      if (!Apart(r, p)) return false;
+      if (!NamesApart(r, p, space)) return false;
     for (const ChartRect &c : l.Controls)
       if (!Apart(r, c)) return false;
+    const double own = ReadingDistance(r, plots[i].p.X, plots[i].p.Y) - plots[i].style->radius;
+    auto off = [&r, own](double x, double y, double radius) {
+      return DistanceTo(r, x, y) - radius >= kNameGap &&
+             ReadingDistance(r, x, y) - radius >= own + kNameGap;
+    };
     for (std::size_t k = 0; k < plots.size(); ++k)
-      if (k != i && plots[k].shown &&
-          DistanceTo(r, plots[k].p.X, plots[k].p.Y) < plots[k].style->radius + kNameGap)
+      if (k != i && plots[k].shown && !off(plots[k].p.X, plots[k].p.Y, plots[k].style->radius))
         return false;
     for (const Disc &h : helpers)
-      if (DistanceTo(r, h.X, h.Y) < h.Radius + kNameGap) return false;
+      if (!off(h.X, h.Y, h.Radius)) return false;
     return true;
   };
   for (const std::size_t i : NameOrder(plots)) {
@@ -554,6 +576,8 @@ ToolTipRegion BodyRegion(double x, double y, BodyClass c, const std::string &nam
 double NameLayout::WidthOf(const std::string &name) const {
   return Width ? Width(name) : kModelCharWidth * static_cast<double>(name.size());
 }
+
+double NameLayout::SpaceWidth() const { return Width ? Width(" ") : kModelSpaceWidth; }
 
 ChartRect NameRect(double x, double y, const std::string &name, const NameLayout &l) {
   return {x, y - l.Height, x + l.WidthOf(name), y};

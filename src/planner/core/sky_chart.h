@@ -123,14 +123,16 @@ struct ChartRect {
 // What the placing of the names needs: how wide a name prints and how high its line is (chart
 // units, measured in the font the window prints the names in), the client area, and the
 // controls that stand over the chart (the class and limit boxes, the frames, the read-out, the
-// compass letters). Without a measure a name is taken as kModelCharWidth a character.
-inline constexpr double kModelCharWidth = 100, kModelLineHeight = 185;
+// compass letters). Without a measure a name is taken as kModelCharWidth a character and a
+// space as kModelSpaceWidth.
+inline constexpr double kModelCharWidth = 100, kModelSpaceWidth = 50, kModelLineHeight = 185;
 struct NameLayout {
   std::function<double(const std::string &)> Width;
   double Height = kModelLineHeight;
   ChartRect Area{kChartLeft, kChartBottom, kChartRight, kChartTop};
   std::vector<ChartRect> Controls;
   double WidthOf(const std::string &name) const;
+  double SpaceWidth() const;  // the width of a space between two names on one line
 };
 
 // The least distance between a name and another name, a control, a disc or a frame (units; a
@@ -187,11 +189,14 @@ std::uint32_t BodyColour(const std::string &name);
 // right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
 // (as far to the left), above or below (centred, 10 units off the disc). Clear means: inside the
 // client area; inside the horizon strip's frame, or on one side of the horizon circle without
-// crossing it; kNameGap away from every name already placed, every control, every other body's
-// disc and every helper's circle. The bodies claim their places in turn: the Sun, the Moon, the
-// planets, then the stars from the brightest (bodies of one rank in drawing order), so a planet
-// keeps its name where a star would take the place. Where no side of the disc is clear, the
-// name of the Sun, the Moon or a planet takes the nearest clear place whose rectangle lies
+// crossing it; kNameGap away from every control, every other body's disc and every helper's
+// circle, and nearer its own disc than any of those by kNameGap (from a disc's edge to the
+// name's line of text, the middle line of its rectangle from end to end), so that a name never
+// reads as a neighbour's; from every name already placed a space's width on one line (kNameGap on
+// another), so that two names never run together. The bodies claim their places in turn: the
+// Sun, the Moon, the planets, then the stars from the brightest (bodies of one rank in drawing
+// order), so a fainter star's name gives way to a planet's. Where no side of the disc is clear,
+// the name of the Sun, the Moon or a planet takes the nearest clear place whose rectangle lies
 // within kNameReach of the disc (and no nearer to it than the sides), on a grid of kNameStep
 // from the right side's place: so a star's disc beside a planet, or the horizon circle under a
 // planet low in the sky, does not leave the planet unnamed. A name that fits nowhere is left

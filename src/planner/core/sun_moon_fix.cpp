@@ -41,16 +41,19 @@ std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {
   const bool noSet = polar || tw.Times[5] == "----";
   const int32_t S = noRise ? 0 : FixLimitSeconds(tw.Times[4]);
   const int32_t E = noSet ? kLastStep : FixLimitSeconds(tw.Times[5]);
-  if (E < S) return {{S, kLastStep}, {0, E}};
+  if (E < S) return {{0, E}, {S, kLastStep}};
   return {{S, E}};
 }
 
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw) {
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
   // 1.
-  double fixStartZT = 0, fixEndZT = 0;
-  float startPercent = 0, endPercent = 0;
-  bool fixFound = false;
+  SunMoonResult r;
+  auto parts = [](double zt, std::string &hh, std::string &mm) {
+    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
+    hh = numtext::Format(hm.deg, "00");
+    mm = numtext::Format(hm.min, "00");
+  };
   // 2.
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
   const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
@@ -58,6 +61,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   s.Run.List = true;
   s.Run.Twilight = s.BelowHorizonFlag;
   for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
+    bool inSpan = false;
     for (int32_t zt = span.From; zt <= span.To; zt += 300) {
       // 4.1
       PlannerInstant(s, zone, zt);
@@ -79,32 +83,24 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       MoonIllumination(s);
       AltAz(s);
       const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
-      // 4.4 to 4.7
-      if (FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) {
-        if (!fixFound) {
-          fixStartZT = zt;
-          fixFound = true;
-          startPercent = static_cast<float>(s.MoonPercent);
-        }
-        fixEndZT = zt;
-        endPercent = static_cast<float>(s.MoonPercent);
+      // 4.4 to 4.7, each stretch its own period.
+      if (!FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) continue;
+      if (!r.FixFound) {
+        r.FixFound = true;
+        r.FromHours = zt / 3600.0;
+        r.FromPct = static_cast<float>(s.MoonPercent);
       }
+      if (!inSpan) {
+        inSpan = true;
+        r.Periods.emplace_back();
+        parts(zt, r.Periods.back().FromHH, r.Periods.back().FromMM);
+      }
+      // 5.
+      parts(zt, r.Periods.back().ToHH, r.Periods.back().ToMM);
+      r.ToPct = static_cast<float>(s.MoonPercent);
     }
   }
   s.Run.List = false;
-  // 5.
-  SunMoonResult r;
-  auto parts = [](double zt, std::string &hh, std::string &mm) {
-    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
-    hh = numtext::Format(hm.deg, "00");
-    mm = numtext::Format(hm.min, "00");
-  };
-  r.FixFound = fixFound;
-  r.FromHours = fixStartZT / 3600.0;
-  parts(fixStartZT, r.FromHH, r.FromMM);
-  parts(fixEndZT, r.ToHH, r.ToMM);
-  r.FromPct = startPercent;
-  r.ToPct = endPercent;
   return r;
 }
 

@@ -24,10 +24,12 @@ bool FixQualifies(float hS, float ZnS, float hM, float ZnM, float minimumAltitud
 // Seconds of zone time of a twilight-table time "hhmm"; "----" reads as 0.
 int32_t FixLimitSeconds(const std::string &hhmm);
 
-// The stretches of zone time (seconds, both ends included) that the scan steps through: from
-// sunrise to sunset. A missing sunrise starts the day at 0000, a missing sunset ends it at
-// 2355, and above 89 degrees of latitude both count as missing; a sunset before the sunrise in
-// zone time gives two stretches, sunrise to 2355 and 0000 to sunset.
+// The stretches of zone time (seconds, both ends included) that the scan steps through, in the
+// order of the clock's day: from sunrise to sunset. A missing sunrise starts the day at 0000, a
+// missing sunset ends it at 2355, and above 89 degrees of latitude both count as missing; a
+// sunset before the sunrise in zone time (a zone far from the longitude's own, or UT) gives two
+// stretches, 0000 to sunset (the afternoon of one local day) and sunrise to 2355 (the morning
+// of the next).
 struct ScanSpan {
   int32_t From = 0, To = 0;
 };
@@ -35,7 +37,8 @@ std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL);
 
 // SunMoonFix: scans the stretches of FixScanSpans in five-minute steps at the date, zone and
 // DR position of `in` (the state's position must be set), with its minimum altitude and
-// azimuth range. Leaves the state's instant and place at the last step.
+// azimuth range; each stretch that holds an acceptable step gives a period from its first such
+// step to its last. Leaves the state's instant and place at the last step.
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw);
 
 }  // namespace planner

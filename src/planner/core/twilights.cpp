@@ -232,10 +232,11 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
     return numtext::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) + numtext::Val(right) -
                                        shift);
   };
-  // 3.
-  int desired = minutesOf(time);
-  if (desired < 0) desired += 1440;
-  if (desired > 1440) desired -= 1440;
+  // 3. Every time is taken into the day of the longitude's own zone, 0 to 1439 minutes: a
+  // clock kept 13 hours or more from that zone (across the date line) shifts a time by more
+  // than a day either way.
+  auto intoDay = [](int minutes) { return ((minutes % 1440) + 1440) % 1440; };
+  const int desired = intoDay(minutesOf(time));
   // A phenomenon that does not occur has no minute to compare with.
   for (int i = 2; i <= 7; ++i) {
     if (tw.Times[static_cast<std::size_t>(i)] != "----") continue;
@@ -247,16 +248,15 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   }
   // 4.
   int m[8] = {};
-  for (int i = 2; i <= 7; ++i) {
-    m[i] = minutesOf(tw.Times[static_cast<std::size_t>(i)]);
-    if (i <= 4 && m[i] > 1440) m[i] -= 1440;
-    if (i >= 5 && m[i] < 0) m[i] += 1440;
-  }
-  // 5.
-  if (desired < m[2] || desired >= m[7]) w.State = Daylight::Night;
-  if (m[4] <= desired && desired < m[5]) w.State = Daylight::Day;
-  if ((m[2] <= desired && desired < m[4]) || (m[5] <= desired && desired < m[7]))
-    w.State = Daylight::Twilight;
+  for (int i = 2; i <= 7; ++i) m[i] = intoDay(minutesOf(tw.Times[static_cast<std::size_t>(i)]));
+  // 5. The stretches run round the day: from `from` up to the minute before `to`, through
+  // midnight where `to` comes first (an evening twilight ending after midnight).
+  auto within = [desired](int from, int to) {
+    return (desired - from + 1440) % 1440 < (to - from + 1440) % 1440;
+  };
+  if (!within(m[2], m[7])) w.State = Daylight::Night;
+  if (within(m[4], m[5])) w.State = Daylight::Day;
+  if (within(m[2], m[4]) || within(m[5], m[7])) w.State = Daylight::Twilight;
   return w;
 }
 
