@@ -20,7 +20,7 @@ struct AssumedPosition {
   int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
   int GHAMinWhole = 0;
   double GHARounded = 0;
-  double AsmLo = 0;  // GHA in whole minutes less AsmLHA, west positive, within +-180
+  double AsmLo = 0;    // GHA in whole minutes less AsmLHA, west positive, within +-180
   int AsmLoDeg = 0;    // the printed figure: its degrees and minutes, and
   float AsmLoMin = 0;  // whole minutes (typed tenths in AssumedPositionTyped)
   int AsmLoSide = 0;   // its name: 1 west, -1 east, 0 for a figure that prints as 0
