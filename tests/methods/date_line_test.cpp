@@ -202,3 +202,25 @@ TEST(DateLine, EveryMethodsEPAgainstTheExactEP) {
   }
   for (size_t m = 0; m < Methods().size(); ++m) EXPECT_GT(reduced[m], 900) << Methods()[m].name;
 }
+
+// A longitude laid off from a position near a pole runs many turns: it is brought within 180
+// either way by whole turns, from below -360 as from above 360, and so printed.
+TEST(DateLine, LongitudesLaidOffNearAPoleFoldWithin180) {
+  using namespace date_line;
+  struct Case {
+    double lo, folded;
+  } cases[] = {{-805.75, -85.75}, {653.75, -66.25}, {-1471.5, -31.5}, {190, -170},
+               {-190, 170},       {180, 180},       {-180, -180},     {359.5, -0.5}};
+  for (const Case &c : cases) EXPECT_NEAR(FoldLongitude(c.lo), c.folded, 1e-9) << c.lo;
+  // The EP of a DR a few miles from the pole, laid off across its parallel (away from a body
+  // to the east is westward).
+  for (const double zn : {90.0, 270.0}) {
+    const EPOnLOP ep = EPNASR(89.9, 179.5, zn, 600.0f);
+    ASSERT_EQ(ep.Status, EPStatus::Computed);
+    EXPECT_LE(std::fabs(ep.EPLo), 180.0) << zn;
+    const double turns =
+        (ep.EPLo - (179.5 + 10.0 * (zn == 90.0 ? 1 : -1) / std::cos(89.9 * numtext::kPi / 180))) /
+        360.0;
+    EXPECT_NEAR(turns, std::round(turns), 1e-6) << zn;
+  }
+}
