@@ -62,9 +62,9 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
   // entered at 301, H.A. 59, though 360 - 300.5 rounds to 60).
   h.MerAngle = h.AsmLHA <= 180.0 ? h.AsmLHA : 360.0 - h.AsmLHA;
   // The assumed longitude as the other whole-degree methods take it, with the GHA minutes in
-  // whole minutes rounded half to even: GHA - assumed LHA taken into (-180, 180], so that near
-  // 0 and 180 degrees it falls on its own side of the meridian; printed with the typed minutes
-  // and the degrees that go with them.
+  // whole minutes rounded half to even: GHA - assumed LHA within 180 either way (180 itself on
+  // the DR's side), so that near 0 and 180 degrees it falls on its own side of the meridian;
+  // printed with the typed minutes and the degrees that go with them.
   const AssumedPosition a = AssumedPositionTyped(in, v, AssumedRules::HO208);
   h.GHADeg = a.GHADegWhole;
   h.GHAMin = a.GHAMinWhole;
