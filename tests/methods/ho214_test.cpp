@@ -226,6 +226,116 @@ TEST(HO214, HourAnglesAtTheMeridians) {
   EXPECT_EQ(b.MerAngle, 180);
 }
 
+// The H.A. printed is the meridian angle of the assumed LHA the table is entered with: east of
+// the meridian a DR LHA of x°30.0' rounds up to the assumed LHA, so its H.A. is one less than
+// 360 - LHA rounded. The LHA is worked here in tenths of a minute. The named sights, then a seeded
+// spread with every other DR LHA at 30.0' of minutes, on both sides, in the declination-only
+// solution (which prints "H.A.") and the two-correction one (which prints "LHA ...->H.A.").
+TEST(HO214, HourAngleOfTheAssumedLHA) {
+  struct Case {
+    int ghaDeg, ghaTenths, loDeg, loTenths;
+    char loName;
+    int asmLha, ha;  // as the sheet uses and prints them
+  };
+  std::vector<Case> cases = {
+      {250, 0, 50, 300, 'E', 301, 59},     // "Asm Lo (+) 51°00.0'E", Tab Alt at 59
+      {114, 359, 154, 541, 'E', 270, 90},  // LHA 269°30.0'
+      {0, 0, 0, 300, 'W', 0, 0},           // LHA 359°30.0'
+      {100, 300, 100, 0, 'W', 1, 1},       // LHA 0°30.0'
+      {180, 300, 0, 0, 'W', 181, 179},     // LHA 180°30.0'
+      {179, 300, 0, 0, 'W', 180, 180},     // LHA 179°30.0'
+  };
+  std::mt19937 g(2140);
+  for (int i = 0; i < 300; ++i) {
+    Case c{static_cast<int>(g() % 360),
+           static_cast<int>(g() % 600),
+           static_cast<int>(g() % 180),
+           0,
+           g() % 2 ? 'E' : 'W',
+           0,
+           0};
+    const int gha = c.ghaDeg * 600 + c.ghaTenths;
+    const int dr = c.loDeg * 600 * (c.loName == 'E' ? -1 : 1);
+    // Every other DR put where the LHA has 30.0' of minutes.
+    c.loTenths = i % 2 ? static_cast<int>(g() % 600) : ((gha - dr - 300) % 600 + 600) % 600;
+    if (c.loName == 'E') c.loTenths = (600 - c.loTenths) % 600;
+    cases.push_back(c);
+  }
+  const double r = numtext::kPi / 180;
+  int halves = 0;
+  for (const Case &c : cases) {
+    const long long turn = 360 * 600;
+    const long long gha = c.ghaDeg * 600LL + c.ghaTenths;
+    const long long dr = (c.loDeg * 600LL + c.loTenths) * (c.loName == 'E' ? -1 : 1);
+    const long long lha = ((gha - dr) % turn + turn) % turn;
+    const long long nearest = (lha + 300) / 600 % 360;
+    if (&c - cases.data() < 6) {
+      EXPECT_EQ(nearest, c.asmLha) << c.ghaDeg;
+      EXPECT_EQ(std::min(nearest, 360 - nearest), c.ha) << c.ghaDeg;
+    }
+    halves += lha % 600 == 300;
+    const std::string id = "GHA " + std::to_string(gha) + " DR " + std::to_string(dr);
+
+    char ghaMin[16], loMin[16];
+    std::snprintf(ghaMin, sizeof ghaMin, "%d.%d", c.ghaTenths / 10, c.ghaTenths % 10);
+    std::snprintf(loMin, sizeof loMin, "%d.%d", c.loTenths / 10, c.loTenths % 10);
+    const Inputs in = Sight(std::to_string(c.ghaDeg), ghaMin, "15", "0", "N ", "30", "0", "40", "0",
+                            "N ", std::to_string(c.loDeg), loMin, c.loName == 'E' ? "E " : "W ");
+    const Ho214Run d = Reduce(in, kD);
+    // The assumed LHA lies within 30' of the LHA (at 30.0' either whole degree will do: the
+    // LHA's last binary digit decides), and the H.A. is its meridian angle.
+    const long long asmLha = static_cast<long long>(d.h.AsmLHA);
+    const long long apart = ((asmLha * 600 - lha) % turn + turn) % turn;
+    EXPECT_LE(std::min(apart, turn - apart), 300) << id;
+    if (lha % 600 != 300) {
+      EXPECT_EQ(asmLha, nearest) << id;
+    }
+    const long long ha = std::min(asmLha, 360 - asmLha);
+    EXPECT_EQ(d.h.MerAngle, ha) << id;
+    const std::string side = lha <= 180 * 600 ? "W" : "E";
+    char text[64];
+    std::snprintf(text, sizeof text, "%3lld\u00B0", ha);
+    ExpectStarts(d.sheet.Lines[4], "H.A.         " + std::string(text) + side);
+    // The tabulated altitude beside it is the one at that hour angle.
+    const double hs =
+        std::asin(std::sin(40 * r) * std::sin(15 * r) +
+                  std::cos(40 * r) * std::cos(15 * r) * std::cos(static_cast<double>(ha) * r)) /
+        r;
+    EXPECT_NEAR(d.h.Hs, hs, 1e-9) << id;
+    if (&c == cases.data()) ExpectStarts(d.sheet.Lines[3], "Asm Lo (+)    51\u00B000.0'E");
+
+    const Ho214Run dt = Reduce(in, kDT);
+    std::snprintf(text, sizeof text, "'->H.A. %lld\u00B0", ha);
+    EXPECT_NE(dt.sheet.Lines[4].find(text), std::string::npos) << id << dt.sheet.Lines[4];
+  }
+  EXPECT_GT(halves, 150);
+}
+
+// Corrections of 100' and more (a declination far from its column, above 72 degrees) stay on
+// their lines, ending where the line would have them or just after the sign.
+TEST(Display214, CorrectionsOfAHundredMinutesKeepTheirLines) {
+  for (const char *decDeg : {"80", "89"}) {
+    for (HO214Solution sol : {kD, kDT, kDTL}) {
+      const Ho214Run r = Reduce(
+          Sight("30", "0", decDeg, "0", "N ", "30", "0", "40", "0", "N ", "0", "0", "W "), sol);
+      ASSERT_GE(std::fabs(r.h.DCorr), 100) << decDeg;
+      ASSERT_GE(std::fabs(r.h.TotalCorr), 100) << decDeg;
+      EXPECT_EQ(r.sheet.Lines.size(), sol == kDTL ? 13u : 15u) << decDeg;
+      const std::string dCorr = numtext::Format(std::fabs(r.h.DCorr), "0.0") + "'";
+      const std::string total = numtext::Format(std::fabs(r.h.TotalCorr), "0.0") + "'";
+      EXPECT_EQ(At(r.sheet.Lines[5], 60, 13 + dCorr.size()),
+                "\u0394d corr. (" + r.h.DSign + ") " + dCorr)
+          << r.sheet.Lines[5];
+      ExpectStarts(r.sheet.Lines[6], "Tot corr     (" + r.h.TotalSign + ") " + total);
+      EXPECT_EQ(At(r.sheet.Lines[8], 60, 13 + total.size()),
+                "Tot corr (" + r.h.TotalSign + ") " + total)
+          << r.sheet.Lines[8];
+      ExpectStarts(r.sheet.Lines[7], "Hc ");
+      ExpectStarts(r.sheet.Lines[8], "Ho ");
+    }
+  }
+}
+
 TEST(HO214, BodyOnTheMeridianOnThePoleSide) {
   struct Case {
     const char *ghaDeg, *ghaMin, *name;

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
@@ -269,6 +271,149 @@ TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
   click(*w, "optVLMRTable");
   EXPECT_TRUE(LineWith("Hc ").contains("59°40'"));
   EXPECT_TRUE(messages().isEmpty());
+}
+
+namespace {
+
+// The EP's latitude (south negative) or longitude (west positive) as a worksheet prints it, on
+// one line or two: `label` "L" or "Lo" after "EP" (not "AP/EP"); false when none is printed.
+bool PrintedEP(const QStringList &lines, const char *label, double &x) {
+  const QRegularExpression re(QString(R"((?<!/)EP %1\s*(\d+)°(\d+\.\d)'([NSWE]))").arg(label));
+  for (const QString &line : lines) {
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch()) continue;
+    const bool negative = m.captured(3) == "S" || m.captured(3) == "E";
+    x = (m.captured(1).toDouble() + m.captured(2).toDouble() / 60) * (negative ? -1 : 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A DR 20' east of the 180th meridian (GHA 100°00.0', Dec 10°00.0' N, Ho 11°30.0', DR 10°00.0' N
+// 179°40.0' E): every method's EP lies within its tables of the point of the line of position
+// nearest the DR, worked here on the sphere, and no longitude above 180 prints anywhere.
+TEST_F(MethodsWindow, EveryMethodBesideTheDateLine) {
+  Type("100", "0", "10", "0", "N ", "11", "30", "10", "0", "N ", "179", "40", "E ");
+  const double r = numtext::kPi / 180, lat = 10 * r, dec = 10 * r,
+               lha = (100 + 179 + 40.0 / 60) * r;
+  const double hc =
+      std::asin(std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha));
+  const double zn =
+      std::atan2(-std::cos(dec) * std::sin(lha),
+                 std::sin(dec) * std::cos(lat) - std::cos(dec) * std::sin(lat) * std::cos(lha));
+  const double run = 11.5 * r - hc;  // toward the body
+  const double epLat =
+      std::asin(std::sin(lat) * std::cos(run) + std::cos(lat) * std::sin(run) * std::cos(zn));
+  const double epEast = std::atan2(std::sin(zn) * std::sin(run) * std::cos(lat),
+                                   std::cos(run) - std::sin(lat) * std::sin(epLat));
+  double epLo = -(179 + 40.0 / 60) - epEast / r;  // west positive
+  if (epLo > 180) epLo -= 360;
+  if (epLo <= -180) epLo += 360;
+  ASSERT_NEAR((11.5 * r - hc) / r * 60, 22, 1);  // the DR lies 22' from the line of position
+  ASSERT_GT(epLo, 179.9);                        // just west of 180
+
+  const QRegularExpression longitude(R"((\d+)°(\d+)(\.\d)?'[WE])");
+  struct Run {
+    const char *button, *option;
+    double miles;  // the method's table error
+  } runs[] = {{"cmdLawOfCosines", nullptr, 0.2}, {"cmdNASR", nullptr, 3},
+              {"cmd249", nullptr, 2.5},          {"cmd229", nullptr, 1},
+              {"cmdWeems", nullptr, 1},          {"cmd208", nullptr, 1},
+              {"cmd214", "optd", 1.5},           {"cmd214", "optdt", 1.5},
+              {"cmd214", "optdtL", 1.5},         {"cmd211", nullptr, 3},
+              {"cmdSTable", nullptr, 3}};
+  for (const Run &run : runs) {
+    const QString id = QString(run.button) + " " + (run.option ? run.option : "");
+    click(*w, run.button);
+    if (run.option) click(*w, run.option);
+    const QStringList lines = surfaceLines(*w);
+    double l = 0, lo = 0;
+    ASSERT_TRUE(PrintedEP(lines, "L", l) && PrintedEP(lines, "Lo", lo)) << id.toStdString();
+    for (const QString &line : lines) {
+      for (const QRegularExpressionMatch &m : longitude.globalMatch(line)) {
+        const double deg = m.captured(1).toDouble() + m.captured(2).toDouble() / 60 +
+                           m.captured(3).mid(1).toDouble() / 600;
+        EXPECT_LE(deg, 180.0) << id.toStdString() << ": " << line.toStdString();
+      }
+    }
+    const double apart =
+        std::hypot((l - epLat / r) * 60, std::remainder(lo - epLo, 360.0) * 60 * std::cos(lat));
+    EXPECT_LE(apart, run.miles) << id.toStdString() << " EP " << l << " " << lo;
+    if (QString(run.button) == "cmdLawOfCosines") {
+      EXPECT_TRUE(LineWith("EP Lo").contains("EP Lo 179°57.6'W"));
+    }
+    if (QString(run.button) == "cmdNASR") {
+      EXPECT_NEAR(LineWith("DR-LOP Distance").split(' ', Qt::SkipEmptyParts)[2].toDouble(), 22,
+                  1.5);
+    }
+  }
+}
+
+// The assumed longitude printed beside 0 and 180: GHA less the assumed LHA within 180 either way,
+// exactly 180 on the DR's side, named by the printed figure; each case against the longitude
+// worked here in tenths of a minute (whole minutes for NASR), every method that prints one.
+TEST_F(MethodsWindow, AssumedLongitudeAtTheWraps) {
+  struct Case {
+    const char *ghaDeg, *ghaMin, *loDeg, *loMin, *loName, *lDeg, *decDeg;
+    const char *tables, *nasr;  // as printed, blanks taken out
+  } cases[] = {
+      {"359", "0.3", "179", "40", "E ", "60", "40", "AsmLo(+)179°59.7'E", "AsmLo(+)180°00'E"},
+      {"359", "59.7", "0", "10", "W ", "40", "20", "AsmLo(+)0°00.3'E", "AsmLo()0°00'"},
+      {"100", "0", "179", "40", "E ", "10", "10", "AsmLo(+)180°00.0'E", "AsmLo(+)180°00'E"},
+      {"100", "18", "179", "50", "W ", "40", "20", "AsmLo(+)179°42.0'E", "AsmLo(+)179°42'E"},
+      {"0", "0.3", "0", "10", "E ", "40", "20", "AsmLo(-)0°00.3'W", "AsmLo()0°00'"},
+      {"180", "0", "179", "50", "W ", "40", "20", "AsmLo(-)180°00.0'W", "AsmLo(-)180°00'W"},
+      {"180", "0", "179", "50", "E ", "40", "20", "AsmLo(+)180°00.0'E", "AsmLo(+)180°00'E"},
+  };
+  // "AsmLo(s)d°mm.m'N" for a longitude in tenths of a minute (west positive), or in whole minutes.
+  auto shown = [](long long x, bool tenths) {
+    const long long a = std::llabs(x), unit = tenths ? 600 : 60;
+    char figure[32];
+    if (tenths)
+      std::snprintf(figure, sizeof figure, "%lld°%02lld.%lld'", a / unit, a % unit / 10, a % 10);
+    else
+      std::snprintf(figure, sizeof figure, "%lld°%02lld'", a / unit, a % unit);
+    return std::string("AsmLo(") + (x > 0 ? "-" : (x < 0 ? "+" : "")) + ")" + figure +
+           (x > 0 ? "W" : (x < 0 ? "E" : ""));
+  };
+  for (const Case &c : cases) {
+    Type(c.ghaDeg, c.ghaMin, c.decDeg, "0", "N ", "30", "0", c.lDeg, "0", "N ", c.loDeg, c.loMin,
+         c.loName);
+    // The assumed LHA and longitude, in tenths of a minute.
+    const long long turn = 360 * 600, half = turn / 2;
+    const long long gha = std::atoll(c.ghaDeg) * 600 + std::llround(std::atof(c.ghaMin) * 10);
+    const bool east = c.loName[0] == 'E';
+    const long long dr = (std::atoll(c.loDeg) * 600 + std::atoll(c.loMin) * 10) * (east ? -1 : 1);
+    const long long asmLha = (((gha - dr) % turn + turn) % turn + 300) / 600 % 360;
+    auto within180 = [&](long long x, long long halfTurn) {
+      x %= 2 * halfTurn;
+      if (x > halfTurn) x -= 2 * halfTurn;
+      if (x < -halfTurn) x += 2 * halfTurn;
+      if (std::llabs(x) == halfTurn) x = east ? -halfTurn : halfTurn;
+      return x;
+    };
+    const long long tables = within180(gha - asmLha * 600, half);
+    const long long ghaWholeMinutes = std::atoll(c.ghaDeg) * 60 + std::llround(std::atof(c.ghaMin));
+    const long long nasr = within180(ghaWholeMinutes - asmLha * 60, half / 10);
+    ASSERT_EQ(shown(tables, true), c.tables) << c.ghaDeg << " " << c.ghaMin;
+    ASSERT_EQ(shown(nasr, false), c.nasr) << c.ghaDeg << " " << c.ghaMin;
+
+    for (const char *button : {"cmdNASR", "cmd249", "cmd229", "cmdWeems", "cmd208", "cmd214"}) {
+      if (std::string(button) == "cmd214") click(*w, "optd");
+      click(*w, button);
+      if (std::string(button) == "cmd208" && asmLha % 180 == 0) continue;  // refused there
+      // The longitude with its name: up to the minutes' sign, and the letter after it.
+      QString line = LineWith("Asm Lo (");
+      line.remove(' ');
+      const qsizetype prime = line.indexOf('\'');
+      line = line.left(prime + 1) + line.mid(prime + 1, 1).remove(QRegularExpression("[^WE]"));
+      EXPECT_EQ(line.toStdString(), std::string(button) == "cmdNASR" ? c.nasr : c.tables)
+          << button << ": GHA " << c.ghaDeg << " " << c.ghaMin << " DR " << c.loDeg << " "
+          << c.loMin << c.loName;
+    }
+  }
 }
 
 // The NASR form's frames and rule as the student reads the worksheet (and its print, an image

@@ -321,5 +321,5 @@ TEST(STable, FiguresAwayFromSixHoursPinned) {
     }
   }
   EXPECT_GT(marked, 100);
-  EXPECT_EQ(digest, 13876663097165966333ULL);
+  EXPECT_EQ(digest, 3551294916087301836ULL);
 }

@@ -10,12 +10,17 @@ namespace methods {
 
 namespace {
 
-// Whether the Asm Lo minutes are the GHA minutes themselves (not 60 less them): for a west
-// assumed longitude, and whenever the DR longitude box reads "180". On the meridian itself (the
-// GHA in whole minutes is the whole Asm LHA) the typed GHA lies west of it when its minutes were
-// rounded down to 0, east when they were rounded up to 60.
-bool MinutesAsTyped(const Inputs &in, const AssumedPosition &a) {
-  return a.AsmLo > 0 || in.LoDeg == "180" || (a.AsmLo == 0 && a.GHAMinWhole == 0);
+// The side of a longitude that lies on the 180th meridian itself: the DR's (lo west positive).
+int SideAt180(double lo) { return lo < 0 ? -1 : 1; }
+
+// A longitude (west positive) brought within +-180 degrees by whole turns; exactly 180 takes the
+// DR longitude's name.
+double WithinHalfTurn(double x, double lo) {
+  x = std::fmod(x, 360.0);
+  if (x > 180.0) x -= 360.0;
+  if (x < -180.0) x += 360.0;
+  if (std::fabs(x) == 180.0) x = SideAt180(lo) * 180.0;
+  return x;
 }
 
 // The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for
@@ -28,17 +33,14 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   a.GHAMinWhole = ghaMinWhole;
   a.GHARounded = a.GHADegWhole + a.GHAMinWhole / 60.0;
-  // The longitude that makes the whole LHA, folded by whole turns into (-180, 180], west
-  // positive: its side comes from the difference itself, not from the DR longitude's name, so
-  // a DR within a degree of 0 or 180 gets an AP on the right side.
-  double x = std::fmod(a.GHARounded - a.AsmLHA, 360.0);
-  if (x > 180.0) x -= 360.0;
-  if (x <= -180.0) x += 360.0;
-  a.AsmLo = x;
+  // The longitude that makes the whole LHA: its side comes from the difference itself, not from
+  // the DR longitude's name, so a DR within a degree of 0 or 180 gets an AP on the right side.
+  a.AsmLo = WithinHalfTurn(a.GHARounded - a.AsmLHA, v.Lo);
   a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo)));
-  int minutes = MinutesAsTyped(in, a) ? a.GHAMinWhole : 60 - a.GHAMinWhole;
-  if (minutes == 60) minutes = 0;
-  a.AsmLoMin = static_cast<float>(minutes);
+  // West, the GHA minutes themselves; east, 60 less them; 60 minutes are none.
+  const int minutes = a.AsmLo > 0 ? a.GHAMinWhole : 60 - a.GHAMinWhole;
+  a.AsmLoMin = static_cast<float>(minutes == 60 ? 0 : minutes);
+  a.AsmLoSide = a.AsmLo > 0 ? 1 : (a.AsmLo < 0 ? -1 : 0);
   a.AsmL = RoundHalfUp(v.L);
   return a;
 }
@@ -58,16 +60,18 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
                            : static_cast<int>(RoundHalfUp(ghaMin));
   AssumedPosition a = Step(in, v, lha, minWhole);
 
-  const float minutes =
-      MinutesAsTyped(in, a) ? static_cast<float>(ghaMin) : static_cast<float>(60.0 - ghaMin);
-  a.AsmLoMin = minutes;
-  // The printed degrees go with the typed minutes: the longitude with these minutes that lies
-  // within half a minute of AsmLo (which was built from the GHA in whole minutes), so that the
-  // typed GHA less a west, or plus an east, printed Asm Lo is the whole Asm LHA.
-  a.AsmLoDeg = static_cast<int>(RoundHalfUp(std::fabs(a.AsmLo) - minutes / 60.0));
-  // Minutes that print as 60.0 (60 less typed GHA minutes of 0, or of 0.04) are the next
-  // degree.
+  // The printed longitude keeps the typed tenths: the typed GHA less the Asm LHA, brought within
+  // +-180 degrees (exactly 180 taking the DR's name). West, the minutes are the GHA minutes as
+  // typed; east, 60 less them; the degrees are those that go with these minutes.
+  const double x = WithinHalfTurn(Val(in.GHADeg) + ghaMin / 60.0 - a.AsmLHA, v.Lo);
+  const float minutes = x > 0 ? static_cast<float>(ghaMin) : static_cast<float>(60.0 - ghaMin);
+  a.AsmLoMin = minutes == 60.0f ? 0.0f : minutes;
+  a.AsmLoDeg = static_cast<int>(RoundHalfUp(std::fabs(x) - a.AsmLoMin / 60.0));
+  // Minutes that print as 60.0 (60 less typed GHA minutes of 0.04) are the next degree.
   numtext::CarrySixty(a.AsmLoDeg, a.AsmLoMin, 1);
+  // The name goes with the printed figure: 0°00.3' has one, 0°00.0' none.
+  const bool printsZero = a.AsmLoDeg == 0 && numtext::RoundHalfUp(a.AsmLoMin, 1) == 0;
+  a.AsmLoSide = printsZero ? 0 : (x > 0 ? 1 : -1);
 
   if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
   return a;
@@ -110,13 +114,16 @@ DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, doubl
   const double z = Rad(ZN);
   DRLOP r;
   r.DRAPDLat = static_cast<float>(std::fabs(L - asmL) * 60.0);
-  r.DRAPDep = static_cast<float>(std::fabs(Lo - asmLo) * std::cos(Rad(L)) * 60.0);
+  // The difference of longitude the short way, across 180 as across 0: positive when the DR lies
+  // west of the AP.
+  const double dLo = FoldLongitude(Lo - asmLo);
+  r.DRAPDep = static_cast<float>(std::fabs(dLo) * std::cos(Rad(L)) * 60.0);
   r.DRAPLatPart = static_cast<float>(std::fabs(r.DRAPDLat * std::cos(z)));
   r.DRAPDepPart = static_cast<float>(std::fabs(r.DRAPDep * std::sin(z)));
   if (((ZN >= 0 && ZN < 90) || (ZN > 270 && ZN <= 360)) && L < asmL) r.DRAPLatPart = -r.DRAPLatPart;
   if (ZN >= 90 && ZN < 270 && L >= asmL) r.DRAPLatPart = -r.DRAPLatPart;
-  if (ZN >= 0 && ZN < 180 && Lo >= asmLo) r.DRAPDepPart = -r.DRAPDepPart;
-  if (ZN >= 180 && ZN < 360 && Lo < asmLo) r.DRAPDepPart = -r.DRAPDepPart;
+  if (ZN >= 0 && ZN < 180 && dLo >= 0) r.DRAPDepPart = -r.DRAPDepPart;
+  if (ZN >= 180 && ZN < 360 && dLo < 0) r.DRAPDepPart = -r.DRAPDepPart;
   r.HcAtDR = static_cast<float>(Htot * 60.0 + r.DRAPLatPart + r.DRAPDepPart);
   r.DRLOPDistance = static_cast<float>(r.HcAtDR - (hoDeg * 60.0 + hoMin));
   r.DRLOPDistance = static_cast<float>(numtext::RoundHalfUp(r.DRLOPDistance, 1));
@@ -138,9 +145,8 @@ EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance) {
     r.Status = EPStatus::BeyondPole;
     return r;
   }
-  r.EPLo = run * std::sin(z) / std::cos(Rad(L)) + Lo;
-  if (std::fabs(r.EPLo) > 180.0) r.EPLo = (360.0 - std::fabs(r.EPLo)) * -numtext::Sgn(r.EPLo);
-  numtext::Finite(r.EPLo, numtext::kNotFinite);
+  r.EPLo = numtext::Finite(FoldLongitude(run * std::sin(z) / std::cos(Rad(L)) + Lo),
+                           numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);
   r.EPLoParts = numtext::SplitMagnitudeUnrounded(r.EPLo);
   return r;
@@ -171,10 +177,10 @@ void TypedGHA(Sheet &w, int c, const Inputs &in) {
 }
 
 void AsmLoLine(Sheet &w, int c, const AssumedPosition &a) {
-  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLo, "-", "+") + ")");
+  w.Print(std::string("Asm Lo (") + NameBySign(a.AsmLoSide, "-", "+") + ")");
   AtWidth(w, c, a.AsmLoDeg,
           Format(a.AsmLoDeg, "0") + kDegree + FormatSingle(a.AsmLoMin, "00.0") + "'" +
-              NameBySign(a.AsmLo, "W", "E"));
+              NameBySign(a.AsmLoSide, "W", "E"));
 }
 
 void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP &ep) {

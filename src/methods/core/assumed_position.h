@@ -20,19 +20,21 @@ struct AssumedPosition {
   int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
   int GHAMinWhole = 0;
   double GHARounded = 0;
-  double AsmLo = 0;  // west positive
-  int AsmLoDeg = 0;
+  double AsmLo = 0;    // GHA in whole minutes less AsmLHA, west positive, within +-180
+  int AsmLoDeg = 0;    // the printed figure: its degrees and minutes, and
   float AsmLoMin = 0;  // whole minutes (typed tenths in AssumedPositionTyped)
+  int AsmLoSide = 0;   // its name: 1 west, -1 east, 0 for a figure that prints as 0
   double AsmL = 0;     // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
 };
 
 // The assumed-position step in the form NASR uses (v from DecimalDegrees).
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v);
 
-// The step of the methods whose worksheets keep the typed tenths in the Asm Lo minutes: AsmLoMin
-// is the GHA minutes as typed (west, or a longitude box of "180") or 60 less them (east), and
-// AsmLoDeg the degrees that go with them (the typed GHA less a west, or plus an east, Asm Lo
-// is the whole Asm LHA). AsmLo itself is NASR's, from the GHA in whole minutes.
+// The step of the methods whose worksheets keep the typed tenths in the Asm Lo minutes: the
+// printed longitude is the typed GHA less the Asm LHA within +-180 degrees, AsmLoMin the GHA
+// minutes as typed (west) or 60 less them (east) and AsmLoDeg the degrees that go with them
+// (the typed GHA less a west, or plus an east, Asm Lo is the whole Asm LHA). AsmLo itself is
+// NASR's, from the GHA in whole minutes.
 enum class AssumedRules {
   Tables,  // Pub. 249 and Pub. 229
   Weems,   // the LHA rounded to whole degrees first and kept so (LHA = AsmLHA)

@@ -17,8 +17,11 @@ double Turns(double x) {
 }
 
 double FoldLongitude(double lo) {
-  if (lo >= 360.0) lo = std::fmod(lo, 360.0);
-  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -numtext::Sgn(lo);
+  if (lo >= 360.0 || lo <= -360.0) lo = std::fmod(lo, 360.0);
+  if (lo > 180.0)
+    lo -= 360.0;
+  else if (lo < -180.0)
+    lo += 360.0;
   return lo;
 }
 

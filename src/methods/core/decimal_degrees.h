@@ -15,7 +15,8 @@ namespace methods {
 // x brought into 0 <= x < 360 by whole turns.
 double Turns(double x);
 
-// A longitude laid off from a position, taken into -180..180 (whole turns off from 360 up).
+// A longitude laid off from a position, or a difference of longitude, taken the short way into
+// -180..180 by whole turns.
 double FoldLongitude(double lo);
 
 // The split of an angle into whole degrees and minutes (numtext/deg_min.h).

@@ -56,20 +56,22 @@ namespace {
 // Steps 1 to 4: LHA, meridian angle, the assumed position.
 void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   h.LHA = Turns(v.GHA - v.Lo);
-  const double t = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
-  h.MerAngle = RoundHalfUp(t);
   h.AsmLHA = RoundHalfUp(h.LHA);
   if (h.AsmLHA == 360.0) h.AsmLHA = 0;
+  // The meridian angle of the table entry itself: the assumed LHA's (an east LHA of 300.5 is
+  // entered at 301, H.A. 59, though 360 - 300.5 rounds to 60).
+  h.MerAngle = h.AsmLHA <= 180.0 ? h.AsmLHA : 360.0 - h.AsmLHA;
   // The assumed longitude as the other whole-degree methods take it, with the GHA minutes in
-  // whole minutes rounded half to even: GHA - assumed LHA taken into (-180, 180], so that near
-  // 0 and 180 degrees it falls on its own side of the meridian; printed with the typed minutes
-  // and the degrees that go with them.
+  // whole minutes rounded half to even: GHA - assumed LHA within 180 either way (180 itself on
+  // the DR's side), so that near 0 and 180 degrees it falls on its own side of the meridian;
+  // printed with the typed minutes and the degrees that go with them.
   const AssumedPosition a = AssumedPositionTyped(in, v, AssumedRules::HO208);
   h.GHADeg = a.GHADegWhole;
   h.GHAMin = a.GHAMinWhole;
   h.AsmLo = a.AsmLo;
   h.AsmLoDeg = a.AsmLoDeg;
   h.AsmLoMin = a.AsmLoMin;
+  h.AsmLoSide = a.AsmLoSide;
   h.AsmL = RoundHalfUp(v.L);
 }
 
@@ -217,9 +219,11 @@ void Left(Sheet &w, double deg, double min, bool minus = false, const char *fmt 
   w.At(18 - Len(Str(deg)), Format(deg, fmt) + kDegree + Format(min, "00.0") + "'");
 }
 
-// A text whose last character stands in column `last`.
+// A text whose last character stands in column `last`; one too long for that (a correction of
+// 100' or more) follows on the same line where the print position stands.
 void EndingAt(Sheet &w, int last, const std::string &text) {
-  w.Tab(last + 1 - Len(text));
+  const int start = last + 1 - Len(text);
+  if (start > w.Column()) w.Tab(start);
   w.Print(text);
 }
 
@@ -234,8 +238,8 @@ void Correction(Sheet &w, const std::string &sign, double value) {
 // solutions.
 void LongitudeRow(Sheet &w, const Inputs &in, const Ho214Values &h, bool d) {
   if (d) {
-    const char *name = NameBySign(h.AsmLo, "W", "E");
-    w.Print(std::string("Asm Lo (") + NameBySign(h.AsmLo, "-", "+") + ")");
+    const char *name = NameBySign(h.AsmLoSide, "W", "E");
+    w.Print(std::string("Asm Lo (") + NameBySign(h.AsmLoSide, "-", "+") + ")");
     Left(w, h.AsmLoDeg, h.AsmLoMin);
     w.Print(name);
   } else {

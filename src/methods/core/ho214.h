@@ -30,12 +30,13 @@ double DeclinationColumn(double absDec);
 
 struct Ho214Values {
   double LHA = 0;              // GHA - Lo by whole turns, unrounded
-  double MerAngle = 0;         // H.A., whole degrees 0..180
+  double MerAngle = 0;         // H.A. of the assumed LHA, whole degrees 0..180
   double AsmLHA = 0;           // whole degrees 0..359
   int GHADeg = 0, GHAMin = 0;  // the GHA boxes, whole, halves to even
-  double AsmLo = 0;            // west positive, in (-180, 180]
+  double AsmLo = 0;            // west positive, within +-180 (180 on the DR's side)
   int AsmLoDeg = 0;
   float AsmLoMin = 0;  // the typed GHA minutes, or 60 less them east
+  int AsmLoSide = 0;   // the printed figure's name: 1 west, -1 east, 0 for 0°00.0'
   double AsmL = 0;     // whole degrees, south negative
   float TabDec = 0;    // the column, negative for contrary names
   int TabDecDeg = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
 
@@ -235,8 +236,8 @@ void FirstEntryRows(Sheet &w, const Inputs &in, const NasrValues &n) {
   w.Print(kDegree);
   w.EndLine();
 
-  const char *loName = a.AsmLo > 0 ? "W" : (a.AsmLo < 0 ? "E" : " ");
-  w.Print(std::string("   Asm Lo (") + (a.AsmLo > 0 ? "-" : (a.AsmLo < 0 ? "+" : " ")) + ")");
+  const char *loName = NameBySign(a.AsmLoSide, "W", "E");
+  w.Print(std::string("   Asm Lo (") + NameBySign(a.AsmLoSide, "-", "+") + ")");
   DegreesTo(w, 16, a.AsmLoDeg, numtext::FormatSingle(a.AsmLoMin, "00") + "'" + loName);
   w.Spc(31);
   w.Print("Dec (" + n.SignStr + ")");
