@@ -226,7 +226,7 @@ TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
     return t.size() > deg + 7 && t[deg + 7] != positive ? -v : v;
   };
   int listed[2] = {};
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 4000; ++i) {
     const bool method1 = i % 2;
     const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
     const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "numtext/angles.h"
+#include "sailings/core/gc_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 
@@ -705,6 +707,195 @@ TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
   }
   EXPECT_GT(held, 200);
   EXPECT_GT(plain, 200);
+}
+
+// A position typed as whole degrees and minutes to 0.1', by its magnitude.
+std::pair<std::string, std::string> TypedParts(double v) {
+  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+  char min[16];
+  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+  return {std::to_string(tenths / 600), min};
+}
+
+// Sets `r` to sail from (l1, lo1) to (l2, lo2) (degrees, south and east negative) held by the
+// limit `limit` (degrees) on the side `side` (+1 north, -1 south), by method 1 or 2.
+void CompositeRun(Sail &r, double l1, double lo1, double l2, double lo2, double limit, int side,
+                  bool method1) {
+  InitialCourse(r.in);
+  const auto [l1d, l1m] = TypedParts(l1);
+  const auto [lo1d, lo1m] = TypedParts(lo1);
+  const auto [l2d, l2m] = TypedParts(l2);
+  const auto [lo2d, lo2m] = TypedParts(lo2);
+  Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+  Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+  r.in.composite = true;
+  r.in.byCrossings = method1;
+  r.in.byVertices = !method1;
+  const auto [l3d, l3m] = TypedParts(limit);
+  r.in.latLimit = {l3d, l3m, side > 0 ? Hemisphere::N : Hemisphere::S};
+}
+
+// A limit on the other side of the equator from the stretch between the ends is never reached,
+// however far from the equator the stretch runs: by either method the route is the plain great
+// circle, after the message, and an end beyond the limit's latitude on the other side is not
+// beyond the limit.
+TEST(CompositeSailing, LimitAcrossTheEquatorFromTheRoute) {
+  struct Case {
+    double l1, lo1, l2, lo2, limit;
+    int side;
+  };
+  const double l1 = -(23 + 6 / 60.0), lo1 = 160 + 54 / 60.0, l2 = -(10 + 33 / 60.0),
+               lo2 = 49 + 48 / 60.0, limit = 25 + 52 / 60.0;
+  const Case cases[] = {
+      {l1, lo1, l2, lo2, limit, 1}, {-l1, lo1, -l2, lo2, limit, -1},  // mirrored
+      {l2, lo2, l1, lo1, limit, 1},                                   // reversed
+      {-20, -150, -15, 120, 25, 1},                                   // across 180 degrees
+      {-20, 10, -15, -60, 25, 1},                                     // across 0 degrees
+      {-20, 180, -15, -120, 25, 1},                                   // from 180 degrees
+      {-20, 60, -15, 0, 25, 1},                                       // to 0 degrees
+      {-30, 10, -35, 100, 25, 1},  // both ends beyond the limit's latitude
+      {-50, -20, 10, 80, 20, 1},   // into the limit's hemisphere, below the limit
+  };
+  for (const Case &c : cases) {
+    const Circle gc = CircleBetween(c.l1, c.lo1, c.l2, c.lo2);
+    for (bool method1 : {true, false}) {
+      Sail r;
+      CompositeRun(r, c.l1, c.lo1, c.l2, c.lo2, c.limit, c.side, method1);
+      char what[120];
+      std::snprintf(what, sizeof what, "%.4f %.4f to %.4f %.4f limit %.4f%c method %d", c.l1, c.lo1,
+                    c.l2, c.lo2, c.limit, c.side > 0 ? 'N' : 'S', method1 ? 1 : 2);
+      ASSERT_LT(StretchHighest(gc, c.side), c.limit) << what;
+      r.Calculate();
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+      EXPECT_FALSE(r.in.composite) << what;
+      const auto lines = r.Lines();
+      ASSERT_EQ(lines.size(), 5u) << what;
+      EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
+      EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
+      // The plain great circle's points, none beyond the limit.
+      Printout list;
+      PointsOnGCR(r.in, r.s, list);
+      const auto rows = RenderLines(list);
+      ASSERT_GE(rows.size(), 3u) << what;
+      for (size_t k = 0; k + 1 < rows.size(); ++k) {
+        std::istringstream row(rows[k]);
+        std::string lo, lat;
+        row >> lo >> lat;
+        const size_t deg = lat.find("\u00B0");
+        ASSERT_NE(deg, std::string::npos) << what << " | " << rows[k];
+        double v = std::stod(lat.substr(0, deg)) + std::stod(lat.substr(deg + 2, 4)) / 60;
+        if (lat.back() == 'S') v = -v;
+        EXPECT_LT(c.side * v, c.limit) << what << " | " << rows[k];
+      }
+    }
+  }
+}
+
+// Seeded routes and limits anywhere on either side of the equator, by both methods, against the
+// stretch between the ends worked here: an end beyond the limit on its side is refused; a stretch
+// whose highest latitude toward the limit (its lowest, for a southern limit) stays short of the
+// limit is the plain great circle; one that passes it follows the limit between two points, in
+// the order sailed, where the great circle crosses it (method 1) or where the great circles
+// from the ends touch it (method 2).
+TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
+  using numtext::Deg, numtext::Rad;
+  std::mt19937 g(4808);
+  int refused = 0, plain = 0, plainBeyondMirror = 0, held[2] = {}, heldFromOtherSide[2] = {},
+      heldAcross180 = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const bool method1 = i % 2;
+    auto draw = [&](double lo, double hi) {
+      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
+    };
+    const double l1 = draw(-65, 65), l2 = draw(-65, 65);
+    double lo1 = draw(-180, 180), lo2 = draw(-180, 180);
+    // Some ends on the meridians where the longitudes wrap.
+    if (i % 16 == 5) lo1 = 180;
+    if (i % 16 == 10) lo2 = -180;
+    if (i % 16 == 15) lo1 = 0;
+    // Half the limits anywhere, half a little to far beyond the ends' latitudes.
+    const double limit =
+        i % 4 < 2
+            ? draw(1, 70)
+            : std::round((std::max(std::fabs(l1), std::fabs(l2)) + draw(0.05, 8)) * 600) / 600;
+    const int side = g() % 2 ? 1 : -1;
+    const double dLo = std::remainder(lo2 - lo1, 360.0);
+    if (std::fabs(dLo) < 1 || std::fabs(dLo) > 179) continue;
+    const Circle gc = CircleBetween(l1, lo1, l2, lo2);
+    const double highest = StretchHighest(gc, side);
+    const bool beyond = side * l1 - limit > 0.001 || side * l2 - limit > 0.001;
+    if (!beyond && std::fabs(highest - limit) < 0.01) continue;  // touching: either answer stands
+    Sail r;
+    CompositeRun(r, l1, lo1, l2, lo2, limit, side, method1);
+    r.Calculate();
+    char what[160];
+    std::snprintf(what, sizeof what, "method %d: %.4f %.4f to %.4f %.4f limit %.4f%c",
+                  method1 ? 1 : 2, l1, lo1, l2, lo2, limit, side > 0 ? 'N' : 'S');
+    if (beyond) {
+      ++refused;
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit}) << what;
+      EXPECT_TRUE(r.Lines().empty()) << what;
+      continue;
+    }
+    if (highest < limit) {
+      ++plain;
+      if (-side * l1 > limit || -side * l2 > limit) ++plainBeyondMirror;
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+      continue;
+    }
+    ++held[method1];
+    if (side * l1 < 0 || side * l2 < 0) ++heldFromOtherSide[method1];
+    if (std::fabs(lo2 - lo1) > 180) ++heldAcross180;
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    EXPECT_TRUE(r.in.composite) << what;
+    const double reachLon = r.s.Composite.reachLon, leaveLon = r.s.Composite.leaveLon;
+    // Along the route from the start, degrees of longitude in the direction sailed.
+    auto along = [&](double lo) { return std::remainder(lo - lo1, 360.0) * (dLo > 0 ? 1 : -1); };
+    const double reach = along(reachLon), leave = along(leaveLon);
+    EXPECT_GE(reach, 0) << what;
+    EXPECT_LT(reach, leave) << what;
+    EXPECT_LE(leave, std::fabs(dLo)) << what;
+    const double l3 = side * limit;
+    if (method1) {
+      // Both points lie on the great circle between the ends.
+      for (double lo : {reachLon, leaveLon}) {
+        const Circle at = CircleBetween(l3, lo, l3, lo + 1);
+        EXPECT_NEAR(at.a[0] * gc.n[0] + at.a[1] * gc.n[1] + at.a[2] * gc.n[2], 0, 1e-9) << what;
+      }
+    } else {
+      // Each great circle, from an end to its point, has its vertex at that point: the circle
+      // rises no higher than the limit.
+      auto vertexLat = [](const Circle &c) {
+        const double len = std::sqrt(c.n[0] * c.n[0] + c.n[1] * c.n[1] + c.n[2] * c.n[2]);
+        return Deg(std::acos(std::fabs(c.n[2]) / len));
+      };
+      if (l1 != l3) {
+        EXPECT_NEAR(vertexLat(CircleBetween(l1, lo1, l3, reachLon)), limit, 1e-6) << what;
+      }
+      if (l2 != l3) {
+        EXPECT_NEAR(vertexLat(CircleBetween(l2, lo2, l3, leaveLon)), limit, 1e-6) << what;
+      }
+    }
+    EXPECT_NEAR(r.s.Composite.firstDist, CircleBetween(l1, lo1, l3, reachLon).distance, 0.05 + 1e-6)
+        << what;
+    EXPECT_NEAR(r.s.Composite.parallelDist, std::cos(Rad(limit)) * (leave - reach) * 60,
+                0.05 + 1e-6)
+        << what;
+    EXPECT_NEAR(r.s.Composite.lastDist, CircleBetween(l3, leaveLon, l2, lo2).distance, 0.05 + 1e-6)
+        << what;
+    EXPECT_GT(r.s.Composite.totalDist, gc.distance - 0.2) << what;
+  }
+  EXPECT_GT(refused, 600);
+  EXPECT_GT(plain, 2000);
+  EXPECT_GT(plainBeyondMirror, 300);
+  EXPECT_GT(held[0], 150);
+  EXPECT_GT(held[1], 150);
+  EXPECT_GT(heldFromOtherSide[0], 40);
+  EXPECT_GT(heldFromOtherSide[1], 40);
+  EXPECT_GT(heldAcross180, 100);
 }
 
 TEST(CompositeSailing, MethodAndMeridianChecks) {

@@ -2,6 +2,7 @@
 // great circle to where it crosses the limit, the parallel to where it crosses again, and the
 // great circle on; method 2 follows the great circles from each end that touch the limit, and
 // the parallel between their points of contact.
+#include <algorithm>
 #include <cmath>
 
 #include "sailings/core/detail.h"
@@ -23,11 +24,16 @@ double TypedLo2(const SailingsInputs &in) {
   return detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
 }
 
-// The check of the ends, shared by both methods. False when an end lies beyond the limit (after
-// the message).
-bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg) {
-  if (std::fabs(line.destLat) - std::fabs(l3deg) > 0.001 ||
-      std::fabs(line.startLat) - std::fabs(l3deg) > 0.001) {
+// The side of the equator the limit holds the route on: +1 north, -1 south (a limit of 0
+// keeps the side chosen).
+double LimitSide(const SailingsInputs &in) { return in.latLimit.side == Hemisphere::S ? -1 : 1; }
+
+// The check of the ends, shared by both methods. False when an end lies beyond the limit on its
+// side of the equator (after the message); an end on the other side lies within it however far
+// from the equator.
+bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg, double side) {
+  if (side * line.destLat - std::fabs(l3deg) > 0.001 ||
+      side * line.startLat - std::fabs(l3deg) > 0.001) {
     out.Message(kMsgBeyondLimit);
     return false;
   }
@@ -83,12 +89,12 @@ Vec Cross(const Vec &a, const Vec &b) {
 double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // Whether the stretch of great circle sailed along `line`, from its start to its destination,
-// runs beyond the parallel `l3deg` (degrees, south negative). Between its two vertices a great
-// circle's latitude changes one way only, so with both ends within the limit the stretch passes
-// it only when its vertex on the limit's side of the equator lies between the ends and beyond
-// the limit. The rest of the circle does not count: a route that never reaches the limit is a
-// plain great circle.
-bool StretchPassesLimit(const RouteLine &line, double l3deg) {
+// runs beyond the parallel `l3deg` (degrees) on the side `side` of the equator. Between its two
+// vertices a great circle's latitude changes one way only, so with both ends within the limit
+// the stretch passes it only when its vertex on the limit's side of the equator lies between the
+// ends and beyond the limit. The rest of the circle does not count: a route that never reaches
+// the limit is a plain great circle.
+bool StretchPassesLimit(const RouteLine &line, double l3deg, double side) {
   const Vec a = UnitVector(line.startLat, line.startLon),
             b = UnitVector(line.destLat, line.destLon);
   const Vec n = Cross(a, b);
@@ -96,7 +102,7 @@ bool StretchPassesLimit(const RouteLine &line, double l3deg) {
   if (nn == 0) return false;
   // The point of the circle nearest the pole on the limit's side: that pole less its component
   // along the circle's axis.
-  const Vec pole = {0, 0, l3deg < 0 ? -1.0 : 1.0};
+  const Vec pole = {0, 0, side};
   const double k = Dot(pole, n) / nn;
   const Vec v = {pole.x - k * n.x, pole.y - k * n.y, pole.z - k * n.z};
   const double vv = Dot(v, v);
@@ -210,12 +216,12 @@ void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
 }
 
 bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const double l3deg = LimitDegrees(in);
-  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
+  const double l3deg = LimitDegrees(in), side = LimitSide(in);
+  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
 
-  if (!StretchPassesLimit(s.Line, l3deg) || !Crossings(s.Line, limitRad, s.Composite)) {
+  if (!StretchPassesLimit(s.Line, l3deg, side) || !Crossings(s.Line, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
     return true;
   }
@@ -241,21 +247,30 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  // The highest latitude of the great circle between the ends.
+  const double side = LimitSide(in);
+  // The latitude of the circle's vertices, north and south.
   const double x = std::fabs(std::sin(Rad(s.Line.course)) * std::cos(Rad(s.Line.startLat)));
-  double highest = x == 1 ? s.Line.destLat : Deg(ArcCos(UnitBounded(x)));
+  const double vertexLat = x == 1 ? std::fabs(s.Line.destLat) : Deg(ArcCos(UnitBounded(x)));
   FinalGCCourse(in, s, out);
+  // The highest latitude the stretch between the ends reaches on the limit's side of the equator
+  // (negative when it stays on the other side). Where the course turns from one quadrant to
+  // another the stretch passes a vertex, on the side of the end farther from the equator (a
+  // stretch shorter than half the circle passes no vertex beyond an end on the other side);
+  // elsewhere it is highest at an end.
+  const bool destFarther = std::fabs(s.Line.destLat) >= std::fabs(s.Line.startLat);
+  const double farther = destFarther ? s.Line.destLat : s.Line.startLat;
+  const double highestEnd = std::max(side * s.Line.startLat, side * s.Line.destLat);
+  double highest = side * farther >= 0 ? vertexLat : highestEnd;
   if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
-    const bool end = std::fabs(s.Line.destLat) >= std::fabs(s.Line.startLat);
-    highest = end ? s.Line.destLat : s.Line.startLat;
-    s.Vertex.lon = end ? s.Line.destLon : s.Line.startLon;
+    highest = highestEnd;
+    s.Vertex.lon = destFarther ? s.Line.destLon : s.Line.startLon;
   }
 
   const double l3deg = LimitDegrees(in);
-  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg);
+  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
-  if (std::fabs(l3deg) > std::fabs(highest)) {
+  if (std::fabs(l3deg) > highest) {
     NotCrossing(in, s, out);
     return true;
   }
