@@ -53,10 +53,12 @@ struct AlmanacInstant {
   double JD = 0;                    // Julian date (UT) of the instant
   double JDHr = 0, JDNext = 0;      // Julian date (UT) of the whole UT hour and of the next hour
   double DeltaT = 0;                // TT - UT, s
-  float DecYear = 0;                // GYear + (GMonth - 0.5) / 12, single precision
-  double T = 0;                     // Julian centuries of TT from J2000.0 of JD
-  double THr = 0, TNext = 0;        // the same of JDHr and of JDNext
-  bool DateInvalidFlag = false;     // the date does not exist
+  // Single-precision step: the decimal year is held as a single, so it keeps 7 significant
+  // digits (a step of about 0.0001 year near 2000) and the Delta T polynomial starts from that.
+  float DecYear = 0;             // GYear + (GMonth - 0.5) / 12, single precision
+  double T = 0;                  // Julian centuries of TT from J2000.0 of JD
+  double THr = 0, TNext = 0;     // the same of JDHr and of JDNext
+  bool DateInvalidFlag = false;  // the date does not exist
 };
 
 // The orientation of the Earth: nutation, obliquity, GHA and LHA of Aries.

@@ -249,7 +249,8 @@ void Delta_T(AlmanacInstant &t) {
   t.DecYear = static_cast<float>(t.GYear + (t.GMonth - 0.5) / 12.0);
   const double Y = t.DecYear;
   const int year = t.GYear;
-  // The polynomial's own argument, stored in single precision as DecYear is.
+  // Single-precision step: the polynomial's own argument (the years from its epoch, or their
+  // hundreds) is rounded to a single, as DecYear is, before the powers are formed in double.
   auto single = [](double x) { return static_cast<double>(static_cast<float>(x)); };
   if (year >= 1900 && year <= 1920) {
     double u = single(Y - 1900);

@@ -807,12 +807,15 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
     ShowNewFormControls(false);
     s.Scale(kOldScaleLeft, kOldScaleTop, kOldScaleRight, kOldScaleBottom);
     s.SetDrawStyle(platform::DrawStyle::Solid);
+    // Single-precision step: the full turn is held as a single (6.2831855), so the half circle
+    // ends at the single pi, a little past the double one.
     const float twoPi = static_cast<float>(2.0 * numtext::kPi);
     s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
     s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
     s.Line(0, 0, 0, kOldRadius);            // to the zenith
     // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300. Single-precision step:
-    // the loops run in single precision, both ends as their arithmetic reaches them.
+    // the tick angle is summed in single precision, step by step, so its rounding accumulates and
+    // decides whether the last tick (at the half turn) is drawn.
     auto ticks = [&s, twoPi](float step, double inner, double outer) {
       for (float a = 0; a <= twoPi / 2; a += step) {
         const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));

@@ -245,6 +245,8 @@ double RoundHalfUpScaled(double scaled, int decimals, double half) {
   return std::floor(scaled + half) / PowerOfTen(decimals);
 }
 
+// Single-precision step: the sum scaled + half is rounded to a single before the floor, and the
+// quotient by the power of ten is a single, so the result is the float nearest the decimal.
 float RoundHalfUpScaledSingle(float scaled, int decimals, float half) {
   return std::floor(scaled + half) / static_cast<float>(PowerOfTen(decimals));
 }

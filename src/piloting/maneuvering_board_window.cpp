@@ -667,6 +667,7 @@ void Form20::CalculateTypeA() {
       txtTime2->setFocus();
       return;
     }
+    // Single-precision step: the day is added to the single minutes in single precision.
     in.T2 += 1440;
   }
   in.B1 = txtBearing1->value();

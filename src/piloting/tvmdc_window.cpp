@@ -578,7 +578,8 @@ bool Form17::TakesKey(Box which, QKeyEvent *event) const {
 }
 
 // After every key: the box's stored value is the value its text shows (Backspace and Delete
-// included), and the box's recomputation runs.
+// included), and the box's recomputation runs. Single-precision step: the box's number is
+// stored rounded to a single.
 void Form17::KeyDone(Box which) {
   ValueOf(which) = which == Box::Variation || which == Box::Deviation
                        ? SignedBox(which)
@@ -698,6 +699,8 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
   InterpolatedDeviation = r.Deviation;
   txtDeviation->setText(Q(r.DeviationText));
   platform::SelectListText(cboD, Q(r.DeviationName));
+  // Single-precision step: the interpolated deviation is stored rounded to a single, as the
+  // other stored values are; the box shows the double's digits.
   values_.Deviation = static_cast<float>(r.Deviation);
   guard = true;
   other->setText(Q(r.OtherHeadingText));
@@ -715,6 +718,7 @@ void Form17::DevInterpC() {
       Empty({txtDeviation, txtMagnetic});
       return;
     }
+    // Single-precision step: the headings are stored from their boxes rounded to singles.
     values_.Compass = static_cast<float>(txtCompass->value());
     ShowInterpolation(*r, CompassDriven, txtMagnetic);
     values_.Magnetic = static_cast<float>(txtMagnetic->value());
@@ -730,6 +734,7 @@ void Form17::DevInterpM() {
     if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
     const DeviationInterpolation r =
         piloting::DevInterpM(txtMagnetic->value(), rows, table.Table());
+    // Single-precision step: the headings are stored from their boxes rounded to singles.
     values_.Magnetic = static_cast<float>(txtMagnetic->value());
     ShowInterpolation(r, MagneticDriven, txtCompass);
     values_.Compass = static_cast<float>(txtCompass->value());
@@ -744,6 +749,7 @@ void Form17::chkDev_Click() {
     platform::Show<Form26>();
     if (both && !RefusedHeading(txtTrue)) {
       // Magnetic from True and the variation, then Deviation and Compass from the table.
+      // Single-precision step: True is stored from its box rounded to a single.
       values_.True = static_cast<float>(txtTrue->value());
       FromTrue();
       DevInterpM();

@@ -12,8 +12,9 @@ namespace {
 using numtext::kPi;
 using numtext::Rad;
 
-// Ticks between two radii at every `steps`-th part of the turn. Single-precision step: the loop
-// runs in single precision from 0 to a full turn, both ends as its arithmetic reaches them.
+// Ticks between two radii at every `steps`-th part of the turn. Single-precision step: the full
+// turn and the step are singles and the angle is summed in single precision, so its rounding
+// accumulates tick by tick and decides whether a tick is drawn at the full turn.
 void Ticks(platform::Surface &s, int steps, double inner, double outer) {
   const float full = static_cast<float>(2.0 * kPi);
   const float step = static_cast<float>(2.0 * kPi / steps);

@@ -20,6 +20,7 @@ struct Form23Data : platform::FormData {
   // The height handed to Vertical Clearances: that of the worksheet on the window; none before
   // such a run, after Clear, after a run refused or stopped by a check, and once a box the
   // worksheet read changes.
+  // Single-precision step: the height is handed on as the single the worksheet printed.
   std::optional<float> HandedHeight;
 };
 

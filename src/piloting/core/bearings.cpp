@@ -157,6 +157,8 @@ double CoordinateFromBoxes(const std::string &degrees, const std::string &minute
 CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
   CrossBearingsFix fix;
 
+  // Single-precision step: the angle between the bearings is held as a single (and its
+  // complement to 360 taken in single precision), and the warning for a poor cut compares it.
   float sep = static_cast<float>(std::fabs(in.Bg1 - in.Bg2));
   if (sep >= 225) sep = 360 - sep;
 

@@ -108,7 +108,9 @@ inline constexpr const char *kNotMonotonicQuestion =
 
 struct ThreeBearings {
   int B1 = 0, B2 = 0, B3 = 0;  // whole degrees
-  float I1 = 0, I2 = 0;        // the two intervals (times or distances)
+  // Single-precision step: the intervals are held as singles, so a typed interval keeps 7
+  // significant digits before it scales the sines of the bearing differences.
+  float I1 = 0, I2 = 0;  // the two intervals (times or distances)
 };
 
 // The bearings rounded to whole degrees and the intervals, from the box texts.

@@ -59,6 +59,8 @@ double DirectionFromComponents(double e, double n) {
   return DirectionFromBeta(beta, e, n);
 }
 
+// Single-precision step: the minutes of the day are returned as a single (whole minutes up to
+// 5999 are exact in it; a decimal typed into the box rounds at the 7th digit).
 float ClockBoxMinutes(const std::string &text) {
   if (text.empty()) return 0.0f;
   const std::string hours = text.substr(0, 2);
@@ -113,6 +115,7 @@ float TimeToCpa(const CpaTypeAInput &in, double X2, double Y2, double dX, double
       A = ArcSin(s);
     if (A < 0) A += 2 * kPi;
     const double d = std::fabs(in.R2 * std::sin(kPi / 2 - A));
+    // Single-precision step: the time to the CPA, in minutes, is rounded to a single.
     t = static_cast<float>(elapsed * d / D);
     if (X2 * dX + Y2 * dY > 0) t = -t;
   }
@@ -120,6 +123,8 @@ float TimeToCpa(const CpaTypeAInput &in, double X2, double Y2, double dX, double
 }
 
 // Clock time of the CPA, within the day, as hhmm.
+// Single-precision step: the minutes of the day T2 + t, their hours K / 60 and the fraction of
+// the hour times 60 are each formed in single precision; only then are the minutes rounded.
 float ClockTimeOfCpa(float T2, float t) {
   const float K = T2 + t;
   const float K60 = K / 60.0f;
@@ -165,6 +170,9 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   double drm = rm.drm;
   const int eR = rm.eR, nR = rm.nR;
 
+  // Single-precision step: the elapsed minutes are the difference of two singles, and the
+  // speed of relative movement, knots, is rounded to a single before it enters Vessel 2's
+  // components (and again after its rounding to tenths below).
   const float elapsed = in.T2 - in.T1;
   float srm = static_cast<float>(D / elapsed * 60);
 
@@ -187,6 +195,8 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
 
   const double cpa = numtext::RoundHalfUp(std::fabs(J), 2);
   brgCPA = numtext::RoundHalfUp(brgCPA, 1);
+  // Single-precision step: the printed time and SRM are their tenths held as singles, shown by
+  // their 7-digit form.
   t = static_cast<float>(numtext::RoundHalfUp(t, 1));
   srm = static_cast<float>(numtext::RoundHalfUp(srm, 1));
   drm = numtext::RoundHalfUp(drm, 1);
@@ -229,10 +239,13 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   double drm = vN >= 0 ? a : a + 180;
   if (drm < 0) drm += 360;
   if (drm > 360) drm -= 360;
+  // Single-precision step: the SRM, rounded to tenths, is held as a single.
   const float srm = static_cast<float>(numtext::RoundHalfUp(std::sqrt(V2), 1));
 
   const double Q = 2 * P;
   const double cpa2 = std::fabs(in.R * in.R - Q * Q / (4 * V2));
+  // Single-precision step: the minutes to the CPA are rounded to a single, and the distances
+  // each vessel runs to the CPA are formed from that single.
   float t = static_cast<float>(-Q / (2 * V2) * 60);
 
   // Positions at the CPA: Vessel 2 from its start along its course, Vessel 1 along its own.
@@ -248,6 +261,7 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   const double Nc = q2.north * D2 * std::cos(q2.L * kRadPerDeg) + N0s;
   const double brgCPA = numtext::RoundHalfUp(DirectionFromComponents(Ec - Ev, Nc - Nv), 1);
 
+  // Single-precision step: the printed minutes are their tenths held as a single.
   t = static_cast<float>(numtext::RoundHalfUp(t, 1));
   const double cpa = numtext::RoundHalfUp(std::sqrt(cpa2), 2);
 
@@ -306,6 +320,9 @@ std::vector<double> MeetingHours(const InterceptInput &in) {
 
 void PrintSolution(MoBoardReport &out, std::optional<int> top, float c, double T, double S1) {
   double H = Int(T);
+  // Single-precision step: the minutes past the hour are rounded to a single, and the seconds
+  // are the single's fraction times 60 formed in single precision before they are rounded; the
+  // whole minutes stay a single. A time a hair below the hour can so round up to 60 minutes.
   float m = static_cast<float>((T - H) * 60);
   float s = static_cast<float>(
       numtext::RoundHalfUp(static_cast<double>((m - static_cast<float>(Int(m))) * 60.0f)));
@@ -334,6 +351,8 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   // Own ship without speed reaches nothing.
   if (in.S1 == 0) return notPossible();
   // Sine of the angle between the line of sight and the course to steer.
+  // Single-precision step: the sine is rounded to a single, so a ratio that rounds to 1 in a
+  // single counts as the tangent course; the angle A from it is a single too.
   const float x = static_cast<float>(in.S2 * std::sin((in.C2 - in.B) * kRadPerDeg) / in.S1);
   if (std::fabs(x) > 1) return notPossible();
   // |x| = 1: one tangent course, where both solutions coincide.
@@ -341,7 +360,8 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
   const float A =
       single ? static_cast<float>(std::copysign(kPi / 2, x)) : static_cast<float>(ArcSin(x));
   // Single-precision step: A 180 is a product of singles (A is one) before the division, here
-  // and in Ca: not Deg(A).
+  // and in Ca: not Deg(A). Both courses are held as singles, and their wraps into 0..360 run in
+  // single precision.
   const float Adeg = static_cast<float>(A * 180 / kPi);
 
   float Ca = static_cast<float>(A * 180 / kPi + in.B);
@@ -367,6 +387,8 @@ MoBoardReport InterceptCourse(const InterceptInput &in) {
 
 MoBoardReport TrueWind(const WindInput &in) {
   // True direction the apparent wind comes from.
+  // Single-precision step: the sum of course and relative direction is held as a single (and
+  // brought below 360 in single precision) before its sine and cosine are taken.
   float Da = static_cast<float>(in.C + in.Dw);
   if (Da >= 360) Da -= 360;
 
@@ -401,13 +423,16 @@ MoBoardReport ApparentWind(const WindInput &in) {
   if (Va == 0) Va = 1E-21;
 
   // Cosine of the apparent wind's angle off the bow, kept within its bounds against rounding.
+  // Single-precision step: the cosine is rounded to a single, one at 1 is moved off it by the
+  // single 1E-7, and the angle alpha from it is a single.
   float x = static_cast<float>((in.W * std::cos(theta) + in.S) / Va);
   if (x > 1) x = 1;
   if (x < -1) x = -1;
   if (x == 1) x = x - 1E-7f;
   // Arc cosine; x = -1 (the apparent wind from dead astern) gives pi.
   const float alpha = x == -1 ? static_cast<float>(kPi) : static_cast<float>(ArcCos(x));
-  // Single-precision step: alpha 180 is a product of singles before the division: not Deg.
+  // Single-precision step: alpha 180 is a product of singles before the division: not Deg. Its
+  // complement to 360 is taken in single precision and its tenths are held as a single.
   float alphaDeg = static_cast<float>(alpha * 180 / kPi);
   if (theta > kPi) alphaDeg = 360 - alphaDeg;
   alphaDeg = static_cast<float>(numtext::RoundHalfUp(alphaDeg, 1));

@@ -62,6 +62,8 @@ float ClockBoxMinutes(const std::string &text);
 // ---- CPA from two range-and-bearing observations ------------------------------------------
 
 struct CpaTypeAInput {
+  // Single-precision step: the clock times are held as singles, minutes of the day; their
+  // difference and the time of the CPA run in single precision.
   float T1 = 0, T2 = 0;   // minutes of the day; T2 already carried to the next day if it is
   double R1 = 0, B1 = 0;  // range (nm, not zero) and bearing at Time1
   double R2 = 0, B2 = 0;  // at Time2

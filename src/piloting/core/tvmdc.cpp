@@ -9,6 +9,8 @@
 
 namespace piloting {
 
+// Single-precision step: the turn is added or taken in single precision; so are the sums and
+// differences of the stored singles in the recomputations below.
 float WrapHeading(float heading) {
   if (heading > 359) heading -= 360;
   if (heading < 0) heading += 360;
@@ -54,6 +56,7 @@ void VariationChanged(CompassValues &v, Carry carry, double magneticBox, bool ta
     v.Magnetic = v.True + v.Variation;
     v.Compass = v.Magnetic + v.Deviation;
   } else {
+    // Single-precision step: the Magnetic box's number is rounded to a single.
     v.Magnetic = static_cast<float>(magneticBox);
     v.True = v.Magnetic - v.Variation;
   }
@@ -88,6 +91,8 @@ std::optional<CorrectedVariationResult> CorrectedVariation(const ChartVariationI
   if (in.Change == AnnualChange::Decreasing) r.AnnualChange = -r.AnnualChange;
   r.YearSpan = static_cast<std::int16_t>(numtext::RoundHalfEven(in.YearOfInterest - in.ChartYear));
   r.ChangeMinutes = static_cast<std::int32_t>(r.YearSpan) * r.AnnualChange;
+  // Single-precision step: the chart minutes, their sum with the change and the degrees of that
+  // sum are each rounded to a single, and the whole degrees are held as a single.
   const float sum = static_cast<float>(static_cast<double>(r.ChartMinutes) +
                                        static_cast<double>(r.ChangeMinutes));
   r.CorrectedDegrees = static_cast<float>(static_cast<double>(sum) / 60.0);

@@ -19,6 +19,9 @@
 
 namespace piloting {
 
+// Single-precision step: the five values are held as singles, so each sum or difference of two
+// of them (and each wrap by 360) is rounded to a single; a typed decimal heading keeps 7
+// significant digits.
 struct CompassValues {
   float True = 0;
   float Variation = 0;
@@ -40,7 +43,7 @@ std::string HeadingText(float heading);
 std::string MagnitudeText(float value, const char *pattern);
 
 // The signed value of a variation or deviation box: its number, negated when the list reads
-// E.
+// E. Single-precision step: the box's number is rounded to a single before the sign.
 float Signed(double boxValue, numtext::Hemisphere name);
 
 // From a True heading: variation and deviation from their boxes (signed), Magnetic and Compass
@@ -82,6 +85,9 @@ struct ChartVariationInputs {
   double YearOfInterest = 0;
 };
 
+// Single-precision step: the chart's variation in minutes and the corrected variation in
+// degrees are held as singles: the minutes and their sum with the change round at the 7th
+// digit, and so does the quotient by 60 before it is rounded to whole degrees.
 struct CorrectedVariationResult {
   float ChartMinutes = 0;
   int AnnualChange = 0;  // signed, minutes a year

@@ -29,7 +29,9 @@ double Cos(double deg) { return std::cos(Rad(deg)); }
 double AsinDegrees(double x) { return Deg(std::asin(x)); }
 
 // A course into 0 to 360 by one turn at most, stored as a Single, then to tenths; a course
-// that rounds up to 360.0 is 000.0.
+// that rounds up to 360.0 is 000.0. Single-precision step: the course is rounded to a single
+// and its turn added or taken in single precision; the tenths are rounded from that single and
+// held as one.
 float CourseToTenths(double course) {
   float c = static_cast<float>(course);
   if (c < 0) c += 360;
@@ -60,6 +62,8 @@ WindCurrentResult CannotAchieve(WindCurrentResult r) {
 void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
   const int DC = Whole(in.Course);
   const int Set = Whole(in.Set);
+  // Single-precision step: the cruising speed and the current's drift are rounded to singles,
+  // knots, before they enter the sine of the crab angle and the vector triangle.
   const float CS = static_cast<float>(in.Speed);
   const float Drift = static_cast<float>(in.Drift);
   const double DA = in.DriftAngle;
@@ -99,6 +103,7 @@ void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
   }
 
   // Leeway: the boat is steered into the wind by the drift angle.
+  // Single-precision step: the course with leeway is rounded to a single before its tenths.
   float CTSL = base;
   if (DA != 0) {
     int windRel = DC - FromDegrees(in);
@@ -139,6 +144,8 @@ double WholeCourse(double c) { return OffFullCircle(numtext::RoundHalfUp(IntoCir
 void CourseMadeGood(const WindCurrentInputs &in, WindCurrentResult &r) {
   const int H = Whole(in.Course);
   const int Set = Whole(in.Set);
+  // Single-precision step: the boat's speed and the current's drift are rounded to singles,
+  // knots, before the water and current vectors are added.
   const float CS = static_cast<float>(in.Speed);
   const float Drift = static_cast<float>(in.Drift);
   const double DA = in.DriftAngle;
@@ -209,6 +216,8 @@ WindCurrentResult SolveWindCurrent(const WindCurrentInputs &in) {
     r.Message = kWindBlankMessage;
     return r;
   }
+  // Single-precision step: the speed is tested as the single it is stored as, so a speed too
+  // small for a single to hold counts as none.
   if (static_cast<float>(in.Speed) == 0) {
     r.Stop = WindCurrentStop::SpeedZero;
     r.Message = kSpeedZeroMessage;

@@ -73,7 +73,8 @@ struct WindCurrentResult {
   std::vector<std::string> Lines;
 
   // Courses to steer (CTS or CTS2) and with leeway (CTSL), to 0.1 degree; the speed of advance
-  // or the required speed, to 0.1 knot.
+  // or the required speed, to 0.1 knot. Single-precision step: the courses are their tenths
+  // held as singles, shown by their 7-digit form.
   float CTS = 0, CTSL = 0;
   double Speed = 0;
   // Course made good without and with leeway (whole degrees; none without motion), speed made

@@ -72,6 +72,7 @@ void Totals(CompositeRoute &c) {
   c.firstDist = numtext::RoundHalfUp(c.firstDist, 1);
   c.parallelDist = numtext::RoundHalfUp(c.parallelDist, 1);
   c.lastDist = numtext::RoundHalfUp(c.lastDist, 1);
+  // Single-precision step: the total is the double sum of the rounded legs, rounded to a single.
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 

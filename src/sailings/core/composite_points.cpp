@@ -63,6 +63,8 @@ struct M2List {
   explicit M2List(Printout &o) : out(o) {}
 
   Printout &out;
+  // Single-precision step: the running total is a single; each leg's distance is rounded to a
+  // single and added in single precision, so the rounding accumulates leg by leg.
   float total = 0;
   RhumbLeg last;
   bool open = false;  // a row has been printed and waits for its leg

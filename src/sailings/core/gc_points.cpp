@@ -111,6 +111,8 @@ void PrintLeg(Printout &out, double course, double distance) {
   out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
 }
 
+// Single-precision step: the total times ten is a product of singles, and its half-up
+// rounding to tenths runs in single precision too.
 float TotalRounded(float total) { return numtext::RoundHalfUpScaledSingle(total * 10.0f, 1); }
 
 void PrintTotal(Printout &out, float total) {
@@ -219,6 +221,9 @@ RhumbLeg ListGreatCircle(const SailingsInputs &in, const RouteLine &line, const 
   const bool startOnLimit = composite && line.startLat == limit;
   const bool destOnLimit = composite && line.destLat == limit;
 
+  // Single-precision step: the running total is a single; each leg's distance (and the stretch
+  // along the limiting parallel) is rounded to a single and added in single precision, so the
+  // rounding accumulates leg by leg, up to the last leg added in FinishAtDestination.
   float total = 0;
   int prevCourse = 0;
   RhumbLeg last;

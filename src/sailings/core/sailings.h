@@ -76,8 +76,10 @@ struct CompositeRoute {
   double reachLonMin = 0, leaveLonMin = 0;  // unrounded
   double firstCourse = 0, finalCourse = 0;
   double firstDist = 0, parallelDist = 0, lastDist = 0;  // each to 0.1 once totalled
-  float totalDist = 0;                                   // single precision, as printed
-  int leg = 0;                                           // the leg method 2 last worked (1 to 3)
+  // Single-precision step: the sum of the three rounded distances is held as a single, so the
+  // printed total is the 7-digit form of that single, not of the double sum.
+  float totalDist = 0;  // single precision, as printed
+  int leg = 0;          // the leg method 2 last worked (1 to 3)
   // Method 1: the crossings of the limit by the great circle.
   double crossA = 0, crossB = 0, crossC = 0, crossRatio = 0;
   double crossLonRad = 0, crossDLonRad = 0;
@@ -113,12 +115,15 @@ struct GreatCircleVertex {
 // the mid-latitude in single precision, differences in whole minutes.
 struct TraverseTable {
   std::string courseNS, courseEW;  // the letters of the course angle
-  float courseFactor = 0;          // factor (C)
-  float compCourse = 0;            // 90 - C, degrees
-  float compCourseFactor = 0;      // factor (Comp C)
-  float departure = 0;             // nautical miles
-  double dLat = 0;                 // minutes, to 0.1
-  int dLatMin = 0;                 // south negative once applied
+  // Single-precision step: the factors, the complement of the course, the departure and the
+  // minutes of the mid latitude are held as singles and printed by their 7-digit form; the
+  // complement's factor is taken from its single.
+  float courseFactor = 0;      // factor (C)
+  float compCourse = 0;        // 90 - C, degrees
+  float compCourseFactor = 0;  // factor (Comp C)
+  float departure = 0;         // nautical miles
+  double dLat = 0;             // minutes, to 0.1
+  int dLatMin = 0;             // south negative once applied
   int midLatDeg = 0;
   float midLatMin = 0;  // to 0.1'
   int midLatMinWhole = 0;

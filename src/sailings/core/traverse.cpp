@@ -145,6 +145,7 @@ long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Prin
              Txt(numtext::PrintTextSingle(table.courseFactor))});
 
   // 2. Departure from the factor of the complement.
+  // Single-precision step: the complement is rounded to a single before its cosine is taken.
   table.compCourse = static_cast<float>(90.0 - line.courseAngleDeg);
   const int factorCompC = FactorTenths(std::cos(Rad(table.compCourse)));
   table.compCourseFactor = static_cast<float>(factorCompC / 10.0);

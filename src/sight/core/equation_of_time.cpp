@@ -46,6 +46,8 @@ EquationOfTime EquationOfTimePress(SightState s) {
   }
   out.EqTSeconds = eqt;
 
+  // Single-precision step: the whole minutes and the seconds left over are worked in singles
+  // (exact for any equation of time, which stays far below 2^24 seconds).
   const float minutes = std::floor(static_cast<float>(std::labs(eqt)) / 60.0f);
   const float seconds = static_cast<float>(std::labs(eqt)) - 60.0f * minutes;
   out.Text = std::string(eqt > 0 ? "(+)" : (eqt < 0 ? "(-)" : "   ")) +

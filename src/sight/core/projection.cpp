@@ -12,7 +12,9 @@ namespace {
 
 // Single-precision step: the figure works in single precision, pi and 2 pi held in singles, the
 // latitude, azimuth and hour angle as singles, and every point stored as singles. The trigonometry
-// itself is evaluated in double precision, with pi as the single holds it (kPiD, kTwoPiD).
+// of an angle in degrees is evaluated in double precision, with pi as the single holds it (kPiD,
+// kTwoPiD); the cosine and sine of an angle held as a single radian (the half-ellipses' walk and
+// tilt, the ticks) are taken in single precision, by the float forms of std::cos and std::sin.
 const float kPiS = numtext::kPiSingle;
 const float kTwoPiS = 2.0f * numtext::kPiSingle;
 const double kPiD = kPiS;
@@ -22,6 +24,8 @@ const double kTwoPiD = kTwoPiS;
 // with pi in double precision, differs in the eighth digit).
 double RadSinglePi(double deg) { return deg * kPiD / 180.0; }
 
+// Single-precision step: a point's coordinates are singles, so each point of the figure rounds
+// at the 7th digit (steps of about 0.0002 units near the radius of 3000).
 struct Pt {
   float x = 0, y = 0;
 };
@@ -108,6 +112,10 @@ class Figure {
 };
 
 // The values one display works with.
+// Single-precision step: latitude, azimuth and hour angle are held as singles, so every angle
+// formed from them starts from the single, and the tests of the azimuth against 90, 180 and 270
+// and of the hour angle against 0, 180 and 360 compare the singles; the body's dot is a single
+// point.
 struct Diagram {
   float lat = 0, zn = 0, lha = 0;  // DiagLat, DiagZn, DiagLHA
   double hc = 0, dec = 0;          // DiagHc, DiagDec
@@ -126,6 +134,9 @@ struct Diagram {
 // shows no gaps.
 void HalfEllipse(Figure &fig, const Diagram &d, MeridianElement e, float tilt, float ratio,
                  std::uint32_t colour) {
+  // Single-precision step: the cosine and sine of the single tilt are singles (held in doubles);
+  // each point of the walk takes the single cosine and sine of its single angle, is rounded to
+  // singles, scaled by the ratio in single precision, and turned and rounded to singles again.
   const double ct = std::cos(tilt), st = std::sin(tilt);
   auto point = [&](float a) {
     // PolarToXY, ScalePoint(1, ratio), RotatePoint(tilt), TranslatePoint(0, 0).
@@ -158,6 +169,7 @@ void Ellipses(Figure &fig, Diagram &d) {
   fig.width = 1;
 
   // Vertical circle: zenith, the horizon point (-3000 cos Zn, 0), nadir.
+  // Single-precision step: the tilts and ratios of both half-ellipses are rounded to singles.
   const float vertTilt = kPiS / 2.0f;
   const float vertRatio = static_cast<float>(-std::cos(RadSinglePi(d.zn)));
   if (d.ellipses)
@@ -177,6 +189,8 @@ void Ellipses(Figure &fig, Diagram &d) {
   fig.style = DiagramStyle::Dot;
   const Pt p1 = P(3000, double(d.lha) + 90.0 - d.lat);
   const Pt p2 = P(3000, 90.0 - d.lha - d.lat);
+  // Single-precision step: the differences of the single points are singles; half the chord
+  // P1 P2 is formed from them in double and rounded to a single, and so is the foot m.
   const float h = static_cast<float>(
       std::sqrt(double(p1.x - p2.x) * (p1.x - p2.x) + double(p1.y - p2.y) * (p1.y - p2.y)) / 2.0);
   float s1 = 0, s2 = 0;
@@ -192,6 +206,8 @@ void Ellipses(Figure &fig, Diagram &d) {
   if (d.ellipses) fig.Line(MeridianElement::HourConstruction, p1, m, kHourCircleColour);
 
   // The walk of the Circles variant goes from the foot on the equator towards P1.
+  // Single-precision step: the foot is tested and moved in single precision, so a difference
+  // lost to the single's rounding counts as none.
   if (m.x - p1.x == 0.0f) m.x = p1.x + 1.0f;
   const double slopeSign = Sgn(double(m.y - p1.y) / double(m.x - p1.x));
   d.walkStep = 1;
@@ -229,6 +245,7 @@ bool ConstructionEnd(Pt f, int walkStep, double lat, Pt &end) {
   } else {
     return false;  // heading away: the walk would never reach the circle
   }
+  // Single-precision step: the end of the walk is rounded to a single point.
   end = {static_cast<float>(f.x + t * dx), static_cast<float>(f.y + t * dy)};
   return std::isfinite(end.x) && std::isfinite(end.y);
 }
@@ -243,6 +260,8 @@ struct VerticalCircle {
 // Works the vertical circle through the body's dot (bx, by).
 VerticalCircle VerticalCircleThrough(float bx, float by) {
   VerticalCircle v;
+  // Single-precision step: the slopes from the zenith and the nadir to the dot are differences
+  // and quotients of singles; the centre and radius are then worked from them in double.
   const float vm1 = (by - 3000.0f) / bx;
   const float vm2 = (-3000.0f - by) / (-bx);
   v.vcx = (-6000.0 * vm1 * vm2 + double(bx) * vm1 - double(bx) * vm2) / (2.0 * (double(vm1) - vm2));
@@ -298,6 +317,8 @@ void DrawVerticalArc(Figure &fig, const Diagram &d, const VerticalCircle &v) {
 void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircle &v) {
   const double vcx = v.vcx, vr = v.vr;
   if (v.ok) {
+    // Single-precision step: the horizon crossing and the height of the line are rounded to
+    // singles, and the arc cosine adds the quarter turn of the single pi.
     float xh = static_cast<float>(vr - std::fabs(vcx));
     double t = xh / 3000.0;
     if (t == 1.0) t = -0.99999999999999;
@@ -317,6 +338,8 @@ void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircl
 struct HourCircle {
   Pt a, c;
   double cx = 0, cy = 0;
+  // Single-precision step: the radius is rounded to a single; the arc and the construction line
+  // are drawn with it.
   float radius = 0;
   double cosL = 0, sinL = 0;
 };
@@ -327,6 +350,9 @@ bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
   const double cosL = std::cos(RadSinglePi(lat)), sinL = std::sin(RadSinglePi(lat));
   h.cosL = cosL;
   h.sinL = sinL;
+  // Single-precision step: Pn and Ps are single points, and the slopes from them to the dot are
+  // differences and quotients of singles, so the tests for a slope with no value, a body on the
+  // axis and a body level with Pn compare singles; the centre is then worked in double.
   const Pt a{static_cast<float>(-3000.0 * cosL), static_cast<float>(3000.0 * sinL)};
   const Pt c{static_cast<float>(3000.0 * cosL), static_cast<float>(-3000.0 * sinL)};
   h.a = a;
@@ -393,6 +419,8 @@ void DrawHourArc(Figure &fig, const Diagram &d, const HourCircle &h) {
 // polar axis, to the meridian circle.
 void DrawHourConstruction(Figure &fig, const Diagram &d, const HourCircle &h) {
   const int sign = h.cy >= 0 ? -1 : 1;
+  // Single-precision step: the crossing of the equator is worked in double from the single
+  // radius and rounded to a single point.
   const Pt f{static_cast<float>(h.cx + sign * double(h.radius) * h.sinL),
              static_cast<float>(h.cy + sign * double(h.radius) * h.cosL)};
   Pt end;
@@ -407,6 +435,8 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   fig.width = 1;
   float bx = d.bodyX;
   const float by = d.bodyY;
+  // Single-precision step: a dot on the prime vertical is moved off it by the single nearest
+  // 1E-21, so the slopes through it are finite.
   if (bx == 0.0f) bx = 1e-21f;
 
   const VerticalCircle v = VerticalCircleThrough(bx, by);
@@ -437,6 +467,8 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   MeridianDiagram out;
   Figure fig(out);
   Diagram d;
+  // Single-precision step: latitude, azimuth and hour angle are rounded to singles; altitude and
+  // declination stay in double.
   d.lat = static_cast<float>(in.Lat);
   d.hc = in.Hc;
   d.zn = static_cast<float>(in.ZN);
@@ -454,6 +486,9 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, fore);
 
   // Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
+  // Single-precision step: the step is the single 2 pi's 72nd or 36th part, the angle is summed
+  // in single precision (its rounding accumulates and decides whether a tick falls at the full
+  // turn), and its cosine and sine are singles.
   auto polar = [](double r, float a) {
     return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
   };
@@ -465,6 +500,8 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
     fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), fore);
 
   // Equator, Q above the south side for a north latitude.
+  // Single-precision step: the angles of the equator and of the polar axis are differences of
+  // singles.
   const float e = 90.0f - d.lat;
   fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
   fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
@@ -486,6 +523,7 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   fig.width = 2;
 
   // Parallel of altitude.
+  // Single-precision step: its half width and height are rounded to singles.
   const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
   d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
   fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
@@ -498,6 +536,8 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
 
   // The body where the two parallels cross.
+  // Single-precision step: the crossing is worked wholly in singles, differences, product and
+  // quotient of the single coordinates, and its test against the circle compares the single.
   if (std::fabs(d2.y - d1.y) > 0.001f) {
     fig.style = DiagramStyle::Dash;
     d.bodyX = d1.x + (d.bodyY - d1.y) * (d2.x - d1.x) / (d2.y - d1.y);

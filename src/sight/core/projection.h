@@ -75,7 +75,8 @@ struct DiagramItem {
   Kind kind = Kind::Line;
   MeridianElement element = MeridianElement::MeridianCircle;
   // Line: from (x1, y1) to (x2, y2). Circle and Arc: centre (x1, y1) and radius. Text: its
-  // top-left corner at (x1, y1).
+  // top-left corner at (x1, y1). Single-precision step: the coordinates are singles, as the
+  // figure's points are.
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   double radius = 0;
   // Arc: counterclockwise from start to end, radians in [0, 2 pi); equal angles are a whole
@@ -94,7 +95,8 @@ struct MeridianDiagram {
   // The parallels cross outside the circle: the figure stops after the parallels and the
   // window shows kBadSightMessage.
   bool badSight = false;
-  // The body's dot (where the parallels cross), when there is one.
+  // The body's dot (where the parallels cross), when there is one. Single-precision step: its
+  // coordinates are singles, as the figure works them.
   bool hasBody = false;
   float BodyX = 0, BodyY = 0;
 };

@@ -7,7 +7,8 @@ namespace {
 
 using numtext::Int;
 
-// RoundHalfUp(x, 1) on a stored Single.
+// RoundHalfUp(x, 1) on a stored Single. Single-precision step: the tenths are rounded from the
+// single's own value and held as a single again.
 float Tenths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 std::string N(double x) { return numtext::PrintText(x); }
@@ -17,6 +18,7 @@ std::string S(float x) { return numtext::PrintTextSingle(x); }
 
 ClearanceResult VerticalClearances(const ClearanceInputs &in) {
   ClearanceResult r;
+  // Single-precision step: each sum is worked in double and rounded to a single as it is stored.
   r.MHWHeight = static_cast<float>(in.MTR * 0.5 + in.MTL);
   r.MHWHeight = Tenths(r.MHWHeight);
   r.VertClearance = static_cast<float>(in.CH + r.MHWHeight - in.Ht);

@@ -26,6 +26,9 @@ struct ClearanceInputs {
   double Draft = 0;  // boat's draft
 };
 
+// Single-precision step: the four results are singles; each is rounded to a single where it is
+// stored, and a later step (the vertical clearance from the height of mean high water, the
+// actual clearance from the vertical) starts from that single.
 struct ClearanceResult {
   float MHWHeight = 0;
   float VertClearance = 0;

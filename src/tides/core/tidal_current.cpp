@@ -28,7 +28,9 @@ int LocalizeInDay(int eventTime, const std::string &hourBox, const std::string &
 }
 
 // A localized maximum velocity: ratio times velocity, stored as a Single, then to hundredths
-// (to tenths under the 50-90 rule), with exactly a half added.
+// (to tenths under the 50-90 rule), with exactly a half added. Single-precision step: the
+// product is rounded to a single before its rounding to hundredths or tenths, and the result is
+// held as a single.
 float LocalVelocity(const std::string &ratioBox, const std::string &velocityBox, bool tenths) {
   const float v = static_cast<float>(Val(ratioBox) * Val(velocityBox));
   return static_cast<float>(numtext::RoundHalfUp(v, tenths ? 1 : 2));
@@ -49,6 +51,8 @@ int DayInterval(int a, int b) {
 // The 50-90 rule's factor of the division point nearest the desired time.
 void Rule5090(CurrentWork &w) {
   // A third of the slack-to-maximum time in whole minutes (stored as a Single first).
+  // Single-precision step: the third is rounded to a single before it is rounded to the minute,
+  // so a third that lies on a half minute goes the way its single lies.
   const float third = static_cast<float>(w.SlackMaxInterval / 3.0);
   w.ThirdInterval = static_cast<float>(numtext::RoundHalfUp(third));
 
@@ -65,6 +69,9 @@ void Rule5090(CurrentWork &w) {
     if (desired < std::min(slack, maximum) - 720) desired += 1440;
   }
 
+  // Single-precision step: the division points are the first event plus whole thirds added in
+  // single precision, and their distances from the desired time are differences of singles
+  // (whole minutes, all exact in a single); the nearest is chosen on those singles.
   w.RuleTimes[0] = static_cast<float>(std::min(slack, maximum));
   for (int k = 1; k < 4; ++k) w.RuleTimes[k] = w.RuleTimes[k - 1] + w.ThirdInterval;
   const float d = static_cast<float>(desired);
@@ -360,6 +367,8 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
 
   // The drift: the localized velocity of the ticked maximum times the factor.
   const int maxIndex = c.E && !c.F ? 1 : 0;
+  // Single-precision step: the product of the single velocity and the factor is formed in
+  // double and rounded to a single, which the worksheet prints to tenths.
   w.PredictedVelocity = static_cast<float>(w.LocalizedVelocity[maxIndex] * w.VelocityFactor);
 
   // The worksheet.

@@ -52,12 +52,16 @@ struct CurrentWork {
   std::array<int, 4> LocalizedTime{};  // substation times, minutes (wrapped once into the day)
   std::array<HoursMinutes, 4> LocalizedHM{};  // for printing (hours of 24 and more less 24)
   int DesiredTime = 0;
+  // Single-precision step: the localized velocities are singles, rounded to hundredths (tenths
+  // under the 50-90 rule) from a single product and printed by their 7-digit form.
   std::array<float, 2> LocalizedVelocity{};  // flood, ebb; knots
   int SelectedSlackTime = 0, SelectedMaxTime = 0;
   int SlackMaxInterval = 0, SlackDesiredInterval = 0;   // minutes (Table 3: their steps)
   HoursMinutes SlackMaxHM{0, 0}, SlackDesiredHM{0, 0};  // as computed, for printing
   double IntervalRatio = 0;
   double VelocityFactor = 0;
+  // Single-precision step: the third interval, the predicted velocity and the 50-90 rule's
+  // times and distances are held as singles.
   float ThirdInterval = 0;  // 50-90 rule: a third of the slack-to-maximum time, whole minutes
   float PredictedVelocity = 0;
   std::array<std::string, 4> RuleTimeTexts;  // 50-90 rule: Time#1 to Time#4 as "hhmm"

@@ -66,6 +66,8 @@ int Table3Step(int minutes) {
 }
 
 float TwelfthsFraction(int hoursOrStep) {
+  // Single-precision step: the fractions are singles, so 0.05 and 0.95 carry the single's
+  // rounding into the correction.
   static const float kFractions[] = {0.0f, 0.05f, 0.25f, 0.5f, 0.75f, 0.95f, 1.0f};
   if (hoursOrStep < 0) hoursOrStep = 0;
   if (hoursOrStep > 6) hoursOrStep = 6;
@@ -145,12 +147,15 @@ bool TideIntervals(const TideBoxes &b, TideWork &w) {
 // takes the range to the nearest half unit and the factor to the nearest thirtieth.
 void CosineCurve(TideWork &w, bool table3, int nearerTime) {
   // The range; Table 3 takes it to the nearest half unit.
+  // Single-precision step: the difference of the double heights is rounded to a single, and
+  // Table 3's half units are rounded from that single.
   w.TideRange = static_cast<float>(std::fabs(w.LocalHighHeight - w.LocalLowHeight));
   w.ActualRange = w.TideRange;
   if (table3) w.TideRange = static_cast<float>(numtext::RoundHalfUp(2.0 * w.TideRange) / 2);
 
   // The time factor; Table 3 takes it to the nearest thirtieth (the product in single
-  // precision, halves up).
+  // precision, halves up). Single-precision step: the quotient of the minutes is rounded to a
+  // single, 30 times it is a product of singles, and the thirtieths are held as a single again.
   w.TimeFactor = static_cast<float>(
       std::fabs(static_cast<double>(w.DesiredMinutes - nearerTime) / w.Duration));
   if (table3) {
@@ -159,6 +164,8 @@ void CosineCurve(TideWork &w, bool table3, int nearerTime) {
   }
 
   // The cosine curve: the correction of the calculation and of Table 3.
+  // Single-precision step: the curve is worked in double from the single range and factor, and
+  // the correction is rounded to a single.
   w.Correction =
       static_cast<float>(w.TideRange / 2.0 * (1 - std::cos(numtext::kPi * w.TimeFactor)));
 }
@@ -169,6 +176,8 @@ void RuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
   if (lowPrecedes) w.RuleHours = w.IntervalLow;
   w.RuleHours = static_cast<int>(numtext::RoundHalfUp(w.RuleHours / 60.0));
   w.TimeFactor = TwelfthsFraction(w.RuleHours);
+  // Single-precision step: the correction is the product of two singles, formed in single
+  // precision.
   w.Correction = w.TideRange * w.TimeFactor;
 }
 
@@ -192,6 +201,8 @@ void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
     }
   }
   w.TimeFactor = TwelfthsFraction(w.StepIndex);
+  // Single-precision step: the correction is the product of two singles, formed in single
+  // precision.
   w.Correction = w.TideRange * w.TimeFactor;
 }
 
@@ -199,6 +210,9 @@ void AltRuleOfTwelfths(TideWork &w, bool highPrecedes, bool lowPrecedes) {
 // curve, from the preceding tide by either rule.
 void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrecedes,
                      bool lowPrecedes) {
+  // Single-precision step: the correction is rounded to tenths from its single and held as a
+  // single; the height is the double localized height and that single, rounded to a single, and
+  // its tenths are rounded from that single and held as one.
   w.Correction = static_cast<float>(numtext::RoundHalfUp(w.Correction, 1, kTenthHalf));
   if (!twelfths) {
     w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
@@ -358,6 +372,7 @@ void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const T
         .EndLine();
     ws.Text("     Rounded Time Interval (as percent change)")
         .Tab(107)
+        // Single-precision step: the percentage is rounded to a single before it is printed.
         .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%")
         .EndLine();
   }

@@ -17,7 +17,8 @@
 // Arithmetic: the working values have the widths of the worksheet's own variables (Integer
 // minutes, Double localized heights, Single range, time factor, correction and height); each
 // Single is rounded to single precision where it is stored, products and sums are formed in
-// double precision from the stored values.
+// double precision from the stored values, except the rules' correction, range times fraction,
+// which is a product of two singles formed in single precision.
 #pragma once
 
 #include <array>
@@ -57,13 +58,15 @@ struct TideWork {
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
   int Duration = 0;               // duration of rise or fall (Table 3: its step)
   HoursMinutes DurationHM{0, 0};  // the duration as computed, for printing
-  float TideRange = 0;            // range used by the correction
-  float ActualRange = 0;          // range as computed, printed
-  float TimeFactor = 0;           // t / duration, or the rules' fraction of the range
-  float Correction = 0;           // tenths
-  int RuleHours = 0;              // simplified rule: whole hours from the preceding tide
-  int RuleStep = 0;               // alternate rule: duration / 6, seconds
-  int StepIndex = 0;              // alternate rule: the step nearest the desired time
+  // Single-precision step: the ranges, the time factor, the correction and the height are held
+  // as singles, each rounded to a single where it is stored and printed by its 7-digit form.
+  float TideRange = 0;    // range used by the correction
+  float ActualRange = 0;  // range as computed, printed
+  float TimeFactor = 0;   // t / duration, or the rules' fraction of the range
+  float Correction = 0;   // tenths
+  int RuleHours = 0;      // simplified rule: whole hours from the preceding tide
+  int RuleStep = 0;       // alternate rule: duration / 6, seconds
+  int StepIndex = 0;      // alternate rule: the step nearest the desired time
   // Alternate rule: the step times from the preceding tide and their distances from the desired
   // time, seconds.
   std::array<int, 7> StepTimes{}, StepDistances{};
@@ -164,7 +167,8 @@ TideRun CalculateTide(const TideBoxes &boxes, TideMethod method, TideWork &work)
 int Table3Step(int minutes);
 
 // The fraction of the range for whole hours (simplified rule) or a step (alternate rule):
-// 0, 0.05, 0.25, 0.5, 0.75, 0.95, 1; beyond 6, the whole range.
+// 0, 0.05, 0.25, 0.5, 0.75, 0.95, 1; beyond 6, the whole range. Single-precision step: the
+// fractions are singles (0.05 and 0.95 are not exact in one).
 float TwelfthsFraction(int hoursOrStep);
 
 }  // namespace tides

@@ -27,6 +27,9 @@ ArcTime ArcToTime(double degrees, double minutes) {
   const double h = a / 15;
   ArcTime t;
   t.Hours = static_cast<int>(Int(h));
+  // Single-precision step: the minutes past the hour are rounded to a single, the seconds are
+  // taken from that single's fraction and rounded to a single before they are rounded to the
+  // second; minutes and seconds stay singles through the carries.
   float m = static_cast<float>((h - Int(h)) * 60);
   float s = static_cast<float>((static_cast<double>(m) - Int(m)) * 60);
   m = static_cast<float>(Int(m));
@@ -42,6 +45,8 @@ TimeArc TimeToArc(const std::string &time) {
   const double t = Val(Mid(time, 1, 2)) + Val(Mid(time, 3, 2)) / 60 + Val(Mid(time, 5, 2)) / 3600;
   const double d = 15 * t;
   TimeArc a;
+  // Single-precision step: the whole degrees are held as a single, the minutes are rounded to a
+  // single before their tenths are rounded, and the tenths are held as a single.
   a.Degrees = static_cast<float>(Int(d));
   const float m = static_cast<float>((d - Int(d)) * 60);
   a.Minutes = static_cast<float>(numtext::RoundHalfUp(m, 1));

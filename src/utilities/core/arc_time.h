@@ -15,6 +15,7 @@ namespace utilities {
 // Arc to time: whole hours, minutes and seconds (held in single precision, whole after
 // rounding; 60 s and 60 min carried, no 24-hour wrap).
 struct ArcTime {
+  // Single-precision step: minutes and seconds are singles, printed by their 7-digit form.
   int Hours = 0;
   float Minutes = 0;
   float Seconds = 0;
@@ -23,6 +24,7 @@ ArcTime ArcToTime(double degrees, double minutes);
 
 // Time to arc: whole degrees and minutes to 0.1' (single precision, no carry).
 struct TimeArc {
+  // Single-precision step: degrees and minutes are singles, printed by their 7-digit form.
   float Degrees = 0;
   float Minutes = 0;
 };

@@ -38,6 +38,8 @@ bool UsesAngle(DistanceMethod m) {
 
 Heights HeightConversion(const DistanceInputs &in) {
   Heights h;
+  // Single-precision step: the typed height of eye is rounded to a single; its conversion to
+  // feet and its tenths for the dip start from that single.
   h.TypedHE = static_cast<float>(Val(in.HEText));
   const double typed = h.TypedHE;
   switch (in.HEUnit) {
@@ -60,6 +62,8 @@ Heights HeightConversion(const DistanceInputs &in) {
       h.DipHeight = numtext::RoundHalfUp(typed, 1);
       break;
   }
+  // Single-precision step: the typed height of the object is rounded to a single, and its
+  // metres times the feet in a metre are formed in double from that single.
   h.TypedHO = static_cast<float>(Val(in.HOText));
   h.ho = in.HOUnit == almanac::HeightUnit::Metres ? h.TypedHO * kFeetPerMetre
                                                   : static_cast<double>(h.TypedHO);

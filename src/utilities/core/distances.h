@@ -41,6 +41,8 @@ struct DistanceInputs {
 
 // Both heights in feet, and the height of eye the dip is taken for.
 struct Heights {
+  // Single-precision step: the typed heights are rounded to singles, and the heights in feet and
+  // the dip's height are worked from those singles.
   float TypedHE = 0;     // as typed, single precision
   double he = 0;         // height of eye, feet
   float TypedHO = 0;     // as typed, single precision

@@ -13,6 +13,8 @@ constexpr double kMetersPerMile = 1852;
 constexpr double kFeetPerMeter = 3.2808399;
 constexpr double kFeetPerStatuteMile = 5280;
 
+// Single-precision step: the whole units and the thousandths are rounded from the single's own
+// value and held as singles again.
 float Whole(float x) { return static_cast<float>(numtext::RoundHalfUp(static_cast<double>(x))); }
 float Thousandths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 3)); }
 
@@ -23,6 +25,10 @@ DegreeLengths LengthsOfDegree(double phi) {
   l.Phi = phi;
   const double r = numtext::Rad(phi);
 
+  // Single-precision step: each length is rounded to a single, and each next unit is converted
+  // in double from that single (feet from the single metres, statute miles from the single feet,
+  // and on the sphere's longitude the metres from the single nautical miles), so the roundings
+  // follow one another down the column.
   DegreeLength &sa = l.SphereLat;
   sa.NauticalMiles = 60;
   sa.Meters = 111120;

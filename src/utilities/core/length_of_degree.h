@@ -12,6 +12,7 @@
 namespace utilities {
 
 // Four lengths of one degree, single precision.
+// Single-precision step: each length is a single, printed by its 7-digit form.
 struct DegreeLength {
   float Feet = 0, Meters = 0, StatuteMiles = 0, NauticalMiles = 0;
 };

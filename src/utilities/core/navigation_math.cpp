@@ -201,6 +201,9 @@ TimeConversion ConvertTime(TimeFormat typed, const TimeTexts &boxes) {
 
 double RoundFive(double x) { return numtext::RoundHalfAway(x, 5); }
 
+// Single-precision step: the step t is rounded to a single, the sum B + t is formed in double
+// from that single and rounded to a single, and its five decimals are rounded from that single
+// and held as one.
 float LinearStep(double B, double E, double e1, double e2, double e3) {
   const float t = static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
   const float s = static_cast<float>(B + t);

@@ -98,6 +98,8 @@ struct InterpolationInputs {
 struct InterpolationResult {
   std::string Message;  // not empty: the refusal, and no result
   std::string Mode;     // "Single" or "Double" once the entering values passed
+  // Single-precision step: each result is a single, its five decimals rounded from a single;
+  // the double interpolation's last step starts from the singles U3 and U4.
   std::optional<float> U1, U2, U3, U4, U5;
 };
 InterpolationResult Interpolate(const InterpolationInputs &in);

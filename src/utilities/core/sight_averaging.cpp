@@ -83,6 +83,7 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
 
   for (int i = 0; i < N; ++i) {
     const auto k = static_cast<std::size_t>(i);
+    // Single-precision step: each residual is worked in double and rounded to a single.
     if (a.Ticked[k])
       a.Residual[k] = static_cast<float>(a.H[k] / 60 - (a.Intercept + a.Slope * a.T[k]));
   }
@@ -96,6 +97,8 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
       SightDifference d;
       d.Next = j;
       d.Seconds = static_cast<int>(a.T[m] - a.T[k]);
+      // Single-precision step: dh is rounded to a single, and the rate is that single over the
+      // whole seconds, rounded to a single.
       d.Minutes = static_cast<float>((a.H[m] - a.H[k]) / 60);
       if (d.Seconds != 0) d.Rate = static_cast<float>(static_cast<double>(d.Minutes) / d.Seconds);
       a.Difference[k] = d;
@@ -131,6 +134,8 @@ std::optional<SightAverages> AverageRun(const SightLines &lines, int N) {
   }
   const double meanH = sumH / n;
   av.Degrees = static_cast<int>(Int(meanH / 3600));
+  // Single-precision step: the minutes of the mean altitude are rounded to a single before
+  // their tenths are rounded, and the tenths are held as a single through the carry.
   const float minutes = static_cast<float>((meanH - 3600.0 * av.Degrees) / 60);
   av.AltMinutes = static_cast<float>(numtext::RoundHalfUp(minutes, 1));
   numtext::CarrySixty(av.Degrees, av.AltMinutes, 1);
@@ -157,6 +162,8 @@ std::vector<PrintBlock> AnalysisPrint(SightAnalysis &a) {
     const auto k = static_cast<std::size_t>(i);
     PrintStep s;
     if (a.Ticked[k]) {
+      // Single-precision step: the residual's tenths are rounded from its single and stored
+      // back as a single, which is printed and which a later print rounds again.
       float &r = a.Residual[k];
       r = static_cast<float>(numtext::RoundHalfUp(r, 1));
       s.Printed = true;

@@ -59,8 +59,9 @@ RunCount CheckRun(const SightLines &lines);
 
 // From a ticked line to the next ticked line below it.
 struct SightDifference {
-  int Next = 0;               // the line it is taken to
-  int Seconds = 0;            // dt, whole seconds
+  int Next = 0;     // the line it is taken to
+  int Seconds = 0;  // dt, whole seconds
+  // Single-precision step: dh and the rate are singles, printed by their 7-digit form.
   float Minutes = 0;          // dh, arc-minutes
   std::optional<float> Rate;  // dh / dt, arc-minutes per second; none when dt is 0
 };
@@ -71,6 +72,7 @@ struct SightAnalysis {
   int n = 0;                                   // ticked lines among them
   std::array<bool, kAveragingLines> Ticked{};  // the ticks the analysis was made with
   std::array<double, kAveragingLines> T{}, H{};
+  // Single-precision step: the residuals are singles.
   std::array<float, kAveragingLines> Residual{};  // arc-minutes, measured minus fitted
   std::array<std::optional<SightDifference>, kAveragingLines> Difference{};
   double SumT = 0, SumH = 0, SumTH = 0, SumT2 = 0;
@@ -91,6 +93,7 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N);
 struct SightAverages {
   int Hours = 0, Minutes = 0, Seconds = 0;
   int Degrees = 0;
+  // Single-precision step: the altitude's minutes are their tenths held as a single.
   float AltMinutes = 0;
 };
 std::optional<SightAverages> AverageRun(const SightLines &lines, int N);
