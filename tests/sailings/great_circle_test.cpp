@@ -767,7 +767,7 @@ TEST(CompositeSailing, LimitAcrossTheEquatorFromTheRoute) {
       ASSERT_LT(StretchHighest(gc, c.side), c.limit) << what;
       r.Calculate();
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
-      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_TRUE(r.done.compositeDropped) << what;
       const auto lines = r.Lines();
       ASSERT_EQ(lines.size(), 5u) << what;
       EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
@@ -775,7 +775,7 @@ TEST(CompositeSailing, LimitAcrossTheEquatorFromTheRoute) {
       EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
       // The plain great circle's points, none beyond the limit.
       Printout list;
-      PointsOnGCR(r.in, r.s, list);
+      PointsOnGCR(r.done.Worked(r.in), r.s, list);
       const auto rows = RenderLines(list);
       ASSERT_GE(rows.size(), 3u) << what;
       for (size_t k = 0; k + 1 < rows.size(); ++k) {
@@ -842,7 +842,7 @@ TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
       ++plain;
       if (-side * l1 > limit || -side * l2 > limit) ++plainBeyondMirror;
       EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
-      EXPECT_FALSE(r.in.composite) << what;
+      EXPECT_TRUE(r.done.compositeDropped) << what;
       EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
       continue;
     }
@@ -850,7 +850,7 @@ TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
     if (side * l1 < 0 || side * l2 < 0) ++heldFromOtherSide[method1];
     if (std::fabs(lo2 - lo1) > 180) ++heldAcross180;
     ASSERT_TRUE(r.out.Messages().empty()) << what;
-    EXPECT_TRUE(r.in.composite) << what;
+    EXPECT_FALSE(r.done.compositeDropped) << what;
     const double reachLon = r.s.Composite.reachLon, leaveLon = r.s.Composite.leaveLon;
     // Along the route from the start, degrees of longitude in the direction sailed.
     auto along = [&](double lo) { return std::remainder(lo - lo1, 360.0) * (dLo > 0 ? 1 : -1); };
