@@ -216,11 +216,9 @@ void frmPointsOnGCR::PrintList() {
     surface_->Cls();
     return;
   }
-  // The listing works on a copy: every listing of the route starts from the same values.
-  SailingsState s = route_->s;
   Printout out;
   try {
-    PointsOnGCR(route_->in, s, out);
+    PointsOnGCR(*route_, out);
   } catch (...) {
     Perform(out);
     throw;
@@ -243,7 +241,7 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   if (!route_) return;
   resultPoint->begin();
   const GCPointAnswer a =
-      GCPointLatitude(route_->in, route_->s.Line, platform::S(txtLoPointDeg->text()),
+      GCPointLatitude(route_->in, route_->line, platform::S(txtLoPointDeg->text()),
                       platform::S(txtLoPointMin->text()), platform::ListHemisphere(cboLoPoint));
   PrintList();
   surface_->SetCurrent(6550, 2200);

@@ -33,9 +33,10 @@ struct Route {
     Calculate(in, s, calc);
     EXPECT_TRUE(calc.Messages().empty());
   }
+  points::RhumbLeg last;  // the last leg of the last listing
   std::vector<std::string> List() {
     Printout out;
-    PointsOnGCR(in, s, out);
+    last = PointsOnGCR(*PrintedRoute(in, s), out);
     return RenderLines(out);
   }
 };
@@ -86,11 +87,9 @@ TEST(CompositePoints, WorkedRouteWestAcrossTheDateLine) {
   EXPECT_EQ(l[17], Row("125°00.0'E", "41°27.3'N", "249", "243.5"));
   EXPECT_EQ(l[18], Row("120°00.0'E", "40°00.0'N"));
   EXPECT_EQ(l[19], Total("4537.0"));
-  // The route as calculated stays for a second listing; the last leg is left in the state.
-  EXPECT_EQ(r.s.Line.startLon, 140.0);
-  EXPECT_EQ(r.s.Line.destLon, -120.0);
-  EXPECT_EQ(r.s.Line.course, 249);
-  EXPECT_DOUBLE_EQ(r.s.Line.distance, 243.5);
+  // The listing returns its last leg; the route as calculated stays for a second listing.
+  EXPECT_EQ(r.last.course, 249);
+  EXPECT_DOUBLE_EQ(r.last.distance, 243.5);
   EXPECT_EQ(r.List(), l);
 }
 
@@ -258,7 +257,7 @@ TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
     if (!calc.Messages().empty()) continue;
     ++listed[method1];
     Printout out;
-    PointsOnGCR(in, s, out);
+    PointsOnGCR(*PrintedRoute(in, s), out);
     const auto rows = RenderLines(out);
     char what[160];
     std::snprintf(what, sizeof what, "method %d: %.4f %.4f to %.4f %.4f limit %.4f%c",

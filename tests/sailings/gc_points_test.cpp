@@ -23,7 +23,7 @@ struct GcRoute {
     Calculate(in, s, calc);
     EXPECT_TRUE(calc.Messages().empty());
     Printout out;
-    PointsOnGCR(in, s, out);
+    PointsOnGCR(*PrintedRoute(in, s), out);
     return RenderLines(out);
   }
 };
@@ -69,7 +69,7 @@ TEST(GCPoints, WorkedRouteAcrossTheDateLine) {
   EXPECT_EQ(l[21], "             Total rhumb line distance = 4497.4 nm");
   // A second listing (as Point Latitude makes it) gives the same list.
   Printout again;
-  PointsOnGCR(r.in, r.s, again);
+  PointsOnGCR(*PrintedRoute(r.in, r.s), again);
   EXPECT_EQ(RenderLines(again), l);
 }
 

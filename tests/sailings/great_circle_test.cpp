@@ -1129,8 +1129,8 @@ TEST(Calculate, BlankPositionIsAskedFor) {
       EXPECT_TRUE(PrintedRoute(r.in, r.s)) << what;
       const auto route = PrintedRoute(r.in, r.s);
       if (route && fn != Fn::SetDrift && fn != Fn::SetDriftPrior) {
-        EXPECT_DOUBLE_EQ(route->s.Line.startLat, read(0)) << what;
-        EXPECT_DOUBLE_EQ(route->s.Line.startLon, read(2)) << what;
+        EXPECT_DOUBLE_EQ(route->line.startLat, read(0)) << what;
+        EXPECT_DOUBLE_EQ(route->line.startLon, read(2)) << what;
       }
     }
   }

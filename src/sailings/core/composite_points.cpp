@@ -30,8 +30,8 @@ int FirstWhole5(double lo, int step) {
 }
 
 // The route as method 2 lists it: the longitudes on the list scale and the ends and the limit as
-// typed; an end typed on the limit is its own point of contact. Read from the route line and the
-// composite route the Calculate left, and its limiting latitude `latLimit` (degrees).
+// typed; an end typed on the limit is its own point of contact. Read from the route as the
+// Calculate printed it.
 struct M2Route {
   ListSpan span;
   int dir = 1;
@@ -40,11 +40,12 @@ struct M2Route {
   double startLat = 0, limitLat = 0;  // degrees, on the sides typed
 };
 
-M2Route ReadM2Route(const SailingsInputs &in, const RouteLine &line, const CompositeRoute &c,
-                    double latLimit) {
+M2Route ReadM2Route(const Route &route) {
+  const RouteInputs &in = route.in;
+  const RouteLine &line = route.line;
+  const double latLimit = route.latLimit;
   M2Route r;
-  // The window's own route values stay as the Calculate left them.
-  r.span = RouteOnListScale(line, c);
+  r.span = RouteOnListScale(route);
   r.dir = r.span.step > 0 ? 1 : -1;
   const double startL = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
@@ -88,7 +89,7 @@ struct M2List {
 
 // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first computed
 // row is the start.
-void ListStart(const SailingsInputs &in, const M2Route &r, M2List &list) {
+void ListStart(const RouteInputs &in, const M2Route &r, M2List &list) {
   if (Mod5(r.span.Lo1) == 0) return;
   PrintPosition(list.out, Val(in.start.lonDeg), Val(in.start.lonMin),
                 numtext::HemisphereText(in.start.lonSide), Val(in.start.latDeg),
@@ -144,7 +145,7 @@ double ListSecondGreatCircle(const M2Route &r, M2List &list) {
 }
 
 // The destination, from the boxes, when no pass listed it; then the total.
-void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M2List &list) {
+void ListDestination(const RouteInputs &in, const M2Route &r, double endLo, M2List &list) {
   if (Mod5(endLo) != 0 && !r.destOnLimit) {
     list.last = Leg(list.fromL, detail::Normalise(list.fromLo), r.destL, r.destLo);
     list.total += static_cast<float>(list.last.distance);
@@ -159,24 +160,19 @@ void ListDestination(const SailingsInputs &in, const M2Route &r, double endLo, M
 
 }  // namespace
 
-void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out) {
+RhumbLeg PointsM2(const Route &route, Printout &out) {
   out.Cls();
   out.MoveY(490);
-  const M2Route r = ReadM2Route(in, s.Line, s.Composite, s.LatLimit);
-  s.GC.dLonSign = r.dir;
+  const M2Route r = ReadM2Route(route);
 
   M2List list(out);
-  list.last.course = s.Line.course;  // the composite initial course, until a leg is listed
-  ListStart(in, r, list);
-  s.Composite.leg = 1;
+  list.last.course = route.line.course;  // the composite initial course, until a leg is listed
+  ListStart(route.in, r, list);
   ListFirstGreatCircle(r, list);
-  s.Composite.leg = 2;
   ListParallel(r, list);
-  s.Composite.leg = 3;
   const double endLo = ListSecondGreatCircle(r, list);
-  ListDestination(in, r, endLo, list);
-
-  KeepLeg(s.Line, s.Rhumb, list.last);
+  ListDestination(route.in, r, endLo, list);
+  return list.last;
 }
 
 }  // namespace sailings

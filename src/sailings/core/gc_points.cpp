@@ -42,22 +42,11 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   return g;
 }
 
-void KeepLeg(RouteLine &line, RhumbWorking &w, const RhumbLeg &g) {
-  line.dLat = g.dLat;
-  w.dLon = g.dLon;
-  w.dIsoLat = g.dIsoLat;
-  w.isoRatio = g.isoRatio;
-  line.courseAngleRad = g.courseAngleRad;
-  line.courseAngleDeg = g.courseAngleDeg;
-  line.course = g.course;
-  line.distance = g.distance;
-}
-
 double ListScale(double lo) { return lo < 0 ? 360.0 - std::fabs(lo) : lo; }
 
-ListSpan RouteOnListScale(const RouteLine &line, const CompositeRoute &c) {
-  ListSpan r{ListScale(line.startLon), ListScale(line.destLon), ListScale(c.reachLon),
-             ListScale(c.leaveLon), 5};
+ListSpan RouteOnListScale(const Route &route) {
+  ListSpan r{ListScale(route.line.startLon), ListScale(route.line.destLon),
+             ListScale(route.reachLon), ListScale(route.leaveLon), 5};
   if (r.Lo2 - r.Lo1 < 0) r.step = -5;
   if (std::fabs(r.Lo2 - r.Lo1) > 180.0) {
     if (r.Lo2 > r.Lo1) {
@@ -127,13 +116,13 @@ using detail::Typed;
 using detail::Val;
 using numtext::HemisphereText;
 
-std::string GCPointsCaption(const SailingsInputs &in) {
+std::string GCPointsCaption(const RouteInputs &in) {
   if (in.composite && in.byCrossings) return "Points on Composite Route, Method 1";
   if (in.composite && in.byVertices) return "Points on Composite Route, Method 2";
   return "Points on Great Circle Route";
 }
 
-bool GCPointLatitudeEnabled(const SailingsInputs &in) { return !(in.composite && in.byVertices); }
+bool GCPointLatitudeEnabled(const RouteInputs &in) { return !(in.composite && in.byVertices); }
 
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
   const double den =
@@ -151,7 +140,7 @@ namespace {
 // The destination as the last leg reaches it: as typed (Initial Course and Distance) or as the
 // window displayed it (`arrival`, Destination L and Lo), with its sign from the computed position
 // (`line`'s destination).
-Fix LastLegEnd(const SailingsInputs &in, const RouteLine &line, const DisplayedPosition &arrival) {
+Fix LastLegEnd(const RouteInputs &in, const RouteLine &line, const DisplayedPosition &arrival) {
   Fix end;
   if (in.gcDestination) {
     end.lat = arrival.latDeg + arrival.latMin / 60.0;
@@ -165,7 +154,7 @@ Fix LastLegEnd(const SailingsInputs &in, const RouteLine &line, const DisplayedP
   return end;
 }
 
-void PrintDestination(const SailingsInputs &in, const RouteLine &line,
+void PrintDestination(const RouteInputs &in, const RouteLine &line,
                       const DisplayedPosition &arrival, Printout &out) {
   if (in.gcDestination) {
     const std::string loLetter = line.destLon < 0 ? "E " : line.destLon > 0 ? "W " : "";
@@ -183,7 +172,7 @@ void PrintDestination(const SailingsInputs &in, const RouteLine &line,
 // The last leg, from the last point listed (`fromL`, `fromLo` on the list scale) to the
 // destination (along the limiting parallel, `parallelDist` nautical miles, when the destination is
 // on it), and the total distance. Returns the last leg, which the window keeps.
-RhumbLeg FinishAtDestination(const SailingsInputs &in, const RouteLine &line,
+RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
                              const DisplayedPosition &arrival, double parallelDist, Printout &out,
                              double fromL, double fromLo, int prevCourse, bool destOnLimit,
                              float total, RhumbLeg last) {
@@ -209,7 +198,7 @@ RhumbLeg FinishAtDestination(const SailingsInputs &in, const RouteLine &line,
 // typed to its destination (as typed, or `arrival` as displayed), its longitudes `span` on the
 // list scale; a composite route runs `parallelDist` nautical miles along its limiting latitude
 // `limit` (degrees). Returns the last leg listed.
-RhumbLeg ListGreatCircle(const SailingsInputs &in, const RouteLine &line, const ListSpan &span,
+RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const ListSpan &span,
                          double parallelDist, double limit, const DisplayedPosition &arrival,
                          Printout &out) {
   const auto [Lo1, Lo2, Lim1, Lim2, step] = span;
@@ -295,24 +284,15 @@ RhumbLeg ListGreatCircle(const SailingsInputs &in, const RouteLine &line, const 
 
 }  // namespace
 
-void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.composite && in.byVertices) {
-    PointsM2(in, s, out);
-    return;
-  }
+RhumbLeg PointsOnGCR(const Route &route, Printout &out) {
+  if (route.in.composite && route.in.byVertices) return PointsM2(route, out);
   out.Cls();
   out.MoveY(490);
-
-  // The longitudes on the list scale. The window's own positions are left as the Calculate
-  // left them, so that a second listing (Point Latitude) reads the same route.
-  const ListSpan span = RouteOnListScale(s.Line, s.Composite);
-  s.GC.dLonSign = span.step > 0 ? 1 : -1;
-  const RhumbLeg last =
-      ListGreatCircle(in, s.Line, span, s.Composite.parallelDist, s.LatLimit, s.Arrival, out);
-  KeepLeg(s.Line, s.Rhumb, last);
+  return ListGreatCircle(route.in, route.line, RouteOnListScale(route), route.parallelDist,
+                         route.latLimit, route.arrival, out);
 }
 
-GCPointAnswer GCPointLatitude(const SailingsInputs &in, const RouteLine &line,
+GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide) {
   const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);

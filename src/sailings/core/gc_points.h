@@ -22,21 +22,25 @@
 namespace sailings {
 
 // Caption of the point window for the composite settings of the sailings window.
-std::string GCPointsCaption(const SailingsInputs &in);
+std::string GCPointsCaption(const RouteInputs &in);
 // True when the window's Point Latitude answers (not for composite method 2).
-bool GCPointLatitudeEnabled(const SailingsInputs &in);
+bool GCPointLatitudeEnabled(const RouteInputs &in);
 
-// The point list of the last great-circle Calculate (plain great circle or composite method 1;
-// composite method 2 hands over to PointsM2). `out` receives the clearing of the point window,
-// the move to its first line (490 twips) and the list. Leaves the last leg's working in the
-// route line and the rhumb-line working of `s` (KeepLeg). A route along a meridian
-// lists its one leg; one over or to a pole lists the pole at a listed meridian (the great
-// circle's latitude there is 90 degrees).
-void PointsOnGCR(const SailingsInputs &in, SailingsState &s, Printout &out);
+namespace points {
+struct RhumbLeg;  // one listed leg, below
+}
+
+// The point list of a great-circle route as Calculate printed it (plain great circle or composite
+// method 1; composite method 2 hands over to PointsM2). `out` receives the clearing of the point
+// window, the move to its first line (490 twips) and the list. Returns the last leg listed. A
+// route along a meridian lists its one leg; one over or to a pole lists the pole at a listed
+// meridian (the great circle's latitude there is 90 degrees).
+points::RhumbLeg PointsOnGCR(const Route &route, Printout &out);
 
 // The list of a composite route sailed by method 2: two great circles tangent to the limiting
-// parallel joined by the stretch along it.
-void PointsM2(const SailingsInputs &in, SailingsState &s, Printout &out);
+// parallel joined by the stretch along it. Returns the last leg listed (the stretch along the
+// parallel when the destination is on it).
+points::RhumbLeg PointsM2(const Route &route, Printout &out);
 
 // Latitude (degrees) of the great circle through (L1, Lo1) and (L2, Lo2) at the longitude `lo`
 // (any longitude scale; only differences are used). Ends of one longitude (a great circle along
@@ -54,7 +58,7 @@ struct GCPointAnswer {
   double min = 0;  // unrounded, 60.0 carried
   std::string text;
 };
-GCPointAnswer GCPointLatitude(const SailingsInputs &in, const RouteLine &line,
+GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide);
 
@@ -72,9 +76,6 @@ struct RhumbLeg {
   double course = 0, distance = 0;
 };
 RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo);
-// The last listed leg kept as the window's route line (its difference of latitude, course angle,
-// course and distance) and rhumb-line working.
-void KeepLeg(RouteLine &line, RhumbWorking &w, const RhumbLeg &g);
 
 // A longitude on the list scale: east longitudes as 360 - |Lo|.
 double ListScale(double lo);
@@ -86,7 +87,7 @@ struct ListSpan {
   double Lo1 = 0, Lo2 = 0, Lim1 = 0, Lim2 = 0;
   int step = 5;
 };
-ListSpan RouteOnListScale(const RouteLine &line, const CompositeRoute &c);
+ListSpan RouteOnListScale(const Route &route);
 
 // A position on a list line: the longitude's degrees end in column 4, its degree sign in column
 // 5; the latitude's degrees end in column 15. `loLetter` and `latLetter` follow the minutes.

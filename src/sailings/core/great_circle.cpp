@@ -368,10 +368,27 @@ bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
   return !(!in.Rhumb() && in.gcDestination && (course == 0 || course == 180));
 }
 
+RouteInputs::RouteInputs(const SailingsInputs &in)
+    : sailing(in.sailing),
+      gcDestination(in.gcDestination),
+      composite(in.composite),
+      byCrossings(in.byCrossings),
+      byVertices(in.byVertices),
+      start(in.start),
+      destination(in.destination),
+      course(in.course),
+      latLimit(in.latLimit) {}
+
 std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
   if (!s.PrintedLine || s.MidLatRefused) return std::nullopt;
-  Route r{in, s};
-  r.s.Line = *s.PrintedLine;
+  Route r;
+  r.in = in;
+  r.line = *s.PrintedLine;
+  r.reachLon = s.Composite.reachLon;
+  r.leaveLon = s.Composite.leaveLon;
+  r.parallelDist = s.Composite.parallelDist;
+  r.latLimit = s.LatLimit;
+  r.arrival = s.Arrival;
   return r;
 }
 

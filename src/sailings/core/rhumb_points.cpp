@@ -50,7 +50,7 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
 
 }  // namespace
 
-RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
+RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
                             const RhumbPointInputs &p) {
   RhumbPointAnswer a;
 

@@ -37,7 +37,7 @@ struct RhumbPointAnswer {
   bool noPointForLatitude = false, noPointForLongitude = false;
 };
 
-RhumbPointAnswer RhumbPoint(const SailingsInputs &in, const RouteLine &line,
+RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
                             const RhumbPointInputs &p);
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers

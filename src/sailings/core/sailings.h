@@ -253,11 +253,42 @@ struct SailingsState {
   TraverseTable Table;
 };
 
-// A route as a completed Calculate printed it: the inputs it read and the window's variables it
-// left. The route-point windows work on such a copy, never on the window's live boxes.
+// The inputs the route-point windows read, as the Calculate that printed the route read them:
+// the sailing, the great-circle function and composite method (the list and the window's
+// caption), the ends as typed, the course box (the quadrant of a rhumb line) and the limiting
+// latitude as typed. Taken from the sailings window's inputs as they stand.
+struct RouteInputs {
+  RouteInputs() = default;
+  // Those of the sailings window's inputs (implicit: wherever the inputs are given, the route's
+  // are).
+  RouteInputs(const SailingsInputs &in);
+
+  Sailing sailing = Sailing::MidLat;
+  bool gcDestination = false;
+  bool composite = false, byCrossings = false, byVertices = false;
+  TypedPosition start, destination;
+  std::string course;
+  TypedLatitude latLimit;
+
+  bool Rhumb() const { return sailing != Sailing::GreatCircle; }
+};
+
+// A route as a completed Calculate printed it: the inputs it read, the line it printed and, for
+// the great-circle list, the few figures of the working the list reads. The route-point windows
+// work on such a copy, never on the window's live boxes or variables.
 struct Route {
-  SailingsInputs in;
-  SailingsState s;
+  RouteInputs in;
+  // The line as printed: the ends read (the arrival once computed), its course, course angle and
+  // distance settled.
+  RouteLine line;
+  // A composite route: the longitudes where it reaches and leaves its limiting latitude (degrees,
+  // west positive), the distance along the limit (nautical miles, to 0.1) and the limiting
+  // latitude as read (degrees, south negative).
+  double reachLon = 0, leaveLon = 0;
+  double parallelDist = 0;
+  double latLimit = 0;
+  // The arrival as displayed (Destination L and Lo).
+  DisplayedPosition arrival;
 };
 
 // ---- What a command does to the window, in order ----------------------------------------------
