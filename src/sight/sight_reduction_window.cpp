@@ -215,12 +215,6 @@ platform::Places ZonePlaces() {
   };
 }
 
-// The sight number is read by the reduction alone: no change handler.
-platform::FieldConfig WithoutChange(platform::FieldConfig config) {
-  config.change = false;
-  return config;
-}
-
 QStringList BodyNames() {
   QStringList bodies;
   for (const BodyItem &b : kBodies) bodies << QString::fromLatin1(b.name);
@@ -380,7 +374,7 @@ platform::Layout MiddleColumn() {
          .width = 400,
          .text = "Range 0 to 99",
          .tab = 12,
-         .config = WithoutChange(WholeNumberField(2))},
+         .config = WithoutChange(WholeNumberField(2))},  // read by the reduction alone
         {.kind = K::Label, ZEN_NAMED(Form1, lblBody), .left = 3600, .top = 340, .text = "Body"},
         {.kind = K::List,
          ZEN_NAMED(Form1, cboBody),
