@@ -129,12 +129,6 @@ QButtonGroup *GroupOf(QWidget &window, std::initializer_list<QRadioButton *> opt
   return g;
 }
 
-// A box of a length and unit: typed without a change handler.
-platform::FieldConfig Plain(platform::FieldConfig config) {
-  config.change = false;
-  return config;
-}
-
 // The boxes' tests that read the panel's own options and lists.
 void ConfigurePanelBoxes(AltitudePanel &p) {
   using namespace platform;
@@ -194,7 +188,7 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
   using namespace platform;
   using K = Kind;
   const char *range = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
-  FieldConfig ds = Plain(QuantityField(5, true));
+  FieldConfig ds = WithoutChange(QuantityField(5, true));
   ds.comma = design.dsComma;
   return {
       {.kind = K::Label, ZEN_NAMED(P, lblHsFormat), .text = "hs/IE format"},
@@ -238,7 +232,7 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
       {.kind = K::Box,
        ZEN_NAMED(P, txtHE),
        .text = "Max. 4 characters",
-       .config = Plain(QuantityField(4, true))},
+       .config = WithoutChange(QuantityField(4, true))},
       {.kind = K::List, ZEN_NAMED(P, cboHE), .items = QStringList{"ft", "in", "m ", "cm"}},
       {.kind = K::Label, ZEN_NAMED(P, lblDsDist), .text = "Ds distance"},
       {.kind = K::Box, ZEN_NAMED(P, txtDsDist), .text = "Limited to five characters", .config = ds},

@@ -133,9 +133,7 @@ FieldConfig HandledHeadingField() {
 
 // Variation and deviation have no change handler.
 FieldConfig CorrectionField(int maxLength) {
-  FieldConfig config = HeadingField(maxLength);
-  config.change = false;
-  return config;
+  return platform::WithoutChange(HeadingField(maxLength));
 }
 
 // The names of a variation or deviation.

@@ -198,6 +198,11 @@ FieldConfig WholeNumberField(int maxLength, double maximum) {
   return s;
 }
 
+FieldConfig WithoutChange(FieldConfig config) {
+  config.change = false;
+  return config;
+}
+
 // ---- The box ----------------------------------------------------------------------------------
 
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)

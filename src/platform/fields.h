@@ -204,6 +204,8 @@ FieldConfig QuantityUpToField(int maxLength, double maximum);
 FieldConfig SignedQuantityField(int maxLength, bool point = true);
 // A plain count: digits; out of range above `maximum` when given (no validation).
 FieldConfig WholeNumberField(int maxLength, double maximum = -1);
+// `config` without a change handler: a box read only by the commands of its window.
+FieldConfig WithoutChange(FieldConfig config);
 
 // ---- The box ----------------------------------------------------------------------------------
 

@@ -8,11 +8,7 @@
 
 namespace tides {
 
-// A box configured as `config`, without a change handler.
-inline platform::FieldConfig WithoutChange(platform::FieldConfig config) {
-  config.change = false;
-  return config;
-}
+using platform::WithoutChange;
 
 // A box configured as `config` that takes the signs `signs` at the start of its text.
 inline platform::FieldConfig WithSigns(platform::FieldConfig config, const char *signs) {

@@ -38,11 +38,7 @@ QWidget *MakeWrappingOption(QWidget *parent, const QString &, const QString &cap
 }
 
 // A height: up to four characters, read at Calculate.
-platform::FieldConfig HeightField() {
-  platform::FieldConfig height = platform::QuantityField(4);
-  height.change = false;
-  return height;
-}
+platform::FieldConfig HeightField() { return platform::WithoutChange(platform::QuantityField(4)); }
 
 }  // namespace
 

@@ -125,16 +125,13 @@ int WindowWidth() {
 }
 
 platform::FieldConfig NameField() {
-  platform::FieldConfig name;
-  name.change = false;
+  platform::FieldConfig name = platform::WithoutChange({});
   name.maxLength = static_cast<int>(kPlaceNameLength);
   return name;
 }
 
 platform::FieldConfig DsDistanceField() {
-  platform::FieldConfig distance = platform::QuantityField(static_cast<int>(kDsDistLength), true);
-  distance.change = false;
-  return distance;
+  return platform::WithoutChange(platform::QuantityField(static_cast<int>(kDsDistLength), true));
 }
 
 platform::FieldConfig ZoneField() {

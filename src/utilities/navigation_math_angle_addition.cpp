@@ -14,14 +14,7 @@
 
 namespace utilities {
 
-using platform::FieldConfig;
-using platform::InputBox;
-using platform::Q;
-
 namespace navigation_math {
-
-using platform::Into, platform::Layout;
-using K = platform::Kind;
 
 // Angle addition and subtraction: three angles with an operator between each two.
 Layout AngleRows() {

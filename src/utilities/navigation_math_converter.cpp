@@ -19,15 +19,7 @@
 
 namespace utilities {
 
-using platform::FieldConfig;
-using platform::InputBox;
-using platform::Q;
-using platform::S;
-
 namespace navigation_math {
-
-using platform::Into, platform::Layout;
-using K = platform::Kind;
 
 namespace {
 

@@ -14,14 +14,7 @@
 
 namespace utilities {
 
-using platform::FieldConfig;
-using platform::InputBox;
-using platform::Q;
-
 namespace navigation_math {
-
-using platform::Into, platform::Layout;
-using K = platform::Kind;
 
 // Time addition, subtraction and conversion: two times of days, hours, minutes and seconds.
 Layout TimeAdditionRows() {

@@ -13,12 +13,7 @@
 
 namespace utilities {
 
-using platform::Q;
-
 namespace navigation_math {
-
-using platform::Into, platform::Layout;
-using K = platform::Kind;
 
 // The time zone calculator: the zone description of a longitude.
 Layout TimeZoneRows() {
