@@ -95,7 +95,7 @@ void Form2::BestBodiesStep() {
     return;
   }
   float &angle = rotatingTwoBody_ ? d.TwoBodyAngle : d.ThreeBodyAngle;
-  angle += d.RotationStep;
+  angle += d.RotationStep;  // Single-precision step: a single sum of singles
   DisplayView();
   if (d.RotateActive) RotationTimer->start(d.RotationPause);
 }

@@ -54,6 +54,8 @@ struct Form2Data : platform::FormData {
 
   // The best-bodies aid: the angles of its two sets (radians, kept for the run), the step and
   // pause of the last left or right press, and whether a rotate button is held.
+  // Single-precision step: the angles and the step (one degree in radians) are singles, so
+  // the sum is rounded to a single at every step of the rotation.
   float TwoBodyAngle = 0, ThreeBodyAngle = 0;
   float RotationStep = 0;
   int RotationPause = 0;

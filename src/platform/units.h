@@ -1,9 +1,12 @@
-// Window units: positions and sizes are designed in twips; 15 twips make one pixel at 96 dpi.
+// Window units: positions and sizes are designed in twips; 15 twips make one pixel at 96 dpi
+// (numtext/twips.h holds the figure, for the cores that draw in twips as well).
 #pragma once
+
+#include "numtext/twips.h"
 
 namespace platform {
 
-constexpr int kTwipsPerPixel = 15;
+using numtext::kTwipsPerPixel;
 
 // Twips to logical pixels, rounded to the nearest pixel.
 constexpr int tw(double twips) {

@@ -269,6 +269,8 @@ void Stars1(PlannerState &s) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     almanac::Stars2(s.Inst, s.Earth, s.Place);
     AltAz(s);
+    // Single-precision step: the magnitude shown is rounded to a single and compared with the
+    // class limits as singles.
     s.MagValue =
         static_cast<float>(numtext::Val(s.MagTexts[static_cast<std::size_t>(body)].Shown()));
     if (s.HcRound > 0) {

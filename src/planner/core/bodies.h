@@ -82,6 +82,9 @@ struct PlannerState {
   double HcRad = 0;
   int HcRound = 0;
   double ZnTenth = 0, ZnRound = 0;
+  // Single-precision step: the magnitude as its box shows it, held as a single and compared
+  // with the class limits 1.55 and 2.55 as singles, so a magnitude shown as 1.55 or 2.55
+  // equals its limit and joins no list.
   float MagValue = 0;
   double PhaseAngle = 0;
   int MoonPercent = 0;      // MoonIllumination, whole percent

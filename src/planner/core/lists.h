@@ -50,7 +50,9 @@ struct SunMoonResult {
   // The periods in the order of the clock's day: one, or two where the zone's sunset comes
   // before its sunrise and both the evening of one day and the morning of the next hold a fix.
   std::vector<FixPeriod> Periods;
-  float FromPct = 0, ToPct = 0;  // the Moon's percentage at the first and last instants
+  // The Moon's percentage at the first and last instants. Single-precision step: held as
+  // singles; the whole percentages they take are exact in a single.
+  float FromPct = 0, ToPct = 0;
 };
 
 // The box Shape1 (left 7245, top 7680, 3000 x 700 twips) and its three lines from x 7345,

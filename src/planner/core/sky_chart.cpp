@@ -7,6 +7,7 @@
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "numtext/twips.h"
 
 namespace planner {
 
@@ -14,8 +15,8 @@ namespace {
 
 using numtext::kPi;
 using numtext::kRadPerDeg;
+using numtext::kTwipsPerPixel;
 
-constexpr double kTwipsPerPixel = 15;
 constexpr int kHelperCount = 70;
 constexpr double kHorizonRadius = 2400;
 // The horizon strip's frame: 180 degrees of azimuth by 90 of altitude at 36 units a degree.
@@ -521,6 +522,8 @@ std::array<LetterPlace, 4> HorizonLetters(Facing f) {
 
 ChartPoint CirclePlace(double zn, double h, Projection p, Facing f, double rotationX,
                        double rotationY) {
+  // Single-precision step: the radius 2400 (1 - h/90) is rounded to a single (at h 37,
+  // 1413.3333740234375), and the products with the cosine and sine are formed in double from it.
   const float r = static_cast<float>(2400.0 * (1.0 - h / 90.0));
   ChartPoint c;
   c.X = r * std::cos((zn + 90.0 + rotationX) * kRadPerDeg);
@@ -617,7 +620,10 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   } circles[] = {{2400, ChartStyle::Solid}, {2000, ChartStyle::Solid}, {1600, ChartStyle::Dot},
                  {1200, ChartStyle::Dot},   {800, ChartStyle::Dot},    {400, ChartStyle::Solid}};
   for (const auto &k : circles) AddGridCircle(c, k.r, k.style, nameRects);
-  // Single-precision step: the spokes' angle runs in singles, 24 steps of 2 pi held as a single.
+  // Single-precision step: the spokes' angle runs in singles, 24 steps of 2 pi held as a single
+  // added one at a time; the sum falls just short of that 2 pi after 24 steps, so a 25th spoke
+  // is drawn over the first. Each end, 400 or 2400 times the single cosine or sine of the
+  // angle, is a single product.
   const float twoPi = static_cast<float>(2.0 * kPi), step = twoPi / 24.0f;
   for (float a = 0; a <= twoPi; a += step)
     AddGridLine(c, 400 * std::cos(a), 400 * std::sin(a), 2400 * std::cos(a), 2400 * std::sin(a),
@@ -629,6 +635,8 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
 }
 
 void AppendBestBodyLines(SkyChart &c, BestAid aid, float twoBodyAngle, float threeBodyAngle) {
+  // Single-precision step: the angles arrive as singles and the offsets are added in double;
+  // each end 2400 (cos, sin) is rounded to a single before it is drawn.
   auto line = [&c](double angle, ChartStyle style) {
     const float x = static_cast<float>(2400.0 * std::cos(angle));
     const float y = static_cast<float>(2400.0 * std::sin(angle));
@@ -733,6 +741,9 @@ ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
     if (r.Name.empty()) r.Name = FirstMatch(third, x, y);
     return r;
   }
+  // Single-precision step: the distance from the zenith pixel is the single square root of the
+  // (exact) sum of squares, tested against 160 as a single, and the altitude (160 - d) 90 / 160
+  // is worked in singles before it is rounded to the whole degree.
   const float d = std::sqrt(static_cast<float>((y - 399) * (y - 399) + (x - 349) * (x - 349)));
   if (d > 160.0f || !v.ViewShown) return r;
   r.Cross = true;

@@ -163,9 +163,11 @@ struct ChartOptions {
   double HorizonShift = -3240;          // horizon strip
   bool First = true, Second = true, Third = true, Names = false, Limit = false, Helpers = false;
   AzimuthRange Range;
-  BestAid Aid = BestAid::Off;                  // circle charts only
-  float TwoBodyAngle = 0, ThreeBodyAngle = 0;  // radians, counterclockwise on the screen
-  NameLayout Layout;                           // with Names
+  BestAid Aid = BestAid::Off;  // circle charts only
+  // Single-precision step: the aid's angles are singles (radians, counterclockwise on the
+  // screen), as the window turns them.
+  float TwoBodyAngle = 0, ThreeBodyAngle = 0;
+  NameLayout Layout;  // with Names
 };
 
 struct SkyChart {

@@ -16,6 +16,7 @@ namespace planner {
 using numtext::Int;
 
 int FixCut(float ZnS, float ZnM) {
+  // Single-precision step: the difference of the two singles is formed in double.
   int c = numtext::ToInteger<int16_t>(std::fabs(static_cast<double>(ZnS) - ZnM));
   if (c > 180) c -= 180;
   return c;
@@ -56,6 +57,8 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   };
   // 2.
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
+  // Single-precision step: the minimum altitude as typed is rounded to a single (15.3 is held
+  // as 15.300000190734863), and the whole-degree altitudes are compared with that.
   const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
   // 3. and 4.
   s.Run.List = true;
@@ -74,6 +77,8 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
       GHADec(s);
       AltAz(s);
+      // Single-precision step: the rounded azimuth and altitude are held as singles for the
+      // test; whole degrees, they are held exactly.
       const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
       // 4.3 The Moon.
       s.Place.PlannerBody = almanac::planner_body::kMoon;
@@ -82,6 +87,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       GHADec(s);
       MoonIllumination(s);
       AltAz(s);
+      // Single-precision step: the same for the Moon.
       const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
       // 4.4 to 4.7, each stretch its own period.
       if (!FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) continue;

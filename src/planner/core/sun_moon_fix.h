@@ -13,6 +13,10 @@
 
 namespace planner {
 
+// Single-precision step: the azimuths and altitudes come as singles (whole degrees, held
+// exactly) and the minimum altitude as the single of its box's value; the cut's difference is
+// formed in double from the singles, and an altitude is compared with the single minimum.
+
 // The cut of two azimuths (whole degrees): |ZnS - ZnM| rounded, less 180 when above 180.
 int FixCut(float ZnS, float ZnM);
 

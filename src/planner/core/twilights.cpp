@@ -97,6 +97,7 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
   AltAz(s);
   s.SunAzimuthMode = false;
+  // Single-precision step: the azimuth to 0.1 degree is rounded to a single.
   return static_cast<float>(s.ZnTenth);
 }
 
@@ -152,6 +153,7 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
 
 namespace {
 
+// Single-precision step: the azimuth is a single, printed in its seven-digit form to 0.1.
 std::string ZnText(float zn) {
   return " (Zn " + numtext::FormatSingle(zn, "000.0") + kOrdinal + ")";
 }
@@ -184,6 +186,7 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
              {80, "Evening Phenomena"},
              {121, "Approx. ZT"}},
             true);
+  // Single-precision step: the azimuths stay singles to the print.
   const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
   const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
   std::vector<numtext::ColumnText> l3 = {{0, "Start of AM Astronomical Twilight"},

@@ -23,6 +23,9 @@ struct TwilightResult {
   // rise and set of the centre. "hhmm" or "----".
   std::array<std::string, 11> Times;
   std::array<std::string, 11> Copy;  // before the "----" pairing
+  // The Sun's azimuths at sunrise and sunset, of the upper limb and of the centre, to 0.1
+  // degree. Single-precision step: held as singles (119.9 is 119.90000152587891) and printed in
+  // a single's seven-digit form.
   float SunriseZn = 0, SunsetZn = 0, SunriseCenterZn = 0, SunsetCenterZn = 0;
 };
 
@@ -41,7 +44,7 @@ std::string TwoDigits(int n);
 // One phenomenon: up to four passes from it.Estimate; "----" when it has not converged.
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it);
 
-// The Sun's azimuth (0.1 degree) at the zone time zt seconds (SRSSAz).
+// The Sun's azimuth (0.1 degree, as a single) at the zone time zt seconds (SRSSAz).
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt);
 
 // All ten phenomena, the four azimuths and the pairing of phenomena that do not occur.
