@@ -775,7 +775,9 @@ TEST(CompositeSailing, LimitAcrossTheEquatorFromTheRoute) {
       EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
       // The plain great circle's points, none beyond the limit.
       Printout list;
-      PointsOnGCR(r.done.Worked(r.in), r.s, list);
+      const auto route = PrintedRoute(r.done.Worked(r.in), r.s);
+      ASSERT_TRUE(route) << what;
+      PointsOnGCR(*route, list);
       const auto rows = RenderLines(list);
       ASSERT_GE(rows.size(), 3u) << what;
       for (size_t k = 0; k + 1 < rows.size(); ++k) {
