@@ -109,7 +109,7 @@ const platform::Layout &Form26::layout() {
                       .left = 1200,
                       .top = top,
                       .width = 600,
-                      .text = "Range 0 to 359",
+                      .tip = "Range 0 to 359",
                       .tab = tab,
                       .config = MagneticField()});
       rows.push_back({.kind = K::ResultBox,

@@ -154,6 +154,10 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     } else {
       claim(c.name);
     }
+    // A box's tool tip is its `tip`; every other row's `text` is its caption or title.
+    const bool box = c.kind == Kind::Box || c.kind == Kind::TextBox || c.kind == Kind::ResultBox;
+    if (box && c.text) qFatal("The box %s has a caption: its tool tip is its tip", c.name);
+    if (!box && c.tip) qFatal("The row %s has a tool tip: only a box has one", c.name);
   }
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
@@ -182,7 +186,7 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     QWidget *control = c.kind == Kind::Custom
                            ? BuildCustom(parent, c)
                            : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
-                                      c.text, c.config, c.items, c.small, c.pen);
+                                      c.tip ? c.tip : c.text, c.config, c.items, c.small, c.pen);
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

@@ -10,7 +10,7 @@
 //     using platform::Kind, platform::Into;
 //     static const platform::Layout table = {
 //         {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900,
-//          .width = 720, .text = "Maximum 99.9", .tab = 1, .config = QuantityUpToField(4, 99.9)},
+//          .width = 720, .tip = "Maximum 99.9", .tab = 1, .config = QuantityUpToField(4, 99.9)},
 //         {.kind = Kind::Label, ZEN_NAMED(Form16, lblkn), .left = 2160, .top = 930, .text = "kn"},
 //     };
 //     return table;
@@ -47,8 +47,8 @@ namespace platform {
 
 // What a row builds, with the builder of build.h it calls:
 //   Label        Label: as wide as its caption unless the row gives a width;
-//   Box          Box: an input box configured by the row's `config`, `text` its tool tip;
-//   TextBox      a TextBox (fields.h) configured by the row's `config`, `text` its tool tip;
+//   Box          Box: an input box configured by the row's `config`, `tip` its tool tip;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`, `tip` its tool tip;
 //   TextPage     TextPage: a read-only page of text, `text`, in lines wrapped at its width;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
@@ -179,7 +179,8 @@ struct Control {
   Writer into{};              // the member the control is written to, if any (ZEN_NAMED below)
   int left = 0, top = 0;      // twips, in the window or in the row's frame
   int width = 0, height = 0;  // twips; a height of 0 is the kind's standard height (build.h)
-  const char *text{};         // caption, title or tool tip, as the kind says (UTF-8)
+  const char *text{};         // caption or title, as the kind says (UTF-8); none for a box
+  const char *tip{};          // a box's tool tip (UTF-8)
   int tab{};                  // the control's stop in the tab order, counted from 1; 0 for none
   FieldConfig config{};       // a box's configuration
   QStringList items{};        // a list's items

@@ -49,7 +49,7 @@ Layout ZonePanelRows(const Places &places) {
                {.kind = K::Option, ZEN_NAMED(P, optZDUT), .text = "UT (GMT)"},
                {.kind = K::Label, ZEN_NAMED(P, lblZD), .text = "ZD"},
                // Configured once built (FinishZonePanel).
-               {.kind = K::Box, ZEN_NAMED(P, txtZDh), .text = "Range -14 to +12.  Lo E is -."},
+               {.kind = K::Box, ZEN_NAMED(P, txtZDh), .tip = "Range -14 to +12.  Lo E is -."},
                {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
                {.kind = K::List, ZEN_NAMED(P, cboZDm), .items = QStringList{"00", "30", "45"}},
                {.kind = K::Label, ZEN_NAMED(P, lblZDm), .text = "m"},

@@ -60,7 +60,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
        .left = desiredTimeLeft,
        .top = 360,
        .width = 615,
-       .text = "Range 0000 to 2359",
+       .tip = "Range 0000 to 2359",
        .tab = stops.desiredTime,
        .config = ClockTimeField(4)},
       {.kind = K::Label, .name = "lblDate", .left = 3120, .top = 390, .text = "Date"},
@@ -86,7 +86,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
        .left = 5895,
        .top = 390,
        .width = 495,
-       .text = "Range 1901 to 2099",
+       .tip = "Range 1901 to 2099",
        .tab = stops.year,
        .config = WithoutChange(WholeNumberField(4))},
   };
