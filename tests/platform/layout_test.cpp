@@ -33,7 +33,7 @@ struct Window : QWidget {
          .left = 600,
          .top = 120,
          .width = 480,
-         .text = "Range 0 to 90",
+         .tip = "Range 0 to 90",
          .tab = 2,
          .config = DegreesField(2, 90)},
         {.kind = K::List,
@@ -258,6 +258,22 @@ TEST(LayoutDeathTest, TwoRowsOfOneNameStopTheWindow) {
       "Two rows name the control cboL");
 }
 
+// A box's tool tip is its tip and only a box has one: a row that gives a box a caption, or
+// another row a tool tip, stops the window.
+TEST(LayoutDeathTest, ACaptionOnABoxOrATipElsewhereStopsTheWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto build = [](const Layout &table) {
+    QWidget window;
+    BuildLayout(window, table);
+  };
+  build({{.kind = Kind::Box, .name = "txtH", .width = 480, .tip = "Maximum 90"},
+         {.kind = Kind::Label, .name = "lblH", .top = 300, .text = "h"}});
+  EXPECT_DEATH(build({{.kind = Kind::Box, .name = "txtH", .width = 480, .text = "Maximum 90"}}),
+               "The box txtH has a caption");
+  EXPECT_DEATH(build({{.kind = Kind::Label, .name = "lblH", .text = "h", .tip = "the altitude"}}),
+               "The row lblH has a tool tip");
+}
+
 namespace {
 
 // A window with a text box, a control of its own class and a line of boxes held in an array.
@@ -280,7 +296,7 @@ struct LineWindow : QWidget {
          .left = 120,
          .top = 120,
          .width = 2400,
-         .text = "Max. 35 characters",
+         .tip = "Max. 35 characters",
          .tab = 3,
          .config = QuantityField(35)},
         {.kind = K::Custom,
