@@ -457,7 +457,9 @@ platform::Layout SettingRows() {
 
 // The worksheets' decorations, over every control, hidden until a worksheet shows them: the NASR
 // form's two tables are framed, the rules underline the entries that close a sum or a difference.
-// The Weems form's rules are placed with that worksheet, the first dotted.
+// A rule that a worksheet moves has no place here: the H.O. 211, Sadler, S-table and Weems forms
+// place theirs at the worksheet's character grid, the H.O. 208 form the three it shares with them
+// (the Weems form's first rule is dotted).
 platform::Layout DecorationRows() {
   using K = platform::Kind;
   using F = Form8;
@@ -481,17 +483,17 @@ platform::Layout DecorationRows() {
        .width = 3225,
        .height = 375},
       {.kind = K::Line, ZEN_NAMED(F, Line4), .left = 2880, .top = 2520, .height = 2930},
-      {.kind = K::Line, ZEN_NAMED(F, Line6), .left = 2760, .top = 2895, .width = 890},
-      {.kind = K::Line, ZEN_NAMED(F, Line7), .left = 4920, .top = 3105, .width = 840},
-      {.kind = K::Line, ZEN_NAMED(F, Line8), .left = 960, .top = 3500, .width = 720},
-      {.kind = K::Line, ZEN_NAMED(F, Line9), .left = 960, .top = 4130, .width = 720},
-      {.kind = K::Line, ZEN_NAMED(F, Line10), .left = 6960, .top = 3735, .width = 960},
-      {.kind = K::Line, ZEN_NAMED(F, Line11), .left = 9120, .top = 3930, .width = 840},
+      {.kind = K::Line, ZEN_NAMED(F, Line6)},
+      {.kind = K::Line, ZEN_NAMED(F, Line7)},
+      {.kind = K::Line, ZEN_NAMED(F, Line8)},
+      {.kind = K::Line, ZEN_NAMED(F, Line9)},
+      {.kind = K::Line, ZEN_NAMED(F, Line10)},
+      {.kind = K::Line, ZEN_NAMED(F, Line11)},
       {.kind = K::Line, ZEN_NAMED(F, Line12), .left = 2760, .top = 3520, .width = 840},
       {.kind = K::Line, ZEN_NAMED(F, Line13), .left = 4920, .top = 3720, .width = 840},
-      {.kind = K::Line, ZEN_NAMED(F, Line14), .left = 4920, .top = 3930, .width = 840},
-      {.kind = K::Line, ZEN_NAMED(F, Line15), .left = 7080, .top = 4335, .width = 840},
-      {.kind = K::Line, ZEN_NAMED(F, Line16), .left = 2760, .top = 3120, .width = 890},
+      {.kind = K::Line, ZEN_NAMED(F, Line14)},
+      {.kind = K::Line, ZEN_NAMED(F, Line15)},
+      {.kind = K::Line, ZEN_NAMED(F, Line16)},
       {.kind = K::Line, ZEN_NAMED(F, Line17), .pen = Qt::DotLine},
       {.kind = K::Line, ZEN_NAMED(F, Line18)},
       {.kind = K::Line, ZEN_NAMED(F, Line19)},

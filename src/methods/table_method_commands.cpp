@@ -150,6 +150,10 @@ void Form8::cmd208_Click() {
   };
   m.worksheet = [&] {
     PrepareWorksheet({Line9, Line10, Line11, Line12, Line13});
+    // The three rules this form shares with the H.O. 211 and S-table forms, at its own places.
+    RuleAtTwips(Line9, 960, 4130, 720);
+    RuleAtTwips(Line10, 6960, 3735, 960);
+    RuleAtTwips(Line11, 9120, 3930, 840);
     PrintWorksheet(Display208(ReadInputs(), data_.V, h, pos));
   };
   RunMethod(m);

@@ -34,6 +34,11 @@ inline void RuleUnder(QWidget *line, const Grid &g, int r, int c1, int c2) {
                     platform::tw((c2 - c1 + 1) * g.col), 1);
 }
 
+// A one-pixel rule from (left, top), `width` long, all in twips.
+inline void RuleAtTwips(QWidget *line, int left, int top, int width) {
+  line->setGeometry(platform::tw(left), platform::tw(top), platform::tw(width), 1);
+}
+
 // A vertical rule through the middle of column c from the top of row r1 to the bottom of r2.
 inline void RuleDown(QWidget *line, const Grid &g, int c, int r1, int r2) {
   line->setGeometry(platform::tw((c - 0.5) * g.col), platform::tw(g.Top(r1)), 1,

@@ -777,6 +777,19 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
     EXPECT_TRUE(Visible(rule)) << rule;
   EXPECT_TRUE(Enabled("cmdMerDiag"));
   EXPECT_NEAR(w->data().ZN, 241.2, 1e-9);
+  // The rules it shares with the H.O. 211 form stand at its own places whichever form ran before.
+  const auto places = [this] {
+    std::vector<QRect> r;
+    for (const char *rule : {"Line9", "Line10", "Line11"})
+      r.push_back(find<QWidget>(*w, rule)->geometry());
+    return r;
+  };
+  const std::vector<QRect> own = places();
+  click(*w, "cmd211");
+  ASSERT_TRUE(Visible("frame211"));
+  EXPECT_NE(places(), own);
+  click(*w, "cmd208");
+  EXPECT_EQ(places(), own);
   // LHA 0.4: refused; Meridian Diagram stays disabled and the worksheet is gone, with the
   // option frame of the worksheet shown before it.
   Enter("txtGHADeg", "50");

@@ -39,6 +39,7 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
   a.AsmLoDeg = static_cast<int>(Int(std::fabs(a.AsmLo)));
   // West, the GHA minutes themselves; east, 60 less them; 60 minutes are none.
   const int minutes = a.AsmLo > 0 ? a.GHAMinWhole : 60 - a.GHAMinWhole;
+  // Single-precision step: the whole minutes are held as a single (exact).
   a.AsmLoMin = static_cast<float>(minutes == 60 ? 0 : minutes);
   a.AsmLoSide = a.AsmLo > 0 ? 1 : (a.AsmLo < 0 ? -1 : 0);
   a.AsmL = RoundHalfUp(v.L);
@@ -64,6 +65,8 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   // +-180 degrees (exactly 180 taking the DR's name). West, the minutes are the GHA minutes as
   // typed; east, 60 less them; the degrees are those that go with these minutes.
   const double x = WithinHalfTurn(Val(in.GHADeg) + ghaMin / 60.0 - a.AsmLHA, v.Lo);
+  // Single-precision step: the typed minutes, or 60 less them, are rounded to a single; the test
+  // for 60 and the degrees below are worked from the single.
   const float minutes = x > 0 ? static_cast<float>(ghaMin) : static_cast<float>(60.0 - ghaMin);
   a.AsmLoMin = minutes == 60.0f ? 0.0f : minutes;
   a.AsmLoDeg = static_cast<int>(RoundHalfUp(std::fabs(x) - a.AsmLoMin / 60.0));
@@ -113,6 +116,8 @@ DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, doubl
                 double hoMin) {
   const double z = Rad(ZN);
   DRLOP r;
+  // Single-precision step: each figure below is worked in double from the singles before it and
+  // rounded to a single; the distance is rounded to 0.1 from its single and held as a single again.
   r.DRAPDLat = static_cast<float>(std::fabs(L - asmL) * 60.0);
   // The difference of longitude the short way, across 180 as across 0: positive when the DR lies
   // west of the AP.
@@ -189,6 +194,7 @@ void ClosingLines(Sheet &w, const APEP &apep, const DRLOP &drlop, const EPOnLOP 
   w.EndLine();
 
   w.Spc(34);
+  // Single-precision step: the distance is printed from its single.
   const float d = drlop.DRLOPDistance;
   w.Print("DR-LOP Distance " + Format(std::fabs(d), "0.0") + " nm " +
           (d < 0 ? "T" : (d > 0 ? "A" : " ")));

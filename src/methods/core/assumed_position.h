@@ -20,8 +20,10 @@ struct AssumedPosition {
   int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
   int GHAMinWhole = 0;
   double GHARounded = 0;
-  double AsmLo = 0;    // GHA in whole minutes less AsmLHA, west positive, within +-180
-  int AsmLoDeg = 0;    // the printed figure: its degrees and minutes, and
+  double AsmLo = 0;  // GHA in whole minutes less AsmLHA, west positive, within +-180
+  int AsmLoDeg = 0;  // the printed figure: its degrees and minutes, and
+  // Single-precision step: the minutes of the AP's longitude are held as a single (the typed tenths
+  // rounded to it).
   float AsmLoMin = 0;  // whole minutes (typed tenths in AssumedPositionTyped)
   int AsmLoSide = 0;   // its name: 1 west, -1 east, 0 for a figure that prints as 0
   double AsmL = 0;     // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
@@ -46,6 +48,7 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
 struct APEP {
   EPStatus Status = EPStatus::Computed;
   double DLat = 0, MercQ = 0, MercLn = 0;
+  // Single-precision step: DLo is held as a single, in radians and then in degrees.
   float DLo = 0;
   double APEPL = 0, APEPLo = 0;
   DegMin APEPLParts, APEPLoParts;
@@ -55,6 +58,9 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept);
 // The DR-LOP distance (single precision, arc-minutes). Positive: the line of position lies away
 // from the body as seen from the DR position; negative: toward it.
 struct DRLOP {
+  // Single-precision step: every figure of the DR-LOP distance is a single: the DR-AP difference of
+  // latitude and departure, their parts along the azimuth, Hc at the DR and the distance, each
+  // rounded to a single as it is formed; the distance is then rounded to 0.1 from the single.
   float DRAPDLat = 0, DRAPDep = 0, DRAPLatPart = 0, DRAPDepPart = 0;
   float HcAtDR = 0;
   float DRLOPDistance = 0;  // to 0.1
@@ -69,6 +75,7 @@ struct EPOnLOP {
   double EPL = 0, EPLo = 0;
   DegMin EPLParts, EPLoParts;
 };
+// Single-precision step: the distance arrives as the single it was rounded to.
 EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance);
 
 // The three routines in the order a method command runs them, from the DR of v and the method's

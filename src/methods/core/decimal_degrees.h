@@ -69,11 +69,12 @@ struct EPResult {
   double DLat = 0;    // degrees
   double MercQ = 0;   // departure factor
   double MercLn = 0;  // ln of the ratio of the Mercator functions (0 when not needed)
-  float DLo = 0;      // degrees, single precision
-  double EPL = 0;     // south negative
-  double EPLo = 0;    // west positive, -180..180
-  DegMin EPLParts;    // of |EPL|
-  DegMin EPLoParts;   // of |EPLo|
+  // Single-precision step: DLo is held as a single, in radians and then in degrees.
+  float DLo = 0;     // degrees, single precision
+  double EPL = 0;    // south negative
+  double EPLo = 0;   // west positive, -180..180
+  DegMin EPLParts;   // of |EPL|
+  DegMin EPLoParts;  // of |EPLo|
 };
 
 // L, Lo: DR position; ZN: azimuth, degrees; intercept: nautical miles, positive toward.

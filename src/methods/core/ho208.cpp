@@ -39,6 +39,8 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
 
   h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
   if (h.H208R == 0) h.H208R = 1e-10 * kRadPerDeg;
+  // Single-precision step: the whole table values are held as singles (exact); d~b is rounded to a
+  // single, then set to its whole minute as a single, and its sine is taken from the single.
   h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
   h.H208C =
       static_cast<float>(RoundHalfUp(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R)))));
@@ -77,6 +79,7 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   if (h.H208DB == 90.0f) {
     h.H208D = 0;
   } else {
+    // Single-precision step: the whole D value is held as a single (exact).
     h.H208D = static_cast<float>(RoundHalfUp(1000.0 * std::log10(std::fabs(cot))));
     if (h.H208D < 0) h.H208D += 10000;
   }

@@ -33,12 +33,17 @@ struct HO208Values {
   double H208bMin = 0;
   Hemisphere H208bName = Hemisphere::N, H208ZPrimeName = Hemisphere::N;
   double H208R = 0;  // radians
+  // Single-precision step: the whole table values A and C are held as singles (exact: they stay far
+  // below 2^24).
   float H208A = 0, H208C = 0;
   double H208ZPrime = 0;
+  // Single-precision step: d~b in degrees is held as a single, first as computed, then at the whole
+  // minute, and its sine is taken from the single.
   float H208DB = 0;
   int H208DBDeg = 0;
   double H208DBMin = 0;
   Hemisphere H208DBName = Hemisphere::N;
+  // Single-precision step: the whole table values B and D and their sums are singles (exact).
   float H208B = 0, H208AB = 0, H208D = 0, H208CD = 0;
   double H208ZSecond = 0;
   Hemisphere H208ZName = Hemisphere::N;

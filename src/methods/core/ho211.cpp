@@ -41,6 +41,8 @@ Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v) {
 
 AzimuthOfA AzimuthFromA(float az) {
   if (az <= 0) return {90.0, 0};
+  // Single-precision step: Z is entered from the single A value, and A(Z) to 0.1 is rounded to a
+  // single.
   return {InverseA(az), static_cast<float>(RoundHalfUp(az, 1))};
 }
 
@@ -66,6 +68,8 @@ std::string RefusalDec211(HO211Version v) {
 namespace {
 
 // A sum or difference of table values, to 0.1 in single precision.
+// Single-precision step: the sum or difference is rounded to 0.1 and then to a single; the
+// thousandth likewise.
 float SumRound(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 float ThousandthSingle(double x) { return static_cast<float>(RoundHalfUp(x, 3)); }
@@ -104,6 +108,8 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   if (InForbiddenZone(h.K)) {
     // The table is interpolated here: B(R) of the exact R, to 0.001.
     h.BR = ThousandthSingle(Sec211Raw(h.R));
+    // Single-precision step: the difference is rounded to a single, K is entered from it, then A(K)
+    // is rounded to 0.001 as a single.
     h.AK = static_cast<float>(static_cast<double>(h.Ad) - h.BR);
     h.K = InverseA(h.AK);
     h.AK = ThousandthSingle(h.AK);
@@ -134,6 +140,7 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.Intercept = (h.HoDeg * 60.0 + h.HoMin) - h.HcEntry * 60.0;
 
   // A(R) - B(Hc) = A(Z).
+  // Single-precision step: A(Z), the difference of the single table values, is rounded to a single.
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(h.AR) - h.BHc));
   h.Z = z.Z;
   h.AZ = z.AZ;

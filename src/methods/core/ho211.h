@@ -48,8 +48,11 @@ Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v);
 // an az not above 0 gives 90 and an A(Z) of 0.
 struct AzimuthOfA {
   double Z = 0;
+  // Single-precision step: A(Z) is held as a single, rounded to 0.1 from the single A value.
   float AZ = 0;
 };
+// Single-precision step: the A value arrives as a single (a sum or difference of single table
+// values rounded to a single).
 AzimuthOfA AzimuthFromA(float az);
 
 // True when K lies in the forbidden zone of H.O. 211 (82 to 98 degrees).
@@ -77,23 +80,30 @@ struct Ho211Values {
   double DecEntry = 0;
   DegMin DecShown;  // the declination as the worksheet shows it (carried)
   double At = 0, Bd = 0;
+  // Single-precision step: the table values A and B below are singles, as the table functions give
+  // them, and their sums and differences (A(R), A(K), A(Hc)) are rounded to singles; each enters
+  // its inverse from the single.
   float Ad = 0, AR = 0;
   double R = 0;  // exact
   DegMin REntry;
+  // Single-precision step: B(R) and A(K) are singles (to 0.001 where the table is interpolated).
   float BR = 0, AK = 0;
   double K = 0;  // after 180 - K for t above 90
   DegMin KEntry;
   double KL = 0;  // exact K ~ L
   DegMin KLEntry;
+  // Single-precision step: B(K~L) and the sum A(Hc) are singles.
   float BKL = 0, AHc = 0;
   double Hc211 = 0;  // never negative
   DegMin HcEntryParts;
   double HcEntry = 0;  // signed
+  // Single-precision step: B(Hc) is a single.
   float BHc = 0;
   double HoDegrees = 0;  // typed Ho
   int HoDeg = 0;
   double HoMin = 0;  // rounded per version; may be negative
   double Intercept = 0;
+  // Single-precision step: A(Z) is a single, to 0.1.
   float AZ = 0;
   double Z = 0;
   DegMin ZEntry;

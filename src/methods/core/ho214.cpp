@@ -79,6 +79,9 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
 void EntryDifferences(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   const double column = DeclinationColumn(v.DecAbs);
   SetParts(numtext::SplitFloorUnrounded(column), h.TabDecDeg, h.TabDecMin);
+  // Single-precision step: the declination difference in minutes is rounded to a single, then to
+  // 0.1 from it; the hour angle difference is rounded to a single; the latitude difference to 0.1
+  // is held as a single; the column is a single (exact).
   const float decDiff = static_cast<float>((v.DecAbs - column) * 60.0);
   h.DecDiff = static_cast<float>(numtext::RoundHalfUp(decDiff, 1));
   // The hour angle difference the short way: LHA 359.6 against 0 is 24.0'.
@@ -106,12 +109,16 @@ void TableAltitudes(Ho214Values &h) {
   h.Hd = Alt(lat, h.DecAbs, h.AsmLHA);
   h.Ht = Alt(lat, col, h.LHA <= 180.0 ? h.AsmLHA + 1.0 : h.AsmLHA - 1.0);
   h.Hl = Alt(lat, col, h.LHA);
+  // Single-precision step: the rate is rounded to a single, then to 0.01 from the single and held
+  // as a single.
   h.DeltaD = static_cast<float>(std::fabs((h.HPlus - h.HMinus) / (2.0 / 60.0)));
   h.DeltaD = static_cast<float>(RoundHalfUp(h.DeltaD, 2));
 }
 
 // Step 11: the declination correction, with a block of 30' above 30.9'.
 void DeclinationCorrection(Ho214Values &h) {
+  // Single-precision step: the block and the tenths of the single difference are taken in single
+  // precision, so the fraction is the single's own; the correction to 0.1 is held as a single.
   const float D = std::fabs(h.DecDiff);
   const float block = D > 30.9f ? 30.0f : 0.0f;
   const double rate = h.DeltaD;
@@ -151,6 +158,8 @@ double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
     z = 180.0;
   else
     z = std::acos(cosZ) / kRadPerDeg;
+  // Single-precision step: the azimuth angle to 0.1 is rounded to a single, and Zn is worked from
+  // the single.
   h.Z = static_cast<float>(numtext::RoundHalfUp(z, 1));
   const double Z = h.Z;
   return TrueAzimuth(Z, h.LHA, in.LName);
@@ -161,6 +170,7 @@ void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
   const double Z = h.Z;
   h.CosZn = std::fabs(std::cos(zn * kRadPerDeg));
   const double Ld = std::fabs(h.LDiff);
+  // Single-precision step: the product is rounded to a single, then to 0.1 from the single.
   h.LCorr = static_cast<float>(TableProduct(Int(Ld), Ld - Int(Ld), h.CosZn));
   h.LCorr = static_cast<float>(numtext::RoundHalfUp(h.LCorr, 1));
   const double asmAbs = std::fabs(h.AsmL), lAbs = std::fabs(v.L);
@@ -173,6 +183,8 @@ void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
 // Steps 16 to 19: Zn to the degree, Hc and the intercept.
 void HcAndIntercept214(const DecimalValues &v, Ho214Values &h, double zn) {
   h.ZN = RoundHalfUp(zn);
+  // Single-precision step: the sum of the corrections is rounded to a single, and its sign is read
+  // from the single.
   h.TotalCorr = static_cast<float>(static_cast<double>(h.DCorr) + h.TCorr + h.LCorr);
   if (h.TotalCorr < 0) h.TotalSign = "-";
   h.Htot = (60.0 * h.HsDeg + h.HsMin + h.TotalCorr) / 60.0;

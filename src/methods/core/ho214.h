@@ -35,28 +35,43 @@ struct Ho214Values {
   int GHADeg = 0, GHAMin = 0;  // the GHA boxes, whole, halves to even
   double AsmLo = 0;            // west positive, within +-180 (180 on the DR's side)
   int AsmLoDeg = 0;
+  // Single-precision step: the minutes of the AP's longitude are a single.
   float AsmLoMin = 0;  // the typed GHA minutes, or 60 less them east
   int AsmLoSide = 0;   // the printed figure's name: 1 west, -1 east, 0 for 0°00.0'
   double AsmL = 0;     // whole degrees, south negative
-  float TabDec = 0;    // the column, negative for contrary names
+  // Single-precision step: the declination column is held as a single (exact, whole or half
+  // degrees).
+  float TabDec = 0;  // the column, negative for contrary names
   int TabDecDeg = 0;
+  // Single-precision step: the column's minutes are a single (exact).
   float TabDecMin = 0;  // 0 or 30
   double DecAbs = 0;    // negative for contrary names
-  float DecDiff = 0;    // minutes, to 0.1
-  float LHADiff = 0;    // minutes, the short way across 0/360
-  float LDiff = 0;      // minutes, to 0.1
-  double Hs = 0;        // tabulated altitude, unrounded
-  int HsDeg = 0;        // toward zero
-  double HsMin = 0;     // to 0.1, with the sign of Hs
+  // Single-precision step: the three differences are singles: the declination difference rounded to
+  // 0.1 from a single, the hour angle difference rounded to a single, the latitude difference
+  // rounded to 0.1 and held as a single.
+  float DecDiff = 0;  // minutes, to 0.1
+  float LHADiff = 0;  // minutes, the short way across 0/360
+  float LDiff = 0;    // minutes, to 0.1
+  double Hs = 0;      // tabulated altitude, unrounded
+  int HsDeg = 0;      // toward zero
+  double HsMin = 0;   // to 0.1, with the sign of Hs
   double HPlus = 0, HMinus = 0, Hd = 0, Ht = 0, Hl = 0;
+  // Single-precision step: the altitude change for a degree of declination is rounded to a single,
+  // then to 0.01 from the single.
   float DeltaD = 0;   // to 0.01
   double DeltaT = 0;  // to 0.01; 0 in the declination-only solution
   double CosZn = 0;   // the latitude rate |cos Zn| (all-three solution)
+  // Single-precision step: the declination correction to 0.1 is a single.
   float DCorr = 0;
   double TCorr = 0;
+  // Single-precision step: the latitude correction is rounded to a single, then to 0.1 from the
+  // single.
   float LCorr = 0;
+  // Single-precision step: the total correction, the sum of the three in double, is rounded to a
+  // single.
   float TotalCorr = 0;
   std::string DSign = "+", TSign = "+", LSign = "+", TotalSign = "+";
+  // Single-precision step: the azimuth angle to 0.1 is a single, and Zn is worked from it.
   float Z = 0;       // azimuth angle to 0.1
   double ZN = 0;     // whole degrees
   double Htot = 0;   // Hc, unrounded

@@ -10,6 +10,7 @@ namespace methods {
 
 namespace {
 
+// Single-precision step: the value is rounded to 0.1 and then to a single.
 float Tenth(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1)); }
 
 const char *SignOf(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
@@ -91,6 +92,8 @@ void SecondEntry(const FEntry &f, NasrValues &n) {
   n.Z2Arc = ArcSin(UnitBounded(std::cos(fEntry * kRadPerDeg) / std::cos(hAbs)));
   if (below) n.Z2Arc = kPi - n.Z2Arc;
   n.Z2 = Tenth(n.Z2Arc / kRadPerDeg);
+  // Single-precision step: the whole degree of Z2 is taken from the single Z2 and held as a single,
+  // and so is its supplement.
   n.Z2Nearest = static_cast<float>(RoundHalfUp(n.Z2));
   if (below) n.Z2Nearest = 180.0f - n.Z2Nearest;
 
@@ -190,6 +193,8 @@ void DegreesTo(Sheet &w, int c, double deg, const std::string &rest) {
 }
 
 // A "0.0" value whose last digit stands in column 87.
+// Single-precision step: the single is printed as its own shortest decimal, and a whole single is
+// padded with ".0".
 void TenthTo87(Sheet &w, float x) {
   int width = Len(numtext::StrSingle(x));
   if (x == static_cast<float>(Int(x))) width += 2;

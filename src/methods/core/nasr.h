@@ -22,6 +22,7 @@ struct NasrValues {
   double AArc = 0;
   int ADeg = 0, AMin = 0;
   double Z1Arc = 0;
+  // Single-precision step: Z1 is held as a single, to 0.1.
   float Z1 = 0;
   double BArc = 0;
   int BDeg = 0;
@@ -36,11 +37,13 @@ struct NasrValues {
   double HArc = 0;
   int HDeg = 0, HMin = 0;
   double Z2Arc = 0;
+  // Single-precision step: Z2 to 0.1 and its whole degree are singles.
   float Z2 = 0, Z2Nearest = 0;
   double PArc = 0;
   int PNearest = 0;
   double Corr1 = 0, Corr2 = 0;  // whole minutes, to the signed H
   double ZSum = 0;
+  // Single-precision step: the azimuth angle to 0.1 is a single.
   float ZAngle = 0;
   double ZN = 0;    // whole degrees
   double Htot = 0;  // Hc, degrees

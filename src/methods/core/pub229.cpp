@@ -17,6 +17,8 @@ constexpr numtext::TenthsProduct kTenths = numtext::TenthsProduct::SixHundred;
 
 InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
   InterpolationParts r;
+  // Single-precision step: the tens of d are counted from the single quotient d / 10, and the
+  // correction to 0.1 is rounded to a single.
   const float d = std::fabs(tabD);
   const int n = static_cast<int>(Int(static_cast<float>(d / 10.0f)));
   // Written out: the tens correction, 10n x increment / 60 to 0.1, taken as n x increment / 60 x
@@ -32,6 +34,8 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
   const AssumedPosition &a = p.Asm;
 
+  // Single-precision step: the whole degrees (exact) and the typed increment are rounded to
+  // singles.
   p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
   p.DecIncr = static_cast<float>(Val(in.DecMin));
   // Names as the lists show them (a latitude of 0 takes the name of its list).
@@ -51,11 +55,15 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
 
   const double tab = p.TabHcDeg * 60.0 + p.TabHcMin;
   const double next = p.HcNextDeg * 60.0 + p.HcNextMin;
+  // Single-precision step: d is rounded to a single, and its sign and the interpolation are taken
+  // from the single.
   p.TabD = static_cast<float>(next - tab);
   p.TabDSgn = Sgn(p.TabD);
   p.TabDSign = p.TabDSgn == -1 ? "-" : "+";
   p.Parts = Pub229Interpolation(p.TabD, p.DecIncr);
 
+  // Single-precision step: the differences below and above d are rounded to singles and the double-
+  // second difference is their sum and differences with d, all in single precision.
   p.DBelow = static_cast<float>(tab - (p.HcPrevDeg * 60.0 + p.HcPrevMin));
   p.DAbove = static_cast<float>((p.HcNext2Deg * 60.0 + p.HcNext2Min) - next);
   p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
@@ -68,6 +76,8 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
     p.DSDOmitted = true;
   }
 
+  // Single-precision step: the total correction, formed in double, is rounded to a single, and its
+  // sign is read from the single.
   p.TotalCorr = static_cast<float>((p.Parts.D1Corr + p.Parts.D2Corr) * p.TabDSgn + p.DSDCorr);
   p.TotalCorrSign = p.TotalCorr < 0 ? "-" : "+";
 
@@ -78,12 +88,15 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
 
   p.Z = TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc);
   const double tabZ = numtext::RoundHalfUp(p.Z, 1);
+  // Single-precision step: Tab Z to 0.1 is rounded to a single.
   p.TabZ = static_cast<float>(tabZ);
   p.ZNext = numtext::RoundHalfUp(TableAzimuthAngle(a.AsmL, p.AsmDec + k, p.HcNext), 1);
   // The difference of two tabulated tenths, taken from the tenths themselves (not from the
   // single-precision Tab Z), so that equal values give a difference of 0.
   p.ZDiff = p.ZNext - tabZ;
   p.ZDiffSign = p.ZDiff > 0 ? "+" : (p.ZDiff < 0 ? "-" : " ");
+  // Single-precision step: the product increment x Z diff. (in tenths) is rounded to a single
+  // before it is rounded to 0.1, and the correction is held as a single.
   const float product = static_cast<float>(p.DecIncr / 60.0 * p.ZDiff * 10.0);
   p.ZCorr = static_cast<float>(numtext::RoundHalfUpScaled(product, 1));
   p.ZInterp = numtext::RoundHalfUp(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ), 1);

@@ -13,6 +13,8 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
   const AssumedPosition &a = p.Asm;
 
+  // Single-precision step: the whole degrees and the whole minutes of increment are held as singles
+  // (exact).
   p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
   p.DecIncr = static_cast<float>(RoundHalfUp(Val(in.DecMin)));
   // Names as the lists show them: a latitude of 0 takes the name of its list, for the sign of
@@ -29,11 +31,15 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   p.HcNext = TableAltitude(a.AsmL, p.AsmDec + p.DecStep, a.AsmLHA);
   SetParts(numtext::SplitFloorWholeMinutesUncarried(p.HcNext), p.HcNextDeg, p.HcNextMin);
 
+  // Single-precision step: d in minutes is rounded to a single, then half away from zero from the
+  // single.
   p.TabD =
       static_cast<float>((p.HcNextDeg * 60.0 + p.HcNextMin) - (p.TabHcDeg * 60.0 + p.TabHcMin));
   p.TabD = static_cast<float>(numtext::RoundHalfAway(p.TabD));
   p.TabDSign = p.TabD < 0 ? "-" : "+";
 
+  // Single-precision step: the correction is worked wholly in single precision (product and
+  // quotient of singles), then taken to the whole minute and held as a single.
   p.DCorr = p.DecIncr * p.TabD / 60.0f;
   p.DCorr = static_cast<float>(RoundHalfUp(std::fabs(p.DCorr)) * Sgn(p.TabD));
   p.DCorrSign = p.DCorr < 0 ? "-" : "+";

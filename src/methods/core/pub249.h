@@ -14,17 +14,22 @@ namespace methods {
 
 struct Pub249Values {
   AssumedPosition Asm;  // Asm Lo minutes with the typed tenths
-  float AsmDec = 0;     // whole degrees, negative for contrary name
-  float DecIncr = 0;    // whole minutes, 0 to 60
-  int DecStep = 1;      // toward the next tabulated declination (away from the equator)
-  double Hc = 0;        // exact altitude at the entering arguments
+  // Single-precision step: the whole degrees of declination and the whole minutes of increment are
+  // singles (exact).
+  float AsmDec = 0;   // whole degrees, negative for contrary name
+  float DecIncr = 0;  // whole minutes, 0 to 60
+  int DecStep = 1;    // toward the next tabulated declination (away from the equator)
+  double Hc = 0;      // exact altitude at the entering arguments
   int TabHcSign = 0, TabHcDeg = 0;
   double TabHcMin = 0;  // whole minutes, signed like Hc (60 possible: printed as the next degree)
   double HcNext = 0;
   int HcNextDeg = 0;  // floor
   double HcNextMin = 0;
+  // Single-precision step: d is rounded to a single, then to the whole minute from the single.
   float TabD = 0;  // whole minutes, signed
   std::string TabDSign;
+  // Single-precision step: the correction is the single product increment x d / 60, worked wholly
+  // in single precision, then taken to the whole minute.
   float DCorr = 0;  // whole minutes, signed like d
   std::string DCorrSign;
   double HcCorr = 0;  // Hc = Tab Hc + d corr., degrees

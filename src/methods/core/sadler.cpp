@@ -50,6 +50,8 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.BL = Sec211(std::fabs(s.L), ver);
 
   // h1: A(d) + A(L) = A(h1).
+  // Single-precision step: the sum of the single table values is rounded to a single, then to 0.1
+  // from the single.
   s.SumA = static_cast<float>(static_cast<double>(s.Ad) + s.AL);
   s.SumA = static_cast<float>(numtext::RoundHalfUp(s.SumA, 1));
   s.H1 = InverseA(s.SumA);
@@ -64,6 +66,8 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.BHalf = Sec211(s.Half, ver);
 
   // h2: B(d) + B(t) + B(L) - B((h1 + Ho) / 2) = A(h2).
+  // Single-precision step: the sum of the single table values is rounded to a single, and h2 is
+  // worked from it.
   s.Ah2 = static_cast<float>(static_cast<double>(s.Bd) + s.Bt + s.BL - s.BHalf);
   const double y = 1.0 / std::pow(10.0, static_cast<double>(s.Ah2) / 100000.0);
   if (y > 1.0) {
@@ -87,6 +91,7 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   s.Intercept = (s.HoDeg * 60.0 + s.HoMin) - 60.0 * s.Hc;
 
   // A(Z) = B(d) + A(t) - B(Hc).
+  // Single-precision step: A(Z), the sum of the single table values, is rounded to a single.
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(s.Bd) + s.At - s.BHc));
   s.Z = z.Z;
   s.AZ = z.AZ;

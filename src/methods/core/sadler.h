@@ -28,6 +28,8 @@ struct SadlerValues {
   DegMin TEntry;
   double DecMin = 0;  // declination minutes of DecimalDegrees
   double D = 0;       // declination magnitude
+  // Single-precision step: the table values are singles, as the table functions give them, and the
+  // sum A(h1) is rounded to a single and then to 0.1 from it.
   float Bt = 0, At = 0, Ad = 0, Bd = 0, AL = 0, BL = 0, SumA = 0;
   double H1 = 0;    // signed, unrounded
   DegMin H1Parts;   // of |h1|, rounded
@@ -36,17 +38,21 @@ struct SadlerValues {
   double H1HoMin = 0;
   double Half = 0;  // (h1 + Ho) / 2, signed
   DegMin HalfParts;
+  // Single-precision step: B((h1 + Ho) / 2) is a single and A(h2), the sum of singles, is rounded
+  // to a single.
   float BHalf = 0, Ah2 = 0;
   double H2 = 0;     // signed, unrounded
   int H2Deg = 0;     // floor of h2 (below zero for a negative h2)
   double H2Min = 0;  // rounded, so that H2Deg + H2Min / 60 enters Hc
   double Hc = 0;     // signed, at the rounded arcs
   DegMin HcParts;    // of |Hc|
+  // Single-precision step: B(Hc) is a single.
   float BHc = 0;
   double HoDegrees = 0;  // typed Ho, unrounded
   int HoDeg = 0;
   double HoMin = 0;  // rounded per version, may be negative
   double Intercept = 0;
+  // Single-precision step: A(Z) is a single, to 0.1.
   float AZ = 0;
   double Z = 0;
   DegMin ZParts;

@@ -37,9 +37,11 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
 
   s.D = Val(in.DecDeg) + v.DecMin / 60.0;
   s.Cd = Thousandth(SecS(s.D, ver));
+  // Single-precision step: S(d) to 0.001 is rounded to a single.
   s.Sd = static_cast<float>(Thousandth(CscS(s.D, ver)));
 
   // S(t) + C(d) = S(R); S(d) - C(R) = S(K).
+  // Single-precision step: the sum S(R) is rounded to a single and R is entered from it.
   s.SR = static_cast<float>(s.Cd + s.St);
   // Near six hours of meridian angle R lies near 90, where S(R) is near 0: a thousandth of S(R)
   // moves R by minutes and a minute of R moves C(R) by tenths, enough to throw K out of the
@@ -48,6 +50,9 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   const bool nearSixHours = std::fabs(s.T - 90.0) <= kSixHoursBand;
   s.R = nearSixHours ? InverseS(stExact + SecS(s.D, ver), ver) : InverseS(s.SR, ver);
   SetParts(numtext::SplitFloorWholeMinutesUncarried(s.R), s.RDeg, s.RMin);
+  // Single-precision step: C(R) to 0.001 and the difference S(K) are rounded to singles, and K is
+  // entered from the single; in the forbidden zone S(K) is rounded to 0.001 from the single and
+  // held as a single again.
   s.CR = static_cast<float>(Thousandth(SecS(nearSixHours ? s.R : s.RDeg + s.RMin / 60.0, ver)));
   s.SK = static_cast<float>(static_cast<double>(s.Sd) - s.CR);
   s.K = InverseS(s.SK, ver);
@@ -71,6 +76,8 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   const bool same = !ContraryNames(in);
   s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
   SetParts(numtext::SplitWholeMinutes(s.KL), s.KLDeg, s.KLMin);
+  // Single-precision step: C(K~L) to 0.001 and the sum S(Hc) are rounded to singles, and Hc is
+  // entered from the single; C(Hc) to 0.001 is a single.
   s.CKL = static_cast<float>(Thousandth(SecS(s.KLDeg + s.KLMin / 60.0, ver)));
   s.SHc = static_cast<float>(static_cast<double>(s.CR) + s.CKL);
   s.Htot = InverseS(s.SHc, ver);
@@ -85,6 +92,8 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   s.Intercept = s.HoDeg * 60.0 + s.HoMin - (s.HcDeg * 60.0 + s.HcMin);
 
   // S(R) - C(Hc) = S(Z).
+  // Single-precision step: the difference S(Z) is rounded to a single; Z is entered from it and
+  // S(Z) rounded to 0.001 from it.
   const float sz = static_cast<float>(static_cast<double>(s.SR) - s.CHc);
   if (sz <= 0) {
     s.Z = 90.0;

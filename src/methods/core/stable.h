@@ -27,10 +27,14 @@ struct STableValues {
   double St = 0;  // S(t): 999.999 at LHA 0 00'
   double D = 0;   // declination magnitude as typed
   double Cd = 0;
+  // Single-precision step: the S and C values below are singles, each to 0.001 held as a single,
+  // and their sums and differences S(R), S(K), S(Hc) and S(Z) are rounded to singles; each enters
+  // its inverse from the single.
   float Sd = 0, SR = 0;
   double R = 0;  // unrounded
   int RDeg = 0;
   double RMin = 0;  // whole minutes, not carried
+  // Single-precision step: C(R) and the difference S(K) are singles.
   float CR = 0, SK = 0;
   double K = 0;       // 180 - K for t from 90 to 270
   bool Zone = false;  // K in the forbidden zone: C(R) interpolated, marked "**" on the worksheet
@@ -40,15 +44,18 @@ struct STableValues {
   double KL = 0;    // K ~ L
   int KLDeg = 0;
   double KLMin = 0;
+  // Single-precision step: C(K~L) and the sum S(Hc) are singles.
   float CKL = 0, SHc = 0;
   double Htot = 0;   // Hc, signed, unrounded
   int HcDeg = 0;     // toward zero
   double HcMin = 0;  // whole minutes, with the sign of Hc
+  // Single-precision step: C(Hc) is a single.
   float CHc = 0;
   double Ho = 0;
   int HoDeg = 0;
   double HoMin = 0;  // whole minutes, may be negative
   double Intercept = 0;
+  // Single-precision step: S(Z) is a single, to 0.001.
   float SZ = 0;
   double Z = 0;  // whole degrees
   double ZN = 0;

@@ -16,16 +16,19 @@ double TenthsThreshold(HO211Version v) { return v == HO211Version::Compact ? 166
 
 namespace {
 
-// 100000 log10 r, held in single precision.
+// Single-precision step: 100000 log10 r, worked in double and rounded to a single.
 float Log211(double r) { return static_cast<float>(std::log(r) / std::log(10.0) * 100000.0); }
 
 // The table's rounding of a single-precision value.
+// Single-precision step: the single is rounded to 0.1 or to the whole unit and the result rounded
+// to a single again.
 float TableRound(float v, HO211Version version) {
   if (v < TenthsThreshold(version)) return static_cast<float>(numtext::RoundHalfUp(v, 1));
   return static_cast<float>(RoundHalfUp(static_cast<double>(v)));
 }
 
-// log10 r in single precision, then scaled and held in single precision again.
+// Single-precision step: log10 r is rounded to a single, then scaled in double and rounded to a
+// single again.
 float LogS(double r, STableVersion v) {
   const float s = static_cast<float>(std::log(r) / std::log(10.0));
   return static_cast<float>(static_cast<double>(s) * SScale(v));

@@ -34,17 +34,22 @@ double TenthsThreshold(HO211Version v);
 
 // 100000 log10(1 / |sin x|) and 100000 log10(1 / |cos x|) held in single precision, unrounded:
 // the exact value a table interpolates.
+// Single-precision step: the logarithm is scaled in double and rounded to a single.
 float Csc211Raw(double x);
 float Sec211Raw(double x);
 
 // The same rounded as the table prints them: to 0.1 below the version's threshold, else to a
 // whole unit. Csc211(45) = 15052 (15051.4998 is 15051.5 in single precision).
+// Single-precision step: the table's rounding starts from the raw single and its result is a single
+// again.
 float Csc211(double x, HO211Version v);
 float Sec211(double x, HO211Version v);
 
 // The S-table's S and C values, single precision and unrounded: k log10(1 / sin x) and
 // k log10(1 / cos x), k = 94.2932531 (Pepperday) or 100 (Farley). The S value of 0 degrees
 // (and so of 360) is 999.999 (Pepperday) or 1000 (Farley).
+// Single-precision step: log10 is rounded to a single, scaled in double and rounded to a single
+// again.
 float CscS(double x, STableVersion v);
 float SecS(double x, STableVersion v);
 

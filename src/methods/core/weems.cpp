@@ -97,6 +97,8 @@ WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   w.ZN = w.WeemsZn;
 
   if (t != 0) {
+    // Single-precision step: the whole table values are held as singles (exact); their sum A(Z) is
+    // formed in double.
     w.WeemsAt = static_cast<float>(RoundHalfUp(LogCosecant(t)));
     w.WeemsBd = static_cast<float>(RoundHalfUp(LogSecant(v.DecDeg + RoundHalfUp(v.DecMin) / 60.0)));
     w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
@@ -224,6 +226,7 @@ void PositionRows(Sheet &s, const WeemsValues &w, bool interpolateB, const APPos
                Format(w.WeemsZnMin, interpolateB ? "00.0" : "00") + "'");
   s.EndLine();
 
+  // Single-precision step: the distance is printed from its single.
   const float dist = pos.Drlop.DRLOPDistance;
   s.At(25, "DR-LOP Distance " + Format(std::fabs(dist), "0.0") + " nm " +
                (dist < 0 ? "Towards" : (dist > 0 ? "Away" : " ")));

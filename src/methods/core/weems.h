@@ -46,6 +46,7 @@ struct WeemsValues {
   double PVAlt = 0;
   int PVAltDeg = 0;
   double PVAltMin = 0;
+  // Single-precision step: the whole table values A(t), B(d) and B(Hc) are held as singles (exact).
   float WeemsAt = 0, WeemsBd = 0, WeemsBHc = 0;
   double WeemsAZ = 0;
   double WeemsTabZ = 0;
