@@ -404,6 +404,16 @@ TEST_F(MethodsWindow, AssumedLongitudeAtTheWraps) {
       if (std::string(button) == "cmd214") click(*w, "optd");
       click(*w, button);
       if (std::string(button) == "cmd208" && asmLha % 180 == 0) continue;  // refused there
+      if (std::string(button) == "cmdNASR") {
+        // The total GHA in the sums' whole minutes: a full circle is written 0°00'.
+        const long long m = ghaWholeMinutes % (360 * 60);
+        char total[32];
+        std::snprintf(total, sizeof total, "TotGHA%lld°%02lld'", m / 60, m % 60);
+        QString totalLine = LineWith("Tot GHA");
+        totalLine.remove(' ');
+        EXPECT_TRUE(totalLine.startsWith(QString::fromUtf8(total)))
+            << totalLine.toStdString() << " for " << total;
+      }
       // The longitude with its name: up to the minutes' sign, and the letter after it.
       QString line = LineWith("Asm Lo (");
       line.remove(' ');

@@ -367,7 +367,7 @@ TEST(NASR, NearTheHorizon) {
 }
 
 // Minutes rounded to whole minutes that come to 60 are printed as 0 with the degrees one more,
-// above and below the horizon.
+// above and below the horizon; a GHA that rounds up to the full circle is 0°00'.
 TEST(DisplayNASR, RoundedMinutesCarry) {
   const std::vector<std::string> l = ReduceNasr(Sight("20", "59.5", "23", "12.4", "N ", "59",
                                                       "59.5", "40", "12", "N ", "50", "18", "W "))
@@ -376,7 +376,7 @@ TEST(DisplayNASR, RoundedMinutesCarry) {
   EXPECT_EQ(At(l[10], 35, 14), "Ho      60\u00B000'");
   const NasrRun low = ReduceNasr(
       Sight("359", "59.9", "0", "0", "N ", "0", "-59.9", "0", "0", "N ", "0", "0", "W "));
-  EXPECT_EQ(At(low.sheet.Lines[2], 1, 20), "   Tot GHA   360\u00B000'");
+  EXPECT_EQ(At(low.sheet.Lines[2], 1, 20), "   Tot GHA     0\u00B000'");
   EXPECT_EQ(At(low.sheet.Lines[10], 35, 14), "Ho     - 1\u00B000'");
   EXPECT_EQ(low.n.HoDeg * 60 + low.n.HoMin, -60);
 }

@@ -226,8 +226,10 @@ void CorrectionLine(Sheet &w, const std::string &caption, double corr, const cha
 void FirstEntryRows(Sheet &w, const Inputs &in, const NasrValues &n) {
   const AssumedPosition &a = n.Asm;
   w.Print("   Tot GHA");
-  // The GHA in the whole minutes of the sums, a rounded 60' carried into the degrees.
-  const numtext::DegMin gha = numtext::SplitArcminutes(a.GHADegWhole * 60.0 + a.GHAMinWhole);
+  // The GHA in the whole minutes of the sums, a rounded 60' carried into the degrees, and a
+  // full circle that the rounding reaches (359°59.7' to 360°00') written 0°00'.
+  const numtext::DegMin gha =
+      numtext::SplitArcminutes(std::fmod(a.GHADegWhole * 60.0 + a.GHAMinWhole, 360.0 * 60.0));
   DegreesTo(w, 16, gha.deg, Format(gha.min, "00") + "'");
   w.Spc(14);
   w.Print("A ");
