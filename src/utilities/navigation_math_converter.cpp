@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
+#include "platform/messages.h"
 #include "platform/result.h"
 #include "platform/strings.h"
 #include "utilities/core/navigation_math.h"

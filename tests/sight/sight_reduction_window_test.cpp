@@ -402,7 +402,7 @@ TEST_F(SightWindow, TimeDiagramLabelsMeetNoOtherText) {
           std::fabs(std::hypot(sh.u2.x(), sh.u2.y()) - 700) < 1e-6)
         rays.push_back(std::atan2(sh.u2.y(), sh.u2.x()));
     ASSERT_GE(rays.size(), 4u);
-    ASSERT_NEAR(Deg(rays[0]), 90, 1e-9);
+    ASSERT_NEAR(WinDeg(rays[0]), 90, 1e-9);
     rays.erase(rays.begin(), rays.begin() + 2);
     // What the labels must not meet: the lines of the form with characters in the middle
     // column (across the column), "M" and "m" where their labels show them, the EqT button.
@@ -799,7 +799,7 @@ TEST_F(SightWindow, AnEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
   if (a.contains("Hc > Ho")) intercept = -intercept;
   const double zn = Number(LineWith("Zn "), "Zn (\\d{3})°");
   const long double minutes =
-      55.3L + static_cast<long double>(intercept) * std::cos(static_cast<long double>(Rad(zn)));
+      55.3L + static_cast<long double>(intercept) * std::cos(static_cast<long double>(WinRad(zn)));
   const auto tenths = static_cast<long long>(std::floor(minutes * 10 + 0.5L + 1e-9L));
   const QString expected = QString("EP L %1°%2'N")
                                .arg(tenths / 600)

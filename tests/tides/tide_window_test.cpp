@@ -164,7 +164,7 @@ TEST_F(TideWindow, ADesiredTimeAfterMidnightBetweenTheTides) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
   EXPECT_EQ(w->txtDesTime->text(), "0130");
   EXPECT_EQ(w->data().TideHeight(), 3.5f);
-  const QStringList rows = Rows(surfaceOf(*w));
+  const QStringList rows = TideRows(surfaceOf(*w));
   ASSERT_EQ(rows.size(), 13);
   EXPECT_EQ(rows[0], "  Localized Data:  Sub2300+5.00500+1.0");
   EXPECT_EQ(rows[12],
