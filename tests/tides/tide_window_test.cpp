@@ -189,7 +189,7 @@ TEST_F(TideWindow, ADesiredTimeBeforeATideCarriedPastMidnight) {
   ASSERT_TRUE(typeInto(*w, "txtTab2LowMin", "00"));
   click(*w, "cmdTides");
   EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
-  const QStringList rows = Rows(surfaceOf(*w));
+  const QStringList rows = TideRows(surfaceOf(*w));
   ASSERT_EQ(rows.size(), 13);
   EXPECT_EQ(rows[0], "  Localized Data:  Sub1800+5.00030+1.0");
   // 6 h 15 m after the high, 15 m before the low: the correction rounds to 0.0.
