@@ -31,8 +31,8 @@ touched=(
 cpu_of_build() {
   local out
   out=$(mktemp)
-  /usr/bin/time -f '%U %S' -o "$out" cmake --build "$1" -j"$jobs" >"$1.log" 2>&1 ||
-    { echo "build failed in $1 (see $1.log)" >&2; echo failed; rm -f "$out"; return; }
+  /usr/bin/time -f '%U %S' -o "$out" cmake --build "$1" -j"$jobs" >"$1/bench.log" 2>&1 ||
+    { echo "build failed in $1 (see $1/bench.log)" >&2; echo failed; rm -f "$out"; return; }
   awk '{ printf "%.1f\n", $1 + $2 }' "$out"
   rm -f "$out"
 }
