@@ -2,6 +2,8 @@
 // icon_drawing.h).
 #include "platform/icon_drawing.h"
 
+#include "numtext/angles.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
