@@ -630,6 +630,32 @@ TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
   EXPECT_EQ(r.s.Line.course, 165.16);
 }
 
+// A position typed as whole degrees and minutes to 0.1', by its magnitude.
+std::pair<std::string, std::string> TypedParts(double v) {
+  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+  char min[16];
+  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+  return {std::to_string(tenths / 600), min};
+}
+
+// Sets `r` to sail from (l1, lo1) to (l2, lo2) (degrees, south and east negative) held by the
+// limit `limit` (degrees) on the side `side` (+1 north, -1 south), by method 1 or 2.
+void CompositeRun(Sail &r, double l1, double lo1, double l2, double lo2, double limit, int side,
+                  bool method1) {
+  InitialCourse(r.in);
+  const auto [l1d, l1m] = TypedParts(l1);
+  const auto [lo1d, lo1m] = TypedParts(lo1);
+  const auto [l2d, l2m] = TypedParts(l2);
+  const auto [lo2d, lo2m] = TypedParts(lo2);
+  Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+  Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+  r.in.composite = true;
+  r.in.byCrossings = method1;
+  r.in.byVertices = !method1;
+  const auto [l3d, l3m] = TypedParts(limit);
+  r.in.latLimit = {l3d, l3m, side > 0 ? Hemisphere::N : Hemisphere::S};
+}
+
 // Seeded routes by method 1, their limits a little to far beyond their ends on either side of the
 // equator: where the great circle between the ends (worked here) passes the limit, the route
 // meets and leaves it between the ends, in the order sailed, on that great circle; elsewhere it
@@ -637,12 +663,6 @@ TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
 TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
   std::mt19937 g(9108);
   int held = 0, plain = 0;
-  auto typed = [](double v) {
-    const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
-    char min[16];
-    std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
-    return std::pair<std::string, std::string>{std::to_string(tenths / 600), min};
-  };
   for (int i = 0; i < 1500; ++i) {
     const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
     const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
@@ -657,16 +677,7 @@ TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
         std::fabs(std::remainder(lo2 - lo1, 360.0)) > 179)
       continue;
     Sail r;
-    InitialCourse(r.in);
-    const auto [l1d, l1m] = typed(l1);
-    const auto [lo1d, lo1m] = typed(lo1);
-    const auto [l2d, l2m] = typed(l2);
-    const auto [lo2d, lo2m] = typed(lo2);
-    Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
-    Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
-    r.in.composite = r.in.byCrossings = true;
-    const auto [l3d, l3m] = typed(limit);
-    r.in.latLimit = {l3d, l3m, side > 0 ? Hemisphere::N : Hemisphere::S};
+    CompositeRun(r, l1, lo1, l2, lo2, limit, side, true);
     const Circle gc = CircleBetween(l1, lo1, l2, lo2);
     const double highest = StretchHighest(gc, side);
     if (std::fabs(highest - limit) < 0.01) continue;  // touching: either answer stands
@@ -707,32 +718,6 @@ TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
   }
   EXPECT_GT(held, 200);
   EXPECT_GT(plain, 200);
-}
-
-// A position typed as whole degrees and minutes to 0.1', by its magnitude.
-std::pair<std::string, std::string> TypedParts(double v) {
-  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
-  char min[16];
-  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
-  return {std::to_string(tenths / 600), min};
-}
-
-// Sets `r` to sail from (l1, lo1) to (l2, lo2) (degrees, south and east negative) held by the
-// limit `limit` (degrees) on the side `side` (+1 north, -1 south), by method 1 or 2.
-void CompositeRun(Sail &r, double l1, double lo1, double l2, double lo2, double limit, int side,
-                  bool method1) {
-  InitialCourse(r.in);
-  const auto [l1d, l1m] = TypedParts(l1);
-  const auto [lo1d, lo1m] = TypedParts(lo1);
-  const auto [l2d, l2m] = TypedParts(l2);
-  const auto [lo2d, lo2m] = TypedParts(lo2);
-  Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
-  Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
-  r.in.composite = true;
-  r.in.byCrossings = method1;
-  r.in.byVertices = !method1;
-  const auto [l3d, l3m] = TypedParts(limit);
-  r.in.latLimit = {l3d, l3m, side > 0 ? Hemisphere::N : Hemisphere::S};
 }
 
 // A limit on the other side of the equator from the stretch between the ends is never reached,

@@ -57,6 +57,13 @@ class RoutePointsWindows : public OneWindow<Form12> {
     ASSERT_TRUE(typeInto(*w, "txtLo2Deg", lo2));
     choose(*w, "cboLo2", ew2);
   }
+  // Points on Rhumb Line, opened from the sailings window and shown; null when it did not open.
+  frmPointsOnRhumb *OpenRhumbPoints() {
+    click(*w, "cmdRhumbPoints");
+    auto *p = platform::IfOpen<frmPointsOnRhumb>();
+    if (p) showForTest(*p);
+    return p;
+  }
 };
 
 TEST_F(RoutePointsWindows, GreatCircleListAndPointLatitude) {
@@ -114,10 +121,8 @@ TEST_F(RoutePointsWindows, RhumbPointOnASoutherlyAccurateRhumbLine) {
   click(*w, "optAccurateRhumb");
   Route("40", "70", "W ", "35", "60", "W ");
   click(*w, "cmdCalculate");
-  click(*w, "cmdRhumbPoints");
-  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  auto *p = OpenRhumbPoints();
   ASSERT_TRUE(p);
-  showForTest(*p);
   ASSERT_TRUE(typeInto(*p, "txtLoDeg", "65"));
   click(*p, "cmdCalculate");
   const QString text = surfaceOf(*p).allText();
@@ -129,10 +134,8 @@ TEST_F(RoutePointsWindows, RhumbPointOnASoutherlyAccurateRhumbLine) {
 TEST_F(RoutePointsWindows, RhumbPointOffARouteAlongAParallel) {
   Route("60", "10", "W ", "60", "10", "E ");
   click(*w, "cmdCalculate");
-  click(*w, "cmdRhumbPoints");
-  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  auto *p = OpenRhumbPoints();
   ASSERT_TRUE(p);
-  showForTest(*p);
   ASSERT_TRUE(typeInto(*p, "txtLDeg", "60"));
   click(*p, "cmdCalculate");
   EXPECT_TRUE(surfaceOf(*p).allText().contains("10°00.0'W"));
@@ -164,10 +167,8 @@ TEST_F(RoutePointsWindows, RhumbPointWithNoPointForEitherValue) {
   Route("80", "30", "W ", "80", "29", "W ");
   ASSERT_TRUE(typeInto(*w, "txtL2Min", "6"));
   click(*w, "cmdCalculate");
-  click(*w, "cmdRhumbPoints");
-  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  auto *p = OpenRhumbPoints();
   ASSERT_TRUE(p);
-  showForTest(*p);
   ASSERT_TRUE(typeInto(*p, "txtLDeg", "40"));
   choose(*p, "cboL", "S ");
   ASSERT_TRUE(typeInto(*p, "txtLoDeg", "100"));
@@ -220,10 +221,8 @@ TEST_F(RoutePointsWindows, RhumbPointAnswersOnlyOnTheRouteShown) {
     click(*w, "cmdClearAll");
     Route("40", "70", "W ", "35", "60", "W ");
     click(*w, "cmdCalculate");
-    click(*w, "cmdRhumbPoints");
-    auto *p = platform::IfOpen<frmPointsOnRhumb>();
+    auto *p = OpenRhumbPoints();
     ASSERT_TRUE(p);
-    showForTest(*p);
     ASSERT_TRUE(typeInto(*p, "txtLDeg", "37"));
     click(*p, "cmdCalculate");
     ASSERT_TRUE(surfaceOf(*p).allText().contains("64°00.0'W")) << c.name;
@@ -376,10 +375,8 @@ TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
   ASSERT_TRUE(typeInto(*w, "txtFix1LD", "29"));
   ASSERT_TRUE(typeInto(*w, "txtFix1LoD", "70"));
   click(*w, "cmdCalculate");
-  click(*w, "cmdRhumbPoints");
-  auto *p = platform::IfOpen<frmPointsOnRhumb>();
+  auto *p = OpenRhumbPoints();
   ASSERT_TRUE(p);
-  showForTest(*p);
   ASSERT_TRUE(typeInto(*p, "txtLoDeg", "69"));
   ASSERT_TRUE(typeInto(*p, "txtLoMin", "30"));
   click(*p, "cmdCalculate");
