@@ -908,6 +908,19 @@ TEST(CompositeSailing, FromAnEndOnTheLimitAwayFromIt) {
        "N",
        8526.2,
        0},
+      // Within the check of the ends' 0.001 degree of the limit, beyond it or short of it.
+      {{"61", "00.05", "S", "140", "26.9", "E"},
+       {"40", "12.7", "S", "93", "20.3", "E"},
+       "61",
+       "S",
+       0,
+       0},
+      {{"60", "59.95", "S", "140", "26.9", "E"},
+       {"40", "12.7", "S", "93", "20.3", "E"},
+       "61",
+       "S",
+       0,
+       0},
   };
   for (const Case &c : cases) {
     for (bool method1 : {true, false}) {
@@ -922,19 +935,22 @@ TEST(CompositeSailing, FromAnEndOnTheLimitAwayFromIt) {
         r.in.latLimit.deg = c.limit;
         r.in.latLimit.side = numtext::ParseHemisphere(c.side);
         r.Calculate();
-        const std::string what = c.on.latDeg + c.on.ns + (fromTheLimit ? " from" : " to") +
+        const std::string what = c.on.latDeg + " " + c.on.latMin + c.on.ns +
+                                 (fromTheLimit ? " from" : " to") +
                                  (method1 ? " method 1" : " method 2");
         EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
         EXPECT_TRUE(r.done.compositeDropped) << what;
         const auto lines = r.Lines();
         EXPECT_EQ(lines.size(), 5u) << what;
         EXPECT_EQ(lines.empty() ? "" : lines[0], "Great Circle Sailing results:") << what;
-        EXPECT_EQ(r.s.Line.distance, c.distance) << what;
-        char distance[32];
-        std::snprintf(distance, sizeof distance, "%.1f nm", c.distance);
-        EXPECT_TRUE(lines.size() > 2 && lines[2].ends_with(distance)) << what;
         const Circle gc =
             CircleBetween(r.s.Line.startLat, r.s.Line.startLon, r.s.Line.destLat, r.s.Line.destLon);
+        if (c.distance != 0) {
+          EXPECT_EQ(r.s.Line.distance, c.distance) << what;
+        }
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.1f nm", r.s.Line.distance);
+        EXPECT_TRUE(lines.size() > 2 && lines[2].ends_with(distance)) << what;
         EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
         EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
         if (fromTheLimit && c.course != 0) {
