@@ -315,7 +315,7 @@ TEST_F(SailingsWindow, Method2FromAnEndOnTheLimitGivesTheGreatCircle) {
       {"61", "00.0", "S ", "140", "26.9", "E ", "40", "12.7", "S ", "93", "20.3", "E ", "61", "S",
        "284.20° True => 284° True", "2115.0 nm"},
       {"1", "00.0", "N ", "156", "50.2", "W ", "4", "29.4", "S ", "60", "57.0", "E ", "1", "N",
-       nullptr, "8526.2 nm"},
+       "263.97° True => 264° True", "8526.2 nm"},
   };
   click(*w, "optGreatCircle");
   for (const Case &c : cases) {
@@ -338,9 +338,7 @@ TEST_F(SailingsWindow, Method2FromAnEndOnTheLimitGivesTheGreatCircle) {
     const QStringList lines = surfaceLines(*w);
     ASSERT_EQ(lines.size(), 5) << c.l1;
     EXPECT_EQ(lines[0], "Great Circle Sailing results:");
-    if (c.course) {
-      EXPECT_TRUE(lines[1].endsWith(c.course)) << lines[1].toStdString();
-    }
+    EXPECT_TRUE(lines[1].endsWith(c.course)) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].endsWith(c.distance)) << lines[2].toStdString();
     EXPECT_FALSE(Printed().contains("latitude limit")) << c.l1;
   }
