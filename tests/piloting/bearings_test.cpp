@@ -314,6 +314,76 @@ TEST(DistanceByTwoBearings, EitherBowAndPastTheBeam) {
   EXPECT_GT(port, 1500);
 }
 
+// A fixed object stays on one bow of a vessel holding her course: bearings on opposite bows, or
+// dead ahead and then off it, or on a bow and then dead astern, are refused, with the bow of each
+// taken from its whole degrees. Seeded courses and bearings on both sides of north: a pair on one
+// bow gives the law of sines, a pair on opposite bows the message.
+TEST(DistanceByTwoBearings, OneBowOnly) {
+  struct C {
+    const char *course, *b1, *b2;
+  };
+  const C refused[] = {
+      {"000", "350", "020"},    // port, then starboard
+      {"350", "308", "036"},    // port across north to starboard
+      {"010", "020", "340"},    // starboard, then port
+      {"000", "000", "020"},    // dead ahead, then off it
+      {"180", "180", "150"},    // the same to the south
+      {"000", "340", "180"},    // on the bow, then dead astern
+      {"000", "359.6", "0.4"},  // both dead ahead in whole degrees
+      {"000", "0.5", "30"},     // 0.5 rounds to even: dead ahead
+      {"", "0", "30"},          // relative: dead ahead
+  };
+  for (const C &c : refused) {
+    TwoBearingsInput in = Relative(c.b1, c.b2);
+    in.Course = c.course;
+    in.Dist = "5";
+    const TwoBearingsResult r = DistanceByTwoBearings(in);
+    EXPECT_EQ(r.Message, kIncorrectBearingsMessage) << c.course << " " << c.b1 << " " << c.b2;
+    EXPECT_TRUE(r.Lines.empty());
+  }
+  // Half a degree off dead ahead rounds to a bow: 1.5 rounds to 2 on the starboard bow.
+  TwoBearingsInput half = Relative("1.5", "30");
+  half.Course = "000";
+  half.Dist = "5";
+  EXPECT_TRUE(DistanceByTwoBearings(half).Message.empty());
+  EXPECT_EQ(DistanceByTwoBearings(half).A1, 2);
+
+  std::mt19937 g(10115);
+  int oneBow = 0, opposite = 0, acrossNorth = 0;
+  for (int i = 0; i < 4000; ++i) {
+    // Courses near north on one side or the other, bearings anywhere within 90 of the course.
+    const int course = (static_cast<int>(g() % 41) - 20 + 360) % 360;
+    const int r1 = static_cast<int>(g() % 179) - 89, r2 = static_cast<int>(g() % 179) - 89;
+    if (r1 == 0 || r2 == 0 || std::abs(r1) >= std::abs(r2)) continue;
+    const int b1 = (course + r1 + 360) % 360, b2 = (course + r2 + 360) % 360;
+    TwoBearingsInput in = Relative(std::to_string(b1).c_str(), std::to_string(b2).c_str());
+    in.Course = std::to_string(course);
+    const double run = 0.5 + (g() % 200) / 20.0;
+    in.Dist = std::to_string(run);
+    const TwoBearingsResult r = DistanceByTwoBearings(in);
+    SCOPED_TRACE(in.Course + " " + in.Bearing1 + " " + in.Bearing2 + " " + in.Dist);
+    acrossNorth += (b1 > 180) != (b2 > 180) || (course > 180) != (b1 > 180);
+    if ((r1 > 0) != (r2 > 0)) {
+      ++opposite;
+      EXPECT_EQ(r.Message, kIncorrectBearingsMessage);
+      EXPECT_TRUE(r.Lines.empty());
+      continue;
+    }
+    ++oneBow;
+    ASSERT_TRUE(r.Message.empty());
+    // The triangle of the two positions and the object: the angle at the object is the change
+    // of bearing, the angle at the first position the first angle on the bow.
+    const double a1 = std::abs(r1) * kPi / 180, a2 = std::abs(r2) * kPi / 180;
+    const double dist2 = run * std::sin(a1) / std::sin(a2 - a1);
+    EXPECT_NEAR(r.Dist2, dist2, 1e-9 * (1 + dist2));
+    EXPECT_NEAR(r.Abeam, dist2 * std::sin(a2), 1e-9 * (1 + dist2));
+    EXPECT_NEAR(r.ToGo, dist2 * std::cos(a2), 1e-7 * (1 + dist2));
+  }
+  EXPECT_GT(oneBow, 800);
+  EXPECT_GT(opposite, 800);
+  EXPECT_GT(acrossNorth, 1000);
+}
+
 TEST(FixByCrossBearings, Examples) {
   struct C {
     double l1, lo1, l2, lo2, bg1, bg2;

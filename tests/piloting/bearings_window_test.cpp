@@ -157,6 +157,27 @@ TEST_F(BearingsWindow, DistanceWithTheObjectPastTheBeam) {
                                     "Object already past the beam", "Run Time 0h30m"}));
 }
 
+// True bearings on opposite bows of the course, across north: no fixed object, nothing printed.
+TEST_F(BearingsWindow, DistanceRefusesBearingsOnOppositeBows) {
+  click(*w, "optTrue");
+  typeAll({{"txtCourse", "0"}, {"txtBearing1", "350"}, {"txtBearing2", "20"}, {"txtDist", "5"}});
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(messages(), QStringList{"Incorrect bearings.  Not moving towards object."});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  // Both on the port bow: the law of sines, 10 and 40 degrees on the bow.
+  setText(*w, "txtBearing2", "320");
+  click(*w, "cmdCalculateD");
+  ASSERT_EQ(printed().size(), 3);
+  EXPECT_EQ(printed()[0], "Distance of object at second bearing 1.74 nm");
+  clearMessages();
+  setText(*w, "txtCourse", "350");
+  setText(*w, "txtBearing1", "308");
+  setText(*w, "txtBearing2", "36");
+  click(*w, "cmdCalculateD");
+  EXPECT_EQ(messages(), QStringList{"Incorrect bearings.  Not moving towards object."});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+}
+
 TEST_F(BearingsWindow, RunInputsInterlock) {
   typeAll({{"txtDist", "3"}});
   for (const char *b :

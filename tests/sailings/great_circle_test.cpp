@@ -885,6 +885,164 @@ TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
   EXPECT_GT(heldAcross180, 100);
 }
 
+// An end on the limit is already at it: method 2 holds the route to the limit only where the
+// great circle between the ends rises beyond the limit between them. Running away from the
+// limit, south-west from 61 S or across the equator from 1 N, the route is the plain great
+// circle, as method 1 gives it, by either method and either way round.
+TEST(CompositeSailing, FromAnEndOnTheLimitAwayFromIt) {
+  struct Case {
+    Pos on, other;
+    const char *limit, *side;
+    double distance, course;
+  };
+  const Case cases[] = {
+      {{"61", "00.0", "S", "140", "26.9", "E"},
+       {"40", "12.7", "S", "93", "20.3", "E"},
+       "61",
+       "S",
+       2115.0,
+       284.20},
+      {{"1", "00.0", "N", "156", "50.2", "W"},
+       {"4", "29.4", "S", "60", "57.0", "E"},
+       "1",
+       "N",
+       8526.2,
+       0},
+      // Within the check of the ends' 0.001 degree of the limit, beyond it or short of it.
+      {{"61", "00.05", "S", "140", "26.9", "E"},
+       {"40", "12.7", "S", "93", "20.3", "E"},
+       "61",
+       "S",
+       0,
+       0},
+      {{"60", "59.95", "S", "140", "26.9", "E"},
+       {"40", "12.7", "S", "93", "20.3", "E"},
+       "61",
+       "S",
+       0,
+       0},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      for (bool fromTheLimit : {true, false}) {
+        Sail r;
+        InitialCourse(r.in);
+        Start(r.in, fromTheLimit ? c.on : c.other);
+        Second(r.in, fromTheLimit ? c.other : c.on);
+        r.in.composite = true;
+        r.in.byCrossings = method1;
+        r.in.byVertices = !method1;
+        r.in.latLimit.deg = c.limit;
+        r.in.latLimit.side = numtext::ParseHemisphere(c.side);
+        r.Calculate();
+        const std::string what = c.on.latDeg + " " + c.on.latMin + c.on.ns +
+                                 (fromTheLimit ? " from" : " to") +
+                                 (method1 ? " method 1" : " method 2");
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+        EXPECT_TRUE(r.done.compositeDropped) << what;
+        const auto lines = r.Lines();
+        EXPECT_EQ(lines.size(), 5u) << what;
+        EXPECT_EQ(lines.empty() ? "" : lines[0], "Great Circle Sailing results:") << what;
+        const Circle gc =
+            CircleBetween(r.s.Line.startLat, r.s.Line.startLon, r.s.Line.destLat, r.s.Line.destLon);
+        if (c.distance != 0) {
+          EXPECT_EQ(r.s.Line.distance, c.distance) << what;
+        }
+        char distance[32];
+        std::snprintf(distance, sizeof distance, "%.1f nm", r.s.Line.distance);
+        EXPECT_TRUE(lines.size() > 2 && lines[2].ends_with(distance)) << what;
+        EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+        EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
+        if (fromTheLimit && c.course != 0) {
+          EXPECT_EQ(r.s.Line.course, c.course) << what;
+        }
+      }
+    }
+  }
+}
+
+// Seeded routes by method 2 with one end exactly on the limit, limits north and south, the other
+// end on either side of the equator. Where the great circle from the end on the limit toward the
+// other end heads poleward it rises beyond the limit: the route keeps to the parallel from that
+// end to where the great circle from the other end touches the limit (worked here by the right
+// spherical triangle at the point of contact). Heading toward the equator it never comes back
+// to the limit before the other end: the route is the plain great circle.
+TEST(CompositeSailing, SeededMethod2RoutesFromAnEndOnTheLimit) {
+  using numtext::Deg, numtext::Rad;
+  std::mt19937 g(9118);
+  int held[2][2] = {}, plain[2][2] = {};  // by the end on the limit, other end across the equator
+  for (int i = 0; i < 4000; ++i) {
+    auto draw = [&](double lo, double hi) {
+      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
+    };
+    const int side = g() % 2 ? 1 : -1;
+    const bool startOnLimit = i % 2;
+    const double limit = draw(1, 70), l3 = side * limit;
+    const double other = draw(-70, 70);
+    if (side * other > limit - 0.05) continue;  // beyond the limit, or too near it
+    const double loOn = draw(-180, 180), loOther = draw(-180, 180);
+    const double l1 = startOnLimit ? l3 : other, l2 = startOnLimit ? other : l3;
+    const double lo1 = startOnLimit ? loOn : loOther, lo2 = startOnLimit ? loOther : loOn;
+    const double dLo = std::remainder(lo2 - lo1, 360.0);  // west positive
+    if (std::fabs(dLo) < 1 || std::fabs(dLo) > 179) continue;
+    // The great circle from the end on the limit toward the other end.
+    const Circle gc = CircleBetween(l1, lo1, l2, lo2);
+    const Circle atOn = startOnLimit ? gc : CircleBetween(l2, lo2, l1, lo1);
+    const double poleward = side * std::cos(Rad(atOn.course));
+    if (std::fabs(poleward) < 0.01) continue;  // along the parallel: either answer stands
+    Sail r;
+    CompositeRun(r, l1, lo1, l2, lo2, limit, side, false);
+    r.Calculate();
+    char what[160];
+    std::snprintf(what, sizeof what, "%.4f %.4f to %.4f %.4f limit %.4f%c", l1, lo1, l2, lo2, limit,
+                  side > 0 ? 'N' : 'S');
+    const int across = side * other < 0;
+    if (poleward < 0) {
+      ++plain[startOnLimit][across];
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+      EXPECT_TRUE(r.done.compositeDropped) << what;
+      EXPECT_NEAR(r.s.Line.distance, gc.distance, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(r.s.Line.course, gc.course, 0.005 + 1e-9) << what;
+      continue;
+    }
+    ++held[startOnLimit][across];
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    EXPECT_FALSE(r.done.compositeDropped) << what;
+    // The other end's point of contact: cos dLo = tan L / tan L3 and cos d = sin L / sin L3,
+    // on the side of the other end toward the end on the limit.
+    const double west = dLo > 0 ? 1 : -1;
+    const double apart = Deg(std::acos(std::tan(Rad(other)) / std::tan(Rad(l3))));
+    const double contactLon = startOnLimit ? lo2 - west * apart : lo1 + west * apart;
+    const double leg = Deg(std::acos(std::sin(Rad(other)) / std::sin(Rad(l3)))) * 60;
+    // Along the parallel from the end on the limit, or to it, in the direction sailed.
+    const double along = west * (startOnLimit ? std::remainder(contactLon - lo1, 360.0)
+                                              : std::remainder(lo2 - contactLon, 360.0));
+    ASSERT_GT(along, 0) << what;
+    ASSERT_LT(along, std::fabs(dLo)) << what;
+    EXPECT_NEAR(std::remainder(r.s.Composite.reachLon - (startOnLimit ? lo1 : contactLon), 360), 0,
+                1e-6)
+        << what;
+    EXPECT_NEAR(std::remainder(r.s.Composite.leaveLon - (startOnLimit ? contactLon : lo2), 360), 0,
+                1e-6)
+        << what;
+    EXPECT_EQ(startOnLimit ? r.s.Composite.firstDist : r.s.Composite.lastDist, 0) << what;
+    EXPECT_NEAR(startOnLimit ? r.s.Composite.lastDist : r.s.Composite.firstDist, leg, 0.05 + 1e-6)
+        << what;
+    EXPECT_NEAR(r.s.Composite.parallelDist, std::cos(Rad(limit)) * along * 60, 0.05 + 1e-6) << what;
+    // Along the parallel in the direction sailed at the end on the limit.
+    const double alongParallel = west > 0 ? 270 : 90;
+    EXPECT_EQ(startOnLimit ? r.s.Composite.firstCourse : r.s.Composite.finalCourse, alongParallel)
+        << what;
+    EXPECT_GT(r.s.Composite.totalDist, gc.distance - 0.2) << what;
+  }
+  for (int on : {0, 1}) {
+    EXPECT_GT(held[on][0], 250) << on;
+    EXPECT_GT(plain[on][0], 120) << on;
+    EXPECT_GT(held[on][1], 30) << on;
+    EXPECT_GT(plain[on][1], 100) << on;
+  }
+}
+
 TEST(CompositeSailing, MethodAndMeridianChecks) {
   Sail r;
   InitialCourse(r.in);

@@ -304,6 +304,46 @@ TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
   EXPECT_TRUE(w->optICD->isChecked());
 }
 
+// Method 2 from an end on the limit, the great circle running away from it: the message, and the
+// plain great circle with its box unticked.
+TEST_F(SailingsWindow, Method2FromAnEndOnTheLimitGivesTheGreatCircle) {
+  struct Case {
+    const char *l1, *m1, *ns1, *lo1, *mo1, *ew1, *l2, *m2, *ns2, *lo2, *mo2, *ew2, *limit, *side;
+    const char *course, *distance;
+  };
+  const Case cases[] = {
+      {"61", "00.0", "S ", "140", "26.9", "E ", "40", "12.7", "S ", "93", "20.3", "E ", "61", "S",
+       "284.20° True => 284° True", "2115.0 nm"},
+      {"1", "00.0", "N ", "156", "50.2", "W ", "4", "29.4", "S ", "60", "57.0", "E ", "1", "N",
+       "263.97° True => 264° True", "8526.2 nm"},
+  };
+  click(*w, "optGreatCircle");
+  for (const Case &c : cases) {
+    click(*w, "cmdClearAll");
+    click(*w, "chkComposite");
+    click(*w, "optMethod2");
+    TypeStart(c.l1, c.m1, c.ns1, c.lo1, c.mo1, c.ew1);
+    TypeSecond(c.l2, c.m2, c.ns2, c.lo2, c.mo2, c.ew2);
+    ASSERT_TRUE(typeInto(*w, "txtL3Deg", c.limit));
+    choose(*w, "cboL3", c.side);
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(
+        messages(),
+        QStringList{
+            "Great Circle does not cross latitude limit.  Composite Sailing will not be used."});
+    EXPECT_FALSE(w->chkComposite->isChecked());
+    EXPECT_EQ(w->cmdPoints->text(), "&Points on Great Circle Route");
+    EXPECT_TRUE(w->cmdPoints->isEnabled());
+    const QStringList lines = surfaceLines(*w);
+    ASSERT_EQ(lines.size(), 5) << c.l1;
+    EXPECT_EQ(lines[0], "Great Circle Sailing results:");
+    EXPECT_TRUE(lines[1].endsWith(c.course)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(c.distance)) << lines[2].toStdString();
+    EXPECT_FALSE(Printed().contains("latitude limit")) << c.l1;
+  }
+}
+
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
   click(*w, "optGreatCircle");

@@ -41,6 +41,15 @@ int AngleOnBow(double course, double bearing) {
   return a;
 }
 
+// The side of the vessel a bearing lies on, from the same whole degrees as its angle on the
+// bow: +1 to starboard, -1 to port, 0 on the track line (dead ahead or dead astern).
+int Bow(double course, double bearing) {
+  int a = static_cast<int>(RoundHalfEven(course - bearing)) % 360;
+  if (a < 0) a += 360;
+  if (a == 0 || a == 180) return 0;
+  return a > 180 ? 1 : -1;
+}
+
 // An argument of the arc sine or arc cosine that rounding has carried a hair beyond +-1 is
 // taken at the bound; one truly beyond it leaves the fix undefined.
 double Bounded(double s) {
@@ -78,7 +87,10 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   const double course = Val(in.Course);
   r.A1 = AngleOnBow(course, Val(in.Bearing1));
   r.A2 = AngleOnBow(course, Val(in.Bearing2));
-  if (r.A1 >= r.A2) {
+  // A fixed object off the track line stays on one side of a vessel holding her course, and
+  // draws aft: bearings on opposite bows, or one dead ahead and then off it, are no such object.
+  const int bow1 = Bow(course, Val(in.Bearing1)), bow2 = Bow(course, Val(in.Bearing2));
+  if (r.A1 >= r.A2 || bow1 == 0 || bow1 != bow2) {
     r.Message = kIncorrectBearingsMessage;
     return r;
   }

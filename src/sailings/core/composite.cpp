@@ -271,7 +271,13 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
-  if (std::fabs(l3deg) > highest) {
+  // An end on the limit (or within the tolerance the check of the ends allows) is at the limit
+  // already: the route is held to the limit only where the stretch rises beyond it between the
+  // ends. A stretch that runs away from the limit from such an end never reaches it again before
+  // the other end, and is the plain great circle.
+  auto onLimit = [&](double lat) { return side * lat >= std::fabs(l3deg) - 0.001; };
+  const bool endOnLimit = onLimit(s.Line.startLat) || onLimit(s.Line.destLat);
+  if (std::fabs(l3deg) > highest || (endOnLimit && !StretchPassesLimit(s.Line, l3deg, side))) {
     NotCrossing(in, s, out);
     return true;
   }
