@@ -567,6 +567,7 @@ Layout ChartOptionAndReadOutRows() {
        .left = 9000,
        .top = 6240,
        .width = 1440,
+       .height = 1200,
        .text = ""},
 
       // As high as their letters, which they show at their tops: the bottom letter of the
@@ -656,6 +657,9 @@ void Form2::buildControls() {
   grpBest = Group(this, {optOff, optTwo, optThreeBoat, optThreeBeach});
 
   for (QLabel *l : {lblAz, lblAlt}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Bodies drawn over one another are named together: the names run on down the label.
+  lblBodyName->setWordWrap(true);
+  lblBodyName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // The indicator: centred text in Tahoma 12, in a frame disabled so that it takes neither the
   // focus nor the mouse. Only its field takes the day, twilight or night colour: the corners
   // outside its rounded edge show the frame.

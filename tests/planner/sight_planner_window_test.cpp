@@ -587,6 +587,24 @@ TEST_F(PlannerWindow, TheLettersAndTheReadOutAreWhole) {
   EXPECT_GE(w->lblBodyName->x() - (w->lblBody->x() + fm.horizontalAdvance(w->lblBody->text())),
             fm.horizontalAdvance(' '));
   EXPECT_LE(w->lblBodyName->x() + fm.horizontalAdvance("Zubenelgenubi"), w->width());
+  // Bodies named together run on down the label, whole, in line with its caption.
+  const QString together = "Sun, Moon, Kaus Australis, Zubenelgenubi";
+  w->lblBodyName->setText(together);
+  const QRect need =
+      QFontMetrics(w->lblBodyName->font())
+          .boundingRect(QRect(0, 0, w->lblBodyName->width(), 10000), Qt::TextWordWrap, together);
+  EXPECT_LE(need.width(), w->lblBodyName->width());
+  EXPECT_LE(need.height(), w->lblBodyName->height());
+  EXPECT_LE(w->lblBodyName->geometry().bottom(), w->height());
+  const QImage img = w->lblBodyName->grab().toImage();
+  int firstInk = -1;
+  for (int y = 0; y < img.height() && firstInk < 0; ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (qGray(img.pixel(x, y)) < 128) {
+        firstInk = w->lblBodyName->y() + y;
+        break;
+      }
+  EXPECT_NEAR(firstInk, w->lblBody->y() + w->lblBody->height() / 2, w->lblBody->height() / 2);
 }
 
 TEST_F(PlannerWindow, TheReadOutFollowsThePointer) {
@@ -924,16 +942,30 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
           name = t->Text;
       ASSERT_TRUE(solar.contains(QString::fromStdString(name))) << name;
       ++planets;
+      // The discs that meet the planet's, or meet one that does: named with it.
+      std::vector<const platform::SurfaceShape *> together = {planet};
+      for (std::size_t k = 0; k < together.size(); ++k)
+        for (const platform::SurfaceShape *d : discs)
+          if (std::find(together.begin(), together.end(), d) == together.end() &&
+              std::hypot(d->p1.x() - together[k]->p1.x(), d->p1.y() - together[k]->p1.y()) <=
+                  d->rx + together[k]->rx + 0.01)
+            together.push_back(d);
       bool printed = false;
       for (const platform::SurfaceText *t : names)
-        if (t->text.toStdString() == name) {
+        if (t->text.split(", ").contains(QString::fromStdString(name))) {
           printed = true;
           const QRectF r = textRect(*t);
-          EXPECT_LE(distanceTo(r, planet->p1), farthest + 1) << name;
-          // Nearer its own disc than any other (a pixel's room for the rounding of the print).
+          // Nearer one of its own discs than any other (a pixel's room for the rounding of the
+          // print).
+          double own = farthest * 10, reach = farthest * 10;
+          for (const platform::SurfaceShape *d : together) {
+            own = std::min(own, lineDistance(r, *d));
+            reach = std::min(reach, distanceTo(r, d->p1));
+          }
+          EXPECT_LE(reach, farthest + 1) << name;
           for (const platform::SurfaceShape *d : discs)
-            if (d != planet && d->p1 != planet->p1) {
-              EXPECT_GE(lineDistance(r, *d), lineDistance(r, *planet) + gap - 1)
+            if (std::find(together.begin(), together.end(), d) == together.end()) {
+              EXPECT_GE(lineDistance(r, *d), own + gap - 1)
                   << name << " by the disc at " << d->p1.x() << " " << d->p1.y();
             }
           for (const platform::SurfaceText *o : names)
@@ -947,8 +979,21 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
         ++namedIn[name];
         continue;
       }
-      // Unnamed: no place near the disc may be free.
-      const double width = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(name));
+      // Unnamed: no place near the disc may be free for the name of its discs, in list order.
+      QString text;
+      for (const auto *tips :
+           {&w->data().FirstListTips, &w->data().SecondListTips, &w->data().ThirdListTips})
+        for (const auto &t : *tips)
+          for (const platform::SurfaceShape *d : together)
+            if (t && std::hypot((t->Left + t->Right) / 2.0 - d->p1.x(),
+                                (t->Top + t->Bottom) / 2.0 - d->p1.y()) <= 1.5) {
+              text += (text.isEmpty() ? "" : ", ") + QString::fromStdString(t->Text);
+              break;
+            }
+      const double width = QFontMetricsF(font).horizontalAdvance(text);
+      auto inGroup = [&together](const platform::SurfaceShape *d) {
+        return std::find(together.begin(), together.end(), d) != together.end();
+      };
       const QPointF c = planet->p1;
       for (double x = c.x() - farthest - width; x <= c.x() + farthest; x += 1)
         for (double y = c.y() - farthest - lineHeight; y <= c.y() + farthest; y += 1) {
@@ -970,13 +1015,22 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
           }
           for (std::size_t k = 0; free && k < controls.size(); ++k)
             free = apart(r, controls[k], gap + margin);
+          double own = lineDistance(r, *planet);
+          for (const platform::SurfaceShape *g : together) {
+            own = std::min(own, lineDistance(r, *g));
+            if (g != planet && g->p1 != planet->p1)
+              free = free && distanceTo(r, g->p1) > g->rx + margin;
+          }
           for (std::size_t k = 0; free && k < discs.size(); ++k)
-            if (discs[k] != planet && discs[k]->p1 != planet->p1)
+            if (!inGroup(discs[k]) && discs[k]->p1 != planet->p1)
               free = distanceTo(r, discs[k]->p1) > discs[k]->rx + gap + margin &&
-                     lineDistance(r, *discs[k]) > lineDistance(r, *planet) + gap + margin;
-          for (std::size_t k = 0; free && k < names.size(); ++k)
-            if (solar.contains(names[k]->text))
-              free = namesApart(r, textRect(*names[k]), space + margin, gap + margin);
+                     lineDistance(r, *discs[k]) > own + gap + margin;
+          for (std::size_t k = 0; free && k < names.size(); ++k) {
+            bool claimed = false;
+            for (const QString &n : names[k]->text.split(", "))
+              claimed = claimed || solar.contains(n);
+            if (claimed) free = namesApart(r, textRect(*names[k]), space + margin, gap + margin);
+          }
           ASSERT_FALSE(free) << name << " unnamed, though a place at " << x << " " << y
                              << " is free";
         }
@@ -1043,6 +1097,59 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
   EXPECT_GT(planets, 100);
   EXPECT_GT(named, planets * 9 / 10);
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// 21 Dec 2020 at 1730 at 40 N 74 W Jupiter and Saturn stood a tenth of a degree apart, one red
+// disc in every view: it is named for both, and the read-out over it names both, in the order of
+// the list (Saturn above Jupiter, both at 229 degrees).
+TEST_F(PlannerWindow, PlanetsOnOneDiscAreNamedTogether) {
+  choose(*w, "cboDay", "21");
+  choose(*w, "cboMonth", "Dec");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2020"));
+  TypePlace();
+  Twilights();
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1730"));
+  click(*w, "CmdView");
+  click(*w, "chkNames");
+  ASSERT_TRUE(w->chkNames->isChecked());
+  int views = 0;
+  for (const char *view : {"optOverhead", "optStarFinder", "optHorizon"})
+    for (const char *facing : {"optN", "optS", "optE", "optW"}) {
+      click(*w, view);
+      click(*w, facing);
+      SCOPED_TRACE(std::string(view) + " " + facing);
+      // The two planets' regions, on one place.
+      std::optional<planner::ToolTipRegion> jupiter, saturn;
+      for (const auto &t : w->data().FirstListTips) {
+        if (t && t->Text == "Jupiter") jupiter = t;
+        if (t && t->Text == "Saturn") saturn = t;
+      }
+      ASSERT_TRUE(jupiter && saturn);
+      const QPoint centre((jupiter->Left + jupiter->Right) / 2,
+                          (jupiter->Top + jupiter->Bottom) / 2);
+      ASSERT_TRUE(saturn->PointInBounds(centre.x(), centre.y()));
+      // Behind the strip the disc is not drawn.
+      bool drawn = false;
+      for (const platform::SurfaceShape &sh : w->surface().shapes())
+        drawn = drawn || (sh.kind == platform::SurfaceShape::Kind::Circle && sh.filled &&
+                          sh.fillColor == QColor(255, 0, 0) &&
+                          std::hypot(sh.p1.x() - centre.x(), sh.p1.y() - centre.y()) <= 1.5);
+      if (!drawn) {
+        EXPECT_EQ(Text("Saturn, Jupiter"), nullptr);
+        continue;
+      }
+      ++views;
+      w->ReadOutAt(centre);
+      EXPECT_NE(Text("Saturn, Jupiter"), nullptr);
+      EXPECT_EQ(Text("Jupiter"), nullptr);
+      EXPECT_EQ(Text("Saturn"), nullptr);
+      EXPECT_EQ(w->lblBodyName->text(), "Saturn, Jupiter");
+      // Read whole: the label holds the two names.
+      EXPECT_LE(QFontMetrics(w->lblBodyName->font()).horizontalAdvance("Saturn, Jupiter"),
+                w->lblBodyName->width());
+    }
+  // Low in the southwest: every circle view and the horizon facing South or West.
+  EXPECT_EQ(views, 10);
 }
 
 TEST_F(PlannerWindow, TheFirstViewOf2006UsesTheLaterMagnitudes) {

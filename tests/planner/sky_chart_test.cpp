@@ -364,18 +364,23 @@ TEST(SkyChartReadOut, RegionsAndNames) {
   const TipList first = {std::nullopt, a, b}, second = {std::nullopt, c};
   ReadOutView circle;
   circle.ViewShown = true;
-  // The lower index in the circle, a first-list region over a second-list one.
-  EXPECT_EQ(PointerReadOut(346, 396, circle, first, second, {}).Name, "Sun");
+  // Every region under the pointer, in list order: the first list's first, each in its order.
+  const TipList third = {std::nullopt, ToolTipRegion{345, 395, 349, 399, "Vega"}};
+  EXPECT_EQ(PointerReadOut(346, 396, circle, first, second, third).Name,
+            "Sun, Moon, Alphard, Vega");
   EXPECT_EQ(PointerReadOut(346, 396, circle, {}, second, {}).Name, "Alphard");
+  EXPECT_EQ(PointerReadOut(342, 392, circle, first, second, third).Name, "Sun");
+  EXPECT_EQ(PointerReadOut(351, 401, circle, first, second, third).Name, "Moon");
   EXPECT_EQ(PointerReadOut(300, 300, circle, first, second, {}).Name, "");
-  // The higher index on the strip.
+  // On the strip alike.
   const ToolTipRegion sa{200, 400, 208, 408, "Sun"}, sb{204, 404, 212, 412, "Moon"},
       sc{204, 404, 209, 409, "Alphard"};
   ReadOutView strip;
   strip.Horizon = true;
   strip.ViewShown = true;
   const TipList sfirst = {std::nullopt, sa, sb}, ssecond = {std::nullopt, sc};
-  EXPECT_EQ(PointerReadOut(206, 406, strip, sfirst, ssecond, {}).Name, "Moon");
+  EXPECT_EQ(PointerReadOut(206, 406, strip, sfirst, ssecond, {}).Name, "Sun, Moon, Alphard");
+  EXPECT_EQ(PointerReadOut(210, 410, strip, sfirst, ssecond, {}).Name, "Moon");
   EXPECT_EQ(PointerReadOut(206, 406, strip, {}, ssecond, {}).Name, "Alphard");
 }
 
@@ -483,6 +488,41 @@ std::vector<Named> NamesWithDiscs(const SkyChart &c) {
     if (it.element == ChartElement::Body) disc = &it;
     if (it.element == ChartElement::Name) out.push_back({it, disc->x1, disc->y1, disc->radius});
   }
+  return out;
+}
+
+// The body discs drawn that meet the disc of a name's body, or meet one that does, its own
+// included: the discs the name names.
+std::vector<ChartItem> Together(const SkyChart &c, const Named &n) {
+  std::vector<ChartItem> discs = Items(c, ChartElement::Body), group;
+  std::vector<bool> taken(discs.size(), false);
+  group.push_back(ChartItem{});
+  group.back().x1 = n.x;
+  group.back().y1 = n.y;
+  group.back().radius = n.radius;
+  for (std::size_t k = 0; k < group.size(); ++k)
+    for (std::size_t i = 0; i < discs.size(); ++i)
+      if (!taken[i] && std::hypot(discs[i].x1 - group[k].x1, discs[i].y1 - group[k].y1) <=
+                           discs[i].radius + group[k].radius) {
+        taken[i] = true;
+        group.push_back(discs[i]);
+      }
+  return group;
+}
+
+bool InGroup(const std::vector<ChartItem> &group, const ChartItem &d) {
+  for (const ChartItem &g : group)
+    if (g.x1 == d.x1 && g.y1 == d.y1 && g.radius == d.radius) return true;
+  return false;
+}
+
+// The names a printed text gives, "Jupiter, Saturn" two.
+std::vector<std::string> NamesOf(const std::string &text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find(", ", from)) != std::string::npos; from = at + 2)
+    out.push_back(text.substr(from, at - from));
+  out.push_back(text.substr(from));
   return out;
 }
 
@@ -652,8 +692,9 @@ double LineDistance(const ChartRect &r, double x, double y, double radius) {
   return std::hypot(dx, y - (r.Bottom + r.Top) / 2) - radius;
 }
 
-// Every name reads as its own body's: its own disc nearer its line than any other disc or
-// helper's circle (by the names' gap at least); and two names on one line stand a space apart.
+// Every name reads as its own bodies': one of its own discs nearer its line than any other disc
+// or helper's circle (by the names' gap at least); and two names on one line stand a space
+// apart.
 void ExpectEachNameByItsOwnDisc(const SkyChart &c, const NameLayout &l) {
   const double space = l.SpaceWidth();
   std::vector<ChartItem> discs = Items(c, ChartElement::Body);
@@ -662,9 +703,11 @@ void ExpectEachNameByItsOwnDisc(const SkyChart &c, const NameLayout &l) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Named &n = names[i];
     const ChartRect r = NameRect(n.name.x1, n.name.y1, n.name.text, l);
-    const double own = LineDistance(r, n.x, n.y, n.radius);
+    const std::vector<ChartItem> group = Together(c, n);
+    double own = LineDistance(r, n.x, n.y, n.radius);
+    for (const ChartItem &g : group) own = std::min(own, LineDistance(r, g.x1, g.y1, g.radius));
     for (const ChartItem &d : discs)
-      if (d.x1 != n.x || d.y1 != n.y) {
+      if ((d.x1 != n.x || d.y1 != n.y) && !(d.element == ChartElement::Body && InGroup(group, d))) {
         EXPECT_GE(LineDistance(r, d.x1, d.y1, d.radius), own + kNameGap - 1e-9)
             << n.name.text << " by the disc at " << d.x1 << " " << d.y1;
       }
@@ -838,8 +881,10 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
           NameRect(names[i].name.x1, names[i].name.y1, names[i].name.text, o.Layout);
       SCOPED_TRACE(names[i].name.text);
       if (Side(names[i], o.Layout) < 0) {
-        const std::string &n = names[i].name.text;
-        EXPECT_TRUE(n == "Sun" || n == "Moon" || BodyColour(n) == kRed);
+        bool solar = false;
+        for (const std::string &n : NamesOf(names[i].name.text))
+          solar = solar || n == "Sun" || n == "Moon" || BodyColour(n) == kRed;
+        EXPECT_TRUE(solar);
         EXPECT_GE(NameDistance(names[i], o.Layout), names[i].radius + 10 - 1e-9);
         EXPECT_LE(NameDistance(names[i], o.Layout), names[i].radius + kNameReach);
         ++near;
@@ -940,4 +985,106 @@ TEST(SkyChartNames, EveryDiscInsideTheViewAndNoGridLineThroughAName) {
   // The names do break the grid, round and straight.
   EXPECT_GT(arcs, 100);
   EXPECT_GT(pieces, 1000);
+}
+
+// Discs that meet read as one mark: their bodies are named together, in list order, where the
+// first one's name would go, clear of every disc of the group; discs apart keep names of their
+// own. Under the pointer the read-out names every body whose region holds it.
+TEST(SkyChartNames, DiscsThatMeetAreNamedTogether) {
+  // On the strip facing South a body is 36 units a degree from (-260, -380) at 180, 45; the
+  // lists give whole degrees, so bodies close together stand on one place.
+  struct Case {
+    const char *what;
+    std::vector<ListEntry> first, second, third;
+    std::vector<const char *> names;  // printed, in drawing order
+    int side;                         // of the first name on its first body's disc
+  };
+  const Case cases[] = {
+      // A tenth of a degree apart: one red disc.
+      {"one over the other",
+       {Entry("Jupiter", 180, 45), Entry("Saturn", 180, 45)},
+       {},
+       {},
+       {"Jupiter, Saturn"},
+       0},
+      {"in the list's order",
+       {Entry("Saturn", 180, 45), Entry("Jupiter", 180, 45)},
+       {},
+       {},
+       {"Saturn, Jupiter"},
+       0},
+      // The second disc over the first's right: the name goes to the left.
+      {"meeting on the right",
+       {Entry("Venus", 180, 45), Entry("Mars", 183, 45)},
+       {},
+       {},
+       {"Venus, Mars"},
+       1},
+      // A planet and a second-list star; the star's disc meets a third-list one.
+      {"across the lists, in a chain",
+       {Entry("Mars", 180, 45)},
+       {Entry("Regulus", 180, 43)},
+       {Entry("Algieba", 181, 42)},
+       {"Mars, Regulus, Algieba"},
+       0},
+      // Apart: each its own name.
+      {"apart",
+       {Entry("Jupiter", 180, 45), Entry("Saturn", 180, 41)},
+       {},
+       {},
+       {"Jupiter", "Saturn"},
+       0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PlannerState s = Lists(c.first, c.second, c.third);
+    ChartOptions o = Strip(Facing::South);
+    o.Names = true;
+    const SkyChart chart = DisplayHorizonView(s, o);
+    const std::vector<Named> names = NamesWithDiscs(chart);
+    std::vector<std::string> printed;
+    for (const Named &n : names) printed.push_back(n.name.text);
+    EXPECT_EQ(printed, std::vector<std::string>(c.names.begin(), c.names.end()));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(Side(names[0], o.Layout), c.side);
+    // The name keeps off every disc but stands nearer one of its own than any other.
+    ExpectEachNameByItsOwnDisc(chart, o.Layout);
+    for (const Named &n : names) {
+      const ChartRect r = NameRect(n.name.x1, n.name.y1, n.name.text, o.Layout);
+      for (const ChartItem &d : Items(chart, ChartElement::Body))
+        EXPECT_GT(std::hypot(std::max({r.Left - d.x1, 0.0, d.x1 - r.Right}),
+                             std::max({r.Bottom - d.y1, 0.0, d.y1 - r.Top})),
+                  d.radius);
+    }
+    // Every body keeps its region; the pointer on the first body's disc centre names every body
+    // whose region holds it.
+    EXPECT_EQ(Count(chart.FirstListTips), static_cast<int>(c.first.size()));
+    const ToolTipRegion &first = *chart.FirstListTips[1];
+    const int px = (first.Left + first.Right) / 2, py = (first.Top + first.Bottom) / 2;
+    std::string expected;
+    for (const TipList *tips : {&chart.FirstListTips, &chart.SecondListTips, &chart.ThirdListTips})
+      for (const auto &t : *tips)
+        if (t && t->PointInBounds(px, py)) expected += (expected.empty() ? "" : ", ") + t->Text;
+    ReadOutView v;
+    v.Horizon = true;
+    v.ViewShown = true;
+    EXPECT_EQ(
+        PointerReadOut(px, py, v, chart.FirstListTips, chart.SecondListTips, chart.ThirdListTips)
+            .Name,
+        expected);
+  }
+  // One over the other in every view: named together once.
+  for (const View &v : {View{false, Projection::Overhead, Facing::South},
+                        View{false, Projection::StarFinder, Facing::North},
+                        View{false, Projection::Overhead, Facing::West},
+                        View{true, Projection::Overhead, Facing::West}}) {
+    PlannerState s =
+        Lists({Entry("Jupiter", 225, 20), Entry("Saturn", 225, 20)}, {Entry("Altair", 250, 40)});
+    ChartOptions o = v.strip ? Strip(v.f) : Circle(v.p, v.f);
+    o.Names = true;
+    const SkyChart chart = v.strip ? DisplayHorizonView(s, o) : DisplayView(s, o);
+    std::vector<std::string> printed;
+    for (const ChartItem &n : Items(chart, ChartElement::Name)) printed.push_back(n.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Jupiter, Saturn", "Altair"}));
+  }
 }

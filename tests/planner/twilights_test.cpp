@@ -1,10 +1,12 @@
 // Sun rising, setting and twilights against an independent low-precision Sun, polar day and
 // night, the printed table and the day/twilight/night indicator.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -374,4 +376,163 @@ TEST(Twilights, IndicatorAcrossTheDateLine) {
   }
   EXPECT_GT(compared, 300);
   EXPECT_GT(far, 100);
+}
+
+namespace {
+
+// The altitude of the Sun's centre from the independent Sun at `minutes` of zone time (a real
+// number, any day either side) from the start of the typed date.
+double IndependentSunAt(const IndicatorPlace &p, double minutes) {
+  const double lat =
+      (std::stod(p.lat) + std::stod(p.latMin) / 60) * (std::string(p.hemisphere) == "S" ? -1 : 1);
+  const double lonW =
+      (std::stod(p.lon) + std::stod(p.lonMin) / 60) * (std::string(p.side) == "E" ? -1 : 1);
+  return SunAltitude(p.year, p.month, p.day, minutes / 60.0 + std::stod(p.zdh), lat, lonW);
+}
+
+// Whether the Sun's centre stands at h0 at some instant within a minute of the printed time
+// `hhmm`, on the typed date or a day either side (a phenomenon of the evening before or the
+// morning after prints on the clock of the date), within the independent Sun's `tolerance`.
+bool AtAltitudeWithinAMinute(const IndicatorPlace &p, const std::string &hhmm, double h0,
+                             double tolerance) {
+  for (int day = -1; day <= 1; ++day) {
+    double low = 90, high = -90;
+    for (double m = -1; m <= 1.0001; m += 1.0 / 6) {
+      const double h = IndependentSunAt(p, Minutes(hhmm) + 1440.0 * day + m);
+      low = std::min(low, h);
+      high = std::max(high, h);
+    }
+    if (low <= h0 + tolerance && high >= h0 - tolerance) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Where the Sun does not reach an altitude all day (or never leaves it) the phenomenon does not
+// occur, whichever side of the meridian passage each run stops on: no sunrise and sunset a
+// minute apart at noon in the polar night, and no "Day" in it. Where the upper limb rises but
+// the centre does not, the centre's azimuth is not printed, nor a time for it.
+TEST(Twilights, PhenomenaThatDoNotOccurAtTheMeridianPassage) {
+  struct Case {
+    IndicatorPlace place;
+    std::vector<const char *> desired;  // zone times at which the indicator is asked
+  };
+  const Case nights[] = {
+      {{1908, 6, 22, "70", "18.0", "S", "179", "11.0", "W", "+0"},
+       {"0537", "1059", "1200", "1513", "2358", "2359"}},
+      {{1924, 6, 29, "71", "48.0", "S", "153", "48.0", "W", "+0"}, {"2218", "2219", "1200"}},
+      {{1985, 6, 7, "68", "36", "S", "171", "48", "E", "-4"}, {"0431", "0432", "1600"}},
+      {{2003, 1, 17, "71", "18", "N", "179", "10.2", "E", "+2"}, {"2213", "2214", "0800"}},
+  };
+  for (const Case &c : nights) {
+    SCOPED_TRACE(std::to_string(c.place.year) + "-" + std::to_string(c.place.month) + "-" +
+                 std::to_string(c.place.day));
+    const PlannerInputs in = IndicatorInputs(c.place);
+    PlannerState s;
+    const TwilightResult tw = RunTwilights(in, s);
+    for (int i : {4, 5, 9, 10}) EXPECT_EQ(tw.Times[static_cast<std::size_t>(i)], "----") << i;
+    // Civil twilight does come: the Sun stands between 6 and 0.833 degrees below at noon.
+    for (int i : {3, 6}) EXPECT_NE(tw.Times[static_cast<std::size_t>(i)], "----") << i;
+    const numtext::PrintPage b = DisplayTwilights(in, LatLong(in), tw);
+    EXPECT_EQ(b.Read()[2].Text.find("(Zn"), std::string::npos);
+    EXPECT_EQ(b.Read()[5].Text.find("(Zn"), std::string::npos);
+    for (const char *time : c.desired) {
+      SCOPED_TRACE(time);
+      EXPECT_LT(IndependentSun(c.place, time), -0.833);
+      EXPECT_NE(Indicator(in, time), Daylight::Day);
+    }
+  }
+
+  // The upper limb rises, the centre peaks 0.78 degrees below the horizon.
+  const IndicatorPlace grazing{2001, 6, 14, "67", "30.0", "S", "43", "12.0", "W", "+0"};
+  PlannerInputs in = IndicatorInputs(grazing);
+  PlannerState s;
+  const TwilightResult tw = RunTwilights(in, s);
+  ASSERT_NE(tw.Times[4], "----");
+  ASSERT_NE(tw.Times[5], "----");
+  EXPECT_EQ(tw.Times[9], "----");
+  EXPECT_EQ(tw.Times[10], "----");
+  EXPECT_TRUE(AtAltitudeWithinAMinute(grazing, tw.Times[4], -0.833, 0.02));
+  EXPECT_TRUE(AtAltitudeWithinAMinute(grazing, tw.Times[5], -0.833, 0.02));
+  numtext::PrintPage b = DisplayTwilights(in, LatLong(in), tw);
+  EXPECT_NE(b.Read()[5].Text.find(tw.Times[4] + " (Zn"), std::string::npos);
+  EXPECT_NE(b.Read()[2].Text.find(tw.Times[5] + " (Zn"), std::string::npos);
+  in.CenterZn = true;
+  b = DisplayTwilights(in, LatLong(in), tw);
+  for (std::size_t line : {2u, 5u}) {
+    EXPECT_NE(b.Read()[line].Text.find("----"), std::string::npos) << b.Read()[line].Text;
+    EXPECT_EQ(b.Read()[line].Text.find("(Zn"), std::string::npos) << b.Read()[line].Text;
+  }
+}
+
+// Seeded days at 58 to 72 degrees north and south near the solstices, on the longitude's own
+// zone and on UT: every time printed has the Sun's centre at its altitude within a minute, and
+// the indicator names the Sun's state by its altitude, never "Day" with the upper limb below
+// the horizon.
+TEST(Twilights, SeededHighLatitudesNearTheSolstices) {
+  unsigned seed = 58721;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const double altitudes[11] = {0, -18, -12, -6, -0.833, -0.833, -6, -12, -18, -0.7, -0.7};
+  int printed = 0, risings = 0, polarNights = 0, days = 0, compared = 0;
+  for (int trial = 0; trial < 500; ++trial) {
+    const bool june = next(2);
+    const int day = 1 + next(28);
+    const int month = june ? (day <= 21 ? 6 : 6 + next(2)) : (next(2) ? 12 : 1);
+    const int year = 1900 + next(130);
+    const std::string lat = std::to_string(58 + next(14)), latMin = std::to_string(next(60));
+    const int lonDeg = next(180);
+    const std::string lon = std::to_string(lonDeg), lonMin = std::to_string(next(60));
+    const bool east = next(2);
+    // The longitude's own zone, or UT.
+    const int own = (lonDeg + 7) / 15 * (east ? -1 : 1);
+    const std::string zdh =
+        next(3) == 0 ? std::string("+0") : (own < 0 ? "" : "+") + std::to_string(own);
+    const IndicatorPlace p{year,        month,          day,
+                           lat.c_str(), latMin.c_str(), next(2) ? "S" : "N",
+                           lon.c_str(), lonMin.c_str(), east ? "E" : "W",
+                           zdh.c_str()};
+    SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                 " " + lat + "." + latMin + p.hemisphere + " " + lon + "." + lonMin + p.side +
+                 " ZD " + zdh);
+    const PlannerInputs in = IndicatorInputs(p);
+    PlannerState s;
+    const TwilightResult tw = RunTwilights(in, s);
+    for (int i = 1; i <= 10; ++i) {
+      const std::string &t = tw.Times[static_cast<std::size_t>(i)];
+      if (t == "----") continue;
+      ++printed;
+      risings += i == 4 || i == 5;
+      EXPECT_TRUE(AtAltitudeWithinAMinute(p, t, altitudes[i], 0.02)) << i << " " << t;
+    }
+    polarNights += tw.Times[4] == "----" && tw.Times[3] != "----";
+    for (int k = 0; k < 6; ++k) {
+      char time[5];
+      std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+      SCOPED_TRACE(time);
+      const Daylight shown = Indicator(in, time);
+      if (shown == Daylight::Day) {
+        ++days;
+        // From the minute shown, the upper limb is on the horizon or above within the minute.
+        double high = -90;
+        for (double m = 0; m <= 1.0001; m += 1.0 / 6)
+          high = std::max(high, IndependentSunAt(p, Minutes(time) + m));
+        EXPECT_GE(high, -0.833 - 0.02);
+      }
+      const Daylight expected = ByTheSun(IndependentSun(p, time));
+      if (ByTheSun(IndependentSun(p, time, -2)) != expected ||
+          ByTheSun(IndependentSun(p, time, 2)) != expected)
+        continue;
+      ++compared;
+      EXPECT_EQ(shown, expected);
+    }
+  }
+  EXPECT_GT(risings, 300);
+  EXPECT_GT(polarNights, 20);
+  EXPECT_GT(days, 300);
+  EXPECT_GT(compared, 2500);
+  EXPECT_GT(printed, 1500);
 }

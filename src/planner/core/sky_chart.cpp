@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "numtext/angles.h"
@@ -21,6 +23,9 @@ constexpr int kHelperCount = 70;
 constexpr double kHorizonRadius = 2400;
 // The horizon strip's frame: 180 degrees of azimuth by 90 of altitude at 36 units a degree.
 constexpr ChartRect kStripFrame{-3500, -2000, 2980, 1240};
+// The least distance between a name and a disc it is named with other than the first (units,
+// a third of a pixel): the first's own disc stands 10 units off its name.
+constexpr double kOwnDiscGap = kNameGap / 4;
 
 double Nearest(double v) { return std::nearbyint(v); }  // half to even
 
@@ -144,20 +149,6 @@ std::pair<int, double> NameRank(const ListEntry &e) {
   return {3, numtext::Val(e.Mag.Shown())};
 }
 
-// The order in which the drawn bodies place their names: by rank, one rank in drawing order.
-std::vector<std::size_t> NameOrder(const std::vector<Plot> &plots) {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < plots.size(); ++i)
-    if (plots[i].shown) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(), [&plots](std::size_t a, std::size_t b) {
-    return NameRank(*plots[a].entry) < NameRank(*plots[b].entry);
-  });
-  return order;
-}
-
-// Whether a body claims a place for its name before the stars: the Sun, the Moon, the planets.
-bool SolarSystem(const ListEntry &e) { return NameRank(e).first < 3; }
-
 // The top-left corners of the places near a disc where a name of `width` and `height` may stand
 // once the four sides are taken: on a grid of kNameStep, each place's rectangle off the disc by
 // its sides' distance at least and within kNameReach of it, the nearest first.
@@ -182,49 +173,110 @@ std::vector<ChartPoint> NearPlaces(const Plot &b, double width, double height) {
   return out;
 }
 
-// The place of each drawn body's name (none where no place is clear), indexed as the bodies
-// are drawn; the bodies claim their places in NameOrder.
-std::vector<std::optional<ChartPoint>> PlaceNames(const std::vector<Plot> &plots,
-                                                  const std::vector<Disc> &helpers,
-                                                  const NameLayout &l, const FrameTest &frame) {
-  std::vector<std::optional<ChartPoint>> at(plots.size());
+// A name placed: its top-left corner and its text.
+struct NamePlace {
+  ChartPoint At;
+  std::string Text;
+};
+
+// The drawn bodies named together: discs that meet (or one over another) read as one mark, so
+// their names go together, in list order, at the place the first one's name would take.
+struct NameGroup {
+  std::vector<std::size_t> Members;  // plot indices in drawing (list) order
+  std::string Text;                  // "Jupiter, Saturn"
+  std::pair<int, double> Rank;       // the best of its members'
+};
+
+// The groups of the drawn bodies, in the order they claim their places: by rank (the Sun, the
+// Moon, the planets, then the stars from the brightest), one rank in drawing order.
+std::vector<NameGroup> NameGroups(const std::vector<Plot> &plots) {
+  const std::size_t n = plots.size();
+  std::vector<std::size_t> root(n);
+  for (std::size_t i = 0; i < n; ++i) root[i] = i;
+  auto find = [&root](std::size_t i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = i + 1; k < n; ++k)
+      if (plots[i].shown && plots[k].shown &&
+          std::hypot(plots[i].p.X - plots[k].p.X, plots[i].p.Y - plots[k].p.Y) <=
+              plots[i].style->radius + plots[k].style->radius) {
+        // The group takes its first member's index as its root.
+        const std::size_t a = find(i), b = find(k);
+        root[std::max(a, b)] = std::min(a, b);
+      }
+  std::vector<NameGroup> groups;
+  std::vector<std::size_t> groupOf(n, n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!plots[i].shown) continue;
+    const std::size_t r = find(i);
+    if (groupOf[r] == n) {
+      groupOf[r] = groups.size();
+      groups.push_back({{}, {}, NameRank(*plots[i].entry)});
+    }
+    NameGroup &g = groups[groupOf[r]];
+    if (!g.Members.empty()) g.Text += ", ";
+    g.Members.push_back(i);
+    g.Text += plots[i].entry->Name;
+    g.Rank = std::min(g.Rank, NameRank(*plots[i].entry));
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const NameGroup &a, const NameGroup &b) { return a.Rank < b.Rank; });
+  return groups;
+}
+
+// The place of each drawn body's name (none where no place is clear, nor for a body named with
+// the one before it), indexed as the bodies are drawn.
+std::vector<std::optional<NamePlace>> PlaceNames(const std::vector<Plot> &plots,
+                                                 const std::vector<Disc> &helpers,
+                                                 const NameLayout &l, const FrameTest &frame) {
+  std::vector<std::optional<NamePlace>> at(plots.size());
   std::vector<ChartRect> placed;
   const double space = l.SpaceWidth();
-  // Whether the name of body i stands clear with its rectangle r: also nearer its own disc than
-  // any other disc or helper's circle (by kNameGap at least, from the disc's edge to the name's
-  // line: ReadingDistance), so that it reads as that body's name and never as a neighbour's.
-  auto clear = [&](std::size_t i, const ChartRect &r) {
+  // Whether the name of group g stands clear with its rectangle r: also nearer its own discs
+  // than any other disc or helper's circle (by kNameGap at least, from the disc's edge to the
+  // name's line: ReadingDistance), so that it reads as those bodies' name and never as a
+  // neighbour's. It keeps off its own discs other than the first as a name keeps off its disc.
+  auto clear = [&](const NameGroup &g, const ChartRect &r) {
     if (!Inside(r, l.Area) || !frame(r)) return false;
     for (const ChartRect &p : placed)
       if (!NamesApart(r, p, space)) return false;
     for (const ChartRect &c : l.Controls)
       if (!Apart(r, c)) return false;
-    const double own = ReadingDistance(r, plots[i].p.X, plots[i].p.Y) - plots[i].style->radius;
+    double own = std::numeric_limits<double>::infinity();
+    for (const std::size_t m : g.Members) {
+      const Plot &b = plots[m];
+      own = std::min(own, ReadingDistance(r, b.p.X, b.p.Y) - b.style->radius);
+      if (m != g.Members.front() && DistanceTo(r, b.p.X, b.p.Y) - b.style->radius < kOwnDiscGap)
+        return false;
+    }
     auto off = [&r, own](double x, double y, double radius) {
       return DistanceTo(r, x, y) - radius >= kNameGap &&
              ReadingDistance(r, x, y) - radius >= own + kNameGap;
     };
     for (std::size_t k = 0; k < plots.size(); ++k)
-      if (k != i && plots[k].shown && !off(plots[k].p.X, plots[k].p.Y, plots[k].style->radius))
+      if (plots[k].shown && std::find(g.Members.begin(), g.Members.end(), k) == g.Members.end() &&
+          !off(plots[k].p.X, plots[k].p.Y, plots[k].style->radius))
         return false;
     for (const Disc &h : helpers)
       if (!off(h.X, h.Y, h.Radius)) return false;
     return true;
   };
-  for (const std::size_t i : NameOrder(plots)) {
-    const std::string &name = plots[i].entry->Name;
-    const double width = l.WidthOf(name);
+  for (const NameGroup &g : NameGroups(plots)) {
+    const std::size_t i = g.Members.front();
+    const double width = l.WidthOf(g.Text);
     auto take = [&](const ChartPoint &c) {
       const ChartRect r{c.X, c.Y - l.Height, c.X + width, c.Y};
-      if (!clear(i, r)) return false;
-      at[i] = c;
+      if (!clear(g, r)) return false;
+      at[i] = NamePlace{c, g.Text};
       placed.push_back(r);
       return true;
     };
     bool named = false;
     for (const ChartPoint &c : NameCorners(plots[i], width, l.Height))
       if ((named = take(c))) break;
-    if (named || !SolarSystem(*plots[i].entry)) continue;
+    if (named || g.Rank.first >= 3) continue;
     for (const ChartPoint &c : NearPlaces(plots[i], width, l.Height))
       if (take(c)) break;
   }
@@ -257,18 +309,17 @@ std::vector<Plot> PlotBodies(SkyChart &c, PlannerState &s, const ChartOptions &o
 }
 
 // The rectangles of the names placed.
-std::vector<ChartRect> NameRects(const std::vector<Plot> &plots,
-                                 const std::vector<std::optional<ChartPoint>> &names,
+std::vector<ChartRect> NameRects(const std::vector<std::optional<NamePlace>> &names,
                                  const NameLayout &l) {
   std::vector<ChartRect> rects;
-  for (std::size_t i = 0; i < plots.size(); ++i)
-    if (names[i]) rects.push_back(NameRect(names[i]->X, names[i]->Y, plots[i].entry->Name, l));
+  for (const std::optional<NamePlace> &n : names)
+    if (n) rects.push_back(NameRect(n->At.X, n->At.Y, n->Text, l));
   return rects;
 }
 
 // The discs and names of the bodies, each list body by body: its disc, then its name.
 void DrawBodies(SkyChart &c, const std::vector<Plot> &plots,
-                const std::vector<std::optional<ChartPoint>> &names) {
+                const std::vector<std::optional<NamePlace>> &names) {
   for (std::size_t i = 0; i < plots.size(); ++i) {
     const Plot &b = plots[i];
     if (b.shown) {
@@ -283,7 +334,7 @@ void DrawBodies(SkyChart &c, const std::vector<Plot> &plots,
                   kChartForeColour, kBlack);
       }
     }
-    if (names[i]) AddText(c, names[i]->X, names[i]->Y, b.entry->Name);
+    if (names[i]) AddText(c, names[i]->At.X, names[i]->At.Y, names[i]->Text);
   }
 }
 
@@ -610,9 +661,9 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   // The helpers are obstacles to the names as the discs are.
   const std::vector<Disc> helpers = HelperDiscs(s, o, place);
   const std::vector<Plot> plots = PlotBodies(c, s, o, place);
-  std::vector<std::optional<ChartPoint>> names(plots.size());
+  std::vector<std::optional<NamePlace>> names(plots.size());
   if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
-  const std::vector<ChartRect> nameRects = NameRects(plots, names, o.Layout);
+  const std::vector<ChartRect> nameRects = NameRects(names, o.Layout);
   // Grid: the horizon and the altitude circles, then the azimuth lines every 15 degrees.
   const struct {
     double r;
@@ -700,9 +751,9 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
   auto frame = [](const ChartRect &r) { return Inside(r, kStripFrame); };
   const std::vector<Disc> helpers = HelperDiscs(s, o, place);
   const std::vector<Plot> plots = PlotBodies(c, s, o, place);
-  std::vector<std::optional<ChartPoint>> names(plots.size());
+  std::vector<std::optional<NamePlace>> names(plots.size());
   if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
-  const std::vector<ChartRect> nameRects = NameRects(plots, names, o.Layout);
+  const std::vector<ChartRect> nameRects = NameRects(names, o.Layout);
   for (const auto &r : rows) AddGridLine(c, -3500, r.y, 2980, r.y, r.style, nameRects);
   for (int i = 1; i <= 11; ++i)
     AddGridLine(c, 540.0 * i - 3500, -2000, 540.0 * i - 3500, 1240, ChartStyle::Dot, nameRects);
@@ -715,10 +766,17 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
 
 namespace {
 
-std::string FirstMatch(const TipList &tips, int x, int y) {
-  for (const std::optional<ToolTipRegion> &t : tips)
-    if (t && t->PointInBounds(x, y)) return t->GetToolTipText();
-  return {};
+// The names of every region that holds the point, the first list's first, each list in its
+// order, joined by ", ": discs drawn over one another are all named.
+std::string AllMatches(std::initializer_list<const TipList *> lists, int x, int y) {
+  std::string names;
+  for (const TipList *tips : lists)
+    for (const std::optional<ToolTipRegion> &t : *tips)
+      if (t && t->PointInBounds(x, y)) {
+        if (!names.empty()) names += ", ";
+        names += t->GetToolTipText();
+      }
+  return names;
 }
 
 }  // namespace
@@ -734,11 +792,7 @@ ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
     if (az >= 360) az -= 360;
     if (az < 0) az += 360;
     r.Az = Whole(az);
-    // In the first list the last region that holds the point names it.
-    for (const std::optional<ToolTipRegion> &t : first)
-      if (t && t->PointInBounds(x, y)) r.Name = t->GetToolTipText();
-    if (r.Name.empty()) r.Name = FirstMatch(second, x, y);
-    if (r.Name.empty()) r.Name = FirstMatch(third, x, y);
+    r.Name = AllMatches({&first, &second, &third}, x, y);
     return r;
   }
   // Single-precision step: the distance from the zenith pixel is the single square root of the
@@ -760,9 +814,7 @@ ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
   a += offset[static_cast<int>(v.facing)];
   if (a >= 360) a -= 360;
   r.Az = Whole(a);
-  r.Name = FirstMatch(first, x, y);
-  if (r.Name.empty()) r.Name = FirstMatch(second, x, y);
-  if (r.Name.empty()) r.Name = FirstMatch(third, x, y);
+  r.Name = AllMatches({&first, &second, &third}, x, y);
   return r;
 }
 

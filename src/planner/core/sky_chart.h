@@ -195,9 +195,12 @@ std::uint32_t BodyColour(const std::string &name);
 // circle, and nearer its own disc than any of those by kNameGap (from a disc's edge to the
 // name's line of text, the middle line of its rectangle from end to end), so that a name never
 // reads as a neighbour's; from every name already placed a space's width on one line (kNameGap on
-// another), so that two names never run together. The bodies claim their places in turn: the
-// Sun, the Moon, the planets, then the stars from the brightest (bodies of one rank in drawing
-// order), so a fainter star's name gives way to a planet's. Where no side of the disc is clear,
+// another), so that two names never run together. Drawn discs that meet (or lie one over
+// another) are named together, in list order ("Jupiter, Saturn"), at the place the first one's
+// name would take, clear of the others' discs: nearer one of them than any other disc. The
+// bodies claim their places in turn: the Sun, the Moon, the planets, then the stars from the
+// brightest (bodies of one rank in drawing order; discs named together by the best of them), so
+// a fainter star's name gives way to a planet's. Where no side of the disc is clear,
 // the name of the Sun, the Moon or a planet takes the nearest clear place whose rectangle lies
 // within kNameReach of the disc (and no nearer to it than the sides), on a grid of kNameStep
 // from the right side's place: so a star's disc beside a planet, or the horizon circle under a
@@ -229,7 +232,8 @@ struct ReadOut {
   std::string Alt, Az, Name;
 };
 
-// The labels for the pointer at client pixel (x, y).
+// The labels for the pointer at client pixel (x, y). The name names every body whose region
+// holds the pointer, the first list's first and each list in its order, joined by ", ".
 ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
                        const TipList &second, const TipList &third);
 

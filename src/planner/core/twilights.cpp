@@ -57,7 +57,10 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     const double c =
         numtext::Divide(std::sin(it.Altitude * kRadPerDeg) - std::sin(lat) * std::sin(dec),
                         std::cos(lat) * std::cos(dec));
+    // Held at the meridian where the Sun's whole diurnal circle lies below the altitude (upper
+    // passage) or above it (lower passage).
     double H;
+    const bool meridian = c >= 1.0 || c <= -1.0;
     if (c >= 1.0)
       H = 0.0;
     else if (c <= -1.0)
@@ -81,7 +84,11 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(t2);
     it.Hours = hm.deg;
     it.Minutes = hm.min;
-    it.Text = TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
+    // The runs toward a meridian passage stop within 0.008 h of it, from either side, so two
+    // phenomena that do not occur may print minutes apart: the last pass decides instead.
+    it.Text = meridian
+                  ? "----"
+                  : TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
     return;
   }
 }
@@ -141,10 +148,6 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
     const auto a = static_cast<std::size_t>(p[0]), b = static_cast<std::size_t>(p[1]);
     if (r.Copy[a] == r.Copy[b]) r.Times[a] = r.Times[b] = "----";
   }
-  // In a polar night sunrise and sunset both settle on the Sun's upper meridian passage and
-  // neither has a neighbour of the same altitude in its sequence: the same time for both
-  // means the Sun does not rise.
-  if (r.Copy[4] == r.Copy[5]) r.Times[4] = r.Times[5] = "----";
   // 7.
   if (r.Times[4] == "----") r.Times[9] = "----";
   if (r.Times[5] == "----") r.Times[10] = "----";
@@ -189,11 +192,14 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
   // Single-precision step: the azimuths stay singles to the print.
   const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
   const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
-  std::vector<numtext::ColumnText> l3 = {{0, "Start of AM Astronomical Twilight"},
-                                         {44, tw.Times[1]},
-                                         {80, "Sunset"},
-                                         {124, tw.Times[5]}};
-  if (tw.Times[5] != "----") l3.push_back({0, ZnText(setZn)});
+  // The times are the upper limb's; where the centre's azimuth is asked for and the centre
+  // does not reach the horizon there is no event to give it for.
+  const std::string none = "----";
+  const std::string rise = in.CenterZn && tw.Times[9] == none ? none : tw.Times[4];
+  const std::string set = in.CenterZn && tw.Times[10] == none ? none : tw.Times[5];
+  std::vector<numtext::ColumnText> l3 = {
+      {0, "Start of AM Astronomical Twilight"}, {44, tw.Times[1]}, {80, "Sunset"}, {124, set}};
+  if (set != none) l3.push_back({0, ZnText(setZn)});
   PrintLine(b, l3);
   PrintLine(b, {{0, "Start of AM Nautical Twilight"},
                 {44, tw.Times[2]},
@@ -203,8 +209,8 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
                 {44, tw.Times[3]},
                 {80, "End of PM Nautical Twilight"},
                 {124, tw.Times[7]}});
-  std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, tw.Times[4]}};
-  if (tw.Times[4] != "----") l6.push_back({0, ZnText(riseZn)});
+  std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, rise}};
+  if (rise != none) l6.push_back({0, ZnText(riseZn)});
   l6.push_back({80, "End of PM Astronomical Twilight"});
   l6.push_back({124, tw.Times[8]});
   PrintLine(b, l6);

@@ -35,13 +35,17 @@ struct TwilightIteration {
   int Sign = -1;                  // TwSign: -1 morning, +1 evening
   double Estimate = 6;            // TwEstimate, zone time hours
   double Hours = 0, Minutes = 0;  // TwHours, TwMinutes of the last time formatted
-  std::string Text;               // TwText
+  // TwText: "----" also where the Sun does not reach the altitude this day (or never leaves
+  // it): the last pass held the hour angle at the meridian, 0 or 180 degrees, and the time
+  // found is the Sun's meridian passage.
+  std::string Text;
 };
 
 // The two-digit text of 0..59 (TwoDigitTable).
 std::string TwoDigits(int n);
 
-// One phenomenon: up to four passes from it.Estimate; "----" when it has not converged.
+// One phenomenon: up to four passes from it.Estimate; "----" when it has not converged or when
+// it does not occur (the last pass held the hour angle at the meridian).
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it);
 
 // The Sun's azimuth (0.1 degree, as a single) at the zone time zt seconds (SRSSAz).
@@ -52,6 +56,8 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt);
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone);
 
 // The printed table (or the latitude notice above 89 degrees) from y 1100 (1200), in Arial.
+// With the centre's azimuths chosen, a sunrise or sunset whose centre does not reach the
+// horizon prints "----" and no azimuth.
 numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
                                     const TwilightResult &tw);
 
