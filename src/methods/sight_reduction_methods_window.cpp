@@ -255,7 +255,7 @@ platform::Layout MethodRows() {
        .top = 1020,
        .width = 1560,
        .height = 330,
-       .text = "&S-Table",
+       .text = "S-&Table",
        .tab = 23},
 
       // Word-wrapped by buildControls.

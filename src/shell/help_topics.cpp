@@ -45,7 +45,7 @@ const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
      false},
     {"cmdHelpAveraging", "Sight A&veraging", "txtHelpAveraging", "SIGHT AVERAGING", 1, 8057, 1908,
      true},
-    {"cmdHelpSailings", "The Sailin&gs", "txtHelpSailings", "THE SAILINGS", 1, 9965, 1460, true},
+    {"cmdHelpSailings", "The &Sailings", "txtHelpSailings", "THE SAILINGS", 1, 9965, 1460, true},
     {"cmdHelp60DST", "&60D=ST", "txtHelp60DST", "60D=ST", 2, 0, 1417, false},
     {"cmdHelpTVMDC", "TV&MDC", "txtHelpTVMDC", "TVMDC", 2, 1417, 1418, true},
     {"cmdHelpMoBoard", "Mo&Board", "txtHelpMoBoard", "MANEUVERING BOARD (MoBoard)", 2, 2835, 1418,

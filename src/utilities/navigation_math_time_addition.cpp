@@ -169,8 +169,8 @@ void Form15::setUpTimeAddition() {
 
 void Form15::cmdCalculateTimes_Click() {
   resultTimeSum->begin();
-  const MixedTime t1{txtD1->value(), txtH1->value(), txtM1->value(), txtS1->value()};
-  const MixedTime t2{txtD2->value(), txtH2->value(), txtM2->value(), txtS2->value()};
+  const MixedTime t1{S(txtD1->text()), S(txtH1->text()), S(txtM1->text()), S(txtS1->text())};
+  const MixedTime t2{S(txtD2->text()), S(txtH2->text()), S(txtM2->text()), S(txtS2->text())};
   const TimeSumResult r = TimeSum(t1, optSubtractTimes->isChecked(), t2);
   if (!r.Message.empty()) {
     txtCalcTime->clear();

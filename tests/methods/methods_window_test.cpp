@@ -3,6 +3,7 @@
 // re-runs, the two Clear commands and the Meridian Diagram button.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include "platform/surface.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "support/access_keys.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 
@@ -475,6 +477,28 @@ TEST_F(MethodsWindow, SaveForFixOnlyAfterTheLawOfCosines) {
   click(*w, "cmdSave");
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Visible("cmdFix"));  // one saved sight
+}
+
+// The window's letters in each state that shows other controls: every method's worksheet with
+// its options, and Save for Fix beside Establish Fix once two sights are saved.
+TEST_F(MethodsWindow, EachAccessKeyReachesOneControlInEveryState) {
+  ExpectOneControlForEachAccessKey(*w, QStringLiteral("as it opens"));
+  TypeWorkedSight();
+  for (const char *method : {"cmdLawOfCosines", "cmdNASR", "cmd249", "cmd229", "cmdWeems", "cmd211",
+                             "cmd214", "cmd208", "cmdSTable"}) {
+    click(*w, method);
+    ExpectOneControlForEachAccessKey(*w, QStringLiteral("after ") + QLatin1String(method));
+  }
+  click(*w, "cmdLawOfCosines");
+  EXPECT_TRUE(Visible("cmdSave") && Visible("cmdMerDiag") && Visible("cmdSTable"));
+  for (int saved = 0; saved < 2; ++saved) {
+    click(*w, "cmdSave");
+    click(*w, "cmdLawOfCosines");
+  }
+  EXPECT_TRUE(Visible("cmdSave") && Visible("cmdFix"));
+  ExpectOneControlForEachAccessKey(*w, QStringLiteral("two sights saved"));
+  EXPECT_EQ(QKeySequence::mnemonic(find<QPushButton>(*w, "cmdSave")->text()).toString(), "Alt+S");
+  EXPECT_EQ(QKeySequence::mnemonic(find<QPushButton>(*w, "cmdSTable")->text()).toString(), "Alt+T");
 }
 
 TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {

@@ -2,7 +2,9 @@
 // intervals with Table 3's steps, the four velocity factors, and the worksheet.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,48 @@ TEST(TidalCurrent, CompletedTable2BoxesAndLocalizedTimes) {
   }
 }
 
+TEST(TidalCurrent, LocalizedTimesPrintWithinTheDay) {
+  // A seeded spread of events near midnight with Table 2 differences of up to 99 hours (the
+  // hours box takes two digits) either way: each localized time is the clock time worked here,
+  // and line 1 prints it within 0000-2359.
+  std::mt19937 g(11104);
+  auto clock = [](int m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
+    return std::string(text);
+  };
+  const int columns[] = {73, 116, 89, 132};  // in the order of the events
+  int carried = 0;
+  for (int i = 0; i < 2000; ++i) {
+    CurrentBoxes b = Day("0740");
+    std::string *times[] = {&b.TimeSlackBeforeFlood, &b.TimeSlackBeforeEbb, &b.TimeFlood,
+                            &b.TimeEbb};
+    std::string *hours[] = {&b.Tab2SlackFHour, &b.Tab2SlackEHour, &b.Tab2FloodHour, &b.Tab2EbbHour};
+    std::string *minutes[] = {&b.Tab2SlackFMin, &b.Tab2SlackEMin, &b.Tab2FloodMin, &b.Tab2EbbMin};
+    int expected[4];
+    for (int e = 0; e < 4; ++e) {
+      const int time = (1440 - 240 + static_cast<int>(g() % 480)) % 1440;
+      const int limit = i % 4 == 0 ? 100 * 60 : 12 * 60;
+      const int diff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % limit);
+      *times[e] = clock(time);
+      *hours[e] = (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
+      *minutes[e] = std::to_string(std::abs(diff) % 60);
+      carried += time + diff < 0 || time + diff >= 1440;
+      expected[e] = ((time + diff) % 1440 + 1440) % 1440;
+    }
+    CurrentWork w;
+    ASSERT_TRUE(tides::StartCurrent(b, CurrentMethod::Calculation, w).Ok);
+    const std::string line =
+        tides::LocalizedDataLine(b, CurrentMethod::Calculation, w).Lines().at(0);
+    for (int e = 0; e < 4; ++e) {
+      SCOPED_TRACE(*times[e] + " " + *hours[e] + ":" + *minutes[e]);
+      EXPECT_EQ(w.LocalizedTime[e], expected[e]);
+      EXPECT_EQ(line.substr(columns[e], 4), clock(expected[e]));
+    }
+  }
+  EXPECT_GT(carried, 2000);
+}
+
 TEST(TidalCurrent, LocalizedDataShowOnlyTheEnteredEvents) {
   CurrentBoxes b = Day("0740");
   b.TimeSlackBeforeEbb.clear();
@@ -326,6 +370,10 @@ TEST(TidalCurrent, FiftyNinetyRule) {
       {"1500", "1200", "1210", kEbbFalling, 60, {"1200", "1300", "1400", "1500"}, 1.0},
       // Across midnight: the list runs on from the slack at 2330 into the next day.
       {"2330", "0110", "0010", kFloodRising, 33, {"2330", "0003", "0036", "0109"}, 0.5},
+      // 719 minutes to a maximum at 2359: thirds of 240 put Time#4 at 0000 of the next day.
+      {"1200", "2359", "1800", kFloodRising, 240, {"1200", "1600", "2000", "0000"}, 0.9},
+      // 719 minutes across midnight: Time#4 a minute past the maximum at 0000.
+      {"1201", "0000", "1800", kFloodRising, 240, {"1201", "1601", "2001", "0001"}, 0.5},
   };
   for (const Case &c : cases) {
     CurrentBoxes b = Day(c.desired);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -493,14 +494,87 @@ TEST(TideHeight, LocalizedTimesPrintedAcrossMidnight) {
   const HeightResult next = Calc(b);
   EXPECT_EQ(next.work.LocalHigh, 1450);
   EXPECT_EQ(HeightLine(next, 1).substr(74, 4), "0010");
-  // 0000 - 20 min is -20 minutes: hours -01, minutes 40.
+  // 0000 - 20 min is -20 minutes: 2340 of the day before.
   b.TimeHigh = "0000";
   b.Tab2HighHour = "-0";
   b.TimeLow = "0600";
   b.DesTime = "0300";
   const HeightResult before = Calc(b);
   EXPECT_EQ(before.work.LocalHigh, -20);
-  EXPECT_EQ(HeightLine(before, 1).substr(74, 5), "-0140");
+  EXPECT_EQ(HeightLine(before, 1).substr(74, 5), "2340 ");
+
+  struct Case {
+    const char *high, *highHour, *highMin, *low, *lowHour, *desired;
+    const char *line;  // line 1 from the name on
+  };
+  const Case cases[] = {
+      // A high of 0030 an hour earlier is 2330 of the day before; 2345 lies after it.
+      {"0030", "-1", "00", "0630", "+0", "2345",
+       "Sub                                                    2330         +5.0         0630"
+       "        +1.0"},
+      // Nine hours either way: the high at 2100 of the day before, the low at 2100 of the day.
+      {"0600", "-9", "00", "1200", "+9", "0900",
+       "Sub                                                    2100         +5.0         2100"
+       "        +1.0"},
+      // A low carried past midnight prints at its hour of the next day.
+      {"1800", "+0", "00", "2330", "+1", "2345",
+       "Sub                                                    1800         +5.0         0030"
+       "        +1.0"},
+  };
+  for (const Case &c : cases) {
+    TideBoxes t;
+    t.TimeHigh = c.high, t.Tab2HighHour = c.highHour, t.Tab2HighMin = c.highMin;
+    t.TimeLow = c.low, t.Tab2LowHour = c.lowHour;
+    t.HtHigh = "5", t.HtLow = "1", t.DesTime = c.desired, t.Tab2Diff = "Sub";
+    const HeightResult r = Calc(t);
+    ASSERT_TRUE(r.run.HeightWritten) << c.high;
+    EXPECT_EQ(HeightLine(r, 1), std::string("  Localized Data:  ") + c.line) << c.high;
+  }
+}
+
+TEST(TideHeight, LocalizedTimesPrintWithinTheDay) {
+  // A seeded spread of tides near midnight and Table 2 differences of up to 12 hours either
+  // way, which carry the localized tides into the day before and the next day: line 1 prints
+  // each at its clock time, worked here from the typed time and difference.
+  std::mt19937 g(11102);
+  auto clock = [](int m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
+    return std::string(text);
+  };
+  int dayBefore = 0, nextDay = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int high = (1440 - 300 + static_cast<int>(g() % 600)) % 1440;
+    const int low = (high + (g() % 2 ? 1 : -1) * (180 + static_cast<int>(g() % 540)) + 1440) % 1440;
+    const int highDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 720);
+    const int lowDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 720);
+    auto hourBox = [](int diff) {
+      return (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
+    };
+    TideBoxes b;
+    b.TimeHigh = clock(high), b.TimeLow = clock(low);
+    b.Tab2HighHour = hourBox(highDiff), b.Tab2HighMin = std::to_string(std::abs(highDiff) % 60);
+    b.Tab2LowHour = hourBox(lowDiff), b.Tab2LowMin = std::to_string(std::abs(lowDiff) % 60);
+    b.HtHigh = "6.2", b.HtLow = "0.4", b.Tab2Diff = "Sub";
+    b.DesTime = clock(static_cast<int>(g() % 1440));
+    SCOPED_TRACE(b.TimeHigh + " " + b.Tab2HighHour + ":" + b.Tab2HighMin + " " + b.TimeLow + " " +
+                 b.Tab2LowHour + ":" + b.Tab2LowMin + " " + b.DesTime);
+    const HeightResult r = Calc(b);
+    if (!r.run.HeightWritten) continue;
+    for (const int local : {r.work.LocalHigh, r.work.LocalLow}) {
+      dayBefore += local < 0;
+      nextDay += local >= 1440;
+    }
+    const std::string line = HeightLine(r, 1);
+    EXPECT_EQ(line.substr(74, 4), clock(((high + highDiff) % 1440 + 1440) % 1440));
+    EXPECT_EQ(line.substr(100, 4), clock(((low + lowDiff) % 1440 + 1440) % 1440));
+    for (const size_t at : {74u, 100u}) {
+      EXPECT_LT(std::stoi(line.substr(at, 2)), 24);
+      EXPECT_LT(std::stoi(line.substr(at + 2, 2)), 60);
+    }
+  }
+  EXPECT_GT(dayBefore, 300);
+  EXPECT_GT(nextDay, 300);
 }
 
 TEST(TideHeight, HalfwayUsesTheHighWithoutCirclingAnInterval) {

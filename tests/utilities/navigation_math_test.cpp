@@ -244,28 +244,117 @@ struct TimeCase {
 };
 const TimeCase kTimes[] = {
     {{}, false, {}, " 0 days 0 hours 0 minutes 0 seconds"},
-    {{0, 126.5, 0, 0}, false, {}, " 5 days 6 hours 30 minutes 0 seconds"},
-    {{0, 126.5, 0, 0}, true, {}, " 5 days 6 hours 30 minutes 0 seconds"},
-    {{0, 1, 0, 0}, true, {1, 2, 3, 4}, "- 1 day 1 hour 3 minutes 4 seconds"},
-    {{}, true, {0, 0, 0, 30}, "- 0 days 0 hours 0 minutes 30 seconds"},
-    {{0, 0, 0, 10.4}, false, {}, " 0 days 0 hours 0 minutes 10 seconds"},
-    {{0, 0, 0, 10.5}, false, {}, " 0 days 0 hours 0 minutes 11 seconds"},
-    {{1, 1, 1, 1}, false, {}, " 1 day 1 hour 1 minute 1 second"},
-    {{0, 0, 0, 93784}, false, {}, " 1 day 2 hours 3 minutes 4 seconds"},
+    {{"", "126.5", "", ""}, false, {}, " 5 days 6 hours 30 minutes 0 seconds"},
+    {{"", "126.5", "", ""}, true, {}, " 5 days 6 hours 30 minutes 0 seconds"},
+    {{"5", "6.5", "", ""}, false, {}, " 5 days 6 hours 30 minutes 0 seconds"},
+    {{"", "1", "", ""}, true, {"1", "2", "3", "4"}, "- 1 day 1 hour 3 minutes 4 seconds"},
+    {{}, true, {"", "", "", "30"}, "- 0 days 0 hours 0 minutes 30 seconds"},
+    {{"", "", "", "10.4"}, false, {}, " 0 days 0 hours 0 minutes 10 seconds"},
+    {{"", "", "", "10.5"}, false, {}, " 0 days 0 hours 0 minutes 11 seconds"},
+    {{"1", "1", "1", "1"}, false, {}, " 1 day 1 hour 1 minute 1 second"},
+    {{"", "", "", "93784"}, false, {}, " 1 day 2 hours 3 minutes 4 seconds"},
+    {{}, true, {"", "", "", "90184"}, "- 1 day 1 hour 3 minutes 4 seconds"},
     // Seconds rounded up to 60 carry into the minutes and on.
-    {{0, 0, 0, 59.5}, false, {}, " 0 days 0 hours 1 minute 0 seconds"},
-    {{0, 23, 59, 59.6}, false, {}, " 1 day 0 hours 0 minutes 0 seconds"},
+    {{"", "", "", "59.5"}, false, {}, " 0 days 0 hours 1 minute 0 seconds"},
+    {{"", "23", "59", "59.6"}, false, {}, " 1 day 0 hours 0 minutes 0 seconds"},
     // Long times keep their last second.
-    {{0, 5000, 0, 1}, false, {}, " 208 days 8 hours 0 minutes 1 second"},
-    {{20000, 0, 0, 1}, true, {0, 0, 0, 2}, " 19999 days 23 hours 59 minutes 59 seconds"},
+    {{"", "5000", "", "1"}, false, {}, " 208 days 8 hours 0 minutes 1 second"},
+    {{"20000", "", "", "1"}, true, {"", "", "", "2"}, " 19999 days 23 hours 59 minutes 59 seconds"},
+    // The sum of the figures typed, exactly: 4.1 min + 0.5 s is 246.5 s, 4.1 h + 0.5 s is
+    // 14760.5 s, both halves going up.
+    {{"", "", "4.1", ""}, false, {"", "", "", "0.5"}, " 0 days 0 hours 4 minutes 7 seconds"},
+    {{"", "4.1", "", ""}, false, {"", "", "", "0.5"}, " 0 days 4 hours 6 minutes 1 second"},
+    {{"0.7", "", "", ""}, true, {"", "", "", "0.5"}, " 0 days 16 hours 48 minutes 0 seconds"},
+    {{"", "", "", "0.1"},
+     false,
+     {"", "", "", "0.2000000000000000000000000004"},
+     " 0 days 0 hours 0 minutes 0 seconds"},
+    {{"", "", "", "0.2"}, false, {"", "", "", "0.3"}, " 0 days 0 hours 0 minutes 1 second"},
+    // Times that cancel, however large.
+    {{"123456789012345678901234567890", "", "", "0.5"},
+     true,
+     {"123456789012345678901234567890", "", "", ""},
+     " 0 days 0 hours 0 minutes 1 second"},
+    // A result that rounds to nothing has no sign; a half second below zero rounds away from it.
+    {{"", "", "", "0.1"}, true, {"", "", "", "0.5"}, " 0 days 0 hours 0 minutes 0 seconds"},
+    {{"", "", "", "0.1"}, true, {"", "", "", "0.6"}, "- 0 days 0 hours 0 minutes 1 second"},
+    {{"", "", "", "2"}, true, {"", "", "", "2"}, " 0 days 0 hours 0 minutes 0 seconds"},
+    // Each box read as its leading number, as the boxes read it.
+    {{" 1.5x", "", "", ""}, false, {".5", "", "", ""}, " 2 days 0 hours 0 minutes 0 seconds"},
+    {{"1.2.3", "", "", "."}, false, {}, " 1 day 4 hours 48 minutes 0 seconds"},
 };
 
 TEST(NavigationMath, TimeSum) {
-  for (const TimeCase &c : kTimes) EXPECT_EQ(TimeSum(c.t1, c.subtract, c.t2).Text, c.shown);
-  const TimeSumResult big = TimeSum({30000, 0, 0, 0}, false, {});
+  for (const TimeCase &c : kTimes)
+    EXPECT_EQ(TimeSum(c.t1, c.subtract, c.t2).Text, c.shown)
+        << c.t1.Days << " " << c.t1.Hours << " " << c.t1.Minutes << " " << c.t1.Seconds
+        << (c.subtract ? " - " : " + ") << c.t2.Days << " " << c.t2.Hours << " " << c.t2.Minutes
+        << " " << c.t2.Seconds;
+  const TimeSumResult big = TimeSum({"30000", "", "", ""}, false, {});
   EXPECT_EQ(big.Message, kTimeTooLargeMessage);
   EXPECT_EQ(big.Text, "");
-  EXPECT_EQ(TimeSum({24855, 0, 0, 0}, false, {}).Message, "");
+  EXPECT_EQ(TimeSum({"24855", "", "", ""}, false, {}).Message, "");
+  EXPECT_EQ(TimeSum({"24856", "", "", ""}, false, {}).Message, kTimeTooLargeMessage);
+  EXPECT_EQ(TimeSum({"99999999999999999999", "", "", ""}, false, {}).Message, kTimeTooLargeMessage);
+}
+
+// The text of a whole number of seconds as the tool shows it, worked here.
+std::string ShownSeconds(long long total, bool negative) {
+  const long long d = total / 86400, h = total % 86400 / 3600, m = total % 3600 / 60,
+                  s = total % 60;
+  auto part = [](long long n, const char *one, const char *many) {
+    return " " + std::to_string(n) + (n == 1 ? one : many);
+  };
+  return std::string(negative && total > 0 ? "-" : "") + part(d, " day", " days") +
+         part(h, " hour", " hours") + part(m, " minute", " minutes") +
+         part(s, " second", " seconds");
+}
+
+TEST(NavigationMath, TimeSumRoundsTheExactHalfSecondUp) {
+  // A seeded set of times typed to thousandths of a day, an hour, a minute and a second, most
+  // of them with a sum of an exact half second: the sum worked here in whole milliseconds, the
+  // half going up, away from zero below it.
+  std::mt19937 g(8109);
+  auto thousandths = [](long long n, bool trim) {
+    std::string text = std::to_string(n / 1000) + "." + std::to_string(1000 + n % 1000).substr(1);
+    if (trim)
+      while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+  };
+  int halves = 0;
+  for (int i = 0; i < 20000; ++i) {
+    long long ms[8];
+    std::string texts[8];
+    const bool subtract = g() % 2;
+    static const long long kUnit[] = {86400, 3600, 60, 1};  // milliseconds a thousandth
+    long long total = 0;
+    for (int k = 0; k < 8; ++k) {
+      // Each box empty, whole or with decimals, small or up to some days' worth.
+      const int kind = static_cast<int>(g() % 4);
+      const long long most = k % 4 == 0 ? 3000 : k % 4 == 1 ? 50000 : 200000;
+      ms[k] = kind == 0 ? 0 : kind == 1 ? 1000 * (g() % (most / 1000 + 1)) : g() % most;
+      if (k == 7 && i % 4 != 3) {
+        // The last seconds box makes the sum an exact half second.
+        long long other = 0;
+        for (int j = 0; j < 7; ++j) other += (j >= 4 && subtract ? -1 : 1) * ms[j] * kUnit[j % 4];
+        long long want = (((500 - other) % 1000) + 1000) % 1000;
+        if (subtract) want = (1000 - want) % 1000;
+        ms[k] = want + 1000 * (g() % 40);
+      }
+      texts[k] = kind == 0 && ms[k] == 0 ? "" : thousandths(ms[k], g() % 2);
+      total += (k >= 4 && subtract ? -1 : 1) * ms[k] * kUnit[k % 4];
+    }
+    const long long magnitude = total < 0 ? -total : total;
+    halves += magnitude % 1000 == 500;
+    const std::string expected = ShownSeconds((magnitude + 500) / 1000, total < 0);
+    const TimeSumResult r = TimeSum({texts[0], texts[1], texts[2], texts[3]}, subtract,
+                                    {texts[4], texts[5], texts[6], texts[7]});
+    EXPECT_EQ(r.Text, expected) << texts[0] << "|" << texts[1] << "|" << texts[2] << "|" << texts[3]
+                                << (subtract ? " - " : " + ") << texts[4] << "|" << texts[5] << "|"
+                                << texts[6] << "|" << texts[7];
+  }
+  EXPECT_GT(halves, 14000);
 }
 
 struct TodCase {

@@ -12,19 +12,14 @@ namespace {
 
 using numtext::Format;
 using numtext::FormatSingle;
-using numtext::Int;
 using numtext::Val;
 
 // A time difference of Table 2 applied to a Table 1 time: the sign typed before the hours goes
-// with the hours and the minutes together; the result is wrapped once into the day.
+// with the hours and the minutes together; the result is the clock time of the day, however
+// many days the difference carries it (its hours box takes up to 99).
 int LocalizeInDay(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
   const int d = static_cast<int>(std::lround(60 * std::fabs(Val(hourBox)) + Val(minuteBox)));
-  int t = !hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d;
-  if (t >= 1440)
-    t -= 1440;
-  else if (t < 0)
-    t += 1440;
-  return t;
+  return DayMinutes(!hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d);
 }
 
 // A localized maximum velocity: ratio times velocity, stored as a Single, then to hundredths
@@ -85,13 +80,9 @@ void Rule5090(CurrentWork &w) {
   static const double kFalling[] = {1.0, 0.9, 0.5, 0};
   w.VelocityFactor = slack <= maximum ? kRising[nearest] : kFalling[nearest];
 
-  for (int k = 0; k < 4; ++k) {
-    double t = w.RuleTimes[k];
-    if (acrossMidnight && t >= 1440) t -= 1440;  // a carried time is printed as its clock time
-    const double hours = Int(t / 60);
-    const double minutes = t - 60 * hours;
-    w.RuleTimeTexts[k] = Format(hours, "00") + Format(minutes, "00");
-  }
+  // Each point is printed as its clock time: a point carried to the next day, or one that the
+  // rounded thirds put a minute past 2359, at its hour of that day.
+  for (int k = 0; k < 4; ++k) w.RuleTimeTexts[k] = ClockText(static_cast<int>(w.RuleTimes[k]));
 }
 
 }  // namespace
@@ -156,11 +147,6 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   w.LocalizedTime[kMaxFlood] =
       LocalizeInDay(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
   w.LocalizedTime[kMaxEbb] = LocalizeInDay(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
-  for (int e = 0; e < 4; ++e) {
-    HoursMinutes hm = SplitMinutes(w.LocalizedTime[e]);
-    if (hm.hours >= 24) hm.hours -= 24;
-    w.LocalizedHM[e] = hm;
-  }
 
   const bool tenths = method == CurrentMethod::Rule5090;
   w.LocalizedVelocity[0] = LocalVelocity(b.Tab2FloodMult, b.VelFlood, tenths);
@@ -173,9 +159,7 @@ numtext::PrintPage LocalizedDataLine(const CurrentBoxes &in, CurrentMethod metho
                                      const CurrentWork &w) {
   numtext::PrintPage s;
   s.Text("  Localized Data:  ").Text(in.Tab2Diff);
-  auto time = [&w](CurrentEvent e) {
-    return ClockText(w.LocalizedHM[e].hours, w.LocalizedHM[e].minutes);
-  };
+  auto time = [&w](CurrentEvent e) { return ClockText(w.LocalizedTime[e]); };
   if (!in.TimeSlackBeforeFlood.empty()) s.Tab(74).Text(time(kSlackBeforeFlood));
   if (!in.TimeFlood.empty())
     s.Tab(90)

@@ -49,8 +49,7 @@ struct CurrentBoxes {
 // The working values of the current window; a calculation overwrites those it reaches.
 struct CurrentWork {
   std::array<int, 4> EventTime{};      // Table 1 times, minutes
-  std::array<int, 4> LocalizedTime{};  // substation times, minutes (wrapped once into the day)
-  std::array<HoursMinutes, 4> LocalizedHM{};  // for printing (hours of 24 and more less 24)
+  std::array<int, 4> LocalizedTime{};  // substation clock times, minutes of the day 0..1439
   int DesiredTime = 0;
   // Single-precision step: the localized velocities are singles, rounded to hundredths (tenths
   // under the 50-90 rule) from a single product and printed by their 7-digit form.

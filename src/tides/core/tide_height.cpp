@@ -113,8 +113,6 @@ TideBoxes CompletedBoxes(const TideBoxes &in, std::vector<BoxWrite<TideField>> &
 void LocalizeTides(const TideBoxes &b, TideWork &w) {
   w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
   w.LocalLow = Localize(w.LowMinutes, b.Tab2LowHour, b.Tab2LowMin);
-  w.LocalHighHM = SplitMinutes(w.LocalHigh);
-  w.LocalLowHM = SplitMinutes(w.LocalLow);
   w.LocalHighHeight = LocalHeight(b.HtHigh, b.Tab2HtHigh);
   w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
 }
@@ -282,19 +280,17 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
 
 namespace {
 
-// Line 1: the localized data (hours of the next day printed as of this day).
+// Line 1: the localized data, each time as the clock shows it (a tide of the next day or of the
+// day before at its own hour).
 void PrintLocalizedData(numtext::PrintPage &ws, const TideWork &w, const std::string &substation) {
-  int highHours = w.LocalHighHM.hours, lowHours = w.LocalLowHM.hours;
-  if (highHours >= 24) highHours -= 24;
-  if (lowHours >= 24) lowHours -= 24;
   ws.Text("  Localized Data:  ")
       .Text(substation)
       .Tab(75)
-      .Text(ClockText(highHours, w.LocalHighHM.minutes))
+      .Text(ClockText(w.LocalHigh))
       .Tab(88)
       .Text(SignedHeight(w.LocalHighHeight))
       .Tab(101)
-      .Text(ClockText(lowHours, w.LocalLowHM.minutes))
+      .Text(ClockText(w.LocalLow))
       .Tab(113)
       .Text(SignedHeight(w.LocalLowHeight))
       .EndLine();

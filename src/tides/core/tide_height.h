@@ -48,9 +48,8 @@ struct TideBoxes {
 // RuleHours, StepTimes and TideHeight what its own data gave (or, where no tide precedes the
 // desired time, what an earlier run left).
 struct TideWork {
-  int HighMinutes = 0, LowMinutes = 0;  // reference times after the midnight rule
-  int LocalHigh = 0, LocalLow = 0;      // localized times, minutes (may leave 0..1439)
-  HoursMinutes LocalHighHM{0, 0}, LocalLowHM{0, 0};
+  int HighMinutes = 0, LowMinutes = 0;             // reference times after the midnight rule
+  int LocalHigh = 0, LocalLow = 0;                 // localized times, minutes (may leave 0..1439)
   double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
   int DesiredMinutes = 0;  // the desired time, minutes, on the day that puts it between the
                            // localized tides (1440 on, or below 0) when as typed it is not

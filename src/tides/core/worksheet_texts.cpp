@@ -17,8 +17,11 @@ HoursMinutes SplitMinutes(int minutes) {
   return {hours, minutes - 60 * hours};
 }
 
-std::string ClockText(int hours, int minutes) {
-  return numtext::Format(hours, "00") + numtext::Format(minutes, "00");
+int DayMinutes(int minutes) { return ((minutes % 1440) + 1440) % 1440; }
+
+std::string ClockText(int minutes) {
+  const int m = DayMinutes(minutes);
+  return numtext::Format(m / 60, "00") + numtext::Format(m % 60, "00");
 }
 
 std::string IntervalText(int hours, int minutes) {

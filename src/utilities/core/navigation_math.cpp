@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
@@ -293,40 +296,163 @@ AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, do
 
 // ---- Time addition --------------------------------------------------------------------------
 
+namespace {
+
+// A whole number of any size, as decimal digits, the units first. The time sum is worked in
+// these, so that every decimal figure typed counts at its exact value however many places it
+// has, and however large the times that cancel.
+using Digits = std::vector<int>;
+
+void Trim(Digits &a) {
+  while (!a.empty() && a.back() == 0) a.pop_back();
+}
+
+int Compare(const Digits &a, const Digits &b) {
+  if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  for (size_t i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return 0;
+}
+
+Digits Add(const Digits &a, const Digits &b) {
+  Digits r(std::max(a.size(), b.size()) + 1, 0);
+  int carry = 0;
+  for (size_t i = 0; i < r.size(); ++i) {
+    const int v = carry + (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0);
+    r[i] = v % 10;
+    carry = v / 10;
+  }
+  Trim(r);
+  return r;
+}
+
+// a - b for a >= b.
+Digits Subtract(const Digits &a, const Digits &b) {
+  Digits r(a.size(), 0);
+  int borrow = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    int v = a[i] - borrow - (i < b.size() ? b[i] : 0);
+    borrow = v < 0;
+    r[i] = v + 10 * borrow;
+  }
+  Trim(r);
+  return r;
+}
+
+Digits Times(const Digits &a, int k) {
+  Digits r;
+  long long carry = 0;
+  for (const int d : a) {
+    const long long v = static_cast<long long>(d) * k + carry;
+    r.push_back(static_cast<int>(v % 10));
+    carry = v / 10;
+  }
+  for (; carry > 0; carry /= 10) r.push_back(static_cast<int>(carry % 10));
+  Trim(r);
+  return r;
+}
+
+// A signed exact number of units of 10^-scale seconds.
+struct Exact {
+  bool negative = false;
+  Digits units;
+};
+
+Exact Plus(const Exact &a, const Exact &b) {
+  if (a.negative == b.negative) return {a.negative, Add(a.units, b.units)};
+  if (Compare(a.units, b.units) >= 0) {
+    Exact r{a.negative, Subtract(a.units, b.units)};
+    if (r.units.empty()) r.negative = false;
+    return r;
+  }
+  return {b.negative, Subtract(b.units, a.units)};
+}
+
+// A box's leading number as numtext::Val reads it (blanks, a sign, digits with at most one
+// point), split at the point; no digits read as 0.
+struct Typed {
+  bool negative = false;
+  std::string whole, fraction;
+};
+
+Typed ReadTyped(const std::string &text) {
+  Typed t;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) t.negative = text[i++] == '-';
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      (point ? t.fraction : t.whole).push_back(c);
+    else if (c == '.' && !point)
+      point = true;
+    else
+      break;
+  }
+  return t;
+}
+
+// The typed number times `factor`, in units of 10^-scale (scale at least its decimals).
+Exact Scaled(const Typed &t, int factor, size_t scale) {
+  const std::string digits = t.whole + t.fraction + std::string(scale - t.fraction.size(), '0');
+  Exact e;
+  for (size_t i = digits.size(); i-- > 0;) e.units.push_back(digits[i] - '0');
+  Trim(e.units);
+  e.units = Times(e.units, factor);
+  e.negative = t.negative && !e.units.empty();
+  return e;
+}
+
+}  // namespace
+
 TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   TimeSumResult r;
-  auto seconds = [](const MixedTime &t) {
-    return 86400 * t.Days + 3600 * t.Hours + 60 * t.Minutes + t.Seconds;
-  };
-  const double T1 = seconds(t1), T2 = seconds(t2);
-  r.T = subtract ? T1 - T2 : T1 + T2;
+  const Typed typed[] = {ReadTyped(t1.Days),    ReadTyped(t1.Hours),  ReadTyped(t1.Minutes),
+                         ReadTyped(t1.Seconds), ReadTyped(t2.Days),   ReadTyped(t2.Hours),
+                         ReadTyped(t2.Minutes), ReadTyped(t2.Seconds)};
+  size_t scale = 0;
+  for (const Typed &t : typed) scale = std::max(scale, t.fraction.size());
+  static const int kSeconds[] = {86400, 3600, 60, 1};
+  Exact T;
+  for (int i = 0; i < 8; ++i) {
+    Exact term = Scaled(typed[i], kSeconds[i % 4], scale);
+    if (i >= 4 && subtract && !term.units.empty()) term.negative = !term.negative;
+    T = Plus(T, term);
+  }
+
+  // The magnitude's whole seconds and its first decimal, which decides the rounding.
+  std::string digits;
+  for (size_t i = T.units.size(); i-- > 0;) digits.push_back(static_cast<char>('0' + T.units[i]));
+  if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
+  const std::string whole = digits.substr(0, digits.size() - scale);
+  const bool halfUp = scale > 0 && digits[whole.size()] >= '5';
+  const double magnitude =
+      std::strtod((whole + "." + digits.substr(whole.size())).c_str(), nullptr);
+  r.T = T.negative ? -magnitude : magnitude;
+
   // Whole days are formed as 32-bit products of 86400 s: 24,855 days at most.
-  const double days = std::trunc(r.T / 86400);
-  if (!std::isfinite(r.T) || std::fabs(days) > 24855) {
+  if (whole.size() > 15 || std::stoll(whole) / 86400 > 24855) {
     r.Message = kTimeTooLargeMessage;
     return r;
   }
-  const double T = std::fabs(r.T);
-  double dd = std::fabs(days);
-  double h = std::floor((T - dd * 86400) / 3600);
-  double m = std::floor((T - dd * 86400 - h * 3600) / 60);
-  const double rem = T - dd * 86400 - h * 3600 - m * 60;
-  double s = numtext::RoundHalfUp(rem);
-  // Seconds rounded up to 60 are carried, so that every place stays within its range.
-  numtext::CarrySixty(m, s, 0);
-  numtext::CarrySixty(h, m, 0);
-  if (h >= 24) {
-    h = 0;
-    dd += 1;
-  }
-  r.d = r.T < 0 ? -dd : dd;
+  // The seconds rounded half up, and the whole seconds split into days, hours, minutes and
+  // seconds (a half second that makes a minute carries on, as far as the days).
+  const long long rounded = std::stoll(whole) + (halfUp ? 1 : 0);
+  const double dd = static_cast<double>(rounded / 86400);
+  const double h = static_cast<double>(rounded % 86400 / 3600);
+  const double m = static_cast<double>(rounded % 3600 / 60);
+  const double s = static_cast<double>(rounded % 60);
+  // A result that rounds to nothing has no sign.
+  const bool negative = T.negative && rounded > 0;
+  r.d = negative ? -dd : dd;
   r.h = h;
   r.m = m;
   r.s = s;
   auto part = [](double n, bool singular, const char *one, const char *many) {
     return " " + Format(n, "0") + (singular ? one : many);
   };
-  r.Text = std::string(r.T < 0 ? "-" : "") + part(dd, dd == 1, " day", " days") +
+  r.Text = std::string(negative ? "-" : "") + part(dd, dd == 1, " day", " days") +
            part(h, h == 1, " hour", " hours") + part(m, m == 1, " minute", " minutes") +
            part(s, s == 1, " second", " seconds");
   return r;

@@ -131,15 +131,20 @@ AngleSumResult AngleSum(double A1, bool subtract1, double A2, bool subtract2, do
 
 // ---- Time addition --------------------------------------------------------------------------
 
+// A mixed time as typed: the texts of its days, hours, minutes and seconds boxes, each read as
+// its leading number (numtext::Val's reading: an empty box is 0).
 struct MixedTime {
-  double Days = 0, Hours = 0, Minutes = 0, Seconds = 0;
+  std::string Days, Hours, Minutes, Seconds;
 };
 struct TimeSumResult {
   std::string Message;  // not empty: the result cannot be shown
-  double T = 0;         // seconds, signed
+  double T = 0;         // seconds, signed (the exact sum to double precision)
   double d = 0, h = 0, m = 0, s = 0;
   std::string Text;  // " 1 day 2 hours 3 minutes 4 seconds"
 };
+// The sum or difference of two mixed times, worked exactly on the decimal figures typed: the
+// seconds are rounded half up on the exact sum (4.1 min + 0.5 s is 246.5 s, shown 4 minutes 7
+// seconds), and a result that rounds to nothing carries no sign.
 TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2);
 
 inline constexpr const char *kTimeTooLargeMessage =
