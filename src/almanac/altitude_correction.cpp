@@ -53,13 +53,12 @@ AltitudeResult ApparentAltitude(const AltitudeControls &c, const AlmanacInstant 
 
   // Index correction. Off the arc as read on the scale: the arc runs back from the next
   // degree, so N°m' read gives (N - 1)° + (60' - m'); N°00.0' read is a whole N°.
-  ac.IEMin = c.IEMinutes + ieSec / 60;
+  const double typedMinutes = c.IEMinutes + ieSec / 60;
+  const bool reading = c.IE == IndexErrorSide::OffTheArcReading;
+  ac.IEMin = reading ? 60 - typedMinutes : typedMinutes;
   switch (c.IE) {
     case IndexErrorSide::OnTheArc: ac.IC = -(c.IEDeg * 60 + ac.IEMin); break;
-    case IndexErrorSide::OffTheArcReading:
-      ac.IEMin = 60 - ac.IEMin;
-      ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin;
-      break;
+    case IndexErrorSide::OffTheArcReading: ac.IC = (c.IEDeg - 1) * 60 + ac.IEMin; break;
     case IndexErrorSide::OffTheArcValue: ac.IC = c.IEDeg * 60 + ac.IEMin; break;
   }
   SetParts(numtext::SplitArcminutes(std::fabs(ac.IC)), ac.ICDeg, ac.ICMin);

@@ -88,35 +88,35 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   const bool feet = FeetRule(unit);
   const bool metres = !feet;
 
-  // Height of eye: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
-  ac.HE = c.HeightOfEye;
+  // Height of eye as typed: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
+  const double typedHeight = c.HeightOfEye;
   switch (unit) {
     case HeightUnit::Feet:
-      ac.HEFt = ac.HE;
-      ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+      ac.HEFt = typedHeight;
+      ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Metres:
-      ac.HEFt = ac.HE * 3.28095;
-      ac.HE = numtext::RoundHalfUp(ac.HE, 1);
+      ac.HEFt = typedHeight * 3.28095;
+      ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Inches:
-      ac.HEFt = ac.HE / 12;
-      ac.HE = numtext::RoundHalfUp(ac.HE / 12, 1);
+      ac.HEFt = typedHeight / 12;
+      ac.HE = numtext::RoundHalfUp(typedHeight / 12, 1);
       break;
     case HeightUnit::Centimetres:
-      ac.HEFt = ac.HE * 0.0328095;
-      ac.HE = numtext::RoundHalfUp(ac.HE / 100, 1, 0.50000001);
+      ac.HEFt = typedHeight * 0.0328095;
+      ac.HE = numtext::RoundHalfUp(typedHeight / 100, 1, 0.50000001);
       break;
   }
 
-  // Dip-short distance in nautical miles.
-  ac.DsDistNm = c.DsDist;
+  // Dip-short distance as typed, in nautical miles.
+  const double typedDistance = c.DsDist;
   switch (c.DsUnit) {
-    case DistanceUnit::Feet: ac.DsDistNm = ac.DsDistNm / 6076.1; break;
-    case DistanceUnit::Yards: ac.DsDistNm = ac.DsDistNm * 3 / 6076.1; break;
-    case DistanceUnit::Metres: ac.DsDistNm = ac.DsDistNm / 1852; break;
-    case DistanceUnit::StatuteMiles: ac.DsDistNm = ac.DsDistNm * 5280 / 6076.1; break;
-    case DistanceUnit::NauticalMiles: break;
+    case DistanceUnit::Feet: ac.DsDistNm = typedDistance / 6076.1; break;
+    case DistanceUnit::Yards: ac.DsDistNm = typedDistance * 3 / 6076.1; break;
+    case DistanceUnit::Metres: ac.DsDistNm = typedDistance / 1852; break;
+    case DistanceUnit::StatuteMiles: ac.DsDistNm = typedDistance * 5280 / 6076.1; break;
+    case DistanceUnit::NauticalMiles: ac.DsDistNm = typedDistance; break;
   }
 
   DipResult r;

@@ -194,9 +194,7 @@ void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace
                      starPage, t, a, hv);
 }
 
-void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv) {
-  GreenwichNoon(t, date);
-
+void IandCNoon(const AlmanacInstant &t, HourlyValues &hv) {
   double d = (hv.DecNext - hv.DecHr) * 60;
   hv.dSign = 1;
   if (std::fabs(hv.DecHr) > std::fabs(hv.DecNext) ||

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "almanac/records.h"
-#include "almanac/time_scales.h"
 
 namespace almanac {
 
@@ -53,11 +52,10 @@ void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace
             const AltCorrections &ac, HourlyValues &hv);
 
 // The noon sight window's routine: the Sun's d, its correction and the total declination
-// only, from hv.DecHr and hv.DecNext (degrees) at the whole hour and the next hour. It runs
-// GreenwichNoon for the date so that t.UTm is the minute of the observation (the window has
-// set ZTSec and ZD); no printed-table entries and no whole-hour rule. Writes d, dSign, dCorr,
-// TotDE, TotDEDeg, TotDEMin and the instant's Greenwich fields.
-void IandCNoon(AlmanacInstant &t, const DateInput &date, HourlyValues &hv);
+// only, from hv.DecHr and hv.DecNext (degrees) at the whole hour and the next hour and t.UTm,
+// the minute of the observation (GreenwichNoon has worked the instant); no printed-table
+// entries and no whole-hour rule. Writes d, dSign, dCorr, TotDE, TotDEDeg and TotDEMin.
+void IandCNoon(const AlmanacInstant &t, HourlyValues &hv);
 
 // The v or d correction (arcmin) of the Increments and Corrections table for the whole
 // minute `minute` and the tabulated value `value` (arcmin, to 0.1'), in the edition of

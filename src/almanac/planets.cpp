@@ -65,14 +65,12 @@ double PlanetPlace(int planet, double JD, const double *firstT, const EarthAngle
     place.Beta = g.B(tau);
     place.HelR = g.R(tau);
     if (pass == 1) {
-      // The Earth's longitude lives in the Sun's mean-longitude field until the
-      // Sun's mean elements below overwrite it.
-      place.SunL0 = ReduceLongitude(series::EarthL(tau), twoPi);
+      place.EarthHelL = ReduceLongitude(series::EarthL(tau), twoPi);
       place.EarthHelB = series::EarthB(tau);
       place.EarthHelR = series::EarthR(tau);
     }
     const double L = place.HelL, B = place.Beta, R = place.HelR;
-    const double L0 = place.SunL0, B0 = place.EarthHelB, R0 = place.EarthHelR;
+    const double L0 = place.EarthHelL, B0 = place.EarthHelB, R0 = place.EarthHelR;
     x = R * std::cos(B) * std::cos(L) - R0 * std::cos(B0) * std::cos(L0);
     y = R * std::cos(B) * std::sin(L) - R0 * std::cos(B0) * std::sin(L0);
     z = R * std::sin(B) - R0 * std::sin(B0);

@@ -16,9 +16,8 @@
 //               (radians, radians, AU)
 //   Delta       geocentric distance of the last pass, AU
 //   LightTime   0.0057755183 Delta, days, of the last pass
-//   EarthHelB, EarthHelR  the Earth's heliocentric latitude (radians) and radius vector
-//               (AU) of the first pass; SunL0 holds the Earth's longitude of that pass
-//               until the Sun's mean elements overwrite it
+//   EarthHelL, EarthHelB, EarthHelR  the Earth's heliocentric longitude and latitude
+//               (radians) and radius vector (AU) of the first pass
 //   Lambda, Beta  apparent ecliptic longitude and latitude, radians
 //   RA, Dec     apparent right ascension (0 <= RA < 360) and declination, degrees
 //   SinDec      sine of the declination

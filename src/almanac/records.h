@@ -86,28 +86,31 @@ struct ApparentPlace {
   double RA = 0;   // apparent right ascension, degrees 0..360 (a star's may pass 360 a little)
   double Dec = 0;  // apparent declination, degrees, north positive
   double SHA = 0;  // 360 - RA, degrees
-  double SHADeg = 0, SHAMin = 0;  // whole degrees and minutes to 0.1' of SHA
+  double SHADeg = 0, SHAMin = 0;  // whole degrees and minutes (arcmin) to 0.1' of SHA
   double Lambda = 0;              // apparent ecliptic longitude, radians
   double Beta = 0;                // ecliptic latitude, radians
-  double SinDec = 0;
-  // The Sun's low-precision elements (SunNu and SunLon in degrees). Planets keeps the
-  // Earth's heliocentric longitude of its first light-time pass in SunL0.
+  double SinDec = 0;              // sine of Dec
+  // The Sun's low-precision elements: SunE the eccentricity of the Earth's orbit (a pure
+  // number), SunM the mean anomaly, SunC the equation of the centre, SunNu the true anomaly,
+  // SunL0 the geometric mean longitude and SunLon the true longitude, all degrees; SunR0 the
+  // radius vector, AU.
   double SunE = 0, SunM = 0, SunC = 0, SunNu = 0, SunR0 = 0, SunL0 = 0, SunLon = 0;
   double HelL = 0;                  // heliocentric longitude, radians
   double HelR = 0;                  // heliocentric radius vector, AU
   double Delta = 0;                 // planet's geocentric distance, AU
   double MoonDist = 0;              // Moon's geocentric distance, km
   double LightTime = 0;             // days
-  double EarthHelB = 0;             // radians
-  double EarthHelR = 0;             // AU
+  double EarthHelL = 0;             // the Earth's heliocentric longitude (a planet's), radians
+  double EarthHelB = 0;             // the Earth's heliocentric latitude, radians
+  double EarthHelR = 0;             // the Earth's radius vector, AU
   double SD = 0;                    // semidiameter, arcmin
   double HP = 0;                    // horizontal parallax, arcmin
   double HPMoon = 0;                // HP used for the parallax in altitude, arcmin
-  double AberPi = 0;                // longitude of the perihelion of the Earth's orbit
+  double AberPi = 0;                // longitude of the perihelion of the Earth's orbit, radians
   double AberRA = 0, AberDec = 0;   // annual aberration of a star, degrees
   double AberLon = 0, AberLat = 0;  // annual aberration of a planet, degrees
   double NutRA = 0, NutDec = 0;     // nutation of a star, degrees
-  double YearsJ2000 = 0;
+  double YearsJ2000 = 0;  // Julian years (365.25 days) from JD 2451545.0 to the instant, UT
   double SunRAV = 0, SunDecV = 0;         // degrees
   double VenusRA = 0, VenusDec = 0;       // degrees
   double VenusSD = 0;                     // arcmin
@@ -169,36 +172,44 @@ struct HourlyValues {
   double SunGHA = 0, SunGHADeg = 0, SunGHAMin = 0;
 };
 
-// The way from the sextant altitude to Ho.
+// The way from the sextant altitude to Ho. Altitudes and corrections in arc-minutes; a
+// "Deg"/"Min" pair is the whole degrees and the minutes to 0.1' of the field before it.
 struct AltCorrections {
-  double DRLo = 0;  // DR longitude, degrees, west positive
-  double IEMin = 0;
-  double IC = 0;      // index correction, arcmin
-  int16_t ICDeg = 0;  // display parts of |IC| as the form prints the index error,
-  double ICMin = 0;   //   minutes to 0.1' with 60.0' carried (N°00.0', not (N-1)°60.0')
-  double HE = 0, HEFt = 0;
-  double DsDistNm = 0;
-  int16_t DipDeg = 0;
+  double DRLo = 0;      // DR longitude, degrees, west positive (AutoZDCalc leaves it unsigned)
+  double IEMin = 0;     // index error minutes, arcmin: as typed (seconds included), or 60' less
+                        //   them for a reading off the arc
+  double IC = 0;        // index correction, arcmin
+  int16_t ICDeg = 0;    // display parts of |IC| as the form prints the index error,
+  double ICMin = 0;     //   minutes to 0.1' with 60.0' carried (N°00.0', not (N-1)°60.0')
+  double HE = 0;        // height of eye to 0.1 in the unit of its dip rule: feet for a height typed
+                        //   in feet or inches, metres for one typed in metres or centimetres
+  double HEFt = 0;      // height of eye, feet, unrounded
+  double DsDistNm = 0;  // dip-short distance, nautical miles
+  int16_t DipDeg = 0;   // parts of the dip (arcmin, >= 0)
   double DipMin = 0;
-  double ICDip = 0;
-  int16_t ICDipDeg = 0;
+  double ICDip = 0;      // IC less the dip, arcmin
+  int16_t ICDipDeg = 0;  // parts of |ICDip|
   double ICDipMin = 0;
   double hs = 0, hsMin = 0;  // sextant altitude, arcmin; its minutes to 0.1' with 60.0' carried
   int16_t hsDeg = 0;         // whole degrees of hs (after that carry)
-  double ha = 0;
-  int16_t haDeg = 0;
+  double ha = 0;             // apparent altitude, arcmin (a back sight's taken from 180°)
+  int16_t haDeg = 0;         // parts of ha, the degrees toward zero
   double haMin = 0;
-  bool BackSight = false;
-  double TempC = 0, PresMb = 0;
-  double Refr = 0;
-  double StdRefr = 0;
-  double AddlRef = 0;
-  double PA = 0;
-  double Augm = 0;
-  double MainCorr = 0, AddlCorr = 0;
-  double TotCorr = 0;
-  double TotCorrNoPA = 0;
-  double Ho = 0, HoDeg = 0, HoMin = 0;
+  bool BackSight = false;  // ha came over the zenith from the opposite horizon
+  double TempC = 0;        // temperature, °C
+  double PresMb = 0;       // pressure, mbar
+  double Refr = 0;         // refraction, arcmin (the Sun table's main correction where that
+                           //   table finishes the correction)
+  double StdRefr = 0;      // refraction of the standard atmosphere, arcmin
+  double AddlRef = 0;      // additional refraction correction for temperature and pressure, arcmin
+  double PA = 0;           // parallax in altitude, arcmin
+  double Augm = 0;         // the Moon's augmentation, arcmin
+  double MainCorr = 0, AddlCorr = 0;  // main and additional corrections, arcmin
+  double TotCorr = 0;                 // total correction, arcmin
+  double TotCorrNoPA = 0;             // total correction without the parallax, arcmin
+  double Ho = 0;                      // observed altitude, arcmin
+  double HoDeg = 0, HoMin = 0;        // parts of Ho: degrees toward zero, minutes to 0.1' signed
+                                      //   like Ho (their size on the noon form)
 };
 
 }  // namespace almanac

@@ -177,6 +177,8 @@ DateCheck CheckDate(AlmanacInstant &t, const DateInput &in) {
   return DateCheck::Invalid;
 }
 
+void ClearDateInvalid(AlmanacInstant &t) { t.DateInvalidFlag = false; }
+
 namespace {
 
 // Steps 1 and 2 of the automatic zone description; returns whether the longitude is east.
@@ -241,7 +243,9 @@ void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock c
   GreenwichCopy(t, in.Date, &in, 0, Copy::Planner, Pass::Sight, clock);
 }
 
-void GreenwichNoon(AlmanacInstant &t, const DateInput &in) {
+void GreenwichNoon(AlmanacInstant &t, const DateInput &in, int32_t ztSec, double zd) {
+  t.ZTSec = ztSec;
+  t.ZD = zd;
   GreenwichCopy(t, in, nullptr, 0, Copy::Noon, Pass::Sight, {});
 }
 

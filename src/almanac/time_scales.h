@@ -2,7 +2,7 @@
 // description and DR longitude a window shows to the instant every almanac routine works
 // on (zone time, UT, Greenwich date, Julian dates, Delta T and T).
 //
-// Calling order: ZoneTime (or the window's own setting of ZTSec), Greenwich, Delta_T,
+// Calling order: ZoneTime (or the zone time GreenwichNoon is given), Greenwich, Delta_T,
 // Julian. Delta_T needs the month as Greenwich leaves it (1..12); Julian needs DeltaT.
 //
 // The sight reduction window uses CheckDate, AutoZDCalc, ZoneTime, Greenwich, Delta_T and
@@ -90,6 +90,9 @@ enum class DateCheck {
 // it to false) and the window shows kInvalidDateMessage.
 DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
 
+// Lowers DateInvalidFlag: before a date is checked afresh, or once its refusal is shown.
+void ClearDateInvalid(AlmanacInstant &t);
+
 // Zone description from the longitude alone. Only with Auto on: DRLo := degrees +
 // minutes/60 (unsigned), ZD := RoundHalfUp(DRLo/15), negative east. Returns the text for
 // txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
@@ -117,9 +120,11 @@ void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber, P
 // hour is left out and whether UTh, UTm, UTs are kept as the caller set them.
 void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock clock = {});
 
-// The noon sight window's copy: ZD is the record's own (set by the window, daylight
-// saving included), ZDSec := |ZD| * (sign(ZD) * 3600) rounded; no almanac-page pass.
-void GreenwichNoon(AlmanacInstant &t, const DateInput &in);
+// The noon sight window's copy, at the zone time ztSec (seconds, not wrapped) in the zone
+// description zd (hours, east negative, daylight saving included) that the window works in:
+// writes ZTSec and ZD from them, ZDSec := |ZD| * (sign(ZD) * 3600) rounded; no almanac-page
+// pass.
+void GreenwichNoon(AlmanacInstant &t, const DateInput &in, int32_t ztSec, double zd);
 
 // Delta T = TT - UT (seconds) by the polynomials of Espenak and Meeus (2006), chosen by
 // the whole Greenwich year; DecYear = GYear + (GMonth - 0.5)/12 in single precision. A

@@ -56,9 +56,7 @@ inline FreeRows FreeRowsUnder(const platform::Surface &s, const Grid &g, int r) 
   const QFont font = s.CurrentFont();
   const double ascent = platform::WindowLineMetrics(font).ascent;
   const QRectF ink = QFontMetricsF(font).tightBoundingRect(QString::fromUtf8("()\u00B0'gjpqyAH0"));
-  const auto base = [&](int row) {
-    return std::round(g.Top(row) / platform::kTwipsPerPixel) + ascent;
-  };
+  const auto base = [&](int row) { return std::round(platform::toPixels(g.Top(row))) + ascent; };
   return {static_cast<int>(std::ceil(base(r)) + std::ceil(ink.bottom())),
           static_cast<int>(std::floor(base(r + 1)) + std::floor(ink.top())) - 1};
 }

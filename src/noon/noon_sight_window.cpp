@@ -724,10 +724,10 @@ void Form5::txtTime_Change() {
 void Form5::cmdLAN_Click() {
   lan->begin();
   noonSight->drop();
-  state_.Inst.DateInvalidFlag = false;
+  almanac::ClearDateInvalid(state_.Inst);
   CheckDate();
   if (state_.Inst.DateInvalidFlag) {
-    state_.Inst.DateInvalidFlag = false;
+    almanac::ClearDateInvalid(state_.Inst);
     return;
   }
   surface_->ScaleDefault();
@@ -861,9 +861,9 @@ DiagramLabelLayout Form5::DiagramLabelLayoutOf() const {
   DiagramLabelLayout l;
   const QFont font = surface_->CurrentFont();
   l.Width = [font](const std::string &text) {
-    return QFontMetricsF(font).horizontalAdvance(Q(text)) * platform::kTwipsPerPixel;
+    return platform::toTwips(QFontMetricsF(font).horizontalAdvance(Q(text)));
   };
-  l.Height = surface_->LineHeightPixels() * platform::kTwipsPerPixel;
+  l.Height = platform::toTwips(surface_->LineHeightPixels());
   for (QLabel *label : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S}) {
     if (!label->isVisibleTo(this)) continue;
     // The text where the label shows it in its rectangle.

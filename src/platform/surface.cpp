@@ -105,8 +105,8 @@ double Surface::ScaleTop() const { return userScale_ ? top_ : 0; }
 double Surface::ScaleWidth() const { return userScale_ ? width_ : toTwips(width()); }
 double Surface::ScaleHeight() const { return userScale_ ? height_ : toTwips(height()); }
 
-double Surface::scaleX() const { return userScale_ ? width() / width_ : 1.0 / kTwipsPerPixel; }
-double Surface::scaleY() const { return userScale_ ? height() / height_ : 1.0 / kTwipsPerPixel; }
+double Surface::scaleX() const { return userScale_ ? width() / width_ : toPixels(1.0); }
+double Surface::scaleY() const { return userScale_ ? height() / height_ : toPixels(1.0); }
 
 QPointF Surface::ToPixels(double x, double y) const {
   return QPointF((x - ScaleLeft()) * scaleX(), (y - ScaleTop()) * scaleY());

@@ -42,17 +42,17 @@ void Form1::cmdEqT_MouseDown() {
 }
 
 TimeDiagramLabelLayout Form1::DiagramLabelLayout() const {
-  using platform::kTwipsPerPixel;
+  using platform::toPixels, platform::toTwips;
   TimeDiagramLabelLayout l;
   const QFont font = surface_->CurrentFont();
   l.Width = [font](const std::string &text) {
-    return QFontMetricsF(font).horizontalAdvance(Q(text)) * kTwipsPerPixel;
+    return toTwips(QFontMetricsF(font).horizontalAdvance(Q(text)));
   };
-  l.Height = surface_->LineHeightPixels() * kTwipsPerPixel;
+  l.Height = toTwips(surface_->LineHeightPixels());
   l.Area = {kDiagramBoxLeft, kDiagramBoxTop, kDiagramBoxRight, kDiagramBoxBottom};
   auto twips = [](const QRectF &px) {
-    return numtext::LabelBox{px.left() * kTwipsPerPixel, px.top() * kTwipsPerPixel,
-                             px.right() * kTwipsPerPixel, px.bottom() * kTwipsPerPixel};
+    return numtext::LabelBox{toTwips(px.left()), toTwips(px.top()), toTwips(px.right()),
+                             toTwips(px.bottom())};
   };
   // The meridian's letters where their labels show them.
   for (const QLabel *label : {lblM, lblSmallm}) {
@@ -66,7 +66,7 @@ TimeDiagramLabelLayout Form1::DiagramLabelLayout() const {
   // Each text printed in the middle column, as the surface paints it (from the rounded corner):
   // a line of the form or the box (printed from the left edge) across the whole column, so that
   // no label reads as a part of it; a label by the stretch of its characters.
-  const double left = kDiagramBoxLeft / kTwipsPerPixel, right = kDiagramBoxRight / kTwipsPerPixel;
+  const double left = toPixels(kDiagramBoxLeft), right = toPixels(kDiagramBoxRight);
   const QPointF origin = surface_->mapTo(this, QPoint(0, 0));
   for (const platform::SurfaceText &t : surface_->texts()) {
     const QFontMetricsF fm(t.font);

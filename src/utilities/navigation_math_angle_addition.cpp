@@ -14,6 +14,9 @@
 
 namespace utilities {
 
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q;
+using K = platform::Kind;
+
 namespace navigation_math {
 
 // Angle addition and subtraction: three angles with an operator between each two.
@@ -142,8 +145,9 @@ Layout AngleRows() {
 
 void Form15::setUpAngleAddition() {
   // The range after the heading, as wide as the heading came out.
-  lblAngleRange->move(platform::tw(navigation_math::kLeft + lblAngleAddition->width() * 15 + 60),
-                      lblAngleRange->y());
+  lblAngleRange->move(
+      platform::tw(navigation_math::kLeft + platform::toTwips(lblAngleAddition->width()) + 60),
+      lblAngleRange->y());
 
   for (InputBox *b : {txtDeg1, txtMin1, txtDeg2, txtMin2, txtDeg3, txtMin3})
     b->config().afterChange = [this] { AngleSum(); };

@@ -20,6 +20,9 @@
 
 namespace utilities {
 
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q, platform::S;
+using K = platform::Kind;
+
 namespace navigation_math {
 
 namespace {

@@ -14,23 +14,17 @@
 
 namespace utilities {
 
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q, platform::S;
+using K = platform::Kind;
+
 namespace navigation_math {
-
-namespace {
-
-FieldConfig Unchanged(FieldConfig config) {
-  config.change = false;
-  return config;
-}
-
-}  // namespace
 
 // Interpolation: the grid of the entering values C and R, the known values K and the shaded
 // results U.
 Layout InterpolationRows() {
-  using platform::QuantityField, platform::SignedQuantityField;
-  const FieldConfig entering = Unchanged(QuantityField(0));
-  const FieldConfig known = Unchanged(SignedQuantityField(0));
+  using platform::QuantityField, platform::SignedQuantityField, platform::WithoutChange;
+  const FieldConfig entering = WithoutChange(QuantityField(0));
+  const FieldConfig known = WithoutChange(SignedQuantityField(0));
   const int col[] = {1560, 2880, 4200};  // grid columns
   const int row[] = {1860, 2280, 2700};  // grid rows
   constexpr int w = 960;

@@ -1,7 +1,7 @@
-// What the six tools of the navigation math window (Form15) share: the platform names their files
-// use, the columns and tab stops of their areas, a caption on the line of its boxes, the height
-// of the command buttons and the frame of the "+" and "-" options. Each tool's rows, rules and
-// handlers stand in the tool's own file.
+// What the six tools of the navigation math window (Form15) share: the columns and tab stops of
+// their areas, a caption on the line of its boxes, the height of the command buttons and the
+// frame of the "+" and "-" options. Each tool's rows, rules and handlers stand in the tool's own
+// file, with the platform names that file uses.
 #pragma once
 
 #include "platform/fields.h"
@@ -11,17 +11,7 @@
 
 namespace utilities {
 
-// The boxes, their configurations and the conversions between Qt's strings and the cores'.
-using platform::FieldConfig;
-using platform::InputBox;
-using platform::Q;
-using platform::S;
-
 namespace navigation_math {
-
-// The rows of the tools' tables.
-using platform::Into, platform::Layout;
-using K = platform::Kind;
 
 inline constexpr int kLeft = 120;    // left column of areas
 inline constexpr int kRight = 5880;  // right column of areas

@@ -14,6 +14,9 @@
 
 namespace utilities {
 
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q;
+using K = platform::Kind;
+
 namespace navigation_math {
 
 // Time addition, subtraction and conversion: two times of days, hours, minutes and seconds.

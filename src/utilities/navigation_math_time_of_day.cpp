@@ -19,6 +19,9 @@
 
 namespace utilities {
 
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q, platform::S;
+using K = platform::Kind;
+
 namespace navigation_math {
 
 // The time of day calculator: a zone time, its zone, an interval and the zone at the other place.

@@ -13,6 +13,9 @@
 
 namespace utilities {
 
+using platform::Layout, platform::Q;
+using K = platform::Kind;
+
 namespace navigation_math {
 
 // The time zone calculator: the zone description of a longitude.

@@ -20,11 +20,10 @@
 
 namespace utilities {
 
-namespace navigation_math {
+using platform::Control, platform::In, platform::Into, platform::Kind, platform::Layout;
+using K = platform::Kind;
 
-using platform::Control, platform::Kind, platform::Layout, platform::Into, platform::In;
-using platform::Writer;
-using K = Kind;
+namespace navigation_math {
 
 Control Caption(Control row) {
   row.top += 30;
@@ -66,7 +65,6 @@ Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char
 }  // namespace navigation_math
 
 using namespace navigation_math;
-using platform::Kind, platform::Layout;
 
 Form15::Form15() {
   platform::DesignWindow(*this, QStringLiteral("Navigation Math"), 11520, 7680);

@@ -271,8 +271,8 @@ void Form9::buildControls() {
   lblHs->setToolTip("Sextant Altitude");
 
   // The analysis headings over their print columns of the window's font.
-  const double column = ColumnWidth(WindowFont(QString::fromLatin1(kTahoma), 8.25)) *
-                        kTwipsPerPixel;  // twips per print column
+  const double column =
+      toTwips(ColumnWidth(WindowFont(QString::fromLatin1(kTahoma), 8.25)));  // twips per column
   auto columnLeft = [column](int n) { return static_cast<int>((n - 1) * column); };
   const std::pair<QLabel *, int> headings[] = {{lblResidual, columnLeft(65) - 240},
                                                {lblDifferences, columnLeft(94) - 120},

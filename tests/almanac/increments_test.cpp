@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "almanac/increments.h"
+#include "almanac/time_scales.h"
 
 using namespace almanac;
 
@@ -256,12 +257,11 @@ TEST(Increments, EveryAlmanacValuesListTextMapsAndAnUnknownTextThrows) {
 
 TEST(Increments, NoonSightDeclination) {
   AlmanacInstant t;
-  t.ZTSec = 12 * 3600 + 30 * 60 + 20;
-  t.ZD = 0;
+  GreenwichNoon(t, DateInput{"15", 6, "2010"}, 12 * 3600 + 30 * 60 + 20, 0);
   HourlyValues hv;
   hv.DecHr = 23.3;
   hv.DecNext = 23.31;
-  IandCNoon(t, DateInput{"15", 6, "2010"}, hv);
+  IandCNoon(t, hv);
   EXPECT_EQ(t.UTm, 30);
   EXPECT_DOUBLE_EQ(hv.d, 0.6);
   EXPECT_EQ(hv.dSign, 1);
@@ -273,7 +273,7 @@ TEST(Increments, NoonSightDeclination) {
   // Southern declination growing in size.
   hv.DecHr = -5.0;
   hv.DecNext = -Dm(5, 1.0);
-  IandCNoon(t, DateInput{"15", 6, "2010"}, hv);
+  IandCNoon(t, hv);
   EXPECT_EQ(hv.dSign, 1);
   EXPECT_DOUBLE_EQ(hv.dCorr, 0.5);
   EXPECT_DOUBLE_EQ(hv.TotDE, -(5.0 + 0.5 / 60));

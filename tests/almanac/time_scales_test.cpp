@@ -180,9 +180,8 @@ TEST(GreenwichPlanner, ClockLeavesOutDaylightSavingAndKeepsUT) {
 
 TEST(GreenwichNoon, UsesTheWindowsOwnZoneDescription) {
   AlmanacInstant t;
-  t.ZD = -5.5;
-  t.ZTSec = Sec(3, 0, 0);
-  GreenwichNoon(t, {"1", 1, "2022"});
+  GreenwichNoon(t, {"1", 1, "2022"}, Sec(3, 0, 0), -5.5);
+  EXPECT_EQ(t.ZTSec, Sec(3, 0, 0));
   EXPECT_EQ(t.ZD, -5.5);
   EXPECT_EQ(t.ZDSec, -19800);
   EXPECT_EQ(t.UTh, 21);
@@ -190,8 +189,7 @@ TEST(GreenwichNoon, UsesTheWindowsOwnZoneDescription) {
   EXPECT_EQ(t.GDay, 31);
   EXPECT_EQ(t.GYear, 2021);
 
-  t.ZD = 0;
-  GreenwichNoon(t, {"1", 1, "2022"});
+  GreenwichNoon(t, {"1", 1, "2022"}, Sec(3, 0, 0), 0);
   EXPECT_EQ(t.ZDSec, 0);
   EXPECT_EQ(t.UTh, 3);
 }

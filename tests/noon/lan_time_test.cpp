@@ -270,9 +270,9 @@ TEST(ObservedTime, IncompleteTimeAndZones) {
   const ObservedTimeResult r = ObservedTimeCheck(in, s);
   EXPECT_FALSE(r.Complete);
   EXPECT_EQ(s.ObservedZTSec, 13 * 3600);
-  EXPECT_DOUBLE_EQ(s.Inst.ZD, 4);     // the longitude's zone, less the DST hour
-  EXPECT_DOUBLE_EQ(s.ZDInUse, 3.75);  // the timepiece's
-  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);   // unsigned, as the zone calculation leaves it
+  EXPECT_DOUBLE_EQ(s.LongitudeZD, 4);  // the longitude's zone, less the DST hour
+  EXPECT_DOUBLE_EQ(s.ZDInUse, 3.75);   // the timepiece's
+  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);    // unsigned, as the zone calculation leaves it
 }
 
 // The time of LAN taken as the observed time gives back the DR longitude, on both sides of the
@@ -341,9 +341,7 @@ double SunGHA(const almanac::DateInput &date, int32_t ut) {
   almanac::AlmanacInstant t;
   almanac::EarthAngles e;
   almanac::ApparentPlace p;
-  t.ZD = 0;
-  t.ZTSec = ut;
-  almanac::GreenwichNoon(t, date);
+  almanac::GreenwichNoon(t, date, ut, 0);
   almanac::Delta_T(t);
   almanac::JulianNoon(t);
   almanac::Nutation(t, e);
@@ -753,9 +751,7 @@ TEST(LANTime, NearTheTimepiecesMidnightAgainstTheTransitsFound) {
       const int named = s.LAN.NearestZTh * 3600 + s.LAN.NearestZTm * 60 + s.LAN.NearestZTs;
       EXPECT_NEAR(named, zt, 1.5) << lines[3];
       almanac::AlmanacInstant t;
-      t.ZD = 0;
-      t.ZTSec = 43200 + day * 86400;
-      almanac::GreenwichNoon(t, date);
+      almanac::GreenwichNoon(t, date, 43200 + day * 86400, 0);
       char on[32];
       std::snprintf(on, sizeof on, "  on %d %s %d.", t.GDay, numtext::MonthName(t.GMonth).c_str(),
                     t.GYear);

@@ -15,18 +15,18 @@
 namespace methods {
 
 struct AssumedPosition {
-  double LHA = 0;       // GHA - Lo unrounded (Weems: whole degrees), 0 <= LHA < 360
-  double AsmLHA = 0;    // whole degrees 0..359
-  int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes
+  double LHA = 0;       // GHA - Lo, degrees, unrounded (Weems: whole degrees), 0 <= LHA < 360
+  double AsmLHA = 0;    // degrees, whole 0..359
+  int GHADegWhole = 0;  // the GHA boxes in whole degrees and whole minutes (arcmin)
   int GHAMinWhole = 0;
-  double GHARounded = 0;
-  double AsmLo = 0;  // GHA in whole minutes less AsmLHA, west positive, within +-180
-  int AsmLoDeg = 0;  // the printed figure: its degrees and minutes, and
+  double GHARounded = 0;  // GHADegWhole + GHAMinWhole / 60, degrees
+  double AsmLo = 0;       // GHA in whole minutes less AsmLHA, degrees, west positive, within +-180
+  int AsmLoDeg = 0;       // the printed figure: its degrees and minutes (arcmin), and
   // Single-precision step: the minutes of the AP's longitude are held as a single (the typed tenths
   // rounded to it).
   float AsmLoMin = 0;  // whole minutes (typed tenths in AssumedPositionTyped)
   int AsmLoSide = 0;   // its name: 1 west, -1 east, 0 for a figure that prints as 0
-  double AsmL = 0;     // whole degrees, halves toward north (H.O. 208: 1E-10 for 0)
+  double AsmL = 0;     // degrees, whole, halves toward north (H.O. 208: 1E-10 for 0)
 };
 
 // The assumed-position step in the form NASR uses (v from DecimalDegrees).
@@ -47,11 +47,13 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
 // The AP/EP: the AP (asmL, asmLo) moved by the intercept along ZN (Mercator sailing).
 struct APEP {
   EPStatus Status = EPStatus::Computed;
-  double DLat = 0, MercQ = 0, MercLn = 0;
+  double DLat = 0;    // degrees
+  double MercQ = 0;   // departure factor, a pure number
+  double MercLn = 0;  // meridional difference, radians (0 when not needed)
   // Single-precision step: DLo is held as a single, in radians and then in degrees.
-  float DLo = 0;
-  double APEPL = 0, APEPLo = 0;
-  DegMin APEPLParts, APEPLoParts;
+  float DLo = 0;                   // degrees once worked
+  double APEPL = 0, APEPLo = 0;    // degrees, south negative, west positive
+  DegMin APEPLParts, APEPLoParts;  // of their magnitudes, minutes unrounded
 };
 APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept);
 
@@ -62,7 +64,7 @@ struct DRLOP {
   // latitude and departure, their parts along the azimuth, Hc at the DR and the distance, each
   // rounded to a single as it is formed; the distance is then rounded to 0.1 from the single.
   float DRAPDLat = 0, DRAPDep = 0, DRAPLatPart = 0, DRAPDepPart = 0;
-  float HcAtDR = 0;
+  float HcAtDR = 0;         // Hc at the DR position
   float DRLOPDistance = 0;  // to 0.1
 };
 // L, Lo: DR; asmL, asmLo: AP; Htot: Hc at the AP, degrees; hoDeg, hoMin: Ho as the method left it.
@@ -72,8 +74,8 @@ DRLOP KPLOPNASR(double L, double Lo, double asmL, double asmLo, double ZN, doubl
 // The EP: the DR moved across the DR-LOP distance, against the azimuth when it is positive.
 struct EPOnLOP {
   EPStatus Status = EPStatus::Computed;
-  double EPL = 0, EPLo = 0;
-  DegMin EPLParts, EPLoParts;
+  double EPL = 0, EPLo = 0;    // degrees, south negative, west positive
+  DegMin EPLParts, EPLoParts;  // of their magnitudes, minutes unrounded
 };
 // Single-precision step: the distance arrives as the single it was rounded to.
 EPOnLOP EPNASR(double L, double Lo, double ZN, float drLopDistance);

@@ -25,20 +25,20 @@ using numtext::SetParts;
 
 // What DecimalDegrees leaves.
 struct DecimalValues {
-  double GHA = 0;        // as typed, 0 up to 719 59.9', not reduced
-  double DecAbs = 0;     // declination as typed, never negative
+  double GHA = 0;        // degrees as typed, 0 up to 719 59.9', not reduced
+  double DecAbs = 0;     // declination as typed, degrees, never negative
   double Dec = 0;        // signed: south negative
   int DecDeg = 0;        // whole degrees of DecAbs (carry at 0.1')
-  double DecMin = 0;     // minutes of DecAbs, unrounded
+  double DecMin = 0;     // minutes (arcmin) of DecAbs, unrounded
   double HoDegrees = 0;  // Ho, degrees + minutes/60 (negative minutes lower it)
-  double HoArcmin = 0;   // HoDegrees x 60
+  double HoArcmin = 0;   // HoDegrees x 60, arcmin
   int HoDeg = 0;         // whole degrees of Ho, toward zero
-  double HoMin = 0;      // minutes of Ho, signed like Ho, unrounded
-  double L = 0;          // DR latitude to five decimals, south negative
-  double Lo = 0;         // DR longitude, west positive, unrounded
-  double LHA = 0;        // GHA - Lo to five decimals, 0 <= LHA < 360
-  int LHADeg = 0;
-  double LHAMin = 0;  // minutes of LHA rounded to 0.1
+  double HoMin = 0;      // minutes (arcmin) of Ho, signed like Ho, unrounded
+  double L = 0;          // DR latitude, degrees to five decimals, south negative
+  double Lo = 0;         // DR longitude, degrees, west positive, unrounded
+  double LHA = 0;        // GHA - Lo, degrees to five decimals, 0 <= LHA < 360
+  int LHADeg = 0;        // whole degrees of LHA
+  double LHAMin = 0;     // minutes (arcmin) of LHA rounded to 0.1
 };
 
 // The typed inputs as signed decimal values and the LHA. Checks nothing: the boxes refused
@@ -67,14 +67,14 @@ const char *NotComputedText(EPStatus s);
 struct EPResult {
   EPStatus Status = EPStatus::Computed;
   double DLat = 0;    // degrees
-  double MercQ = 0;   // departure factor
-  double MercLn = 0;  // ln of the ratio of the Mercator functions (0 when not needed)
+  double MercQ = 0;   // departure factor, a pure number
+  double MercLn = 0;  // ln of the ratio of the Mercator functions, radians (0 when not needed)
   // Single-precision step: DLo is held as a single, in radians and then in degrees.
   float DLo = 0;     // degrees, single precision
-  double EPL = 0;    // south negative
-  double EPLo = 0;   // west positive, -180..180
-  DegMin EPLParts;   // of |EPL|
-  DegMin EPLoParts;  // of |EPLo|
+  double EPL = 0;    // degrees, south negative
+  double EPLo = 0;   // degrees, west positive, -180..180
+  DegMin EPLParts;   // of |EPL|, minutes unrounded
+  DegMin EPLoParts;  // of |EPLo|, minutes unrounded
 };
 
 // L, Lo: DR position; ZN: azimuth, degrees; intercept: nautical miles, positive toward.

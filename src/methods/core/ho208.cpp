@@ -8,27 +8,33 @@
 
 namespace methods {
 
-HO208Values HO208(const Inputs &in, const DecimalValues &v) {
-  HO208Values h;
-  // Whole turns off, however large the typed GHA.
-  const double lha = Turns(v.GHA - v.Lo);
+namespace {
+
+// The meridian angle t, the LHA to the whole degree within 180, and the assumed position; the
+// declination's magnitude and the latitude's name as the method uses them. False, with the
+// refusal, for an LHA of 0 or 180 degrees.
+bool MeridianAngle(const Inputs &in, const DecimalValues &v, double lha, HO208Values &h) {
   const double asmLHA = RoundHalfUp(lha);
   if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
     h.Refusal = kHO208LHARefused;
-    return h;
+    return false;
   }
   h.MerAngle = lha <= 180 ? asmLHA : 360 - asmLHA;
-  const double t = h.MerAngle;
   h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208);
-  const AssumedPosition &a = h.Asm;
   h.H208d = std::fabs(Val(in.DecDeg) + v.DecMin / 60.0);
 
   // On the equator the latitude takes the declination's name (the list is left as it is).
-  const bool equator = std::fabs(a.AsmL) <= 0.5;
+  const bool equator = std::fabs(h.Asm.AsmL) <= 0.5;
   h.LatName = equator ? in.DecName : in.LName;
+  return true;
+}
 
+// b, the declination of F, the foot of the perpendicular from the assumed zenith to the body's
+// hour circle, with its name (the name of Z' too).
+void FootOfPerpendicular(HO208Values &h) {
+  const double t = h.MerAngle;
   const numtext::DegMin b = numtext::SplitMagnitude(
-      std::atan(std::cos(t * kRadPerDeg) / std::tan(a.AsmL * kRadPerDeg)) / kRadPerDeg);
+      std::atan(std::cos(t * kRadPerDeg) / std::tan(h.Asm.AsmL * kRadPerDeg)) / kRadPerDeg);
   h.H208bDeg = static_cast<int>(b.deg);
   h.H208bMin = b.min;
   h.H208b = std::fabs(b.deg + b.min / 60.0);
@@ -36,19 +42,31 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   // above 90 puts the body below the celestial horizon.)
   h.H208bName = t <= 90 ? h.LatName : OtherName(h.LatName);
   h.H208ZPrimeName = h.H208bName;
+}
 
-  h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
+// R, the perpendicular, with the table values A and C, and Z', the angle at the assumed zenith
+// between the meridian and the perpendicular.
+void Perpendicular(HO208Values &h) {
+  const double t = h.MerAngle;
+  const double asmL = h.Asm.AsmL;
+  h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(asmL * kRadPerDeg)));
   if (h.H208R == 0) h.H208R = 1e-10 * kRadPerDeg;
-  // Single-precision step: the whole table values are held as singles (exact); d~b is rounded to a
-  // single, then set to its whole minute as a single, and its sine is taken from the single.
+  // Single-precision step: the whole table values A and C are held as singles (exact).
   h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
   h.H208C =
       static_cast<float>(RoundHalfUp(1000.0 * std::fabs(std::log10(1.0 / std::sin(h.H208R)))));
   h.H208ZPrime = numtext::RoundHalfUp(
-      std::fabs(std::atan(1.0 / (std::tan(t * kRadPerDeg) * std::sin(a.AsmL * kRadPerDeg)))) /
+      std::fabs(std::atan(1.0 / (std::tan(t * kRadPerDeg) * std::sin(asmL * kRadPerDeg)))) /
           kRadPerDeg,
       1);
+}
 
+// d+b, the arc from F to the body along its hour circle (the sum or the difference of d and b by
+// their names), at the whole minute, with its name and the table value B, then A+B; d takes its
+// sign for a contrary name. False, with the refusal, for d+b of 0.
+bool DPlusB(const Inputs &in, HO208Values &h) {
+  // Single-precision step: d~b is rounded to a single, then set to its whole minute as a single,
+  // and its sine is taken from the single; the whole table value B is held as a single (exact).
   const double db = h.H208bName == in.DecName ? h.H208d + h.H208b : h.H208d - h.H208b;
   h.H208DB = static_cast<float>(std::fabs(db));
   h.H208DBName = h.H208b <= h.H208d ? in.DecName : h.H208bName;
@@ -58,14 +76,19 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.H208DB = static_cast<float>(dbParts.deg + dbParts.min / 60.0);
   if (h.H208DBDeg == 0 && h.H208DBMin == 0) {
     h.Refusal = kHO208DBRefused;
-    return h;
+    return false;
   }
   const double dbr = static_cast<double>(h.H208DB) * kRadPerDeg;
 
   h.H208B = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::sin(dbr))));
   if (h.LatName != in.DecName) h.H208d = -h.H208d;
   h.H208AB = h.H208A + h.H208B;
+  return true;
+}
 
+// Hc from d~b and R, to 0.1', negative below the celestial horizon.
+void ComputedAltitude(HO208Values &h) {
+  const double dbr = static_cast<double>(h.H208DB) * kRadPerDeg;
   const double x = std::sin(dbr) * std::cos(h.H208R);
   const double hc = x == 1.0 ? 90.0 : ArcSinTinyQuotient(x) / kRadPerDeg;
   const numtext::DegMin hcParts = numtext::SplitMagnitude(hc);
@@ -74,7 +97,12 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
   h.Hc = h.HcDeg + h.HcMin / 60.0;
   if (h.LatName != h.H208DBName) h.Hc = -h.Hc;
   h.Htot = h.Hc;
+}
 
+// The table value D, C+D, and Z'', the angle at the body's side of the perpendicular, with its
+// name.
+void SecondAzimuthAngle(HO208Values &h) {
+  const double dbr = static_cast<double>(h.H208DB) * kRadPerDeg;
   const double cot = std::cos(dbr) / std::sin(dbr);
   if (h.H208DB == 90.0f) {
     h.H208D = 0;
@@ -90,6 +118,11 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
       numtext::RoundHalfUp(std::fabs(std::atan(cot / std::sin(h.H208R))) / kRadPerDeg, 1);
   if (h.H208b + h.H208d < 0) h.H208ZSecond = 180 - h.H208ZSecond;
   h.H208ZName = h.H208DB > 90.0f ? OtherName(h.H208DBName) : h.H208DBName;
+}
+
+// Z from Z' and Z'', and the true azimuth ZN.
+void Azimuth(double lha, HO208Values &h) {
+  const double t = h.MerAngle;
   h.Z = h.H208ZName == h.H208ZPrimeName ? h.H208ZPrime + h.H208ZSecond
                                         : std::fabs(h.H208ZPrime - h.H208ZSecond);
   if (h.Hc < 0) {
@@ -106,6 +139,21 @@ HO208Values HO208(const Inputs &in, const DecimalValues &v) {
     h.Z = z > 180 ? 360 - z : z;
   }
   h.ZN = TrueAzimuth(h.Z, lha, h.LatName);
+}
+
+}  // namespace
+
+HO208Values HO208(const Inputs &in, const DecimalValues &v) {
+  HO208Values h;
+  // Whole turns off, however large the typed GHA.
+  const double lha = Turns(v.GHA - v.Lo);
+  if (!MeridianAngle(in, v, lha, h)) return h;
+  FootOfPerpendicular(h);
+  Perpendicular(h);
+  if (!DPlusB(in, h)) return h;
+  ComputedAltitude(h);
+  SecondAzimuthAngle(h);
+  Azimuth(lha, h);
 
   const double sign = h.Hc < 0 ? -1.0 : 1.0;
   h.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (h.HcDeg * 60.0 + h.HcMin) * sign;

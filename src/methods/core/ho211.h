@@ -38,16 +38,16 @@ double InverseA(double a);
 // rounded half to even) and its minutes rounded for the version (to the whole minute Compact,
 // to 0.1' Original), 60 carried. The minutes may be negative.
 struct Ho211Entry {
-  double Degrees = 0;
-  int Deg = 0;
-  double Min = 0;
+  double Degrees = 0;  // degrees
+  int Deg = 0;         // whole degrees
+  double Min = 0;      // minutes (arcmin)
 };
 Ho211Entry ObservedAltitude211(const Inputs &in, HO211Version v);
 
 // The azimuth angle Z (degrees, 0..90 before any 180 - Z) whose A value is az, and A(Z) to 0.1;
 // an az not above 0 gives 90 and an A(Z) of 0.
 struct AzimuthOfA {
-  double Z = 0;
+  double Z = 0;  // degrees
   // Single-precision step: A(Z) is held as a single, rounded to 0.1 from the single A value.
   float AZ = 0;
 };
@@ -71,45 +71,47 @@ bool AzimuthAngleAcute(bool sameName, double K, double L);
 std::string RefusalT211(HO211Version v);
 std::string RefusalDec211(HO211Version v);
 
+// Angles in degrees, a DegMin their whole degrees and minutes (arcmin); the table values A and
+// B in the table's units, 100000 log10 of a cosecant or a secant (table_functions.h).
 struct Ho211Values {
-  std::string Refusal;  // not empty: the message shown; the reduction stopped there
-  double LHA = 0;       // GHA - Lo by whole turns, unrounded
-  double MerAngle = 0;  // t: LHA, or 360 - LHA above 180 (named E)
-  DegMin T;             // t at the table entry
-  double DecMin = 0;    // declination minutes at the entry
-  double DecEntry = 0;
-  DegMin DecShown;  // the declination as the worksheet shows it (carried)
-  double At = 0, Bd = 0;
+  std::string Refusal;    // not empty: the message shown; the reduction stopped there
+  double LHA = 0;         // GHA - Lo by whole turns, degrees, unrounded
+  double MerAngle = 0;    // t, degrees: LHA, or 360 - LHA above 180 (named E)
+  DegMin T;               // t at the table entry
+  double DecMin = 0;      // declination minutes (arcmin) at the entry
+  double DecEntry = 0;    // declination at the entry, degrees
+  DegMin DecShown;        // the declination as the worksheet shows it (carried)
+  double At = 0, Bd = 0;  // A(t) and B(d), table units
   // Single-precision step: the table values A and B below are singles, as the table functions give
   // them, and their sums and differences (A(R), A(K), A(Hc)) are rounded to singles; each enters
   // its inverse from the single.
   float Ad = 0, AR = 0;
-  double R = 0;  // exact
+  double R = 0;  // degrees, exact
   DegMin REntry;
   // Single-precision step: B(R) and A(K) are singles (to 0.001 where the table is interpolated).
   float BR = 0, AK = 0;
-  double K = 0;  // after 180 - K for t above 90
+  double K = 0;  // degrees, after 180 - K for t above 90
   DegMin KEntry;
-  double KL = 0;  // exact K ~ L
+  double KL = 0;  // exact K ~ L, degrees
   DegMin KLEntry;
   // Single-precision step: B(K~L) and the sum A(Hc) are singles.
   float BKL = 0, AHc = 0;
-  double Hc211 = 0;  // never negative
+  double Hc211 = 0;  // degrees, never negative
   DegMin HcEntryParts;
-  double HcEntry = 0;  // signed
+  double HcEntry = 0;  // degrees, signed
   // Single-precision step: B(Hc) is a single.
   float BHc = 0;
-  double HoDegrees = 0;  // typed Ho
+  double HoDegrees = 0;  // typed Ho, degrees
   int HoDeg = 0;
-  double HoMin = 0;  // rounded per version; may be negative
-  double Intercept = 0;
+  double HoMin = 0;      // arcmin, rounded per version; may be negative
+  double Intercept = 0;  // minutes (arcmin), positive toward
   // Single-precision step: A(Z) is a single, to 0.1.
   float AZ = 0;
-  double Z = 0;
+  double Z = 0;  // azimuth angle, degrees
   DegMin ZEntry;
-  double ZN = 0;
-  double Htot = 0;  // signed Hc for the meridian projection
-  double L = 0;     // DR latitude at the entry, south negative
+  double ZN = 0;    // true azimuth, degrees
+  double Htot = 0;  // signed Hc for the meridian projection, degrees
+  double L = 0;     // DR latitude at the entry, degrees, south negative
 };
 
 // The reduction (v from DecimalDegrees: only its GHA and Lo are read).

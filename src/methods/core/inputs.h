@@ -67,7 +67,7 @@ bool KeepsFocus(const Inputs &in, Box b);
 struct MinutesLock {
   bool Has = false;
   Box Minutes = Box::GHAMin;
-  double At = 0;
+  double At = 0;  // the degrees that lock it (the box's maximum), degrees
   bool Empty = false;
 };
 MinutesLock LockOf(Box degrees);

@@ -33,11 +33,11 @@ struct LocValues {
   DecimalValues V;
   std::string SignStr = "+";  // "+" same name, "-" contrary
   double Hc = 0;              // degrees (to 0.0001 under Rounded)
-  double Htot = 0;            // = Hc, for the meridian projection
+  double Htot = 0;            // = Hc, degrees, for the meridian projection
   int HcDeg = 0;              // worksheet form: toward zero, minutes of the magnitude
-  double HcMin = 0;           // magnitude, 0.1'
-  double Z = 0;               // azimuth angle to 0.1 deg
-  double ZN = 0;              // whole degrees, 0..359
+  double HcMin = 0;           // magnitude, arcmin to 0.1
+  double Z = 0;               // azimuth angle, degrees to 0.1
+  double ZN = 0;              // true azimuth, whole degrees, 0..359
   double Intercept = 0;       // nautical miles to 0.1, positive toward
 };
 

@@ -12,6 +12,8 @@
 
 namespace methods {
 
+// Angles in degrees, a "Deg"/"Min" pair their whole degrees and minutes (arcmin); d and its
+// correction in minutes (arcmin).
 struct Pub249Values {
   AssumedPosition Asm;  // Asm Lo minutes with the typed tenths
   // Single-precision step: the whole degrees of declination and the whole minutes of increment are
@@ -19,11 +21,11 @@ struct Pub249Values {
   float AsmDec = 0;   // whole degrees, negative for contrary name
   float DecIncr = 0;  // whole minutes, 0 to 60
   int DecStep = 1;    // toward the next tabulated declination (away from the equator)
-  double Hc = 0;      // exact altitude at the entering arguments
+  double Hc = 0;      // exact altitude at the entering arguments, degrees
   int TabHcSign = 0, TabHcDeg = 0;
   double TabHcMin = 0;  // whole minutes, signed like Hc (60 possible: printed as the next degree)
-  double HcNext = 0;
-  int HcNextDeg = 0;  // floor
+  double HcNext = 0;    // at the next tabulated declination, degrees
+  int HcNextDeg = 0;    // floor
   double HcNextMin = 0;
   // Single-precision step: d is rounded to a single, then to the whole minute from the single.
   float TabD = 0;  // whole minutes, signed

@@ -19,14 +19,16 @@ namespace methods {
 // The message of a sine of h2 above 1: the typed Ho is far from the altitude of the sight.
 inline constexpr const char *kCheckInputData = "Check input data.";
 
+// Angles in degrees, a DegMin their whole degrees and minutes (arcmin); the table values in
+// H.O. 211's units, 100000 log10 of a cosecant or a secant (table_functions.h).
 struct SadlerValues {
   std::string Refusal;      // not empty: the message shown; the technique stopped there
   bool RerunHO211 = false;  // the meridian angle rounds to 90: reduce by H.O. 211 instead
   double L = 0;             // the DR latitude of DecimalDegrees; 1e-15 in place of 0
-  double LHA = 0;
-  double T = 0;  // unrounded meridian angle
+  double LHA = 0;           // degrees
+  double T = 0;             // unrounded meridian angle
   DegMin TEntry;
-  double DecMin = 0;  // declination minutes of DecimalDegrees
+  double DecMin = 0;  // declination minutes (arcmin) of DecimalDegrees
   double D = 0;       // declination magnitude
   // Single-precision step: the table values are singles, as the table functions give them, and the
   // sum A(h1) is rounded to a single and then to 0.1 from it.
@@ -50,13 +52,13 @@ struct SadlerValues {
   float BHc = 0;
   double HoDegrees = 0;  // typed Ho, unrounded
   int HoDeg = 0;
-  double HoMin = 0;  // rounded per version, may be negative
-  double Intercept = 0;
+  double HoMin = 0;      // arcmin, rounded per version, may be negative
+  double Intercept = 0;  // arcmin, positive toward
   // Single-precision step: A(Z) is a single, to 0.1.
   float AZ = 0;
-  double Z = 0;
+  double Z = 0;  // azimuth angle
   DegMin ZParts;
-  double ZN = 0;
+  double ZN = 0;    // true azimuth
   double Htot = 0;  // = Hc, for the meridian projection
 };
 

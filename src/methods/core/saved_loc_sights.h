@@ -37,15 +37,15 @@ SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v);
 
 // What the fix window reads of one listed sight (items 0 to 8).
 struct LoCFixDataRecord {
-  double Zn = 0;         // 0
-  double Intercept = 0;  // 1
-  double DRLat = 0;      // 2
-  double DRLo = 0;       // 3
+  double Zn = 0;         // 0: azimuth, whole degrees
+  double Intercept = 0;  // 1: nautical miles to 0.1, positive toward
+  double DRLat = 0;      // 2: degrees, south negative
+  double DRLo = 0;       // 3: degrees, west positive
   std::string TimeHH;    // 4
   std::string TimeMM;    // 5
-  double GHA = 0;        // 6
-  double Dec = 0;        // 7
-  double HoDegrees = 0;  // 8
+  double GHA = 0;        // 6: degrees as typed
+  double Dec = 0;        // 7: degrees, south negative
+  double HoDegrees = 0;  // 8: degrees
 };
 
 inline constexpr int kLoCSavedCapacity = 50;

@@ -19,6 +19,9 @@ namespace methods {
 // Degrees either side of a meridian angle of 90 where the table is entered by interpolation.
 inline constexpr double kSixHoursBand = 5.0;
 
+// Angles in degrees, a "Deg"/"Min" pair their whole degrees and minutes (arcmin); the S and C
+// values in the S-table's units, log10 of a cosecant or a secant scaled for its version
+// (table_functions.h).
 struct STableValues {
   double LHA = 0;  // GHA - Lo by whole turns, unrounded
   int LHADeg = 0;  // at the whole minute, 60 carried
@@ -26,7 +29,7 @@ struct STableValues {
   double T = 0;   // LHADeg + LHAMin / 60, folded to 360 - t above 180
   double St = 0;  // S(t): 999.999 at LHA 0 00'
   double D = 0;   // declination magnitude as typed
-  double Cd = 0;
+  double Cd = 0;  // C(d)
   // Single-precision step: the S and C values below are singles, each to 0.001 held as a single,
   // and their sums and differences S(R), S(K), S(Hc) and S(Z) are rounded to singles; each enters
   // its inverse from the single.
@@ -53,12 +56,12 @@ struct STableValues {
   float CHc = 0;
   double Ho = 0;
   int HoDeg = 0;
-  double HoMin = 0;  // whole minutes, may be negative
-  double Intercept = 0;
+  double HoMin = 0;      // whole minutes, may be negative
+  double Intercept = 0;  // arcmin, positive toward
   // Single-precision step: S(Z) is a single, to 0.001.
   float SZ = 0;
-  double Z = 0;  // whole degrees
-  double ZN = 0;
+  double Z = 0;   // azimuth angle, whole degrees
+  double ZN = 0;  // true azimuth
 };
 
 STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion version);

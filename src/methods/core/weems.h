@@ -13,44 +13,48 @@
 
 namespace methods {
 
+// Angles in degrees; a "Deg"/"Min" pair is the whole degrees and the minutes (arcmin) of the
+// angle before it. The table values A and B (and A(t), B(d), B(Hc), A(Z)) are 100000 log10 of a
+// cosecant or secant, as the book prints them.
 struct WeemsValues {
-  AssumedPosition Asm;  // LHA = AsmLHA, whole degrees; Asm Lo minutes with the typed tenths
-  double MerAngle = 0;  // t, whole degrees 0 to 180
-  int MerAngleWhole = 0;
-  bool Contrary = false;
-  double WeemsR = 0;  // radians
-  double WeemsA = 0;
-  double WeemsKPrime = 0;
-  double WeemsKd = 0;  // signed
-  int WeemsKdDeg = 0;
+  AssumedPosition Asm;     // LHA = AsmLHA, whole degrees; Asm Lo minutes with the typed tenths
+  double MerAngle = 0;     // t, degrees, whole 0 to 180
+  int MerAngleWhole = 0;   // t, whole degrees, as printed
+  bool Contrary = false;   // declination and latitude of contrary names
+  double WeemsR = 0;       // the auxiliary arc R, radians
+  double WeemsA = 0;       // A of R, table units (to 0.1 below t = 21 degrees)
+  double WeemsKPrime = 0;  // K', degrees, to 0.1'
+  double WeemsKd = 0;      // K~d, degrees, signed
+  int WeemsKdDeg = 0;      // parts of |K~d|
   double WeemsKdMin = 0;
-  double WeemsK = 0;
-  int WeemsKDeg = 0;
+  double WeemsK = 0;  // K, degrees
+  int WeemsKDeg = 0;  // parts of |K|
   double WeemsKMin = 0;
   // The body is below the celestial horizon for the assumed position (K~d above 90): nothing
   // below is computed.
   bool BelowHorizon = false;
-  double WeemsB = 0, WeemsBNext = 0;
-  double WeemsAB = 0;
-  double Hc = 0;
+  double WeemsB = 0, WeemsBNext = 0;  // B of K~d and of its neighbouring minute, table units
+  double WeemsAB = 0;                 // A + B, table units
+  double Hc = 0;                      // degrees
   int HcDeg = 0;
-  double HcMin = 0;  // whole minutes, or 0.1' when table B is interpolated
-  double HcShown = 0;
-  double Htot = 0;
+  double HcMin = 0;      // whole minutes, or 0.1' when table B is interpolated
+  double HcShown = 0;    // HcDeg + HcMin / 60, degrees
+  double Htot = 0;       // = Hc, degrees
   double Intercept = 0;  // minutes, positive toward
-  double WeemsZ = 0, WeemsZn = 0;
-  int WeemsZnDeg = 0;
+  double WeemsZ = 0;     // azimuth angle, degrees
+  double WeemsZn = 0;    // true azimuth, degrees to 0.1
+  int WeemsZnDeg = 0;    // parts of WeemsZn, whole minutes
   double WeemsZnMin = 0;
-  double ZN = 0;  // = WeemsZn
-  bool PrimeVertical = false;
-  double PVAlt = 0;
+  double ZN = 0;               // = WeemsZn, degrees
+  bool PrimeVertical = false;  // the body crosses the prime vertical (same names, d below L)
+  double PVAlt = 0;            // its altitude there, degrees
   int PVAltDeg = 0;
   double PVAltMin = 0;
   // Single-precision step: the whole table values A(t), B(d) and B(Hc) are held as singles (exact).
-  float WeemsAt = 0, WeemsBd = 0, WeemsBHc = 0;
-  double WeemsAZ = 0;
-  double WeemsTabZ = 0;
-  int WeemsTabZDeg = 0;
+  float WeemsAt = 0, WeemsBd = 0, WeemsBHc = 0;  // table units
+  double WeemsAZ = 0;                            // A(Z) = A(t) + B(d) - B(Hc), table units
+  double WeemsTabZ = 0;                          // the book's azimuth angle, degrees to 0.1
+  int WeemsTabZDeg = 0;                          // parts of it, whole minutes
   double WeemsTabZMin = 0;
 };
 

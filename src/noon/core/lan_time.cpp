@@ -27,12 +27,16 @@ namespace {
 int32_t ZoneSeconds(double zd) { return static_cast<int32_t>(std::lround(zd * 3600.0)); }
 
 // Greenwich date and UT of the instant `ut`, with the zone description the instant holds.
+void GreenwichAtUT(const NoonInputs &in, NoonState &s, int32_t ut) {
+  const double zd = s.Inst.ZD;
+  almanac::GreenwichNoon(s.Inst, DateOf(in), ut - ZoneSeconds(zd), zd);
+}
+
+// The same, with the Julian dates and T of the instant.
 void AtUT(const NoonInputs &in, NoonState &s, int32_t ut) {
-  almanac::AlmanacInstant &t = s.Inst;
-  t.ZTSec = ut - ZoneSeconds(t.ZD);
-  almanac::GreenwichNoon(t, DateOf(in));
-  almanac::Delta_T(t);
-  almanac::JulianNoon(t);
+  GreenwichAtUT(in, s, ut);
+  almanac::Delta_T(s.Inst);
+  almanac::JulianNoon(s.Inst);
 }
 
 // The Sun's tabulated GHA at the whole UT hour `hour`, on that hour's own Greenwich date, and
@@ -171,14 +175,14 @@ ZoneBoxes ReadZoneBoxes(const NoonInputs &in) {
 
 void ZoneInUse(NoonState &s, const NoonInputs &in) {
   const ZoneBoxes z = ReadZoneBoxes(in);
-  s.Inst.ZD = z.ZD;
+  s.ZDHours = z.ZD;
   s.ZDInUse = z.InUse;
 }
 
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
   almanac::AlmanacInstant &t = s.Inst;
   LANValues &l = s.LAN;
-  t.DateInvalidFlag = false;
+  almanac::ClearDateInvalid(t);
 
   // The longitude's own whole-hour zone (the zone box's text under Auto) and the signed
   // longitude.
@@ -217,14 +221,10 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
                           [&](double a, double b) { return outside(a) < outside(b); });
     const int32_t day = nearest < dayStart ? -1 : 1;
     // Its date: the Greenwich date of noon UT of that day.
-    const double zd = t.ZD;
-    t.ZD = 0;
-    t.ZTSec = 43200 + day * 86400;
-    almanac::GreenwichNoon(t, DateOf(in));
+    GreenwichAtUT(in, s, 43200 + day * 86400);
     l.NearestDay = t.GDay;
     l.NearestMonth = t.GMonth;
     l.NearestYear = t.GYear;
-    t.ZD = zd;
     const int32_t zt = WorkTransit(in, s, nearest, dayStart + day * 86400, dayEnd + day * 86400) -
                        dayStart - day * 86400;
     l.NearestZTh = zt / 3600;
@@ -280,7 +280,7 @@ TextBlock NoLANBox(const NoonInputs &in, const NoonState &s) {
 TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   LANValues &l = s.LAN;
   ZoneInUse(s, in);
-  const double zd = s.Inst.ZD;
+  const double zd = s.ZDHours;
   const bool manual = in.ZD == ZDMode::Manual;
 
   // Minutes that print as 60.0 (360 less a longitude typed with hundredths, 0.04' E) carry.
@@ -371,11 +371,11 @@ bool InObservedWindow(double t, bool dst) {
 }
 
 ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
-  almanac::AlmanacInstant &t = s.Inst;
   Longitude(s, in);
-  AutoZDCalc(s, in);  // ZD: the longitude's zone
+  AutoZDCalc(s, in);  // the instant's ZD: the longitude's zone
+  s.LongitudeZD = s.Inst.ZD;
   switch (in.ZD) {
-    case ZDMode::Auto: s.ZDInUse = t.ZD; break;
+    case ZDMode::Auto: s.ZDInUse = s.LongitudeZD; break;
     case ZDMode::Manual:
       s.ZDInUse = std::fabs(Val(in.ZDhText)) + Val(in.ZDmText) / 60.0;
       if (!in.ZDhText.empty() && in.ZDhText[0] == '-') s.ZDInUse = -s.ZDInUse;
@@ -383,7 +383,7 @@ ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
     case ZDMode::UT: s.ZDInUse = 0; break;
   }
   if (in.DST) {
-    t.ZD -= 1;
+    s.LongitudeZD -= 1;
     s.ZDInUse -= 1;
   }
   const std::string &text = in.TimeText;
@@ -392,7 +392,7 @@ ObservedTimeResult ObservedTimeCheck(const NoonInputs &in, NoonState &s) {
   // In the longitude's own zone: under Auto the time itself, under UT the UT less the
   // longitude's zone, under Manual the time plus the difference between the two zones.
   // Taken modulo one day: across the date line the two zones differ by more than twelve hours.
-  s.ObservedT = s.ObservedZTSec - (t.ZD - s.ZDInUse) * 3600.0;
+  s.ObservedT = s.ObservedZTSec - (s.LongitudeZD - s.ZDInUse) * 3600.0;
   s.ObservedT -= 86400.0 * std::floor(s.ObservedT / 86400.0);
 
   ObservedTimeResult r;

@@ -35,9 +35,9 @@ std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in);
 // negative.
 void Longitude(NoonState &s, const NoonInputs &in);
 
-// ZD and ZDInUse from the zone boxes: ZD := |hours|, ZDInUse := ZD plus the minutes list under
-// Manual, both negated for an hours text beginning with "-", less one hour each with daylight
-// saving.
+// ZDHours and ZDInUse from the zone boxes: ZDHours := |hours|, ZDInUse := ZDHours plus the
+// minutes list under Manual, both negated for an hours text beginning with "-", less one hour
+// each with daylight saving.
 void ZoneInUse(NoonState &s, const NoonInputs &in);
 
 // The time of LAN (the date has been checked): the longitude's zone and the signed longitude,
@@ -65,9 +65,10 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s);
 // the typed date.
 std::string LANTimeText(const NoonState &s);
 
-// The test of an Observed ZT of LAN once a time of LAN has been computed: ZD (the longitude's
-// zone) and ZDInUse (the timepiece's), daylight saving taken off both; ObservedZTSec; and
-// ObservedT, the observed time in the longitude's own zone. Leaves DRLo as AutoZDCalc does.
+// The test of an Observed ZT of LAN once a time of LAN has been computed: LongitudeZD (the
+// longitude's zone) and ZDInUse (the timepiece's), daylight saving taken off both;
+// ObservedZTSec; and ObservedT, the observed time in the longitude's own zone. Leaves DRLo and
+// the instant's ZD as AutoZDCalc does.
 struct ObservedTimeResult {
   bool Complete = false;  // six characters
   bool InWindow = false;  // ObservedT lies in the acceptance window of the DST state

@@ -31,12 +31,12 @@ almanac::AltitudeControls AltitudeControlsOf(const NoonInputs &in) {
   return almanac::AltitudeControlsFromTexts(in);
 }
 
-// The observed time as the almanac's zone time: Greenwich converts with the whole hours of ZD,
-// so the time is moved by ZD - ZDInUse to give UT = observed zone time + ZDInUse.
+// The observed time as the almanac's zone time: Greenwich converts with the zone hours ZDHours,
+// so the time is moved by ZDHours - ZDInUse to give UT = observed zone time + ZDInUse.
 int32_t ObservedZoneSeconds(const NoonInputs &in, const NoonState &s) {
   const std::string &text = in.TimeText;
   const double h = Val(Mid(text, 1, 2)), m = Val(Mid(text, 3, 2)), sec = Val(Right(text, 2));
-  return numtext::ToInteger<int32_t>(h * 3600 + m * 60 + sec - (s.Inst.ZD - s.ZDInUse) * 3600);
+  return numtext::ToInteger<int32_t>(h * 3600 + m * 60 + sec - (s.ZDHours - s.ZDInUse) * 3600);
 }
 
 const char *SignText(double x) { return x > 0 ? "+" : (x < 0 ? "-" : " "); }
@@ -362,8 +362,7 @@ ObservedLongitude LongitudeFromGHA(double gha) {
 
 void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
   almanac::AlmanacInstant &t = s.Inst;
-  t.ZTSec = ObservedZoneSeconds(in, s);
-  almanac::GreenwichNoon(t, DateOf(in));
+  almanac::GreenwichNoon(t, DateOf(in), ObservedZoneSeconds(in, s), s.ZDHours);
   almanac::Delta_T(t);
   almanac::JulianNoon(t);
   almanac::Nutation(t, s.Earth);
@@ -391,7 +390,7 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
 
   // A date that does not exist is reduced for no day at all.
   if (almanac::CheckDate(t, DateOf(in)) == almanac::DateCheck::Invalid) {
-    t.DateInvalidFlag = false;
+    almanac::ClearDateInvalid(t);
     r.Refusal = NoonSightResult::Stop::InvalidDate;
     r.RefusalMessage = almanac::kInvalidDateMessage;
     r.IEReadingZero = false;
@@ -406,8 +405,8 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   Longitude(s, in);
   LongitudeFromObservedLAN(in, s);
   almanac::GHADec(t, s.Earth, s.Place, h, in.Centre());
-  t.ZTSec = ObservedZoneSeconds(in, s);
-  almanac::IandCNoon(t, DateOf(in), h);
+  almanac::GreenwichNoon(t, DateOf(in), ObservedZoneSeconds(in, s), s.ZDHours);
+  almanac::IandCNoon(t, h);
 
   if (in.At == AtLAN::None) {
     r.Refusal = NoonSightResult::Stop::NoAtLAN;

@@ -119,11 +119,17 @@ struct NoonState {
   // The timepiece's zone description, hours, east negative: ZD hours, manual minutes, sign and
   // daylight saving. Every zone time of the window converts to UT as UT = ZT + ZDInUse.
   double ZDInUse = 0;
+  // The zone boxes' hours alone, east negative, less an hour with daylight saving (ZoneInUse):
+  // the zone description the instant of an observed time is worked in, the observed time moved
+  // by ZDHours - ZDInUse into it.
+  double ZDHours = 0;
   // Get Zone Time of LAN has run since the window opened: from then on a typed Observed ZT of
   // LAN must lie near the time of noon.
   bool LANComputedFlag = false;
   int32_t ObservedZTSec = 0;  // the Observed ZT of LAN, hh 3600 + mm 60 + ss
   double ObservedT = 0;       // the same converted to the longitude's own zone, seconds
+  double LongitudeZD = 0;     // that zone: the DR longitude's whole hours, east negative, less
+                              //   an hour with daylight saving
 
   LANValues LAN;
   NoonValues Noon;

@@ -12,7 +12,7 @@
 //   AltRuleOfTwelfths  the same percentages for steps of one sixth of the duration.
 // It prints the working as the course's paper tide worksheet, the choices a student would
 // circle in bold. Times are minutes of the day; heights are in any one linear unit (the
-// worksheet labels them " ft"), kept in tenths.
+// worksheet labels them " ft"), each kept to 0.1 of that unit.
 //
 // Arithmetic: the working values have the widths of the worksheet's own variables (Integer
 // minutes, Double localized heights, Single range, time factor, correction and height); each
@@ -50,26 +50,26 @@ struct TideBoxes {
 struct TideWork {
   int HighMinutes = 0, LowMinutes = 0;             // reference times after the midnight rule
   int LocalHigh = 0, LocalLow = 0;                 // localized times, minutes (may leave 0..1439)
-  double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, tenths
+  double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, ft, to 0.1
   int DesiredMinutes = 0;  // the desired time, minutes, on the day that puts it between the
                            // localized tides (1440 on, or below 0) when as typed it is not
   int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
-  int Duration = 0;               // duration of rise or fall (Table 3: its step)
+  int Duration = 0;               // duration of rise or fall, minutes (Table 3: its step)
   HoursMinutes DurationHM{0, 0};  // the duration as computed, for printing
   // Single-precision step: the ranges, the time factor, the correction and the height are held
   // as singles, each rounded to a single where it is stored and printed by its 7-digit form.
-  float TideRange = 0;    // range used by the correction
-  float ActualRange = 0;  // range as computed, printed
-  float TimeFactor = 0;   // t / duration, or the rules' fraction of the range
-  float Correction = 0;   // tenths
+  float TideRange = 0;    // range used by the correction, ft (Table 3: to half units)
+  float ActualRange = 0;  // range as computed, printed, ft
+  float TimeFactor = 0;   // t / duration, or the rules' fraction of the range (pure numbers)
+  float Correction = 0;   // ft, to 0.1
   int RuleHours = 0;      // simplified rule: whole hours from the preceding tide
   int RuleStep = 0;       // alternate rule: duration / 6, seconds
   int StepIndex = 0;      // alternate rule: the step nearest the desired time
   // Alternate rule: the step times from the preceding tide and their distances from the desired
   // time, seconds.
   std::array<int, 7> StepTimes{}, StepDistances{};
-  float TideHeight = 0;  // predicted height at the desired time, tenths
+  float TideHeight = 0;  // predicted height at the desired time, ft, to 0.1
 };
 
 // Why a run stopped.
