@@ -14,7 +14,7 @@
 
 namespace utilities {
 
-using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q;
+using platform::FieldConfig, platform::InputBox, platform::Layout, platform::Q, platform::S;
 using K = platform::Kind;
 
 namespace navigation_math {
