@@ -191,7 +191,8 @@ void Form26::UpdateRow(int Index) {
     txtEW[Index]->clear();
     return;
   }
-  if (m->value() > 359) {
+  // A heading read from the file is reported once the file is read, naming its line.
+  if (m->value() > kLargestMagneticHeading && !loading_) {
     m->setBackColor(platform::ErrorBackColor());
     platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
                      platform::MsgIcon::None, QString(), this);
@@ -252,6 +253,18 @@ void Form26::Form_Load() {
   for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(platform::Q(read.Rows[i]));
   loading_ = false;
   fileRows_ = Rows();
+  if (!read.OutOfRangeLines.empty()) {
+    QStringList named;
+    for (const int line : read.OutOfRangeLines)
+      named << QStringLiteral("%1 for compass %2")
+                   .arg(platform::QuotedLine(line, lines.value(line - 1)))
+                   .arg(45 * (line - 1));
+    platform::MsgBox(QStringLiteral("%1 holds a magnetic heading out of range (0 to %2) in %3.\n"
+                                    "The row shows it as the file gives it: correct it there.")
+                         .arg(name)
+                         .arg(kLargestMagneticHeading)
+                         .arg(named.join(QStringLiteral(", "))));
+  }
   if (!read.BadLines.empty()) {
     platform::MsgBox(
         QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
@@ -331,9 +344,10 @@ bool Form26::CloseWithoutRows(const QString &error, bool endsProgram) {
                   : QStringLiteral(
                         "Close the table without saving the changed rows? They will be "
                         "lost.");
+  // Yes loses the rows: Enter and Escape both keep them.
   return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\n") + question,
-                          platform::MsgButtons::YesNo,
-                          platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+                          platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString(), this,
+                          platform::MsgKeys::NoByDefault) == platform::MsgAnswer::Yes;
 }
 
 // Closing writes the rows when the table changed since the file was read or written; rows as the

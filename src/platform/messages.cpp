@@ -1,9 +1,11 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -16,6 +18,42 @@ bool g_scripted = false;
 bool g_showing = false;
 MsgResponder g_responder;
 QList<MsgRecord> g_recorded;
+
+// A message box whose Escape, and whose own close button, may answer Cancel: the box closes
+// with neither of its buttons pressed.
+class KeyedBox : public QMessageBox {
+ public:
+  KeyedBox(QWidget *owner, bool escapeCancels)
+      : QMessageBox(owner), escapeCancels_(escapeCancels) {}
+  bool cancelled() const { return cancelled_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (escapeCancels_ && event->matches(QKeySequence::Cancel)) {
+      cancelled_ = true;
+      reject();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent *event) override {
+    if (!escapeCancels_) {
+      QMessageBox::closeEvent(event);
+      return;
+    }
+    cancelled_ = true;
+    QDialog::closeEvent(event);
+  }
+
+ private:
+  bool escapeCancels_;
+  bool cancelled_ = false;
+};
+
+// The answer Escape gives to a question.
+MsgAnswer EscapeAnswer(MsgKeys keys) {
+  return keys == MsgKeys::EscapeCancels ? MsgAnswer::Cancel : MsgAnswer::No;
+}
 
 }  // namespace
 
@@ -40,17 +78,19 @@ int TitleBarWidth(const QString &title) {
 }
 
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
-                 QWidget *parent) {
+                 QWidget *parent, MsgKeys keys) {
   const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
   QWidget *owner = MessageOwner(parent);
+  const bool question = buttons == MsgButtons::YesNo;
   if (g_scripted) {
-    MsgRecord r{text, caption, buttons, icon, owner};
+    MsgRecord r{text, caption, buttons, icon, keys, owner};
     g_recorded.append(r);
-    if (g_responder) return g_responder(r);
-    return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    if (!g_responder) return question ? MsgAnswer::Yes : MsgAnswer::Ok;
+    const MsgAnswer answer = g_responder(r);
+    return question && answer == MsgAnswer::Cancel ? EscapeAnswer(keys) : answer;
   }
   // On the heap: should its owner go while the box is up, the box goes with it.
-  QPointer<QMessageBox> box = new QMessageBox(owner);
+  QPointer<KeyedBox> box = new KeyedBox(owner, question && keys == MsgKeys::EscapeCancels);
   box->setWindowTitle(caption);
   box->setText(text);
   switch (icon) {
@@ -60,9 +100,10 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
   }
-  if (buttons == MsgButtons::YesNo) {
+  if (question) {
+    // Escape answers No (the box's one button of the No role) unless the box cancels.
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(QMessageBox::Yes);
+    box->setDefaultButton(keys == MsgKeys::NoByDefault ? QMessageBox::No : QMessageBox::Yes);
   } else {
     box->setStandardButtons(QMessageBox::Ok);
   }
@@ -77,9 +118,12 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
   g_showing = true;
   const int r = box->exec();
   g_showing = false;
+  // A box gone with its owner gave no answer: the work is kept, as Escape keeps it.
+  const bool cancelled = !box || box->cancelled();
   delete box.data();
-  if (buttons == MsgButtons::YesNo) return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
-  return MsgAnswer::Ok;
+  if (!question) return MsgAnswer::Ok;
+  if (cancelled) return EscapeAnswer(keys);
+  return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
 bool MsgBoxShowing() { return g_showing; }

@@ -1,6 +1,11 @@
 // Message boxes: "OK" boxes and "Yes/No" questions. In the program they are modal QMessageBoxes;
 // a test installs a scripted responder that records every message and gives the answers it set.
 //
+// A question says what its keys answer (MsgKeys): Enter presses its default button, and Escape
+// (or the box's own close button) gives the answer that keeps the student's work. A question whose
+// Yes throws typing away has No as its default; a question where No throws it away ("Save ...?"
+// on closing) lets Escape answer Cancel, which gives neither answer.
+//
 // A box opens over the window the student is using: the window of the control that raised it
 // when it is given and on the screen, else the active window. It is wide enough for its title
 // to show whole in the window manager's title bar, beside the bar's icon and buttons.
@@ -16,21 +21,30 @@ namespace platform {
 
 enum class MsgButtons { Ok, YesNo };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// What Enter and Escape answer in a Yes/No question.
+enum class MsgKeys {
+  YesByDefault,   // Enter Yes, Escape No: neither answer loses anything ("Are you sure?")
+  NoByDefault,    // Enter No, Escape No: Yes throws typing away ("Close without saving?")
+  EscapeCancels,  // Enter Yes, Escape Cancel: No throws typing away, Yes keeps it ("Save?")
+};
 
 struct MsgRecord {
   QString text;
   QString title;
   MsgButtons buttons;
   MsgIcon icon;
+  MsgKeys keys;
   QPointer<QWidget> owner;  // the window the box opens over (none when no window is in use)
 };
 
 // Shows a message and returns the answer. The title defaults to the application's name;
-// `parent` is a control (or window) of the window that raises the message.
+// `parent` is a control (or window) of the window that raises the message; `keys` (questions
+// only) what Enter and Escape answer. Cancel is answered only under MsgKeys::EscapeCancels.
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString(),
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr, MsgKeys keys = MsgKeys::YesByDefault);
 
 // The window a message raised by `parent` (a control, a window, or none) opens over: the
 // parent's window while it is on the screen and not minimised, else the active window; nullptr
@@ -46,7 +60,8 @@ int TitleBarWidth(const QString &title);
 bool MsgBoxShowing();
 
 // Test support: from now on no box is shown; every message is recorded and answered by
-// `answer` (by default Ok for OK boxes and Yes for questions).
+// `answer` (by default Ok for OK boxes and Yes for questions; a Cancel given to a question whose
+// Escape does not cancel is taken as the No that Escape gives there).
 using MsgResponder = std::function<MsgAnswer(const MsgRecord &)>;
 void ScriptMessages(MsgResponder answer = {});
 void StopScriptingMessages();

@@ -30,6 +30,21 @@ QString TooLarge(qint64 maxBytes) {
 
 QString SystemReason(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
+#ifdef Q_OS_UNIX
+// Why a name that leads to no file is no name to read or to create: a symbolic link whose target
+// does not exist (a file made through it would appear wherever the link points, unseen). Empty
+// when the name is no such link.
+QString DanglingLink(const QByteArray &path) {
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
+  QByteArray target(4096, '\0');
+  const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
+  target.resize(n > 0 ? n : 0);
+  return QStringLiteral("it is a link to \"%1\", which does not exist")
+      .arg(QFile::decodeName(target));
+}
+#endif
+
 // What makes a file's bytes no text of the kind these files hold (single-byte or UTF-8 lines),
 // or nothing. Such a file read by bytes would give lines of stray characters with its places in
 // none of them.
@@ -52,7 +67,9 @@ bool OpenRegular(QFile &file, QString *error) {
   const QByteArray path = QFile::encodeName(file.fileName());
   const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    SetError(error, SystemReason(errno));
+    const int number = errno;
+    const QString dangling = number == ENOENT ? DanglingLink(path) : QString();
+    SetError(error, dangling.isEmpty() ? SystemReason(number) : dangling);
     return false;
   }
   struct stat st {};
@@ -171,6 +188,10 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     replacing = true;
   } else if (errno != ENOENT) {
     SetError(error, SystemReason(errno));
+    return false;
+  } else if (const QString dangling = DanglingLink(path); !dangling.isEmpty()) {
+    // Nothing is created through a link that leads nowhere.
+    SetError(error, dangling);
     return false;
   }
 #else

@@ -19,7 +19,9 @@
 // character beyond it is the whole file written in UTF-8, so that no character is ever lost. It
 // replaces only a regular file that the user may write (access() answers for the real user), or
 // creates the file where the name is free: a link is followed, and a device, a pipe or a folder
-// in the file's place (or at the end of the link) is refused and left alone. The write goes through
+// in the file's place (or at the end of the link) is refused and left alone, as is a link whose
+// target does not exist: no file is created through it (reading it is refused with that reason
+// too). The write goes through
 // QSaveFile: the lines go to a temporary file beside the old one, which replaces it only when every
 // byte reached the disk without error, so a write that fails (a full disk, or the process's
 // file-size limit, whose signal the program ignores from its start: platform/process.h) leaves the

@@ -73,6 +73,25 @@ QString LineOf(const QListWidgetItem *item) {
   return whole.isValid() ? whole.toString() : item->text();
 }
 
+// The name of a place line as the list shows it (its first 37 columns, without the trailing
+// blanks), quoted; a line without one says so.
+QString PlaceName(const QString &line) {
+  QString name = line.left(37);
+  while (name.endsWith(QLatin1Char(' '))) name.chop(1);
+  return name.trimmed().isEmpty() ? QStringLiteral("without a name")
+                                  : QStringLiteral("\"%1\"").arg(name.trimmed());
+}
+
+// The figures of a place out of range, one after another: "latitude 99°30.0' N (degrees 0 to
+// 90)".
+QString Faults(const std::vector<PlaceFigureFault> &faults) {
+  QStringList each;
+  for (const PlaceFigureFault &f : faults)
+    each << QStringLiteral("%1 (%2)").arg(platform::PlaceText(f.Figure),
+                                          platform::PlaceText(f.Range));
+  return each.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 // ---- The list ---------------------------------------------------------------------------------
@@ -456,8 +475,11 @@ void Form7::AddLine(const QString &line) {
 void Form7::LoadList() {
   const QString file = QString::fromLatin1(kFavoritePlacesFile);
   if (!QFileInfo::exists(file)) {
-    // No file yet: the list starts empty and an empty file is made for it.
-    platform::WriteTextLines(file, {}, nullptr);
+    // No file yet: the list starts empty and an empty file is made for it. Where none can be
+    // made (a link at the name leading nowhere), the student is told why before typing places.
+    QString error;
+    if (!platform::WriteTextLines(file, {}, &error))
+      platform::MsgBox(QStringLiteral("%1 could not be created: %2.").arg(file, error));
     return;
   }
   QStringList lines;
@@ -488,6 +510,7 @@ void Form7::LoadList() {
   const bool wide = std::any_of(lines.cbegin(), lines.cend(),
                                 [](const QString &line) { return line.size() > kListColumns; });
   lstFavorites->setUniformItemSizes(!wide);
+  ReportFiguresOutOfRange(file, lines);
   const std::vector<std::size_t> order = ListOrder(bytes);
   QStringList shown;
   shown.reserve(lines.size());
@@ -497,6 +520,32 @@ void Form7::LoadList() {
     const QString &line = lines[static_cast<qsizetype>(order[static_cast<std::size_t>(row)])];
     if (line.size() > kShownLineLength) lstFavorites->item(row)->setData(Qt::UserRole, line);
   }
+}
+
+// Lines of the file whose figures no window takes (a line edited by hand) are named once, with
+// the figures, when the list is loaded: they stay in the list, and Use refuses them.
+void Form7::ReportFiguresOutOfRange(const QString &file, const QStringList &lines) {
+  constexpr int kNamed = 3;
+  QStringList named;
+  int count = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const std::vector<PlaceFigureFault> faults = PlaceFiguresOutOfRange(Bytes(lines[i]));
+    if (faults.empty()) continue;
+    if (++count <= kNamed)
+      named << QStringLiteral("line %1, the place %2: %3")
+                   .arg(i + 1)
+                   .arg(PlaceName(lines[i]), Faults(faults));
+  }
+  if (count == 0) return;
+  QString where = named.join(QStringLiteral("; "));
+  if (count > kNamed) where += QStringLiteral("; and %1 more").arg(count - kNamed);
+  platform::MsgBox(
+      count == 1 ? QStringLiteral("%1 holds a figure out of range in %2.\nThe place stays in the "
+                                  "list, and Use refuses it until its line is corrected.")
+                       .arg(file, where)
+                 : QStringLiteral("%1 holds figures out of range in %2.\nThe places stay in the "
+                                  "list, and Use refuses them until their lines are corrected.")
+                       .arg(file, where));
 }
 
 bool Form7::KeepsUnreadFile() const {
@@ -606,7 +655,16 @@ void Form7::cmdUse_Click() {
     platform::MsgBox(QString::fromLatin1(kNoSelection));
     return;
   }
-  const PlaceFields f = TakeApartPlaceLine(Bytes(LineOf(lstFavorites->currentItem())));
+  const QString line = LineOf(lstFavorites->currentItem());
+  // A figure no window takes (a line edited by hand) is named here, once, and nothing is handed
+  // on: each window would otherwise refuse it with a message of its own.
+  if (const std::vector<PlaceFigureFault> faults = PlaceFiguresOutOfRange(Bytes(line));
+      !faults.empty()) {
+    platform::MsgBox(QStringLiteral("The place %1 was not used. Out of range: %2.")
+                         .arg(PlaceName(line), Faults(faults)));
+    return;
+  }
+  const PlaceFields f = TakeApartPlaceLine(Bytes(line));
   // Every window linked as a place target, in its turn (one that is not open is created and
   // loaded hidden); each writes the place through its own handlers.
   platform::ForEachLinked<places::PlaceTarget>(
@@ -615,19 +673,24 @@ void Form7::cmdUse_Click() {
 
 // ---- Closing ----------------------------------------------------------------------------------
 
+// Closing with changes asks whether to save them: Yes (Enter) saves, No closes without them, and
+// Escape goes back to the window with its list, which stays open (so the program does not end
+// when this was its last window).
 bool Form7::Form_QueryUnload() {
   if (changeCount_ == 0) return true;
-  if (platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgButtons::YesNo) !=
-      platform::MsgAnswer::Yes)
-    return true;
+  const platform::MsgAnswer save =
+      platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgButtons::YesNo,
+                       platform::MsgIcon::None, QString(), this, platform::MsgKeys::EscapeCancels);
+  if (save == platform::MsgAnswer::Cancel) return false;
+  if (save == platform::MsgAnswer::No) return true;
   QString why;
   if (SaveList(&why)) return true;
-  // A list that could not be saved is lost only when the student says so: No keeps the window
-  // open with the list, to save it once the cause is mended.
+  // A list that could not be saved is lost only when the student says so: No, Enter and Escape
+  // keep the window open with the list, to save it once the cause is mended.
   return platform::MsgBox(why + QStringLiteral("\n\nClose the window without saving the list? "
                                                "The changes to the list will be lost."),
-                          platform::MsgButtons::YesNo,
-                          platform::MsgIcon::Question) == platform::MsgAnswer::Yes;
+                          platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString(), this,
+                          platform::MsgKeys::NoByDefault) == platform::MsgAnswer::Yes;
 }
 
 }  // namespace utilities

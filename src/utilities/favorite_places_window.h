@@ -59,6 +59,7 @@ class Form7 : public platform::Form {
   void optHorizonDipShort_Click();
   void ShowDsInputs(bool on);
   void LoadList();
+  void ReportFiguresOutOfRange(const QString &file, const QStringList &lines);
   // Writes the list to the file; false with the message saying why when it was not written.
   bool SaveList(QString *why);
   // The file could not be read at load and something still stands at its name.

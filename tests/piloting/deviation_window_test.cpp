@@ -9,12 +9,14 @@
 #include "support/as_user.h"
 #include "support/device_nodes.h"
 #include "support/file_size_limit.h"
+#include "support/real_boxes.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -848,6 +850,141 @@ TEST_F(DeviationWindow, ClosingTheLastWindowWithAFailedWriteAsksWhetherToEnd) {
     EXPECT_TRUE(ended());
     EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
   }
+}
+
+// The questions whose Yes loses the rows typed, in the real message box with the student's keys:
+// Enter and Escape both keep the table open with its rows, the close of a table beside the TVMDC
+// window and the close of the program's last window alike.
+TEST_F(DeviationWindow, EnterAndEscapeNeverLoseTheRows) {
+  for (const bool last : {false, true}) {
+    SCOPED_TRACE(last ? "the last window" : "beside the TVMDC window");
+    restartRun();
+    QDir().rmdir("Deviation_Table.txt");
+    ASSERT_TRUE(writeFile("1\r\n"));
+    Form26 &t = Open();
+    typeRow(t, 1, "46");
+    ASSERT_TRUE(QFile::remove("Deviation_Table.txt"));
+    ASSERT_TRUE(QDir().mkdir("Deviation_Table.txt"));  // the rows cannot be written
+    if (last) {
+      tvmdc->close();
+      processEvents();
+    }
+    const QString question =
+        last ? "End the program anyway? The rows typed in the table will be lost."
+             : "Close the table without saving the changed rows? They will be lost.";
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(key);
+      {
+        KeysInBoxes keys({key});
+        t.close();
+        processEvents();
+        ASSERT_EQ(keys.texts().size(), 1);
+        EXPECT_TRUE(keys.texts()[0].endsWith("\n\n" + question)) << keys.texts()[0].toStdString();
+        EXPECT_TRUE(keys.allPressed());
+        EXPECT_EQ(keys.unexpected(), 0);
+      }
+      EXPECT_FALSE(ended());
+      ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+      EXPECT_TRUE(t.isVisible());
+      EXPECT_EQ(cell(t, "txtM", 0), "1");
+      EXPECT_EQ(cell(t, "txtM", 1), "46");
+      if (!last) {
+        EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+      }
+    }
+    // Yes, pressed as such, still closes without the rows (and ends the program from the last
+    // window, whose controls then go with the program).
+    recordMessages();
+    t.close();
+    processEvents();
+    EXPECT_EQ(ended(), last);
+    if (!last) {
+      EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
+    }
+    EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+  }
+}
+
+// A heading above 359 in the file is named with its line, its row and its figure, in one message
+// when the table opens (not a bare "Out of range" per row); the row shows it as the file gives it,
+// as a typed one would stand. A heading of 359 is in range; a line of the wrong shape is named as
+// before, in a message of its own.
+TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
+  const struct {
+    QByteArray file;
+    QStringList messages;
+  } kCases[] = {
+      {"1\r\n46\r\n999\r\n\r\n\r\n\r\n\r\n359\r\n",
+       {"Deviation_Table.txt holds a magnetic heading out of range (0 to 359) in line 3 (\"999\") "
+        "for compass 90.\nThe row shows it as the file gives it: correct it there."}},
+      {"360\r\n46\r\nabc\r\n\r\n400\r\n",
+       {"Deviation_Table.txt holds a magnetic heading out of range (0 to 359) in line 1 (\"360\") "
+        "for compass 0, line 5 (\"400\") for compass 180.\nThe row shows it as the file gives it: "
+        "correct it there.",
+        "Deviation_Table.txt holds no magnetic heading of up to three digits in line 3 (\"abc\").\n"
+        "Those rows start empty; the file is left as it is unless you change a row."}},
+      {"359\r\n0\r\n", {}},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.file.toStdString());
+    restartRun();
+    clearMessages();
+    platform::ResetBeepCount();
+    ASSERT_TRUE(writeFile(c.file));
+    Form26 &t = Open();
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(platform::BeepCount(), 0);
+    const QList<QByteArray> lines = c.file.split('\n');
+    for (int row = 0; row < 8 && row < lines.size(); ++row) {
+      const QString line = QString::fromLatin1(lines[row].trimmed());
+      const bool read = !line.isEmpty() && line != "abc";
+      EXPECT_EQ(cell(t, "txtM", row), read ? line : QString()) << row;
+      if (read) {
+        // The north row above 180 counts one turn back.
+        const int m = line.toInt();
+        EXPECT_EQ(cell(t, "D", row),
+                  QString::number(row == 0 && m > 180 ? std::abs(360 - m) : std::abs(45 * row - m)))
+            << row;
+      }
+    }
+    t.close();
+    EXPECT_EQ(fileBytes(), c.file);  // nothing changed: the file as it was
+  }
+}
+
+// A link at the file's name to a file that does not exist: the table says so when it opens and
+// at each save, and nothing is made where the link points.
+TEST_F(DeviationWindow, ALinkLeadingNowhereMakesNoFile) {
+  ASSERT_TRUE(QDir().mkdir("elsewhere"));
+  ASSERT_TRUE(QFile::link("elsewhere/Deviation_Table.txt", "Deviation_Table.txt"));
+  const QString reason = "it is a link to \"elsewhere/Deviation_Table.txt\", which does not exist";
+  Form26 &t = Open();
+  EXPECT_EQ(messages(), QStringList{"Deviation_Table.txt could not be created: " + reason + "."});
+  typeRow(t, 0, "2");
+  showForTest(*tvmdc);
+  clearMessages();
+  click(*tvmdc, "chkDev");  // hidden: the rows are to be written
+  EXPECT_EQ(messages(), QStringList{"Deviation_Table.txt could not be saved: " + reason +
+                                    ".\nThe file was left as it was."});
+  click(*tvmdc, "chkDev");
+  clearMessages();
+  recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+  t.close();
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(lastMessage().startsWith("Deviation_Table.txt could not be saved: " + reason));
+  EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
+  EXPECT_EQ(cell(t, "txtM", 0), "2");
+  EXPECT_TRUE(IsLink("Deviation_Table.txt"));
+  EXPECT_EQ(QDir("elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+  // Once the link leads to a file, the close writes the rows there.
+  ASSERT_TRUE(writeFile("", "elsewhere/Deviation_Table.txt"));
+  recordMessages();
+  t.close();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(fileBytes("elsewhere/Deviation_Table.txt"),
+            QByteArray("2\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(IsLink("Deviation_Table.txt"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/real_boxes.h"
+
 using namespace platform;
 
 TEST(Messages, ScriptedBoxesAreRecordedAndAnswered) {
@@ -88,6 +90,54 @@ TEST(Messages, ABoxOpensOverTheWindowInUseAndShowsItsTitleWhole) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&inUse));
   behind.showMinimized();
   EXPECT_EQ(MessageOwner(control), &inUse);
+}
+
+// What Enter, Escape and the box's own close button answer, in the real box: a question whose
+// Yes throws typing away answers No to both keys; one whose No throws it away lets Escape
+// cancel; the others keep Yes as the default. A scripted Cancel is Escape's answer.
+TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    MsgKeys keys;
+    MsgAnswer enter, escape;
+  } kCases[] = {
+      {MsgKeys::YesByDefault, MsgAnswer::Yes, MsgAnswer::No},
+      {MsgKeys::NoByDefault, MsgAnswer::No, MsgAnswer::No},
+      {MsgKeys::EscapeCancels, MsgAnswer::Yes, MsgAnswer::Cancel},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.keys));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      SCOPED_TRACE(key);
+      wtest::KeysInBoxes keys({key});
+      const MsgAnswer answer =
+          MsgBox("Save?", MsgButtons::YesNo, MsgIcon::Question, QString(), &window, c.keys);
+      EXPECT_EQ(answer, key == Qt::Key_Escape ? c.escape : c.enter);
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), 0);
+    }
+    // The box's own close button answers as Escape does.
+    wtest::KeysInBoxes none({});
+    EXPECT_EQ(MsgBox("Save?", MsgButtons::YesNo, MsgIcon::None, QString(), &window, c.keys),
+              c.escape);
+    EXPECT_EQ(none.unexpected(), 1);
+
+    ScriptMessages([](const MsgRecord &) { return MsgAnswer::Cancel; });
+    EXPECT_EQ(MsgBox("Save?", MsgButtons::YesNo, MsgIcon::None, QString(), nullptr, c.keys),
+              c.escape);
+    EXPECT_EQ(RecordedMessages().last().keys, c.keys);
+    StopScriptingMessages();
+  }
+  // An OK box: either key closes it.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    wtest::KeysInBoxes keys({key});
+    EXPECT_EQ(MsgBox("Out of Range"), MsgAnswer::Ok);
+    EXPECT_TRUE(keys.allPressed());
+  }
+  StopScriptingMessages();
 }
 
 TEST(Clock, ATestCanFixTodayAndGiveTheRealClockBack) {

@@ -229,6 +229,55 @@ TEST(TextFile, OnlyARegularFileIsReplaced) {
   EXPECT_EQ(Bytes(target), QByteArray("new\r\n"));
 }
 
+// A link whose target does not exist (a file in another folder, a file in a folder that is not
+// there, a link to such a link) is neither read nor written through: both say so, and no file
+// is made where it points.
+TEST(TextFile, ALinkLeadingNowhereIsRefused) {
+  QTemporaryDir dir;
+  const QString elsewhere = dir.filePath("elsewhere");
+  ASSERT_TRUE(QDir().mkdir(elsewhere));
+  const struct {
+    const char *what;
+    QString target;  // what the link holds
+    bool viaLink;    // the name is a link to a link holding `target`
+  } kCases[] = {
+      {"a file in another folder", elsewhere + "/Favorite_Places.txt", false},
+      {"a relative name", "elsewhere/Deviation_Table.txt", false},
+      {"a folder that is not there", dir.filePath("gone/Deviation_Table.txt"), false},
+      {"through a second link", elsewhere + "/Favorite_Places.txt", true},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    const QString name = dir.filePath("name.txt");
+    const QString second = dir.filePath("second.txt");
+    QFile::remove(name);
+    QFile::remove(second);
+    ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(),
+                        QFile::encodeName(c.viaLink ? second : name).constData()),
+              0);
+    if (c.viaLink) {
+      ASSERT_EQ(::symlink("second.txt", QFile::encodeName(name).constData()), 0);
+    }
+    const QString reason = QStringLiteral("it is a link to \"%1\", which does not exist")
+                               .arg(c.viaLink ? QStringLiteral("second.txt") : c.target);
+    QString error;
+    EXPECT_FALSE(platform::WriteTextLines(name, {"1", "2"}, &error));
+    EXPECT_EQ(error, reason);
+    QStringList lines{"stale"};
+    error.clear();
+    EXPECT_FALSE(platform::ReadTextLines(name, lines, &error));
+    EXPECT_EQ(error, reason);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(wtest::IsLink(name));
+    EXPECT_FALSE(QFileInfo::exists(name));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
+  }
+  // A missing file that is no link is still made.
+  QString error;
+  EXPECT_TRUE(platform::WriteTextLines(dir.filePath("free.txt"), {}, &error));
+}
+
 // The new file has the old one's permission bits exactly, a read-only file included. A user who
 // may replace a read-only file (the owner of the folder as root) saves it and it stays read-only;
 // any other user is refused and the file is left as it was.

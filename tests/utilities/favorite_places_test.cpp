@@ -22,6 +22,7 @@
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/program_test.h"
+#include "support/real_boxes.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
@@ -296,6 +297,65 @@ TEST(FavoritePlaceLine, MalformedLinesNeverFail) {
   EXPECT_FALSE(o.Horizon);
   EXPECT_FALSE(o.DsUnit);
   EXPECT_EQ(o.Zone, PlaceZone::Universal);
+}
+
+// The figures of a line no window takes, as a hand-edited file may hold them: each named as the
+// line holds it, with its range, in the order Use writes them; the edges themselves are in range.
+TEST(FavoritePlaceLine, FiguresOutOfRangeAreNamed) {
+  // Home's line with the characters from `column` (counted from 1) replaced by `text`.
+  const auto edited = [](std::vector<std::pair<std::size_t, std::string>> edits) {
+    NewPlace p = Home();
+    p.ZD = "-5";
+    std::string line = ComposePlaceLine(p).Line;
+    for (const auto &[column, text] : edits) line.replace(column - 1, text.size(), text);
+    return line;
+  };
+  using Faults = std::vector<std::pair<std::string, std::string>>;
+  const struct {
+    const char *what;
+    std::string line;
+    Faults faults;
+  } kCases[] = {
+      {"Home", edited({}), {}},
+      {"latitude 99",
+       edited({{38, "99"}}),
+       {{"latitude 99" + kDeg + "30.0' N", "degrees 0 to 90"}}},
+      {"latitude below 0",
+       edited({{38, "-5"}, {46, "S"}}),
+       {{"latitude -5" + kDeg + "30.0' S", "degrees 0 to 90"}}},
+      {"minutes 75",
+       edited({{41, "75.0"}}),
+       {{"latitude 45" + kDeg + "75.0' N", "minutes 0 to 59.9"}}},
+      {"latitude 90 and minutes",
+       edited({{38, "90"}, {41, "00.1"}}),
+       {{"latitude 90" + kDeg + "00.1' N", "90" + kDeg + " at most"}}},
+      {"latitude 90 exactly", edited({{38, "90"}, {41, "00.0"}}), {}},
+      {"minutes 59.9", edited({{41, "59.9"}, {54, "59.9"}}), {}},
+      {"longitude 190",
+       edited({{50, "190"}}),
+       {{"longitude 190" + kDeg + "05.5' W", "degrees 0 to 180"}}},
+      {"longitude 180 and minutes",
+       edited({{50, "180"}, {59, "E"}}),
+       {{"longitude 180" + kDeg + "05.5' E", "180" + kDeg + " at most"}}},
+      {"longitude 180 exactly", edited({{50, "180"}, {54, "00.0"}}), {}},
+      {"From Zn 400", edited({{65, "400"}}), {{"From Zn 400" + kDeg, "0 to 360"}}},
+      {"To Zn 361", edited({{74, "361"}}), {{"To Zn 361" + kDeg, "0 to 360"}}},
+      {"zone -15", edited({{106, "-15"}}), {{"zone description -15", "-14 to +12"}}},
+      {"zone 13", edited({{106, "13"}}), {{"zone description 13", "-14 to +12"}}},
+      {"zone -14", edited({{106, "-14"}}), {}},
+      {"zone 12", edited({{106, "12"}}), {}},
+      {"two figures",
+       edited({{38, "99"}, {65, "400"}}),
+       {{"latitude 99" + kDeg + "30.0' N", "degrees 0 to 90"}, {"From Zn 400" + kDeg, "0 to 360"}}},
+      {"an empty line", "", {}},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    Faults got;
+    for (const PlaceFigureFault &f : PlaceFiguresOutOfRange(c.line))
+      got.emplace_back(f.Figure, f.Range);
+    EXPECT_EQ(got, c.faults);
+  }
 }
 
 TEST(FavoritePlaceLine, SortedListOrder) {
@@ -1360,6 +1420,149 @@ TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {
                                    }())
                                        .toLatin1() +
                                    "\r\n"));
+}
+
+// A hand-edited line with a figure no window takes: the file is named with the line, the place
+// and the figure when the list is loaded, and Use names the place and the figure once and hands
+// nothing on (no window is made or changed). A place in range is used as before.
+TEST_F(PlacesWindow, APlaceWithAFigureOutOfRangeIsNamedAndNotUsed) {
+  NewPlace pole = Home();
+  pole.Name = "Pole";
+  std::string poleLine = ComposePlaceLine(pole).Line;
+  poleLine.replace(37, 2, "99");  // 99°30.0' N
+  NewPlace zenith = Home();
+  zenith.Name = "Zenith";
+  zenith.MinAz = "400";
+  WriteBytes((Line(Home()) + "\r\n").toLatin1() + QByteArray::fromStdString(poleLine) + "\r\n" +
+             Line(zenith).toLatin1() + "\r\n");
+  Form7 &w = Open();
+  EXPECT_EQ(messages(),
+            QStringList{QString::fromUtf8(
+                "Favorite_Places.txt holds figures out of range in line 2, the place \"Pole\": "
+                "latitude 99°30.0' N (degrees 0 to 90); line 3, the place \"Zenith\": From Zn "
+                "400° (0 to 360).\nThe places stay in the list, and Use refuses them until their "
+                "lines are corrected.")});
+  ASSERT_EQ(w.ListLines().size(), 3);
+  ASSERT_TRUE(w.ListLines()[1].startsWith("Pole"));
+
+  const char *const targets[] = {"Form1", "Form2", "Form5", "Form8"};
+  clearMessages();
+  Select(w, 1);
+  click(w, "cmdUse");
+  EXPECT_EQ(messages(), QStringList{QString::fromUtf8(
+                            "The place \"Pole\" was not used. Out of range: latitude 99°30.0' N "
+                            "(degrees 0 to 90).")});
+  for (const char *target : targets)
+    EXPECT_EQ(platform::StateOf(target), platform::WindowState::NotCreated) << target;
+
+  // Home is used; Pole and Zenith after it leave every window as Home left it.
+  clearMessages();
+  Select(w, 0);
+  click(w, "cmdUse");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  auto &srf = platform::Open<sight::Form1>();
+  auto &planner = platform::OpenForm("Form2");
+  for (const int row : {1, 2}) {
+    clearMessages();
+    Select(w, row);
+    w.lstFavorites_DblClick();
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(lastMessage().startsWith(row == 1 ? "The place \"Pole\" was not used."
+                                                  : "The place \"Zenith\" was not used."));
+    EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "N ", "122", "05.5", "W "}));
+    EXPECT_EQ(box(planner, "txtLowAz")->text(), "  0");
+  }
+}
+
+// A link at the file's name to a file that does not exist: the window says so when it opens and
+// when the list is saved, and nothing is made where the link points. Once the link leads to a
+// file, the list is saved there.
+TEST_F(PlacesWindow, ALinkLeadingNowhereMakesNoFile) {
+  ASSERT_TRUE(QDir().mkdir("elsewhere"));
+  ASSERT_TRUE(QFile::link("elsewhere/Favorite_Places.txt", kFavoritePlacesFile));
+  const QString reason = "it is a link to \"elsewhere/Favorite_Places.txt\", which does not exist";
+  Form7 &w = Open();
+  EXPECT_EQ(messages(), QStringList{"Favorite_Places.txt could not be created: " + reason + "."});
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  clearMessages();
+  click(w, "cmdSave");
+  EXPECT_EQ(messages(),
+            QStringList{"The list could not be saved in Favorite_Places.txt: " + reason + "."});
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_TRUE(IsLink(kFavoritePlacesFile));
+  EXPECT_EQ(QDir("elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+  WriteBytes("", "elsewhere/Favorite_Places.txt");
+  clearMessages();
+  click(w, "cmdSave");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(FileBytes("elsewhere/Favorite_Places.txt"), (Line(Home()) + "\r\n").toLatin1());
+  EXPECT_TRUE(IsLink(kFavoritePlacesFile));
+}
+
+// The closing questions in the real message box, with the student's keys. "Save Location List?":
+// Enter saves; Escape keeps the window open with its list, also when it is the program's last
+// window (the program goes on). "Close the window without saving the list?" (the list cannot be
+// saved): Enter and Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
+TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
+  Form7 &w = Open();
+  platform::OpenFormOrNull("Form3")->close();  // this window is the last one
+  processEvents();
+  ASSERT_FALSE(ended());
+  TypeHome(w);
+  click(w, "cmdAddLocation");
+  const QStringList typed = w.ListLines();
+  {
+    KeysInBoxes keys({Qt::Key_Escape});
+    w.close();
+    processEvents();
+    EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
+    EXPECT_TRUE(keys.allPressed());
+  }
+  EXPECT_FALSE(ended());
+  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+  EXPECT_EQ(w.ListLines(), typed);
+  EXPECT_EQ(w.ChangeCount(), 1);
+  EXPECT_EQ(FileBytes(), QByteArray());
+
+  // The list cannot be saved (a folder takes the file's place).
+  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  ASSERT_TRUE(QDir().mkdir(kFavoritePlacesFile));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    KeysInBoxes keys({Qt::Key_Return, key});
+    w.close();
+    processEvents();
+    ASSERT_EQ(keys.texts().size(), 2);
+    EXPECT_EQ(keys.texts()[0], "Save Location List?");
+    EXPECT_TRUE(keys.texts()[1].endsWith(
+        "\n\nClose the window without saving the list? The changes to the list will be lost."));
+    EXPECT_TRUE(keys.allPressed());
+    EXPECT_EQ(keys.unexpected(), 0);
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+    EXPECT_EQ(w.ListLines(), typed);
+  }
+  ASSERT_TRUE(QDir().rmdir(kFavoritePlacesFile));
+
+  // "Are you sure?": Enter removes the place.
+  Select(w, 0);
+  {
+    KeysInBoxes keys({Qt::Key_Return});
+    click(w, "cmdRemoveLocation");
+    EXPECT_EQ(keys.texts(), QStringList{"Are you sure?"});
+  }
+  EXPECT_EQ(List(w)->count(), 0);
+  // Enter saves at closing, and the program ends with its last window.
+  {
+    KeysInBoxes keys({Qt::Key_Return});
+    w.close();
+    processEvents();
+    EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
+  }
+  EXPECT_EQ(FileBytes(), QByteArray());
+  EXPECT_TRUE(ended());
 }
 
 }  // namespace

@@ -122,9 +122,11 @@ DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines) {
     if (first == std::string::npos) continue;  // empty or blank: an empty row, or nothing
     const std::size_t last = line.find_last_not_of(" \t");
     const std::string number = line.substr(first, last - first + 1);
-    if (i < static_cast<std::size_t>(kDeviationRows) && number.size() <= 3 && IsDigits(number))
+    if (i < static_cast<std::size_t>(kDeviationRows) && number.size() <= 3 && IsDigits(number)) {
       r.Rows[i] = number;
-    else
+      if (std::stoi(number) > kLargestMagneticHeading)
+        r.OutOfRangeLines.push_back(static_cast<int>(i + 1));
+    } else
       r.BadLines.push_back(static_cast<int>(i + 1));
   }
   return r;

@@ -75,10 +75,14 @@ std::vector<std::string> DeviationFileLines(const std::array<std::string, kDevia
 // Reads lines 1 to 8 of the file into rows 0 to 7, tolerating what an editor leaves: blanks
 // around a number, blank lines at the end. A line of one to three digits gives its row; an empty
 // or blank line, or a line the file does not have, leaves its row empty; any other line leaves its
-// row empty and is named in BadLines, as is every line after the eighth that is not blank.
+// row empty and is named in BadLines, as is every line after the eighth that is not blank. A
+// heading above 359 gives its row as it stands (as one typed there would) and is named in
+// OutOfRangeLines.
+inline constexpr int kLargestMagneticHeading = 359;
 struct DeviationFileRead {
   std::array<std::string, kDeviationRows> Rows;
-  std::vector<int> BadLines;  // line numbers, counted from 1
+  std::vector<int> BadLines;         // line numbers, counted from 1
+  std::vector<int> OutOfRangeLines;  // line numbers, counted from 1
 };
 DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines);
 

@@ -1,6 +1,8 @@
 #include "utilities/core/favorite_places.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "numtext/numtext.h"
 
@@ -204,6 +206,62 @@ PlaceFields TakeApartPlaceLine(std::string_view given) {
     }
   }
   return f;
+}
+
+namespace {
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// A position figure as the line holds it: "latitude 99°30.0' N" (no minutes sign without minutes).
+std::string PositionFigure(const char *what, const std::string &deg, const std::string &min,
+                           char name) {
+  std::string figure = std::string(what) + " " + Trimmed(deg) + kDegreeByte;
+  if (!Trimmed(min).empty()) figure += Trimmed(min) + "'";
+  return figure + " " + name;
+}
+
+// The fault of a latitude or longitude whose degrees may not pass `limit`.
+std::optional<PlaceFigureFault> PositionFault(const char *what, const std::string &deg,
+                                              const std::string &min, char name, double limit) {
+  const double d = numtext::Val(deg), m = numtext::Val(min);
+  const std::string limitText = numtext::PlainText(limit);
+  std::string range;
+  if (d < 0 || d > limit)
+    range = "degrees 0 to " + limitText;
+  else if (m < 0 || m > 59.9)
+    range = "minutes 0 to 59.9";
+  else if (d == limit && m > 0)
+    range = limitText + kDegreeByte + " at most";
+  if (range.empty()) return std::nullopt;
+  return PlaceFigureFault{PositionFigure(what, deg, min, name), range};
+}
+
+}  // namespace
+
+std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line) {
+  const PlaceFields f = TakeApartPlaceLine(line);
+  std::vector<PlaceFigureFault> faults;
+  if (auto lat = PositionFault("latitude", f.LatDeg, f.LatMin, f.North ? 'N' : 'S', 90))
+    faults.push_back(*lat);
+  if (auto lo = PositionFault("longitude", f.LoDeg, f.LoMin, f.West ? 'W' : 'E', 180))
+    faults.push_back(*lo);
+  for (const auto &[what, zn] : {std::pair{"From Zn", &f.MinZn}, std::pair{"To Zn", &f.MaxZn}}) {
+    const double z = numtext::Val(*zn);
+    if (z < 0 || z > 360)
+      faults.push_back({std::string(what) + " " + Trimmed(*zn) + kDegreeByte, "0 to 360"});
+  }
+  if (f.Zone == PlaceZone::Manual) {
+    const double h = numtext::Val(f.ZoneHours);
+    if (h < -14 || h > 12)
+      faults.push_back(
+          {"zone description " + Trimmed(Field(LoadedPlaceLine(std::string(line)), 106, 3)),
+           "-14 to +12"});
+  }
+  return faults;
 }
 
 }  // namespace utilities

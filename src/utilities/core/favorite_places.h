@@ -130,4 +130,19 @@ std::vector<std::size_t> ListOrder(const std::vector<std::string> &lines);
 // whichever line is given.
 PlaceFields TakeApartPlaceLine(std::string_view line);
 
+// A figure of a place line out of the range the celestial windows take: the figure as the line
+// holds it, with what it is ("latitude 99°30.0' N", the degree sign the byte 0xB0), and its range
+// ("degrees 0 to 90").
+struct PlaceFigureFault {
+  std::string Figure;
+  std::string Range;
+};
+
+// The figures of a line (taken apart as Use takes it) outside their ranges, in the order Use
+// writes them: the latitude (degrees 0 to 90, minutes 0 to 59.9, 90 degrees at most), the
+// longitude (0 to 180, 0 to 59.9, 180 degrees at most), the azimuths From Zn and To Zn (0 to 360)
+// and the hours of a manual zone description (-14 to +12). Each is read as its receiving box
+// reads it (numtext::Val: the leading number, an empty field 0). None for a line Add composes.
+std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line);
+
 }  // namespace utilities
