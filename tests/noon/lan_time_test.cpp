@@ -701,7 +701,7 @@ TEST(LANTime, TwoLANsOnOneDateNameTheOther) {
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[5], "     UT of LAN   23-59-54");
   EXPECT_EQ(lines[7], "     ZT of LAN   23-59-54");
-  EXPECT_EQ(lines[8], "Another LAN on this date: ZT 00-00-06");
+  EXPECT_EQ(lines[8], "  Another LAN: ZT 00-00-06");
   EXPECT_EQ(LANTimeText(s), "235954");
 
   in = InputsOf({1, 3, 1916, 176 + 52.3 / 60, "+12", "00", false, ZDMode::Manual});
@@ -805,8 +805,8 @@ TEST(LANTime, NearTheTimepiecesMidnightAgainstTheTransitsFound) {
       const int named = s.LAN.AnotherZTh * 3600 + s.LAN.AnotherZTm * 60 + s.LAN.AnotherZTs;
       EXPECT_NEAR(named, other - dayStart, 1.5);
       ASSERT_EQ(lines.size(), 9u);
-      EXPECT_EQ(lines[8], "Another LAN on this date: ZT " +
-                              Hms(s.LAN.AnotherZTh, s.LAN.AnotherZTm, s.LAN.AnotherZTs));
+      EXPECT_EQ(lines[8],
+                "  Another LAN: ZT " + Hms(s.LAN.AnotherZTh, s.LAN.AnotherZTm, s.LAN.AnotherZTs));
     } else {
       EXPECT_EQ(lines.size(), 8u);
     }

@@ -369,7 +369,7 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   w.Print("     ZT of LAN   " + hms(l.LANZTh, l.LANZTm, l.LANZTs));
   w.EndLine();
   if (l.AnotherLANOnDate) {
-    w.Print("Another LAN on this date: ZT " + hms(l.AnotherZTh, l.AnotherZTm, l.AnotherZTs));
+    w.Print("  Another LAN: ZT " + hms(l.AnotherZTh, l.AnotherZTm, l.AnotherZTs));
     w.EndLine();
   }
   return {kLANBoxTopTwips, w.Lines()};
