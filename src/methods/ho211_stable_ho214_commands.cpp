@@ -154,7 +154,11 @@ void Form8::cmd214_Click() {
   m.hide = {frameNASRUsing};
   m.compute = [&] {
     h = HO214(ReadInputs(), data_.V, sol);
-    data_.LHA = h.LHA;
+    // The Hc of each solution stands where its corrections bring it: the assumed latitude and
+    // LHA (declination only), the assumed latitude and the DR's LHA (declination and meridian
+    // angle), or the DR position (all three).
+    data_.L = sol == HO214Solution::DTL ? data_.V.L : h.AsmL;
+    data_.LHA = sol == HO214Solution::D ? h.AsmLHA : h.LHA;
     data_.AsmL = h.AsmL;
     data_.AsmLo = sol == HO214Solution::DT ? data_.V.Lo : h.AsmLo;
     data_.Htot = h.Htot;

@@ -20,8 +20,10 @@ class LoCFixListWindow : public sight::FixListWindow {};
 // flags the meridian projection reads, the saved law-of-cosines sights and the records the LoC
 // fix window reads.
 struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
-  // Public values of the latest method command (degrees; south and east negative): DR latitude,
-  // declination, LHA, computed altitude, azimuth, assumed latitude and longitude.
+  // Public values of the latest method command (degrees; south and east negative): the latitude
+  // and LHA at which the computed altitude was worked (the DR's, or the assumed position's for a
+  // method that works from one), declination, computed altitude, azimuth, assumed latitude and
+  // longitude.
   double L = 0, Dec = 0, LHA = 0, Htot = 0, ZN = 0, AsmL = 0, AsmLo = 0;
 
   // The working values DecimalDegrees left at the start of the running command.

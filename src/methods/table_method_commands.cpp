@@ -18,10 +18,14 @@ namespace methods {
 
 namespace {
 
-// The public values a method leaves for the meridian projection and the AP routines.
+// The public values a method leaves for the meridian projection and the AP routines. The Hc was
+// worked at the assumed position: the projection takes the assumed latitude and LHA with it, so
+// that the parallels of altitude and declination cross where that Hc puts the body (the DR
+// latitude with the AP's Hc can put the crossing outside the meridian circle near a transit).
 template <typename Values>
 void Publish(Form8Data &d, const Values &x) {
-  d.LHA = x.Asm.LHA;
+  d.L = x.Asm.AsmL;
+  d.LHA = x.Asm.AsmLHA;
   d.AsmL = x.Asm.AsmL;
   d.AsmLo = x.Asm.AsmLo;
   d.Htot = x.Htot;

@@ -476,6 +476,9 @@ void Form1::buildControls() {
   txtZDh->setEnabled(false);
   txtZDh->setBackColor(LockedBackColor());
   ShowManualZD(false);
+  // The zone minutes hold "00" from the opening: Manual chosen at once, or by a stored place,
+  // shows them and reads them.
+  SelectListText(cboZDm, "00");
   platform::ShowAll({cboStars, cboPlanets, cboPolaris}, false);
   ShowDiagramLabels(false);
   platform::ShowAll({cmdSave, cmdFix, cmdMerDiag}, false);

@@ -175,12 +175,19 @@ TEST(Sun, PlannerComputesThePlaceByBodyAndRunFlags) {
   }
 }
 
+// The Sun's apparent place for the Venus correction, in degrees, against the published example
+// worked with the Earth's VSOP87 series as this almanac works it (Meeus 25.b, 1992 October 13.0
+// TD): alpha 198.378178, delta -7.783871 degrees, which include the FK5 correction of -0.09033"
+// in longitude that this almanac does not apply (worth up to 0.00003 degree in alpha). The
+// low-precision method of 25.a gives 198.38083 and -7.78507: 0.0027 and 0.0012
+// degree away, far outside these tolerances.
 TEST(Sun, ForVenusGivesTheSunsApparentPlaceInDegrees) {
   SunFixture sun(kT1992, 64);
-  Sun(sun.inst, sun.earth, sun.place);
   const SunPlace forVenus = SunforVenus(sun.inst.T, sun.earth);
-  EXPECT_EQ(forVenus.RA, sun.place.RA);
-  EXPECT_EQ(forVenus.Dec, sun.place.Dec);
-  EXPECT_EQ(sun.place.SunRAV, sun.place.RA);
-  EXPECT_EQ(sun.place.SunDecV, sun.place.Dec);
+  EXPECT_NEAR(forVenus.RA, 198.378178, 0.00003);
+  EXPECT_NEAR(forVenus.Dec, -7.783871, 0.000005);
+  // The sight reduction window keeps the same place for a Venus sight.
+  Sun(sun.inst, sun.earth, sun.place);
+  EXPECT_EQ(sun.place.SunRAV, forVenus.RA);
+  EXPECT_EQ(sun.place.SunDecV, forVenus.Dec);
 }

@@ -921,6 +921,102 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   EXPECT_TRUE(projection->surface->empty());
 }
 
+namespace {
+
+// An angle in tenths of a minute as its two boxes take it: whole degrees, and minutes with the
+// tenths ("23.4").
+std::pair<std::string, std::string> Boxes(int tenths) {
+  char minutes[8];
+  std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
+  return {std::to_string(tenths / 600), minutes};
+}
+
+// The commands that reduce a sight, each as the student runs it: a button, or an option of
+// H.O. 214 (which runs it again with that solution); whether the method works from an assumed
+// position (and hands the projection that position's latitude).
+struct Reducing {
+  const char *name, *option;
+  bool assumed;
+};
+const Reducing kReducing[] = {
+    {"cmdLawOfCosines", nullptr, false}, {"cmdNASR", nullptr, true},    {"cmd249", nullptr, true},
+    {"cmd229", nullptr, true},           {"cmdWeems", nullptr, true},   {"cmd208", nullptr, true},
+    {"cmd211", nullptr, false},          {"cmdSTable", nullptr, false}, {"cmd214", "optd", true},
+    {"cmd214", "optdt", true},           {"cmd214", "optdtL", false},
+};
+
+}  // namespace
+
+// A sight near either transit reduced by every method: the figure is drawn from the latitude
+// and LHA at which the method worked the Hc it hands on (an assumed position's, for a method
+// that works from one), so a consistent sight is drawn. The worked sight lies 0.84 degree from
+// lower transit, its Hc at the DR 5°35.0'; then a seeded spread within a degree of LHA 0 and
+// 180, high latitudes and declinations most, Ho the Hc at the DR worked here.
+TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
+  struct Sight {
+    int gha, dec, ho, lat, lo;  // tenths of a minute; dec and lat south, lo east negative
+  };
+  std::vector<Sight> sights = {{(80 * 60 + 2) * 10 + 4, (45 * 60 + 11) * 10 + 6,
+                                (5 * 60 + 22) * 10 + 8, (50 * 60 + 23) * 10 + 2,
+                                -((100 * 60 + 48) * 10 + 2)}};
+  constexpr int kTurn = 360 * 600;
+  std::mt19937 rng(7101);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  while (sights.size() < 61) {
+    const bool lower = sights.size() % 2 == 1;
+    Sight x{};
+    x.lat = (sights.size() % 4 < 2 ? pick(70 * 600, 89 * 600 + 599) : pick(0, 70 * 600)) *
+            (pick(0, 1) ? 1 : -1);
+    x.dec = (pick(0, 1) ? pick(45 * 600, 75 * 600) : pick(0, 89 * 600)) * (pick(0, 3) ? 1 : -1) *
+            (x.lat < 0 ? -1 : 1);
+    x.lo = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    const int lha = ((lower ? 180 * 600 : 0) + pick(-600, 600) + kTurn) % kTurn;
+    x.gha = (lha + x.lo + 2 * kTurn) % kTurn;
+    const double L = numtext::Rad(x.lat / 600.0), D = numtext::Rad(x.dec / 600.0);
+    const double t = numtext::Rad((((x.gha - x.lo) % kTurn + kTurn) % kTurn) / 600.0);
+    const double hc =
+        std::asin(std::sin(L) * std::sin(D) + std::cos(L) * std::cos(D) * std::cos(t));
+    x.ho = static_cast<int>(std::lround(hc * 180 / numtext::kPi * 600));
+    if (x.ho < 300 || x.ho > 85 * 600) continue;
+    sights.push_back(x);
+  }
+
+  int drawn = 0;
+  for (const Sight &x : sights) {
+    const auto [ghaDeg, ghaMin] = Boxes(x.gha);
+    const auto [decDeg, decMin] = Boxes(std::abs(x.dec));
+    const auto [hoDeg, hoMin] = Boxes(x.ho);
+    const auto [lDeg, lMin] = Boxes(std::abs(x.lat));
+    const auto [loDeg, loMin] = Boxes(std::abs(x.lo));
+    const std::string typed = "GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
+                              (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " +
+                              lDeg + " " + lMin + (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " +
+                              loMin + (x.lo < 0 ? "E" : "W");
+    SCOPED_TRACE(typed);
+    Type(ghaDeg.c_str(), ghaMin.c_str(), decDeg.c_str(), decMin.c_str(), x.dec < 0 ? "S " : "N ",
+         hoDeg.c_str(), hoMin.c_str(), lDeg.c_str(), lMin.c_str(), x.lat < 0 ? "S " : "N ",
+         loDeg.c_str(), loMin.c_str(), x.lo < 0 ? "E " : "W ");
+    for (const Reducing &r : kReducing) {
+      SCOPED_TRACE(r.option ? r.option : r.name);
+      if (!Enabled(r.name)) continue;  // the Ho boxes rule the method out
+      click(*w, r.name);
+      if (r.option) click(*w, r.option);
+      if (!w->data().Reduced) continue;  // refused: the method's own limits
+      const sight::MeridianDiagramInput in = w->data().MeridianInput();
+      if (r.assumed) {
+        EXPECT_EQ(in.Lat, w->data().AsmL);
+      } else {
+        EXPECT_NEAR(in.Lat, x.lat / 600.0, 0.5 / 60 + 1e-12);  // at the whole minute
+      }
+      const sight::MeridianDiagram d =
+          sight::DrawMeridianDiagram(in, sight::MeridianVariant::Ellipses);
+      EXPECT_FALSE(d.badSight) << "L " << in.Lat << " LHA " << in.LHA << " Hc " << in.Hc;
+      drawn += d.hasBody;
+    }
+  }
+  EXPECT_GT(drawn, 400);
+}
+
 // Favourite Places' Use writes the DR position into this window, creating it when it is not
 // open, and the boxes' own handlers run.
 class MethodsPlace : public ProgramTest {

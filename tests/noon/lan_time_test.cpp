@@ -682,6 +682,33 @@ TEST(LANTime, AtTheTimepiecesMidnight) {
   EXPECT_NEAR(s.Noon.ObservedLoDeg * 60 + s.Noon.ObservedLoMin, 177 * 60 + 16.5, 0.25);
 }
 
+// Two LANs on one date: 1 Mar 1916 at 176°52.3' W, kept in UT, the Sun crosses the meridian at
+// about 00:00:06 and 23:59:54 UT. The box works the one nearer noon, the later, and names the
+// other's zone time under it; in ZD +12 the same longitude has one LAN, and the box no such line.
+TEST(LANTime, TwoLANsOnOneDateNameTheOther) {
+  NoonInputs in = InputsOf({1, 3, 1916, 176 + 52.3 / 60, "0", "00", false, ZDMode::UT});
+  NoonState s;
+  LANTimeCalc(in, s);
+  auto lines = DisplayLANTime(in, s).Lines;
+  ASSERT_FALSE(s.LAN.NoLANOnDate);
+  // The two transits as found here.
+  const std::vector<double> transits = TransitsAbout(DateOf(in), 176 + 52.3 / 60, 0);
+  ASSERT_EQ(transits.size(), 2u);
+  EXPECT_NEAR(transits[0], 6, 0.5);
+  EXPECT_NEAR(transits[1], 86394.4, 0.5);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[5], "     UT of LAN   23-59-54");
+  EXPECT_EQ(lines[7], "     ZT of LAN   23-59-54");
+  EXPECT_EQ(lines[8], "  Another LAN: ZT 00-00-06");
+  EXPECT_EQ(LANTimeText(s), "235954");
+
+  in = InputsOf({1, 3, 1916, 176 + 52.3 / 60, "+12", "00", false, ZDMode::Manual});
+  LANTimeCalc(in, s);
+  lines = DisplayLANTime(in, s).Lines;
+  EXPECT_FALSE(s.LAN.AnotherLANOnDate);
+  EXPECT_EQ(lines.size(), 8u);
+}
+
 // A seeded spread of dates, zones kept (UT, manual hours with minutes, daylight saving) and
 // longitudes put so that LAN falls within a minute of the zone's midnight, each against the
 // transits found here: with one on the date typed, the time written lies within a second and a
@@ -767,6 +794,18 @@ TEST(LANTime, NearTheTimepiecesMidnightAgainstTheTransitsFound) {
                                : onDay.back();
     EXPECT_FALSE(s.LAN.NoLANOnDate) << lines[2];
     if (s.LAN.NoLANOnDate) continue;
+    // With two, the other is named under the box by its zone time; with one, nothing more.
+    EXPECT_EQ(s.LAN.AnotherLANOnDate, onDay.size() == 2);
+    if (onDay.size() == 2) {
+      const double other = transit == onDay.front() ? onDay.back() : onDay.front();
+      const int named = s.LAN.AnotherZTh * 3600 + s.LAN.AnotherZTm * 60 + s.LAN.AnotherZTs;
+      EXPECT_NEAR(named, other - dayStart, 1.5);
+      ASSERT_EQ(lines.size(), 9u);
+      EXPECT_EQ(lines[8],
+                "  Another LAN: ZT " + Hms(s.LAN.AnotherZTh, s.LAN.AnotherZTm, s.LAN.AnotherZTs));
+    } else {
+      EXPECT_EQ(lines.size(), 8u);
+    }
     const double ut = WorkedUT(s);
     EXPECT_NEAR(ut, transit, 1.5) << lines[5];
     EXPECT_GE(ut, dayStart) << lines[5];

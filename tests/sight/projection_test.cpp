@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -174,6 +175,40 @@ TEST(MeridianDiagram, BadSightStopsAfterTheParallels) {
     EXPECT_TRUE(Of(d, El::HourCircle).empty());
   }
   EXPECT_STREQ(kBadSightMessage, "Bad sight.  Check data.");
+}
+
+// A body on the meridian stands on the circle itself: a consistent sight at LHA 0 or 180 is drawn
+// whatever the rounding of the figure's singles, low altitudes at lower transit included (the
+// chord of the declination there runs steeply into the circle near the horizon), in both
+// hemispheres; a crossing two units beyond the circle is still a bad sight.
+TEST(MeridianDiagram, ABodyOnTheMeridianIsDrawn) {
+  std::mt19937 rng(4206);
+  std::uniform_real_distribution<double> latitude(0.5, 89.5), low(0.0, 0.1), high(0.1, 60.0);
+  int cases = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const double lat = latitude(rng) * (i % 2 ? -1 : 1);
+    const bool lower = i % 4 < 2;
+    const double hc = i % 8 < 6 ? low(rng) : high(rng);
+    // Lower transit: Hc = |L| + |Dec| - 90 with Dec of L's name; upper transit on the pole's
+    // side of the zenith: Hc = 90 - (|Dec| - |L|).
+    const double decAbs = lower ? 90.0 + hc - std::fabs(lat) : 90.0 - hc + std::fabs(lat);
+    if (decAbs > 89.9 || decAbs < 0) continue;
+    const double dec = lat < 0 ? -decAbs : decAbs;
+    const MeridianDiagramInput in = ProjSight(lat, dec, lower ? 180 : 0);
+    ASSERT_NEAR(in.Hc, hc, 1e-9);
+    ++cases;
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Ellipses);
+    EXPECT_FALSE(d.badSight) << "L " << lat << " Dec " << dec << " Hc " << hc;
+    EXPECT_TRUE(d.hasBody);
+  }
+  EXPECT_GT(cases, 2000);
+
+  // The crossing beyond the circle: at lower transit on the horizon, an altitude 0.03 degree
+  // under the body's puts it nearly two units beyond the north point.
+  MeridianDiagramInput beyond = ProjSight(50, 40, 180);
+  beyond.Hc -= 0.03;
+  const MeridianDiagram d = DrawMeridianDiagram(beyond, MeridianVariant::Ellipses);
+  EXPECT_TRUE(d.badSight);
 }
 
 // West of the meridian the half-ellipses are drawn at every step; east of it in dashes and

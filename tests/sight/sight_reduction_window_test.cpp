@@ -731,6 +731,47 @@ TEST_F(SightWindow, OptionsShowAndHideTheInputsASightNeeds) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// The zone minutes hold "00" from the opening: Manual chosen at once, or a stored place with a
+// manual zone used at once (Use keeps the list's item), reduces with whole hours and prints them
+// without minutes; minutes chosen by the student print after the hours.
+TEST_F(SightWindow, TheZoneMinutesStartAtNoneWhenTheWindowOpens) {
+  const QRegularExpression wholeHours(QStringLiteral("^ZD {9}\\(\\+\\) 5 +Corr"));
+  EXPECT_EQ(w->cboZDm->currentText(), "00");
+  click(*w, "optZDManual");
+  EXPECT_EQ(w->cboZDm->currentText(), "00");
+  TypeSunSight();
+  ASSERT_TRUE(typeInto(*w, "txtZDh", "+5"));
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(LineStarting("ZD ").contains(wholeHours)) << LineStarting("ZD ").toStdString();
+  choose(*w, "cboZDm", "30");
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(LineStarting("ZD ").startsWith("ZD         (+) 5-30 "))
+      << LineStarting("ZD ").toStdString();
+
+  // A window opened again, and a place with a manual zone used at once.
+  platform::ShowForm(QStringLiteral("Form3"));
+  w->close();
+  processEvents();
+  w = &platform::Show<Form1>();
+  showForTest(*w);
+  places::PlaceFields place;
+  place.LatDeg = "41";
+  place.LatMin = "22.5";
+  place.LoDeg = "71";
+  place.LoMin = "15.3";
+  place.North = true;
+  place.West = true;
+  place.Horizon = places::PlaceHorizon::Natural;
+  place.Zone = places::PlaceZone::Manual;
+  place.ZoneHours = "5";
+  w->ApplyPlace(place);
+  ASSERT_TRUE(w->optZDManual->isChecked());
+  EXPECT_EQ(w->cboZDm->currentText(), "00");
+  TypeSunSight();
+  click(*w, "cmdReduce");
+  EXPECT_TRUE(LineStarting("ZD ").contains(wholeHours)) << LineStarting("ZD ").toStdString();
+}
+
 TEST_F(SightWindow, ADipShortDistanceBeyondTheHorizonIsReportedOncePerReduction) {
   TypeSunSight();
   click(*w, "optHorizonDipShort");

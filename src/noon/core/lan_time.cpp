@@ -211,7 +211,18 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
       onDay = &tr;
   }
   l.NoLANOnDate = onDay == nullptr;
+  l.AnotherLANOnDate = false;
   if (onDay) {
+    // The other transit of the day, where two fall on it, worked first: its zone time is named
+    // under the box. The working the box prints is the chosen transit's, worked last.
+    for (const double &tr : transits) {
+      if (&tr == onDay || tr < dayStart || tr >= dayEnd) continue;
+      const int32_t zt = WorkTransit(in, s, tr, dayStart, dayEnd) - dayStart;
+      l.AnotherLANOnDate = true;
+      l.AnotherZTh = zt / 3600;
+      l.AnotherZTm = zt % 3600 / 60;
+      l.AnotherZTs = zt % 60;
+    }
     WorkTransit(in, s, *onDay, dayStart, dayEnd);
   } else {
     // None: the nearest, worked as on its own day, the day before or after.
@@ -357,6 +368,10 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
   w.EndLine();
   w.Print("     ZT of LAN   " + hms(l.LANZTh, l.LANZTm, l.LANZTs));
   w.EndLine();
+  if (l.AnotherLANOnDate) {
+    w.Print("  Another LAN: ZT " + hms(l.AnotherZTh, l.AnotherZTm, l.AnotherZTs));
+    w.EndLine();
+  }
   return {kLANBoxTopTwips, w.Lines()};
 }
 

@@ -49,7 +49,8 @@ void ZoneInUse(NoonState &s, const NoonInputs &in);
 // yet short of the next hour's GHA (an hourly change above 15 degrees, LAN within about a second
 // before the hour), the later hour is the base and the difference 0. The Sun's day differs from
 // 24 hours by up to half a minute: where two transits fall on the day (near both its midnights)
-// the one nearer its noon is taken; where none does, NoLANOnDate is set with the nearest LAN's
+// the one nearer its noon is taken and the other's zone time kept (AnotherLANOnDate); where none
+// does, NoLANOnDate is set with the nearest LAN's
 // zone time (as worked on its own day) and date. Returns the text that the zone hours box shows
 // under Auto.
 std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s);
@@ -57,8 +58,9 @@ std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s);
 // The TIME OF LAN box from the values of LANTimeCalc and the zone boxes as they stand: the
 // increment of time (below an hour: 14 59.9' gives the last second, 59 min 59 s; within the
 // seconds that keep LAN on the typed date), the UT and the zone time of LAN (LANZTh, LANZTm,
-// LANZTs), printed from kLANBoxTopTwips. With no LAN on the typed date, the box says so and names
-// the nearest LAN in place of the working.
+// LANZTs), printed from kLANBoxTopTwips; with a second LAN on the date, a last line names its
+// zone time. With no LAN on the typed date, the box says so and names the nearest LAN in place of
+// the working.
 TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s);
 
 // The zone time of LAN as the Observed ZT of LAN box takes it: "hhmmss"; empty with no LAN on

@@ -84,6 +84,12 @@ struct LANValues {
   bool NoLANOnDate = false;
   int NearestZTh = 0, NearestZTm = 0, NearestZTs = 0;
   int NearestDay = 0, NearestMonth = 0, NearestYear = 0;
+
+  // Two LANs fall on the date typed (the Sun crosses the meridian just after that day begins and
+  // again just before it ends): the time of LAN is the one nearer the day's noon, and the other
+  // is named by its zone time, as the GHA method works it.
+  bool AnotherLANOnDate = false;
+  int AnotherZTh = 0, AnotherZTm = 0, AnotherZTs = 0;
 };
 
 // The noon sight's results.

@@ -20,6 +20,10 @@ const float kTwoPiS = 2.0f * numtext::kPiSingle;
 const double kPiD = kPiS;
 const double kTwoPiD = kTwoPiS;
 
+// The crossing of the parallels is a bad sight beyond this distance from the prime vertical:
+// the meridian circle's radius and half a unit.
+constexpr float kBadSightBound = 3000.5f;
+
 // Single-precision step: degrees to radians with the figure's pi, deg kPiD / 180 (numtext::Rad,
 // with pi in double precision, differs in the eighth digit).
 double RadSinglePi(double deg) { return deg * kPiD / 180.0; }
@@ -538,10 +542,13 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
   // The body where the two parallels cross.
   // Single-precision step: the crossing is worked wholly in singles, differences, product and
   // quotient of the single coordinates, and its test against the circle compares the single.
+  // A body on the meridian lies on the circle itself, where the rounding of the singles can put
+  // the crossing a fraction of a unit outside (at lower transit with an altitude under 0.1
+  // degree the chord of the declination is nearly flat): half a unit is allowed for it.
   if (std::fabs(d2.y - d1.y) > 0.001f) {
     fig.style = DiagramStyle::Dash;
     d.bodyX = d1.x + (d.bodyY - d1.y) * (d2.x - d1.x) / (d2.y - d1.y);
-    if (!(std::fabs(d.bodyX) <= 3000.0f)) {
+    if (!(std::fabs(d.bodyX) <= kBadSightBound)) {
       out.badSight = true;
       return out;
     }

@@ -21,7 +21,7 @@ namespace sight {
 
 // The five values of the latest reduction that the figure is drawn from. Degrees.
 struct MeridianDiagramInput {
-  double Lat = 0;    // DR latitude, south negative
+  double Lat = 0;    // latitude the Hc was worked at (DR or assumed), south negative
   double Hc = 0;     // computed altitude
   double ZN = 0;     // true azimuth, 0..360
   double LHA = 0;    // local hour angle, 0..360
