@@ -152,17 +152,10 @@ void ConfigurePanelBoxes(AltitudePanel &p) {
   };
 }
 
-// What no row says, once the panel's rows are built: the tips of its captions and options, its
-// option groups, the boxes that read the panel, and the design states.
+// What no row says, once the panel's rows are built: its option groups, the boxes that read the
+// panel, and the design states.
 void FinishPanel(QWidget &window) {
   auto &p = dynamic_cast<AltitudePanel &>(window);
-  p.lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
-  p.lblHs->setToolTip("Sextant Altitude");
-  p.lblIE->setToolTip("Index Error");
-  p.lblHE->setToolTip("Height of Eye");
-  p.lblDsDist->setToolTip("Distance to dip short horizon");
-  p.optHoSRForm->setToolTip("Main, Add'l, etc.");
-  p.optHoParameters->setToolTip("Refraction, parallax, etc.");
   platform::WidenToItems(p.cboIE);
   p.grpHs = GroupOf(window, {p.optHsDMm, p.optHsDMS});
   p.grpHorizon = GroupOf(window, {p.optHorizonNatural, p.optHorizonArtificial, p.optHorizonDipShort,
@@ -191,10 +184,13 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
   FieldConfig ds = WithoutChange(QuantityField(5, true));
   ds.comma = design.dsComma;
   return {
-      {.kind = K::Label, ZEN_NAMED(P, lblHsFormat), .text = "hs/IE format"},
+      {.kind = K::Label,
+       ZEN_NAMED(P, lblHsFormat),
+       .text = "hs/IE format",
+       .tip = "Sextant Altitude/Index Error format"},
       {.kind = K::Option, ZEN_NAMED(P, optHsDMm), .text = "DM.m"},
       {.kind = K::Option, ZEN_NAMED(P, optHsDMS), .text = "DMS"},
-      {.kind = K::Label, ZEN_NAMED(P, lblHs), .text = "hs"},
+      {.kind = K::Label, ZEN_NAMED(P, lblHs), .text = "hs", .tip = "Sextant Altitude"},
       {.kind = K::Box,
        ZEN_NAMED(P, txtHsDeg),
        .tip = "Range 0 to 145",
@@ -207,7 +203,7 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
        .tip = "Range 0 to 59",
        .config = SecondsField(2, 59)},
       {.kind = K::Label, ZEN_NAMED(P, lblHsSec), .text = "\""},
-      {.kind = K::Label, ZEN_NAMED(P, lblIE), .text = "IE"},
+      {.kind = K::Label, ZEN_NAMED(P, lblIE), .text = "IE", .tip = "Index Error"},
       {.kind = K::Box,
        ZEN_NAMED(P, txtIEdeg),
        .tip = "Range 0 to 9; to right of index mark",
@@ -228,13 +224,16 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
       {.kind = K::Option, ZEN_NAMED(P, optHorizonArtificial), .text = "Artificial"},
       {.kind = K::Option, ZEN_NAMED(P, optHorizonDipShort), .text = "Dip Short"},
       {.kind = K::Option, ZEN_NAMED(P, optHorizonBubble), .text = "Bubble"},
-      {.kind = K::Label, ZEN_NAMED(P, lblHE), .text = "HE"},
+      {.kind = K::Label, ZEN_NAMED(P, lblHE), .text = "HE", .tip = "Height of Eye"},
       {.kind = K::Box,
        ZEN_NAMED(P, txtHE),
        .tip = "Max. 4 characters",
        .config = WithoutChange(QuantityField(4, true))},
       {.kind = K::List, ZEN_NAMED(P, cboHE), .items = QStringList{"ft", "in", "m ", "cm"}},
-      {.kind = K::Label, ZEN_NAMED(P, lblDsDist), .text = "Ds distance"},
+      {.kind = K::Label,
+       ZEN_NAMED(P, lblDsDist),
+       .text = "Ds distance",
+       .tip = "Distance to dip short horizon"},
       {.kind = K::Box, ZEN_NAMED(P, txtDsDist), .tip = "Limited to five characters", .config = ds},
       {.kind = K::List,
        ZEN_NAMED(P, cboDsUnit),
@@ -256,8 +255,11 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
        .config = QuantityField(5, true)},
       {.kind = K::List, ZEN_NAMED(P, cboPressure), .items = QStringList{"in Hg", "mbar"}},
       {.kind = K::Label, ZEN_NAMED(P, lblHoCorrs), .text = "Show Ho corrections as"},
-      {.kind = K::Option, ZEN_NAMED(P, optHoSRForm), .text = "SR Form"},
-      {.kind = K::Option, ZEN_NAMED(P, optHoParameters), .text = "Parameters"},
+      {.kind = K::Option, ZEN_NAMED(P, optHoSRForm), .text = "SR Form", .tip = "Main, Add'l, etc."},
+      {.kind = K::Option,
+       ZEN_NAMED(P, optHoParameters),
+       .text = "Parameters",
+       .tip = "Refraction, parallax, etc."},
   };
 }
 

@@ -164,7 +164,12 @@ platform::Layout InputRows() {
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
        .shape = shape(Box::LoDeg, Box::LoMin, {"W ", "E "})},
 
-      {.kind = K::Label, ZEN_NAMED(F, lblTime), .left = 120, .top = 1950, .text = "Time (hhmm)"},
+      {.kind = K::Label,
+       ZEN_NAMED(F, lblTime),
+       .left = 120,
+       .top = 1950,
+       .text = "Time (hhmm)",
+       .tip = "Watch Time"},
       {.kind = K::Box,
        ZEN_NAMED(F, txtTime),
        .left = 1320,
@@ -553,7 +558,6 @@ void Form8::buildControls() {
     const Box b = static_cast<Box>(k);
     AddRangeTests(BoxOf(b)->config(), b, read);
   }
-  lblTime->setToolTip(QStringLiteral("Watch Time"));
   for (QLabel *note : {Label5, Label4}) note->setWordWrap(true);
 
   // The settings are shown with their method; the options of each frame are one group.

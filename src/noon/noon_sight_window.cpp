@@ -345,42 +345,48 @@ platform::Layout NoonSightAndDiagram() {
        .top = 7920,
        .width = 135,
        .height = 255,
-       .text = "N"},
+       .text = "N",
+       .font = {.family = platform::kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lblS),
        .left = 6900,
        .top = 7920,
        .width = 135,
        .height = 255,
-       .text = "S"},
+       .text = "S",
+       .font = {.family = platform::kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lblZ),
        .left = 5505,
        .top = 6240,
        .width = 135,
        .height = 240,
-       .text = "Z"},
+       .text = "Z",
+       .font = {.family = platform::kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lbl50N),
        .left = 5760,
        .top = 6240,
        .width = 495,
        .height = 255,
-       .text = "50\u00BAN"},
+       .text = "50\u00BAN",
+       .font = {.family = platform::kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lblEquator),
        .left = 5880,
        .top = 7155,
        .width = 735,
        .height = 255,
-       .text = "EQUATOR"},
+       .text = "EQUATOR",
+       .font = {.family = platform::kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(Form5, lbl50S),
        .left = 5760,
        .top = 8040,
        .width = 495,
        .height = 240,
-       .text = "50\u00BAS"},
+       .text = "50\u00BAS",
+       .font = {.family = platform::kCourierNew}},
   };
 }
 
@@ -402,11 +408,8 @@ void Form5::buildControls() {
   BuildLayout(*this, layout());
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   grpForm = Group(this, {optNew, optOld});
-  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8.25);
-  for (QLabel *l : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S}) {
-    l->setFont(courier);
+  for (QLabel *l : {lblN, lblS, lblZ, lbl50N, lblEquator, lbl50S})
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
 
   // ---- Design states ----
   optZDAuto->setChecked(true);

@@ -145,7 +145,8 @@ const platform::Layout &Form20::layout() {
          .left = 120,
          .top = 60,
          .height = 360,
-         .text = "Maneuvering Board"},
+         .text = "Maneuvering Board",
+         .font = {.family = platform::kTahoma, .points = 12, .bold = true}},
         {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 11580, .top = 60, .tab = 18},
 
         {.kind = K::Frame,
@@ -517,7 +518,6 @@ void Form20::buildControls() {
   surface_ = platform::WindowSurface(this);
   BuildLayout(*this, layout());
 
-  Label7->setFont(WindowFont(QString::fromLatin1(kTahoma), 12, true));
   Label7->resize(Label7->sizeHint().width(), Label7->height());
   // Each caption whole within the frame: the long ones take width from the short ones.
   FitOptionsAcross({optCPATypeA, optCPATypeB, optIntercept, optWind, optWindApp}, tw(120), tw(270),

@@ -95,10 +95,8 @@ constexpr int Row(int k) { return kRowTop + k * kTvmdcRowPitch; }
 constexpr int kChartColumn = kRightLeft + 1500;  // the boxes of the chart data
 
 // A heading box of the left section, of its own class (configured by its row).
-QWidget *MakeHeadingBox(QWidget *parent, const QString &name, const QString &tip) {
-  auto *b = new HeadingBox(parent, name, FieldConfig{});
-  b->setToolTip(tip);
-  return b;
+QWidget *MakeHeadingBox(QWidget *parent, const QString &name, const QString &) {
+  return new HeadingBox(parent, name, FieldConfig{});
 }
 
 QWidget *MakeArrows(QWidget *parent, const QString &, const QString &) {
@@ -172,6 +170,7 @@ platform::Layout HeadingRows() {
                                            .top = 270,
                                            .width = 300,
                                            .height = 255,
+                                           .tip = "True to Compass",
                                            .tab = 15,
                                            .small = false},
                                           {.kind = K::Option,
@@ -180,6 +179,7 @@ platform::Layout HeadingRows() {
                                            .top = 270,
                                            .width = 300,
                                            .height = 255,
+                                           .tip = "Compass to True",
                                            .tab = 16,
                                            .small = false},
                                           {.kind = K::Custom,
@@ -197,7 +197,7 @@ platform::Layout HeadingRows() {
          .top = Row(0),
          .width = 540,
          .height = kBoxHeight,
-         .text = "Range 0 to 359",
+         .tip = "Range 0 to 359",
          .tab = 1,
          .config = TrueField(),
          .make = MakeHeadingBox},
@@ -212,7 +212,7 @@ platform::Layout HeadingRows() {
          .top = Row(1),
          .width = 540,
          .height = kBoxHeight,
-         .text = "Range 0 to 99",
+         .tip = "Range 0 to 99",
          .tab = 2,
          .config = CorrectionField(2),
          .make = MakeHeadingBox},
@@ -234,7 +234,7 @@ platform::Layout HeadingRows() {
          .top = Row(2),
          .width = 540,
          .height = kBoxHeight,
-         .text = "Range 0 to 359",
+         .tip = "Range 0 to 359",
          .tab = 3,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -249,7 +249,7 @@ platform::Layout HeadingRows() {
          .top = Row(3),
          .width = 540,
          .height = kBoxHeight,
-         .text = "Range 0 to 9",
+         .tip = "Range 0 to 9",
          .tab = 4,
          .config = CorrectionField(1),
          .make = MakeHeadingBox},
@@ -271,7 +271,7 @@ platform::Layout HeadingRows() {
          .top = Row(4),
          .width = 540,
          .height = kBoxHeight,
-         .text = "Range 0 to 359",
+         .tip = "Range 0 to 359",
          .tab = 5,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -304,7 +304,8 @@ platform::Layout ChartRows() {
        ZEN_NAMED(W, lblChartData),
        .left = kRightLeft,
        .top = 120,
-       .text = "Chart Data"},
+       .text = "Chart Data",
+       .font = {.family = platform::kTahoma, .underline = true}},
       {.kind = K::Label,
        ZEN_NAMED(W, lblChartVariation),
        .left = kRightLeft,
@@ -406,8 +407,6 @@ const platform::Layout &Form17::layout() {
 
 void Form17::buildControls() {
   platform::BuildLayout(*this, layout());
-  optDown->setToolTip(QStringLiteral("True to Compass"));
-  optUp->setToolTip(QStringLiteral("Compass to True"));
   platform::Group(this, {optDown, optUp});
 
   // Disabled while the table gives the deviation, and read all the same: the text stays dark.
@@ -418,9 +417,6 @@ void Form17::buildControls() {
     b->setPalette(p);
   }
 
-  QFont underlined = font();
-  underlined.setUnderline(true);
-  lblChartData->setFont(underlined);
   lblChartData->adjustSize();
 
   optDown->setChecked(true);

@@ -108,20 +108,33 @@ const platform::Layout &Form13::layout() {
          ZEN_NAMED(W, Label15),
          .left = 120,
          .top = 1290,
-         .text = "Adjusting for current and/or leeway"},
+         .text = "Adjusting for current and/or leeway",
+         .font = {.family = platform::kTahoma, .bold = true}},
         // Column headings.
         {.kind = K::Label,
          ZEN_NAMED(W, Label2),
          .left = 120,
          .top = 1620,
-         .text = "Intended Values"},
+         .text = "Intended Values",
+         .font = {.family = platform::kTahoma, .underline = true}},
         {.kind = K::Label,
          ZEN_NAMED(W, Label14),
          .left = 120,
          .top = 1620,
-         .text = "Actual Values"},
-        {.kind = K::Label, ZEN_NAMED(W, Label3), .left = 2640, .top = 1620, .text = "Current"},
-        {.kind = K::Label, ZEN_NAMED(W, Label8), .left = 4920, .top = 1620, .text = "Leeway"},
+         .text = "Actual Values",
+         .font = {.family = platform::kTahoma, .underline = true}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label3),
+         .left = 2640,
+         .top = 1620,
+         .text = "Current",
+         .font = {.family = platform::kTahoma, .underline = true}},
+        {.kind = K::Label,
+         ZEN_NAMED(W, Label8),
+         .left = 4920,
+         .top = 1620,
+         .text = "Leeway",
+         .font = {.family = platform::kTahoma, .underline = true}},
 
         // Course or heading, and cruising speed.
         {.kind = K::Label,
@@ -205,6 +218,7 @@ const platform::Layout &Form13::layout() {
          .left = 5880,
          .top = kRow2,
          .width = 1200,
+         .tip = "If wind is nearly on the bow or stern, use Port or Starboard.",
          .tab = 9,
          .items = Winds()},
 
@@ -235,24 +249,14 @@ void Form13::buildControls() {
   auto *group = new QButtonGroup(this);
   for (QRadioButton *o : {optCTSSOA, optCTSPLC, optCMGSMG}) group->addButton(o);
 
-  QFont bold = font();
-  bold.setBold(true);
-  Label15->setFont(bold);
-  Label15->adjustSize();
-  for (QLabel *l : {Label2, Label14, Label3, Label8}) {
-    QFont f = font();
-    f.setUnderline(true);
-    l->setFont(f);
-    l->adjustSize();
-  }
+  // Each heading as large as its caption in its bold or underlined font.
+  for (QLabel *l : {Label15, Label2, Label14, Label3, Label8}) l->adjustSize();
 
   // Below 0.1 (an empty box included) the box keeps the colour it had.
   txtCS->config().baseColor = [this] {
     return txtCS->value() < 0.1 ? txtCS->backColor() : NormalBackColor();
   };
   for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
-  cboWind->setToolTip(
-      QStringLiteral("If wind is nearly on the bow or stern, use Port or Starboard."));
   cboWind->setEnabled(false);
 
   optCTSSOA->setChecked(true);

@@ -166,7 +166,12 @@ Layout ZoneAndTwilightRows() {
         .left = 3720,
         .top = 90,
         .text = "Select ZD of timepiece:"},
-       {.kind = K::Label, ZEN_NAMED(F, WEZDAutoManual), .left = 3720, .top = 450, .text = "ZD"},
+       {.kind = K::Label,
+        ZEN_NAMED(F, WEZDAutoManual),
+        .left = 3720,
+        .top = 450,
+        .text = "ZD",
+        .tip = "Zone Description "},
        // The zone options stand in a plain frame, without a border.
        {.kind = K::Panel,
         ZEN_NAMED(F, FrameZD),
@@ -180,6 +185,7 @@ Layout ZoneAndTwilightRows() {
                                  .top = 20,
                                  .width = 720,
                                  .text = "Auto",
+                                 .tip = "ZD based on longitude alone",
                                  .tab = 10},
                                 {.kind = K::Option,
                                  ZEN_NAMED(F, optZDManual),
@@ -187,6 +193,7 @@ Layout ZoneAndTwilightRows() {
                                  .top = 20,
                                  .width = 930,
                                  .text = "Manual",
+                                 .tip = "ZD can be set for civil standard time zone",
                                  .tab = 11},
                                 {.kind = K::Option,
                                  ZEN_NAMED(F, optZDUT),
@@ -195,7 +202,12 @@ Layout ZoneAndTwilightRows() {
                                  .width = 1040,
                                  .text = "UT (GMT)",
                                  .tab = 42}}),
-      {{.kind = K::Label, ZEN_NAMED(F, lblWEZD), .left = 3720, .top = 810, .text = "ZD"},
+      {{.kind = K::Label,
+        ZEN_NAMED(F, lblWEZD),
+        .left = 3720,
+        .top = 810,
+        .text = "ZD",
+        .tip = "Zone Description"},
        {.kind = K::Box,
         ZEN_NAMED(F, txtZDh),
         .left = 4080,
@@ -212,7 +224,13 @@ Layout ZoneAndTwilightRows() {
         .tab = 13,
         .items = QStringList{"00", "30", "45"}},
        {.kind = K::Label, ZEN_NAMED(F, lblZDm), .left = 5290, .top = 810, .text = "m"},
-       {.kind = K::Check, ZEN_NAMED(F, chkDST), .left = 5640, .top = 810, .width = 240, .tab = 43},
+       {.kind = K::Check,
+        ZEN_NAMED(F, chkDST),
+        .left = 5640,
+        .top = 810,
+        .width = 240,
+        .tip = "Check if Dayslight Saving is in effect",
+        .tab = 43},
        {.kind = K::Label, ZEN_NAMED(F, lblZDDST), .left = 5890, .top = 810, .text = "DST"},
 
        {.kind = K::Frame,
@@ -288,7 +306,8 @@ Layout BodyRows() {
                                     .left = 0,
                                     .top = 0,
                                     .width = 1200,
-                                    .height = 300}}),
+                                    .height = 300,
+                                    .font = {.family = platform::kTahoma, .points = 12}}}),
       {{.kind = K::Label,
         ZEN_NAMED(F, lblMinimumAltitude),
         .left = 5370,
@@ -319,7 +338,8 @@ Layout BodyRows() {
             ZEN_NAMED(F, lblAz1),
             .left = 60,
             .top = 195,
-            .text = "List/view visible bodies with azimuths from"},
+            .text = "List/view visible bodies with azimuths from",
+            .tip = "\"Clockwise\""},
            {.kind = K::Box,
             ZEN_NAMED(F, txtLowAz),
             .left = 3180,
@@ -475,6 +495,7 @@ Layout ViewRows() {
                                    .top = 720,
                                    .width = 2200,
                                    .text = "Three-body fix (boat)",
+                                   .tip = "Most of horizon and sky available.",
                                    .tab = 32},
                                   {.kind = K::Option,
                                    ZEN_NAMED(F, optThreeBeach),
@@ -482,6 +503,7 @@ Layout ViewRows() {
                                    .top = 960,
                                    .width = 2200,
                                    .text = "Three-body fix (beach)",
+                                   .tip = "Limited horizon or sky available.",
                                    .tab = 33},
                                   {.kind = K::Custom,
                                    ZEN_NAMED(F, cmdCCW),
@@ -637,19 +659,6 @@ void Form2::buildControls() {
   txtZDh->config() =
       PlannerField(platform::ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
                    PlannerBox::ZDh, [this] { return SelectedZone(); });
-  // The tips of the controls that have a caption as well.
-  const std::pair<QWidget *, const char *> tips[] = {
-      {WEZDAutoManual, "Zone Description "},
-      {optZDAuto, "ZD based on longitude alone"},
-      {optZDManual, "ZD can be set for civil standard time zone"},
-      {lblWEZD, "Zone Description"},
-      {chkDST, "Check if Dayslight Saving is in effect"},
-      {lblAz1, "\"Clockwise\""},
-      {optThreeBoat, "Most of horizon and sky available."},
-      {optThreeBeach, "Limited horizon or sky available."},
-  };
-  for (const auto &[control, tip] : tips) control->setToolTip(QString::fromUtf8(tip));
-
   grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
   grpZn = Group(this, {optLimb, optCenter});
   grpView = Group(this, {optOverhead, optStarFinder, optHorizon});
@@ -660,10 +669,9 @@ void Form2::buildControls() {
   // Bodies drawn over one another are named together: the names run on down the label.
   lblBodyName->setWordWrap(true);
   lblBodyName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // The indicator: centred text in Tahoma 12, in a frame disabled so that it takes neither the
-  // focus nor the mouse. Only its field takes the day, twilight or night colour: the corners
-  // outside its rounded edge show the frame.
-  txtWarning->setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 12));
+  // The indicator: centred text in Tahoma 12 (its row's font), in a frame disabled so that it
+  // takes neither the focus nor the mouse. Only its field takes the day, twilight or night colour:
+  // the corners outside its rounded edge show the frame.
   txtWarning->setAlignment(Qt::AlignCenter);
   txtWarning->setAutoFillBackground(false);
   frmWarning->setEnabled(false);

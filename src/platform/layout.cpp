@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/fonts.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -19,36 +20,39 @@ namespace {
 
 int Or(int height, int standard) { return height > 0 ? height : standard; }
 
-// One row that is not a position row, built on `parent`.
-QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int top, int width,
-                  int height, const char *text, FieldConfig config, const QStringList &items,
-                  bool small, const QPen &pen) {
-  const QString objectName = QString::fromUtf8(name);
-  const QString caption = text ? QString::fromUtf8(text) : QString();
-  switch (kind) {
+QFont FontOf(const Font &f) {
+  return WindowFont(QString::fromLatin1(f.family), f.points, f.bold, f.italic, f.underline);
+}
+
+// One row that is not a position row, built on `parent` (its tool tip and font are set by
+// BuildLayout).
+QWidget *BuildOne(QWidget *parent, const Control &c) {
+  const QString objectName = QString::fromUtf8(c.name);
+  const QString caption = c.text ? QString::fromUtf8(c.text) : QString();
+  const int left = c.left, top = c.top, width = c.width, height = c.height;
+  switch (c.kind) {
     case Kind::Label: {
       QLabel *l = Label(parent, objectName, caption, left, top, Or(height, kLabelHeight));
       if (width > 0) l->resize(tw(width), l->height());
       return l;
     }
     case Kind::Box:
-      return Box(parent, objectName, std::move(config), left, top, width, Or(height, kBoxHeight),
-                 text);
+      return Box(parent, objectName, c.config, left, top, width, Or(height, kBoxHeight));
     case Kind::TextBox: {
-      auto *b = new TextBox(parent, objectName, std::move(config));
+      auto *b = new TextBox(parent, objectName, c.config);
       b->setGeometry(tw(left), tw(top), tw(width), tw(Or(height, kBoxHeight)));
-      if (text) b->setToolTip(caption);
       return b;
     }
     case Kind::ResultBox:
       return ResultBox(parent, objectName, left, top, width, Or(height, kBoxHeight));
     case Kind::List:
-      return List(parent, objectName, items, left, top, width, Or(height, kListHeight));
+      return List(parent, objectName, c.items, left, top, width, Or(height, kListHeight));
     case Kind::Option:
       return Option(parent, objectName, caption, left, top, width, Or(height, kOptionHeight),
-                    small);
+                    c.small);
     case Kind::Check:
-      return Check(parent, objectName, caption, left, top, width, Or(height, kOptionHeight), small);
+      return Check(parent, objectName, caption, left, top, width, Or(height, kOptionHeight),
+                   c.small);
     case Kind::Button: return Button(parent, objectName, caption, left, top, width, height);
     case Kind::PrintButton: return PrintButton(parent, left, top);
     case Kind::Frame: {
@@ -59,7 +63,7 @@ QWidget *BuildOne(QWidget *parent, Kind kind, const char *name, int left, int to
     }
     case Kind::Panel: return Panel(parent, objectName, left, top, width, height);
     case Kind::TextPage: return TextPage(parent, objectName, caption, left, top, width, height);
-    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height, pen);
+    case Kind::Line: return Line(parent, objectName, left, top, left + width, top + height, c.pen);
     case Kind::Shape: {
       auto *f = new QFrame(parent);
       f->setObjectName(objectName);
@@ -154,10 +158,14 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
     } else {
       claim(c.name);
     }
-    // A box's tool tip is its `tip`; every other row's `text` is its caption or title.
+    // A box has no caption: its tool tip is its `tip`, as any other control's is. A position
+    // row's tips are those of its shape; a step shows nothing.
     const bool box = c.kind == Kind::Box || c.kind == Kind::TextBox || c.kind == Kind::ResultBox;
     if (box && c.text) qFatal("The box %s has a caption: its tool tip is its tip", c.name);
-    if (!box && c.tip) qFatal("The row %s has a tool tip: only a box has one", c.name);
+    const bool position = c.kind == Kind::Latitude || c.kind == Kind::Longitude;
+    if ((position || c.kind == Kind::Step) && c.tip)
+      qFatal("The row %s has a tool tip: it builds no control of its own", c.name);
+    if (c.kind == Kind::Step && c.font.family) qFatal("A step row has a font");
   }
   std::vector<QWidget *> built;
   std::vector<std::pair<int, QWidget *>> stops;
@@ -174,6 +182,12 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
                             : c.kind == Kind::Latitude
                                 ? LatitudeRow(parent, c.left, c.top, c.rowNames)
                                 : LongitudeRow(parent, c.left, c.top, c.rowNames);
+      if (c.font.family) {
+        const QFont font = FontOf(c.font);
+        for (QWidget *w : std::initializer_list<QWidget *>{p.degrees, p.degreeSign, p.minutes,
+                                                           p.minuteSign, p.hemisphere})
+          w->setFont(font);
+      }
       if (c.row) c.row(window, p);
       if (c.tab > 0) {
         stops.emplace_back(c.tab, p.degrees);
@@ -183,10 +197,9 @@ std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table) {
       built.push_back(p.degrees);
       continue;
     }
-    QWidget *control = c.kind == Kind::Custom
-                           ? BuildCustom(parent, c)
-                           : BuildOne(parent, c.kind, c.name, c.left, c.top, c.width, c.height,
-                                      c.tip ? c.tip : c.text, c.config, c.items, c.small, c.pen);
+    QWidget *control = c.kind == Kind::Custom ? BuildCustom(parent, c) : BuildOne(parent, c);
+    if (c.tip) control->setToolTip(QString::fromUtf8(c.tip));
+    if (c.font.family) control->setFont(FontOf(c.font));
     if (c.into) c.into(window, control);
     if (c.tab > 0) stops.emplace_back(c.tab, control);
     built.push_back(control);

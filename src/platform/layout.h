@@ -1,10 +1,10 @@
 // A window's controls as data: one row a control, in the order they are built (the order they
-// stack in), each with its kind, its object name, its place and size in twips, its caption or
-// tool tip, its stop in the tab order, the window member it is written to and, in a window that
-// shows its rows by type, the types it belongs to. The tab chain follows from the rows' tab stops
-// alone. A window holds its table beside itself and builds it with BuildLayout; what no row can
-// say (a word-wrapped label, a list widened to its items, a handler) follows in the window's own
-// code.
+// stack in), each with its kind, its object name, its place and size in twips, its caption, its
+// tool tip, its font where it is not the window's, its stop in the tab order, the window member
+// it is written to and, in a window that shows its rows by type, the types it belongs to. The
+// tab chain follows from the rows' tab stops alone. A window holds its table beside itself and
+// builds it with BuildLayout; what no row can say (a word-wrapped label, a list widened to its
+// items, a handler) follows in the window's own code.
 //
 //   const platform::Layout &Form16::layout() {
 //     using platform::Kind, platform::Into;
@@ -45,10 +45,11 @@
 
 namespace platform {
 
-// What a row builds, with the builder of build.h it calls:
+// What a row builds, with the builder of build.h it calls (a row may give its control a tool tip,
+// `tip`, and a font, `font`; a box has no caption):
 //   Label        Label: as wide as its caption unless the row gives a width;
-//   Box          Box: an input box configured by the row's `config`, `tip` its tool tip;
-//   TextBox      a TextBox (fields.h) configured by the row's `config`, `tip` its tool tip;
+//   Box          Box: an input box configured by the row's `config`;
+//   TextBox      a TextBox (fields.h) configured by the row's `config`;
 //   TextPage     TextPage: a read-only page of text, `text`, in lines wrapped at its width;
 //   ResultBox    ResultBox: a box only the window writes;
 //   List         List: a drop-down list of the row's `items`;
@@ -67,13 +68,14 @@ namespace platform {
 //                written to the members of `row` (both given by ZEN_ROW); its degrees, minutes and
 //                list take the tab stops `tab`, `tab` + 1 and `tab` + 2; with a `shape`, the
 //                position row of that shape (Position, build.h) in place of the standard one;
+//                the row's `font` is that of all five controls, its boxes' tips are the shape's;
 //   Custom       a control of the window's own class, made by the row's `make` from its name and
 //                `text`, then named and placed as the row says (the height as given); an input box
 //                of its own class takes the row's `config`:
 //                  {.kind = Kind::Custom, ZEN_NAMED(Form2, cmdCW), ..., .make = MakeRotateButton}
 //   Step         no control: the row's `step` runs on the window at its place in the table (what a
 //                panel that several windows share does once its rows are built; give the row
-//                with StepRow below).
+//                with StepRow below); no tip or font.
 enum class Kind {
   Label,
   Box,
@@ -173,6 +175,17 @@ class Types {
   unsigned bits_ = 0;
 };
 
+// A row's font, by the name a window gives it (fonts.h), for a control not in the font of its
+// window or frame: `.font = {.family = kTahoma, .points = 12, .bold = true}`. A row without a
+// family keeps the font it inherits.
+struct Font {
+  const char *family{};
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
 struct Control {
   Kind kind{};
   const char *name = "";      // object name; for a position row, unused (its names are `rowNames`)
@@ -180,7 +193,8 @@ struct Control {
   int left = 0, top = 0;      // twips, in the window or in the row's frame
   int width = 0, height = 0;  // twips; a height of 0 is the kind's standard height (build.h)
   const char *text{};         // caption or title, as the kind says (UTF-8); none for a box
-  const char *tip{};          // a box's tool tip (UTF-8)
+  const char *tip{};          // the control's tool tip (UTF-8)
+  Font font{};                // the control's font, if not the one of its window or frame
   int tab{};                  // the control's stop in the tab order, counted from 1; 0 for none
   FieldConfig config{};       // a box's configuration
   QStringList items{};        // a list's items
@@ -270,8 +284,10 @@ void ShowRowsOfType(QWidget &window, const Layout &table, E type) {
 
 // Builds every row of `table` on `window`, in order, writes each control to its member and sets
 // the tab order of the rows that have a stop (a position row's degrees, minutes and list take
-// the stops `tab`, `tab` + 1 and `tab` + 2). Returns the controls built, row by row (a position
-// row gives its degrees box, a step none). Each control has a name of its own, or none: two rows
+// the stops `tab`, `tab` + 1 and `tab` + 2). A row's tool tip and font are set on its control
+// once the builder has made it (a label or check box as wide as its caption is measured in the
+// font of its window or frame). Returns the controls built, row by row (a position row gives its
+// degrees box, a step none). Each control has a name of its own, or none: two rows
 // of one name stop the window (qFatal), naming it.
 std::vector<QWidget *> BuildLayout(QWidget &window, const Layout &table);
 

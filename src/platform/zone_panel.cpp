@@ -23,18 +23,12 @@ QWidget *DaylightSavingBox(QWidget *parent, const QString &, const QString &) {
   return c;
 }
 
-// What no row says: the tips, the options as one group, and the hours box, which reads the
-// Manual option.
+// What no row says: the options as one group, and the hours box, which reads the Manual option.
 void FinishZonePanel(QWidget &window) {
   auto &p = dynamic_cast<ZonePanel &>(window);
-  p.lblZDAutoManual->setToolTip("Zone Description ");
-  p.optZDAuto->setToolTip("ZD based on longitude alone");
-  p.optZDManual->setToolTip("ZD can be set for civil standard time zone");
   p.grpZD = Group(&window, {p.optZDAuto, p.optZDManual, p.optZDUT});
-  p.lblZD->setToolTip("Zone Description");
   QRadioButton *manual = p.optZDManual;
   p.txtZDh->config() = ZoneHoursField([manual] { return manual->isChecked(); }, -14, 12);
-  p.chkDST->setToolTip("Check if Dayslight Saving is in effect");
 }
 
 }  // namespace
@@ -43,11 +37,20 @@ Layout ZonePanelRows(const Places &places) {
   using K = Kind;
   using P = ZonePanel;
   return Joined(
-      {Placed({{.kind = K::Label, ZEN_NAMED(P, lblZDAutoManual), .text = "ZD"},
-               {.kind = K::Option, ZEN_NAMED(P, optZDAuto), .text = "Auto"},
-               {.kind = K::Option, ZEN_NAMED(P, optZDManual), .text = "Manual"},
+      {Placed({{.kind = K::Label,
+                ZEN_NAMED(P, lblZDAutoManual),
+                .text = "ZD",
+                .tip = "Zone Description "},
+               {.kind = K::Option,
+                ZEN_NAMED(P, optZDAuto),
+                .text = "Auto",
+                .tip = "ZD based on longitude alone"},
+               {.kind = K::Option,
+                ZEN_NAMED(P, optZDManual),
+                .text = "Manual",
+                .tip = "ZD can be set for civil standard time zone"},
                {.kind = K::Option, ZEN_NAMED(P, optZDUT), .text = "UT (GMT)"},
-               {.kind = K::Label, ZEN_NAMED(P, lblZD), .text = "ZD"},
+               {.kind = K::Label, ZEN_NAMED(P, lblZD), .text = "ZD", .tip = "Zone Description"},
                // Configured once built (FinishZonePanel).
                {.kind = K::Box, ZEN_NAMED(P, txtZDh), .tip = "Range -14 to +12.  Lo E is -."},
                {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
@@ -56,6 +59,7 @@ Layout ZonePanelRows(const Places &places) {
                {.kind = K::Custom,
                 ZEN_NAMED(P, chkDST),
                 .height = kOptionHeight,
+                .tip = "Check if Dayslight Saving is in effect",
                 .make = DaylightSavingBox},
                {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
               places),

@@ -25,22 +25,12 @@ namespace sailings {
 
 using platform::tw;
 
-namespace {
-
-// A label's font: the window's own Courier New, or Tahoma, underlined or not.
-QFont LabelFont(const char *family, bool underline) {
-  QFont f = platform::WindowFont(QString::fromLatin1(family), 8.25);
-  f.setUnderline(underline);
-  return f;
-}
-
-}  // namespace
-
 const platform::Layout &frmPointsOnGCR::layout() {
   using namespace platform;
   using K = Kind;
   using W = frmPointsOnGCR;
   const QStringList sides = {"W ", "E "};
+  // The list's headings in the window's Courier New, the point's controls in Tahoma.
   static const Layout table = {
       {.kind = K::Label,
        ZEN_NAMED(W, Label5),
@@ -48,35 +38,40 @@ const platform::Layout &frmPointsOnGCR::layout() {
        .top = 0,
        .width = 2535,
        .height = 255,
-       .text = "Rhumb line to next point"},
+       .text = "Rhumb line to next point",
+       .font = {.family = kCourierNew}},
       {.kind = K::Label,
        ZEN_NAMED(W, Label2),
        .left = 240,
        .top = 240,
        .width = 975,
        .height = 255,
-       .text = "Longitude"},
+       .text = "Longitude",
+       .font = {.family = kCourierNew, .underline = true}},
       {.kind = K::Label,
        ZEN_NAMED(W, Label1),
        .left = 1440,
        .top = 240,
        .width = 855,
        .height = 255,
-       .text = "Latitude"},
+       .text = "Latitude",
+       .font = {.family = kCourierNew, .underline = true}},
       {.kind = K::Label,
        ZEN_NAMED(W, Label6),
        .left = 2640,
        .top = 240,
        .width = 1215,
        .height = 255,
-       .text = "Course (ºT)"},
+       .text = "Course (ºT)",
+       .font = {.family = kCourierNew, .underline = true}},
       {.kind = K::Label,
        ZEN_NAMED(W, Label7),
        .left = 3960,
        .top = 240,
        .width = 1455,
        .height = 255,
-       .text = "Distance (nm)"},
+       .text = "Distance (nm)",
+       .font = {.family = kCourierNew, .underline = true}},
       {.kind = K::Line, ZEN_NAMED(W, Line1), .left = 5520, .top = 0, .height = 8500},
       {.kind = K::Label,
        ZEN_NAMED(W, Label3),
@@ -84,26 +79,30 @@ const platform::Layout &frmPointsOnGCR::layout() {
        .top = 480,
        .width = 2415,
        .height = 255,
-       .text = "Individual Point on Great Circle"},
+       .text = "Individual Point on Great Circle",
+       .font = {.family = kTahoma, .underline = true}},
       {.kind = K::Label,
        ZEN_NAMED(W, Label4),
        .left = 6120,
        .top = 720,
        .width = 1935,
        .height = 255,
-       .text = "(not necessarily on route)"},
+       .text = "(not necessarily on route)",
+       .font = {.family = kTahoma}},
       {.kind = K::Label,
        ZEN_NAMED(W, lblWaypointLo),
        .left = 5640,
        .top = 1005,
        .width = 975,
        .height = 435,
-       .text = "Point Longitude"},
+       .text = "Point Longitude",
+       .font = {.family = kTahoma}},
 
       // The point's longitude: boxes wider and closer than a standard row's.
       {.kind = K::Longitude,
        .left = 6720,
        .top = 1080,
+       .font = {.family = kTahoma},
        .tab = 1,
        ZEN_ROW(W, txtLoPointDeg, lblLoDeg, txtLoPointMin, lblLoMin, cboLoPoint),
        .shape = PositionSpec{.degrees = DegreesField(3, 180),
@@ -126,6 +125,7 @@ const platform::Layout &frmPointsOnGCR::layout() {
        .width = 1335,
        .height = 495,
        .text = "&Point Latitude",
+       .font = {.family = kTahoma},
        .tab = 4},
       {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 8280, .top = 0, .tab = 5},
   };
@@ -137,16 +137,7 @@ void frmPointsOnGCR::buildControls() {
   surface_ = WindowSurface(this, kCourierNew);
   BuildLayout(*this, layout());
 
-  // The list's headings in the window's Courier New, the point's controls in Tahoma.
-  Label5->setFont(LabelFont(kCourierNew, false));
-  for (QLabel *l : {Label2, Label1, Label6, Label7}) l->setFont(LabelFont(kCourierNew, true));
-  Label3->setFont(LabelFont(kTahoma, true));
-  for (QLabel *l : {Label4, lblWaypointLo, lblLoDeg, lblLoMin})
-    l->setFont(LabelFont(kTahoma, false));
   lblWaypointLo->setWordWrap(true);
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{txtLoPointDeg, txtLoPointMin, cboLoPoint, cmdWaypoint})
-    w->setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
 
   // The two captions whole, centred right of the rule.
   for (QLabel *l : {Label3, Label4}) {

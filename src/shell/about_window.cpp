@@ -14,10 +14,6 @@
 namespace shell {
 namespace {
 
-QFont tahoma(double points, bool bold = false) {
-  return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points, bold);
-}
-
 void setTextColour(QWidget *w, const QColor &c) {
   QPalette p = w->palette();
   p.setColor(QPalette::WindowText, c);
@@ -54,7 +50,8 @@ const platform::Layout &frmAbout::layout() {
        .top = 240,
        .width = 5925,
        .height = 480,
-       .text = "Application Title"},
+       .text = "Application Title",
+       .font = {.family = platform::kTahoma, .points = 11.25, .bold = true}},
       {.kind = Kind::Label,
        ZEN_NAMED(frmAbout, lblVersion),
        .left = 1050,
@@ -92,7 +89,8 @@ const platform::Layout &frmAbout::layout() {
        .height = 1440,
        .text = "                Warning:   NOT FOR NAVIGATION                \n"
                "Although this program will provide fairly accurate results, its primary purpose is "
-               "instructional, and it should not be used for navigation."},
+               "instructional, and it should not be used for navigation.",
+       .font = {.family = platform::kTahoma, .points = 9.75}},
       {.kind = Kind::Button,
        ZEN_NAMED(frmAbout, cmdOK),
        .left = 5760,
@@ -117,11 +115,9 @@ void frmAbout::buildControls() {
   platform::BuildLayout(*this, layout());
   picIcon->setPixmap(platform::ProgramIcon().pixmap(32, 32));
   picIcon->setAlignment(Qt::AlignCenter);
-  lblTitle->setFont(tahoma(11.25, true));
   setTextColour(lblTitle, QColor(0, 0, 128));
   setTextColour(lblDescription, Qt::black);
   lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblDisclaimer->setFont(tahoma(9.75));
   setTextColour(lblDisclaimer, QColor(255, 0, 0));
   lblDisclaimer->setWordWrap(true);
   lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -45,10 +45,6 @@ namespace {
 // The menu's back colour, under its captions too.
 const QColor kBackColor(173, 192, 214);
 
-QFont menuFont(double points) {
-  return platform::WindowFont(QString::fromLatin1(platform::kTahoma), points);
-}
-
 // The property of a menu button that names the window it opens ("Form23").
 constexpr char kOpens[] = "opens";
 
@@ -86,14 +82,16 @@ const platform::Layout &Form3::layout() {
          .top = 0,
          .width = 3135,
          .height = 495,
-         .text = "Zenobar"},
+         .text = "Zenobar",
+         .font = {.family = platform::kTahoma, .points = 24}},
         {.kind = Kind::Label,
          ZEN_NAMED(Form3, Label2),
          .left = 3960,
          .top = 480,
          .width = 3975,
          .height = 375,
-         .text = "for the VLMR/KDQ QL/Q student"},
+         .text = "for the VLMR/KDQ QL/Q student",
+         .font = {.family = platform::kTahoma, .points = 14.25}},
         {.kind = Kind::Custom,
          .name = "cmdHelp",
          .left = 120,
@@ -302,9 +300,7 @@ void Form3::buildControls() {
 
   // The captions in red on the menu's colour, centred. A caption stays whole: a font a little
   // wider than the design's widens the label about its centre instead of cutting the ends off.
-  const std::pair<QLabel *, double> captions[] = {{Label1, 24}, {Label2, 14.25}};
-  for (const auto &[l, points] : captions) {
-    l->setFont(menuFont(points));
+  for (QLabel *l : {Label1, Label2}) {
     QPalette lp = l->palette();
     lp.setColor(QPalette::Window, kBackColor);
     lp.setColor(QPalette::WindowText, QColor(255, 0, 0));

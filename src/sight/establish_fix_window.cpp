@@ -64,46 +64,69 @@ Form4::Form4() {
 const platform::Layout &Form4::layout() {
   using namespace platform;
   using K = Kind;
-  static const Layout table = Joined(
-      {{
-           {.kind = K::Label,
-            ZEN_NAMED(Form4, lblSelect),
-            .left = 120,
-            .top = 240,
-            .width = 3375,
-            .height = 255,
-            .text = "Select at least two sights for fix determination:"},
-           // The headings of the list's columns (underlined).
-           {.kind = K::Label, ZEN_NAMED(Form4, lblBody), .left = 720, .top = 600, .text = "Body"},
-           {.kind = K::Label,
-            ZEN_NAMED(Form4, lblZT),
-            .left = 1920,
-            .top = 600,
-            .text = "Zone Time"},
-           {.kind = K::Label,
-            ZEN_NAMED(Form4, lbla),
-            .left = 3120,
-            .top = 600,
-            .text = "a (miles)"},
-           {.kind = K::Label, ZEN_NAMED(Form4, lblZN), .left = 4200, .top = 600, .text = "Zn"},
-           {.kind = K::Label, ZEN_NAMED(Form4, lblL), .left = 5040, .top = 600, .text = "DR L"},
-           {.kind = K::Label, ZEN_NAMED(Form4, lbLo), .left = 6240, .top = 600, .text = "DR Lo"},
-       },  // Check1 to Check12, beside the rows of the list.
-       FixCheckRows(&Form4::Check),
-       {
-           {.kind = K::Button,
-            ZEN_NAMED(Form4, cmdFix),
-            .left = 2760,
-            .top = 5698,
-            .width = 1815,
-            .height = 375,
-            .text = "Calculate &Fix"},
-           {.kind = K::PrintButton,
-            .name = "cmdPrint",
-            .into = Into(&Form4::Command1),
-            .left = 7050,
-            .top = 0},
-       }});
+  static const Layout table =
+      Joined({{
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lblSelect),
+                   .left = 120,
+                   .top = 240,
+                   .width = 3375,
+                   .height = 255,
+                   .text = "Select at least two sights for fix determination:",
+                   .font = {.family = platform::kTahoma}},
+                  // The headings of the list's columns (underlined).
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lblBody),
+                   .left = 720,
+                   .top = 600,
+                   .text = "Body",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lblZT),
+                   .left = 1920,
+                   .top = 600,
+                   .text = "Zone Time",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lbla),
+                   .left = 3120,
+                   .top = 600,
+                   .text = "a (miles)",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lblZN),
+                   .left = 4200,
+                   .top = 600,
+                   .text = "Zn",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lblL),
+                   .left = 5040,
+                   .top = 600,
+                   .text = "DR L",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+                  {.kind = K::Label,
+                   ZEN_NAMED(Form4, lbLo),
+                   .left = 6240,
+                   .top = 600,
+                   .text = "DR Lo",
+                   .font = {.family = platform::kTahoma, .underline = true}},
+              },  // Check1 to Check12, beside the rows of the list.
+              FixCheckRows(&Form4::Check),
+              {
+                  {.kind = K::Button,
+                   ZEN_NAMED(Form4, cmdFix),
+                   .left = 2760,
+                   .top = 5698,
+                   .width = 1815,
+                   .height = 375,
+                   .text = "Calculate &Fix"},
+                  {.kind = K::PrintButton,
+                   .name = "cmdPrint",
+                   .into = Into(&Form4::Command1),
+                   .left = 7050,
+                   .top = 0},
+              }});
   return table;
 }
 
@@ -112,12 +135,7 @@ void Form4::buildControls() {
   surface = platform::WindowSurface(this);
   platform::BuildLayout(*this, layout());
   Command1->setObjectName(QStringLiteral("Command1"));
-  lblSelect->setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
-  const QFont underlined = WindowFont(QString::fromLatin1(kTahoma), 8.25, false, false, true);
-  for (QLabel *l : {lblBody, lblZT, lbla, lblZN, lblL, lbLo}) {
-    l->setFont(underlined);
-    l->adjustSize();
-  }
+  for (QLabel *l : {lblBody, lblZT, lbla, lblZN, lblL, lbLo}) l->adjustSize();
 }
 
 void Form4::ShowFixList(int rows) {

@@ -234,7 +234,12 @@ platform::Layout LeftColumn() {
        .tip = "Range 1901 to 2099",
        .tab = 3,
        .config = YearField(1901, 2099)},
-      {.kind = K::Label, ZEN_NAMED(Form1, lblTime), .left = 120, .top = 390, .text = "WT (hhmmss)"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form1, lblTime),
+       .left = 120,
+       .top = 390,
+       .text = "WT (hhmmss)",
+       .tip = "Watch Time"},
       {.kind = K::Box,
        ZEN_NAMED(Form1, txtTime),
        .left = 1320,
@@ -243,7 +248,12 @@ platform::Layout LeftColumn() {
        .tip = "Range 000000 to 235959",
        .tab = 4,
        .config = ClockTimeField(6)},
-      {.kind = K::Label, ZEN_NAMED(Form1, lblWE), .left = 120, .top = 750, .text = "WE"},
+      {.kind = K::Label,
+       ZEN_NAMED(Form1, lblWE),
+       .left = 120,
+       .top = 750,
+       .text = "WE",
+       .tip = "Watch Error"},
       {.kind = K::Box,
        ZEN_NAMED(Form1, txtWEMin),
        .left = 600,
@@ -405,14 +415,16 @@ platform::Layout FormControls() {
        .top = 3540,
        .width = 135,
        .height = 165,
-       .text = "M"},
+       .text = "M",
+       .font = {.family = platform::kCourierNew, .points = 8}},
       {.kind = K::Label,
        ZEN_NAMED(Form1, lblSmallm),
        .left = 4830,
        .top = 4965,
        .width = 135,
        .height = 165,
-       .text = "m"},
+       .text = "m",
+       .font = {.family = platform::kCourierNew, .points = 8}},
       {.kind = K::Button,
        ZEN_NAMED(Form1, cmdSave),
        .left = kLeft,
@@ -420,6 +432,7 @@ platform::Layout FormControls() {
        .width = kWidth,
        .height = kHeight,
        .text = "&Save for Fix",
+       .font = {.family = platform::kMsSansSerif},
        .tab = 42},
       {.kind = K::Button,
        ZEN_NAMED(Form1, cmdFix),
@@ -428,6 +441,7 @@ platform::Layout FormControls() {
        .width = kWidth,
        .height = kHeight,
        .text = "&Establish Fix",
+       .font = {.family = platform::kMsSansSerif},
        .tab = 43},
       {.kind = K::Button,
        ZEN_NAMED(Form1, cmdMerDiag),
@@ -436,6 +450,7 @@ platform::Layout FormControls() {
        .width = kWidth,
        .height = kHeight,
        .text = "&Meridian Diagram",
+       .font = {.family = platform::kMsSansSerif},
        .tab = 51},
   };
 }
@@ -459,16 +474,8 @@ void Form1::buildControls() {
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   for (int i = 0; i < static_cast<int>(std::size(kBodies)); ++i)
     cboBody->setItemData(i, kBodies[i].number);
-  lblTime->setToolTip("Watch Time");
-  lblWE->setToolTip("Watch Error");
   frmLimb->installEventFilter(this);
-  const QFont courier = WindowFont(QString::fromLatin1(kCourierNew), 8);
-  for (QLabel *l : {lblM, lblSmallm}) {
-    l->setFont(courier);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  const QFont sans = WindowFont(QString::fromLatin1(kMsSansSerif), 8.25);
-  for (QPushButton *b : {cmdSave, cmdFix, cmdMerDiag}) b->setFont(sans);
+  for (QLabel *l : {lblM, lblSmallm}) l->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // Design states.
   optZDAuto->setChecked(true);

@@ -77,6 +77,8 @@ platform::FieldConfig Upto999() { return Bounded(platform::QuantityField(5), 0, 
 const platform::Layout &Form25::layout() {
   using namespace platform;
   using K = Kind;
+  // The boxes and most captions in Tahoma, the headings of the two parts underlined; the other
+  // captions and the buttons keep the window's font.
   static const Layout table = {
       {.kind = K::Label,
        ZEN_NAMED(Form25, lblHeight),
@@ -89,6 +91,7 @@ const platform::Layout &Form25::layout() {
        .top = 120,
        .width = 615,
        .tip = "Range -99.9 to 99.9",
+       .font = {.family = platform::kTahoma},
        .tab = 1,
        .config = HeightField()},
       // The rules between the parts, each under the first control of its part.
@@ -97,44 +100,51 @@ const platform::Layout &Form25::layout() {
        ZEN_NAMED(Form25, lblVertical),
        .left = 3000,
        .top = 600,
-       .text = "Vertical Clearance"},
+       .text = "Vertical Clearance",
+       .font = {.family = platform::kTahoma, .underline = true}},
       {.kind = K::Label,
        .name = "lblCH",
        .left = 1800,
        .top = 990,
-       .text = "Charted Height of object (above MHW)"},
+       .text = "Charted Height of object (above MHW)",
+       .font = {.family = platform::kTahoma}},
       {.kind = K::Box,
        ZEN_NAMED(Form25, txtCH),
        .left = 4800,
        .top = 960,
        .width = 615,
        .tip = "Range 0 to 999.9",
+       .font = {.family = platform::kTahoma},
        .tab = 2,
        .config = Upto999()},
       {.kind = K::Label,
        .name = "lblMTR",
        .left = 1800,
        .top = 1350,
-       .text = "Mean Tidal Range (from Table 2)"},
+       .text = "Mean Tidal Range (from Table 2)",
+       .font = {.family = platform::kTahoma}},
       {.kind = K::Box,
        ZEN_NAMED(Form25, txtMTR),
        .left = 4920,
        .top = 1320,
        .width = 495,
        .tip = "Range 0 to 99.9",
+       .font = {.family = platform::kTahoma},
        .tab = 3,
        .config = Upto99()},
       {.kind = K::Label,
        .name = "lblMTL",
        .left = 1800,
        .top = 1710,
-       .text = "Mean Tide Level (from Table 2)"},
+       .text = "Mean Tide Level (from Table 2)",
+       .font = {.family = platform::kTahoma}},
       {.kind = K::Box,
        ZEN_NAMED(Form25, txtMTL),
        .left = 4920,
        .top = 1680,
        .width = 495,
        .tip = "Range 0 to 99.9",
+       .font = {.family = platform::kTahoma},
        .tab = 4,
        .config = Upto99()},
       {.kind = K::Label,
@@ -148,6 +158,7 @@ const platform::Layout &Form25::layout() {
        .top = 2040,
        .width = 615,
        .tip = "Max. 999.9",
+       .font = {.family = platform::kTahoma},
        .tab = 5,
        .config = Upto999()},
       {.kind = K::Line, .left = 0, .top = 3720, .width = 7215},
@@ -155,23 +166,36 @@ const platform::Layout &Form25::layout() {
        ZEN_NAMED(Form25, lblDepth),
        .left = 3000,
        .top = 3840,
-       .text = "Depth Under Keel"},
-      {.kind = K::Label, .name = "lblCD", .left = 1800, .top = 4230, .text = "Charted Depth"},
+       .text = "Depth Under Keel",
+       .font = {.family = platform::kTahoma, .underline = true}},
+      {.kind = K::Label,
+       .name = "lblCD",
+       .left = 1800,
+       .top = 4230,
+       .text = "Charted Depth",
+       .font = {.family = platform::kTahoma}},
       {.kind = K::Box,
        ZEN_NAMED(Form25, txtCD),
        .left = 4920,
        .top = 4200,
        .width = 495,
        .tip = "Range 0 to 99.9",
+       .font = {.family = platform::kTahoma},
        .tab = 6,
        .config = Upto99()},
-      {.kind = K::Label, .name = "lblDraft", .left = 1800, .top = 4590, .text = "Boat's Draft"},
+      {.kind = K::Label,
+       .name = "lblDraft",
+       .left = 1800,
+       .top = 4590,
+       .text = "Boat's Draft",
+       .font = {.family = platform::kTahoma}},
       {.kind = K::Box,
        ZEN_NAMED(Form25, txtDraft),
        .left = 4920,
        .top = 4560,
        .width = 495,
        .tip = "Range 0 to 99.9",
+       .font = {.family = platform::kTahoma},
        .tab = 7,
        .config = Upto99()},
       {.kind = K::Line, .left = 0, .top = 5520, .width = 7215},
@@ -201,20 +225,9 @@ void Form25::buildControls() {
   surface_ = WindowSurface(this, kMsSansSerif, 8);
   const std::vector<QWidget *> built = BuildLayout(*this, layout());
 
-  // The boxes and most captions in Tahoma, the headings of the two parts underlined; the other
-  // captions and the buttons keep the window's font. Each caption as large as its text.
-  const QFont tahoma = WindowFont(QString::fromLatin1(kTahoma), 8.25);
-  for (QWidget *control : built) {
-    auto *label = qobject_cast<QLabel *>(control);
-    if (!label) {
-      if (qobject_cast<InputBox *>(control)) control->setFont(tahoma);
-      continue;
-    }
-    QFont f = label == lblHeight || label == lblBH ? font() : tahoma;
-    f.setUnderline(label == lblVertical || label == lblDepth);
-    label->setFont(f);
-    label->adjustSize();
-  }
+  // Each caption as large as its text.
+  for (QWidget *control : built)
+    if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
 }
 
 void Form25::Form_Load() {

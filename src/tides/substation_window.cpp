@@ -19,7 +19,8 @@ using platform::InputBox;
 using platform::tw;
 
 platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLeft,
-                                               const HeadingStops &stops) {
+                                               const HeadingStops &stops,
+                                               const platform::Font &printFont) {
   using namespace platform;
   using K = Kind;
   using W = SubstationWindow;
@@ -48,6 +49,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
        ZEN_NAMED(W, cmdPrint),
        .left = printLeft,
        .top = 0,
+       .font = printFont,
        .tab = stops.print},
 
       {.kind = K::Label,

@@ -47,9 +47,10 @@ class SubstationWindow : public platform::Form {
   };
 
   // The rows of the heading: the location and its number, the desired time with its box at
-  // `desiredTimeLeft`, the date, and the window's Print button at `printLeft`.
-  static platform::Layout HeadingRows(int desiredTimeLeft, int printLeft,
-                                      const HeadingStops &stops);
+  // `desiredTimeLeft`, the date, and the window's Print button at `printLeft` (in `printFont`,
+  // if the window gives one).
+  static platform::Layout HeadingRows(int desiredTimeLeft, int printLeft, const HeadingStops &stops,
+                                      const platform::Font &printFont = {});
   // The rows of the reference station (its box the tab stop `stationStop`) and of Table 2.
   static platform::Layout StationRowsOf(const StationRows &rows, int stationStop);
   // The surface, then the window's table: its labels as tall as their captions, the Table 2

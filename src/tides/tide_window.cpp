@@ -76,6 +76,9 @@ platform::FieldConfig HeightDifferenceField() {
   return WithoutChange(WithSigns(platform::SignedQuantityField(5), "+-*"));
 }
 
+// Print, Clear and the method's frame are in MS Sans Serif; the two rules keep the window's Tahoma.
+constexpr platform::Font kSans{.family = platform::kMsSansSerif};
+
 // Clear; Calculate and the method, its options placed in their frame by buildControls; the
 // heads of the reference station's columns.
 platform::Layout TideMethodRows() {
@@ -89,6 +92,7 @@ platform::Layout TideMethodRows() {
          .width = 975,
          .height = 375,
          .text = "Clea&r",
+         .font = kSans,
          .tab = 20},
 
         {.kind = K::Button,
@@ -105,7 +109,8 @@ platform::Layout TideMethodRows() {
          .top = 750,
          .width = 4075,
          .height = 500,
-         .text = "Use correction from"}},
+         .text = "Use correction from",
+         .font = kSans}},
        platform::InFrame(
            In(&Form23::fraMethod),
            {{.kind = K::Option, ZEN_NAMED(Form23, optCalc), .text = "Calculation", .tab = 21},
@@ -113,8 +118,13 @@ platform::Layout TideMethodRows() {
             {.kind = K::Option,
              ZEN_NAMED(Form23, optAltRule),
              .text = "Alt. Rule of 12ths",
+             .font = {.family = platform::kTahoma},
              .tab = 23},
-            {.kind = K::Option, ZEN_NAMED(Form23, optRule), .text = "Rule of 12ths", .tab = 24}}),
+            {.kind = K::Option,
+             ZEN_NAMED(Form23, optRule),
+             .text = "Rule of 12ths",
+             .font = {.family = platform::kTahoma},
+             .tab = 24}}),
        {{.kind = K::Label, .name = "lblHigh", .left = 6000, .top = 780, .text = "HIGH"},
         {.kind = K::Label, .name = "lblLow", .left = 7920, .top = 780, .text = "LOW"},
         {.kind = K::Label, .name = "lblTimeHigh", .left = 5400, .top = 1080, .text = "Time (hhmm)"},
@@ -244,7 +254,7 @@ const platform::Layout &Form23::layout() {
   // The heading, the method, the reference station with Table 2 and their figures.
   constexpr int kStation = 1320;
   static const platform::Layout table = platform::Joined(
-      {GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}), TideMethodRows(),
+      {GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}, kSans), TideMethodRows(),
        StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
   return table;
 }
@@ -255,12 +265,6 @@ void Form23::buildControls() {
   // boxes.
   txtDesTime->move(std::max(txtDesTime->x(), lblDesTime->geometry().right() + 6), txtDesTime->y());
 
-  // Print, Clear and the method's frame in MS Sans Serif; the two rules keep the window's Tahoma.
-  const QFont sans = platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8.25);
-  for (QWidget *w : std::initializer_list<QWidget *>{cmdPrint, cmdClear, fraMethod})
-    w->setFont(sans);
-  optAltRule->setFont(font());
-  optRule->setFont(font());
   // The four options fit the frame in two rows: the first two on the caption's line, to its
   // right, the two rules below.
   auto place = [](QRadioButton *o, int x, int y) {

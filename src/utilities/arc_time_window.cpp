@@ -88,7 +88,8 @@ const platform::Layout &Form10::layout() {
          ZEN_NAMED(Form10, lblArc),
          .left = 1860,
          .top = kCaptionRow,
-         .text = "Arc"},
+         .text = "Arc",
+         .tip = "Sextant Altitude"},
         {.kind = K::Box,
          ZEN_NAMED(Form10, txtDeg),
          .left = 2280,
@@ -111,7 +112,8 @@ const platform::Layout &Form10::layout() {
          ZEN_NAMED(Form10, lblTime),
          .left = 1860,
          .top = kCaptionRow,
-         .text = "Time (hhmmss)"},
+         .text = "Time (hhmmss)",
+         .tip = "Watch Time"},
         {.kind = K::Box,
          ZEN_NAMED(Form10, txtTime),
          .left = 3120,
@@ -191,8 +193,6 @@ void Form10::buildControls() {
   platform::BuildLayout(*this, layout());
   grpArcTime = Group(this, {optArcToTime, optTimeToArc});
   grpLmtZt = Group(this, {optLMTtoZT, optZTtoLMT});
-  lblArc->setToolTip("Sextant Altitude");
-  lblTime->setToolTip("Watch Time");
   setDefaultButton(cmdConvert);
 
   // Design states.

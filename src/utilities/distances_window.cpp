@@ -166,7 +166,8 @@ const platform::Layout &Form14::layout() {
          ZEN_NAMED(Form14, lblHsFormat),
          .left = x,
          .top = kFormatRow + kCaption,
-         .text = "hs/IE format"},
+         .text = "hs/IE format",
+         .tip = "Sextant Altitude/Index Error format"},
         {.kind = K::Option,
          ZEN_NAMED(Form14, optHsDMm),
          .left = 5400,
@@ -191,7 +192,8 @@ const platform::Layout &Form14::layout() {
          ZEN_NAMED(Form14, lblHs),
          .left = x,
          .top = 1455 + kCaption,
-         .text = "Uncorrected Vertical Angle (hs)"},
+         .text = "Uncorrected Vertical Angle (hs)",
+         .tip = "Sextant Altitude"},
         {.kind = K::Box,
          ZEN_NAMED(Form14, txtHsDeg),
          .left = 4080,
@@ -235,7 +237,8 @@ const platform::Layout &Form14::layout() {
          ZEN_NAMED(Form14, lblIE),
          .left = x,
          .top = 2145 + kCaption,
-         .text = "Index Error (IE)"},
+         .text = "Index Error (IE)",
+         .tip = "Index Error"},
         {.kind = K::Box,
          ZEN_NAMED(Form14, txtIEdeg),
          .left = 4080,
@@ -299,9 +302,6 @@ void Form14::buildControls() {
   BuildLayout(*this, layout());
   Group(this, {optDistHorizon, optGeogRange, optVertWaterTop, optVertWaterSea, optVertSeaTop});
   Group(this, {optHsDMm, optHsDMS});
-  lblHsFormat->setToolTip("Sextant Altitude/Index Error format");
-  lblHs->setToolTip("Sextant Altitude");
-  lblIE->setToolTip("Index Error");
   const auto dms = [this] { return optHsDMS->isChecked(); };
   txtHsMin->config() = DmsMinutesField(dms, 4);
   txtIEmin->config() = DmsMinutesField(dms, 4);

@@ -226,6 +226,7 @@ const platform::Layout &Form7::layout() {
         .left = kListLeft,
         .top = kListTop,
         .height = kListHeight,
+        .font = {.family = platform::kCourierNew},
         .tab = 1,
         .make = MakePlacesList},
        {.kind = K::Button,
@@ -347,7 +348,8 @@ const platform::Layout &Form7::layout() {
         ZEN_NAMED(Form7, lblDsDist),
         .left = 6960,
         .top = 4920,
-        .text = "Ds distance"},
+        .text = "Ds distance",
+        .tip = "Distance to dip short horizon"},
        {.kind = K::Box,
         ZEN_NAMED(Form7, txtDsDist),
         .left = 7920,
@@ -406,7 +408,6 @@ void Form7::buildControls() {
     label->move(tw(kListLeft) + kItemPadding + static_cast<int>((columnNumber - 1) * column),
                 label->y());
 
-  lstFavorites->setFont(courier);
   lstFavorites->setGeometry(tw(kListLeft), tw(kListTop), ListWidth(column), tw(kListHeight));
   lstFavorites->setSelectionMode(QAbstractItemView::SingleSelection);
   lstFavorites->setUniformItemSizes(true);  // one line each: a long list lays out at once
@@ -414,7 +415,6 @@ void Form7::buildControls() {
 
   txtNewName->RefuseWideCharacters();
   grpHorizon = Group(this, {optHorizonNatural, optHorizonArtificial, optHorizonDipShort});
-  lblDsDist->setToolTip("Distance to dip short horizon");
   txtDsDist->setMaxLength(static_cast<int>(kDsDistLength));
   txtZD->KeepCaretOnFocus();
 

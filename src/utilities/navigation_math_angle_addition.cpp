@@ -30,7 +30,8 @@ Layout AngleRows() {
                ZEN_NAMED(Form15, lblAngleAddition),
                .left = kLeft,
                .top = aTop,
-               .text = "Angle Addition and Subtraction"}),
+               .text = "Angle Addition and Subtraction",
+               .font = {.family = platform::kTahoma, .underline = true}}),
       // Placed after the heading by buildControls.
       Caption({.kind = K::Label,
                ZEN_NAMED(Form15, lblAngleRange),

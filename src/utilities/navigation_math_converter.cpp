@@ -55,7 +55,8 @@ Layout ConverterRows() {
                ZEN_NAMED(Form15, lblConverter),
                .left = kRight,
                .top = 60,
-               .text = "Sexagesimal-Decimal Converter"}),
+               .text = "Sexagesimal-Decimal Converter",
+               .font = {.family = platform::kTahoma, .underline = true}}),
       Caption(
           {.kind = K::Label,
            ZEN_NAMED(Form15, lblConverterHelp),

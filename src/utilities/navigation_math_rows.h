@@ -34,7 +34,7 @@ inline constexpr int kButtonHeight = 345;
 // caption to its text.
 platform::Control Caption(platform::Control row);
 
-// A frame holding the "+" and "-" operator options, one tab stop each.
+// A frame holding the "+" and "-" operator options ("-" in bold), one tab stop each.
 platform::Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,
                               QRadioButton *Form15::*plus, const char *subtract,
                               QRadioButton *Form15::*minus, int left, int top, int tab);

@@ -31,7 +31,8 @@ Layout TimeAdditionRows() {
                 ZEN_NAMED(Form15, lblTimeAddition),
                 .left = kLeft,
                 .top = tTop,
-                .text = "Time Addition/Subtraction/Conversion"})},
+                .text = "Time Addition/Subtraction/Conversion",
+                .font = {.family = platform::kTahoma, .underline = true}})},
       OperatorRows("frameOpTimes", &Form15::frameOpTimes, "optAddTimes", &Form15::optAddTimes,
                    "optSubtractTimes", &Form15::optSubtractTimes, kLeft, tTop + 390, t),
       {

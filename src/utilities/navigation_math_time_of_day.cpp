@@ -37,7 +37,8 @@ Layout TimeOfDayRows() {
                ZEN_NAMED(Form15, lblTimeOfDay),
                .left = kRight,
                .top = top,
-               .text = "Time of Day Calculator"}),
+               .text = "Time of Day Calculator",
+               .font = {.family = platform::kTahoma, .underline = true}}),
       Caption({.kind = K::Label,
                .name = "lblTime1",
                .left = kRight,
@@ -60,7 +61,8 @@ Layout TimeOfDayRows() {
                 ZEN_NAMED(Form15, lblZD1),
                 .left = kRight,
                 .top = top + 720,
-                .text = "ZD at Location A"}),
+                .text = "ZD at Location A",
+                .tip = "Zone Description"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtZDh1),
         .left = x,
@@ -93,13 +95,15 @@ Layout TimeOfDayRows() {
         .top = top + 720 + 15,
         .width = 240,
         .height = 255,
+        .tip = "Check if Dayslight Saving is in effect",
         .tab = t + 3,
         .small = false},
        Caption({.kind = K::Label,
                 ZEN_NAMED(Form15, chkDST1Label),
                 .left = x + 1740,
                 .top = top + 720,
-                .text = "DST"})});
+                .text = "DST",
+                .tip = "Check if Dayslight Saving is in effect"})});
   add({Caption({.kind = K::Label,
                 .name = "lblInterval",
                 .left = kRight,
@@ -143,7 +147,8 @@ Layout TimeOfDayRows() {
                 ZEN_NAMED(Form15, lblZD2),
                 .left = kRight,
                 .top = top + 1740,
-                .text = "ZD at Location B"}),
+                .text = "ZD at Location B",
+                .tip = "Zone Description"}),
        {.kind = K::Box,
         ZEN_NAMED(Form15, txtZDh2),
         .left = x,
@@ -176,13 +181,15 @@ Layout TimeOfDayRows() {
         .top = top + 1740 + 15,
         .width = 240,
         .height = 255,
+        .tip = "Check if Dayslight Saving is in effect",
         .tab = t + 11,
         .small = false},
        Caption({.kind = K::Label,
                 ZEN_NAMED(Form15, chkDST2Label),
                 .left = x + 1740,
                 .top = top + 1740,
-                .text = "DST"})});
+                .text = "DST",
+                .tip = "Check if Dayslight Saving is in effect"})});
   add({Caption({.kind = K::Label,
                 .name = "lblTimeB",
                 .left = kRight,
@@ -220,11 +227,6 @@ Layout TimeOfDayRows() {
 }  // namespace navigation_math
 
 void Form15::setUpTimeOfDay() {
-  // The zone descriptions' captions and their daylight saving boxes tell what they are.
-  for (QLabel *l : {lblZD1, lblZD2}) l->setToolTip(QStringLiteral("Zone Description"));
-  for (QWidget *w : std::initializer_list<QWidget *>{chkDST1, chkDST1Label, chkDST2, chkDST2Label})
-    w->setToolTip(QStringLiteral("Check if Dayslight Saving is in effect"));
-
   // The zone time at location B, taken off by a change of any input.
   resultTimeOfDay = new platform::Result(this, QStringLiteral("resultTimeOfDay"),
                                          [this] { EmptyTimeOfDayResult(); });

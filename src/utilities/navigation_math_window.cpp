@@ -33,33 +33,35 @@ Control Caption(Control row) {
 Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char *add,
                     QRadioButton *Form15::*plus, const char *subtract, QRadioButton *Form15::*minus,
                     int left, int top, int tab) {
-  return platform::Joined({{{.kind = K::Frame,
-                             .name = frameName,
-                             .into = Into(frame),
-                             .left = left,
-                             .top = top,
-                             .width = 480,
-                             .height = 600}},
-                           platform::InFrame(In(frame), {{.kind = K::Option,
-                                                          .name = add,
-                                                          .into = Into(plus),
-                                                          .left = 60,
-                                                          .top = 60,
-                                                          .width = 400,
-                                                          .height = 240,
-                                                          .text = "+",
-                                                          .tab = tab,
-                                                          .small = false},
-                                                         {.kind = K::Option,
-                                                          .name = subtract,
-                                                          .into = Into(minus),
-                                                          .left = 60,
-                                                          .top = 315,
-                                                          .width = 400,
-                                                          .height = 240,
-                                                          .text = "-",
-                                                          .tab = tab + 1,
-                                                          .small = false}})});
+  return platform::Joined(
+      {{{.kind = K::Frame,
+         .name = frameName,
+         .into = Into(frame),
+         .left = left,
+         .top = top,
+         .width = 480,
+         .height = 600}},
+       platform::InFrame(In(frame), {{.kind = K::Option,
+                                      .name = add,
+                                      .into = Into(plus),
+                                      .left = 60,
+                                      .top = 60,
+                                      .width = 400,
+                                      .height = 240,
+                                      .text = "+",
+                                      .tab = tab,
+                                      .small = false},
+                                     {.kind = K::Option,
+                                      .name = subtract,
+                                      .into = Into(minus),
+                                      .left = 60,
+                                      .top = 315,
+                                      .width = 400,
+                                      .height = 240,
+                                      .text = "-",
+                                      .font = {.family = platform::kTahoma, .bold = true},
+                                      .tab = tab + 1,
+                                      .small = false}})});
 }
 
 }  // namespace navigation_math
@@ -106,21 +108,13 @@ const platform::Layout &Form15::layout() {
 void Form15::buildControls() {
   const std::vector<QWidget *> built = platform::BuildLayout(*this, layout());
 
-  // The headings underlined; every caption as large as its text; the rules grey.
-  const QFont heading =
-      platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, false, false, true);
-  for (QLabel *l : {lblInterpolation, lblConverter, lblAngleAddition, lblTimeAddition, lblTimeOfDay,
-                    lblTimeZone})
-    l->setFont(heading);
+  // Every caption as large as its text (the headings in their underlined font); the rules grey.
   for (std::size_t i = 0; i < built.size(); ++i) {
     if (layout()[i].kind == Kind::Label) built[i]->resize(built[i]->sizeHint());
     if (layout()[i].kind == Kind::Line) platform::SetBackColor(built[i], QColor(128, 128, 128));
   }
 
-  // The "-" options bold, "+" chosen.
-  const QFont bold = platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25, true);
-  for (QRadioButton *o : {optSubtract1, optSubtract2, optSubtractTimes, optSubtractToD})
-    o->setFont(bold);
+  // "+" chosen.
   for (QRadioButton *o : {optAdd1, optAdd2, optAddTimes, optAddToD}) o->setChecked(true);
 }
 

@@ -193,12 +193,14 @@ const platform::Layout &Form9::layout() {
            ZEN_NAMED(Form9, lblTime),
            .left = kAveragingTimeLeft,
            .top = kHeadingTop,
-           .text = "WT (hhmmss)"},
+           .text = "WT (hhmmss)",
+           .tip = "Watch Time"},
           {.kind = K::Label,
            ZEN_NAMED(Form9, lblHs),
            .left = kDegLeft + 120,
            .top = kHeadingTop,
-           .text = "hs"},
+           .text = "hs",
+           .tip = "Sextant Altitude"},
           // The analysis headings stand over the columns the analysis is printed in, placed by
           // buildControls; the rule under "Differences" as wide as the headings under it.
           {.kind = K::Label,
@@ -267,8 +269,6 @@ void Form9::buildControls() {
   using namespace platform;
   BuildLayout(*this, layout());
   grpHs = Group(this, {optHsDMm, optHsDMS});
-  lblTime->setToolTip("Watch Time");
-  lblHs->setToolTip("Sextant Altitude");
 
   // The analysis headings over their print columns of the window's font.
   const double column =

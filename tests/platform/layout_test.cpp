@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/fonts.h"
 #include "platform/units.h"
 
 using namespace platform;
@@ -258,20 +259,75 @@ TEST(LayoutDeathTest, TwoRowsOfOneNameStopTheWindow) {
       "Two rows name the control cboL");
 }
 
-// A box's tool tip is its tip and only a box has one: a row that gives a box a caption, or
-// another row a tool tip, stops the window.
-TEST(LayoutDeathTest, ACaptionOnABoxOrATipElsewhereStopsTheWindow) {
+// Any row may give its control a tool tip, but a box has no caption, and a position row's tips
+// are those of its shape: a row that says otherwise stops the window.
+TEST(LayoutDeathTest, ACaptionOnABoxOrATipOnAPositionRowStopsTheWindow) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto build = [](const Layout &table) {
     QWidget window;
     BuildLayout(window, table);
   };
   build({{.kind = Kind::Box, .name = "txtH", .width = 480, .tip = "Maximum 90"},
-         {.kind = Kind::Label, .name = "lblH", .top = 300, .text = "h"}});
+         {.kind = Kind::Label, .name = "lblH", .top = 300, .text = "h", .tip = "the altitude"}});
   EXPECT_DEATH(build({{.kind = Kind::Box, .name = "txtH", .width = 480, .text = "Maximum 90"}}),
                "The box txtH has a caption");
-  EXPECT_DEATH(build({{.kind = Kind::Label, .name = "lblH", .text = "h", .tip = "the altitude"}}),
-               "The row lblH has a tool tip");
+  EXPECT_DEATH(
+      build({{.kind = Kind::Latitude, .tip = "Range 0 to 90", .rowNames = kLatitudeNames}}),
+      "has a tool tip");
+}
+
+// Every kind of row takes its tool tip and its font from the table; a row without a font keeps
+// its window's, and a position row's font is that of its five controls.
+TEST(Layout, EveryRowTakesItsTipAndFontFromItsRow) {
+  QWidget window;
+  window.setFont(WindowFont(QString::fromLatin1(kTahoma), 8.25));
+  constexpr Font kBold{.family = kTahoma, .points = 12, .bold = true};
+  const Layout table = {
+      {.kind = Kind::Label, .name = "lblH", .text = "h", .tip = "Height", .font = kBold},
+      {.kind = Kind::Option, .name = "optA", .top = 300, .width = 900, .text = "A", .tip = "Ahead"},
+      {.kind = Kind::Check,
+       .name = "chkB",
+       .top = 600,
+       .width = 900,
+       .text = "B",
+       .tip = "Both",
+       .font = {.family = kCourierNew, .underline = true}},
+      {.kind = Kind::List, .name = "cboC", .top = 900, .width = 900, .tip = "Choose"},
+      {.kind = Kind::Button,
+       .name = "cmdGo",
+       .top = 1200,
+       .width = 900,
+       .height = 375,
+       .text = "Go",
+       .tip = "Go now",
+       .font = {.family = kMsSansSerif}},
+      {.kind = Kind::Label, .name = "lblPlain", .top = 1800, .text = "plain"},
+      {.kind = Kind::Latitude, .top = 2100, .font = kBold, .rowNames = kLatitudeNames}};
+  BuildLayout(window, table);
+
+  const auto control = [&window](const char *name) {
+    return window.findChild<QWidget *>(QString::fromLatin1(name));
+  };
+  const QFont bold = WindowFont(QString::fromLatin1(kTahoma), 12, true);
+  const std::tuple<const char *, const char *, QFont> expected[] = {
+      {"lblH", "Height", bold},
+      {"optA", "Ahead", window.font()},
+      {"chkB", "Both", WindowFont(QString::fromLatin1(kCourierNew), 8.25, false, false, true)},
+      {"cboC", "Choose", window.font()},
+      {"cmdGo", "Go now", WindowFont(QString::fromLatin1(kMsSansSerif), 8.25)},
+      {"lblPlain", "", window.font()},
+      {"txtLDeg", "Range 0 to 90", bold},
+      {"lblLDeg", "", bold},
+      {"txtLMin", "Range 0 to 59.9", bold},
+      {"lblLMin", "", bold},
+      {"cboL", "", bold}};
+  for (const auto &[name, tip, font] : expected) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(control(name), nullptr);
+    EXPECT_EQ(control(name)->toolTip(), QString::fromUtf8(tip));
+    EXPECT_EQ(control(name)->font(), font);
+  }
+  EXPECT_FALSE(control("lblPlain")->testAttribute(Qt::WA_SetFont));
 }
 
 namespace {
