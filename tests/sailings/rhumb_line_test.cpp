@@ -88,12 +88,13 @@ TEST(RhumbCourseDistance, WorkedRouteBySailing) {
       RhumbCourseDistance(r.in, r.s, r.out);
       const double expected = south ? c.course + 180 : c.course;
       EXPECT_NEAR(r.s.Line.course, expected, c.courseTol) << int(c.sailing) << south;
-      EXPECT_NEAR(std::fabs(r.s.Line.distance), c.distance, 0.05) << int(c.sailing);
-      // Southerly by mid-latitude or Mercator: a negative distance until it is shown.
+      EXPECT_NEAR(r.s.Line.distance, c.distance, 0.05) << int(c.sailing);
+      EXPECT_EQ(r.s.Line.distance, std::fabs(r.s.Rhumb.distance));
+      // Southerly by mid-latitude or Mercator: a negative distance as worked.
       if (south && c.sailing != Sailing::AccurateRhumb) {
-        EXPECT_LT(r.s.Line.distance, 0);
+        EXPECT_LT(r.s.Rhumb.distance, 0);
       } else {
-        EXPECT_GT(r.s.Line.distance, 0);
+        EXPECT_GT(r.s.Rhumb.distance, 0);
       }
     }
   }
@@ -124,7 +125,8 @@ TEST(RhumbCourseDistance, MeridiansAndParallelsByEverySailing) {
       EXPECT_NEAR(r.s.Line.course, c.course, 1e-9) << int(sailing) << " to " << c.to.latDeg;
       double d = c.distance;
       if (sailing == Sailing::AccurateRhumb && c.course == 180) d = 60;  // never negative
-      EXPECT_NEAR(r.s.Line.distance, d, 0.5) << int(sailing);
+      EXPECT_NEAR(r.s.Rhumb.distance, d, 0.5) << int(sailing);
+      EXPECT_EQ(r.s.Line.distance, std::fabs(r.s.Rhumb.distance));
     }
   }
 }

@@ -32,7 +32,7 @@ std::vector<std::string> Answer(SailingsInputs &in, const RhumbPointInputs &p) {
   Calculate(in, s, calc);
   EXPECT_TRUE(calc.Messages().empty());
   Printout out;
-  RhumbPointPrint(RhumbPoint(in, s.Line, p), out);
+  RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p), out);
   auto lines = RenderLines(out);
   EXPECT_EQ(lines.at(0), "        Longitude                         Latitude");
   lines.erase(lines.begin());
@@ -70,7 +70,8 @@ TEST(RhumbPoints, NothingTypedAsksForAPoint) {
   Calculate(in, s, calc);
   Printout out;
   out.Print({Txt("earlier")});
-  RhumbPointPrint(RhumbPoint(in, s.Line, {"", "", N, "", "", W}), out);
+  RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), {"", "", N, "", "", W}),
+                  out);
   EXPECT_TRUE(RenderLines(out).empty());
   EXPECT_EQ(out.Messages(), std::vector<std::string>{kMsgEnterRhumbPoint});
 }
@@ -177,7 +178,7 @@ TEST(RhumbPoints, SeededRoutesInEveryQuadrantAgainstMercator) {
 
     const auto [latd, latm] = typed(lat);
     const auto [lod, lom] = typed(lo);
-    const RhumbPointAnswer a = RhumbPoint(in, s.Line,
+    const RhumbPointAnswer a = RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb),
                                           {latd, latm, lat < 0 ? Hemisphere::S : Hemisphere::N, lod,
                                            lom, lo < 0 ? Hemisphere::E : Hemisphere::W});
     const std::string what = std::to_string(i) + " sailing " +
@@ -333,7 +334,7 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
       p.lonMin = minutes(static_cast<int>(std::lround((a - std::floor(a)) * 600)));
       p.lonSide = (lo < 0) == (std::fabs(lo) <= 180) ? Hemisphere::E : Hemisphere::W;
     }
-    const RhumbPointAnswer a = RhumbPoint(in, s.Line, p);
+    const RhumbPointAnswer a = RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p);
     const bool typedOff = off && std::fabs(std::clamp(l1 + offset, -89.0, 89.0) - l1) > 1e-9;
     if (parallel) {
       EXPECT_EQ(a.latitudeOffRoute, typedOff) << what;
@@ -392,7 +393,7 @@ TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
                  lo = std::round((lo1 + f * (lo2 - lo1)) * 600) / 600;
     const Pos at = pos(l, lo);
     const RhumbPointAnswer a =
-        RhumbPoint(in, s.Line,
+        RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb),
                    {at.latDeg, at.latMin, l < 0 ? Hemisphere::S : Hemisphere::N, at.loDeg, at.loMin,
                     lo < 0 ? Hemisphere::E : Hemisphere::W});
     ASSERT_TRUE(a.latitude && a.longitude);
@@ -493,7 +494,7 @@ TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
     const RhumbPointInputs p{Ld,  Lm,  L < 0 ? Hemisphere::S : Hemisphere::N,
                              Lod, Lom, Lo < 0 ? Hemisphere::E : Hemisphere::W};
     Printout out;
-    RhumbPointPrint(RhumbPoint(in, s.Line, p), out);
+    RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p), out);
     const auto lines = RenderLines(out);
     const std::string what = std::to_string(l1) + " " + std::to_string(lo1) + " " +
                              std::to_string(l2) + " " + std::to_string(lo2) + " at " + Ld + " " +

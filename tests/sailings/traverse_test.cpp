@@ -52,7 +52,7 @@ TEST(TraverseTable, WorkedExample) {
   EXPECT_EQ(lines, expected);
   EXPECT_DOUBLE_EQ(s.Line.destLat, 41 + 10 / 60.0);
   EXPECT_DOUBLE_EQ(s.Line.destLon, 70 - 88 / 60.0);
-  EXPECT_EQ(s.Line.courseAngleDeg, 45);
+  EXPECT_EQ(s.Table.courseAngle, 45);
 }
 
 // A chosen mid-latitude that the sheet checks would refuse plays no part in the table.

@@ -166,87 +166,121 @@ double CoordinateFromBoxes(const std::string &degrees, const std::string &minute
   return numtext::ReadAngle(degrees, numtext::CommaToPoint(minutes), negative);
 }
 
-CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
-  CrossBearingsFix fix;
+namespace {
 
+// The angle between the two bearings (degrees, 0 to 225 and its complement to 360 above), by
+// which a poor cut is told.
+float CutAngle(double bg1, double bg2) {
   // Single-precision step: the angle between the bearings is held as a single (and its
   // complement to 360 taken in single precision), and the warning for a poor cut compares it.
-  float sep = static_cast<float>(std::fabs(in.Bg1 - in.Bg2));
+  float sep = static_cast<float>(std::fabs(bg1 - bg2));
   if (sep >= 225) sep = 360 - sep;
+  return sep;
+}
 
-  const int rec = in.Reciprocal ? 0 : 180;
+// The two objects on the sphere (radians: latitudes, longitudes west positive), the arc between
+// them and the initial courses of the great circle from each to the other (0 to 2 pi).
+struct ObjectsApart {
+  double phi1 = 0, lam1 = 0, phi2 = 0, lam2 = 0;
+  double d12 = 0;
+  double crs12 = 0, crs21 = 0;
+};
+
+ObjectsApart Objects(const CrossBearingsInput &in) {
+  ObjectsApart o;
   double lo1 = in.Lo1;
   if (lo1 == in.Lo2) lo1 += 0.00001;  // never exactly one meridian
+  o.phi1 = Rad(in.L1), o.lam1 = Rad(lo1);
+  o.phi2 = Rad(in.L2), o.lam2 = Rad(in.Lo2);
 
-  const double phi1 = Rad(in.L1), lam1 = Rad(lo1);
-  const double phi2 = Rad(in.L2), lam2 = Rad(in.Lo2);
+  const double h1 = std::sin((o.phi1 - o.phi2) / 2), h2 = std::sin((o.lam1 - o.lam2) / 2);
+  o.d12 =
+      2 * ArcSinTiny(Bounded(std::sqrt(h1 * h1 + std::cos(o.phi1) * std::cos(o.phi2) * h2 * h2)));
 
-  const double h1 = std::sin((phi1 - phi2) / 2), h2 = std::sin((lam1 - lam2) / 2);
-  const double d12 =
-      2 * ArcSinTiny(Bounded(std::sqrt(h1 * h1 + std::cos(phi1) * std::cos(phi2) * h2 * h2)));
-
-  const double x1 =
-      (std::sin(phi2) - std::sin(phi1) * std::cos(d12)) / (std::sin(d12) * std::cos(phi1));
-  const double x2 =
-      (std::sin(phi1) - std::sin(phi2) * std::cos(d12)) / (std::sin(d12) * std::cos(phi2));
-  double crs12, crs21;
-  if (std::sin(lam2 - lam1) < 0) {
-    crs12 = ArcCos(Bounded(x1));
-    crs21 = 2 * kPi - ArcCos(Bounded(x2));
+  const double x1 = (std::sin(o.phi2) - std::sin(o.phi1) * std::cos(o.d12)) /
+                    (std::sin(o.d12) * std::cos(o.phi1));
+  const double x2 = (std::sin(o.phi1) - std::sin(o.phi2) * std::cos(o.d12)) /
+                    (std::sin(o.d12) * std::cos(o.phi2));
+  if (std::sin(o.lam2 - o.lam1) < 0) {
+    o.crs12 = ArcCos(Bounded(x1));
+    o.crs21 = 2 * kPi - ArcCos(Bounded(x2));
   } else {
-    crs12 = 2 * kPi - ArcCos(Bounded(x1));
-    crs21 = ArcCos(Bounded(x2));
+    o.crs12 = 2 * kPi - ArcCos(Bounded(x1));
+    o.crs21 = ArcCos(Bounded(x2));
   }
+  return o;
+}
 
-  // Directions of the bearing lines from the objects toward the vessel.
-  const double crs13 = Rad(in.Bg1 + rec);
-  const double crs23 = Rad(in.Bg2 + rec);
+// The bearing lines drawn from the objects toward the vessel (radians: their directions crs13,
+// crs23, and the angles ang1, ang2 they make at each object with the great circle to the other,
+// -pi to pi).
+struct BearingLines {
+  double crs13 = 0, crs23 = 0;
+  double ang1 = 0, ang2 = 0;
+};
 
-  double ang1 = crs13 - crs12 + kPi;
-  if (ang1 > 2 * kPi) ang1 -= 2 * kPi;
-  ang1 -= kPi;
-  double ang2 = crs21 - crs23 + kPi;
-  if (ang2 > 2 * kPi) ang2 -= 2 * kPi;
-  ang2 -= kPi;
+BearingLines Lines(const CrossBearingsInput &in, const ObjectsApart &o) {
+  BearingLines b;
+  const int rec = in.Reciprocal ? 0 : 180;
+  b.crs13 = Rad(in.Bg1 + rec);
+  b.crs23 = Rad(in.Bg2 + rec);
 
-  if (std::sin(ang1) == 0 && std::sin(ang2) == 0) {
-    fix.Message = kInfiniteIntersectionsMessage;
-    return fix;
-  }
-  if (std::sin(ang1) * std::sin(ang2) < 0) {
-    fix.Message = kAmbiguousIntersectionMessage;
-    return fix;
-  }
+  b.ang1 = b.crs13 - o.crs12 + kPi;
+  if (b.ang1 > 2 * kPi) b.ang1 -= 2 * kPi;
+  b.ang1 -= kPi;
+  b.ang2 = o.crs21 - b.crs23 + kPi;
+  if (b.ang2 > 2 * kPi) b.ang2 -= 2 * kPi;
+  b.ang2 -= kPi;
+  return b;
+}
 
+// The message for bearing lines that fix nothing by their angles at the objects: along the great
+// circle between them, on opposite sides of it, or parallel at the objects; none otherwise.
+const char *LinesThatFixNothing(const CrossBearingsInput &in, const BearingLines &b) {
+  if (std::sin(b.ang1) == 0 && std::sin(b.ang2) == 0) return kInfiniteIntersectionsMessage;
+  if (std::sin(b.ang1) * std::sin(b.ang2) < 0) return kAmbiguousIntersectionMessage;
   // Equal or opposite bearings draw lines that are parallel at the objects: in line, the vessel
   // may be anywhere along them; side by side, nowhere. Their great circles still meet, through
   // the convergence of the meridians alone and at a fraction of a degree, which fixes nothing.
-  if (std::fabs(std::remainder(in.Bg1 - in.Bg2, 180.0)) < 1e-9) {
-    fix.Message = kNoNearIntersectionMessage;
-    return fix;
-  }
+  if (std::fabs(std::remainder(in.Bg1 - in.Bg2, 180.0)) < 1e-9) return kNoNearIntersectionMessage;
+  return nullptr;
+}
 
-  const double ang3 = ArcCos(
-      Bounded(-std::cos(ang1) * std::cos(ang2) + std::sin(ang1) * std::sin(ang2) * std::cos(d12)));
-  const double dst13 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
-                             std::cos(ang2) + std::cos(ang1) * std::cos(ang3));
-  // The crossing just found lies ahead of both objects along their bearing lines, but it may
-  // lie hundreds of miles out, or be the far crossing of the two great circles: where the lines
-  // drawn from the objects are parallel or nearly so, or diverge and meet only behind an
-  // object. A fix is given only where both lines reach the crossing within kCrossingReach of
-  // their objects, and not at an object itself.
-  const double dst23 = Atan2(std::sin(d12) * std::sin(ang1) * std::sin(ang2),
-                             std::cos(ang1) + std::cos(ang2) * std::cos(ang3));
+// The arcs (radians) from each object along its bearing line to the crossing.
+struct ArcsToCrossing {
+  double dst13 = 0, dst23 = 0;
+};
+
+ArcsToCrossing ToCrossing(const ObjectsApart &o, const BearingLines &b) {
+  const double ang3 = ArcCos(Bounded(-std::cos(b.ang1) * std::cos(b.ang2) +
+                                     std::sin(b.ang1) * std::sin(b.ang2) * std::cos(o.d12)));
+  ArcsToCrossing a;
+  a.dst13 = Atan2(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
+                  std::cos(b.ang2) + std::cos(b.ang1) * std::cos(ang3));
+  a.dst23 = Atan2(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
+                  std::cos(b.ang1) + std::cos(b.ang2) * std::cos(ang3));
+  return a;
+}
+
+// The crossing just found lies ahead of both objects along their bearing lines, but it may lie
+// hundreds of miles out, or be the far crossing of the two great circles: where the lines drawn
+// from the objects are parallel or nearly so, or diverge and meet only behind an object. A fix is
+// given only where both lines reach the crossing within kCrossingReach of their objects, and not
+// at an object itself.
+bool CrossingNear(const ArcsToCrossing &a) {
   const double reach = numtext::Rad(kCrossingReach / 60);
-  if (!(dst13 > 0 && dst13 <= reach && dst23 > 0 && dst23 <= reach)) {
-    fix.Message = kNoNearIntersectionMessage;
-    return fix;
-  }
-  double lat3 = ArcSinTiny(Bounded(std::sin(phi1) * std::cos(dst13) +
-                                   std::cos(phi1) * std::sin(dst13) * std::cos(crs13)));
-  const double dlon = Atan2(std::sin(crs13) * std::sin(dst13) * std::cos(phi1),
-                            std::cos(dst13) - std::sin(phi1) * std::sin(lat3));
-  double lon3 = lam1 - dlon + kPi;
+  return a.dst13 > 0 && a.dst13 <= reach && a.dst23 > 0 && a.dst23 <= reach;
+}
+
+// The crossing's position (degrees, south and east negative): from the first object along its
+// bearing line.
+void Crossing(const ObjectsApart &o, const BearingLines &b, const ArcsToCrossing &a,
+              CrossBearingsFix &fix) {
+  double lat3 = ArcSinTiny(Bounded(std::sin(o.phi1) * std::cos(a.dst13) +
+                                   std::cos(o.phi1) * std::sin(a.dst13) * std::cos(b.crs13)));
+  const double dlon = Atan2(std::sin(b.crs13) * std::sin(a.dst13) * std::cos(o.phi1),
+                            std::cos(a.dst13) - std::sin(o.phi1) * std::sin(lat3));
+  double lon3 = o.lam1 - dlon + kPi;
   if (lon3 > 2 * kPi) lon3 -= 2 * kPi;
   lon3 -= kPi;
 
@@ -258,13 +292,33 @@ CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
         "the two objects and their bearings give no defined intersection");
   fix.Lat = lat3;
   fix.Lon = lon3;
+}
 
-  const auto text = [](double angle, const char *name) {
-    const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(angle);
-    return Format(p.deg, "0") + numtext::kDegree + Format(p.min, "00.0") + "'" + name;
-  };
-  fix.FixL = text(lat3, lat3 > 0 ? "N" : lat3 == 0 ? " " : "S");
-  fix.FixLo = text(lon3, lon3 > 0 ? "W" : lon3 == 0 ? " " : "E");
+// A coordinate of the fix as printed: "41°05.0'N".
+std::string FixText(double angle, const char *name) {
+  const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(angle);
+  return Format(p.deg, "0") + numtext::kDegree + Format(p.min, "00.0") + "'" + name;
+}
+
+}  // namespace
+
+CrossBearingsFix FixByCrossBearings(const CrossBearingsInput &in) {
+  CrossBearingsFix fix;
+  const float sep = CutAngle(in.Bg1, in.Bg2);
+  const ObjectsApart objects = Objects(in);
+  const BearingLines lines = Lines(in, objects);
+  if (const char *message = LinesThatFixNothing(in, lines)) {
+    fix.Message = message;
+    return fix;
+  }
+  const ArcsToCrossing arcs = ToCrossing(objects, lines);
+  if (!CrossingNear(arcs)) {
+    fix.Message = kNoNearIntersectionMessage;
+    return fix;
+  }
+  Crossing(objects, lines, arcs, fix);
+  fix.FixL = FixText(fix.Lat, fix.Lat > 0 ? "N" : fix.Lat == 0 ? " " : "S");
+  fix.FixLo = FixText(fix.Lon, fix.Lon > 0 ? "W" : fix.Lon == 0 ? " " : "E");
   fix.Warning = sep > 135 || sep < 45;
   return fix;
 }

@@ -93,17 +93,19 @@ std::string CourseText(double c);
 // The results of the route worked, printed from the state; a printed result is kept as the line
 // the route-point windows are handed.
 inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!s.MidLatRefused) SettleCD(in, s.Composite, s.Line, s.GC.finalCourse, s.Vertex);
+  if (!s.MidLatRefused)
+    SettleCD(in, s.Composite, in.Rhumb() ? s.Rhumb.distance : s.Line.distance, s.Line,
+             s.GC.finalCourse, s.Vertex);
   if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
                 s.LatLimit, out))
-    s.PrintedLine = s.Line;
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!s.MidLatRefused)
     SettleDestination(in.sailing == Sailing::GreatCircle, s.Line, s.Vertex, s.Arrival);
-  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Run, s.Meridional, s.Vertex,
-                         s.GC.finalCourse, s.Arrival, out))
-    s.PrintedLine = s.Line;
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Rhumb.typedCourseAngle.deg, s.Run,
+                         s.Meridional, s.Vertex, s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 
 }  // namespace sailings::detail

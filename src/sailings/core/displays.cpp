@@ -81,7 +81,7 @@ void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &ver
 }
 
 bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
-                        const RunTime &run, const MeridionalPartsOf &parts,
+                        double typedCourseAngle, const RunTime &run, const MeridionalPartsOf &parts,
                         const GreatCircleVertex &vertex, double finalCourse,
                         const DisplayedPosition &arrival, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
@@ -103,14 +103,14 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
   if (in.distance.empty() && !GreatCircleDestination(in))
     out.Print({Tab(44), Txt("Distance   "), Txt(Format(line.distance, "##0.0")), Txt(" nm")});
 
-  if (in.Mercator() && std::fabs(line.courseAngleDeg) != 90) {
+  if (in.Mercator() && std::fabs(typedCourseAngle) != 90) {
     out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(parts.start), "###0.0"))});
     out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
               true);
     out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
               true);
   }
-  if (in.Mercator() && std::fabs(line.courseAngleDeg) == 90)
+  if (in.Mercator() && std::fabs(typedCourseAngle) == 90)
     out.Print({Tab(18),
                Txt("Calculated by conventional mid-latitude sailing for courses directly east or "
                    "west.")});
@@ -127,9 +127,9 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
   return true;
 }
 
-void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, RouteLine &line,
-              double &finalCourse, GreatCircleVertex &vertex) {
-  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
+void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double worked,
+              RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  line.distance = std::fabs(numtext::RoundHalfUp(worked, 1));
   const bool gc = in.sailing == Sailing::GreatCircle;
   if (gc && in.composite) {
     line.course = composite.firstCourse;
@@ -209,8 +209,23 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
   return true;
 }
 
-void SettleSD(RouteLine &line) {
-  line.distance = std::fabs(numtext::RoundHalfUp(line.distance, 1));
+void SettleSD(double worked, RouteLine &line) {
+  line.distance = std::fabs(numtext::RoundHalfUp(worked, 1));
+}
+
+RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w) {
+  double rad = w.typedCourseAngle.rad;
+  if (!in.rhumbDestination) {
+    switch (in.sailing) {
+      case Sailing::MidLat: rad = w.midLatAngle.rad; break;
+      case Sailing::MercatorE:
+      case Sailing::MercatorS: rad = w.mercatorAngle.rad; break;
+      case Sailing::AccurateRhumb: rad = w.accurateAngle.rad; break;
+      case Sailing::GreatCircle: return {};
+    }
+  }
+  // The sine of the size of an angle of at most 180 degrees is the size of its sine.
+  return {std::sin(std::fabs(rad)), std::fabs(std::cos(rad))};
 }
 
 bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,

@@ -167,8 +167,8 @@ void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
   ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
   WorkedLeg leg;
   WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
-  std::tie(gc.startLatSign, line.distance, line.courseAngleRad, line.courseAngleDeg, line.course) =
-      leg.Figures();
+  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
+           line.course) = leg.Figures();
   gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
 }
 
@@ -383,7 +383,8 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
   if (!s.PrintedLine || s.MidLatRefused) return std::nullopt;
   Route r;
   r.in = in;
-  r.line = *s.PrintedLine;
+  r.line = s.PrintedLine->line;
+  r.angle = s.PrintedLine->angle;
   r.reachLon = s.Composite.reachLon;
   r.leaveLon = s.Composite.leaveLon;
   r.parallelDist = s.Composite.parallelDist;

@@ -86,10 +86,11 @@ double CourseAngleOf(double c, double kept) {
 bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &line, RhumbWorking &w,
                     MeridionalPartsOf &parts, Printout &out) {
   const double c = Val(in.course);
-  line.courseAngleDeg = CourseAngleOf(c, line.courseAngleDeg);
-  line.courseAngleRad = Rad(line.courseAngleDeg);
+  CourseAngle &angle = w.typedCourseAngle;
+  angle.deg = CourseAngleOf(c, angle.deg);
+  angle.rad = Rad(angle.deg);
 
-  line.dLat = std::cos(line.courseAngleRad) * line.distance / 60.0;
+  line.dLat = std::cos(angle.rad) * line.distance / 60.0;
   if (c > 90 && c < 270) line.dLat = -line.dLat;
   line.destLat = line.startLat + line.dLat;
 
@@ -119,7 +120,7 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
         }
         w.midLat = chosenMidLat;
       }
-      w.dLon = std::sin(line.courseAngleRad) * line.distance / std::cos(Rad(w.midLat)) / 60.0;
+      w.dLon = std::sin(angle.rad) * line.distance / std::cos(Rad(w.midLat)) / 60.0;
       if (in.chosenMidLat && std::fabs(w.dLon) > 1) {
         out.Message(kMsgSAPSLo2);
         out.Cls();
@@ -128,13 +129,12 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
-      if (std::fabs(line.courseAngleDeg) != 90) {
+      if (std::fabs(angle.deg) != 90) {
         parts = MeridionalParts(in.sailing, line.startLat, line.destLat);
-        w.dLon = std::tan(line.courseAngleRad) * parts.difference / 60.0;
+        w.dLon = std::tan(angle.rad) * parts.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
-        w.dLon =
-            std::sin(line.courseAngleRad) * line.distance / std::cos(Rad(line.startLat)) / 60.0;
+        w.dLon = std::sin(angle.rad) * line.distance / std::cos(Rad(line.startLat)) / 60.0;
       }
       break;
     case Sailing::AccurateRhumb: {
@@ -182,11 +182,11 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions) return;
   const double hours = s.Run.elapsedMin / 60.0;
-  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Line.distance / hours);
-  if (!s.MidLatRefused) SettleSD(s.Line);
+  if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Rhumb.distance / hours);
+  if (!s.MidLatRefused) SettleSD(s.Rhumb.distance, s.Line);
   if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
                 out))
-    s.PrintedLine = s.Line;
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
@@ -194,7 +194,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Line.startLon = s.PriorFix.lon;
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions || s.MidLatRefused) return;
-  s.Line.distance = std::fabs(numtext::RoundHalfUp(s.Line.distance, 1));
+  SettleSD(s.Rhumb.distance, s.Line);
   if (s.Run.elapsedMin != 0) {
     s.SetDrift.speedMadeGood = s.Line.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
@@ -216,6 +216,7 @@ bool RhumbLineBetween(const SailingsInputs &in, double chosenMidLat, RouteLine &
   w.dLon = ReducedDLo(line.startLon, line.destLon);
 
   const bool accurate = in.sailing == Sailing::AccurateRhumb;
+  CourseAngle *angle = &w.midLatAngle;
   switch (in.sailing) {
     case Sailing::MidLat:
       w.midLat = (line.startLat + line.destLat) / 2.0;
@@ -224,44 +225,47 @@ bool RhumbLineBetween(const SailingsInputs &in, double chosenMidLat, RouteLine &
         refused = TestML(in, line, chosenMidLat, out);
       }
       if (line.dLat == 0)
-        line.courseAngleRad = kPi / 2.0;
+        angle->rad = kPi / 2.0;
       else
-        line.courseAngleRad =
+        angle->rad =
             std::fabs(std::atan(w.dLon * 60.0 * std::cos(Rad(w.midLat)) / (line.dLat * 60.0)));
-      line.courseAngleDeg = Deg(line.courseAngleRad);
+      angle->deg = Deg(angle->rad);
       break;
     case Sailing::MercatorE:
     case Sailing::MercatorS:
+      angle = &w.mercatorAngle;
       parts = MeridionalParts(in.sailing, line.startLat, line.destLat);
       if (parts.difference == 0)
-        line.courseAngleRad = kPi / 2.0;
+        angle->rad = kPi / 2.0;
       else
-        line.courseAngleRad = std::atan(w.dLon * 60.0 / parts.difference);
-      line.courseAngleDeg = Deg(line.courseAngleRad);
+        angle->rad = std::atan(w.dLon * 60.0 / parts.difference);
+      angle->deg = Deg(angle->rad);
       break;
     case Sailing::AccurateRhumb: {
+      angle = &w.accurateAngle;
       IsometricLeg(w, line.dLat, Rad(line.startLat), Rad(line.destLat));
-      line.distance = std::sqrt(w.isoRatio * w.isoRatio * w.dLon * w.dLon + line.dLat * line.dLat);
+      w.distance = std::sqrt(w.isoRatio * w.isoRatio * w.dLon * w.dLon + line.dLat * line.dLat);
       const double tc = HalfAngleCourse(w);
-      line.courseAngleRad = tc;
-      line.courseAngleDeg = Deg(tc);
-      if (w.dLon == 0 && line.destLat > line.startLat) line.courseAngleDeg = 0;
+      angle->rad = tc;
+      angle->deg = Deg(tc);
+      if (w.dLon == 0 && line.destLat > line.startLat) angle->deg = 0;
       break;
     }
     case Sailing::GreatCircle: return refused;
   }
 
-  const double a = std::fabs(line.courseAngleDeg);
+  const double a = std::fabs(angle->deg);
   if (w.dLon < 0)
     line.course = (line.dLat >= 0 || accurate) ? a : 180.0 - a;
   else
     line.course = (line.dLat >= 0 || accurate) ? 360.0 - a : 180.0 + a;
   if (line.course >= 360) line.course -= 360.0;
 
-  if (!accurate) line.distance = line.dLat / std::cos(line.courseAngleRad);
+  if (!accurate) w.distance = line.dLat / std::cos(angle->rad);
   if (line.startLat == line.destLat)
-    line.distance = std::cos(Rad(line.startLat)) * w.dLon;  // parallel sailing
-  line.distance *= 60.0;
+    w.distance = std::cos(Rad(line.startLat)) * w.dLon;  // parallel sailing
+  w.distance *= 60.0;
+  line.distance = std::fabs(w.distance);
   return refused;
 }
 }  // namespace
@@ -295,9 +299,9 @@ double CourseFromPriorFix(const Fix &priorFix, RouteLine &line, RhumbWorking &w,
   w.dLon = ReducedDLo(priorFix.lon, lo);
   IsometricLeg(w, line.dLat, Rad(priorFix.lat), Rad(l));
   const double tc = HalfAngleCourse(w);
-  line.courseAngleRad = tc;
-  line.courseAngleDeg = Deg(tc);
-  const double a = std::fabs(line.courseAngleDeg);
+  w.accurateAngle.rad = tc;
+  w.accurateAngle.deg = Deg(tc);
+  const double a = std::fabs(w.accurateAngle.deg);
   line.course = w.dLon < 0 ? a : 360.0 - a;
   return line.course;
 }

@@ -50,7 +50,7 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
 
 }  // namespace
 
-RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
+RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const RhumbAngle &C,
                             const RhumbPointInputs &p) {
   RhumbPointAnswer a;
 
@@ -61,15 +61,14 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
   const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
   const double L = detail::Typed(p.latDeg, p.latMin, p.latSide);
   const auto [Lo, Low] = Longitude(p.lonDeg, p.lonMin, p.lonSide);
-  const double C = line.courseAngleRad;
   a.latTyped = !p.latDeg.empty() || !p.latMin.empty();
   a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
 
   // A route along a parallel (due east or west) or along a meridian (due north or south): its
   // course angle is 90 or 0 but for a rounding residue. Such a line reaches no other latitude,
   // or no other longitude, at all; every point of it lies on the start's.
-  const bool alongParallel = std::fabs(std::cos(C)) < kStraight;
-  const bool alongMeridian = std::fabs(std::sin(C)) < kStraight;
+  const bool alongParallel = C.cos < kStraight;
+  const bool alongMeridian = C.sin < kStraight;
   if (a.latTyped && alongParallel) a.latitudeOffRoute = std::fabs(L - L1) > kStraight;
   if (a.loTyped && alongMeridian) {
     const double apart = std::fmod(std::fabs(Low - Lo1w), 360.0);
@@ -116,11 +115,9 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
       DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
       side = -side;
     }
-    // The side decides north or south of the start; the accurate line's course angle runs
-    // from north through the whole circle, so its cosine is negative on a southerly route and
-    // would turn the point a second time: only its size is taken.
-    const double D = std::fabs(std::cos(Lm) * DLo / std::sin(C));
-    a.latitude = RoundedWhenHeld(side * D * std::fabs(std::cos(C)) + L1);
+    // The side decides north or south of the start; the course angle gives only the sizes.
+    const double D = std::fabs(std::cos(Lm) * DLo) / C.sin;
+    a.latitude = RoundedWhenHeld(side * D * C.cos + L1);
     if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
       a.latitude.reset();
       a.noPointForLongitude = true;
@@ -134,8 +131,8 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
     if ((course < 90 && L > L1) || (course >= 90 && course < 180 && L < L1) ||
         (course >= 180 && course < 270 && L > L1) || (course >= 270 && course < 360 && L < L1))
       side = -1;
-    const double D = std::fabs((L1 - L) / std::cos(C));
-    double DLo = std::sin(std::fabs(C)) * D / std::cos(Lm);
+    const double D = std::fabs(L1 - L) / C.cos;
+    double DLo = C.sin * D / std::cos(Lm);
     if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
     double lo = side * DLo + Lo1;
     if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);

@@ -3,9 +3,9 @@
 // mid-latitude of the whole route, and a warning when a typed coordinate lies outside the
 // route's span.
 //
-// The route (as the sailings window's Calculate printed it): its start as typed, its end and its
-// course angle (radians) those of the printed line, its quadrant from the course box (else from
-// its start and end).
+// The route (as the sailings window's Calculate printed it): its start as typed, its end that of
+// the printed line, its course angle `C` as the sizes of its sine and cosine, its quadrant from
+// the course box (else from its start and end).
 //
 // Conventions: degrees, latitude negative south, longitude negative east.
 #pragma once
@@ -37,7 +37,7 @@ struct RhumbPointAnswer {
   bool noPointForLatitude = false, noPointForLongitude = false;
 };
 
-RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line,
+RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const RhumbAngle &C,
                             const RhumbPointInputs &p);
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers

@@ -115,6 +115,7 @@ struct GreatCircleVertex {
 // the mid-latitude in single precision, differences in whole minutes.
 struct TraverseTable {
   std::string courseNS, courseEW;  // the letters of the course angle
+  double courseAngle = 0;          // C: degrees, 0 to 90 from the nearer end of the meridian
   // Single-precision step: the factors, the complement of the course, the departure and the
   // minutes of the mid latitude are held as singles and printed by their 7-digit form; the
   // complement's factor is taken from its single.
@@ -158,28 +159,30 @@ struct DriftAngleResult {
   bool acrossNorth = false;
 };
 
-// A route between two positions, as the sailing last worked it (each field's sign below).
+// A route between two positions, as the sailing last worked it.
 struct RouteLine {
   // The ends (degrees): latitude south negative, longitude east negative.
   double startLat = 0, startLon = 0;
   double destLat = 0, destLon = 0;
   // The course (degrees true), 0 to below 360; a listed rhumb-line leg due north is 360.
   double course = 0;
-  // The course angle from the meridian, in degrees and in radians (a sailing works it in the one
-  // and takes the other from it). Its range and sign go by what worked it: by mid-latitude sailing
-  // and the traverse table 0 to 90; by Mercator sailing -90 to 90, positive west; for the
-  // destination by the rhumb-line sailings -90 to 90, negative for a course with an easterly
-  // component; by the accurate rhumb line (and a listed leg) -180 to 180 from north, positive west;
-  // on a great circle 0 to 180. A great circle along a meridian forms no angle (its cosine is in
-  // GreatCircleLeg::courseAngleCos).
-  double courseAngleDeg = 0;
-  double courseAngleRad = 0;
-  // The distance (nautical miles). Printed and settled it is its size to 0.1. As the course and
-  // distance of a mid-latitude or Mercator line work it (the difference of latitude over the
-  // cosine of the course angle) it is negative southward, and along a parallel negative eastward.
+  // The distance (nautical miles), never negative: the run for the destination and the traverse
+  // table; between two positions the route's length, to 0.1 once the results are settled.
   double distance = 0;
   // The difference of latitude (degrees), north positive.
   double dLat = 0;
+};
+
+// An angle from the meridian, in degrees and in radians (the one worked, the other taken from
+// it); its range and sign are those of the field that holds it.
+struct CourseAngle {
+  double deg = 0, rad = 0;
+};
+
+// A rhumb line's course angle as the points along it read it: the sizes of its sine and cosine
+// (the course gives the quadrant). Along a meridian 0 and 1.
+struct RhumbAngle {
+  double sin = 0, cos = 1;
 };
 
 // A rhumb line's working: the mid-latitude (degrees), the difference of longitude (degrees, west
@@ -190,6 +193,23 @@ struct RhumbWorking {
   double dLon = 0;
   double dIsoLat = 0;
   double isoRatio = 0;
+  // The course angle between two positions, by the sailing that works it:
+  //   by mid-latitude sailing from the nearer end of the meridian, 0 to 90 (no sign);
+  CourseAngle midLatAngle;
+  //   by Mercator sailing the arc tangent of the difference of longitude over the meridional
+  //   difference, -90 to 90, positive west (90 along a parallel);
+  CourseAngle mercatorAngle;
+  //   by the accurate rhumb line (and the drift angle's courses) from north, -180 to 180,
+  //   positive west.
+  CourseAngle accurateAngle;
+  // The course angle of the typed course, for the destination by every rhumb-line sailing: from
+  // the nearer end of the meridian, -90 to 90, negative for a course with an easterly component.
+  CourseAngle typedCourseAngle;
+  // The distance between two positions as worked (nautical miles, unrounded), signed: by
+  // mid-latitude and Mercator sailing the difference of latitude over the cosine of the course
+  // angle, negative southward; along a parallel (every sailing) negative eastward; by the
+  // accurate rhumb line otherwise positive. RouteLine::distance holds its size.
+  double distance = 0;
 };
 
 // A great circle's working: the difference of longitude from the start to the destination
@@ -198,6 +218,9 @@ struct RhumbWorking {
 // (1 for 000 to 089, ... 4 for 270 to 359).
 struct GreatCircleWorking {
   double dLon = 0;
+  // The initial course angle of the general route, 0 to 180 from the start's elevated pole
+  // (the start reflected into the northern hemisphere).
+  CourseAngle initialCourseAngle;
   int dLonSign = 1, startLatSign = 0;
   double finalCourse = 0;
   int initialQuadrant = 1, finalQuadrant = 1;
@@ -223,9 +246,14 @@ struct SailingsState {
   // The route last worked: the ends as read (the arrival once computed), read by the route-point
   // windows.
   RouteLine Line;
-  // The line the last run printed: set by the result displays, cleared by Calculate. For Set and
-  // Drift it is the set line, which the leg from the prior fix after it overwrites in Line.
-  std::optional<RouteLine> PrintedLine;
+  // The line the last run printed and its rhumb course angle: set by the result displays, cleared
+  // by Calculate. For Set and Drift it is the set line, which the leg from the prior fix after it
+  // overwrites in Line.
+  struct Printed {
+    RouteLine line;
+    RhumbAngle angle;
+  };
+  std::optional<Printed> PrintedLine;
 
   bool MidLatRefused = false;  // the chosen mid-latitude for a CLS SAPS plot was refused
   bool SamePositions = false;  // the two positions were the same
@@ -278,9 +306,11 @@ struct RouteInputs {
 // work on such a copy, never on the window's live boxes or variables.
 struct Route {
   RouteInputs in;
-  // The line as printed: the ends read (the arrival once computed), its course, course angle and
-  // distance settled.
+  // The line as printed: the ends read (the arrival once computed), its course and distance
+  // settled.
   RouteLine line;
+  // A rhumb line's course angle as the sailing that printed it worked it.
+  RhumbAngle angle;
   // A composite route: the longitudes where it reaches and leaves its limiting latitude (degrees,
   // west positive), the distance along the limit (nautical miles, to 0.1) and the limiting
   // latitude as read (degrees, south negative).
@@ -414,7 +444,7 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The drift angle from the prior fix (accurate rhumb-line courses to the route's destination,
 // the fix, and to its start, the DR position). Leaves the working of the second course in
-// `line` (its difference of latitude, course angle and course) and `w`.
+// `line` (its difference of latitude and course) and `w` (its course angle in accurateAngle).
 DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &w);
 
 // The figures as the results print them, worked before the displays print them and kept in the
@@ -425,23 +455,28 @@ DriftAngleResult DriftAngle(const Fix &priorFix, RouteLine &line, RhumbWorking &
 // great circle (`greatCircle`) the vertex's printed latitude parts likewise, its latitude set to 0.
 void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
                        DisplayedPosition &arrival);
-// Course and distance: `line`'s distance to its size to 0.1 nm (rounded half up as signed, then
+// Course and distance: `line`'s distance, the distance as worked (`worked`, nautical miles: signed
+// on a rhumb line, RhumbWorking::distance), to its size to 0.1 nm (rounded half up as signed, then
 // taken positive), its course and `finalCourse` to 0.01 degree below 360 (on a composite route its
 // first and final courses), and on a plain great circle the vertex's printed latitude parts.
-void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, RouteLine &line,
-              double &finalCourse, GreatCircleVertex &vertex);
-// Set and drift: the total drift, `line`'s distance, to its size to 0.1 nm as SettleCD takes it.
-void SettleSD(RouteLine &line);
+void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double worked,
+              RouteLine &line, double &finalCourse, GreatCircleVertex &vertex);
+// Set and drift: the total drift, `line`'s distance, from the distance as worked (signed) to its
+// size to 0.1 nm as SettleCD takes it.
+void SettleSD(double worked, RouteLine &line);
+// The course angle of the rhumb line the selected function last worked, by its sailing.
+RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w);
 
 // The result displays: they print what they are given, settled as above. The first three clear
 // the results and, unless the chosen mid-latitude was refused (`midLatRefused`, when they print
 // nothing and return false), print them below the inputs.
 //
 // The arrival position (`arrival`, with its letters from `line`'s destination), the run time,
-// the distance, the meridional parts and, on a great circle, the vertex and the final course
-// (degrees true).
+// the distance, the meridional parts (by Mercator sailing, unless the typed course's angle
+// `typedCourseAngle`, degrees, is 90: due east or west) and, on a great circle, the vertex and
+// the final course (degrees true).
 bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
-                        const RunTime &run, const MeridionalPartsOf &parts,
+                        double typedCourseAngle, const RunTime &run, const MeridionalPartsOf &parts,
                         const GreatCircleVertex &vertex, double finalCourse,
                         const DisplayedPosition &arrival, Printout &out);
 // The course and distance, with the meridional parts, the vertex and the final course (degrees

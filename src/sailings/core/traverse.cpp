@@ -135,18 +135,18 @@ long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Prin
   const Decimal distance = DecimalOf(line.distance);
 
   // 1. Difference of latitude from the factor of C.
-  const int factorC = FactorTenths(std::cos(line.courseAngleRad));
+  const int factorC = FactorTenths(std::cos(Rad(table.courseAngle)));
   table.courseFactor = static_cast<float>(factorC / 10.0);
   const long long latTenths = ProductTenths(factorC, distance);
   table.dLat = static_cast<double>(latTenths) / 10.0;
   table.dLatMin = WholeOfTenths(latTenths);
-  out.Print({Tab(30), Txt("1. C = "), Txt(table.courseNS), Txt(numtext::Str(line.courseAngleDeg)),
+  out.Print({Tab(30), Txt("1. C = "), Txt(table.courseNS), Txt(numtext::Str(table.courseAngle)),
              Txt(kDegree), Txt(" "), Txt(table.courseEW), Txt("    factor (C) = "),
              Txt(numtext::PrintTextSingle(table.courseFactor))});
 
   // 2. Departure from the factor of the complement.
   // Single-precision step: the complement is rounded to a single before its cosine is taken.
-  table.compCourse = static_cast<float>(90.0 - line.courseAngleDeg);
+  table.compCourse = static_cast<float>(90.0 - table.courseAngle);
   const int factorCompC = FactorTenths(std::cos(Rad(table.compCourse)));
   table.compCourseFactor = static_cast<float>(factorCompC / 10.0);
   const long long depTenths = ProductTenths(factorCompC, distance);
@@ -251,8 +251,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
 
   const double c = Val(in.course);
-  s.Line.courseAngleDeg = QuadrantalCourse(c, s.Table);
-  s.Line.courseAngleRad = Rad(s.Line.courseAngleDeg);
+  s.Table.courseAngle = QuadrantalCourse(c, s.Table);
 
   out.Cls();
   out.MoveY(4600);
