@@ -170,7 +170,6 @@ bool Form2::TwilightStep() {
   // The bodies that follow are computed above the horizon only, however many Moon events the
   // day had.
   s.BelowHorizonFlag = false;
-  s.Run.Twilight = false;
   d.BodyPassFlag = true;
   resultTwilights->shown();
   // Above 89 degrees no times were computed: none are handed on.

@@ -95,6 +95,10 @@ double ReduceLongitude(double L, double twoPi) {
 
 std::string MagEntry::Shown() const { return IsNumber ? numtext::Format(Number, "0.0") : Text; }
 
+almanac::PlannerRun ListRun(const PlannerState &s) {
+  return {.Twilight = s.BelowHorizonFlag, .List = true};
+}
+
 void SetPosition(PlannerState &s, const LatLongResult &pos) {
   s.DRL = pos.DRL;
   s.Alt.DRLo = pos.DRLo;
@@ -234,13 +238,13 @@ void AddToList(PlannerState &s, VisibleList &list) {
   list.Entries.push_back(e);
 }
 
-void SolarSystem(PlannerState &s) {
+void SolarSystem(PlannerState &s, almanac::PlannerRun run) {
   s.First.Entries.clear();
   namespace b = almanac::planner_body;
   for (int body = b::kSun; body <= b::kSaturn; ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     if (body == b::kSun) {
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
       s.MagTexts[b::kSun] = MakeMag("-26.8", 0);
     } else if (body == b::kMoon) {
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
@@ -284,19 +288,17 @@ void Stars1(PlannerState &s) {
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
                    const std::vector<HelperStar> &helpers) {
-  s.Run.List = true;
-  s.Run.Twilight = s.BelowHorizonFlag;
+  const almanac::PlannerRun run = ListRun(s);
   PlannerInstant(s, zone, DesiredZoneSeconds(time));
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
-  SolarSystem(s);
+  SolarSystem(s, run);
   Stars1(s);
   Sorting(s);
   s.Place.PlannerBody = almanac::planner_body::kPolaris;
   Helpers(s, helpers);
-  s.Run.List = false;
 }
 
 }  // namespace planner

@@ -75,7 +75,6 @@ struct PlannerState {
   almanac::PlannerBodyParts Parts;
   double DRL = 0;                 // DR latitude, degrees, south negative
   bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
-  almanac::PlannerRun Run;        // the twilight and list runs the Sun's place is asked for
   bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
   int SSIndex = 0;
   // Body last computed.
@@ -94,6 +93,10 @@ struct PlannerState {
   VisibleList First{27, {}}, Second{34, {}}, Third{6, {}};
   std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used
 };
+
+// The run the lists ask the Sun's place for (ComputeBodies, SunMoonFix): a twilight run too
+// while the bodies below the horizon are kept.
+almanac::PlannerRun ListRun(const PlannerState &s);
 
 // Sets the planner's DR position (LatLong) into the state.
 void SetPosition(PlannerState &s, const LatLongResult &pos);
@@ -124,8 +127,8 @@ void SetStarMagnitudes(PlannerState &s);
 // Appends the body just computed to a list (First, Second, Third).
 void AddToList(PlannerState &s, VisibleList &list);
 
-// Bodies 58..63 (SolarSystem) and 0..57 (Stars1).
-void SolarSystem(PlannerState &s);
+// Bodies 58..63 (SolarSystem, the Sun's place asked for in `run`) and 0..57 (Stars1).
+void SolarSystem(PlannerState &s, almanac::PlannerRun run);
 void Stars1(PlannerState &s);
 
 // A helper star of the catalogue: J2000.0 mean place without proper motion.

@@ -39,7 +39,7 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     // 2. The apparent place of date.
     s.Inst.T = almanac::PrecessionCenturies(s.Inst.JD);
     const almanac::PrecessedPlace mean = almanac::Precession(s.Inst.T, s.Place.RA, s.Place.Dec);
-    almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+    almanac::SunMeanElements(s.Inst, s.Place);
     almanac::Nutation(s.Inst, s.Earth);
     almanac::Obliquity(s.Inst, s.Earth);
     almanac::AberrationRADec(s.Inst, s.Earth, mean, s.Place);

@@ -19,8 +19,8 @@ int HelperGroup(double magnitude);
 
 // Helpers: for each catalogue entry k the apparent place of date (precession, nutation and
 // annual aberration, no proper motion), AltAz, and entry k of its group when HcRound > 0
-// (entry k of every group set to 0 first). Expects PlannerBody 0, so the Sun routine gives
-// the Sun's elements only.
+// (entry k of every group set to 0 first). Of the Sun it takes the mean elements alone, which
+// the aberration reads.
 void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers);
 
 }  // namespace planner

@@ -143,10 +143,7 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   r.Texts.push_back(PlaceText(w.eventCount, text));
   ++w.eventCount;
   // 16.
-  if (w.eventCount == 2) {
-    s.BelowHorizonFlag = false;
-    s.Run.Twilight = false;
-  }
+  if (w.eventCount == 2) s.BelowHorizonFlag = false;
 }
 
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
