@@ -160,7 +160,7 @@ bool Form2::TwilightStep() {
     d.LatLimitNoticeShown = true;
   }
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::GreenwichPlanner(s.Inst, zone, 0);
   if (std::fabs(pos.DRL) <= 89.0) d.Twilight = Twilights(s, zone);
   DisplayTwilights(pos);
   if (d.ClearTimeOnTwilights) txtTime->clear();

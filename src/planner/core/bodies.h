@@ -111,12 +111,13 @@ void AltAz(PlannerState &s);
 // The star-finder values of the body at SSIndex (GHADec).
 void GHADec(PlannerState &s);
 
-// The Moon's phase from the Moon series at the instant's T (MoonIllumination).
-void MoonIllumination(PlannerState &s);
+// The Moon's phase from the Moon series at T, Julian centuries of TT (MoonIllumination).
+void MoonIllumination(PlannerState &s, double T);
 
-// A planet's magnitude text after PlanetsPlanner; tFirstPass is the instant's T before that
-// call (the first light-time pass took tau from it).
-void PlanetMagnitude(PlannerState &s, double tFirstPass);
+// A planet's magnitude text after PlanetsPlanner: tFirstPass is the T its first light-time
+// pass took tau from (PlanetsPlanner's firstT), tLastPass the T it returned (its light-time
+// instant), both Julian centuries.
+void PlanetMagnitude(PlannerState &s, double tFirstPass, double tLastPass);
 
 // The text of a magnitude m (already to 0.1): " 1.2", "-2.3", " 0.0".
 std::string MagnitudeText(double m);

@@ -84,7 +84,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
       GHADec(s);
-      MoonIllumination(s);
+      MoonIllumination(s, s.Inst.T);
       AltAz(s);
       // Single-precision step: the same for the Moon.
       const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
