@@ -13,14 +13,16 @@
 
 namespace almanac {
 
-// Nutation in longitude and obliquity for T (Julian centuries of TT from J2000.0), all 63
-// terms of NutationTerms in table order. Writes the fundamental arguments NutD, NutM, NutMp,
+// Nutation in longitude and obliquity for T (Julian centuries of TT from J2000.0; the star
+// places take the precession T of their JD instead, without Delta T), all 63 terms of
+// NutationTerms in table order. Writes the fundamental arguments NutD, NutM, NutMp,
 // NutF, NutOm (radians, 0..2 pi) and Dpsi, Deps (degrees).
 void Nutation(double T, EarthAngles &e);
 
 // Mean obliquity Eps0 = (84381.448 - 46.8150 T - 0.00059 T^2 + 0.001813 T^3)/3600 and true
 // obliquity Eps = Eps0 + Deps (Deps as the last Nutation left it; 0 gives the mean
-// obliquity), degrees; T in Julian centuries of TT from J2000.0.
+// obliquity), degrees; T in Julian centuries of TT from J2000.0 (the star places: the
+// precession T, as Nutation).
 void Obliquity(double T, EarthAngles &e);
 
 // The same at the instant's own T.

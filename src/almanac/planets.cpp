@@ -117,11 +117,11 @@ double Planets(double JD, const EarthAngles &earth, ApparentPlace &place) {
   return T;
 }
 
-double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place) {
+double PlanetsPlanner(double JD, double firstT, const EarthAngles &earth, ApparentPlace &place) {
   const int body = place.PlannerBody;
   if (!planner_body::IsPlanet(body))
     throw ComputationFault("Planets: planner body " + std::to_string(body) + " is not a planet");
-  return PlanetPlace(body - planner_body::kVenus, inst.JD, &inst.T, earth, place);
+  return PlanetPlace(body - planner_body::kVenus, JD, &firstT, earth, place);
 }
 
 void VenusPhaseCorrection(ApparentPlace &place) {

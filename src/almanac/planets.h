@@ -9,7 +9,10 @@
 //               sight planner: place.PlannerBody planner_body::kVenus .. kSaturn.
 //   JD          Julian date on the UT scale (no Delta T in any pass): the sight reduction
 //               window's hour, the planner's inst.JD.
-//   inst.T      planner only: Julian centuries of TT; its first pass takes tau = T/10.
+//   firstT      planner only: Julian centuries from J2000.0 that its first pass takes
+//               tau = T/10 from: the instant's T (TT) for the first planet of the planner's
+//               run, and for each later planet the T the planet before it returned (its
+//               light-time instant, no Delta T).
 //   earth.Dpsi, earth.Eps  nutation in longitude and true obliquity, degrees.
 // Returned:
 //   HelL, Beta(heliocentric), HelR  the planet's heliocentric place of the last pass
@@ -40,9 +43,14 @@ namespace almanac {
 // Sight reduction window.
 double Planets(double JD, const EarthAngles &earth, ApparentPlace &place);
 
-// Sight planner: its first pass takes tau from inst.T (TT), its later passes from inst.JD
-// (UT); no VenusRA/VenusDec.
-double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth, ApparentPlace &place);
+// Sight planner: its first pass takes tau from firstT, its later passes from JD (UT); no
+// VenusRA/VenusDec.
+double PlanetsPlanner(double JD, double firstT, const EarthAngles &earth, ApparentPlace &place);
+// The same at the instant's JD, the first pass from its T (TT).
+inline double PlanetsPlanner(const AlmanacInstant &inst, const EarthAngles &earth,
+                             ApparentPlace &place) {
+  return PlanetsPlanner(inst.JD, inst.T, earth, place);
+}
 
 // The Venus phase correction.
 // Given: SunRAV, SunDecV (the Sun's alpha0, delta0, degrees, from SunforVenus), VenusRA,

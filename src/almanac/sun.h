@@ -3,7 +3,10 @@
 //
 // Given (all routines):
 //   T           Julian centuries of TT from J2000.0 (the instant's own T for the routines that
-//               take the instant); the series get tau = T/10 Julian millennia.
+//               take the instant); the series get tau = T/10 Julian millennia. The mean
+//               elements alone are also taken at the T a star's or a planet's place works at,
+//               without Delta T: the precession T of the star places (PrecessionCenturies)
+//               and the light-time T of a planet.
 // Given (apparent place only):
 //   earth.Dpsi  nutation in longitude, degrees (Nutation at the same T).
 //   earth.Eps   true obliquity, degrees (Obliquity at the same T).

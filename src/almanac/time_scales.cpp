@@ -76,7 +76,11 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
   t.UTHours = t.UTSec / 3600.0;
 
   // 7. UT hours, minutes and seconds (the hours by floor, negative before the roll-over).
-  if (!(copy == Copy::Planner && clock.KeepUT)) {
+  if (copy == Copy::Planner && clock.UTHour) {
+    t.UTh = *clock.UTHour;
+    t.UTm = 0;
+    t.UTs = 0;
+  } else {
     int64_t h = static_cast<int64_t>(std::floor(t.UTSec / 3600.0));
     t.UTh = ToInteger<int16_t>(static_cast<double>(h));
     int64_t rest = static_cast<int64_t>(t.UTSec) - 3600 * h;
@@ -239,7 +243,9 @@ void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber, P
   GreenwichCopy(t, in.Date, &in, BodyNumber, Copy::Reduction, pass, {});
 }
 
-void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock clock) {
+void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, int32_t ztSec,
+                      PlannerClock clock) {
+  t.ZTSec = ztSec;
   GreenwichCopy(t, in.Date, &in, 0, Copy::Planner, Pass::Sight, clock);
 }
 
@@ -289,5 +295,14 @@ void Julian(AlmanacInstant &t, int32_t BodyNumber, Pass pass) {
 void JulianNoon(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Noon, Pass::Sight); }
 
 void JulianPlanner(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Planner, Pass::Sight); }
+
+double JulianDate0hUT(int year, int month, int day) {
+  int jdYear = year;
+  if (month < 3) {
+    jdYear -= 1;
+    month += 12;
+  }
+  return JulianDate(jdYear, month, day);
+}
 
 }  // namespace almanac

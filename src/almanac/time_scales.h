@@ -73,8 +73,10 @@ enum class Pass { Sight, Page };
 // How the sight planner's Greenwich reads the clock.
 struct PlannerClock {
   bool SkipDST = false;  // the daylight-saving hour is left out of the zone description
-  bool KeepUT = false;   // UTh, UTm, UTs are kept as the caller set them (the day roll-over
-                         //   then works on those)
+  // The UT whole hour the caller works at (minutes and seconds 0) in place of the zone time's
+  // UT; it may pass 23 or fall below 0, and the day roll-over then works on it. UTSec and
+  // UTHours still come from the zone time.
+  std::optional<int16_t> UTHour = std::nullopt;
 };
 
 // Gregorian leap year.
@@ -116,9 +118,11 @@ void ZoneTime(AlmanacInstant &t, const WatchInput &in);
 // almanac page's instant: PageDay, the middle day of the three-day page, UTSec = 43200.
 void Greenwich(AlmanacInstant &t, const ZoneDateInput &in, int32_t BodyNumber, Pass pass);
 
-// The sight planner's copy: no almanac-page pass; the clock says whether the daylight-saving
-// hour is left out and whether UTh, UTm, UTs are kept as the caller set them.
-void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, PlannerClock clock = {});
+// The sight planner's copy, at the zone time ztSec (seconds, not wrapped), which it writes
+// into ZTSec: no almanac-page pass; the clock says whether the daylight-saving hour is left
+// out and whether the UT is a whole hour the caller gives.
+void GreenwichPlanner(AlmanacInstant &t, const ZoneDateInput &in, int32_t ztSec,
+                      PlannerClock clock = {});
 
 // The noon sight window's copy, at the zone time ztSec (seconds, not wrapped) in the zone
 // description zd (hours, east negative, daylight saving included) that the window works in:
@@ -142,5 +146,9 @@ void JulianNoon(AlmanacInstant &t);
 
 // The sight planner's copy: GDayFrac, JDYear, GMonth, JD and T of the one instant only.
 void JulianPlanner(AlmanacInstant &t);
+
+// The Julian date (UT) of 0h UT of a Greenwich date (year, month 1..12, day of the month),
+// as JulianPlanner forms it.
+double JulianDate0hUT(int year, int month, int day);
 
 }  // namespace almanac

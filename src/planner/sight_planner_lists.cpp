@@ -160,7 +160,7 @@ bool Form2::TwilightStep() {
     d.LatLimitNoticeShown = true;
   }
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::GreenwichPlanner(s.Inst, zone, 0);
   if (std::fabs(pos.DRL) <= 89.0) d.Twilight = Twilights(s, zone);
   DisplayTwilights(pos);
   if (d.ClearTimeOnTwilights) txtTime->clear();
@@ -170,7 +170,6 @@ bool Form2::TwilightStep() {
   // The bodies that follow are computed above the horizon only, however many Moon events the
   // day had.
   s.BelowHorizonFlag = false;
-  s.Run.Twilight = false;
   d.BodyPassFlag = true;
   resultTwilights->shown();
   // Above 89 degrees no times were computed: none are handed on.

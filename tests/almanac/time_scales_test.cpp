@@ -156,24 +156,21 @@ TEST(Greenwich, PolarisMakesNoPagePass) {
 
 TEST(GreenwichPlanner, ClockLeavesOutDaylightSavingAndKeepsUT) {
   AlmanacInstant t;
-  t.ZTSec = 0;
   ZoneDateInput in = Zone(1, 1, 2024, "+5", true);
-  GreenwichPlanner(t, in);
+  GreenwichPlanner(t, in, 0);
   EXPECT_EQ(t.ZD, 4.0);
   EXPECT_EQ(t.UTh, 4);
   EXPECT_EQ(t.PageDay, 0);
 
-  GreenwichPlanner(t, in, {.SkipDST = true});
+  GreenwichPlanner(t, in, 0, {.SkipDST = true});
   EXPECT_EQ(t.ZD, 5.0);
   EXPECT_EQ(t.UTh, 5);
 
-  // MoonData's call at ZT 1200 with ZD -11: UT set by the caller to 1 + 24 h, rolled over.
-  t.ZTSec = Sec(12, 0, 0);
-  t.UTh = 25;
-  t.UTm = 0;
-  t.UTs = 0;
-  GreenwichPlanner(t, Zone(31, 12, 2023, "-11"), {.KeepUT = true});
+  // MoonData's call at ZT 1200 with ZD -11: UT given by the caller as 1 + 24 h, rolled over.
+  GreenwichPlanner(t, Zone(31, 12, 2023, "-11"), Sec(12, 0, 0), {.UTHour = 25});
+  EXPECT_EQ(t.ZTSec, Sec(12, 0, 0));
   EXPECT_EQ(t.UTh, 1);
+  EXPECT_EQ(t.UTm, 0);
   EXPECT_EQ(t.GDay, 1);
   EXPECT_EQ(t.GYear, 2024);
 }
@@ -502,4 +499,9 @@ TEST(Julian, CopiesOfTheNoonWindowAndThePlanner) {
   EXPECT_EQ(plan.JDHr, 0);
   EXPECT_EQ(plan.GDayHr, 0);
   EXPECT_EQ(plan.THr, 0);
+
+  // 0h UT of a date, January and February counted in the year before as JulianPlanner does.
+  EXPECT_EQ(JulianDate0hUT(2023, 2, 5), 2459980.5);
+  EXPECT_EQ(JulianDate0hUT(2000, 1, 1), 2451544.5);
+  EXPECT_EQ(JulianDate0hUT(2024, 3, 1), 2460370.5);
 }

@@ -95,14 +95,17 @@ double ReduceLongitude(double L, double twoPi) {
 
 std::string MagEntry::Shown() const { return IsNumber ? numtext::Format(Number, "0.0") : Text; }
 
+almanac::PlannerRun ListRun(const PlannerState &s) {
+  return {.Twilight = s.BelowHorizonFlag, .List = true};
+}
+
 void SetPosition(PlannerState &s, const LatLongResult &pos) {
   s.DRL = pos.DRL;
   s.Alt.DRLo = pos.DRLo;
 }
 
 void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
-  s.Inst.ZTSec = zt;
-  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::GreenwichPlanner(s.Inst, zone, zt);
   almanac::Delta_T(s.Inst);
   almanac::JulianPlanner(s.Inst);
 }
@@ -155,8 +158,8 @@ void GHADec(PlannerState &s) {
   if (v.GHADeg == 360.0) v.GHADeg = 0.0;
 }
 
-void MoonIllumination(PlannerState &s) {
-  const almanac::MoonSeriesValues m = almanac::MoonSeries(s.Inst.T);
+void MoonIllumination(PlannerState &s, double T) {
+  const almanac::MoonSeriesValues m = almanac::MoonSeries(T);
   const double D = m.D, M = m.M, Mp = m.Mp;
   const double i = 180.0 - Deg(D) - 6.289 * std::sin(Mp) + 2.1 * std::sin(M) -
                    1.274 * std::sin(2.0 * D - Mp) - 0.658 * std::sin(2.0 * D) -
@@ -171,14 +174,14 @@ std::string MagnitudeText(double m) {
   return (m > 0.0 ? " " : "-") + digits;
 }
 
-void PlanetMagnitude(PlannerState &s, double tFirstPass) {
+void PlanetMagnitude(PlannerState &s, double tFirstPass, double tLastPass) {
   const int body = s.Place.PlannerBody;
   if (!almanac::planner_body::IsPlanet(body))
     throw numtext::ComputationFault("PlanetMagnitude: not a planet");
   // The geocentric rectangular ecliptic coordinates of the last light-time pass: the
-  // planet at tau of that pass (T as PlanetsPlanner left it), the Earth of the first pass.
+  // planet at tau of that pass (the T PlanetsPlanner returned), the Earth of the first pass.
   double (*const B[4])(double) = {series::VenusB, series::MarsB, series::JupiterB, series::SaturnB};
-  const double tau3 = s.Inst.T / 10.0, tau1 = tFirstPass / 10.0;
+  const double tau3 = tLastPass / 10.0, tau1 = tFirstPass / 10.0;
   const double Lh = s.Place.HelL, r = s.Place.HelR,
                Bh = B[body - almanac::planner_body::kVenus](tau3);
   const double L0 = ReduceLongitude(series::EarthL(tau1), 2.0 * kPi);
@@ -234,24 +237,25 @@ void AddToList(PlannerState &s, VisibleList &list) {
   list.Entries.push_back(e);
 }
 
-void SolarSystem(PlannerState &s) {
+void SolarSystem(PlannerState &s, almanac::PlannerRun run) {
   s.First.Entries.clear();
   namespace b = almanac::planner_body;
+  // The T the next planet's first light-time pass takes: the instant's for Venus, then the
+  // light-time T of the planet before it.
+  double tFirstPass = s.Inst.T;
   for (int body = b::kSun; body <= b::kSaturn; ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     if (body == b::kSun) {
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
       s.MagTexts[b::kSun] = MakeMag("-26.8", 0);
     } else if (body == b::kMoon) {
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-      MoonIllumination(s);
+      MoonIllumination(s, s.Inst.T);
       s.MagTexts[b::kMoon] = MakeMag((std::to_string(s.MoonPercent) + "% ill.").c_str(), 0);
     } else {
-      const double t = s.Inst.T;
-      // The magnitude and the next planet's first pass take the T of this planet's
-      // light-time instant.
-      s.Inst.T = almanac::PlanetsPlanner(s.Inst, s.Earth, s.Place);
-      PlanetMagnitude(s, t);
+      const double tLightTime = almanac::PlanetsPlanner(s.Inst.JD, tFirstPass, s.Earth, s.Place);
+      PlanetMagnitude(s, tFirstPass, tLightTime);
+      tFirstPass = tLightTime;
     }
     s.SSIndex = b::SolarSystemIndex(body);
     GHADec(s);
@@ -284,19 +288,17 @@ void Stars1(PlannerState &s) {
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
                    const std::vector<HelperStar> &helpers) {
-  s.Run.List = true;
-  s.Run.Twilight = s.BelowHorizonFlag;
+  const almanac::PlannerRun run = ListRun(s);
   PlannerInstant(s, zone, DesiredZoneSeconds(time));
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
-  SolarSystem(s);
+  SolarSystem(s, run);
   Stars1(s);
   Sorting(s);
   s.Place.PlannerBody = almanac::planner_body::kPolaris;
   Helpers(s, helpers);
-  s.Run.List = false;
 }
 
 }  // namespace planner

@@ -75,7 +75,6 @@ struct PlannerState {
   almanac::PlannerBodyParts Parts;
   double DRL = 0;                 // DR latitude, degrees, south negative
   bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
-  almanac::PlannerRun Run;        // the twilight and list runs the Sun's place is asked for
   bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
   int SSIndex = 0;
   // Body last computed.
@@ -95,6 +94,10 @@ struct PlannerState {
   std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used
 };
 
+// The run the lists ask the Sun's place for (ComputeBodies, SunMoonFix): a twilight run too
+// while the bodies below the horizon are kept.
+almanac::PlannerRun ListRun(const PlannerState &s);
+
 // Sets the planner's DR position (LatLong) into the state.
 void SetPosition(PlannerState &s, const LatLongResult &pos);
 
@@ -108,12 +111,13 @@ void AltAz(PlannerState &s);
 // The star-finder values of the body at SSIndex (GHADec).
 void GHADec(PlannerState &s);
 
-// The Moon's phase from the Moon series at the instant's T (MoonIllumination).
-void MoonIllumination(PlannerState &s);
+// The Moon's phase from the Moon series at T, Julian centuries of TT (MoonIllumination).
+void MoonIllumination(PlannerState &s, double T);
 
-// A planet's magnitude text after PlanetsPlanner; tFirstPass is the instant's T before that
-// call (the first light-time pass took tau from it).
-void PlanetMagnitude(PlannerState &s, double tFirstPass);
+// A planet's magnitude text after PlanetsPlanner: tFirstPass is the T its first light-time
+// pass took tau from (PlanetsPlanner's firstT), tLastPass the T it returned (its light-time
+// instant), both Julian centuries.
+void PlanetMagnitude(PlannerState &s, double tFirstPass, double tLastPass);
 
 // The text of a magnitude m (already to 0.1): " 1.2", "-2.3", " 0.0".
 std::string MagnitudeText(double m);
@@ -124,8 +128,8 @@ void SetStarMagnitudes(PlannerState &s);
 // Appends the body just computed to a list (First, Second, Third).
 void AddToList(PlannerState &s, VisibleList &list);
 
-// Bodies 58..63 (SolarSystem) and 0..57 (Stars1).
-void SolarSystem(PlannerState &s);
+// Bodies 58..63 (SolarSystem, the Sun's place asked for in `run`) and 0..57 (Stars1).
+void SolarSystem(PlannerState &s, almanac::PlannerRun run);
 void Stars1(PlannerState &s);
 
 // A helper star of the catalogue: J2000.0 mean place without proper motion.

@@ -37,12 +37,12 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     s.Place.RA = HelperRA(h);
     s.Place.Dec = HelperDec(h);
     // 2. The apparent place of date.
-    s.Inst.T = almanac::PrecessionCenturies(s.Inst.JD);
-    const almanac::PrecessedPlace mean = almanac::Precession(s.Inst.T, s.Place.RA, s.Place.Dec);
-    almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
-    almanac::Nutation(s.Inst, s.Earth);
-    almanac::Obliquity(s.Inst, s.Earth);
-    almanac::AberrationRADec(s.Inst, s.Earth, mean, s.Place);
+    const double tPrecession = almanac::PrecessionCenturies(s.Inst.JD);
+    const almanac::PrecessedPlace mean = almanac::Precession(tPrecession, s.Place.RA, s.Place.Dec);
+    almanac::SunMeanElements(tPrecession, s.Place);
+    almanac::Nutation(tPrecession, s.Earth);
+    almanac::Obliquity(tPrecession, s.Earth);
+    almanac::AberrationRADec(tPrecession, s.Earth, mean, s.Place);
     const double eps = Rad(s.Earth.Eps);
     const double a = mean.RA, d = mean.Dec;
     const double tanD = std::tan(d);

@@ -143,10 +143,7 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   r.Texts.push_back(PlaceText(w.eventCount, text));
   ++w.eventCount;
   // 16.
-  if (w.eventCount == 2) {
-    s.BelowHorizonFlag = false;
-    s.Run.Twilight = false;
-  }
+  if (w.eventCount == 2) s.BelowHorizonFlag = false;
 }
 
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
@@ -219,18 +216,15 @@ namespace {
 // Steps 14 to 16: the Moon's illumination at zone time 1200, waxing or waning, and its line.
 void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double zd,
                      MoonDataResult &r) {
-  // 14.
-  s.Inst.UTh = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
-  s.Inst.UTm = 0;
-  s.Inst.UTs = 0;
-  almanac::GreenwichPlanner(s.Inst, zone, {.KeepUT = true});
+  // 14. The UT of zone noon without daylight saving, at the day's zone time 0000.
+  const int16_t utHour = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
+  almanac::GreenwichPlanner(s.Inst, zone, 0, {.UTHour = utHour});
   almanac::Delta_T(s.Inst);
   almanac::JulianPlanner(s.Inst);
   // 15.
-  MoonIllumination(s);
+  MoonIllumination(s, s.Inst.T);
   r.K1 = s.MoonFraction;
-  s.Inst.T += 1e-8;
-  MoonIllumination(s);
+  MoonIllumination(s, s.Inst.T + 1e-8);
   r.K2 = s.MoonFraction;
   // 16.
   r.Percent = numtext::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
@@ -249,22 +243,21 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
   MoonDataResult r;
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
   // 1.
-  s.Inst.DateInvalidFlag = false;
+  almanac::ClearDateInvalid(s.Inst);
   if (almanac::CheckDate(s.Inst, in.Date) == almanac::DateCheck::Invalid) {
-    s.Inst.DateInvalidFlag = false;
+    almanac::ClearDateInvalid(s.Inst);
     return r;
   }
   r.Printed = true;
-  // 2.
-  s.Inst.ZTSec = 0;
+  // 2. and 3. The zone description as the twilight step leaves it, daylight saving included,
+  // at the day's zone time 0000.
   SetPosition(s, LatLong(in));
-  // 3. The zone description as the twilight step leaves it, daylight saving included.
-  almanac::GreenwichPlanner(s.Inst, zone);
+  almanac::GreenwichPlanner(s.Inst, zone, 0);
   double longitudeFraction = -s.Alt.DRLo / 360.0;
   double zoneFraction = s.Inst.ZD / 24.0;
   if (approximate) longitudeFraction = zoneFraction = 0.0;
   // 4.
-  almanac::GreenwichPlanner(s.Inst, zone, {.SkipDST = true});
+  almanac::GreenwichPlanner(s.Inst, zone, 0, {.SkipDST = true});
   const double zd = s.Inst.ZD;
 
   if (std::fabs(s.DRL) <= 89.0) {
@@ -275,14 +268,9 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     w.DRLo = s.Alt.DRLo;
     w.center = in.CenterZn;
     // 5. 0h UT of the date as entered.
-    almanac::AlmanacInstant day = s.Inst;
-    day.GYear = day.LYear;
-    day.GMonth = static_cast<int16_t>(in.Date.Month);
-    day.GDay = numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day));
-    day.UTh = 0;
-    day.UTm = day.UTs = 0;
-    almanac::JulianPlanner(day);
-    double d = day.JD - 2451545.0;
+    double d = almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
+                                       numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
+               2451545.0;
     // 6. and 7.
     w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
     d += zoneFraction;

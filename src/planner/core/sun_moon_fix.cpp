@@ -61,8 +61,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   // as 15.300000190734863), and the whole-degree altitudes are compared with that.
   const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
   // 3. and 4.
-  s.Run.List = true;
-  s.Run.Twilight = s.BelowHorizonFlag;
+  const almanac::PlannerRun run = ListRun(s);
   for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
     bool inSpan = false;
     for (int32_t zt = span.From; zt <= span.To; zt += 300) {
@@ -73,7 +72,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
       // 4.2 The Sun.
       s.Place.PlannerBody = almanac::planner_body::kSun;
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+      almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
       GHADec(s);
       AltAz(s);
@@ -85,7 +84,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
       GHADec(s);
-      MoonIllumination(s);
+      MoonIllumination(s, s.Inst.T);
       AltAz(s);
       // Single-precision step: the same for the Moon.
       const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
@@ -106,7 +105,6 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       r.ToPct = static_cast<float>(s.MoonPercent);
     }
   }
-  s.Run.List = false;
   return r;
 }
 

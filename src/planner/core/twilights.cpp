@@ -27,13 +27,14 @@ std::string TwoDigits(int n) {
 namespace {
 
 // The Sun at the instant of the zone time zt, nutation before obliquity (the iteration).
-void SunAt(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
+void SunAt(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
+           almanac::PlannerRun run) {
   PlannerInstant(s, zone, zt);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.PlannerBody = almanac::planner_body::kSun;
-  almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
 }
 
 int32_t SecondsOf(const TwilightIteration &it) {
@@ -42,7 +43,8 @@ int32_t SecondsOf(const TwilightIteration &it) {
 
 }  // namespace
 
-void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it) {
+void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
+           almanac::PlannerRun run) {
   for (int pass = 0;; ++pass) {
     // 1.
     if (pass == 4) {
@@ -51,7 +53,7 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     }
     const double t = it.Estimate;
     // 2.
-    SunAt(s, zone, numtext::ToInteger<int32_t>(t * 3600.0));
+    SunAt(s, zone, numtext::ToInteger<int32_t>(t * 3600.0), run);
     // 3. and 4.
     const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
     const double c =
@@ -93,7 +95,8 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
   }
 }
 
-float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
+float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
+             almanac::PlannerRun run) {
   s.SunAzimuthMode = true;
   PlannerInstant(s, zone, zt);
   almanac::Obliquity(s.Inst, s.Earth);
@@ -101,7 +104,7 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
-  almanac::SunPlanner(s.Inst, s.Earth, s.Place, s.Run);
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
   AltAz(s);
   s.SunAzimuthMode = false;
   // Single-precision step: the azimuth to 0.1 degree is rounded to a single.
@@ -110,13 +113,11 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
 
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
   s.BelowHorizonFlag = true;
-  s.Run.Twilight = true;
-  s.Run.List = false;
   TwilightResult r;
   TwilightIteration it;
   auto phenomenon = [&](double h0, int index) {
     it.Altitude = h0;
-    Times(s, zone, it);
+    Times(s, zone, it, kTwilightRun);
     r.Times[static_cast<std::size_t>(index)] = it.Text;
   };
   // 1. Morning.
@@ -127,16 +128,16 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
   phenomenon(kCivil, 3);
   phenomenon(kSunriseUpperLimb, 4);
   // 2. and 3.
-  r.SunriseZn = SRSSAz(s, zone, SecondsOf(it));
+  r.SunriseZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
   phenomenon(kSunriseCentre, 9);
-  r.SunriseCenterZn = SRSSAz(s, zone, SecondsOf(it));
+  r.SunriseCenterZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
   // 4. Evening.
   it.Sign = 1;
   it.Estimate = 18.0;
   phenomenon(kSunriseUpperLimb, 5);
-  r.SunsetZn = SRSSAz(s, zone, SecondsOf(it));
+  r.SunsetZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
   phenomenon(kSunriseCentre, 10);
-  r.SunsetCenterZn = SRSSAz(s, zone, SecondsOf(it));
+  r.SunsetCenterZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
   phenomenon(kCivil, 6);
   phenomenon(kNautical, 7);
   phenomenon(kAstronomical, 8);
@@ -272,9 +273,7 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
 double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
                          const std::string &time) {
   s.BelowHorizonFlag = true;
-  s.Run.Twilight = true;
-  s.Run.List = false;
-  SunAt(s, zone, DesiredZoneSeconds(time));
+  SunAt(s, zone, DesiredZoneSeconds(time), kTwilightRun);
   AltAz(s);
   return Deg(s.HcRad);
 }
