@@ -105,7 +105,7 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
       break;
     case HeightUnit::Centimetres:
       ac.HEFt = typedHeight * 0.0328095;
-      ac.HE = numtext::RoundHalfUp(typedHeight / 100, 1, 0.50000001);
+      ac.HE = numtext::RoundHalfUp(typedHeight / 100, 1, numtext::kHalfUpPast1e8);
       break;
   }
 
@@ -140,7 +140,7 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
     dip = DipMetresRule(ac.HE);
   }
 
-  dip = numtext::RoundHalfUp(dip, 1, 0.500000000001);
+  dip = numtext::RoundHalfUp(dip, 1, numtext::kHalfUpPast1e12);
   const numtext::DegMin parts = numtext::SplitArcminutes(dip);  // dip >= 0, to 0.1'
   ac.DipDeg = static_cast<int16_t>(parts.deg);
   ac.DipMin = parts.min;

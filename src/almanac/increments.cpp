@@ -61,7 +61,7 @@ using sight_body::IsSun;
 void IncrementToLHA(double rate, bool addV, bool starPage, const AlmanacInstant &t,
                     const ApparentPlace &a, const AltCorrections &ac, HourlyValues &hv) {
   hv.Incr = (t.UTm + t.UTs / 60.0) * rate / 60;
-  Split(hv.Incr, hv.IncrDeg, hv.IncrMin, 0.500000000001);
+  Split(hv.Incr, hv.IncrDeg, hv.IncrMin, numtext::kHalfUpPast1e12);
 
   hv.vCorr = VdCorrection(t.UTm, hv.v, t.GYear);
   if (OnTheHour(t)) hv.vCorr = 0;
@@ -77,7 +77,7 @@ void IncrementToLHA(double rate, bool addV, bool starPage, const AlmanacInstant 
     hv.TotGHA = hv.GHAHrDeg + hv.GHAHrMin / 60 + hv.IncrDeg + hv.IncrMin / 60;
     if (addV) hv.TotGHA += Sgn(hv.GHAChange) * hv.vCorr / 60;
   }
-  Split(hv.TotGHA, hv.TotGHADeg, hv.TotGHAMin, 0.50000000001);
+  Split(hv.TotGHA, hv.TotGHADeg, hv.TotGHAMin, numtext::kHalfUpPast1e11);
   if (hv.TotGHADeg >= 360) hv.TotGHADeg -= 360;
 
   hv.LHA = hv.TotGHADeg + hv.TotGHAMin / 60 - ac.DRLo;
@@ -123,7 +123,7 @@ void DCorrectionToTotDE(double d, bool starPage, const AlmanacInstant &t, const 
 double VdCorrection(int minute, double value, int year) {
   for (const TableEntry &e : kTableEntries)
     if (e.minute == minute && e.value == value) return year < 2002 ? e.before2002 : e.from2002;
-  return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, 0.50000000000001);
+  return numtext::RoundHalfAway((minute + 0.5) * value / 60, 1, numtext::kHalfUpPast1e14);
 }
 
 AlmanacValues ParseAlmanacValues(std::string_view text) {
@@ -203,7 +203,8 @@ void IandCNoon(const AlmanacInstant &t, HourlyValues &hv) {
   d = std::fabs(d);
   if (d < 0.05) hv.dSign = 0;
   hv.d = numtext::RoundHalfUp(d, 1);
-  hv.dCorr = numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, 0.50000000000001);
+  hv.dCorr =
+      numtext::RoundHalfUp(std::fabs((t.UTm + 0.5) * hv.d / 60), 1, numtext::kHalfUpPast1e14);
   hv.TotDE = Sgn(hv.DecHr) * (std::fabs(hv.DecHr) + hv.dSign * hv.dCorr / 60);
   Split(std::fabs(hv.TotDE), hv.TotDEDeg, hv.TotDEMin);
 }

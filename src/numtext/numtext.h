@@ -79,9 +79,54 @@ int Sgn(double x);
 // ---------------------------------------------------------------------------------------------
 // Rounding
 
+// The halves with a small excess. A step that rounds a figure lying exactly on a half when it is
+// worked in decimals sends it up; its binary form, or its single-precision form, can fall a few
+// units in the last place below the half, and the excess lifts it back over. Each excess is the
+// step's own figure and goes with that step: a larger one would also send up figures truly below
+// the half, a smaller one would leave some halves down.
+
+// 0.5 + 1e-5: a rate held in single precision to 0.01 times 10 and a whole number of minutes
+// (the tabulated-altitude method's declination correction). The single is off by up to 6e-8 of
+// the rate: 10 x 5' x 0.01 gives 0.4999999888.
+inline constexpr double kHalfUpPast1e5 = 0.50001;
+
+// 0.5 + 1e-6: a figure held in single precision, rounded to tenths (the tide's correction and
+// predicted height). The single is off by up to 6e-8 of the figure: a range of 0.7 times the
+// single 0.5 gives 3.4999999404 tenths.
+inline constexpr double kHalfUpPast1e6 = 0.500001;
+
+// 0.5 + 1e-8: figures formed from typed decimals, where the excess stands far above any double
+// error and far below the typed step: the whole minutes of a local hour angle, GHA less the
+// longitude, both to 0.1' (GHA 207 52.6' and longitude -3 00.9' give 53.49999999999909
+// minutes); and a height of eye typed in centimetres, over 100, to 0.1 m.
+inline constexpr double kHalfUpPast1e8 = 0.50000001;
+
+// 0.5 + 1e-11: an angle to 0.1' (degrees + minutes / 60) taken back to whole minutes: 1 01.5'
+// gives 61.49999999999999; and a total GHA built from parts each to 0.1', split back to 0.1',
+// whose tenths come back close to a whole tenth (there the excess changes nothing).
+inline constexpr double kHalfUpPast1e11 = 0.50000000001;
+
+// 0.5 + 1e-12: the increment (minutes + seconds / 60) x rate / 60 split to 0.1' (1 min 55 s at
+// 15 degrees an hour gives 287.49999999999994 tenths); the dip of a linear row of the dip
+// table to 0.1' (0.7' x 1.5 ft gives 10.499999999999998 tenths); and a deviation interpolated
+// between whole-degree rows at a typed heading, to the whole degree.
+inline constexpr double kHalfUpPast1e12 = 0.500000000001;
+
+// 0.5 + 1e-13: a tide height typed to 0.1 times a typed ratio, or plus a typed difference, to
+// tenths (0.6 x 2.25 gives 13.499999999999998 tenths).
+inline constexpr double kHalfUpPast1e13 = 0.5000000000001;
+
+// 0.5 + 1e-14: a product or quotient of typed decimals a few tens in size: the v and d
+// corrections (minute + 0.5) x v / 60 to 0.1' (22 min with d 2.8' gives 10.499999999999998
+// tenths); a distance speed x time / 60, a speed to 0.1 and a time to the whole minute (0.7 kn
+// for 90 min gives 10.499999999999998 tenths); and a sine or cosine of a whole-degree angle
+// times whole minutes (sin 30 degrees is 0.49999999999999994, so 3' x sin 30 degrees gives
+// 1.4999999999999998).
+inline constexpr double kHalfUpPast1e14 = 0.50000000000001;
+
 // Half up to `decimals` places, as Int(x * 10^decimals + half) / 10^decimals, computed in that
-// order. `half` is 0.5, or the 0.5 with a small excess that a step adds so that a value on a
-// half goes up (0.500000000001, 0.50000000000001, ...). RoundHalfUp(-2.25, 1) = -2.2.
+// order. `half` is 0.5, or one of the halves with an excess above where a step adds it.
+// RoundHalfUp(-2.25, 1) = -2.2.
 double RoundHalfUp(double x, int decimals = 0, double half = 0.5);
 
 // Half up of a figure already multiplied out to its last place, the product taken in the

@@ -9,7 +9,7 @@ namespace methods {
 
 double RoundMinutes211(double m, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
-    return RoundHalfUp(m, 0, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
+    return RoundHalfUp(m, 0, s == MinuteStep::MeridianAngle ? numtext::kHalfUpPast1e8 : 0.5);
   if (s == MinuteStep::Tenths) return numtext::RoundHalfUp(m, 1);
   return RoundHalfUp(2.0 * m) / 2.0;
 }
@@ -23,7 +23,8 @@ int MinutePlaces211(HO211Version v) { return v == HO211Version::Compact ? 0 : 1;
 
 DegMin Split211(double x, HO211Version v, MinuteStep s) {
   if (v == HO211Version::Compact)
-    return numtext::SplitFloorWholeMinutes(x, s == MinuteStep::MeridianAngle ? 0.50000001 : 0.5);
+    return numtext::SplitFloorWholeMinutes(
+        x, s == MinuteStep::MeridianAngle ? numtext::kHalfUpPast1e8 : 0.5);
   if (s == MinuteStep::Tenths) return numtext::SplitFloor(x);
   return numtext::SplitFloorHalfMinutes(x);
 }

@@ -20,8 +20,8 @@
 namespace methods {
 
 // How the minutes of an angle are rounded. Compact: whole minutes (the meridian angle with
-// 0.50000001 for the half). Original: half minutes for table entries, tenths for the observed
-// altitude and for Sadler's half sum.
+// numtext::kHalfUpPast1e8 for the half). Original: half minutes for table entries, tenths for the
+// observed altitude and for Sadler's half sum.
 enum class MinuteStep { Entry, MeridianAngle, Tenths };
 double RoundMinutes211(double minutes, HO211Version v, MinuteStep s);
 

@@ -123,8 +123,8 @@ void DeclinationCorrection(Ho214Values &h) {
   const float block = D > 30.9f ? 30.0f : 0.0f;
   const double rate = h.DeltaD;
   const float frac = D - static_cast<float>(Int(D));
-  double c = numtext::RoundHalfUpScaled(10.0 * block * rate, 1, 0.50001) +
-             numtext::RoundHalfUpScaled(10.0 * Int(D - block) * rate, 1, 0.50001) +
+  double c = numtext::RoundHalfUpScaled(10.0 * block * rate, 1, numtext::kHalfUpPast1e5) +
+             numtext::RoundHalfUpScaled(10.0 * Int(D - block) * rate, 1, numtext::kHalfUpPast1e5) +
              numtext::RoundHalfUpScaled(10.0 * static_cast<double>(frac) * rate, 1);
   h.DCorr = static_cast<float>(numtext::RoundHalfUp(c, 1));
   if (h.Hs > h.Hd) {

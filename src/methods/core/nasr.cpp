@@ -50,7 +50,7 @@ FEntry FValue(const Inputs &in, const DecimalValues &v, NasrValues &n) {
   numtext::CarrySixty(n.DecDeg, n.DecMinWhole, 0);
 
   n.BMinutes = RoundHalfUp(b * 60.0);
-  n.DecAbs = RoundHalfUp(v.DecAbs * 60.0, 0, 0.50000000001);
+  n.DecAbs = RoundHalfUp(v.DecAbs * 60.0, 0, numtext::kHalfUpPast1e11);
   if (ContraryNames(in)) {
     n.DecAbs = -n.DecAbs;
     n.SignStr = "-";
@@ -112,7 +112,7 @@ void AuxCorrections(const FEntry &f, double aDeg, AuxTable table, NasrValues &n)
   // |H| grows with |F| up to 90 degrees and falls beyond.
   const double sinP = std::sin(n.PNearest * kRadPerDeg);
   double corr1 = fAbs - fEntry >= 0 ? sinP * n.FMin : sinP * (60 - n.FMin);
-  corr1 = RoundHalfUp(corr1, 0, 0.50000000000001);
+  corr1 = RoundHalfUp(corr1, 0, numtext::kHalfUpPast1e14);
   if (table == AuxTable::NA && n.PNearest == 30 && n.FMin % 2 != 0) corr1 -= 1;
   if ((fAbs < 90 && n.FMin >= 30) || (fAbs > 90 && n.FMin < 30)) corr1 = -corr1;
 
@@ -122,7 +122,7 @@ void AuxCorrections(const FEntry &f, double aDeg, AuxTable table, NasrValues &n)
   double corr2 = 0;
   if (n.AMin != 0)
     corr2 = aDeg - std::abs(n.ANearest) >= 0 ? cosZ2 * n.AMin : cosZ2 * (60 - n.AMin);
-  corr2 = RoundHalfUp(corr2, 0, 0.50000000000001);
+  corr2 = RoundHalfUp(corr2, 0, numtext::kHalfUpPast1e14);
   if (table == AuxTable::NA && RoundHalfUp(std::fabs(n.Z2Nearest)) == 60 && n.AMin % 2 != 0)
     corr2 -= 1;
   if (n.AMin < 30) corr2 = -corr2;

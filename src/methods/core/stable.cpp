@@ -28,7 +28,7 @@ double KOfTAndD(double t, double d) {
 STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver) {
   STableValues s;
   s.LHA = Turns(v.GHA - v.Lo);
-  SetParts(numtext::SplitFloorWholeMinutes(s.LHA, 0.50000001), s.LHADeg, s.LHAMin);
+  SetParts(numtext::SplitFloorWholeMinutes(s.LHA, numtext::kHalfUpPast1e8), s.LHADeg, s.LHAMin);
   s.T = s.LHADeg + s.LHAMin / 60.0;
   s.St = s.T == 0 ? 999.999 : CscS(s.T, ver);
   const double stExact = s.St;
@@ -141,7 +141,7 @@ TextBlock DisplaySTable(const Inputs &in, const DecimalValues &v, const STableVa
   w.Print("LHA*");
   if (!p && s.LHA > 180.0) {
     // Farley names an eastern hour angle as 360 - LHA with a minus.
-    const DegMin east = numtext::SplitFloorWholeMinutes(360.0 - s.LHA, 0.50000001);
+    const DegMin east = numtext::SplitFloorWholeMinutes(360.0 - s.LHA, numtext::kHalfUpPast1e8);
     w.Print("    -");
     Angle(w, static_cast<int>(east.deg), east.min);
   } else {

@@ -10,7 +10,7 @@ namespace piloting {
 namespace {
 
 // Nearest whole degree, halves away from zero, with the small excess over the half.
-double R(double x) { return numtext::RoundHalfAway(x, 0, 0.500000000001); }
+double R(double x) { return numtext::RoundHalfAway(x, 0, numtext::kHalfUpPast1e12); }
 
 // The heading written after an interpolation: below 0 plus 360, then 360 or more less 360.
 std::string W(double heading) {

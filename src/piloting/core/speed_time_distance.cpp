@@ -5,10 +5,7 @@
 
 namespace piloting {
 namespace {
-// The half with the small excess that sends a value on a half upward.
-constexpr double kHalf = 0.50000000000001;
-
-double Tenths(double x) { return numtext::RoundHalfUp(x, 1, kHalf); }
+double Tenths(double x) { return numtext::RoundHalfUp(x, 1, numtext::kHalfUpPast1e14); }
 
 // The figure's text to tenths, or the box's dashes when it passes its limit (`exceeded`).
 std::string TenthsOrDashes(double value, double limit, const char *dashes, bool &exceeded) {
@@ -49,7 +46,7 @@ TimeResult Time(double distance, double speed) {
     r.Mins = "--";
     return r;
   }
-  const double M = numtext::RoundHalfUp(r.Minutes, 0, kHalf);
+  const double M = numtext::RoundHalfUp(r.Minutes, 0, numtext::kHalfUpPast1e14);
   const double days = numtext::Int(M / 1440);
   const double hours = numtext::Int(M / 60) - 24 * days;
   const double mins = M - 60 * numtext::Int(M / 60);

@@ -28,11 +28,6 @@ MethodKind KindOf(TideMethod method) {
   return {method == TideMethod::Table3, rule, altRule, rule || altRule};
 }
 
-// Localized heights are rounded to tenths with this half, so that a height on a half goes up.
-constexpr double kHeightHalf = 0.5000000000001;
-// The correction and the predicted height are rounded to tenths with this half.
-constexpr double kTenthHalf = 0.500001;
-
 // Minutes of a Table 2 time difference applied to a reference time: the sign typed before the
 // hours goes with the hours and the minutes together ("-0" with 30 minutes is half an hour
 // earlier).
@@ -49,7 +44,7 @@ double LocalHeight(const std::string &heightBox, const std::string &differenceBo
   const double local = !differenceBox.empty() && differenceBox[0] == '*'
                            ? height * Val(std::string_view(differenceBox).substr(1))
                            : height + Val(differenceBox);
-  return numtext::RoundHalfUp(local, 1, kHeightHalf);
+  return numtext::RoundHalfUp(local, 1, numtext::kHalfUpPast1e13);
 }
 
 HoursMinutes SplitInterval(int minutes) { return SplitMinutes(minutes); }
@@ -211,7 +206,7 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
   // Single-precision step: the correction is rounded to tenths from its single and held as a
   // single; the height is the double localized height and that single, rounded to a single, and
   // its tenths are rounded from that single and held as one.
-  w.Correction = static_cast<float>(numtext::RoundHalfUp(w.Correction, 1, kTenthHalf));
+  w.Correction = static_cast<float>(numtext::RoundHalfUp(w.Correction, 1, numtext::kHalfUpPast1e6));
   if (!twelfths) {
     w.TideHeight = static_cast<float>(nearerHigh ? w.LocalHighHeight - w.Correction
                                                  : w.LocalLowHeight + w.Correction);
@@ -219,7 +214,7 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
     if (lowPrecedes) w.TideHeight = static_cast<float>(w.LocalLowHeight + w.Correction);
     if (highPrecedes) w.TideHeight = static_cast<float>(w.LocalHighHeight - w.Correction);
   }
-  w.TideHeight = static_cast<float>(numtext::RoundHalfUp(w.TideHeight, 1, kTenthHalf));
+  w.TideHeight = static_cast<float>(numtext::RoundHalfUp(w.TideHeight, 1, numtext::kHalfUpPast1e6));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ ForwardEntry IncrementsForward(double m, double s, double v, double rate) {
   ForwardEntry e;
   e.Incr = (m + s / 60) * rate / 60;
   // Whole degrees and minutes (increment - degrees) 60, to 0.1' with a small lift on the half.
-  const numtext::DegMin p = numtext::SplitFloor(e.Incr, 0.500000000001);
+  const numtext::DegMin p = numtext::SplitFloor(e.Incr, numtext::kHalfUpPast1e12);
   e.IncrDeg = p.deg;
   e.IncrMin = p.min;
   // The table's rule and its fixed entries, in the present edition and the one before 2002.
