@@ -6,7 +6,7 @@
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
-#include "support/as_user.h"
+#include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/file_size_limit.h"
 #include "support/real_boxes.h"
@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -550,8 +549,10 @@ TEST_F(DeviationWindow, APipeOrALinkToADeviceIsNeverReplaced) {
 // student may not read) is never saved over: a row typed and an untick tell why and what to do,
 // the rows stay in the table, and the program's end asks whether to end without them. Yes ends
 // it with the file as it was; No keeps the table on the screen, and once the student has renamed
-// the file, closing the table writes the rows.
+// the file, closing the table writes the rows. Run as the student, whom a mode 0200 keeps from
+// reading (root reads any file).
 TEST_F(DeviationWindow, AFileThatCouldNotBeReadIsNeverSavedOver) {
+  if (wtest::RunAsStudent()) return;
   const QByteArray table("358\r\n42\r\n88\r\n135\r\n182\r\n226\r\n272\r\n316\r\n");
   auto utf16 = [](const QByteArray &text) {
     QByteArray b("\xFF\xFE");
@@ -591,15 +592,7 @@ TEST_F(DeviationWindow, AFileThatCouldNotBeReadIsNeverSavedOver) {
     ASSERT_TRUE(writeFile(c.bytes));
 
     const bool no = c.atTheEnd == platform::MsgAnswer::No;
-    std::optional<wtest::AsUser> student;
     if (c.unreadable) {
-      if (::geteuid() == 0) {
-        // Root reads any file: the student is an ordinary user, who may write the working folder.
-        ASSERT_EQ(::chmod(".", 0777), 0);
-        ASSERT_EQ(::chown("Deviation_Table.txt", wtest::kNobody, wtest::kNoGroup), 0);
-        student.emplace(wtest::kNobody, wtest::kNoGroup);
-        ASSERT_TRUE(student->ok());
-      }
       ASSERT_EQ(::chmod("Deviation_Table.txt", 0200), 0);
     }
 
@@ -640,7 +633,6 @@ TEST_F(DeviationWindow, AFileThatCouldNotBeReadIsNeverSavedOver) {
       EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
       EXPECT_TRUE(ended());
     }
-    student.reset();
     // The file the table could not read holds its bytes: at its name, or renamed by the student
     // with the rows written in its place.
     if (c.unreadable) {

@@ -10,16 +10,15 @@
 #include <iostream>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/textfile.h"
-#include "support/as_user.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
-#include "support/file_size_limit.h"
 
 namespace {
 
@@ -341,26 +340,35 @@ TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
   }
 
   // An ordinary user may replace root's file in a folder the user may write, but not keep root
-  // its owner: the save succeeds, and the file is the user's.
+  // its owner: the save succeeds, and the file is the user's. The student saves in a fresh child.
   ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
   Put(dir.filePath("t.txt"), "old\r\n");
   ASSERT_EQ(::chown(name.constData(), 0, 0), 0);
   ASSERT_EQ(::chmod(name.constData(), 0666), 0);
-  {
-    wtest::AsUser student(wtest::kNobody, wtest::kNoGroup);
-    ASSERT_TRUE(student.ok());
-    QString error;
-    EXPECT_TRUE(platform::WriteTextLines(dir.filePath("t.txt"), {"new"}, &error))
-        << error.toStdString();
-  }
+  const QString here = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const QString end =
+      wtest::RunTestInChild("TextFile.DISABLED_SaveAsTheStudent", wtest::AsTheStudent());
+  QDir::setCurrent(here);
+  EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(dir.filePath("t.txt")), QByteArray("new\r\n"));
   EXPECT_EQ(owner(), (std::vector<unsigned>{wtest::kNobody, wtest::kNoGroup, 0666}));
 }
 
+// The child's part of AReplacedFileKeepsItsOwnerAndGroup: the student, for good, saves root's file.
+TEST(TextFile, DISABLED_SaveAsTheStudent) {
+  ASSERT_TRUE(wtest::InChild());
+  ASSERT_EQ(::getuid(), wtest::kNobody);
+  ASSERT_EQ(::geteuid(), wtest::kNobody);
+  QString error;
+  EXPECT_TRUE(platform::WriteTextLines("t.txt", {"new"}, &error)) << error.toStdString();
+}
+
 // A write that fails when the buffered bytes reach the disk (here the process's file-size limit,
 // as a full disk would) keeps the old file whole and says why. The limit's signal, which ends a
-// process by default, is ignored by the program (and this test run) from its start. The write
-// runs in a fresh child process under the limit, in a folder of its own.
+// process by default, is ignored by the program (and this test run) from its start, and stays
+// ignored after the write as before it. The write runs in a fresh child process under the limit,
+// in a folder of its own.
 TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   QTemporaryDir dir;
   const QString name = dir.filePath("t.txt");
@@ -373,26 +381,20 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
-
-  // The same in this process, whose signal stays ignored after the write as before it.
-  {
-    wtest::FileSizeLimit limit(64);
-    QString error;
-    EXPECT_FALSE(platform::WriteTextLines(name, QStringList(20, "0123456789"), &error));
-    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
-  }
-  struct sigaction now {};
-  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
-  EXPECT_EQ(now.sa_handler, SIG_IGN);
-  EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
 }
 
 // The child's part of AWriteFailingAtTheDiskKeepsTheOldFile.
 TEST(TextFile, DISABLED_WriteUnderALimit) {
   ASSERT_TRUE(wtest::InChild());
+  ::rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  ASSERT_EQ(limit.rlim_cur, 64u);
   QString error;
   EXPECT_FALSE(platform::WriteTextLines("t.txt", QStringList(20, "0123456789"), &error));
   EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+  struct sigaction now {};
+  ASSERT_EQ(::sigaction(SIGXFSZ, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
 TEST(TextFile, MessagesQuoteAtMostFortyCharactersOfALine) {

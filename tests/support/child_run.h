@@ -1,17 +1,33 @@
-// Work that needs a limit or a kill runs in a fresh child process of the test program, started
-// for it: the child runs one test of the same program (named DISABLED_… so that only a child runs
-// it), in this process's working folder, with the process's file-size limit set. The child sets
-// the limit in main(), before anything else is built; the test reports by passing or failing, and
-// its output comes back on failure. (A test run as a student goes the same way: as_user.h.)
+// Work that needs a limit or a kill, or that must be done as a student, runs in a fresh child
+// process of the test program, started for it: the child runs one test of the same program (named
+// DISABLED_… so that only a child runs it), in this process's working folder, with the process's
+// file-size limit set, or as the student for good. The child sets the limit and becomes the
+// student in main(), before anything else is built; the test reports by passing or failing, and
+// its output comes back on failure.
 //
 //   TEST(PlacesChild, DISABLED_SaveUnderALimit) { ...builds, types, saves, EXPECTs... }
 //   EXPECT_EQ(RunTestInChild("PlacesChild.DISABLED_SaveUnderALimit", UnderFileSizeLimit(64)),
 //             "exited 0");
+//   EXPECT_EQ(RunTestInChild("TextFile.DISABLED_SaveAsTheStudent", AsTheStudent()), "exited 0");
+//
+// RunAsStudent: the whole test runs in a fresh process of this test program that has become the
+// student for good (real, effective and saved user nobody, by setuid), so that every check of a
+// permission, the kernel's, access() and Qt's, answers as it does for a student.
+//
+//   TEST_F(MyWindow, AReadOnlyFile) {
+//     if (wtest::RunAsStudent()) return;  // run by root: the test ran in the child, reported here
+//     ...the test, as the student...
+//   }
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
@@ -24,9 +40,12 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,8 +53,13 @@ extern char **environ;
 
 namespace wtest {
 
+// The unprivileged user and group of the system ("nobody", "nogroup").
+inline constexpr uid_t kNobody = 65534;
+inline constexpr gid_t kNoGroup = 65534;
+
 struct ChildRun {
   std::optional<rlim_t> fileSizeLimit;  // bytes; none: the parent's limit
+  bool student = false;                 // the child becomes the student for good (root only)
   QString argument;                     // what the child's test reads with ChildArgument()
 };
 inline ChildRun UnderFileSizeLimit(rlim_t bytes, const QString &argument = {}) {
@@ -44,11 +68,30 @@ inline ChildRun UnderFileSizeLimit(rlim_t bytes, const QString &argument = {}) {
   how.argument = argument;
   return how;
 }
+inline ChildRun AsTheStudent(const QString &argument = {}) {
+  ChildRun how;
+  how.student = true;
+  how.argument = argument;
+  return how;
+}
 
 inline constexpr const char *kChildVariable = "ZEN_TEST_CHILD";
 inline constexpr const char *kChildLimitVariable = "ZEN_TEST_CHILD_FSIZE";
+inline constexpr const char *kChildStudentVariable = "ZEN_TEST_CHILD_STUDENT";
 inline constexpr const char *kChildArgumentVariable = "ZEN_TEST_CHILD_ARGUMENT";
 inline constexpr int kChildSetUpFailed = 3;
+
+// Run by root: this process becomes the student for good, its real, effective and saved user
+// nobody and its group and only supplementary group nogroup, and true; false where the change was
+// not made, or root could be taken back.
+inline bool BecomeTheStudent() {
+  const gid_t group = kNoGroup;
+  const bool became =
+      ::setgroups(1, &group) == 0 && ::setgid(kNoGroup) == 0 && ::setuid(kNobody) == 0;
+  // Root for good no more: not even the saved user can take it back.
+  return became && ::getuid() == kNobody && ::geteuid() == kNobody && ::getgid() == kNoGroup &&
+         ::getegid() == kNoGroup && ::setuid(0) != 0;
+}
 
 // True in a child started by RunTestInChild.
 inline bool InChild() { return std::getenv(kChildVariable) != nullptr; }
@@ -58,8 +101,9 @@ inline QString ChildArgument() {
   return QString::fromLocal8Bit(std::getenv(kChildArgumentVariable));
 }
 
-// Called by the tests' main() first: in a child, sets the limit asked for; a limit that cannot be
-// set ends the child at once with kChildSetUpFailed.
+// Called by the tests' main() first: in a child, sets the limit asked for, then becomes the
+// student where asked; a limit that cannot be set, or a student the child cannot become, ends the
+// child at once with kChildSetUpFailed.
 inline void SetUpChild() {
   if (!InChild()) return;
   if (const char *limit = std::getenv(kChildLimitVariable)) {
@@ -68,6 +112,7 @@ inline void SetUpChild() {
     l.rlim_cur = static_cast<rlim_t>(std::strtoull(limit, nullptr, 10));
     if (::setrlimit(RLIMIT_FSIZE, &l) != 0) std::_Exit(kChildSetUpFailed);
   }
+  if (std::getenv(kChildStudentVariable) && !BecomeTheStudent()) std::_Exit(kChildSetUpFailed);
 }
 
 // How a fresh child of the test program ended.
@@ -162,13 +207,15 @@ inline ChildEnd RunFreshChild(const QStringList &arguments, const std::vector<st
   return end;
 }
 
-// Runs the test `name` of this program in a fresh child, in this process's working folder, and
-// tells how it ended: "exited 0" (it passed), "exited N" with the child's output (it failed, or
-// ran no test), "killed by signal N (name)", "could not be set up" or "did not end".
+// Runs the test `name` of this program in a fresh child, in this process's working folder (which
+// the student must be let into, where the child is to be one), and tells how it ended: "exited 0"
+// (it passed), "exited N" with the child's output (it failed, or ran no test), "killed by signal N
+// (name)", "could not be set up" or "did not end".
 inline QString RunTestInChild(const QString &name, const ChildRun &how = {}) {
   std::vector<std::string> env{std::string(kChildVariable) + "=1"};
   if (how.fileSizeLimit)
     env.emplace_back(std::string(kChildLimitVariable) + "=" + std::to_string(*how.fileSizeLimit));
+  if (how.student) env.emplace_back(std::string(kChildStudentVariable) + "=1");
   if (!how.argument.isEmpty())
     env.emplace_back(std::string(kChildArgumentVariable) + "=" + how.argument.toStdString());
   const ChildEnd end = RunFreshChild(
@@ -178,6 +225,43 @@ inline QString RunTestInChild(const QString &name, const ChildRun &how = {}) {
   if (end.exitCode >= 0 && !end.passedOneTest())
     return end.how + QStringLiteral(":\n") + QString::fromLocal8Bit(end.output);
   return end.how;
+}
+
+// The variable that tells the child of RunAsStudent what it is.
+inline constexpr const char kStudentChild[] = "ZEN_TEST_AS_STUDENT";
+
+// Run by root: starts this test program again on the present test alone, in a child that becomes
+// the student (below), waits for it (a child still running after `timeoutMs` is ended and fails
+// the test), reports its failures with its output as this test's, and returns true. In that child:
+// gives the test's working folder (the current one) to the student, becomes the student for good
+// and returns false, so that the test's body runs there as the student; a failure to become one
+// fails the test. Run by an ordinary user: returns false at once, the user being a student
+// already.
+inline bool RunAsStudent(int timeoutMs = 120000) {
+  if (qEnvironmentVariableIsSet(kStudentChild)) {
+    const bool forGood = ::chown(".", kNobody, kNoGroup) == 0 && BecomeTheStudent();
+    EXPECT_TRUE(forGood) << "the child could not become the student";
+    return !forGood;  // a failed change ends the body here
+  }
+  if (::geteuid() != 0) return false;
+
+  const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString name = QStringLiteral("%1.%2").arg(QLatin1String(test->test_suite_name()),
+                                                   QLatin1String(test->name()));
+  // The child's temporary folders lie where the student may reach them; this process removes them.
+  QTemporaryDir folders;
+  if (!folders.isValid() || ::chmod(QFile::encodeName(folders.path()).constData(), 0755) != 0) {
+    ADD_FAILURE() << "no temporary folder for the child";
+    return true;
+  }
+  const ChildEnd end = RunFreshChild(
+      {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_color=no")},
+      {std::string(kStudentChild) + "=1", "TMPDIR=" + folders.path().toStdString()}, timeoutMs);
+  // The child ran exactly this test, and passed it.
+  EXPECT_TRUE(end.passedOneTest())
+      << "as the student, " << name.toStdString() << " " << end.how.toStdString() << ":\n"
+      << end.output.toStdString();
+  return true;
 }
 
 }  // namespace wtest

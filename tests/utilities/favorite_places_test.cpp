@@ -18,7 +18,6 @@
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "sight/sight_reduction_window.h"
-#include "support/as_user.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/program_test.h"
