@@ -162,7 +162,8 @@ void Form12::RecalculateWhenPositionsDiffer() {
   const SailingsState &s = data_.State;
   // A route with a position still blank is not one to work again: Calculate will ask for it.
   if (MissingPosition(Inputs())) return;
-  if (s.Line.startLat != s.Line.destLat || s.Line.startLon != s.Line.destLon) cmdCalculate_Click();
+  const RouteLine &line = s.LastWorked();
+  if (line.startLat != line.destLat || line.startLon != line.destLon) cmdCalculate_Click();
 }
 
 // Selecting a rhumb-line sailing keeps the inputs and recalculates when the positions differ.

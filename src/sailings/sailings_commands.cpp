@@ -166,7 +166,7 @@ void Form12::cmdCalculate_Click() {
       points.SetRoute(data_.LastRoute);
     });
   }
-  gcListable_ = GreatCircleListable(in, data_.State.Line);
+  gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
   // A blank position or a distance the box refuses computed nothing: the student mends it there.
   if (const std::optional<Position> missing = MissingPosition(in))

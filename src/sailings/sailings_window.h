@@ -33,7 +33,7 @@ struct Form12Data : platform::FormData {
   std::optional<Route> LastRoute;
 
   // The route last worked, published (degrees, south and east negative; nautical miles).
-  const RouteLine &Line() const { return State.Line; }
+  const RouteLine &Line() const { return State.LastWorked(); }
 };
 
 class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {

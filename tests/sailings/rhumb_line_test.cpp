@@ -477,7 +477,10 @@ TEST(RhumbLineSailing, SetAndDriftWithPriorFix) {
   EXPECT_NEAR(r.s.DriftFromFix.courseFromFix, 8.17, 0.005);
   EXPECT_TRUE(r.s.DriftFromFix.acrossNorth);
   EXPECT_EQ(r.s.DriftFromFix.angle, 8);
-  EXPECT_EQ(r.s.Line.startLat, 30);  // the prior fix leg leaves the prior fix here
+  EXPECT_EQ(r.s.Line.startLat, 31);  // the set line, from the DR position
+  ASSERT_TRUE(r.s.FixLeg);
+  EXPECT_EQ(r.s.FixLeg->startLat, 30);  // the leg from the prior fix
+  EXPECT_EQ(&r.s.LastWorked(), &*r.s.FixLeg);
   const auto lines = r.Lines();
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].substr(25), "Set" + std::string(23, ' ') + "090.00° True => 090° True");

@@ -101,9 +101,10 @@ APEP APEPNASR(double asmL, double asmLo, double ZN, double intercept) {
     r.MercLn = numtext::MeridionalDifference(phi0, phi);
     r.MercQ = Rad(r.DLat) / r.MercLn;
   }
-  // Single-precision step: DLo is held as a single in radians, then in degrees.
-  r.DLo = static_cast<float>(-d * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
+  // Single-precision step: the difference of longitude is rounded to a single in radians, and
+  // that single, turned to degrees, to a single again.
+  const float dLoRad = static_cast<float>(-d * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(Deg(static_cast<double>(dLoRad)));
   r.APEPL = Deg(phi);
   r.APEPLo =
       numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + asmLo), numtext::kNotFinite);

@@ -50,8 +50,9 @@ struct APEP {
   double DLat = 0;    // degrees
   double MercQ = 0;   // departure factor, a pure number
   double MercLn = 0;  // meridional difference, radians (0 when not needed)
-  // Single-precision step: DLo is held as a single, in radians and then in degrees.
-  float DLo = 0;                   // degrees once worked
+  // Single-precision step: the difference of longitude, west positive, degrees: a single, from
+  // the single it was first worked to in radians.
+  float DLo = 0;
   double APEPL = 0, APEPLo = 0;    // degrees, south negative, west positive
   DegMin APEPLParts, APEPLoParts;  // of their magnitudes, minutes unrounded
 };

@@ -89,9 +89,10 @@ EPResult EstimatedPosition(double L, double Lo, double ZN, double intercept) {
     r.MercLn = numtext::MeridionalDifference(phi1, phi2);
     r.MercQ = Rad(r.DLat) / r.MercLn;
   }
-  // Single-precision step: DLo is held as a single in radians, then in degrees.
-  r.DLo = static_cast<float>(-(intercept / 60.0) * kRadPerDeg * std::sin(z) / r.MercQ);
-  r.DLo = static_cast<float>(Deg(static_cast<double>(r.DLo)));
+  // Single-precision step: the difference of longitude is rounded to a single in radians, and
+  // that single, turned to degrees, to a single again.
+  const float dLoRad = static_cast<float>(-(intercept / 60.0) * kRadPerDeg * std::sin(z) / r.MercQ);
+  r.DLo = static_cast<float>(Deg(static_cast<double>(dLoRad)));
   r.EPL = Deg(phi2);
   r.EPLo = numtext::Finite(FoldLongitude(static_cast<double>(r.DLo) + Lo), numtext::kNotFinite);
   r.EPLParts = numtext::SplitMagnitudeUnrounded(r.EPL);

@@ -69,8 +69,9 @@ struct EPResult {
   double DLat = 0;    // degrees
   double MercQ = 0;   // departure factor, a pure number
   double MercLn = 0;  // ln of the ratio of the Mercator functions, radians (0 when not needed)
-  // Single-precision step: DLo is held as a single, in radians and then in degrees.
-  float DLo = 0;     // degrees, single precision
+  // Single-precision step: the difference of longitude, west positive, degrees: a single, from
+  // the single it was first worked to in radians.
+  float DLo = 0;
   double EPL = 0;    // degrees, south negative
   double EPLo = 0;   // degrees, west positive, -180..180
   DegMin EPLParts;   // of |EPL|, minutes unrounded

@@ -84,6 +84,7 @@ void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.Line.startLon = start.lon;
   s.Line.destLat = destination.lat;
   s.Line.destLon = destination.lon;
+  s.FixLeg.reset();
   s.PriorFix = TypedFix(in.priorFix);
 }
 

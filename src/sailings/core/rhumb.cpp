@@ -190,16 +190,17 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.
-  s.Line.startLat = s.PriorFix.lat;
-  s.Line.startLon = s.PriorFix.lon;
-  RhumbCourseDistance(in, s, out);
+  RouteLine &leg = s.FixLeg.emplace(s.Line);
+  leg.startLat = s.PriorFix.lat;
+  leg.startLon = s.PriorFix.lon;
+  RhumbCourseDistance(in, s, leg, out);
   if (s.SamePositions || s.MidLatRefused) return;
-  SettleSD(s.Rhumb.distance, s.Line);
+  SettleSD(s.Rhumb.distance, leg);
   if (s.Run.elapsedMin != 0) {
-    s.SetDrift.speedMadeGood = s.Line.distance / hours;
+    s.SetDrift.speedMadeGood = leg.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
-  DisplayCMGSMG(s.Line, s.Run, s.SetDrift.speedMadeGood, out);
+  DisplayCMGSMG(leg, s.Run, s.SetDrift.speedMadeGood, out);
 }
 
 }  // namespace
@@ -270,15 +271,20 @@ bool RhumbLineBetween(const SailingsInputs &in, double chosenMidLat, RouteLine &
 }
 }  // namespace
 
-void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, RouteLine &line,
+                         Printout &out) {
   if (s.MidLatRefused) return;
-  if (s.Line.startLat == s.Line.destLat && SameMeridian(s.Line.startLon, s.Line.destLon)) {
+  if (line.startLat == line.destLat && SameMeridian(line.startLon, line.destLon)) {
     out.Message(kMsgSamePositions);
     s.SamePositions = true;
     return;
   }
-  if (RhumbLineBetween(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out))
+  if (RhumbLineBetween(in, s.ChosenMidLat, line, s.Rhumb, s.Meridional, out))
     s.MidLatRefused = true;
+}
+
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  RhumbCourseDistance(in, s, s.Line, out);
 }
 
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {

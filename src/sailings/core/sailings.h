@@ -243,12 +243,17 @@ struct DisplayedPosition {
 // The window's variables: the route and the working of each sailing, kept from one command to
 // the next as the worksheets and the point lists rely on.
 struct SailingsState {
-  // The route last worked: the ends as read (the arrival once computed), read by the route-point
-  // windows.
+  // The route between the two positions: the ends as read (the arrival once computed), as the
+  // sailing worked it. For Set and Drift the set line, from the DR position to the fix.
   RouteLine Line;
+  // The leg from the prior fix to the fix that Set and Drift works after the set line when the
+  // drift is taken from a prior fix (its course and distance made good): from the prior fix read
+  // to the fix. None until then; dropped whenever the positions are read again.
+  std::optional<RouteLine> FixLeg;
+  // The route last worked: the leg from the prior fix when there is one, else Line.
+  const RouteLine &LastWorked() const { return FixLeg ? *FixLeg : Line; }
   // The line the last run printed and its rhumb course angle: set by the result displays, cleared
-  // by Calculate. For Set and Drift it is the set line, which the leg from the prior fix after it
-  // overwrites in Line.
+  // by Calculate. For Set and Drift it is the set line.
   struct Printed {
     RouteLine line;
     RhumbAngle angle;
@@ -421,7 +426,8 @@ std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse 
 // is to be computed.
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse = false);
 
-// Reads the route's ends and the prior fix from the inputs (clears MidLatRefused).
+// Reads the route's ends and the prior fix from the inputs (clears MidLatRefused and drops the
+// leg from the prior fix).
 void ReadPositions(const SailingsInputs &in, SailingsState &s);
 // Reads the positions, the chosen mid-latitude and the prior fix from the inputs, with the
 // checks of the chosen mid-latitude.
@@ -437,8 +443,12 @@ double MeridionalPart(double latDeg, bool clarke);
 // difference for the Mercator sailing `sailing` (Clarke 1866 for MercatorS, else WGS72).
 MeridionalPartsOf MeridionalParts(Sailing sailing, double startLat, double destLat);
 
-// Rhumb-line course and distance from the route's start to its destination by the selected
-// rhumb-line sailing.
+// Rhumb-line course and distance from `line`'s start to its destination by the selected
+// rhumb-line sailing: into `line` and the rhumb working of `s` (its flags for the same positions
+// and a refused chosen mid-latitude).
+void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, RouteLine &line,
+                         Printout &out);
+// That of the route between the two positions (s.Line).
 void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The selected rhumb-line function by the selected sailing, with its printout.
 void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
