@@ -43,7 +43,7 @@ using platform::S;
 
 Form24::Form24(Form24Data &data) : FormWith(data) {
   platform::DesignWindow(*this, QStringLiteral("Set & Drift of Tidal Current at Desired Time"),
-                         11520, 4500);
+                         11520, 4650);
   buildControls();
 
   // The localized data and the worksheet that follows them, taken off (a waiting calculation

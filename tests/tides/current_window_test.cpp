@@ -53,7 +53,7 @@ class CurrentWindow : public OneWindow<Form24> {
 
 TEST_F(CurrentWindow, OpensWithHiddenChoiceBoxes) {
   EXPECT_EQ(w->windowTitle(), "Set & Drift of Tidal Current at Desired Time");
-  EXPECT_EQ(w->size(), QSize(768, 300));
+  EXPECT_EQ(w->size(), QSize(768, 310));
   EXPECT_TRUE(w->optCalc->isChecked());
   for (QCheckBox *c : {w->chkSBF, w->chkF, w->chkSBE, w->chkE}) {
     EXPECT_FALSE(c->isVisible());
@@ -98,6 +98,8 @@ TEST_F(CurrentWindow, OneSlackAndOneMaximumGiveTheWorksheetAtOnce) {
   EXPECT_EQ(w1.fontName, "Tahoma");
   EXPECT_DOUBLE_EQ(w1.pixel.y(), 2540 / 15.0);
   EXPECT_DOUBLE_EQ(texts.back().pixel.y(), (2540 + 9 * 195) / 15.0);
+  // The last line, 13 pixels of Tahoma, stands clear of the window's bottom edge.
+  EXPECT_LE(texts.back().pixel.y() + 13 + 8, w->height());
 }
 
 TEST_F(CurrentWindow, WithMoreTimesTheCalculationWaitsForTheChoice) {
