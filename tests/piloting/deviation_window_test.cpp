@@ -8,9 +8,9 @@
 #include "piloting_fixture.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
-#include "support/file_size_limit.h"
 #include "support/real_boxes.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +27,6 @@
 using namespace wtest;
 using piloting::Form17;
 using piloting::Form26;
-using wtest::FileSizeLimit;
 
 namespace {
 
@@ -211,74 +210,107 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
 }
 
 // Rows typed are never lost: unticked then the program ended, they are in the file; when the
-// write at the untick failed (a full disk), the program's end writes them.
+// write at the untick failed (a full disk), the program's end writes them. The run goes in a fresh
+// child process under a file-size limit, which the child lifts once the untick has failed, as the
+// disk is given room.
 TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
   ASSERT_TRUE(writeFile("1\r\n"));
+  EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_RowsTypedUnderALimit", UnderFileSizeLimit(4))
+                .toStdString(),
+            "exited 0");
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"Deviation_Table.txt"});
+}
+
+// The child's part of RowsTypedAreInTheFileWhenTheProgramEnds.
+TEST_F(DeviationWindow, DISABLED_RowsTypedUnderALimit) {
+  ASSERT_TRUE(InChild());
+  ::rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  ASSERT_EQ(limit.rlim_cur, 4u);
+  ASSERT_EQ(fileBytes(), QByteArray("1\r\n"));
   Form26 &t = Open();
   typeRow(t, 1, "46");
   showForTest(*tvmdc);
-  {
-    FileSizeLimit full(4);
-    click(*tvmdc, "chkDev");  // hidden; the write fails
-  }
+  click(*tvmdc, "chkDev");  // hidden; the write fails
   ASSERT_EQ(messages().size(), 1);
   EXPECT_EQ(lastMessage(),
             "Deviation_Table.txt could not be saved: File too large.\nThe file "
             "was left as it was.");
   EXPECT_FALSE(t.isVisible());
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
-  tvmdc->close();  // the last visible window: the program ends
+  EXPECT_FALSE(ended());
+
+  ASSERT_TRUE(LiftFileSizeLimitInChild());  // room on the disk again
+  tvmdc->close();                           // the last visible window: the program ends
   EXPECT_TRUE(ended());
+  EXPECT_EQ(messages().size(), 1);
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
 // The program's end with rows that cannot be written (a full disk): the reason is shown and the
 // student chooses. No keeps the program with the table on the screen and its rows; Yes ends it.
-// The file stays as it was either way.
+// The file stays as it was either way. Each answer runs in a fresh child process under a
+// file-size limit; after No, the child lifts the limit, as the disk is given room, and closing
+// the table writes the rows.
 TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
-  for (const platform::MsgAnswer answer : {platform::MsgAnswer::No, platform::MsgAnswer::Yes}) {
-    const bool no = answer == platform::MsgAnswer::No;
-    SCOPED_TRACE(no ? "No" : "Yes");
-    restartRun();
-    clearMessages();
+  for (const char *answer : {"No", "Yes"}) {
+    SCOPED_TRACE(answer);
     ASSERT_TRUE(writeFile("1\r\n"));
-    Form26 &t = Open();
-    typeRow(t, 1, "46");
-    showForTest(*tvmdc);
-    recordMessages([answer](const platform::MsgRecord &m) {
-      return m.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
-    });
-    int failedAtUntick = 0;
-    {
-      FileSizeLimit full(4);
-      click(*tvmdc, "chkDev");  // hidden; the write fails and says so
-      failedAtUntick = static_cast<int>(messages().size());
-      tvmdc->close();  // the last visible window: the program is to end
-      processEvents();
-    }
-    EXPECT_EQ(failedAtUntick, 1);
-    ASSERT_EQ(messages().size(), 2);
-    EXPECT_EQ(lastMessage(),
-              "Deviation_Table.txt could not be saved: File too large.\nThe file was left as "
-              "it was.\n\nEnd the program anyway? The rows typed in the table will be lost.");
-    EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
-    EXPECT_EQ(ended(), !no);
-    if (!no) continue;
-
-    // Kept: the table alone on the screen with its rows, the TVMDC window closed.
-    EXPECT_EQ(platform::StateOf("Form17"), platform::WindowState::Closed);
-    ASSERT_EQ(platform::IfOpen<Form26>(), &t);
-    EXPECT_TRUE(t.isVisible());
-    EXPECT_EQ(cell(t, "txtM", 0), "1");
-    EXPECT_EQ(cell(t, "txtM", 1), "46");
-    // With room on the disk again, closing the table writes its rows and ends the program.
-    t.close();
-    processEvents();
-    EXPECT_EQ(messages().size(), 2);
-    EXPECT_TRUE(ended());
-    EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_EndUnderALimit",
+                             UnderFileSizeLimit(4, QString::fromLatin1(answer)))
+                  .toStdString(),
+              "exited 0");
+    EXPECT_EQ(fileBytes(), QLatin1String(answer) == QLatin1String("No")
+                               ? QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n")
+                               : QByteArray("1\r\n"));
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList{"Deviation_Table.txt"});
   }
+}
+
+// The child's part of AFailedWriteAtTheEndAsksWhetherToEndAnyway: the answer its argument names.
+TEST_F(DeviationWindow, DISABLED_EndUnderALimit) {
+  ASSERT_TRUE(InChild());
+  ::rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  ASSERT_EQ(limit.rlim_cur, 4u);
+  const QString said = ChildArgument();
+  ASSERT_TRUE(said == "No" || said == "Yes") << said.toStdString();
+  const bool no = said == "No";
+  const platform::MsgAnswer answer = no ? platform::MsgAnswer::No : platform::MsgAnswer::Yes;
+  ASSERT_EQ(fileBytes(), QByteArray("1\r\n"));
+  Form26 &t = Open();
+  typeRow(t, 1, "46");
+  showForTest(*tvmdc);
+  recordMessages([answer](const platform::MsgRecord &m) {
+    return m.buttons == platform::MsgButtons::YesNo ? answer : platform::MsgAnswer::Ok;
+  });
+  click(*tvmdc, "chkDev");  // hidden; the write fails and says so
+  EXPECT_EQ(messages().size(), 1);
+  tvmdc->close();  // the last visible window: the program is to end
+  processEvents();
+  ASSERT_EQ(messages().size(), 2);
+  EXPECT_EQ(lastMessage(),
+            "Deviation_Table.txt could not be saved: File too large.\nThe file was left as "
+            "it was.\n\nEnd the program anyway? The rows typed in the table will be lost.");
+  EXPECT_EQ(platform::RecordedMessages().last().buttons, platform::MsgButtons::YesNo);
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n"));
+  EXPECT_EQ(ended(), !no);
+  if (!no) return;
+
+  // Kept: the table alone on the screen with its rows, the TVMDC window closed.
+  EXPECT_EQ(platform::StateOf("Form17"), platform::WindowState::Closed);
+  ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+  EXPECT_TRUE(t.isVisible());
+  EXPECT_EQ(cell(t, "txtM", 0), "1");
+  EXPECT_EQ(cell(t, "txtM", 1), "46");
+  // With room on the disk again, closing the table writes its rows and ends the program.
+  ASSERT_TRUE(LiftFileSizeLimitInChild());
+  t.close();
+  processEvents();
+  EXPECT_EQ(messages().size(), 2);
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
 }
 
 // Unticked with no row changed, the table leaves its file alone: the same bytes (line ends of an

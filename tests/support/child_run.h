@@ -10,6 +10,9 @@
 //             "exited 0");
 //   EXPECT_EQ(RunTestInChild("TextFile.DISABLED_SaveAsTheStudent", AsTheStudent()), "exited 0");
 //
+// A child's test that must go on once a full disk has room again lifts its limit itself
+// (LiftFileSizeLimitInChild), the limit being its own process's alone.
+//
 // RunAsStudent: the whole test runs in a fresh process of this test program that has become the
 // student for good (real, effective and saved user nobody, by setuid), so that every check of a
 // permission, the kernel's, access() and Qt's, answers as it does for a student.
@@ -113,6 +116,17 @@ inline void SetUpChild() {
     if (::setrlimit(RLIMIT_FSIZE, &l) != 0) std::_Exit(kChildSetUpFailed);
   }
   if (std::getenv(kChildStudentVariable) && !BecomeTheStudent()) std::_Exit(kChildSetUpFailed);
+}
+
+// In a child run under a file-size limit: the limit is lifted to the most this process may have
+// (its hard limit, the parent's), as a full disk is given room again, for the rest of the child's
+// test; true when it was. Nowhere else: a test's own process keeps its limit.
+inline bool LiftFileSizeLimitInChild() {
+  if (!InChild() || !std::getenv(kChildLimitVariable)) return false;
+  ::rlimit l{};
+  if (::getrlimit(RLIMIT_FSIZE, &l) != 0) return false;
+  l.rlim_cur = l.rlim_max;
+  return ::setrlimit(RLIMIT_FSIZE, &l) == 0;
 }
 
 // How a fresh child of the test program ended.
