@@ -23,9 +23,9 @@ TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
     const char *shown, *name;
   };
   const Case cases[] = {
-      {1, 48, -3, "3", "E"}, {2, 80, 10, "10", "W"},    {0, 357, 3, "3", "W"},
-      {0, 3, -3, "3", "E"},  {0, 200, 160, "160", "W"}, {2, 0, 90, "90", "W"},
-      {7, 316, -1, "1", "E"},  {7, 359, -44, "44", "E"},
+      {1, 48, -3, "3", "E"},  {2, 80, 10, "10", "W"},    {0, 357, 3, "3", "W"},
+      {0, 3, -3, "3", "E"},   {0, 200, 160, "160", "W"}, {2, 0, 90, "90", "W"},
+      {7, 316, -1, "1", "E"}, {7, 359, -44, "44", "E"},
   };
   for (const Case &c : cases) {
     DeviationTable t{};
@@ -355,15 +355,15 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
 // The rows an interpolation works from, and those of them out of range: for a compass heading the
 // two ends of its interval (compass 315 to 359 ends on the north row), for a magnetic heading all.
 TEST(DeviationTable, AnInterpolationNamesTheRowsOutOfRangeItNeeds) {
-  std::array<std::optional<double>, kDeviationRows> typed{400, 42, 999, 135, std::nullopt, 228,
-                                                          272, 316};
+  std::array<std::optional<double>, kDeviationRows> typed{400,          42,  999, 135,
+                                                          std::nullopt, 228, 272, 316};
   struct Case {
     double compass;
     std::vector<int> rows, bad;
   };
-  const Case cases[] = {{0, {0, 1}, {0}},        {44.9, {0, 1}, {0}},      {45, {1, 2}, {2}},
-                        {89, {1, 2}, {2}},       {90, {2, 3}, {2}},        {135, {3, 4}, {}},
-                        {200, {4, 5}, {}},       {315, {7, 8}, {0}},       {359, {7, 8}, {0}},
+  const Case cases[] = {{0, {0, 1}, {0}},  {44.9, {0, 1}, {0}}, {45, {1, 2}, {2}},
+                        {89, {1, 2}, {2}}, {90, {2, 3}, {2}},   {135, {3, 4}, {}},
+                        {200, {4, 5}, {}}, {315, {7, 8}, {0}},  {359, {7, 8}, {0}},
                         {360, {}, {}}};
   for (const Case &c : cases) {
     EXPECT_EQ(RowsForCompass(c.compass), c.rows) << c.compass;

@@ -907,8 +907,8 @@ TEST_F(DeviationWindow, EnterAndEscapeNeverLoseTheRows) {
 
 // A heading above 359 in the file is named with its line, its row and its figure, in one message
 // when the table opens (not a bare "Out of range" per row); the row shows it as the file gives it,
-// as a typed one would stand, with no deviation. A heading of 359 is in range; a line of the wrong shape is named as
-// before, in a message of its own.
+// as a typed one would stand, with no deviation. A heading of 359 is in range; a line of the wrong
+// shape is named as before, in a message of its own.
 TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
   const struct {
     QByteArray file;
