@@ -180,30 +180,32 @@ std::array<std::optional<double>, kDeviationRows> Form26::MagneticColumn() const
 
 // ---- Rows -------------------------------------------------------------------------------------
 
-// Recomputes the row's deviation and shows it; a value above 359 is reported and used as typed.
-// An empty row is no observation: deviation 0, nothing shown.
+// Recomputes the row's deviation and shows it. An empty row is no observation: deviation 0,
+// nothing shown. A heading above 359 is reported (one read from the file once the file is read,
+// naming its line), shown in the error colour and kept as typed, but it is no observation either:
+// no deviation is worked from it or shown for it.
 void Form26::UpdateRow(int Index) {
   platform::InputBox *m = txtM[Index];
   m->setBackColor(platform::NormalBackColor());
-  if (m->text().isEmpty()) {
-    UpdateDeviation(data_.DeviationTable, Index, std::nullopt);
+  const std::optional<double> typed =
+      m->text().isEmpty() ? std::nullopt : std::optional<double>(m->value());
+  const std::optional<std::int16_t> d = UpdateDeviation(data_.DeviationTable, Index, typed);
+  if (!d) {
     D[Index]->clear();
     txtEW[Index]->clear();
+    if (!typed) return;
+    m->setBackColor(platform::ErrorBackColor());
+    if (!loading_) {
+      platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
+                       platform::MsgIcon::None, QString(), this);
+      platform::Beep();
+    }
     return;
   }
-  // A heading read from the file is reported once the file is read, naming its line.
-  if (m->value() > kLargestMagneticHeading && !loading_) {
-    m->setBackColor(platform::ErrorBackColor());
-    platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
-                     platform::MsgIcon::None, QString(), this);
-    platform::Beep();
-  }
-  const std::int16_t d = UpdateDeviation(data_.DeviationTable, Index, m->value());
-  const std::string magnitude = DeviationMagnitudeText(d);
-  D[Index]->setText(platform::Q(magnitude));
-  m->setBackColor(std::abs(d) > kLargestRealisticDeviation ? LargeDeviationBackColor()
-                                                           : platform::NormalBackColor());
-  txtEW[Index]->setText(platform::Q(DeviationNameText(d)));
+  D[Index]->setText(platform::Q(DeviationMagnitudeText(*d)));
+  m->setBackColor(std::abs(*d) > kLargestRealisticDeviation ? LargeDeviationBackColor()
+                                                            : platform::NormalBackColor());
+  txtEW[Index]->setText(platform::Q(DeviationNameText(*d)));
 }
 
 void Form26::txtM_Change(int Index) {

@@ -467,6 +467,7 @@ void Form17::connectHandlers() {
 }
 
 void Form17::Form_Initialize() {
+  reportedRows_.clear();
   Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
   values_ = CompassValues{};
   MagneticDriven = false;
@@ -575,6 +576,9 @@ bool Form17::TakesKey(Box which, QKeyEvent *event) const {
 // included), and the box's recomputation runs. Single-precision step: the box's number is
 // stored rounded to a single.
 void Form17::KeyDone(Box which) {
+  // Typing into another box is a new heading: a row refused for it is told again.
+  if (which != lastKeyBox_) reportedRows_.clear();
+  lastKeyBox_ = which;
   ValueOf(which) = which == Box::Variation || which == Box::Deviation
                        ? SignedBox(which)
                        : static_cast<float>(BoxOf(which)->value());
@@ -689,6 +693,7 @@ void Form17::txtCompass_Change() {
 // The deviation the interpolation gives, into the deviation box and its list and the stored
 // value; the other heading into its box under the guard of the heading that drove it.
 void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other) {
+  reportedRows_.clear();
   RowIndex = r.RowIndex;
   InterpolatedDeviation = r.Deviation;
   txtDeviation->setText(Q(r.DeviationText));
@@ -701,9 +706,43 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
   guard = false;
 }
 
+// A row of the table that the interpolation needs holds a magnetic heading out of range: no
+// deviation is worked from it. The student is told which row; the boxes typed stay as they are,
+// and the caller empties what would have followed from the table. True when so.
+bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed) {
+  const std::array<std::optional<double>, kDeviationRows> column = table.MagneticColumn();
+  const std::vector<int> bad = RowsOutOfRange(column, needed);
+  if (bad.empty()) return false;
+  // Told once: the same rows refused again, key after key in one box, are not reported again
+  // until a deviation has been worked, another box typed into, the section cleared (as every
+  // change of a row clears it) or the table box ticked anew.
+  if (bad == reportedRows_) return true;
+  reportedRows_ = bad;
+  QStringList named;
+  for (const int row : bad)
+    named << QStringLiteral("compass %1 (%2)")
+                 .arg(CompassRowHeading(row))
+                 .arg(column[static_cast<std::size_t>(row)].value_or(0));
+  platform::MsgBox(
+      QStringLiteral("The deviation table's %1 for %2 %3 a magnetic heading out of range (0 to "
+                     "%4): no deviation is worked from %5.\nCorrect %6 in the table.")
+          .arg(bad.size() == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
+               named.join(QStringLiteral(", ")),
+               bad.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
+          .arg(kLargestMagneticHeading)
+          .arg(bad.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
+               bad.size() == 1 ? QStringLiteral("the row") : QStringLiteral("the rows")),
+      platform::MsgButtons::Ok, platform::MsgIcon::None, QString(), this);
+  return true;
+}
+
 void Form17::DevInterpC() {
   if (MagneticDriven) return;
   platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
+    if (TableRowsRefused(table, RowsForCompass(txtCompass->value()))) {
+      Empty({txtDeviation, txtMagnetic});
+      return;
+    }
     const std::optional<DeviationInterpolation> r =
         piloting::DevInterpC(txtCompass->value(), table.Table());
     if (!r) {
@@ -722,6 +761,10 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
+    if (TableRowsRefused(table, RowsForMagnetic())) {
+      Empty({txtDeviation, txtCompass});
+      return;
+    }
     const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
     TableMagnetic.fill(0);
     for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
@@ -740,6 +783,7 @@ void Form17::DevInterpM() {
 void Form17::chkDev_Click() {
   const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
   if (TableInUse()) {
+    reportedRows_.clear();
     platform::Show<Form26>();
     if (both && !RefusedHeading(txtTrue)) {
       // Magnetic from True and the variation, then Deviation and Compass from the table.

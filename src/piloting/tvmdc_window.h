@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "piloting/core/deviation.h"
 #include "piloting/core/tvmdc.h"
@@ -15,6 +17,8 @@
 #include "platform/layout.h"
 
 namespace piloting {
+
+class DeviationTableSource;
 
 // A box of the left section: every key goes first to the window, which works out the stored
 // value and recomputes, and then, where the window lets it, to the box.
@@ -107,6 +111,7 @@ class Form17 : public platform::Form, public DeviationTableUser {
   void RangeTest(platform::InputBox *box);
   void Empty(std::initializer_list<HeadingBox *> boxes);
   void ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other);
+  bool TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed);
 
   bool TableInUse() const;
   Carry Direction() const;
@@ -117,6 +122,9 @@ class Form17 : public platform::Form, public DeviationTableUser {
   CompassValues values_;
   bool emptying_ = false;
   bool inKey_ = false;  // a key is being handled by one of the five boxes
+  // The table rows out of range last reported (empty once a deviation has been worked).
+  std::vector<int> reportedRows_;
+  std::optional<Box> lastKeyBox_;  // the box of the latest key
 };
 
 }  // namespace piloting

@@ -23,9 +23,9 @@ TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
     const char *shown, *name;
   };
   const Case cases[] = {
-      {1, 48, -3, "3", "E"}, {2, 80, 10, "10", "W"},    {0, 357, 3, "3", "W"},
-      {0, 3, -3, "3", "E"},  {0, 200, 160, "160", "W"}, {3, 400, -265, "265", "E"},
-      {2, 0, 90, "90", "W"}, {7, 316, -1, "1", "E"},
+      {1, 48, -3, "3", "E"},  {2, 80, 10, "10", "W"},    {0, 357, 3, "3", "W"},
+      {0, 3, -3, "3", "E"},   {0, 200, 160, "160", "W"}, {2, 0, 90, "90", "W"},
+      {7, 316, -1, "1", "E"}, {7, 359, -44, "44", "E"},
   };
   for (const Case &c : cases) {
     DeviationTable t{};
@@ -34,6 +34,18 @@ TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
     EXPECT_EQ(DeviationNameText(t[c.row]), c.name);
     EXPECT_EQ(t[8], t[0]);
   }
+  // A heading above 359 is no observation, as an empty row is: no deviation, entry 0 (not
+  // 135 - 400 = 265 E).
+  for (const auto &[row, magnetic] : {std::pair{3, 400.0}, {0, 360.0}, {2, 999.0}}) {
+    DeviationTable t{};
+    t.fill(5);
+    EXPECT_EQ(UpdateDeviation(t, row, magnetic), std::nullopt) << row << " " << magnetic;
+    EXPECT_EQ(t[row], 0);
+    EXPECT_EQ(t[8], t[0]);
+  }
+  EXPECT_TRUE(HasObservation(359));
+  EXPECT_FALSE(HasObservation(360));
+  EXPECT_FALSE(HasObservation(std::nullopt));
   EXPECT_EQ(CompassRowText(0), "  0");
   EXPECT_EQ(CompassRowText(1), " 45");
   EXPECT_EQ(CompassRowText(8), "360");
@@ -263,9 +275,12 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   for (double m : {0.0, 10.0, 200.0}) EXPECT_TRUE(std::isfinite(DevInterpM(m, empty, e).Deviation));
   // Row 7 one whole turn above the north row: the last interval has no length, and a heading
   // a turn on from the north row is the north row's own.
+  // (A row cannot hold 360; the entries are set as 45 x row less the heading.)
   std::array<double, kDeviationRows> turn{0, 45, 90, 135, 180, 225, 270, 360};
   DeviationTable u{};
-  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(u, i, turn[i]);
+  for (int i = 0; i < kDeviationRows; ++i)
+    u[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(45 * i - turn[i]);
+  u[8] = u[0];
   const DeviationInterpolation north = DevInterpM(360, turn, u);
   EXPECT_EQ(north.RowIndex, 0);
   EXPECT_EQ(north.Deviation, 0);
@@ -335,6 +350,29 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
     EXPECT_EQ(r.Rows, c.rows) << c.lines.size();
     EXPECT_EQ(r.BadLines, c.bad) << c.lines.size();
   }
+}
+
+// The rows an interpolation works from, and those of them out of range: for a compass heading the
+// two ends of its interval (compass 315 to 359 ends on the north row), for a magnetic heading all.
+TEST(DeviationTable, AnInterpolationNamesTheRowsOutOfRangeItNeeds) {
+  std::array<std::optional<double>, kDeviationRows> typed{400,          42,  999, 135,
+                                                          std::nullopt, 228, 272, 316};
+  struct Case {
+    double compass;
+    std::vector<int> rows, bad;
+  };
+  const Case cases[] = {{0, {0, 1}, {0}},  {44.9, {0, 1}, {0}}, {45, {1, 2}, {2}},
+                        {89, {1, 2}, {2}}, {90, {2, 3}, {2}},   {135, {3, 4}, {}},
+                        {200, {4, 5}, {}}, {315, {7, 8}, {0}},  {359, {7, 8}, {0}},
+                        {360, {}, {}}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(RowsForCompass(c.compass), c.rows) << c.compass;
+    EXPECT_EQ(RowsOutOfRange(typed, RowsForCompass(c.compass)), c.bad) << c.compass;
+  }
+  EXPECT_EQ(RowsOutOfRange(typed, RowsForMagnetic()), (std::vector<int>{0, 2}));
+  typed[0] = 359;
+  typed[2] = std::nullopt;
+  EXPECT_EQ(RowsOutOfRange(typed, RowsForMagnetic()), std::vector<int>{});
 }
 
 }  // namespace

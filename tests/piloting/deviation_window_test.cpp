@@ -123,13 +123,21 @@ TEST_F(DeviationWindow, EachRowShowsItsDeviationAndClearsTheTvmdcWindow) {
   // Every change of a row cleared the TVMDC window's left section.
   EXPECT_EQ(text(*tvmdc, "txtTrue"), "");
 
-  // Above 359: reported with a beep, used as typed, and the box ends yellow.
+  // Above 359: reported with a beep and kept as typed in the error colour, but no observation:
+  // no deviation (not 135 - 400 = 265 E), entry 0 as for an empty row.
   platform::ResetBeepCount();
   typeRow(t, 3, "400");
   EXPECT_EQ(lastMessage(), "Out of range");
   EXPECT_EQ(platform::BeepCount(), 1);
-  EXPECT_EQ(cell(t, "D", 3), "265");
-  EXPECT_EQ(cell(t, "txtEW", 3), "E");
+  EXPECT_EQ(cell(t, "txtM", 3), "400");
+  EXPECT_EQ(cell(t, "D", 3), "");
+  EXPECT_EQ(cell(t, "txtEW", 3), "");
+  EXPECT_EQ(rowBack(t, 3), platform::ErrorBackColor());
+  EXPECT_EQ(t.data().DeviationTable[3], 0);
+  // Back in range, the row has its deviation again.
+  pressKey(t, "txtM(3)", Qt::Key_Backspace);
+  EXPECT_EQ(cell(t, "D", 3), "95");
+  EXPECT_EQ(cell(t, "txtEW", 3), "W");
   EXPECT_EQ(rowBack(t, 3), kYellow);
 
   // An emptied row is no observation: no deviation shown, the normal colour, entry 0.
@@ -931,8 +939,8 @@ TEST_F(DeviationWindow, EnterAndEscapeNeverLoseTheRows) {
 
 // A heading above 359 in the file is named with its line, its row and its figure, in one message
 // when the table opens (not a bare "Out of range" per row); the row shows it as the file gives it,
-// as a typed one would stand. A heading of 359 is in range; a line of the wrong shape is named as
-// before, in a message of its own.
+// as a typed one would stand, with no deviation. A heading of 359 is in range; a line of the wrong
+// shape is named as before, in a message of its own.
 TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
   const struct {
     QByteArray file;
@@ -963,9 +971,15 @@ TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
       const QString line = QString::fromLatin1(lines[row].trimmed());
       const bool read = !line.isEmpty() && line != "abc";
       EXPECT_EQ(cell(t, "txtM", row), read ? line : QString()) << row;
-      if (read) {
+      const int m = line.toInt();
+      if (read && m > 359) {
+        // Out of range: no deviation (999 for compass 90 is not 909 E), the error colour.
+        EXPECT_EQ(cell(t, "D", row), "") << row;
+        EXPECT_EQ(cell(t, "txtEW", row), "") << row;
+        EXPECT_EQ(rowBack(t, row), platform::ErrorBackColor()) << row;
+        EXPECT_EQ(t.data().DeviationTable[static_cast<std::size_t>(row)], 0) << row;
+      } else if (read) {
         // The north row above 180 counts one turn back.
-        const int m = line.toInt();
         EXPECT_EQ(cell(t, "D", row),
                   QString::number(row == 0 && m > 180 ? std::abs(360 - m) : std::abs(45 * row - m)))
             << row;

@@ -401,4 +401,52 @@ TEST_F(TvmdcWindow, WithTheTableEveryChainFollowsTheLastBoxTyped) {
   EXPECT_EQ(back(*w, "txtCompass"), platform::ErrorBackColor());
   EXPECT_EQ(row(), QStringList({"", "2", "", "", "400"}));
 }
+// A table row whose magnetic heading is out of range (999 for compass 90, from the file) has no
+// deviation, and none is worked from it: the interpolations that need it say which row, print
+// nothing, and keep what the student typed. Those that do not need it work as before.
+TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
+  const QString kRow90 =
+      "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
+      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  ASSERT_TRUE(writeFile("358\r\n42\r\n999\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
+  ASSERT_TRUE(retype("txtVariation", "0"));
+  click(*w, "chkDev");
+  ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+  showForTest(*w);
+  click(*w, "optUp");
+
+  // Compass 90 needs the row of compass 90: one message naming it, no figure.
+  clearMessages();
+  ASSERT_TRUE(retype("txtCompass", "90"));
+  pressKey(*w, "txtCompass", Qt::Key_Tab);
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"", "0", "", "", "90"}));
+  EXPECT_EQ(back(*w, "txtTrue"), platform::NormalBackColor());
+
+  // Compass 20 lies between the rows of compass 0 and 45: worked (2.4 -> 2 W, Magnetic 018).
+  clearMessages();
+  ASSERT_TRUE(retype("txtCompass", "20"));
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(row(), QStringList({"018", "0", "018", "2", "20"}));
+  // Compass 135 needs rows 135 and 180 only; compass 100 needs the bad row again.
+  ASSERT_TRUE(retype("txtCompass", "135"));
+  EXPECT_EQ(row(), QStringList({"135", "0", "135", "0", "135"}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtCompass", "100"));
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"", "0", "", "", "100"}));
+
+  // A magnetic heading is placed among all the rows: refused, told once in each box however many
+  // keys; True follows the variation alone, and no deviation or compass heading is shown.
+  click(*w, "optDown");
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  clearMessages();
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
+  clearMessages();
+  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"200", "5", "205", "", ""}));
+}
 }  // namespace

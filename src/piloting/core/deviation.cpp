@@ -1,5 +1,6 @@
 #include "piloting/core/deviation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,15 +44,47 @@ std::string CompassRowText(int row) {
   return s;
 }
 
-std::int16_t UpdateDeviation(DeviationTable &table, int row, std::optional<double> magnetic) {
+bool HasObservation(std::optional<double> magnetic) {
+  return magnetic && *magnetic <= kLargestMagneticHeading;
+}
+
+std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
+                                            std::optional<double> magnetic) {
   std::int16_t &d = table.at(static_cast<size_t>(row));
   d = 0;
-  if (magnetic) {
+  const bool observed = HasObservation(magnetic);
+  if (observed) {
     d = static_cast<std::int16_t>(numtext::RoundHalfEven(CompassRowHeading(row) - *magnetic));
     if (row == 0 && *magnetic > 180) d = static_cast<std::int16_t>(360 - std::abs(d));
   }
   table[kDeviationRows] = table[0];
+  if (!observed) return std::nullopt;
   return d;
+}
+
+std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviationRows> &typed,
+                                const std::vector<int> &needed) {
+  std::vector<int> out;
+  for (const int n : needed) {
+    const int row = n % kDeviationRows;
+    const std::optional<double> m = typed.at(static_cast<std::size_t>(row));
+    if (m && *m > kLargestMagneticHeading && std::find(out.begin(), out.end(), row) == out.end())
+      out.push_back(row);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<int> RowsForCompass(double compass) {
+  if (!(compass >= 0 && compass < 360)) return {};
+  const int row = static_cast<int>(numtext::Int(compass / 45));
+  return {row, row + 1};
+}
+
+std::vector<int> RowsForMagnetic() {
+  std::vector<int> rows;
+  for (int i = 0; i < kDeviationRows; ++i) rows.push_back(i);
+  return rows;
 }
 
 std::array<double, kDeviationRows> RowMagneticHeadings(

@@ -22,12 +22,32 @@ using DeviationTable = std::array<std::int16_t, kDeviationRows + 1>;
 std::string CompassRowText(int row);
 inline int CompassRowHeading(int row) { return 45 * row; }
 
+// The largest magnetic heading a row can hold.
+inline constexpr int kLargestMagneticHeading = 359;
+
+// Whether a row's magnetic heading is one: none for an empty row, and none above 359 (a figure
+// out of range is no observation either).
+bool HasObservation(std::optional<double> magnetic);
+
 // Recomputes entry `row` (0 to 8) from the row's compass heading and the magnetic heading typed
 // for it: compass - magnetic to the nearest whole degree, halves to the even one. On the north
 // row a magnetic heading above 180 lies just west of north: 357 gives 3 (westerly), while 3
-// gives -3 (easterly). An empty row (no magnetic heading) is no observation: entry 0. Entry 8
-// follows entry 0. Returns the new entry.
-std::int16_t UpdateDeviation(DeviationTable &table, int row, std::optional<double> magnetic);
+// gives -3 (easterly). A row without an observation (empty, or a heading above 359) has no
+// deviation: entry 0. Entry 8 follows entry 0. Returns the new entry, none for a row without an
+// observation.
+std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
+                                            std::optional<double> magnetic);
+
+// The rows, 0 to 7, whose magnetic heading is out of range among `needed` (row 8 stands for row
+// 0): an interpolation that needs one of them has nothing to work from.
+std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviationRows> &typed,
+                                const std::vector<int> &needed);
+// The rows an interpolation for a compass heading works from: the two at the ends of its interval
+// (none at 360 or more).
+std::vector<int> RowsForCompass(double compass);
+// The rows an interpolation for a magnetic heading works from: all of them, since their magnetic
+// headings place the heading among the intervals.
+std::vector<int> RowsForMagnetic();
 
 // The magnetic headings the rows stand for in the interpolation: as typed, and for an empty row
 // (no observation, deviation 0) its compass heading.
@@ -78,7 +98,6 @@ std::vector<std::string> DeviationFileLines(const std::array<std::string, kDevia
 // row empty and is named in BadLines, as is every line after the eighth that is not blank. A
 // heading above 359 gives its row as it stands (as one typed there would) and is named in
 // OutOfRangeLines.
-inline constexpr int kLargestMagneticHeading = 359;
 struct DeviationFileRead {
   std::array<std::string, kDeviationRows> Rows;
   std::vector<int> BadLines;         // line numbers, counted from 1
