@@ -1,6 +1,9 @@
 // Moonrise, moonset and phase against an independent low-precision Moon, the notes of days
 // without a rise or a set, polar days, the approximate method and the printed line.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,8 +223,8 @@ TEST(MoonRiseSet, ApproximateMethodCorrectsGreenwichTimesByLongitude) {
 
 TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
   // 82 W on zone +5: the Greenwich-meridian times plus 28 minutes. The same search at 75 W
-  // gives the uncorrected times; an event that the correction carries past 2400 is not
-  // printed, one that lands on 2400 or earlier is.
+  // gives the uncorrected times; an event that the correction carries past midnight is not
+  // printed, one that lands before it is.
   int carried = 0;
   for (int day = 1; day <= 28; ++day) {
     SCOPED_TRACE(day);
@@ -230,18 +233,135 @@ TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
     const MoonDataResult approx = MoonData(a, Place(day, 2, "2025", "40", "82", "+5"), true);
     std::size_t kept = 0;
     for (const MoonEvent &e : greenwich.Events) {
-      if (e.ZoneMinutes + 28 > 1440) {
+      if (60.0 * (e.Hour + e.Fraction) + 28 >= 1440) {
         ++carried;
         continue;
       }
       ASSERT_LT(kept, approx.Events.size());
-      EXPECT_EQ(approx.Events[kept++].ZoneMinutes, e.ZoneMinutes + 28);
+      EXPECT_EQ(approx.Events[kept++].ZoneMinutes, std::min(e.ZoneMinutes + 28, 1439));
     }
     EXPECT_EQ(kept, approx.Events.size());
     for (const MoonText &t : approx.Texts)
       EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
   }
   EXPECT_GE(carried, 1);
+}
+
+namespace {
+
+// Rise and set found here from the same low-precision Moon, evaluated at each instant (no
+// interpolation over the day), with the standard sidereal time: zone minutes of the day.
+std::vector<Crossing> SeriesEvents(int y, int m, int d, double zd, double lat, double lonW) {
+  const double d0 = JulianDay0h(y, m, d) - 2451545.0 + zd / 24.0;
+  const double cosZ0 = std::cos((90.567 - 41.685 / MoonLowPrecision(d0 + 0.5).Dist) * kMoonRad);
+  const double p = lat * kMoonRad;
+  auto V = [&](double min) {
+    const double dd = d0 + min / 1440.0;
+    const MoonSample ms = MoonLowPrecision(dd);
+    const double H = (280.46061837 + 360.98564736629 * dd - lonW) * kMoonRad - ms.RA;
+    return std::sin(p) * std::sin(ms.Dec) + std::cos(p) * std::cos(ms.Dec) * std::cos(H) - cosZ0;
+  };
+  std::vector<Crossing> out;
+  for (int k = 0; k < 1440; ++k) {
+    double a = k, b = k + 1;
+    const double fa = V(a);
+    if ((fa < 0) == (V(b) < 0)) continue;
+    for (int i = 0; i < 40; ++i) {
+      const double mid = (a + b) / 2;
+      ((V(mid) < 0) == (fa < 0) ? a : b) = mid;
+    }
+    out.push_back({fa < 0, a, 0});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(MoonRiseSet, EveryPrintedTimeIsAClockTimeOfItsDay) {
+  // 21 Dec 2020, 40 N 74 W, zone +5: the Moon sets 20 seconds before midnight; the set is of
+  // this day and prints 2359.
+  {
+    const PlannerInputs in = Place(21, 12, "2020", "40", "74", "+5");
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, in, false);
+    ASSERT_EQ(r.Events.size(), 2u);
+    EXPECT_EQ(r.Events[1].ZoneMinutes, 1439);
+    EXPECT_EQ(r.Texts[1].Text, "Moonset at ZT 2359, Zn 265.4\u00B0");
+  }
+  // A seeded spread of dates, latitudes and zones, both methods, the longitude chosen to put an
+  // event anywhere in the day or in its last half minute: every printed time is a clock time
+  // within a minute of the event found here, and one in the last half minute is 2359.
+  std::mt19937 g(60203);
+  int lastHalfMinute = 0, approxLast = 0;
+  for (int k = 0; k < 120; ++k) {
+    const int year = 1990 + static_cast<int>(g() % 40), month = 1 + static_cast<int>(g() % 12);
+    const int day = 1 + static_cast<int>(g() % 28);
+    const double lat = (static_cast<int>(g() % 1200) - 600) / 10.0;
+    const int zd = static_cast<int>(g() % 25) - 12;
+    const bool approximate = k % 3 == 2;
+    const double want = k % 2 == 0 ? 1439.6 + (g() % 1000) / 3000.0 : (g() % 144000) / 100.0;
+    std::vector<Crossing> ref;
+    double lonW = 15.0 * zd;
+    if (approximate) {
+      // Greenwich times less a whole number of minutes.
+      const std::vector<Crossing> gw = SeriesEvents(year, month, day, 0, lat, 0);
+      if (gw.empty()) continue;
+      const int shift = static_cast<int>(std::lround(gw[g() % gw.size()].minutes - want));
+      lonW = 15.0 * zd - shift / 4.0;
+      if (std::fabs(lonW) > 180.0) continue;
+      for (const Crossing &c : gw)
+        if (c.minutes - shift >= 0 && c.minutes - shift < 1440)
+          ref.push_back({c.rise, c.minutes - shift, 0});
+    } else {
+      for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<Crossing> ev = SeriesEvents(year, month, day, zd, lat, lonW);
+        if (ev.empty()) break;
+        const Crossing *near = &ev[0];
+        for (const Crossing &c : ev)
+          if (std::fabs(c.minutes - want) < std::fabs(near->minutes - want)) near = &c;
+        // Later by about four minutes and a seventh a degree west.
+        lonW = std::remainder(lonW + (want - near->minutes) / 4.14, 360.0);
+      }
+    }
+    // The longitude as typed, to 0.0001 minute.
+    char lonMin[16];
+    std::snprintf(lonMin, sizeof lonMin, "%.4f",
+                  60.0 * (std::fabs(lonW) - std::floor(std::fabs(lonW))));
+    const double lonTyped =
+        (lonW < 0 ? -1 : 1) * (std::floor(std::fabs(lonW)) + std::stod(lonMin) / 60.0);
+    if (!approximate) ref = SeriesEvents(year, month, day, zd, lat, lonTyped);
+    PlannerInputs in = Place(day, month, std::to_string(year).c_str(),
+                             std::to_string(static_cast<int>(std::fabs(lat))).c_str(),
+                             std::to_string(static_cast<int>(std::fabs(lonW))).c_str(),
+                             ((zd < 0 ? "-" : "+") + std::to_string(std::abs(zd))).c_str());
+    in.LMin = std::to_string(std::lround(std::fabs(lat) * 10) % 10 * 6);
+    in.LoMin = lonMin;
+    in.L = lat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+    in.Lo = lonW < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+    SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                 " L " + std::to_string(lat) + " Lo(W) " + std::to_string(lonTyped) + " ZD " +
+                 std::to_string(zd) + (approximate ? " approximate" : ""));
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, in, approximate);
+    ASSERT_EQ(r.Events.size(), ref.size());
+    for (std::size_t e = 0; e < ref.size(); ++e) {
+      const MoonEvent &ev = r.Events[e];
+      EXPECT_EQ(ev.Rise, ref[e].rise);
+      EXPECT_GE(ev.ZoneMinutes, 0);
+      EXPECT_LE(ev.ZoneMinutes, 1439);
+      EXPECT_NEAR(ev.ZoneMinutes, ref[e].minutes, 1.0);
+      char hhmm[32];
+      std::snprintf(hhmm, sizeof hhmm, "%02d%02d", ev.ZoneMinutes / 60, ev.ZoneMinutes % 60);
+      EXPECT_NE(r.Texts[e].Text.find(std::string("at ZT ") + hhmm + ","), std::string::npos)
+          << r.Texts[e].Text;
+      if (ref[e].minutes > 1439.6 && ref[e].minutes < 1439.95) {
+        ++(approximate ? approxLast : lastHalfMinute);
+        EXPECT_EQ(ev.ZoneMinutes, 1439);
+      }
+    }
+  }
+  EXPECT_GE(lastHalfMinute, 15);
+  EXPECT_GE(approxLast, 3);
 }
 
 TEST(MoonRiseSet, LatitudeLimitAndInvalidDate) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -199,10 +200,93 @@ TEST(Twilights, TableAndLatitudeNotice) {
             "Latitude exceeds 89\u00BA limit for times of solar and lunar phenomena.");
 }
 
-TEST(Twilights, TimesFormatsTheCarryTo2400) {
+TEST(Twilights, TwoDigitTexts) {
   EXPECT_EQ(TwoDigits(5), "05");
   EXPECT_EQ(TwoDigits(24), "24");
   EXPECT_THROW(TwoDigits(60), numtext::ComputationFault);
+}
+
+TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
+  // A seeded spread of dates, latitudes up to 55 degrees and zone descriptions, the longitude
+  // chosen so that one phenomenon falls at a given zone time: anywhere in the day, or in its
+  // last half minute, which prints 2359 (2400 would be no clock time). Every time of the table
+  // lies within 0000-2359 and within a minute of the crossing worked here.
+  struct Row {
+    int index;
+    double h0;
+    bool morning;
+  };
+  const Row rows[] = {{1, -18, true},     {2, -12, true},   {3, -6, true},   {4, -0.833, true},
+                      {5, -0.833, false}, {6, -6, false},   {7, -12, false}, {8, -18, false},
+                      {9, -0.7, true},    {10, -0.7, false}};
+  std::mt19937 g(60202);
+  int lastHalfMinute = 0;
+  for (int k = 0; k < 160; ++k) {
+    const int year = 1990 + static_cast<int>(g() % 40), month = 1 + static_cast<int>(g() % 12);
+    const int day = 1 + static_cast<int>(g() % 28);
+    const double lat = (static_cast<int>(g() % 1100) - 550) / 10.0;
+    const int zd = static_cast<int>(g() % 25) - 12;
+    const Row &target = rows[g() % 10];
+    // Zone minutes wanted for the target phenomenon: every fourth case in the last half minute.
+    const double want = k % 4 == 0 ? 1439.6 + (g() % 1000) / 3000.0 : (g() % 144000) / 100.0;
+    const double atZoneMeridian =
+        CrossingMinutes(year, month, day, zd, lat, 15.0 * zd, target.h0, target.morning);
+    // West longitude: four minutes later a degree; held within 180 degrees either way.
+    double lonW = 15.0 * zd + std::remainder(want - atZoneMeridian, 1440.0) / 4.0;
+    lonW = std::remainder(lonW, 360.0);
+    char lonMin[16], latMin[16];
+    std::snprintf(lonMin, sizeof lonMin, "%.4f",
+                  60.0 * (std::fabs(lonW) - std::floor(std::fabs(lonW))));
+    std::snprintf(latMin, sizeof latMin, "%.1f",
+                  60.0 * (std::fabs(lat) - std::floor(std::fabs(lat))));
+    PlannerInputs in = Position(std::to_string(day).c_str(), month, std::to_string(year).c_str(),
+                                std::to_string(static_cast<int>(std::fabs(lat))).c_str(),
+                                std::to_string(static_cast<int>(std::fabs(lonW))).c_str(),
+                                ((zd < 0 ? "-" : "+") + std::to_string(std::abs(zd))).c_str());
+    in.LMin = latMin;
+    in.LoMin = lonMin;
+    in.L = lat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+    in.Lo = lonW < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+    const double latTyped =
+        (lat < 0 ? -1 : 1) * (std::floor(std::fabs(lat)) + std::stod(latMin) / 60);
+    const double lonTyped =
+        (lonW < 0 ? -1 : 1) * (std::floor(std::fabs(lonW)) + std::stod(lonMin) / 60);
+    SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                 " L " + std::to_string(latTyped) + " Lo(W) " + std::to_string(lonTyped) + " ZD " +
+                 std::to_string(zd));
+    PlannerState s;
+    const TwilightResult tw = RunTwilights(in, s);
+    const numtext::PrintPage page = DisplayTwilights(in, LatLong(in), tw);
+    for (const Row &r : rows) {
+      const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
+      SCOPED_TRACE(std::to_string(r.index) + " " + t);
+      if (t == "----") continue;
+      ASSERT_EQ(t.size(), 4u);
+      EXPECT_LE(std::stoi(t.substr(0, 2)), 23);
+      EXPECT_LE(std::stoi(t.substr(2, 2)), 59);
+      // The crossing in this zone day worked by the independent Sun, of the local day or the
+      // day before or after (near midnight a day may hold two): the one nearest the print.
+      double expected = 1e9;
+      for (int k2 = -1; k2 <= 1; ++k2) {
+        const double c =
+            CrossingMinutes(year, month, day + k2, zd, latTyped, lonTyped, r.h0, r.morning) +
+            1440.0 * k2;
+        if (c >= 0.0 && c < 1440.0 && std::fabs(c - Minutes(t)) < std::fabs(expected - Minutes(t)))
+          expected = c;
+      }
+      EXPECT_NEAR(Minutes(t), expected, 1.0);
+      // A crossing in the day's last half minute is 2359, not 2400 nor 0000 of the day after.
+      if (expected > 1439.6 && expected < 1439.95) {
+        ++lastHalfMinute;
+        EXPECT_EQ(t, "2359");
+      }
+      const std::size_t line = static_cast<std::size_t>(r.index <= 4 ? 1 + r.index : r.index - 3);
+      if (r.index <= 8) {
+        EXPECT_NE(page.Lines().at(line).find(t), std::string::npos);
+      }
+    }
+  }
+  EXPECT_GE(lastHalfMinute, 10);
 }
 
 TEST(Twilights, DayTwilightNightIndicator) {

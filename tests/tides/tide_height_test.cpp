@@ -99,6 +99,54 @@ TEST(TideHeight, CalculationWorksheet) {
     EXPECT_EQ(r.run.Worksheet.Read()[i].BoldTexts(), bold[i]) << i;
 }
 
+TEST(TideHeight, FiguresThatRoundToZeroHaveNoMinus) {
+  // Heights and corrections that round to 0.0 print as a zero does: a height with the "+" of a
+  // height not below zero, a correction neither subtracted nor added with a blank for its sign.
+  // Each expected text is the figure from column 107 (column 113 for line 1's low height).
+  struct Case {
+    const char *what, *desired, *high, *htHigh, *low, *htLow;
+    TideMethod method;
+    const char *line1Low, *line11, *line12, *line13;
+  };
+  const Case cases[] = {
+      // One minute after the high: 6.0 / 2 x (1 - cos 0.5 deg) = 0.0001.
+      {"correction 0.0 from the high", "0901", "0900", "8.0", "1500", "2.0",
+       TideMethod::Calculation, "+2.0", "+8.0 ft", " 0.0 ft", "+8.0 ft"},
+      {"low -0.04, a minute before it", "1459", "0900", "6.0", "1500", "-0.04",
+       TideMethod::Calculation, "+0.0", "+0.0 ft", " 0.0 ft", "+0.0 ft"},
+      {"low -0.04 by Table 3", "1459", "0900", "6.0", "1500", "-0.04", TideMethod::Table3, "+0.0",
+       "+0.0 ft", " 0.0 ft", "+0.0 ft"},
+      {"low -0.06 rounds away from zero", "1459", "0900", "6.0", "1500", "-0.06",
+       TideMethod::Calculation, "-0.1", "-0.1 ft", " 0.0 ft", "-0.1 ft"},
+      // 0.8 / 2 x (1 - cos 75.5 deg) = 0.2998, 0.3 from the high of 0.3.
+      {"height 0.3 - 0.3", "1131", "0900", "0.3", "1500", "-0.5", TideMethod::Calculation, "-0.5",
+       "+0.3 ft", "-0.3 ft", "+0.0 ft"},
+      // 20 minutes after the high: 0 whole hours, no change.
+      {"rule, 0 hours from the high", "0920", "0900", "8.0", "1500", "2.0",
+       TideMethod::RuleOfTwelfths, "+2.0", "+8.0 ft", " 0.0 ft", "+8.0 ft"},
+      {"alternate rule, step 0 from the low", "1510", "2100", "6.0", "1500", "-0.04",
+       TideMethod::AltRuleOfTwelfths, "+0.0", "+0.0 ft", " 0.0 ft", "+0.0 ft"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TideBoxes b;
+    b.DesTime = c.desired;
+    b.TimeHigh = c.high;
+    b.HtHigh = c.htHigh;
+    b.TimeLow = c.low;
+    b.HtLow = c.htLow;
+    b.Tab2Diff = "Sub";
+    const HeightResult r = Calc(b, c.method);
+    ASSERT_EQ(r.run.Stop, TideStop::None);
+    EXPECT_EQ(HeightLine(r, 1).substr(112), c.line1Low);
+    EXPECT_EQ(HeightLine(r, 11).substr(106), c.line11);
+    EXPECT_EQ(HeightLine(r, 12).substr(106), c.line12);
+    EXPECT_EQ(HeightLine(r, 13).substr(106), c.line13);
+    for (const std::string &line : r.run.Worksheet.Lines())
+      EXPECT_EQ(line.find("-0.0"), std::string::npos) << line;
+  }
+}
+
 TEST(TideHeight, RuleWorksheetsTakeThePrecedingTide) {
   // A rise: low 0300 1.0, high 0900 7.0; 4 h 10 m after the low.
   TideBoxes b;

@@ -1,6 +1,7 @@
 // Moonrise, moonset and phase.
 #include "planner/core/moon_rise_set.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "almanac/time_scales.h"
@@ -101,9 +102,14 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double t = C + z + 1.0 / 120.0;
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
   int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
-  // 11.
-  if (w.approximate)
-    n -= numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
+  // 11. The minutes of the event itself, unrounded, decide its day.
+  double eventMinutes = 60.0 * (C + z);
+  if (w.approximate) {
+    const int shift =
+        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
+    n -= shift;
+    eventMinutes -= shift;
+  }
   const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
   const bool set = w.V0 > 0.0 && w.V2 < 0.0;
   // 13. Upper limb.
@@ -123,8 +129,10 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
-  // A corrected time of the next day is dropped like one of the day before; 2400 stays.
-  if (n < 0 || n > 1440 || !(rise || set)) return;
+  // An event of the day before or of the next day is dropped; one in the day's last half
+  // minute keeps its own day and prints 2359, not 2400.
+  if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
+  n = std::min(n, 1439);
   MoonEvent ev;
   ev.Rise = rise;
   ev.Hour = C;

@@ -46,7 +46,7 @@ struct MoonEvent {
   bool Rise = false;    // "Moonrise" (else "Moonset")
   int Hour = 0;         // C, the hour of the local day searched (0..23)
   double Fraction = 0;  // z, the fraction of that hour
-  int ZoneMinutes = 0;  // n, minutes of zone time (1440 prints "2400")
+  int ZoneMinutes = 0;  // n, minutes of zone time, 0..1439
   double ZnLimb = 0;    // upper-limb azimuth, 0.1 degree
   double ZnCenter = 0;  // centre azimuth on the visible horizon, 0.1 degree
 };

@@ -369,6 +369,13 @@ void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const T
   }
 }
 
+// The sign the correction is applied with: "-" to the high, "+" to the low; a correction that
+// rounds to zero is applied neither way and keeps a blank in the sign's column.
+std::string CorrectionSign(const std::string &correction, bool toHigh) {
+  if (correction == FormatSingle(0.0f, "0.0")) return " ";
+  return toHigh ? "-" : "+";
+}
+
 // Lines 8 to 13: the range, the correction and its application to the chosen tide.
 void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
                       TideMethod method) {
@@ -416,7 +423,7 @@ void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const
       .Text(" or ")
       .Text("Add to L", !chosenHigh)
       .Tab(107)
-      .Text((chosenHigh ? "-" : "+") + correction)
+      .Text(CorrectionSign(correction, chosenHigh) + correction)
       .Text(" ft")
       .EndLine();
   ws.Tab(16)

@@ -28,12 +28,16 @@ std::string IntervalText(int hours, int minutes) {
   return numtext::PrintText(hours) + " h " + numtext::Format(minutes, "00") + " m";
 }
 
-std::string SignedHeight(double x) {
-  return (x < 0 ? "-" : "+") + numtext::Format(std::fabs(x), "0.0");
-}
+namespace {
 
-std::string SignedHeightSingle(float x) {
-  return (x < 0 ? "-" : "+") + numtext::FormatSingle(std::fabs(x), "0.0");
-}
+// The sign goes by the figure as printed: Format writes a height that rounds to zero without
+// its "-", and the line then gives it the "+" of any height not below zero.
+std::string WithPlus(std::string text) { return text[0] == '-' ? text : "+" + text; }
+
+}  // namespace
+
+std::string SignedHeight(double x) { return WithPlus(numtext::Format(x, "0.0")); }
+
+std::string SignedHeightSingle(float x) { return WithPlus(numtext::FormatSingle(x, "0.0")); }
 
 }  // namespace tides

@@ -35,7 +35,8 @@ std::string ClockText(int minutes);
 // " 2  h 05 m".
 std::string IntervalText(int hours, int minutes);
 
-// A signed height: "-" below zero, "+" otherwise, then the magnitude with "0.0".
+// A signed height: "-" below zero, "+" otherwise, then the magnitude with "0.0". The sign is that
+// of the figure printed: a height that rounds to zero (-0.04) prints "+0.0".
 std::string SignedHeight(double x);
 std::string SignedHeightSingle(float x);
 
