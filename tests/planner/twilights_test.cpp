@@ -93,21 +93,24 @@ int Minutes(const std::string &hhmm) {
   return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2));
 }
 
+// The table's lines: each its altitude of the Sun's centre (degrees) and whether it is a morning
+// phenomenon.
+struct TwilightRow {
+  int index;
+  double h0;
+  bool morning;
+};
+const TwilightRow kTwilightRows[] = {
+    {1, -18, true}, {2, -12, true},  {3, -6, true},   {4, -0.833, true}, {5, -0.833, false},
+    {6, -6, false}, {7, -12, false}, {8, -18, false}, {9, -0.7, true},   {10, -0.7, false}};
+
 }  // namespace
 
 TEST(Twilights, MidSummerAt40NAgreesWithAnIndependentSun) {
   const PlannerInputs in = Position("21", 6, "2024", "40", "74", "+5");
   PlannerState s;
   const TwilightResult tw = RunTwilights(in, s);
-  struct Row {
-    int index;
-    double h0;
-    bool morning;
-  };
-  const Row rows[] = {{1, -18, true},     {2, -12, true},   {3, -6, true},   {4, -0.833, true},
-                      {5, -0.833, false}, {6, -6, false},   {7, -12, false}, {8, -18, false},
-                      {9, -0.7, true},    {10, -0.7, false}};
-  for (const Row &r : rows) {
+  for (const TwilightRow &r : kTwilightRows) {
     SCOPED_TRACE(r.index);
     const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
     ASSERT_NE(t, "----");
@@ -211,14 +214,6 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
   // chosen so that one phenomenon falls at a given zone time: anywhere in the day, or in its
   // last half minute, which prints 2359 (2400 would be no clock time). Every time of the table
   // lies within 0000-2359 and within a minute of the crossing worked here.
-  struct Row {
-    int index;
-    double h0;
-    bool morning;
-  };
-  const Row rows[] = {{1, -18, true},     {2, -12, true},   {3, -6, true},   {4, -0.833, true},
-                      {5, -0.833, false}, {6, -6, false},   {7, -12, false}, {8, -18, false},
-                      {9, -0.7, true},    {10, -0.7, false}};
   std::mt19937 g(60202);
   int lastHalfMinute = 0;
   for (int k = 0; k < 160; ++k) {
@@ -226,7 +221,7 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
     const int day = 1 + static_cast<int>(g() % 28);
     const double lat = (static_cast<int>(g() % 1100) - 550) / 10.0;
     const int zd = static_cast<int>(g() % 25) - 12;
-    const Row &target = rows[g() % 10];
+    const TwilightRow &target = kTwilightRows[g() % 10];
     // Zone minutes wanted for the target phenomenon: every fourth case in the last half minute.
     const double want = k % 4 == 0 ? 1439.6 + (g() % 1000) / 3000.0 : (g() % 144000) / 100.0;
     const double atZoneMeridian =
@@ -257,7 +252,7 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
     PlannerState s;
     const TwilightResult tw = RunTwilights(in, s);
     const numtext::PrintPage page = DisplayTwilights(in, LatLong(in), tw);
-    for (const Row &r : rows) {
+    for (const TwilightRow &r : kTwilightRows) {
       const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
       SCOPED_TRACE(std::to_string(r.index) + " " + t);
       if (t == "----") continue;
