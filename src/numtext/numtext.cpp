@@ -228,6 +228,7 @@ std::string HemisphereText(Hemisphere h) {
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+int DayMinutes(int minutes) { return ((minutes % 1440) + 1440) % 1440; }
 
 static double PowerOfTen(int decimals) {
   double s = 1;

@@ -76,6 +76,10 @@ double Fix(double x);
 // Sgn: 1, 0 or -1.
 int Sgn(double x);
 
+// Minutes on a time line that runs into the day before or the next day, brought to the clock's
+// minutes of the day, 0..1439: DayMinutes(-20) = 1420, DayMinutes(1450) = 10.
+int DayMinutes(int minutes);
+
 // ---------------------------------------------------------------------------------------------
 // Rounding
 

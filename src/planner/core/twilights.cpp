@@ -247,8 +247,7 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   // 3. Every time is taken into the day of the longitude's own zone, 0 to 1439 minutes: a
   // clock kept 13 hours or more from that zone (across the date line) shifts a time by more
   // than a day either way.
-  auto intoDay = [](int minutes) { return ((minutes % 1440) + 1440) % 1440; };
-  const int desired = intoDay(minutesOf(time));
+  const int desired = numtext::DayMinutes(minutesOf(time));
   // A phenomenon that does not occur has no minute to compare with.
   for (int i = 2; i <= 7; ++i) {
     if (tw.Times[static_cast<std::size_t>(i)] != "----") continue;
@@ -260,7 +259,8 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   }
   // 4.
   int m[8] = {};
-  for (int i = 2; i <= 7; ++i) m[i] = intoDay(minutesOf(tw.Times[static_cast<std::size_t>(i)]));
+  for (int i = 2; i <= 7; ++i)
+    m[i] = numtext::DayMinutes(minutesOf(tw.Times[static_cast<std::size_t>(i)]));
   // 5. The stretches run round the day: from `from` up to the minute before `to`, through
   // midnight where `to` comes first (an evening twilight ending after midnight).
   auto within = [desired](int from, int to) {

@@ -19,7 +19,7 @@ using numtext::Val;
 // many days the difference carries it (its hours box takes up to 99).
 int LocalizeInDay(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
   const int d = static_cast<int>(std::lround(60 * std::fabs(Val(hourBox)) + Val(minuteBox)));
-  return DayMinutes(!hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d);
+  return numtext::DayMinutes(!hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d);
 }
 
 // A localized maximum velocity: ratio times velocity, stored as a Single, then to hundredths

@@ -17,10 +17,8 @@ HoursMinutes SplitMinutes(int minutes) {
   return {hours, minutes - 60 * hours};
 }
 
-int DayMinutes(int minutes) { return ((minutes % 1440) + 1440) % 1440; }
-
 std::string ClockText(int minutes) {
-  const int m = DayMinutes(minutes);
+  const int m = numtext::DayMinutes(minutes);
   return numtext::Format(m / 60, "00") + numtext::Format(m % 60, "00");
 }
 

@@ -23,10 +23,6 @@ struct HoursMinutes {
 };
 HoursMinutes SplitMinutes(int minutes);
 
-// Minutes on a time line that runs into the day before or the next day, brought to the clock's
-// minutes of the day, 0..1439: -20 is 1420, 1450 is 10.
-int DayMinutes(int minutes);
-
 // A clock time of minutes on such a time line, hours and minutes with "00", within 0000-2359:
 // 10 and 1450 print "0010", -20 prints "2340".
 std::string ClockText(int minutes);
