@@ -1,6 +1,7 @@
 // Moonrise, moonset and phase against an independent low-precision Moon, the notes of days
 // without a rise or a set, polar days, the approximate method and the printed line.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -245,6 +246,117 @@ TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
       EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
   }
   EXPECT_GE(carried, 1);
+}
+
+TEST(MoonRiseSet, ApproximateTimesKeepDaylightSaving) {
+  // 15 July 2024, 40 N 74 W, zone +5 with daylight saving: both methods print the table's zone
+  // time. The approximate set at 0036 is the set of 14 July at 2336 standard time.
+  struct Case {
+    bool approximate;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {false, {"Moonset at ZT 0041", "Moonrise at ZT 1510"}},
+      {true, {"Moonset at ZT 0036", "Moonrise at ZT 1456"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.approximate);
+    PlannerInputs in = Place(15, 7, "2024", "40", "74", "+5");
+    in.DST = true;
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, in, c.approximate);
+    ASSERT_EQ(r.Events.size(), c.texts.size());
+    for (std::size_t k = 0; k < c.texts.size(); ++k)
+      EXPECT_EQ(r.Texts[k].Text.substr(0, c.texts[k].size()), c.texts[k]);
+    EXPECT_EQ(r.Note, "");
+  }
+
+  // Seeded dates, latitudes, longitudes and zones, daylight saving ticked: the approximate line
+  // holds the events of the runs without daylight saving of the date and of the day before,
+  // an hour later, that fall on the date, in order. Those runs are made on the zone's meridian,
+  // where the correction is nothing and every event of the Greenwich day is printed; the
+  // longitude's correction, four minutes a degree, is applied here (it may carry an event of
+  // the day before past its midnight, or one of the date before its 0000).
+  std::mt19937 g(20240715);
+  int fromDayBefore = 0, beforeStandardMidnight = 0;
+  for (int k = 0; k < 1000; ++k) {
+    const int year = 1950 + static_cast<int>(g() % 80), month = 1 + static_cast<int>(g() % 12);
+    const int day = 1 + static_cast<int>(g() % 28);
+    const int lat = static_cast<int>(g() % 121) - 60;
+    const int zd = static_cast<int>(g() % 25) - 12;
+    // Up to 2 degrees either way of the zone's meridian, and for a third of them 15.
+    const double lonW =
+        15.0 * zd + (k % 3 == 0 ? 15.0 : 2.0) * ((static_cast<int>(g() % 2001) - 1000) / 1000.0);
+    if (std::fabs(lonW) > 180.0) continue;
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    const std::chrono::year_month_day before{std::chrono::sys_days{date} - std::chrono::days{1}};
+    auto place = [&](const std::chrono::year_month_day &ymd, double lon) {
+      PlannerInputs in = Place(static_cast<int>(static_cast<unsigned>(ymd.day())),
+                               static_cast<int>(static_cast<unsigned>(ymd.month())),
+                               std::to_string(static_cast<int>(ymd.year())).c_str(),
+                               std::to_string(std::abs(lat)).c_str(),
+                               std::to_string(static_cast<int>(std::fabs(lon))).c_str(),
+                               ((zd < 0 ? "-" : "+") + std::to_string(std::abs(zd))).c_str());
+      char lonMin[16];
+      std::snprintf(lonMin, sizeof lonMin, "%.1f",
+                    60.0 * (std::fabs(lon) - std::floor(std::fabs(lon))));
+      in.LoMin = lonMin;
+      in.L = lat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+      in.Lo = lon < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+      return in;
+    };
+    PlannerInputs in = place(date, lonW);
+    // The longitude as typed, to the tenth of a minute, and its correction in whole minutes.
+    const double typed =
+        (lonW < 0 ? -1 : 1) * (std::floor(std::fabs(lonW)) + std::stod(in.LoMin) / 60.0);
+    const int shift = static_cast<int>(std::floor(4.0 * (15.0 * zd - typed) + 0.5));
+    in.DST = true;
+    SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                 " L " + std::to_string(lat) + " Lo(W) " + std::to_string(typed) + " ZD " +
+                 std::to_string(zd));
+    struct Expected {
+      bool rise;
+      int minutes;
+      double zn;
+    };
+    std::vector<Expected> want;
+    const std::chrono::year_month_day days[2] = {before, date};
+    for (int b = 0; b < 2; ++b) {
+      PlannerState gs;
+      const MoonDataResult gw = MoonData(gs, place(days[b], 15.0 * zd), true);
+      for (const MoonEvent &e : gw.Events) {
+        const double at = 60.0 * (e.Hour + e.Fraction) - shift + 60 - (b == 0 ? 1440 : 0);
+        if (at < 0 || at >= 1440) continue;
+        want.push_back(
+            {e.Rise, std::min(e.ZoneMinutes - shift + 60 - (b == 0 ? 1440 : 0), 1439), e.ZnLimb});
+        if (b == 0) ++fromDayBefore;
+        if (b == 1 && at < 60) ++beforeStandardMidnight;
+      }
+    }
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, in, true);
+    ASSERT_EQ(r.Events.size(), want.size());
+    bool rise = false, set = false;
+    for (std::size_t e = 0; e < want.size(); ++e) {
+      const MoonEvent &ev = r.Events[e];
+      EXPECT_EQ(ev.Rise, want[e].rise);
+      EXPECT_EQ(ev.ZoneMinutes, want[e].minutes);
+      EXPECT_EQ(ev.ZnLimb, want[e].zn);
+      char text[64];
+      std::snprintf(text, sizeof text, "%s at ZT %02d%02d, Zn %05.1f\u00B0",
+                    want[e].rise ? "Moonrise" : "Moonset", want[e].minutes / 60,
+                    want[e].minutes % 60, want[e].zn);
+      EXPECT_EQ(r.Texts[e].Text, text);
+      (want[e].rise ? rise : set) = true;
+    }
+    if (!want.empty()) {
+      EXPECT_EQ(r.Note, !rise ? "No moonrise this date." : !set ? "No moonset this date." : "");
+    }
+  }
+  EXPECT_GE(fromDayBefore, 20) << beforeStandardMidnight;
+  EXPECT_GE(beforeStandardMidnight, 5) << fromDayBefore;
 }
 
 namespace {

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "numtext/angles.h"
+#include "planner/core/bodies.h"
+#include "planner/core/inputs.h"
 #include "planner/core/sky_chart.h"
 
 using namespace planner;
@@ -382,6 +385,149 @@ TEST(SkyChartReadOut, RegionsAndNames) {
   EXPECT_EQ(PointerReadOut(206, 406, strip, sfirst, ssecond, {}).Name, "Sun, Moon, Alphard");
   EXPECT_EQ(PointerReadOut(210, 410, strip, sfirst, ssecond, {}).Name, "Moon");
   EXPECT_EQ(PointerReadOut(206, 406, strip, {}, ssecond, {}).Name, "Alphard");
+}
+
+namespace {
+
+// The strip read out: each name under the pointer is a drawn body's whose disc reaches the
+// point (the disc's square, by its half-width, and a pixel for the rounding of the region; the
+// third class's 4 x 4 pixels, by 2), and the pointer on a drawn disc's centre names that body.
+// The bodies of a list are drawn, in list order, where HorizonPlace puts them on the strip (no
+// azimuth limit here); the chart's own discs give their centres. Every point of the strip is
+// read where `everyPoint`, else the points of every region (all the read-out names from).
+void ExpectTheStripNamesOnlyDrawnBodiesNearThePointer(PlannerState &s, Facing f, bool everyPoint) {
+  const ChartOptions o = Strip(f);
+  const SkyChart chart = DisplayHorizonView(s, o);
+  struct Drawn {
+    double x, y, reach;
+  };
+  std::map<std::string, Drawn> drawn;
+  const std::vector<ChartItem> discs = Items(chart, ChartElement::Body);
+  std::size_t next = 0;
+  const VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
+  const double reach[3] = {60 + 15, 40 + 15, 30 + 15};
+  for (int k = 0; k < 3; ++k)
+    for (const ListEntry &e : lists[k]->Entries) {
+      if (!HorizonPlace(e.Zn, e.Hc, o.HorizonShift, f).OnChart) continue;
+      ASSERT_LT(next, discs.size());
+      drawn[e.Name] = {discs[next].x1, discs[next].y1, reach[k]};
+      next += k == 0 ? 2 : 1;  // a first-list disc is filled, then outlined
+    }
+  ASSERT_EQ(next, discs.size());
+  ReadOutView v;
+  v.Horizon = true;
+  v.ViewShown = true;
+  v.facing = f;
+  v.HorizonLeftAzimuth = HorizonFacing(f).LeftAzimuth;
+  const auto readOut = [&](int px, int py) {
+    return PointerReadOut(px, py, v, chart.FirstListTips, chart.SecondListTips,
+                          chart.ThirdListTips);
+  };
+  const auto check = [&](int px, int py) {
+    const ReadOut r = readOut(px, py);
+    ASSERT_TRUE(r.Cross);
+    std::string rest = r.Name;
+    while (!rest.empty()) {
+      const std::size_t comma = rest.find(", ");
+      const std::string name = rest.substr(0, comma);
+      rest = comma == std::string::npos ? "" : rest.substr(comma + 2);
+      const auto d = drawn.find(name);
+      ASSERT_NE(d, drawn.end()) << name << " not drawn, named at Alt " << r.Alt << " Az " << r.Az;
+      // The pixel's centre in chart units.
+      const double x = (px + 0.5) * 15 + kChartLeft, y = kChartTop - (py + 0.5) * 15;
+      EXPECT_LE(std::max(std::fabs(x - d->second.x), std::fabs(y - d->second.y)), d->second.reach)
+          << name << " named at Alt " << r.Alt << " Az " << r.Az;
+    }
+  };
+  if (everyPoint) {
+    for (int px = 115; px <= 547; ++px)
+      for (int py = 316; py <= 532; ++py) check(px, py);
+  } else {
+    for (const TipList *tips : {&chart.FirstListTips, &chart.SecondListTips, &chart.ThirdListTips})
+      for (const auto &t : *tips)
+        if (t)
+          for (int px = std::max(t->Left, 115); px < std::min(t->Right, 548); ++px)
+            for (int py = std::max(t->Top, 316); py < std::min(t->Bottom, 533); ++py) check(px, py);
+  }
+  for (const auto &[name, d] : drawn) {
+    const int px = static_cast<int>(std::floor((d.x - kChartLeft) / 15));
+    const int py = static_cast<int>(std::floor((kChartTop - d.y) / 15));
+    EXPECT_NE(readOut(px, py).Name.find(name), std::string::npos) << name;
+  }
+}
+
+}  // namespace
+
+// Facing North on 21 December 2020 at 40 N 74 W, 1730: Jupiter and Saturn at Zn 229 lie
+// behind the observer. A body off the strip is not drawn and its region stays at its own place,
+// beside the strip, so the pointer at the right-hand end ("Alt 13 Az 88") names nothing; so in
+// every facing of that sky and of seeded skies, with bodies at every azimuth and altitude and
+// those a degree or two past each end of the strip among them.
+TEST(SkyChartReadOut, TheStripNamesOnlyDrawnBodies) {
+  PlannerInputs in;
+  in.Date = {"21", 12, "2020"};
+  in.LDeg = "40";
+  in.LoDeg = "74";
+  in.Zone = ZoneOption::Manual;  // the longitude's own zone, as Auto gives it
+  in.ZDh = "+5";
+  in.Time = "1730";
+  PlannerState sky;
+  SetPosition(sky, LatLong(in));
+  sky.Inst.GYear = 2020;
+  SetStarMagnitudes(sky);
+  ComputeBodies(sky, ZoneDateOf(in), in.Time, {});
+  int planets = 0;
+  for (const ListEntry &e : sky.First.Entries)
+    if (e.Name == "Jupiter" || e.Name == "Saturn") {
+      EXPECT_EQ(e.Zn, 229);
+      EXPECT_EQ(e.Hc, 13);
+      ++planets;
+    }
+  ASSERT_EQ(planets, 2);
+  {
+    const ChartOptions o = Strip(Facing::North);
+    const SkyChart chart = DisplayHorizonView(sky, o);
+    ReadOutView v;
+    v.Horizon = true;
+    v.ViewShown = true;
+    v.facing = Facing::North;
+    v.HorizonLeftAzimuth = HorizonFacing(Facing::North).LeftAzimuth;
+    const ReadOut r =
+        PointerReadOut(542, 501, v, chart.FirstListTips, chart.SecondListTips, chart.ThirdListTips);
+    EXPECT_EQ(r.Alt, "13");
+    EXPECT_EQ(r.Az, "88");
+    EXPECT_EQ(r.Name, "");
+  }
+  const Facing facings[] = {Facing::North, Facing::South, Facing::East, Facing::West};
+  for (const Facing f : facings) {
+    SCOPED_TRACE(static_cast<int>(f));
+    ExpectTheStripNamesOnlyDrawnBodiesNearThePointer(sky, f, true);
+  }
+
+  unsigned seed = 20201221;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  for (int sample = 0; sample < 100; ++sample)
+    for (const Facing f : facings) {
+      SCOPED_TRACE(testing::Message() << "sky " << sample << ", facing " << static_cast<int>(f));
+      // The azimuths of the strip's ends, and those a degree or two past them.
+      const double left = HorizonFacing(f).LeftAzimuth;
+      const double ends[] = {left - 2, left - 1, left, left + 180, left + 181, left + 182};
+      PlannerState s;
+      int n = 0;
+      VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
+      for (VisibleList *list : lists) {
+        const int count = next(static_cast<int>(list->Capacity) + 1);
+        for (int i = 0; i < count; ++i) {
+          double zn = next(4) == 0 ? ends[next(6)] : next(361);
+          zn = zn < 0 ? zn + 360 : zn > 360 ? zn - 360 : zn;
+          list->Entries.push_back(Entry(("Body " + std::to_string(++n)).c_str(), zn, 1 + next(90)));
+        }
+      }
+      ExpectTheStripNamesOnlyDrawnBodiesNearThePointer(s, f, false);
+    }
 }
 
 TEST(SkyChartAid, LinesOfTheThreeAids) {

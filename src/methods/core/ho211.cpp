@@ -75,35 +75,47 @@ float SumRound(double x) { return static_cast<float>(numtext::RoundHalfUp(x, 1))
 
 float ThousandthSingle(double x) { return static_cast<float>(RoundHalfUp(x, 3)); }
 
-}  // namespace
-
-Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
-  Ho211Values h;
+// The meridian angle t from the LHA, at the table's entry, with A(t). False, with the refusal,
+// for a t that enters at 0.
+bool MeridianAngle(const DecimalValues &v, HO211Version ver, Ho211Values &h) {
   h.LHA = Turns(v.GHA - v.Lo);
   h.MerAngle = h.LHA <= 180.0 ? h.LHA : 360.0 - h.LHA;
   h.T = Split211(h.MerAngle, ver, MinuteStep::MeridianAngle);
   if (numtext::DegMinValue(h.T) == 0) {
     h.Refusal = RefusalT211(ver);
-    return h;
+    return false;
   }
   h.At = Csc211(numtext::DegMinValue(h.T), ver);
+  return true;
+}
 
+// The declination at the table's entry, as the worksheet shows it, with B(d) and A(d). False,
+// with the refusal, for a declination that enters at 0.
+bool Declination(const Inputs &in, HO211Version ver, Ho211Values &h) {
   h.DecMin = RoundMinutes211(Val(in.DecMin), ver, MinuteStep::Entry);
   h.DecEntry = Val(in.DecDeg) + h.DecMin / 60.0;
   h.DecShown = {static_cast<double>(static_cast<int>(Val(in.DecDeg))), h.DecMin};
   numtext::CarrySixty(h.DecShown.deg, h.DecShown.min, MinutePlaces211(ver));
   if (h.DecEntry == 0) {
     h.Refusal = RefusalDec211(ver);
-    return h;
+    return false;
   }
   h.Bd = Sec211(h.DecEntry, ver);
   h.Ad = Csc211(h.DecEntry, ver);
+  return true;
+}
 
-  // A(t) + B(d) = A(R); A(d) - B(R) = A(K).
+// R: A(t) + B(d) = A(R), and B(R) at R's entry.
+void AuxiliaryR(HO211Version ver, Ho211Values &h) {
   h.AR = SumRound(h.At + h.Bd);
   h.R = InverseA(h.AR);
   h.REntry = Split211(h.R, ver, MinuteStep::Entry);
   h.BR = Sec211(numtext::DegMinValue(h.REntry), ver);
+}
+
+// K: A(d) - B(R) = A(K), worked again from the interpolated B(R) in the forbidden zone; 180 - K
+// for t above 90.
+void AuxiliaryK(HO211Version ver, Ho211Values &h) {
   h.AK = SumRound(static_cast<double>(h.Ad) - h.BR);
   h.K = InverseA(h.AK);
   if (InForbiddenZone(h.K)) {
@@ -117,14 +129,21 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   }
   if (numtext::DegMinValue(h.T) > 90.0) h.K = 180.0 - h.K;
   h.KEntry = Split211(h.K, ver, MinuteStep::Entry);
+}
 
-  // K ~ L, B(R) + B(K ~ L) = A(Hc).
-  const double L = ver == HO211Version::Compact ? Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0
-                                                : numtext::ReadAngle(in.LDeg, in.LMin);
-  const bool same = !ContraryNames(in);
-  h.KL = same ? std::fabs(L - numtext::DegMinValue(h.KEntry)) : numtext::DegMinValue(h.KEntry) + L;
+// The DR latitude's magnitude at the entry (Compact: at the whole minute; Original: as typed),
+// then K ~ L by the names, at its entry, and B(K ~ L).
+void KDifferenceL(const Inputs &in, bool same, HO211Version ver, Ho211Values &h) {
+  h.L = ver == HO211Version::Compact ? Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0
+                                     : numtext::ReadAngle(in.LDeg, in.LMin);
+  h.KL =
+      same ? std::fabs(h.L - numtext::DegMinValue(h.KEntry)) : numtext::DegMinValue(h.KEntry) + h.L;
   h.KLEntry = Split211(h.KL, ver, MinuteStep::Entry);
   h.BKL = Sec211(numtext::DegMinValue(h.KLEntry), ver);
+}
+
+// Hc: B(R) + B(K ~ L) = A(Hc), below the horizon for K ~ L above 90, at its entry, and B(Hc).
+void ComputedAltitude(HO211Version ver, Ho211Values &h) {
   h.AHc = SumRound(static_cast<double>(h.BR) + h.BKL);
   h.Hc211 = InverseA(h.AHc);
   h.Htot = h.KL > 90.0 ? -h.Hc211 : h.Hc211;
@@ -132,23 +151,42 @@ Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
   h.HcEntry =
       h.KL > 90.0 ? -numtext::DegMinValue(h.HcEntryParts) : numtext::DegMinValue(h.HcEntryParts);
   h.BHc = Sec211(std::fabs(h.HcEntry), ver);
+}
 
-  // Ho at the table's precision and the intercept.
+// Ho at the table's precision, and the intercept Ho - Hc.
+void Intercept(const Inputs &in, HO211Version ver, Ho211Values &h) {
   const Ho211Entry ho = ObservedAltitude211(in, ver);
   h.HoDegrees = ho.Degrees;
   h.HoDeg = ho.Deg;
   h.HoMin = ho.Min;
   h.Intercept = (h.HoDeg * 60.0 + h.HoMin) - h.HcEntry * 60.0;
+}
 
-  // A(R) - B(Hc) = A(Z).
+// Z: A(R) - B(Hc) = A(Z), in its quadrant by K and L, at its entry, and the true azimuth.
+void AzimuthAngle(const Inputs &in, bool same, HO211Version ver, Ho211Values &h) {
   // Single-precision step: A(Z), the difference of the single table values, is rounded to a single.
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(h.AR) - h.BHc));
   h.Z = z.Z;
   h.AZ = z.AZ;
-  if (!AzimuthAngleAcute(same, h.K, L)) h.Z = 180.0 - h.Z;
+  if (!AzimuthAngleAcute(same, h.K, h.L)) h.Z = 180.0 - h.Z;
   h.ZEntry = Split211(h.Z, ver, MinuteStep::Entry);
   h.ZN = TrueAzimuth(h.Z, h.LHA, in.LName);
-  h.L = in.LName == Hemisphere::S ? -L : L;
+}
+
+}  // namespace
+
+Ho211Values HO211(const Inputs &in, const DecimalValues &v, HO211Version ver) {
+  Ho211Values h;
+  if (!MeridianAngle(v, ver, h)) return h;
+  if (!Declination(in, ver, h)) return h;
+  AuxiliaryR(ver, h);
+  AuxiliaryK(ver, h);
+  const bool same = !ContraryNames(in);
+  KDifferenceL(in, same, ver, h);
+  ComputedAltitude(ver, h);
+  Intercept(in, ver, h);
+  AzimuthAngle(in, same, ver, h);
+  if (in.LName == Hemisphere::S) h.L = -h.L;  // the latitude's sign from here on
   return h;
 }
 

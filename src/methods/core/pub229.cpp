@@ -29,11 +29,12 @@ InterpolationParts Pub229Interpolation(float tabD, float decIncr) {
   return r;
 }
 
-Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
-  Pub229Values p;
-  p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
-  const AssumedPosition &a = p.Asm;
+namespace {
 
+// The assumed position and the entering declination: its whole degrees, negative for a contrary
+// name, and the typed increment; the step one degree away from the equator.
+void EnteringArguments(const Inputs &in, const DecimalValues &v, Pub229Values &p) {
+  p.Asm = AssumedPositionTyped(in, v, AssumedRules::Tables);
   // Single-precision step: the whole degrees (exact) and the typed increment are rounded to
   // singles.
   p.AsmDec = static_cast<float>(Int(std::fabs(v.Dec)));
@@ -42,7 +43,12 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   const int k = ContraryNames(in) ? -1 : 1;
   if (k < 0) p.AsmDec = -p.AsmDec;
   p.DecStep = k;
+}
 
+// The tabulated altitude and those a step, a step back and two steps away in declination.
+void TabulatedAltitudes(Pub229Values &p) {
+  const AssumedPosition &a = p.Asm;
+  const int k = p.DecStep;
   p.Hc = TableAltitude(a.AsmL, p.AsmDec, a.AsmLHA);
   SetParts(numtext::SplitTowardZeroUncarried(p.Hc, kTenths), p.TabHcDeg, p.TabHcMin);
   const auto neighbour = [&](int step, double &h, int &deg, double &min) {
@@ -52,20 +58,30 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   neighbour(k, p.HcNext, p.HcNextDeg, p.HcNextMin);
   neighbour(-k, p.HcPrev, p.HcPrevDeg, p.HcPrevMin);
   neighbour(2 * k, p.HcNext2, p.HcNext2Deg, p.HcNext2Min);
+}
 
-  const double tab = p.TabHcDeg * 60.0 + p.TabHcMin;
-  const double next = p.HcNextDeg * 60.0 + p.HcNextMin;
+double TabulatedMinutes(int deg, double min) { return deg * 60.0 + min; }
+
+// d, the altitude difference for the step in declination, and its two interpolation parts.
+void AltitudeDifference(Pub229Values &p) {
+  const double tab = TabulatedMinutes(p.TabHcDeg, p.TabHcMin);
+  const double next = TabulatedMinutes(p.HcNextDeg, p.HcNextMin);
   // Single-precision step: d is rounded to a single, and its sign and the interpolation are taken
   // from the single.
   p.TabD = static_cast<float>(next - tab);
   p.TabDSgn = Sgn(p.TabD);
   p.TabDSign = p.TabDSgn == -1 ? "-" : "+";
   p.Parts = Pub229Interpolation(p.TabD, p.DecIncr);
+}
 
+// The double-second difference and its correction, left out below 0.3' unless always wanted.
+void DoubleSecondDifference(bool alwaysDSD, Pub229Values &p) {
+  const double tab = TabulatedMinutes(p.TabHcDeg, p.TabHcMin);
+  const double next = TabulatedMinutes(p.HcNextDeg, p.HcNextMin);
   // Single-precision step: the differences below and above d are rounded to singles and the double-
   // second difference is their sum and differences with d, all in single precision.
-  p.DBelow = static_cast<float>(tab - (p.HcPrevDeg * 60.0 + p.HcPrevMin));
-  p.DAbove = static_cast<float>((p.HcNext2Deg * 60.0 + p.HcNext2Min) - next);
+  p.DBelow = static_cast<float>(tab - TabulatedMinutes(p.HcPrevDeg, p.HcPrevMin));
+  p.DAbove = static_cast<float>(TabulatedMinutes(p.HcNext2Deg, p.HcNext2Min) - next);
   p.DSD = (p.TabD - p.DBelow) + (p.DAbove - p.TabD);
   p.DSDSgn = Sgn(p.DSD);
   // The increment in minutes times 3 is taken as degrees: 0 at 0' and 60', 2.1/33 at 30'.
@@ -75,22 +91,29 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
     p.DSDCorr = 0;
     p.DSDOmitted = true;
   }
+}
 
+// The total correction, Hc corrected, and the intercept Ho - Hc.
+void CorrectedAltitude(const DecimalValues &v, Pub229Values &p) {
   // Single-precision step: the total correction, formed in double, is rounded to a single, and its
   // sign is read from the single.
   p.TotalCorr = static_cast<float>((p.Parts.D1Corr + p.Parts.D2Corr) * p.TabDSgn + p.DSDCorr);
   p.TotalCorrSign = p.TotalCorr < 0 ? "-" : "+";
-
-  p.HcCorr = (tab + p.TotalCorr) / 60.0;
+  p.HcCorr = (TabulatedMinutes(p.TabHcDeg, p.TabHcMin) + p.TotalCorr) / 60.0;
   p.Htot = p.HcCorr;
   SetParts(numtext::SplitTowardZero(p.HcCorr, kTenths), p.HcCorrDeg, p.HcCorrMin);
-  p.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (p.HcCorrDeg * 60.0 + p.HcCorrMin);
+  p.Intercept = (v.HoDeg * 60.0 + v.HoMin) - TabulatedMinutes(p.HcCorrDeg, p.HcCorrMin);
+}
 
+// Tab Z and the next declination's Z to 0.1, Z interpolated for the increment, and the true
+// azimuth to the whole degree.
+void Azimuth(const Inputs &in, Pub229Values &p) {
+  const AssumedPosition &a = p.Asm;
   p.Z = TableAzimuthAngle(a.AsmL, p.AsmDec, p.Hc);
   const double tabZ = numtext::RoundHalfUp(p.Z, 1);
   // Single-precision step: Tab Z to 0.1 is rounded to a single.
   p.TabZ = static_cast<float>(tabZ);
-  p.ZNext = numtext::RoundHalfUp(TableAzimuthAngle(a.AsmL, p.AsmDec + k, p.HcNext), 1);
+  p.ZNext = numtext::RoundHalfUp(TableAzimuthAngle(a.AsmL, p.AsmDec + p.DecStep, p.HcNext), 1);
   // The difference of two tabulated tenths, taken from the tenths themselves (not from the
   // single-precision Tab Z), so that equal values give a difference of 0.
   p.ZDiff = p.ZNext - tabZ;
@@ -101,6 +124,18 @@ Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
   p.ZCorr = static_cast<float>(numtext::RoundHalfUpScaled(product, 1));
   p.ZInterp = numtext::RoundHalfUp(static_cast<double>(p.ZCorr) + static_cast<double>(p.TabZ), 1);
   p.ZN = RoundHalfUp(TrueAzimuth(p.ZInterp, a.LHA, in.LName));
+}
+
+}  // namespace
+
+Pub229Values HO229(const Inputs &in, const DecimalValues &v, bool alwaysDSD) {
+  Pub229Values p;
+  EnteringArguments(in, v, p);
+  TabulatedAltitudes(p);
+  AltitudeDifference(p);
+  DoubleSecondDifference(alwaysDSD, p);
+  CorrectedAltitude(v, p);
+  Azimuth(in, p);
   return p;
 }
 

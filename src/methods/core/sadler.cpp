@@ -17,80 +17,100 @@ std::string RefusalNear90(HO211Version v) {
                "angle t must be at least 0.3' away from 90\u00BA.";
 }
 
-}  // namespace
-
-SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, double K) {
-  SadlerValues s;
-  s.L = v.L == 0 ? 1e-15 : v.L;
+// The meridian angle t from the LHA, at the table's entry, with B(t) and A(t). False, with the
+// refusal, for a t that enters at 0, or at 90 (where the sight goes back to H.O. 211).
+bool MeridianAngle(const DecimalValues &v, HO211Version ver, SadlerValues &s) {
   s.LHA = Turns(v.GHA - v.Lo);
   s.T = s.LHA <= 180.0 ? s.LHA : 360.0 - s.LHA;
   s.TEntry = Split211(s.T, ver, MinuteStep::MeridianAngle);
   const double t = numtext::DegMinValue(s.TEntry);
   if (t == 0) {
     s.Refusal = RefusalT211(ver);
-    return s;
+    return false;
   }
   if (t == 90.0) {
     s.Refusal = RefusalNear90(ver);
     s.RerunHO211 = true;
-    return s;
+    return false;
   }
   s.Bt = Sec211(t, ver);
   s.At = Csc211(t, ver);
+  return true;
+}
 
+// The declination as typed, without its name, and the table values of d and of the latitude's
+// magnitude. False, with the refusal, for a declination of 0.
+bool DeclinationAndLatitude(const Inputs &in, const DecimalValues &v, HO211Version ver,
+                            SadlerValues &s) {
   s.DecMin = v.DecMin;
   s.D = Val(in.DecDeg) + v.DecMin / 60.0;
   if (s.D == 0) {
     s.Refusal = RefusalDec211(ver);
-    return s;
+    return false;
   }
   s.Ad = Csc211(s.D, ver);
   s.Bd = Sec211(s.D, ver);
   s.AL = Csc211(std::fabs(s.L), ver);
   s.BL = Sec211(std::fabs(s.L), ver);
+  return true;
+}
 
-  // h1: A(d) + A(L) = A(h1).
+// h1: A(d) + A(L) = A(h1), negative for contrary names, and its rounded parts.
+void FirstArc(bool same, HO211Version ver, SadlerValues &s) {
   // Single-precision step: the sum of the single table values is rounded to a single, then to 0.1
   // from the single.
   s.SumA = static_cast<float>(static_cast<double>(s.Ad) + s.AL);
   s.SumA = static_cast<float>(numtext::RoundHalfUp(s.SumA, 1));
   s.H1 = InverseA(s.SumA);
-  const bool same = !ContraryNames(in);
   if (!same) s.H1 = -s.H1;
   s.H1Parts = Split211(std::fabs(s.H1), ver, MinuteStep::Entry);
+}
 
+// h1 + Ho, and the half sum (h1 + Ho) / 2 with its table value B.
+void HalfSum(const DecimalValues &v, HO211Version ver, SadlerValues &s) {
   s.H1Ho = s.H1 + v.HoDegrees;
   SetParts(numtext::SplitFloorUnrounded(std::fabs(s.H1Ho)), s.H1HoDeg, s.H1HoMin);
   s.Half = s.H1Ho / 2.0;
   s.HalfParts = Split211(std::fabs(s.Half), ver, MinuteStep::Tenths);
   s.BHalf = Sec211(s.Half, ver);
+}
 
-  // h2: B(d) + B(t) + B(L) - B((h1 + Ho) / 2) = A(h2).
+// h2: B(d) + B(t) + B(L) - B((h1 + Ho) / 2) = A(h2), negative for t above 90, and its rounded
+// parts. False, with the refusal, where its sine comes out above 1.
+bool SecondArc(HO211Version ver, SadlerValues &s) {
   // Single-precision step: the sum of the single table values is rounded to a single, and h2 is
   // worked from it.
   s.Ah2 = static_cast<float>(static_cast<double>(s.Bd) + s.Bt + s.BL - s.BHalf);
   const double y = 1.0 / std::pow(10.0, static_cast<double>(s.Ah2) / 100000.0);
   if (y > 1.0) {
     s.Refusal = kCheckInputData;
-    return s;
+    return false;
   }
   s.H2 = InverseA(s.Ah2);
   s.H2 = s.T < 90.0 ? std::fabs(s.H2) : -std::fabs(s.H2);
   SetParts(Split211(s.H2, ver, MinuteStep::Entry), s.H2Deg, s.H2Min);
+  return true;
+}
 
-  // Hc = h1 + h2 at their rounded values.
+// Hc = h1 + h2 at their rounded values, and B(Hc).
+void ComputedAltitude(bool same, HO211Version ver, SadlerValues &s) {
   s.Hc = (same ? 1.0 : -1.0) * numtext::DegMinValue(s.H1Parts) + (s.H2Deg + s.H2Min / 60.0);
   s.HcParts = Split211(std::fabs(s.Hc), ver, MinuteStep::Entry);  // the sum is on the grid
   s.Htot = s.Hc;
   s.BHc = Sec211(s.Hc, ver);
+}
 
+// Ho read again at the table's precision, and the intercept Ho - Hc.
+void Intercept(const Inputs &in, HO211Version ver, SadlerValues &s) {
   const Ho211Entry ho = ObservedAltitude211(in, ver);
   s.HoDegrees = ho.Degrees;
   s.HoDeg = ho.Deg;
   s.HoMin = ho.Min;
   s.Intercept = (s.HoDeg * 60.0 + s.HoMin) - 60.0 * s.Hc;
+}
 
-  // A(Z) = B(d) + A(t) - B(Hc).
+// A(Z) = B(d) + A(t) - B(Hc), the azimuth angle Z in its quadrant by K, and the true azimuth.
+void Azimuth(const Inputs &in, bool same, double K, HO211Version ver, SadlerValues &s) {
   // Single-precision step: A(Z), the sum of the single table values, is rounded to a single.
   const AzimuthOfA z = AzimuthFromA(static_cast<float>(static_cast<double>(s.Bd) + s.At - s.BHc));
   s.Z = z.Z;
@@ -98,6 +118,22 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   if (!AzimuthAngleAcute(same, K, std::fabs(s.L))) s.Z = 180.0 - s.Z;
   s.ZParts = Split211(s.Z, ver, MinuteStep::Entry);
   s.ZN = TrueAzimuth(s.Z, s.LHA, in.LName);
+}
+
+}  // namespace
+
+SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, double K) {
+  SadlerValues s;
+  s.L = v.L == 0 ? 1e-15 : v.L;  // so that A(L) is finite
+  if (!MeridianAngle(v, ver, s)) return s;
+  if (!DeclinationAndLatitude(in, v, ver, s)) return s;
+  const bool same = !ContraryNames(in);
+  FirstArc(same, ver, s);
+  HalfSum(v, ver, s);
+  if (!SecondArc(ver, s)) return s;
+  ComputedAltitude(same, ver, s);
+  Intercept(in, ver, s);
+  Azimuth(in, same, K, ver, s);
   return s;
 }
 

@@ -39,6 +39,9 @@ struct Search {
   double V0 = 0, V2 = 0;
   bool approximate = false;
   double zd = 0, DRLo = 0;  // ZD without daylight saving, DR longitude (approximate method)
+  // Added to an approximate time to give the table's zone time on the entered date: the
+  // daylight-saving hour, less a day while the day before is searched (minutes).
+  int toTableMinutes = 0;
   bool center = false;
   int riseFound = 0, setFound = 0, eventCount = 0;
 };
@@ -102,11 +105,13 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double t = C + z + 1.0 / 120.0;
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
   int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
-  // 11. The minutes of the event itself, unrounded, decide its day.
+  // 11. The minutes of the event itself, unrounded, decide its day: in the table's zone time,
+  // the daylight-saving hour included.
   double eventMinutes = 60.0 * (C + z);
   if (w.approximate) {
     const int shift =
-        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo)));
+        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo))) -
+        w.toTableMinutes;
     n -= shift;
     eventMinutes -= shift;
   }
@@ -129,8 +134,9 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
   const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
-  // An event of the day before or of the next day is dropped; one in the day's last half
-  // minute keeps its own day and prints 2359, not 2400.
+  // An event of the day before or of the next day is dropped (the approximate method with
+  // daylight saving searches the day before for its own); one in the day's last half minute
+  // keeps its own day and prints 2359, not 2400.
   if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
   n = std::min(n, 1439);
   MoonEvent ev;
@@ -221,6 +227,42 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
 
 namespace {
 
+// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
+// zone and longitude fractions, printing each rise and set of the entered date it finds.
+void SearchDay(PlannerState &s, Search &w, double d, double zoneFraction, double longitudeFraction,
+               MoonDataResult &r) {
+  // 6. and 7.
+  w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
+  d += zoneFraction;
+  // 8.
+  MoonSample m[3];
+  for (MoonSample &k : m) {
+    k = MoonLowPrecision(d);
+    d += 0.5;
+  }
+  // 9.
+  if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
+  if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
+  // 10.
+  const double z0 = Rad(90.567 - numtext::Divide(41.685, m[1].Dist));
+  const double lat = Rad(s.DRL);
+  w.sinLat = std::sin(lat);
+  w.cosLat = std::cos(lat);
+  w.cosZ0 = std::cos(z0);
+  // 11. and 12.
+  w.A0 = m[0].RA;
+  w.D0 = m[0].Dec;
+  for (int C = 0; C <= 23; ++C) {
+    const double p = (C + 1) / 24.0;
+    w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
+    w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+    MoonHourEvents(s, w, C, r);
+    w.A0 = w.A2;
+    w.D0 = w.D2;
+    w.V0 = w.V2;
+  }
+}
+
 // Steps 14 to 16: the Moon's illumination at zone time 1200, waxing or waning, and its line.
 void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double zd,
                      MoonDataResult &r) {
@@ -262,7 +304,8 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
   SetPosition(s, LatLong(in));
   almanac::GreenwichPlanner(s.Inst, zone, 0);
   double longitudeFraction = -s.Alt.DRLo / 360.0;
-  double zoneFraction = s.Inst.ZD / 24.0;
+  const double zdTable = s.Inst.ZD;
+  double zoneFraction = zdTable / 24.0;
   if (approximate) longitudeFraction = zoneFraction = 0.0;
   // 4.
   almanac::GreenwichPlanner(s.Inst, zone, 0, {.SkipDST = true});
@@ -276,39 +319,21 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     w.DRLo = s.Alt.DRLo;
     w.center = in.CenterZn;
     // 5. 0h UT of the date as entered.
-    double d = almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
-                                       numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
-               2451545.0;
-    // 6. and 7.
-    w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
-    d += zoneFraction;
-    // 8.
-    MoonSample m[3];
-    for (MoonSample &k : m) {
-      k = MoonLowPrecision(d);
-      d += 0.5;
+    const double d =
+        almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
+                                numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
+        2451545.0;
+    // The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
+    // standard zone time; daylight saving moves them an hour on, so the last hour of the day
+    // before comes onto the date.
+    const int daylightSaving =
+        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (zd - zdTable)));
+    if (approximate && daylightSaving != 0) {
+      w.toTableMinutes = daylightSaving - 1440;
+      SearchDay(s, w, d - 1.0, zoneFraction, longitudeFraction, r);
     }
-    // 9.
-    if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
-    if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
-    // 10.
-    const double z0 = Rad(90.567 - numtext::Divide(41.685, m[1].Dist));
-    const double lat = Rad(s.DRL);
-    w.sinLat = std::sin(lat);
-    w.cosLat = std::cos(lat);
-    w.cosZ0 = std::cos(z0);
-    // 11. and 12.
-    w.A0 = m[0].RA;
-    w.D0 = m[0].Dec;
-    for (int C = 0; C <= 23; ++C) {
-      const double p = (C + 1) / 24.0;
-      w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
-      w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
-      MoonHourEvents(s, w, C, r);
-      w.A0 = w.A2;
-      w.D0 = w.D2;
-      w.V0 = w.V2;
-    }
+    w.toTableMinutes = daylightSaving;
+    SearchDay(s, w, d, zoneFraction, longitudeFraction, r);
     // 13.
     MoonEventNotes(w, r);
   }

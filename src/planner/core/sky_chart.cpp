@@ -23,6 +23,9 @@ constexpr int kHelperCount = 70;
 constexpr double kHorizonRadius = 2400;
 // The horizon strip's frame: 180 degrees of azimuth by 90 of altitude at 36 units a degree.
 constexpr ChartRect kStripFrame{-3500, -2000, 2980, 1240};
+// The read-out's first and last pixel columns over the strip, and its top and bottom rows.
+constexpr int kStripLeftColumn = 115, kStripRightColumn = 547, kStripTopRow = 316,
+              kStripBottomRow = 532;
 // The least distance between a name and a disc it is named with other than the first (units,
 // a third of a pixel): the first's own disc stands 10 units off its name.
 constexpr double kOwnDiscGap = kNameGap / 4;
@@ -283,10 +286,19 @@ std::vector<std::optional<NamePlace>> PlaceNames(const std::vector<Plot> &plots,
   return at;
 }
 
-// The bodies of the ticked lists at the places `place` gives (each disc whole inside the view),
-// with a region for each.
-template <class Place>
-std::vector<Plot> PlotBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place) {
+// Where a chart puts a body: at its own place, and with its disc moved in just so far that it
+// lies whole inside the view.
+struct Placed {
+  ChartPoint Own, Drawn;
+  bool OnChart = true;
+};
+
+// The bodies of the ticked lists at the places `place` gives, with a region for each: a drawn
+// body's around its disc, one not drawn around its own place, `trim` cutting that back where the
+// chart needs it.
+template <class Place, class Trim>
+std::vector<Plot> PlotBodies(SkyChart &c, PlannerState &s, const ChartOptions &o, Place place,
+                             Trim trim) {
   VisibleList *lists[3] = {&s.First, &s.Second, &s.Third};
   TipList *tips[3] = {&c.FirstListTips, &c.SecondListTips, &c.ThirdListTips};
   const bool ticked[3] = {o.First, o.Second, o.Third};
@@ -298,11 +310,16 @@ std::vector<Plot> PlotBodies(SkyChart &c, PlannerState &s, const ChartOptions &o
     for (std::size_t i = 0; i < list.Entries.size(); ++i) {
       ListEntry &e = list.Entries[i];
       e.ZnRange = o.Range.RangeAzimuth(e.Zn);
-      bool onChart = true;
-      const ChartPoint p = place(e.Zn, e.Hc, kClasses[k].radius, onChart);
-      const bool shown = onChart && (!o.Limit || o.Range.Contains(e.Zn));
-      (*tips[k])[i + 1] = BodyRegion(p.X, p.Y, kClasses[k].cls, e.Name);
-      plots.push_back({&e, &kClasses[k], p, shown});
+      const Placed p = place(e.Zn, e.Hc, kClasses[k].radius);
+      const bool shown = p.OnChart && (!o.Limit || o.Range.Contains(e.Zn));
+      if (shown) {
+        (*tips[k])[i + 1] = BodyRegion(p.Drawn.X, p.Drawn.Y, kClasses[k].cls, e.Name);
+      } else {
+        ToolTipRegion r = BodyRegion(p.Own.X, p.Own.Y, kClasses[k].cls, e.Name);
+        trim(p, r);
+        (*tips[k])[i + 1] = r;
+      }
+      plots.push_back({&e, &kClasses[k], p.Drawn, shown});
     }
   }
   return plots;
@@ -349,10 +366,9 @@ std::vector<Disc> HelperDiscs(PlannerState &s, const ChartOptions &o, Place plac
       HelperEntry &h = s.HelperGroups[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)];
       h.ZnRange = o.Range.RangeAzimuth(h.Zn);
       if (!o.Helpers) continue;
-      bool onChart = true;
-      const ChartPoint p = place(h.Zn, h.Hc, radius[g], onChart);
-      if (!onChart || h.Hc == 0 || (o.Limit && !o.Range.Contains(h.Zn))) continue;
-      discs.push_back({p.X, p.Y, radius[g]});
+      const Placed p = place(h.Zn, h.Hc, radius[g]);
+      if (!p.OnChart || h.Hc == 0 || (o.Limit && !o.Range.Contains(h.Zn))) continue;
+      discs.push_back({p.Drawn.X, p.Drawn.Y, radius[g]});
     }
   }
   return discs;
@@ -648,10 +664,9 @@ std::uint32_t BodyColour(const std::string &name) {
 
 SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   SkyChart c;
-  auto place = [&o](double zn, double h, double radius, bool &onChart) {
-    onChart = true;
-    return InsideHorizon(CirclePlace(zn, h, o.projection, o.facing, o.RotationX, o.RotationY),
-                         radius);
+  auto place = [&o](double zn, double h, double radius) {
+    const ChartPoint p = CirclePlace(zn, h, o.projection, o.facing, o.RotationX, o.RotationY);
+    return Placed{p, InsideHorizon(p, radius)};
   };
   // A name stays on one side of the horizon circle.
   auto frame = [](const ChartRect &r) {
@@ -660,7 +675,8 @@ SkyChart DisplayView(PlannerState &s, const ChartOptions &o) {
   };
   // The helpers are obstacles to the names as the discs are.
   const std::vector<Disc> helpers = HelperDiscs(s, o, place);
-  const std::vector<Plot> plots = PlotBodies(c, s, o, place);
+  const std::vector<Plot> plots =
+      PlotBodies(c, s, o, place, [](const Placed &, ToolTipRegion &) {});
   std::vector<std::optional<NamePlace>> names(plots.size());
   if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
   const std::vector<ChartRect> nameRects = NameRects(names, o.Layout);
@@ -742,15 +758,22 @@ SkyChart DisplayHorizonView(PlannerState &s, const ChartOptions &o) {
               {-380, ChartStyle::Dot},
               {-920, ChartStyle::Dot},
               {-1460, ChartStyle::Solid}};
-  auto place = [&o](double zn, double h, double radius, bool &onChart) {
+  auto place = [&o](double zn, double h, double radius) {
     const StripPoint p = HorizonPlace(zn, h, o.HorizonShift, o.facing);
-    onChart = p.OnChart;
-    return InsideStrip({p.X, p.Y}, radius);
+    return Placed{{p.X, p.Y}, InsideStrip({p.X, p.Y}, radius), p.OnChart};
+  };
+  // A body off the strip keeps its region beside it at its own place, where no pointer over the
+  // strip reaches it: one an azimuth degree or so past an end is cut back at the strip's end
+  // column.
+  auto trim = [](const Placed &p, ToolTipRegion &r) {
+    if (p.OnChart) return;
+    if (p.Own.X < kStripFrame.Left) r.Right = std::min(r.Right, kStripLeftColumn);
+    if (p.Own.X > kStripFrame.Right) r.Left = std::max(r.Left, kStripRightColumn + 1);
   };
   // A name stays inside the frame.
   auto frame = [](const ChartRect &r) { return Inside(r, kStripFrame); };
   const std::vector<Disc> helpers = HelperDiscs(s, o, place);
-  const std::vector<Plot> plots = PlotBodies(c, s, o, place);
+  const std::vector<Plot> plots = PlotBodies(c, s, o, place, trim);
   std::vector<std::optional<NamePlace>> names(plots.size());
   if (o.Names) names = PlaceNames(plots, helpers, o.Layout, frame);
   const std::vector<ChartRect> nameRects = NameRects(names, o.Layout);
@@ -785,10 +808,12 @@ ReadOut PointerReadOut(int x, int y, const ReadOutView &v, const TipList &first,
                        const TipList &second, const TipList &third) {
   ReadOut r;
   if (v.Horizon) {
-    if (!(x >= 115 && x <= 547 && y >= 316 && y <= 532 && v.ViewShown)) return r;
+    if (!(x >= kStripLeftColumn && x <= kStripRightColumn && y >= kStripTopRow &&
+          y <= kStripBottomRow && v.ViewShown))
+      return r;
     r.Cross = true;
-    r.Alt = Whole(Nearest((532 - y) / 2.4));
-    double az = Nearest((x - 115) / 2.4) + v.HorizonLeftAzimuth;
+    r.Alt = Whole(Nearest((kStripBottomRow - y) / 2.4));
+    double az = Nearest((x - kStripLeftColumn) / 2.4) + v.HorizonLeftAzimuth;
     if (az >= 360) az -= 360;
     if (az < 0) az += 360;
     r.Az = Whole(az);

@@ -185,7 +185,9 @@ std::uint32_t BodyColour(const std::string &name);
 // Every disc of a body above the horizon, helpers' circles included, is drawn whole inside the
 // view, kDiscGap clear of its edge: a body low on the horizon (or at the zenith, or at an end of
 // the strip) is moved in just so far, on the circle toward the zenith, and its region goes with
-// its disc.
+// its disc. A body not drawn keeps its region at its own place: off the horizon strip, beside
+// it, cut back at the strip's end column where it would reach over it, so that the pointer over
+// the strip names only drawn bodies.
 //
 // With Names, each drawn body's name goes on the first side of its disc where it is clear:
 // right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
