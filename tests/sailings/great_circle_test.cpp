@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -373,6 +374,183 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
   EXPECT_EQ(refused, 300);
 }
 
+// A position typed as whole degrees and minutes to 0.1', by its magnitude.
+std::pair<std::string, std::string> TypedParts(double v) {
+  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+  char min[16];
+  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+  return {std::to_string(tenths / 600), min};
+}
+
+// The point of a great-circle route farthest from the equator, worked by vectors: the route runs
+// from the unit vector `a` in the unit direction `t` (at right angles to `a`) for `d` radians;
+// along it sin(lat) = A cos s + B sin s, highest at s0 = atan2(B, A) or lowest at s0 + Pi, else at
+// an end. Latitude and longitude in degrees, longitude west positive.
+struct Extreme {
+  double lat, lon;
+  bool inside;  // a vertex between the ends, not an end
+};
+Extreme RouteExtreme(const double a[3], const double t[3], double d) {
+  using numtext::Deg;
+  auto at = [&](double s) {
+    double p[3];
+    for (int k = 0; k < 3; ++k) p[k] = a[k] * std::cos(s) + t[k] * std::sin(s);
+    return Extreme{Deg(std::asin(std::clamp(p[2], -1.0, 1.0))), -Deg(std::atan2(p[1], p[0])),
+                   false};
+  };
+  Extreme best = at(0), end = at(d);
+  if (std::fabs(end.lat) > std::fabs(best.lat)) best = end;
+  const double s0 = std::atan2(t[2], a[2]);
+  for (double s : {s0, s0 + numtext::kPi, s0 - numtext::kPi, s0 + 2 * numtext::kPi}) {
+    if (s <= 0 || s >= d) continue;
+    Extreme e = at(s);
+    e.inside = true;
+    if (std::fabs(e.lat) > std::fabs(best.lat)) best = e;
+  }
+  return best;
+}
+
+// The vertex lies on the route, as far from the start as it lies: beyond 90 degrees of longitude
+// where the ends lie on either side of the equator. Each as printed, worked by vectors beside.
+TEST(GreatCircle, VertexFarFromTheStart) {
+  struct Case {
+    Pos start, dest;  // dest unused for the destination function
+    const char *course, *distance;
+    const char *maximum;
+  };
+  const Case cases[] = {
+      // Panama to Sydney: 120 degrees of longitude from the start.
+      {{"9", "00.0", "N", "79", "30.0", "W"},
+       {"33", "54.0", "S", "151", "12.0", "E"},
+       nullptr,
+       nullptr,
+       "37°04.3'S at 178°23.9'E"},
+      {{"1", "00.0", "N", "156", "50.2", "W"},
+       {"4", "29.4", "S", "60", "57.0", "E"},
+       nullptr,
+       nullptr,
+       "6°06.7'S at 103°46.9'E"},
+      {{"9", "00", "N", "79", "30", "W"}, {}, "233.9", "7640.2", "37°03.4'S at 178°23.5'E"},
+      // The worked example, by both functions.
+      {{"37", "00.0", "N", "123", "00.0", "W"},
+       {"35", "00.0", "N", "140", "00.0", "E"},
+       nullptr,
+       nullptr,
+       "47°39.8'N at 169°38.4'W"},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    if (c.course) {
+      DestinationGC(r.in);
+      r.in.course = c.course;
+      r.in.distance = c.distance;
+    } else {
+      InitialCourse(r.in);
+      Second(r.in, c.dest);
+    }
+    Start(r.in, c.start);
+    r.Calculate();
+    const std::string what = c.start.latDeg + c.start.ns + " " + c.start.loDeg + c.start.ew;
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    bool found = false;
+    for (const std::string &l : r.Lines())
+      if (l.find("Maximum latitude") != std::string::npos) {
+        found = true;
+        EXPECT_TRUE(l.ends_with(c.maximum)) << what << " | " << l;
+      }
+    EXPECT_TRUE(found) << what;
+  }
+}
+
+// Seeded routes in every quadrant, across the equator and the 180th meridian, by both functions:
+// the maximum latitude and its longitude against the route's extreme point worked by vectors.
+TEST(GreatCircle, SeededVerticesOnTheRoute) {
+  using numtext::Deg, numtext::Rad;
+  std::mt19937 g(10704);
+  int inside[2] = {}, beyond90[2] = {}, across180[2] = {}, acrossEquator[2] = {};
+  for (int i = 0; i < 4000; ++i) {
+    const bool destination = i % 2;
+    auto draw = [&](double lo, double hi) {
+      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
+    };
+    const double l1 = draw(-80, 80), lo1 = draw(-180, 180);
+    Sail r;
+    const auto [l1d, l1m] = TypedParts(l1);
+    const auto [lo1d, lo1m] = TypedParts(lo1);
+    Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+    // The route: the start's vector, the initial direction and the arc (radians).
+    const double p1 = Rad(l1), w1 = -Rad(lo1);
+    const double a[3] = {std::cos(p1) * std::cos(w1), std::cos(p1) * std::sin(w1), std::sin(p1)};
+    double t[3], d = 0;
+    if (destination) {
+      DestinationGC(r.in);
+      const double course = std::round(std::uniform_real_distribution<>(0, 360)(g) * 10) / 10;
+      const double dist = std::round(std::uniform_real_distribution<>(1, 10800)(g) * 10) / 10;
+      if (course == 0 || course == 180 || course == 360) continue;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", course);
+      r.in.course = text;
+      std::snprintf(text, sizeof text, "%.1f", dist);
+      r.in.distance = text;
+      const double north[3] = {-std::sin(p1) * std::cos(w1), -std::sin(p1) * std::sin(w1),
+                               std::cos(p1)};
+      const double east[3] = {-std::sin(w1), std::cos(w1), 0};
+      for (int k = 0; k < 3; ++k)
+        t[k] = north[k] * std::cos(Rad(course)) + east[k] * std::sin(Rad(course));
+      d = dist / 3437.75;
+    } else {
+      InitialCourse(r.in);
+      const double l2 = draw(-80, 80), lo2 = draw(-180, 180);
+      const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
+      if (dLo < 0.5 || dLo > 179.5) continue;  // along meridians: no vertex between
+      const auto [l2d, l2m] = TypedParts(l2);
+      const auto [lo2d, lo2m] = TypedParts(lo2);
+      Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+      const double p2 = Rad(l2), w2 = -Rad(lo2);
+      const double b[3] = {std::cos(p2) * std::cos(w2), std::cos(p2) * std::sin(w2), std::sin(p2)};
+      double dot = 0;
+      for (int k = 0; k < 3; ++k) dot += a[k] * b[k];
+      d = std::acos(std::clamp(dot, -1.0, 1.0));
+      if (d > numtext::kPi - 0.01) continue;  // near the antipode: no one route
+      for (int k = 0; k < 3; ++k) t[k] = (b[k] - a[k] * dot) / std::sin(d);
+      if (std::fabs(lo2 - lo1) > 180) ++across180[destination];
+      if (l1 * l2 < 0) ++acrossEquator[destination];
+    }
+    const Extreme e = RouteExtreme(a, t, d);
+    // An extreme within a hair of an end: either the end or the vertex may stand for it.
+    const double endLat1 = Deg(std::asin(a[2])),
+                 endLat2 =
+                     Deg(std::asin(std::clamp(a[2] * std::cos(d) + t[2] * std::sin(d), -1.0, 1.0)));
+    if (e.inside && (std::fabs(std::fabs(e.lat) - std::fabs(endLat1)) < 1e-4 ||
+                     std::fabs(std::fabs(e.lat) - std::fabs(endLat2)) < 1e-4))
+      continue;
+    r.Calculate();
+    char what[160];
+    std::snprintf(what, sizeof what, "%s %.4f %.4f %s %s", destination ? "destination" : "ICD", l1,
+                  lo1, r.in.course.c_str(), r.in.distance.c_str());
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    if (!destination) {
+      const std::string to =
+          " to " + std::to_string(r.s.Line.destLat) + " " + std::to_string(r.s.Line.destLon);
+      std::strncat(what, to.c_str(), sizeof what - std::strlen(what) - 1);
+    }
+    EXPECT_NEAR(r.s.Vertex.lat, e.lat, 1e-6) << what;
+    if (std::fabs(e.lat) < 89.9) {
+      EXPECT_NEAR(std::remainder(r.s.Vertex.lon - e.lon, 360.0), 0, 1e-6) << what;
+    }
+    if (e.inside) {
+      ++inside[destination];
+      if (std::fabs(std::remainder(e.lon - lo1, 360.0)) > 90) ++beyond90[destination];
+    }
+  }
+  for (int f : {0, 1}) {
+    EXPECT_GT(inside[f], 400) << f;
+    EXPECT_GT(beyond90[f], 50) << f;
+  }
+  EXPECT_GT(across180[0], 300);
+  EXPECT_GT(acrossEquator[0], 400);
+}
+
 // 35°N 140°W to 40°N 120°E held below 45°N, by both methods.
 TEST(CompositeSailing, WorkedExample) {
   struct Case {
@@ -628,14 +806,6 @@ TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
   r.Calculate();
   EXPECT_EQ(r.s.Line.distance, 1994.7);
   EXPECT_EQ(r.s.Line.course, 165.16);
-}
-
-// A position typed as whole degrees and minutes to 0.1', by its magnitude.
-std::pair<std::string, std::string> TypedParts(double v) {
-  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
-  char min[16];
-  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
-  return {std::to_string(tenths / 600), min};
 }
 
 // Sets `r` to sail from (l1, lo1) to (l2, lo2) (degrees, south and east negative) held by the

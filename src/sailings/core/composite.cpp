@@ -76,19 +76,6 @@ void Totals(CompositeRoute &c) {
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 
-// A position as a unit vector (any one longitude convention throughout).
-struct Vec {
-  double x, y, z;
-};
-Vec UnitVector(double lat, double lon) {
-  const double p = Rad(lat), l = Rad(lon);
-  return {std::cos(p) * std::cos(l), std::cos(p) * std::sin(l), std::sin(p)};
-}
-Vec Cross(const Vec &a, const Vec &b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // Whether the stretch of great circle sailed along `line`, from its start to its destination,
 // runs beyond the parallel `l3deg` (degrees) on the side `side` of the equator. Between its two
 // vertices a great circle's latitude changes one way only, so with both ends within the limit
@@ -96,21 +83,9 @@ double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.
 // ends and beyond the limit. The rest of the circle does not count: a route that never reaches
 // the limit is a plain great circle.
 bool StretchPassesLimit(const RouteLine &line, double l3deg, double side) {
-  const Vec a = UnitVector(line.startLat, line.startLon),
-            b = UnitVector(line.destLat, line.destLon);
-  const Vec n = Cross(a, b);
-  const double nn = Dot(n, n);
-  if (nn == 0) return false;
-  // The point of the circle nearest the pole on the limit's side: that pole less its component
-  // along the circle's axis.
-  const Vec pole = {0, 0, side};
-  const double k = Dot(pole, n) / nn;
-  const Vec v = {pole.x - k * n.x, pole.y - k * n.y, pole.z - k * n.z};
-  const double vv = Dot(v, v);
-  if (vv == 0) return false;  // the equator
-  const bool between = Dot(Cross(a, v), n) > 0 && Dot(Cross(v, b), n) > 0;
-  const double vertexLat = Deg(std::asin(UnitBounded(std::fabs(v.z) / std::sqrt(vv))));
-  return between && vertexLat > std::fabs(l3deg);
+  const auto v =
+      StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, side < 0 ? -1 : 1);
+  return v && v->between && std::fabs(v->lat) > std::fabs(l3deg);
 }
 
 // Distance from the start of `line` to the longitude `lon` in the direction the route sails,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,20 @@ inline void ReduceDLo(double from, double to, double &dlo, int &sign) {
 }
 
 using numtext::SetParts;
+
+// The vertex of a great circle on one side of the equator: its latitude and longitude (degrees,
+// south and east negative), and whether it lies on the stretch between two positions.
+struct CircleVertex {
+  double lat = 0, lon = 0;
+  bool between = false;
+};
+// The vertex on the side `side` (+1 north, -1 south) of the great circle through (lat1, lon1) and
+// (lat2, lon2) (degrees), and whether the stretch sailed from the first to the second passes it
+// (a stretch shorter than half the circle passes at most one vertex). None for two positions that
+// fix no one circle (the same point or antipodes) and for the equator. At a pole the vertex takes
+// the first position's longitude.
+std::optional<CircleVertex> StretchVertex(double lat1, double lon1, double lat2, double lon2,
+                                          int side);
 
 // 180°W and 180°E are one meridian.
 inline bool SameMeridian(double lo1, double lo2) {

@@ -110,8 +110,19 @@ void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
       const double vertexRad = sign * lv;
-      s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
-      if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      // The vertex on the route, found along it: its difference of longitude from the start can
+      // pass 90 degrees (the ends on either side of the equator), where an arc sine of
+      // cos C / sin Lv would give its supplement. A vertex at the pole has no longitude of its
+      // own: the arc sine's figure stands there.
+      const auto onRoute = lv > 0 ? detail::StretchVertex(s.Line.startLat, s.Line.startLon,
+                                                          s.Line.destLat, s.Line.destLon, sign)
+                                  : std::nullopt;
+      if (onRoute) {
+        s.Vertex.dLonRad = Rad(std::remainder(onRoute->lon - s.Line.startLon, 360.0));
+      } else {
+        s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+        if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      }
       s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
       s.Vertex.lat = Deg(vertexRad);
     }
