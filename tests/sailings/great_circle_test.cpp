@@ -1245,6 +1245,7 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   EXPECT_EQ(p.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
   EXPECT_TRUE(p.Lines().empty());
 
+  // Between opposite meridians, over the pole on the limit's side: a composite route.
   Sail o;
   InitialCourse(o.in);
   Start(o.in, {"40", "", "N", "40", "", "W"});
@@ -1253,10 +1254,288 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   o.in.latLimit.deg = "45";
   o.Calculate();
   EXPECT_TRUE(o.out.Messages().empty());
+  EXPECT_FALSE(o.done.compositeDropped);
   const auto lines = o.Lines();
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "Great Circle Sailing results:");
-  EXPECT_EQ(o.s.Line.distance, 6600);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Composite Sailing results, Method 1:");
+}
+
+// Ends on opposite meridians: the great circle runs over the pole of the end farther from the
+// equator. Over the pole on the limit's side the route is held below the limit, by the way round
+// that the difference of longitude of 180 names (+180 west, -180 east); over the other pole it
+// is the plain great circle. Each route against its path worked here: method 1 along the two
+// meridians to the limit and 180 degrees of the parallel between; method 2 along the great
+// circles from the ends that touch the limit (cos dLo = tan L / tan L3, cos d = sin L / sin L3,
+// sin C = cos L3 / cos L).
+TEST(CompositeSailing, BetweenOppositeMeridians) {
+  using numtext::Deg, numtext::Rad;
+  struct Case {
+    Pos from, to;
+    const char *limit, *side;
+    int west;  // the way round the limit: +1 west, -1 east; 0 the plain great circle
+  };
+  const Case cases[] = {
+      // 40 W to 140 E: -180, eastward.
+      {{"40", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
+      {{"30", "00.0", "N", "140", "00.0", "E"},
+       {"40", "00.0", "N", "40", "00.0", "W"},
+       "45",
+       "N",
+       1},
+      {{"40", "00.0", "S", "40", "00.0", "W"},
+       {"30", "00.0", "S", "140", "00.0", "E"},
+       "45",
+       "S",
+       -1},
+      {{"20", "00.0", "S", "0", "00.0", "W"},
+       {"50", "00.0", "S", "180", "00.0", "W"},
+       "60",
+       "S",
+       1},
+      // An end on the limit: along the parallel from it, or to it.
+      {{"45", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
+      {{"30", "00.0", "N", "140", "00.0", "E"},
+       {"45", "00.0", "N", "40", "00.0", "W"},
+       "45",
+       "N",
+       1},
+      // Over the north pole with a southern limit, and the other end across the equator.
+      {{"40", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "S",
+       0},
+      {{"10", "00.0", "S", "100", "00.0", "E"},
+       {"50", "00.0", "N", "80", "00.0", "W"},
+       "55",
+       "S",
+       0},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      Sail r;
+      InitialCourse(r.in);
+      Start(r.in, c.from);
+      Second(r.in, c.to);
+      r.in.composite = true;
+      r.in.byCrossings = method1;
+      r.in.byVertices = !method1;
+      r.in.latLimit.deg = c.limit;
+      r.in.latLimit.side = numtext::ParseHemisphere(c.side);
+      r.Calculate();
+      const std::string what = c.from.latDeg + c.from.ns + " " + c.from.loDeg + c.from.ew + " to " +
+                               c.to.latDeg + c.to.ns + " " + c.to.loDeg + c.to.ew + " limit " +
+                               c.limit + c.side + (method1 ? " method 1" : " method 2");
+      const auto lines = r.Lines();
+      ASSERT_FALSE(lines.empty()) << what;
+      const double l1 = r.s.Line.startLat, lo1 = r.s.Line.startLon, l2 = r.s.Line.destLat,
+                   lo2 = r.s.Line.destLon;
+      if (c.west == 0) {
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+        EXPECT_TRUE(r.done.compositeDropped) << what;
+        EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
+        const double pole = std::fabs(l2) > std::fabs(l1) ? numtext::Sgn(l2) : numtext::Sgn(l1);
+        EXPECT_EQ(r.s.Vertex.lat, 90 * pole) << what;
+        EXPECT_NEAR(r.s.Line.distance, (180 - pole * l1 - pole * l2) * 60, 1e-9) << what;
+        continue;
+      }
+      EXPECT_TRUE(r.out.Messages().empty()) << what;
+      EXPECT_FALSE(r.done.compositeDropped) << what;
+      EXPECT_EQ(lines[0], method1 ? "Composite Sailing results, Method 1:"
+                                  : "Composite Sailing results, Method 2:")
+          << what;
+      const int side = std::string(c.side) == "S" ? -1 : 1;
+      const double l3 = side * std::stod(c.limit);
+      const bool startOn = l1 == l3, destOn = l2 == l3;
+      const CompositeRoute &k = r.s.Composite;
+      // Along the route from the start, degrees of longitude the way round it sails.
+      auto along = [&](double lo) {
+        const double a = std::remainder(lo - lo1, 360.0) * c.west;
+        return a < -1e-9 ? a + 360 : a;
+      };
+      const double alongParallel = c.west > 0 ? 270 : 90;
+      double reach = lo1, leave = lo2, first = std::fabs(l3 - l1) * 60,
+             last = std::fabs(l3 - l2) * 60;
+      double firstCourse = side > 0 ? 0 : 180, finalCourse = side > 0 ? 180 : 0;
+      if (!method1) {
+        auto apart = [&](double l) { return Deg(std::acos(std::tan(Rad(l)) / std::tan(Rad(l3)))); };
+        auto leg = [&](double l) {
+          return Deg(std::acos(std::sin(Rad(l)) / std::sin(Rad(l3)))) * 60;
+        };
+        auto angle = [&](double l) { return Deg(std::asin(std::cos(Rad(l3)) / std::cos(Rad(l)))); };
+        reach = lo1 + c.west * apart(l1);
+        leave = lo2 - c.west * apart(l2);
+        first = leg(l1), last = leg(l2);
+        // Poleward on the way round, then away from the pole.
+        const double a1 = angle(l1), a2 = angle(l2);
+        firstCourse = side > 0 ? (c.west > 0 ? 360 - a1 : a1) : (c.west > 0 ? 180 + a1 : 180 - a1);
+        finalCourse = side > 0 ? (c.west > 0 ? 180 + a2 : 180 - a2) : (c.west > 0 ? 360 - a2 : a2);
+      }
+      if (startOn) firstCourse = alongParallel, first = 0;
+      if (destOn) finalCourse = alongParallel, last = 0;
+      EXPECT_NEAR(std::remainder(k.reachLon - reach, 360.0), 0, 1e-9) << what;
+      EXPECT_NEAR(std::remainder(k.leaveLon - leave, 360.0), 0, 1e-9) << what;
+      EXPECT_LE(along(k.reachLon), along(k.leaveLon)) << what;
+      EXPECT_LE(along(k.leaveLon), 180 + 1e-9) << what;
+      const double parallel = std::cos(Rad(l3)) * (along(k.leaveLon) - along(k.reachLon)) * 60;
+      EXPECT_NEAR(k.firstDist, first, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(k.parallelDist, parallel, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(k.lastDist, last, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(r.s.Line.course, firstCourse, 0.005 + 1e-9) << what;
+      EXPECT_NEAR(r.s.GC.finalCourse, finalCourse, 0.005 + 1e-9) << what;
+      EXPECT_EQ(startOn, k.startOnLimit) << what;
+      EXPECT_EQ(destOn, k.destOnLimit) << what;
+    }
+  }
+  // An end beyond the limit is refused first.
+  Sail b;
+  InitialCourse(b.in);
+  Start(b.in, {"50", "", "N", "40", "", "W"});
+  Second(b.in, {"30", "", "N", "140", "", "E"});
+  b.in.composite = b.in.byVertices = true;
+  b.in.latLimit.deg = "45";
+  b.out.Print({Txt("earlier")});
+  b.done = sailings::Calculate(b.in, b.s, b.out);
+  EXPECT_EQ(b.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
+  EXPECT_TRUE(b.Lines().empty());
+  EXPECT_FALSE(b.done.compositeDropped);
+}
+
+// The ends are compared with the limit in whole hundredths of a minute: up to 0.06' beyond it is
+// accepted, and an end so accepted is on the limit, by either method: the route's results are
+// those of the end typed on the limit (no leg behind the start or past the destination, the
+// course along the parallel), point lists too.
+TEST(CompositeSailing, EndJustBeyondTheLimit) {
+  struct Case {
+    Pos from, to;
+    const char *limit, *limitMin, *side;
+    Pos onFrom, onTo;  // the same route with the end typed on the limit
+    bool refused;
+  };
+  const Pos kFar = {"40", "00.0", "N", "120", "00.0", "E"};
+  const Case cases[] = {
+      {{"45", "00.03", "N", "140", "00.0", "W"},
+       kFar,
+       "45",
+       "",
+       "N",
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       kFar,
+       false},
+      {kFar,
+       {"45", "00.03", "N", "140", "00.0", "W"},
+       "45",
+       "",
+       "N",
+       kFar,
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       false},
+      {{"45", "00.06", "N", "140", "00.0", "W"},
+       kFar,
+       "45",
+       "0",
+       "N",
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       kFar,
+       false},
+      {{"30", "00.06", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       "30",
+       "",
+       "N",
+       {"30", "00.0", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       false},
+      {{"20", "00.0", "S", "100", "00.0", "E"},
+       {"30", "00.06", "S", "170", "00.0", "W"},
+       "30",
+       "0.0",
+       "S",
+       {"20", "00.0", "S", "100", "00.0", "E"},
+       {"30", "00.0", "S", "170", "00.0", "W"},
+       false},
+      {{"60", "30.05", "N", "20", "00.0", "W"},
+       {"50", "00.0", "N", "160", "00.0", "W"},
+       "60",
+       "30.0",
+       "N",
+       {"60", "30.0", "N", "20", "00.0", "W"},
+       {"50", "00.0", "N", "160", "00.0", "W"},
+       false},
+      // Beyond by 0.07'.
+      {{"30", "00.07", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       "30",
+       "",
+       "N",
+       {},
+       {},
+       true},
+      {{"45", "00.07", "N", "140", "00.0", "W"}, kFar, "45", "", "N", {}, {}, true},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      auto run = [&](Sail &r, const Pos &from, const Pos &to) {
+        InitialCourse(r.in);
+        Start(r.in, from);
+        Second(r.in, to);
+        r.in.composite = true;
+        r.in.byCrossings = method1;
+        r.in.byVertices = !method1;
+        r.in.latLimit = {c.limit, c.limitMin, numtext::ParseHemisphere(c.side)};
+        r.Calculate();
+      };
+      Sail r;
+      run(r, c.from, c.to);
+      const std::string what = c.from.latDeg + " " + c.from.latMin + c.from.ns + " to " +
+                               c.to.latDeg + " " + c.to.latMin + c.to.ns +
+                               (method1 ? " method 1" : " method 2");
+      if (c.refused) {
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit}) << what;
+        EXPECT_TRUE(r.Lines().empty()) << what;
+        continue;
+      }
+      Sail on;
+      run(on, c.onFrom, c.onTo);
+      EXPECT_EQ(r.out.Messages(), on.out.Messages()) << what;
+      EXPECT_EQ(r.done.compositeDropped, on.done.compositeDropped) << what;
+      EXPECT_EQ(r.Lines(), on.Lines()) << what;
+      if (on.done.compositeDropped) continue;
+      ASSERT_TRUE(r.out.Messages().empty()) << what;
+      const CompositeRoute &k = r.s.Composite, &ko = on.s.Composite;
+      EXPECT_EQ(k.reachLon, ko.reachLon) << what;
+      EXPECT_EQ(k.leaveLon, ko.leaveLon) << what;
+      EXPECT_EQ(k.firstDist, ko.firstDist) << what;
+      EXPECT_EQ(k.parallelDist, ko.parallelDist) << what;
+      EXPECT_EQ(k.lastDist, ko.lastDist) << what;
+      EXPECT_EQ(k.firstCourse, ko.firstCourse) << what;
+      // The great circle's final course, from the end as typed (method 1), prints the same.
+      EXPECT_NEAR(k.finalCourse, ko.finalCourse, 1e-3) << what;
+      EXPECT_TRUE(k.startOnLimit || k.destOnLimit) << what;
+      EXPECT_EQ(k.startOnLimit ? k.firstDist : k.lastDist, 0) << what;
+      EXPECT_EQ(std::fmod(k.startOnLimit ? k.firstCourse : k.finalCourse, 180), 90) << what;
+      // The point lists: the same rows, the ends' latitudes as typed (to 0.1') aside.
+      Printout list, listOn;
+      PointsOnGCR(*PrintedRoute(r.in, r.s), list);
+      PointsOnGCR(*PrintedRoute(on.in, on.s), listOn);
+      auto masked = [](std::vector<std::string> rows) {
+        for (std::string &row : rows) {
+          const size_t lat = row.find("\u00B0", row.find("\u00B0") + 1);
+          if (lat != std::string::npos) row.replace(lat + 2, 4, "..");
+        }
+        return rows;
+      };
+      EXPECT_EQ(masked(RenderLines(list)), masked(RenderLines(listOn))) << what;
+    }
+  }
 }
 
 // A position whose boxes are all empty is asked for and nothing is computed; a typed 0 is a

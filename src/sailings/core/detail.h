@@ -54,6 +54,22 @@ inline void ReduceDLo(double from, double to, double &dlo, int &sign) {
 
 using numtext::SetParts;
 
+// A latitude's size in whole hundredths of a minute: the step the minutes box takes, so a typed
+// latitude and the limit compare as typed, not by the rounding of their degrees in binary.
+inline long Hundredths(double deg) { return std::lround(std::fabs(deg) * 6000.0); }
+
+// How far an end (`lat`, degrees) lies beyond the composite sailing's limit `l3deg` on its side
+// `side` (+1 north, -1 south) of the equator, in hundredths of a minute: negative short of it,
+// and for an end on the other side however far from the equator.
+inline long BeyondLimit(double lat, double l3deg, double side) {
+  if (side * lat <= 0) return -1;
+  return Hundredths(lat) - Hundredths(l3deg);
+}
+
+// An end up to 6 hundredths of a minute (0.001 degree) beyond the limit is accepted, and taken
+// as on the limit.
+inline constexpr long kLimitTolerance = 6;
+
 // The vertex of a great circle on one side of the equator: its latitude and longitude (degrees,
 // south and east negative), and whether it lies on the stretch between two positions.
 struct CircleVertex {
@@ -112,7 +128,7 @@ inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     SettleCD(in, s.Composite, in.Rhumb() ? s.Rhumb.distance : s.Line.distance, s.Line,
              s.GC.finalCourse, s.Vertex);
   if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
-                s.LatLimit, out))
+                out))
     s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {

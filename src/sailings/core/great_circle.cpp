@@ -212,6 +212,20 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
     return dropped;
   }
 
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon) && in.composite) {
+    // Over the pole on the limit's side the route is held below the limit, on the other side it
+    // never nears it.
+    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+    s.BeyondLimit = false;
+    const bool dropped = CompositeOverThePole(in, s, out);
+    if (s.BeyondLimit) {
+      out.Cls();
+      return false;
+    }
+    detail::ShowCD(dropped ? WithoutComposite(in) : in, s, out);
+    return dropped;
+  }
+
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
       std::fabs(s.Line.destLat) == 90) {
     if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
@@ -226,9 +240,7 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
       }
       FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
-    // The composite methods do not take a route over the pole: the great circle is printed, the
-    // option left as it is.
-    detail::ShowCD(WithoutComposite(in), s, out);
+    detail::ShowCD(in, s, out);
     return false;
   }
 
@@ -324,7 +336,12 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  if (s.Line.destLat == s.LatLimit && in.composite) return;
+  // A destination on the limit (or accepted a little beyond it) is reached along the parallel:
+  // composite sailing sets that course.
+  const double side = in.latLimit.side == Hemisphere::S ? -1 : 1;
+  if (in.composite && BeyondLimit(s.Line.destLat, s.LatLimit, side) >= 0 &&
+      BeyondLimit(s.Line.destLat, s.LatLimit, side) <= kLimitTolerance)
+    return;
   ReversedRoute(in, s.Line, s.Reversed, s.GC);
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
@@ -400,6 +417,8 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
   r.leaveLon = s.Composite.leaveLon;
   r.parallelDist = s.Composite.parallelDist;
   r.latLimit = s.LatLimit;
+  r.startOnLimit = s.Composite.startOnLimit;
+  r.destOnLimit = s.Composite.destOnLimit;
   r.arrival = s.Arrival;
   return r;
 }
