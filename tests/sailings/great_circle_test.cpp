@@ -1307,6 +1307,18 @@ TEST(CompositeSailing, BetweenOppositeMeridians) {
        "45",
        "N",
        1},
+      // The other end across the equator.
+      {{"10", "00.0", "S", "100", "00.0", "E"},
+       {"50", "00.0", "N", "80", "00.0", "W"},
+       "55",
+       "N",
+       1},
+      // Both ends on the limit: along it all the way.
+      {{"45", "00.0", "N", "40", "00.0", "W"},
+       {"45", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
       // Over the north pole with a southern limit, and the other end across the equator.
       {{"40", "00.0", "N", "40", "00.0", "W"},
        {"30", "00.0", "N", "140", "00.0", "E"},

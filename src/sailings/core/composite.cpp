@@ -360,7 +360,8 @@ bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &
     GCLeg(s.Leg, h, c.leg, limitRad, h.startLat, h.startLon, l3deg, c.reachLon);
     c.firstCourse = held.startOnLimit ? h.course : s.Leg.course;
     c.firstDist = s.Leg.distance;
-    c.parallelDist = std::cos(limitRad) * 180.0 * 60.0;
+    s.Leg.dLon = Normalise(c.leaveLon - c.reachLon);  // 180
+    c.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
     GCLeg(s.Leg, h, c.leg, limitRad, l3deg, c.leaveLon, h.destLat, TypedLo2(in));
     c.lastDist = s.Leg.distance;
     c.finalCourse = held.destOnLimit ? h.course : s.Leg.course;
