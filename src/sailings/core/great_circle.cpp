@@ -114,9 +114,9 @@ void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
       // pass 90 degrees (the ends on either side of the equator), where an arc sine of
       // cos C / sin Lv would give its supplement. A vertex at the pole has no longitude of its
       // own: the arc sine's figure stands there.
-      const auto onRoute = lv > 0 ? detail::StretchVertex(s.Line.startLat, s.Line.startLon,
-                                                          s.Line.destLat, s.Line.destLon, sign)
-                                  : std::nullopt;
+      const auto onRoute = x > 0 ? detail::StretchVertex(s.Line.startLat, s.Line.startLon,
+                                                         s.Line.destLat, s.Line.destLon, sign)
+                                 : std::nullopt;
       if (onRoute) {
         s.Vertex.dLonRad = Rad(std::remainder(onRoute->lon - s.Line.startLon, 360.0));
       } else {
