@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -373,6 +374,183 @@ TEST(GreatCircle, SeededDestinationsAgainstVectors) {
   EXPECT_EQ(refused, 300);
 }
 
+// A position typed as whole degrees and minutes to 0.1', by its magnitude.
+std::pair<std::string, std::string> TypedParts(double v) {
+  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
+  char min[16];
+  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
+  return {std::to_string(tenths / 600), min};
+}
+
+// The point of a great-circle route farthest from the equator, worked by vectors: the route runs
+// from the unit vector `a` in the unit direction `t` (at right angles to `a`) for `d` radians;
+// along it sin(lat) = A cos s + B sin s, highest at s0 = atan2(B, A) or lowest at s0 + Pi, else at
+// an end. Latitude and longitude in degrees, longitude west positive.
+struct Extreme {
+  double lat, lon;
+  bool inside;  // a vertex between the ends, not an end
+};
+Extreme RouteExtreme(const double a[3], const double t[3], double d) {
+  using numtext::Deg;
+  auto at = [&](double s) {
+    double p[3];
+    for (int k = 0; k < 3; ++k) p[k] = a[k] * std::cos(s) + t[k] * std::sin(s);
+    return Extreme{Deg(std::asin(std::clamp(p[2], -1.0, 1.0))), -Deg(std::atan2(p[1], p[0])),
+                   false};
+  };
+  Extreme best = at(0), end = at(d);
+  if (std::fabs(end.lat) > std::fabs(best.lat)) best = end;
+  const double s0 = std::atan2(t[2], a[2]);
+  for (double s : {s0, s0 + numtext::kPi, s0 - numtext::kPi, s0 + 2 * numtext::kPi}) {
+    if (s <= 0 || s >= d) continue;
+    Extreme e = at(s);
+    e.inside = true;
+    if (std::fabs(e.lat) > std::fabs(best.lat)) best = e;
+  }
+  return best;
+}
+
+// The vertex lies on the route, as far from the start as it lies: beyond 90 degrees of longitude
+// where the ends lie on either side of the equator. Each as printed, worked by vectors beside.
+TEST(GreatCircle, VertexFarFromTheStart) {
+  struct Case {
+    Pos start, dest;  // dest unused for the destination function
+    const char *course, *distance;
+    const char *maximum;
+  };
+  const Case cases[] = {
+      // Panama to Sydney: 120 degrees of longitude from the start.
+      {{"9", "00.0", "N", "79", "30.0", "W"},
+       {"33", "54.0", "S", "151", "12.0", "E"},
+       nullptr,
+       nullptr,
+       "37°04.3'S at 178°23.9'E"},
+      {{"1", "00.0", "N", "156", "50.2", "W"},
+       {"4", "29.4", "S", "60", "57.0", "E"},
+       nullptr,
+       nullptr,
+       "6°06.7'S at 103°46.9'E"},
+      {{"9", "00", "N", "79", "30", "W"}, {}, "233.9", "7640.2", "37°03.4'S at 178°23.5'E"},
+      // The worked example, by both functions.
+      {{"37", "00.0", "N", "123", "00.0", "W"},
+       {"35", "00.0", "N", "140", "00.0", "E"},
+       nullptr,
+       nullptr,
+       "47°39.8'N at 169°38.4'W"},
+  };
+  for (const Case &c : cases) {
+    Sail r;
+    if (c.course) {
+      DestinationGC(r.in);
+      r.in.course = c.course;
+      r.in.distance = c.distance;
+    } else {
+      InitialCourse(r.in);
+      Second(r.in, c.dest);
+    }
+    Start(r.in, c.start);
+    r.Calculate();
+    const std::string what = c.start.latDeg + c.start.ns + " " + c.start.loDeg + c.start.ew;
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    bool found = false;
+    for (const std::string &l : r.Lines())
+      if (l.find("Maximum latitude") != std::string::npos) {
+        found = true;
+        EXPECT_TRUE(l.ends_with(c.maximum)) << what << " | " << l;
+      }
+    EXPECT_TRUE(found) << what;
+  }
+}
+
+// Seeded routes in every quadrant, across the equator and the 180th meridian, by both functions:
+// the maximum latitude and its longitude against the route's extreme point worked by vectors.
+TEST(GreatCircle, SeededVerticesOnTheRoute) {
+  using numtext::Deg, numtext::Rad;
+  std::mt19937 g(10704);
+  int inside[2] = {}, beyond90[2] = {}, across180[2] = {}, acrossEquator[2] = {};
+  for (int i = 0; i < 4000; ++i) {
+    const bool destination = i % 2;
+    auto draw = [&](double lo, double hi) {
+      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
+    };
+    const double l1 = draw(-80, 80), lo1 = draw(-180, 180);
+    Sail r;
+    const auto [l1d, l1m] = TypedParts(l1);
+    const auto [lo1d, lo1m] = TypedParts(lo1);
+    Start(r.in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
+    // The route: the start's vector, the initial direction and the arc (radians).
+    const double p1 = Rad(l1), w1 = -Rad(lo1);
+    const double a[3] = {std::cos(p1) * std::cos(w1), std::cos(p1) * std::sin(w1), std::sin(p1)};
+    double t[3], d = 0;
+    if (destination) {
+      DestinationGC(r.in);
+      const double course = std::round(std::uniform_real_distribution<>(0, 360)(g) * 10) / 10;
+      const double dist = std::round(std::uniform_real_distribution<>(1, 10800)(g) * 10) / 10;
+      if (course == 0 || course == 180 || course == 360) continue;
+      char text[32];
+      std::snprintf(text, sizeof text, "%.1f", course);
+      r.in.course = text;
+      std::snprintf(text, sizeof text, "%.1f", dist);
+      r.in.distance = text;
+      const double north[3] = {-std::sin(p1) * std::cos(w1), -std::sin(p1) * std::sin(w1),
+                               std::cos(p1)};
+      const double east[3] = {-std::sin(w1), std::cos(w1), 0};
+      for (int k = 0; k < 3; ++k)
+        t[k] = north[k] * std::cos(Rad(course)) + east[k] * std::sin(Rad(course));
+      d = dist / 3437.75;
+    } else {
+      InitialCourse(r.in);
+      const double l2 = draw(-80, 80), lo2 = draw(-180, 180);
+      const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
+      if (dLo < 0.5 || dLo > 179.5) continue;  // along meridians: no vertex between
+      const auto [l2d, l2m] = TypedParts(l2);
+      const auto [lo2d, lo2m] = TypedParts(lo2);
+      Second(r.in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+      const double p2 = Rad(l2), w2 = -Rad(lo2);
+      const double b[3] = {std::cos(p2) * std::cos(w2), std::cos(p2) * std::sin(w2), std::sin(p2)};
+      double dot = 0;
+      for (int k = 0; k < 3; ++k) dot += a[k] * b[k];
+      d = std::acos(std::clamp(dot, -1.0, 1.0));
+      if (d > numtext::kPi - 0.01) continue;  // near the antipode: no one route
+      for (int k = 0; k < 3; ++k) t[k] = (b[k] - a[k] * dot) / std::sin(d);
+      if (std::fabs(lo2 - lo1) > 180) ++across180[destination];
+      if (l1 * l2 < 0) ++acrossEquator[destination];
+    }
+    const Extreme e = RouteExtreme(a, t, d);
+    // An extreme within a hair of an end: either the end or the vertex may stand for it.
+    const double endLat1 = Deg(std::asin(a[2])),
+                 endLat2 =
+                     Deg(std::asin(std::clamp(a[2] * std::cos(d) + t[2] * std::sin(d), -1.0, 1.0)));
+    if (e.inside && (std::fabs(std::fabs(e.lat) - std::fabs(endLat1)) < 1e-4 ||
+                     std::fabs(std::fabs(e.lat) - std::fabs(endLat2)) < 1e-4))
+      continue;
+    r.Calculate();
+    char what[160];
+    std::snprintf(what, sizeof what, "%s %.4f %.4f %s %s", destination ? "destination" : "ICD", l1,
+                  lo1, r.in.course.c_str(), r.in.distance.c_str());
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    if (!destination) {
+      const std::string to =
+          " to " + std::to_string(r.s.Line.destLat) + " " + std::to_string(r.s.Line.destLon);
+      std::strncat(what, to.c_str(), sizeof what - std::strlen(what) - 1);
+    }
+    EXPECT_NEAR(r.s.Vertex.lat, e.lat, 1e-6) << what;
+    if (std::fabs(e.lat) < 89.9) {
+      EXPECT_NEAR(std::remainder(r.s.Vertex.lon - e.lon, 360.0), 0, 1e-6) << what;
+    }
+    if (e.inside) {
+      ++inside[destination];
+      if (std::fabs(std::remainder(e.lon - lo1, 360.0)) > 90) ++beyond90[destination];
+    }
+  }
+  for (int f : {0, 1}) {
+    EXPECT_GT(inside[f], 400) << f;
+    EXPECT_GT(beyond90[f], 50) << f;
+  }
+  EXPECT_GT(across180[0], 300);
+  EXPECT_GT(acrossEquator[0], 400);
+}
+
 // 35°N 140°W to 40°N 120°E held below 45°N, by both methods.
 TEST(CompositeSailing, WorkedExample) {
   struct Case {
@@ -628,14 +806,6 @@ TEST(CompositeSailing, BelowTheLimitBetweenTheEnds) {
   r.Calculate();
   EXPECT_EQ(r.s.Line.distance, 1994.7);
   EXPECT_EQ(r.s.Line.course, 165.16);
-}
-
-// A position typed as whole degrees and minutes to 0.1', by its magnitude.
-std::pair<std::string, std::string> TypedParts(double v) {
-  const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
-  char min[16];
-  std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
-  return {std::to_string(tenths / 600), min};
 }
 
 // Sets `r` to sail from (l1, lo1) to (l2, lo2) (degrees, south and east negative) held by the
@@ -1075,6 +1245,7 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   EXPECT_EQ(p.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
   EXPECT_TRUE(p.Lines().empty());
 
+  // Between opposite meridians, over the pole on the limit's side: a composite route.
   Sail o;
   InitialCourse(o.in);
   Start(o.in, {"40", "", "N", "40", "", "W"});
@@ -1083,10 +1254,300 @@ TEST(CompositeSailing, MethodAndMeridianChecks) {
   o.in.latLimit.deg = "45";
   o.Calculate();
   EXPECT_TRUE(o.out.Messages().empty());
+  EXPECT_FALSE(o.done.compositeDropped);
   const auto lines = o.Lines();
-  ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "Great Circle Sailing results:");
-  EXPECT_EQ(o.s.Line.distance, 6600);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "Composite Sailing results, Method 1:");
+}
+
+// Ends on opposite meridians: the great circle runs over the pole of the end farther from the
+// equator. Over the pole on the limit's side the route is held below the limit, by the way round
+// that the difference of longitude of 180 names (+180 west, -180 east); over the other pole it
+// is the plain great circle. Each route against its path worked here: method 1 along the two
+// meridians to the limit and 180 degrees of the parallel between; method 2 along the great
+// circles from the ends that touch the limit (cos dLo = tan L / tan L3, cos d = sin L / sin L3,
+// sin C = cos L3 / cos L).
+TEST(CompositeSailing, BetweenOppositeMeridians) {
+  using numtext::Deg, numtext::Rad;
+  struct Case {
+    Pos from, to;
+    const char *limit, *side;
+    int west;  // the way round the limit: +1 west, -1 east; 0 the plain great circle
+  };
+  const Case cases[] = {
+      // 40 W to 140 E: -180, eastward.
+      {{"40", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
+      {{"30", "00.0", "N", "140", "00.0", "E"},
+       {"40", "00.0", "N", "40", "00.0", "W"},
+       "45",
+       "N",
+       1},
+      {{"40", "00.0", "S", "40", "00.0", "W"},
+       {"30", "00.0", "S", "140", "00.0", "E"},
+       "45",
+       "S",
+       -1},
+      {{"20", "00.0", "S", "0", "00.0", "W"},
+       {"50", "00.0", "S", "180", "00.0", "W"},
+       "60",
+       "S",
+       1},
+      // An end on the limit: along the parallel from it, or to it.
+      {{"45", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
+      {{"30", "00.0", "N", "140", "00.0", "E"},
+       {"45", "00.0", "N", "40", "00.0", "W"},
+       "45",
+       "N",
+       1},
+      // The other end across the equator.
+      {{"10", "00.0", "S", "100", "00.0", "E"},
+       {"50", "00.0", "N", "80", "00.0", "W"},
+       "55",
+       "N",
+       1},
+      // Both ends on the limit: along it all the way.
+      {{"45", "00.0", "N", "40", "00.0", "W"},
+       {"45", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "N",
+       -1},
+      // Over the north pole with a southern limit, and the other end across the equator.
+      {{"40", "00.0", "N", "40", "00.0", "W"},
+       {"30", "00.0", "N", "140", "00.0", "E"},
+       "45",
+       "S",
+       0},
+      {{"10", "00.0", "S", "100", "00.0", "E"},
+       {"50", "00.0", "N", "80", "00.0", "W"},
+       "55",
+       "S",
+       0},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      Sail r;
+      InitialCourse(r.in);
+      Start(r.in, c.from);
+      Second(r.in, c.to);
+      r.in.composite = true;
+      r.in.byCrossings = method1;
+      r.in.byVertices = !method1;
+      r.in.latLimit.deg = c.limit;
+      r.in.latLimit.side = numtext::ParseHemisphere(c.side);
+      r.Calculate();
+      const std::string what = c.from.latDeg + c.from.ns + " " + c.from.loDeg + c.from.ew + " to " +
+                               c.to.latDeg + c.to.ns + " " + c.to.loDeg + c.to.ew + " limit " +
+                               c.limit + c.side + (method1 ? " method 1" : " method 2");
+      const auto lines = r.Lines();
+      ASSERT_FALSE(lines.empty()) << what;
+      const double l1 = r.s.Line.startLat, lo1 = r.s.Line.startLon, l2 = r.s.Line.destLat,
+                   lo2 = r.s.Line.destLon;
+      if (c.west == 0) {
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+        EXPECT_TRUE(r.done.compositeDropped) << what;
+        EXPECT_EQ(lines[0], "Great Circle Sailing results:") << what;
+        const double pole = std::fabs(l2) > std::fabs(l1) ? numtext::Sgn(l2) : numtext::Sgn(l1);
+        EXPECT_EQ(r.s.Vertex.lat, 90 * pole) << what;
+        EXPECT_NEAR(r.s.Line.distance, (180 - pole * l1 - pole * l2) * 60, 1e-9) << what;
+        continue;
+      }
+      EXPECT_TRUE(r.out.Messages().empty()) << what;
+      EXPECT_FALSE(r.done.compositeDropped) << what;
+      EXPECT_EQ(lines[0], method1 ? "Composite Sailing results, Method 1:"
+                                  : "Composite Sailing results, Method 2:")
+          << what;
+      const int side = std::string(c.side) == "S" ? -1 : 1;
+      const double l3 = side * std::stod(c.limit);
+      const bool startOn = l1 == l3, destOn = l2 == l3;
+      const CompositeRoute &k = r.s.Composite;
+      // Along the route from the start, degrees of longitude the way round it sails.
+      auto along = [&](double lo) {
+        const double a = std::remainder(lo - lo1, 360.0) * c.west;
+        return a < -1e-9 ? a + 360 : a;
+      };
+      const double alongParallel = c.west > 0 ? 270 : 90;
+      double reach = lo1, leave = lo2, first = std::fabs(l3 - l1) * 60,
+             last = std::fabs(l3 - l2) * 60;
+      double firstCourse = side > 0 ? 0 : 180, finalCourse = side > 0 ? 180 : 0;
+      if (!method1) {
+        auto apart = [&](double l) { return Deg(std::acos(std::tan(Rad(l)) / std::tan(Rad(l3)))); };
+        auto leg = [&](double l) {
+          return Deg(std::acos(std::sin(Rad(l)) / std::sin(Rad(l3)))) * 60;
+        };
+        auto angle = [&](double l) { return Deg(std::asin(std::cos(Rad(l3)) / std::cos(Rad(l)))); };
+        reach = lo1 + c.west * apart(l1);
+        leave = lo2 - c.west * apart(l2);
+        first = leg(l1), last = leg(l2);
+        // Poleward on the way round, then away from the pole.
+        const double a1 = angle(l1), a2 = angle(l2);
+        firstCourse = side > 0 ? (c.west > 0 ? 360 - a1 : a1) : (c.west > 0 ? 180 + a1 : 180 - a1);
+        finalCourse = side > 0 ? (c.west > 0 ? 180 + a2 : 180 - a2) : (c.west > 0 ? 360 - a2 : a2);
+      }
+      if (startOn) firstCourse = alongParallel, first = 0;
+      if (destOn) finalCourse = alongParallel, last = 0;
+      EXPECT_NEAR(std::remainder(k.reachLon - reach, 360.0), 0, 1e-9) << what;
+      EXPECT_NEAR(std::remainder(k.leaveLon - leave, 360.0), 0, 1e-9) << what;
+      EXPECT_LE(along(k.reachLon), along(k.leaveLon)) << what;
+      EXPECT_LE(along(k.leaveLon), 180 + 1e-9) << what;
+      const double parallel = std::cos(Rad(l3)) * (along(k.leaveLon) - along(k.reachLon)) * 60;
+      EXPECT_NEAR(k.firstDist, first, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(k.parallelDist, parallel, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(k.lastDist, last, 0.05 + 1e-9) << what;
+      EXPECT_NEAR(r.s.Line.course, firstCourse, 0.005 + 1e-9) << what;
+      EXPECT_NEAR(r.s.GC.finalCourse, finalCourse, 0.005 + 1e-9) << what;
+      EXPECT_EQ(startOn, k.startOnLimit) << what;
+      EXPECT_EQ(destOn, k.destOnLimit) << what;
+    }
+  }
+  // An end beyond the limit is refused first.
+  Sail b;
+  InitialCourse(b.in);
+  Start(b.in, {"50", "", "N", "40", "", "W"});
+  Second(b.in, {"30", "", "N", "140", "", "E"});
+  b.in.composite = b.in.byVertices = true;
+  b.in.latLimit.deg = "45";
+  b.out.Print({Txt("earlier")});
+  b.done = sailings::Calculate(b.in, b.s, b.out);
+  EXPECT_EQ(b.out.Messages(), std::vector<std::string>{kMsgBeyondLimit});
+  EXPECT_TRUE(b.Lines().empty());
+  EXPECT_FALSE(b.done.compositeDropped);
+}
+
+// The ends are compared with the limit in whole hundredths of a minute: up to 0.06' beyond it is
+// accepted, and an end so accepted is on the limit, by either method: the route's results are
+// those of the end typed on the limit (no leg behind the start or past the destination, the
+// course along the parallel), point lists too.
+TEST(CompositeSailing, EndJustBeyondTheLimit) {
+  struct Case {
+    Pos from, to;
+    const char *limit, *limitMin, *side;
+    Pos onFrom, onTo;  // the same route with the end typed on the limit
+    bool refused;
+  };
+  const Pos kFar = {"40", "00.0", "N", "120", "00.0", "E"};
+  const Case cases[] = {
+      {{"45", "00.03", "N", "140", "00.0", "W"},
+       kFar,
+       "45",
+       "",
+       "N",
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       kFar,
+       false},
+      {kFar,
+       {"45", "00.03", "N", "140", "00.0", "W"},
+       "45",
+       "",
+       "N",
+       kFar,
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       false},
+      {{"45", "00.06", "N", "140", "00.0", "W"},
+       kFar,
+       "45",
+       "0",
+       "N",
+       {"45", "00.0", "N", "140", "00.0", "W"},
+       kFar,
+       false},
+      {{"30", "00.06", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       "30",
+       "",
+       "N",
+       {"30", "00.0", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       false},
+      {{"20", "00.0", "S", "100", "00.0", "E"},
+       {"30", "00.06", "S", "170", "00.0", "W"},
+       "30",
+       "0.0",
+       "S",
+       {"20", "00.0", "S", "100", "00.0", "E"},
+       {"30", "00.0", "S", "170", "00.0", "W"},
+       false},
+      {{"60", "30.05", "N", "20", "00.0", "W"},
+       {"50", "00.0", "N", "160", "00.0", "W"},
+       "60",
+       "30.0",
+       "N",
+       {"60", "30.0", "N", "20", "00.0", "W"},
+       {"50", "00.0", "N", "160", "00.0", "W"},
+       false},
+      // Beyond by 0.07'.
+      {{"30", "00.07", "N", "10", "00.0", "W"},
+       {"20", "00.0", "N", "100", "00.0", "W"},
+       "30",
+       "",
+       "N",
+       {},
+       {},
+       true},
+      {{"45", "00.07", "N", "140", "00.0", "W"}, kFar, "45", "", "N", {}, {}, true},
+  };
+  for (const Case &c : cases) {
+    for (bool method1 : {true, false}) {
+      auto run = [&](Sail &r, const Pos &from, const Pos &to) {
+        InitialCourse(r.in);
+        Start(r.in, from);
+        Second(r.in, to);
+        r.in.composite = true;
+        r.in.byCrossings = method1;
+        r.in.byVertices = !method1;
+        r.in.latLimit = {c.limit, c.limitMin, numtext::ParseHemisphere(c.side)};
+        r.Calculate();
+      };
+      Sail r;
+      run(r, c.from, c.to);
+      const std::string what = c.from.latDeg + " " + c.from.latMin + c.from.ns + " to " +
+                               c.to.latDeg + " " + c.to.latMin + c.to.ns +
+                               (method1 ? " method 1" : " method 2");
+      if (c.refused) {
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgBeyondLimit}) << what;
+        EXPECT_TRUE(r.Lines().empty()) << what;
+        continue;
+      }
+      Sail on;
+      run(on, c.onFrom, c.onTo);
+      EXPECT_EQ(r.out.Messages(), on.out.Messages()) << what;
+      EXPECT_EQ(r.done.compositeDropped, on.done.compositeDropped) << what;
+      EXPECT_EQ(r.Lines(), on.Lines()) << what;
+      if (on.done.compositeDropped) continue;
+      ASSERT_TRUE(r.out.Messages().empty()) << what;
+      const CompositeRoute &k = r.s.Composite, &ko = on.s.Composite;
+      EXPECT_EQ(k.reachLon, ko.reachLon) << what;
+      EXPECT_EQ(k.leaveLon, ko.leaveLon) << what;
+      EXPECT_EQ(k.firstDist, ko.firstDist) << what;
+      EXPECT_EQ(k.parallelDist, ko.parallelDist) << what;
+      EXPECT_EQ(k.lastDist, ko.lastDist) << what;
+      EXPECT_EQ(k.firstCourse, ko.firstCourse) << what;
+      // The great circle's final course, from the end as typed (method 1), prints the same.
+      EXPECT_NEAR(k.finalCourse, ko.finalCourse, 1e-3) << what;
+      EXPECT_TRUE(k.startOnLimit || k.destOnLimit) << what;
+      EXPECT_EQ(k.startOnLimit ? k.firstDist : k.lastDist, 0) << what;
+      EXPECT_EQ(std::fmod(k.startOnLimit ? k.firstCourse : k.finalCourse, 180), 90) << what;
+      // The point lists: the same rows, the ends' latitudes as typed (to 0.1') aside.
+      Printout list, listOn;
+      PointsOnGCR(*PrintedRoute(r.in, r.s), list);
+      PointsOnGCR(*PrintedRoute(on.in, on.s), listOn);
+      auto masked = [](std::vector<std::string> rows) {
+        for (std::string &row : rows) {
+          const size_t lat = row.find("\u00B0", row.find("\u00B0") + 1);
+          if (lat != std::string::npos) row.replace(lat + 2, 4, "..");
+        }
+        return rows;
+      };
+      EXPECT_EQ(masked(RenderLines(list)), masked(RenderLines(listOn))) << what;
+    }
+  }
 }
 
 // A position whose boxes are all empty is asked for and nothing is computed; a typed 0 is a

@@ -344,6 +344,69 @@ TEST_F(SailingsWindow, Method2FromAnEndOnTheLimitGivesTheGreatCircle) {
   }
 }
 
+// The vertex where the window prints it: on the route, 120 degrees of longitude from the start.
+TEST_F(SailingsWindow, MaximumLatitudeOnTheRoute) {
+  click(*w, "optGreatCircle");
+  TypeStart("9", "00.0", "N ", "79", "30.0", "W ");
+  TypeSecond("33", "54.0", "S ", "151", "12.0", "E ");
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(Printed().contains("37°04.3'S at 178°23.9'E")) << Printed().toStdString();
+  click(*w, "optL2Lo2GC");
+  TypeStart("9", "00.0", "N ", "79", "30.0", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "233.9"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "7640.2"));
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(Printed().contains("37°03.4'S at 178°23.5'E")) << Printed().toStdString();
+}
+
+// Composite sailing between opposite meridians: over the pole on the limit's side the composite
+// route, the box still ticked; with the limit on the other side the message, the box unticked
+// and the route over the pole. An end typed 0.03' beyond the limit is on it: no leg to the limit.
+TEST_F(SailingsWindow, CompositeOverThePoleAndAnEndJustBeyondTheLimit) {
+  click(*w, "optGreatCircle");
+  click(*w, "chkComposite");
+  click(*w, "optMethod1");
+  TypeStart("40", "00.0", "N ", "40", "00.0", "W ");
+  TypeSecond("30", "00.0", "N ", "140", "00.0", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "45"));
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_TRUE(w->chkComposite->isChecked());
+  EXPECT_TRUE(Printed().startsWith("Composite Sailing results, Method 1:"));
+  EXPECT_TRUE(Printed().contains("8836.8 nm")) << Printed().toStdString();
+  EXPECT_FALSE(Printed().contains("Maximum latitude"));
+
+  choose(*w, "cboL3", "S");
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(),
+            "Great Circle does not cross latitude limit.  Composite Sailing will not be used.");
+  EXPECT_FALSE(w->chkComposite->isChecked());
+  EXPECT_TRUE(Printed().startsWith("Great Circle Sailing results:"));
+  EXPECT_TRUE(Printed().contains("90°00.0'N")) << Printed().toStdString();
+  EXPECT_TRUE(Printed().contains("6600.0 nm")) << Printed().toStdString();
+
+  click(*w, "cmdClearAll");
+  click(*w, "chkComposite");
+  click(*w, "optMethod1");
+  TypeStart("45", "0.03", "N ", "140", "00.0", "W ");
+  ASSERT_EQ(w->txtL1Min->text(), "0.03");
+  TypeSecond("40", "00.0", "N ", "120", "00.0", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "45"));
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_TRUE(lines[1].contains("270.00° True => 270° True")) << lines[1].toStdString();
+  EXPECT_FALSE(Printed().contains("reaches latitude limit")) << Printed().toStdString();
+  EXPECT_FALSE(Printed().contains("departure to latitude limit")) << Printed().toStdString();
+  ASSERT_TRUE(typeInto(*w, "txtL1Min", "0.07"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "Destination cannot be reached without exceeding latitude limit.");
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+}
+
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
   click(*w, "optGreatCircle");

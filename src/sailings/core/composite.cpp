@@ -29,15 +29,31 @@ double TypedLo2(const SailingsInputs &in) {
 double LimitSide(const SailingsInputs &in) { return in.latLimit.side == Hemisphere::S ? -1 : 1; }
 
 // The check of the ends, shared by both methods. False when an end lies beyond the limit on its
-// side of the equator (after the message); an end on the other side lies within it however far
-// from the equator.
+// side of the equator (after the message).
 bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg, double side) {
-  if (side * line.destLat - std::fabs(l3deg) > 0.001 ||
-      side * line.startLat - std::fabs(l3deg) > 0.001) {
+  if (BeyondLimit(line.destLat, l3deg, side) > kLimitTolerance ||
+      BeyondLimit(line.startLat, l3deg, side) > kLimitTolerance) {
     out.Message(kMsgBeyondLimit);
     return false;
   }
   return true;
+}
+
+// The route as composite sailing works it: the ends as read, an end on the limit or accepted
+// beyond it taken onto the limit (it sails along the parallel from there, with no leg to the
+// limit), and `line.course` a course in the direction the route sails (0 to 180 eastward) for
+// the courses along the parallel.
+struct HeldRoute {
+  RouteLine line;
+  bool startOnLimit = false, destOnLimit = false;
+};
+HeldRoute Held(const RouteLine &line, double l3deg, double side) {
+  HeldRoute h{line};
+  h.startOnLimit = BeyondLimit(line.startLat, l3deg, side) >= 0;
+  h.destOnLimit = BeyondLimit(line.destLat, l3deg, side) >= 0;
+  if (h.startOnLimit) h.line.startLat = l3deg;
+  if (h.destOnLimit) h.line.destLat = l3deg;
+  return h;
 }
 
 // The great circle does not reach the limit: the option is dropped and the plain great circle
@@ -76,19 +92,6 @@ void Totals(CompositeRoute &c) {
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
 
-// A position as a unit vector (any one longitude convention throughout).
-struct Vec {
-  double x, y, z;
-};
-Vec UnitVector(double lat, double lon) {
-  const double p = Rad(lat), l = Rad(lon);
-  return {std::cos(p) * std::cos(l), std::cos(p) * std::sin(l), std::sin(p)};
-}
-Vec Cross(const Vec &a, const Vec &b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // Whether the stretch of great circle sailed along `line`, from its start to its destination,
 // runs beyond the parallel `l3deg` (degrees) on the side `side` of the equator. Between its two
 // vertices a great circle's latitude changes one way only, so with both ends within the limit
@@ -96,21 +99,9 @@ double Dot(const Vec &a, const Vec &b) { return a.x * b.x + a.y * b.y + a.z * b.
 // ends and beyond the limit. The rest of the circle does not count: a route that never reaches
 // the limit is a plain great circle.
 bool StretchPassesLimit(const RouteLine &line, double l3deg, double side) {
-  const Vec a = UnitVector(line.startLat, line.startLon),
-            b = UnitVector(line.destLat, line.destLon);
-  const Vec n = Cross(a, b);
-  const double nn = Dot(n, n);
-  if (nn == 0) return false;
-  // The point of the circle nearest the pole on the limit's side: that pole less its component
-  // along the circle's axis.
-  const Vec pole = {0, 0, side};
-  const double k = Dot(pole, n) / nn;
-  const Vec v = {pole.x - k * n.x, pole.y - k * n.y, pole.z - k * n.z};
-  const double vv = Dot(v, v);
-  if (vv == 0) return false;  // the equator
-  const bool between = Dot(Cross(a, v), n) > 0 && Dot(Cross(v, b), n) > 0;
-  const double vertexLat = Deg(std::asin(UnitBounded(std::fabs(v.z) / std::sqrt(vv))));
-  return between && vertexLat > std::fabs(l3deg);
+  const auto v =
+      StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, side < 0 ? -1 : 1);
+  return v && v->between && std::fabs(v->lat) > std::fabs(l3deg);
 }
 
 // Distance from the start of `line` to the longitude `lon` in the direction the route sails,
@@ -125,7 +116,8 @@ double AlongRoute(const RouteLine &line, double lon) {
 // Method 1: where the great circle along `line` crosses the limit (`limitRad`): into `c` (the
 // working of the crossings and the longitudes where the route reaches and leaves the limit).
 // False when the great circle does not reach the limit.
-bool Crossings(const RouteLine &line, double limitRad, CompositeRoute &c) {
+bool Crossings(const HeldRoute &held, double limitRad, CompositeRoute &c) {
+  const RouteLine &line = held.line;
   const double p1 = Rad(line.startLat), p2 = Rad(line.destLat), p3 = limitRad;
   const double l12 = Rad(line.startLon - line.destLon);  // unreduced
   c.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
@@ -152,8 +144,19 @@ bool Crossings(const RouteLine &line, double limitRad, CompositeRoute &c) {
   // The route meets the limit first where it sails to first.
   if (AlongRoute(line, c.reachLon) > AlongRoute(line, c.leaveLon))
     std::swap(c.reachLon, c.leaveLon);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  // An end on the limit is one of the crossings: the route meets or leaves the limit there, and
+  // the other crossing is the one farther from it.
+  auto apart = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); };
+  if (held.startOnLimit) {
+    if (apart(c.reachLon, line.startLon) > apart(c.leaveLon, line.startLon))
+      c.leaveLon = c.reachLon;
+    c.reachLon = line.startLon;
+  }
+  if (held.destOnLimit) {
+    if (!held.startOnLimit && apart(c.leaveLon, line.destLon) > apart(c.reachLon, line.destLon))
+      c.reachLon = c.leaveLon;
+    c.leaveLon = line.destLon;
+  }
   return true;
 }
 
@@ -178,8 +181,37 @@ void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
   // An end on the limit is its own point of contact.
   if (line.startLat == l3deg) c.reachLon = line.startLon;
   if (line.destLat == l3deg) c.leaveLon = line.destLon;
+}
+
+// The longitudes' parts as printed, and the legs' totals.
+void Settle(CompositeRoute &c) {
   detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
   detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  Totals(c);
+}
+
+// Method 2's legs along `held`: the great circle from the start to its point of contact, the
+// parallel, and the great circle from the second point of contact, worked back from the
+// destination. An end on the limit is its own point of contact, with a leg of 0.
+void Method2Legs(const SailingsInputs &in, const HeldRoute &held, double limitRad,
+                 SailingsState &s) {
+  const RouteLine &h = held.line;
+  const double l3deg = Deg(limitRad);
+  CompositeRoute &c = s.Composite;
+  c.leg = 1;
+  GCLeg(s.Leg, h, c.leg, limitRad, h.startLat, h.startLon, l3deg, c.reachLon);
+  c.firstCourse = s.Leg.course;
+  c.firstDist = held.startOnLimit ? 0.0 : s.Leg.distance;
+
+  c.leg = 2;
+  s.Leg.dLon = Normalise(c.leaveLon - c.reachLon);
+  c.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
+
+  c.leg = 3;
+  GCLeg(s.Leg, h, c.leg, limitRad, h.destLat, TypedLo2(in), l3deg, c.leaveLon);
+  c.finalCourse = s.Leg.course + 180.0;
+  if (c.finalCourse >= 360) c.finalCourse -= 360.0;
+  c.lastDist = held.destOnLimit ? 0.0 : s.Leg.distance;
 }
 
 }  // namespace
@@ -221,29 +253,31 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
+  const HeldRoute held = Held(s.Line, l3deg, side);
+  const RouteLine &h = held.line;
 
-  if (!StretchPassesLimit(s.Line, l3deg, side) || !Crossings(s.Line, limitRad, s.Composite)) {
+  if (!StretchPassesLimit(h, l3deg, side) || !Crossings(held, limitRad, s.Composite)) {
     NotCrossing(in, s, out);
     return true;
   }
+  s.Composite.startOnLimit = held.startOnLimit;
+  s.Composite.destOnLimit = held.destOnLimit;
 
-  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
-        s.Composite.reachLon);
+  GCLeg(s.Leg, h, s.Composite.leg, limitRad, h.startLat, h.startLon, l3deg, s.Composite.reachLon);
   s.Composite.firstCourse = s.Leg.course;
-  if (l3deg == s.Line.startLat) s.Composite.firstCourse = AlongParallelCourse(s.Line.course);
+  if (held.startOnLimit) s.Composite.firstCourse = AlongParallelCourse(h.course);
   s.Composite.firstDist = s.Leg.distance;
 
   s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
   s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
-  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, s.Line.destLat,
-        TypedLo2(in));
+  GCLeg(s.Leg, h, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, h.destLat, TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
   FinalGCCourse(in, s, out);
   s.Composite.finalCourse = s.GC.finalCourse;
-  if (s.Line.destLat == s.LatLimit) s.Composite.finalCourse = AlongParallelCourse(s.Line.course);
-  Totals(s.Composite);
+  if (held.destOnLimit) s.Composite.finalCourse = AlongParallelCourse(h.course);
+  Settle(s.Composite);
   return false;
 }
 
@@ -271,42 +305,72 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   const double limitRad = Rad(l3deg);
-  // An end on the limit (or within the tolerance the check of the ends allows) is at the limit
-  // already: the route is held to the limit only where the stretch rises beyond it between the
-  // ends. A stretch that runs away from the limit from such an end never reaches it again before
-  // the other end, and is the plain great circle.
-  auto onLimit = [&](double lat) { return side * lat >= std::fabs(l3deg) - 0.001; };
-  const bool endOnLimit = onLimit(s.Line.startLat) || onLimit(s.Line.destLat);
-  if (std::fabs(l3deg) > highest || (endOnLimit && !StretchPassesLimit(s.Line, l3deg, side))) {
+  const HeldRoute held = Held(s.Line, l3deg, side);
+  const RouteLine &h = held.line;
+  // An end on the limit (or within 0.001 degree short of it) is at the limit already: the route
+  // is held to the limit only where the stretch rises beyond it between the ends. A stretch that
+  // runs away from the limit from such an end never reaches it again before the other end, and
+  // is the plain great circle.
+  auto nearLimit = [&](double lat) { return side * lat >= std::fabs(l3deg) - 0.001; };
+  const bool endOnLimit = held.startOnLimit || held.destOnLimit || nearLimit(s.Line.startLat) ||
+                          nearLimit(s.Line.destLat);
+  if (std::fabs(l3deg) > highest || (endOnLimit && !StretchPassesLimit(h, l3deg, side))) {
     NotCrossing(in, s, out);
     return true;
   }
+  s.Composite.startOnLimit = held.startOnLimit;
+  s.Composite.destOnLimit = held.destOnLimit;
 
-  PointsOfContact(s.Line, l3deg, s.Composite);
-
-  s.Composite.leg = 1;
-  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.startLat, s.Line.startLon, l3deg,
-        s.Composite.reachLon);
-  s.Composite.firstCourse = s.Leg.course;
-  s.Composite.firstDist = s.Line.startLat == l3deg ? 0.0 : s.Leg.distance;
-
-  s.Composite.leg = 2;
-  s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
-  s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
-
-  // The last leg worked backwards from the destination.
-  s.Composite.leg = 3;
-  GCLeg(s.Leg, s.Line, s.Composite.leg, limitRad, s.Line.destLat, TypedLo2(in), l3deg,
-        s.Composite.leaveLon);
-  s.Composite.finalCourse = s.Leg.course + 180.0;
-  if (s.Composite.finalCourse >= 360) s.Composite.finalCourse -= 360.0;
-  s.Composite.lastDist = s.Line.destLat == l3deg ? 0.0 : s.Leg.distance;
-
+  PointsOfContact(h, l3deg, s.Composite);
+  Method2Legs(in, held, limitRad, s);
   FinalGCCourse(in, s, out);
-  if (s.Line.destLat == s.LatLimit)
+  if (held.destOnLimit)
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
-  Totals(s.Composite);
+  Settle(s.Composite);
+  return false;
+}
+
+bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  const double l3deg = LimitDegrees(in), side = LimitSide(in);
+  s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
+  if (s.BeyondLimit) return false;
+  // Over the pole on the other side of the equator the route never nears the limit.
+  if (Sgn(s.Vertex.lat) != side) {
+    NotCrossing(in, s, out);
+    return true;
+  }
+  const double limitRad = Rad(l3deg);
+  HeldRoute held = Held(s.Line, l3deg, side);
+  // Of the two ways round the limit, equally long, the one the difference of longitude of 180
+  // names: west for +180, east for -180.
+  double dLon = 0;
+  int west = 1;
+  ReduceDLo(s.Line.startLon, s.Line.destLon, dLon, west);
+  held.line.course = west > 0 ? 270.0 : 90.0;
+  const RouteLine &h = held.line;
+  CompositeRoute &c = s.Composite;
+  c.startOnLimit = held.startOnLimit;
+  c.destOnLimit = held.destOnLimit;
+
+  if (in.byCrossings) {
+    // The great circle is the two meridians: it meets the limit on each.
+    c.reachLon = h.startLon;
+    c.leaveLon = h.destLon;
+    GCLeg(s.Leg, h, c.leg, limitRad, h.startLat, h.startLon, l3deg, c.reachLon);
+    c.firstCourse = held.startOnLimit ? h.course : s.Leg.course;
+    c.firstDist = s.Leg.distance;
+    s.Leg.dLon = Normalise(c.leaveLon - c.reachLon);  // 180
+    c.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
+    GCLeg(s.Leg, h, c.leg, limitRad, l3deg, c.leaveLon, h.destLat, TypedLo2(in));
+    c.lastDist = s.Leg.distance;
+    c.finalCourse = held.destOnLimit ? h.course : s.Leg.course;
+  } else {
+    PointsOfContact(h, l3deg, c);
+    Method2Legs(in, held, limitRad, s);
+    if (held.destOnLimit) c.finalCourse = h.course;
+  }
+  Settle(c);
   return false;
 }
 

@@ -30,8 +30,8 @@ int FirstWhole5(double lo, int step) {
 }
 
 // The route as method 2 lists it: the longitudes on the list scale and the ends and the limit as
-// typed; an end typed on the limit is its own point of contact. Read from the route as the
-// Calculate printed it.
+// typed; an end on the limit (or accepted a little beyond it) is its own point of contact. Read
+// from the route as the Calculate printed it.
 struct M2Route {
   ListSpan span;
   int dir = 1;
@@ -47,12 +47,10 @@ M2Route ReadM2Route(const Route &route) {
   M2Route r;
   r.span = RouteOnListScale(route);
   r.dir = r.span.step > 0 ? 1 : -1;
-  const double startL = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
   r.destLo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
-  const double limitL = Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  r.startOnLimit = startL == limitL;
-  r.destOnLimit = r.destL == limitL;
+  r.startOnLimit = route.startOnLimit;
+  r.destOnLimit = route.destOnLimit;
   r.startLat =
       in.start.latSide == Hemisphere::S ? -std::fabs(line.startLat) : std::fabs(line.startLat);
   r.limitLat = in.latLimit.side == Hemisphere::S ? -std::fabs(latLimit) : std::fabs(latLimit);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,36 @@ inline void ReduceDLo(double from, double to, double &dlo, int &sign) {
 
 using numtext::SetParts;
 
+// A latitude's size in whole hundredths of a minute: the step the minutes box takes, so a typed
+// latitude and the limit compare as typed, not by the rounding of their degrees in binary.
+inline long Hundredths(double deg) { return std::lround(std::fabs(deg) * 6000.0); }
+
+// How far an end (`lat`, degrees) lies beyond the composite sailing's limit `l3deg` on its side
+// `side` (+1 north, -1 south) of the equator, in hundredths of a minute: negative short of it,
+// and for an end on the other side however far from the equator.
+inline long BeyondLimit(double lat, double l3deg, double side) {
+  if (side * lat <= 0) return -1;
+  return Hundredths(lat) - Hundredths(l3deg);
+}
+
+// An end up to 6 hundredths of a minute (0.001 degree) beyond the limit is accepted, and taken
+// as on the limit.
+inline constexpr long kLimitTolerance = 6;
+
+// The vertex of a great circle on one side of the equator: its latitude and longitude (degrees,
+// south and east negative), and whether it lies on the stretch between two positions.
+struct CircleVertex {
+  double lat = 0, lon = 0;
+  bool between = false;
+};
+// The vertex on the side `side` (+1 north, -1 south) of the great circle through (lat1, lon1) and
+// (lat2, lon2) (degrees), and whether the stretch sailed from the first to the second passes it
+// (a stretch shorter than half the circle passes at most one vertex). None for two positions that
+// fix no one circle (the same point or antipodes) and for the equator. At a pole the vertex takes
+// the first position's longitude.
+std::optional<CircleVertex> StretchVertex(double lat1, double lon1, double lat2, double lon2,
+                                          int side);
+
 // 180°W and 180°E are one meridian.
 inline bool SameMeridian(double lo1, double lo2) {
   return lo1 == lo2 || (std::fabs(lo1) == 180 && std::fabs(lo2) == 180);
@@ -97,7 +128,7 @@ inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
     SettleCD(in, s.Composite, in.Rhumb() ? s.Rhumb.distance : s.Line.distance, s.Line,
              s.GC.finalCourse, s.Vertex);
   if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
-                s.LatLimit, out))
+                out))
     s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {

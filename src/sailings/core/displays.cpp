@@ -145,7 +145,7 @@ void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double 
 
 bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
                double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
-               const CompositeRoute &composite, double latLimit, Printout &out) {
+               const CompositeRoute &composite, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
 
   const bool gc = in.sailing == Sailing::GreatCircle;
@@ -188,18 +188,18 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
       return DegMinText(deg, min) + WestEast(lo);
     };
     auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
-    if (line.startLat != latLimit)
+    if (!composite.startOnLimit)
       out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
                  Txt(meeting(composite.reachLonDeg, composite.reachLonMin, composite.reachLon))});
-    if (line.destLat != latLimit)
+    if (!composite.destOnLimit)
       out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
                  Txt(meeting(composite.leaveLonDeg, composite.leaveLonMin, composite.leaveLon))});
-    if (line.startLat != latLimit)
+    if (!composite.startOnLimit)
       out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
                  Txt(nm(composite.firstDist))});
     out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
                Txt(nm(composite.parallelDist))});
-    if (line.destLat != latLimit)
+    if (!composite.destOnLimit)
       out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
                  Txt(nm(composite.lastDist))});
     out.Print({Tab(18), Txt("Total composite sailing distance       "),

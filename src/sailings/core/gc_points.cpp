@@ -197,18 +197,18 @@ RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
 // The list of a great circle or of a composite route by method 1 along `line`, from its start as
 // typed to its destination (as typed, or `arrival` as displayed), its longitudes `span` on the
 // list scale; a composite route runs `parallelDist` nautical miles along its limiting latitude
-// `limit` (degrees). Returns the last leg listed.
+// `limit` (degrees), from it when `startOn` and to it when `destOn`. Returns the last leg listed.
 RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const ListSpan &span,
-                         double parallelDist, double limit, const DisplayedPosition &arrival,
-                         Printout &out) {
+                         double parallelDist, double limit, bool startOn, bool destOn,
+                         const DisplayedPosition &arrival, Printout &out) {
   const auto [Lo1, Lo2, Lim1, Lim2, step] = span;
 
   // Distance along the route in the direction of travel, degrees of longitude.
   auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
 
   const bool composite = in.composite && in.byCrossings;
-  const bool startOnLimit = composite && line.startLat == limit;
-  const bool destOnLimit = composite && line.destLat == limit;
+  const bool startOnLimit = composite && startOn;
+  const bool destOnLimit = composite && destOn;
 
   // Single-precision step: the running total is a single; each leg's distance (and the stretch
   // along the limiting parallel) is rounded to a single and added in single precision, so the
@@ -289,7 +289,7 @@ RhumbLeg PointsOnGCR(const Route &route, Printout &out) {
   out.Cls();
   out.MoveY(490);
   return ListGreatCircle(route.in, route.line, RouteOnListScale(route), route.parallelDist,
-                         route.latLimit, route.arrival, out);
+                         route.latLimit, route.startOnLimit, route.destOnLimit, route.arrival, out);
 }
 
 GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,

@@ -110,8 +110,19 @@ void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
       // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
       if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
       const double vertexRad = sign * lv;
-      s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
-      if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      // The vertex on the route, found along it: its difference of longitude from the start can
+      // pass 90 degrees (the ends on either side of the equator), where an arc sine of
+      // cos C / sin Lv would give its supplement. A vertex at the pole has no longitude of its
+      // own: the arc sine's figure stands there.
+      const auto onRoute = x > 0 ? detail::StretchVertex(s.Line.startLat, s.Line.startLon,
+                                                         s.Line.destLat, s.Line.destLon, sign)
+                                 : std::nullopt;
+      if (onRoute) {
+        s.Vertex.dLonRad = Rad(std::remainder(onRoute->lon - s.Line.startLon, 360.0));
+      } else {
+        s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+        if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
+      }
       s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
       s.Vertex.lat = Deg(vertexRad);
     }
@@ -201,6 +212,20 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
     return dropped;
   }
 
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon) && in.composite) {
+    // Over the pole on the limit's side the route is held below the limit, on the other side it
+    // never nears it.
+    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+    s.BeyondLimit = false;
+    const bool dropped = CompositeOverThePole(in, s, out);
+    if (s.BeyondLimit) {
+      out.Cls();
+      return false;
+    }
+    detail::ShowCD(dropped ? WithoutComposite(in) : in, s, out);
+    return dropped;
+  }
+
   if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
       std::fabs(s.Line.destLat) == 90) {
     if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
@@ -215,9 +240,7 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
       }
       FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
     }
-    // The composite methods do not take a route over the pole: the great circle is printed, the
-    // option left as it is.
-    detail::ShowCD(WithoutComposite(in), s, out);
+    detail::ShowCD(in, s, out);
     return false;
   }
 
@@ -313,7 +336,12 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (in.gcInitialCourse) LatLong(in, s, out);
   s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  if (s.Line.destLat == s.LatLimit && in.composite) return;
+  // A destination on the limit (or accepted a little beyond it) is reached along the parallel:
+  // composite sailing sets that course.
+  const double side = in.latLimit.side == Hemisphere::S ? -1 : 1;
+  if (in.composite && BeyondLimit(s.Line.destLat, s.LatLimit, side) >= 0 &&
+      BeyondLimit(s.Line.destLat, s.LatLimit, side) <= kLimitTolerance)
+    return;
   ReversedRoute(in, s.Line, s.Reversed, s.GC);
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
@@ -389,6 +417,8 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
   r.leaveLon = s.Composite.leaveLon;
   r.parallelDist = s.Composite.parallelDist;
   r.latLimit = s.LatLimit;
+  r.startOnLimit = s.Composite.startOnLimit;
+  r.destOnLimit = s.Composite.destOnLimit;
   r.arrival = s.Arrival;
   return r;
 }

@@ -80,6 +80,9 @@ struct CompositeRoute {
   // printed total is the 7-digit form of that single, not of the double sum.
   float totalDist = 0;  // single precision, as printed
   int leg = 0;          // the leg method 2 last worked (1 to 3)
+  // An end on the limit, or accepted a little beyond it, taken as on it: the route runs along the
+  // limit from or to it, with no leg between.
+  bool startOnLimit = false, destOnLimit = false;
   // Method 1: the crossings of the limit by the great circle.
   double crossA = 0, crossB = 0, crossC = 0, crossRatio = 0;
   double crossLonRad = 0, crossDLonRad = 0;
@@ -322,6 +325,8 @@ struct Route {
   double reachLon = 0, leaveLon = 0;
   double parallelDist = 0;
   double latLimit = 0;
+  // A composite route from or to its limit (an end on it, or accepted a little beyond it).
+  bool startOnLimit = false, destOnLimit = false;
   // The arrival as displayed (Destination L and Lo).
   DisplayedPosition arrival;
 };
@@ -490,11 +495,10 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
                         const GreatCircleVertex &vertex, double finalCourse,
                         const DisplayedPosition &arrival, Printout &out);
 // The course and distance, with the meridional parts, the vertex and the final course (degrees
-// true) of a great circle, or the composite route's legs on its limiting latitude `latLimit`
-// (degrees).
+// true) of a great circle, or the composite route's legs (none to or from an end on the limit).
 bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
                double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
-               const CompositeRoute &composite, double latLimit, Printout &out);
+               const CompositeRoute &composite, Printout &out);
 // Set (`line`'s course) and drift: the total drift (`line`'s distance), the drift in knots over
 // the run, the drift angle from a prior fix and the meridional parts.
 bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
@@ -518,6 +522,11 @@ double ModFP(double y, double x);
 // great circle does not reach the limit, the option is dropped and the plain great circle worked.
 bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out);
 bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out);
+// Composite sailing, by the selected method, between ends on opposite meridians, whose great
+// circle runs over the pole of the end farther from the equator (its vertex in s.Vertex). True
+// when that pole lies on the other side of the equator from the limit: the option is dropped and
+// the plain great circle worked.
+bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The course and distance of the great-circle leg `leg` from its ends (its start reflected into
 // the northern hemisphere in place): along the limit (`limitRad`) when the route starts on it
 // (`startLat`, degrees) and the leg is the composite route's first (`compositeLeg` 1), the course
