@@ -130,7 +130,6 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
 
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
              almanac::PlannerRun run) {
-  s.SunAzimuthMode = true;
   PlannerInstant(s, zone, zt);
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
@@ -138,15 +137,13 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
-  AltAz(s);
-  s.SunAzimuthMode = false;
+  AltAz(s, run, ZnRounding::Tenth);
   // An azimuth within 0.05 degree below 360 is north, 0.0 (no 360.0 is printed).
   // Single-precision step: the azimuth to 0.1 degree is rounded to a single.
   return static_cast<float>(s.ZnTenth >= 360.0 ? 0.0 : s.ZnTenth);
 }
 
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
-  s.BelowHorizonFlag = true;
   TwilightResult r;
   TwilightIteration it;
   auto phenomenon = [&](double h0, int index) {
@@ -306,9 +303,8 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
 
 double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
                          const std::string &time) {
-  s.BelowHorizonFlag = true;
   SunAt(s, zone, DesiredZoneSeconds(time), kTwilightRun);
-  AltAz(s);
+  AltAz(s, kTwilightRun, ZnRounding::Degree);
   return Deg(s.HcRad);
 }
 

@@ -41,7 +41,8 @@ struct TwilightIteration {
   std::string Text;
 };
 
-// The run the twilight table and the indicator ask the Sun's place for.
+// The run the twilight table and the indicator ask the Sun's place for: the Sun's azimuth is
+// worked below the horizon too.
 inline constexpr almanac::PlannerRun kTwilightRun{.Twilight = true, .List = false};
 
 // The two-digit text of 0..59 (TwoDigitTable).
@@ -61,7 +62,7 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
              almanac::PlannerRun run);
 
 // All ten phenomena, the four azimuths and the pairing of phenomena that do not occur, in the
-// twilight run. Requires the DR position in s (SetPosition); sets BelowHorizonFlag.
+// twilight run. Requires the DR position in s (SetPosition).
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone);
 
 // The printed table (or the latitude notice above 89 degrees) from y 1100 (1200), in Arial.
