@@ -813,12 +813,13 @@ TEST(Twilights, SeededBoundaryDays) {
       before = now;
     }
     ASSERT_FALSE(changes.empty());
-    const double change = changes[static_cast<std::size_t>(next(static_cast<int>(changes.size())))];
+    const double switchDay =
+        changes[static_cast<std::size_t>(next(static_cast<int>(changes.size())))];
     char zdh[8];
     std::snprintf(zdh, sizeof zdh, "%+d", zd);
     for (int k = -1; k <= 1; ++k) {
       int y, m, d;
-      CalendarOf(change + k, y, m, d);
+      CalendarOf(switchDay + k, y, m, d);
       SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d) + " L " +
                    std::to_string(lat) + " Lo(W) " + std::to_string(lonW) + " ZD " + zdh);
       PlannerInputs in =
@@ -835,11 +836,11 @@ TEST(Twilights, SeededBoundaryDays) {
         const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
         SCOPED_TRACE(std::to_string(r.index) + " " + t);
         std::optional<bool> occurs = day.Occurs(r.h0, r.morning, kTolerance);
-        // The centre's time is printed with the upper limb's only.
-        if (r.index >= 9) {
+        // The centre's time is printed with the upper limb's only: a centre crossing whose limb
+        // crossed the day before is not compared.
+        if (r.index >= 9 && occurs && *occurs) {
           const std::optional<bool> limb = day.Occurs(-0.833, r.morning, kTolerance);
-          if (!limb) occurs.reset();
-          if (occurs && limb && *occurs != *limb) occurs.reset();
+          if (!limb || !*limb) occurs.reset();
         }
         if (!occurs) {
           ++unclear;
@@ -857,9 +858,9 @@ TEST(Twilights, SeededBoundaryDays) {
         bool near = false;
         for (double c : day.Crossings(r.h0, r.morning, -1, 1441))
           near = near || std::fabs(c - at) <= 1.0;
-        const double change = std::max(std::fabs(day.At(at + 1) - day.At(at)),
-                                       std::fabs(day.At(at) - day.At(at - 1)));
-        EXPECT_TRUE(near || std::fabs(day.At(at) - r.h0) <= change + kTolerance)
+        const double oneMinute = std::max(std::fabs(day.At(at + 1) - day.At(at)),
+                                          std::fabs(day.At(at) - day.At(at - 1)));
+        EXPECT_TRUE(near || std::fabs(day.At(at) - r.h0) <= oneMinute + kTolerance)
             << day.At(at) << " at " << t;
       }
     }
