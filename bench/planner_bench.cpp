@@ -32,7 +32,7 @@ void Bodies(benchmark::State &st, const std::vector<planner::HelperStar> &helper
   planner::Twilights(s, planner::ZoneDateOf(in));
   planner::SetStarMagnitudes(s);
   for (auto _ : st) {
-    planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, helpers);
+    planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, helpers, planner::kListRun);
     benchmark::DoNotOptimize(s.First.Entries.size());
   }
 }
@@ -46,7 +46,8 @@ void SunMoonFixDay(benchmark::State &st) {
   planner::PlannerState s;
   planner::SetPosition(s, planner::LatLong(in));
   const planner::TwilightResult tw = planner::Twilights(s, planner::ZoneDateOf(in));
-  for (auto _ : st) benchmark::DoNotOptimize(planner::SunMoonFix(s, in, tw).FixFound);
+  for (auto _ : st)
+    benchmark::DoNotOptimize(planner::SunMoonFix(s, in, tw, planner::kListRun).FixFound);
 }
 
 // What every option click of a view does: the twilight step, then the chart's draw list (every
@@ -56,7 +57,8 @@ void SkyViewRedraw(benchmark::State &st, bool rotation) {
   planner::PlannerState s;
   planner::SetPosition(s, planner::LatLong(in));
   planner::SetStarMagnitudes(s);
-  planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, planner::HelperCatalogue());
+  planner::ComputeBodies(s, planner::ZoneDateOf(in), in.Time, planner::HelperCatalogue(),
+                         planner::kListRun);
   planner::ChartOptions o;
   o.Names = true;
   o.Limit = true;
@@ -70,7 +72,6 @@ void SkyViewRedraw(benchmark::State &st, bool rotation) {
     o.ThreeBodyAngle += 0.0174533f;
     planner::Twilights(s, planner::ZoneDateOf(in));
     planner::MoonData(s, in, false);
-    s.BelowHorizonFlag = false;
     benchmark::DoNotOptimize(planner::DisplayView(s, o).items.size());
   }
 }

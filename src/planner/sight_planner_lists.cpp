@@ -146,7 +146,6 @@ bool Form2::TwilightStep() {
   d.BodyPassFlag = false;
   txtWarning->setVisible(false);
   resultTwilightTimes->begin();
-  s.BelowHorizonFlag = true;
   d.DateInvalidFlag = false;
   if (!CheckDate()) {
     d.DateInvalidFlag = false;
@@ -167,9 +166,6 @@ bool Form2::TwilightStep() {
   d.ClearTimeOnTwilights = true;
   moonPage_ = MoonData(s, in, chkMoon->isChecked());
   PrintMoonData(moonPage_);
-  // The bodies that follow are computed above the horizon only, however many Moon events the
-  // day had.
-  s.BelowHorizonFlag = false;
   d.BodyPassFlag = true;
   resultTwilights->shown();
   // Above 89 degrees no times were computed: none are handed on.
@@ -205,7 +201,8 @@ PlannerInputs Form2::ComputeBodiesNow() {
   PlannerState &s = data_.State;
   SetStarMagnitudes(s);
   const PlannerInputs in = Inputs();
-  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue());
+  // The bodies above the horizon only, however many Moon events the day had.
+  ComputeBodies(s, ZoneDateOf(in), in.Time, HelperCatalogue(), kListRun);
   return in;
 }
 
@@ -223,7 +220,7 @@ void Form2::CmdVisible_Click() {
   // The scan reads the sunrise and sunset of the twilight step: none were computed above 89
   // degrees, and the times of an earlier run are not those of this date and position.
   const bool fix = resultTwilightTimes->standing();
-  if (fix) d.SunMoon = SunMoonFix(s, in, d.Twilight);
+  if (fix) d.SunMoon = SunMoonFix(s, in, d.Twilight, kListRun);
   const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
   VisibleList *lists[] = {&s.First, &s.Second, &s.Third};
   const ListKind kinds[] = {ListKind::First, ListKind::Second, ListKind::Third};

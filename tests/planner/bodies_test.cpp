@@ -34,7 +34,7 @@ TEST(PlannerBodies, AltAzAgainstTheSphericalTriangle) {
       {40, 74, 100, 20, 10}, {-33, -151, 10, 300, -60}, {10, 0, 0, 0, 45}, {60, 30, 200, 90, 23}};
   for (const Case &c : cases) {
     PlannerState s = At(c.lat, c.lon, c.gha, c.ra, c.dec);
-    AltAz(s);
+    AltAz(s, kListRun, ZnRounding::Degree);
     const double lha = (c.gha - c.lon - c.ra) * kRad;
     const double h = std::asin(std::sin(c.lat * kRad) * std::sin(c.dec * kRad) +
                                std::cos(c.lat * kRad) * std::cos(c.dec * kRad) * std::cos(lha)) /
@@ -59,25 +59,32 @@ TEST(PlannerBodies, BelowHorizonAndRounding) {
   PlannerState s = At(40, 0, 0, 0, 0);
   s.ZnRound = 123;
   s.Place.RA = 180;  // on the lower meridian: h = -50
-  AltAz(s);
+  AltAz(s, kListRun, ZnRounding::Degree);
   EXPECT_EQ(s.HcRound, -1);
   EXPECT_EQ(s.ZnRound, 123);  // kept from the body before
-  s.BelowHorizonFlag = true;
-  AltAz(s);
+  // The twilight run works a body below the horizon too.
+  AltAz(s, almanac::PlannerRun{.Twilight = true}, ZnRounding::Degree);
   EXPECT_EQ(s.HcRound, -50);
   EXPECT_NEAR(s.ZnRound, 0, 0.5);
+  // To the tenth (the Sun's rising and setting azimuths), ZnRound is ZnTenth.
+  s.Place.RA = 100.5;
+  AltAz(s, almanac::PlannerRun{.Twilight = true}, ZnRounding::Tenth);
+  EXPECT_NE(s.ZnTenth, std::floor(s.ZnTenth));
+  EXPECT_EQ(s.ZnRound, s.ZnTenth);
+  AltAz(s, almanac::PlannerRun{.Twilight = true}, ZnRounding::Degree);
+  EXPECT_EQ(s.ZnRound, std::floor(s.ZnRound));
   // A body in the zenith gives no fault.
   s = At(40, 0, 0, 0, 40);
-  EXPECT_NO_THROW(AltAz(s));
+  EXPECT_NO_THROW(AltAz(s, kListRun, ZnRounding::Degree));
   EXPECT_EQ(s.HcRound, 90);
   // Altitudes 0.4 and 0.51 degrees: not visible, visible with altitude 1.
   s = At(0, 0, 0, 0, 0);
   s.Place.Dec = 0;
   s.Place.RA = -(90 - 0.4);
-  AltAz(s);
+  AltAz(s, kListRun, ZnRounding::Degree);
   EXPECT_EQ(s.HcRound, 0);
   s.Place.RA = -(90 - 0.51);
-  AltAz(s);
+  AltAz(s, kListRun, ZnRounding::Degree);
   EXPECT_EQ(s.HcRound, 1);
 }
 
@@ -117,7 +124,7 @@ TEST(PlannerBodies, ComputeBodiesFillsTheListsAndTheSunAgreesWithTwilights) {
   SetStarMagnitudes(s);
   const std::vector<HelperStar> helpers = {{6, 45, 8.9, -16, 42, 58, 1.3},
                                            {5, 32, 0.4, 0, -17, 57, 2.2}};
-  ComputeBodies(s, ZoneDateOf(in), in.Time, helpers);
+  ComputeBodies(s, ZoneDateOf(in), in.Time, helpers, kListRun);
   ASSERT_FALSE(s.First.Entries.empty());
   const ListEntry *sun = nullptr;
   for (const ListEntry &e : s.First.Entries)

@@ -171,15 +171,6 @@ TEST(MoonRiseSet, PrintedLineAndNotes) {
   }
 }
 
-TEST(MoonRiseSet, SecondEventEndsRiseSetMode) {
-  PlannerState s;
-  s.BelowHorizonFlag = true;
-  MoonData(s, Place(6, 1, "2025", "40", "74", "+5"), false);  // one event
-  EXPECT_TRUE(s.BelowHorizonFlag);
-  MoonData(s, Place(12, 2, "2025", "40", "74", "+5"), false);  // two events
-  EXPECT_FALSE(s.BelowHorizonFlag);
-}
-
 TEST(MoonRiseSet, CentreAzimuthOption) {
   PlannerInputs in = Place(12, 2, "2025", "40", "74", "+5");
   in.CenterZn = true;

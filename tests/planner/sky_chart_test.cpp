@@ -475,7 +475,7 @@ TEST(SkyChartReadOut, TheStripNamesOnlyDrawnBodies) {
   SetPosition(sky, LatLong(in));
   sky.Inst.GYear = 2020;
   SetStarMagnitudes(sky);
-  ComputeBodies(sky, ZoneDateOf(in), in.Time, {});
+  ComputeBodies(sky, ZoneDateOf(in), in.Time, {}, kListRun);
   int planets = 0;
   for (const ListEntry &e : sky.First.Entries)
     if (e.Name == "Jupiter" || e.Name == "Saturn") {

@@ -131,7 +131,7 @@ TEST(SunMoonFix, ScanAgreesWithAnIndependentSunAndMoon) {
     PlannerState s;
     SetPosition(s, LatLong(in));
     const TwilightResult tw = Twilights(s, ZoneDateOf(in));
-    const SunMoonResult r = SunMoonFix(s, in, tw);
+    const SunMoonResult r = SunMoonFix(s, in, tw, kListRun);
     EXPECT_EQ(r.FixFound, c.found);
 
     // The same scan with the independent bodies, altitudes and azimuths rounded to whole
@@ -166,7 +166,7 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   PlannerState s;
   SetPosition(s, LatLong(in));
   const TwilightResult tw = Twilights(s, ZoneDateOf(in));
-  const SunMoonResult r = SunMoonFix(s, in, tw);
+  const SunMoonResult r = SunMoonFix(s, in, tw, kListRun);
   // First quarter: about half lit, growing through the afternoon.
   EXPECT_NEAR(r.FromPct, 47, 2);
   EXPECT_GE(r.ToPct, r.FromPct);
@@ -183,7 +183,7 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   high.MinimumAltitude = "40";
   PlannerState s2;
   SetPosition(s2, LatLong(high));
-  const SunMoonResult none = SunMoonFix(s2, high, Twilights(s2, ZoneDateOf(high)));
+  const SunMoonResult none = SunMoonFix(s2, high, Twilights(s2, ZoneDateOf(high)), kListRun);
   EXPECT_FALSE(none.FixFound);
   EXPECT_EQ(DisplaySunMoon(none).Read()[0].Text, " No acceptable Sun-Moon fix this date,");
 
@@ -193,7 +193,7 @@ TEST(SunMoonFix, DisplayedBoxAndPercentages) {
   range.HighAz = "170";
   PlannerState s3;
   SetPosition(s3, LatLong(range));
-  EXPECT_FALSE(SunMoonFix(s3, range, Twilights(s3, ZoneDateOf(range))).FixFound);
+  EXPECT_FALSE(SunMoonFix(s3, range, Twilights(s3, ZoneDateOf(range)), kListRun).FixFound);
 }
 
 TEST(SunMoonFix, ScanLimitsWhereTheSunDoesNotRiseOrSet) {
@@ -234,7 +234,7 @@ TEST(SunMoonFix, MidnightSunDaysAreScanned) {
     SetPosition(s, LatLong(in));
     const TwilightResult tw = Twilights(s, ZoneDateOf(in));
     ASSERT_EQ(tw.Times[4], "----");
-    const SunMoonResult r = SunMoonFix(s, in, tw);
+    const SunMoonResult r = SunMoonFix(s, in, tw, kListRun);
     if (!r.FixFound) continue;
     ++periods;
     ASSERT_EQ(r.Periods.size(), 1u);
@@ -296,7 +296,7 @@ TEST(SunMoonFix, PeriodsInTheOrderOfTheClocksDay) {
     const PlannerInputs in = FixInputs(c.place);
     PlannerState s;
     SetPosition(s, LatLong(in));
-    const SunMoonResult r = SunMoonFix(s, in, Twilights(s, ZoneDateOf(in)));
+    const SunMoonResult r = SunMoonFix(s, in, Twilights(s, ZoneDateOf(in)), kListRun);
     EXPECT_EQ(PeriodTexts(r), c.periods);
     EXPECT_TRUE(r.FixFound);
     EXPECT_NEAR(r.FromHours * 60, Minutes(r.Periods[0].FromHH, r.Periods[0].FromMM), 1e-9);
@@ -329,7 +329,7 @@ TEST(SunMoonFix, PeriodsInTheOrderOfTheClocksDay) {
     PlannerState s;
     SetPosition(s, LatLong(in));
     const TwilightResult tw = Twilights(s, ZoneDateOf(in));
-    const SunMoonResult r = SunMoonFix(s, in, tw);
+    const SunMoonResult r = SunMoonFix(s, in, tw, kListRun);
     const double zd = p.zone == ZoneOption::UT ? 0 : std::stod(p.zdh);
     const double jd0 = FixJulianDay0h(p.year, p.month, p.day) + zd / 24.0;
     std::vector<std::pair<int, int>> expected;  // first and last acceptable minutes of a stretch

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ struct TwilightRow {
 const TwilightRow kTwilightRows[] = {
     {1, -18, true}, {2, -12, true},  {3, -6, true},   {4, -0.833, true}, {5, -0.833, false},
     {6, -6, false}, {7, -12, false}, {8, -18, false}, {9, -0.7, true},   {10, -0.7, false}};
+
+const TwilightRow &RowOf(int index) {
+  return *std::find_if(std::begin(kTwilightRows), std::end(kTwilightRows),
+                       [index](const TwilightRow &r) { return r.index == index; });
+}
 
 }  // namespace
 
@@ -614,4 +620,255 @@ TEST(Twilights, SeededHighLatitudesNearTheSolstices) {
   EXPECT_GT(days, 300);
   EXPECT_GT(compared, 2500);
   EXPECT_GT(printed, 1500);
+}
+
+namespace {
+
+// The zone text Auto writes for the typed longitude.
+PlannerInputs AutoZone(PlannerInputs in) {
+  in.Zone = ZoneOption::Auto;
+  almanac::AlmanacInstant t;
+  almanac::AltCorrections alt;
+  in.ZDh = AutoZoneText(in, t, alt).value();
+  return in;
+}
+
+}  // namespace
+
+// On the first or last day of the midnight Sun, the polar night or twilight all night, a
+// phenomenon can fall within an hour of zone midnight, by the Sun's meridian passage at that end
+// of the day, where the run from the line before reaches the passage at the other end a day's
+// declination away. And a sunrise due north prints its azimuth 000.0, not 360.0.
+TEST(Twilights, BoundaryDaysNearZoneMidnight) {
+  struct Case {
+    IndicatorPlace place;
+    std::vector<std::pair<int, const char *>> times;  // index, "hhmm" or "----"
+    std::vector<std::pair<const char *, Daylight>> indicator;
+    const char *sunriseLine;  // a text the sunrise line holds, or nullptr
+  };
+  const Case cases[] = {
+      // The Sun's upper limb rises in the first hour and sets no more: the first day of the
+      // midnight Sun, on Auto's +12.
+      {{1905, 4, 13, "80", "0", "N", "178", "38", "W", "+12"},
+       {{1, "----"}, {2, "----"}, {3, "----"}, {4, "0047"}, {5, "----"}, {8, "----"}},
+       {{"0030", Daylight::Twilight}, {"0100", Daylight::Day}, {"2350", Daylight::Day}},
+       "0047 (Zn 0"},
+      // Nautical twilight starts after midnight and ends before the next: the last night the
+      // Sun goes 12 degrees below the horizon.
+      {{1901, 3, 15, "80", "0", "N", "86", "11", "W", "+6"},
+       {{1, "----"}, {2, "0057"}, {7, "2349"}, {8, "----"}},
+       {{"0030", Daylight::Night}, {"0120", Daylight::Twilight}, {"2300", Daylight::Twilight}},
+       nullptr},
+      // The Sun rises due north: azimuth 360.0 to the tenth is north, 000.0.
+      {{1930, 8, 27, "78", "44", "N", "25", "41", "E", "-2"},
+       {{4, "0019"}},
+       {},
+       "0019 (Zn 000.0\u00BA)"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.place.year) + "-" + std::to_string(c.place.month) + "-" +
+                 std::to_string(c.place.day));
+    const PlannerInputs in = IndicatorInputs(c.place);
+    // The first case's zone is Auto's.
+    if (std::string(c.place.zdh) == "+12") {
+      EXPECT_EQ(AutoZone(in).ZDh, "+12");
+    }
+    PlannerState s;
+    const TwilightResult tw = RunTwilights(in, s);
+    for (const auto &[i, text] : c.times) {
+      const std::string &t = tw.Times[static_cast<std::size_t>(i)];
+      EXPECT_EQ(t, text) << i;
+      if (t != "----") {
+        EXPECT_TRUE(AtAltitudeWithinAMinute(c.place, t, RowOf(i).h0, 0.02)) << i;
+      }
+    }
+    for (const auto &[time, state] : c.indicator) {
+      SCOPED_TRACE(time);
+      EXPECT_EQ(Indicator(in, time), state);
+      EXPECT_EQ(ByTheSun(IndependentSun(c.place, time)), state);
+    }
+    if (c.sunriseLine) {
+      const numtext::PrintPage b = DisplayTwilights(in, LatLong(in), tw);
+      EXPECT_NE(b.Read()[5].Text.find(c.sunriseLine), std::string::npos) << b.Read()[5].Text;
+    }
+  }
+}
+
+namespace {
+
+// The Sun's declination (degrees) by the independent Sun's formulas at Julian date jd.
+double SunDeclination(double jd) {
+  const double n = jd - 2451545.0;
+  const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kTwilightRad;
+  const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kTwilightRad;
+  const double eps = (23.439 - 0.0000004 * n) * kTwilightRad;
+  return std::asin(std::sin(eps) * std::sin(lambda)) / kTwilightRad;
+}
+
+// The Gregorian date of the Julian date jd.
+void CalendarOf(double jd, int &y, int &m, int &d) {
+  const double z = std::floor(jd + 0.5);
+  const double alpha = std::floor((z - 1867216.25) / 36524.25);
+  const double b = z + 1 + alpha - std::floor(alpha / 4) + 1524;
+  const double c = std::floor((b - 122.1) / 365.25),
+               e = std::floor((b - std::floor(365.25 * c)) / 30.6001);
+  d = static_cast<int>(b - std::floor(365.25 * c) - std::floor(30.6001 * e));
+  m = static_cast<int>(e < 14 ? e - 1 : e - 13);
+  y = static_cast<int>(m > 2 ? c - 4716 : c - 4715);
+}
+
+// A zone date at a place, the independent Sun's centre sampled every minute from two minutes
+// before the date to two after.
+struct ZoneDay {
+  int y, m, d;
+  double lat, lonW, zd;
+  std::vector<double> h;  // h[k]: at zone minute k - 2
+  ZoneDay(int y_, int m_, int d_, double lat_, double lonW_, double zd_)
+      : y(y_), m(m_), d(d_), lat(lat_), lonW(lonW_), zd(zd_) {
+    for (int k = -2; k <= 1442; ++k) h.push_back(At(k));
+  }
+  double At(double minutes) const { return SunAltitude(y, m, d, minutes / 60.0 + zd, lat, lonW); }
+  // The zone minutes within [from, to] at which the centre rises (or sets) through h0.
+  std::vector<double> Crossings(double h0, bool rising, double from, double to) const {
+    std::vector<double> found;
+    for (std::size_t k = 0; k + 1 < h.size(); ++k) {
+      const bool below = h[k] < h0, belowNext = h[k + 1] < h0;
+      if (below == belowNext || below != rising) continue;
+      double a = static_cast<double>(k) - 2, b = a + 1;
+      for (int i = 0; i < 30; ++i) {
+        const double mid = (a + b) / 2;
+        ((At(mid) < h0) == rising ? a : b) = mid;
+      }
+      if (a >= from && a <= to) found.push_back(a);
+    }
+    return found;
+  }
+  // Whether the phenomenon occurs on the date; nullopt where the independent Sun cannot tell
+  // (it grazes the altitude, or crosses it within a minute of the date's ends).
+  std::optional<bool> Occurs(double h0, bool rising, double tolerance) const {
+    const bool occurs = !Crossings(h0, rising, 0, 1440).empty();
+    const bool low =
+        !Crossings(h0 - tolerance, rising, occurs ? 1 : -1, occurs ? 1439 : 1441).empty();
+    const bool high =
+        !Crossings(h0 + tolerance, rising, occurs ? 1 : -1, occurs ? 1439 : 1441).empty();
+    if (occurs ? low && high : !low && !high) return occurs;
+    return std::nullopt;
+  }
+};
+
+}  // namespace
+
+// Seeded boundary days at 55 to 80 degrees north and south all year, the first or last day of the
+// midnight Sun, the polar night and twilight all night (and the days either side), on the
+// longitude's own zone, UT and zones 12 to 14 hours off it: "----" exactly when the phenomenon
+// does not occur on the zone date, and each time printed within a minute of it, or at a minute
+// where the Sun stands within its one-minute change of the phenomenon's altitude.
+TEST(Twilights, SeededBoundaryDays) {
+  unsigned seed = 62021;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  constexpr double kTolerance = 0.02;
+  int compared = 0, printed = 0, absent = 0, nearMidnight = 0, unclear = 0, farZones = 0;
+  for (int trial = 0; trial < 250; ++trial) {
+    const int latDeg = 55 + next(25), latMin = next(60), lonDeg = next(180), lonMin = next(60);
+    const bool south = next(2), east = next(2);
+    const double lat = (latDeg + latMin / 60.0) * (south ? -1 : 1);
+    const double lonW = (lonDeg + lonMin / 60.0) * (east ? -1 : 1);
+    const int own = static_cast<int>(std::floor(std::fabs(lonW) / 15 + 0.5)) * (east ? -1 : 1);
+    int zd = own;
+    const int kind = next(3), off = 12 + next(3);
+    if (kind == 1) zd = 0;
+    if (kind == 2) {
+      const bool up = own + off <= 12, down = own - off >= -14;
+      zd = up && (!down || next(2)) ? own + off : own - off;
+      if (!up && !down) zd = own;
+      farZones += zd != own;
+    }
+    // The altitude and the passage whose boundary is sought: the Sun's lower passage at h0
+    // (twilight all night, the midnight Sun) or its upper one (the polar night).
+    struct Boundary {
+      double h0;
+      bool lower;
+    };
+    std::vector<Boundary> feasible;
+    for (double h0 : {-18.0, -12.0, -6.0, -0.833})
+      for (bool lower : {true, false}) {
+        const double dec = lower ? 90 - std::fabs(lat) + h0 : std::fabs(lat) - 90 + h0;
+        if (std::fabs(dec) < 23.2) feasible.push_back({h0, lower});
+      }
+    const Boundary bd = feasible[static_cast<std::size_t>(next(static_cast<int>(feasible.size())))];
+    const int year = 1900 + next(130);
+    const double jan1 = TwilightJulianDay0h(year, 1, 1);
+    // The days on which the culmination crosses h0, taken at local midnight.
+    std::vector<double> changes;
+    double before = 0;
+    for (int j = 0; j <= 366; ++j) {
+      const double jd = jan1 + j + lonW / 360.0;
+      const double dec = SunDeclination(jd) * (south ? -1 : 1);
+      const double culmination = bd.lower ? std::fabs(lat) + dec - 90 : 90 - std::fabs(lat) + dec;
+      const double now = culmination - bd.h0;
+      if (j > 0 && (now < 0) != (before < 0)) changes.push_back(jan1 + j);
+      before = now;
+    }
+    ASSERT_FALSE(changes.empty());
+    const double switchDay =
+        changes[static_cast<std::size_t>(next(static_cast<int>(changes.size())))];
+    char zdh[8];
+    std::snprintf(zdh, sizeof zdh, "%+d", zd);
+    for (int k = -1; k <= 1; ++k) {
+      int y, m, d;
+      CalendarOf(switchDay + k, y, m, d);
+      SCOPED_TRACE(std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d) + " L " +
+                   std::to_string(lat) + " Lo(W) " + std::to_string(lonW) + " ZD " + zdh);
+      PlannerInputs in =
+          Position(std::to_string(d).c_str(), m, std::to_string(y).c_str(),
+                   std::to_string(latDeg).c_str(), std::to_string(lonDeg).c_str(), zdh);
+      in.LMin = std::to_string(latMin);
+      in.LoMin = std::to_string(lonMin);
+      in.L = south ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+      in.Lo = east ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+      PlannerState s;
+      const TwilightResult tw = RunTwilights(in, s);
+      const ZoneDay day(y, m, d, lat, lonW, zd);
+      for (const TwilightRow &r : kTwilightRows) {
+        const std::string &t = tw.Times[static_cast<std::size_t>(r.index)];
+        SCOPED_TRACE(std::to_string(r.index) + " " + t);
+        std::optional<bool> occurs = day.Occurs(r.h0, r.morning, kTolerance);
+        // The centre's time is printed with the upper limb's only: a centre crossing whose limb
+        // crossed the day before is not compared.
+        if (r.index >= 9 && occurs && *occurs) {
+          const std::optional<bool> limb = day.Occurs(-0.833, r.morning, kTolerance);
+          if (!limb || !*limb) occurs.reset();
+        }
+        if (!occurs) {
+          ++unclear;
+          continue;
+        }
+        ++compared;
+        EXPECT_EQ(t == "----", !*occurs);
+        if (t == "----") {
+          ++absent;
+          continue;
+        }
+        ++printed;
+        const double at = Minutes(t);
+        nearMidnight += at < 60 || at >= 1380;
+        bool near = false;
+        for (double c : day.Crossings(r.h0, r.morning, -1, 1441))
+          near = near || std::fabs(c - at) <= 1.0;
+        const double oneMinute = std::max(std::fabs(day.At(at + 1) - day.At(at)),
+                                          std::fabs(day.At(at) - day.At(at - 1)));
+        EXPECT_TRUE(near || std::fabs(day.At(at) - r.h0) <= oneMinute + kTolerance)
+            << day.At(at) << " at " << t;
+      }
+    }
+  }
+  EXPECT_GT(compared, 7000);
+  EXPECT_GT(printed, 4500);
+  EXPECT_GT(absent, 2000);
+  EXPECT_GT(nearMidnight, 250);
+  EXPECT_GT(farZones, 60);
+  EXPECT_LT(unclear, 300);
 }

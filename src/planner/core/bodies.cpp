@@ -95,10 +95,6 @@ double ReduceLongitude(double L, double twoPi) {
 
 std::string MagEntry::Shown() const { return IsNumber ? numtext::Format(Number, "0.0") : Text; }
 
-almanac::PlannerRun ListRun(const PlannerState &s) {
-  return {.Twilight = s.BelowHorizonFlag, .List = true};
-}
-
 void SetPosition(PlannerState &s, const LatLongResult &pos) {
   s.DRL = pos.DRL;
   s.Alt.DRLo = pos.DRLo;
@@ -110,7 +106,7 @@ void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
   almanac::JulianPlanner(s.Inst);
 }
 
-void AltAz(PlannerState &s) {
+void AltAz(PlannerState &s, almanac::PlannerRun run, ZnRounding rounding) {
   // 1.
   const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * kRadPerDeg;
   const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
@@ -119,7 +115,7 @@ void AltAz(PlannerState &s) {
   const double rootH = numtext::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
   s.HcRad = std::atan(numtext::Divide(sn, rootH + kTiny));
   // 3.
-  if (s.HcRad < 0.0 && !s.BelowHorizonFlag) {
+  if (s.HcRad < 0.0 && !run.Twilight) {
     s.HcRound = -1;
     return;
   }
@@ -136,7 +132,7 @@ void AltAz(PlannerState &s) {
   // 6.
   s.HcRound = numtext::ToInteger<int16_t>(numtext::RoundHalfUp(Deg(s.HcRad)));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
-  s.ZnRound = s.SunAzimuthMode ? s.ZnTenth : numtext::RoundHalfUp(Zn);
+  s.ZnRound = rounding == ZnRounding::Tenth ? s.ZnTenth : numtext::RoundHalfUp(Zn);
 }
 
 void GHADec(PlannerState &s) {
@@ -259,20 +255,20 @@ void SolarSystem(PlannerState &s, almanac::PlannerRun run) {
     }
     s.SSIndex = b::SolarSystemIndex(body);
     GHADec(s);
-    AltAz(s);
+    AltAz(s, run, ZnRounding::Degree);
     if (s.HcRound > 0) AddToList(s, s.First);
   }
   s.Place.PlannerBody = b::kCount;  // as the loop leaves it
 }
 
-void Stars1(PlannerState &s) {
+void Stars1(PlannerState &s, almanac::PlannerRun run) {
   s.Second.Entries.clear();
   s.Third.Entries.clear();
   for (int body = almanac::planner_body::kPolaris; body <= almanac::planner_body::kLastStar;
        ++body) {
     s.Place.PlannerBody = static_cast<int16_t>(body);
     almanac::Stars2(s.Inst, s.Earth, s.Place);
-    AltAz(s);
+    AltAz(s, run, ZnRounding::Degree);
     // Single-precision step: the magnitude shown is rounded to a single and compared with the
     // class limits as singles.
     s.MagValue =
@@ -287,18 +283,17 @@ void Stars1(PlannerState &s) {
 }
 
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
-                   const std::vector<HelperStar> &helpers) {
-  const almanac::PlannerRun run = ListRun(s);
+                   const std::vector<HelperStar> &helpers, almanac::PlannerRun run) {
   PlannerInstant(s, zone, DesiredZoneSeconds(time));
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   SolarSystem(s, run);
-  Stars1(s);
+  Stars1(s, run);
   Sorting(s);
   s.Place.PlannerBody = almanac::planner_body::kPolaris;
-  Helpers(s, helpers);
+  Helpers(s, helpers, run);
 }
 
 }  // namespace planner

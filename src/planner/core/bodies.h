@@ -73,9 +73,7 @@ struct PlannerState {
   almanac::ApparentPlace Place;
   almanac::AltCorrections Alt;  // Alt.DRLo is the DR longitude the almanac reads
   almanac::PlannerBodyParts Parts;
-  double DRL = 0;                 // DR latitude, degrees, south negative
-  bool BelowHorizonFlag = false;  // AltAz also gives the azimuth of a body below the horizon
-  bool SunAzimuthMode = false;    // AltAz leaves ZnRound to 0.1 (SRSSAz)
+  double DRL = 0;  // DR latitude, degrees, south negative
   int SSIndex = 0;
   // Body last computed.
   double HcRad = 0;
@@ -94,9 +92,9 @@ struct PlannerState {
   std::array<std::array<HelperEntry, 71>, 5> HelperGroups{};  // groups 1..4 used
 };
 
-// The run the lists ask the Sun's place for (ComputeBodies, SunMoonFix): a twilight run too
-// while the bodies below the horizon are kept.
-almanac::PlannerRun ListRun(const PlannerState &s);
+// The run of the lists, the star finder data and the charts (ComputeBodies, SunMoonFix): the
+// bodies above the horizon only.
+inline constexpr almanac::PlannerRun kListRun{.Twilight = false, .List = true};
 
 // Sets the planner's DR position (LatLong) into the state.
 void SetPosition(PlannerState &s, const LatLongResult &pos);
@@ -105,8 +103,14 @@ void SetPosition(PlannerState &s, const LatLongResult &pos);
 // JulianPlanner (no Earth orientation).
 void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt);
 
-// Altitude and azimuth of the body whose RA and Dec the place holds (AltAz).
-void AltAz(PlannerState &s);
+// How AltAz rounds ZnRound: to whole degrees, or to 0.1 degree as ZnTenth (the Sun's azimuth
+// at its rising and setting, SRSSAz).
+enum class ZnRounding { Degree, Tenth };
+
+// Altitude and azimuth of the body whose RA and Dec the place holds (AltAz). In a twilight run
+// (run.Twilight) a body below the horizon gets its azimuth and rounded altitude too; otherwise
+// its HcRound is -1 and the azimuths are left as they were.
+void AltAz(PlannerState &s, almanac::PlannerRun run, ZnRounding rounding);
 
 // The star-finder values of the body at SSIndex (GHADec).
 void GHADec(PlannerState &s);
@@ -128,9 +132,10 @@ void SetStarMagnitudes(PlannerState &s);
 // Appends the body just computed to a list (First, Second, Third).
 void AddToList(PlannerState &s, VisibleList &list);
 
-// Bodies 58..63 (SolarSystem, the Sun's place asked for in `run`) and 0..57 (Stars1).
+// Bodies 58..63 (SolarSystem) and 0..57 (Stars1), in `run`: the Sun's place asked for and the
+// bodies' altitudes and azimuths worked in it.
 void SolarSystem(PlannerState &s, almanac::PlannerRun run);
-void Stars1(PlannerState &s);
+void Stars1(PlannerState &s, almanac::PlannerRun run);
 
 // A helper star of the catalogue: J2000.0 mean place without proper motion.
 struct HelperStar {
@@ -142,9 +147,9 @@ struct HelperStar {
 };
 
 // The whole body computation at the desired zone time (ComputeBodies): the instant, Earth
-// orientation and Aries, SolarSystem, Stars1, Sorting and the helper stars of `helpers`.
-// The star magnitudes must be set first (SetStarMagnitudes).
+// orientation and Aries, SolarSystem, Stars1, Sorting and the helper stars of `helpers`, in
+// `run` (the window's is kListRun). The star magnitudes must be set first (SetStarMagnitudes).
 void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
-                   const std::vector<HelperStar> &helpers);
+                   const std::vector<HelperStar> &helpers, almanac::PlannerRun run);
 
 }  // namespace planner

@@ -29,7 +29,7 @@ int HelperGroup(double m) {
   return 0;
 }
 
-void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
+void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers, almanac::PlannerRun run) {
   if (helpers.size() > 70) throw numtext::ComputationFault("more than 70 helper stars");
   for (std::size_t k = 0; k < helpers.size(); ++k) {
     const HelperStar &h = helpers[k];
@@ -54,7 +54,7 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers) {
     // 3.
     for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
     // 4. and 5.
-    AltAz(s);
+    AltAz(s, run, ZnRounding::Degree);
     const int g = HelperGroup(h.Magnitude);
     if (s.HcRound > 0 && g > 0)
       s.HelperGroups[g][k] = HelperEntry{h.Magnitude, s.ZnRound, double(s.HcRound), 0.0};

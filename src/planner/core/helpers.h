@@ -18,10 +18,10 @@ double HelperDec(const HelperStar &h);
 int HelperGroup(double magnitude);
 
 // Helpers: for each catalogue entry k the apparent place of date (precession, nutation and
-// annual aberration, no proper motion), AltAz, and entry k of its group when HcRound > 0
+// annual aberration, no proper motion), AltAz in `run`, and entry k of its group when HcRound > 0
 // (entry k of every group set to 0 first). The place of date is worked at the precession T of
 // the instant's JD (no Delta T), as the navigational stars' is: the Sun's mean elements that
 // the aberration reads, nutation and obliquity (left in the state's Earth angles) with it.
-void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers);
+void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers, almanac::PlannerRun run);
 
 }  // namespace planner

@@ -71,7 +71,7 @@ double TenthOfDegree(double zn) {
   return numtext::RoundHalfUp(zn, 1);
 }
 
-void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
+void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
   // 2.
   const double K = kRadPerDeg * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
@@ -156,8 +156,6 @@ void MoonHourEvents(PlannerState &s, Search &w, int C, MoonDataResult &r) {
                            numtext::Format(w.center ? znCenter : znLimb, "000.0") + "\u00B0";
   r.Texts.push_back(PlaceText(w.eventCount, text));
   ++w.eventCount;
-  // 16.
-  if (w.eventCount == 2) s.BelowHorizonFlag = false;
 }
 
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
@@ -229,8 +227,8 @@ namespace {
 
 // Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
 // zone and longitude fractions, printing each rise and set of the entered date it finds.
-void SearchDay(PlannerState &s, Search &w, double d, double zoneFraction, double longitudeFraction,
-               MoonDataResult &r) {
+void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
+               double longitudeFraction, MoonDataResult &r) {
   // 6. and 7.
   w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
   d += zoneFraction;
@@ -256,7 +254,7 @@ void SearchDay(PlannerState &s, Search &w, double d, double zoneFraction, double
     const double p = (C + 1) / 24.0;
     w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
     w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
-    MoonHourEvents(s, w, C, r);
+    MoonHourEvents(w, C, r);
     w.A0 = w.A2;
     w.D0 = w.D2;
     w.V0 = w.V2;

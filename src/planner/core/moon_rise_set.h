@@ -70,7 +70,7 @@ inline constexpr int kMoonPhaseX = 8190;
 
 // MoonData: the Moon line of the twilight command. `approximate` is the box chkMoon; the
 // printed azimuth is the centre's when in.CenterZn, else the upper limb's. Uses the planner
-// state's instant records and clears its BelowHorizonFlag when a second event is printed.
+// state's instant records.
 MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approximate);
 
 }  // namespace planner

@@ -46,7 +46,8 @@ std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {
   return {{S, E}};
 }
 
-SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw) {
+SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw,
+                         almanac::PlannerRun run) {
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
   // 1.
   SunMoonResult r;
@@ -61,7 +62,6 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
   // as 15.300000190734863), and the whole-degree altitudes are compared with that.
   const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
   // 3. and 4.
-  const almanac::PlannerRun run = ListRun(s);
   for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
     bool inSpan = false;
     for (int32_t zt = span.From; zt <= span.To; zt += 300) {
@@ -75,7 +75,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
       GHADec(s);
-      AltAz(s);
+      AltAz(s, run, ZnRounding::Degree);
       // Single-precision step: the rounded azimuth and altitude are held as singles for the
       // test; whole degrees, they are held exactly.
       const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
@@ -85,7 +85,7 @@ SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const Twiligh
       s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
       GHADec(s);
       MoonIllumination(s, s.Inst.T);
-      AltAz(s);
+      AltAz(s, run, ZnRounding::Degree);
       // Single-precision step: the same for the Moon.
       const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
       // 4.4 to 4.7, each stretch its own period.

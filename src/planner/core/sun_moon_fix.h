@@ -42,7 +42,9 @@ std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL);
 // SunMoonFix: scans the stretches of FixScanSpans in five-minute steps at the date, zone and
 // DR position of `in` (the state's position must be set), with its minimum altitude and
 // azimuth range; each stretch that holds an acceptable step gives a period from its first such
-// step to its last. Leaves the state's instant and place at the last step.
-SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw);
+// step to its last, the Sun's place and the altitudes worked in `run` (the window's is
+// kListRun). Leaves the state's instant and place at the last step.
+SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw,
+                         almanac::PlannerRun run);
 
 }  // namespace planner

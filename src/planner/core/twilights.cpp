@@ -41,15 +41,19 @@ int32_t SecondsOf(const TwilightIteration &it) {
   return numtext::ToInteger<int32_t>(it.Hours * 3600.0 + it.Minutes * 60.0);
 }
 
-}  // namespace
+// How a run of passes ended: a time found, or "----" with the last pass holding the hour angle
+// at the meridian (converged, the time is the Sun's meridian passage) or after four passes that
+// did not settle.
+enum class RunEnd { Found, Meridian, Unsettled };
 
-void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
-           almanac::PlannerRun run) {
+// The passes of one phenomenon from it.Estimate (steps 1 to 8).
+RunEnd Passes(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
+              almanac::PlannerRun run) {
   for (int pass = 0;; ++pass) {
     // 1.
     if (pass == 4) {
       it.Text = "----";
-      return;
+      return RunEnd::Unsettled;
     }
     const double t = it.Estimate;
     // 2.
@@ -93,13 +97,39 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
     it.Text = meridian
                   ? "----"
                   : TwoDigits(static_cast<int>(it.Hours)) + TwoDigits(static_cast<int>(it.Minutes));
-    return;
+    return meridian ? RunEnd::Meridian : RunEnd::Found;
   }
+}
+
+}  // namespace
+
+void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
+           almanac::PlannerRun run) {
+  const RunEnd end = Passes(s, zone, it, run);
+  if (end == RunEnd::Found) return;
+  // On the first or last day of the midnight Sun, the polar night or twilight all night the
+  // phenomenon may still occur on this date. Where neither run below finds it, it does not, and
+  // the first run's estimate is carried to the next phenomenon.
+  const TwilightIteration first = it;
+  // Where the Sun grazes the altitude the passes close in on the time slowly, from one side:
+  // they go on from where they stopped.
+  if (end == RunEnd::Unsettled) {
+    TwilightIteration more = first;
+    if (Passes(s, zone, more, run) == RunEnd::Found) {
+      it = more;
+      return;
+    }
+  }
+  // Near one end of the zone day, the phenomenon may occur by the same meridian passage at the
+  // other end, a day's change of declination away: worked again from that end, the instant kept
+  // on the date (0 h for a run ending in the afternoon, 24 h for one in the morning).
+  TwilightIteration other = first;
+  other.Estimate = first.Estimate >= 12.0 ? 0.0 : 24.0;
+  if (Passes(s, zone, other, run) == RunEnd::Found) it = other;
 }
 
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
              almanac::PlannerRun run) {
-  s.SunAzimuthMode = true;
   PlannerInstant(s, zone, zt);
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
@@ -107,14 +137,13 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
   s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
-  AltAz(s);
-  s.SunAzimuthMode = false;
+  AltAz(s, run, ZnRounding::Tenth);
+  // An azimuth within 0.05 degree below 360 is north, 0.0 (no 360.0 is printed).
   // Single-precision step: the azimuth to 0.1 degree is rounded to a single.
-  return static_cast<float>(s.ZnTenth);
+  return static_cast<float>(s.ZnTenth >= 360.0 ? 0.0 : s.ZnTenth);
 }
 
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
-  s.BelowHorizonFlag = true;
   TwilightResult r;
   TwilightIteration it;
   auto phenomenon = [&](double h0, int index) {
@@ -274,9 +303,8 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
 
 double SunCentreAltitude(PlannerState s, const almanac::ZoneDateInput &zone,
                          const std::string &time) {
-  s.BelowHorizonFlag = true;
   SunAt(s, zone, DesiredZoneSeconds(time), kTwilightRun);
-  AltAz(s);
+  AltAz(s, kTwilightRun, ZnRounding::Degree);
   return Deg(s.HcRad);
 }
 

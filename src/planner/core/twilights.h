@@ -41,25 +41,28 @@ struct TwilightIteration {
   std::string Text;
 };
 
-// The run the twilight table and the indicator ask the Sun's place for.
+// The run the twilight table and the indicator ask the Sun's place for: the Sun's azimuth is
+// worked below the horizon too.
 inline constexpr almanac::PlannerRun kTwilightRun{.Twilight = true, .List = false};
 
 // The two-digit text of 0..59 (TwoDigitTable).
 std::string TwoDigits(int n);
 
-// One phenomenon: up to four passes from it.Estimate; "----" when it has not converged or when
-// it does not occur (the last pass held the hour angle at the meridian). The Sun's place is
-// asked for in `run`.
+// One phenomenon: up to four passes from it.Estimate; where they do not settle, four more from
+// where they stopped; where neither finds it, four from the other end of the zone day (0 h or
+// 24 h), by the same meridian passage a day away. "----" when none finds it: it does not occur
+// on this date (the passes held the hour angle at the meridian) or was not found; the first
+// run's estimate is then carried. The Sun's place is asked for in `run`.
 void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
            almanac::PlannerRun run);
 
-// The Sun's azimuth (0.1 degree, as a single) at the zone time zt seconds (SRSSAz), its place
-// asked for in `run`.
+// The Sun's azimuth (0.1 degree, as a single; 360.0 is 0.0) at the zone time zt seconds
+// (SRSSAz), its place asked for in `run`.
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
              almanac::PlannerRun run);
 
 // All ten phenomena, the four azimuths and the pairing of phenomena that do not occur, in the
-// twilight run. Requires the DR position in s (SetPosition); sets BelowHorizonFlag.
+// twilight run. Requires the DR position in s (SetPosition).
 TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone);
 
 // The printed table (or the latitude notice above 89 degrees) from y 1100 (1200), in Arial.
