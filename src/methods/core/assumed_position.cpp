@@ -24,11 +24,13 @@ double WithinHalfTurn(double x, double lo) {
 }
 
 // The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for
-// Weems, already whole); ghaMinWhole: the GHA minutes box in whole minutes.
-AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int ghaMinWhole) {
+// Weems, already whole; asmLHA: it to the whole degree, 0..360); ghaMinWhole: the GHA minutes box
+// in whole minutes.
+AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, double asmLHA,
+                     int ghaMinWhole) {
   AssumedPosition a;
   a.LHA = lha;
-  a.AsmLHA = RoundHalfUp(a.LHA);
+  a.AsmLHA = asmLHA;
   if (a.AsmLHA == 360) a.AsmLHA = 0;
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   a.GHAMinWhole = ghaMinWhole;
@@ -48,8 +50,11 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
 
 }  // namespace
 
+double AsmLHAInTenths(double lha) { return std::floor((std::round(lha * 600) + 300) / 600); }
+
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
-  return Step(in, v, Turns(v.GHA - v.Lo), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
+  const double lha = Turns(v.GHA - v.Lo);
+  return Step(in, v, lha, RoundHalfUp(lha), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
 }
 
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
@@ -59,7 +64,8 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   const int minWhole = rules == AssumedRules::HO208
                            ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
                            : static_cast<int>(RoundHalfUp(ghaMin));
-  AssumedPosition a = Step(in, v, lha, minWhole);
+  const double asmLHA = rules == AssumedRules::HO208 ? AsmLHAInTenths(lha) : RoundHalfUp(lha);
+  AssumedPosition a = Step(in, v, lha, asmLHA, minWhole);
 
   // The printed longitude keeps the typed tenths: the typed GHA less the Asm LHA, brought within
   // +-180 degrees (exactly 180 taking the DR's name). West, the minutes are the GHA minutes as

@@ -14,7 +14,7 @@ namespace {
 // declination's magnitude and the latitude's name as the method uses them. False, with the
 // refusal, for an LHA of 0 or 180 degrees.
 bool MeridianAngle(const Inputs &in, const DecimalValues &v, double lha, HO208Values &h) {
-  const double asmLHA = RoundHalfUp(lha);
+  const double asmLHA = AsmLHAInTenths(lha);
   if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
     h.Refusal = kHO208LHARefused;
     return false;
