@@ -143,8 +143,9 @@ TEST(HO208, RefusesTheMeridians) {
   EXPECT_EQ(t1.h.MerAngle, 1);
 }
 
-// GHA and longitude are typed to 0.1', so the LHA is a whole number of tenths of a minute: an
-// LHA of exactly x 30.0' is rounded up to x + 1 however GHA - Lo falls in binary.
+// GHA and longitude are typed to 0.1' (the boxes take up to three decimals), so the LHA is a
+// whole number of tenths (thousandths) of a minute: an LHA of exactly x 30.0' is rounded up to
+// x + 1 however GHA - Lo falls in binary.
 TEST(HO208, AnLHAOnTheHalfDegreeGoesUp) {
   // Dec 20 10.0' N, Ho 60 00.0', DR 40 00.0' N; GHA 0 39.9' with Lo 0 09.9' W is LHA 0 30.0'.
   struct Case {
@@ -152,10 +153,17 @@ TEST(HO208, AnLHAOnTheHalfDegreeGoesUp) {
     int asmLHA;  // 0 for a refusal
   };
   const Case cases[] = {
-      {"0", "39.9", "0", "09.9", "W ", 1},   {"180", "39.9", "0", "09.9", "W ", 181},
-      {"179", "39.9", "0", "09.9", "W ", 0}, {"359", "39.9", "0", "09.9", "W ", 0},
-      {"0", "29.9", "0", "59.9", "W ", 0},   {"0", "29.8", "0", "59.9", "W ", 359},
-      {"359", "59.9", "0", "30.1", "E ", 1}, {"359", "59.9", "179", "29.9", "W ", 181},
+      {"0", "39.9", "0", "09.9", "W ", 1},
+      {"180", "39.9", "0", "09.9", "W ", 181},
+      {"179", "39.9", "0", "09.9", "W ", 0},
+      {"359", "39.9", "0", "09.9", "W ", 0},
+      {"0", "29.9", "0", "59.9", "W ", 0},
+      {"0", "29.8", "0", "59.9", "W ", 359},
+      {"359", "59.9", "0", "30.1", "E ", 1},
+      {"359", "59.9", "179", "29.9", "W ", 181},
+      // Hundredths typed below 10': 0 29.99' and 0 30.01'.
+      {"0", "39.9", "0", "9.91", "W ", 0},
+      {"0", "39.9", "0", "9.89", "W ", 1},
   };
   for (const Case &c : cases) {
     const Run208 r = Reduce(Sight(c.ghaDeg, c.ghaMin, "20", "10.0", "N ", "60", "00.0", "40",

@@ -50,21 +50,34 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, doubl
 
 }  // namespace
 
-double AsmLHAInTenths(double lha) { return std::floor((std::round(lha * 600) + 300) / 600); }
+double AsmLHAOfTypedMinutes(double lha) {
+  return std::floor((std::round(lha * 60000) + 30000) / 60000);
+}
 
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
   const double lha = Turns(v.GHA - v.Lo);
   return Step(in, v, lha, RoundHalfUp(lha), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
 }
 
+namespace {
+
+double TypedLHA(const DecimalValues &v, AssumedRules rules) {
+  return rules == AssumedRules::Weems ? Turns(RoundHalfUp(v.GHA - v.Lo)) : Turns(v.GHA - v.Lo);
+}
+
+}  // namespace
+
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
+  return AssumedPositionTyped(in, v, rules, RoundHalfUp(TypedLHA(v, rules)));
+}
+
+AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules,
+                                     double asmLHA) {
   const double ghaMin = Val(in.GHAMin);
-  const double lha =
-      rules == AssumedRules::Weems ? Turns(RoundHalfUp(v.GHA - v.Lo)) : Turns(v.GHA - v.Lo);
+  const double lha = TypedLHA(v, rules);
   const int minWhole = rules == AssumedRules::HO208
                            ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
                            : static_cast<int>(RoundHalfUp(ghaMin));
-  const double asmLHA = rules == AssumedRules::HO208 ? AsmLHAInTenths(lha) : RoundHalfUp(lha);
   AssumedPosition a = Step(in, v, lha, asmLHA, minWhole);
 
   // The printed longitude keeps the typed tenths: the typed GHA less the Asm LHA, brought within

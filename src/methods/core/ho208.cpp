@@ -14,13 +14,13 @@ namespace {
 // declination's magnitude and the latitude's name as the method uses them. False, with the
 // refusal, for an LHA of 0 or 180 degrees.
 bool MeridianAngle(const Inputs &in, const DecimalValues &v, double lha, HO208Values &h) {
-  const double asmLHA = AsmLHAInTenths(lha);
+  const double asmLHA = AsmLHAOfTypedMinutes(lha);
   if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
     h.Refusal = kHO208LHARefused;
     return false;
   }
   h.MerAngle = lha <= 180 ? asmLHA : 360 - asmLHA;
-  h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208);
+  h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208, asmLHA);
   h.H208d = std::fabs(Val(in.DecDeg) + v.DecMin / 60.0);
 
   // On the equator the latitude takes the declination's name (the list is left as it is).
