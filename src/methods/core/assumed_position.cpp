@@ -95,7 +95,7 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   const bool printsZero = a.AsmLoDeg == 0 && numtext::RoundHalfUp(a.AsmLoMin, 1) == 0;
   a.AsmLoSide = printsZero ? 0 : (x > 0 ? 1 : -1);
 
-  if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
+  if (rules == AssumedRules::HO208) a.AsmL = OffZero(a.AsmL);
   return a;
 }
 

@@ -50,7 +50,7 @@ void Perpendicular(HO208Values &h) {
   const double t = h.MerAngle;
   const double asmL = h.Asm.AsmL;
   h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(asmL * kRadPerDeg)));
-  if (h.H208R == 0) h.H208R = 1e-10 * kRadPerDeg;
+  h.H208R = OffZero(h.H208R, kRadPerDeg);
   // Single-precision step: the whole table values A and C are held as singles (exact).
   h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
   h.H208C =
