@@ -113,8 +113,8 @@ void LocalizeTides(const TideBoxes &b, TideWork &w) {
   w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
 }
 
-// The whole days, nearest the typed day, that put `clockMinutes` within [first, last]; the
-// days run from the first that reaches `first` to the last that stays within `last`.
+// Of the whole days (0 the typed day) that put `clockMinutes` within [first, last], the one
+// nearest the typed day; none when no day does.
 std::optional<int> NearestDay(int clockMinutes, int first, int last) {
   auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
   const int earliest = -floorDiv(clockMinutes - first, 1440);  // first day at or after `first`
