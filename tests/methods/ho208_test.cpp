@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <utility>
 
 #include "methods/core/ho208.h"
 #include "numtext/angles.h"
@@ -137,6 +141,83 @@ TEST(HO208, RefusesTheMeridians) {
   const Run208 t1 = Reduce(AtGHA("50", "56"));
   EXPECT_EQ(t1.h.Refusal, "");
   EXPECT_EQ(t1.h.MerAngle, 1);
+}
+
+// GHA and longitude are typed to 0.1' (the boxes take up to three decimals), so the LHA is a
+// whole number of tenths (thousandths) of a minute: an LHA of exactly x 30.0' is rounded up to
+// x + 1 however GHA - Lo falls in binary.
+TEST(HO208, AnLHAOnTheHalfDegreeGoesUp) {
+  // Dec 20 10.0' N, Ho 60 00.0', DR 40 00.0' N; GHA 0 39.9' with Lo 0 09.9' W is LHA 0 30.0'.
+  struct Case {
+    const char *ghaDeg, *ghaMin, *loDeg, *loMin, *loName;
+    int asmLHA;  // 0 for a refusal
+  };
+  const Case cases[] = {
+      {"0", "39.9", "0", "09.9", "W ", 1},
+      {"180", "39.9", "0", "09.9", "W ", 181},
+      {"179", "39.9", "0", "09.9", "W ", 0},
+      {"359", "39.9", "0", "09.9", "W ", 0},
+      {"0", "29.9", "0", "59.9", "W ", 0},
+      {"0", "29.8", "0", "59.9", "W ", 359},
+      {"359", "59.9", "0", "30.1", "E ", 1},
+      {"359", "59.9", "179", "29.9", "W ", 181},
+      // Hundredths typed below 10': 0 29.99' and 0 30.01'.
+      {"0", "39.9", "0", "9.91", "W ", 0},
+      {"0", "39.9", "0", "9.89", "W ", 1},
+  };
+  for (const Case &c : cases) {
+    const Run208 r = Reduce(Sight(c.ghaDeg, c.ghaMin, "20", "10.0", "N ", "60", "00.0", "40",
+                                  "00.0", "N ", c.loDeg, c.loMin, c.loName));
+    SCOPED_TRACE(std::string(c.ghaDeg) + " " + c.ghaMin + " " + c.loDeg + " " + c.loMin);
+    if (c.asmLHA == 0) {
+      EXPECT_EQ(r.h.Refusal, kHO208LHARefused);
+      continue;
+    }
+    ASSERT_EQ(r.h.Refusal, "");
+    EXPECT_EQ(r.h.Asm.AsmLHA, c.asmLHA);
+    EXPECT_EQ(r.h.MerAngle, c.asmLHA <= 180 ? c.asmLHA : 360 - c.asmLHA);
+  }
+
+  // A seeded spread of GHAs and longitudes either side, typed to 0.1', whose LHA lies on a half
+  // degree (at 0 30.0', 179 30.0', 180 30.0', 359 30.0' and elsewhere) or anywhere: the Asm LHA
+  // and the refusal as worked here in whole tenths, and the AP's longitude makes that LHA.
+  std::mt19937 g(7111);
+  auto typed = [](int tenths) {
+    char minutes[16];
+    std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
+    return std::pair{std::to_string(tenths / 600), std::string(minutes)};
+  };
+  int halves = 0, refused = 0;
+  for (int i = 0; i < 4000; ++i) {
+    // LHA in tenths: on a half degree in three cases of four, a third of those at the meridians.
+    const int halfDegrees[] = {0, 179, 180, 359};
+    const int lhaTenths = i % 4 == 3   ? static_cast<int>(g() % 216000)
+                          : i % 4 == 0 ? 600 * halfDegrees[g() % 4] + 300
+                                       : 600 * static_cast<int>(g() % 360) + 300;
+    const int loTenths = static_cast<int>(g() % 108001) * (g() % 2 ? 1 : -1);  // west positive
+    const int ghaTenths = ((lhaTenths + loTenths) % 216000 + 216000) % 216000;
+    const auto [ghaDeg, ghaMin] = typed(ghaTenths);
+    const auto [loDeg, loMin] = typed(std::abs(loTenths));
+    const int asmLHA = (lhaTenths + 300) / 600;
+    const bool refuse = asmLHA == 0 || asmLHA == 180 || asmLHA == 360;
+    halves += lhaTenths % 600 == 300;
+    refused += refuse;
+    SCOPED_TRACE(ghaDeg + " " + ghaMin + " Lo " + loDeg + " " + loMin);
+    const Run208 r = Reduce(Sight(ghaDeg, ghaMin, "20", "10.0", "N ", "60", "00.0", "40", "00.0",
+                                  "N ", loDeg, loMin, loTenths < 0 ? "E " : "W "));
+    if (refuse) {
+      EXPECT_EQ(r.h.Refusal, kHO208LHARefused);
+      continue;
+    }
+    ASSERT_EQ(r.h.Refusal, "");
+    EXPECT_EQ(r.h.Asm.AsmLHA, asmLHA);
+    EXPECT_EQ(r.h.MerAngle, lhaTenths <= 108000 ? asmLHA : 360 - asmLHA);
+    // GHA (whole minutes) less the AP's longitude is the Asm LHA, to the minute.
+    const double apLHA = std::fmod(r.h.Asm.GHARounded - r.h.Asm.AsmLo + 720, 360.0);
+    EXPECT_NEAR(apLHA, asmLHA, 1.0 / 60 + 1e-9);
+  }
+  EXPECT_GT(halves, 2500);
+  EXPECT_GT(refused, 300);
 }
 
 TEST(HO208, GHAMinutesHalfToEven) {

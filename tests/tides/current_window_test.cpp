@@ -183,16 +183,21 @@ TEST_F(CurrentWindow, ChecksAndMessages) {
   EXPECT_TRUE(w->txtTab2SlackFHour->text().isEmpty());  // nothing written back
   EXPECT_TRUE(surfaceOf(*w).empty());
 
-  // The desired time at the selected slack: line L stays, no worksheet.
+  // The desired time at the selected slack: no message, the worksheet of a slack stream; at
+  // the selected maximum, the maximum's drift.
   ASSERT_TRUE(typeInto(*w, "txtVelFlood", "2"));
   ASSERT_TRUE(typeInto(*w, "txtDesTime", "0600"));
   clearMessages();
   click(*w, "cmdCurrents");
-  EXPECT_EQ(lastMessage(),
-            "Check the data.  Desired Time must be between Localized Time of "
-            "selected Flood and Localized Time of selected Maximum.");
-  EXPECT_EQ(Printed().size(), 1);
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_EQ(Printed().size(), 11);
+  EXPECT_TRUE(Printed()[8].endsWith("Drift = 0.0 kn")) << Printed()[8].toStdString();
   EXPECT_TRUE(w->chkSBF->isChecked());
+  ASSERT_TRUE(typeInto(*w, "txtDesTime", "0900"));
+  click(*w, "cmdCurrents");
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_EQ(Printed().size(), 11);
+  EXPECT_TRUE(Printed()[8].endsWith("Drift = 2.0 kn")) << Printed()[8].toStdString();
 }
 
 TEST_F(CurrentWindow, MethodOptionsRunTheCalculationAgain) {

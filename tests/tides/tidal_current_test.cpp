@@ -268,15 +268,39 @@ TEST(TidalCurrent, SelectedPairAcrossMidnightAndTheDesiredTimeCheck) {
   EXPECT_EQ(r.work.SlackMaxInterval, 100);
   EXPECT_EQ(r.work.SlackDesiredInterval, 40);
 
-  // The desired time at the selected slack (or maximum) is refused; line L stays.
-  for (const char *desired : {"2330", "0110"}) {
-    b.DesTime = desired;
-    const Result at = Both(b, CurrentMethod::Calculation, kFloodRising);
-    EXPECT_FALSE(at.finish.Ok);
-    EXPECT_EQ(at.finish.Message,
-              "Check the data.  Desired Time must be between Localized Time of selected Flood and "
-              "Localized Time of selected Maximum.");
-    EXPECT_TRUE(at.finish.Worksheet.Empty());
+  // The desired time at the selected slack: the stream is slack (factor 0, drift 0.0); at the
+  // selected maximum it runs at that maximum (factor 1.0, drift 1.2 kn of flood or 1.8 kn of
+  // ebb), by every method, whichever way the pair runs and across midnight. Table 3B's first
+  // step would give 0.2 at the slack.
+  struct AtEnd {
+    CurrentBoxes boxes;
+    CurrentChoice choice;
+    double factor;
+    const char *drift;
+  };
+  CurrentBoxes atSlack = b, atMax = b;
+  atSlack.DesTime = "2330";
+  atMax.DesTime = "0110";
+  const AtEnd ends[] = {
+      {atSlack, kFloodRising, 0, "0.0"},
+      {atMax, kFloodRising, 1, "1.2"},
+      {Day("0600"), kFloodRising, 0, "0.0"},
+      {Day("0900"), kFloodRising, 1, "1.2"},
+      {Day("1200"), kEbbFalling, 0, "0.0"},
+      {Day("1500"), kEbbFalling, 1, "1.8"},
+      // A maximum before its slack: the stream falling to slack.
+      {Day("0900"), CurrentChoice{false, true, true, false}, 1, "1.2"},
+      {Day("1200"), CurrentChoice{false, true, true, false}, 0, "0.0"},
+  };
+  for (const AtEnd &e : ends) {
+    for (const CurrentMethod m : {CurrentMethod::Calculation, CurrentMethod::Table3A,
+                                  CurrentMethod::Table3B, CurrentMethod::Rule5090}) {
+      SCOPED_TRACE(e.boxes.DesTime + " method " + std::to_string(static_cast<int>(m)));
+      const Result at = Both(e.boxes, m, e.choice);
+      ASSERT_TRUE(at.finish.Ok) << at.finish.Message;
+      EXPECT_EQ(at.work.VelocityFactor, e.factor);
+      EXPECT_EQ(Line(at, 8).substr(131), std::string(e.drift) + " kn");  // W9, the drift
+    }
   }
   // Outside the chosen pair it is refused, whichever way the pair runs and across midnight.
   struct Outside {

@@ -221,15 +221,63 @@ TEST(TideHeight, RequiredTimesAndHeights) {
 }
 
 TEST(TideHeight, DesiredTimeMustLieBetweenTheLocalizedTides) {
-  // Equal to the localized high: line 1 and the message; the height is still computed.
-  const HeightResult at = Calc(Falling("0900"));
-  EXPECT_EQ(at.run.Stop, TideStop::DesiredTimeOutside);
-  EXPECT_EQ(at.run.Message,
+  // At a localized tide the height is that tide's by every method: the tide at the desired
+  // time is the nearer one (interval 0) and counts as the preceding one (0 hours, step 0). The
+  // duration is still the pair's fall or rise. Falling: high 0900 8.0, low 1500 2.0; rising:
+  // low 0300 1.0, high 0900 7.0.
+  TideBoxes rising = Falling("");
+  rising.TimeLow = "0300";
+  rising.HtLow = "1.0";
+  rising.HtHigh = "7.0";
+  struct Case {
+    TideBoxes boxes;
+    const char *desired;
+    float height;
+    bool atHigh;       // the tide at the desired time
+    const char *pair;  // the bold of line 6 in the cosine methods
+  };
+  const Case cases[] = {
+      {Falling(""), "0900", 8.0f, true, "Fall (H-L)"},
+      {Falling(""), "1500", 2.0f, false, "Fall (H-L)"},
+      {rising, "0300", 1.0f, false, "Rise (L-H)"},
+      {rising, "0900", 7.0f, true, "Rise (L-H)"},
+  };
+  for (const Case &c : cases) {
+    for (const TideMethod m : {TideMethod::Calculation, TideMethod::Table3,
+                               TideMethod::RuleOfTwelfths, TideMethod::AltRuleOfTwelfths}) {
+      TideBoxes b = c.boxes;
+      b.DesTime = c.desired;
+      SCOPED_TRACE(b.TimeHigh + " " + b.TimeLow + " at " + b.DesTime + " method " +
+                   std::to_string(static_cast<int>(m)));
+      const HeightResult r = Calc(b, m);
+      ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+      EXPECT_EQ(r.work.TideHeight, c.height);
+      EXPECT_EQ(r.work.Correction, 0.0f);
+      ASSERT_EQ(r.run.Worksheet.Read().size(), 13u);
+      const std::vector<std::string> tide{c.atHigh ? "H" : "L"};
+      const bool rules = m == TideMethod::RuleOfTwelfths || m == TideMethod::AltRuleOfTwelfths;
+      EXPECT_EQ(r.run.Worksheet.Read()[10].BoldTexts(), tide);  // line 11: the chosen tide
+      EXPECT_EQ(HeightLine(r, 7).substr(rules ? 106 : 104), rules ? " 0 %" : " 0  h 00 m");
+      if (rules) {
+        EXPECT_EQ(r.run.Worksheet.Read()[2].BoldTexts(),
+                  std::vector<std::string>{c.atHigh ? "High" : "Low"});
+        EXPECT_EQ(HeightLine(r, 3).substr(104), " 0  h 00 m");
+      } else {
+        EXPECT_EQ(r.run.Worksheet.Read()[5].BoldTexts(), std::vector<std::string>{c.pair});
+      }
+    }
+  }
+
+  // Outside them: line 1 and the message; the height is still computed.
+  const HeightResult outside = Calc(Falling("0859"));
+  EXPECT_EQ(outside.run.Stop, TideStop::DesiredTimeOutside);
+  EXPECT_EQ(outside.run.Message,
             "Check the data.  Desired Time must be between Localized Time of High and Localized "
             "Time of Low.");
-  ASSERT_EQ(at.run.Worksheet.Read().size(), 1u);
-  EXPECT_TRUE(at.run.HeightWritten);
-  EXPECT_EQ(at.work.TideHeight, 8.0f);
+  ASSERT_EQ(outside.run.Worksheet.Read().size(), 1u);
+  EXPECT_TRUE(outside.run.HeightWritten);
+  EXPECT_EQ(outside.work.TideHeight, 8.0f);
+  EXPECT_EQ(Calc(Falling("1501")).run.Stop, TideStop::DesiredTimeOutside);
 
   // Before both tides, under a rule: no tide precedes, the height of an earlier run stays.
   TideWork w;
@@ -293,7 +341,8 @@ constexpr double kHigh = 5.0, kLow = 1.0;
 
 // The tides on one time line (the earlier clock time taken on the next day where the two lie
 // more than 12 hours apart, as the tables mean them), and the desired clock time's instant
-// strictly between them; none when it has none there.
+// between them: of the days that put it strictly between, the one nearest the typed day, else
+// of those that put it at one of the tides; none when no day does.
 struct Timeline {
   int high, low;
   bool moved;  // a reference time was taken on the next day
@@ -307,9 +356,15 @@ Timeline TimelineOf(const TideCase &c) {
   Timeline t{
       h + DifferenceOf(c.highHour, c.highMin), l + DifferenceOf(c.lowHour, c.lowMin), moved, {}};
   const int first = std::min(t.high, t.low), last = std::max(t.high, t.low);
-  for (int day = -1; day <= 2; ++day) {
-    const int x = ClockOf(c.desired) + 1440 * day;
-    if (first < x && x < last) t.desired = x;
+  // Differences of up to 99 h 59 m either way reach less than 6 days from the typed day.
+  for (const bool strictly : {true, false}) {
+    for (int day = -8; day <= 8; ++day) {
+      const int x = ClockOf(c.desired) + 1440 * day;
+      const bool in = strictly ? first < x && x < last : first <= x && x <= last;
+      if (in && (!t.desired || std::abs(day) < std::abs(*t.desired - ClockOf(c.desired)) / 1440))
+        t.desired = x;
+    }
+    if (t.desired) break;
   }
   return t;
 }
@@ -384,9 +439,12 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
       {{"0100", "0700", "2300", "-3", "00"}, M::Calculation, true, 4.9f},  // 60 / 540
       {{"0100", "0700", "2300", "-3", "00"}, M::AltRuleOfTwelfths, true, 4.8f},
       {{"0100", "0700", "2130", "-3", "00"}, M::Calculation, false, 0},
-      // Not between the tides on either day, or at one of them.
-      {{"2300", "0500", "0500"}, M::Calculation, false, 0},
-      {{"2300", "0500", "2300"}, M::Calculation, false, 0},
+      // At one of them: its height.
+      {{"2300", "0500", "0500"}, M::Calculation, true, 1.0f},
+      {{"2300", "0500", "2300"}, M::Calculation, true, 5.0f},
+      {{"2300", "0500", "0500"}, M::RuleOfTwelfths, true, 1.0f},
+      {{"2300", "0500", "0030", "+1", "30"}, M::AltRuleOfTwelfths, true, 5.0f},
+      // Not between the tides on any day.
       {{"2300", "0500", "0600"}, M::Calculation, false, 0},
       {{"2300", "0500", "2200"}, M::Calculation, false, 0},
       // Twelve hours apart the tides stay on their day: 0000 is before both.
@@ -478,6 +536,105 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
   EXPECT_GT(takenNextDay, 300);
   EXPECT_GT(takenAsTyped, 500);
   EXPECT_GT(refused, 1500);
+}
+
+// Table 2 differences carry the localized tides days away (the hour boxes take up to 99): the
+// desired clock time is taken on whichever day puts it between them.
+TEST(TideHeight, LargeTable2DifferencesPlaceTheDesiredTimeOnItsDay) {
+  // High 2300 and low 0500 (of the next day), both +20 h 00: 1900 of the next day and 0100 of
+  // the day after; 2330 and 0030 both lie between them.
+  using M = TideMethod;
+  struct Case {
+    TideCase tide;
+    TideMethod method;
+    int desiredMinutes;  // on the tides' time line
+    float height;
+  };
+  const Case cases[] = {
+      // 270 and 90 min from the tides: 2.0 x (1 - cos 45 deg) = 0.6 from the low.
+      {{"2300", "0500", "2330", "+20", "00", "+20", "00"}, M::Calculation, 2850, 1.6f},
+      // 30 min before the low: 2.0 x (1 - cos 15 deg) = 0.07.
+      {{"2300", "0500", "0030", "+20", "00", "+20", "00"}, M::Calculation, 2910, 1.1f},
+      {{"2300", "0500", "0100", "+20", "00", "+20", "00"}, M::Calculation, 2940, 1.0f},
+      {{"2300", "0500", "1900", "+20", "00", "+20", "00"}, M::RuleOfTwelfths, 2580, 5.0f},
+      // 99 h 59 m back (high 0801 and low 1401, four days before: 1300 is 61 min before the
+      // low, 2.0 x (1 - cos 30.5 deg) = 0.28) and on (high 1559, low 2159, four days on: 1800
+      // is 121 min after the high, 2.0 x (1 - cos 60.5 deg) = 1.02).
+      {{"1200", "1800", "1300", "-99", "59", "-99", "59"}, M::Calculation, 1440 * -4 + 780, 1.3f},
+      {{"1200", "1800", "1800", "+99", "59", "+99", "59"}, M::Calculation, 1440 * 4 + 1080, 4.0f},
+  };
+  for (const Case &c : cases) {
+    const TideBoxes b = BoxesOf(c.tide);
+    SCOPED_TRACE(b.DesTime + " method " + std::to_string(static_cast<int>(c.method)));
+    const HeightResult r = Calc(b, c.method);
+    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+    EXPECT_EQ(r.work.DesiredMinutes, c.desiredMinutes);
+    EXPECT_EQ(*TimelineOf(c.tide).desired, c.desiredMinutes);
+    EXPECT_EQ(r.work.TideHeight, c.height);
+  }
+  const HeightResult line = Calc(BoxesOf({"2300", "0500", "0030", "+20", "00", "+20", "00"}));
+  EXPECT_NE(HeightLine(line, 1).find("1900         +5.0         0100        +1.0"),
+            std::string::npos);
+  EXPECT_EQ(HeightLine(line, 3).substr(104), " 5  h 30 m");  // 0030 is 5 h 30 m after 1900
+  EXPECT_EQ(Calc(BoxesOf({"2300", "0500", "0130", "+20", "00", "+20", "00"})).run.Stop,
+            TideStop::DesiredTimeOutside);
+
+  // A seeded spread of differences of up to 99 h 59 m either way: the instant and the height
+  // worked here, or the window test where no day puts the desired time between the tides.
+  std::mt19937 g(11101);
+  auto clock = [](int m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
+    return std::string(text);
+  };
+  int away = 0, atATide = 0, refused = 0;
+  for (int i = 0; i < 6000; ++i) {
+    const int high = static_cast<int>(g() % 1440);
+    const int low = (high + (g() % 2 ? 1 : -1) * (180 + static_cast<int>(g() % 540)) + 1440) % 1440;
+    // Each difference within 99 h 59 m; one pair in three with the same difference, one in two
+    // within an hour of it, as a substation's Table 2 usually has them.
+    const int highDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 6000);
+    const int lowDiff = i % 3 == 0 ? highDiff
+                        : i % 3 == 1
+                            ? std::clamp(highDiff + static_cast<int>(g() % 121) - 60, -5999, 5999)
+                            : (g() % 2 ? 1 : -1) * static_cast<int>(g() % 6000);
+    auto hourBox = [](int diff) {
+      return (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
+    };
+    const std::string h = clock(high), l = clock(low);
+    const std::string hh = hourBox(highDiff), hm = std::to_string(std::abs(highDiff) % 60);
+    const std::string lh = hourBox(lowDiff), lm = std::to_string(std::abs(lowDiff) % 60);
+    // The desired time at random, or at a localized tide's clock time.
+    int desired = static_cast<int>(g() % 1440);
+    if (i % 5 == 0) desired = ((i % 2 ? high + highDiff : low + lowDiff) % 1440 + 1440) % 1440;
+    const std::string d = clock(desired);
+    const TideCase c{h.c_str(),  l.c_str(),  d.c_str(), hh.c_str(),
+                     hm.c_str(), lh.c_str(), lm.c_str()};
+    SCOPED_TRACE(h + " " + hh + ":" + hm + " " + l + " " + lh + ":" + lm + " " + d);
+    const Timeline t = TimelineOf(c);
+    const HeightResult r = Calc(BoxesOf(c));
+    if (!t.desired) {
+      ++refused;
+      EXPECT_EQ(r.run.Stop, TideStop::DesiredTimeOutside);
+      continue;
+    }
+    if (t.high == t.low) {
+      EXPECT_EQ(r.run.Stop, TideStop::NoDuration);
+      continue;
+    }
+    away += std::abs(*t.desired - desired) > 1440;
+    atATide += *t.desired == t.high || *t.desired == t.low;
+    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+    EXPECT_EQ(r.work.DesiredMinutes, *t.desired);
+    EXPECT_EQ(r.work.IntervalHigh, std::abs(*t.desired - t.high));
+    EXPECT_EQ(r.work.IntervalLow, std::abs(*t.desired - t.low));
+    bool near = false;
+    const double expected = CosineHeight(t, near);
+    EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
+  }
+  EXPECT_GT(away, 1000);
+  EXPECT_GT(atATide, 500);
+  EXPECT_GT(refused, 500);
 }
 
 TEST(TideHeight, Table2DifferencesAndCompletedBoxes) {

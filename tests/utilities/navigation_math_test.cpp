@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -191,7 +192,11 @@ TEST(NavigationMath, InterpolationRefusals) {
   const RefusalCase cases[] = {
       {Grid("10", "15", "20", "0", "5", "10", "", "5", "3", "7"), kNotEnoughDataMessage},
       {Grid("10", "15", "20", "", "", "", "1", "", "", ""), kNotEnoughDataMessage},
-      {Grid("10", "10", "20", "", "", "", "1", "", "3", ""), kCheckCMessage},
+      // A desired value equal to a tabulated one only when both are typed: an empty box reads
+      // as 0 but is not typed.
+      {Grid("0", "", "20", "", "", "", "1", "", "3", ""), kCheckCMessage},
+      {Grid("20", "", "0", "", "", "", "1", "", "3", ""), kCheckCMessage},
+      {Grid("10", "10", "10", "", "", "", "1", "", "3", ""), kCheckCMessage},
       {Grid("10", "15", "10", "", "", "", "1", "", "3", ""), kCheckCMessage},
       {Grid("20", "25", "10", "", "", "", "1", "", "3", ""), kCheckCMessage},
       {Grid("10", "15", "20", "0", "5", "10", "1", "5", "7", "3"), kCheckKMessage},
@@ -211,6 +216,88 @@ TEST(NavigationMath, InterpolationRefusals) {
         << c.in.K3 << "," << c.in.K4;
     EXPECT_FALSE(r.U1 || r.U2 || r.U3 || r.U4 || r.U5);
   }
+}
+
+// A desired entering value typed equal to a tabulated one: the result is that row or column,
+// the table value shown as a result is (five decimals, single precision).
+TEST(NavigationMath, InterpolationAtATabulatedValue) {
+  // The Part's grid: C 10 15 20, R 0 5 10, K1 1, K3 3, K2 5, K4 7.
+  struct Case {
+    InterpolationInputs in;
+    const char *u1, *u2, *u3, *u4, *u5;
+  };
+  const Case cases[] = {
+      {Grid("10", "10", "20", "0", "5", "10", "1", "5", "3", "7"), " 1", " 5", " 3", " 5", " 3"},
+      {Grid("10", "20", "20", "0", "5", "10", "1", "5", "3", "7"), " 3", " 7", " 3", " 5", " 5"},
+      {Grid("10", "15", "20", "0", "0", "10", "1", "5", "3", "7"), " 2", " 6", " 1", " 3", " 2"},
+      {Grid("10", "15", "20", "0", "10", "10", "1", "5", "3", "7"), " 2", " 6", " 5", " 7", " 6"},
+      {Grid("20", "20", "10", "10", "10", "0", "1", "5", "3", "7"), " 1", " 5", " 1", " 3", " 1"},
+      // Single, along the row and down the column.
+      {Grid("0", "1", "1", "", "", "", "1000", "", "1001.5", ""), " 1001.5", "(empty)", "(empty)",
+       "(empty)", "(empty)"},
+      {Grid("", "", "", "2.5", "2.5", "10", "-4", "6", "", ""), "(empty)", "(empty)", "-4",
+       "(empty)", "(empty)"},
+  };
+  for (const Case &c : cases) {
+    const InterpolationResult r = Interpolate(c.in);
+    SCOPED_TRACE(c.in.C1 + "," + c.in.C2 + "," + c.in.C3 + " R " + c.in.R1 + "," + c.in.R2 + "," +
+                 c.in.R3);
+    ASSERT_EQ(r.Message, "");
+    EXPECT_EQ(T(r.U1), c.u1);
+    EXPECT_EQ(T(r.U2), c.u2);
+    EXPECT_EQ(T(r.U3), c.u3);
+    EXPECT_EQ(T(r.U4), c.u4);
+    EXPECT_EQ(T(r.U5), c.u5);
+  }
+
+  // A seeded spread of grids with up to six decimals, either direction, with C2 and R2 at a
+  // tabulated value or between: each result at a tabulated value is the table value there (or
+  // the interpolated one along it), to five decimals in single precision, as worked here.
+  std::mt19937 g(8108);
+  auto number = [&g](bool sign) {
+    const double x = static_cast<double>(g() % 100000000) / 1e6 * (g() % 2 ? 10 : 1);
+    return (sign && g() % 2 ? "-" : "") + std::to_string(x);
+  };
+  auto shown = [](double x) {  // R(x) of a single, held as a single
+    const float f = static_cast<float>(x);
+    const double a = std::floor(std::fabs(static_cast<double>(f)) * 100000 + 0.5) / 100000;
+    return static_cast<float>(f < 0 ? -a : a);
+  };
+  int atEnds = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string c[3] = {number(false), "", number(false)},
+                r[3] = {number(false), "", number(false)};
+    if (c[0] == c[2] || r[0] == r[2]) continue;
+    const int cAt = static_cast<int>(g() % 3), rAt = static_cast<int>(g() % 3);  // 1: between
+    c[1] = cAt == 1 ? std::to_string((std::stod(c[0]) + std::stod(c[2])) / 2) : c[cAt];
+    r[1] = rAt == 1 ? std::to_string((std::stod(r[0]) + std::stod(r[2])) / 2) : r[rAt];
+    const std::string k[4] = {number(true), number(true), number(true), number(true)};
+    InterpolationInputs in{c[0], c[1], c[2], r[0], r[1], r[2], k[0], k[1], k[2], k[3]};
+    // Rows and columns that change one way: sort each pair of corners alike.
+    double kv[4] = {std::stod(k[0]), std::stod(k[1]), std::stod(k[2]), std::stod(k[3])};
+    std::sort(kv, kv + 4);
+    in.K1 = std::to_string(kv[0]), in.K2 = std::to_string(kv[1]);
+    in.K3 = std::to_string(kv[2]), in.K4 = std::to_string(kv[3]);
+    SCOPED_TRACE(in.C1 + "," + in.C2 + "," + in.C3 + " R " + in.R1 + "," + in.R2 + "," + in.R3 +
+                 " K " + in.K1 + "," + in.K2 + "," + in.K3 + "," + in.K4);
+    const InterpolationResult res = Interpolate(in);
+    ASSERT_EQ(res.Message, "");
+    const double k1 = std::stod(in.K1), k2 = std::stod(in.K2), k3 = std::stod(in.K3),
+                 k4 = std::stod(in.K4);
+    if (cAt != 1) {
+      ++atEnds;
+      EXPECT_EQ(*res.U1, shown(cAt == 0 ? k1 : k3));
+      EXPECT_EQ(*res.U2, shown(cAt == 0 ? k2 : k4));
+      EXPECT_EQ(*res.U5, cAt == 0 ? *res.U3 : *res.U4);
+    }
+    if (rAt != 1) {
+      ++atEnds;
+      EXPECT_EQ(*res.U3, shown(rAt == 0 ? k1 : k2));
+      EXPECT_EQ(*res.U4, shown(rAt == 0 ? k3 : k4));
+      EXPECT_EQ(*res.U5, rAt == 0 ? *res.U1 : *res.U2);
+    }
+  }
+  EXPECT_GT(atEnds, 3000);
 }
 
 struct AngleCase {

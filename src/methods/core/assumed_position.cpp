@@ -24,11 +24,13 @@ double WithinHalfTurn(double x, double lo) {
 }
 
 // The step of the whole-degree methods from the LHA on (lha: 0 <= lha < 360, unrounded or, for
-// Weems, already whole); ghaMinWhole: the GHA minutes box in whole minutes.
-AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int ghaMinWhole) {
+// Weems, already whole; asmLHA: it to the whole degree, 0..360); ghaMinWhole: the GHA minutes box
+// in whole minutes.
+AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, double asmLHA,
+                     int ghaMinWhole) {
   AssumedPosition a;
   a.LHA = lha;
-  a.AsmLHA = RoundHalfUp(a.LHA);
+  a.AsmLHA = asmLHA;
   if (a.AsmLHA == 360) a.AsmLHA = 0;
   a.GHADegWhole = static_cast<int>(numtext::RoundHalfEven(Val(in.GHADeg)));
   a.GHAMinWhole = ghaMinWhole;
@@ -48,18 +50,35 @@ AssumedPosition Step(const Inputs &in, const DecimalValues &v, double lha, int g
 
 }  // namespace
 
-AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
-  return Step(in, v, Turns(v.GHA - v.Lo), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
+double AsmLHAOfTypedMinutes(double lha) {
+  return std::floor((std::round(lha * 60000) + 30000) / 60000);
 }
 
+AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v) {
+  const double lha = Turns(v.GHA - v.Lo);
+  return Step(in, v, lha, RoundHalfUp(lha), static_cast<int>(RoundHalfUp(Val(in.GHAMin))));
+}
+
+namespace {
+
+double TypedLHA(const DecimalValues &v, AssumedRules rules) {
+  return rules == AssumedRules::Weems ? Turns(RoundHalfUp(v.GHA - v.Lo)) : Turns(v.GHA - v.Lo);
+}
+
+}  // namespace
+
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules) {
+  return AssumedPositionTyped(in, v, rules, RoundHalfUp(TypedLHA(v, rules)));
+}
+
+AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules,
+                                     double asmLHA) {
   const double ghaMin = Val(in.GHAMin);
-  const double lha =
-      rules == AssumedRules::Weems ? Turns(RoundHalfUp(v.GHA - v.Lo)) : Turns(v.GHA - v.Lo);
+  const double lha = TypedLHA(v, rules);
   const int minWhole = rules == AssumedRules::HO208
                            ? static_cast<int>(numtext::RoundHalfEven(ghaMin))
                            : static_cast<int>(RoundHalfUp(ghaMin));
-  AssumedPosition a = Step(in, v, lha, minWhole);
+  AssumedPosition a = Step(in, v, lha, asmLHA, minWhole);
 
   // The printed longitude keeps the typed tenths: the typed GHA less the Asm LHA, brought within
   // +-180 degrees (exactly 180 taking the DR's name). West, the minutes are the GHA minutes as
@@ -76,7 +95,7 @@ AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, A
   const bool printsZero = a.AsmLoDeg == 0 && numtext::RoundHalfUp(a.AsmLoMin, 1) == 0;
   a.AsmLoSide = printsZero ? 0 : (x > 0 ? 1 : -1);
 
-  if (rules == AssumedRules::HO208 && a.AsmL == 0) a.AsmL = 1e-10;
+  if (rules == AssumedRules::HO208) a.AsmL = OffZero(a.AsmL);
   return a;
 }
 

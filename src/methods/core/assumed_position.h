@@ -29,6 +29,13 @@ struct AssumedPosition {
   double AsmL = 0;     // degrees, whole, halves toward north (H.O. 208: 1E-10 for 0)
 };
 
+// The LHA (degrees, 0 <= lha < 360) to the whole degree, halves up, taken in whole thousandths
+// of a minute: GHA and longitude are typed to at most three decimals of a minute (four
+// characters), so GHA - Lo is a whole number of thousandths, and an LHA of exactly 180 30.0'
+// goes to 181 and 179 30.0' to 180, where the difference worked in degrees can land a hair below
+// or above the half. 0..360.
+double AsmLHAOfTypedMinutes(double lha);
+
 // The assumed-position step in the form NASR uses (v from DecimalDegrees).
 AssumedPosition AssumedPositionStep(const Inputs &in, const DecimalValues &v);
 
@@ -43,6 +50,9 @@ enum class AssumedRules {
   HO208,   // the GHA minutes rounded half to even; an assumed latitude of 0 held as 1E-10
 };
 AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules);
+// The same with the Asm LHA given (0..360): H.O. 208 takes it by AsmLHAOfTypedMinutes.
+AssumedPosition AssumedPositionTyped(const Inputs &in, const DecimalValues &v, AssumedRules rules,
+                                     double asmLHA);
 
 // The AP/EP: the AP (asmL, asmLo) moved by the intercept along ZN (Mercator sailing).
 struct APEP {

@@ -14,13 +14,13 @@ namespace {
 // declination's magnitude and the latitude's name as the method uses them. False, with the
 // refusal, for an LHA of 0 or 180 degrees.
 bool MeridianAngle(const Inputs &in, const DecimalValues &v, double lha, HO208Values &h) {
-  const double asmLHA = RoundHalfUp(lha);
+  const double asmLHA = AsmLHAOfTypedMinutes(lha);
   if (asmLHA == 0 || asmLHA == 180 || asmLHA == 360) {
     h.Refusal = kHO208LHARefused;
     return false;
   }
   h.MerAngle = lha <= 180 ? asmLHA : 360 - asmLHA;
-  h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208);
+  h.Asm = AssumedPositionTyped(in, v, AssumedRules::HO208, asmLHA);
   h.H208d = std::fabs(Val(in.DecDeg) + v.DecMin / 60.0);
 
   // On the equator the latitude takes the declination's name (the list is left as it is).
@@ -50,7 +50,7 @@ void Perpendicular(HO208Values &h) {
   const double t = h.MerAngle;
   const double asmL = h.Asm.AsmL;
   h.H208R = ArcSin(UnitBounded(std::sin(t * kRadPerDeg) * std::cos(asmL * kRadPerDeg)));
-  if (h.H208R == 0) h.H208R = 1e-10 * kRadPerDeg;
+  h.H208R = OffZero(h.H208R, kRadPerDeg);
   // Single-precision step: the whole table values A and C are held as singles (exact).
   h.H208A = static_cast<float>(RoundHalfUp(100000.0 * std::log10(1.0 / std::cos(h.H208R))));
   h.H208C =
@@ -189,16 +189,8 @@ void AzimuthValue(Sheet &w, double x) {
   w.Print(Format(x, "0.0") + kDegree);
 }
 
-}  // namespace
-
-TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values &h,
-                     const APPositions &pos) {
-  const AssumedPosition &a = h.Asm;
-  const bool west = a.LHA <= 180;
-  Sheet w;
-  w.At(45, "H.O. 208");
-  w.EndLine();
-
+// Lines 1 to 3: the GHA, the assumed longitude and the assumed LHA.
+void HourAngleRows(Sheet &w, const Inputs &in, const AssumedPosition &a) {
   w.Print("GHA");
   TypedGHA(w, 16, in);
   w.EndLine();
@@ -209,16 +201,23 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.Print("Asm LHA");
   AngleAt(w, 16, a.AsmLHA, Format(a.AsmLHA, "0"), "");
   w.EndLine();
+}
 
+// Line 4: the meridian angle t, west or east, and the declination d.
+void MeridianAngleRow(Sheet &w, const Inputs &in, const DecimalValues &v, const HO208Values &h,
+                      bool west) {
   w.Print("t");
   AngleAt(w, 16, h.MerAngle, Format(h.MerAngle, "0"), west ? "W" : "E");
   w.At(25, "d");
   const double decDeg = Val(in.DecDeg);
   AngleAt(w, 31, decDeg, Format(decDeg, "0"), Minutes(v.DecMin) + HemisphereText(in.DecName));
   w.EndLine();
+}
 
+// Line 5: the assumed latitude, b, A, C and Z'; line 6: d+b, B and D.
+void FootOfPerpendicularRows(Sheet &w, const HO208Values &h) {
   // The assumed latitude in whole degrees: 0 for the 1E-10 that stands for the equator.
-  const double asmL = std::fabs(Int(a.AsmL));
+  const double asmL = std::fabs(Int(h.Asm.AsmL));
   w.Print("Asm L ");
   AngleAt(w, 16, asmL, Format(asmL, "#0"), HemisphereText(h.LatName));
   w.At(25, "b");
@@ -244,7 +243,10 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.At(65, "D");
   TableValue(w, 77, h.H208D);
   w.EndLine();
+}
 
+// Line 7: Hc, A+B, C+D and Z''.
+void ComputedAltitudeRow(Sheet &w, const HO208Values &h) {
   w.Print("Hc");
   if (h.Hc < 0) w.At(12 - LenOf(h.HcDeg), "-");
   AngleAt(w, 13, h.HcDeg, Format(h.HcDeg, "0"), Minutes(h.HcMin));
@@ -258,7 +260,11 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   AzimuthValue(w, h.H208ZSecond);
   w.Print(" " + HemisphereText(h.H208ZName));
   w.EndLine();
+}
 
+// Line 8: Ho and Z; line 9: the intercept, toward or away, and Zn; line 10 empty.
+void InterceptRows(Sheet &w, const Inputs &in, const DecimalValues &v, const HO208Values &h,
+                   bool west) {
   w.Print("Ho");
   if (v.HoArcmin < 0) w.At(12 - LenOf(v.HoDeg), "-");
   w.Tab(13 - LenOf(Val(in.HoDeg)));
@@ -276,8 +282,22 @@ TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values
   w.At(91, Format(h.ZN, "000") + kDegree);
   w.EndLine();
   w.EndLine();
+}
 
-  ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
+}  // namespace
+
+TextBlock Display208(const Inputs &in, const DecimalValues &v, const HO208Values &h,
+                     const APPositions &pos) {
+  const bool west = h.Asm.LHA <= 180;
+  Sheet w;
+  w.At(45, "H.O. 208");
+  w.EndLine();
+  HourAngleRows(w, in, h.Asm);
+  MeridianAngleRow(w, in, v, h, west);
+  FootOfPerpendicularRows(w, h);
+  ComputedAltitudeRow(w, h);
+  InterceptRows(w, in, v, h, west);
+  ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);  // lines 11 to 13
   return w.Block();
 }
 

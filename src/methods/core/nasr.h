@@ -47,7 +47,7 @@ struct NasrValues {
   double ZSum = 0;              // Z1 + Z2, degrees
   // Single-precision step: the azimuth angle to 0.1 is a single.
   float ZAngle = 0;                          // degrees
-  double ZN = 0;                             // whole degrees
+  double ZN = 0;                             // true azimuth, whole degrees
   double Htot = 0;                           // Hc, degrees
   int NAHcDeg = 0, NAHcMin = 0, HcSign = 0;  // Hc as printed: whole degrees, minutes, sign
   int HoDeg = 0;

@@ -27,4 +27,12 @@ using numtext::Str;
 using numtext::UnitBounded;
 using numtext::Val;
 
+// The methods' guard for an angle that a later step divides by, through its sine or tangent: an
+// angle of exactly 0 is taken as 1E-10 degrees, expressed in the angle's own unit
+// (`unitsPerDegree`: 1 for degrees, kRadPerDeg for radians); any other angle is kept.
+inline constexpr double kOffZeroDegrees = 1e-10;
+inline double OffZero(double angle, double unitsPerDegree = 1.0) {
+  return angle == 0 ? kOffZeroDegrees * unitsPerDegree : angle;
+}
+
 }  // namespace methods

@@ -40,7 +40,7 @@ struct Pub249Values {
   double Intercept = 0;  // whole minutes, positive toward
   double Z = 0;          // Tab Z, whole degrees
   double ZN = 0;         // whole degrees (a body due north, west of the meridian: 360)
-  double Htot = 0;       // = HcCorr
+  double Htot = 0;       // = HcCorr, degrees
 };
 
 // v from DecimalDegrees.

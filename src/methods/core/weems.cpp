@@ -10,10 +10,141 @@ namespace methods {
 
 namespace {
 
+// The book rounds A up from a fraction of 0.35, not 0.5: Int(x + 0.65), in whole units or, below
+// a meridian angle of 21 degrees, in tenths.
+constexpr double kARoundsUpFrom35 = 0.65;
+
 // B of the table at K~d: whole from 10 degrees up, to 0.1 below.
 double TableB(double x, bool whole) {
   const double b = LogSecant(x);
   return whole ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
+}
+
+// |K~d| as shown, whole degrees and minutes to 0.1, in minutes: table B is whole from 10 degrees.
+double KdShownMinutes(const WeemsValues &w) { return w.WeemsKdDeg * 60.0 + w.WeemsKdMin; }
+bool TableBWhole(const WeemsValues &w) { return KdShownMinutes(w) >= 600.0; }
+
+// Step 2: the meridian angle t from the whole-degree LHA.
+void MeridianAngle(WeemsValues &w) {
+  const double lha = w.Asm.LHA;
+  w.MerAngle = lha <= 180 ? lha : 360 - lha;
+  w.MerAngleWhole = static_cast<int>(RoundHalfUp(w.MerAngle));
+}
+
+// Step 3: the auxiliary arc R (1E-10 degrees for 0) and A of R.
+void RAndA(WeemsValues &w) {
+  const AssumedPosition &a = w.Asm;
+  const double t = w.MerAngle;
+  w.WeemsR = ArcSin(UnitBounded(std::sin(a.LHA * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
+  w.WeemsR = OffZero(w.WeemsR, kRadPerDeg);
+  const double rawA = 100000.0 * std::log10(1.0 / std::cos(w.WeemsR));
+  if (t == 0)
+    w.WeemsA = 0;
+  else if (t >= 21)
+    w.WeemsA = Int(rawA + kARoundsUpFrom35);
+  else
+    w.WeemsA = Int(10.0 * rawA + kARoundsUpFrom35) / 10.0;
+}
+
+// Step 4: K', to 0.1'.
+void KPrime(WeemsValues &w) {
+  const AssumedPosition &a = w.Asm;
+  const double theta = ArcSin(UnitBounded(std::cos(a.AsmLHA * kRadPerDeg) / std::cos(w.WeemsR)));
+  const double kPrime =
+      std::fabs(ArcSin(UnitBounded(std::sin(theta) * std::cos(a.AsmL * kRadPerDeg)))) / kRadPerDeg;
+  w.WeemsKPrime = numtext::DegMinValue(numtext::SplitFloor(kPrime));
+}
+
+// Step 5: the names; the declination d, negative for contrary name.
+double NamedDeclination(const Inputs &in, const DecimalValues &v, WeemsValues &w) {
+  w.Contrary = ContraryNames(in);
+  return w.Contrary ? -v.DecAbs : v.DecAbs;
+}
+
+// Step 6: K and K~d with their parts; false, with BelowHorizon, for K~d above 90.
+bool KAndKd(WeemsValues &w, double d) {
+  w.WeemsKd = 90.0 - (d + w.WeemsKPrime);
+  w.WeemsK = d + w.WeemsKd;
+  if (w.MerAngle > 90) {
+    w.WeemsK = 180.0 - w.WeemsK;
+    w.WeemsKd = w.WeemsK - d;
+  }
+  if (w.WeemsKd > 90) {
+    w.BelowHorizon = true;
+    return false;
+  }
+  SetParts(numtext::SplitFloor(std::fabs(w.WeemsKd)), w.WeemsKdDeg, w.WeemsKdMin);
+  SetParts(numtext::SplitFloor(std::fabs(w.WeemsK)), w.WeemsKDeg, w.WeemsKMin);
+  return true;
+}
+
+// Step 7: table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as
+// shown.
+void TableBOfKd(WeemsValues &w) {
+  w.WeemsB = TableB(w.WeemsKdDeg + RoundHalfUp(w.WeemsKdMin) / 60.0, TableBWhole(w));
+}
+
+// Step 8: table B interpolated for the tenths of K~d's minutes, between the entry of step 7 and
+// its neighbouring whole minute.
+void InterpolatedTableB(WeemsValues &w) {
+  const double m = w.WeemsKdMin;
+  if (RoundHalfUp(m) == m) return;
+  const double entry = RoundHalfUp(m);
+  const double neighbour = entry > m ? Int(m - 0.5) : Int(m + 1.5);
+  w.WeemsBNext = TableB(w.WeemsKdDeg + neighbour / 60.0, KdShownMinutes(w) + 1.0 >= 600.0);
+  // The tenths of the minutes, as shown.
+  const double f = (RoundHalfUp(m * 10.0) - Int(m) * 10.0) / 10.0;
+  const double diff = std::fabs(w.WeemsB - w.WeemsBNext);
+  const double b = w.WeemsB >= w.WeemsBNext ? w.WeemsBNext + f * diff : w.WeemsB + f * diff;
+  w.WeemsB = TableBWhole(w) ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
+}
+
+// Step 9: A+B, Hc from it (whole minutes, or tenths when B is interpolated) and the intercept.
+void AltitudeAndIntercept(const DecimalValues &v, WeemsValues &w, bool interpolateB) {
+  const double ab = w.WeemsA + w.WeemsB;
+  w.WeemsAB = (w.MerAngle <= 20 || !TableBWhole(w) || interpolateB) ? numtext::RoundHalfUp(ab, 1)
+                                                                    : RoundHalfUp(ab);
+  w.Hc = ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAB / 100000.0))) / kRadPerDeg;
+  SetParts(interpolateB ? numtext::SplitFloor(w.Hc) : numtext::SplitFloorWholeMinutes(w.Hc),
+           w.HcDeg, w.HcMin);
+  w.Htot = w.Hc;
+  w.HcShown = w.HcDeg + w.HcMin / 60.0;
+  w.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (w.HcDeg * 60.0 + w.HcMin);
+}
+
+// Step 10: the altitude on the prime vertical, for same names with d below the DR latitude.
+void PrimeVertical(const DecimalValues &v, WeemsValues &w, double d) {
+  if (w.Contrary || std::fabs(d) >= std::fabs(v.L)) return;
+  w.PrimeVertical = true;
+  w.PVAlt = ArcSin(UnitBounded(std::sin(std::fabs(d) * kRadPerDeg) /
+                               std::sin(std::fabs(v.L) * kRadPerDeg))) /
+            kRadPerDeg;
+  SetParts(numtext::SplitFloor(w.PVAlt), w.PVAltDeg, w.PVAltMin);
+}
+
+// Step 11: Zn from the formula at the assumed latitude, to 0.1.
+void FormulaAzimuth(const Inputs &in, WeemsValues &w, double d) {
+  w.WeemsZ = TableAzimuthAngle(w.Asm.AsmL, d, w.Htot);
+  w.WeemsZn = numtext::RoundHalfUp(TrueAzimuth(w.WeemsZ, w.Asm.LHA, in.LName), 1);
+  SetParts(numtext::SplitFloorWholeMinutes(w.WeemsZn), w.WeemsZnDeg, w.WeemsZnMin);
+  w.ZN = w.WeemsZn;
+}
+
+// Step 12: the book's tabular azimuth, A(Z) = A(t) + B(d) - B(Hc); not on the meridian.
+void TabularAzimuth(const DecimalValues &v, WeemsValues &w) {
+  const double t = w.MerAngle;
+  if (t == 0) return;
+  // Single-precision step: the whole table values are held as singles (exact); their sum A(Z) is
+  // formed in double.
+  w.WeemsAt = static_cast<float>(RoundHalfUp(LogCosecant(t)));
+  w.WeemsBd = static_cast<float>(RoundHalfUp(LogSecant(v.DecDeg + RoundHalfUp(v.DecMin) / 60.0)));
+  w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
+  w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
+  const double z = w.WeemsAZ <= 0
+                       ? 90.0
+                       : ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAZ / 100000.0))) / kRadPerDeg;
+  SetParts(numtext::SplitFloorWholeMinutes(z), w.WeemsTabZDeg, w.WeemsTabZMin);
+  w.WeemsTabZ = numtext::RoundHalfUp(z, 1);
 }
 
 }  // namespace
@@ -21,94 +152,17 @@ double TableB(double x, bool whole) {
 WeemsValues Weems(const Inputs &in, const DecimalValues &v, bool interpolateB) {
   WeemsValues w;
   w.Asm = AssumedPositionTyped(in, v, AssumedRules::Weems);
-  const AssumedPosition &a = w.Asm;
-  const double lha = a.LHA;
-
-  w.MerAngle = lha <= 180 ? lha : 360 - lha;
-  const double t = w.MerAngle;
-  w.MerAngleWhole = static_cast<int>(RoundHalfUp(t));
-
-  w.WeemsR = ArcSin(UnitBounded(std::sin(lha * kRadPerDeg) * std::cos(a.AsmL * kRadPerDeg)));
-  if (w.WeemsR == 0) w.WeemsR = 1e-10 * kRadPerDeg;
-  const double rawA = 100000.0 * std::log10(1.0 / std::cos(w.WeemsR));
-  if (t == 0)
-    w.WeemsA = 0;
-  else if (t >= 21)
-    w.WeemsA = Int(rawA + 0.65);
-  else
-    w.WeemsA = Int(10.0 * rawA + 0.65) / 10.0;
-
-  const double theta = ArcSin(UnitBounded(std::cos(a.AsmLHA * kRadPerDeg) / std::cos(w.WeemsR)));
-  const double kPrime =
-      std::fabs(ArcSin(UnitBounded(std::sin(theta) * std::cos(a.AsmL * kRadPerDeg)))) / kRadPerDeg;
-  w.WeemsKPrime = numtext::DegMinValue(numtext::SplitFloor(kPrime));
-
-  w.Contrary = ContraryNames(in);
-  const double d = w.Contrary ? -v.DecAbs : v.DecAbs;
-  w.WeemsKd = 90.0 - (d + w.WeemsKPrime);
-  w.WeemsK = d + w.WeemsKd;
-  if (t > 90) {
-    w.WeemsK = 180.0 - w.WeemsK;
-    w.WeemsKd = w.WeemsK - d;
-  }
-  if (w.WeemsKd > 90) {
-    w.BelowHorizon = true;
-    return w;
-  }
-  SetParts(numtext::SplitFloor(std::fabs(w.WeemsKd)), w.WeemsKdDeg, w.WeemsKdMin);
-  SetParts(numtext::SplitFloor(std::fabs(w.WeemsK)), w.WeemsKDeg, w.WeemsKMin);
-
-  // Table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as shown.
-  const double m = w.WeemsKdMin;
-  const double kdShown = w.WeemsKdDeg * 60.0 + m;  // minutes
-  const bool bWhole = kdShown >= 600.0;
-  w.WeemsB = TableB(w.WeemsKdDeg + RoundHalfUp(m) / 60.0, bWhole);
-  if (interpolateB && RoundHalfUp(m) != m) {
-    const double entry = RoundHalfUp(m);
-    const double neighbour = entry > m ? Int(m - 0.5) : Int(m + 1.5);
-    w.WeemsBNext = TableB(w.WeemsKdDeg + neighbour / 60.0, kdShown + 1.0 >= 600.0);
-    // The tenths of the minutes, as shown.
-    const double f = (RoundHalfUp(m * 10.0) - Int(m) * 10.0) / 10.0;
-    const double diff = std::fabs(w.WeemsB - w.WeemsBNext);
-    const double b = w.WeemsB >= w.WeemsBNext ? w.WeemsBNext + f * diff : w.WeemsB + f * diff;
-    w.WeemsB = bWhole ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
-  }
-
-  const double ab = w.WeemsA + w.WeemsB;
-  w.WeemsAB = (t <= 20 || !bWhole || interpolateB) ? numtext::RoundHalfUp(ab, 1) : RoundHalfUp(ab);
-  w.Hc = ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAB / 100000.0))) / kRadPerDeg;
-  SetParts(interpolateB ? numtext::SplitFloor(w.Hc) : numtext::SplitFloorWholeMinutes(w.Hc),
-           w.HcDeg, w.HcMin);
-  w.Htot = w.Hc;
-  w.HcShown = w.HcDeg + w.HcMin / 60.0;
-  w.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (w.HcDeg * 60.0 + w.HcMin);
-
-  if (!w.Contrary && std::fabs(d) < std::fabs(v.L)) {
-    w.PrimeVertical = true;
-    w.PVAlt = ArcSin(UnitBounded(std::sin(std::fabs(d) * kRadPerDeg) /
-                                 std::sin(std::fabs(v.L) * kRadPerDeg))) /
-              kRadPerDeg;
-    SetParts(numtext::SplitFloor(w.PVAlt), w.PVAltDeg, w.PVAltMin);
-  }
-
-  w.WeemsZ = TableAzimuthAngle(a.AsmL, d, w.Htot);
-  w.WeemsZn = numtext::RoundHalfUp(TrueAzimuth(w.WeemsZ, lha, in.LName), 1);
-  SetParts(numtext::SplitFloorWholeMinutes(w.WeemsZn), w.WeemsZnDeg, w.WeemsZnMin);
-  w.ZN = w.WeemsZn;
-
-  if (t != 0) {
-    // Single-precision step: the whole table values are held as singles (exact); their sum A(Z) is
-    // formed in double.
-    w.WeemsAt = static_cast<float>(RoundHalfUp(LogCosecant(t)));
-    w.WeemsBd = static_cast<float>(RoundHalfUp(LogSecant(v.DecDeg + RoundHalfUp(v.DecMin) / 60.0)));
-    w.WeemsBHc = static_cast<float>(RoundHalfUp(LogSecant(w.HcDeg + RoundHalfUp(w.HcMin) / 60.0)));
-    w.WeemsAZ = static_cast<double>(w.WeemsAt) + w.WeemsBd - w.WeemsBHc;
-    const double z = w.WeemsAZ <= 0
-                         ? 90.0
-                         : ArcSin(UnitBounded(std::pow(10.0, -w.WeemsAZ / 100000.0))) / kRadPerDeg;
-    SetParts(numtext::SplitFloorWholeMinutes(z), w.WeemsTabZDeg, w.WeemsTabZMin);
-    w.WeemsTabZ = numtext::RoundHalfUp(z, 1);
-  }
+  MeridianAngle(w);
+  RAndA(w);
+  KPrime(w);
+  const double d = NamedDeclination(in, v, w);
+  if (!KAndKd(w, d)) return w;
+  TableBOfKd(w);
+  if (interpolateB) InterpolatedTableB(w);
+  AltitudeAndIntercept(v, w, interpolateB);
+  PrimeVertical(v, w, d);
+  FormulaAzimuth(in, w, d);
+  TabularAzimuth(v, w);
   return w;
 }
 

@@ -331,12 +331,6 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
   const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
 
   SelectSlackAndMax(c, w);
-  if (((c.SBF || c.SBE) && w.DesiredTime == w.SelectedSlackTime) ||
-      ((c.F || c.E) && w.DesiredTime == w.SelectedMaxTime)) {
-    finish.Message = kCurrentDesiredTimeMessage;
-    return finish;
-  }
-
   const bool bracketed = CurrentIntervals(w, table3);
   if (w.SlackMaxInterval == 0) {
     finish.Message = kSlackAtMaximumMessage;
@@ -348,6 +342,11 @@ CurrentFinish FinishCurrent(const CurrentBoxes &in, CurrentMethod method, const 
   }
 
   VelocityFactor(w, method);
+  // At the slack itself the stream is slack, and at the maximum it runs at the maximum, by
+  // every method: Table 3B's first step (0.2) and the 50-90 rule's division points, a minute
+  // off the maximum where the thirds are rounded, would not say so.
+  if (w.DesiredTime == w.SelectedSlackTime) w.VelocityFactor = 0;
+  if (w.DesiredTime == w.SelectedMaxTime) w.VelocityFactor = 1.0;
 
   // The drift: the localized velocity of the ticked maximum times the factor.
   const int maxIndex = c.E && !c.F ? 1 : 0;

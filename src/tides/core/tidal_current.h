@@ -71,9 +71,6 @@ inline constexpr const char *kNoSlackOrMaximumMessage =
     "You must have at least one slack time and at least one flood or ebb time entered.";
 inline constexpr const char *kNoVelocityMessage =
     "At least one of the Flood or Ebb Velocities must be greater than zero.";
-inline constexpr const char *kCurrentDesiredTimeMessage =
-    "Check the data.  Desired Time must be between Localized Time of selected Flood and "
-    "Localized Time of selected Maximum.";
 inline constexpr const char *kOutsideChosenPairMessage =
     "Desired Time must lie between the chosen slack and maximum current.";
 inline constexpr const char *kSlackAtMaximumMessage =
@@ -116,7 +113,7 @@ struct CurrentChoice {
 
 struct CurrentFinish {
   bool Ok = false;
-  std::string Message;  // the check of the desired time, or of a zero slack-to-maximum time
+  std::string Message;           // a zero slack-to-maximum time, or a desired time outside the pair
   numtext::PrintPage Worksheet;  // W1 to W11, printed from 2540 twips at the left edge
 };
 

@@ -83,9 +83,10 @@ void ReferenceTimes(const TideBoxes &in, TideWork &w) {
     w.LowMinutes += 1440;
 }
 
-// True when `minutes` lies strictly between the two localized tides.
-bool BetweenTides(const TideWork &w, int minutes) {
-  return std::min(w.LocalHigh, w.LocalLow) < minutes && minutes < std::max(w.LocalHigh, w.LocalLow);
+// True when `minutes` lies between the two localized tides or at either of them.
+bool WithinTides(const TideWork &w, int minutes) {
+  return std::min(w.LocalHigh, w.LocalLow) <= minutes &&
+         minutes <= std::max(w.LocalHigh, w.LocalLow);
 }
 
 // Empty and sign-only boxes are completed, in the box's own text.
@@ -112,13 +113,28 @@ void LocalizeTides(const TideBoxes &b, TideWork &w) {
   w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
 }
 
-// The desired clock time on the time line of the localized tides: as typed when it lies between
-// them, else on the next day or the day before when it lies between them there. A localized
-// tide reaches into another day by the reference pair taken across midnight or by its Table 2
-// difference (a low at 2330 with +1 h 00 is 0030 of the next day, and 0015 lies before it).
+// Of the whole days (0 the typed day) that put `clockMinutes` within [first, last], the one
+// nearest the typed day; none when no day does.
+std::optional<int> NearestDay(int clockMinutes, int first, int last) {
+  auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+  const int earliest = -floorDiv(clockMinutes - first, 1440);  // first day at or after `first`
+  const int latest = floorDiv(last - clockMinutes, 1440);      // last day at or before `last`
+  if (earliest > latest) return std::nullopt;
+  return std::clamp(0, earliest, latest);
+}
+
+// The desired clock time on the time line of the localized tides: on the day, nearest the
+// typed one, that puts it strictly between them, else on the day that puts it at one of them;
+// as typed when no day does. Either localized tide can lie days away from the reference time
+// by its Table 2 difference (the boxes take up to 99 hours), or on the next day by the midnight
+// rule; a stretch of more than a day between them holds the clock time on more than one day,
+// and the typed day is kept where it is one of them.
 int DesiredOnTideDay(const TideWork &w, int clockMinutes) {
-  for (const int day : {0, 1, -1})
-    if (BetweenTides(w, clockMinutes + 1440 * day)) return clockMinutes + 1440 * day;
+  const int first = std::min(w.LocalHigh, w.LocalLow), last = std::max(w.LocalHigh, w.LocalLow);
+  if (const std::optional<int> day = NearestDay(clockMinutes, first + 1, last - 1))
+    return clockMinutes + 1440 * *day;
+  if (const std::optional<int> day = NearestDay(clockMinutes, first, last))
+    return clockMinutes + 1440 * *day;
   return clockMinutes;
 }
 
@@ -254,8 +270,16 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   // The nearer tide (a tie goes to the high) and the preceding tide.
   const bool nearerHigh = w.IntervalHigh <= w.IntervalLow;
   const int nearerTime = nearerHigh ? w.LocalHigh : w.LocalLow;
-  const bool highPrecedes = w.LocalHigh <= w.DesiredMinutes;
-  const bool lowPrecedes = w.LocalLow < w.DesiredMinutes;
+  bool highPrecedes = w.LocalHigh <= w.DesiredMinutes;
+  bool lowPrecedes = w.LocalLow < w.DesiredMinutes;
+  // Within the tides one precedes: the earlier, or the later when the desired time is at it (a
+  // tide at the desired time counts as the preceding one, its interval 0).
+  if (WithinTides(w, w.DesiredMinutes)) {
+    const bool highFirst = w.LocalHigh < w.LocalLow;
+    const bool atLater = w.DesiredMinutes == std::max(w.LocalHigh, w.LocalLow);
+    highPrecedes = highFirst != atLater;
+    lowPrecedes = !highPrecedes;
+  }
   run.NearerHigh = nearerHigh;
   run.HighPrecedes = highPrecedes;
   run.LowPrecedes = lowPrecedes;
@@ -266,8 +290,8 @@ TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w)
   PredictedHeight(w, rules, nearerHigh, highPrecedes, lowPrecedes);
   run.HeightWritten = true;
 
-  // The worksheet holds only a desired time strictly between the localized tides.
-  if (!BetweenTides(w, w.DesiredMinutes))
+  // The worksheet holds only a desired time between the localized tides or at one of them.
+  if (!WithinTides(w, w.DesiredMinutes))
     return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
 
   return run;
@@ -321,10 +345,13 @@ void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const T
         .EndLine();
     ws.Text(table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true)
         .EndLine();
+    // Rise or fall is that of the pair, the earlier tide to the later: at the later tide the
+    // desired time has that one as its preceding tide, and the pair still rose or fell to it.
+    const bool rise = w.LocalLow < w.LocalHigh;
     ws.Text("     Duration of ")
-        .Text("Rise (L-H)", lowPrecedes)
+        .Text("Rise (L-H)", rise)
         .Text(" or ")
-        .Text("Fall (H-L)", highPrecedes)
+        .Text("Fall (H-L)", !rise)
         .Tab(105)
         .Text(Interval(w.DurationHM))
         .EndLine();

@@ -52,7 +52,8 @@ struct TideWork {
   int LocalHigh = 0, LocalLow = 0;                 // localized times, minutes (may leave 0..1439)
   double LocalHighHeight = 0, LocalLowHeight = 0;  // localized heights, ft, to 0.1
   int DesiredMinutes = 0;  // the desired time, minutes, on the day that puts it between the
-                           // localized tides (1440 on, or below 0) when as typed it is not
+                           // localized tides or at one (whole days of 1440 on or back) when as
+                           // typed it is not
   int IntervalHigh = 0, IntervalLow = 0;  // |desired - localized time|, minutes
   HoursMinutes IntervalHighHM{0, 0}, IntervalLowHM{0, 0};
   int Duration = 0;               // duration of rise or fall, minutes (Table 3: its step)
@@ -81,7 +82,7 @@ enum class TideStop {
   TideHeights,         // the localized high not above the localized low
   NoDuration,          // the desired time equal to both localized times
   Table3NoDuration,    // Table 3: a duration under 10 minutes enters the table as 0
-  DesiredTimeOutside,  // the desired time not strictly between the localized times
+  DesiredTimeOutside,  // the desired time neither between the localized times nor at one
 };
 
 inline constexpr const char *kNoDesiredTimeMessage = "You must enter a Desired Time.";

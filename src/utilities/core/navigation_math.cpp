@@ -208,8 +208,11 @@ double RoundFive(double x) { return numtext::RoundHalfAway(x, 5); }
 // from that single and rounded to a single, and its five decimals are rounded from that single
 // and held as one.
 float LinearStep(double B, double E, double e1, double e2, double e3) {
-  const float t = static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
-  const float s = static_cast<float>(B + t);
+  // At the far tabulated value the result is E's row or column, taken from E as a step from B
+  // at e1 is taken from B (t = 0): the quotient, rounded, need not give E - B back.
+  const bool atFar = e2 == e3 && e3 != e1;
+  const float t = atFar ? 0.0f : static_cast<float>((e2 - e1) * (E - B) / (e3 - e1));
+  const float s = static_cast<float>((atFar ? E : B) + t);
   const float r = static_cast<float>(RoundFive(s));
   // A result beyond what a single-precision box holds (typed values of many digits).
   if (!std::isfinite(r) || !std::isfinite(t) || !std::isfinite(s))
@@ -229,17 +232,21 @@ InterpolationResult Interpolate(const InterpolationInputs &in) {
   if (in.K1.empty()) return refuse(kNotEnoughDataMessage);
   if (in.K2.empty() && in.K3.empty()) return refuse(kNotEnoughDataMessage);
 
-  // The desired entering value must lie strictly between the two tabulated ones.
-  auto between = [](const std::string &t1, double v1, double v2, double v3) {
+  // The desired entering value must lie between the two tabulated ones, or be typed equal to
+  // one typed (its result is then that row or column); an empty box reads as 0 but is not a
+  // value typed.
+  auto between = [](const std::string &t1, const std::string &t2, const std::string &t3, double v1,
+                    double v2, double v3) {
     if (!t1.empty() && v3 == v1) return false;
+    if (!t2.empty() && ((!t1.empty() && v2 == v1) || (!t3.empty() && v2 == v3))) return true;
     if (v3 > v1 && (v2 <= v1 || v2 >= v3)) return false;
     if (v3 < v1 && (v2 >= v1 || v2 <= v3)) return false;
     return true;
   };
   const double c1 = Val(in.C1), c2 = Val(in.C2), c3 = Val(in.C3);
   const double r1 = Val(in.R1), r2 = Val(in.R2), r3 = Val(in.R3);
-  if (!between(in.C1, c1, c2, c3)) return refuse(kCheckCMessage);
-  if (!between(in.R1, r1, r2, r3)) return refuse(kCheckRMessage);
+  if (!between(in.C1, in.C2, in.C3, c1, c2, c3)) return refuse(kCheckCMessage);
+  if (!between(in.R1, in.R2, in.R3, r1, r2, r3)) return refuse(kCheckRMessage);
 
   const bool single = in.K4.empty() && (in.K2.empty() || in.K3.empty());
   r.Mode = single ? "Single" : "Double";
@@ -260,6 +267,10 @@ InterpolationResult Interpolate(const InterpolationInputs &in) {
     r.U3 = LinearStep(k1, k2, r1, r2, r3);
     r.U4 = LinearStep(k3, k4, r1, r2, r3);
     r.U5 = LinearStep(*r.U3, *r.U4, c1, c2, c3);
+    // On a tabulated row the final value is that row's at C2, as its own box shows it (from the
+    // rounded U3 and U4 it could differ in the last decimal).
+    if (r2 == r1) r.U5 = r.U1;
+    if (r2 == r3) r.U5 = r.U2;
     return r;
   }
   if (in.K2.empty()) {  // along row R1

@@ -107,7 +107,7 @@ InterpolationResult Interpolate(const InterpolationInputs &in);
 // R(x): five decimals, halves away from zero.
 double RoundFive(double x);
 // One linear step from base B at e1 towards E at e3, at e2: t and s in single precision,
-// the result R(s) in single precision.
+// the result R(s) in single precision; at e2 = e3, R(E) as R(B) at e2 = e1.
 float LinearStep(double B, double E, double e1, double e2, double e3);
 
 // The text of a result box: a blank for a value not negative, seven significant digits.
