@@ -1,4 +1,4 @@
-// A point on the last computed rhumb line, by mid-latitude sailing over the whole route.
+// A point on the last computed rhumb line, by the sailing that drew it.
 #include "sailings/core/rhumb_points.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 namespace sailings {
 namespace {
 
+using detail::Deg;
 using detail::Int;
 using detail::Rad;
 using detail::Val;
@@ -48,10 +49,72 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
                   : negative);
 }
 
+// The line's own rule from the start to a point on it: the sailing that drew it, its start's
+// latitude, its course angle and, by mid-latitude sailing, its mid-latitude (radians).
+struct LineRule {
+  Sailing sailing = Sailing::MidLat;
+  double L1 = 0;
+  RhumbAngle C;
+  double midLatRad = 0;
+};
+
+// Meridional parts with the sign of the latitude (minutes of arc), on the line's figure of the
+// Earth: their difference between two latitudes is the meridional difference of either hemisphere
+// or across the equator.
+double SignedParts(const LineRule &r, double lat) {
+  return std::copysign(MeridionalPart(lat, r.sailing == Sailing::MercatorS), lat);
+}
+
+// The latitude (degrees) whose signed meridional parts are `parts`; not a number beyond the
+// pole's parts. The parts grow with the latitude: halved to the last bit.
+double LatitudeOfParts(const LineRule &r, double parts) {
+  const bool clarke = r.sailing == Sailing::MercatorS;
+  const double size = std::fabs(parts);
+  if (!(size <= MeridionalPart(90.0, clarke))) return std::nan("");
+  double low = 0, high = 90;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2.0;
+    if (mid <= low || mid >= high) break;
+    (MeridionalPart(mid, clarke) < size ? low : high) = mid;
+  }
+  return std::copysign((low + high) / 2.0, parts);
+}
+
+// The size of the difference of longitude (degrees) along the line from the start to latitude L.
+double DLoToLatitude(const LineRule &r, double L) {
+  const double tanC = r.C.sin / r.C.cos;
+  switch (r.sailing) {
+    case Sailing::MercatorE:
+    case Sailing::MercatorS: return tanC * MeridionalParts(r.sailing, r.L1, L).difference / 60.0;
+    case Sailing::AccurateRhumb:
+      return tanC * Deg(std::fabs(numtext::MeridionalDifference(Rad(r.L1), Rad(L))));
+    default: return r.C.sin * (std::fabs(r.L1 - L) / r.C.cos) / std::cos(r.midLatRad);
+  }
+}
+
+// The latitude (degrees) the line reaches after a difference of longitude of size `dLo`
+// (degrees) from the start, north of it (side +1) or south (-1); not a number where it reaches
+// none.
+double LatitudeAtDLo(const LineRule &r, double dLo, int side) {
+  const double cotC = r.C.cos / r.C.sin;
+  switch (r.sailing) {
+    case Sailing::MercatorE:
+    case Sailing::MercatorS:
+      return LatitudeOfParts(r, SignedParts(r, r.L1) + side * dLo * 60.0 * cotC);
+    case Sailing::AccurateRhumb: {
+      const double psi = numtext::MeridionalDifference(0.0, Rad(r.L1)) + side * Rad(dLo) * cotC;
+      return Deg(std::atan(std::sinh(psi)));
+    }
+    default: return side * (std::fabs(std::cos(r.midLatRad) * dLo) / r.C.sin) * r.C.cos + r.L1;
+  }
+}
+
 }  // namespace
 
-RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const RhumbAngle &C,
-                            const RhumbPointInputs &p) {
+RhumbPointAnswer RhumbPoint(const Route &route, const RhumbPointInputs &p) {
+  const RouteInputs &in = route.in;
+  const RouteLine &line = route.line;
+  const RhumbAngle &C = route.angle;
   RhumbPointAnswer a;
 
   // A. The route and the point.
@@ -100,7 +163,7 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const 
     else
       course = west > 0 ? 225 : 135;
   }
-  const double Lm = Rad((L1 + L2) / 2.0);
+  const LineRule rule{in.sailing, L1, C, Rad(route.midLat)};
 
   // D. Latitude at the typed longitude; along a meridian, the start's.
   if (a.loTyped && alongMeridian && !a.longitudeOffRoute) a.latitude = RoundedWhenHeld(L1);
@@ -116,8 +179,7 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const 
       side = -side;
     }
     // The side decides north or south of the start; the course angle gives only the sizes.
-    const double D = std::fabs(std::cos(Lm) * DLo) / C.sin;
-    a.latitude = RoundedWhenHeld(side * D * C.cos + L1);
+    a.latitude = RoundedWhenHeld(LatitudeAtDLo(rule, std::fabs(DLo), side));
     if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
       a.latitude.reset();
       a.noPointForLongitude = true;
@@ -131,8 +193,7 @@ RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const 
     if ((course < 90 && L > L1) || (course >= 90 && course < 180 && L < L1) ||
         (course >= 180 && course < 270 && L > L1) || (course >= 270 && course < 360 && L < L1))
       side = -1;
-    const double D = std::fabs(L1 - L) / C.cos;
-    double DLo = C.sin * D / std::cos(Lm);
+    double DLo = DLoToLatitude(rule, L);
     if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
     double lo = side * DLo + Lo1;
     if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);

@@ -257,6 +257,8 @@ struct SailingsState {
   struct Printed {
     RouteLine line;
     RhumbAngle angle;
+    // By mid-latitude sailing the mid-latitude the line was worked at (degrees).
+    double midLat = 0;
   };
   std::optional<Printed> PrintedLine;
 
@@ -314,8 +316,11 @@ struct Route {
   // The line as printed: the ends read (the arrival once computed), its course and distance
   // settled.
   RouteLine line;
-  // A rhumb line's course angle as the sailing that printed it worked it.
+  // A rhumb line's course angle as the sailing that printed it worked it, and by mid-latitude
+  // sailing the mid-latitude it was worked at (degrees: the mean of its ends' latitudes, or the
+  // one chosen for a CLS SAPS plot).
   RhumbAngle angle;
+  double midLat = 0;
   // A composite route: the longitudes where it reaches and leaves its limiting latitude (degrees,
   // west positive), the distance along the limit (nautical miles, to 0.1) and the limiting
   // latitude as read (degrees, south negative).
