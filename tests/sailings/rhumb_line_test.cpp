@@ -810,3 +810,67 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The destination's final course is brought to 0.01 before it is printed, so that its whole
+// degrees follow the figure beside them; not brought below 360 (359.996 prints 360.00 and 360).
+// Seeded great-circle destinations: the whole degrees are those of the hundredths printed, and
+// the hundredths those of the course kept (unrounded), worked in the test.
+TEST(SailingResultDisplays, DestinationCourseToTheHundredthAsPrinted) {
+  auto finalCourse = [](const std::vector<std::string> &lines) {
+    for (const std::string &l : lines)
+      if (l.find("Final course") != std::string::npos) return l.substr(l.find("Final course") + 23);
+    return std::string();
+  };
+  // From 7°54.0'N, course 180.5, 617.4 nm: the final course is 180.49569 (on the sphere, worked
+  // apart), which printed "180.50° True => 180° True".
+  RhumbSail r;
+  DestinationGC(r.in);
+  Start(r.in, {"7", "54.0", "N", "28", "12.2", "W"});
+  r.in.course = "180.5";
+  r.in.distance = "617.4";
+  r.Calculate();
+  EXPECT_EQ(finalCourse(r.Lines()), "180.50° True => 181° True");
+  EXPECT_NEAR(r.s.GC.finalCourse, 180.4956857, 1E-6);  // kept as worked
+
+  for (const auto &[course, printed] : {std::pair{359.996, "360.00° True => 360° True"},
+                                        std::pair{87.35, "087.35° True => 087° True"},
+                                        std::pair{183.4949, "183.49° True => 183° True"}}) {
+    Printout out;
+    DisplayDestination(r.in, false, r.s.Line, 0, r.s.Run, r.s.Meridional, r.s.Vertex, course,
+                       r.s.Arrival, out);
+    EXPECT_EQ(finalCourse(RenderLines(out)), printed) << course;
+  }
+
+  std::mt19937 g(9106);
+  int halves = 0;
+  for (int i = 0; i < 5000; ++i) {
+    RhumbSail s;
+    DestinationGC(s.in);
+    const int l = static_cast<int>(g() % 1601) - 800, lo = static_cast<int>(g() % 3600) - 1800;
+    char lm[8], lom[8], course[8], dist[16];
+    std::snprintf(lm, sizeof lm, "%d.%d", std::abs(l) % 10 * 6, static_cast<int>(g() % 10));
+    std::snprintf(lom, sizeof lom, "%d.%d", std::abs(lo) % 10 * 6, static_cast<int>(g() % 10));
+    Start(s.in, {std::to_string(std::abs(l) / 10), lm, l < 0 ? "S" : "N",
+                 std::to_string(std::abs(lo) / 10), lom, lo < 0 ? "E" : "W"});
+    std::snprintf(course, sizeof course, "%d.%d", static_cast<int>(g() % 360),
+                  static_cast<int>(g() % 10));
+    std::snprintf(dist, sizeof dist, "%d.%d", static_cast<int>(1 + g() % 10799),
+                  static_cast<int>(g() % 10));
+    s.in.course = course;
+    s.in.distance = dist;
+    s.Calculate();
+    const std::string text = finalCourse(s.Lines());
+    if (text.empty()) continue;  // a route with no final course printed
+    const std::string what = std::string(course) + " " + dist + " " + text;
+    ASSERT_EQ(text.substr(6), "° True => " + text.substr(17, 3) + "° True") << what;
+    const int hundredths = std::stoi(text.substr(0, 3)) * 100 + std::stoi(text.substr(4, 2));
+    EXPECT_EQ(std::stoi(text.substr(17, 3)), (hundredths + 50) / 100) << what;
+    EXPECT_EQ(hundredths, static_cast<int>(std::floor(s.s.GC.finalCourse * 100 + 0.5))) << what;
+    halves += hundredths % 100 == 50;
+  }
+  EXPECT_GT(halves, 20);
+}
+
+}  // namespace

@@ -122,7 +122,10 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
       printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
     const bool pole = VertexLongitude(vertex, printed);
     out.Print(printed, pole);
-    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(finalCourse))});
+    // The course to 0.01 as printed, so that its whole degrees follow the figure beside them
+    // (not brought below 360: 359.996 prints 360.00 and 360).
+    out.Print({Tab(36), Txt("Final course           "),
+               Txt(CourseText(numtext::RoundHalfUp(finalCourse, 2)))});
   }
   return true;
 }
