@@ -438,7 +438,8 @@ void ReadPositions(const SailingsInputs &in, SailingsState &s);
 // checks of the chosen mid-latitude.
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The check that the route's latitudes lie on a one-degree plotting sheet about the chosen
-// mid-latitude (degrees): true, after the message, when they do not.
+// mid-latitude (degrees): true, after the message, when they do not. The latitudes are typed
+// figures, compared in the whole tenths of a minute they were typed in.
 bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out);
 
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
