@@ -231,6 +231,15 @@ TEST(RhumbPoints, PointsByTheSailingThatDrewTheLine) {
        "40",
        {"40", "11", N, "69", "1", W},
        {kAt9 + "69°01.0'W" + std::string(25, ' ') + "40°11.0'N"}},
+      // Along a meridian every latitude lies on the start's, the pole too.
+      {Sailing::AccurateRhumb,
+       {"10", "", "S", "30", "", "W"},
+       {"20", "", "S", "30", "", "W"},
+       "",
+       "",
+       "",
+       {"90", "", Hemisphere::S, "", "", W},
+       {kAt9 + "30°00.0'W", kWarning}},
       // Destination L and Lo by Mercator (WGS72): 27°04.3'N 32°19.4'W, the latitude printed
       // lying 0.04' beyond the end.
       {Sailing::MercatorE,

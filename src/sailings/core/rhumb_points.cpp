@@ -82,6 +82,9 @@ double LatitudeOfParts(const LineRule &r, double parts) {
 
 // The size of the difference of longitude (degrees) along the line from the start to latitude L.
 double DLoToLatitude(const LineRule &r, double L) {
+  // Along a meridian every latitude is reached on the start's, a pole too (whose isometric
+  // latitude is infinite).
+  if (r.C.sin < kStraight) return 0;
   const double tanC = r.C.sin / r.C.cos;
   switch (r.sailing) {
     case Sailing::MercatorE:
