@@ -149,6 +149,17 @@ TEST_F(RoutePointsWindows, RhumbPointOnAMercatorLine) {
   const QStringList lines = surfaceOf(*p).lines();
   EXPECT_EQ(lines.value(1).simplified(), "26°25.2'W 36°26.4'N") << lines.join("|").toStdString();
   EXPECT_EQ(lines.size(), 2);
+
+  // Mid-latitude chosen: the sailings window prints the route anew, and the point follows the
+  // line it printed.
+  showForTest(*w);
+  click(*w, "optMidLat");
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "35"));
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "25"));
+  click(*p, "cmdCalculate");
+  EXPECT_EQ(surfaceOf(*p).lines().value(1).simplified(), "25°00.0'W 35°00.0'N")
+      << surfaceOf(*p).lines().join("|").toStdString();
 }
 
 // A latitude off a route due east is said to be off it; the answer to an earlier point goes.
