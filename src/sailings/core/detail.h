@@ -98,14 +98,14 @@ inline void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
              s.GC.finalCourse, s.Vertex);
   if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
                 s.LatLimit, out))
-    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb), s.Rhumb.midLat};
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 inline void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!s.MidLatRefused)
     SettleDestination(in.sailing == Sailing::GreatCircle, s.Line, s.Vertex, s.Arrival);
   if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Rhumb.typedCourseAngle.deg, s.Run,
                          s.Meridional, s.Vertex, s.GC.finalCourse, s.Arrival, out))
-    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb), s.Rhumb.midLat};
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 
 }  // namespace sailings::detail

@@ -228,7 +228,7 @@ RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w) {
     }
   }
   // The sine of the size of an angle of at most 180 degrees is the size of its sine.
-  return {std::sin(std::fabs(rad)), std::fabs(std::cos(rad))};
+  return {std::sin(std::fabs(rad)), std::fabs(std::cos(rad)), w.midLat};
 }
 
 bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,

@@ -385,7 +385,6 @@ std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState 
   r.in = in;
   r.line = s.PrintedLine->line;
   r.angle = s.PrintedLine->angle;
-  r.midLat = s.PrintedLine->midLat;
   r.reachLon = s.Composite.reachLon;
   r.leaveLon = s.Composite.leaveLon;
   r.parallelDist = s.Composite.parallelDist;

@@ -195,7 +195,7 @@ void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (!s.MidLatRefused) SettleSD(s.Rhumb.distance, s.Line);
   if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
                 out))
-    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb), s.Rhumb.midLat};
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
   if (!in.driftFromPriorFix) return;
 
   // The leg from the prior fix to the fix, by the selected sailing.

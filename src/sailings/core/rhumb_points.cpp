@@ -142,7 +142,7 @@ PointWork ReadRouteAndPoint(const Route &route, const RhumbPointInputs &p, Rhumb
   a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
   w.alongParallel = route.angle.cos < kStraight;
   w.alongMeridian = route.angle.sin < kStraight;
-  w.rule = {route.in.sailing, w.L1, route.angle, Rad(route.midLat)};
+  w.rule = {route.in.sailing, w.L1, route.angle, Rad(route.angle.midLat)};
   return w;
 }
 

@@ -180,9 +180,12 @@ struct CourseAngle {
 };
 
 // A rhumb line's course angle as the points along it read it: the sizes of its sine and cosine
-// (the course gives the quadrant). Along a meridian 0 and 1.
+// (the course gives the quadrant). Along a meridian 0 and 1. By mid-latitude sailing the angle
+// gives the line with the mid-latitude it was worked at (degrees: the mean of the ends' latitudes,
+// or the one chosen for a CLS SAPS plot), kept with it.
 struct RhumbAngle {
   double sin = 0, cos = 1;
+  double midLat = 0;
 };
 
 // A rhumb line's working: the mid-latitude (degrees), the difference of longitude (degrees, west
@@ -257,8 +260,6 @@ struct SailingsState {
   struct Printed {
     RouteLine line;
     RhumbAngle angle;
-    // By mid-latitude sailing the mid-latitude the line was worked at (degrees).
-    double midLat = 0;
   };
   std::optional<Printed> PrintedLine;
 
@@ -316,11 +317,8 @@ struct Route {
   // The line as printed: the ends read (the arrival once computed), its course and distance
   // settled.
   RouteLine line;
-  // A rhumb line's course angle as the sailing that printed it worked it, and by mid-latitude
-  // sailing the mid-latitude it was worked at (degrees: the mean of its ends' latitudes, or the
-  // one chosen for a CLS SAPS plot).
+  // A rhumb line's course angle as the sailing that printed it worked it.
   RhumbAngle angle;
-  double midLat = 0;
   // A composite route: the longitudes where it reaches and leaves its limiting latitude (degrees,
   // west positive), the distance along the limit (nautical miles, to 0.1) and the limiting
   // latitude as read (degrees, south negative).
@@ -480,7 +478,8 @@ void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double 
 // Set and drift: the total drift, `line`'s distance, from the distance as worked (signed) to its
 // size to 0.1 nm as SettleCD takes it.
 void SettleSD(double worked, RouteLine &line);
-// The course angle of the rhumb line the selected function last worked, by its sailing.
+// The course angle of the rhumb line the selected function last worked, by its sailing, with the
+// mid-latitude it was worked at by mid-latitude sailing.
 RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w);
 
 // The result displays: they print what they are given, settled as above. The first three clear
