@@ -171,7 +171,7 @@ void frmPointsOnRhumb::cmdCalculate_Click() {
   p.lonMin = platform::S(txtLoMin->text());
   p.lonSide = platform::ListHemisphere(cboLo);
   Printout out;
-  RhumbPointPrint(RhumbPoint(route_->in, route_->line, route_->angle, p), out);
+  RhumbPointPrint(RhumbPoint(*route_, p), out);
   PrintOn(*surface_, out);
   // Nothing typed: the window says what to type, and no answer stands.
   if (!out.Messages().empty()) {

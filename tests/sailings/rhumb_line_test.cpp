@@ -810,3 +810,342 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The destination's final course is brought to 0.01 before it is printed, so that its whole
+// degrees follow the figure beside them; not brought below 360 (359.996 prints 360.00 and 360).
+// Seeded great-circle destinations: the whole degrees are those of the hundredths printed, and
+// the hundredths those of the course kept (unrounded), worked in the test.
+TEST(SailingResultDisplays, DestinationCourseToTheHundredthAsPrinted) {
+  auto finalCourse = [](const std::vector<std::string> &lines) {
+    for (const std::string &l : lines)
+      if (l.find("Final course") != std::string::npos) return l.substr(l.find("Final course") + 23);
+    return std::string();
+  };
+  // From 7°54.0'N, course 180.5, 617.4 nm: the final course is 180.49569 (on the sphere, worked
+  // apart), which printed "180.50° True => 180° True".
+  RhumbSail r;
+  DestinationGC(r.in);
+  Start(r.in, {"7", "54.0", "N", "28", "12.2", "W"});
+  r.in.course = "180.5";
+  r.in.distance = "617.4";
+  r.Calculate();
+  EXPECT_EQ(finalCourse(r.Lines()), "180.50° True => 181° True");
+  EXPECT_NEAR(r.s.GC.finalCourse, 180.4956857, 1E-6);  // kept as worked
+
+  for (const auto &[course, printed] : {std::pair{359.996, "360.00° True => 360° True"},
+                                        std::pair{87.35, "087.35° True => 087° True"},
+                                        std::pair{183.4949, "183.49° True => 183° True"}}) {
+    Printout out;
+    DisplayDestination(r.in, false, r.s.Line, 0, r.s.Run, r.s.Meridional, r.s.Vertex, course,
+                       r.s.Arrival, out);
+    EXPECT_EQ(finalCourse(RenderLines(out)), printed) << course;
+  }
+
+  std::mt19937 g(9106);
+  int halves = 0;
+  for (int i = 0; i < 5000; ++i) {
+    RhumbSail s;
+    DestinationGC(s.in);
+    const int l = static_cast<int>(g() % 1601) - 800, lo = static_cast<int>(g() % 3600) - 1800;
+    char lm[8], lom[8], course[8], dist[16];
+    std::snprintf(lm, sizeof lm, "%d.%d", std::abs(l) % 10 * 6, static_cast<int>(g() % 10));
+    std::snprintf(lom, sizeof lom, "%d.%d", std::abs(lo) % 10 * 6, static_cast<int>(g() % 10));
+    Start(s.in, {std::to_string(std::abs(l) / 10), lm, l < 0 ? "S" : "N",
+                 std::to_string(std::abs(lo) / 10), lom, lo < 0 ? "E" : "W"});
+    std::snprintf(course, sizeof course, "%d.%d", static_cast<int>(g() % 360),
+                  static_cast<int>(g() % 10));
+    std::snprintf(dist, sizeof dist, "%d.%d", static_cast<int>(1 + g() % 10799),
+                  static_cast<int>(g() % 10));
+    s.in.course = course;
+    s.in.distance = dist;
+    s.Calculate();
+    const std::string text = finalCourse(s.Lines());
+    if (text.empty()) continue;  // a route with no final course printed
+    const std::string what = std::string(course) + " " + dist + " " + text;
+    ASSERT_EQ(text.substr(6), "° True => " + text.substr(17, 3) + "° True") << what;
+    const int hundredths = std::stoi(text.substr(0, 3)) * 100 + std::stoi(text.substr(4, 2));
+    EXPECT_EQ(std::stoi(text.substr(17, 3)), (hundredths + 50) / 100) << what;
+    EXPECT_EQ(hundredths, static_cast<int>(std::floor(s.s.GC.finalCourse * 100 + 0.5))) << what;
+    halves += hundredths % 100 == 50;
+  }
+  EXPECT_GT(halves, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// The limits of the sheet and of the sailings, each reached exactly: typed figures are compared
+// in the tenths of a minute they were typed in, a computed arrival within a hair of a limit is on
+// it. Exactly half a degree from the chosen mid-latitude and exactly a degree between the ends
+// pass; an arrival exactly on a pole passes (printed 90°00.0'N), exactly on 85 degrees by
+// mid-latitude sailing is refused. Each beside its neighbour 0.1' beyond.
+TEST(RhumbLineSailing, LimitsReachedExactly) {
+  struct LimitCase {
+    Sailing sailing;
+    int function;  // 0 Course and Distance, 2 Destination L and Lo
+    Pos a, b;
+    const char *course, *distance;
+    const char *midLatDeg, *midLatMin;  // chosen for a CLS SAPS plot (none: empty)
+    const char *message;                // none: accepted
+    const char *l2;                     // the arrival printed when accepted (Destination)
+  };
+  const Pos k1d10 = {"1", "10.0", "N", "10", "00.0", "W"};
+  const LimitCase cases[] = {
+      {Sailing::MidLat, 2, k1d10, {}, "0", "60.0", "0", "40", nullptr, "2°10.0'N"},
+      {Sailing::MidLat,
+       2,
+       {"1", "10.1", "N", "10", "", "W"},
+       {},
+       "0",
+       "60.0",
+       "0",
+       "40",
+       kMsgUnacceptableML,
+       nullptr},
+      {Sailing::MidLat,
+       2,
+       {"1", "02.1", "N", "10", "", "W"},
+       {},
+       "0",
+       "60.0",
+       "1",
+       "00",
+       nullptr,
+       "2°02.1'N"},
+      {Sailing::MidLat,
+       2,
+       {"1", "02.1", "N", "10", "", "W"},
+       {},
+       "0",
+       "60.1",
+       "1",
+       "00",
+       kMsgSAPSL2,
+       nullptr},
+      // A degree apart passes; no whole ten minutes then lies within half a degree of both.
+      {Sailing::MidLat,
+       0,
+       {"1", "10.3", "N", "10", "", "W"},
+       {"2", "10.3", "N", "10", "", "W"},
+       "",
+       "",
+       "1",
+       "40",
+       kMsgUnacceptableML,
+       nullptr},
+      {Sailing::MidLat,
+       0,
+       {"1", "10.3", "N", "10", "", "W"},
+       {"2", "10.4", "N", "10", "", "W"},
+       "",
+       "",
+       "1",
+       "40",
+       kMsgMaxDiffLat,
+       nullptr},
+      {Sailing::MidLat,
+       0,
+       {"40", "", "N", "1", "30.1", "W"},
+       {"40", "", "N", "2", "30.1", "W"},
+       "",
+       "",
+       "40",
+       "00",
+       nullptr,
+       nullptr},
+      {Sailing::MidLat,
+       0,
+       {"40", "", "N", "1", "30.1", "W"},
+       {"40", "", "N", "2", "30.2", "W"},
+       "",
+       "",
+       "40",
+       "00",
+       kMsgMaxDiffLo,
+       nullptr},
+      {Sailing::MercatorE,
+       2,
+       {"0", "05.2", "N", "10", "", "W"},
+       {},
+       "0",
+       "5394.8",
+       "",
+       "",
+       nullptr,
+       "90°00.0'N"},
+      {Sailing::MercatorS,
+       2,
+       {"0", "05.2", "N", "10", "", "W"},
+       {},
+       "0",
+       "5394.8",
+       "",
+       "",
+       nullptr,
+       "90°00.0'N"},
+      {Sailing::AccurateRhumb,
+       2,
+       {"0", "05.2", "N", "10", "", "W"},
+       {},
+       "0",
+       "5394.8",
+       "",
+       "",
+       nullptr,
+       "90°00.0'N"},
+      {Sailing::AccurateRhumb,
+       2,
+       {"0", "05.2", "S", "10", "", "W"},
+       {},
+       "180",
+       "5394.8",
+       "",
+       "",
+       nullptr,
+       "90°00.0'S"},
+      {Sailing::MercatorE,
+       2,
+       {"0", "05.2", "N", "10", "", "W"},
+       {},
+       "0",
+       "5394.9",
+       "",
+       "",
+       kMsgCrossesPole,
+       nullptr},
+      {Sailing::MidLat,
+       2,
+       {"0", "01.3", "N", "10", "", "W"},
+       {},
+       "0",
+       "5098.7",
+       "",
+       "",
+       kMsgMidLatTooHigh,
+       nullptr},
+      {Sailing::MidLat,
+       2,
+       {"0", "01.3", "N", "10", "", "W"},
+       {},
+       "0",
+       "5098.6",
+       "",
+       "",
+       nullptr,
+       "84°59.9'N"},
+  };
+  for (const LimitCase &c : cases) {
+    RhumbSail r;
+    r.in.sailing = c.sailing;
+    c.function == 2 ? DestinationRhumb(r.in) : CourseAndDistance(r.in);
+    Start(r.in, c.a);
+    if (c.function == 0) Second(r.in, c.b);
+    r.in.course = c.course;
+    r.in.distance = c.distance;
+    if (*c.midLatDeg) {
+      r.in.chosenMidLat = true;
+      r.in.midLat = {c.midLatDeg, c.midLatMin, Hemisphere::N};
+    }
+    r.Calculate();
+    const std::string what = c.a.latDeg + " " + c.a.latMin + " " + c.course + " " + c.distance;
+    if (c.message) {
+      EXPECT_EQ(r.out.Messages(), std::vector<std::string>{c.message}) << what;
+      continue;
+    }
+    EXPECT_TRUE(r.out.Messages().empty()) << what << " " << r.out.Messages().at(0);
+    if (c.l2) {
+      const auto lines = r.Lines();
+      ASSERT_FALSE(lines.empty()) << what;
+      EXPECT_TRUE(lines[0].ends_with(c.l2)) << what << " " << lines[0];
+    }
+  }
+}
+
+// Seeded ends and runs at each limit and a tenth of a minute either side, worked here in whole
+// tenths of a minute: the sheet's half degree from the chosen mid-latitude (the start) and its
+// degree between the ends, the arrival a degree from the start under a chosen mid-latitude, at a
+// pole and at 85 degrees.
+TEST(RhumbLineSailing, SeededLimitsInTenthsOfAMinute) {
+  std::mt19937 g(9102);
+  auto pos = [](long long tenths, long long loTenths) {
+    char lm[16], lom[16];
+    std::snprintf(lm, sizeof lm, "%lld.%lld", std::llabs(tenths) % 600 / 10,
+                  std::llabs(tenths) % 10);
+    std::snprintf(lom, sizeof lom, "%lld.%lld", std::llabs(loTenths) % 600 / 10,
+                  std::llabs(loTenths) % 10);
+    return Pos{std::to_string(std::llabs(tenths) / 600),   lm,  tenths < 0 ? "S" : "N",
+               std::to_string(std::llabs(loTenths) / 600), lom, loTenths < 0 ? "E" : "W"};
+  };
+  auto nm = [](long long tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  };
+  int refused[5] = {}, accepted[5] = {};
+  for (int i = 0; i < 5000; ++i) {
+    const int kind = i % 5;
+    const int step = static_cast<int>(g() % 3) - 1;  // a tenth inside, on, a tenth beyond
+    RhumbSail r;
+    const long long lo1 = static_cast<long long>(g() % 100000) - 50000;
+    bool refuse = step > 0;
+    if (kind <= 2) {
+      // A chosen mid-latitude (tens of minutes) and the start half a degree from it, or the
+      // ends a degree apart in latitude or in longitude.
+      const long long mid = (static_cast<long long>(g() % 721) - 360) * 100;
+      r.in.chosenMidLat = true;
+      r.in.midLat = {std::to_string(std::llabs(mid) / 600),
+                     std::to_string(std::llabs(mid) % 600 / 10),
+                     mid < 0 ? Hemisphere::S : Hemisphere::N};
+      const long long side = g() % 2 ? 1 : -1;
+      if (kind == 0) {
+        DestinationRhumb(r.in);
+        Start(r.in, pos(mid + side * (300 + step), lo1));
+        r.in.course = "90";
+        r.in.distance = "10";
+      } else {
+        CourseAndDistance(r.in);
+        const long long l1 = mid - side * 300;
+        Start(r.in, pos(l1, lo1));
+        if (kind == 1) {
+          Second(r.in, pos(l1 + side * (600 + step), lo1 + 1));
+        } else {
+          Second(r.in, pos(mid, lo1 + side * (600 + step)));
+        }
+      }
+    } else {
+      // Due north or south onto a pole (Mercator or the accurate rhumb line), or onto 85
+      // degrees by mid-latitude sailing, from a start within 60 degrees of the equator.
+      DestinationRhumb(r.in);
+      const long long l1 = static_cast<long long>(g() % 72001) - 36000;
+      const long long north = g() % 2 ? 1 : -1;
+      r.in.sailing =
+          kind == 3 ? (g() % 2 ? Sailing::AccurateRhumb : Sailing::MercatorE) : Sailing::MidLat;
+      const long long limit = kind == 3 ? 54000 : 51000;
+      Start(r.in, pos(l1, lo1));
+      r.in.course = north > 0 ? "0" : "180";
+      r.in.distance = nm(limit - north * l1 + step);
+      if (kind == 4) refuse = step >= 0;
+    }
+    r.Calculate();
+    const std::string what = std::to_string(kind) + " " + r.in.start.latDeg + " " +
+                             r.in.start.latMin + " " + r.in.destination.latDeg + " " +
+                             r.in.destination.latMin + " " + r.in.destination.lonDeg + " " +
+                             r.in.destination.lonMin + " " + r.in.distance;
+    EXPECT_EQ(!r.out.Messages().empty(), refuse) << what;
+    refuse ? ++refused[kind] : ++accepted[kind];
+    // On the pole exactly, or a tenth short of it.
+    if (kind == 3 && step == 0) {
+      EXPECT_EQ(std::fabs(r.s.Line.destLat), 90) << what;
+    }
+    if (kind == 3 && step < 0) {
+      EXPECT_NEAR(std::fabs(r.s.Line.destLat), 90 - 0.1 / 60, 1E-9) << what;
+    }
+  }
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GT(refused[k], 200) << k;
+    EXPECT_GT(accepted[k], 200) << k;
+  }
+}
+
+}  // namespace

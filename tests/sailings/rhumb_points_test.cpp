@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -21,6 +22,13 @@ namespace {
 
 constexpr Hemisphere N = Hemisphere::N, E = Hemisphere::E, W = Hemisphere::W;
 
+// The route the last Calculate printed, as the point window is handed it.
+Route Printed(const SailingsInputs &in, const SailingsState &s) {
+  const std::optional<Route> r = PrintedRoute(in, s);
+  EXPECT_TRUE(r.has_value());
+  return r.value_or(Route{});
+}
+
 struct Case {
   RhumbPointInputs point;
   std::vector<std::string> lines;  // after the headings
@@ -32,7 +40,7 @@ std::vector<std::string> Answer(SailingsInputs &in, const RhumbPointInputs &p) {
   Calculate(in, s, calc);
   EXPECT_TRUE(calc.Messages().empty());
   Printout out;
-  RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p), out);
+  RhumbPointPrint(RhumbPoint(Printed(in, s), p), out);
   auto lines = RenderLines(out);
   EXPECT_EQ(lines.at(0), "        Longitude                         Latitude");
   lines.erase(lines.begin());
@@ -70,14 +78,15 @@ TEST(RhumbPoints, NothingTypedAsksForAPoint) {
   Calculate(in, s, calc);
   Printout out;
   out.Print({Txt("earlier")});
-  RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), {"", "", N, "", "", W}),
-                  out);
+  RhumbPointPrint(RhumbPoint(Printed(in, s), {"", "", N, "", "", W}), out);
   EXPECT_TRUE(RenderLines(out).empty());
   EXPECT_EQ(out.Messages(), std::vector<std::string>{kMsgEnterRhumbPoint});
 }
 
 // A route to the south-east, 40°N 70°W to 35°N 60°W, and its reverse, by every rhumb-line
-// sailing: the point at 65°W lies between the ends, not mirrored north of the start.
+// sailing: the point at 65°W lies between the ends, not mirrored north of the start, and on the
+// line its sailing drew, the same from either end (halfway in meridional parts: 37°32.51'N on the
+// sphere, 37°32.53'N on either spheroid; halfway in latitude by mid-latitude sailing).
 TEST(RhumbPoints, SoutherlyRouteByEverySailing) {
   struct SailingCase {
     Sailing sailing;
@@ -86,9 +95,9 @@ TEST(RhumbPoints, SoutherlyRouteByEverySailing) {
   };
   const SailingCase cases[] = {
       {Sailing::MidLat, "37°30.0'N", "37°30.0'N"},
-      {Sailing::MercatorS, "37°30.5'N", "37°29.5'N"},
-      {Sailing::MercatorE, "37°30.5'N", "37°29.5'N"},
-      {Sailing::AccurateRhumb, "37°29.9'N", "37°30.1'N"},
+      {Sailing::MercatorS, "37°32.5'N", "37°32.5'N"},
+      {Sailing::MercatorE, "37°32.5'N", "37°32.5'N"},
+      {Sailing::AccurateRhumb, "37°32.5'N", "37°32.5'N"},
   };
   const Pos k40N = {"40", "00.0", "N", "70", "00.0", "W"},
             k35N = {"35", "00.0", "N", "60", "00.0", "W"};
@@ -105,101 +114,305 @@ TEST(RhumbPoints, SoutherlyRouteByEverySailing) {
   }
 }
 
-// Exact Mercator sailing on the sphere, for the seeded routes: the isometric latitude (radians)
-// and the latitude (degrees) of an isometric latitude.
-double Isometric(double lat) { return std::log(std::tan(M_PI / 4 + lat * M_PI / 360)); }
-double FromIsometric(double psi) { return (2 * std::atan(std::exp(psi)) - M_PI / 2) * 180 / M_PI; }
+// The line each sailing draws, worked here: the difference of longitude from the start is in
+// proportion to the difference of a function F of the latitude (degrees): the latitude itself by
+// mid-latitude sailing, the meridional parts of the exact ellipsoid (e² 0.006694317778 for WGS72,
+// 0.006768657997 for Clarke 1866; the series the sailing prints agrees to 1E-5') by Mercator
+// sailing, the isometric latitude of the sphere by the accurate rhumb line.
+struct SailedLine {
+  Sailing sailing = Sailing::MidLat;
+  double F(double lat) const {
+    const double phi = lat * M_PI / 180;
+    if (sailing == Sailing::MidLat) return lat;
+    if (sailing == Sailing::AccurateRhumb) return std::atanh(std::sin(phi)) * 180 / M_PI;
+    const double e = std::sqrt(sailing == Sailing::MercatorS ? 0.006768657997 : 0.006694317778);
+    return (std::atanh(std::sin(phi)) - e * std::atanh(e * std::sin(phi))) * 180 / M_PI;
+  }
+  // The latitude of a value of F: F grows with the latitude.
+  double Latitude(double f) const {
+    double low = -90, high = 90;
+    for (int i = 0; i < 200; ++i) (F((low + high) / 2) < f ? low : high) = (low + high) / 2;
+    return (low + high) / 2;
+  }
+};
 
-// Seeded routes of every rhumb-line sailing, in every quadrant, by Course and Distance and by
-// Destination L and Lo: a longitude typed between the ends gives a latitude between them, and a
-// latitude between them a longitude between them, each where the Mercator sailing of the route
-// worked here puts it, within what the whole route's mid-latitude makes of it (3 % of the span).
-TEST(RhumbPoints, SeededRoutesInEveryQuadrantAgainstMercator) {
+// A figure printed in the window's answer, as degrees, signed by its letter.
+double FigureOf(const std::string &text, char positive) {
+  const size_t degree = text.find("°");
+  const double v = std::stod(text.substr(0, degree)) + std::stod(text.substr(degree + 2)) / 60;
+  return text.back() == positive ? v : -v;
+}
+
+// A point is worked by the sailing that drew the line, as recorded at the Calculate that printed
+// it: the destination's latitude gives the destination's longitude and the other way round, and a
+// point inside lies on that sailing's line (values worked by SailedLine above, to 0.1').
+TEST(RhumbPoints, PointsByTheSailingThatDrewTheLine) {
+  struct PointCase {
+    Sailing sailing;
+    Pos a, b;            // Course and Distance; `b` empty: Destination L and Lo
+    const char *course;  // Destination L and Lo
+    const char *distance;
+    const char *midLat;  // chosen for a CLS SAPS plot, minutes 00 to 50
+    RhumbPointInputs point;
+    std::vector<std::string> lines;
+  };
+  const Pos k20N = {"20", "00.0", "N", "40", "00.0", "W"},
+            k50N = {"50", "00.0", "N", "10", "00.0", "W"};
+  const Pos kSapsA = {"40", "01.0", "N", "70", "00.0", "W"},
+            kSapsB = {"40", "11.0", "N", "69", "01.0", "W"};
+  const PointCase cases[] = {
+      // Mercator (WGS72): the destination's latitude gave 10°33.9'W by the whole route's
+      // mid-latitude.
+      {Sailing::MercatorE, k20N, k50N, "", "", "", {"50", "", N, "", "", W}, {kAt9 + "10°00.0'W"}},
+      {Sailing::MercatorE, k20N, k50N, "", "", "", {"", "", N, "10", "", W}, {kAt43 + "50°00.0'N"}},
+      {Sailing::MercatorE,
+       k50N,
+       k20N,
+       "",
+       "",
+       "",
+       {"20", "", N, "40", "", W},
+       {kAt9 + "40°00.0'W" + std::string(25, ' ') + "20°00.0'N"}},
+      {Sailing::MercatorE,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"35", "", N, "25", "", W},
+       {kAt9 + "26°25.2'W" + std::string(25, ' ') + "36°26.4'N"}},
+      {Sailing::MercatorS,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"50", "", N, "25", "", W},
+       {kAt9 + "10°00.0'W" + std::string(25, ' ') + "36°26.4'N"}},
+      {Sailing::MercatorS,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"35", "", N, "10", "", W},
+       {kAt9 + "26°25.2'W" + std::string(25, ' ') + "50°00.0'N"}},
+      {Sailing::AccurateRhumb,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"50", "", N, "10", "", W},
+       {kAt9 + "10°00.0'W" + std::string(25, ' ') + "50°00.0'N"}},
+      {Sailing::AccurateRhumb,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"35", "", N, "25", "", W},
+       {kAt9 + "26°24.4'W" + std::string(25, ' ') + "36°25.7'N"}},
+      {Sailing::MidLat,
+       k20N,
+       k50N,
+       "",
+       "",
+       "",
+       {"35", "", N, "25", "", W},
+       {kAt9 + "25°00.0'W" + std::string(25, ' ') + "35°00.0'N"}},
+      // The mid-latitude chosen for a CLS SAPS plot, 40°30'N, not the route's mean, 40°06'N
+      // (69°01.3'W).
+      {Sailing::MidLat,
+       kSapsA,
+       kSapsB,
+       "",
+       "",
+       "40",
+       {"40", "11", N, "69", "1", W},
+       {kAt9 + "69°01.0'W" + std::string(25, ' ') + "40°11.0'N"}},
+      // Along a meridian every latitude lies on the start's, the pole too.
+      {Sailing::AccurateRhumb,
+       {"10", "", "S", "30", "", "W"},
+       {"20", "", "S", "30", "", "W"},
+       "",
+       "",
+       "",
+       {"90", "", Hemisphere::S, "", "", W},
+       {kAt9 + "30°00.0'W", kWarning}},
+      // Destination L and Lo by Mercator (WGS72): 27°04.3'N 32°19.4'W, the latitude printed
+      // lying 0.04' beyond the end.
+      {Sailing::MercatorE,
+       k20N,
+       {},
+       "045",
+       "600",
+       "",
+       {"27", "4.3", N, "", "", W},
+       {kAt9 + "32°19.4'W", kWarning}},
+  };
+  for (const PointCase &c : cases) {
+    SailingsInputs in;
+    in.sailing = c.sailing;
+    Start(in, c.a);
+    if (c.b.latDeg.empty()) {
+      DestinationRhumb(in);
+      in.course = c.course;
+      in.distance = c.distance;
+    } else {
+      Second(in, c.b);
+    }
+    if (*c.midLat) {
+      in.chosenMidLat = true;
+      in.midLat = {c.midLat, "30", Hemisphere::N};
+    }
+    EXPECT_EQ(Answer(in, c.point), c.lines)
+        << static_cast<int>(c.sailing) << " " << c.point.latDeg << " " << c.point.lonDeg;
+  }
+}
+
+// Seeded routes by every rhumb-line sailing (mid-latitude with and without a chosen mid-latitude),
+// in every quadrant, across the equator and the 180th meridian, by Course and Distance, Set and
+// Drift and Destination L and Lo: the destination's latitude gives its longitude, and a latitude
+// or a longitude anywhere along the route a point on the line its sailing drew, worked here from
+// the start and the course angle (the ends for the two positions, the course typed for the
+// destination), each within the 0.05' of rounding.
+TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
   const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
-                              Sailing::AccurateRhumb};
+                              Sailing::AccurateRhumb, Sailing::MidLat};
   auto typed = [](double v) {
-    const double a = std::fabs(v);
-    const int tenths = static_cast<int>(std::lround(a * 600));
+    const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
     char min[16];
     std::snprintf(min, sizeof min, "%d.%d", tenths % 600 / 10, tenths % 10);
     return std::pair<std::string, std::string>{std::to_string(tenths / 600), min};
   };
+  auto pos = [&](double l, double lo) {
+    const auto [ld, lm] = typed(l);
+    const auto [lod, lom] = typed(lo);
+    return Pos{ld, lm, l < 0 ? "S" : "N", lod, lom, lo < 0 ? "E" : "W"};
+  };
   auto tenthsOf = [](double v) { return std::round(v * 600) / 600; };
+  constexpr double kRounding = 0.05 / 60 + 1E-6;
   std::mt19937 g(9112);
-  int quadrants[2][2] = {};
-  for (int i = 0; i < 2000; ++i) {
+  int quadrants[2][2] = {}, acrossEquator = 0, acrossDateLine = 0;
+  for (int i = 0; i < 3000; ++i) {
     SailingsInputs in;
-    in.sailing = sailings[i % 4];
-    const bool destination = (i / 4) % 2;
+    const int kind = i % 5;
+    in.sailing = sailings[kind];
+    const bool saps = kind == 4;
+    const int function = (i / 5) % 3;  // Course and Distance, Set and Drift, Destination
     const int northSign = g() % 2 ? 1 : -1, westSign = g() % 2 ? 1 : -1;
-    const double l1 = tenthsOf(std::uniform_real_distribution<>(-58, 58)(g));
-    const double lo1 = tenthsOf(std::uniform_real_distribution<>(-180, 180)(g));
-    const auto [l1d, l1m] = typed(l1);
-    const auto [lo1d, lo1m] = typed(lo1);
-    Start(in, {l1d, l1m, l1 < 0 ? "S" : "N", lo1d, lo1m, lo1 < 0 ? "E" : "W"});
-    if (destination) {
+    // A chosen mid-latitude in whole tens of minutes, the start within 0.4 degree of it.
+    const double midLat = std::round(std::uniform_real_distribution<>(-60, 60)(g) * 6) / 6;
+    const double l1 = saps ? tenthsOf(midLat + std::uniform_real_distribution<>(-0.4, 0.4)(g))
+                           : tenthsOf(std::uniform_real_distribution<>(-65, 65)(g));
+    // The plotting sheet's longitudes are compared plainly: not across 180 degrees.
+    const double lo1 = tenthsOf(saps ? std::uniform_real_distribution<>(-178, 178)(g)
+                                     : std::uniform_real_distribution<>(-179.9, 180)(g));
+    Start(in, pos(l1, lo1));
+    if (saps) {
+      in.chosenMidLat = true;
+      const int tens = static_cast<int>(std::lround(std::fabs(midLat) * 6));
+      in.midLat = {std::to_string(tens / 6), std::to_string(tens % 6 * 10),
+                   midLat < 0 ? Hemisphere::S : Hemisphere::N};
+    }
+    // The line's F-slope: the difference of longitude (west positive) per unit of F.
+    const SailedLine sailed{in.sailing};
+    double slope = 0;
+    if (function == 2) {
       DestinationRhumb(in);
-      const double angle = std::uniform_real_distribution<>(5, 85)(g);
+      const double angle = std::round(std::uniform_real_distribution<>(5, 85)(g) * 10) / 10;
       const double course = northSign > 0 ? (westSign > 0 ? 360 - angle : angle)
                                           : (westSign > 0 ? 180 + angle : 180 - angle);
       char text[16];
-      std::snprintf(text, sizeof text, "%.0f", course);
+      std::snprintf(text, sizeof text, "%.1f", course);
       in.course = text;
-      in.distance = std::to_string(40 + g() % 500);
+      in.distance = std::to_string(saps ? 5 + g() % 20 : 40 + g() % 900);
+      const double tanC = std::tan(angle * M_PI / 180) * northSign * westSign;
+      const double l2 = l1 + northSign * std::stod(in.distance) * std::cos(angle * M_PI / 180) / 60;
+      const double lineMidLat = saps ? midLat : (l1 + l2) / 2;
+      // F in degrees: the meridional parts over 60, the isometric latitude in degrees.
+      slope = sailed.sailing == Sailing::MidLat ? tanC / std::cos(lineMidLat * M_PI / 180) : tanC;
     } else {
-      CourseAndDistance(in);
-      const double l2 = tenthsOf(l1 + northSign * std::uniform_real_distribution<>(0.5, 8)(g));
-      double lo2 = tenthsOf(lo1 + westSign * std::uniform_real_distribution<>(0.5, 15)(g));
+      function == 0 ? CourseAndDistance(in) : SetAndDrift(in);
+      const double span = saps ? 0.9 : 15;
+      double l2 = tenthsOf(l1 + northSign * std::uniform_real_distribution<>(0.2, span)(g));
+      if (saps) l2 = std::clamp(l2, midLat - 0.45, midLat + 0.45);
+      l2 = tenthsOf(l2);
+      double lo2 = tenthsOf(lo1 + westSign * std::uniform_real_distribution<>(0.2, span)(g));
       if (lo2 > 180) lo2 -= 360;
       if (lo2 <= -180) lo2 += 360;
-      const auto [l2d, l2m] = typed(l2);
-      const auto [lo2d, lo2m] = typed(lo2);
-      Second(in, {l2d, l2m, l2 < 0 ? "S" : "N", lo2d, lo2m, lo2 < 0 ? "E" : "W"});
+      Second(in, pos(l2, lo2));
+      if (l2 == l1) continue;
+      slope = std::remainder(lo2 - lo1, 360.0) / (sailed.F(l2) - sailed.F(l1));
     }
     SailingsState s;
     Printout calc;
     Calculate(in, s, calc);
-    ASSERT_TRUE(calc.Messages().empty()) << i;
-    const double L2 = s.Line.destLat;
-    const double dLat = L2 - l1;
-    const double dLo = std::remainder(s.Line.destLon - lo1, 360.0);  // west positive
-    if (std::fabs(dLat) < 0.2 || std::fabs(dLo) < 0.2) continue;
+    const std::string what =
+        std::to_string(i) + " sailing " + std::to_string(static_cast<int>(in.sailing)) +
+        (saps ? " SAPS" : "") + " function " + std::to_string(function) + " from " +
+        std::to_string(l1) + " " + std::to_string(lo1) + " to " + std::to_string(s.Line.destLat) +
+        " " + std::to_string(s.Line.destLon) + " " + in.course;
+    ASSERT_TRUE(calc.Messages().empty()) << what << " " << calc.Messages()[0];
+    const Route route = Printed(in, s);
+    const double L2 = route.line.destLat, Lo2 = route.line.destLon;
+    const double dLat = L2 - l1, dLo = std::remainder(Lo2 - lo1, 360.0);
+    if (std::fabs(dLat) < 0.1 || std::fabs(dLo) < 0.1) continue;
     ++quadrants[dLat > 0][dLo > 0];
-    const double psi1 = Isometric(l1), dPsi = Isometric(L2) - psi1;
+    acrossEquator += (l1 > 0) != (L2 > 0);
+    acrossDateLine += std::fabs(Lo2 - lo1) > 180;
+    // The line worked here: its longitude at a latitude, its latitude at a longitude.
+    auto loAt = [&](double lat) {
+      return std::remainder(lo1 + slope * (sailed.F(lat) - sailed.F(l1)), 360.0);
+    };
+    auto latAt = [&](double lo) {
+      return sailed.Latitude(sailed.F(l1) + std::remainder(lo - lo1, 360.0) / slope);
+    };
+    // The sailing's own end lies on the line.
+    EXPECT_NEAR(std::remainder(Lo2 - loAt(L2), 360.0), 0, 1E-5) << what;
 
-    // A longitude and a latitude 10 % to 90 % of the way along, typed to 0.1'.
+    // The destination's latitude as printed (typed for the two positions), a latitude and a
+    // longitude from 10 % to 90 % of the way along, each typed to 0.1'.
     const double f = std::uniform_real_distribution<>(0.1, 0.9)(g);
-    const double lo = tenthsOf(std::remainder(lo1 + f * dLo, 360.0));
-    const double fLo = std::remainder(lo - lo1, 360.0) / dLo;
-    const double latAtLo = FromIsometric(psi1 + fLo * dPsi);
-    const double lat = tenthsOf(l1 + f * dLat);
-    const double fLat = (Isometric(lat) - psi1) / dPsi;
-    const double loAtLat = lo1 + fLat * dLo;
-
-    const auto [latd, latm] = typed(lat);
-    const auto [lod, lom] = typed(lo);
-    const RhumbPointAnswer a = RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb),
-                                          {latd, latm, lat < 0 ? Hemisphere::S : Hemisphere::N, lod,
-                                           lom, lo < 0 ? Hemisphere::E : Hemisphere::W});
-    const std::string what = std::to_string(i) + " sailing " +
-                             std::to_string(static_cast<int>(in.sailing)) + " from " +
-                             std::to_string(l1) + " " + std::to_string(lo1) + " to " +
-                             std::to_string(L2) + " " + std::to_string(s.Line.destLon);
-    ASSERT_TRUE(a.latitude && a.longitude) << what;
-    EXPECT_FALSE(a.warning) << what;
-    // Between the ends: a fraction of the way from the start, not behind it.
-    const double latFraction = (*a.latitude - l1) / dLat;
-    const double loFraction = std::remainder(*a.longitude - lo1, 360.0) / dLo;
-    EXPECT_GT(latFraction, 0.05) << what << " at " << lo;
-    EXPECT_LT(latFraction, 0.95) << what << " at " << lo;
-    EXPECT_GT(loFraction, 0.05) << what << " at " << lat;
-    EXPECT_LT(loFraction, 0.95) << what << " at " << lat;
-    EXPECT_NEAR(*a.latitude, latAtLo, 0.03 * std::fabs(dLat) + 0.1 / 60) << what << " at " << lo;
-    EXPECT_NEAR(std::remainder(*a.longitude - loAtLat, 360.0), 0, 0.03 * std::fabs(dLo) + 0.1 / 60)
-        << what << " at " << lat;
+    const double lat = tenthsOf(l1 + f * dLat), lo = tenthsOf(std::remainder(lo1 + f * dLo, 360.0));
+    for (const auto &[l, o] : {std::pair{tenthsOf(L2), std::nan("")}, std::pair{lat, lo}}) {
+      const auto at = pos(l, std::isnan(o) ? 0.0 : o);
+      RhumbPointInputs p{at.latDeg, at.latMin, l < 0 ? Hemisphere::S : Hemisphere::N,
+                         "",        "",        Hemisphere::W};
+      if (!std::isnan(o)) {
+        p.lonDeg = at.loDeg, p.lonMin = at.loMin;
+        p.lonSide = o < 0 ? Hemisphere::E : Hemisphere::W;
+      }
+      const RhumbPointAnswer a = RhumbPoint(route, p);
+      ASSERT_TRUE(a.longitude) << what << " at " << l;
+      EXPECT_NEAR(std::remainder(*a.longitude - loAt(l), 360.0), 0, kRounding)
+          << what << " at " << l;
+      if (std::isnan(o)) {
+        if (function != 2) {
+          EXPECT_NEAR(std::remainder(*a.longitude - Lo2, 360.0), 0, kRounding) << what;
+        }
+        continue;
+      }
+      ASSERT_TRUE(a.latitude) << what << " at " << o;
+      EXPECT_NEAR(*a.latitude, latAt(o), kRounding) << what << " at " << o;
+      EXPECT_FALSE(a.warning) << what;
+      // Printed as answered.
+      Printout out;
+      RhumbPointPrint(a, out);
+      const std::string answers = RenderLines(out).at(1);
+      EXPECT_NEAR(
+          std::remainder(FigureOf(answers.substr(8, answers.find(' ', 8) - 8), 'W') - *a.longitude,
+                         360.0),
+          0, 1E-9)
+          << what;
+      EXPECT_NEAR(FigureOf(answers.substr(42), 'N'), *a.latitude, 1E-9) << what;
+    }
   }
   for (auto &north : quadrants)
-    for (int n : north) EXPECT_GT(n, 300);
+    for (int n : north) EXPECT_GT(n, 400);
+  EXPECT_GT(acrossEquator, 50);
+  EXPECT_GT(acrossDateLine, 5);
 }
 
 TEST(RhumbPoints, RouteAcrossTheDateLine) {
@@ -334,7 +547,7 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
       p.lonMin = minutes(static_cast<int>(std::lround((a - std::floor(a)) * 600)));
       p.lonSide = (lo < 0) == (std::fabs(lo) <= 180) ? Hemisphere::E : Hemisphere::W;
     }
-    const RhumbPointAnswer a = RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p);
+    const RhumbPointAnswer a = RhumbPoint(Printed(in, s), p);
     const bool typedOff = off && std::fabs(std::clamp(l1 + offset, -89.0, 89.0) - l1) > 1e-9;
     if (parallel) {
       EXPECT_EQ(a.latitudeOffRoute, typedOff) << what;
@@ -393,9 +606,8 @@ TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
                  lo = std::round((lo1 + f * (lo2 - lo1)) * 600) / 600;
     const Pos at = pos(l, lo);
     const RhumbPointAnswer a =
-        RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb),
-                   {at.latDeg, at.latMin, l < 0 ? Hemisphere::S : Hemisphere::N, at.loDeg, at.loMin,
-                    lo < 0 ? Hemisphere::E : Hemisphere::W});
+        RhumbPoint(Printed(in, s), {at.latDeg, at.latMin, l < 0 ? Hemisphere::S : Hemisphere::N,
+                                    at.loDeg, at.loMin, lo < 0 ? Hemisphere::E : Hemisphere::W});
     ASSERT_TRUE(a.latitude && a.longitude);
     EXPECT_FALSE(a.latitudeOffRoute || a.longitudeOffRoute || a.warning);
     EXPECT_NEAR(*a.longitude, lo1 + (l - l1) / (l2 - l1) * (lo2 - lo1), 0.05 / 60 + 1e-9);
@@ -494,7 +706,7 @@ TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
     const RhumbPointInputs p{Ld,  Lm,  L < 0 ? Hemisphere::S : Hemisphere::N,
                              Lod, Lom, Lo < 0 ? Hemisphere::E : Hemisphere::W};
     Printout out;
-    RhumbPointPrint(RhumbPoint(in, s.Line, WorkedRhumbAngle(in, s.Rhumb), p), out);
+    RhumbPointPrint(RhumbPoint(Printed(in, s), p), out);
     const auto lines = RenderLines(out);
     const std::string what = std::to_string(l1) + " " + std::to_string(lo1) + " " +
                              std::to_string(l2) + " " + std::to_string(lo2) + " at " + Ld + " " +

@@ -116,7 +116,8 @@ TEST_F(RoutePointsWindows, RhumbLinePoint) {
   EXPECT_TRUE(surfaceOf(*p).allText().contains("32°30.0'N"));
 }
 
-// The accurate rhumb line to the south-east: the point lies south of the start, between the ends.
+// The accurate rhumb line to the south-east: the point lies south of the start, between the ends,
+// halfway in isometric latitude.
 TEST_F(RoutePointsWindows, RhumbPointOnASoutherlyAccurateRhumbLine) {
   click(*w, "optAccurateRhumb");
   Route("40", "70", "W ", "35", "60", "W ");
@@ -126,8 +127,39 @@ TEST_F(RoutePointsWindows, RhumbPointOnASoutherlyAccurateRhumbLine) {
   ASSERT_TRUE(typeInto(*p, "txtLoDeg", "65"));
   click(*p, "cmdCalculate");
   const QString text = surfaceOf(*p).allText();
-  EXPECT_TRUE(text.contains("37°29.9'N")) << text.toStdString();
+  EXPECT_TRUE(text.contains("37°32.5'N")) << text.toStdString();
   EXPECT_FALSE(text.contains("Warning"));
+}
+
+// Mercator (WGS72) from 20°N 40°W to 50°N 10°W: the destination's latitude gives its longitude,
+// and a point between lies on the Mercator line (in meridional parts, not by the route's
+// mid-latitude).
+TEST_F(RoutePointsWindows, RhumbPointOnAMercatorLine) {
+  click(*w, "optMercatorE");
+  Route("20", "40", "W ", "50", "10", "W ");
+  click(*w, "cmdCalculate");
+  auto *p = OpenRhumbPoints();
+  ASSERT_TRUE(p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "50"));
+  click(*p, "cmdCalculate");
+  EXPECT_EQ(surfaceOf(*p).lines().value(1).trimmed(), "10°00.0'W");
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "35"));
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "25"));
+  click(*p, "cmdCalculate");
+  const QStringList lines = surfaceOf(*p).lines();
+  EXPECT_EQ(lines.value(1).simplified(), "26°25.2'W 36°26.4'N") << lines.join("|").toStdString();
+  EXPECT_EQ(lines.size(), 2);
+
+  // Mid-latitude chosen: the sailings window prints the route anew, and the point follows the
+  // line it printed.
+  showForTest(*w);
+  click(*w, "optMidLat");
+  showForTest(*p);
+  ASSERT_TRUE(typeInto(*p, "txtLDeg", "35"));
+  ASSERT_TRUE(typeInto(*p, "txtLoDeg", "25"));
+  click(*p, "cmdCalculate");
+  EXPECT_EQ(surfaceOf(*p).lines().value(1).simplified(), "25°00.0'W 35°00.0'N")
+      << surfaceOf(*p).lines().join("|").toStdString();
 }
 
 // A latitude off a route due east is said to be off it; the answer to an earlier point goes.

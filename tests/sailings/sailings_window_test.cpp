@@ -191,6 +191,20 @@ TEST_F(SailingsWindow, DestinationAndTheTraverseTable) {
   EXPECT_TRUE(surfaceLines(*w)[0].endsWith("41°10.7'N")) << surfaceLines(*w)[0].toStdString();
 }
 
+// The course typed 353.6: C and its complement as the student works them, 6.4 and 83.6.
+TEST_F(SailingsWindow, TraverseTableCourseAngleAsTyped) {
+  click(*w, "optL2Lo2");
+  TypeStart("40", "00.0", "N ", "70", "00.0", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "353.6"));
+  ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
+  click(*w, "cmdTraverse");
+  const QStringList lines = surfaceLines(*w);
+  ASSERT_EQ(lines.size(), 10);
+  EXPECT_TRUE(Packed(lines[0]).startsWith("1.C=N6.4°Wfactor(C)")) << lines[0].toStdString();
+  EXPECT_TRUE(Packed(lines[1]).startsWith("2.ComplementC=83.6°factor(CompC)"))
+      << lines[1].toStdString();
+}
+
 TEST_F(SailingsWindow, ClearButUseTheDestinationAsTheNewStart) {
   click(*w, "optL2Lo2");
   TypeStart("11", "", "S ", "45", "", "W ");

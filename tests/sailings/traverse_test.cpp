@@ -101,6 +101,70 @@ TEST(TraverseTable, QuadrantsOfTheCourse) {
   EXPECT_EQ(s.Line.destLon, 70);
 }
 
+// C and its complement are worked in the decimals the course was typed with (hundredths below
+// 100, tenths above) and printed so: 360 - 353.6 is 6.4, not 6.39999999999998. Seeded courses are
+// checked against the angle worked in whole hundredths of a degree.
+TEST(TraverseTable, CourseAngleInTheDecimalsTyped) {
+  struct Case {
+    const char *course;
+    const char *c, *compC;  // lines 1 and 2 up to the factor
+  };
+  const Case cases[] = {
+      {"353.6", "1. C = N 6.4° W", "2. Complement C =  83.6°"},
+      {"186.4", "1. C = S 6.4° W", "2. Complement C =  83.6°"},
+      {"173.6", "1. C = S 6.4° E", "2. Complement C =  83.6°"},
+      {"359.9", "1. C = N .1° W", "2. Complement C =  89.9°"},
+      {"0.01", "1. C = N .01° E", "2. Complement C =  89.99°"},
+      {"99.99", "1. C = S 80.01° E", "2. Complement C =  9.99°"},
+      {"270.1", "1. C = N 89.9° W", "2. Complement C =  .1°"},
+  };
+  auto work = [](const std::string &course) {
+    SailingsInputs in;
+    Start(in, {"40", "", "N", "70", "", "W"});
+    in.course = course;
+    in.distance = "60";
+    return Work(in);
+  };
+  for (const Case &c : cases) {
+    const auto lines = work(c.course);
+    ASSERT_GE(lines.size(), 2u) << c.course;
+    EXPECT_EQ(lines[0].substr(0, lines[0].find("    factor")), c.c) << c.course;
+    EXPECT_EQ(lines[1].substr(0, lines[1].find("    factor")), c.compC) << c.course;
+  }
+  // The text form of a figure in hundredths: no leading zero, no trailing zeros.
+  auto text = [](int hundredths) {
+    std::string t = hundredths >= 100 ? std::to_string(hundredths / 100) : "";
+    if (hundredths % 100 != 0) {
+      char frac[8];
+      std::snprintf(frac, sizeof frac, ".%02d", hundredths % 100);
+      t += frac;
+      if (t.back() == '0') t.pop_back();
+    }
+    return t.empty() ? "0" : t;
+  };
+  std::mt19937 g(9113);
+  for (int i = 0; i < 3000; ++i) {
+    // Hundredths below 100, tenths from 100 up.
+    const int h = i % 2 ? static_cast<int>(g() % 10000) : 10000 + 10 * static_cast<int>(g() % 2600);
+    char typed[16];
+    std::snprintf(typed, sizeof typed, h < 10000 ? "%d.%02d" : "%d.%d", h / 100,
+                  h < 10000 ? h % 100 : h % 100 / 10);
+    int angle = h;
+    const char *letters = "N E";
+    if (h >= 9000 && h < 18000) angle = 18000 - h, letters = "S E";
+    if (h >= 18000 && h < 27000) angle = h - 18000, letters = "S W";
+    if (h >= 27000) angle = 36000 - h, letters = "N W";
+    const auto lines = work(typed);
+    ASSERT_GE(lines.size(), 2u) << typed;
+    EXPECT_EQ(lines[0].substr(0, lines[0].find("    factor")),
+              std::string("1. C = ") + letters[0] + " " + text(angle) + "° " + letters[2])
+        << typed;
+    EXPECT_EQ(lines[1].substr(0, lines[1].find("    factor")),
+              "2. Complement C =  " + text(9000 - angle) + "°")
+        << typed;
+  }
+}
+
 TEST(TraverseTable, SmallDifferencesAndTheEquator) {
   SailingsInputs in;
   Start(in, {"0", "00.2", "S", "10", "", "W"});

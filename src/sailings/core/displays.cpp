@@ -122,7 +122,10 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
       printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
     const bool pole = VertexLongitude(vertex, printed);
     out.Print(printed, pole);
-    out.Print({Tab(36), Txt("Final course           "), Txt(CourseText(finalCourse))});
+    // The course to 0.01 as printed, so that its whole degrees follow the figure beside them
+    // (not brought below 360: 359.996 prints 360.00 and 360).
+    out.Print({Tab(36), Txt("Final course           "),
+               Txt(CourseText(numtext::RoundHalfUp(finalCourse, 2)))});
   }
   return true;
 }
@@ -225,7 +228,7 @@ RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w) {
     }
   }
   // The sine of the size of an angle of at most 180 degrees is the size of its sine.
-  return {std::sin(std::fabs(rad)), std::fabs(std::cos(rad))};
+  return {std::sin(std::fabs(rad)), std::fabs(std::cos(rad)), w.midLat};
 }
 
 bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,

@@ -14,6 +14,11 @@ using namespace detail;
 
 namespace {
 
+// A latitude or longitude as typed (degrees) in the whole tenths of a minute it was typed in:
+// typed figures are compared so, an exact limit falling where the figures put it and not either
+// side by the rounding of their binary degrees.
+long long TypedTenths(double degrees) { return std::llround(degrees * 600.0); }
+
 // A position as typed (degrees, south and east negative).
 Fix TypedFix(const TypedPosition &p) {
   return {Typed(p.latDeg, p.latMin, p.latSide), Typed(p.lonDeg, p.lonMin, p.lonSide)};
@@ -26,14 +31,15 @@ Fix TypedFix(const TypedPosition &p) {
 bool ChosenMidLatRefused(const SailingsInputs &in, const RouteLine &line, double &chosenMidLat,
                          Printout &out) {
   const bool fixedEnds = in.rhumbCourseDistance || in.setAndDrift;
-  if (fixedEnds && std::fabs(line.startLat - line.destLat) > 1) {
+  // Exactly 1 degree (600 tenths) passes.
+  if (fixedEnds && std::llabs(TypedTenths(line.startLat) - TypedTenths(line.destLat)) > 600) {
     out.Message(kMsgMaxDiffLat);
     return true;
   }
   // The difference of longitude the short way, across 180° too.
-  double dlo = std::fabs(line.startLon - line.destLon);
-  if (dlo > 180) dlo = 360 - dlo;
-  if (fixedEnds && dlo > 1) {
+  long long dlo = std::llabs(TypedTenths(line.startLon) - TypedTenths(line.destLon));
+  if (dlo > 108000) dlo = 216000 - dlo;
+  if (fixedEnds && dlo > 600) {
     out.Message(kMsgMaxDiffLo);
     return true;
   }
@@ -96,9 +102,11 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out) {
 }
 
 bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out) {
-  // A one-degree sheet reaches half a degree either side of its mid-latitude.
-  const bool startOff = std::fabs(line.startLat - chosenMidLat) > 0.5;
-  const bool endOff = std::fabs(line.destLat - chosenMidLat) > 0.5;
+  // A one-degree sheet reaches half a degree (300 tenths of a minute) either side of its
+  // mid-latitude; exactly half a degree passes.
+  const long long mid = TypedTenths(chosenMidLat);
+  const bool startOff = std::llabs(TypedTenths(line.startLat) - mid) > 300;
+  const bool endOff = std::llabs(TypedTenths(line.destLat) - mid) > 300;
   if (startOff || (endOff && !in.rhumbDestination)) {
     out.Message(kMsgUnacceptableML);
     out.Cls();

@@ -79,6 +79,12 @@ double CourseAngleOf(double c, double kept) {
   return kept;
 }
 
+// A computed latitude (degrees) this close to a limit is on it: far below the 0.1' printed, far
+// above the rounding of the sum that gives it. An arrival typed to reach a limit exactly (85
+// degrees, a pole, a degree from the start) is taken there, not either side of it by that rounding.
+constexpr double kOnLimit = 1E-9;
+bool OnLimit(double lat, double limit) { return std::fabs(std::fabs(lat) - limit) <= kOnLimit; }
+
 // The destination from `line`'s start along the typed course for `line`'s distance, by the
 // selected rhumb-line sailing (at `chosenMidLat`, degrees, when a mid-latitude is chosen): into
 // `line`, `w` and, by Mercator sailing, `parts`. False, after the message, when the sailing
@@ -94,26 +100,29 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
   if (c > 90 && c < 270) line.dLat = -line.dLat;
   line.destLat = line.startLat + line.dLat;
 
+  // An arrival within kOnLimit of a pole is on it, within kOnLimit of 85 degrees is on that.
   const bool meridian = c == 0 || c == 180;
-  if (in.sailing == Sailing::MidLat && std::fabs(line.destLat) >= 85) {
+  const bool atPole = OnLimit(line.destLat, 90);
+  if (in.sailing == Sailing::MidLat && std::fabs(line.destLat) >= 85 - kOnLimit) {
     out.Message(kMsgMidLatTooHigh);
     return false;
   }
-  if (in.sailing != Sailing::MidLat && meridian && std::fabs(line.destLat) > 90) {
+  if (in.sailing != Sailing::MidLat && meridian && !atPole && std::fabs(line.destLat) > 90) {
     out.Cls();
     out.Message(kMsgCrossesPole);
     return false;
   }
-  if (!meridian && std::fabs(line.destLat) > 90) {
+  if (!meridian && !atPole && std::fabs(line.destLat) > 90) {
     out.Message(kMsgTooFar);
     return false;
   }
+  if (atPole) line.destLat = std::copysign(90.0, line.destLat);
 
   switch (in.sailing) {
     case Sailing::MidLat:
       w.midLat = (line.startLat + line.destLat) / 2.0;
       if (in.chosenMidLat) {
-        if (std::fabs(line.startLat - line.destLat) > 1) {
+        if (std::fabs(line.startLat - line.destLat) > 1 + kOnLimit) {
           out.Message(kMsgSAPSL2);
           out.Cls();
           return false;
@@ -150,7 +159,7 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
         w.dLon = 0;
       else
         w.dLon = Deg(-d * std::sin(tc) / w.isoRatio);
-      line.destLat = Deg(phi);
+      line.destLat = atPole ? std::copysign(90.0, line.destLat) : Deg(phi);
       break;
     }
     case Sailing::GreatCircle: return false;

@@ -1,9 +1,10 @@
-// A point on the last computed rhumb line, by mid-latitude sailing over the whole route.
+// A point on the last computed rhumb line, by the sailing that drew it.
 #include "sailings/core/rhumb_points.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "numtext/deg_min.h"
@@ -13,6 +14,7 @@
 namespace sailings {
 namespace {
 
+using detail::Deg;
 using detail::Int;
 using detail::Rad;
 using detail::Val;
@@ -48,100 +50,204 @@ std::string Text(double x, const char *positive, const char *negative, bool blan
                   : negative);
 }
 
-}  // namespace
+// The line's own rule from the start to a point on it: the sailing that drew it, its start's
+// latitude, its course angle and, by mid-latitude sailing, its mid-latitude (radians).
+struct LineRule {
+  Sailing sailing = Sailing::MidLat;
+  double L1 = 0;
+  RhumbAngle C;
+  double midLatRad = 0;
+};
 
-RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const RhumbAngle &C,
-                            const RhumbPointInputs &p) {
-  RhumbPointAnswer a;
+// Meridional parts with the sign of the latitude (minutes of arc), on the line's figure of the
+// Earth: their difference between two latitudes is the meridional difference of either hemisphere
+// or across the equator.
+double SignedParts(const LineRule &r, double lat) {
+  return std::copysign(MeridionalPart(lat, r.sailing == Sailing::MercatorS), lat);
+}
 
-  // A. The route and the point.
-  const double L1 = detail::Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
-  const auto [Lo1, Lo1w] = Longitude(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
-  const double L2 = line.destLat, Lo2 = line.destLon;
-  const double Lo2w = Lo2 < 0 ? 360.0 - std::fabs(Lo2) : Lo2;
-  const double L = detail::Typed(p.latDeg, p.latMin, p.latSide);
-  const auto [Lo, Low] = Longitude(p.lonDeg, p.lonMin, p.lonSide);
+// The latitude (degrees) whose signed meridional parts are `parts`; not a number beyond the
+// pole's parts. The parts grow with the latitude: halved to the last bit.
+double LatitudeOfParts(const LineRule &r, double parts) {
+  const bool clarke = r.sailing == Sailing::MercatorS;
+  const double size = std::fabs(parts);
+  if (!(size <= MeridionalPart(90.0, clarke))) return std::nan("");
+  double low = 0, high = 90;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (low + high) / 2.0;
+    if (mid <= low || mid >= high) break;
+    (MeridionalPart(mid, clarke) < size ? low : high) = mid;
+  }
+  return std::copysign((low + high) / 2.0, parts);
+}
+
+// The size of the difference of longitude (degrees) along the line from the start to latitude L.
+double DLoToLatitude(const LineRule &r, double L) {
+  // Along a meridian every latitude is reached on the start's, a pole too (whose isometric
+  // latitude is infinite).
+  if (r.C.sin < kStraight) return 0;
+  const double tanC = r.C.sin / r.C.cos;
+  switch (r.sailing) {
+    case Sailing::MercatorE:
+    case Sailing::MercatorS: return tanC * MeridionalParts(r.sailing, r.L1, L).difference / 60.0;
+    case Sailing::AccurateRhumb:
+      return tanC * Deg(std::fabs(numtext::MeridionalDifference(Rad(r.L1), Rad(L))));
+    default: return r.C.sin * (std::fabs(r.L1 - L) / r.C.cos) / std::cos(r.midLatRad);
+  }
+}
+
+// The latitude (degrees) the line reaches after a difference of longitude of size `dLo`
+// (degrees) from the start, north of it (side +1) or south (-1); not a number where it reaches
+// none.
+double LatitudeAtDLo(const LineRule &r, double dLo, int side) {
+  const double cotC = r.C.cos / r.C.sin;
+  switch (r.sailing) {
+    case Sailing::MercatorE:
+    case Sailing::MercatorS:
+      return LatitudeOfParts(r, SignedParts(r, r.L1) + side * dLo * 60.0 * cotC);
+    case Sailing::AccurateRhumb: {
+      const double psi = numtext::MeridionalDifference(0.0, Rad(r.L1)) + side * Rad(dLo) * cotC;
+      return Deg(std::atan(std::sinh(psi)));
+    }
+    default: return side * (std::fabs(std::cos(r.midLatRad) * dLo) / r.C.sin) * r.C.cos + r.L1;
+  }
+}
+
+// The route and the typed point as step A reads them, with what the later steps work out of them:
+// longitudes west positive and also on the west scale from 0 to 360 (`w`), latitudes north
+// positive, in degrees.
+struct PointWork {
+  double L1 = 0, Lo1 = 0, Lo1w = 0;  // the start, as typed
+  double L2 = 0, Lo2 = 0, Lo2w = 0;  // the end of the printed line
+  double L = 0, Lo = 0, Low = 0;     // the point typed
+  // A route along a parallel (due east or west) or along a meridian (due north or south): its
+  // course angle is 90 or 0 but for a rounding residue.
+  bool alongParallel = false, alongMeridian = false;
+  LineRule rule;
+  double course = 0;  // for the quadrant only (step C)
+};
+
+// A. The route and the point, and which coordinates were typed.
+PointWork ReadRouteAndPoint(const Route &route, const RhumbPointInputs &p, RhumbPointAnswer &a) {
+  const TypedPosition &start = route.in.start;
+  PointWork w;
+  w.L1 = detail::Typed(start.latDeg, start.latMin, start.latSide);
+  std::tie(w.Lo1, w.Lo1w) = Longitude(start.lonDeg, start.lonMin, start.lonSide);
+  w.L2 = route.line.destLat;
+  w.Lo2 = route.line.destLon;
+  w.Lo2w = w.Lo2 < 0 ? 360.0 - std::fabs(w.Lo2) : w.Lo2;
+  w.L = detail::Typed(p.latDeg, p.latMin, p.latSide);
+  std::tie(w.Lo, w.Low) = Longitude(p.lonDeg, p.lonMin, p.lonSide);
   a.latTyped = !p.latDeg.empty() || !p.latMin.empty();
   a.loTyped = !p.lonDeg.empty() || !p.lonMin.empty();
+  w.alongParallel = route.angle.cos < kStraight;
+  w.alongMeridian = route.angle.sin < kStraight;
+  w.rule = {route.in.sailing, w.L1, route.angle, Rad(route.angle.midLat)};
+  return w;
+}
 
-  // A route along a parallel (due east or west) or along a meridian (due north or south): its
-  // course angle is 90 or 0 but for a rounding residue. Such a line reaches no other latitude,
-  // or no other longitude, at all; every point of it lies on the start's.
-  const bool alongParallel = C.cos < kStraight;
-  const bool alongMeridian = C.sin < kStraight;
-  if (a.latTyped && alongParallel) a.latitudeOffRoute = std::fabs(L - L1) > kStraight;
-  if (a.loTyped && alongMeridian) {
-    const double apart = std::fmod(std::fabs(Low - Lo1w), 360.0);
+// A line along a parallel reaches no other latitude, one along a meridian no other longitude, at
+// all; every point of it lies on the start's.
+void MarkOffRoute(const PointWork &w, RhumbPointAnswer &a) {
+  if (a.latTyped && w.alongParallel) a.latitudeOffRoute = std::fabs(w.L - w.L1) > kStraight;
+  if (a.loTyped && w.alongMeridian) {
+    const double apart = std::fmod(std::fabs(w.Low - w.Lo1w), 360.0);
     a.longitudeOffRoute = std::min(apart, 360.0 - apart) > kStraight;
   }
+}
 
-  // B. On the route? A coordinate that is not on it at all is said so instead.
+// B. On the route? The ends count as inside; a coordinate that is not on the line at all is said
+// so instead. Across 180 degrees the longitudes are compared on the west scale.
+void WarnBeyondRoute(const PointWork &w, RhumbPointAnswer &a) {
   if (a.latTyped && !a.latitudeOffRoute) {
-    if (L1 > L2 && (L > L1 || L < L2)) a.warning = true;
-    if (L2 > L1 && (L > L2 || L < L1)) a.warning = true;
+    if (w.L1 > w.L2 && (w.L > w.L1 || w.L < w.L2)) a.warning = true;
+    if (w.L2 > w.L1 && (w.L > w.L2 || w.L < w.L1)) a.warning = true;
   }
   if (a.loTyped && !a.longitudeOffRoute) {
-    double lo = Lo, lo1 = Lo1, lo2 = Lo2;
-    if (std::fabs(Lo2 - Lo1) > 180.0) lo = Low, lo1 = Lo1w, lo2 = Lo2w;
+    double lo = w.Lo, lo1 = w.Lo1, lo2 = w.Lo2;
+    if (std::fabs(w.Lo2 - w.Lo1) > 180.0) lo = w.Low, lo1 = w.Lo1w, lo2 = w.Lo2w;
     if (lo1 > lo2 && (lo < lo2 || lo > lo1)) a.warning = true;
     if (lo2 > lo1 && (lo < lo1 || lo > lo2)) a.warning = true;
   }
+}
 
-  // C. The course, for the quadrant only: as typed, or else the quadrant the route runs in from
-  // its start to its end. (The printed course, to 0.01, may sit on a quadrant's edge, 269.996
-  // printing 270.00, and would put a point behind the start on the wrong side.)
-  double course = Val(in.course);
-  if (in.course.empty()) {
-    double dlo = 0;
-    int west = 1;
-    detail::ReduceDLo(Lo1, Lo2, dlo, west);
-    if (L2 >= L1)
-      course = west > 0 ? 315 : 45;
-    else
-      course = west > 0 ? 225 : 135;
-  }
-  const double Lm = Rad((L1 + L2) / 2.0);
+// C. The course, for the quadrant only: as typed, or else the quadrant the route runs in from its
+// start to its end. (The printed course, to 0.01, may sit on a quadrant's edge, 269.996 printing
+// 270.00, and would put a point behind the start on the wrong side.)
+double QuadrantCourse(const RouteInputs &in, const PointWork &w) {
+  if (!in.course.empty()) return Val(in.course);
+  double dlo = 0;
+  int west = 1;
+  detail::ReduceDLo(w.Lo1, w.Lo2, dlo, west);
+  if (w.L2 >= w.L1) return west > 0 ? 315 : 45;
+  return west > 0 ? 225 : 135;
+}
 
-  // D. Latitude at the typed longitude; along a meridian, the start's.
-  if (a.loTyped && alongMeridian && !a.longitudeOffRoute) a.latitude = RoundedWhenHeld(L1);
-  if (a.loTyped && !alongMeridian) {
-    int side = 1;
-    if ((course < 90 && Low > Lo1w) || (course >= 90 && course < 180 && Low < Lo1w) ||
-        (course >= 180 && course < 270 && Low > Lo1w) ||
-        (course >= 270 && course < 360 && Low < Lo1w))
-      side = -1;
-    double DLo = Low - Lo1w;
-    if (std::fabs(DLo) > 180.0) {
-      DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
-      side = -side;
-    }
-    // The side decides north or south of the start; the course angle gives only the sizes.
-    const double D = std::fabs(std::cos(Lm) * DLo) / C.sin;
-    a.latitude = RoundedWhenHeld(side * D * C.cos + L1);
-    if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
-      a.latitude.reset();
-      a.noPointForLongitude = true;
-    }
-  }
+// The sign the quadrant gives an answer, from a coordinate of the start (`from`) and the same
+// coordinate of the point (`to`): -1 when, on a course of 000 to 089 or 180 to 269, the point's is
+// the greater, or on 090 to 179 or 270 to 359 the smaller; else +1.
+int Side(double course, double from, double to) {
+  if ((course < 90 && to > from) || (course >= 90 && course < 180 && to < from) ||
+      (course >= 180 && course < 270 && to > from) || (course >= 270 && course < 360 && to < from))
+    return -1;
+  return 1;
+}
 
-  // E. Longitude at the typed latitude; along a parallel, the start's.
-  if (a.latTyped && alongParallel && !a.latitudeOffRoute) a.longitude = RoundedWhenHeld(Lo1);
-  if (a.latTyped && !alongParallel) {
-    int side = 1;
-    if ((course < 90 && L > L1) || (course >= 90 && course < 180 && L < L1) ||
-        (course >= 180 && course < 270 && L > L1) || (course >= 270 && course < 360 && L < L1))
-      side = -1;
-    const double D = std::fabs(L1 - L) / C.cos;
-    double DLo = C.sin * D / std::cos(Lm);
-    if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
-    double lo = side * DLo + Lo1;
-    if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
-    a.longitude = RoundedWhenHeld(lo);
-    if (!a.longitude || std::fabs(*a.longitude) > 180.0) {
-      a.longitude.reset();
-      a.noPointForLatitude = true;
-    }
+// D. The latitude at the typed longitude; along a meridian, the start's. The side (north of the
+// start +1, south -1) comes from the quadrant and the side of the start the longitude lies on,
+// taken the short way round; the course angle gives only the sizes.
+void LatitudeAtTypedLongitude(const PointWork &w, RhumbPointAnswer &a) {
+  if (!a.loTyped) return;
+  if (w.alongMeridian) {
+    if (!a.longitudeOffRoute) a.latitude = RoundedWhenHeld(w.L1);
+    return;
   }
+  int side = Side(w.course, w.Lo1w, w.Low);
+  double DLo = w.Low - w.Lo1w;
+  if (std::fabs(DLo) > 180.0) {
+    DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+    side = -side;
+  }
+  a.latitude = RoundedWhenHeld(LatitudeAtDLo(w.rule, std::fabs(DLo), side));
+  if (!a.latitude || std::fabs(*a.latitude) > 90.0) {
+    a.latitude.reset();
+    a.noPointForLongitude = true;
+  }
+}
+
+// E. The longitude at the typed latitude; along a parallel, the start's. The side (-1 east of
+// the start) comes from the quadrant and the side of the start the latitude lies on; one turn of
+// the globe is taken off the difference of longitude, then the answer brought across 180.
+void LongitudeAtTypedLatitude(const PointWork &w, RhumbPointAnswer &a) {
+  if (!a.latTyped) return;
+  if (w.alongParallel) {
+    if (!a.latitudeOffRoute) a.longitude = RoundedWhenHeld(w.Lo1);
+    return;
+  }
+  const int side = Side(w.course, w.L1, w.L);
+  double DLo = DLoToLatitude(w.rule, w.L);
+  if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+  double lo = side * DLo + w.Lo1;
+  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
+  a.longitude = RoundedWhenHeld(lo);
+  if (!a.longitude || std::fabs(*a.longitude) > 180.0) {
+    a.longitude.reset();
+    a.noPointForLatitude = true;
+  }
+}
+
+}  // namespace
+
+// The window's algorithm, step by step: A reads the route and the point, B warns of a point
+// beyond the route, C takes the quadrant, D and E work the latitude and the longitude.
+RhumbPointAnswer RhumbPoint(const Route &route, const RhumbPointInputs &p) {
+  RhumbPointAnswer a;
+  PointWork w = ReadRouteAndPoint(route, p, a);
+  MarkOffRoute(w, a);
+  WarnBeyondRoute(w, a);
+  w.course = QuadrantCourse(route.in, w);
+  LatitudeAtTypedLongitude(w, a);
+  LongitudeAtTypedLatitude(w, a);
   return a;
 }
 

@@ -1,11 +1,14 @@
 // A point on the last computed rhumb line: the longitude at which it reaches a typed latitude,
-// the latitude at which it reaches a typed longitude, by mid-latitude sailing with the
-// mid-latitude of the whole route, and a warning when a typed coordinate lies outside the
-// route's span.
+// the latitude at which it reaches a typed longitude, by the sailing that drew the line, and a
+// warning when a typed coordinate lies outside the route's span.
 //
-// The route (as the sailings window's Calculate printed it): its start as typed, its end that of
-// the printed line, its course angle `C` as the sizes of its sine and cosine, its quadrant from
-// the course box (else from its start and end).
+// The route (as the sailings window's Calculate printed it): its sailing, its start as typed, its
+// end that of the printed line, its course angle as the sizes of its sine and cosine, its
+// mid-latitude by mid-latitude sailing, its quadrant from the course box (else from its start and
+// end). Along the line from the start, the difference of longitude is tan C times: by
+// mid-latitude sailing the difference of latitude over the cosine of the line's mid-latitude; by
+// Mercator sailing the difference of meridional parts on the line's figure of the Earth; by the
+// accurate rhumb line the difference of isometric latitude on the sphere.
 //
 // Conventions: degrees, latitude negative south, longitude negative east.
 #pragma once
@@ -37,8 +40,7 @@ struct RhumbPointAnswer {
   bool noPointForLatitude = false, noPointForLongitude = false;
 };
 
-RhumbPointAnswer RhumbPoint(const RouteInputs &in, const RouteLine &line, const RhumbAngle &C,
-                            const RhumbPointInputs &p);
+RhumbPointAnswer RhumbPoint(const Route &route, const RhumbPointInputs &p);
 
 // Calculate of the window: clears it, moves to 2000 twips and prints the headings, the answers
 // under them, a line for each typed coordinate that is not on the route or has no point given

@@ -183,9 +183,12 @@ struct CourseAngle {
 };
 
 // A rhumb line's course angle as the points along it read it: the sizes of its sine and cosine
-// (the course gives the quadrant). Along a meridian 0 and 1.
+// (the course gives the quadrant). Along a meridian 0 and 1. By mid-latitude sailing the angle
+// gives the line with the mid-latitude it was worked at (degrees: the mean of the ends' latitudes,
+// or the one chosen for a CLS SAPS plot), kept with it.
 struct RhumbAngle {
   double sin = 0, cos = 1;
+  double midLat = 0;
 };
 
 // A rhumb line's working: the mid-latitude (degrees), the difference of longitude (degrees, west
@@ -438,7 +441,8 @@ void ReadPositions(const SailingsInputs &in, SailingsState &s);
 // checks of the chosen mid-latitude.
 void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
 // The check that the route's latitudes lie on a one-degree plotting sheet about the chosen
-// mid-latitude (degrees): true, after the message, when they do not.
+// mid-latitude (degrees): true, after the message, when they do not. The latitudes are typed
+// figures, compared in the whole tenths of a minute they were typed in.
 bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out);
 
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
@@ -479,7 +483,8 @@ void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double 
 // Set and drift: the total drift, `line`'s distance, from the distance as worked (signed) to its
 // size to 0.1 nm as SettleCD takes it.
 void SettleSD(double worked, RouteLine &line);
-// The course angle of the rhumb line the selected function last worked, by its sailing.
+// The course angle of the rhumb line the selected function last worked, by its sailing, with the
+// mid-latitude it was worked at by mid-latitude sailing.
 RhumbAngle WorkedRhumbAngle(const SailingsInputs &in, const RhumbWorking &w);
 
 // The result displays: they print what they are given, settled as above. The first three clear

@@ -1,6 +1,7 @@
 // The arrival position by the simplified traverse table, worked as by hand: every factor to one
 // decimal, the differences of latitude and longitude to whole minutes before they are applied,
 // the answer in whole minutes.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -108,8 +109,18 @@ std::string LoLetter(double lo) {
   return lo > 0 ? "W" : "E";
 }
 
-// The quadrantal course: the angle from the meridian with the letters of its quadrant.
-// Returns the angle (degrees).
+// a - b worked in decimals, as the student subtracts the figures written down (360 - 353.6 is
+// 6.4), as the double nearest the decimal result.
+double DecimalDifference(double a, double b) {
+  const Decimal da = DecimalOf(a), db = DecimalOf(b);
+  const int places = std::max(da.places, db.places);
+  const long long units =
+      da.units * PowerOfTen(places - da.places) - db.units * PowerOfTen(places - db.places);
+  return static_cast<double>(units) / static_cast<double>(PowerOfTen(places));
+}
+
+// The quadrantal course: the angle from the meridian with the letters of its quadrant, worked in
+// the decimals the course was typed with. Returns the angle (degrees).
 double QuadrantalCourse(double c, TraverseTable &table) {
   double angle = 0;
   auto quadrant = [&](double fromMeridian, const char *ns, const char *ew) {
@@ -120,11 +131,11 @@ double QuadrantalCourse(double c, TraverseTable &table) {
   if (c >= 0 && c < 90)
     quadrant(c, "N", "E");
   else if (c >= 90 && c < 180)
-    quadrant(180.0 - c, "S", "E");
+    quadrant(DecimalDifference(180, c), "S", "E");
   else if (c >= 180 && c < 270)
-    quadrant(c - 180.0, "S", "W");
+    quadrant(DecimalDifference(c, 180), "S", "W");
   else if (c >= 270 && c < 360)
-    quadrant(360.0 - c, "N", "W");
+    quadrant(DecimalDifference(360, c), "N", "W");
   return angle;
 }
 
@@ -145,8 +156,9 @@ long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Prin
              Txt(numtext::PrintTextSingle(table.courseFactor))});
 
   // 2. Departure from the factor of the complement.
-  // Single-precision step: the complement is rounded to a single before its cosine is taken.
-  table.compCourse = static_cast<float>(90.0 - table.courseAngle);
+  // Worked in decimals. Single-precision step: the complement is rounded to a single before its
+  // cosine is taken.
+  table.compCourse = static_cast<float>(DecimalDifference(90, table.courseAngle));
   const int factorCompC = FactorTenths(std::cos(Rad(table.compCourse)));
   table.compCourseFactor = static_cast<float>(factorCompC / 10.0);
   const long long depTenths = ProductTenths(factorCompC, distance);
