@@ -198,45 +198,193 @@ TEST(MoonRiseSet, ApproximateMethodCorrectsGreenwichTimesByLongitude) {
   ASSERT_FALSE(approx.Events.empty());
   for (std::size_t k = 0; k < approx.Events.size(); ++k)
     EXPECT_EQ(approx.Events[k].ZoneMinutes, greenwich.Events[k].ZoneMinutes - 20);
-
-  // An event that the correction would put before 0000 is neither printed nor counted: on
-  // 22 January the Greenwich rise falls near 0100, so well east of the zone
-  // meridian (45 W on zone +5: two hours) it drops out.
-  PlannerState g2, a2;
-  const MoonDataResult gr = MoonData(g2, Place(22, 1, "2025", "40", "0", "0"), false);
-  ASSERT_FALSE(gr.Events.empty());
-  ASSERT_TRUE(gr.Events[0].Rise);
-  ASSERT_LT(gr.Events[0].ZoneMinutes, 120);
-  const MoonDataResult ap = MoonData(a2, Place(22, 1, "2025", "40", "45", "+5"), true);
-  ASSERT_EQ(ap.Events.size(), gr.Events.size() - 1);
-  for (const MoonEvent &e : ap.Events) EXPECT_FALSE(e.Rise);
-  EXPECT_EQ(ap.Note, "No moonrise this date.");
 }
 
-TEST(MoonRiseSet, ApproximateTimesPastMidnightAreDropped) {
-  // 82 W on zone +5: the Greenwich-meridian times plus 28 minutes. The same search at 75 W
-  // gives the uncorrected times; an event that the correction carries past midnight is not
-  // printed, one that lands before it is.
-  int carried = 0;
-  for (int day = 1; day <= 28; ++day) {
-    SCOPED_TRACE(day);
-    PlannerState g, a;
-    const MoonDataResult greenwich = MoonData(g, Place(day, 2, "2025", "40", "75", "+5"), true);
-    const MoonDataResult approx = MoonData(a, Place(day, 2, "2025", "40", "82", "+5"), true);
-    std::size_t kept = 0;
-    for (const MoonEvent &e : greenwich.Events) {
-      if (60.0 * (e.Hour + e.Fraction) + 28 >= 1440) {
-        ++carried;
+TEST(MoonRiseSet, ApproximateEventsCarriedAcrossMidnight) {
+  // 40 N. At 82 W on zone +5 the Greenwich-meridian times are 28 minutes later: the rise at
+  // 2341 on the Greenwich 18 February is 0009 on the 19th, and is printed there alone. At 45 W
+  // they are two hours earlier: the Greenwich rise of 22 January at 0051 is 2251 on the 21st,
+  // that of the 23rd at 0154 is 2354 on the 22nd, and the 23rd has none.
+  struct Case {
+    int day, month;
+    const char *lon;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {18, 2, "82", {"Moonset at ZT 0941, Zn 248.9\u00B0", "No moonrise this date."}},
+      {19, 2, "82", {"Moonrise at ZT 0009, Zn 114.8\u00B0", "Moonset at ZT 1006, Zn 242.7\u00B0"}},
+      {21, 1, "45", {"Moonset at ZT 0849, Zn 253.3\u00B0", "Moonrise at ZT 2251, Zn 110.6\u00B0"}},
+      {22, 1, "45", {"Moonset at ZT 0912, Zn 246.5\u00B0", "Moonrise at ZT 2354, Zn 117.0\u00B0"}},
+      {23, 1, "45", {"Moonset at ZT 0939, Zn 240.7\u00B0", "No moonrise this date."}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.lon);
+    PlannerState s;
+    const MoonDataResult r = MoonData(s, Place(c.day, c.month, "2025", "40", c.lon, "+5"), true);
+    ASSERT_EQ(r.Texts.size(), c.texts.size() + 1);
+    for (std::size_t k = 0; k < c.texts.size(); ++k) EXPECT_EQ(r.Texts[k].Text, c.texts[k]);
+  }
+}
+
+namespace {
+
+// A place typed as it is in the window: latitude in whole minutes (north positive), longitude
+// in tenths of a minute (west positive), zone description in minutes (hours and "30" or "45").
+PlannerInputs TypedPlace(std::chrono::sys_days date, int latMinutes, int lonTenths, int zdMinutes,
+                         bool dst) {
+  const std::chrono::year_month_day ymd{date};
+  PlannerInputs in;
+  in.Date = {std::to_string(static_cast<unsigned>(ymd.day())),
+             static_cast<int>(static_cast<unsigned>(ymd.month())),
+             std::to_string(static_cast<int>(ymd.year()))};
+  in.LDeg = std::to_string(std::abs(latMinutes) / 60);
+  in.LMin = std::to_string(std::abs(latMinutes) % 60);
+  in.L = latMinutes < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+  in.LoDeg = std::to_string(std::abs(lonTenths) / 600);
+  char lonMin[16];
+  std::snprintf(lonMin, sizeof lonMin, "%.1f", (std::abs(lonTenths) % 600) / 10.0);
+  in.LoMin = lonMin;
+  in.Lo = lonTenths < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+  in.Zone = ZoneOption::Manual;
+  in.ZDh = (zdMinutes < 0 ? "-" : "+") + std::to_string(std::abs(zdMinutes) / 60);
+  const int zm = std::abs(zdMinutes) % 60;
+  in.ZDm = zm == 0 ? "00" : std::to_string(zm);
+  in.DST = dst;
+  return in;
+}
+
+}  // namespace
+
+TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
+  // Seeded runs of consecutive dates at longitudes either side of the zone meridian, on the
+  // longitude's own zone or up to three hours off (some half-hour zones), a quarter of them with
+  // daylight saving, and half placed so that an event of the Greenwich day lands within half a
+  // minute of a zone midnight (their zones up to about four hours off). The approximate events are
+  // those of the Greenwich-meridian search of every Greenwich day (each printed whole by the run at
+  // 0 on zone 0, where the correction is nothing), corrected here by 4 (15 ZD - Lo) minutes to the
+  // nearest minute and the daylight-saving hour: over the run each is printed once, on the date its
+  // unrounded zone time falls on, and nothing else is. A date without an event says whether the
+  // Moon is up by the last event before it.
+  using std::chrono::days;
+  using std::chrono::sys_days;
+  constexpr int kDates = 5;
+  struct GreenwichEvent {
+    MoonEvent ev;
+    int day;         // Greenwich day from the run's first date
+    double minutes;  // 60 (C + z), unrounded
+    int printed;     // its minutes to the minute, 1440 for the day's last half minute
+  };
+  std::mt19937 g(19022025);
+  int carriedOn = 0, carriedBack = 0, nearMidnight = 0, allDay = 0, offZone = 0, total = 0;
+  for (int k = 0; k < 400; ++k) {
+    const int year = 1950 + static_cast<int>(g() % 100), month = 1 + static_cast<int>(g() % 12);
+    const sys_days first{std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+        std::chrono::day{1 + static_cast<unsigned>(g() % 28)}}};
+    const int latMinutes = static_cast<int>(g() % (2 * 72 * 60 + 1)) - 72 * 60;
+    const bool dst = k % 4 == 3;
+    std::vector<GreenwichEvent> gw;
+    for (int j = -2; j <= kDates + 1; ++j) {
+      PlannerState s;
+      const MoonDataResult r =
+          MoonData(s, TypedPlace(first + days{j}, latMinutes, 0, 0, false), true);
+      for (const MoonEvent &e : r.Events) {
+        const double m = 60.0 * (e.Hour + e.Fraction);
+        gw.push_back({e, j, m, e.ZoneMinutes == 1439 && m >= 1439.5 ? 1440 : e.ZoneMinutes});
+      }
+    }
+    int zdMinutes = 0, lonTenths = 0;
+    std::vector<const GreenwichEvent *> nearEnds;
+    for (const GreenwichEvent &e : gw) {
+      const int boundary = e.day + (e.minutes < 720 ? 0 : 1);
+      if (std::min(e.minutes, 1440 - e.minutes) <= 200 && boundary >= 1 && boundary < kDates)
+        nearEnds.push_back(&e);
+    }
+    if (k % 2 == 1 && !nearEnds.empty()) {
+      // The correction that puts this event on a zone midnight, to the minute.
+      const GreenwichEvent &e = *nearEnds[g() % nearEnds.size()];
+      const int boundary = e.day + (e.minutes < 720 ? 0 : 1);
+      const int correction =
+          (dst ? 60 : 0) - (1440 * (boundary - e.day) - static_cast<int>(std::lround(e.minutes)));
+      const int zd = static_cast<int>(g() % 25) - 12;
+      lonTenths = 9000 * zd - 150 * correction;  // 15 ZD - correction / 4 degrees
+      if (std::abs(lonTenths) > 108000) continue;
+      zdMinutes = 60 * zd;
+    } else {
+      lonTenths = static_cast<int>(g() % 216001) - 108000;
+      if ((lonTenths % 150 + 150) % 150 == 75) continue;  // a correction of exactly half a minute
+      const int own = static_cast<int>(std::lround(lonTenths / 9000.0));
+      const int zd = std::clamp(own + (k % 3 == 0 ? 0 : static_cast<int>(g() % 7) - 3), -12, 12);
+      zdMinutes = 60 * zd + (k % 5 == 1 && zd != 0 ? (zd < 0 ? -30 : 30) : 0);
+    }
+    // The longitude correction in whole minutes, and the minutes added to a Greenwich time to
+    // give the zone time of its Greenwich day.
+    const int correction = static_cast<int>(std::floor(zdMinutes - lonTenths / 150.0 + 0.5));
+    const int offset = (dst ? 60 : 0) - correction;
+    if (std::abs(correction) >= 60) ++offZone;
+    char trace[128];
+    std::snprintf(trace, sizeof trace, "%d-%d first date, L %d' Lo(W) %.1f' ZD %dm%s correction %d",
+                  year, month, latMinutes, lonTenths / 10.0, zdMinutes, dst ? " DST" : "",
+                  correction);
+    SCOPED_TRACE(trace);
+    struct Expected {
+      const GreenwichEvent *g;
+      int minutes;
+    };
+    std::vector<Expected> want[kDates];
+    for (const GreenwichEvent &e : gw) {
+      const double at = 1440.0 * e.day + e.minutes + offset;
+      const int date = static_cast<int>(std::floor(at / 1440.0));
+      if (date < 0 || date >= kDates) continue;
+      want[date].push_back({&e, std::min(e.printed + 1440 * (e.day - date) + offset, 1439)});
+      ++total;
+      if (date > e.day) ++carriedOn;
+      if (date < e.day) ++carriedBack;
+      if (std::fabs(at - 1440.0 * std::lround(at / 1440.0)) < 0.5) ++nearMidnight;
+    }
+    for (int date = 0; date < kDates; ++date) {
+      SCOPED_TRACE(date);
+      PlannerState s;
+      const MoonDataResult r =
+          MoonData(s, TypedPlace(first + days{date}, latMinutes, lonTenths, zdMinutes, dst), true);
+      ASSERT_EQ(r.Events.size(), want[date].size());
+      bool rise = false, set = false;
+      for (std::size_t e = 0; e < want[date].size(); ++e) {
+        const MoonEvent &ev = r.Events[e], &w = want[date][e].g->ev;
+        EXPECT_EQ(ev.Rise, w.Rise);
+        EXPECT_EQ(ev.Hour, w.Hour);
+        EXPECT_EQ(ev.Fraction, w.Fraction);
+        EXPECT_EQ(ev.ZnLimb, w.ZnLimb);
+        const int n = want[date][e].minutes;
+        EXPECT_EQ(ev.ZoneMinutes, n);
+        char text[64];
+        std::snprintf(text, sizeof text, "%s at ZT %02d%02d, Zn %05.1f\u00B0",
+                      w.Rise ? "Moonrise" : "Moonset", n / 60, n % 60, w.ZnLimb);
+        EXPECT_EQ(r.Texts[e].Text, text);
+        (w.Rise ? rise : set) = true;
+      }
+      if (!want[date].empty()) {
+        EXPECT_EQ(r.Note, !rise ? "No moonrise this date." : !set ? "No moonset this date." : "");
         continue;
       }
-      ASSERT_LT(kept, approx.Events.size());
-      EXPECT_EQ(approx.Events[kept++].ZoneMinutes, std::min(e.ZoneMinutes + 28, 1439));
+      // Up or down all day: the last event before the date, or else the first after it.
+      const GreenwichEvent *before = nullptr, *after = nullptr;
+      for (const GreenwichEvent &e : gw) {
+        const double at = 1440.0 * e.day + e.minutes + offset;
+        if (at < 1440.0 * date) before = &e;
+        if (at >= 1440.0 * (date + 1) && after == nullptr) after = &e;
+      }
+      if (before == nullptr && after == nullptr) continue;
+      const bool up = before != nullptr ? before->ev.Rise : !after->ev.Rise;
+      EXPECT_EQ(r.Note, up ? "Moon up all day." : "Moon down all day.");
+      ++allDay;
     }
-    EXPECT_EQ(kept, approx.Events.size());
-    for (const MoonText &t : approx.Texts)
-      EXPECT_EQ(t.Text.find("ZT 24"), std::string::npos) << t.Text;
   }
-  EXPECT_GE(carried, 1);
+  EXPECT_GE(carriedOn, 100) << total;
+  EXPECT_GE(carriedBack, 100) << total;
+  EXPECT_GE(nearMidnight, 50) << total;
+  EXPECT_GE(allDay, 10) << total;
+  EXPECT_GE(offZone, 100) << total;
 }
 
 TEST(MoonRiseSet, ApproximateTimesKeepDaylightSaving) {
@@ -406,15 +554,18 @@ TEST(MoonRiseSet, EveryPrintedTimeIsAClockTimeOfItsDay) {
     std::vector<Crossing> ref;
     double lonW = 15.0 * zd;
     if (approximate) {
-      // Greenwich times less a whole number of minutes.
+      // Greenwich times less a whole number of minutes: those of the Greenwich day, and of the
+      // day before and after, that the correction brings onto the date.
       const std::vector<Crossing> gw = SeriesEvents(year, month, day, 0, lat, 0);
       if (gw.empty()) continue;
       const int shift = static_cast<int>(std::lround(gw[g() % gw.size()].minutes - want));
       lonW = 15.0 * zd - shift / 4.0;
       if (std::fabs(lonW) > 180.0) continue;
-      for (const Crossing &c : gw)
-        if (c.minutes - shift >= 0 && c.minutes - shift < 1440)
-          ref.push_back({c.rise, c.minutes - shift, 0});
+      for (int dayOff = -1; dayOff <= 1; ++dayOff)
+        for (const Crossing &c : SeriesEvents(year, month, day, 24.0 * dayOff, lat, 0)) {
+          const double at = c.minutes + 1440.0 * dayOff - shift;
+          if (at >= 0 && at < 1440) ref.push_back({c.rise, at, 0});
+        }
     } else {
       for (int pass = 0; pass < 3; ++pass) {
         const std::vector<Crossing> ev = SeriesEvents(year, month, day, zd, lat, lonW);

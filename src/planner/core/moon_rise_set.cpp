@@ -38,12 +38,18 @@ struct Search {
   double A0 = 0, D0 = 0, A2 = 0, D2 = 0;
   double V0 = 0, V2 = 0;
   bool approximate = false;
-  double zd = 0, DRLo = 0;  // ZD without daylight saving, DR longitude (approximate method)
+  // The approximate method's longitude correction, 4 (15 ZD - DRLo) minutes to the nearest
+  // minute with ZD without daylight saving, taken from the Greenwich-meridian times.
+  int longitudeMinutes = 0;
   // Added to an approximate time to give the table's zone time on the entered date: the
-  // daylight-saving hour, less a day while the day before is searched (minutes).
+  // daylight-saving hour, less a day while the day before is searched, plus a day while the
+  // day after is (minutes).
   int toTableMinutes = 0;
   bool center = false;
   int riseFound = 0, setFound = 0, eventCount = 0;
+  // The altitude function at the last hour's end searched that lies within the entered date,
+  // in the table's zone time: it tells whether the Moon is up on a date without an event.
+  double dateEndV = 0;
 };
 
 // The print position of the next text, chosen by the number of events printed so far.
@@ -83,6 +89,9 @@ void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
   // 5.
   if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
   w.V2 = AltitudeFunction(w, w.D2, H2);
+  const int shift = w.approximate ? w.longitudeMinutes - w.toTableMinutes : 0;
+  const int hourEnd = 60 * (C + 1) - shift;
+  if (hourEnd > 0 && hourEnd <= 1440) w.dateEndV = w.V2;
   // 6.
   if (Sgn(w.V0) == Sgn(w.V2)) return;
   // 7.
@@ -107,14 +116,8 @@ void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
   int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
   // 11. The minutes of the event itself, unrounded, decide its day: in the table's zone time,
   // the daylight-saving hour included.
-  double eventMinutes = 60.0 * (C + z);
-  if (w.approximate) {
-    const int shift =
-        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * w.zd - w.DRLo))) -
-        w.toTableMinutes;
-    n -= shift;
-    eventMinutes -= shift;
-  }
+  n -= shift;
+  const double eventMinutes = 60.0 * (C + z) - shift;
   const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
   const bool set = w.V0 > 0.0 && w.V2 < 0.0;
   // 13. Upper limb.
@@ -134,9 +137,9 @@ void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
   const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
-  // An event of the day before or of the next day is dropped (the approximate method with
-  // daylight saving searches the day before for its own); one in the day's last half minute
-  // keeps its own day and prints 2359, not 2400.
+  // An event of the day before or of the next day is dropped (the approximate method searches
+  // those days for the events its corrections carry onto the date); one in the day's last half
+  // minute keeps its own day and prints 2359, not 2400.
   if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
   n = std::min(n, 1439);
   MoonEvent ev;
@@ -161,8 +164,8 @@ void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
   std::vector<std::string> notes;
   if (w.riseFound == 0 && w.setFound == 0) {
-    if (w.V2 < 0.0) notes.push_back("Moon down all day.");
-    if (w.V2 > 0.0) notes.push_back("Moon up all day.");
+    if (w.dateEndV < 0.0) notes.push_back("Moon down all day.");
+    if (w.dateEndV > 0.0) notes.push_back("Moon up all day.");
   } else {
     if (w.riseFound == 0) notes.push_back("No moonrise this date.");
     if (w.setFound == 0) notes.push_back("No moonset this date.");
@@ -313,25 +316,37 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
     r.Searched = true;
     Search w;
     w.approximate = approximate;
-    w.zd = zd;
-    w.DRLo = s.Alt.DRLo;
+    if (approximate) {
+      w.longitudeMinutes =
+          numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * zd - s.Alt.DRLo)));
+    }
     w.center = in.CenterZn;
     // 5. 0h UT of the date as entered.
     const double d =
         almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
                                 numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
         2451545.0;
-    // The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
-    // standard zone time; daylight saving moves them an hour on, so the last hour of the day
-    // before comes onto the date.
-    const int daylightSaving =
-        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (zd - zdTable)));
-    if (approximate && daylightSaving != 0) {
-      w.toTableMinutes = daylightSaving - 1440;
-      SearchDay(s, w, d - 1.0, zoneFraction, longitudeFraction, r);
+    if (!approximate) {
+      SearchDay(s, w, d, zoneFraction, longitudeFraction, r);
+    } else {
+      // The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
+      // standard zone time by the longitude and then by the daylight-saving hour. Those
+      // corrections move the Greenwich day against the date: where they add minutes (west of
+      // the zone meridian, daylight saving) the end of the day before comes onto the date and
+      // the end of the day leaves it; where they take minutes off (east of it) the start of
+      // the day leaves the date and the start of the next day comes onto it. Every Greenwich
+      // day that reaches into the date is searched, in order, and each event is printed on the
+      // one date its zone time falls on.
+      const int daylightSaving =
+          numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (zd - zdTable)));
+      const int offset = daylightSaving - w.longitudeMinutes;
+      for (int k = -2; k <= 2; ++k) {
+        const int start = 1440 * k + offset;  // the Greenwich day's 0000 in zone minutes
+        if (start >= 1440 || start + 1440 <= 0) continue;
+        w.toTableMinutes = daylightSaving + 1440 * k;
+        SearchDay(s, w, d + k, zoneFraction, longitudeFraction, r);
+      }
     }
-    w.toTableMinutes = daylightSaving;
-    SearchDay(s, w, d, zoneFraction, longitudeFraction, r);
     // 13.
     MoonEventNotes(w, r);
   }

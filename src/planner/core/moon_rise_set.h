@@ -7,9 +7,10 @@
 // gives the time of a sign change. The approximate method does the same search for the
 // Greenwich meridian and corrects the times by the longitude difference from the zone
 // meridian, then by the daylight-saving hour, so that every time of the line is in the
-// table's zone time; with daylight saving the day before is searched too, for the events
-// the hour carries onto the date. The phase (illuminated percentage at zone time 1200, waxing or
-// waning) uses the full Moon series.
+// table's zone time; the Greenwich day before or after is searched too where those
+// corrections carry its events onto the date, and each event is printed on the one date its
+// zone time falls on. The phase (illuminated percentage at zone time 1200, waxing or waning)
+// uses the full Moon series.
 #pragma once
 
 #include <string>
@@ -46,8 +47,8 @@ struct MoonText {
 // One printed rise or set.
 struct MoonEvent {
   bool Rise = false;    // "Moonrise" (else "Moonset")
-  int Hour = 0;         // C, the hour of the day searched (0..23; the day before's for an
-                        // approximate event that daylight saving carries onto the date)
+  int Hour = 0;         // C, the hour of the day searched (0..23; of the Greenwich day
+                        // before or after for an approximate event carried onto the date)
   double Fraction = 0;  // z, the fraction of that hour
   int ZoneMinutes = 0;  // n, minutes of zone time, 0..1439
   double ZnLimb = 0;    // upper-limb azimuth, 0.1 degree
