@@ -1500,10 +1500,11 @@ TEST_F(PlacesWindow, ALinkLeadingNowhereMakesNoFile) {
   EXPECT_TRUE(IsLink(kFavoritePlacesFile));
 }
 
-// The closing questions in the real message box, with the student's keys. "Save Location List?":
-// Enter saves; Escape keeps the window open with its list, also when it is the program's last
-// window (the program goes on). "Close the window without saving the list?" (the list cannot be
-// saved): Enter and Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
+// The closing questions in the real message box, with the student's keys. "Save Location List?"
+// shows Yes, No and Cancel: Enter saves; Escape and the box's close button answer Cancel, which
+// keeps the window open with its list, also when it is the program's last window (the program
+// goes on). "Close the window without saving the list?" (the list cannot be saved): Enter and
+// Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
 TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   Form7 &w = Open();
   platform::OpenFormOrNull("Form3")->close();  // this window is the last one
@@ -1512,18 +1513,24 @@ TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   TypeHome(w);
   click(w, "cmdAddLocation");
   const QStringList typed = w.ListLines();
-  {
-    KeysInBoxes keys({Qt::Key_Escape});
-    w.close();
-    processEvents();
-    EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
-    EXPECT_TRUE(keys.allPressed());
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "the close button" : "Escape");
+    {
+      KeysInBoxes keys(closeBox ? std::vector<Qt::Key>{} : std::vector<Qt::Key>{Qt::Key_Escape});
+      w.close();
+      processEvents();
+      EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
+      EXPECT_EQ(keys.buttons(), QList<QMessageBox::StandardButtons>{
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), closeBox ? 1 : 0);  // closed by its close button
+    }
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+    EXPECT_EQ(w.ListLines(), typed);
+    EXPECT_EQ(w.ChangeCount(), 1);
+    EXPECT_EQ(FileBytes(), QByteArray());
   }
-  EXPECT_FALSE(ended());
-  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
-  EXPECT_EQ(w.ListLines(), typed);
-  EXPECT_EQ(w.ChangeCount(), 1);
-  EXPECT_EQ(FileBytes(), QByteArray());
 
   // The list cannot be saved (a folder takes the file's place).
   ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
