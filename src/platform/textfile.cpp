@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -31,17 +32,78 @@ QString TooLarge(qint64 maxBytes) {
 QString SystemReason(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
 #ifdef Q_OS_UNIX
+// What a symbolic link holds: the name it leads to, as written in it.
+QByteArray LinkTarget(const QByteArray &link) {
+  QByteArray target(4096, '\0');
+  const ssize_t n = ::readlink(link.constData(), target.data(), static_cast<size_t>(target.size()));
+  target.resize(n > 0 ? n : 0);
+  return target;
+}
+
 // Why a name that leads to no file is no name to read or to create: a symbolic link whose target
-// does not exist (a file made through it would appear wherever the link points, unseen). Empty
-// when the name is no such link.
+// does not exist (a file made through it would appear wherever the link points, unseen). A chain
+// of links is followed to its first name that does not exist, which is named: the link's own
+// target when that is missing, else the links the chain passes through on the way. Empty when
+// the name is no such link.
 QString DanglingLink(const QByteArray &path) {
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-  QByteArray target(4096, '\0');
-  const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
-  target.resize(n > 0 ? n : 0);
-  return QStringLiteral("it is a link to \"%1\", which does not exist")
-      .arg(QFile::decodeName(target));
+  QStringList names;  // the names the chain leads to, as each link holds them
+  QByteArray link = path;
+  // As many links as the system follows in one name (its ELOOP limit).
+  constexpr int kMostLinks = 40;
+  for (bool missing = false; !missing;) {
+    if (names.size() == kMostLinks) return {};
+    const QByteArray target = LinkTarget(link);
+    if (target.isEmpty()) return {};
+    names << QFile::decodeName(target);
+    // A relative target is read from the link's own folder.
+    const qsizetype slash = link.lastIndexOf('/');
+    const QByteArray next =
+        target.startsWith('/') || slash < 0 ? target : link.left(slash + 1) + target;
+    if (::lstat(next.constData(), &st) != 0) {
+      if (errno != ENOENT) return {};
+      missing = true;
+    } else if (!S_ISLNK(st.st_mode)) {
+      return {};
+    }
+    link = next;
+  }
+  if (names.size() == 1)
+    return QStringLiteral("it is a link to \"%1\", which does not exist").arg(names.first());
+  const QString last = names.takeLast(), first = names.takeFirst();
+  const QString through =
+      names.isEmpty() ? QString()
+                      : QStringLiteral(" through \"%1\"").arg(names.join(QStringLiteral("\", \"")));
+  return QStringLiteral("it is a link to \"%1\", which leads%2 to \"%3\", which does not exist")
+      .arg(first, through, last);
+}
+
+// Why a save cannot write its new file where it must: the folder that is to hold the file (the
+// folder of the file at the end of the name's links, or of the free name) may not be written by
+// this user. The new file is written beside the old one there and then takes its place, so a
+// file the user may write in a folder the user may not cannot be saved: the folder is the cause.
+// Empty when the folder may be written, or when it cannot be found (the write then says why).
+QString FolderNotWritable(const QByteArray &path, bool replacing) {
+  QByteArray file = path;
+  if (replacing) {
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real) return {};
+    file = real;
+    std::free(real);
+  }
+  const qsizetype slash = file.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : file.left(slash > 0 ? slash : 1);
+  char *real = ::realpath(folder.constData(), nullptr);
+  if (!real) return {};
+  const QByteArray shown = real;
+  std::free(real);
+  if (::access(shown.constData(), W_OK | X_OK) == 0) return {};
+  const QString reason = SystemReason(errno);
+  return QStringLiteral(
+             "the folder \"%1\", where a save writes the new file, cannot be written "
+             "in (%2)")
+      .arg(QFile::decodeName(shown), reason);
 }
 #endif
 
@@ -192,6 +254,10 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
   } else if (const QString dangling = DanglingLink(path); !dangling.isEmpty()) {
     // Nothing is created through a link that leads nowhere.
     SetError(error, dangling);
+    return false;
+  }
+  if (const QString folder = FolderNotWritable(path, replacing); !folder.isEmpty()) {
+    SetError(error, folder);
     return false;
   }
 #else
