@@ -212,8 +212,11 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
   return true;
 }
 
-bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
-                    qint64 maxBytes) {
+namespace {
+
+// The file's bytes: every line followed by CR LF, in ISO 8859-1, or the whole file in UTF-8 when
+// a line holds a character beyond it, so that no character is ever lost.
+QByteArray EncodeLines(const QStringList &lines) {
   bool singleByte = true;
   for (const QString &line : lines)
     for (const QChar c : line)
@@ -223,21 +226,34 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     bytes += singleByte ? line.toLatin1() : line.toUtf8();
     bytes += "\r\n";
   }
-  if (bytes.size() > maxBytes) {
-    SetError(error, QStringLiteral("it would be larger than %1 KB, more than the program reads "
-                                   "back from such a file")
-                        .arg(maxBytes / 1024));
-    return false;
-  }
+  return bytes;
+}
 
-  // Only a regular file is replaced (the name's links followed), or a name that is not there
-  // yet: a device, a pipe or a folder in its place is left alone.
+// No file is written that the program would refuse to read back for its size.
+bool FitsTheBound(const QByteArray &bytes, qint64 maxBytes, QString *error) {
+  if (bytes.size() <= maxBytes) return true;
+  SetError(error, QStringLiteral("it would be larger than %1 KB, more than the program reads "
+                                 "back from such a file")
+                      .arg(maxBytes / 1024));
+  return false;
+}
+
+// What the write replaces: an old regular file (its owner, group and mode kept), or nothing.
+struct WriteTarget {
+  bool replacing = false;
 #ifdef Q_OS_UNIX
   struct stat old {};
-  bool replacing = false;
+#endif
+};
+
+// Only a regular file is replaced (the name's links followed), or a name that is not there yet:
+// a device, a pipe or a folder in its place is left alone, as is a file the user may not write,
+// a link leading nowhere and a folder the new file cannot be written in.
+bool CheckTarget(const QString &fileName, WriteTarget &target, QString *error) {
+#ifdef Q_OS_UNIX
   const QByteArray path = QFile::encodeName(fileName);
-  if (::stat(path.constData(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) {
+  if (::stat(path.constData(), &target.old) == 0) {
+    if (!S_ISREG(target.old.st_mode)) {
       SetError(error, NotRegular());
       return false;
     }
@@ -247,7 +263,7 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
       SetError(error, SystemReason(errno));
       return false;
     }
-    replacing = true;
+    target.replacing = true;
   } else if (errno != ENOENT) {
     SetError(error, SystemReason(errno));
     return false;
@@ -256,7 +272,7 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     SetError(error, dangling);
     return false;
   }
-  if (const QString folder = FolderNotWritable(path, replacing); !folder.isEmpty()) {
+  if (const QString folder = FolderNotWritable(path, target.replacing); !folder.isEmpty()) {
     SetError(error, folder);
     return false;
   }
@@ -266,11 +282,14 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     return false;
   }
 #endif
+  return true;
+}
 
-  // Unbuffered, so that every byte is written here and a failure is seen here with the system's
-  // reason; commit would otherwise put a short (even empty) temporary file in place of the old
-  // one when the disk is full. A short write is followed by the rest, whose failure says why.
-  QSaveFile file(fileName);
+// Writes every byte into the new file beside the old one. Unbuffered, so that every byte is
+// written here and a failure is seen here with the system's reason; commit would otherwise put a
+// short (even empty) temporary file in place of the old one when the disk is full. A short write
+// is followed by the rest, whose failure says why.
+bool WriteBytes(QSaveFile &file, const QByteArray &bytes, QString *error) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     SetError(error, file.errorString());
     return false;
@@ -289,11 +308,18 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     file.cancelWriting();
     return false;
   }
+  return true;
+}
+
+// The new file keeps the old one's owner, group and permission bits.
+bool KeepOwnerAndMode(QSaveFile &file, const WriteTarget &target, QString *error) {
 #ifdef Q_OS_UNIX
-  // The new file keeps the old one's owner and group where this process may give them (a save
-  // by root leaves the student's file the student's own, so that the student's next save does
-  // not fail); where it may not, the file is the saver's, as any file the saver makes.
-  if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+  if (!target.replacing) return true;
+  const struct stat &old = target.old;
+  // The old owner and group where this process may give them (a save by root leaves the
+  // student's file the student's own, so that the student's next save does not fail); where it
+  // may not, the file is the saver's, as any file the saver makes.
+  if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
       ::fchown(file.handle(), old.st_uid, old.st_gid) != 0) {
     // A user who may not give the file away may still keep its group, one of the user's own.
     if (errno != EPERM ||
@@ -303,20 +329,40 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
       return false;
     }
   }
-  // The new file takes the old one's permission bits exactly (a read-only file stays read-only
-  // for a user who may still replace it); they are set after the owner, whose change clears the
-  // set-user and set-group bits.
-  if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
+  // The old permission bits exactly (a read-only file stays read-only for a user who may still
+  // replace it); they are set after the owner, whose change clears the set-user and set-group
+  // bits.
+  if (::fchmod(file.handle(), old.st_mode & 07777) != 0) {
     SetError(error, SystemReason(errno));
     file.cancelWriting();
     return false;
   }
+#else
+  Q_UNUSED(file);
+  Q_UNUSED(target);
+  Q_UNUSED(error);
 #endif
-  if (!file.commit()) {
-    SetError(error, file.errorString());
-    return false;
-  }
   return true;
+}
+
+// The new file takes the old one's place, only now that all of it is on the disk.
+bool PutInPlace(QSaveFile &file, QString *error) {
+  if (file.commit()) return true;
+  SetError(error, file.errorString());
+  return false;
+}
+
+}  // namespace
+
+bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
+                    qint64 maxBytes) {
+  const QByteArray bytes = EncodeLines(lines);
+  if (!FitsTheBound(bytes, maxBytes, error)) return false;
+  WriteTarget target;
+  if (!CheckTarget(fileName, target, error)) return false;
+  QSaveFile file(fileName);
+  return WriteBytes(file, bytes, error) && KeepOwnerAndMode(file, target, error) &&
+         PutInPlace(file, error);
 }
 
 QString QuotedLine(int lineNumber, const QString &line) {
