@@ -443,8 +443,11 @@ void Form17::connectHandlers() {
       platform::Guard(
           name, [&] { KeyDone(w); }, this);
     };
-    // A text pasted from the box's menu is taken as typed: the others follow it.
+    // A heading box's text changed by the student (a key, a paste) is a heading typed: the box
+    // tells so before its change handlers run. A text pasted from the box's menu is taken as
+    // typed: the others follow it.
     connect(b, &QLineEdit::textEdited, this, [this, w, name] {
+      if (w == Box::True || w == Box::Magnetic || w == Box::Compass) typedHeading_ = w;
       if (!inKey_)
         platform::Guard(
             name, [&] { KeyDone(w); }, this);
@@ -468,6 +471,7 @@ void Form17::connectHandlers() {
 
 void Form17::Form_Initialize() {
   reportedRows_.clear();
+  typedHeading_.reset();
   Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
   values_ = CompassValues{};
   MagneticDriven = false;
@@ -482,6 +486,7 @@ void Form17::Form_Load() {
   txtYI->setText(QString::number(platform::Today().year()));
   Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
   values_ = CompassValues{};
+  typedHeading_.reset();
   MagneticDriven = false;
   CompassDriven = false;
 }
@@ -504,6 +509,13 @@ void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Helpers ----------------------------------------------------------------------------------
 
 bool Form17::TableInUse() const { return chkDev->isChecked(); }
+
+// Whether the headings shown follow from one the student typed: the heading box last typed into
+// holds text. While none does (a variation typed into an empty section writes Magnetic 000 from
+// the empty box), the headings are no course or bearing of the student's.
+bool Form17::HeadingTyped() const {
+  return typedHeading_ && !BoxOf(*typedHeading_)->text().isEmpty();
+}
 
 void Form17::SetTableInUse(bool on) { chkDev->setChecked(on); }
 Carry Form17::Direction() const { return optUp->isChecked() ? Carry::Up : Carry::Down; }
@@ -708,11 +720,14 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
 
 // A row of the table that the interpolation needs holds a magnetic heading out of range: no
 // deviation is worked from it. The student is told which row; the boxes typed stay as they are,
-// and the caller empties what would have followed from the table. True when so.
+// and the caller empties what would have followed from the table. True when so. While no heading
+// was typed, nothing is said of a row: the heading worked from the empty boxes is none of the
+// student's, and the message would take the focus from the box being typed into.
 bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed) {
   const std::array<std::optional<double>, kDeviationRows> column = table.MagneticColumn();
   const std::vector<int> bad = RowsOutOfRange(column, needed);
   if (bad.empty()) return false;
+  if (!HeadingTyped()) return true;
   // Told once: the same rows refused again, key after key in one box, are not reported again
   // until a deviation has been worked, another box typed into, the section cleared (as every
   // change of a row clears it) or the table box ticked anew.

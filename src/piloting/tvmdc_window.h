@@ -125,6 +125,10 @@ class Form17 : public platform::Form, public DeviationTableUser {
   // The table rows out of range last reported (empty once a deviation has been worked).
   std::vector<int> reportedRows_;
   std::optional<Box> lastKeyBox_;  // the box of the latest key
+  // The heading box (True, Magnetic or Compass) the student last typed into, since the section
+  // was last cleared: none while every heading shown follows from empty boxes.
+  std::optional<Box> typedHeading_;
+  bool HeadingTyped() const;
 };
 
 }  // namespace piloting

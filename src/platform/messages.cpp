@@ -1,11 +1,9 @@
 #include "platform/messages.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSpacerItem>
 
@@ -18,37 +16,6 @@ bool g_scripted = false;
 bool g_showing = false;
 MsgResponder g_responder;
 QList<MsgRecord> g_recorded;
-
-// A message box whose Escape, and whose own close button, may answer Cancel: the box closes
-// with neither of its buttons pressed.
-class KeyedBox : public QMessageBox {
- public:
-  KeyedBox(QWidget *owner, bool escapeCancels)
-      : QMessageBox(owner), escapeCancels_(escapeCancels) {}
-  bool cancelled() const { return cancelled_; }
-
- protected:
-  void keyPressEvent(QKeyEvent *event) override {
-    if (escapeCancels_ && event->matches(QKeySequence::Cancel)) {
-      cancelled_ = true;
-      reject();
-      return;
-    }
-    QMessageBox::keyPressEvent(event);
-  }
-  void closeEvent(QCloseEvent *event) override {
-    if (!escapeCancels_) {
-      QMessageBox::closeEvent(event);
-      return;
-    }
-    cancelled_ = true;
-    QDialog::closeEvent(event);
-  }
-
- private:
-  bool escapeCancels_;
-  bool cancelled_ = false;
-};
 
 // The answer Escape gives to a question.
 MsgAnswer EscapeAnswer(MsgKeys keys) {
@@ -90,7 +57,7 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     return question && answer == MsgAnswer::Cancel ? EscapeAnswer(keys) : answer;
   }
   // On the heap: should its owner go while the box is up, the box goes with it.
-  QPointer<KeyedBox> box = new KeyedBox(owner, question && keys == MsgKeys::EscapeCancels);
+  QPointer<QMessageBox> box = new QMessageBox(owner);
   box->setWindowTitle(caption);
   box->setText(text);
   switch (icon) {
@@ -100,8 +67,13 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
   }
-  if (question) {
-    // Escape answers No (the box's one button of the No role) unless the box cancels.
+  if (question && keys == MsgKeys::EscapeCancels) {
+    // Escape and the box's own close button press Cancel, which the box shows.
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+  } else if (question) {
+    // Escape and the close button answer No (the box's one button of the No role).
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(keys == MsgKeys::NoByDefault ? QMessageBox::No : QMessageBox::Yes);
   } else {
@@ -119,7 +91,7 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
   const int r = box->exec();
   g_showing = false;
   // A box gone with its owner gave no answer: the work is kept, as Escape keeps it.
-  const bool cancelled = !box || box->cancelled();
+  const bool cancelled = !box || r == QMessageBox::Cancel;
   delete box.data();
   if (!question) return MsgAnswer::Ok;
   if (cancelled) return EscapeAnswer(keys);

@@ -4,7 +4,8 @@
 // A question says what its keys answer (MsgKeys): Enter presses its default button, and Escape
 // (or the box's own close button) gives the answer that keeps the student's work. A question whose
 // Yes throws typing away has No as its default; a question where No throws it away ("Save ...?"
-// on closing) lets Escape answer Cancel, which gives neither answer.
+// on closing) shows a third button, Cancel, which gives neither answer: Escape and the box's close
+// button press it.
 //
 // A box opens over the window the student is using: the window of the control that raised it
 // when it is given and on the screen, else the active window. It is wide enough for its title
@@ -27,7 +28,8 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 enum class MsgKeys {
   YesByDefault,   // Enter Yes, Escape No: neither answer loses anything ("Are you sure?")
   NoByDefault,    // Enter No, Escape No: Yes throws typing away ("Close without saving?")
-  EscapeCancels,  // Enter Yes, Escape Cancel: No throws typing away, Yes keeps it ("Save?")
+  EscapeCancels,  // Yes, No and Cancel shown; Enter Yes, Escape Cancel: No throws typing away
+                  // ("Save?")
 };
 
 struct MsgRecord {

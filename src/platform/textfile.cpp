@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #endif
 
@@ -31,17 +32,78 @@ QString TooLarge(qint64 maxBytes) {
 QString SystemReason(int number) { return QString::fromLocal8Bit(std::strerror(number)); }
 
 #ifdef Q_OS_UNIX
+// What a symbolic link holds: the name it leads to, as written in it.
+QByteArray LinkTarget(const QByteArray &link) {
+  QByteArray target(4096, '\0');
+  const ssize_t n = ::readlink(link.constData(), target.data(), static_cast<size_t>(target.size()));
+  target.resize(n > 0 ? n : 0);
+  return target;
+}
+
 // Why a name that leads to no file is no name to read or to create: a symbolic link whose target
-// does not exist (a file made through it would appear wherever the link points, unseen). Empty
-// when the name is no such link.
+// does not exist (a file made through it would appear wherever the link points, unseen). A chain
+// of links is followed to its first name that does not exist, which is named: the link's own
+// target when that is missing, else the links the chain passes through on the way. Empty when
+// the name is no such link.
 QString DanglingLink(const QByteArray &path) {
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return {};
-  QByteArray target(4096, '\0');
-  const ssize_t n = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
-  target.resize(n > 0 ? n : 0);
-  return QStringLiteral("it is a link to \"%1\", which does not exist")
-      .arg(QFile::decodeName(target));
+  QStringList names;  // the names the chain leads to, as each link holds them
+  QByteArray link = path;
+  // As many links as the system follows in one name (its ELOOP limit).
+  constexpr int kMostLinks = 40;
+  for (bool missing = false; !missing;) {
+    if (names.size() == kMostLinks) return {};
+    const QByteArray target = LinkTarget(link);
+    if (target.isEmpty()) return {};
+    names << QFile::decodeName(target);
+    // A relative target is read from the link's own folder.
+    const qsizetype slash = link.lastIndexOf('/');
+    const QByteArray next =
+        target.startsWith('/') || slash < 0 ? target : link.left(slash + 1) + target;
+    if (::lstat(next.constData(), &st) != 0) {
+      if (errno != ENOENT) return {};
+      missing = true;
+    } else if (!S_ISLNK(st.st_mode)) {
+      return {};
+    }
+    link = next;
+  }
+  if (names.size() == 1)
+    return QStringLiteral("it is a link to \"%1\", which does not exist").arg(names.first());
+  const QString last = names.takeLast(), first = names.takeFirst();
+  const QString through =
+      names.isEmpty() ? QString()
+                      : QStringLiteral(" through \"%1\"").arg(names.join(QStringLiteral("\", \"")));
+  return QStringLiteral("it is a link to \"%1\", which leads%2 to \"%3\", which does not exist")
+      .arg(first, through, last);
+}
+
+// Why a save cannot write its new file where it must: the folder that is to hold the file (the
+// folder of the file at the end of the name's links, or of the free name) may not be written by
+// this user. The new file is written beside the old one there and then takes its place, so a
+// file the user may write in a folder the user may not cannot be saved: the folder is the cause.
+// Empty when the folder may be written, or when it cannot be found (the write then says why).
+QString FolderNotWritable(const QByteArray &path, bool replacing) {
+  QByteArray file = path;
+  if (replacing) {
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real) return {};
+    file = real;
+    std::free(real);
+  }
+  const qsizetype slash = file.lastIndexOf('/');
+  const QByteArray folder = slash < 0 ? QByteArray(".") : file.left(slash > 0 ? slash : 1);
+  char *real = ::realpath(folder.constData(), nullptr);
+  if (!real) return {};
+  const QByteArray shown = real;
+  std::free(real);
+  if (::access(shown.constData(), W_OK | X_OK) == 0) return {};
+  const QString reason = SystemReason(errno);
+  return QStringLiteral(
+             "the folder \"%1\", where a save writes the new file, cannot be written "
+             "in (%2)")
+      .arg(QFile::decodeName(shown), reason);
 }
 #endif
 
@@ -150,8 +212,11 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
   return true;
 }
 
-bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
-                    qint64 maxBytes) {
+namespace {
+
+// The file's bytes: every line followed by CR LF, in ISO 8859-1, or the whole file in UTF-8 when
+// a line holds a character beyond it, so that no character is ever lost.
+QByteArray EncodeLines(const QStringList &lines) {
   bool singleByte = true;
   for (const QString &line : lines)
     for (const QChar c : line)
@@ -161,21 +226,34 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     bytes += singleByte ? line.toLatin1() : line.toUtf8();
     bytes += "\r\n";
   }
-  if (bytes.size() > maxBytes) {
-    SetError(error, QStringLiteral("it would be larger than %1 KB, more than the program reads "
-                                   "back from such a file")
-                        .arg(maxBytes / 1024));
-    return false;
-  }
+  return bytes;
+}
 
-  // Only a regular file is replaced (the name's links followed), or a name that is not there
-  // yet: a device, a pipe or a folder in its place is left alone.
+// No file is written that the program would refuse to read back for its size.
+bool FitsTheBound(const QByteArray &bytes, qint64 maxBytes, QString *error) {
+  if (bytes.size() <= maxBytes) return true;
+  SetError(error, QStringLiteral("it would be larger than %1 KB, more than the program reads "
+                                 "back from such a file")
+                      .arg(maxBytes / 1024));
+  return false;
+}
+
+// What the write replaces: an old regular file (its owner, group and mode kept), or nothing.
+struct WriteTarget {
+  bool replacing = false;
 #ifdef Q_OS_UNIX
   struct stat old {};
-  bool replacing = false;
+#endif
+};
+
+// Only a regular file is replaced (the name's links followed), or a name that is not there yet:
+// a device, a pipe or a folder in its place is left alone, as is a file the user may not write,
+// a link leading nowhere and a folder the new file cannot be written in.
+bool CheckTarget(const QString &fileName, WriteTarget &target, QString *error) {
+#ifdef Q_OS_UNIX
   const QByteArray path = QFile::encodeName(fileName);
-  if (::stat(path.constData(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) {
+  if (::stat(path.constData(), &target.old) == 0) {
+    if (!S_ISREG(target.old.st_mode)) {
       SetError(error, NotRegular());
       return false;
     }
@@ -185,7 +263,7 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
       SetError(error, SystemReason(errno));
       return false;
     }
-    replacing = true;
+    target.replacing = true;
   } else if (errno != ENOENT) {
     SetError(error, SystemReason(errno));
     return false;
@@ -194,17 +272,24 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     SetError(error, dangling);
     return false;
   }
+  if (const QString folder = FolderNotWritable(path, target.replacing); !folder.isEmpty()) {
+    SetError(error, folder);
+    return false;
+  }
 #else
   if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile()) {
     SetError(error, NotRegular());
     return false;
   }
 #endif
+  return true;
+}
 
-  // Unbuffered, so that every byte is written here and a failure is seen here with the system's
-  // reason; commit would otherwise put a short (even empty) temporary file in place of the old
-  // one when the disk is full. A short write is followed by the rest, whose failure says why.
-  QSaveFile file(fileName);
+// Writes every byte into the new file beside the old one. Unbuffered, so that every byte is
+// written here and a failure is seen here with the system's reason; commit would otherwise put a
+// short (even empty) temporary file in place of the old one when the disk is full. A short write
+// is followed by the rest, whose failure says why.
+bool WriteBytes(QSaveFile &file, const QByteArray &bytes, QString *error) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     SetError(error, file.errorString());
     return false;
@@ -223,11 +308,18 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
     file.cancelWriting();
     return false;
   }
+  return true;
+}
+
+// The new file keeps the old one's owner, group and permission bits.
+bool KeepOwnerAndMode(QSaveFile &file, const WriteTarget &target, QString *error) {
 #ifdef Q_OS_UNIX
-  // The new file keeps the old one's owner and group where this process may give them (a save
-  // by root leaves the student's file the student's own, so that the student's next save does
-  // not fail); where it may not, the file is the saver's, as any file the saver makes.
-  if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+  if (!target.replacing) return true;
+  const struct stat &old = target.old;
+  // The old owner and group where this process may give them (a save by root leaves the
+  // student's file the student's own, so that the student's next save does not fail); where it
+  // may not, the file is the saver's, as any file the saver makes.
+  if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
       ::fchown(file.handle(), old.st_uid, old.st_gid) != 0) {
     // A user who may not give the file away may still keep its group, one of the user's own.
     if (errno != EPERM ||
@@ -237,20 +329,40 @@ bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *
       return false;
     }
   }
-  // The new file takes the old one's permission bits exactly (a read-only file stays read-only
-  // for a user who may still replace it); they are set after the owner, whose change clears the
-  // set-user and set-group bits.
-  if (replacing && ::fchmod(file.handle(), old.st_mode & 07777) != 0) {
+  // The old permission bits exactly (a read-only file stays read-only for a user who may still
+  // replace it); they are set after the owner, whose change clears the set-user and set-group
+  // bits.
+  if (::fchmod(file.handle(), old.st_mode & 07777) != 0) {
     SetError(error, SystemReason(errno));
     file.cancelWriting();
     return false;
   }
+#else
+  Q_UNUSED(file);
+  Q_UNUSED(target);
+  Q_UNUSED(error);
 #endif
-  if (!file.commit()) {
-    SetError(error, file.errorString());
-    return false;
-  }
   return true;
+}
+
+// The new file takes the old one's place, only now that all of it is on the disk.
+bool PutInPlace(QSaveFile &file, QString *error) {
+  if (file.commit()) return true;
+  SetError(error, file.errorString());
+  return false;
+}
+
+}  // namespace
+
+bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
+                    qint64 maxBytes) {
+  const QByteArray bytes = EncodeLines(lines);
+  if (!FitsTheBound(bytes, maxBytes, error)) return false;
+  WriteTarget target;
+  if (!CheckTarget(fileName, target, error)) return false;
+  QSaveFile file(fileName);
+  return WriteBytes(file, bytes, error) && KeepOwnerAndMode(file, target, error) &&
+         PutInPlace(file, error);
 }
 
 QString QuotedLine(int lineNumber, const QString &line) {

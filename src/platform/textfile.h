@@ -21,7 +21,9 @@
 // creates the file where the name is free: a link is followed, and a device, a pipe or a folder
 // in the file's place (or at the end of the link) is refused and left alone, as is a link whose
 // target does not exist: no file is created through it (reading it is refused with that reason
-// too). The write goes through
+// too, naming the first name of a chain of links that does not exist). A file in a folder the
+// user may not write (the folder at the end of the name's links) is refused naming the folder,
+// since the new file is written there beside the old one. The write goes through
 // QSaveFile: the lines go to a temporary file beside the old one, which replaces it only when every
 // byte reached the disk without error, so a write that fails (a full disk, or the process's
 // file-size limit, whose signal the program ignores from its start: platform/process.h) leaves the

@@ -353,7 +353,8 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
 }
 
 // The rows an interpolation works from, and those of them out of range: for a compass heading the
-// two ends of its interval (compass 315 to 359 ends on the north row), for a magnetic heading all.
+// two ends of its interval (compass 316 to 359 ends on the north row) or the row it is on, for a
+// magnetic heading all.
 TEST(DeviationTable, AnInterpolationNamesTheRowsOutOfRangeItNeeds) {
   std::array<std::optional<double>, kDeviationRows> typed{400,          42,  999, 135,
                                                           std::nullopt, 228, 272, 316};
@@ -361,10 +362,12 @@ TEST(DeviationTable, AnInterpolationNamesTheRowsOutOfRangeItNeeds) {
     double compass;
     std::vector<int> rows, bad;
   };
-  const Case cases[] = {{0, {0, 1}, {0}},  {44.9, {0, 1}, {0}}, {45, {1, 2}, {2}},
-                        {89, {1, 2}, {2}}, {90, {2, 3}, {2}},   {135, {3, 4}, {}},
-                        {200, {4, 5}, {}}, {315, {7, 8}, {0}},  {359, {7, 8}, {0}},
-                        {360, {}, {}}};
+  // A heading on a row needs that row alone: the other end of the interval has no weight there.
+  const Case cases[] = {{0, {0}, {0}},      {0.1, {0, 1}, {0}}, {44.9, {0, 1}, {0}},
+                        {45, {1}, {}},      {46, {1, 2}, {2}},  {89, {1, 2}, {2}},
+                        {90, {2}, {2}},     {135, {3}, {}},     {200, {4, 5}, {}},
+                        {270, {6}, {}},     {315, {7}, {}},     {316, {7, 8}, {0}},
+                        {359, {7, 8}, {0}}, {360, {}, {}}};
   for (const Case &c : cases) {
     EXPECT_EQ(RowsForCompass(c.compass), c.rows) << c.compass;
     EXPECT_EQ(RowsOutOfRange(typed, RowsForCompass(c.compass)), c.bad) << c.compass;

@@ -434,6 +434,7 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
   std::vector<Case> cases = {
       {"read-only", table, true},
       {"read-only in a read-only folder", table, true, true},
+      {"writable in a read-only folder", table, false, true},
       {"UTF-8 mark", "\xEF\xBB\xBF" + table},
       {"LF line ends", "358\n42\n88\n135\n"},
       {"cut last line", "358\r\n42\r\n88"},
@@ -504,14 +505,20 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     typeRow(*again, row, heading);
     std::array<QString, 8> changed = rows;
     changed[static_cast<std::size_t>(row)] = heading;
-    if (!c.readOnly) {
+    if (!c.readOnly && !c.readOnlyFolder) {
       again->close();
       EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
       EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
       EXPECT_EQ(fileBytes(), FileFor(changed));
       continue;
     }
-    const QString asked = "Deviation_Table.txt could not be saved: " + denied +
+    // A file the student may write, in the folder the student may not: the folder is the cause.
+    const QString why = c.readOnly ? denied
+                                   : "the folder \"" + QDir::current().canonicalPath() +
+                                         "\", where a save writes the new file, cannot be "
+                                         "written in (" +
+                                         denied + ")";
+    const QString asked = "Deviation_Table.txt could not be saved: " + why +
                           ".\nThe file was left as it was.\n\nClose the table without saving "
                           "the changed rows? They will be lost.";
     recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });

@@ -428,7 +428,7 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   ASSERT_TRUE(retype("txtCompass", "20"));
   EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(row(), QStringList({"018", "0", "018", "2", "20"}));
-  // Compass 135 needs rows 135 and 180 only; compass 100 needs the bad row again.
+  // Compass 135 needs its own row only; compass 100 needs the bad row again.
   ASSERT_TRUE(retype("txtCompass", "135"));
   EXPECT_EQ(row(), QStringList({"135", "0", "135", "0", "135"}));
   clearMessages();
@@ -449,4 +449,90 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"200", "5", "205", "", ""}));
 }
+
+// While no heading was typed, a row out of range is not told of: a variation typed into the empty
+// section (up: Magnetic 000 from the empty box, True from it) takes every digit and keeps the
+// focus, and leaves Deviation and Compass empty. The first heading the student types is told.
+TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
+  const QString kRow90 =
+      "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
+      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  ASSERT_TRUE(writeFile("358\r\n42\r\n999\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
+  click(*w, "chkDev");
+  ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+  showForTest(*w);
+  click(*w, "optUp");
+
+  clearMessages();
+  ASSERT_TRUE(moveFocus(*w, "txtVariation"));
+  typeKeys(*w, "txtVariation", "10");
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(row(), QStringList({"350", "10", "000", "", ""}));
+  EXPECT_EQ(QApplication::focusWidget(), box(*w, "txtVariation"));
+  // Ticked again with True and Variation both written: still nothing to tell.
+  click(*w, "chkDev");
+  click(*w, "chkDev");
+  showForTest(*w);
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(row(), QStringList({"350", "10", "000", "", ""}));
+
+  // A heading typed is one: its Magnetic needs every row, and the student is told.
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"100", "10", "110", "", ""}));
+  // Emptied by the student, True is no heading any more; nor after Clear.
+  clearMessages();
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  ASSERT_TRUE(retype("txtTrue", ""));
+  pressKey(*w, "txtTrue", Qt::Key_Backspace);
+  ASSERT_TRUE(retype("txtVariation", "7"));
+  click(*w, "cmdClear");
+  ASSERT_TRUE(retype("txtVariation", "3"));
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(row(), QStringList({"357", "3", "000", "", ""}));
+  // The first key of a heading is told at once.
+  ASSERT_TRUE(moveFocus(*w, "txtTrue"));
+  typeKeys(*w, "txtTrue", "1");
+  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(row(), QStringList({"1", "3", "004", "", ""}));
+}
+
+// A compass heading on a row (0, 45, ..., 315) needs that row alone: with the row of compass 45
+// out of range, every compass heading is typed key by key, and exactly those that need that row
+// (1 to 89) are refused, with the message whenever one of the headings the keys passed through
+// was; the others are worked.
+TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
+  const QString kRow45 =
+      "The deviation table's row for compass 45 (999) holds a magnetic heading out of range (0 "
+      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  ASSERT_TRUE(writeFile("358\r\n999\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
+  click(*w, "chkDev");
+  ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+  showForTest(*w);
+
+  const auto refused = [](int compass) { return compass >= 1 && compass <= 89; };
+  for (int c = 0; c < 360; ++c) {
+    SCOPED_TRACE(c);
+    const QString keys = QString::number(c);
+    bool told = false;  // a heading the keys pass through is refused
+    for (int n = 1; n <= keys.size(); ++n) told = told || refused(keys.left(n).toInt());
+    clearMessages();
+    ASSERT_TRUE(retype("txtCompass", keys));
+    EXPECT_EQ(messages(), told ? QStringList({kRow45}) : QStringList());
+    EXPECT_EQ(text(*w, "txtDeviation").isEmpty(), refused(c));
+    EXPECT_EQ(text(*w, "txtMagnetic").isEmpty(), refused(c));
+  }
+  // The rows' own headings, worked from their row: compass 000 (2 W), 090 (2 W), 315 (1 E).
+  const struct {
+    const char *compass;
+    QStringList shown;
+  } kOnRows[] = {{"000", {"358", "", "358", "2", "000"}},
+                 {"90", {"088", "", "088", "2", "90"}},
+                 {"315", {"316", "", "316", "1", "315"}}};
+  for (const auto &c : kOnRows) {
+    ASSERT_TRUE(retype("txtCompass", c.compass));
+    EXPECT_EQ(row(), c.shown) << c.compass;
+  }
+}
+
 }  // namespace

@@ -100,13 +100,15 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QMessageBox::StandardButtons yesNo = QMessageBox::Yes | QMessageBox::No;
   const struct {
     MsgKeys keys;
     MsgAnswer enter, escape;
+    QMessageBox::StandardButtons shown;
   } kCases[] = {
-      {MsgKeys::YesByDefault, MsgAnswer::Yes, MsgAnswer::No},
-      {MsgKeys::NoByDefault, MsgAnswer::No, MsgAnswer::No},
-      {MsgKeys::EscapeCancels, MsgAnswer::Yes, MsgAnswer::Cancel},
+      {MsgKeys::YesByDefault, MsgAnswer::Yes, MsgAnswer::No, yesNo},
+      {MsgKeys::NoByDefault, MsgAnswer::No, MsgAnswer::No, yesNo},
+      {MsgKeys::EscapeCancels, MsgAnswer::Yes, MsgAnswer::Cancel, yesNo | QMessageBox::Cancel},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(static_cast<int>(c.keys));
@@ -116,6 +118,7 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
       const MsgAnswer answer =
           MsgBox("Save?", MsgButtons::YesNo, MsgIcon::Question, QString(), &window, c.keys);
       EXPECT_EQ(answer, key == Qt::Key_Escape ? c.escape : c.enter);
+      EXPECT_EQ(keys.buttons(), QList<QMessageBox::StandardButtons>{c.shown});
       EXPECT_TRUE(keys.allPressed());
       EXPECT_EQ(keys.unexpected(), 0);
     }

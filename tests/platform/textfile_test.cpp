@@ -229,52 +229,122 @@ TEST(TextFile, OnlyARegularFileIsReplaced) {
 }
 
 // A link whose target does not exist (a file in another folder, a file in a folder that is not
-// there, a link to such a link) is neither read nor written through: both say so, and no file
-// is made where it points.
+// there, a chain of links ending nowhere) is neither read nor written through: both say so, naming
+// the first name of the chain that does not exist, and no file is made where it points.
 TEST(TextFile, ALinkLeadingNowhereIsRefused) {
   QTemporaryDir dir;
   const QString elsewhere = dir.filePath("elsewhere");
   ASSERT_TRUE(QDir().mkdir(elsewhere));
+  const QString missing = elsewhere + "/Favorite_Places.txt";
   const struct {
     const char *what;
-    QString target;  // what the link holds
-    bool viaLink;    // the name is a link to a link holding `target`
+    QStringList chain;  // the names the links hold: the name's own, then each later link's
+    QString reason;
   } kCases[] = {
-      {"a file in another folder", elsewhere + "/Favorite_Places.txt", false},
-      {"a relative name", "elsewhere/Deviation_Table.txt", false},
-      {"a folder that is not there", dir.filePath("gone/Deviation_Table.txt"), false},
-      {"through a second link", elsewhere + "/Favorite_Places.txt", true},
+      {"a file in another folder",
+       {missing},
+       "it is a link to \"" + missing + "\", which does not exist"},
+      {"a relative name",
+       {"elsewhere/Deviation_Table.txt"},
+       "it is a link to \"elsewhere/Deviation_Table.txt\", which does not exist"},
+      {"a folder that is not there",
+       {dir.filePath("gone/Deviation_Table.txt")},
+       "it is a link to \"" + dir.filePath("gone/Deviation_Table.txt") +
+           "\", which does not exist"},
+      {"through a second link",
+       {"l2", missing},
+       "it is a link to \"l2\", which leads to \"" + missing + "\", which does not exist"},
+      {"through two more links",
+       {"l2", "l3", "missing"},
+       "it is a link to \"l2\", which leads through \"l3\" to \"missing\", which does not exist"},
+      {"through links in other folders",
+       {"elsewhere/l2", "../l3", "elsewhere/missing"},
+       "it is a link to \"elsewhere/l2\", which leads through \"../l3\" to "
+       "\"elsewhere/missing\", which does not exist"},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
     const QString name = dir.filePath("name.txt");
-    const QString second = dir.filePath("second.txt");
-    QFile::remove(name);
-    QFile::remove(second);
-    ASSERT_EQ(::symlink(QFile::encodeName(c.target).constData(),
-                        QFile::encodeName(c.viaLink ? second : name).constData()),
-              0);
-    if (c.viaLink) {
-      ASSERT_EQ(::symlink("second.txt", QFile::encodeName(name).constData()), 0);
+    for (const QString &link :
+         {name, dir.filePath("l2"), dir.filePath("l3"), dir.filePath("elsewhere/l2")})
+      QFile::remove(link);
+    // name.txt holds chain[0]; the link at chain[i], read from its link's folder, holds chain[i+1].
+    QString link = name;
+    for (const QString &target : c.chain) {
+      ASSERT_EQ(
+          ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+      link = QFileInfo(QFileInfo(link).absolutePath(), target).filePath();
     }
-    const QString reason = QStringLiteral("it is a link to \"%1\", which does not exist")
-                               .arg(c.viaLink ? QStringLiteral("second.txt") : c.target);
     QString error;
     EXPECT_FALSE(platform::WriteTextLines(name, {"1", "2"}, &error));
-    EXPECT_EQ(error, reason);
+    EXPECT_EQ(error.toStdString(), c.reason.toStdString());
     QStringList lines{"stale"};
     error.clear();
     EXPECT_FALSE(platform::ReadTextLines(name, lines, &error));
-    EXPECT_EQ(error, reason);
+    EXPECT_EQ(error.toStdString(), c.reason.toStdString());
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_TRUE(wtest::IsLink(name));
     EXPECT_FALSE(QFileInfo::exists(name));
-    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("gone")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
   }
-  // A missing file that is no link is still made.
+  // A missing file that is no link is still made, and a chain that ends at a file is followed.
   QString error;
   EXPECT_TRUE(platform::WriteTextLines(dir.filePath("free.txt"), {}, &error));
+  EXPECT_TRUE(platform::WriteTextLines(dir.filePath("elsewhere/missing"), {"at the end"}, &error))
+      << error.toStdString();
+  EXPECT_TRUE(platform::WriteTextLines(dir.filePath("name.txt"), {"through"}, &error))
+      << error.toStdString();
+  EXPECT_EQ(Bytes(dir.filePath("elsewhere/missing")), QByteArray("through\r\n"));
+  EXPECT_TRUE(wtest::IsLink(dir.filePath("l3")));
+}
+
+// A file the student may write, in a folder the student may not (or reached through a link into
+// one), cannot be saved: the new file is written beside the old one, in that folder. The message
+// names the folder as the cause; a file the student may not write is named as the cause itself.
+// Run as the student, whom a folder's permissions hold (root's are not checked).
+TEST(TextFile, AFolderTheStudentMayNotWriteIsNamedAsTheCause) {
+  if (wtest::RunAsStudent()) return;
+  ASSERT_TRUE(QDir().mkdir("locked"));
+  Put("locked/Favorite_Places.txt", "old\r\n");
+  Put("locked/Deviation_Table.txt", "old\r\n");
+  Put("locked/read-only.txt", "old\r\n");
+  ASSERT_EQ(::chmod("locked/Favorite_Places.txt", 0644), 0);
+  ASSERT_EQ(::chmod("locked/Deviation_Table.txt", 0666), 0);
+  ASSERT_EQ(::chmod("locked/read-only.txt", 0444), 0);
+  ASSERT_EQ(::symlink("locked/Deviation_Table.txt", "Deviation_Table.txt"), 0);
+  ASSERT_EQ(::chmod("locked", 0555), 0);
+  const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+  const QString folder = "the folder \"" + QFileInfo("locked").canonicalFilePath() +
+                         "\", where a save writes the new file, cannot be written in (" + denied +
+                         ")";
+  const QStringList before = QDir("locked").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  const struct {
+    const char *name;
+    QString reason;
+  } kCases[] = {{"locked/Favorite_Places.txt", folder},
+                {"Deviation_Table.txt", folder},  // a link into the folder
+                {"locked/new.txt", folder},
+                {"locked/read-only.txt", denied}};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.name);
+    QString error;
+    EXPECT_FALSE(platform::WriteTextLines(c.name, {"new"}, &error));
+    EXPECT_EQ(error.toStdString(), c.reason.toStdString());
+    EXPECT_EQ(QDir("locked").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+  }
+  EXPECT_EQ(Bytes("locked/Favorite_Places.txt"), QByteArray("old\r\n"));
+  EXPECT_EQ(Bytes("Deviation_Table.txt"), QByteArray("old\r\n"));
+
+  // The folder opened: the file the student may write is saved.
+  ASSERT_EQ(::chmod("locked", 0755), 0);
+  QString error;
+  EXPECT_TRUE(platform::WriteTextLines("Deviation_Table.txt", {"new"}, &error))
+      << error.toStdString();
+  EXPECT_EQ(Bytes("locked/Deviation_Table.txt"), QByteArray("new\r\n"));
+  EXPECT_TRUE(QFile::remove("Deviation_Table.txt"));
+  EXPECT_TRUE(QDir("locked").removeRecursively());
 }
 
 // The new file has the old one's permission bits exactly, a read-only file included. A user who

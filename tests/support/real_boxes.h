@@ -39,8 +39,9 @@ class KeysInBoxes {
   KeysInBoxes(const KeysInBoxes &) = delete;
   KeysInBoxes &operator=(const KeysInBoxes &) = delete;
 
-  // The texts of the boxes that came up, in order.
+  // The texts of the boxes that came up, in order, and the buttons each showed.
   const QStringList &texts() const { return texts_; }
+  const QList<QMessageBox::StandardButtons> &buttons() const { return buttons_; }
   // Whether every key was pressed.
   bool allPressed() const { return next_ == keys_.size(); }
   // Boxes that came up with no key left for them, or stayed up five seconds after their key.
@@ -61,6 +62,7 @@ class KeysInBoxes {
     answered_ = box;
     since_.start();
     texts_ << box->text();
+    buttons_ << box->standardButtons();
     if (next_ >= keys_.size()) {
       ++unexpected_;
       box->close();
@@ -73,6 +75,7 @@ class KeysInBoxes {
   std::vector<Qt::Key> keys_;
   std::size_t next_ = 0;
   QStringList texts_;
+  QList<QMessageBox::StandardButtons> buttons_;
   int unexpected_ = 0;
   QPointer<QMessageBox> answered_;
   QElapsedTimer since_;

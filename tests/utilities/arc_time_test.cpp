@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -70,6 +71,30 @@ TEST(ArcTime, ArcAndTimeBothWays) {
   // An empty input prints nothing in its column.
   EXPECT_FALSE(utilities::Convert(ArcIn("", "")).Left.has_value());
   EXPECT_FALSE(utilities::Convert(TimeIn("")).Left.has_value());
+}
+
+// Every time of the day, against whole-number arithmetic on the seconds of time: 240 s to the
+// degree, and (s mod 240) quarters of a minute rounded half up to the tenth, (10 q + 2) div 4.
+// Five times once came out at 60.0 minutes (014000 as 24 deg 60.0'): they are named here too.
+TEST(ArcTime, TimeToArcAtEverySecondOfTheDay) {
+  const struct {
+    const char *time, *arc;
+  } kNamed[] = {
+      {"014000", " Arc          25\u00B000.0'"},  {"081200", " Arc          123\u00B000.0'"},
+      {"162000", " Arc          245\u00B000.0'"}, {"162400", " Arc          246\u00B000.0'"},
+      {"162800", " Arc          247\u00B000.0'"}, {"000001", " Arc          0\u00B000.3'"},
+      {"000003", " Arc          0\u00B000.8'"},   {"000359", " Arc          0\u00B059.8'"},
+      {"235959", " Arc          359\u00B059.8'"}};
+  for (const auto &c : kNamed) EXPECT_EQ(*utilities::Convert(TimeIn(c.time)).Left, c.arc);
+
+  for (int s = 0; s < 86400; ++s) {
+    char time[8], arc[40];
+    std::snprintf(time, sizeof time, "%02d%02d%02d", s / 3600, s / 60 % 60, s % 60);
+    const int q = s % 240, tenths = (10 * q + 2) / 4;
+    std::snprintf(arc, sizeof arc, " Arc          %d\u00B0%02d.%d'", s / 240, tenths / 10,
+                  tenths % 10);
+    ASSERT_EQ(*utilities::Convert(TimeIn(time)).Left, arc) << time;
+  }
 }
 
 struct ZoneCase {

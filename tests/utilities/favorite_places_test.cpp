@@ -1473,37 +1473,87 @@ TEST_F(PlacesWindow, APlaceWithAFigureOutOfRangeIsNamedAndNotUsed) {
   }
 }
 
-// A link at the file's name to a file that does not exist: the window says so when it opens and
-// when the list is saved, and nothing is made where the link points. Once the link leads to a
-// file, the list is saved there.
+// A link at the file's name to a file that does not exist, directly or through a chain of links
+// (file -> l2 -> l3 -> a name that does not exist): the window says so when it opens and when the
+// list is saved, naming the first name of the chain that does not exist, and nothing is made
+// where the links point. Once the chain leads to a file, the list is saved there. Run as the
+// student, who meets these messages.
 TEST_F(PlacesWindow, ALinkLeadingNowhereMakesNoFile) {
-  ASSERT_TRUE(QDir().mkdir("elsewhere"));
-  ASSERT_TRUE(QFile::link("elsewhere/Favorite_Places.txt", kFavoritePlacesFile));
-  const QString reason = "it is a link to \"elsewhere/Favorite_Places.txt\", which does not exist";
+  if (RunAsStudent()) return;
+  for (const bool chain : {false, true}) {
+    SCOPED_TRACE(chain ? "a chain of links" : "one link");
+    restartRun();
+    showForTest(platform::ShowForm("Form3"));
+    recordMessages();
+    for (const char *link : {kFavoritePlacesFile, "l2", "l3"}) QFile::remove(link);
+    ASSERT_TRUE(QDir("elsewhere").removeRecursively());
+    ASSERT_TRUE(QDir().mkdir("elsewhere"));
+    if (chain) {
+      ASSERT_TRUE(QFile::link("elsewhere/Favorite_Places.txt", "l3"));
+      ASSERT_TRUE(QFile::link("l3", "l2"));
+      ASSERT_TRUE(QFile::link("l2", kFavoritePlacesFile));
+    } else {
+      ASSERT_TRUE(QFile::link("elsewhere/Favorite_Places.txt", kFavoritePlacesFile));
+    }
+    const QString reason =
+        chain ? "it is a link to \"l2\", which leads through \"l3\" to "
+                "\"elsewhere/Favorite_Places.txt\", which does not exist"
+              : "it is a link to \"elsewhere/Favorite_Places.txt\", which does not exist";
+    Form7 &w = Open();
+    EXPECT_EQ(messages(), QStringList{"Favorite_Places.txt could not be created: " + reason + "."});
+    TypeHome(w);
+    click(w, "cmdAddLocation");
+    clearMessages();
+    click(w, "cmdSave");
+    EXPECT_EQ(messages(),
+              QStringList{"The list could not be saved in Favorite_Places.txt: " + reason + "."});
+    EXPECT_EQ(w.ChangeCount(), 1);
+    EXPECT_TRUE(IsLink(kFavoritePlacesFile));
+    EXPECT_EQ(QDir("elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    WriteBytes("", "elsewhere/Favorite_Places.txt");
+    clearMessages();
+    click(w, "cmdSave");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(FileBytes("elsewhere/Favorite_Places.txt"), (Line(Home()) + "\r\n").toLatin1());
+    EXPECT_TRUE(IsLink(kFavoritePlacesFile));
+    w.close();
+    processEvents();
+  }
+}
+
+// A file the student may write, in a folder the student may not: the save says that the folder is
+// the cause (a save writes the new file beside the old one), keeps the list and its changes, and
+// saves once the folder may be written. Run as the student, whom the folder's permissions hold.
+TEST_F(PlacesWindow, AFolderTheStudentMayNotWriteIsNamedWhenTheListIsSaved) {
+  if (RunAsStudent()) return;
+  WriteBytes("");
+  ASSERT_EQ(::chmod(kFavoritePlacesFile, 0666), 0);
   Form7 &w = Open();
-  EXPECT_EQ(messages(), QStringList{"Favorite_Places.txt could not be created: " + reason + "."});
   TypeHome(w);
   click(w, "cmdAddLocation");
+  ASSERT_EQ(::chmod(".", 0555), 0);
   clearMessages();
   click(w, "cmdSave");
-  EXPECT_EQ(messages(),
-            QStringList{"The list could not be saved in Favorite_Places.txt: " + reason + "."});
+  EXPECT_EQ(messages(), QStringList{"The list could not be saved in Favorite_Places.txt: the "
+                                    "folder \"" +
+                                    QDir::current().canonicalPath() +
+                                    "\", where a save writes the new file, cannot be written in (" +
+                                    QString::fromLocal8Bit(std::strerror(EACCES)) + ")."});
   EXPECT_EQ(w.ChangeCount(), 1);
-  EXPECT_TRUE(IsLink(kFavoritePlacesFile));
-  EXPECT_EQ(QDir("elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
-
-  WriteBytes("", "elsewhere/Favorite_Places.txt");
+  EXPECT_EQ(FileBytes(), QByteArray());
+  ASSERT_EQ(::chmod(".", 0755), 0);
   clearMessages();
   click(w, "cmdSave");
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-  EXPECT_EQ(FileBytes("elsewhere/Favorite_Places.txt"), (Line(Home()) + "\r\n").toLatin1());
-  EXPECT_TRUE(IsLink(kFavoritePlacesFile));
+  EXPECT_EQ(FileBytes(), (Line(Home()) + "\r\n").toLatin1());
 }
 
-// The closing questions in the real message box, with the student's keys. "Save Location List?":
-// Enter saves; Escape keeps the window open with its list, also when it is the program's last
-// window (the program goes on). "Close the window without saving the list?" (the list cannot be
-// saved): Enter and Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
+// The closing questions in the real message box, with the student's keys. "Save Location List?"
+// shows Yes, No and Cancel: Enter saves; Escape and the box's close button answer Cancel, which
+// keeps the window open with its list, also when it is the program's last window (the program
+// goes on). "Close the window without saving the list?" (the list cannot be saved): Enter and
+// Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
 TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   Form7 &w = Open();
   platform::OpenFormOrNull("Form3")->close();  // this window is the last one
@@ -1512,18 +1562,24 @@ TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   TypeHome(w);
   click(w, "cmdAddLocation");
   const QStringList typed = w.ListLines();
-  {
-    KeysInBoxes keys({Qt::Key_Escape});
-    w.close();
-    processEvents();
-    EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
-    EXPECT_TRUE(keys.allPressed());
+  for (const bool closeBox : {false, true}) {
+    SCOPED_TRACE(closeBox ? "the close button" : "Escape");
+    {
+      KeysInBoxes keys(closeBox ? std::vector<Qt::Key>{} : std::vector<Qt::Key>{Qt::Key_Escape});
+      w.close();
+      processEvents();
+      EXPECT_EQ(keys.texts(), QStringList{"Save Location List?"});
+      EXPECT_EQ(keys.buttons(), QList<QMessageBox::StandardButtons>{
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), closeBox ? 1 : 0);  // closed by its close button
+    }
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+    EXPECT_EQ(w.ListLines(), typed);
+    EXPECT_EQ(w.ChangeCount(), 1);
+    EXPECT_EQ(FileBytes(), QByteArray());
   }
-  EXPECT_FALSE(ended());
-  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
-  EXPECT_EQ(w.ListLines(), typed);
-  EXPECT_EQ(w.ChangeCount(), 1);
-  EXPECT_EQ(FileBytes(), QByteArray());
 
   // The list cannot be saved (a folder takes the file's place).
   ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));

@@ -380,8 +380,29 @@ TEST(NavigationMath, TimeSum) {
   const TimeSumResult big = TimeSum({"30000", "", "", ""}, false, {});
   EXPECT_EQ(big.Message, kTimeTooLargeMessage);
   EXPECT_EQ(big.Text, "");
-  EXPECT_EQ(TimeSum({"24855", "", "", ""}, false, {}).Message, "");
-  EXPECT_EQ(TimeSum({"24856", "", "", ""}, false, {}).Message, kTimeTooLargeMessage);
+  // The limit tested on the rounded seconds: the half second that carries into the 24,856th day
+  // is refused, the one before it (or a result just short of the half) shown; negative alike.
+  const struct {
+    MixedTime t1;
+    bool subtract;
+    MixedTime t2;
+    const char *shown;  // empty: refused
+  } kLimit[] = {
+      {{"24855", "", "", ""}, false, {}, " 24855 days 0 hours 0 minutes 0 seconds"},
+      {{"24856", "", "", ""}, false, {}, ""},
+      {{"24855", "23", "59", "59.5"}, false, {}, ""},
+      {{"24855", "23", "59", "59.49"}, false, {}, " 24855 days 23 hours 59 minutes 59 seconds"},
+      {{"24855", "23", "59", "59"}, false, {"", "", "", "0.5"}, ""},
+      {{}, true, {"24855", "23", "59", "59.5"}, ""},
+      {{}, true, {"24855", "23", "59", "59.4"}, "- 24855 days 23 hours 59 minutes 59 seconds"},
+      {{"", "", "", "2147558399.5"}, false, {}, ""},
+      {{"", "", "", "2147558399.4"}, false, {}, " 24855 days 23 hours 59 minutes 59 seconds"},
+  };
+  for (const auto &c : kLimit) {
+    const TimeSumResult r = TimeSum(c.t1, c.subtract, c.t2);
+    EXPECT_EQ(r.Text, c.shown) << c.t1.Days << " " << c.t1.Seconds << " / " << c.t2.Seconds;
+    EXPECT_EQ(r.Message, *c.shown ? "" : kTimeTooLargeMessage) << c.t1.Seconds;
+  }
   EXPECT_EQ(TimeSum({"99999999999999999999", "", "", ""}, false, {}).Message, kTimeTooLargeMessage);
 }
 

@@ -242,6 +242,19 @@ TEST_F(NavMathWindow, TimeAddition) {
   click(*w, "cmdClearTimes");
   EXPECT_EQ(w->txtS2->text(), "");
   EXPECT_TRUE(w->optAddTimes->isChecked());
+
+  // The half second that carries the sum into its 24,856th day passes the limit: the message,
+  // and no result.
+  const std::pair<const char *, const char *> atTheLimit[] = {
+      {"txtD1", "24855"}, {"txtH1", "23"}, {"txtM1", "59"}, {"txtS1", "59.5"}};
+  for (const auto &[box, text] : atTheLimit) ASSERT_TRUE(typeInto(*w, box, text));
+  clearMessages();
+  click(*w, "cmdCalculateTimes");
+  EXPECT_EQ(messages(), QStringList{QString::fromUtf8(utilities::kTimeTooLargeMessage)});
+  EXPECT_EQ(w->txtCalcTime->text(), "");
+  ASSERT_TRUE(typeInto(*w, "txtS1", "59.4"));
+  click(*w, "cmdCalculateTimes");
+  EXPECT_EQ(w->txtCalcTime->text(), " 24855 days 23 hours 59 minutes 59 seconds");
 }
 
 TEST_F(NavMathWindow, TimeOfDay) {

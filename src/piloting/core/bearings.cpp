@@ -81,82 +81,129 @@ double Atan2(double y, double x) {
 
 // ---- Distance by two bearings ---------------------------------------------------------------
 
-TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
-  TwoBearingsResult r;
+namespace {
 
+// The angles on the bow of the two bearings (r.A1, r.A2), and the message when they are no
+// bearings of one fixed object drawing aft: a fixed object off the track line stays on one side
+// of a vessel holding her course, and draws aft, so bearings on opposite bows, or one dead ahead
+// and then off it, are no such object. None when they are.
+const char *AnglesOnTheBow(const TwoBearingsInput &in, TwoBearingsResult &r) {
   const double course = Val(in.Course);
   r.A1 = AngleOnBow(course, Val(in.Bearing1));
   r.A2 = AngleOnBow(course, Val(in.Bearing2));
-  // A fixed object off the track line stays on one side of a vessel holding her course, and
-  // draws aft: bearings on opposite bows, or one dead ahead and then off it, are no such object.
   const int bow1 = Bow(course, Val(in.Bearing1)), bow2 = Bow(course, Val(in.Bearing2));
-  if (r.A1 >= r.A2 || bow1 == 0 || bow1 != bow2) {
-    r.Message = kIncorrectBearingsMessage;
-    return r;
-  }
+  if (r.A1 >= r.A2 || bow1 == 0 || bow1 != bow2) return kIncorrectBearingsMessage;
+  return nullptr;
+}
 
-  const int T1 = ClockMinutes(in.Time1), T2 = ClockMinutes(in.Time2);
-  int run = T2 - T1;
-  const int runH = static_cast<int>(std::floor(run / 60.0));
-  const int runM = run - 60 * runH;
-  if (run < 0) {
-    r.Message = kTimesOrderMessage;
-    return r;
-  }
-  if (run == 0) run = static_cast<int>(RoundHalfEven(60 * Val(in.Timeh) + Val(in.Timem)));
+// The clock times of the two bearings and the run between them (minutes).
+struct RunBetween {
+  int T1 = 0, T2 = 0;      // minutes of the day
+  int Minutes = 0;         // from the clock times, else from the run time typed
+  int Hours = 0, Min = 0;  // the clock times' run as whole hours and remaining minutes
+};
 
+// The run from the clock times, or from the run time typed when they give none; the message when
+// the first time is later than the second (no crossing of midnight), none otherwise.
+const char *RunTime(const TwoBearingsInput &in, RunBetween &run) {
+  run.T1 = ClockMinutes(in.Time1);
+  run.T2 = ClockMinutes(in.Time2);
+  run.Minutes = run.T2 - run.T1;
+  run.Hours = static_cast<int>(std::floor(run.Minutes / 60.0));
+  run.Min = run.Minutes - 60 * run.Hours;
+  if (run.Minutes < 0) return kTimesOrderMessage;
+  if (run.Minutes == 0)
+    run.Minutes = static_cast<int>(RoundHalfEven(60 * Val(in.Timeh) + Val(in.Timem)));
+  return nullptr;
+}
+
+// The distance run between the bearings (r.D): logs before a typed distance, either before speed
+// and time; the message when the first log reads more than the second, none otherwise.
+const char *DistanceRun(const TwoBearingsInput &in, const RunBetween &run, TwoBearingsResult &r) {
   const double log1 = Val(in.Log1), log2 = Val(in.Log2);
-  if (log1 > log2) {
-    r.Message = kLogsOrderMessage;
-    return r;
-  }
-
-  // The run: logs before a typed distance, either before speed and time.
+  if (log1 > log2) return kLogsOrderMessage;
   double D = log2 - log1;
   if (in.Log1.empty() && in.Log2.empty()) D = Val(in.Dist);
-  const double speed = Val(in.Speed);
-  if (D == 0) D = speed * run / 60;
+  if (D == 0) D = Val(in.Speed) * run.Minutes / 60;
   r.D = D;
+  return nullptr;
+}
 
-  r.Dist2 = std::fabs(std::sin(r.A1 * kRadPerDeg) * D / std::sin((r.A2 - r.A1) * kRadPerDeg));
+// The triangle of the two positions and the object, by the law of sines: the object's distance
+// at the second bearing, its distance when abeam, and the distance still to run until it is.
+void DistancesOfTheObject(TwoBearingsResult &r) {
+  r.Dist2 = std::fabs(std::sin(r.A1 * kRadPerDeg) * r.D / std::sin((r.A2 - r.A1) * kRadPerDeg));
   r.Abeam = std::fabs(std::sin(r.A2 * kRadPerDeg) * r.Dist2);
   r.ToGo = std::sqrt(std::fabs(r.Dist2 * r.Dist2 - r.Abeam * r.Abeam));
   r.PastBeam = r.A2 > 90;
+}
 
-  // Time to abeam needs a speed to run at: a speed box that reads zero gives no time.
-  const bool hasSpeed = !in.Speed.empty();
-  const bool timed = hasSpeed && speed != 0;
-  double t = timed ? r.ToGo * 60 / speed : 0;
+// The time from the second bearing until the object is abeam, and the time of day then.
+struct AbeamTime {
+  bool HasSpeed = false;  // the speed box holds text
+  bool Timed = false;     // ... and reads a speed to run at
+  double Minutes = 0;     // from the second bearing, rounded to whole minutes
+  double Clock = 0;       // the time of day as hhmm (with a second clock time)
+};
 
-  double clock = 0;
+// Time to abeam needs a speed to run at: a speed box that reads zero gives no time. The time of
+// day is the second bearing's plus the time to abeam, however many days ahead.
+AbeamTime TimeToAbeam(const TwoBearingsInput &in, const RunBetween &run,
+                      const TwoBearingsResult &r) {
+  AbeamTime a;
+  const double speed = Val(in.Speed);
+  a.HasSpeed = !in.Speed.empty();
+  a.Timed = a.HasSpeed && speed != 0;
+  double t = a.Timed ? r.ToGo * 60 / speed : 0;
   if (!in.Time2.empty()) {
-    const double X = T2 + t;
+    const double X = run.T2 + t;
     t = numtext::RoundHalfUp(t, 1);
     const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(X / 60);
     double H = hm.deg;
     const double M = hm.min;
     H -= 24 * std::floor(H / 24);  // the time of day, however many days ahead
-    clock = 100 * H + M;
+    a.Clock = 100 * H + M;
   }
+  a.Minutes = numtext::RoundHalfUp(t);
+  return a;
+}
 
+// The printed lines. Abaft the beam at the second bearing the object was abeam before it: there
+// is nothing left to run, nor a time to come when it is abeam.
+void ResultLines(const TwoBearingsInput &in, const RunBetween &run, const AbeamTime &a,
+                 TwoBearingsResult &r) {
   const double abeam = numtext::RoundHalfUp(r.Abeam, 2);
-  t = numtext::RoundHalfUp(t);
-
   r.Lines.push_back("Distance of object at second bearing " + Format(r.Dist2, "0.00") + " nm");
   r.Lines.push_back("Distance of object when abeam " + Format(abeam, "0.00") + " nm");
-  // Abaft the beam at the second bearing the object was abeam before it: there is nothing
-  // left to run, nor a time to come when it is abeam.
   if (r.PastBeam)
     r.Lines.push_back(kPastBeamLine);
   else
     r.Lines.push_back("Distance until object is abeam " + Format(r.ToGo, "0.00") + " nm");
   if (!in.Time1.empty() && in.Timem.empty() && in.Timeh.empty() && in.Dist.empty())
-    r.Lines.push_back("Run Time " + Format(runH, "##0") + "h" + Format(runM, "00") + "m");
-  if (r.PastBeam) return r;
-  if (hasSpeed && timed)
-    r.Lines.push_back("Time from second bearing to object abeam " + Format(t, "0") + " min.");
-  if (!in.Time2.empty() && (!hasSpeed || timed))
-    r.Lines.push_back("Time of object abeam " + Format(clock, "0000"));
+    r.Lines.push_back("Run Time " + Format(run.Hours, "##0") + "h" + Format(run.Min, "00") + "m");
+  if (r.PastBeam) return;
+  if (a.HasSpeed && a.Timed)
+    r.Lines.push_back("Time from second bearing to object abeam " + Format(a.Minutes, "0") +
+                      " min.");
+  if (!in.Time2.empty() && (!a.HasSpeed || a.Timed))
+    r.Lines.push_back("Time of object abeam " + Format(a.Clock, "0000"));
+}
+
+}  // namespace
+
+TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
+  TwoBearingsResult r;
+  RunBetween run;
+  const char *message = AnglesOnTheBow(in, r);
+  if (!message) message = RunTime(in, run);
+  if (!message) message = DistanceRun(in, run, r);
+  if (message) {
+    r.Message = message;
+    return r;
+  }
+  DistancesOfTheObject(r);
+  const AbeamTime abeam = TimeToAbeam(in, run, r);
+  ResultLines(in, run, abeam, r);
   return r;
 }
 

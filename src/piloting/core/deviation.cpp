@@ -78,6 +78,8 @@ std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviati
 std::vector<int> RowsForCompass(double compass) {
   if (!(compass >= 0 && compass < 360)) return {};
   const int row = static_cast<int>(numtext::Int(compass / 45));
+  // On a row the interval's other end has no weight.
+  if (compass == CompassRowHeading(row)) return {row};
   return {row, row + 1};
 }
 

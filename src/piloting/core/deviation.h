@@ -42,7 +42,8 @@ std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
 // 0): an interpolation that needs one of them has nothing to work from.
 std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviationRows> &typed,
                                 const std::vector<int> &needed);
-// The rows an interpolation for a compass heading works from: the two at the ends of its interval
+// The rows an interpolation for a compass heading works from: the two at the ends of its interval,
+// or the one row a heading on a row (0, 45, ..., 315) is, the other end having no weight there
 // (none at 360 or more).
 std::vector<int> RowsForCompass(double compass);
 // The rows an interpolation for a magnetic heading works from: all of them, since their magnetic

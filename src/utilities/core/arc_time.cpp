@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
@@ -42,14 +43,13 @@ ArcTime ArcToTime(double degrees, double minutes) {
 }
 
 TimeArc TimeToArc(const std::string &time) {
-  const double t = Val(Mid(time, 1, 2)) + Val(Mid(time, 3, 2)) / 60 + Val(Mid(time, 5, 2)) / 3600;
-  const double d = 15 * t;
+  // The boxes take digits only: each part is a whole number.
+  const auto part = [&time](int start) { return static_cast<long long>(Val(Mid(time, start, 2))); };
+  const long long s = 3600 * part(1) + 60 * part(3) + part(5);
   TimeArc a;
-  // Single-precision step: the whole degrees are held as a single, the minutes are rounded to a
-  // single before their tenths are rounded, and the tenths are held as a single.
-  a.Degrees = static_cast<float>(Int(d));
-  const float m = static_cast<float>((d - Int(d)) * 60);
-  a.Minutes = static_cast<float>(numtext::RoundHalfUp(m, 1));
+  a.Degrees = s / 240;
+  // (s mod 240) / 4 minutes is 2.5 (s mod 240) tenths: half up, 25 (s mod 240) + 5 over 10.
+  a.MinuteTenths = static_cast<int>((25 * (s % 240) + 5) / 10);
   return a;
 }
 
@@ -95,8 +95,9 @@ ArcTimeDisplay Convert(const ArcTimeInputs &in) {
   } else {
     const TimeArc a = TimeToArc(in.Time);
     if (!in.Time.empty()) {
-      d.Left = " Arc          " + numtext::FormatSingle(a.Degrees, "0") + numtext::kDegree +
-               numtext::FormatSingle(a.Minutes, "00.0") + "'";
+      const int whole = a.MinuteTenths / 10, tenth = a.MinuteTenths % 10;
+      d.Left = " Arc          " + std::to_string(a.Degrees) + numtext::kDegree +
+               (whole < 10 ? "0" : "") + std::to_string(whole) + "." + std::to_string(tenth) + "'";
       d.LeftIsArc = true;
     }
   }

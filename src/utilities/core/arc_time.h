@@ -22,13 +22,16 @@ struct ArcTime {
 };
 ArcTime ArcToTime(double degrees, double minutes);
 
-// Time to arc: whole degrees and minutes to 0.1' (single precision, no carry).
+// Time to arc: whole degrees and minutes in tenths of a minute. Worked in whole seconds of time
+// (240 s to the degree, 4 s to the minute of arc): degrees = s div 240, minutes = (s mod 240) / 4,
+// a quarter of a minute at most, rounded half up to the tenth (0.25' to 0.3', 0.75' to 0.8'). The
+// minutes never pass 59.75 before that rounding, nor 59.8 after it: no 60.0 is ever printed.
 struct TimeArc {
-  // Single-precision step: degrees and minutes are singles, printed by their 7-digit form.
-  float Degrees = 0;
-  float Minutes = 0;
+  long long Degrees = 0;
+  int MinuteTenths = 0;  // 0 to 598
 };
-// `time` is "hhmmss": characters 1-2, 3-4 and 5-6 read as numbers.
+// `time` is "hhmmss": characters 1-2, 3-4 and 5-6 read as numbers (a time of fewer digits as far
+// as it goes).
 TimeArc TimeToArc(const std::string &time);
 
 // The longitude (decimal degrees, east negative) and its zone meridian (whole degrees, east

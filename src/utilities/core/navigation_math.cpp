@@ -442,14 +442,19 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
       std::strtod((whole + "." + digits.substr(whole.size())).c_str(), nullptr);
   r.T = T.negative ? -magnitude : magnitude;
 
-  // Whole days are formed as 32-bit products of 86400 s: 24,855 days at most.
-  if (whole.size() > 15 || std::stoll(whole) / 86400 > 24855) {
+  // The seconds rounded half up (a half second that makes a minute carries on, as far as the
+  // days). Whole days are formed as 32-bit products of 86400 s: 24,855 days at most, counted
+  // after the carry, so that 24855 d 23 h 59 m 59.5 s, which makes 24,856 days, is refused.
+  if (whole.size() > 15) {
     r.Message = kTimeTooLargeMessage;
     return r;
   }
-  // The seconds rounded half up, and the whole seconds split into days, hours, minutes and
-  // seconds (a half second that makes a minute carries on, as far as the days).
   const long long rounded = std::stoll(whole) + (halfUp ? 1 : 0);
+  if (rounded / 86400 > 24855) {
+    r.Message = kTimeTooLargeMessage;
+    return r;
+  }
+  // The whole seconds split into days, hours, minutes and seconds.
   const double dd = static_cast<double>(rounded / 86400);
   const double h = static_cast<double>(rounded % 86400 / 3600);
   const double m = static_cast<double>(rounded % 3600 / 60);
