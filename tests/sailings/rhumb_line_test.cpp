@@ -1149,3 +1149,75 @@ TEST(RhumbLineSailing, SeededLimitsInTenthsOfAMinute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The set and the course made good print their whole degrees from the hundredths printed beside
+// them, over seeded runs by every rhumb-line sailing.
+TEST(SailingResultDisplays, SetAndCourseMadeGoodToTheHundredthAsPrinted) {
+  auto courseOn = [](const std::vector<std::string> &lines, const std::string &caption) {
+    for (const std::string &l : lines)
+      if (l.size() > 25 && l.compare(25, caption.size(), caption) == 0) {
+        const std::size_t at = l.find("° True => ");
+        return at == std::string::npos ? std::string() : l.substr(at - 6);
+      }
+    return std::string();
+  };
+  auto consistent = [](const std::string &text, double worked) {
+    const int hundredths = std::stoi(text.substr(0, 3)) * 100 + std::stoi(text.substr(4, 2));
+    return text.substr(6) == "° True => " + text.substr(17, 3) + "° True" &&
+           std::stoi(text.substr(17, 3)) == (hundredths + 50) / 100 &&
+           hundredths == static_cast<int>(std::floor(worked * 100 + 0.5));
+  };
+  const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
+                              Sailing::AccurateRhumb};
+  std::mt19937 g(9206);
+  int halves = 0, checked = 0;
+  auto pos = [&g](int spreadTenthsOfDegree, int baseLat, int baseLon) {
+    const int l =
+        baseLat + static_cast<int>(g() % (2 * spreadTenthsOfDegree + 1)) - spreadTenthsOfDegree;
+    const int lo =
+        baseLon + static_cast<int>(g() % (2 * spreadTenthsOfDegree + 1)) - spreadTenthsOfDegree;
+    const int tl = std::abs(l), tlo = std::abs(lo);
+    return Pos{std::to_string(tl / 600),
+               std::to_string(tl % 600 / 10) + "." + std::to_string(tl % 10),
+               l < 0 ? "S" : "N",
+               std::to_string(tlo / 600),
+               std::to_string(tlo % 600 / 10) + "." + std::to_string(tlo % 10),
+               lo < 0 ? "E" : "W"};
+  };
+  for (int i = 0; i < 4000; ++i) {
+    RhumbSail r;
+    SetAndDrift(r.in);
+    r.in.sailing = sailings[i % 4];
+    // Positions in tenths of a minute, a few tens of miles apart, anywhere short of the poles.
+    const int lat = static_cast<int>(g() % 90001) - 45000,
+              lon = static_cast<int>(g() % 216000) - 107999;
+    Start(r.in, pos(300, lat, lon));
+    Second(r.in, pos(300, lat, lon));
+    r.in.driftFromPriorFix = true;
+    const Pos prior = pos(300, lat, lon);
+    r.in.priorFix.latDeg = prior.latDeg, r.in.priorFix.latMin = prior.latMin;
+    r.in.priorFix.latSide = prior.ns == "S" ? Hemisphere::S : Hemisphere::N;
+    r.in.priorFix.lonDeg = prior.loDeg, r.in.priorFix.lonMin = prior.loMin;
+    r.in.priorFix.lonSide = prior.ew == "E" ? Hemisphere::E : Hemisphere::W;
+    r.in.clockStart = "0800", r.in.clockEnd = "1000";
+    r.Calculate();
+    const auto lines = r.Lines();
+    const std::string set = courseOn(lines, "Set"), cmg = courseOn(lines, "Course Made Good");
+    if (!set.empty()) {
+      EXPECT_TRUE(consistent(set, r.s.Line.course)) << set << " " << r.s.Line.course;
+      halves += set.substr(4, 2) == "50";
+      ++checked;
+    }
+    if (!cmg.empty() && r.s.FixLeg) {
+      EXPECT_TRUE(consistent(cmg, r.s.FixLeg->course)) << cmg << " " << r.s.FixLeg->course;
+      halves += cmg.substr(4, 2) == "50";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 6000);
+  EXPECT_GT(halves, 20);
+}
+
+}  // namespace

@@ -236,7 +236,8 @@ bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
                const MeridionalPartsOf &parts, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
 
-  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(line.course))});
+  // The set and the course made good to 0.01 as printed, as the destination's final course.
+  out.Print({Tab(26), Txt("Set"), Tab(52), Txt(CourseText(numtext::RoundHalfUp(line.course, 2)))});
   out.Print({Tab(26), Txt("Total Drift"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
   if (run.elapsedMin != 0)
     out.Print({Tab(26), Txt("Drift"), Tab(52), Txt(Format(drift, "0.0")), Txt(" kn")});
@@ -266,7 +267,8 @@ bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
 void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGood, Printout &out) {
   out.Print({Tab(26), Txt("Distance between fixes      "), Txt(Format(line.distance, "0.0")),
              Txt(" nm")});
-  out.Print({Tab(26), Txt("Course Made Good (CMG)  "), Txt(CourseText(line.course))});
+  out.Print({Tab(26), Txt("Course Made Good (CMG)  "),
+             Txt(CourseText(numtext::RoundHalfUp(line.course, 2)))});
   if (run.elapsedMin != 0)
     out.Print(
         {Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(speedMadeGood, "0.0")), Txt(" kn")});
