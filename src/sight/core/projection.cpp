@@ -456,6 +456,131 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   fig.style = DiagramStyle::Solid;
 }
 
+// The values of one display.
+Diagram DiagramOf(const MeridianDiagramInput &in, MeridianVariant variant) {
+  Diagram d;
+  // Single-precision step: latitude, azimuth and hour angle are rounded to singles; altitude and
+  // declination stay in double.
+  d.lat = static_cast<float>(in.Lat);
+  d.hc = in.Hc;
+  d.zn = static_cast<float>(in.ZN);
+  d.lha = static_cast<float>(in.LHA);
+  d.dec = in.TotDE;
+  d.ellipses = variant == MeridianVariant::Ellipses;
+  return d;
+}
+
+// Meridian circle, horizon, prime vertical.
+void DrawFrame(Figure &fig) {
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+  fig.Circle(MeridianElement::MeridianCircle, {0, 0}, 3000, kMeridianForeColour, false);
+  fig.Line(MeridianElement::Horizon, {-3000, 0}, {3000, 0}, kMeridianForeColour);
+  fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, kMeridianForeColour);
+}
+
+// Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
+// Single-precision step: the step is the single 2 pi's 72nd or 36th part, the angle is summed
+// in single precision (its rounding accumulates and decides whether a tick falls at the full
+// turn), and its cosine and sine are singles.
+void DrawTicks(Figure &fig) {
+  auto polar = [](double r, float a) {
+    return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
+  };
+  const float tick5 = kTwoPiS / 72.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick5)
+    fig.Line(MeridianElement::Tick, polar(2900, a), polar(3000, a), kMeridianForeColour);
+  const float tick10 = kTwoPiS / 36.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick10)
+    fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), kMeridianForeColour);
+}
+
+// Equator, Q above the south side for a north latitude.
+// Single-precision step: the angles of the equator and of the polar axis are differences of
+// singles.
+void DrawEquator(Figure &fig, const Diagram &d) {
+  const float e = 90.0f - d.lat;
+  fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
+  fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
+  fig.Text(MeridianElement::EquatorLabel, Neg(P(3200, e)), "Q'");
+}
+
+// Polar axis, the elevated pole above the horizon.
+void DrawPolarAxis(Figure &fig, const Diagram &d) {
+  if (d.lat >= 0.0f) {
+    const float p = 180.0f - d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3300, p), "Pn");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3100, p)), "Ps");
+  } else {
+    const float p = -d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3200, p), "Ps");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3200, p)), "Pn");
+  }
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+}
+
+// Parallel of altitude, at the body's height.
+// Single-precision step: its half width and height are rounded to singles.
+void DrawParallelOfAltitude(Figure &fig, Diagram &d) {
+  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
+  d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
+  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
+           kParallelOfAltitudeColour);
+}
+
+// The parallel of declination's chord of the meridian circle.
+struct Chord {
+  Pt d1, d2;
+};
+
+Chord DrawParallelOfDeclination(Figure &fig, const Diagram &d) {
+  const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
+  const double t = RadSinglePi(d.dec + 270.0 + d.lat);
+  const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
+  fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
+  return {d1, d2};
+}
+
+// The body where the two parallels cross: its dot, or false for a bad sight (the figure stops).
+bool PlaceBody(Figure &fig, Diagram &d, const Chord &c, MeridianDiagram &out) {
+  // Single-precision step: the crossing is worked wholly in singles, differences, product and
+  // quotient of the single coordinates, and its test against the circle compares the single.
+  if (std::fabs(c.d2.y - c.d1.y) > 0.001f) {
+    fig.style = DiagramStyle::Dash;
+    d.bodyX = c.d1.x + (d.bodyY - c.d1.y) * (c.d2.x - c.d1.x) / (c.d2.y - c.d1.y);
+    // A body on the meridian lies on the circle itself, at an end of the parallel of
+    // declination. Near the meridian at high latitude, low down, the two parallels are nearly
+    // parallel, and the tenths of a minute of a table method's Hc (or the rounding of the
+    // singles) carry their crossing beyond the chord's ends: where an Hc within a minute of arc
+    // of this one meets the chord, the body is drawn at its nearer end. Beyond that a crossing
+    // outside the circle's width is a bad sight.
+    const bool beyondTheChord =
+        d.bodyY < std::min(c.d1.y, c.d2.y) || d.bodyY > std::max(c.d1.y, c.d2.y);
+    const bool outside = !(std::fabs(d.bodyX) <= 3000.0f);
+    if (beyondTheChord || outside) {
+      if (ParallelsMeetWithinAMinute(d.hc, c.d1, c.d2)) {
+        const Pt end = std::hypot(d.bodyX - c.d1.x, d.bodyY - c.d1.y) <=
+                               std::hypot(d.bodyX - c.d2.x, d.bodyY - c.d2.y)
+                           ? c.d1
+                           : c.d2;
+        d.bodyX = end.x;
+        d.bodyY = end.y;
+      } else if (outside) {
+        out.badSight = true;
+        return false;
+      }
+    }
+    fig.Circle(MeridianElement::BodyDot, {d.bodyX, d.bodyY}, 75, kMeridianForeColour, true);
+    out.hasBody = true;
+    out.BodyX = d.bodyX;
+    out.BodyY = d.bodyY;
+  }
+  return true;
+}
+
 }  // namespace
 
 double ArcSweep(double start, double end) {
@@ -472,108 +597,14 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
         "hour angle and declination");
   MeridianDiagram out;
   Figure fig(out);
-  Diagram d;
-  // Single-precision step: latitude, azimuth and hour angle are rounded to singles; altitude and
-  // declination stay in double.
-  d.lat = static_cast<float>(in.Lat);
-  d.hc = in.Hc;
-  d.zn = static_cast<float>(in.ZN);
-  d.lha = static_cast<float>(in.LHA);
-  d.dec = in.TotDE;
-  d.ellipses = variant == MeridianVariant::Ellipses;
-
-  const auto fore = kMeridianForeColour;
-  fig.style = DiagramStyle::Solid;
-  fig.width = 2;
-
-  // Meridian circle, horizon, prime vertical.
-  fig.Circle(MeridianElement::MeridianCircle, {0, 0}, 3000, fore, false);
-  fig.Line(MeridianElement::Horizon, {-3000, 0}, {3000, 0}, fore);
-  fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, fore);
-
-  // Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
-  // Single-precision step: the step is the single 2 pi's 72nd or 36th part, the angle is summed
-  // in single precision (its rounding accumulates and decides whether a tick falls at the full
-  // turn), and its cosine and sine are singles.
-  auto polar = [](double r, float a) {
-    return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
-  };
-  const float tick5 = kTwoPiS / 72.0f;
-  for (float a = 0.0f; a <= kTwoPiS; a += tick5)
-    fig.Line(MeridianElement::Tick, polar(2900, a), polar(3000, a), fore);
-  const float tick10 = kTwoPiS / 36.0f;
-  for (float a = 0.0f; a <= kTwoPiS; a += tick10)
-    fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), fore);
-
-  // Equator, Q above the south side for a north latitude.
-  // Single-precision step: the angles of the equator and of the polar axis are differences of
-  // singles.
-  const float e = 90.0f - d.lat;
-  fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
-  fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
-  fig.Text(MeridianElement::EquatorLabel, Neg(P(3200, e)), "Q'");
-
-  // Polar axis, the elevated pole above the horizon.
-  if (d.lat >= 0.0f) {
-    const float p = 180.0f - d.lat;
-    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
-    fig.Text(MeridianElement::PoleLabel, P(3300, p), "Pn");
-    fig.Text(MeridianElement::PoleLabel, Neg(P(3100, p)), "Ps");
-  } else {
-    const float p = -d.lat;
-    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
-    fig.Text(MeridianElement::PoleLabel, P(3200, p), "Ps");
-    fig.Text(MeridianElement::PoleLabel, Neg(P(3200, p)), "Pn");
-  }
-  fig.style = DiagramStyle::Solid;
-  fig.width = 2;
-
-  // Parallel of altitude.
-  // Single-precision step: its half width and height are rounded to singles.
-  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
-  d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
-  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
-           kParallelOfAltitudeColour);
-
-  // Parallel of declination.
-  const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
-  const double t = RadSinglePi(d.dec + 270.0 + d.lat);
-  const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
-  fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
-
-  // The body where the two parallels cross.
-  // Single-precision step: the crossing is worked wholly in singles, differences, product and
-  // quotient of the single coordinates, and its test against the circle compares the single.
-  if (std::fabs(d2.y - d1.y) > 0.001f) {
-    fig.style = DiagramStyle::Dash;
-    d.bodyX = d1.x + (d.bodyY - d1.y) * (d2.x - d1.x) / (d2.y - d1.y);
-    // A body on the meridian lies on the circle itself, at an end of the parallel of
-    // declination. Near the meridian at high latitude, low down, the two parallels are nearly
-    // parallel, and the tenths of a minute of a table method's Hc (or the rounding of the
-    // singles) carry their crossing beyond the chord's ends: where an Hc within a minute of arc
-    // of this one meets the chord, the body is drawn at its nearer end. Beyond that a crossing
-    // outside the circle's width is a bad sight.
-    const bool beyondTheChord = d.bodyY < std::min(d1.y, d2.y) || d.bodyY > std::max(d1.y, d2.y);
-    const bool outside = !(std::fabs(d.bodyX) <= 3000.0f);
-    if (beyondTheChord || outside) {
-      if (ParallelsMeetWithinAMinute(d.hc, d1, d2)) {
-        const Pt end =
-            std::hypot(d.bodyX - d1.x, d.bodyY - d1.y) <= std::hypot(d.bodyX - d2.x, d.bodyY - d2.y)
-                ? d1
-                : d2;
-        d.bodyX = end.x;
-        d.bodyY = end.y;
-      } else if (outside) {
-        out.badSight = true;
-        return out;
-      }
-    }
-    fig.Circle(MeridianElement::BodyDot, {d.bodyX, d.bodyY}, 75, fore, true);
-    out.hasBody = true;
-    out.BodyX = d.bodyX;
-    out.BodyY = d.bodyY;
-  }
-
+  Diagram d = DiagramOf(in, variant);
+  DrawFrame(fig);
+  DrawTicks(fig);
+  DrawEquator(fig, d);
+  DrawPolarAxis(fig, d);
+  DrawParallelOfAltitude(fig, d);
+  const Chord chord = DrawParallelOfDeclination(fig, d);
+  if (!PlaceBody(fig, d, chord, out)) return out;
   Ellipses(fig, d);
   // The arcs are forced through the body's dot: without a dot there are none.
   if (!d.ellipses && out.hasBody) DrawCircleArcs(fig, d);
