@@ -15,6 +15,13 @@ namespace almanac {
 using numtext::Finite;
 using numtext::ToInteger;
 
+double JulianDate(int JDYear, int month, double dayFrac) {
+  return std::floor(365.25 * (JDYear + 4716)) + std::floor(30.6001 * (month + 1)) + dayFrac -
+         1537.5;
+}
+
+double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 86400.0) / 36525.0; }
+
 namespace {
 
 // The number a box's text begins with, read as every window reads a box (numtext::Val:
@@ -125,15 +132,6 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
   }
   if (t.GMonth >= 1 && t.GMonth <= 12) t.GMonthName = numtext::MonthName(t.GMonth);
 }
-
-// Julian date of a Greenwich date (Meeus, Astronomical Algorithms, ch. 7, with the
-// Gregorian correction folded into the constant: valid from March 1900 to February 2100).
-double JulianDate(int JDYear, int month, double dayFrac) {
-  return std::floor(365.25 * (JDYear + 4716)) + std::floor(30.6001 * (month + 1)) + dayFrac -
-         1537.5;
-}
-
-double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 86400.0) / 36525.0; }
 
 enum class JulianCopy { Reduction, Noon, Planner };
 

@@ -136,6 +136,15 @@ void GreenwichNoon(AlmanacInstant &t, const DateInput &in, int32_t ztSec, double
 // outside 1900..2100 DeltaT is left unchanged.
 void Delta_T(AlmanacInstant &t);
 
+// The Julian date (UT) of a Greenwich date: the year and month as the Julian date takes them
+// (January and February as months 13 and 14 of the year before), and the day of the month
+// with its fraction (Meeus, Astronomical Algorithms, ch. 7, with the Gregorian correction
+// folded into the constant: valid from March 1900 to February 2100).
+double JulianDate(int JDYear, int month, double dayFrac);
+
+// Julian centuries of TT from J2000.0 at the Julian date jd (UT), Delta T in seconds.
+double Centuries(double jd, double deltaT);
+
 // Julian dates and T of the instant, of its whole UT hour and of the next hour. In January
 // and February GMonth becomes 13 or 14 until the next Greenwich. The page pass, for
 // BodyNumber not 0, first sets the UT to 12h 0m 0s.
