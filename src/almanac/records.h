@@ -175,7 +175,7 @@ struct HourlyValues {
 // The way from the sextant altitude to Ho. Altitudes and corrections in arc-minutes; a
 // "Deg"/"Min" pair is the whole degrees and the minutes to 0.1' of the field before it.
 struct AltCorrections {
-  double DRLo = 0;      // DR longitude, degrees, west positive (AutoZDCalc leaves it unsigned)
+  double DRLo = 0;      // DR longitude, degrees, west positive
   double IEMin = 0;     // index error minutes, arcmin: as typed (seconds included), or 60' less
                         //   them for a reading off the arc
   double IC = 0;        // index correction, arcmin

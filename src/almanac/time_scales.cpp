@@ -184,9 +184,8 @@ void ClearDateInvalid(AlmanacInstant &t) { t.DateInvalidFlag = false; }
 namespace {
 
 // Steps 1 and 2 of the automatic zone description; returns whether the longitude is east.
-bool AutoZD(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in) {
-  c.DRLo = LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
-  t.ZD = numtext::RoundHalfUp(c.DRLo / 15.0);
+bool AutoZD(AlmanacInstant &t, const LongitudeInput &in) {
+  t.ZD = numtext::RoundHalfUp(ZoneLongitude(in) / 15.0);
   bool east = in.Lo == numtext::Hemisphere::E;
   if (east) t.ZD = -t.ZD;
   return east;
@@ -200,16 +199,18 @@ std::string ZDText(double ZD, bool east) {
 
 }  // namespace
 
-std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c,
-                                      const LongitudeInput &in) {
+double ZoneLongitude(const LongitudeInput &in) {
+  return LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
+}
+
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, const LongitudeInput &in) {
   if (!in.ZDAuto) return std::nullopt;
-  bool east = AutoZD(t, c, in);
+  bool east = AutoZD(t, in);
   return ZDText(t.ZD, east);
 }
 
-std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
-                                          const LongitudeInput &in) {
-  bool east = AutoZD(t, c, in);
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, const LongitudeInput &in) {
+  bool east = AutoZD(t, in);
   if (!in.ZDAuto) return std::nullopt;
   return ZDText(t.ZD, east);
 }

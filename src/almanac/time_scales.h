@@ -95,18 +95,20 @@ DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
 // Lowers DateInvalidFlag: before a date is checked afresh, or once its refusal is shown.
 void ClearDateInvalid(AlmanacInstant &t);
 
-// Zone description from the longitude alone. Only with Auto on: DRLo := degrees +
-// minutes/60 (unsigned), ZD := RoundHalfUp(DRLo/15), negative east. Returns the text for
-// txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
-// The sight reduction window and the planner use it; the planner also gives txtZDh the
-// LockedBackColor whenever a text comes back.
-std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c,
-                                      const LongitudeInput &in);
+// The longitude the zone description is worked from: degrees + minutes/60 of the boxes,
+// without sign (each box read as its leading number).
+double ZoneLongitude(const LongitudeInput &in);
 
-// The noon sight window's copy: DRLo and ZD are computed whatever the option; the text
-// for txtZDh is returned only under Auto.
-std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
-                                          const LongitudeInput &in);
+// Zone description from the longitude alone. Only with Auto on: ZD := RoundHalfUp(
+// ZoneLongitude/15), negative east. Returns the text for txtZDh ("+5", "-1", "+0", "-0")
+// under Auto, nothing otherwise (and then writes nothing). The sight reduction window and
+// the planner use it; the planner also gives txtZDh the LockedBackColor whenever a text comes
+// back.
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, const LongitudeInput &in);
+
+// The noon sight window's copy: ZD is computed whatever the option; the text for txtZDh is
+// returned only under Auto.
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, const LongitudeInput &in);
 
 // Watch time and watch error to zone time: WT, WE, ZTSec (not wrapped), ZTDaySec (wrapped
 // into 0..86400) and ZTh, ZTm, ZTs.

@@ -263,7 +263,7 @@ void Form1::optHoParameters_Click() {
 void Form1::AutoZDCalc() {
   const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()), S(txtLoMin->text()),
                                    platform::ListHemisphere(cboLo)};
-  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, data_.State.Alt, lo);
+  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, lo);
   if (zd) txtZDh->setText(Q(*zd));
 }
 

@@ -140,7 +140,7 @@ almanac::DateInput DateOf(const NoonInputs &in) { return {in.DayText, in.Month, 
 
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
   const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText, in.LoName};
-  return almanac::AutoZDCalcNoon(s.Inst, s.Alt, lo);
+  return almanac::AutoZDCalcNoon(s.Inst, lo);
 }
 
 void Longitude(NoonState &s, const NoonInputs &in) {
