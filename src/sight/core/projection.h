@@ -97,8 +97,8 @@ struct MeridianDiagram {
   // parallels and the window shows kBadSightMessage.
   bool badSight = false;
   // The body's dot (where the parallels cross, or the nearer end of the parallel of declination
-  // when the crossing lies within a minute of arc beyond it), when there is one. Single-precision step: its
-  // coordinates are singles, as the figure works them.
+  // when the crossing lies within a minute of arc beyond it), when there is one. Single-precision
+  // step: its coordinates are singles, as the figure works them.
   bool hasBody = false;
   float BodyX = 0, BodyY = 0;
 };
