@@ -167,15 +167,16 @@ void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place
     HourAnglesHourNoon(JDH, T, earth, place, hours);
     gha = hours.GHAHour;
   };
-  // 1. The whole hour.
-  atHour(inst.THr, inst.JDHr, hours.DecHr, hours.GHAHr);
+  // 1. The whole hour: the Sun's GHA there as worked (the page prints it adjusted, step 4).
+  double ghaAtHour = 0;
+  atHour(inst.THr, inst.JDHr, hours.DecHr, ghaAtHour);
   // 2. The next hour.
   atHour(inst.TNext, inst.JDNext, hours.DecNext, hours.GHANext);
   // 3.
-  hours.GHAChange = hours.GHANext - hours.GHAHr;
+  hours.GHAChange = hours.GHANext - ghaAtHour;
   if (hours.GHAChange < 0.0) hours.GHAChange = hours.GHAChange + 360.0;
   // 4. The printed page's hourly GHA, adjusted so that v may be ignored.
-  hours.GHAHr = hours.GHAHr - (15.0 - hours.GHAChange) / 2.0;
+  hours.GHAHr = ghaAtHour - (15.0 - hours.GHAChange) / 2.0;
   hours.SunGHA = hours.GHAHr;
   // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
   const DegMin gha = numtext::SplitFloorUncarried(hours.SunGHA, numtext::TenthsProduct::SixHundred);

@@ -67,10 +67,9 @@ void JulianForPolaris(int epoch, AlmanacInstant &inst) {
     inst.GMonth = static_cast<int16_t>(inst.GMonth + 12);
   }
   // 3.
-  inst.JD = std::floor(365.25 * (inst.JDYear + 4716)) + std::floor(30.6001 * (inst.GMonth + 1)) +
-            inst.GDayFrac - 1537.5;
+  inst.JD = JulianDate(inst.JDYear, inst.GMonth, inst.GDayFrac);
   // 4.
-  inst.T = (inst.JD - 2451545.0 + inst.DeltaT / 86400.0) / 36525.0;
+  inst.T = Centuries(inst.JD, inst.DeltaT);
 }
 
 void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,

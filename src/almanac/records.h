@@ -105,7 +105,7 @@ struct ApparentPlace {
   double EarthHelR = 0;             // the Earth's radius vector, AU
   double SD = 0;                    // semidiameter, arcmin
   double HP = 0;                    // horizontal parallax, arcmin
-  double HPMoon = 0;                // HP used for the parallax in altitude, arcmin
+  double HPMoon = 0;                // the Moon's HP used for its parallax in altitude, arcmin
   double AberPi = 0;                // longitude of the perihelion of the Earth's orbit, radians
   double AberRA = 0, AberDec = 0;   // annual aberration of a star, degrees
   double AberLon = 0, AberLat = 0;  // annual aberration of a planet, degrees
@@ -175,7 +175,7 @@ struct HourlyValues {
 // The way from the sextant altitude to Ho. Altitudes and corrections in arc-minutes; a
 // "Deg"/"Min" pair is the whole degrees and the minutes to 0.1' of the field before it.
 struct AltCorrections {
-  double DRLo = 0;      // DR longitude, degrees, west positive (AutoZDCalc leaves it unsigned)
+  double DRLo = 0;      // DR longitude, degrees, west positive
   double IEMin = 0;     // index error minutes, arcmin: as typed (seconds included), or 60' less
                         //   them for a reading off the arc
   double IC = 0;        // index correction, arcmin
@@ -202,7 +202,10 @@ struct AltCorrections {
                            //   table finishes the correction)
   double StdRefr = 0;      // refraction of the standard atmosphere, arcmin
   double AddlRef = 0;      // additional refraction correction for temperature and pressure, arcmin
-  double PA = 0;           // parallax in altitude, arcmin
+  double PA = 0;           // parallax in altitude, arcmin: the one applied and printed (the
+                           //   Moon's with the Earth's oblateness in a sight reduction)
+  double PASpherical = 0;  // HP cos h, arcmin: the parallax on a spherical Earth, from which a
+                           //   sight reduction works the Moon's oblateness correction
   double Augm = 0;         // the Moon's augmentation, arcmin
   double MainCorr = 0, AddlCorr = 0;  // main and additional corrections, arcmin
   double TotCorr = 0;                 // total correction, arcmin

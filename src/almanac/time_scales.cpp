@@ -15,6 +15,13 @@ namespace almanac {
 using numtext::Finite;
 using numtext::ToInteger;
 
+double JulianDate(int JDYear, int month, double dayFrac) {
+  return std::floor(365.25 * (JDYear + 4716)) + std::floor(30.6001 * (month + 1)) + dayFrac -
+         1537.5;
+}
+
+double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 86400.0) / 36525.0; }
+
 namespace {
 
 // The number a box's text begins with, read as every window reads a box (numtext::Val:
@@ -126,15 +133,6 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
   if (t.GMonth >= 1 && t.GMonth <= 12) t.GMonthName = numtext::MonthName(t.GMonth);
 }
 
-// Julian date of a Greenwich date (Meeus, Astronomical Algorithms, ch. 7, with the
-// Gregorian correction folded into the constant: valid from March 1900 to February 2100).
-double JulianDate(int JDYear, int month, double dayFrac) {
-  return std::floor(365.25 * (JDYear + 4716)) + std::floor(30.6001 * (month + 1)) + dayFrac -
-         1537.5;
-}
-
-double Centuries(double jd, double deltaT) { return (jd - 2451545.0 + deltaT / 86400.0) / 36525.0; }
-
 enum class JulianCopy { Reduction, Noon, Planner };
 
 void JulianCopyOf(AlmanacInstant &t, int32_t BodyNumber, JulianCopy copy, Pass pass) {
@@ -186,9 +184,8 @@ void ClearDateInvalid(AlmanacInstant &t) { t.DateInvalidFlag = false; }
 namespace {
 
 // Steps 1 and 2 of the automatic zone description; returns whether the longitude is east.
-bool AutoZD(AlmanacInstant &t, AltCorrections &c, const LongitudeInput &in) {
-  c.DRLo = LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
-  t.ZD = numtext::RoundHalfUp(c.DRLo / 15.0);
+bool AutoZD(AlmanacInstant &t, const LongitudeInput &in) {
+  t.ZD = numtext::RoundHalfUp(ZoneLongitude(in) / 15.0);
   bool east = in.Lo == numtext::Hemisphere::E;
   if (east) t.ZD = -t.ZD;
   return east;
@@ -202,16 +199,18 @@ std::string ZDText(double ZD, bool east) {
 
 }  // namespace
 
-std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c,
-                                      const LongitudeInput &in) {
+double ZoneLongitude(const LongitudeInput &in) {
+  return LeadingValue(in.LoDeg) + LeadingValue(in.LoMin) / 60.0;
+}
+
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, const LongitudeInput &in) {
   if (!in.ZDAuto) return std::nullopt;
-  bool east = AutoZD(t, c, in);
+  bool east = AutoZD(t, in);
   return ZDText(t.ZD, east);
 }
 
-std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
-                                          const LongitudeInput &in) {
-  bool east = AutoZD(t, c, in);
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, const LongitudeInput &in) {
+  bool east = AutoZD(t, in);
   if (!in.ZDAuto) return std::nullopt;
   return ZDText(t.ZD, east);
 }

@@ -95,18 +95,20 @@ DateCheck CheckDate(AlmanacInstant &t, const DateInput &in);
 // Lowers DateInvalidFlag: before a date is checked afresh, or once its refusal is shown.
 void ClearDateInvalid(AlmanacInstant &t);
 
-// Zone description from the longitude alone. Only with Auto on: DRLo := degrees +
-// minutes/60 (unsigned), ZD := RoundHalfUp(DRLo/15), negative east. Returns the text for
-// txtZDh ("+5", "-1", "+0", "-0") under Auto, nothing otherwise (and then writes nothing).
-// The sight reduction window and the planner use it; the planner also gives txtZDh the
-// LockedBackColor whenever a text comes back.
-std::optional<std::string> AutoZDCalc(AlmanacInstant &t, AltCorrections &c,
-                                      const LongitudeInput &in);
+// The longitude the zone description is worked from: degrees + minutes/60 of the boxes,
+// without sign (each box read as its leading number).
+double ZoneLongitude(const LongitudeInput &in);
 
-// The noon sight window's copy: DRLo and ZD are computed whatever the option; the text
-// for txtZDh is returned only under Auto.
-std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, AltCorrections &c,
-                                          const LongitudeInput &in);
+// Zone description from the longitude alone. Only with Auto on: ZD := RoundHalfUp(
+// ZoneLongitude/15), negative east. Returns the text for txtZDh ("+5", "-1", "+0", "-0")
+// under Auto, nothing otherwise (and then writes nothing). The sight reduction window and
+// the planner use it; the planner also gives txtZDh the LockedBackColor whenever a text comes
+// back.
+std::optional<std::string> AutoZDCalc(AlmanacInstant &t, const LongitudeInput &in);
+
+// The noon sight window's copy: ZD is computed whatever the option; the text for txtZDh is
+// returned only under Auto.
+std::optional<std::string> AutoZDCalcNoon(AlmanacInstant &t, const LongitudeInput &in);
 
 // Watch time and watch error to zone time: WT, WE, ZTSec (not wrapped), ZTDaySec (wrapped
 // into 0..86400) and ZTh, ZTm, ZTs.
@@ -135,6 +137,15 @@ void GreenwichNoon(AlmanacInstant &t, const DateInput &in, int32_t ztSec, double
 // Greenwich year of 1900 takes the polynomial of 1901-1920 and 2100 that of 2051-2099;
 // outside 1900..2100 DeltaT is left unchanged.
 void Delta_T(AlmanacInstant &t);
+
+// The Julian date (UT) of a Greenwich date: the year and month as the Julian date takes them
+// (January and February as months 13 and 14 of the year before), and the day of the month
+// with its fraction (Meeus, Astronomical Algorithms, ch. 7, with the Gregorian correction
+// folded into the constant: valid from March 1900 to February 2100).
+double JulianDate(int JDYear, int month, double dayFrac);
+
+// Julian centuries of TT from J2000.0 at the Julian date jd (UT), Delta T in seconds.
+double Centuries(double jd, double deltaT);
 
 // Julian dates and T of the instant, of its whole UT hour and of the next hour. In January
 // and February GMonth becomes 13 or 14 until the next Greenwich. The page pass, for

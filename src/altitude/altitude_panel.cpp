@@ -119,6 +119,52 @@ void AltitudePanel::ConnectPanelHandlers() {
   OnClick(optStdTPNo, [this] { optStdTPNo_Click(); });
 }
 
+void AltitudePanel::ConnectLimbAndHorizonHandlers(LimbFrame frame) {
+  using platform::OnClick;
+  limbFrame_ = std::move(frame);
+  OnClick(limbFrame_.lower, [this] { optLower_Click(); });
+  OnClick(limbFrame_.upper, [this] { optUpper_Click(); });
+  OnClick(limbFrame_.center, [this] { optCenter_Click(); });
+  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
+  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
+  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
+  OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
+}
+
+void AltitudePanel::optLower_Click() {
+  if (optHorizonBubble->isChecked()) limbFrame_.caution();
+}
+void AltitudePanel::optUpper_Click() {
+  if (optHorizonBubble->isChecked()) limbFrame_.caution();
+}
+void AltitudePanel::optCenter_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) limbFrame_.caution();
+}
+
+void AltitudePanel::optHorizonNatural_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(false);
+  if (limbFrame_.hasLimbs() && limbFrame_.center->isChecked()) limbFrame_.caution();
+}
+void AltitudePanel::optHorizonArtificial_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (limbFrame_.horizonWithoutDip) limbFrame_.horizonWithoutDip();
+}
+void AltitudePanel::optHorizonDipShort_Click() {
+  ShowHeightOfEyeRow(true);
+  ShowDsRow(true);
+  if (limbFrame_.hasLimbs() && limbFrame_.center->isChecked()) limbFrame_.caution();
+}
+void AltitudePanel::optHorizonBubble_Click() {
+  ShowHeightOfEyeRow(false);
+  ShowDsRow(false);
+  if (limbFrame_.horizonWithoutDip) limbFrame_.horizonWithoutDip();
+  if (limbFrame_.hasLimbs() && !limbFrame_.center->isChecked()) limbFrame_.caution();
+}
+
 namespace {
 
 using P = AltitudePanel;

@@ -4,6 +4,8 @@
 // in the layout table of each window, at the places the window gives.
 #pragma once
 
+#include <functional>
+
 #include "almanac/altitude_correction.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
@@ -46,6 +48,29 @@ struct AltitudePanel {
   void OptStdTPYes_Click();     // standard temperature and pressure, their rows hidden
   void optStdTPNo_Click();      // the temperature and pressure rows shown
 
+  // The window's limb frame and what the limb and horizon rules ask of the window: whether the
+  // body has limbs, the limb-and-horizon caution, and what a horizon without dip (artificial or
+  // bubble) resets (may be empty).
+  struct LimbFrame {
+    QRadioButton *lower = nullptr, *upper = nullptr, *center = nullptr;
+    std::function<bool()> hasLimbs;
+    std::function<void()> caution;
+    std::function<void()> horizonWithoutDip;
+  };
+  // Connects the limb options and the horizon options to the rules below.
+  void ConnectLimbAndHorizonHandlers(LimbFrame frame);
+  // A limb chosen: the centre hides the height of eye and dip-short rows; the caution for a
+  // limb on a bubble horizon or the centre on a natural or dip-short one.
+  void optLower_Click();
+  void optUpper_Click();
+  void optCenter_Click();
+  // A horizon chosen: the height of eye and dip-short rows it needs; the caution for a body
+  // with limbs whose centre is taken on a horizon with dip, or a limb on a bubble horizon.
+  void optHorizonNatural_Click();
+  void optHorizonArtificial_Click();
+  void optHorizonDipShort_Click();
+  void optHorizonBubble_Click();
+
   // A stored place's horizon, as the student would choose it. For the dip-short horizon the
   // distance and its unit are written before the option is selected, so that the row the option
   // shows, and the limb caution it may raise, already show the place's distance in its unit.
@@ -58,6 +83,9 @@ struct AltitudePanel {
   // The panel as typed, into the record's altitude boxes (all but the limb, which the window's
   // limb frame holds).
   void ReadAltitudeBoxes(almanac::AltitudeBoxes &boxes) const;
+
+ private:
+  LimbFrame limbFrame_;
 };
 
 struct AltitudePanelDesign {

@@ -455,13 +455,9 @@ void Form5::connectHandlers() {
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
   OnClick(optZDUT, [this] { optZDUT_Click(); });
-  OnClick(optLower, [this] { optLower_Click(); });
-  OnClick(optUpper, [this] { optUpper_Click(); });
-  OnClick(optCenter, [this] { optCenter_Click(); });
-  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
-  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
-  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
-  OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
+  // The Sun always has limbs.
+  ConnectLimbAndHorizonHandlers(
+      {optLower, optUpper, optCenter, [] { return true; }, [this] { Caution(); }, nullptr});
   OnClick(optAzN, [this] { optAzN_Click(); });
   OnClick(optAzS, [this] { optAzS_Click(); });
   OnClick(optDRL, [this] { optDRL_Click(); });
@@ -632,38 +628,6 @@ void Form5::optZDManual_Click() {
 void Form5::optZDUT_Click() {
   ClearNoonResults();
   ZoneUT();
-}
-
-void Form5::optLower_Click() {
-  if (optHorizonBubble->isChecked()) Caution();
-}
-void Form5::optUpper_Click() {
-  if (optHorizonBubble->isChecked()) Caution();
-}
-void Form5::optCenter_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-  if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) Caution();
-}
-
-void Form5::optHorizonNatural_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(false);
-  if (optCenter->isChecked()) Caution();
-}
-void Form5::optHorizonDipShort_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(true);
-  if (optCenter->isChecked()) Caution();
-}
-void Form5::optHorizonArtificial_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-}
-void Form5::optHorizonBubble_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-  if (!optCenter->isChecked()) Caution();
 }
 
 void Form5::optAzN_Click() { EnableDRLatitude(false); }

@@ -105,13 +105,6 @@ class Form5 : public platform::Form,
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();
-  void optLower_Click();
-  void optUpper_Click();
-  void optCenter_Click();
-  void optHorizonNatural_Click();
-  void optHorizonArtificial_Click();
-  void optHorizonDipShort_Click();
-  void optHorizonBubble_Click();
   void optAzN_Click();
   void optAzS_Click();
   void optDRL_Click();

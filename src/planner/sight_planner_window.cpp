@@ -925,7 +925,7 @@ void Form2::optZDUT_Click() {
 }
 
 void Form2::AutoZDCalc() {
-  const std::optional<std::string> zd = AutoZoneText(Inputs(), data_.State.Inst, data_.State.Alt);
+  const std::optional<std::string> zd = AutoZoneText(Inputs(), data_.State.Inst);
   if (zd) txtZDh->setText(Q(*zd));
 }
 

@@ -88,13 +88,11 @@ void Form1::connectHandlers() {
   OnClick(cboLo, [this] { cboLo_Click(); });
   ConnectPanelHandlers();
 
-  OnClick(optLower, [this] { optLower_Click(); });
-  OnClick(optUpper, [this] { optUpper_Click(); });
-  OnClick(optCenter, [this] { optCenter_Click(); });
-  OnClick(optHorizonNatural, [this] { optHorizonNatural_Click(); });
-  OnClick(optHorizonArtificial, [this] { optHorizonArtificial_Click(); });
-  OnClick(optHorizonDipShort, [this] { optHorizonDipShort_Click(); });
-  OnClick(optHorizonBubble, [this] { optHorizonBubble_Click(); });
+  // A horizon without dip takes the body back to the list's item (the lower limb's code).
+  ConnectLimbAndHorizonHandlers({optLower, optUpper, optCenter,
+                                 [this] { return almanac::sight_body::HasLimbs(BodyNumber()); },
+                                 [this] { Caution(); },
+                                 [this] { BodyNumber() = SelectedBodyItem(); }});
   OnClick(optZDAuto, [this] { optZDAuto_Click(); });
   OnClick(optZDManual, [this] { optZDManual_Click(); });
   OnClick(optZDUT, [this] { optZDUT_Click(); });
@@ -212,40 +210,6 @@ void Form1::frmLimb_Click() {
   if (cboBody->currentText() == "Moon") BodyNumber() = almanac::sight_body::kMoonUpperLimb;
 }
 
-void Form1::optLower_Click() {
-  if (optHorizonBubble->isChecked()) Caution();
-}
-void Form1::optUpper_Click() {
-  if (optHorizonBubble->isChecked()) Caution();
-}
-void Form1::optCenter_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-  if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) Caution();
-}
-
-void Form1::optHorizonNatural_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(false);
-  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
-}
-void Form1::optHorizonArtificial_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-  BodyNumber() = SelectedBodyItem();
-}
-void Form1::optHorizonDipShort_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(true);
-  if (almanac::sight_body::HasLimbs(BodyNumber()) && optCenter->isChecked()) Caution();
-}
-void Form1::optHorizonBubble_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
-  BodyNumber() = SelectedBodyItem();
-  if (almanac::sight_body::HasLimbs(BodyNumber()) && !optCenter->isChecked()) Caution();
-}
-
 void Form1::optZDAuto_Click() {
   ZoneAuto();
   AutoZDCalc();
@@ -263,7 +227,7 @@ void Form1::optHoParameters_Click() {
 void Form1::AutoZDCalc() {
   const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()), S(txtLoMin->text()),
                                    platform::ListHemisphere(cboLo)};
-  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, data_.State.Alt, lo);
+  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, lo);
   if (zd) txtZDh->setText(Q(*zd));
 }
 

@@ -103,13 +103,6 @@ class Form1 : public platform::FormWith<Form1Data>,
   void cboMonth_Click();
   void cboLo_Click();
   void frmLimb_Click();
-  void optLower_Click();
-  void optUpper_Click();
-  void optCenter_Click();
-  void optHorizonNatural_Click();
-  void optHorizonArtificial_Click();
-  void optHorizonDipShort_Click();
-  void optHorizonBubble_Click();
   void optZDAuto_Click();
   void optZDManual_Click();
   void optZDUT_Click();

@@ -308,27 +308,24 @@ TEST(AutoZDCalc, ZoneBoundaries) {
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.deg) + " " + c.min + " " + c.lo);
     AlmanacInstant t;
-    AltCorrections a;
-    auto text = AutoZDCalc(t, a, {true, c.deg, c.min, numtext::ParseHemisphere(c.lo)});
+    const LongitudeInput lo{true, c.deg, c.min, numtext::ParseHemisphere(c.lo)};
+    auto text = AutoZDCalc(t, lo);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, c.text);
     EXPECT_EQ(t.ZD, c.ZD);
-    EXPECT_DOUBLE_EQ(a.DRLo, c.DRLo);
+    EXPECT_DOUBLE_EQ(ZoneLongitude(lo), c.DRLo);
   }
 }
 
 TEST(AutoZDCalc, OnlyUnderAutoExceptInTheNoonWindow) {
   AlmanacInstant t;
-  AltCorrections a;
   t.ZD = 3;
-  EXPECT_FALSE(AutoZDCalc(t, a, {false, "75", "0", numtext::Hemisphere::W}).has_value());
+  EXPECT_FALSE(AutoZDCalc(t, {false, "75", "0", numtext::Hemisphere::W}).has_value());
   EXPECT_EQ(t.ZD, 3);
-  EXPECT_EQ(a.DRLo, 0);
 
-  EXPECT_FALSE(AutoZDCalcNoon(t, a, {false, "75", "0", numtext::Hemisphere::W}).has_value());
+  EXPECT_FALSE(AutoZDCalcNoon(t, {false, "75", "0", numtext::Hemisphere::W}).has_value());
   EXPECT_EQ(t.ZD, 5);
-  EXPECT_EQ(a.DRLo, 75);
-  EXPECT_EQ(AutoZDCalcNoon(t, a, {true, "75", "0", numtext::Hemisphere::E}).value(), "-5");
+  EXPECT_EQ(AutoZDCalcNoon(t, {true, "75", "0", numtext::Hemisphere::E}).value(), "-5");
   EXPECT_EQ(t.ZD, -5);
 }
 

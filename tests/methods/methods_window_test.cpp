@@ -1017,6 +1017,93 @@ TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
   EXPECT_GT(drawn, 400);
 }
 
+// Low sights near the meridian at high latitude, reduced by every method: the parallels of
+// altitude and declination are nearly parallel there, and the tenths of a minute in a table
+// method's Hc carry their crossing beyond the meridian circle. An Hc within a minute of one that
+// meets the parallel of declination draws the body at that parallel's nearer end, on the circle.
+// The worked sight, GHA 190°11.9', Dec 18°10.4' S, Ho 0°17.5', DR 72°07.1' S 10°12.0' W, was
+// refused after NASR, Pub. 249, Weems and H.O. 211; then a seeded spread at 55-89 degrees within
+// half a degree of either transit, Ho under 5 degrees.
+TEST_F(MethodsWindow, LowSightsOnTheMeridianAtHighLatitudeAreDrawn) {
+  struct Sight {
+    int gha, dec, ho, lat, lo;  // tenths of a minute; dec and lat south, lo east negative
+  };
+  std::vector<Sight> sights = {{(190 * 60 + 11) * 10 + 9, -((18 * 60 + 10) * 10 + 4),
+                                (0 * 60 + 17) * 10 + 5, -((72 * 60 + 7) * 10 + 1),
+                                (10 * 60 + 12) * 10}};
+  constexpr int kTurn = 360 * 600;
+  std::mt19937 rng(4206);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  while (sights.size() < 81) {
+    const bool lower = sights.size() % 2 == 1;
+    Sight x{};
+    x.lat = pick(55 * 600, 89 * 600) * (pick(0, 1) ? 1 : -1);
+    const int h = pick(1, 5 * 600);
+    // Lower transit: Hc = |L| + |Dec| - 90, Dec of L's name; upper transit with Dec of the
+    // contrary name: Hc = 90 - |L| - |Dec|.
+    const int decAbs = lower ? 90 * 600 - std::abs(x.lat) + h : 90 * 600 - std::abs(x.lat) - h;
+    if (decAbs < 0 || decAbs >= 90 * 600) continue;
+    x.dec = decAbs * ((x.lat < 0) == lower ? -1 : 1);
+    x.lo = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    const int lha = ((lower ? 180 * 600 : 0) + pick(-300, 300) + kTurn) % kTurn;
+    x.gha = (lha + x.lo + 2 * kTurn) % kTurn;
+    const double L = numtext::Rad(x.lat / 600.0), D = numtext::Rad(x.dec / 600.0);
+    const double hc = std::asin(std::sin(L) * std::sin(D) +
+                                std::cos(L) * std::cos(D) * std::cos(numtext::Rad(lha / 600.0)));
+    x.ho = static_cast<int>(std::lround(hc * 180 / numtext::kPi * 600));
+    if (x.ho < 1 || x.ho >= 5 * 600) continue;
+    sights.push_back(x);
+  }
+
+  int drawn = 0, atTheEnd = 0;
+  for (const Sight &x : sights) {
+    const auto [ghaDeg, ghaMin] = Boxes(x.gha);
+    const auto [decDeg, decMin] = Boxes(std::abs(x.dec));
+    const auto [hoDeg, hoMin] = Boxes(x.ho);
+    const auto [lDeg, lMin] = Boxes(std::abs(x.lat));
+    const auto [loDeg, loMin] = Boxes(std::abs(x.lo));
+    SCOPED_TRACE("GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
+                 (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " + lDeg + " " +
+                 lMin + (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " + loMin +
+                 (x.lo < 0 ? "E" : "W"));
+    Type(ghaDeg.c_str(), ghaMin.c_str(), decDeg.c_str(), decMin.c_str(), x.dec < 0 ? "S " : "N ",
+         hoDeg.c_str(), hoMin.c_str(), lDeg.c_str(), lMin.c_str(), x.lat < 0 ? "S " : "N ",
+         loDeg.c_str(), loMin.c_str(), x.lo < 0 ? "E " : "W ");
+    for (const Reducing &r : kReducing) {
+      SCOPED_TRACE(r.option ? r.option : r.name);
+      if (!Enabled(r.name)) continue;  // the Ho boxes rule the method out
+      click(*w, r.name);
+      if (r.option) click(*w, r.option);
+      if (!w->data().Reduced) continue;  // refused: the method's own limits
+      const sight::MeridianDiagramInput in = w->data().MeridianInput();
+      for (sight::MeridianVariant v :
+           {sight::MeridianVariant::Ellipses, sight::MeridianVariant::Circles}) {
+        const sight::MeridianDiagram d = sight::DrawMeridianDiagram(in, v);
+        ASSERT_FALSE(d.badSight) << "L " << in.Lat << " LHA " << in.LHA << " Hc " << in.Hc
+                                 << " Dec " << in.TotDE;
+        ASSERT_TRUE(d.hasBody);
+        // The dot lies on the parallel of declination, within the meridian circle, at a height
+        // within a minute of arc of the Hc's (and the half unit of the figure's singles).
+        const double L = numtext::Rad(in.Lat), D = numtext::Rad(in.TotDE);
+        // The parallel of declination: its points P have P . Pn = 3000 sin Dec (Pn at 180 - L).
+        const double nx = -std::cos(L), ny = std::sin(L);
+        const double dist = std::fabs(d.BodyX * nx + d.BodyY * ny - 3000 * std::sin(D));
+        EXPECT_LT(dist, 0.5);
+        EXPECT_LE(std::hypot(d.BodyX, d.BodyY), 3000.5);
+        const double y = 3000 * std::sin(numtext::Rad(in.Hc));
+        const double minute = 3000 * std::sin(numtext::Rad(1.0 / 60));
+        EXPECT_NEAR(d.BodyY, y, minute + 0.5);
+        if (v == sight::MeridianVariant::Ellipses) {
+          ++drawn;
+          atTheEnd += std::fabs(d.BodyY - y) > 1e-3;
+        }
+      }
+    }
+  }
+  EXPECT_GT(drawn, 400);
+  EXPECT_GT(atTheEnd, 10);
+}
+
 // Favourite Places' Use writes the DR position into this window, creating it when it is not
 // open, and the boxes' own handlers run.
 class MethodsPlace : public ProgramTest {

@@ -272,7 +272,11 @@ TEST(ObservedTime, IncompleteTimeAndZones) {
   EXPECT_EQ(s.ObservedZTSec, 13 * 3600);
   EXPECT_DOUBLE_EQ(s.LongitudeZD, 4);  // the longitude's zone, less the DST hour
   EXPECT_DOUBLE_EQ(s.ZDInUse, 3.75);   // the timepiece's
-  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);    // unsigned, as the zone calculation leaves it
+  EXPECT_DOUBLE_EQ(s.Alt.DRLo, 75);    // the DR longitude, west positive
+  in.LoName = numtext::Hemisphere::E;
+  ObservedTimeCheck(in, s);
+  EXPECT_DOUBLE_EQ(s.Alt.DRLo, -75);  // east negative; the zone calculation keeps its own
+  EXPECT_DOUBLE_EQ(s.Inst.ZD, -5);
 }
 
 // The time of LAN taken as the observed time gives back the DR longitude, on both sides of the

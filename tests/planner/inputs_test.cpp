@@ -126,12 +126,11 @@ TEST(PlannerInputs, ZoneDescription) {
   in.LoDeg = "74";
   in.Lo = numtext::Hemisphere::W;
   almanac::AlmanacInstant t;
-  almanac::AltCorrections alt;
-  EXPECT_EQ(AutoZoneText(in, t, alt).value(), "+5");
+  EXPECT_EQ(AutoZoneText(in, t).value(), "+5");
   in.Lo = numtext::Hemisphere::E;
-  EXPECT_EQ(AutoZoneText(in, t, alt).value(), "-5");
+  EXPECT_EQ(AutoZoneText(in, t).value(), "-5");
   in.Zone = ZoneOption::Manual;
-  EXPECT_FALSE(AutoZoneText(in, t, alt).has_value());
+  EXPECT_FALSE(AutoZoneText(in, t).has_value());
   in.Zone = ZoneOption::UT;
   in.ZDh = "+5";
   in.DST = true;

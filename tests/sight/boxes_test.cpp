@@ -123,7 +123,7 @@ TEST(LawOfCosinesBox, EstimatedPositionLine) {
 
 TEST(PolarisBox, Layout) {
   PolarisBoxInput in;
-  in.Corr.PolLHAAriesDeg = 360;
+  in.Corr.PolLHAAriesDeg = 0;
   in.Corr.PolLHAAriesMin = 0.0;
   in.Corr.PolA0Deg = 1;
   in.Corr.PolA0Min = 2.3;
@@ -148,7 +148,7 @@ TEST(PolarisBox, Layout) {
   ASSERT_EQ(b.Lines.size(), 10u);
   const auto &L = b.Lines;
   EXPECT_EQ(At(L[0], 32, 31), "LATITUDE by ALTITUDE of POLARIS");
-  EXPECT_EQ(At(L[1], 1, 24), "LHA Aries      360\u00B000.0'");
+  EXPECT_EQ(At(L[1], 1, 22), "LHA Aries      0\u00B000.0'");
   EXPECT_EQ(At(L[1], 38, 18), "Polaris Correction");
   EXPECT_EQ(At(L[1], 73, 20), "Latitude Computation");
   EXPECT_EQ(At(L[2], 42, 14), "a0     1\u00B002.3'");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 
 using namespace sight;
@@ -91,11 +92,36 @@ TEST(Polaris, ApproximateLatitudeFromHoWhenNoDRLatitude) {
 }
 
 TEST(Polaris, LHAOfAriesFoldedAndCarried) {
-  // 359°59.97' prints 360°00.0'.
+  // From 359°59.95' up the LHA rounds to the whole turn and prints 0°00.0'; the corrections
+  // are worked from the LHA unrounded.
   const PolarisCorrections c = PolarisCorrection(Star(10, 10 + 0.03 / 60, 40));
   EXPECT_NEAR(c.PolLHAAries, 359 + 59.97 / 60, 1e-9);
-  EXPECT_EQ(c.PolLHAAriesDeg, 360);
+  EXPECT_EQ(c.PolLHAAriesDeg, 0);
   EXPECT_EQ(c.PolLHAAriesMin, 0.0);
+  const PolarisCorrections zero = PolarisCorrection(Star(10, 10, 40));
+  const double pm = 90 - 89.35, tm = polarisRad(317.0 + c.PolLHAAries);
+  const double a2 =
+      60 * (pm * std::cos(tm) - (90 - 89.352) * std::cos(polarisRad(317.3 + c.PolLHAAries))) + 0.6;
+  EXPECT_EQ(c.PolA2, std::floor(a2 * 10 + 0.5) / 10);
+  EXPECT_EQ(zero.PolLHAAriesDeg, 0);
+  // Every LHA of the last tenth of a minute and beyond: the printed figure is the LHA in
+  // tenths of a minute, rounded half up, the whole turn counted as 0.
+  std::mt19937 rng(4203);
+  std::uniform_real_distribution<double> last(359 + 59.9 / 60, 360), any(0, 360);
+  for (int i = 0; i < 4000; ++i) {
+    const double lo = i % 2 ? last(rng) : any(rng);
+    const PolarisCorrections r = PolarisCorrection(Star(0, -lo, 40));
+    SCOPED_TRACE(lo);
+    ASSERT_NEAR(r.PolLHAAries, lo, 1e-9);
+    const long tenths = std::lround(std::floor(lo * 600 + 0.5)) % (360 * 600);
+    ASSERT_GE(r.PolLHAAriesDeg, 0);
+    ASSERT_LE(r.PolLHAAriesDeg, 359);
+    // Near a half tenth the binary product may round either way.
+    const double frac = lo * 600 - std::floor(lo * 600);
+    if (std::fabs(frac - 0.5) < 1e-6) continue;
+    EXPECT_EQ(r.PolLHAAriesDeg, tenths / 600);
+    EXPECT_NEAR(r.PolLHAAriesMin, (tenths % 600) / 10.0, 1e-9);
+  }
   // East longitude (negative) past 360 comes back into range.
   const PolarisCorrections e = PolarisCorrection(Star(350, -20, 40));
   EXPECT_NEAR(e.PolLHAAries, 10, 1e-9);

@@ -211,6 +211,46 @@ TEST(MeridianDiagram, ABodyOnTheMeridianIsDrawn) {
   EXPECT_TRUE(d.badSight);
 }
 
+// At lower transit at high latitude, low down, the parallels of altitude and declination are
+// nearly parallel: an Hc a few tenths of a minute under the body's own (as a table method's can
+// be) puts their crossing beyond the meridian circle. Within a minute of arc of an Hc that meets
+// the parallel of declination, the body is drawn at that parallel's nearer end, on the circle;
+// beyond it the sight is refused. The worked sight: DR 72°07.1' S, Dec 18°10.4' S, LHA 180,
+// where the body stands at 0°17.5'.
+TEST(MeridianDiagram, ALowBodyOnTheMeridianWithinAMinute) {
+  const double lat = -(72 + 7.1 / 60), dec = -(18 + 10.4 / 60);
+  const double onTheCircle = std::fabs(lat) + std::fabs(dec) - 90;  // 0°17.5'
+  ASSERT_NEAR(onTheCircle * 60, 17.5, 1e-9);
+  struct Case {
+    double offMinutes;
+    bool drawn;
+  };
+  const Case cases[] = {{0, true},     {-0.1, true},  {-0.5, true}, {-0.9, true},
+                        {-1.1, false}, {-6.0, false}, {-60, false}, {0.5, true}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.offMinutes);
+    MeridianDiagramInput in = ProjSight(lat, dec, 180);
+    ASSERT_NEAR(in.Hc, onTheCircle, 1e-9);
+    in.Hc += c.offMinutes / 60;
+    for (MeridianVariant v : {MeridianVariant::Ellipses, MeridianVariant::Circles}) {
+      const MeridianDiagram d = DrawMeridianDiagram(in, v);
+      EXPECT_EQ(d.badSight, !c.drawn);
+      EXPECT_EQ(d.hasBody, c.drawn);
+      if (!d.hasBody) continue;
+      const DiagramItem chord = Of(d, El::ParallelOfDeclination).at(0);
+      if (c.offMinutes < 0) {
+        // Below the chord's lower end (the body's place at lower transit): drawn there.
+        const bool firstLower = chord.y1 < chord.y2;
+        EXPECT_EQ(d.BodyX, firstLower ? chord.x1 : chord.x2);
+        EXPECT_EQ(d.BodyY, firstLower ? chord.y1 : chord.y2);
+        EXPECT_NEAR(std::hypot(d.BodyX, d.BodyY), 3000, 0.01);
+      } else {
+        EXPECT_NEAR(d.BodyY, 3000 * std::sin(projRad(in.Hc)), 0.01);
+      }
+    }
+  }
+}
+
 // West of the meridian the half-ellipses are drawn at every step; east of it in dashes and
 // gaps of four steps. The arcs of the Circles variant are solid west and dashed east.
 TEST(MeridianDiagram, WestSolidEastDashed) {
@@ -385,4 +425,91 @@ TEST(MeridianDiagram, ArcSweep) {
   EXPECT_NEAR(ArcSweep(0, kPi / 2), kPi / 2, 1e-12);
   EXPECT_NEAR(ArcSweep(3 * kPi / 2, kPi / 2), kPi, 1e-12);
   EXPECT_NEAR(ArcSweep(1, 1), 2 * kPi, 1e-12);
+}
+
+namespace {
+
+// The difference of two directions, radians in [0, pi].
+double AngleApart(double a, double b) {
+  const double d = std::fabs(std::remainder(a - b, 2 * kPi));
+  return d;
+}
+
+}  // namespace
+
+// The Circles variant's hour circle runs from Pn through the body to Ps, whichever side of the
+// prime vertical its centre lies and however near the meridian the body stands, in both
+// hemispheres; its construction line starts where that arc crosses the equator. South of the
+// equator with the centre left of the prime vertical the arc was once turned half a circle round,
+// and near the meridian the half drawn could miss the body.
+TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
+  struct Case {
+    double lat, dec, lha;
+    bool roundHc;
+  };
+  std::vector<Case> cases = {
+      {-45.1, -50.4, 107.8, false},  // GHA 107°48.0', Dec 50°24.0' S, DR 45°06.0' S 0°00.0'
+      {45.1, 50.4, 107.8, false},    // the same mirrored north
+      {-45.1, -50.4, 252.2, false},  // and east of the meridian
+  };
+  std::mt19937 rng(4214);
+  std::uniform_real_distribution<double> latitude(0.5, 89.0), declination(0.0, 89.0),
+      anyLHA(0.0, 360.0), nearMeridian(-2.0, 2.0);
+  std::uniform_int_distribution<int> coin(0, 1);
+  while (cases.size() < 6000) {
+    const double lat = latitude(rng) * (cases.size() % 2 ? -1 : 1);
+    const double dec = declination(rng) * (coin(rng) ? 1 : -1);
+    const double lha = cases.size() % 4 < 2
+                           ? anyLHA(rng)
+                           : std::fmod((coin(rng) ? 180.0 : 360.0) + nearMeridian(rng), 360.0);
+    cases.push_back({lat, dec, lha, coin(rng) == 1});
+  }
+  int drawn = 0, south = 0, unreachable = 0;
+  for (const Case &c : cases) {
+    MeridianDiagramInput in = ProjSight(c.lat, c.dec, c.lha);
+    if (in.Hc <= 0) continue;  // below the horizon
+    if (c.roundHc) in.Hc = std::round(in.Hc * 60) / 60;
+    SCOPED_TRACE(testing::Message()
+                 << "L " << c.lat << " Dec " << c.dec << " LHA " << c.lha << " Hc " << in.Hc);
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Circles);
+    if (!d.hasBody) continue;  // a rounded Hc beyond the circle
+    const auto hour = Of(d, El::HourCircle);
+    if (hour.empty()) continue;  // the body on the polar axis or level with Pn
+    ASSERT_EQ(hour.size(), 1u);
+    ++drawn;
+    south += c.lat < 0;
+    const DiagramItem &h = hour[0];
+    const double pnx = -3000 * std::cos(projRad(c.lat)), pny = 3000 * std::sin(projRad(c.lat));
+    const double toPn = std::atan2(pny - h.y1, pnx - h.x1);
+    const double toPs = std::atan2(-pny - h.y1, -pnx - h.x1);
+    // The ends are the poles, in one order or the other.
+    const bool fromPn = AngleApart(h.start, toPn) < 1e-5;
+    EXPECT_TRUE(fromPn || AngleApart(h.start, toPs) < 1e-5);
+    EXPECT_LT(AngleApart(h.end, fromPn ? toPs : toPn), 1e-5);
+    // The body lies on the arc.
+    EXPECT_TRUE(OnArc(h, std::atan2(d.BodyY - h.y1, d.BodyX - h.x1)));
+
+    // The construction line starts on the equator, on the drawn arc. The arc crosses the
+    // equator one radius from its centre along it (the centre lies on the equator); where that
+    // crossing lies outside the meridian circle (a body on the meridian with a rounded Hc), a
+    // line parallel to the polar axis never meets the circle and none is drawn.
+    const auto lines = Of(d, El::HourConstruction);
+    if (lines.empty()) {
+      const double ux = std::sin(projRad(c.lat)), uy = std::cos(projRad(c.lat));
+      const double along = h.x1 * ux + h.y1 * uy;
+      const double sign = OnArc(h, std::atan2(uy, ux)) ? 1 : -1;
+      EXPECT_GT(std::fabs(along + sign * h.radius), 3000) << "no construction line";
+      ++unreachable;
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    const DiagramItem &f = lines[0];
+    EXPECT_NEAR(f.x1 * std::cos(projRad(c.lat)) - f.y1 * std::sin(projRad(c.lat)), 0, 1.0);
+    EXPECT_NEAR(Dist(h.x1, h.y1, f.x1, f.y1), h.radius, 1.0 + h.radius * 1e-6);
+    EXPECT_TRUE(OnArc(h, std::atan2(f.y1 - h.y1, f.x1 - h.x1)));
+    EXPECT_NEAR(Dist(0, 0, f.x2, f.y2), 3000, 2.5);
+  }
+  EXPECT_GT(drawn, 2500);
+  EXPECT_GT(south, 1200);
+  EXPECT_LT(unreachable, drawn / 50);
 }

@@ -140,7 +140,7 @@ almanac::DateInput DateOf(const NoonInputs &in) { return {in.DayText, in.Month, 
 
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in) {
   const almanac::LongitudeInput lo{in.ZD == ZDMode::Auto, in.LoDegText, in.LoMinText, in.LoName};
-  return almanac::AutoZDCalcNoon(s.Inst, s.Alt, lo);
+  return almanac::AutoZDCalcNoon(s.Inst, lo);
 }
 
 void Longitude(NoonState &s, const NoonInputs &in) {
@@ -288,32 +288,34 @@ TextBlock NoLANBox(const NoonInputs &in, const NoonState &s) {
 
 }  // namespace
 
-TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
-  LANValues &l = s.LAN;
-  ZoneInUse(s, in);
-  const double zd = s.ZDHours;
-  const bool manual = in.ZD == ZDMode::Manual;
+namespace {
 
-  // Minutes that print as 60.0 (360 less a longitude typed with hundredths, 0.04' E) carry.
+// The GHA of the Sun at LAN: the west longitude, or 360 less the east. Minutes that print as
+// 60.0 (360 less a longitude typed with hundredths, 0.04' E) carry.
+void LANGHA(const NoonInputs &in, NoonState &s) {
+  LANValues &l = s.LAN;
   l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
   const numtext::DegMin lanGHA = numtext::SplitFloor(l.LANGHA, 0.5, kTenths);
   l.LANGHADeg = lanGHA.deg;
   l.LANGHAMin = lanGHA.min;
-  if (l.NoLANOnDate) return NoLANBox(in, s);
-  // The increment of time from the rounded parts; the later second when between two. A
-  // difference of 14 59.9' (59 min 59.6 s) lies beyond the table's last second and short of the
-  // next hour's GHA (LANTimeCalc has taken the last hour LAN reached): 59 min 59 s. Where the
-  // day typed begins or ends within the hour, the first or last second of that day.
+}
+
+// The increment of time from the rounded parts; the later second when between two. A
+// difference of 14 59.9' (59 min 59.6 s) lies beyond the table's last second and short of the
+// next hour's GHA (LANTimeCalc has taken the last hour LAN reached): 59 min 59 s. Where the
+// day typed begins or ends within the hour, the first or last second of that day.
+void LANIncrement(LANValues &l) {
   const Increment incr = IncrementOf(l);
   l.GHADiffDeg = incr.diff.deg;
   l.GHADiffMin = incr.diff.min;
   l.IncrementTime = incr.minutes;
   l.IncrMin = incr.seconds / 60;
   l.IncrSec = incr.seconds % 60;
+}
 
-  // UT to zone time: the zone's sign reversed.
-  const double z = manual ? s.ZDInUse : zd;
-  l.ZTOfLAN = (l.LANBaseUTHour * 3600.0 + l.IncrMin * 60.0 + l.IncrSec - z * 3600.0) / 3600.0;
+// UT to zone time: the zone's sign reversed (the zone of the boxes, its minutes under Manual).
+void ZoneTimeOfLAN(double zone, LANValues &l) {
+  l.ZTOfLAN = (l.LANBaseUTHour * 3600.0 + l.IncrMin * 60.0 + l.IncrSec - zone * 3600.0) / 3600.0;
   if (l.ZTOfLAN < 0) l.ZTOfLAN += 24;
   if (l.ZTOfLAN >= 24) l.ZTOfLAN -= 24;
   numtext::Finite(l.ZTOfLAN);
@@ -323,14 +325,32 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
       static_cast<int>(numtext::RoundHalfEven((l.ZTOfLAN - l.LANZTh) * 3600.0 - 60.0 * l.LANZTm));
   numtext::CarrySixty(l.LANZTm, l.LANZTs, 0);
   numtext::CarrySixty(l.LANZTh, l.LANZTm, 0);
+}
 
-  // The angles of the box: the degrees right-aligned in three cells.
-  auto angle = [](double deg, double min) {
-    const std::string d = Format(deg, "##0");
-    return std::string(static_cast<size_t>(3 - Columns(d) > 0 ? 3 - Columns(d) : 0), ' ') + d +
-           numtext::kDegree + Format(min, "00.0") + "'";
-  };
+// An angle of the box: the degrees right-aligned in three cells.
+std::string LANBoxAngle(double deg, double min) {
+  const std::string d = Format(deg, "##0");
+  return std::string(static_cast<size_t>(3 - Columns(d) > 0 ? 3 - Columns(d) : 0), ' ') + d +
+         numtext::kDegree + Format(min, "00.0") + "'";
+}
 
+// The box's zone line: the zone's sign, its whole hours (zd, the boxes' hours) and the minutes
+// list under Manual.
+std::string LANBoxZoneLine(const NoonInputs &in, double zone, double zd) {
+  const char *sign = zone > 0 ? "+" : (zone < 0 ? "-" : " ");
+  const std::string hours = Format(numtext::Int(std::fabs(zd)), "#0");
+  std::string line = std::string("          ZD(") + sign + ")  ";
+  line += std::string(static_cast<size_t>(2 - Columns(hours) > 0 ? 2 - Columns(hours) : 0), ' ');
+  line += hours;
+  if (in.ZD == ZDMode::Manual && in.ZDmText != "00")
+    line += "-" + in.ZDmText + "   (rev)";
+  else
+    line += "      (rev)";
+  return line;
+}
+
+// The TIME OF LAN box from the worked values.
+TextBlock LANBox(const NoonInputs &in, const LANValues &l, double zone, double zd) {
   Worksheet w;
   w.At(10, "TIME OF LAN");
   w.EndLine();
@@ -341,30 +361,18 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
     w.Print(numtext::kDegree);
     w.Print(" - LoE   ");
   }
-  w.Print(angle(l.LANGHADeg, l.LANGHAMin));
+  w.Print(LANBoxAngle(l.LANGHADeg, l.LANGHAMin));
   w.EndLine();
   w.Print("  GHA Sun " + Format(l.LANBaseUTHour, "00") + " h   " +
-          angle(l.BaseHourGHADeg, l.BaseHourGHAMin));
+          LANBoxAngle(l.BaseHourGHADeg, l.BaseHourGHAMin));
   w.EndLine();
-  w.Print("GHA Difference   " + angle(l.GHADiffDeg, l.GHADiffMin));
+  w.Print("GHA Difference   " + LANBoxAngle(l.GHADiffDeg, l.GHADiffMin));
   w.EndLine();
   w.Print("                m " + Format(l.IncrMin, "00") + " s " + Format(l.IncrSec, "00"));
   w.EndLine();
   w.Print("     UT of LAN   " + hms(l.LANBaseUTHour, l.IncrMin, l.IncrSec));
   w.EndLine();
-  {
-    const double signed_ = manual ? s.ZDInUse : zd;
-    const char *sign = signed_ > 0 ? "+" : (signed_ < 0 ? "-" : " ");
-    const std::string hours = Format(numtext::Int(std::fabs(zd)), "#0");
-    std::string line = std::string("          ZD(") + sign + ")  ";
-    line += std::string(static_cast<size_t>(2 - Columns(hours) > 0 ? 2 - Columns(hours) : 0), ' ');
-    line += hours;
-    if (manual && in.ZDmText != "00")
-      line += "-" + in.ZDmText + "   (rev)";
-    else
-      line += "      (rev)";
-    w.Print(line);
-  }
+  w.Print(LANBoxZoneLine(in, zone, zd));
   w.EndLine();
   w.Print("     ZT of LAN   " + hms(l.LANZTh, l.LANZTm, l.LANZTs));
   w.EndLine();
@@ -373,6 +381,19 @@ TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
     w.EndLine();
   }
   return {kLANBoxTopTwips, w.Lines()};
+}
+
+}  // namespace
+
+TextBlock DisplayLANTime(const NoonInputs &in, NoonState &s) {
+  ZoneInUse(s, in);
+  LANGHA(in, s);
+  if (s.LAN.NoLANOnDate) return NoLANBox(in, s);
+  LANIncrement(s.LAN);
+  // The zone the box works in: the boxes' hours, with the minutes list under Manual.
+  const double zone = in.ZD == ZDMode::Manual ? s.ZDInUse : s.ZDHours;
+  ZoneTimeOfLAN(zone, s.LAN);
+  return LANBox(in, s.LAN, zone, s.ZDHours);
 }
 
 std::string LANTimeText(const NoonState &s) {

@@ -26,8 +26,8 @@ inline constexpr double kObservedFirstDST = 44008, kObservedLastDST = 49467;
 // The date as the almanac reads it.
 almanac::DateInput DateOf(const NoonInputs &in);
 
-// The zone description of the DR longitude alone: DRLo := degrees + minutes/60 (without sign),
-// ZD := RoundHalfUp(DRLo/15) hours, negative east. Under Auto returns the text for txtZDh
+// The zone description of the DR longitude alone: ZD := RoundHalfUp(degrees + minutes/60,
+// without sign, / 15) hours, negative east. Under Auto returns the text for txtZDh
 // ("+5", "-8", "+0").
 std::optional<std::string> AutoZDCalc(NoonState &s, const NoonInputs &in);
 
@@ -69,8 +69,8 @@ std::string LANTimeText(const NoonState &s);
 
 // The test of an Observed ZT of LAN once a time of LAN has been computed: LongitudeZD (the
 // longitude's zone) and ZDInUse (the timepiece's), daylight saving taken off both;
-// ObservedZTSec; and ObservedT, the observed time in the longitude's own zone. Leaves DRLo and
-// the instant's ZD as AutoZDCalc does.
+// ObservedZTSec; and ObservedT, the observed time in the longitude's own zone. Leaves DRLo as
+// Longitude does (west positive) and the instant's ZD as AutoZDCalc does.
 struct ObservedTimeResult {
   bool Complete = false;  // six characters
   bool InWindow = false;  // ObservedT lies in the acceptance window of the DST state

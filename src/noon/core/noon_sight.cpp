@@ -376,51 +376,42 @@ void LongitudeFromObservedLAN(const NoonInputs &in, NoonState &s) {
   s.Noon.ObservedLoName = o.Name;
 }
 
-NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
-  // A working copy: a dip-short distance beyond the horizon turns the horizon to natural.
-  NoonInputs in = input;
-  NoonSightResult r;
-  r.IEReadingZero =
-      in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0;
+namespace {
 
-  almanac::AlmanacInstant &t = s.Inst;
-  almanac::HourlyValues &h = s.Hours;
-  almanac::AltCorrections &ac = s.Alt;
-  NoonValues &n = s.Noon;
-
-  // A date that does not exist is reduced for no day at all.
-  if (almanac::CheckDate(t, DateOf(in)) == almanac::DateCheck::Invalid) {
-    almanac::ClearDateInvalid(t);
-    r.Refusal = NoonSightResult::Stop::InvalidDate;
-    r.RefusalMessage = almanac::kInvalidDateMessage;
-    r.IEReadingZero = false;
-    return r;
-  }
-
-  // The time of LAN for the date and longitude as they stand, for the TIME OF LAN box.
-  LANTimeCalc(in, s);
-  ZoneInUse(s, in);
-
-  // The instant of the observation first: the declination at its whole UT hour and the next.
-  Longitude(s, in);
-  LongitudeFromObservedLAN(in, s);
-  almanac::GHADec(t, s.Earth, s.Place, h, in.Centre());
-  almanac::GreenwichNoon(t, DateOf(in), ObservedZoneSeconds(in, s), s.ZDHours);
-  almanac::IandCNoon(t, h);
-
+// The refusals before the altitude is worked: no At LAN choice, a dip-short horizon without a
+// distance. False with the refusal written into r.
+bool NoonChoicesComplete(const NoonInputs &in, NoonSightResult &r) {
   if (in.At == AtLAN::None) {
     r.Refusal = NoonSightResult::Stop::NoAtLAN;
     r.RefusalMessage = kNoAtLANMessage;
-    return r;
+    return false;
   }
   if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
     r.Refusal = NoonSightResult::Stop::DsDistanceZero;
     r.RefusalMessage = kDsDistanceZeroMessage;
-    return r;
+    return false;
   }
+  return true;
+}
 
+// The instant of the observation first: the declination at its whole UT hour and the next,
+// with the time of LAN for the date and longitude as they stand.
+void ObservationInstant(const NoonInputs &in, NoonState &s) {
+  LANTimeCalc(in, s);
+  ZoneInUse(s, in);
+  Longitude(s, in);
+  LongitudeFromObservedLAN(in, s);
+  almanac::GHADec(s.Inst, s.Earth, s.Place, s.Hours, in.Centre());
+  almanac::GreenwichNoon(s.Inst, DateOf(in), ObservedZoneSeconds(in, s), s.ZDHours);
+  almanac::IandCNoon(s.Inst, s.Hours);
+}
+
+// Ho from the sextant altitude, with the semidiameter and the dip the worksheet prints. A
+// dip-short distance beyond the horizon turns the working copy's horizon to natural.
+void ObservedAltitude(NoonInputs &in, NoonState &s, NoonSightResult &r) {
+  NoonValues &n = s.Noon;
   const almanac::AltitudeResult alt =
-      almanac::AltitudeCorrectionNoon(AltitudeControlsOf(in), t, s.Place, ac);
+      almanac::AltitudeCorrectionNoon(AltitudeControlsOf(in), s.Inst, s.Place, s.Alt);
   if (alt.DsBeyondHorizon) {
     r.DsBeyondHorizon = true;
     in.Horizon = almanac::Horizon::Natural;
@@ -428,24 +419,29 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   }
   n.SD = s.Place.SD;
   if (in.Horizon == almanac::Horizon::Natural || in.Horizon == almanac::Horizon::DipShort) {
-    almanac::AltCorrections scratch = ac;
+    almanac::AltCorrections scratch = s.Alt;
     n.Dip = almanac::Dip(AltitudeControlsOf(in).dip, scratch).Dip;
     n.DipDeg = scratch.DipDeg;
     n.DipMin = scratch.DipMin;
   } else {
     n.Dip = n.DipDeg = n.DipMin = 0;
   }
+}
 
-  const numtext::DegMin decHr = numtext::SplitFloor(std::fabs(h.DecHr), 0.5, kTenths);
+// The declination at the hour and the zenith distance as the worksheet prints them, and the
+// latitude by the rule.
+void NoonLatitude(const NoonInputs &in, NoonState &s) {
+  NoonValues &n = s.Noon;
+  const numtext::DegMin decHr = numtext::SplitFloor(std::fabs(s.Hours.DecHr), 0.5, kTenths);
   n.DecHrDeg = decHr.deg;
   n.DecHrMin = decHr.min;
-  n.ZenithDist = numtext::Finite((5400 - ac.Ho) / 60);
+  n.ZenithDist = numtext::Finite((5400 - s.Alt.Ho) / 60);
   const numtext::DegMin z = numtext::SplitFloor(n.ZenithDist, 0.5, kTenths);
   n.ZenithDistDeg = z.deg;
   n.ZenithDistMin = z.min;
 
   if (in.At == AtLAN::DRL) n.DRL = Latitude(in);
-  const LatitudeResult lat = LatCalc(h.TotDE, n.ZenithDistDeg, n.ZenithDistMin, in.At, n.DRL);
+  const LatitudeResult lat = LatCalc(s.Hours.TotDE, n.ZenithDistDeg, n.ZenithDistMin, in.At, n.DRL);
   n.SunBearsNorth = lat.SunBearsNorth;
   n.SunBearsSouth = lat.SunBearsSouth;
   n.NoonLat = lat.NoonLat;
@@ -454,14 +450,43 @@ NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
   n.NoonLatName = lat.Name;
   n.NoonLatOp = lat.Op;
   n.LDiff = lat.LDiff;
+}
 
-  LongitudeFromObservedLAN(in, s);
-  n.ObservedUTHour = t.UTh;
-
+// What a finished noon sight prints and draws.
+void DisplayNoonResults(const NoonInputs &in, NoonState &s, NoonSightResult &r) {
   r.LANBox = DisplayLANTime(in, s);
   r.Worksheet = DisplayNoonSight(in, s);
-  r.Diagram = DisplayMeridianDiagram(in.Form, n.NoonLat, h.TotDE, ac.Ho, in.At, n.DRL);
+  r.Diagram =
+      DisplayMeridianDiagram(in.Form, s.Noon.NoonLat, s.Hours.TotDE, s.Alt.Ho, in.At, s.Noon.DRL);
   r.LongitudeLine = DisplayObservedLANLongitude(s);
+}
+
+}  // namespace
+
+NoonSightResult NoonSight(const NoonInputs &input, NoonState &s) {
+  // A working copy: a dip-short distance beyond the horizon turns the horizon to natural.
+  NoonInputs in = input;
+  NoonSightResult r;
+  r.IEReadingZero =
+      in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0;
+
+  // A date that does not exist is reduced for no day at all.
+  if (almanac::CheckDate(s.Inst, DateOf(in)) == almanac::DateCheck::Invalid) {
+    almanac::ClearDateInvalid(s.Inst);
+    r.Refusal = NoonSightResult::Stop::InvalidDate;
+    r.RefusalMessage = almanac::kInvalidDateMessage;
+    r.IEReadingZero = false;
+    return r;
+  }
+
+  ObservationInstant(in, s);
+  if (!NoonChoicesComplete(in, r)) return r;
+  ObservedAltitude(in, s, r);
+  NoonLatitude(in, s);
+  // The longitude from the observed time of LAN.
+  LongitudeFromObservedLAN(in, s);
+  s.Noon.ObservedUTHour = s.Inst.UTh;
+  DisplayNoonResults(in, s, r);
   return r;
 }
 

@@ -120,7 +120,7 @@ struct NoonState {
   almanac::EarthAngles Earth;
   almanac::ApparentPlace Place;
   almanac::HourlyValues Hours;
-  almanac::AltCorrections Alt;  // Alt.DRLo: the DR longitude (see Longitude and AutoZDCalc)
+  almanac::AltCorrections Alt;  // Alt.DRLo: the DR longitude, west positive (Longitude)
 
   // The timepiece's zone description, hours, east negative: ZD hours, manual minutes, sign and
   // daylight saving. Every zone time of the window converts to UT as UT = ZT + ZDInUse.

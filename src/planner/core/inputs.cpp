@@ -166,14 +166,13 @@ almanac::ZoneDateInput ZoneDateOf(const PlannerInputs &in) {
   return z;
 }
 
-std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t,
-                                        almanac::AltCorrections &alt) {
+std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t) {
   almanac::LongitudeInput lo;
   lo.ZDAuto = in.Zone == ZoneOption::Auto;
   lo.LoDeg = in.LoDeg;
   lo.LoMin = in.LoMin;
   lo.Lo = in.Lo;
-  return almanac::AutoZDCalc(t, alt, lo);
+  return almanac::AutoZDCalc(t, lo);
 }
 
 std::string MonthText(int month) { return numtext::MonthName(month); }

@@ -93,9 +93,8 @@ LatLongResult LatLong(const PlannerInputs &in);
 almanac::ZoneDateInput ZoneDateOf(const PlannerInputs &in);
 
 // The zone-description text Auto writes into txtZDh ("+5", "-3", "+0"), or nothing under
-// Manual and UT (AutoZDCalc). Under Auto it also sets the instant's ZD and the DRLo of alt.
-std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t,
-                                        almanac::AltCorrections &alt);
+// Manual and UT (AutoZDCalc). Under Auto it also sets the instant's ZD.
+std::optional<std::string> AutoZoneText(const PlannerInputs &in, almanac::AlmanacInstant &t);
 
 // The month list's text of month 1..12 ("Jan".."Dec"); empty for no month.
 std::string MonthText(int month);

@@ -5,6 +5,7 @@
 #include "almanac/body_codes.h"
 #include "almanac/hour_angles.h"
 #include "almanac/sun.h"
+#include "almanac/time_scales.h"
 #include "numtext/numtext.h"
 
 namespace sight {
@@ -16,8 +17,7 @@ EquationOfTime EquationOfTimePress(SightState s) {
 
   // The Julian date of the sight by the formula of the time scales (Gregorian term folded in),
   // and the Sun's place and hour angles at the sight (T, Julian centuries of TT).
-  const double jd = numtext::Int(365.25 * (t.JDYear + 4716)) +
-                    numtext::Int(30.6001 * (t.GMonth + 1)) + t.GDayFrac - 1537.5;
+  const double jd = almanac::JulianDate(t.JDYear, t.GMonth, t.GDayFrac);
   const auto sunAtSight = [&] {
     almanac::Sun(t.T, s.Earth, a);
     almanac::HourAngles(jd, t.T, s.Earth, a, s.Hours, s.Alt);

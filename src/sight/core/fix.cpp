@@ -77,17 +77,13 @@ void DistanceAndBearing(double drLat, double drLo, double lat, double lo, FixRes
   r.Distance = RoundTenth(distance);
 }
 
-FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
-  FixResult r;
-  const int n = static_cast<int>(sights.size());
-  if (n < 2) {
-    r.Status = FixStatus::TooFewSights;
-    return r;
-  }
+namespace {
 
-  // The fix time is that of the latest sight (the first of equal times).
+// The fix time: that of the latest sight (the first of equal times); none when every sight is
+// at 00-00-00.
+void FixTime(const std::vector<FixSight> &sights, FixResult &r) {
   double tmax = 0;
-  for (int j = 0; j < n; ++j) {
+  for (int j = 0; j < static_cast<int>(sights.size()); ++j) {
     const FixSight &s = sights[j];
     const double t = s.ZTh + s.ZTm / 60.0 + s.ZTs / 3600.0;
     if (t > tmax) {
@@ -100,69 +96,114 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
     r.ZTm = sights[r.TimeSight].ZTm;
     r.ZTs = sights[r.TimeSight].ZTs;
   }
+}
 
-  // Lines as saved: p = Hc - Ho, positive when the line lies away from the estimate.
-  std::vector<double> p(n), zn(n);
-  for (int j = 0; j < n; ++j) {
-    p[j] = -sights[j].Intercept;
-    zn[j] = sights[j].Zn;
+// The lines at the estimate: p = Hc - Ho, positive when the line lies away from the estimate,
+// and the azimuth.
+struct Lines {
+  std::vector<double> p, zn;
+};
+
+// The lines as saved.
+Lines LinesAsSaved(const std::vector<FixSight> &sights) {
+  Lines l;
+  for (const FixSight &s : sights) {
+    l.p.push_back(-s.Intercept);
+    l.zn.push_back(s.Zn);
   }
+  return l;
+}
 
-  double L = sights[n - 1].DRLat;
-  double Lo = sights[n - 1].DRLo;
-  double L2 = L, Lo2 = Lo;
-  r.Status = FixStatus::CannotEstablish;
+// The estimate (degrees, longitude west positive).
+struct Estimate {
+  double L = 0, Lo = 0;
+};
+
+// One pass of least squares: the estimate moved to the point nearest every line, and how far
+// it moved (nautical miles). False where the lines are parallel, the estimate stands at a pole
+// or a figure has no value.
+bool LeastSquaresStep(const Lines &l, const Estimate &at, Estimate &next, double &moved) {
+  double A = 0, B = 0, C = 0, D = 0, E = 0;
+  for (size_t j = 0; j < l.p.size(); ++j) {
+    const double z = Rad(l.zn[j]);
+    A += std::cos(z) * std::cos(z);
+    B += std::sin(z) * std::cos(z);
+    C += std::sin(z) * std::sin(z);
+    D += l.p[j] / 60.0 * std::cos(z);
+    E += l.p[j] / 60.0 * std::sin(z);
+  }
+  const double G = A * C - B * B;
+  const double cosL = std::cos(Rad(at.L));
+  if (!finite(G) || std::fabs(G) <= kSingularDeterminant * (A + C) * (A + C) || !(cosL > 0.0))
+    return false;
+  next.Lo = at.Lo + (A * E - B * D) / (G * cosL);
+  next.L = at.L - (C * D - B * E) / G;
+  moved = 60.0 * std::sqrt((next.L - at.L) * (next.L - at.L) +
+                           cosL * cosL * (next.Lo - at.Lo) * (next.Lo - at.Lo));
+  return finite(next.L) && finite(next.Lo) && finite(moved) && std::fabs(next.L) < 90.0;
+}
+
+// The lines re-reduced at the estimate; false where a figure has no value.
+bool LinesAt(const std::vector<FixSight> &sights, const Estimate &at, Lines &l) {
+  for (size_t j = 0; j < sights.size(); ++j) {
+    const LineOfPosition lop = RecomputeLOP(sights[j], at.L, at.Lo);
+    l.p[j] = lop.p;
+    l.zn[j] = lop.Zn;
+    if (!finite(l.p[j]) || !finite(l.zn[j])) return false;
+  }
+  return true;
+}
+
+// The passes from the DR of the last sight until the estimate moves by no more than 0.01
+// nautical miles: the fix, or false when they do not settle within passLimit.
+bool SettleEstimate(const std::vector<FixSight> &sights, int passLimit, FixResult &r,
+                    Estimate &fix) {
+  Lines lines = LinesAsSaved(sights);
+  Estimate at{sights.back().DRLat, sights.back().DRLo};
   for (int pass = 1; pass <= passLimit; ++pass) {
     r.Passes = pass;
-    double A = 0, B = 0, C = 0, D = 0, E = 0;
-    for (int j = 0; j < n; ++j) {
-      const double z = Rad(zn[j]);
-      A += std::cos(z) * std::cos(z);
-      B += std::sin(z) * std::cos(z);
-      C += std::sin(z) * std::sin(z);
-      D += p[j] / 60.0 * std::cos(z);
-      E += p[j] / 60.0 * std::sin(z);
-    }
-    const double G = A * C - B * B;
-    const double cosL = std::cos(Rad(L));
-    if (!finite(G) || std::fabs(G) <= kSingularDeterminant * (A + C) * (A + C) || !(cosL > 0.0))
-      return r;
-
-    Lo2 = Lo + (A * E - B * D) / (G * cosL);
-    L2 = L - (C * D - B * E) / G;
-    const double d = 60.0 * std::sqrt((L2 - L) * (L2 - L) + cosL * cosL * (Lo2 - Lo) * (Lo2 - Lo));
-    if (!finite(L2) || !finite(Lo2) || !finite(d) || std::fabs(L2) >= 90.0) return r;
-    if (d <= 0.01) {
-      r.Status = FixStatus::Fixed;
-      break;
-    }
-    L = L2;
-    Lo = Lo2;
-    for (int j = 0; j < n; ++j) {
-      const LineOfPosition lop = RecomputeLOP(sights[j], L, Lo);
-      p[j] = lop.p;
-      zn[j] = lop.Zn;
-      if (!finite(p[j]) || !finite(zn[j])) return r;
-    }
+    double moved = 0;
+    if (!LeastSquaresStep(lines, at, fix, moved)) return false;
+    if (moved <= 0.01) return true;
+    at = fix;
+    if (!LinesAt(sights, at, lines)) return false;
   }
-  if (r.Status != FixStatus::Fixed) return r;
+  return false;
+}
 
-  Lo2 = FoldLongitude(Lo2);
-  r.L = L2;
-  r.Lo = Lo2;
-  const DegMin lat = numtext::SplitMagnitude(L2);
+// The fix's position and its printed parts, the longitude folded into -180..180.
+void FixPosition(const Estimate &fix, FixResult &r) {
+  r.L = fix.L;
+  r.Lo = FoldLongitude(fix.Lo);
+  const DegMin lat = numtext::SplitMagnitude(r.L);
   r.LatDeg = lat.deg;
   r.LatMin = lat.min;
-  r.LatName = L2 > 0 ? 'N' : (L2 < 0 ? 'S' : ' ');
-  const DegMin lon = numtext::SplitMagnitude(Lo2);
+  r.LatName = r.L > 0 ? 'N' : (r.L < 0 ? 'S' : ' ');
+  const DegMin lon = numtext::SplitMagnitude(r.Lo);
   r.LoDeg = lon.deg;
   r.LoMin = lon.min;
-  r.LoName = Lo2 > 0 ? 'W' : (Lo2 < 0 ? 'E' : ' ');
+  r.LoName = r.Lo > 0 ? 'W' : (r.Lo < 0 ? 'E' : ' ');
+}
 
+}  // namespace
+
+FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
+  FixResult r;
+  const int n = static_cast<int>(sights.size());
+  if (n < 2) {
+    r.Status = FixStatus::TooFewSights;
+    return r;
+  }
+  FixTime(sights, r);
+  r.Status = FixStatus::CannotEstablish;
+  Estimate fix;
+  if (!SettleEstimate(sights, passLimit, r, fix)) return r;
+  r.Status = FixStatus::Fixed;
+  FixPosition(fix, r);
   // Distance and bearing from the DR of the sight whose time the fix line prints.
   r.FromSight = r.TimeSight >= 0 ? r.TimeSight : n - 1;
   const FixSight &from = sights[r.FromSight];
-  DistanceAndBearing(from.DRLat, from.DRLo, L2, Lo2, r);
+  DistanceAndBearing(from.DRLat, from.DRLo, r.L, r.Lo, r);
   return r;
 }
 

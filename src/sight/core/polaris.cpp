@@ -35,7 +35,9 @@ PolarisCorrections PolarisCorrection(const PolarisInput &in) {
   if (lha >= 360.0) lha -= 360.0;
   r.PolLHAAries = lha;
   const DegMin lhaParts = numtext::SplitFloor(lha);
-  r.PolLHAAriesDeg = lhaParts.deg;
+  // An LHA from 359°59.95' up rounds to the whole turn, which is printed as 0°00.0'; the
+  // corrections below take the unrounded LHA.
+  r.PolLHAAriesDeg = lhaParts.deg == 360 ? 0 : lhaParts.deg;
   r.PolLHAAriesMin = lhaParts.min;
 
   // Polar distances multiply as degrees and enter sin as angles; t is the star's LHA.

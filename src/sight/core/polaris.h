@@ -23,7 +23,7 @@ struct PolarisInput {
 
 struct PolarisCorrections {
   double PolLHAAries = 0;     // LHA of Aries, 0..360
-  double PolLHAAriesDeg = 0;  // its whole degrees (360 after a carry of 359°59.97')
+  double PolLHAAriesDeg = 0;  // its whole degrees, 0..359 (0 after a carry of 359°59.97')
   double PolLHAAriesMin = 0;  // its minutes to 0.1'
   double PolTableLat = 0;     // latitude column of the table used for a1, degrees
   double PolA0Deg = 0;        // a0: degrees (0 or 1) and minutes to 0.1'

@@ -1,5 +1,6 @@
 #include "sight/core/projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext/angles.h"
@@ -20,10 +21,6 @@ const float kTwoPiS = 2.0f * numtext::kPiSingle;
 const double kPiD = kPiS;
 const double kTwoPiD = kTwoPiS;
 
-// The crossing of the parallels is a bad sight beyond this distance from the prime vertical:
-// the meridian circle's radius and half a unit.
-constexpr float kBadSightBound = 3000.5f;
-
 // Single-precision step: degrees to radians with the figure's pi, deg kPiD / 180 (numtext::Rad,
 // with pi in double precision, differs in the eighth digit).
 double RadSinglePi(double deg) { return deg * kPiD / 180.0; }
@@ -43,6 +40,16 @@ Pt P(double r, double deg) {
 Pt Neg(Pt p) { return {-p.x, -p.y}; }
 
 using numtext::Sgn;
+
+// True when the parallel of altitude of some Hc within one minute of arc of `hc` (degrees)
+// meets the chord of the parallel of declination from d1 to d2: the height 3000 sin Hc of one
+// of them lies between the chord's ends.
+bool ParallelsMeetWithinAMinute(double hc, Pt d1, Pt d2) {
+  const double lowest = 3000.0 * std::sin(RadSinglePi(std::max(hc - 1.0 / 60.0, -90.0)));
+  const double highest = 3000.0 * std::sin(RadSinglePi(std::min(hc + 1.0 / 60.0, 90.0)));
+  const double chordLow = std::min(d1.y, d2.y), chordHigh = std::max(d1.y, d2.y);
+  return highest >= chordLow && lowest <= chordHigh;
+}
 
 // An angle into [0, 2 pi): an arc's ends are directions.
 double Direction(double a) {
@@ -383,46 +390,40 @@ bool HourCircleThrough(float bx, float by, double lat, HourCircle &h) {
   return true;
 }
 
-// Draws the hour circle's arc from Pn round to Ps, where neither end is straight above the centre.
-void DrawHourArc(Figure &fig, const Diagram &d, const HourCircle &h) {
-  const Pt a = h.a, c = h.c;
-  const double cx = h.cx, cy = h.cy;
-  if (double(a.x) != cx && double(c.x) != cx) {
-    const double alpha = std::atan((a.y - cy) / (a.x - cx));
-    const double gamma = std::atan((c.y - cy) / (c.x - cx));
-    double start, end;
-    if (cy >= 0) {  // either side: from Pn round to Ps
-      start = kPiD + alpha;
-      end = kTwoPiD + gamma;
-    } else if (cx >= 0) {
-      start = kPiD + gamma;
-      end = kPiD + alpha;
-    } else {
-      start = gamma;
-      end = kPiD + alpha;
-    }
-    if (std::fabs(end - start) >= kPiD) end -= kPiD;
-    if (start < 0) start += kTwoPiD;
-    if (start > kTwoPiD) start -= kTwoPiD;
-    if (start > end && start < end + kPiD) start -= kPiD;
-    if (end < 0) end += kTwoPiD;
-    if (end > kTwoPiD) end -= kTwoPiD;
-    if (cx < 0 && cy >= 0) {
-      start += kPiD;
-      if (start > kTwoPiD) start -= kTwoPiD;
-      end += kPiD;
-      if (end > kTwoPiD) end -= kTwoPiD;
-    }
-    fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
-    fig.Arc(MeridianElement::HourCircle, {static_cast<float>(cx), static_cast<float>(cy)}, h.radius,
-            start, end, kHourCircleColour);
-  }
+// The hour circle's arc: from Pn round to Ps the way that passes the body, as directions from
+// the centre. The arc's ends are Pn and Ps in either order, drawn counterclockwise.
+struct HourArc {
+  double start = 0, end = 0;
+};
+
+HourArc HourArcThrough(const HourCircle &h, float bx, float by) {
+  const double pn = std::atan2(double(h.a.y) - h.cy, double(h.a.x) - h.cx);
+  const double ps = std::atan2(double(h.c.y) - h.cy, double(h.c.x) - h.cx);
+  const double body = std::atan2(double(by) - h.cy, double(bx) - h.cx);
+  // Counterclockwise from Pn, the body comes before Ps, or Ps comes first and the arc runs
+  // counterclockwise from Ps to Pn.
+  if (ArcSweep(pn, body) <= ArcSweep(pn, ps)) return {pn, ps};
+  return {ps, pn};
 }
 
-// The hour circle's construction line: from the arc's crossing of the equator, parallel to the
-// polar axis, to the meridian circle.
-void DrawHourConstruction(Figure &fig, const Diagram &d, const HourCircle &h) {
-  const int sign = h.cy >= 0 ? -1 : 1;
+// True when direction `a` lies on the counterclockwise arc from start to end.
+bool OnHourArc(const HourArc &arc, double a) {
+  return ArcSweep(arc.start, a) <= ArcSweep(arc.start, arc.end);
+}
+
+void DrawHourArc(Figure &fig, const Diagram &d, const HourCircle &h, const HourArc &arc) {
+  fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
+  fig.Arc(MeridianElement::HourCircle, {static_cast<float>(h.cx), static_cast<float>(h.cy)},
+          h.radius, arc.start, arc.end, kHourCircleColour);
+}
+
+// The hour circle's construction line: from the arc's own crossing of the equator, parallel to
+// the polar axis, to the meridian circle. The centre lies on the equator, so the circle crosses
+// it one radius either way along it; the arc from Pn to Ps passes one of the two.
+void DrawHourConstruction(Figure &fig, const Diagram &d, const HourCircle &h, const HourArc &arc) {
+  // The equator's direction towards Q: (sin L, cos L).
+  const double towardsQ = std::atan2(h.cosL, h.sinL);
+  const int sign = OnHourArc(arc, towardsQ) ? 1 : -1;
   // Single-precision step: the crossing of the equator is worked in double from the single
   // radius and rounded to a single point.
   const Pt f{static_cast<float>(h.cx + sign * double(h.radius) * h.sinL),
@@ -449,9 +450,135 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
 
   HourCircle h;
   if (!HourCircleThrough(bx, by, d.lat, h)) return;
-  DrawHourArc(fig, d, h);
-  DrawHourConstruction(fig, d, h);
+  const HourArc arc = HourArcThrough(h, bx, by);
+  DrawHourArc(fig, d, h, arc);
+  DrawHourConstruction(fig, d, h, arc);
   fig.style = DiagramStyle::Solid;
+}
+
+// The values of one display.
+Diagram DiagramOf(const MeridianDiagramInput &in, MeridianVariant variant) {
+  Diagram d;
+  // Single-precision step: latitude, azimuth and hour angle are rounded to singles; altitude and
+  // declination stay in double.
+  d.lat = static_cast<float>(in.Lat);
+  d.hc = in.Hc;
+  d.zn = static_cast<float>(in.ZN);
+  d.lha = static_cast<float>(in.LHA);
+  d.dec = in.TotDE;
+  d.ellipses = variant == MeridianVariant::Ellipses;
+  return d;
+}
+
+// Meridian circle, horizon, prime vertical.
+void DrawFrame(Figure &fig) {
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+  fig.Circle(MeridianElement::MeridianCircle, {0, 0}, 3000, kMeridianForeColour, false);
+  fig.Line(MeridianElement::Horizon, {-3000, 0}, {3000, 0}, kMeridianForeColour);
+  fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, kMeridianForeColour);
+}
+
+// Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
+// Single-precision step: the step is the single 2 pi's 72nd or 36th part, the angle is summed
+// in single precision (its rounding accumulates and decides whether a tick falls at the full
+// turn), and its cosine and sine are singles.
+void DrawTicks(Figure &fig) {
+  auto polar = [](double r, float a) {
+    return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
+  };
+  const float tick5 = kTwoPiS / 72.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick5)
+    fig.Line(MeridianElement::Tick, polar(2900, a), polar(3000, a), kMeridianForeColour);
+  const float tick10 = kTwoPiS / 36.0f;
+  for (float a = 0.0f; a <= kTwoPiS; a += tick10)
+    fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), kMeridianForeColour);
+}
+
+// Equator, Q above the south side for a north latitude.
+// Single-precision step: the angles of the equator and of the polar axis are differences of
+// singles.
+void DrawEquator(Figure &fig, const Diagram &d) {
+  const float e = 90.0f - d.lat;
+  fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
+  fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
+  fig.Text(MeridianElement::EquatorLabel, Neg(P(3200, e)), "Q'");
+}
+
+// Polar axis, the elevated pole above the horizon.
+void DrawPolarAxis(Figure &fig, const Diagram &d) {
+  if (d.lat >= 0.0f) {
+    const float p = 180.0f - d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3300, p), "Pn");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3100, p)), "Ps");
+  } else {
+    const float p = -d.lat;
+    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
+    fig.Text(MeridianElement::PoleLabel, P(3200, p), "Ps");
+    fig.Text(MeridianElement::PoleLabel, Neg(P(3200, p)), "Pn");
+  }
+  fig.style = DiagramStyle::Solid;
+  fig.width = 2;
+}
+
+// Parallel of altitude, at the body's height.
+// Single-precision step: its half width and height are rounded to singles.
+void DrawParallelOfAltitude(Figure &fig, Diagram &d) {
+  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
+  d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
+  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
+           kParallelOfAltitudeColour);
+}
+
+// The parallel of declination's chord of the meridian circle.
+struct Chord {
+  Pt d1, d2;
+};
+
+Chord DrawParallelOfDeclination(Figure &fig, const Diagram &d) {
+  const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
+  const double t = RadSinglePi(d.dec + 270.0 + d.lat);
+  const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
+  fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
+  return {d1, d2};
+}
+
+// The body where the two parallels cross: its dot, or false for a bad sight (the figure stops).
+bool PlaceBody(Figure &fig, Diagram &d, const Chord &c, MeridianDiagram &out) {
+  // Single-precision step: the crossing is worked wholly in singles, differences, product and
+  // quotient of the single coordinates, and its test against the circle compares the single.
+  if (std::fabs(c.d2.y - c.d1.y) > 0.001f) {
+    fig.style = DiagramStyle::Dash;
+    d.bodyX = c.d1.x + (d.bodyY - c.d1.y) * (c.d2.x - c.d1.x) / (c.d2.y - c.d1.y);
+    // A body on the meridian lies on the circle itself, at an end of the parallel of
+    // declination. Near the meridian at high latitude, low down, the two parallels are nearly
+    // parallel, and the tenths of a minute of a table method's Hc (or the rounding of the
+    // singles) carry their crossing beyond the chord's ends: where an Hc within a minute of arc
+    // of this one meets the chord, the body is drawn at its nearer end. Beyond that a crossing
+    // outside the circle's width is a bad sight.
+    const bool beyondTheChord =
+        d.bodyY < std::min(c.d1.y, c.d2.y) || d.bodyY > std::max(c.d1.y, c.d2.y);
+    const bool outside = !(std::fabs(d.bodyX) <= 3000.0f);
+    if (beyondTheChord || outside) {
+      if (ParallelsMeetWithinAMinute(d.hc, c.d1, c.d2)) {
+        const Pt end = std::hypot(d.bodyX - c.d1.x, d.bodyY - c.d1.y) <=
+                               std::hypot(d.bodyX - c.d2.x, d.bodyY - c.d2.y)
+                           ? c.d1
+                           : c.d2;
+        d.bodyX = end.x;
+        d.bodyY = end.y;
+      } else if (outside) {
+        out.badSight = true;
+        return false;
+      }
+    }
+    fig.Circle(MeridianElement::BodyDot, {d.bodyX, d.bodyY}, 75, kMeridianForeColour, true);
+    out.hasBody = true;
+    out.BodyX = d.bodyX;
+    out.BodyY = d.bodyY;
+  }
+  return true;
 }
 
 }  // namespace
@@ -470,94 +597,14 @@ MeridianDiagram DrawMeridianDiagram(const MeridianDiagramInput &in, MeridianVari
         "hour angle and declination");
   MeridianDiagram out;
   Figure fig(out);
-  Diagram d;
-  // Single-precision step: latitude, azimuth and hour angle are rounded to singles; altitude and
-  // declination stay in double.
-  d.lat = static_cast<float>(in.Lat);
-  d.hc = in.Hc;
-  d.zn = static_cast<float>(in.ZN);
-  d.lha = static_cast<float>(in.LHA);
-  d.dec = in.TotDE;
-  d.ellipses = variant == MeridianVariant::Ellipses;
-
-  const auto fore = kMeridianForeColour;
-  fig.style = DiagramStyle::Solid;
-  fig.width = 2;
-
-  // Meridian circle, horizon, prime vertical.
-  fig.Circle(MeridianElement::MeridianCircle, {0, 0}, 3000, fore, false);
-  fig.Line(MeridianElement::Horizon, {-3000, 0}, {3000, 0}, fore);
-  fig.Line(MeridianElement::PrimeVertical, {0, -3000}, {0, 3000}, fore);
-
-  // Ticks: every 5 degrees from radius 2900, every 10 degrees from 2800, to the circle.
-  // Single-precision step: the step is the single 2 pi's 72nd or 36th part, the angle is summed
-  // in single precision (its rounding accumulates and decides whether a tick falls at the full
-  // turn), and its cosine and sine are singles.
-  auto polar = [](double r, float a) {
-    return Pt{static_cast<float>(r * std::cos(a)), static_cast<float>(r * std::sin(a))};
-  };
-  const float tick5 = kTwoPiS / 72.0f;
-  for (float a = 0.0f; a <= kTwoPiS; a += tick5)
-    fig.Line(MeridianElement::Tick, polar(2900, a), polar(3000, a), fore);
-  const float tick10 = kTwoPiS / 36.0f;
-  for (float a = 0.0f; a <= kTwoPiS; a += tick10)
-    fig.Line(MeridianElement::Tick, polar(2800, a), polar(2900, a), fore);
-
-  // Equator, Q above the south side for a north latitude.
-  // Single-precision step: the angles of the equator and of the polar axis are differences of
-  // singles.
-  const float e = 90.0f - d.lat;
-  fig.Line(MeridianElement::Equator, Neg(P(3000, e)), P(3000, e), kEquatorColour);
-  fig.Text(MeridianElement::EquatorLabel, P(3200, e), "Q");
-  fig.Text(MeridianElement::EquatorLabel, Neg(P(3200, e)), "Q'");
-
-  // Polar axis, the elevated pole above the horizon.
-  if (d.lat >= 0.0f) {
-    const float p = 180.0f - d.lat;
-    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
-    fig.Text(MeridianElement::PoleLabel, P(3300, p), "Pn");
-    fig.Text(MeridianElement::PoleLabel, Neg(P(3100, p)), "Ps");
-  } else {
-    const float p = -d.lat;
-    fig.Line(MeridianElement::PolarAxis, Neg(P(3000, p)), P(3000, p), kEquatorColour);
-    fig.Text(MeridianElement::PoleLabel, P(3200, p), "Ps");
-    fig.Text(MeridianElement::PoleLabel, Neg(P(3200, p)), "Pn");
-  }
-  fig.style = DiagramStyle::Solid;
-  fig.width = 2;
-
-  // Parallel of altitude.
-  // Single-precision step: its half width and height are rounded to singles.
-  const float altHalfWidth = static_cast<float>(3000.0 * std::cos(RadSinglePi(d.hc)));
-  d.bodyY = static_cast<float>(3000.0 * std::sin(RadSinglePi(d.hc)));
-  fig.Line(MeridianElement::ParallelOfAltitude, {-altHalfWidth, d.bodyY}, {altHalfWidth, d.bodyY},
-           kParallelOfAltitudeColour);
-
-  // Parallel of declination.
-  const Pt d1 = P(3000, 90.0 + d.dec - d.lat);
-  const double t = RadSinglePi(d.dec + 270.0 + d.lat);
-  const Pt d2{static_cast<float>(-3000.0 * std::cos(t)), static_cast<float>(3000.0 * std::sin(t))};
-  fig.Line(MeridianElement::ParallelOfDeclination, d1, d2, kParallelOfDeclinationColour);
-
-  // The body where the two parallels cross.
-  // Single-precision step: the crossing is worked wholly in singles, differences, product and
-  // quotient of the single coordinates, and its test against the circle compares the single.
-  // A body on the meridian lies on the circle itself, where the rounding of the singles can put
-  // the crossing a fraction of a unit outside (at lower transit with an altitude under 0.1
-  // degree the chord of the declination is nearly flat): half a unit is allowed for it.
-  if (std::fabs(d2.y - d1.y) > 0.001f) {
-    fig.style = DiagramStyle::Dash;
-    d.bodyX = d1.x + (d.bodyY - d1.y) * (d2.x - d1.x) / (d2.y - d1.y);
-    if (!(std::fabs(d.bodyX) <= kBadSightBound)) {
-      out.badSight = true;
-      return out;
-    }
-    fig.Circle(MeridianElement::BodyDot, {d.bodyX, d.bodyY}, 75, fore, true);
-    out.hasBody = true;
-    out.BodyX = d.bodyX;
-    out.BodyY = d.bodyY;
-  }
-
+  Diagram d = DiagramOf(in, variant);
+  DrawFrame(fig);
+  DrawTicks(fig);
+  DrawEquator(fig, d);
+  DrawPolarAxis(fig, d);
+  DrawParallelOfAltitude(fig, d);
+  const Chord chord = DrawParallelOfDeclination(fig, d);
+  if (!PlaceBody(fig, d, chord, out)) return out;
   Ellipses(fig, d);
   // The arcs are forced through the body's dot: without a dot there are none.
   if (!d.ellipses && out.hasBody) DrawCircleArcs(fig, d);

@@ -92,11 +92,13 @@ struct DiagramItem {
 
 struct MeridianDiagram {
   std::vector<DiagramItem> items;
-  // The parallels cross outside the circle: the figure stops after the parallels and the
-  // window shows kBadSightMessage.
+  // The parallels cross outside the circle, and no Hc within a minute of arc of the one given
+  // brings their crossing onto the parallel of declination: the figure stops after the
+  // parallels and the window shows kBadSightMessage.
   bool badSight = false;
-  // The body's dot (where the parallels cross), when there is one. Single-precision step: its
-  // coordinates are singles, as the figure works them.
+  // The body's dot (where the parallels cross, or the nearer end of the parallel of declination
+  // when the crossing lies within a minute of arc beyond it), when there is one. Single-precision
+  // step: its coordinates are singles, as the figure works them.
   bool hasBody = false;
   float BodyX = 0, BodyY = 0;
 };

@@ -334,28 +334,34 @@ struct Reducer {
                           altitudeCorrections());
     }
 
-    const double hourT =
-        AtHour(PageHour::Whole, Pass::Sight, pageValues().DecHr, pageValues().GHAHr);
+    // The body's declination and GHA at the whole hour as the almanac works them; the figures
+    // the form takes for the hour (DecHr, GHAHr) add what the page adds to them.
+    double decAtHour = 0, ghaAtHour = 0;
+    const double hourT = AtHour(PageHour::Whole, Pass::Sight, decAtHour, ghaAtHour);
+    double decHr = decAtHour, ghaHr = ghaAtHour;
 
     if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
         (instant().GYear < 1952 || instant().GYear > 1984)) {
-      // The Sun at Venus' light-time instant of the hour.
+      // The Sun at Venus' light-time instant of the hour, and the page's correction for the
+      // phase of Venus.
       const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
       bodyPlace().SunRAV = sunAtVenus.RA;
       bodyPlace().SunDecV = sunAtVenus.Dec;
       almanac::VenusPhaseCorrection(bodyPlace());
-      pageValues().GHAHr += bodyPlace().VPhGHA / 60.0;
-      pageValues().DecHr += bodyPlace().VPhDec / 60.0;
+      ghaHr = ghaAtHour + bodyPlace().VPhGHA / 60.0;
+      decHr = decAtHour + bodyPlace().VPhDec / 60.0;
     }
 
     if (!star()) AtHour(PageHour::Next, Pass::Sight, pageValues().DecNext, pageValues().GHANext);
 
     if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
       // The page's hourly GHA, adjusted so that v may be ignored.
-      double change = pageValues().GHANext - pageValues().GHAHr;
+      double change = pageValues().GHANext - ghaAtHour;
       if (change < 0) change += 360.0;
-      pageValues().GHAHr -= (15.0 - change) / 2.0;
+      ghaHr = ghaAtHour - (15.0 - change) / 2.0;
     }
+    pageValues().DecHr = decHr;
+    pageValues().GHAHr = ghaHr;
 
     if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
       almanac::IandCP(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
@@ -365,10 +371,11 @@ struct Reducer {
                      pageValues());
     AltitudeCorrection();
 
-    if (!moon()) bodyPlace().HPMoon = bodyPlace().HP;
-    altitudeCorrections().PA =
-        bodyPlace().HPMoon *
-        std::cos(Rad((altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0));
+    // The Moon's HP is the one of the hour nearer the sight; another body's is its own.
+    const double hp = moon() ? bodyPlace().HPMoon : bodyPlace().HP;
+    altitudeCorrections().PASpherical =
+        hp * std::cos(Rad((altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0));
+    altitudeCorrections().PA = altitudeCorrections().PASpherical;
     AltitudeCorrection();
     LawOfCosines();
 
@@ -376,7 +383,7 @@ struct Reducer {
       // The Earth's oblateness: 0.192' = 0.0032 degree.
       const double hh = (altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0;
       const double sinLat = std::sin(Rad(s.Lat));
-      double pa = altitudeCorrections().PA - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
+      double pa = altitudeCorrections().PASpherical - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
                   0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(s.Loc.ZN)) * std::sin(Rad(hh));
       if (pa < 0) pa = 0;
       altitudeCorrections().PA = pa;
