@@ -628,8 +628,7 @@ namespace {
 PlannerInputs AutoZone(PlannerInputs in) {
   in.Zone = ZoneOption::Auto;
   almanac::AlmanacInstant t;
-  almanac::AltCorrections alt;
-  in.ZDh = AutoZoneText(in, t, alt).value();
+  in.ZDh = AutoZoneText(in, t).value();
   return in;
 }
 
